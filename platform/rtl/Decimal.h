@@ -1,0 +1,36 @@
+#pragma once
+// Decimal view of a double, shared by the rounding and formatting routines.
+//
+// A double is first read as its 15 significant decimal digits - the precision
+// a double guarantees - so 2.675 is 2.67500000000000 and not the binary
+// 2.67499999999999982236431605997495353221893310546875. Rounding then works on
+// those decimal digits, the way a person doing decimal arithmetic would.
+#include <string>
+
+namespace rtl::detail {
+
+enum class HalfMode { Even, AwayFromZero };
+
+// value = (negative ? -1 : 1) * 0.digits * 10^exponent; no leading or trailing
+// zeros in digits; empty digits is zero.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+
+    bool IsZero() const { return digits.empty(); }
+};
+
+constexpr int DoubleDigits = 15;
+
+Decimal ToDecimal(double v, int significant = DoubleDigits); // v finite
+double ToDouble(const Decimal& d);
+// Keeps `decimals` places after the point (negative: rounds to tens, hundreds, …).
+void RoundAt(Decimal& d, int decimals, HalfMode mode);
+// Keeps `significant` digits.
+void RoundSignificant(Decimal& d, int significant, HalfMode mode);
+// The integer digits ("" for zero) and `count` fraction digits, zero padded.
+std::string IntegerDigits(const Decimal& d);
+std::string FractionDigits(const Decimal& d, int count);
+
+} // namespace rtl::detail

@@ -1,0 +1,219 @@
+#include "platform/rtl/Math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace rtl {
+
+namespace detail {
+
+Decimal ToDecimal(double v, int significant) {
+    Decimal d;
+    d.negative = std::signbit(v);
+    if (v == 0)
+        return d;
+    significant = std::clamp(significant, 1, 17);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
+    // buf: d[.ddd]e±xx
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    d.digits = digits;
+    d.exponent = exp10 + 1;
+    if (d.digits.empty())
+        d.negative = false;
+    return d;
+}
+
+double ToDouble(const Decimal& d) {
+    if (d.IsZero())
+        return 0.0;
+    std::string s = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
+    return std::strtod(s.c_str(), nullptr);
+}
+
+namespace {
+
+// Keeps the first `keep` digits, rounding on the rest.
+void roundDigits(Decimal& d, int keep, HalfMode mode) {
+    if (d.IsZero() || keep >= static_cast<int>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        d.negative = false;
+        return;
+    }
+    const char first = d.digits[static_cast<size_t>(keep)];
+    bool restNonZero = d.digits.find_first_not_of('0', static_cast<size_t>(keep) + 1) != std::string::npos;
+    bool up;
+    if (first > '5' || (first == '5' && restNonZero))
+        up = true;
+    else if (first < '5')
+        up = false;
+    else if (mode == HalfMode::AwayFromZero)
+        up = true;
+    else // an exact half goes to the even neighbour
+        up = keep > 0 && ((d.digits[static_cast<size_t>(keep) - 1] - '0') % 2 == 1);
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
+            d.digits[static_cast<size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        } else {
+            ++d.digits[static_cast<size_t>(i)];
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d.negative = false;
+}
+
+} // namespace
+
+void RoundAt(Decimal& d, int decimals, HalfMode mode) {
+    roundDigits(d, d.exponent + decimals, mode);
+}
+
+void RoundSignificant(Decimal& d, int significant, HalfMode mode) {
+    roundDigits(d, significant, mode);
+}
+
+std::string IntegerDigits(const Decimal& d) {
+    if (d.IsZero() || d.exponent <= 0)
+        return {};
+    std::string r =
+        d.digits.substr(0, static_cast<size_t>(std::min<int>(d.exponent, static_cast<int>(d.digits.size()))));
+    r.append(static_cast<size_t>(std::max(0, d.exponent - static_cast<int>(d.digits.size()))), '0');
+    return r;
+}
+
+std::string FractionDigits(const Decimal& d, int count) {
+    std::string r;
+    for (int k = 0; k < count; ++k) {
+        int idx = d.exponent + k;
+        r += idx >= 0 && idx < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(idx)] : '0';
+    }
+    return r;
+}
+
+} // namespace detail
+
+double RoundTo(double value, int digit, TRoundingMode mode) {
+    if (!std::isfinite(value) || value == 0)
+        return value;
+    detail::Decimal d = detail::ToDecimal(value);
+    // A digit below the 15 significant ones has nothing to round.
+    if (d.exponent - digit >= detail::DoubleDigits)
+        return value;
+    detail::RoundAt(d, -digit, mode == HalfEven ? detail::HalfMode::Even : detail::HalfMode::AwayFromZero);
+    return detail::ToDouble(d);
+}
+
+double RoundTo(double value, int digit) {
+    return RoundTo(value, digit, HalfEven);
+}
+
+double SimpleRoundTo(double value, int digit) {
+    return RoundTo(value, digit, HalfAwayFromZero);
+}
+
+namespace {
+
+int64_t toInt64(double v, const char* what) {
+    // 2^63 is the first double past the range.
+    if (!std::isfinite(v) || v >= 9223372036854775808.0 || v < -9223372036854775808.0)
+        throw EInvalidOp(std::string("Invalid floating point operation in ") + what);
+    return static_cast<int64_t>(v);
+}
+
+} // namespace
+
+int64_t Round(double value) {
+    return toInt64(RoundTo(value, 0, HalfEven), "Round");
+}
+
+int64_t Trunc(double value) {
+    return toInt64(std::trunc(value), "Trunc");
+}
+
+double Int(double value) {
+    return std::trunc(value);
+}
+
+double Frac(double value) {
+    return value - std::trunc(value);
+}
+
+int64_t Ceil(double value) {
+    return toInt64(std::ceil(value), "Ceil");
+}
+
+int64_t Floor(double value) {
+    return toInt64(std::floor(value), "Floor");
+}
+
+double Power(double base, double exponent) {
+    return std::pow(base, exponent);
+}
+
+double IntPower(double base, int exponent) {
+    return std::pow(base, exponent);
+}
+
+namespace {
+
+double tolerance(double a, double b, double epsilon) {
+    if (epsilon != 0)
+        return epsilon;
+    // The platform's default: a few digits short of the double's precision.
+    return std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
+}
+
+} // namespace
+
+bool IsZero(double value, double epsilon) {
+    return std::fabs(value) <= (epsilon != 0 ? epsilon : 1e-12);
+}
+
+bool SameValue(double a, double b, double epsilon) {
+    if (a == b)
+        return true;
+    return std::fabs(a - b) <= tolerance(a, b, epsilon);
+}
+
+int CompareValue(double a, double b, double epsilon) {
+    if (SameValue(a, b, epsilon))
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+int Sign(double value) {
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
+bool IsNan(double value) {
+    return std::isnan(value);
+}
+
+bool IsInfinite(double value) {
+    return std::isinf(value);
+}
+
+} // namespace rtl
