@@ -63,8 +63,9 @@ struct Routine {
 [[noreturn]] void RaiseApplicationError(int code, const std::string& message);
 
 struct ColumnInfo {
-    std::string name;     // as the select list names it, upper case unless quoted
-    std::string declType; // Oracle type text when known ("VARCHAR2(60)", "NUMBER(15,2)", "DATE", "CLOB", "BLOB")
+    std::string name; // as the select list names it, upper case unless quoted
+    std::string
+        declType; // Oracle type text when known ("VARCHAR2(60)", "NUMBER(15,2)", "DATE", "CLOB", "BLOB")
 };
 
 enum class StatementKind { Query, Dml, Block, Ddl, Other };
@@ -108,8 +109,12 @@ public:
     virtual sqlite3* Handle() const = 0;
 
     virtual std::unique_ptr<Statement> Prepare(const std::string& oracleSql) = 0;
+    // The SQLite text a statement runs as ("" for blocks and statements the
+    // driver carries out itself); for shells and benchmarks.
+    virtual std::string TranslateSql(const std::string& oracleSql) = 0;
     // Runs one statement with parameters; answers the rows affected.
-    virtual int64_t Execute(const std::string& oracleSql, const std::map<std::string, rtl::Variant>& params = {}) = 0;
+    virtual int64_t Execute(const std::string& oracleSql,
+                            const std::map<std::string, rtl::Variant>& params = {}) = 0;
     // Runs a script of statements separated by ";" at the end of a line, or by "/"
     // alone on a line after a block.
     virtual void ExecuteScript(const std::string& script) = 0;
@@ -130,7 +135,8 @@ public:
 
     // "SET ROLE <role> IDENTIFIED BY <password>" asks this; false fails the
     // statement with ORA-01979.
-    virtual void SetRoleCheck(std::function<bool(const std::string& role, const std::string& password)> check) = 0;
+    virtual void
+    SetRoleCheck(std::function<bool(const std::string& role, const std::string& password)> check) = 0;
 
     // Session state that routines keep per connection (current company, flags).
     virtual rtl::Variant SessionValue(const std::string& key) const = 0;

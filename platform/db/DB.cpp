@@ -1,0 +1,2601 @@
+#include "platform/db/DB.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+
+#include "platform/db/DBConsts.h"
+#include "platform/rtl/DateUtils.h"
+
+namespace db {
+
+using rtl::Variant;
+using rtl::VarType;
+
+const char* FieldTypeName(TFieldType type) {
+    switch (type) {
+    case ftUnknown:
+        return "Unknown";
+    case ftString:
+        return "String";
+    case ftSmallint:
+        return "SmallInt";
+    case ftInteger:
+        return "Integer";
+    case ftWord:
+        return "Word";
+    case ftBoolean:
+        return "Boolean";
+    case ftFloat:
+        return "Float";
+    case ftCurrency:
+        return "Currency";
+    case ftBCD:
+        return "BCD";
+    case ftDate:
+        return "Date";
+    case ftTime:
+        return "Time";
+    case ftDateTime:
+        return "DateTime";
+    case ftBytes:
+        return "Bytes";
+    case ftVarBytes:
+        return "VarBytes";
+    case ftAutoInc:
+        return "AutoInc";
+    case ftBlob:
+        return "Blob";
+    case ftMemo:
+        return "Memo";
+    case ftGraphic:
+        return "Graphic";
+    case ftFmtMemo:
+        return "FmtMemo";
+    case ftFixedChar:
+        return "FixedChar";
+    case ftWideString:
+        return "WideString";
+    case ftLargeint:
+        return "LargeInt";
+    case ftFMTBcd:
+        return "FMTBcd";
+    case ftWideMemo:
+        return "WideMemo";
+    case ftTimeStamp:
+        return "TimeStamp";
+    }
+    return "Unknown";
+}
+
+void DatabaseError(const std::string& message) {
+    throw EDatabaseError(message);
+}
+
+namespace {
+
+std::vector<std::string> splitNames(const std::string& names) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : names) {
+        if (c == ';') {
+            out.push_back(rtl::Trim(cur));
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    cur = rtl::Trim(cur);
+    if (!cur.empty() || out.empty())
+        out.push_back(cur);
+    return out;
+}
+
+bool isTextType(TFieldType t) {
+    switch (t) {
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftMemo:
+    case ftFmtMemo:
+    case ftWideMemo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isIntegerType(TFieldType t) {
+    return t == ftSmallint || t == ftInteger || t == ftWord || t == ftLargeint || t == ftAutoInc;
+}
+
+bool isFloatType(TFieldType t) {
+    return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+}
+
+bool isDateType(TFieldType t) {
+    return t == ftDate || t == ftTime || t == ftDateTime || t == ftTimeStamp;
+}
+
+// Key comparison of Locate and Lookup.
+bool keyEquals(const Variant& value, const Variant& key, TLocateOptions options) {
+    if (key.IsNull() || value.IsNull())
+        return key.IsNull() && value.IsNull();
+    if (value.Type() == VarType::String || key.Type() == VarType::String) {
+        std::string a = value.AsString(), b = key.AsString();
+        if (value.Type() != VarType::String && key.Type() == VarType::String &&
+            !options.Contains(loPartialKey)) {
+            // A number or date searched by its text: compare as values when the text converts.
+            double x = 0;
+            if (rtl::TryStrToFloat(b, x))
+                return value.AsFloat() == x;
+        }
+        if (options.Contains(loCaseInsensitive)) {
+            a = rtl::AnsiUpperCase(a);
+            b = rtl::AnsiUpperCase(b);
+        }
+        if (options.Contains(loPartialKey))
+            return a.compare(0, b.size(), b) == 0;
+        return a == b;
+    }
+    if (value.Type() == VarType::Boolean || key.Type() == VarType::Boolean)
+        return value.AsBoolean() == key.AsBoolean();
+    return value.AsFloat() == key.AsFloat();
+}
+
+// Rows are kept packed: a type byte per column, an 8-byte slot per column
+// and the texts after them, in one allocation.
+enum : uint8_t { cNull, cInt, cReal, cText, cDate, cFalse, cTrue };
+
+size_t pad8(size_t n) {
+    return (n + 7) & ~size_t(7);
+}
+
+} // namespace
+
+struct RecordEntry {
+    uint64_t id = 0;
+    const uint8_t* cur = nullptr;  // current values
+    const uint8_t* orig = nullptr; // values before cached changes; null when unchanged
+    // Rows written by Post own their buffers; fetched rows live in the arena.
+    std::unique_ptr<uint8_t[]> ownCur, ownOrig;
+    TUpdateStatus status = usUnmodified;
+    bool deleted = false; // a cached delete waiting for ApplyUpdates
+
+    void setCur(std::unique_ptr<uint8_t[]> p) {
+        ownCur = std::move(p);
+        cur = ownCur.get();
+    }
+    void setOrig(std::unique_ptr<uint8_t[]> p) {
+        ownOrig = std::move(p);
+        orig = ownOrig.get();
+    }
+    // The current values become the old ones.
+    void keepOrig() {
+        orig = cur;
+        ownOrig = std::move(ownCur);
+    }
+    void revert() {
+        if (!orig)
+            return;
+        cur = orig;
+        ownCur = std::move(ownOrig);
+        orig = nullptr;
+    }
+    void dropOrig() {
+        orig = nullptr;
+        ownOrig.reset();
+    }
+};
+
+namespace {
+constexpr size_t kChunk = size_t(1) << 20;
+
+// Freed arena chunks wait here for the next result, so reopening a query
+// reuses memory the process already touched.
+struct ChunkPool {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<uint8_t[]>> free;
+    static constexpr size_t kKeep = 128;
+};
+ChunkPool& chunkPool() {
+    static ChunkPool p;
+    return p;
+}
+} // namespace
+
+struct RowStore {
+    std::deque<RecordEntry> entries;
+    std::vector<std::unique_ptr<uint8_t[]>> chunks;
+    size_t used = kChunk;
+    RecordEntry* newEntry() { return &entries.emplace_back(); }
+
+    uint8_t* alloc(size_t n) {
+        n = pad8(n);
+        if (n > kChunk) {
+            chunks.push_back(std::make_unique_for_overwrite<uint8_t[]>(n));
+            uint8_t* p = chunks.back().get();
+            // Keep the current chunk the last one.
+            if (chunks.size() > 1)
+                std::swap(chunks[chunks.size() - 1], chunks[chunks.size() - 2]);
+            return p;
+        }
+        if (used + n > kChunk) {
+            std::unique_ptr<uint8_t[]> c;
+            {
+                auto& pool = chunkPool();
+                std::lock_guard lock(pool.mutex);
+                if (!pool.free.empty()) {
+                    c = std::move(pool.free.back());
+                    pool.free.pop_back();
+                }
+            }
+            if (!c)
+                c = std::make_unique_for_overwrite<uint8_t[]>(kChunk);
+            chunks.push_back(std::move(c));
+            used = 0;
+        }
+        uint8_t* p = chunks.back().get() + used;
+        used += n;
+        return p;
+    }
+
+    void clear() {
+        entries.clear();
+        auto& pool = chunkPool();
+        std::lock_guard lock(pool.mutex);
+        for (auto& c : chunks)
+            if (pool.free.size() < ChunkPool::kKeep)
+                pool.free.push_back(std::move(c));
+        chunks.clear();
+        used = kChunk;
+    }
+    ~RowStore() { clear(); }
+};
+
+namespace {
+
+std::unique_ptr<uint8_t[]> packRow(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
+                                   const std::string& text) {
+    size_t n = types.size();
+    size_t head = pad8(n);
+    auto data = std::make_unique_for_overwrite<uint8_t[]>(head + 8 * n + text.size());
+    std::memcpy(data.get(), types.data(), n);
+    std::memcpy(data.get() + head, slots.data(), 8 * n);
+    if (!text.empty())
+        std::memcpy(data.get() + head + 8 * n, text.data(), text.size());
+    return data;
+}
+
+Variant unpackCell(const uint8_t* data, int ncols, int col) {
+    if (!data || col < 0 || col >= ncols)
+        return {};
+    size_t n = static_cast<size_t>(ncols);
+    size_t head = pad8(n);
+    uint64_t slot;
+    std::memcpy(&slot, data + head + 8 * static_cast<size_t>(col), 8);
+    switch (data[col]) {
+    case cInt: {
+        int64_t i;
+        std::memcpy(&i, &slot, 8);
+        return Variant(static_cast<long long>(i));
+    }
+    case cReal: {
+        double d;
+        std::memcpy(&d, &slot, 8);
+        return Variant(d);
+    }
+    case cDate: {
+        double d;
+        std::memcpy(&d, &slot, 8);
+        return Variant::DateTime(d);
+    }
+    case cText: {
+        auto off = static_cast<uint32_t>(slot & 0xffffffffu);
+        auto len = static_cast<uint32_t>(slot >> 32);
+        const char* text = reinterpret_cast<const char*>(data + head + 8 * n);
+        return Variant(std::string(text + off, len));
+    }
+    case cFalse:
+        return Variant(false);
+    case cTrue:
+        return Variant(true);
+    default:
+        return {};
+    }
+}
+
+void encodeValue(const Variant& v, std::vector<uint8_t>& types, std::vector<uint64_t>& slots,
+                 std::string& text) {
+    uint64_t slot = 0;
+    uint8_t type = cNull;
+    switch (v.Type()) {
+    case VarType::Null:
+        break;
+    case VarType::Integer: {
+        int64_t i = v.AsInteger();
+        std::memcpy(&slot, &i, 8);
+        type = cInt;
+        break;
+    }
+    case VarType::Real: {
+        double d = v.AsFloat();
+        std::memcpy(&slot, &d, 8);
+        type = cReal;
+        break;
+    }
+    case VarType::DateTime: {
+        double d = v.AsDateTime();
+        std::memcpy(&slot, &d, 8);
+        type = cDate;
+        break;
+    }
+    case VarType::String: {
+        std::string s = v.AsString();
+        slot = static_cast<uint64_t>(text.size()) | (static_cast<uint64_t>(s.size()) << 32);
+        text += s;
+        type = cText;
+        break;
+    }
+    case VarType::Boolean:
+        type = v.AsBoolean() ? cTrue : cFalse;
+        break;
+    }
+    types.push_back(type);
+    slots.push_back(slot);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TField
+
+TField::TField(rtl::TComponent* AOwner) : TField(AOwner, ftUnknown) {}
+
+TField::TField(rtl::TComponent* AOwner, TFieldType type) : rtl::TComponent(AOwner), dataType_(type) {}
+
+TField::~TField() {
+    if (dataSet_)
+        dataSet_->removeField(this);
+    if (lookupDataSet_)
+        lookupDataSet_->RemoveFreeNotification(this);
+}
+
+void TField::SetDataSet(TDataSet* dataSet) {
+    if (dataSet == dataSet_)
+        return;
+    if ((dataSet && dataSet->Active()) || (dataSet_ && dataSet_->Active()))
+        DatabaseError(std::string(consts::SDataSetOpen));
+    if (dataSet_)
+        dataSet_->removeField(this);
+    persistent_ = true;
+    if (dataSet)
+        dataSet->addField(this);
+}
+
+void TField::SetFieldName(const std::string& name) {
+    if (dataSet_ && dataSet_->Active())
+        DatabaseError(std::string(consts::SDataSetOpen));
+    fieldName_ = name;
+}
+
+int TField::Index() const {
+    return dataSet_ ? dataSet_->fields_.IndexOf(this) : -1;
+}
+
+int TField::DisplayWidth() const {
+    if (displayWidth_ > 0)
+        return displayWidth_;
+    if (isTextType(dataType_) && !IsBlob())
+        return size_ > 0 ? size_ : 10;
+    return 10;
+}
+
+void TField::SetVisible(bool visible) {
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    if (dataSet_ && dataSet_->Active())
+        dataSet_->DataEvent(deLayoutChange);
+}
+
+bool TField::CanModify() const {
+    return !readOnly_ && (fieldKind_ == fkData || fieldKind_ == fkInternalCalc) && dataSet_ &&
+           dataSet_->CanModify();
+}
+
+void TField::SetLookupDataSet(TDataSet* ds) {
+    if (lookupDataSet_ == ds)
+        return;
+    if (lookupDataSet_)
+        lookupDataSet_->RemoveFreeNotification(this);
+    lookupDataSet_ = ds;
+    if (ds)
+        ds->FreeNotification(this);
+}
+
+void TField::Notification(rtl::TComponent* component, rtl::TOperation operation) {
+    rtl::TComponent::Notification(component, operation);
+    if (operation == rtl::opRemove && component == lookupDataSet_)
+        lookupDataSet_ = nullptr;
+}
+
+Variant TField::Value() const {
+    return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
+}
+
+void TField::SetValue(const Variant& value) {
+    if (!dataSet_)
+        DatabaseError(consts::Fmt(consts::SFieldNotFound, fieldName_));
+    dataSet_->setFieldValue(this, value);
+}
+
+std::string TField::AsString() const {
+    return Value().AsString();
+}
+void TField::SetAsString(const std::string& value) {
+    SetValue(Variant(value));
+}
+
+int64_t TField::AsInteger() const {
+    Variant v = Value();
+    return v.IsNull() ? 0 : v.AsInteger();
+}
+void TField::SetAsInteger(int64_t value) {
+    SetValue(Variant(static_cast<long long>(value)));
+}
+
+double TField::AsFloat() const {
+    Variant v = Value();
+    return v.IsNull() ? 0.0 : v.AsFloat();
+}
+void TField::SetAsFloat(double value) {
+    SetValue(Variant(value));
+}
+
+rtl::TDateTime TField::AsDateTime() const {
+    Variant v = Value();
+    if (v.IsNull())
+        return 0;
+    if (v.Type() == VarType::String)
+        return rtl::StrToDateTime(v.AsString());
+    return v.AsDateTime();
+}
+void TField::SetAsDateTime(rtl::TDateTime value) {
+    SetValue(Variant::DateTime(value));
+}
+
+bool TField::AsBoolean() const {
+    Variant v = Value();
+    return v.IsNull() ? false : v.AsBoolean();
+}
+void TField::SetAsBoolean(bool value) {
+    SetValue(Variant(value));
+}
+
+bool TField::IsNull() const {
+    return Value().IsNull();
+}
+
+Variant TField::OldValue() const {
+    return dataSet_ ? dataSet_->getOldValue(this) : Variant();
+}
+
+std::string TField::Text() const {
+    if (OnGetText) {
+        std::string s;
+        OnGetText(const_cast<TField*>(this), s, false);
+        return s;
+    }
+    return GetText(false);
+}
+
+std::string TField::DisplayText() const {
+    if (OnGetText) {
+        std::string s;
+        OnGetText(const_cast<TField*>(this), s, true);
+        return s;
+    }
+    return GetText(true);
+}
+
+void TField::SetText(const std::string& text) {
+    if (OnSetText)
+        OnSetText(this, text);
+    else
+        SetFromText(text);
+}
+
+std::string TField::GetText(bool) const {
+    return AsString();
+}
+
+void TField::SetFromText(const std::string& text) {
+    SetAsString(text);
+}
+
+void TField::FocusControl() {
+    if (dataSet_ && dataSet_->Active())
+        dataSet_->DataEvent(deFocusControl, reinterpret_cast<intptr_t>(this));
+}
+
+// ---------------------------------------------------------------- field kinds
+
+namespace {
+[[noreturn]] void invalidValue(const std::string& text, const TField* f) {
+    DatabaseError(consts::Fmt(consts::SInvalidFieldValue, text, f->DisplayName()));
+}
+} // namespace
+
+TStringField::TStringField(rtl::TComponent* AOwner) : TField(AOwner, ftString) {
+    SetSize(20);
+}
+
+Variant TStringField::Coerce(const Variant& value) const {
+    if (value.IsNull())
+        return value;
+    std::string s = value.AsString();
+    // The database keeps an empty text as Null.
+    if (s.empty())
+        return {};
+    return Variant(std::move(s));
+}
+
+TNumericField::TNumericField(rtl::TComponent* AOwner, TFieldType type) : TField(AOwner, type) {
+    SetAlignment(taRightJustify);
+}
+
+void TNumericField::SetDisplayFormat(const std::string& f) {
+    displayFormat_ = f;
+    if (DataSet() && DataSet()->Active())
+        DataSet()->DataEvent(deLayoutChange);
+}
+
+std::string TNumericField::GetText(bool displayText) const {
+    Variant v = Value();
+    if (v.IsNull())
+        return "";
+    const std::string& fmt = displayText ? displayFormat_ : editFormat_;
+    if (fmt.empty())
+        return PlainText(v);
+    return rtl::FormatFloat(fmt, v.AsFloat());
+}
+
+void TNumericField::SetFromText(const std::string& text) {
+    if (rtl::Trim(text).empty())
+        Clear();
+    else
+        SetValue(Variant(text));
+}
+
+TIntegerField::TIntegerField(rtl::TComponent* AOwner) : TNumericField(AOwner, ftInteger) {}
+TIntegerField::TIntegerField(rtl::TComponent* AOwner, TFieldType type) : TNumericField(AOwner, type) {}
+
+Variant TIntegerField::Coerce(const Variant& value) const {
+    switch (value.Type()) {
+    case VarType::Null:
+        return value;
+    case VarType::Integer:
+        return value;
+    case VarType::String: {
+        std::string s = rtl::Trim(value.AsString());
+        if (s.empty())
+            return {};
+        int64_t i = 0;
+        if (!rtl::TryStrToInt(s, i))
+            invalidValue(s, this);
+        return Variant(static_cast<long long>(i));
+    }
+    default:
+        return Variant(static_cast<long long>(value.AsInteger()));
+    }
+}
+
+std::string TIntegerField::PlainText(const Variant& v) const {
+    return rtl::IntToStr(v.AsInteger());
+}
+
+TSmallintField::TSmallintField(rtl::TComponent* AOwner) : TIntegerField(AOwner, ftSmallint) {}
+TLargeintField::TLargeintField(rtl::TComponent* AOwner) : TIntegerField(AOwner, ftLargeint) {}
+
+TFloatField::TFloatField(rtl::TComponent* AOwner) : TNumericField(AOwner, ftFloat) {}
+TFloatField::TFloatField(rtl::TComponent* AOwner, TFieldType type) : TNumericField(AOwner, type) {}
+
+Variant TFloatField::Coerce(const Variant& value) const {
+    switch (value.Type()) {
+    case VarType::Null:
+        return value;
+    case VarType::Real:
+        return value;
+    case VarType::String: {
+        std::string s = rtl::Trim(value.AsString());
+        if (s.empty())
+            return {};
+        double d = 0;
+        if (!rtl::TryStrToFloat(s, d))
+            invalidValue(s, this);
+        return Variant(d);
+    }
+    default:
+        return Variant(value.AsFloat());
+    }
+}
+
+std::string TFloatField::PlainText(const Variant& v) const {
+    return rtl::FloatToStr(v.AsFloat());
+}
+
+TCurrencyField::TCurrencyField(rtl::TComponent* AOwner) : TFloatField(AOwner, ftCurrency) {
+    Currency = true;
+}
+TBCDField::TBCDField(rtl::TComponent* AOwner) : TFloatField(AOwner, ftBCD) {}
+TFMTBCDField::TFMTBCDField(rtl::TComponent* AOwner) : TFloatField(AOwner, ftFMTBcd) {}
+
+TBooleanField::TBooleanField(rtl::TComponent* AOwner) : TField(AOwner, ftBoolean) {}
+
+Variant TBooleanField::Coerce(const Variant& value) const {
+    switch (value.Type()) {
+    case VarType::Null:
+    case VarType::Boolean:
+        return value;
+    case VarType::String: {
+        std::string s = rtl::Trim(value.AsString());
+        if (s.empty())
+            return {};
+        auto parts = splitNames(DisplayValues);
+        if (!parts.empty() && rtl::AnsiSameText(s, parts[0]))
+            return Variant(true);
+        if (parts.size() > 1 && rtl::AnsiSameText(s, parts[1]))
+            return Variant(false);
+        bool b = false;
+        if (!rtl::TryStrToBool(s, b))
+            invalidValue(s, this);
+        return Variant(b);
+    }
+    default:
+        return Variant(value.AsBoolean());
+    }
+}
+
+std::string TBooleanField::GetText(bool) const {
+    Variant v = Value();
+    if (v.IsNull())
+        return "";
+    auto parts = splitNames(DisplayValues);
+    bool b = v.AsBoolean();
+    if (b)
+        return parts.empty() ? "True" : parts[0];
+    return parts.size() > 1 ? parts[1] : "False";
+}
+
+void TBooleanField::SetFromText(const std::string& text) {
+    SetValue(Variant(text));
+}
+
+TDateTimeField::TDateTimeField(rtl::TComponent* AOwner) : TField(AOwner, ftDateTime) {}
+TDateTimeField::TDateTimeField(rtl::TComponent* AOwner, TFieldType type) : TField(AOwner, type) {}
+
+void TDateTimeField::SetDisplayFormat(const std::string& f) {
+    displayFormat_ = f;
+    if (DataSet() && DataSet()->Active())
+        DataSet()->DataEvent(deLayoutChange);
+}
+
+Variant TDateTimeField::Coerce(const Variant& value) const {
+    switch (value.Type()) {
+    case VarType::Null:
+    case VarType::DateTime:
+        return value;
+    case VarType::String: {
+        std::string s = rtl::Trim(value.AsString());
+        if (s.empty())
+            return {};
+        rtl::TDateTime d = 0;
+        if (!rtl::TryStrToDateTime(s, d))
+            invalidValue(s, this);
+        return Variant::DateTime(d);
+    }
+    default:
+        return Variant::DateTime(value.AsFloat());
+    }
+}
+
+std::string TDateTimeField::GetText(bool displayText) const {
+    Variant v = Value();
+    if (v.IsNull())
+        return "";
+    rtl::TDateTime d = v.AsDateTime();
+    if (displayText && !displayFormat_.empty())
+        return rtl::FormatDateTime(displayFormat_, d);
+    if (DataType() == ftDate)
+        return rtl::DateToStr(d);
+    return rtl::DateTimeToStr(d);
+}
+
+void TDateTimeField::SetFromText(const std::string& text) {
+    SetValue(Variant(text));
+}
+
+TDateField::TDateField(rtl::TComponent* AOwner) : TDateTimeField(AOwner, ftDate) {}
+
+TBlobField::TBlobField(rtl::TComponent* AOwner) : TField(AOwner, ftBlob) {}
+TBlobField::TBlobField(rtl::TComponent* AOwner, TFieldType type) : TField(AOwner, type) {}
+
+bool TBlobField::Modified() const {
+    return DataSet() && DataSet()->FieldWritten(this);
+}
+
+void TBlobField::LoadFromFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw rtl::Exception(consts::Fmt(consts::SOpenFile, fileName));
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SetValue(data.empty() ? Variant() : Variant(std::move(data)));
+}
+
+void TBlobField::SaveToFile(const std::string& fileName) const {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw rtl::Exception(consts::Fmt(consts::SCreateFile, fileName));
+    std::string data = AsString();
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    if (!out)
+        throw rtl::Exception(consts::Fmt(consts::SWriteFile, fileName));
+}
+
+std::string TBlobField::GetText(bool displayText) const {
+    if (!displayText)
+        return AsString();
+    std::string name = DataType() == ftMemo ? "MEMO" : "BLOB";
+    return IsNull() ? "(" + rtl::LowerCase(name) + ")" : "(" + name + ")";
+}
+
+TMemoField::TMemoField(rtl::TComponent* AOwner) : TBlobField(AOwner, ftMemo) {}
+
+// ---------------------------------------------------------------- TFields, TFieldDefs
+
+TField* TFields::operator[](int index) const {
+    if (index < 0 || index >= Count())
+        DatabaseError(consts::Fmt(consts::SListIndex, std::to_string(index)));
+    return list_[static_cast<size_t>(index)];
+}
+
+TField* TFields::FindField(const std::string& name) const {
+    for (TField* f : list_)
+        if (rtl::AnsiSameText(f->FieldName(), name))
+            return f;
+    return nullptr;
+}
+
+TField* TFields::FieldByName(const std::string& name) const {
+    TField* f = FindField(name);
+    if (!f)
+        DatabaseError(consts::Fmt(consts::SFieldNotFound, name));
+    return f;
+}
+
+int TFields::IndexOf(const TField* field) const {
+    auto it = std::find(list_.begin(), list_.end(), field);
+    return it == list_.end() ? -1 : static_cast<int>(it - list_.begin());
+}
+
+int TFieldDefs::IndexOf(const std::string& name) const {
+    for (size_t i = 0; i < list_.size(); ++i)
+        if (rtl::AnsiSameText(list_[i].Name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+const TFieldDef* TFieldDefs::Find(const std::string& name) const {
+    int i = IndexOf(name);
+    return i < 0 ? nullptr : &list_[static_cast<size_t>(i)];
+}
+
+TFieldDef& TFieldDefs::Add(TFieldDef def) {
+    def.FieldNo = Count() + 1;
+    list_.push_back(std::move(def));
+    return list_.back();
+}
+
+TFieldDef FieldDefFromDeclType(const std::string& name, const std::string& declType) {
+    TFieldDef def;
+    def.Name = name;
+    def.DeclType = declType;
+    std::string t = rtl::UpperCase(rtl::Trim(declType));
+    std::string base = t;
+    int p = -1, s = -1;
+    if (auto open = t.find('('); open != std::string::npos) {
+        base = rtl::Trim(t.substr(0, open));
+        std::string args = t.substr(open + 1);
+        if (auto close = args.find(')'); close != std::string::npos)
+            args = args.substr(0, close);
+        std::string a = args, b;
+        if (auto comma = args.find(','); comma != std::string::npos) {
+            a = args.substr(0, comma);
+            b = args.substr(comma + 1);
+        }
+        // "VARCHAR2(60 CHAR)" keeps its length.
+        int64_t v = 0;
+        std::string first = rtl::Trim(a);
+        if (auto blank = first.find(' '); blank != std::string::npos)
+            first = first.substr(0, blank);
+        if (rtl::TryStrToInt(first, v))
+            p = static_cast<int>(v);
+        if (!b.empty() && rtl::TryStrToInt(rtl::Trim(b), v))
+            s = static_cast<int>(v);
+    }
+    if (base == "VARCHAR2" || base == "VARCHAR" || base == "NVARCHAR2" || base == "CHAR" || base == "NCHAR" ||
+        base == "CHARACTER" || base == "TEXT") {
+        def.DataType = (base == "CHAR" || base == "NCHAR" || base == "CHARACTER") ? ftFixedChar : ftString;
+        def.Size = p > 0 ? p : (base == "CHAR" || base == "NCHAR" ? 1 : 4000);
+    } else if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL" || base == "DEC") {
+        if (p > 0 && s <= 0) {
+            def.DataType = p <= 4 ? ftSmallint : (p <= 9 ? ftInteger : (p <= 18 ? ftLargeint : ftFloat));
+        } else {
+            def.DataType = ftFloat;
+        }
+        def.Precision = p > 0 ? p : 0;
+        def.Scale = s > 0 ? s : 0;
+    } else if (base == "INTEGER" || base == "INT" || base == "SMALLINT" || base == "BIGINT") {
+        def.DataType =
+            base == "SMALLINT" ? ftSmallint : (base == "INTEGER" || base == "INT" ? ftInteger : ftLargeint);
+    } else if (base == "FLOAT" || base == "REAL" || base == "DOUBLE" || base == "DOUBLE PRECISION" ||
+               base == "BINARY_DOUBLE" || base == "BINARY_FLOAT") {
+        def.DataType = ftFloat;
+    } else if (base == "DATE" || base.rfind("TIMESTAMP", 0) == 0) {
+        def.DataType = ftDateTime;
+    } else if (base == "CLOB" || base == "NCLOB" || base == "LONG") {
+        def.DataType = ftMemo;
+    } else if (base == "BLOB" || base == "RAW" || base == "LONG RAW" || base == "BFILE") {
+        def.DataType = ftBlob;
+        def.Size = p > 0 ? p : 0;
+    } else if (base == "BOOLEAN") {
+        def.DataType = ftBoolean;
+    } else {
+        def.DataType = ftUnknown;
+    }
+    return def;
+}
+
+// ---------------------------------------------------------------- TParam, TParams
+
+void TParam::SetValue(const Variant& v) {
+    if (dataType_ == ftUnknown) {
+        switch (v.Type()) {
+        case VarType::Integer:
+            dataType_ = ftInteger;
+            break;
+        case VarType::Real:
+            dataType_ = ftFloat;
+            break;
+        case VarType::String:
+            dataType_ = ftString;
+            break;
+        case VarType::DateTime:
+            dataType_ = ftDateTime;
+            break;
+        case VarType::Boolean:
+            dataType_ = ftBoolean;
+            break;
+        case VarType::Null:
+            break;
+        }
+    }
+    value_ = v;
+    bound_ = true;
+}
+
+void TParam::SetAsString(const std::string& v) {
+    dataType_ = ftString;
+    SetValue(Variant(v));
+}
+void TParam::SetAsInteger(int64_t v) {
+    dataType_ = ftInteger;
+    SetValue(Variant(static_cast<long long>(v)));
+}
+void TParam::SetAsLargeInt(int64_t v) {
+    dataType_ = ftLargeint;
+    SetValue(Variant(static_cast<long long>(v)));
+}
+void TParam::SetAsSmallInt(int64_t v) {
+    dataType_ = ftSmallint;
+    SetValue(Variant(static_cast<long long>(v)));
+}
+void TParam::SetAsFloat(double v) {
+    dataType_ = ftFloat;
+    SetValue(Variant(v));
+}
+void TParam::SetAsCurrency(double v) {
+    dataType_ = ftCurrency;
+    SetValue(Variant(v));
+}
+void TParam::SetAsBCD(double v) {
+    dataType_ = ftBCD;
+    SetValue(Variant(v));
+}
+void TParam::SetAsDateTime(rtl::TDateTime v) {
+    dataType_ = ftDateTime;
+    SetValue(Variant::DateTime(v));
+}
+void TParam::SetAsDate(rtl::TDateTime v) {
+    dataType_ = ftDate;
+    SetValue(Variant::DateTime(v));
+}
+void TParam::SetAsBoolean(bool v) {
+    dataType_ = ftBoolean;
+    SetValue(Variant(v));
+}
+void TParam::SetAsMemo(const std::string& v) {
+    dataType_ = ftMemo;
+    SetValue(Variant(v));
+}
+void TParam::SetAsBlob(const std::string& v) {
+    dataType_ = ftBlob;
+    SetValue(Variant(v));
+}
+
+void TParam::Assign(const TParam& other) {
+    dataType_ = other.dataType_;
+    paramType_ = other.paramType_;
+    value_ = other.value_;
+    bound_ = other.bound_;
+}
+
+void TParam::AssignFieldValue(const TField* field, const Variant& value) {
+    if (field)
+        dataType_ = field->DataType();
+    value_ = value;
+    bound_ = true;
+}
+
+void TParam::AssignField(const TField* field) {
+    if (!field)
+        return;
+    AssignFieldValue(field, field->Value());
+    name_ = field->FieldName();
+}
+
+Variant TParam::BindValue() const {
+    if (value_.IsNull())
+        return value_;
+    try {
+        if (isTextType(dataType_) || dataType_ == ftBlob)
+            return value_.Type() == VarType::String ? value_ : Variant(value_.AsString());
+        if (isIntegerType(dataType_))
+            return value_.Type() == VarType::Integer ? value_
+                                                     : Variant(static_cast<long long>(value_.AsInteger()));
+        if (isFloatType(dataType_))
+            return value_.Type() == VarType::Real ? value_ : Variant(value_.AsFloat());
+        if (isDateType(dataType_)) {
+            if (value_.Type() == VarType::String)
+                return Variant::DateTime(rtl::StrToDateTime(value_.AsString()));
+            return Variant::DateTime(value_.AsDateTime());
+        }
+        if (dataType_ == ftBoolean)
+            return Variant(value_.AsBoolean());
+    } catch (const rtl::Exception& e) {
+        DatabaseError(consts::Fmt(consts::SParamValue, name_, e.Message));
+    }
+    return value_;
+}
+
+TParams::TParams(const TParams& other) {
+    for (const auto& p : other.list_)
+        list_.push_back(std::make_unique<TParam>(*p));
+}
+
+TParams& TParams::operator=(const TParams& other) {
+    if (this != &other) {
+        TParams copy(other);
+        list_ = std::move(copy.list_);
+    }
+    return *this;
+}
+
+TParam& TParams::operator[](int index) const {
+    if (index < 0 || index >= Count())
+        DatabaseError(consts::Fmt(consts::SListIndex, std::to_string(index)));
+    return *list_[static_cast<size_t>(index)];
+}
+
+TParam* TParams::FindParam(const std::string& name) const {
+    for (const auto& p : list_)
+        if (rtl::AnsiSameText(p->Name(), name))
+            return p.get();
+    return nullptr;
+}
+
+TParam& TParams::ParamByName(const std::string& name) const {
+    TParam* p = FindParam(name);
+    if (!p)
+        DatabaseError(consts::Fmt(consts::SParameterNotFound, name));
+    return *p;
+}
+
+TParam& TParams::CreateParam(TFieldType dataType, const std::string& name, TParamType paramType) {
+    list_.push_back(std::make_unique<TParam>(name, paramType, dataType));
+    return *list_.back();
+}
+
+void TParams::AssignValues(const TParams& other) {
+    for (const auto& p : list_)
+        if (TParam* o = other.FindParam(p->Name()))
+            p->Assign(*o);
+}
+
+// ---------------------------------------------------------------- TDataSource, TDataLink
+
+TDataSource::TDataSource(rtl::TComponent* AOwner) : rtl::TComponent(AOwner) {}
+
+TDataSource::~TDataSource() {
+    if (dataSet_)
+        dataSet_->removeDataSource(this);
+    dataSet_ = nullptr;
+    auto links = links_;
+    links_.clear();
+    for (TDataLink* l : links) {
+        l->dataSource_ = nullptr;
+        l->updateState();
+    }
+}
+
+void TDataSource::SetDataSet(TDataSet* dataSet) {
+    if (dataSet == dataSet_)
+        return;
+    if (dataSet_)
+        dataSet_->removeDataSource(this);
+    dataSet_ = dataSet;
+    if (dataSet_)
+        dataSet_->addDataSource(this);
+    lastState_ = State();
+    notifyLinks(deUpdateState, 0);
+    if (OnStateChange)
+        OnStateChange(this);
+}
+
+void TDataSource::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    notifyLinks(deUpdateState, 0);
+}
+
+TDataSetState TDataSource::State() const {
+    return dataSet_ ? dataSet_->State() : dsInactive;
+}
+
+void TDataSource::Edit() {
+    if (AutoEdit && dataSet_ && dataSet_->State() == dsBrowse)
+        dataSet_->Edit();
+}
+
+bool TDataSource::IsLinkedTo(const TDataSet* dataSet) const {
+    // True when this source feeds, through detail queries, the given dataset.
+    for (TDataLink* l : links_)
+        if (l->DataSet() == dataSet)
+            return true;
+    return false;
+}
+
+void TDataSource::Notification(rtl::TComponent* component, rtl::TOperation operation) {
+    rtl::TComponent::Notification(component, operation);
+}
+
+void TDataSource::notifyLinks(TDataEvent event, intptr_t info) {
+    auto links = links_;
+    for (TDataLink* l : links)
+        if (std::find(links_.begin(), links_.end(), l) != links_.end())
+            l->dataEvent(event, info);
+}
+
+void TDataSource::dataEvent(TDataEvent event, intptr_t info) {
+    if (event == deUpdateState) {
+        TDataSetState s = State();
+        if (s == lastState_)
+            return;
+        lastState_ = s;
+        notifyLinks(deUpdateState, 0);
+        if (OnStateChange)
+            OnStateChange(this);
+        return;
+    }
+    if (!enabled_)
+        return;
+    notifyLinks(event, info);
+    switch (event) {
+    case deFieldChange:
+        if (OnDataChange)
+            OnDataChange(this, reinterpret_cast<TField*>(info));
+        break;
+    case deRecordChange:
+    case deDataSetChange:
+    case deDataSetScroll:
+    case deLayoutChange:
+        if (OnDataChange)
+            OnDataChange(this, nullptr);
+        break;
+    case deUpdateRecord:
+        if (OnUpdateData)
+            OnUpdateData(this);
+        break;
+    default:
+        break;
+    }
+}
+
+TDataLink::~TDataLink() {
+    if (dataSource_) {
+        auto& v = dataSource_->links_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+}
+
+void TDataLink::SetDataSource(TDataSource* source) {
+    if (source == dataSource_)
+        return;
+    if (dataSource_) {
+        auto& v = dataSource_->links_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    dataSource_ = source;
+    if (dataSource_)
+        dataSource_->links_.push_back(this);
+    updateState();
+}
+
+TDataSet* TDataLink::DataSet() const {
+    return dataSource_ ? dataSource_->DataSet() : nullptr;
+}
+
+void TDataLink::SetReadOnly(bool r) {
+    if (readOnly_ == r)
+        return;
+    readOnly_ = r;
+    updateState();
+}
+
+bool TDataLink::Edit() {
+    if (!readOnly_ && dataSource_)
+        dataSource_->Edit();
+    return editing_;
+}
+
+void TDataLink::UpdateRecord() {
+    updating_ = true;
+    try {
+        UpdateData();
+    } catch (...) {
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
+    modified_ = false;
+}
+
+void TDataLink::updateState() {
+    TDataSet* ds = DataSet();
+    bool active = dataSource_ && dataSource_->Enabled() && ds && ds->Active();
+    if (active != active_) {
+        active_ = active;
+        ActiveChanged();
+    }
+    bool editing = active_ && !readOnly_ && ds && (ds->State() == dsEdit || ds->State() == dsInsert);
+    if (editing != editing_) {
+        editing_ = editing;
+        if (!editing)
+            modified_ = false;
+        EditingChanged();
+    }
+}
+
+void TDataLink::dataEvent(TDataEvent event, intptr_t info) {
+    if (event == deUpdateState) {
+        updateState();
+        return;
+    }
+    if (!active_)
+        return;
+    switch (event) {
+    case deFieldChange:
+        RecordChanged(reinterpret_cast<TField*>(info));
+        break;
+    case deRecordChange:
+        RecordChanged(nullptr);
+        break;
+    case deDataSetChange:
+        DataSetChanged();
+        break;
+    case deDataSetScroll:
+        DataSetScrolled(static_cast<int>(info));
+        break;
+    case deLayoutChange:
+        LayoutChanged();
+        break;
+    case deUpdateRecord:
+        if (!updating_)
+            UpdateRecord();
+        break;
+    case deCheckBrowseMode:
+        CheckBrowseMode();
+        break;
+    case deFocusControl: {
+        bool done = false;
+        FocusControl(reinterpret_cast<TField*>(info), done);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- TDataSet
+
+TDataSet::TDataSet(rtl::TComponent* AOwner) : rtl::TComponent(AOwner), store_(std::make_unique<RowStore>()) {}
+
+void TDataSet::clearRows() {
+    rows_.clear();
+    deletedCount_ = 0;
+    store_->clear();
+}
+
+TDataSet::~TDataSet() {
+    state_ = dsInactive;
+    auto sources = dataSources_;
+    dataSources_.clear();
+    for (TDataSource* ds : sources) {
+        ds->dataSet_ = nullptr;
+        ds->lastState_ = dsInactive;
+        ds->notifyLinks(deUpdateState, 0);
+    }
+    for (TField* f : fields_.list_)
+        f->dataSet_ = nullptr;
+    fields_.list_.clear();
+    dynamicFields_.clear();
+}
+
+std::string TDataSet::displayName() const {
+    return Name().empty() ? ClassName() : Name();
+}
+
+void TDataSet::Notification(rtl::TComponent* component, rtl::TOperation operation) {
+    rtl::TComponent::Notification(component, operation);
+}
+
+void TDataSet::addField(TField* field) {
+    fields_.list_.push_back(field);
+    field->dataSet_ = this;
+}
+
+void TDataSet::removeField(TField* field) {
+    auto& v = fields_.list_;
+    v.erase(std::remove(v.begin(), v.end(), field), v.end());
+    field->dataSet_ = nullptr;
+}
+
+void TDataSet::addDataSource(TDataSource* ds) {
+    dataSources_.push_back(ds);
+}
+
+void TDataSet::removeDataSource(TDataSource* ds) {
+    dataSources_.erase(std::remove(dataSources_.begin(), dataSources_.end(), ds), dataSources_.end());
+}
+
+void TDataSet::checkActive() const {
+    if (state_ == dsInactive)
+        DatabaseError(std::string(consts::SDataSetClosed));
+}
+
+void TDataSet::checkEditing() const {
+    if (state_ != dsEdit && state_ != dsInsert)
+        DatabaseError(std::string(consts::SNotEditing));
+}
+
+void TDataSet::DataEvent(TDataEvent event, intptr_t info) {
+    if (ControlsDisabled()) {
+        if (event == deLayoutChange)
+            enableEvent_ = deLayoutChange;
+        return;
+    }
+    auto sources = dataSources_;
+    for (TDataSource* ds : sources)
+        if (std::find(dataSources_.begin(), dataSources_.end(), ds) != dataSources_.end())
+            ds->dataEvent(event, info);
+}
+
+bool TDataSet::FieldWritten(const TField* field) const {
+    if ((state_ != dsEdit && state_ != dsInsert) || field->column_ < 0)
+        return false;
+    auto c = static_cast<size_t>(field->column_);
+    return c < editTouched_.size() && editTouched_[c];
+}
+
+void TDataSet::setState(TDataSetState s) {
+    if (state_ == s)
+        return;
+    state_ = s;
+    modified_ = false;
+    DataEvent(deUpdateState);
+}
+
+// --- opening
+
+void TDataSet::SetActive(bool active) {
+    if (active)
+        Open();
+    else
+        Close();
+}
+
+void TDataSet::Open() {
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(this);
+    state_ = dsOpening;
+    try {
+        openCursor();
+    } catch (...) {
+        try {
+            closeCursor();
+        } catch (...) {
+        }
+        state_ = dsInactive;
+        throw;
+    }
+    state_ = dsInactive;
+    setState(dsBrowse);
+    cur_ = firstVisible();
+    bof_ = true;
+    eof_ = cur_ < 0;
+    calculateFields();
+    DataEvent(deLayoutChange);
+    if (AfterOpen)
+        AfterOpen(this);
+    if (cur_ >= 0 && AfterScroll)
+        AfterScroll(this);
+}
+
+void TDataSet::openCursor() {
+    clearRows();
+    fieldDefs_.Clear();
+    columnCount_ = 0;
+    uniOffset_ = 0;
+    fetchDone_ = false;
+    InternalOpen();
+    columnCount_ = fieldDefs_.Count();
+    bindFields();
+}
+
+void TDataSet::clearDynamicFields() {
+    for (auto& f : dynamicFields_) {
+        auto& v = fields_.list_;
+        v.erase(std::remove(v.begin(), v.end(), f.get()), v.end());
+        f->dataSet_ = nullptr;
+    }
+    dynamicFields_.clear();
+}
+
+void TDataSet::bindFields() {
+    clearDynamicFields();
+    bool persistent = !fields_.list_.empty();
+    if (!persistent) {
+        for (int i = 0; i < fieldDefs_.Count(); ++i) {
+            const TFieldDef& def = fieldDefs_[i];
+            std::unique_ptr<TField> f;
+            switch (def.DataType) {
+            case ftSmallint:
+                f = std::make_unique<TSmallintField>(nullptr);
+                break;
+            case ftInteger:
+            case ftWord:
+            case ftAutoInc:
+                f = std::make_unique<TIntegerField>(nullptr);
+                break;
+            case ftLargeint:
+                f = std::make_unique<TLargeintField>(nullptr);
+                break;
+            case ftFloat:
+                f = std::make_unique<TFloatField>(nullptr);
+                break;
+            case ftCurrency:
+                f = std::make_unique<TCurrencyField>(nullptr);
+                break;
+            case ftBCD:
+                f = std::make_unique<TBCDField>(nullptr);
+                break;
+            case ftFMTBcd:
+                f = std::make_unique<TFMTBCDField>(nullptr);
+                break;
+            case ftBoolean:
+                f = std::make_unique<TBooleanField>(nullptr);
+                break;
+            case ftDate:
+                f = std::make_unique<TDateField>(nullptr);
+                break;
+            case ftDateTime:
+            case ftTime:
+            case ftTimeStamp:
+                f = std::make_unique<TDateTimeField>(nullptr);
+                break;
+            case ftMemo:
+            case ftFmtMemo:
+            case ftWideMemo:
+                f = std::make_unique<TMemoField>(nullptr);
+                break;
+            case ftBlob:
+            case ftGraphic:
+            case ftBytes:
+            case ftVarBytes:
+                f = std::make_unique<TBlobField>(nullptr);
+                break;
+            default: {
+                auto s = std::make_unique<TStringField>(nullptr);
+                s->FixedChar = def.DataType == ftFixedChar;
+                f = std::move(s);
+                break;
+            }
+            }
+            f->fieldName_ = def.Name;
+            f->size_ = def.Size;
+            f->required_ = def.Required;
+            if (auto* ff = dynamic_cast<TFloatField*>(f.get()); ff && def.Precision > 0)
+                ff->Precision = def.Precision;
+            addField(f.get());
+            dynamicFields_.push_back(std::move(f));
+        }
+    }
+    int calc = 0;
+    for (TField* f : fields_.list_) {
+        f->column_ = -1;
+        f->calcSlot_ = -1;
+        f->fieldNo_ = 0;
+        if (f->fieldKind_ == fkData) {
+            int i = fieldDefs_.IndexOf(f->fieldName_);
+            if (i < 0)
+                DatabaseError(consts::Fmt(consts::SFieldNotFound, f->fieldName_));
+            f->column_ = i;
+            f->fieldNo_ = i + 1;
+            if (f->persistent_ && f->size_ == 0)
+                f->size_ = fieldDefs_[i].Size;
+        } else {
+            f->calcSlot_ = calc++;
+        }
+    }
+    calcBuf_.assign(static_cast<size_t>(calc), Variant());
+}
+
+void TDataSet::Close() {
+    if (!Active())
+        return;
+    if (BeforeClose)
+        BeforeClose(this);
+    setState(dsInactive);
+    closeCursor();
+    if (AfterClose)
+        AfterClose(this);
+}
+
+void TDataSet::closeCursor() {
+    InternalClose();
+    clearRows();
+    editBuf_.clear();
+    editTouched_.clear();
+    insertedAt_ = -1;
+    cur_ = -1;
+    eof_ = bof_ = true;
+    fetchDone_ = true;
+    clearDynamicFields();
+    for (TField* f : fields_.list_) {
+        f->column_ = -1;
+        f->calcSlot_ = -1;
+    }
+    calcBuf_.clear();
+}
+
+void TDataSet::Refresh() {
+    checkActive();
+    CheckBrowseMode();
+    if (UpdatesPending())
+        DatabaseError(consts::Fmt(consts::SPendingUpdates, displayName()));
+    if (BeforeRefresh)
+        BeforeRefresh(this);
+    int recNo = RecNo();
+    std::vector<std::string> names;
+    for (int i = 0; i < fieldDefs_.Count(); ++i)
+        names.push_back(fieldDefs_[i].Name);
+    InternalClose();
+    clearRows();
+    cur_ = -1;
+    uniOffset_ = 0;
+    fieldDefs_.Clear();
+    fetchDone_ = false;
+    InternalOpen();
+    bool same = static_cast<int>(names.size()) == fieldDefs_.Count();
+    for (size_t i = 0; same && i < names.size(); ++i)
+        same = rtl::AnsiSameText(names[i], fieldDefs_[static_cast<int>(i)].Name);
+    columnCount_ = fieldDefs_.Count();
+    if (!same) {
+        bindFields();
+        DataEvent(deLayoutChange);
+    }
+    cur_ = firstVisible();
+    for (int i = 1; i < recNo && cur_ >= 0; ++i) {
+        long n = nextVisible(cur_);
+        if (n < 0)
+            break;
+        cur_ = n;
+    }
+    bof_ = recNo <= 1;
+    eof_ = cur_ < 0;
+    calculateFields();
+    DataEvent(deDataSetChange);
+    if (AfterRefresh)
+        AfterRefresh(this);
+}
+
+// --- fetching
+
+void TDataSet::BeginFetchedRecord() {
+    fetchTypes_.clear();
+    fetchSlots_.clear();
+    fetchText_.clear();
+}
+
+void TDataSet::AddFetchedValue(const Variant& value) {
+    encodeValue(value, fetchTypes_, fetchSlots_, fetchText_);
+}
+
+void TDataSet::AddFetchedInteger(int64_t v) {
+    uint64_t slot;
+    std::memcpy(&slot, &v, 8);
+    fetchTypes_.push_back(cInt);
+    fetchSlots_.push_back(slot);
+}
+
+void TDataSet::AddFetchedFloat(double v) {
+    uint64_t slot;
+    std::memcpy(&slot, &v, 8);
+    fetchTypes_.push_back(cReal);
+    fetchSlots_.push_back(slot);
+}
+
+void TDataSet::AddFetchedDateTime(rtl::TDateTime v) {
+    uint64_t slot;
+    std::memcpy(&slot, &v, 8);
+    fetchTypes_.push_back(cDate);
+    fetchSlots_.push_back(slot);
+}
+
+void TDataSet::AddFetchedText(const char* text, size_t length) {
+    fetchTypes_.push_back(cText);
+    fetchSlots_.push_back(static_cast<uint64_t>(fetchText_.size()) | (static_cast<uint64_t>(length) << 32));
+    fetchText_.append(text, length);
+}
+
+void TDataSet::AddFetchedNull() {
+    fetchTypes_.push_back(cNull);
+    fetchSlots_.push_back(0);
+}
+
+void TDataSet::EndFetchedRecord() {
+    size_t n = static_cast<size_t>(fieldDefs_.Count());
+    while (fetchTypes_.size() < n) {
+        fetchTypes_.push_back(cNull);
+        fetchSlots_.push_back(0);
+    }
+    fetchTypes_.resize(n);
+    fetchSlots_.resize(n);
+    size_t head = pad8(n);
+    uint8_t* data = store_->alloc(head + 8 * n + fetchText_.size());
+    std::memcpy(data, fetchTypes_.data(), n);
+    std::memcpy(data + head, fetchSlots_.data(), 8 * n);
+    if (!fetchText_.empty())
+        std::memcpy(data + head + 8 * n, fetchText_.data(), fetchText_.size());
+    RecordEntry* e = store_->newEntry();
+    e->id = nextId_++;
+    e->cur = data;
+    rows_.push_back(e);
+}
+
+bool TDataSet::fetchOne() const {
+    if (fetchDone_)
+        return false;
+    size_t before = rows_.size();
+    bool more = const_cast<TDataSet*>(this)->FetchRecord();
+    if (!more)
+        fetchDone_ = true;
+    return rows_.size() > before;
+}
+
+void TDataSet::fetchAll() const {
+    while (fetchOne()) {
+    }
+}
+
+Variant TDataSet::cellValue(const RecordEntry& e, int column, bool original) const {
+    const uint8_t* data = original && e.orig ? e.orig : e.cur;
+    return unpackCell(data, columnCount_, column);
+}
+
+// --- visibility and positions
+
+bool TDataSet::evalFilter(size_t index) const {
+    if (!filtered_ || !OnFilterRecord)
+        return true;
+    auto* self = const_cast<TDataSet*>(this);
+    long savedCur = self->cur_;
+    TDataSetState savedState = self->state_;
+    self->cur_ = static_cast<long>(index);
+    self->state_ = dsFilter;
+    bool accept = true;
+    try {
+        self->calculateFields();
+        self->OnFilterRecord(self, accept);
+    } catch (...) {
+        self->cur_ = savedCur;
+        self->state_ = savedState;
+        throw;
+    }
+    self->cur_ = savedCur;
+    self->state_ = savedState;
+    return accept;
+}
+
+bool TDataSet::isVisible(size_t index) const {
+    if (index >= rows_.size() || rows_[index]->deleted)
+        return false;
+    return evalFilter(index);
+}
+
+long TDataSet::nextVisible(long from) const {
+    size_t i = static_cast<size_t>(from + 1);
+    for (;;) {
+        if (i < rows_.size()) {
+            if (isVisible(i))
+                return static_cast<long>(i);
+            ++i;
+        } else if (!fetchOne()) {
+            return -1;
+        }
+    }
+}
+
+long TDataSet::priorVisible(long from) const {
+    for (long i = from - 1; i >= 0; --i)
+        if (isVisible(static_cast<size_t>(i)))
+            return i;
+    return -1;
+}
+
+long TDataSet::firstVisible() const {
+    return nextVisible(-1);
+}
+
+long TDataSet::lastVisible() const {
+    fetchAll();
+    return priorVisible(static_cast<long>(rows_.size()));
+}
+
+bool TDataSet::IsEmpty() const {
+    if (!Active())
+        return true;
+    if (state_ == dsInsert)
+        return false;
+    if (cur_ >= 0)
+        return false;
+    return firstVisible() < 0;
+}
+
+int TDataSet::RecNo() const {
+    if (!Active() || cur_ < 0)
+        return 0;
+    if (state_ == dsInsert && !rows_.empty() && insertedAt_ == cur_)
+        return 0;
+    int n = 0;
+    for (long i = 0; i <= cur_; ++i)
+        if (isVisible(static_cast<size_t>(i)))
+            ++n;
+    return n + uniOffset_;
+}
+
+void TDataSet::SetRecNo(int recNo) {
+    checkActive();
+    int cur = RecNo();
+    if (recNo != cur)
+        MoveBy(recNo - cur);
+}
+
+int TDataSet::RecordCount() const {
+    if (!Active())
+        return 0;
+    fetchAll();
+    int n = 0;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (isVisible(i))
+            ++n;
+    return n + uniOffset_;
+}
+
+void TDataSet::doAfterScroll() {
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+void TDataSet::First() {
+    checkActive();
+    CheckBrowseMode();
+    if (IsUniDirectional() && (uniOffset_ > 0 || cur_ > 0))
+        DatabaseError(std::string(consts::SUniDirectional));
+    if (BeforeScroll)
+        BeforeScroll(this);
+    cur_ = firstVisible();
+    bof_ = true;
+    eof_ = cur_ < 0;
+    calculateFields();
+    DataEvent(deDataSetChange);
+    doAfterScroll();
+}
+
+void TDataSet::Last() {
+    checkActive();
+    CheckBrowseMode();
+    if (BeforeScroll)
+        BeforeScroll(this);
+    if (IsUniDirectional()) {
+        while (fetchOne()) {
+            if (rows_.size() > 1) {
+                uniOffset_ += static_cast<int>(rows_.size() - 1);
+                rows_.erase(rows_.begin(), rows_.end() - 1);
+            }
+        }
+        cur_ = rows_.empty() ? -1 : 0;
+    } else {
+        cur_ = lastVisible();
+    }
+    eof_ = true;
+    bof_ = cur_ < 0;
+    calculateFields();
+    DataEvent(deDataSetChange);
+    doAfterScroll();
+}
+
+void TDataSet::Next() {
+    MoveBy(1);
+}
+void TDataSet::Prior() {
+    MoveBy(-1);
+}
+
+int TDataSet::MoveBy(int distance) {
+    checkActive();
+    CheckBrowseMode();
+    if (distance < 0 && IsUniDirectional())
+        DatabaseError(std::string(consts::SUniDirectional));
+    if (BeforeScroll)
+        BeforeScroll(this);
+    int moved = 0;
+    if ((distance > 0 && !eof_) || (distance < 0 && !bof_)) {
+        bof_ = eof_ = false;
+        while (moved != distance) {
+            long n = distance > 0 ? nextVisible(cur_) : priorVisible(cur_);
+            if (n < 0) {
+                if (distance > 0)
+                    eof_ = true;
+                else
+                    bof_ = true;
+                break;
+            }
+            cur_ = n;
+            moved += distance > 0 ? 1 : -1;
+        }
+        if (IsUniDirectional() && cur_ > 0) {
+            uniOffset_ += static_cast<int>(cur_);
+            rows_.erase(rows_.begin(), rows_.begin() + cur_);
+            cur_ = 0;
+        }
+        if (moved != 0) {
+            calculateFields();
+            DataEvent(deDataSetScroll, moved);
+        }
+    }
+    doAfterScroll();
+    return moved;
+}
+
+void TDataSet::moveTo(long index, int distance) {
+    if (BeforeScroll)
+        BeforeScroll(this);
+    cur_ = index;
+    bof_ = eof_ = false;
+    calculateFields();
+    if (distance != 0)
+        DataEvent(deDataSetChange);
+    doAfterScroll();
+}
+
+// --- field values
+
+rtl::Variant TDataSet::getFieldValue(const TField* field) const {
+    if (state_ == dsInactive)
+        return {};
+    if (field->calcSlot_ >= 0)
+        return static_cast<size_t>(field->calcSlot_) < calcBuf_.size() ? calcBuf_[field->calcSlot_]
+                                                                       : Variant();
+    if (field->column_ < 0)
+        return {};
+    bool editing = state_ == dsEdit || state_ == dsInsert ||
+                   ((state_ == dsCalcFields) && (outerState_ == dsEdit || outerState_ == dsInsert));
+    if (editing && !editBuf_.empty())
+        return editBuf_[static_cast<size_t>(field->column_)];
+    if (cur_ < 0 || static_cast<size_t>(cur_) >= rows_.size())
+        return {};
+    return cellValue(*rows_[static_cast<size_t>(cur_)], field->column_, false);
+}
+
+rtl::Variant TDataSet::getOldValue(const TField* field) const {
+    if (state_ == dsInactive || field->column_ < 0)
+        return {};
+    if (state_ == dsInsert || cur_ < 0 || static_cast<size_t>(cur_) >= rows_.size())
+        return {};
+    const RecordEntry& e = *rows_[static_cast<size_t>(cur_)];
+    if (!e.orig && e.status == usInserted)
+        return {};
+    return cellValue(e, field->column_, true);
+}
+
+void TDataSet::setFieldValue(TField* field, const Variant& value) {
+    if (field->calcSlot_ >= 0) {
+        if (state_ != dsCalcFields && field->fieldKind_ != fkInternalCalc)
+            DatabaseError(consts::Fmt(consts::SFieldReadOnly, field->DisplayName()));
+        calcBuf_[static_cast<size_t>(field->calcSlot_)] = field->Coerce(value);
+        return;
+    }
+    checkActive();
+    checkEditing();
+    if (field->readOnly_)
+        DatabaseError(consts::Fmt(consts::SFieldReadOnly, field->DisplayName()));
+    if (field->column_ < 0)
+        DatabaseError(consts::Fmt(consts::SFieldNotFound, field->fieldName_));
+    Variant v;
+    try {
+        v = field->Coerce(value);
+    } catch (const EDatabaseError&) {
+        throw;
+    } catch (const rtl::Exception&) {
+        invalidValue(value.AsString(), field);
+    }
+    auto c = static_cast<size_t>(field->column_);
+    Variant previous = editBuf_[c];
+    editBuf_[c] = v;
+    if (field->OnValidate) {
+        try {
+            field->OnValidate(field);
+        } catch (...) {
+            editBuf_[c] = previous;
+            throw;
+        }
+    }
+    editTouched_[c] = true;
+    fieldChanged(field);
+}
+
+void TDataSet::fieldChanged(TField* field) {
+    modified_ = true;
+    if (AutoCalcFields)
+        calculateFields();
+    if (field->OnChange)
+        field->OnChange(field);
+    DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
+}
+
+void TDataSet::calculateFields() {
+    if (calcBuf_.empty())
+        return;
+    std::fill(calcBuf_.begin(), calcBuf_.end(), Variant());
+    if (cur_ < 0 && state_ != dsInsert)
+        return;
+    TDataSetState saved = state_;
+    outerState_ = state_ == dsFilter ? dsBrowse : state_;
+    state_ = dsCalcFields;
+    try {
+        for (TField* f : fields_.list_) {
+            if (f->fieldKind_ != fkLookup || !f->lookupDataSet_ || !f->lookupDataSet_->Active())
+                continue;
+            std::vector<Variant> keys;
+            for (TField* k : GetFieldList(f->KeyFields))
+                keys.push_back(k->Value());
+            calcBuf_[static_cast<size_t>(f->calcSlot_)] =
+                f->lookupDataSet_->Lookup(f->LookupKeyFields, keys, f->LookupResultField);
+        }
+        if (OnCalcFields)
+            OnCalcFields(this);
+    } catch (...) {
+        state_ = saved;
+        throw;
+    }
+    state_ = saved;
+}
+
+void TDataSet::beginEditBuffer(bool fromCurrent) {
+    editBuf_.assign(static_cast<size_t>(columnCount_), Variant());
+    editTouched_.assign(static_cast<size_t>(columnCount_), false);
+    if (fromCurrent && cur_ >= 0 && static_cast<size_t>(cur_) < rows_.size())
+        for (int i = 0; i < columnCount_; ++i)
+            editBuf_[static_cast<size_t>(i)] = cellValue(*rows_[static_cast<size_t>(cur_)], i, false);
+}
+
+void TDataSet::storeEditBuffer(RecordEntry& e) {
+    std::vector<uint8_t> types;
+    std::vector<uint64_t> slots;
+    std::string text;
+    types.reserve(editBuf_.size());
+    slots.reserve(editBuf_.size());
+    for (const Variant& v : editBuf_)
+        encodeValue(v, types, slots, text);
+    e.setCur(packRow(types, slots, text));
+}
+
+// --- editing
+
+bool TDataSet::CanModify() const {
+    return cachedUpdates_ || HasUpdateWriter();
+}
+
+void TDataSet::CheckBrowseMode() {
+    checkActive();
+    DataEvent(deCheckBrowseMode);
+    if (state_ == dsEdit || state_ == dsInsert) {
+        UpdateRecord();
+        if (modified_)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+void TDataSet::UpdateRecord() {
+    checkEditing();
+    DataEvent(deUpdateRecord);
+}
+
+void TDataSet::Edit() {
+    if (state_ == dsEdit || state_ == dsInsert)
+        return;
+    checkActive();
+    if (IsEmpty()) {
+        Insert();
+        return;
+    }
+    CheckBrowseMode();
+    if (!CanModify())
+        DatabaseError(std::string(consts::SDataSetReadOnly));
+    if (BeforeEdit)
+        BeforeEdit(this);
+    beginEditBuffer(true);
+    setState(dsEdit);
+    calculateFields();
+    DataEvent(deRecordChange);
+    if (AfterEdit)
+        AfterEdit(this);
+}
+
+void TDataSet::Insert() {
+    checkActive();
+    CheckBrowseMode();
+    if (!CanModify())
+        DatabaseError(std::string(consts::SDataSetReadOnly));
+    if (BeforeInsert)
+        BeforeInsert(this);
+    if (BeforeScroll)
+        BeforeScroll(this);
+    long at = cur_ < 0 ? static_cast<long>(rows_.size()) : cur_;
+    if (cur_ < 0)
+        fetchAll();
+    if (cur_ < 0)
+        at = static_cast<long>(rows_.size());
+    RecordEntry* e = store_->newEntry();
+    e->id = nextId_++;
+    e->status = usInserted;
+    rows_.insert(rows_.begin() + at, e);
+    insertedAt_ = at;
+    cur_ = at;
+    beginEditBuffer(false);
+    storeEditBuffer(*rows_[static_cast<size_t>(at)]);
+    bof_ = eof_ = false;
+    setState(dsInsert);
+    try {
+        if (OnNewRecord)
+            OnNewRecord(this);
+    } catch (...) {
+        rows_.erase(rows_.begin() + at);
+        insertedAt_ = -1;
+        cur_ = at < static_cast<long>(rows_.size()) ? at : priorVisible(at);
+        editBuf_.clear();
+        setState(dsBrowse);
+        throw;
+    }
+    modified_ = false;
+    calculateFields();
+    DataEvent(deDataSetChange);
+    if (AfterInsert)
+        AfterInsert(this);
+    doAfterScroll();
+}
+
+void TDataSet::Append() {
+    checkActive();
+    CheckBrowseMode();
+    if (!CanModify())
+        DatabaseError(std::string(consts::SDataSetReadOnly));
+    fetchAll();
+    if (BeforeInsert)
+        BeforeInsert(this);
+    if (BeforeScroll)
+        BeforeScroll(this);
+    long at = static_cast<long>(rows_.size());
+    RecordEntry* e = store_->newEntry();
+    e->id = nextId_++;
+    e->status = usInserted;
+    rows_.push_back(e);
+    insertedAt_ = at;
+    cur_ = at;
+    beginEditBuffer(false);
+    storeEditBuffer(*rows_.back());
+    bof_ = eof_ = false;
+    setState(dsInsert);
+    try {
+        if (OnNewRecord)
+            OnNewRecord(this);
+    } catch (...) {
+        rows_.pop_back();
+        insertedAt_ = -1;
+        cur_ = priorVisible(at);
+        editBuf_.clear();
+        setState(dsBrowse);
+        throw;
+    }
+    modified_ = false;
+    calculateFields();
+    DataEvent(deDataSetChange);
+    if (AfterInsert)
+        AfterInsert(this);
+    doAfterScroll();
+}
+
+void TDataSet::postInternal() {
+    RecordEntry& e = *rows_[static_cast<size_t>(cur_)];
+    bool inserting = state_ == dsInsert;
+    if (!cachedUpdates_ && HasUpdateWriter()) {
+        ApplyRecordUpdate(inserting ? ukInsert : ukModify);
+        storeEditBuffer(e);
+        e.status = usUnmodified;
+        e.dropOrig();
+        return;
+    }
+    if (cachedUpdates_) {
+        if (inserting) {
+            e.status = usInserted;
+        } else if (e.status == usUnmodified) {
+            e.keepOrig();
+            e.status = usModified;
+        }
+    } else {
+        e.status = usUnmodified;
+    }
+    storeEditBuffer(e);
+}
+
+void TDataSet::Post() {
+    checkActive();
+    if (state_ != dsEdit && state_ != dsInsert)
+        return;
+    UpdateRecord();
+    if (BeforePost)
+        BeforePost(this);
+    for (TField* f : fields_.list_)
+        if (f->required_ && f->fieldKind_ == fkData && f->column_ >= 0 &&
+            editBuf_[static_cast<size_t>(f->column_)].IsNull())
+            DatabaseError(consts::Fmt(consts::SFieldRequired, f->DisplayName()));
+    for (;;) {
+        try {
+            postInternal();
+            break;
+        } catch (EDatabaseError& err) {
+            TDataAction action = daFail;
+            if (OnPostError)
+                OnPostError(this, err, action);
+            if (action == daAbort)
+                rtl::Abort();
+            if (action != daRetry)
+                throw;
+        }
+    }
+    insertedAt_ = -1;
+    editBuf_.clear();
+    editTouched_.clear();
+    setState(dsBrowse);
+    calculateFields();
+    DataEvent(deDataSetChange);
+    if (AfterPost)
+        AfterPost(this);
+}
+
+void TDataSet::Cancel() {
+    if (state_ != dsEdit && state_ != dsInsert)
+        return;
+    DataEvent(deCheckBrowseMode);
+    if (BeforeCancel)
+        BeforeCancel(this);
+    if (state_ == dsInsert && insertedAt_ >= 0 && static_cast<size_t>(insertedAt_) < rows_.size()) {
+        long at = insertedAt_;
+        rows_.erase(rows_.begin() + at);
+        cur_ = -1;
+        if (static_cast<size_t>(at) < rows_.size() && isVisible(static_cast<size_t>(at)))
+            cur_ = at;
+        else if (long n = nextVisible(at - 1); n >= 0)
+            cur_ = n;
+        else
+            cur_ = priorVisible(at);
+    }
+    insertedAt_ = -1;
+    editBuf_.clear();
+    editTouched_.clear();
+    setState(dsBrowse);
+    bof_ = eof_ = cur_ < 0;
+    calculateFields();
+    DataEvent(deDataSetChange);
+    if (AfterCancel)
+        AfterCancel(this);
+}
+
+void TDataSet::Delete() {
+    checkActive();
+    if (state_ == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (IsEmpty() || cur_ < 0)
+        DatabaseError(std::string(consts::SDataSetEmpty));
+    if (!CanModify())
+        DatabaseError(std::string(consts::SDataSetReadOnly));
+    DataEvent(deCheckBrowseMode);
+    if (BeforeDelete)
+        BeforeDelete(this);
+    if (BeforeScroll)
+        BeforeScroll(this);
+    if (state_ == dsEdit) {
+        editBuf_.clear();
+        editTouched_.clear();
+        state_ = dsBrowse;
+    }
+    for (;;) {
+        try {
+            long at = cur_;
+            RecordEntry& e = *rows_[static_cast<size_t>(at)];
+            if (!cachedUpdates_ && HasUpdateWriter()) {
+                ApplyRecordUpdate(ukDelete);
+                rows_.erase(rows_.begin() + at);
+            } else if (cachedUpdates_ && e.status != usInserted) {
+                if (!e.orig) {
+                    // The values as they stand become the old ones.
+                    std::vector<uint8_t> types;
+                    std::vector<uint64_t> slots;
+                    std::string text;
+                    for (int i = 0; i < columnCount_; ++i)
+                        encodeValue(cellValue(e, i, false), types, slots, text);
+                    e.setOrig(packRow(types, slots, text));
+                }
+                e.status = usDeleted;
+                e.deleted = true;
+                ++deletedCount_;
+                ++at;
+            } else {
+                rows_.erase(rows_.begin() + at);
+            }
+            long n = nextVisible(at - 1);
+            cur_ = n >= 0 ? n : priorVisible(at);
+            break;
+        } catch (EDatabaseError& err) {
+            TDataAction action = daFail;
+            if (OnDeleteError)
+                OnDeleteError(this, err, action);
+            if (action == daAbort)
+                rtl::Abort();
+            if (action != daRetry) {
+                DataEvent(deUpdateState);
+                throw;
+            }
+        }
+    }
+    DataEvent(deUpdateState);
+    bof_ = eof_ = cur_ < 0;
+    calculateFields();
+    DataEvent(deDataSetChange);
+    if (AfterDelete)
+        AfterDelete(this);
+    doAfterScroll();
+}
+
+void TDataSet::SetFields(std::initializer_list<Variant> values) {
+    checkEditing();
+    int i = 0;
+    for (const Variant& v : values) {
+        if (i >= FieldCount())
+            break;
+        fields_[i]->SetValue(v);
+        ++i;
+    }
+}
+
+void TDataSet::AppendRecord(std::initializer_list<Variant> values) {
+    Append();
+    SetFields(values);
+    Post();
+}
+
+void TDataSet::InsertRecord(std::initializer_list<Variant> values) {
+    Insert();
+    SetFields(values);
+    Post();
+}
+
+void TDataSet::ClearFields() {
+    checkEditing();
+    for (TField* f : fields_.list_)
+        if (f->fieldKind_ == fkData && !f->readOnly_)
+            f->Clear();
+}
+
+std::vector<TField*> TDataSet::GetFieldList(const std::string& names) const {
+    std::vector<TField*> out;
+    for (const std::string& n : splitNames(names))
+        out.push_back(FieldByName(n));
+    return out;
+}
+
+// --- searching
+
+bool TDataSet::recordMatches(size_t index, const std::vector<TField*>& fields,
+                             const std::vector<Variant>& values, TLocateOptions options) const {
+    auto* self = const_cast<TDataSet*>(this);
+    bool needCalc = std::any_of(fields.begin(), fields.end(), [](TField* f) { return f->calcSlot_ >= 0; });
+    long savedCur = self->cur_;
+    std::vector<Variant> savedCalc;
+    if (needCalc) {
+        savedCalc = calcBuf_;
+        self->cur_ = static_cast<long>(index);
+        self->calculateFields();
+    }
+    bool match = true;
+    for (size_t k = 0; k < fields.size() && match; ++k) {
+        TField* f = fields[k];
+        Variant v = f->calcSlot_ >= 0 ? calcBuf_[static_cast<size_t>(f->calcSlot_)]
+                                      : cellValue(*rows_[index], f->column_, false);
+        match = keyEquals(v, k < values.size() ? values[k] : Variant(), options);
+    }
+    if (needCalc) {
+        self->cur_ = savedCur;
+        self->calcBuf_ = savedCalc;
+    }
+    return match;
+}
+
+long TDataSet::findRecord(const std::vector<TField*>& fields, const std::vector<Variant>& values,
+                          TLocateOptions options) const {
+    for (long i = firstVisible(); i >= 0; i = nextVisible(i))
+        if (recordMatches(static_cast<size_t>(i), fields, values, options))
+            return i;
+    return -1;
+}
+
+bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValue, TLocateOptions options) {
+    return Locate(keyFields, std::vector<Variant>{keyValue}, options);
+}
+
+bool TDataSet::Locate(const std::string& keyFields, const std::vector<Variant>& keyValues,
+                      TLocateOptions options) {
+    checkActive();
+    CheckBrowseMode();
+    auto fields = GetFieldList(keyFields);
+    long i = findRecord(fields, keyValues, options);
+    if (i < 0)
+        return false;
+    moveTo(i, 1);
+    return true;
+}
+
+Variant TDataSet::Lookup(const std::string& keyFields, const Variant& keyValue,
+                         const std::string& resultField) const {
+    return Lookup(keyFields, std::vector<Variant>{keyValue}, resultField);
+}
+
+Variant TDataSet::Lookup(const std::string& keyFields, const std::vector<Variant>& keyValues,
+                         const std::string& resultField) const {
+    if (!Active())
+        return {};
+    auto fields = GetFieldList(keyFields);
+    TField* result = FieldByName(rtl::Trim(resultField));
+    long i = findRecord(fields, keyValues, {});
+    if (i < 0)
+        return {};
+    if (result->calcSlot_ < 0)
+        return cellValue(*rows_[static_cast<size_t>(i)], result->column_, false);
+    auto* self = const_cast<TDataSet*>(this);
+    long savedCur = self->cur_;
+    auto savedCalc = calcBuf_;
+    self->cur_ = i;
+    self->calculateFields();
+    Variant v = calcBuf_[static_cast<size_t>(result->calcSlot_)];
+    self->cur_ = savedCur;
+    self->calcBuf_ = savedCalc;
+    return v;
+}
+
+// --- bookmarks
+
+TBookmark TDataSet::GetBookmark() const {
+    if (!Active() || cur_ < 0 || static_cast<size_t>(cur_) >= rows_.size())
+        return {};
+    return TBookmark(rows_[static_cast<size_t>(cur_)]->id);
+}
+
+long TDataSet::indexOfId(uint64_t id) const {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i]->id == id)
+            return static_cast<long>(i);
+    return -1;
+}
+
+bool TDataSet::BookmarkValid(const TBookmark& bookmark) const {
+    if (!Active() || !bookmark)
+        return false;
+    long i = indexOfId(bookmark.id_);
+    return i >= 0 && !rows_[static_cast<size_t>(i)]->deleted;
+}
+
+void TDataSet::GotoBookmark(const TBookmark& bookmark) {
+    checkActive();
+    CheckBrowseMode();
+    long i = bookmark ? indexOfId(bookmark.id_) : -1;
+    if (i < 0 || rows_[static_cast<size_t>(i)]->deleted)
+        DatabaseError(std::string(consts::SInvalidBookmark));
+    moveTo(i, 1);
+}
+
+// --- reading other records
+
+long TDataSet::indexOfRecNo(int recNo) const {
+    if (recNo < 1)
+        return -1;
+    long wanted = recNo - 1 - uniOffset_;
+    if (wanted < 0)
+        return -1;
+    if (!filtered_ && deletedCount_ == 0 && insertedAt_ < 0) {
+        while (static_cast<long>(rows_.size()) <= wanted)
+            if (!fetchOne())
+                return -1;
+        return wanted;
+    }
+    long i = firstVisible();
+    for (long n = 0; i >= 0 && n < wanted; ++n)
+        i = nextVisible(i);
+    return i;
+}
+
+void TDataSet::ReadRecord(int recNo, const std::function<void()>& fn) const {
+    checkActive();
+    long index = indexOfRecNo(recNo);
+    if (index < 0)
+        DatabaseError(consts::Fmt(consts::SListIndex, std::to_string(recNo)));
+    auto* self = const_cast<TDataSet*>(this);
+    if (index == cur_) {
+        fn();
+        return;
+    }
+    long savedCur = cur_;
+    TDataSetState savedState = state_;
+    auto savedCalc = calcBuf_;
+    auto restore = [&] {
+        self->cur_ = savedCur;
+        self->state_ = savedState;
+        self->calcBuf_ = std::move(savedCalc);
+    };
+    self->cur_ = index;
+    // Another record reads from its row, not from the edit buffer.
+    if (state_ == dsEdit || state_ == dsInsert)
+        self->state_ = dsBrowse;
+    try {
+        self->calculateFields();
+        fn();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+// --- controls
+
+void TDataSet::DisableControls() {
+    if (disableCount_ == 0) {
+        disableState_ = state_;
+        enableEvent_ = deDataSetChange;
+    }
+    ++disableCount_;
+}
+
+void TDataSet::EnableControls() {
+    if (disableCount_ == 0)
+        return;
+    if (--disableCount_ > 0)
+        return;
+    if (disableState_ != state_)
+        DataEvent(deUpdateState);
+    if (disableState_ != dsInactive && state_ != dsInactive)
+        DataEvent(enableEvent_);
+    enableEvent_ = deDataSetChange;
+}
+
+void TDataSet::SetFiltered(bool filtered) {
+    if (filtered_ == filtered)
+        return;
+    if (Active())
+        CheckBrowseMode();
+    filtered_ = filtered;
+    if (Active()) {
+        cur_ = firstVisible();
+        bof_ = true;
+        eof_ = cur_ < 0;
+        calculateFields();
+        DataEvent(deDataSetChange);
+    }
+}
+
+// --- cached updates
+
+void TDataSet::SetCachedUpdates(bool cached) {
+    if (cachedUpdates_ == cached)
+        return;
+    if (Active())
+        DatabaseError(std::string(consts::SDataSetOpen));
+    cachedUpdates_ = cached;
+}
+
+void TDataSet::ApplyRecordUpdate(TUpdateKind) {
+    DatabaseError(consts::Fmt(consts::SNoUpdateHandler, displayName()));
+}
+
+void TDataSet::applyOne(size_t index, TUpdateKind kind) {
+    for (;;) {
+        cur_ = static_cast<long>(index);
+        TUpdateAction action = uaFail;
+        try {
+            if (OnUpdateRecord) {
+                OnUpdateRecord(this, kind, action);
+                if (action == uaFail)
+                    DatabaseError(std::string(consts::SUpdateFailed));
+            } else {
+                ApplyRecordUpdate(kind);
+                action = uaApplied;
+            }
+        } catch (EDatabaseError& err) {
+            if (!OnUpdateError)
+                throw;
+            TUpdateAction a = uaFail;
+            OnUpdateError(this, err, kind, a);
+            if (a == uaRetry)
+                continue;
+            if (a == uaAbort)
+                rtl::Abort();
+            if (a == uaSkip || a == uaApplied)
+                return;
+            throw;
+        }
+        if (action == uaAbort)
+            rtl::Abort();
+        if (action == uaRetry)
+            continue;
+        return;
+    }
+}
+
+void TDataSet::ApplyUpdates() {
+    checkActive();
+    if (!cachedUpdates_)
+        DatabaseError(consts::Fmt(consts::SNotCachedUpdates, displayName()));
+    CheckBrowseMode();
+    long saved = cur_;
+    auto savedCalc = calcBuf_;
+    try {
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            TUpdateStatus s = rows_[i]->status;
+            if (s == usUnmodified)
+                continue;
+            applyOne(i, s == usInserted ? ukInsert : (s == usDeleted ? ukDelete : ukModify));
+        }
+    } catch (...) {
+        cur_ = saved;
+        calcBuf_ = savedCalc;
+        throw;
+    }
+    cur_ = saved;
+    calcBuf_ = savedCalc;
+}
+
+void TDataSet::CommitUpdates() {
+    checkActive();
+    uint64_t curId = cur_ >= 0 ? rows_[static_cast<size_t>(cur_)]->id : 0;
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto& e) { return e->deleted; }),
+                rows_.end());
+    for (auto& e : rows_) {
+        e->status = usUnmodified;
+        e->dropOrig();
+    }
+    cur_ = curId ? indexOfId(curId) : -1;
+    if (cur_ < 0 && state_ != dsInsert)
+        cur_ = firstVisible();
+}
+
+void TDataSet::CancelUpdates() {
+    checkActive();
+    if (state_ == dsEdit || state_ == dsInsert)
+        Cancel();
+    uint64_t curId = cur_ >= 0 ? rows_[static_cast<size_t>(cur_)]->id : 0;
+    rows_.erase(
+        std::remove_if(rows_.begin(), rows_.end(), [](const auto& e) { return e->status == usInserted; }),
+        rows_.end());
+    for (auto& e : rows_) {
+        e->revert();
+        e->status = usUnmodified;
+        e->deleted = false;
+        deletedCount_ = 0;
+    }
+    cur_ = curId ? indexOfId(curId) : -1;
+    if (cur_ < 0)
+        cur_ = firstVisible();
+    bof_ = cur_ <= firstVisible();
+    eof_ = cur_ < 0;
+    calculateFields();
+    DataEvent(deDataSetChange);
+}
+
+void TDataSet::RevertRecord() {
+    checkActive();
+    if (state_ == dsEdit || state_ == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (cur_ < 0)
+        return;
+    RecordEntry& e = *rows_[static_cast<size_t>(cur_)];
+    if (e.status == usInserted) {
+        long at = cur_;
+        rows_.erase(rows_.begin() + at);
+        long n = nextVisible(at - 1);
+        cur_ = n >= 0 ? n : priorVisible(at);
+    } else if (e.orig) {
+        e.revert();
+        e.status = usUnmodified;
+    }
+    calculateFields();
+    DataEvent(deDataSetChange);
+}
+
+bool TDataSet::UpdatesPending() const {
+    if (!Active())
+        return false;
+    return std::any_of(rows_.begin(), rows_.end(), [](const auto& e) { return e->status != usUnmodified; });
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const {
+    if (state_ == dsInsert)
+        return usInserted;
+    if (!Active() || cur_ < 0 || static_cast<size_t>(cur_) >= rows_.size())
+        return usUnmodified;
+    return rows_[static_cast<size_t>(cur_)]->status;
+}
+
+} // namespace db

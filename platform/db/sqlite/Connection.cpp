@@ -1,0 +1,1256 @@
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/db/sqlite/Core.h"
+#include "platform/db/sqlite/Driver.h"
+#include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/Lexer.h"
+#include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/Values.h"
+
+namespace db::sqlite {
+
+using rtl::Variant;
+
+namespace {
+
+const char* const kSchemas[] = {"DURNA",     "DURNA_MAT", "DURNA_FIS", "DURNA_FIN", "DURNA_NFE", "DURNA_VEN",
+                                "DURNA_PDV", "DURNA_GER", "DURNA_RH",  "DURNA_PEC", "DURNA_CTB", "DURNA_EST",
+                                "DURNA_LOG", "DURNA_COM", "DURNA_FRO", "DURNA_TMS", "DURNA_WMS", "DURNA_MNT"};
+
+const size_t kMaxCompiled = 512;
+const size_t kMaxPooled = 256;
+
+// Errors of routine bodies that are not the database's own keep their text.
+const char kPlainMark = '\x1e';
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string ColumnText(sqlite3_stmt* st, int i) {
+    const unsigned char* p = sqlite3_column_text(st, i);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(st, i)))
+             : std::string();
+}
+
+EngineError ErrorOf(sqlite3* db, const char* message) {
+    std::string m = message ? message : "unknown error";
+    if (!m.empty() && m[0] == kPlainMark)
+        return EngineError(OracleCode(m.substr(1)), m.substr(1));
+    return MapSqliteError(db, m);
+}
+
+// Oracle tells a NOT NULL column refused by an UPDATE apart from an INSERT.
+EngineError ForStatement(EngineError e, const std::string& sql) {
+    if (e.Code != 1400)
+        return e;
+    size_t i = 0;
+    while (sql.compare(i, 2, "/*") == 0) {
+        size_t end = sql.find("*/", i);
+        if (end == std::string::npos)
+            return e;
+        i = sql.find_first_not_of(' ', end + 2);
+        if (i == std::string::npos)
+            return e;
+    }
+    if (sql.compare(i, 7, "UPDATE ") != 0)
+        return e;
+    size_t open = e.Message.find('(');
+    std::string path = open == std::string::npos ? std::string() : e.Message.substr(open);
+    return EngineError(1407, ErrorText(1407, "cannot update " + path + " to NULL"));
+}
+
+// ---- the functions that carry the session state of a handle
+
+SessionState* StateOf(sqlite3_context* ctx) {
+    return static_cast<SessionState*>(sqlite3_user_data(ctx));
+}
+
+std::string ArgText(sqlite3_value* v) {
+    const unsigned char* p = sqlite3_value_text(v);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)))
+             : std::string();
+}
+
+void FnDriver(sqlite3_context* ctx, int, sqlite3_value**) {
+    sqlite3_result_int(ctx, 1);
+}
+
+void FnRoutineDeclare(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    StateOf(ctx)->routines[ArgText(argv[0])] = ArgText(argv[1]);
+    sqlite3_result_int(ctx, 1);
+}
+
+void FnRoutineInfo(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto& r = StateOf(ctx)->routines;
+    auto it = r.find(ArgText(argv[0]));
+    if (it == r.end())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_text(ctx, it->second.c_str(), static_cast<int>(it->second.size()), SQLITE_TRANSIENT);
+}
+
+void FnSetUser(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    StateOf(ctx)->user = Upper(ArgText(argv[0]));
+    sqlite3_result_int(ctx, 1);
+}
+
+void FnSessionGet(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto& m = StateOf(ctx)->values;
+    auto it = m.find(ArgText(argv[0]));
+    std::string blob = EncodeValues({it == m.end() ? Variant() : it->second});
+    sqlite3_result_blob(ctx, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+}
+
+void FnSessionSet(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    std::vector<Variant> v =
+        DecodeValues(sqlite3_value_blob(argv[1]), static_cast<size_t>(sqlite3_value_bytes(argv[1])));
+    auto& m = StateOf(ctx)->values;
+    if (v.empty() || v[0].IsNull())
+        m.erase(ArgText(argv[0]));
+    else
+        m[ArgText(argv[0])] = v[0];
+    sqlite3_result_int(ctx, 1);
+}
+
+void DestroyState(void* p) {
+    delete static_cast<SessionState*>(p);
+}
+
+// ---- routines registered by this copy
+
+struct RoutineHolder {
+    Routine routine;
+    std::weak_ptr<Core> owner;
+    sqlite3* db = nullptr;
+};
+
+void DestroyHolder(void* p) {
+    delete static_cast<RoutineHolder*>(p);
+}
+
+class ConnectionImpl;
+std::unique_ptr<Connection> Facade(std::shared_ptr<Core> core);
+
+std::shared_ptr<Core> OwnerOf(RoutineHolder& h) {
+    std::shared_ptr<Core> core = h.owner.lock();
+    if (!core)
+        core = std::make_shared<Core>(h.db, false);
+    return core;
+}
+
+void FailCall(sqlite3_context* ctx, const std::exception& e, bool engine) {
+    std::string m = e.what();
+    if (!engine || (OracleCode(m) == 0 && m.rfind("PLS-", 0) != 0))
+        m = kPlainMark + m;
+    sqlite3_result_error(ctx, m.c_str(), static_cast<int>(m.size()));
+}
+
+void FnRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    RoutineHolder& h = *static_cast<RoutineHolder*>(sqlite3_user_data(ctx));
+    try {
+        if (static_cast<size_t>(argc) != h.routine.params.size())
+            throw WrongArguments(h.routine.name, "");
+        std::vector<Variant> args;
+        args.reserve(static_cast<size_t>(argc));
+        for (int i = 0; i < argc; ++i)
+            args.push_back(FromValue(argv[i]));
+        std::unique_ptr<Connection> conn = Facade(OwnerOf(h));
+        Variant result = h.routine.body(*conn, args);
+        if (h.routine.kind == RoutineKind::Function) {
+            ResultVariant(ctx, result);
+        } else {
+            std::string blob = EncodeValues(args);
+            sqlite3_result_blob(ctx, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+        }
+    } catch (const EngineError& e) {
+        FailCall(ctx, e, true);
+    } catch (const std::exception& e) {
+        FailCall(ctx, e, false);
+    } catch (...) {
+        sqlite3_result_error(ctx, "ORA-06510: PL/SQL: unhandled user-defined exception", -1);
+    }
+}
+
+// ---- table functions: an eponymous virtual table per routine
+
+struct TfTable {
+    sqlite3_vtab base;
+    RoutineHolder* holder;
+};
+
+struct TfCursor {
+    sqlite3_vtab_cursor base;
+    std::vector<Variant> args;
+    std::vector<std::vector<Variant>> rows;
+    size_t at = 0;
+};
+
+int TfConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char** err) {
+    auto* h = static_cast<RoutineHolder*>(aux);
+    std::string decl = "CREATE TABLE x(";
+    bool first = true;
+    for (const auto& c : h->routine.tableColumns) {
+        decl += (first ? "" : ", ") + QuoteIdent(c);
+        first = false;
+    }
+    for (size_t i = 0; i < h->routine.params.size(); ++i) {
+        decl += (first ? "" : ", ") + QuoteIdent("ARG$" + std::to_string(i)) + " HIDDEN";
+        first = false;
+    }
+    decl += ")";
+    int rc = sqlite3_declare_vtab(db, decl.c_str());
+    if (rc != SQLITE_OK) {
+        *err = sqlite3_mprintf("%s", sqlite3_errmsg(db));
+        return rc;
+    }
+    auto* t = static_cast<TfTable*>(sqlite3_malloc(sizeof(TfTable)));
+    if (!t)
+        return SQLITE_NOMEM;
+    std::memset(t, 0, sizeof(TfTable));
+    t->holder = h;
+    *out = &t->base;
+    return SQLITE_OK;
+}
+
+int TfDisconnect(sqlite3_vtab* v) {
+    sqlite3_free(v);
+    return SQLITE_OK;
+}
+
+int TfBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
+    auto* t = reinterpret_cast<TfTable*>(v);
+    int ncols = static_cast<int>(t->holder->routine.tableColumns.size());
+    int nargs = static_cast<int>(t->holder->routine.params.size());
+    std::vector<int> which(static_cast<size_t>(nargs), -1);
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& c = info->aConstraint[i];
+        if (c.iColumn >= ncols && c.op == SQLITE_INDEX_CONSTRAINT_EQ) {
+            if (!c.usable)
+                return SQLITE_CONSTRAINT;
+            which[static_cast<size_t>(c.iColumn - ncols)] = i;
+        }
+    }
+    int mask = 0, next = 1;
+    for (int k = 0; k < nargs && k < 30; ++k) {
+        if (which[static_cast<size_t>(k)] >= 0) {
+            info->aConstraintUsage[which[static_cast<size_t>(k)]].argvIndex = next++;
+            info->aConstraintUsage[which[static_cast<size_t>(k)]].omit = 1;
+            mask |= 1 << k;
+        }
+    }
+    info->idxNum = mask;
+    info->estimatedCost = 10;
+    info->estimatedRows = 100;
+    return SQLITE_OK;
+}
+
+int TfOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+    auto* c = new (std::nothrow) TfCursor();
+    if (!c)
+        return SQLITE_NOMEM;
+    *out = &c->base;
+    return SQLITE_OK;
+}
+
+int TfClose(sqlite3_vtab_cursor* cur) {
+    std::unique_ptr<TfCursor> c(reinterpret_cast<TfCursor*>(cur));
+    return SQLITE_OK;
+}
+
+int TfFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3_value** argv) {
+    auto* c = reinterpret_cast<TfCursor*>(cur);
+    auto* t = reinterpret_cast<TfTable*>(cur->pVtab);
+    RoutineHolder& h = *t->holder;
+    try {
+        const Routine& r = h.routine;
+        c->args.assign(r.params.size(), Variant());
+        int k = 0;
+        for (size_t i = 0; i < r.params.size(); ++i) {
+            if (i < 30 && (idxNum & (1 << i)) && k < argc)
+                c->args[i] = FromValue(argv[k++]);
+            else if (r.params[i].hasDefault)
+                c->args[i] = r.params[i].defaultValue;
+        }
+        std::unique_ptr<Connection> conn = Facade(OwnerOf(h));
+        TableRows rows = r.table(*conn, c->args);
+        // answer in the declared column order, whatever order the body used
+        std::vector<int> map;
+        for (const auto& col : r.tableColumns) {
+            int found = -1;
+            for (size_t j = 0; j < rows.columns.size(); ++j)
+                if (Upper(rows.columns[j]) == Upper(col))
+                    found = static_cast<int>(j);
+            map.push_back(found);
+        }
+        c->rows.clear();
+        for (auto& row : rows.rows) {
+            std::vector<Variant> out;
+            for (size_t j = 0; j < map.size(); ++j) {
+                int src = map[j] >= 0 ? map[j] : (rows.columns.empty() ? static_cast<int>(j) : -1);
+                out.push_back(src >= 0 && static_cast<size_t>(src) < row.size()
+                                  ? row[static_cast<size_t>(src)]
+                                  : Variant());
+            }
+            c->rows.push_back(std::move(out));
+        }
+        c->at = 0;
+        return SQLITE_OK;
+    } catch (const std::exception& e) {
+        std::string m = e.what();
+        if (OracleCode(m) == 0)
+            m = kPlainMark + m;
+        sqlite3_free(cur->pVtab->zErrMsg);
+        cur->pVtab->zErrMsg = sqlite3_mprintf("%s", m.c_str());
+        return SQLITE_ERROR;
+    }
+}
+
+int TfNext(sqlite3_vtab_cursor* cur) {
+    reinterpret_cast<TfCursor*>(cur)->at++;
+    return SQLITE_OK;
+}
+
+int TfEof(sqlite3_vtab_cursor* cur) {
+    auto* c = reinterpret_cast<TfCursor*>(cur);
+    return c->at >= c->rows.size();
+}
+
+int TfColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int i) {
+    auto* c = reinterpret_cast<TfCursor*>(cur);
+    size_t n = c->rows.empty() ? 0 : c->rows[0].size();
+    if (static_cast<size_t>(i) < n)
+        ResultVariant(ctx, c->rows[c->at][static_cast<size_t>(i)]);
+    else if (static_cast<size_t>(i) - n < c->args.size())
+        ResultVariant(ctx, c->args[static_cast<size_t>(i) - n]);
+    else
+        sqlite3_result_null(ctx);
+    return SQLITE_OK;
+}
+
+int TfRowid(sqlite3_vtab_cursor* cur, sqlite3_int64* rowid) {
+    *rowid = static_cast<sqlite3_int64>(reinterpret_cast<TfCursor*>(cur)->at + 1);
+    return SQLITE_OK;
+}
+
+sqlite3_module MakeModule() {
+    sqlite3_module m;
+    std::memset(&m, 0, sizeof m);
+    m.iVersion = 0;
+    m.xCreate = nullptr; // eponymous only
+    m.xConnect = TfConnect;
+    m.xBestIndex = TfBestIndex;
+    m.xDisconnect = TfDisconnect;
+    m.xDestroy = TfDisconnect;
+    m.xOpen = TfOpen;
+    m.xClose = TfClose;
+    m.xFilter = TfFilter;
+    m.xNext = TfNext;
+    m.xEof = TfEof;
+    m.xColumn = TfColumn;
+    m.xRowid = TfRowid;
+    return m;
+}
+
+const sqlite3_module kTableModule = MakeModule();
+
+// ---- role check registered per handle
+
+struct RoleCheck {
+    std::function<bool(const std::string&, const std::string&)> check;
+};
+void DestroyRoleCheck(void* p) {
+    delete static_cast<RoleCheck*>(p);
+}
+void FnRoleCheck(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* r = static_cast<RoleCheck*>(sqlite3_user_data(ctx));
+    try {
+        sqlite3_result_int(ctx, r->check && r->check(ArgText(argv[0]), ArgText(argv[1])) ? 1 : 0);
+    } catch (...) {
+        sqlite3_result_int(ctx, 0);
+    }
+}
+
+} // namespace
+
+// ====================================================================== handle
+
+bool HandlePrepared(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "SELECT ORA_DRIVER()", -1, &st, nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    return ok;
+}
+
+void PrepareHandle(sqlite3* db, const std::string& user) {
+    auto state = std::make_unique<SessionState>();
+    state->db = db;
+    state->user = Upper(user);
+    SessionState* s = state.get();
+    // The handle owns the state from here: ORA_DRIVER frees it when the handle closes.
+    if (sqlite3_create_function_v2(db, "ORA_DRIVER", 0, SQLITE_UTF8, s, FnDriver, nullptr, nullptr,
+                                   DestroyState) != SQLITE_OK)
+        throw EngineError(0, std::string("cannot prepare the database handle: ") + sqlite3_errmsg(db));
+    state.release();
+    sqlite3_create_function_v2(db, "ORA_ROUTINE_DECLARE", 2, SQLITE_UTF8, s, FnRoutineDeclare, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_function_v2(db, "ORA_ROUTINE_INFO", 1, SQLITE_UTF8, s, FnRoutineInfo, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(db, "ORA_SET_USER", 1, SQLITE_UTF8, s, FnSetUser, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "ORA_SESSION_GET", 1, SQLITE_UTF8, s, FnSessionGet, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(db, "ORA_SESSION_SET", 2, SQLITE_UTF8, s, FnSessionSet, nullptr, nullptr,
+                               nullptr);
+    RegisterOracleFunctions(db, s);
+
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_exec(db, "PRAGMA foreign_keys = OFF; PRAGMA case_sensitive_like = ON;", nullptr, nullptr,
+                 nullptr);
+
+    // The catalog; a read-only file simply keeps what it has.
+    std::string ddl =
+        "CREATE TABLE IF NOT EXISTS \"ORA$SCHEMAS\" (NAME TEXT PRIMARY KEY);"
+        "CREATE TABLE IF NOT EXISTS \"ORA$SEQUENCES\" (NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER, "
+        "INCREMENT_BY INTEGER, MIN_VALUE INTEGER, MAX_VALUE INTEGER, CYCLE INTEGER, STARTED INTEGER);"
+        "CREATE TABLE IF NOT EXISTS \"ORA$CONSTRAINTS\" (NAME TEXT, TABLE_NAME TEXT, COLUMNS TEXT, KIND "
+        "TEXT, "
+        "INDEX_NAME TEXT);"
+        "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+        "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);";
+    for (const char* schema : kSchemas)
+        ddl += std::string("INSERT OR IGNORE INTO \"ORA$SCHEMAS\" VALUES ('") + schema + "');";
+    if (sqlite3_db_readonly(db, "main") != 1) {
+        sqlite3_exec(db, "SAVEPOINT ora_catalog", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, ddl.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3_exec(db, "RELEASE ora_catalog", nullptr, nullptr, nullptr);
+        else
+            sqlite3_exec(db, "ROLLBACK TO ora_catalog; RELEASE ora_catalog", nullptr, nullptr, nullptr);
+    }
+}
+
+// ====================================================================== Core
+
+Core::Core(sqlite3* db, bool owns) : db_(db), owns_(owns) {}
+
+Core::~Core() {
+    for (auto& [sql, list] : pool_)
+        for (sqlite3_stmt* st : list)
+            sqlite3_finalize(st);
+    pool_.clear();
+    if (owns_)
+        sqlite3_close_v2(db_);
+}
+
+void Core::Fail() {
+    throw ErrorOf(db_, sqlite3_errmsg(db_));
+}
+
+void Core::Exec(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string m = err ? err : sqlite3_errmsg(db_);
+        sqlite3_free(err);
+        throw ErrorOf(db_, m.c_str());
+    }
+}
+
+void Core::LoadSchemas() {
+    schemas_.clear();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT NAME FROM \"ORA$SCHEMAS\"", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            schemas_.insert(ColumnText(st, 0));
+    sqlite3_finalize(st);
+    for (const char* s : kSchemas)
+        schemas_.insert(s);
+    schemasLoaded_ = true;
+}
+
+bool Core::IsSchema(const std::string& name) {
+    if (!schemasLoaded_)
+        LoadSchemas();
+    return schemas_.count(name) > 0;
+}
+
+const Routine* Core::LookupRoutine(const std::string& name) {
+    auto it = routines_.find(name);
+    if (it != routines_.end())
+        return it->second.get();
+    sqlite3_stmt* st = nullptr;
+    std::string info;
+    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROUTINE_INFO(?1)", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            info = ColumnText(st, 0);
+    }
+    sqlite3_finalize(st);
+    if (info.empty())
+        return nullptr;
+    auto r = std::make_unique<Routine>();
+    if (!DecodeSignature(info, *r))
+        return nullptr;
+    // The body reaches the routine through the handle, wherever it was registered.
+    std::weak_ptr<Core> self = weak_from_this();
+    std::string fname = r->name;
+    size_t nparams = r->params.size();
+    if (r->kind != RoutineKind::TableFunction) {
+        bool isProc = r->kind == RoutineKind::Procedure;
+        r->body = [self, fname, nparams, isProc](Connection& conn, std::vector<Variant>& args) -> Variant {
+            (void)self;
+            std::string sql = "SELECT " + QuoteIdent(fname) + "(";
+            for (size_t i = 0; i < nparams; ++i)
+                sql += (i ? ", ?" : "?") + std::to_string(i + 1);
+            sql += ")";
+            sqlite3* db = conn.Handle();
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(s);
+                throw ErrorOf(db, sqlite3_errmsg(db));
+            }
+            for (size_t i = 0; i < nparams && i < args.size(); ++i)
+                BindVariant(s, static_cast<int>(i + 1), args[i]);
+            int rc = sqlite3_step(s);
+            if (rc != SQLITE_ROW) {
+                EngineError e = ErrorOf(db, sqlite3_errmsg(db));
+                sqlite3_finalize(s);
+                throw e;
+            }
+            Variant result;
+            if (isProc) {
+                std::vector<Variant> out =
+                    DecodeValues(sqlite3_column_blob(s, 0), static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+                for (size_t i = 0; i < out.size() && i < args.size(); ++i)
+                    args[i] = out[i];
+            } else {
+                result = ColumnVariant(s, 0, false);
+            }
+            sqlite3_finalize(s);
+            return result;
+        };
+    } else {
+        std::vector<std::string> cols = r->tableColumns;
+        r->table = [fname, nparams, cols](Connection& conn, const std::vector<Variant>& args) -> TableRows {
+            std::string sql = "SELECT * FROM " + QuoteIdent(fname) + "(";
+            for (size_t i = 0; i < nparams; ++i)
+                sql += (i ? ", ?" : "?") + std::to_string(i + 1);
+            sql += ")";
+            sqlite3* db = conn.Handle();
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(s);
+                throw ErrorOf(db, sqlite3_errmsg(db));
+            }
+            for (size_t i = 0; i < nparams && i < args.size(); ++i)
+                BindVariant(s, static_cast<int>(i + 1), args[i]);
+            TableRows rows;
+            rows.columns = cols;
+            int rc;
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                std::vector<Variant> row;
+                for (int i = 0; i < sqlite3_column_count(s); ++i)
+                    row.push_back(ColumnVariant(s, i, false));
+                rows.rows.push_back(std::move(row));
+            }
+            if (rc != SQLITE_DONE) {
+                EngineError e = ErrorOf(db, sqlite3_errmsg(db));
+                sqlite3_finalize(s);
+                throw e;
+            }
+            sqlite3_finalize(s);
+            return rows;
+        };
+    }
+    const Routine* p = r.get();
+    routines_[name] = std::move(r);
+    return p;
+}
+
+const Core::TableColumns& Core::Columns(const std::string& table) {
+    auto it = columns_.find(table);
+    if (it == columns_.end()) {
+        TableColumns cols;
+        sqlite3_stmt* st = nullptr;
+        std::string sql = "PRAGMA table_info(" + QuoteIdent(table) + ")";
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                std::string name = Upper(ColumnText(st, 1));
+                cols.types[name] = Upper(ColumnText(st, 2));
+                cols.names.push_back(name);
+            }
+        sqlite3_finalize(st);
+        it = columns_.emplace(table, std::move(cols)).first;
+    }
+    return it->second;
+}
+
+std::string Core::ColumnType(const std::string& table, const std::string& column) {
+    const TableColumns& t = Columns(table);
+    auto c = t.types.find(column);
+    return c == t.types.end() ? std::string() : c->second;
+}
+
+std::vector<std::string> Core::ColumnNames(const std::string& table) {
+    return Columns(table).names;
+}
+
+std::string Core::SessionUser() {
+    return User();
+}
+
+void Core::Invalidate() {
+    ++generation_;
+    columns_.clear();
+    schemasLoaded_ = false;
+    for (auto& [sql, list] : pool_)
+        for (sqlite3_stmt* st : list)
+            sqlite3_finalize(st);
+    pool_.clear();
+    pooled_ = 0;
+}
+
+std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql) {
+    auto it = compiled_.find(oracleSql);
+    if (it != compiled_.end() && it->second.first->generation == generation_) {
+        lru_.splice(lru_.begin(), lru_, it->second.second);
+        return it->second.first;
+    }
+    auto c = std::make_shared<Compiled>();
+    c->generation = generation_;
+    std::vector<Token> toks = Tokenize(oracleSql);
+    size_t first = 0;
+    while (first < toks.size() && toks[first].kind == Tok::Comment)
+        ++first;
+    const Token& f = toks[first];
+    if (f.Is("BEGIN") || f.Is("DECLARE")) {
+        c->block = CompileBlock(toks, first, toks.size() - 1, *this);
+        c->tr.kind = StatementKind::Block;
+        c->paramNames = c->block->binds;
+    } else if (f.Is("CALL") || f.Is("EXEC") || f.Is("EXECUTE")) {
+        c->block = CompileCall(toks, first + 1, toks.size() - 1, *this);
+        c->tr.kind = StatementKind::Block;
+        c->paramNames = c->block->binds;
+    } else {
+        c->tr = Translate(toks, 0, toks.size() - 1, *this, nullptr);
+        c->paramNames = c->tr.params;
+    }
+    if (it != compiled_.end()) {
+        lru_.erase(it->second.second);
+        compiled_.erase(it);
+    }
+    if (c->tr.special == Special::SetRole)
+        return c; // a password is not kept around
+    lru_.push_front(oracleSql);
+    compiled_[oracleSql] = {c, lru_.begin()};
+    while (compiled_.size() > kMaxCompiled) {
+        compiled_.erase(lru_.back());
+        lru_.pop_back();
+    }
+    return c;
+}
+
+sqlite3_stmt* Core::Acquire(const std::string& sql) {
+    auto it = pool_.find(sql);
+    if (it != pool_.end() && !it->second.empty()) {
+        sqlite3_stmt* st = it->second.back();
+        it->second.pop_back();
+        --pooled_;
+        return st;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
+        EngineError e = ErrorOf(db_, sqlite3_errmsg(db_));
+        sqlite3_finalize(st);
+        throw e;
+    }
+    if (!st)
+        throw SyntaxError("empty statement");
+    return st;
+}
+
+void Core::Release(const std::string& sql, sqlite3_stmt* st) {
+    if (!st)
+        return;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (pooled_ >= kMaxPooled) {
+        sqlite3_finalize(st);
+        return;
+    }
+    pool_[sql].push_back(st);
+    ++pooled_;
+}
+
+namespace {
+
+// Prepared statement borrowed from the pool for one run.
+struct Borrowed {
+    Core& core;
+    const std::string& sql;
+    sqlite3_stmt* st;
+    Borrowed(Core& c, const std::string& s) : core(c), sql(s), st(c.Acquire(s)) {}
+    ~Borrowed() { core.Release(sql, st); }
+};
+
+void BindAll(sqlite3_stmt* st, const Translation& tr, const ParamLookup& lookup) {
+    for (size_t i = 0; i < tr.params.size(); ++i)
+        BindVariant(st, static_cast<int>(i + 1), lookup ? lookup(tr.params[i]) : Variant());
+}
+
+} // namespace
+
+int64_t Core::Run(const Translation& tr, const ParamLookup& lookup) {
+    if (tr.special != Special::None) {
+        RunSpecial(tr, lookup);
+        return 0;
+    }
+    if (tr.kind == StatementKind::Ddl) {
+        Exec("SAVEPOINT ora_ddl");
+        try {
+            for (const auto& sql : tr.sql)
+                Exec(sql);
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK TO ora_ddl; RELEASE ora_ddl", nullptr, nullptr, nullptr);
+            Invalidate();
+            throw;
+        }
+        Exec("RELEASE ora_ddl");
+        Invalidate();
+        return 0;
+    }
+    int64_t changes = 0;
+    for (const auto& sql : tr.sql) {
+        Borrowed b(*this, sql);
+        BindAll(b.st, tr, lookup);
+        int rc;
+        while ((rc = sqlite3_step(b.st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            throw ForStatement(ErrorOf(db_, sqlite3_errmsg(db_)), sql);
+        changes += sqlite3_changes64(db_);
+    }
+    return changes;
+}
+
+std::vector<std::vector<Variant>> Core::Rows(const Translation& tr, const ParamLookup& lookup, size_t maxRows,
+                                             size_t* count) {
+    std::vector<std::vector<Variant>> out;
+    Borrowed b(*this, tr.sql.at(0));
+    BindAll(b.st, tr, lookup);
+    int n = sqlite3_column_count(b.st);
+    std::vector<bool> isDate(static_cast<size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        const char* d = sqlite3_column_decltype(b.st, i);
+        std::string t = d ? d
+                          : (tr.columnsAligned && static_cast<size_t>(i) < tr.columnTypes.size()
+                                 ? tr.columnTypes[static_cast<size_t>(i)]
+                                 : std::string());
+        isDate[static_cast<size_t>(i)] = IsDateType(Upper(t));
+    }
+    size_t seen = 0;
+    int rc;
+    while ((rc = sqlite3_step(b.st)) == SQLITE_ROW) {
+        ++seen;
+        if (out.size() < maxRows) {
+            std::vector<Variant> row;
+            for (int i = 0; i < n; ++i)
+                row.push_back(ColumnVariant(b.st, i, isDate[static_cast<size_t>(i)]));
+            out.push_back(std::move(row));
+        }
+        if (seen > maxRows)
+            break;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fail();
+    if (count)
+        *count = seen;
+    return out;
+}
+
+void Core::RunSpecial(const Translation& tr, const ParamLookup& lookup) {
+    switch (tr.special) {
+    case Special::Noop:
+    case Special::None:
+        return;
+    case Special::SetSession:
+        for (const auto& [key, value] : tr.settings)
+            SetSessionValue(key, Variant(value));
+        return;
+    case Special::Commit:
+        if (!sqlite3_get_autocommit(db_))
+            Exec("COMMIT");
+        ++txnEpoch;
+        return;
+    case Special::Rollback:
+        if (!sqlite3_get_autocommit(db_))
+            Exec("ROLLBACK");
+        ++txnEpoch;
+        return;
+    case Special::CreateSchema: {
+        sqlite3_stmt* st = Acquire("INSERT OR IGNORE INTO \"ORA$SCHEMAS\" VALUES (?1)");
+        sqlite3_bind_text(st, 1, tr.name.c_str(), -1, SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st);
+        Release("INSERT OR IGNORE INTO \"ORA$SCHEMAS\" VALUES (?1)", st);
+        if (rc != SQLITE_DONE)
+            Fail();
+        Invalidate();
+        return;
+    }
+    case Special::CreateSequence: {
+        const SequenceDef& s = tr.sequence;
+        const std::string sql = "INSERT INTO \"ORA$SEQUENCES\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)";
+        sqlite3_stmt* st = Acquire(sql);
+        sqlite3_bind_text(st, 1, s.name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, s.start);
+        sqlite3_bind_int64(st, 3, s.increment);
+        sqlite3_bind_int64(st, 4, s.minValue);
+        sqlite3_bind_int64(st, 5, s.maxValue);
+        sqlite3_bind_int(st, 6, s.cycle ? 1 : 0);
+        int rc = sqlite3_step(st);
+        Release(sql, st);
+        if (rc == SQLITE_CONSTRAINT)
+            throw EngineError(955, ErrorText(955, "name is already used by an existing object"));
+        if (rc != SQLITE_DONE)
+            Fail();
+        return;
+    }
+    case Special::DropSequence: {
+        const std::string sql = "DELETE FROM \"ORA$SEQUENCES\" WHERE NAME = ?1";
+        sqlite3_stmt* st = Acquire(sql);
+        sqlite3_bind_text(st, 1, tr.sequence.name.c_str(), -1, SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st);
+        Release(sql, st);
+        if (rc != SQLITE_DONE)
+            Fail();
+        if (sqlite3_changes(db_) == 0)
+            throw EngineError(2289, ErrorText(2289, "sequence does not exist"));
+        return;
+    }
+    case Special::SetRole: {
+        std::string password =
+            tr.passwordIsParam ? (lookup ? lookup(tr.password).AsString() : "") : tr.password;
+        if (!CheckRole(tr.name, password))
+            throw EngineError(1979,
+                              ErrorText(1979, "missing or invalid password for role '" + tr.name + "'"));
+        return;
+    }
+    }
+}
+
+std::string Core::User() {
+    sqlite3_stmt* st = nullptr;
+    std::string u;
+    if (sqlite3_prepare_v2(db_, "SELECT ORA_USER()", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        u = ColumnText(st, 0);
+    sqlite3_finalize(st);
+    return u;
+}
+
+void Core::SetUser(const std::string& user) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT ORA_SET_USER(?1)", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, user.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    Invalidate();
+}
+
+Variant Core::SessionValue(const std::string& key) {
+    sqlite3_stmt* st = nullptr;
+    Variant v;
+    if (sqlite3_prepare_v2(db_, "SELECT ORA_SESSION_GET(?1)", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<Variant> vals =
+                DecodeValues(sqlite3_column_blob(st, 0), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+            if (!vals.empty())
+                v = vals[0];
+        }
+    }
+    sqlite3_finalize(st);
+    return v;
+}
+
+void Core::SetSessionValue(const std::string& key, const Variant& value) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT ORA_SESSION_SET(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
+        std::string blob = EncodeValues({value});
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(st, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+        sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+}
+
+bool Core::CheckRole(const std::string& role, const std::string& password) {
+    sqlite3_stmt* st = nullptr;
+    bool ok = false;
+    // Without a check on the handle no role is granted.
+    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROLE_CHECK(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, role.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, password.c_str(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 1;
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
+    routine.name = Upper(routine.name);
+    for (auto& p : routine.params)
+        p.name = Upper(p.name);
+    for (auto& c : routine.tableColumns)
+        c = Upper(c);
+    if (routine.kind == RoutineKind::TableFunction ? !routine.table : !routine.body)
+        throw EngineError(0, "routine " + routine.name + " has no body");
+    std::string signature = EncodeSignature(routine);
+    auto holder = std::make_unique<RoutineHolder>();
+    holder->routine = std::move(routine);
+    holder->owner = std::move(self);
+    holder->db = db_;
+    const std::string name = holder->routine.name;
+    int rc;
+    if (holder->routine.kind == RoutineKind::TableFunction) {
+        rc = sqlite3_create_module_v2(db_, name.c_str(), &kTableModule, holder.get(), DestroyHolder);
+    } else {
+        rc = sqlite3_create_function_v2(db_, name.c_str(), -1, SQLITE_UTF8, holder.get(), FnRoutine, nullptr,
+                                        nullptr, DestroyHolder);
+    }
+    if (rc != SQLITE_OK)
+        throw EngineError(0, "cannot register routine " + name + ": " + sqlite3_errmsg(db_));
+    holder.release(); // the handle frees it
+    auto old = routines_.find(name);
+    if (old != routines_.end()) {
+        retired_.push_back(std::move(old->second)); // callers may still hold the old signature
+        routines_.erase(old);
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROUTINE_DECLARE(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, signature.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    Invalidate();
+}
+
+// ====================================================================== Statement
+
+namespace {
+
+class StatementImpl : public Statement {
+public:
+    StatementImpl(std::shared_ptr<Core> core, std::shared_ptr<const Compiled> c)
+        : core_(std::move(core)), c_(std::move(c)) {
+        if (!c_->block && c_->tr.special == Special::None && !c_->tr.sql.empty() &&
+            c_->tr.kind != StatementKind::Ddl) {
+            st_ = core_->Acquire(c_->tr.sql[0]);
+            Describe();
+        }
+        binds_.resize(c_->paramNames.size());
+    }
+    ~StatementImpl() override {
+        if (st_)
+            core_->Release(c_->tr.sql[0], st_);
+    }
+
+    StatementKind Kind() const override { return c_->tr.kind; }
+    const std::vector<std::string>& ParamNames() const override { return c_->paramNames; }
+
+    void Bind(const std::string& nameIn, const Variant& value) override {
+        std::string name = Upper(nameIn);
+        if (!name.empty() && name[0] == ':')
+            name = name.substr(1);
+        const auto& names = c_->paramNames;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == name) {
+                Variant v = value;
+                if (v.Type() == rtl::VarType::String && v.AsString().empty())
+                    v = Variant();
+                binds_[i] = v;
+                if (st_)
+                    BindVariant(st_, static_cast<int>(i + 1), v);
+                return;
+            }
+        }
+        throw ParamNotFound(name);
+    }
+
+    bool Step() override {
+        if (!st_) {
+            Execute();
+            return false;
+        }
+        if (done_)
+            return false;
+        int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW)
+            return true;
+        done_ = true;
+        if (rc == SQLITE_DONE) {
+            rows_ = c_->tr.kind == StatementKind::Dml ? sqlite3_changes64(core_->db()) : 0;
+            return false;
+        }
+        EngineError e = ForStatement(ErrorOf(core_->db(), sqlite3_errmsg(core_->db())), c_->tr.sql[0]);
+        sqlite3_reset(st_);
+        throw e;
+    }
+
+    int ColumnCount() const override { return static_cast<int>(cols_.size()); }
+    const ColumnInfo& Column(int i) const override { return cols_.at(static_cast<size_t>(i)); }
+    Variant Value(int i) const override {
+        if (!st_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
+            throw EngineError(0, "column " + std::to_string(i) + " out of range");
+        return ColumnVariant(st_, i, isDate_[static_cast<size_t>(i)]);
+    }
+
+    void Execute() override {
+        if (c_->block) {
+            std::map<std::string, Variant> binds;
+            for (size_t i = 0; i < c_->paramNames.size(); ++i)
+                binds[c_->paramNames[i]] = binds_[i];
+            RunBlock(*c_->block, *core_, binds);
+            for (size_t i = 0; i < c_->paramNames.size(); ++i)
+                binds_[i] = binds[c_->paramNames[i]];
+            rows_ = 0;
+            return;
+        }
+        if (!st_) {
+            const auto& names = c_->paramNames;
+            rows_ = core_->Run(c_->tr, [&](const std::string& n) {
+                for (size_t i = 0; i < names.size(); ++i)
+                    if (names[i] == n)
+                        return binds_[i];
+                return Variant();
+            });
+            return;
+        }
+        sqlite3_reset(st_);
+        done_ = false;
+        int rc;
+        while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
+        }
+        done_ = true;
+        if (rc != SQLITE_DONE) {
+            EngineError e = ForStatement(ErrorOf(core_->db(), sqlite3_errmsg(core_->db())), c_->tr.sql[0]);
+            sqlite3_reset(st_);
+            throw e;
+        }
+        rows_ = c_->tr.kind == StatementKind::Dml ? sqlite3_changes64(core_->db()) : 0;
+        sqlite3_reset(st_);
+    }
+
+    Variant Param(const std::string& nameIn) const override {
+        std::string name = Upper(nameIn);
+        if (!name.empty() && name[0] == ':')
+            name = name.substr(1);
+        for (size_t i = 0; i < c_->paramNames.size(); ++i)
+            if (c_->paramNames[i] == name)
+                return binds_[i];
+        throw ParamNotFound(name);
+    }
+
+    int64_t RowsAffected() const override { return rows_; }
+
+    void Reset() override {
+        if (st_)
+            sqlite3_reset(st_);
+        done_ = false;
+    }
+
+private:
+    std::shared_ptr<Core> core_;
+    std::shared_ptr<const Compiled> c_;
+    sqlite3_stmt* st_ = nullptr;
+    std::vector<Variant> binds_;
+    std::vector<ColumnInfo> cols_;
+    std::vector<bool> isDate_;
+    int64_t rows_ = 0;
+    bool done_ = false;
+
+    void Describe() {
+        int n = sqlite3_column_count(st_);
+        const Translation& tr = c_->tr;
+        for (int i = 0; i < n; ++i) {
+            ColumnInfo ci;
+            const char* name = sqlite3_column_name(st_, i);
+            ci.name = name ? name : "";
+            const char* d = sqlite3_column_decltype(st_, i);
+            if (d)
+                ci.declType = Upper(d);
+            else if (tr.columnsAligned && static_cast<size_t>(i) < tr.columnTypes.size())
+                ci.declType = tr.columnTypes[static_cast<size_t>(i)];
+            isDate_.push_back(IsDateType(ci.declType));
+            cols_.push_back(std::move(ci));
+        }
+    }
+};
+
+class ConnectionImpl : public Connection {
+public:
+    explicit ConnectionImpl(std::shared_ptr<Core> core) : core_(std::move(core)) {}
+
+    sqlite3* Handle() const override { return core_->db(); }
+
+    std::unique_ptr<Statement> Prepare(const std::string& oracleSql) override {
+        return std::make_unique<StatementImpl>(core_, core_->Compile(oracleSql));
+    }
+
+    std::string TranslateSql(const std::string& oracleSql) override {
+        auto c = core_->Compile(oracleSql);
+        if (c->block || c->tr.special != Special::None || c->tr.sql.empty())
+            return {};
+        std::string out;
+        for (const auto& s : c->tr.sql)
+            out += (out.empty() ? "" : ";\n") + s;
+        return out;
+    }
+
+    int64_t Execute(const std::string& oracleSql, const std::map<std::string, Variant>& params) override {
+        auto st = Prepare(oracleSql);
+        for (const auto& [name, value] : params)
+            st->Bind(name, value);
+        st->Execute();
+        return st->RowsAffected();
+    }
+
+    void ExecuteScript(const std::string& script) override {
+        std::vector<Token> toks = Tokenize(script);
+        size_t i = 0;
+        while (i < toks.size() && toks[i].kind != Tok::End) {
+            while (i < toks.size() &&
+                   (toks[i].Is(";") || toks[i].kind == Tok::Comment || SlashLine(script, toks[i])))
+                ++i;
+            if (toks[i].kind == Tok::End)
+                break;
+            size_t b = i;
+            size_t e = StatementEnd(script, toks, i);
+            size_t from = toks[b].pos;
+            size_t to = e < toks.size() ? toks[e].pos : script.size();
+            std::string text = script.substr(from, to - from);
+            Prepare(text)->Execute();
+            i = e;
+        }
+    }
+
+    void StartTransaction() override {
+        if (!sqlite3_get_autocommit(core_->db()))
+            throw EngineError(0, "a transaction is already active");
+        core_->Exec("BEGIN");
+    }
+    void Commit() override {
+        if (!sqlite3_get_autocommit(core_->db()))
+            core_->Exec("COMMIT");
+        ++core_->txnEpoch;
+    }
+    void Rollback() override {
+        if (!sqlite3_get_autocommit(core_->db()))
+            core_->Exec("ROLLBACK");
+        ++core_->txnEpoch;
+    }
+    bool InTransaction() const override { return !sqlite3_get_autocommit(core_->db()); }
+
+    void RegisterRoutine(Routine routine) override { core_->RegisterRoutine(std::move(routine), core_); }
+    const Routine* FindRoutine(const std::string& name) override { return core_->LookupRoutine(Upper(name)); }
+
+    std::string User() const override { return core_->User(); }
+    void SetUser(const std::string& user) override { core_->SetUser(user); }
+
+    void SetRoleCheck(std::function<bool(const std::string&, const std::string&)> check) override {
+        auto r = std::make_unique<RoleCheck>();
+        r->check = std::move(check);
+        if (sqlite3_create_function_v2(core_->db(), "ORA_ROLE_CHECK", 2, SQLITE_UTF8, r.get(), FnRoleCheck,
+                                       nullptr, nullptr, DestroyRoleCheck) == SQLITE_OK)
+            r.release();
+    }
+
+    Variant SessionValue(const std::string& key) const override { return core_->SessionValue(key); }
+    void SetSessionValue(const std::string& key, const Variant& value) override {
+        core_->SetSessionValue(key, value);
+    }
+
+private:
+    std::shared_ptr<Core> core_;
+
+    static bool SlashLine(const std::string& s, const Token& t) {
+        if (!t.Is("/"))
+            return false;
+        size_t b = t.pos, e = t.pos + 1;
+        while (b > 0 && (s[b - 1] == ' ' || s[b - 1] == '\t'))
+            --b;
+        while (e < s.size() && (s[e] == ' ' || s[e] == '\t' || s[e] == '\r'))
+            ++e;
+        return (b == 0 || s[b - 1] == '\n') && (e >= s.size() || s[e] == '\n');
+    }
+
+    // Index of the token after the statement starting at i.
+    static size_t StatementEnd(const std::string& s, const std::vector<Token>& t, size_t i) {
+        bool block = t[i].Is("BEGIN") || t[i].Is("DECLARE");
+        if (!block) {
+            while (t[i].kind != Tok::End && !t[i].Is(";") && !SlashLine(s, t[i]))
+                ++i;
+            return i;
+        }
+        int depth = 0;
+        for (; t[i].kind != Tok::End; ++i) {
+            if (SlashLine(s, t[i]))
+                return i;
+            if (t[i].Is("BEGIN") || (t[i].Is("CASE") && !(i > 0 && t[i - 1].Is("END"))))
+                ++depth;
+            else if (t[i].Is("END") && !t[i + 1].Is("IF") && !t[i + 1].Is("LOOP")) {
+                if (--depth <= 0) {
+                    ++i;
+                    while (t[i].kind != Tok::End && !t[i].Is(";"))
+                        ++i;
+                    return t[i].kind == Tok::End ? i : i + 1;
+                }
+            }
+        }
+        return i;
+    }
+};
+
+std::unique_ptr<Connection> Facade(std::shared_ptr<Core> core) {
+    return std::make_unique<ConnectionImpl>(std::move(core));
+}
+
+} // namespace
+
+[[noreturn]] void RaiseApplicationError(int code, const std::string& message) {
+    int c = code < 0 ? -code : code;
+    throw EngineError(c, ErrorText(c, message));
+}
+
+std::unique_ptr<Connection> Connection::Open(const std::string& path, const OpenOptions& options) {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI |
+                (options.create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string m = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw EngineError(12154, ErrorText(12154, "TNS:could not resolve the connect identifier specified") +
+                                     " (" + path + ": " + m + ")");
+    }
+    auto core = std::make_shared<Core>(db, true);
+    PrepareHandle(db, options.user);
+    return Facade(core);
+}
+
+std::unique_ptr<Connection> Connection::Adopt(sqlite3* handle) {
+    if (!handle)
+        throw EngineError(0, "no database handle to adopt");
+    if (!HandlePrepared(handle))
+        PrepareHandle(handle, "");
+    return Facade(std::make_shared<Core>(handle, false));
+}
+
+} // namespace db::sqlite

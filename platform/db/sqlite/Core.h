@@ -1,0 +1,104 @@
+#pragma once
+// Inside of the driver: one Core per copy of the driver and handle. It
+// keeps what may be cached (translations, prepared statements, routine
+// signatures); everything shared lives on the handle.
+#include <sqlite3.h>
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/sqlite/Block.h"
+#include "platform/db/sqlite/Driver.h"
+#include "platform/db/sqlite/Translator.h"
+
+namespace db::sqlite {
+
+// A statement text once translated: SQL for SQLite, or a block program.
+struct Compiled {
+    Translation tr;
+    std::shared_ptr<const BlockProgram> block;
+    std::vector<std::string> paramNames; // what callers bind, upper case
+    uint64_t generation = 0;
+};
+
+using ParamLookup = std::function<rtl::Variant(const std::string& name)>;
+
+class Core : public Catalog, public std::enable_shared_from_this<Core> {
+public:
+    Core(sqlite3* db, bool owns);
+    ~Core() override;
+
+    sqlite3* db() const { return db_; }
+
+    // Catalog
+    bool IsSchema(const std::string& name) override;
+    const Routine* LookupRoutine(const std::string& name) override;
+    std::string ColumnType(const std::string& table, const std::string& column) override;
+    std::vector<std::string> ColumnNames(const std::string& table) override;
+    std::string SessionUser() override;
+
+    std::shared_ptr<const Compiled> Compile(const std::string& oracleSql);
+
+    sqlite3_stmt* Acquire(const std::string& sql);
+    void Release(const std::string& sql, sqlite3_stmt* st);
+
+    // Runs one translated statement to its end; answers the rows changed.
+    int64_t Run(const Translation& tr, const ParamLookup& lookup);
+    // Runs a translated query; answers at most maxRows rows and how many there were (up to maxRows + 1).
+    std::vector<std::vector<rtl::Variant>> Rows(const Translation& tr, const ParamLookup& lookup,
+                                                size_t maxRows, size_t* count);
+    void Exec(const std::string& sql);
+    [[noreturn]] void Fail();
+
+    void Invalidate();
+    uint64_t Generation() const { return generation_; }
+
+    // Session values through the handle
+    std::string User();
+    void SetUser(const std::string& user);
+    rtl::Variant SessionValue(const std::string& key);
+    void SetSessionValue(const std::string& key, const rtl::Variant& value);
+    bool CheckRole(const std::string& role, const std::string& password);
+
+    void RegisterRoutine(Routine routine, std::weak_ptr<Core> self);
+
+    uint64_t txnEpoch = 0;   // bumped by every COMMIT/ROLLBACK on the session
+    uint64_t savepoints = 0; // names the blocks' savepoints
+
+private:
+    sqlite3* db_;
+    bool owns_;
+    uint64_t generation_ = 1;
+    std::set<std::string> schemas_;
+    bool schemasLoaded_ = false;
+    std::map<std::string, std::unique_ptr<Routine>> routines_;
+    std::vector<std::unique_ptr<Routine>> retired_;
+    struct TableColumns {
+        std::map<std::string, std::string> types;
+        std::vector<std::string> names;
+    };
+    std::map<std::string, TableColumns> columns_;
+    const TableColumns& Columns(const std::string& table);
+    // bounded LRU of translations by statement text
+    std::list<std::string> lru_;
+    std::unordered_map<std::string,
+                       std::pair<std::shared_ptr<const Compiled>, std::list<std::string>::iterator>>
+        compiled_;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
+    size_t pooled_ = 0;
+    void RunSpecial(const Translation& tr, const ParamLookup& lookup);
+    void LoadSchemas();
+};
+
+// Creates the catalog and registers everything on a handle that has not
+// been prepared by any copy of the driver yet.
+void PrepareHandle(sqlite3* db, const std::string& user);
+bool HandlePrepared(sqlite3* db);
+
+} // namespace db::sqlite

@@ -1,0 +1,33 @@
+#pragma once
+// The driver's error texts, in Oracle's words, in one place.
+#include <string>
+
+#include "platform/db/sqlite/Driver.h"
+
+struct sqlite3;
+
+namespace db::sqlite {
+
+// "ORA-00942: table or view does not exist"
+std::string ErrorText(int code, const std::string& text);
+
+// Ready-made errors the translator and the interpreter raise.
+EngineError Unsupported(const std::string& construct);                          // ORA-00900
+EngineError InvalidIdentifier(const std::string& name);                         // ORA-00904
+EngineError WrongArguments(const std::string& routine, const std::string& why); // PLS-00306
+EngineError NotDeclared(const std::string& name);                               // PLS-00201
+EngineError SyntaxError(const std::string& near);                               // ORA-00900
+EngineError ParamNotFound(const std::string& name);
+EngineError NoDataFound();   // ORA-01403
+EngineError TooManyRows();   // ORA-01422
+EngineError InvalidNumber(); // ORA-01722
+EngineError DivisorIsZero(); // ORA-01476
+
+// Turns an SQLite message into the Oracle error a caller of the real server
+// would have seen. Messages that already read "ORA-"/"PLS-" pass unchanged.
+EngineError MapSqliteError(sqlite3* db, const std::string& message);
+
+// Reads "ORA-20001: text" into its code; 0 when the text is not Oracle's.
+int OracleCode(const std::string& message);
+
+} // namespace db::sqlite

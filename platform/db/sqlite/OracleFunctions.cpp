@@ -1,0 +1,1498 @@
+#include "platform/db/sqlite/OracleFunctions.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "platform/db/sqlite/Driver.h"
+#include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/Values.h"
+#include "platform/rtl/DateUtils.h"
+
+namespace db::sqlite {
+
+using rtl::TDateTime;
+using rtl::Variant;
+
+// ---------------------------------------------------------------- calendar
+
+namespace {
+
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yy + (m <= 2));
+}
+
+const int64_t kEpoch = DaysFromCivil(1899, 12, 30);
+
+bool Leap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+int DaysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && Leap(y) ? 29 : days[m - 1];
+}
+
+// Seconds of the day, rounded so that 10:00:00 stays 10:00:00.
+int64_t SecondsOfDay(TDateTime dt) {
+    double frac = dt - std::floor(dt);
+    int64_t s = static_cast<int64_t>(std::llround(frac * 86400.0));
+    return s >= 86400 ? 86399 : s;
+}
+
+int64_t DayNumber(TDateTime dt) {
+    // a time that rounds to midnight belongs to the next day
+    double f = std::floor(dt);
+    if (std::llround((dt - f) * 86400.0) >= 86400)
+        f += 1;
+    return static_cast<int64_t>(f);
+}
+
+bool Finite(double v) {
+    return std::isfinite(v) && std::fabs(v) < 1e9;
+}
+
+} // namespace
+
+TDateTime MakeDate(int y, int m, int d) {
+    return static_cast<double>(DaysFromCivil(y, m, d) - kEpoch);
+}
+
+void SplitDate(TDateTime dt, int& y, int& m, int& d) {
+    CivilFromDays(DayNumber(dt) + kEpoch, y, m, d);
+}
+
+// ---------------------------------------------------------------- UTF-8
+
+namespace {
+
+size_t CharLen(unsigned char c) {
+    if (c < 0x80)
+        return 1;
+    if ((c & 0xE0) == 0xC0)
+        return 2;
+    if ((c & 0xF0) == 0xE0)
+        return 3;
+    if ((c & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+std::vector<std::string> Chars(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = std::min(CharLen(static_cast<unsigned char>(s[i])), s.size() - i);
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string JoinChars(const std::vector<std::string>& c, size_t b, size_t e) {
+    std::string r;
+    for (size_t i = b; i < e && i < c.size(); ++i)
+        r += c[i];
+    return r;
+}
+
+} // namespace
+
+size_t CharLength(const std::string& s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); i += CharLen(static_cast<unsigned char>(s[i])))
+        ++n;
+    return n;
+}
+
+std::string Substr(const std::string& s, int64_t start, int64_t length, bool hasLength) {
+    std::vector<std::string> c = Chars(s);
+    int64_t n = static_cast<int64_t>(c.size());
+    if (start == 0)
+        start = 1;
+    if (start < 0)
+        start = n + start + 1;
+    if (start < 1 || start > n)
+        return {};
+    if (hasLength && length < 1)
+        return {};
+    int64_t e = hasLength && length < n ? std::min(n, start - 1 + length) : n;
+    return JoinChars(c, static_cast<size_t>(start - 1), static_cast<size_t>(e));
+}
+
+int64_t Instr(const std::string& s, const std::string& sub, int64_t start, int64_t occurrence) {
+    if (occurrence < 1)
+        throw EngineError(1428,
+                          ErrorText(1428, "argument '" + std::to_string(occurrence) + "' is out of range"));
+    std::vector<std::string> c = Chars(s), p = Chars(sub);
+    int64_t n = static_cast<int64_t>(c.size()), m = static_cast<int64_t>(p.size());
+    if (m == 0 || start == 0 || start > n || start < -n)
+        return 0;
+    auto matchAt = [&](int64_t i) {
+        if (i < 0 || i + m > n)
+            return false;
+        for (int64_t k = 0; k < m; ++k)
+            if (c[static_cast<size_t>(i + k)] != p[static_cast<size_t>(k)])
+                return false;
+        return true;
+    };
+    int64_t found = 0;
+    if (start > 0) {
+        for (int64_t i = start - 1; i + m <= n; ++i)
+            if (matchAt(i) && ++found == occurrence)
+                return i + 1;
+    } else {
+        for (int64_t i = n + start; i >= 0; --i)
+            if (matchAt(i) && ++found == occurrence)
+                return i + 1;
+    }
+    return 0;
+}
+
+std::string Pad(const std::string& s, int64_t n, const std::string& pad, bool left) {
+    if (n <= 0 || n > 32767)
+        return {};
+    std::vector<std::string> c = Chars(s), p = Chars(pad);
+    if (static_cast<int64_t>(c.size()) >= n)
+        return JoinChars(c, 0, static_cast<size_t>(n));
+    if (p.empty())
+        return {};
+    std::string fill;
+    for (int64_t k = 0; k < n - static_cast<int64_t>(c.size()); ++k)
+        fill += p[static_cast<size_t>(k) % p.size()];
+    return left ? fill + s : s + fill;
+}
+
+namespace {
+
+// ASCII and the Latin-1 letters Portuguese uses.
+std::string MapCase(const std::string& s, bool upper) {
+    std::string r = s;
+    for (size_t i = 0; i < r.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(r[i]);
+        if (upper && c >= 'a' && c <= 'z')
+            r[i] = static_cast<char>(c - 32);
+        else if (!upper && c >= 'A' && c <= 'Z')
+            r[i] = static_cast<char>(c + 32);
+        else if (c == 0xC3 && i + 1 < r.size()) {
+            unsigned char d = static_cast<unsigned char>(r[i + 1]);
+            if (upper && d >= 0xA0 && d <= 0xBE && d != 0xB7)
+                r[i + 1] = static_cast<char>(d - 0x20);
+            else if (!upper && d >= 0x80 && d <= 0x9E && d != 0x97)
+                r[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+std::string UpperText(const std::string& s) {
+    return MapCase(s, true);
+}
+std::string LowerText(const std::string& s) {
+    return MapCase(s, false);
+}
+
+// ---------------------------------------------------------------- numbers
+
+double RoundHalfAway(double v, int digits) {
+    if (!std::isfinite(v))
+        return v;
+    if (digits > 15)
+        return v;
+    double p = std::pow(10.0, digits);
+    double r = v * p;
+    double fl = std::floor(r);
+    double diff = r - fl;
+    double res;
+    if (std::fabs(diff - 0.5) < 1e-9 * std::max(1.0, std::fabs(r)))
+        res = r >= 0 ? fl + 1 : fl; // a half: away from zero
+    else
+        res = std::round(r);
+    return res / p;
+}
+
+double TruncDigits(double v, int digits) {
+    if (!std::isfinite(v) || digits > 15)
+        return v;
+    double p = std::pow(10.0, digits);
+    double r = v * p;
+    double t = std::trunc(r);
+    if (std::fabs(r - (t + (r >= 0 ? 1 : -1))) < 1e-9 * std::max(1.0, std::fabs(r)))
+        t += r >= 0 ? 1 : -1;
+    return t / p;
+}
+
+std::string NumberText(double v, const Nls& nls) {
+    if (!std::isfinite(v))
+        return v > 0 ? "~" : v < 0 ? "-~" : "NaN";
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+        return buf;
+    }
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    std::string s = buf;
+    if (s.find('e') != std::string::npos || s.find('E') != std::string::npos)
+        return s;
+    if (s.rfind("0.", 0) == 0)
+        s = s.substr(1);
+    else if (s.rfind("-0.", 0) == 0)
+        s = "-" + s.substr(2);
+    for (char& c : s)
+        if (c == '.')
+            c = nls.decimal;
+    return s;
+}
+
+std::string FormatNumber(double v, const std::string& maskIn, const Nls& nls) {
+    std::string mask = UpperText(maskIn);
+    bool fm = false;
+    if (mask.rfind("FM", 0) == 0) {
+        fm = true;
+        mask = mask.substr(2);
+    }
+    bool signLead = false, signTrail = false;
+    if (!mask.empty() && mask[0] == 'S') {
+        signLead = true;
+        mask = mask.substr(1);
+    } else if (!mask.empty() && mask.back() == 'S') {
+        signTrail = true;
+        mask.pop_back();
+    }
+    bool minusTrail = false;
+    if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, "MI") == 0) {
+        minusTrail = true;
+        mask.resize(mask.size() - 2);
+    }
+    size_t dpos = mask.find_first_of("D.V");
+    std::string intMask = dpos == std::string::npos ? mask : mask.substr(0, dpos);
+    std::string decMask = dpos == std::string::npos ? std::string() : mask.substr(dpos + 1);
+    for (char c : mask)
+        if (std::string("90DG.,$V").find(c) == std::string::npos)
+            throw EngineError(1481, ErrorText(1481, "invalid number format model"));
+    int decimals = 0;
+    for (char c : decMask)
+        if (c == '9' || c == '0')
+            ++decimals;
+    int intDigits = 0;
+    for (char c : intMask)
+        if (c == '9' || c == '0')
+            ++intDigits;
+    if (decimals > 40 || intDigits > 40)
+        throw EngineError(1481, ErrorText(1481, "invalid number format model"));
+    bool neg = v < 0;
+    double a = RoundHalfAway(std::fabs(v), decimals);
+    if (!std::isfinite(a) || a >= 1e40)
+        return std::string(mask.size() + 1, '#');
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, a);
+    std::string digits = buf;
+    std::string ip = digits.substr(0, digits.find('.'));
+    std::string dp = decimals ? digits.substr(digits.find('.') + 1) : std::string();
+    if (ip == "0")
+        ip.clear();
+    if (static_cast<int>(ip.size()) > intDigits) {
+        std::string hashes(mask.size() + 1 + (fm ? 0 : 0), '#');
+        return hashes;
+    }
+    // integer part, right to left over the mask
+    size_t firstZero = intMask.find('0');
+    std::string out;
+    int k = static_cast<int>(ip.size()) - 1;
+    for (int i = static_cast<int>(intMask.size()) - 1; i >= 0; --i) {
+        char mc = intMask[static_cast<size_t>(i)];
+        if (mc == '9' || mc == '0') {
+            if (k >= 0)
+                out.insert(out.begin(), ip[static_cast<size_t>(k--)]);
+            else if (firstZero != std::string::npos && static_cast<size_t>(i) >= firstZero)
+                out.insert(out.begin(), '0');
+            else
+                out.insert(out.begin(), ' ');
+        } else if (mc == 'G' || mc == ',') {
+            bool digitsLeft =
+                k >= 0 || (firstZero != std::string::npos && static_cast<size_t>(i) > firstZero);
+            out.insert(out.begin(), digitsLeft ? (mc == 'G' ? nls.group : ',') : ' ');
+        } else if (mc == '$') {
+            out.insert(out.begin(), '$');
+        }
+    }
+    // a lone zero shows when nothing else would
+    if (ip.empty() && decimals == 0 && (out.empty() || out.back() == ' '))
+        out.back() = '0';
+    if (ip.empty() && decimals > 0 && firstZero == std::string::npos &&
+        decMask.find('0') == std::string::npos && std::strtod(dp.c_str(), nullptr) == 0 && !out.empty())
+        out.back() = '0';
+    std::string dec;
+    if (dpos != std::string::npos && mask[dpos] != 'V') {
+        dec += mask[dpos] == 'D' ? nls.decimal : '.';
+        size_t j = 0;
+        for (char mc : decMask) {
+            if (mc == '9' || mc == '0')
+                dec += dp[j++];
+        }
+        if (fm) {
+            // FM drops trailing zeros that stand in 9 positions
+            size_t last0 = decMask.rfind('0');
+            size_t keep = last0 == std::string::npos ? 1 : last0 + 2;
+            while (dec.size() > keep && dec.back() == '0')
+                dec.pop_back();
+        }
+    }
+    std::string body = out + dec;
+    // the sign goes right before the first character that is not blank
+    size_t first = body.find_first_not_of(' ');
+    if (first == std::string::npos)
+        first = body.size();
+    if (signLead)
+        body.insert(first, neg ? "-" : "+");
+    else if (signTrail)
+        body += neg ? "-" : "+";
+    else if (minusTrail)
+        body += neg ? "-" : " ";
+    else if (neg)
+        body.insert(first, "-");
+    else if (!fm)
+        body.insert(0, " ");
+    if (neg && !signLead && !signTrail && !minusTrail && !fm && first == 0)
+        body.insert(0, "");
+    if (!neg && !signLead && !signTrail && !minusTrail && !fm) {
+    }
+    if (fm) {
+        size_t b = body.find_first_not_of(' ');
+        size_t e = body.find_last_not_of(' ');
+        body = b == std::string::npos ? std::string() : body.substr(b, e - b + 1);
+    }
+    return body;
+}
+
+double ParseNumber(const std::string& textIn, const std::string& maskIn, const Nls& nls) {
+    std::string text;
+    size_t b = textIn.find_first_not_of(" \t\r\n");
+    size_t e = textIn.find_last_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        throw InvalidNumber();
+    text = textIn.substr(b, e - b + 1);
+    std::string mask = UpperText(maskIn);
+    std::string clean;
+    if (!mask.empty()) {
+        bool hasD = mask.find('D') != std::string::npos;
+        bool hasG = mask.find('G') != std::string::npos;
+        for (char c : text) {
+            if (hasG && c == nls.group)
+                continue;
+            if (hasD && c == nls.decimal) {
+                clean += '.';
+                continue;
+            }
+            if (!hasD && c == ',' && mask.find(',') != std::string::npos)
+                continue;
+            clean += c;
+        }
+    } else {
+        // without a mask the session's decimal character is the decimal point;
+        // a '.' is also taken, as the host's programs write it
+        for (char c : text)
+            clean += c == nls.decimal ? '.' : c;
+    }
+    if (!clean.empty() && clean.back() == '-' && clean.find('-') == clean.size() - 1)
+        clean = "-" + clean.substr(0, clean.size() - 1);
+    if (clean.empty())
+        throw InvalidNumber();
+    size_t i = 0;
+    if (clean[i] == '+' || clean[i] == '-')
+        ++i;
+    bool digit = false, dot = false;
+    for (; i < clean.size(); ++i) {
+        char c = clean[i];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !dot)
+            dot = true;
+        else if ((c == 'e' || c == 'E') && digit && i + 1 < clean.size()) {
+            size_t j = i + 1;
+            if (clean[j] == '+' || clean[j] == '-')
+                ++j;
+            if (j >= clean.size())
+                throw InvalidNumber();
+            for (; j < clean.size(); ++j)
+                if (clean[j] < '0' || clean[j] > '9')
+                    throw InvalidNumber();
+            break;
+        } else
+            throw InvalidNumber();
+    }
+    if (!digit)
+        throw InvalidNumber();
+    return std::strtod(clean.c_str(), nullptr);
+}
+
+// ---------------------------------------------------------------- dates
+
+namespace {
+
+const char* kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char* kDays[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+
+// Oracle matches the case of the mask: MON -> JAN, Mon -> Jan, mon -> jan.
+std::string CaseLike(const std::string& word, const std::string& maskToken) {
+    if (maskToken.size() >= 2 && std::islower(static_cast<unsigned char>(maskToken[1])))
+        return std::isupper(static_cast<unsigned char>(maskToken[0]))
+                   ? word.substr(0, 1) + LowerText(word.substr(1))
+                   : LowerText(word);
+    return word;
+}
+
+struct MaskToken {
+    std::string code; // upper case, or "" for literal text
+    std::string raw;
+    std::string literal;
+};
+
+std::vector<MaskToken> SplitDateMask(const std::string& mask) {
+    static const char* codes[] = {"YYYY", "RRRR", "HH24",  "HH12", "MONTH", "MON", "YEAR", "YY", "RR",
+                                  "MM",   "DDD",  "DD",    "DAY",  "DY",    "HH",  "MI",   "SS", "AM",
+                                  "PM",   "FM",   "SSSSS", "Q",    "D",     "J",   "Y"};
+    std::vector<MaskToken> out;
+    size_t i = 0;
+    std::string up = UpperText(mask);
+    while (i < mask.size()) {
+        if (mask[i] == '"') {
+            size_t e = mask.find('"', i + 1);
+            if (e == std::string::npos)
+                e = mask.size();
+            out.push_back({"", "", mask.substr(i + 1, e - i - 1)});
+            i = e + 1;
+            continue;
+        }
+        bool matched = false;
+        for (const char* c : codes) {
+            size_t n = std::strlen(c);
+            if (up.compare(i, n, c) == 0) {
+                out.push_back({c, mask.substr(i, n), ""});
+                i += n;
+                matched = true;
+                break;
+            }
+        }
+        if (matched)
+            continue;
+        unsigned char ch = static_cast<unsigned char>(mask[i]);
+        if (std::isalnum(ch))
+            throw EngineError(1821, ErrorText(1821, "date format not recognized"));
+        out.push_back({"", "", std::string(1, mask[i])});
+        ++i;
+    }
+    return out;
+}
+
+std::string Num(int v, int width, bool fm) {
+    char buf[32];
+    if (fm)
+        std::snprintf(buf, sizeof buf, "%d", v);
+    else
+        std::snprintf(buf, sizeof buf, "%0*d", width, v);
+    return buf;
+}
+
+} // namespace
+
+std::string FormatDate(TDateTime dt, const std::string& mask) {
+    int y, m, d;
+    SplitDate(dt, y, m, d);
+    int64_t secs = SecondsOfDay(dt);
+    int hh = static_cast<int>(secs / 3600), mi = static_cast<int>(secs / 60 % 60),
+        ss = static_cast<int>(secs % 60);
+    int64_t dayNo = DayNumber(dt) + kEpoch;                // days since 1970-01-01, a Thursday
+    int dow = static_cast<int>(((dayNo % 7) + 7 + 4) % 7); // 0 = Sunday
+    bool fm = false;
+    std::string out;
+    for (const MaskToken& t : SplitDateMask(mask)) {
+        const std::string& c = t.code;
+        if (c.empty())
+            out += t.literal;
+        else if (c == "FM")
+            fm = !fm;
+        else if (c == "YYYY" || c == "RRRR" || c == "YEAR")
+            out += Num(y, 4, fm);
+        else if (c == "YY" || c == "RR")
+            out += Num(y % 100, 2, fm);
+        else if (c == "Y")
+            out += Num(y % 10, 1, fm);
+        else if (c == "MM")
+            out += Num(m, 2, fm);
+        else if (c == "MON")
+            out += CaseLike(std::string(kMonths[m - 1]).substr(0, 3), t.raw);
+        else if (c == "MONTH") {
+            std::string w = kMonths[m - 1];
+            if (!fm)
+                w.resize(9, ' ');
+            out += CaseLike(w, t.raw);
+        } else if (c == "DD")
+            out += Num(d, 2, fm);
+        else if (c == "DDD") {
+            int doy = static_cast<int>(DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) -
+                                       DaysFromCivil(y, 1, 1)) +
+                      1;
+            out += Num(doy, 3, fm);
+        } else if (c == "D")
+            out += std::to_string(dow + 1);
+        else if (c == "DY")
+            out += CaseLike(std::string(kDays[dow]).substr(0, 3), t.raw);
+        else if (c == "DAY") {
+            std::string w = kDays[dow];
+            if (!fm)
+                w.resize(9, ' ');
+            out += CaseLike(w, t.raw);
+        } else if (c == "HH24")
+            out += Num(hh, 2, fm);
+        else if (c == "HH" || c == "HH12")
+            out += Num(hh % 12 == 0 ? 12 : hh % 12, 2, fm);
+        else if (c == "MI")
+            out += Num(mi, 2, fm);
+        else if (c == "SS")
+            out += Num(ss, 2, fm);
+        else if (c == "SSSSS")
+            out += Num(static_cast<int>(secs), 5, fm);
+        else if (c == "AM" || c == "PM")
+            out += hh < 12 ? "AM" : "PM";
+        else if (c == "Q")
+            out += std::to_string((m - 1) / 3 + 1);
+        else if (c == "J")
+            out += std::to_string(DayNumber(dt) + 2415019);
+    }
+    return out;
+}
+
+TDateTime ParseDate(const std::string& text, const std::string& mask, TDateTime now) {
+    int ny, nm, nd;
+    SplitDate(now, ny, nm, nd);
+    int y = ny, m = nm, d = 1, hh = 0, mi = 0, ss = 0;
+    bool pm = false, hasAmPm = false;
+    size_t i = 0;
+    auto skipSpace = [&]() {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    };
+    auto number = [&](int maxDigits, int& out) {
+        skipSpace();
+        size_t b = i;
+        bool neg = false;
+        if (i < text.size() && text[i] == '-' && maxDigits == 4) {
+            neg = true;
+            ++i;
+        }
+        int v = 0, n = 0;
+        while (i < text.size() && n < maxDigits && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            v = v * 10 + (text[i] - '0');
+            ++i;
+            ++n;
+        }
+        if (n == 0) {
+            i = b;
+            throw EngineError(
+                1858, ErrorText(1858, "a non-numeric character was found where a numeric was expected"));
+        }
+        out = neg ? -v : v;
+        return n;
+    };
+    for (const MaskToken& t : SplitDateMask(mask)) {
+        const std::string& c = t.code;
+        if (i >= text.size() && !c.empty() && c != "FM")
+            break; // Oracle lets the text end early
+        if (c.empty()) {
+            for (char lc : t.literal) {
+                (void)lc;
+                if (i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i])))
+                    ++i;
+                else if (i < text.size() && lc != ' ')
+                    throw EngineError(1861, ErrorText(1861, "literal does not match format string"));
+            }
+        } else if (c == "FM") {
+        } else if (c == "YYYY" || c == "RRRR" || c == "YEAR") {
+            int n = number(4, y);
+            if (n <= 2 && c == "RRRR")
+                y += y < 50 ? 2000 : 1900;
+        } else if (c == "YY" || c == "RR") {
+            number(2, y);
+            y += (c == "RR" ? (y < 50 ? 2000 : 1900) : (ny / 100) * 100);
+        } else if (c == "MM") {
+            number(2, m);
+        } else if (c == "MON" || c == "MONTH") {
+            skipSpace();
+            std::string rest = UpperText(text.substr(i));
+            int found = 0;
+            for (int k = 0; k < 12 && !found; ++k) {
+                std::string full = kMonths[k];
+                if (rest.compare(0, full.size(), full) == 0) {
+                    found = k + 1;
+                    i += full.size();
+                } else if (rest.compare(0, 3, full.substr(0, 3)) == 0) {
+                    found = k + 1;
+                    i += 3;
+                }
+            }
+            if (!found)
+                throw EngineError(1843, ErrorText(1843, "not a valid month"));
+            m = found;
+        } else if (c == "DD") {
+            number(2, d);
+        } else if (c == "DY" || c == "DAY") {
+            skipSpace();
+            while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])))
+                ++i;
+        } else if (c == "HH24") {
+            number(2, hh);
+            if (hh > 23)
+                throw EngineError(1850, ErrorText(1850, "hour must be between 0 and 23"));
+        } else if (c == "HH" || c == "HH12") {
+            number(2, hh);
+            if (hh < 1 || hh > 12)
+                throw EngineError(1849, ErrorText(1849, "hour must be between 1 and 12"));
+        } else if (c == "MI") {
+            number(2, mi);
+            if (mi > 59)
+                throw EngineError(1851, ErrorText(1851, "minutes must be between 0 and 59"));
+        } else if (c == "SS") {
+            number(2, ss);
+            if (ss > 59)
+                throw EngineError(1852, ErrorText(1852, "seconds must be between 0 and 59"));
+        } else if (c == "AM" || c == "PM") {
+            skipSpace();
+            std::string w = UpperText(text.substr(i, 2));
+            if (w != "AM" && w != "PM")
+                throw EngineError(1855, ErrorText(1855, "AM/A.M. or PM/P.M. required"));
+            hasAmPm = true;
+            pm = w == "PM";
+            i += 2;
+        } else {
+            int skip;
+            number(c == "J" ? 7 : c == "SSSSS" ? 5 : 3, skip);
+        }
+    }
+    skipSpace();
+    if (i < text.size())
+        throw EngineError(1830,
+                          ErrorText(1830, "date format picture ends before converting entire input string"));
+    if (hasAmPm) {
+        if (hh == 12)
+            hh = 0;
+        if (pm)
+            hh += 12;
+    }
+    if (m < 1 || m > 12)
+        throw EngineError(1843, ErrorText(1843, "not a valid month"));
+    if (y < 1 || y > 9999)
+        throw EngineError(1841, ErrorText(1841, "(full) year must be between -4713 and +9999, and not be 0"));
+    if (d < 1 || d > DaysInMonth(y, m))
+        throw EngineError(1847, ErrorText(1847, "day of month must be between 1 and last day of month"));
+    return MakeDate(y, m, d) + (hh * 3600 + mi * 60 + ss) / 86400.0;
+}
+
+TDateTime AddMonths(TDateTime dt, int64_t months) {
+    int y, m, d;
+    SplitDate(dt, y, m, d);
+    double time = dt - std::floor(dt);
+    bool last = d == DaysInMonth(y, m);
+    if (months > 120000 || months < -120000)
+        throw EngineError(1841, ErrorText(1841, "(full) year must be between -4713 and +9999, and not be 0"));
+    int64_t total = static_cast<int64_t>(y) * 12 + (m - 1) + months;
+    int ny = static_cast<int>(total / 12), nm = static_cast<int>(total % 12) + 1;
+    if (ny < 1 || ny > 9999)
+        throw EngineError(1841, ErrorText(1841, "(full) year must be between -4713 and +9999, and not be 0"));
+    int nd = last ? DaysInMonth(ny, nm) : std::min(d, DaysInMonth(ny, nm));
+    return MakeDate(ny, nm, nd) + time;
+}
+
+TDateTime LastDay(TDateTime dt) {
+    int y, m, d;
+    SplitDate(dt, y, m, d);
+    return MakeDate(y, m, DaysInMonth(y, m)) + (dt - std::floor(dt));
+}
+
+double MonthsBetween(TDateTime a, TDateTime b) {
+    int ya, ma, da, yb, mb, db;
+    SplitDate(a, ya, ma, da);
+    SplitDate(b, yb, mb, db);
+    double months = (ya - yb) * 12.0 + (ma - mb);
+    bool lastA = da == DaysInMonth(ya, ma), lastB = db == DaysInMonth(yb, mb);
+    if (da == db || (lastA && lastB))
+        return months;
+    double fa = da + SecondsOfDay(a) / 86400.0, fb = db + SecondsOfDay(b) / 86400.0;
+    return months + (fa - fb) / 31.0;
+}
+
+TDateTime TruncDate(TDateTime dt, const std::string& fmtIn) {
+    std::string f = UpperText(fmtIn);
+    int y, m, d;
+    SplitDate(dt, y, m, d);
+    double day = static_cast<double>(DayNumber(dt));
+    if (f.empty() || f == "DD" || f == "DDD" || f == "J")
+        return day;
+    if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM")
+        return MakeDate(y, m, 1);
+    if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y" || f == "RRRR" || f == "RR" || f == "SYYYY")
+        return MakeDate(y, 1, 1);
+    if (f == "Q")
+        return MakeDate(y, (m - 1) / 3 * 3 + 1, 1);
+    if (f == "D" || f == "DY" || f == "DAY") {
+        int64_t n = DayNumber(dt) + kEpoch;
+        int dow = static_cast<int>(((n % 7) + 7 + 4) % 7);
+        return day - dow;
+    }
+    if (f == "HH" || f == "HH24" || f == "HH12")
+        return day + (SecondsOfDay(dt) / 3600) * 3600 / 86400.0;
+    if (f == "MI")
+        return day + (SecondsOfDay(dt) / 60) * 60 / 86400.0;
+    throw EngineError(1898, ErrorText(1898, "too many precision specifiers"));
+}
+
+TDateTime RoundDate(TDateTime dt, const std::string& fmtIn) {
+    std::string f = UpperText(fmtIn);
+    int y, m, d;
+    SplitDate(dt, y, m, d);
+    if (f.empty() || f == "DD" || f == "DDD" || f == "J")
+        return TruncDate(dt + 0.5 / 1.0 - 0.0, "DD") - (SecondsOfDay(dt) >= 43200 ? 0 : 0);
+    if (f == "MM" || f == "MON" || f == "MONTH")
+        return d >= 16 ? AddMonths(MakeDate(y, m, 1), 1) : MakeDate(y, m, 1);
+    if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y")
+        return m >= 7 ? MakeDate(y + 1, 1, 1) : MakeDate(y, 1, 1);
+    return TruncDate(dt, f);
+}
+
+// ---------------------------------------------------------------- SQL glue
+
+namespace {
+
+SessionState* State(sqlite3_context* ctx) {
+    return static_cast<SessionState*>(sqlite3_user_data(ctx));
+}
+
+Nls SessionNls(sqlite3_context* ctx, const std::string& override = {}) {
+    Nls n;
+    SessionState* st = State(ctx);
+    std::string chars;
+    if (st) {
+        auto it = st->values.find("NLS_NUMERIC_CHARACTERS");
+        if (it != st->values.end())
+            chars = it->second.AsString();
+        auto df = st->values.find("NLS_DATE_FORMAT");
+        if (df != st->values.end() && !df->second.IsNull())
+            n.dateFormat = df->second.AsString();
+    }
+    // "NLS_NUMERIC_CHARACTERS = '.,'" as TO_CHAR's third argument
+    if (!override.empty()) {
+        size_t q = override.find('\'');
+        if (q != std::string::npos && q + 2 < override.size())
+            chars = override.substr(q + 1, 2);
+    }
+    if (chars.size() >= 2) {
+        n.decimal = chars[0];
+        n.group = chars[1];
+    }
+    return n;
+}
+
+bool IsNull(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_NULL;
+}
+std::string Text(sqlite3_value* v) {
+    const unsigned char* p = sqlite3_value_text(v);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)))
+             : std::string();
+}
+bool IsNumber(sqlite3_value* v) {
+    int t = sqlite3_value_type(v);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+double Number(sqlite3_context* ctx, sqlite3_value* v) {
+    if (IsNumber(v))
+        return sqlite3_value_double(v);
+    return ParseNumber(Text(v), "", SessionNls(ctx));
+}
+
+int64_t Integer(sqlite3_context* ctx, sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_INTEGER)
+        return sqlite3_value_int64(v);
+    double d = Number(ctx, v);
+    if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
+        throw InvalidNumber();
+    return static_cast<int64_t>(std::trunc(d));
+}
+
+TDateTime DateArg(sqlite3_context* ctx, sqlite3_value* v) {
+    if (IsNumber(v)) {
+        double d = sqlite3_value_double(v);
+        if (!Finite(d))
+            throw EngineError(1841,
+                              ErrorText(1841, "(full) year must be between -4713 and +9999, and not be 0"));
+        return d;
+    }
+    std::string s = Text(v);
+    Nls n = SessionNls(ctx);
+    try {
+        return ParseDate(s, n.dateFormat + " HH24:MI:SS", rtl::Now());
+    } catch (const EngineError&) {
+        return ParseDate(s, "YYYY-MM-DD HH24:MI:SS", rtl::Now());
+    }
+}
+
+void ResultText(sqlite3_context* ctx, const std::string& s) {
+    if (s.empty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+void ResultNumber(sqlite3_context* ctx, double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15)
+        sqlite3_result_int64(ctx, static_cast<int64_t>(d));
+    else
+        sqlite3_result_double(ctx, d);
+}
+
+// Text of any value as Oracle's implicit conversion writes it.
+std::string AsText(sqlite3_context* ctx, sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return std::to_string(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return NumberText(sqlite3_value_double(v), SessionNls(ctx));
+    case SQLITE_NULL:
+        return {};
+    default:
+        return Text(v);
+    }
+}
+
+using Impl = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+template <Impl F> void Guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    try {
+        F(ctx, argc, argv);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(ctx, "ORA-00600: internal error code, arguments: [function]", -1);
+    }
+}
+
+bool AnyNull(int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (IsNull(argv[i]))
+            return true;
+    return false;
+}
+
+void FnConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    std::string r;
+    for (int i = 0; i < argc; ++i)
+        r += AsText(ctx, argv[i]);
+    ResultText(ctx, r);
+}
+
+void FnDiv(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]) || IsNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        int64_t a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+        if (b == 0)
+            throw DivisorIsZero();
+        if (b != -1 && a % b == 0)
+            return sqlite3_result_int64(ctx, a / b);
+    }
+    double a = Number(ctx, argv[0]), b = Number(ctx, argv[1]);
+    if (b == 0)
+        throw DivisorIsZero();
+    sqlite3_result_double(ctx, a / b);
+}
+
+void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    std::string mask = argc > 1 && !IsNull(argv[1]) ? Text(argv[1]) : std::string();
+    bool isDate = argc > 2 && sqlite3_value_int(argv[2]) != 0;
+    std::string nlsText = argc > 3 && !IsNull(argv[3]) ? Text(argv[3]) : std::string();
+    Nls nls = SessionNls(ctx, nlsText);
+    if (!isDate && !mask.empty()) {
+        bool numberMask = mask.find_first_of("90") != std::string::npos;
+        isDate = !numberMask;
+    }
+    if (isDate) {
+        if (!IsNumber(argv[0]))
+            return ResultText(ctx, Text(argv[0]));
+        return ResultText(ctx, FormatDate(DateArg(ctx, argv[0]), mask.empty() ? nls.dateFormat : mask));
+    }
+    if (mask.empty())
+        return ResultText(ctx, AsText(ctx, argv[0]));
+    ResultText(ctx, FormatNumber(Number(ctx, argv[0]), mask, nls));
+}
+
+void FnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    if (IsNumber(argv[0]))
+        return sqlite3_result_value(ctx, argv[0]);
+    std::string mask = argc > 1 && !IsNull(argv[1]) ? Text(argv[1]) : std::string();
+    std::string nlsText = argc > 2 && !IsNull(argv[2]) ? Text(argv[2]) : std::string();
+    ResultNumber(ctx, ParseNumber(Text(argv[0]), mask, SessionNls(ctx, nlsText)));
+}
+
+void FnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    if (IsNumber(argv[0]))
+        return sqlite3_result_double(ctx, DateArg(ctx, argv[0]));
+    if (argc > 1 && !IsNull(argv[1]))
+        return sqlite3_result_double(ctx, ParseDate(Text(argv[0]), Text(argv[1]), rtl::Now()));
+    sqlite3_result_double(ctx, DateArg(ctx, argv[0]));
+}
+
+void FnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    int n = argc > 1 ? static_cast<int>(Integer(ctx, argv[1])) : 0;
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && n >= 0)
+        return sqlite3_result_value(ctx, argv[0]);
+    ResultNumber(ctx, TruncDigits(Number(ctx, argv[0]), n));
+}
+
+void FnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    int n = argc > 1 ? static_cast<int>(Integer(ctx, argv[1])) : 0;
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && n >= 0)
+        return sqlite3_result_value(ctx, argv[0]);
+    ResultNumber(ctx, RoundHalfAway(Number(ctx, argv[0]), n));
+}
+
+void FnTruncDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, TruncDate(DateArg(ctx, argv[0]), argc > 1 ? Text(argv[1]) : std::string()));
+}
+
+void FnRoundDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    TDateTime d = DateArg(ctx, argv[0]);
+    std::string f = argc > 1 ? Text(argv[1]) : std::string();
+    if (f.empty() || UpperText(f) == "DD")
+        return sqlite3_result_double(ctx, std::floor(d + 0.5));
+    sqlite3_result_double(ctx, RoundDate(d, f));
+}
+
+void FnAddMonths(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (AnyNull(2, argv))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, AddMonths(DateArg(ctx, argv[0]), Integer(ctx, argv[1])));
+}
+
+void FnLastDay(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, LastDay(DateArg(ctx, argv[0])));
+}
+
+void FnMonthsBetween(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (AnyNull(2, argv))
+        return sqlite3_result_null(ctx);
+    ResultNumber(ctx, MonthsBetween(DateArg(ctx, argv[0]), DateArg(ctx, argv[1])));
+}
+
+void FnExtract(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    std::string f = Text(argv[0]);
+    TDateTime d = DateArg(ctx, argv[1]);
+    int y, m, dd;
+    SplitDate(d, y, m, dd);
+    int64_t s = SecondsOfDay(d);
+    int64_t v = f == "YEAR"     ? y
+                : f == "MONTH"  ? m
+                : f == "DAY"    ? dd
+                : f == "HOUR"   ? s / 3600
+                : f == "MINUTE" ? s / 60 % 60
+                                : s % 60;
+    sqlite3_result_int64(ctx, v);
+}
+
+void FnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    // DATE keeps whole seconds
+    TDateTime now = rtl::Now();
+    double day = std::floor(now);
+    double secs = std::floor((now - day) * 86400.0 + 1e-6);
+    sqlite3_result_double(ctx, day + secs / 86400.0);
+}
+
+void FnUser(sqlite3_context* ctx, int, sqlite3_value**) {
+    SessionState* st = State(ctx);
+    ResultText(ctx, st ? st->user : std::string());
+}
+
+void FnSessionTimeZone(sqlite3_context* ctx, int, sqlite3_value**) {
+    SessionState* st = State(ctx);
+    if (st) {
+        auto it = st->values.find("TIME_ZONE");
+        if (it != st->values.end() && !it->second.IsNull())
+            return ResultText(ctx, it->second.AsString());
+    }
+    std::time_t t = std::time(nullptr);
+    std::tm lt{};
+    localtime_r(&t, &lt);
+    long off = lt.tm_gmtoff / 60;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%c%02ld:%02ld", off < 0 ? '-' : '+', std::labs(off) / 60,
+                  std::labs(off) % 60);
+    ResultText(ctx, buf);
+}
+
+void FnLpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    ResultText(ctx,
+               Pad(AsText(ctx, argv[0]), Integer(ctx, argv[1]), argc > 2 ? AsText(ctx, argv[2]) : " ", true));
+}
+
+void FnRpad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    ResultText(
+        ctx, Pad(AsText(ctx, argv[0]), Integer(ctx, argv[1]), argc > 2 ? AsText(ctx, argv[2]) : " ", false));
+}
+
+void FnInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx,
+                         Instr(AsText(ctx, argv[0]), AsText(ctx, argv[1]),
+                               argc > 2 ? Integer(ctx, argv[2]) : 1, argc > 3 ? Integer(ctx, argv[3]) : 1));
+}
+
+void FnSubstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, Substr(AsText(ctx, argv[0]), Integer(ctx, argv[1]), argc > 2 ? Integer(ctx, argv[2]) : 0,
+                           argc > 2));
+}
+
+void FnLength(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    std::string s = AsText(ctx, argv[0]);
+    if (s.empty())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, static_cast<int64_t>(CharLength(s)));
+}
+
+void FnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, UpperText(AsText(ctx, argv[0])));
+}
+
+void FnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, LowerText(AsText(ctx, argv[0])));
+}
+
+void FnInitcap(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    std::vector<std::string> c = Chars(AsText(ctx, argv[0]));
+    std::string r;
+    bool start = true;
+    for (auto& ch : c) {
+        bool alnum = ch.size() > 1 || std::isalnum(static_cast<unsigned char>(ch[0]));
+        r += start ? UpperText(ch) : LowerText(ch);
+        start = !alnum;
+    }
+    ResultText(ctx, r);
+}
+
+std::string TrimSet(const std::string& s, const std::string& set, bool left, bool right) {
+    std::vector<std::string> c = Chars(s), k = Chars(set);
+    auto in = [&](const std::string& ch) {
+        for (auto& x : k)
+            if (x == ch)
+                return true;
+        return false;
+    };
+    size_t b = 0, e = c.size();
+    if (left)
+        while (b < e && in(c[b]))
+            ++b;
+    if (right)
+        while (e > b && in(c[e - 1]))
+            --e;
+    return JoinChars(c, b, e);
+}
+
+void FnLtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, TrimSet(AsText(ctx, argv[0]), argc > 1 ? AsText(ctx, argv[1]) : " ", true, false));
+}
+
+void FnRtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, TrimSet(AsText(ctx, argv[0]), argc > 1 ? AsText(ctx, argv[1]) : " ", false, true));
+}
+
+void FnTrim(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    std::string set = IsNull(argv[1]) ? " " : AsText(ctx, argv[1]);
+    if (CharLength(set) != 1)
+        throw EngineError(30001, ErrorText(30001, "trim set should have only one character"));
+    std::string mode = Text(argv[2]);
+    ResultText(ctx, TrimSet(AsText(ctx, argv[0]), set, mode != "TRAILING", mode != "LEADING"));
+}
+
+void FnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    std::string s = AsText(ctx, argv[0]);
+    std::string from = AsText(ctx, argv[1]);
+    std::string to = argc > 2 ? AsText(ctx, argv[2]) : std::string();
+    if (from.empty())
+        return ResultText(ctx, s);
+    std::string r;
+    size_t p = 0;
+    for (;;) {
+        size_t f = s.find(from, p);
+        if (f == std::string::npos) {
+            r += s.substr(p);
+            break;
+        }
+        r += s.substr(p, f - p) + to;
+        p = f + from.size();
+    }
+    ResultText(ctx, r);
+}
+
+void FnTranslate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (AnyNull(3, argv))
+        return sqlite3_result_null(ctx);
+    std::vector<std::string> s = Chars(AsText(ctx, argv[0])), f = Chars(AsText(ctx, argv[1])),
+                             t = Chars(AsText(ctx, argv[2]));
+    std::string r;
+    for (auto& ch : s) {
+        size_t k = 0;
+        while (k < f.size() && f[k] != ch)
+            ++k;
+        if (k == f.size())
+            r += ch;
+        else if (k < t.size())
+            r += t[k];
+    }
+    ResultText(ctx, r);
+}
+
+void FnAbs(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_int64(argv[0]) != INT64_MIN)
+        return sqlite3_result_int64(ctx, std::llabs(sqlite3_value_int64(argv[0])));
+    ResultNumber(ctx, std::fabs(Number(ctx, argv[0])));
+}
+
+void FnMod(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (AnyNull(2, argv))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        int64_t a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+        return sqlite3_result_int64(ctx, b == 0 ? a : b == -1 ? 0 : a % b);
+    }
+    double a = Number(ctx, argv[0]), b = Number(ctx, argv[1]);
+    ResultNumber(ctx, b == 0 ? a : a - b * std::trunc(a / b));
+}
+
+void FnSign(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    double v = Number(ctx, argv[0]);
+    sqlite3_result_int(ctx, v > 0 ? 1 : v < 0 ? -1 : 0);
+}
+
+void FnFloor(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER)
+        return sqlite3_result_value(ctx, argv[0]);
+    ResultNumber(ctx, std::floor(Number(ctx, argv[0])));
+}
+
+void FnCeil(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER)
+        return sqlite3_result_value(ctx, argv[0]);
+    ResultNumber(ctx, std::ceil(Number(ctx, argv[0])));
+}
+
+void FnPower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (AnyNull(2, argv))
+        return sqlite3_result_null(ctx);
+    ResultNumber(ctx, std::pow(Number(ctx, argv[0]), Number(ctx, argv[1])));
+}
+
+void FnSqrt(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    double v = Number(ctx, argv[0]);
+    if (v < 0)
+        throw EngineError(1428, ErrorText(1428, "argument '" + NumberText(v, Nls()) + "' is out of range"));
+    ResultNumber(ctx, std::sqrt(v));
+}
+
+void FnChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    int64_t n = Integer(ctx, argv[0]);
+    std::string r;
+    if (n < 0 || n > 0x10FFFF)
+        throw EngineError(1428, ErrorText(1428, "argument '" + std::to_string(n) + "' is out of range"));
+    if (n < 0x80)
+        r += static_cast<char>(n);
+    else if (n < 0x800) {
+        r += static_cast<char>(0xC0 | (n >> 6));
+        r += static_cast<char>(0x80 | (n & 0x3F));
+    } else if (n < 0x10000) {
+        r += static_cast<char>(0xE0 | (n >> 12));
+        r += static_cast<char>(0x80 | ((n >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (n & 0x3F));
+    } else {
+        r += static_cast<char>(0xF0 | (n >> 18));
+        r += static_cast<char>(0x80 | ((n >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((n >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (n & 0x3F));
+    }
+    if (n == 0)
+        return sqlite3_result_text(ctx, "\0", 1, SQLITE_TRANSIENT);
+    ResultText(ctx, r);
+}
+
+void FnAscii(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    std::string s = AsText(ctx, argv[0]);
+    if (s.empty())
+        return sqlite3_result_null(ctx);
+    unsigned char c = static_cast<unsigned char>(s[0]);
+    size_t n = std::min(CharLen(c), s.size());
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (size_t i = 1; i < n; ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    sqlite3_result_int64(ctx, cp);
+}
+
+// GREATEST/LEAST compare as the first argument's kind: numbers or texts.
+void Extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool greatest) {
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    int best = 0;
+    if (IsNumber(argv[0])) {
+        double b = Number(ctx, argv[0]);
+        for (int i = 1; i < argc; ++i) {
+            double v = Number(ctx, argv[i]);
+            if (greatest ? v > b : v < b) {
+                b = v;
+                best = i;
+            }
+        }
+        if (IsNumber(argv[best]))
+            return sqlite3_result_value(ctx, argv[best]);
+        return ResultNumber(ctx, b);
+    }
+    std::string b = AsText(ctx, argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        std::string v = AsText(ctx, argv[i]);
+        if (greatest ? v > b : v < b) {
+            b = v;
+            best = i;
+        }
+    }
+    ResultText(ctx, b);
+}
+void FnGreatest(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Extreme(ctx, argc, argv, true);
+}
+void FnLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Extreme(ctx, argc, argv, false);
+}
+
+// ---- sequences: a catalog table; CURRVAL is the session's.
+
+std::string ResolveSequence(SessionState* st, const std::string& name, int64_t* last, int64_t* inc,
+                            int64_t* minv, int64_t* maxv, int* cycle, int* started) {
+    std::vector<std::string> names{name};
+    if (name.find('.') == std::string::npos && !st->user.empty())
+        names.push_back(st->user + "." + name);
+    for (const auto& n : names) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(st->db,
+                               "SELECT LAST_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE, STARTED FROM "
+                               "\"ORA$SEQUENCES\" WHERE NAME = ?1",
+                               -1, &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            break;
+        }
+        sqlite3_bind_text(s, 1, n.c_str(), -1, SQLITE_TRANSIENT);
+        bool found = sqlite3_step(s) == SQLITE_ROW;
+        if (found) {
+            *last = sqlite3_column_int64(s, 0);
+            *inc = sqlite3_column_int64(s, 1);
+            *minv = sqlite3_column_int64(s, 2);
+            *maxv = sqlite3_column_int64(s, 3);
+            *cycle = sqlite3_column_int(s, 4);
+            *started = sqlite3_column_int(s, 5);
+        }
+        sqlite3_finalize(s);
+        if (found)
+            return n;
+    }
+    throw EngineError(2289, ErrorText(2289, "sequence does not exist"));
+}
+
+void FnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    SessionState* st = State(ctx);
+    std::string name = Text(argv[0]);
+    int64_t last, inc, minv, maxv;
+    int cycle, started;
+    std::string full = ResolveSequence(st, name, &last, &inc, &minv, &maxv, &cycle, &started);
+    int64_t next = last;
+    if (started) {
+        __int128 wanted = static_cast<__int128>(last) + inc;
+        bool over = inc > 0 ? wanted > maxv : wanted < minv;
+        if (over) {
+            if (!cycle)
+                throw EngineError(8004, ErrorText(8004, "sequence " + full + ".NEXTVAL exceeds " +
+                                                            (inc > 0 ? "MAXVALUE" : "MINVALUE") +
+                                                            " and cannot be instantiated"));
+            next = inc > 0 ? minv : maxv;
+        } else {
+            next = last + inc;
+        }
+    }
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(
+        st->db, "UPDATE \"ORA$SEQUENCES\" SET LAST_VALUE = ?1, STARTED = 1 WHERE NAME = ?2", -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int64(s, 1, next);
+        sqlite3_bind_text(s, 2, full.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(s);
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE)
+        throw MapSqliteError(st->db, sqlite3_errmsg(st->db));
+    st->currval[full] = next;
+    st->currval[name] = next;
+    sqlite3_result_int64(ctx, next);
+}
+
+void FnCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    SessionState* st = State(ctx);
+    std::string name = Text(argv[0]);
+    auto it = st->currval.find(name);
+    if (it == st->currval.end()) {
+        int64_t last, inc, minv, maxv;
+        int cycle, started;
+        std::string full = ResolveSequence(st, name, &last, &inc, &minv, &maxv, &cycle, &started);
+        it = st->currval.find(full);
+        if (it == st->currval.end())
+            throw EngineError(
+                8002, ErrorText(8002, "sequence " + full + ".CURRVAL is not yet defined in this session"));
+    }
+    sqlite3_result_int64(ctx, it->second);
+}
+
+struct FnDef {
+    const char* name;
+    int args;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    bool deterministic;
+};
+
+} // namespace
+
+void RegisterOracleFunctions(sqlite3* db, SessionState* state) {
+    static const FnDef defs[] = {
+        {"ORA_CONCAT", -1, Guarded<FnConcat>, false},
+        {"ORA_DIV", 2, Guarded<FnDiv>, true},
+        {"ORA_TO_CHAR", -1, Guarded<FnToChar>, false},
+        {"ORA_TO_NUMBER", -1, Guarded<FnToNumber>, false},
+        {"ORA_TO_DATE", -1, Guarded<FnToDate>, false},
+        {"ORA_TRUNC", -1, Guarded<FnTrunc>, true},
+        {"ORA_ROUND", -1, Guarded<FnRound>, true},
+        {"ORA_TRUNC_DATE", -1, Guarded<FnTruncDate>, false},
+        {"ORA_ROUND_DATE", -1, Guarded<FnRoundDate>, false},
+        {"ORA_ADD_MONTHS", 2, Guarded<FnAddMonths>, false},
+        {"ORA_LAST_DAY", 1, Guarded<FnLastDay>, false},
+        {"ORA_MONTHS_BETWEEN", 2, Guarded<FnMonthsBetween>, false},
+        {"ORA_EXTRACT", 2, Guarded<FnExtract>, false},
+        {"ORA_SYSDATE", 0, Guarded<FnSysdate>, false},
+        {"ORA_USER", 0, Guarded<FnUser>, false},
+        {"ORA_SESSIONTIMEZONE", 0, Guarded<FnSessionTimeZone>, false},
+        {"ORA_LPAD", -1, Guarded<FnLpad>, false},
+        {"ORA_RPAD", -1, Guarded<FnRpad>, false},
+        {"ORA_INSTR", -1, Guarded<FnInstr>, false},
+        {"ORA_SUBSTR", -1, Guarded<FnSubstr>, false},
+        {"ORA_LENGTH", 1, Guarded<FnLength>, false},
+        {"ORA_UPPER", 1, Guarded<FnUpper>, false},
+        {"ORA_LOWER", 1, Guarded<FnLower>, false},
+        {"ORA_INITCAP", 1, Guarded<FnInitcap>, false},
+        {"ORA_LTRIM", -1, Guarded<FnLtrim>, false},
+        {"ORA_RTRIM", -1, Guarded<FnRtrim>, false},
+        {"ORA_TRIM", 3, Guarded<FnTrim>, false},
+        {"ORA_REPLACE", -1, Guarded<FnReplace>, false},
+        {"ORA_TRANSLATE", 3, Guarded<FnTranslate>, false},
+        {"ORA_ABS", 1, Guarded<FnAbs>, false},
+        {"ORA_MOD", 2, Guarded<FnMod>, false},
+        {"ORA_SIGN", 1, Guarded<FnSign>, false},
+        {"ORA_FLOOR", 1, Guarded<FnFloor>, false},
+        {"ORA_CEIL", 1, Guarded<FnCeil>, false},
+        {"ORA_POWER", 2, Guarded<FnPower>, false},
+        {"ORA_SQRT", 1, Guarded<FnSqrt>, false},
+        {"ORA_CHR", 1, Guarded<FnChr>, false},
+        {"ORA_ASCII", 1, Guarded<FnAscii>, false},
+        {"ORA_GREATEST", -1, Guarded<FnGreatest>, false},
+        {"ORA_LEAST", -1, Guarded<FnLeast>, false},
+        {"ORA_NEXTVAL", 1, Guarded<FnNextval>, false},
+        {"ORA_CURRVAL", 1, Guarded<FnCurrval>, false},
+    };
+    for (const FnDef& d : defs) {
+        // Innocuous: the schema's DEFAULT and CHECK clauses use them.
+        int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (d.deterministic ? SQLITE_DETERMINISTIC : 0);
+        sqlite3_create_function_v2(db, d.name, d.args, flags, state, d.fn, nullptr, nullptr, nullptr);
+    }
+}
+
+} // namespace db::sqlite

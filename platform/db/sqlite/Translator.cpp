@@ -1,0 +1,2004 @@
+#include "platform/db/sqlite/Translator.h"
+
+#include <cstdio>
+#include <map>
+
+#include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/Values.h"
+
+namespace db::sqlite {
+
+bool IsDateType(const std::string& t) {
+    return t.rfind("DATE", 0) == 0 || t.rfind("TIMESTAMP", 0) == 0;
+}
+
+namespace {
+
+const std::set<std::string>& Reserved() {
+    static const std::set<std::string> words = {
+        "SELECT",  "FROM",    "WHERE", "GROUP",     "BY",      "HAVING", "ORDER",     "UNION",   "INTERSECT",
+        "MINUS",   "EXCEPT",  "ON",    "JOIN",      "INNER",   "LEFT",   "RIGHT",     "FULL",    "OUTER",
+        "CROSS",   "NATURAL", "USING", "AND",       "OR",      "NOT",    "AS",        "CONNECT", "START",
+        "FETCH",   "OFFSET",  "FOR",   "WITH",      "INTO",    "VALUES", "SET",       "WHEN",    "THEN",
+        "ELSE",    "END",     "CASE",  "IS",        "NULL",    "IN",     "LIKE",      "BETWEEN", "EXISTS",
+        "ASC",     "DESC",    "NULLS", "RETURNING", "LIMIT",   "WINDOW", "PARTITION", "ESCAPE",  "PIVOT",
+        "UNPIVOT", "MODEL",   "LOOP",  "RETURN",    "DEFAULT", "PRIOR"};
+    return words;
+}
+
+std::string Join(const std::vector<std::string>& parts, const char* sep) {
+    std::string r;
+    for (size_t i = 0; i < parts.size(); ++i)
+        r += (i ? sep : "") + parts[i];
+    return r;
+}
+
+struct Expr {
+    Expr() = default;
+    Expr(std::string s, std::string t) : sql(std::move(s)), type(std::move(t)) {}
+    std::string sql;
+    std::string type;
+    bool stringLiteral = false;
+    bool nullLiteral = false;
+    std::string column; // set when the expression is a plain column reference
+};
+
+struct Scope {
+    std::map<std::string, std::string> aliases; // alias or table name -> SQLite table
+    std::set<std::string> byName;               // aliases that are the table's own name
+    std::vector<std::string> tables;
+};
+
+class Translator {
+public:
+    Translator(const std::vector<Token>& toks, size_t b, size_t e, Catalog& cat,
+               const std::set<std::string>* vars)
+        : cat_(cat), vars_(vars) {
+        for (size_t i = b; i < e && i < toks.size(); ++i) {
+            if (toks[i].kind == Tok::End)
+                break;
+            if (toks[i].kind == Tok::Comment) {
+                std::string c = toks[i].text;
+                if (c.rfind("--", 0) == 0)
+                    c = c.substr(2).find("*/") == std::string::npos ? "/*" + c.substr(2) + " */" : "";
+                if (!c.empty())
+                    comments_ += c + " ";
+                continue;
+            }
+            t_.push_back(toks[i]);
+        }
+        while (!t_.empty() && t_.back().Is(";"))
+            t_.pop_back();
+        Token end;
+        end.kind = Tok::End;
+        end.pos = t_.empty() ? 0 : t_.back().pos + t_.back().raw.size();
+        t_.push_back(end);
+    }
+
+    Translation Statement() {
+        Translation r;
+        const Token& f = Peek();
+        if (f.Is("SELECT") || f.Is("WITH") || f.Is("(")) {
+            r.kind = StatementKind::Query;
+            top_ = true;
+            std::string sql = SelectStmt();
+            r.sql.push_back(comments_ + sql);
+            r.columnTypes = topTypes_;
+            r.columnsAligned = topAligned_;
+        } else if (f.Is("INSERT")) {
+            r.kind = StatementKind::Dml;
+            r.sql.push_back(comments_ + Insert());
+        } else if (f.Is("UPDATE")) {
+            r.kind = StatementKind::Dml;
+            r.sql.push_back(comments_ + Update());
+        } else if (f.Is("DELETE")) {
+            r.kind = StatementKind::Dml;
+            r.sql.push_back(comments_ + Delete());
+        } else if (f.Is("MERGE")) {
+            throw Unsupported("MERGE");
+        } else if (f.Is("ALTER") && Peek(1).Is("SESSION")) {
+            pos_ += 2;
+            Expect("SET");
+            r.kind = StatementKind::Other;
+            r.special = Special::SetSession;
+            while (Peek().IsWord()) {
+                std::string key = Word();
+                Expect("=");
+                const Token& v = Next();
+                if (v.kind != Tok::String && v.kind != Tok::Ident && v.kind != Tok::Number)
+                    throw SyntaxError("\"" + v.raw + "\"");
+                r.settings[key] = v.kind == Tok::String ? v.text : v.raw;
+            }
+        } else if (f.Is("CREATE") || f.Is("DROP") || f.Is("ALTER") || f.Is("COMMENT") || f.Is("GRANT") ||
+                   f.Is("REVOKE") || f.Is("TRUNCATE") || f.Is("ANALYZE")) {
+            r.kind = StatementKind::Ddl;
+            Ddl(r);
+        } else if (f.Is("SET") && Peek(1).Is("ROLE")) {
+            pos_ += 2;
+            r.kind = StatementKind::Other;
+            r.special = Special::SetRole;
+            r.name = Word();
+            if (Accept("IDENTIFIED")) {
+                Expect("BY");
+                const Token& p = Peek();
+                if (p.kind == Tok::Bind) {
+                    r.passwordIsParam = true;
+                    r.password = p.text;
+                    Param(p.text);
+                } else if (p.IsWord() || p.kind == Tok::String) {
+                    r.password = p.kind == Tok::Ident ? p.raw : p.text; // passwords keep their case
+                } else {
+                    throw SyntaxError("IDENTIFIED BY");
+                }
+                ++pos_;
+            }
+            // nothing of the password may show in an error
+            if (Peek().kind != Tok::End)
+                throw EngineError(900, ErrorText(900, "invalid SQL statement (SET ROLE)"));
+        } else if (f.Is("COMMIT") || f.Is("ROLLBACK")) {
+            r.kind = StatementKind::Other;
+            r.special = f.Is("COMMIT") ? Special::Commit : Special::Rollback;
+            ++pos_;
+            Accept("WORK");
+            if (Peek().Is("TO"))
+                throw Unsupported("ROLLBACK TO SAVEPOINT");
+        } else if (f.Is("LOCK")) {
+            r.kind = StatementKind::Other;
+            r.special = Special::Noop;
+            pos_ = t_.size() - 1;
+        } else {
+            throw SyntaxError(Near());
+        }
+        if (Peek().kind != Tok::End)
+            throw SyntaxError(Near());
+        r.params = params_;
+        return r;
+    }
+
+    Translation ExpressionStatement(bool asCondition) {
+        Translation r;
+        r.kind = StatementKind::Query;
+        Expr e = Expression();
+        if (Peek().kind != Tok::End)
+            throw SyntaxError(Near());
+        r.sql.push_back(asCondition ? "SELECT CASE WHEN " + e.sql + " THEN 1 ELSE 0 END" : "SELECT " + e.sql);
+        r.columnTypes.push_back(asCondition ? "NUMBER" : e.type);
+        r.columnsAligned = true;
+        r.params = params_;
+        return r;
+    }
+
+    Translation CallStatement(const Routine& routine) {
+        Translation r;
+        r.kind = StatementKind::Query;
+        std::vector<std::string> targets;
+        std::string args = RoutineArgs(routine, &targets);
+        if (Peek().kind != Tok::End)
+            throw SyntaxError(Near());
+        r.sql.push_back("SELECT " + QuoteIdent(routine.name) + "(" + args + ")");
+        r.targets = targets;
+        r.params = params_;
+        return r;
+    }
+
+private:
+    Catalog& cat_;
+    const std::set<std::string>* vars_;
+    std::vector<Token> t_;
+    size_t pos_ = 0;
+    std::string comments_;
+    std::vector<std::string> params_;
+    std::vector<Scope> scopes_;
+    bool top_ = false;
+    std::vector<std::string> topTypes_;
+    bool topAligned_ = false;
+    int depth_ = 0;
+
+    struct DepthGuard {
+        explicit DepthGuard(int& d) : d_(d) {
+            if (++d_ > 150)
+                throw EngineError(900, ErrorText(900, "statement too deeply nested"));
+        }
+        ~DepthGuard() { --d_; }
+        int& d_;
+    };
+
+    // ---- token helpers
+    const Token& Peek(size_t k = 0) const {
+        size_t i = pos_ + k;
+        return i < t_.size() ? t_[i] : t_.back();
+    }
+    const Token& Next() {
+        const Token& t = Peek();
+        if (pos_ < t_.size() - 1)
+            ++pos_;
+        return t;
+    }
+    bool Accept(const char* s) {
+        if (Peek().Is(s)) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    void Expect(const char* s) {
+        if (!Accept(s))
+            throw SyntaxError(Near() + " (expected " + std::string(s) + ")");
+    }
+    std::string Near() const {
+        const Token& t = Peek();
+        return t.kind == Tok::End ? std::string("end of statement") : "\"" + t.raw + "\"";
+    }
+    std::string Word() {
+        const Token& t = Peek();
+        if (!t.IsWord())
+            throw SyntaxError(Near() + " (expected a name)");
+        ++pos_;
+        return t.text;
+    }
+    bool IsAliasToken(const Token& t) const {
+        return t.kind == Tok::QIdent || (t.kind == Tok::Ident && !Reserved().count(t.text));
+    }
+
+    std::string Param(const std::string& name) {
+        for (size_t i = 0; i < params_.size(); ++i)
+            if (params_[i] == name)
+                return "?" + std::to_string(i + 1);
+        params_.push_back(name);
+        return "?" + std::to_string(params_.size());
+    }
+
+    // A dotted name: parts folded (unquoted) or as written (quoted); @link dropped.
+    std::vector<std::string> DottedName(bool allowStar = false, bool* star = nullptr) {
+        std::vector<std::string> parts;
+        parts.push_back(Word());
+        while (Peek().Is(".")) {
+            if (allowStar && Peek(1).Is("*")) {
+                pos_ += 2;
+                if (star)
+                    *star = true;
+                break;
+            }
+            ++pos_;
+            parts.push_back(Word());
+        }
+        if (Accept("@")) {
+            Word();
+            while (Peek().Is(".") && Peek(1).IsWord())
+                pos_ += 2;
+        }
+        return parts;
+    }
+
+    std::string FindAlias(const std::string& alias) const {
+        for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
+            auto f = it->aliases.find(alias);
+            if (f != it->aliases.end())
+                return f->second;
+        }
+        return {};
+    }
+
+    std::string TypeOfColumn(const std::string& qualifier, const std::string& column) {
+        if (!qualifier.empty()) {
+            std::string table = FindAlias(qualifier);
+            return table.empty() ? std::string() : cat_.ColumnType(table, column);
+        }
+        for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it)
+            for (const auto& table : it->tables) {
+                std::string ty = cat_.ColumnType(table, column);
+                if (!ty.empty())
+                    return ty;
+            }
+        return {};
+    }
+
+    const Routine* FindRoutine(const std::vector<std::string>& parts) {
+        std::string full = Join(parts, ".");
+        if (const Routine* r = cat_.LookupRoutine(full))
+            return r;
+        std::string user = cat_.SessionUser();
+        if (!user.empty() && !cat_.IsSchema(parts[0]))
+            return cat_.LookupRoutine(user + "." + full);
+        return nullptr;
+    }
+
+    // ---- SELECT
+    std::string SelectStmt() {
+        DepthGuard g(depth_);
+        bool top = top_;
+        top_ = false;
+        std::string out;
+        if (Accept("WITH")) {
+            out += "WITH ";
+            bool first = true;
+            do {
+                if (Peek().Is("RECURSIVE"))
+                    throw Unsupported("WITH RECURSIVE");
+                std::string name = Word();
+                scopes_.emplace_back();
+                out += (first ? "" : ", ") + QuoteIdent(name);
+                first = false;
+                if (Peek().Is("(")) {
+                    out += " " + NameList();
+                }
+                Expect("AS");
+                Expect("(");
+                out += " AS (" + SelectStmt() + ")";
+                Expect(")");
+                scopes_.pop_back();
+            } while (Accept(","));
+            out += " ";
+        }
+        out += Member(top);
+        for (;;) {
+            if (Accept("UNION")) {
+                out += Accept("ALL") ? " UNION ALL " : " UNION ";
+            } else if (Accept("INTERSECT")) {
+                out += " INTERSECT ";
+            } else if (Accept("MINUS") || Accept("EXCEPT")) {
+                out += " EXCEPT ";
+            } else {
+                break;
+            }
+            out += Member(false);
+        }
+        if (Peek().Is("ORDER") && Peek(1).Is("BY")) {
+            pos_ += 2;
+            out += " ORDER BY " + OrderItems();
+        }
+        std::string limit, offset;
+        if (Accept("OFFSET")) {
+            offset = Additive().sql;
+            if (!Accept("ROWS"))
+                Accept("ROW");
+        }
+        if (Accept("FETCH")) {
+            if (!Accept("FIRST"))
+                Expect("NEXT");
+            limit = Peek().Is("ROW") || Peek().Is("ROWS") ? std::string("1") : Additive().sql;
+            if (Accept("PERCENT"))
+                throw Unsupported("FETCH PERCENT");
+            if (!Accept("ROWS"))
+                Expect("ROW");
+            if (Peek().Is("WITH"))
+                throw Unsupported("FETCH WITH TIES");
+            Expect("ONLY");
+        }
+        if (Peek().Is("FOR") && Peek(1).Is("UPDATE")) {
+            pos_ += 2;
+            if (Accept("OF")) {
+                DottedName();
+                while (Accept(","))
+                    DottedName();
+            }
+            if (Accept("WAIT"))
+                Next();
+            else if (!Accept("NOWAIT") && Accept("SKIP"))
+                Expect("LOCKED");
+        }
+        if (!limit.empty() || !offset.empty())
+            out += " LIMIT " + (limit.empty() ? std::string("-1") : limit) +
+                   (offset.empty() ? std::string() : " OFFSET " + offset);
+        return out;
+    }
+
+    std::string Member(bool top) {
+        if (Peek().Is("(")) {
+            ++pos_;
+            std::string inner = SelectStmt();
+            Expect(")");
+            return "SELECT * FROM (" + inner + ")";
+        }
+        return SelectCore(top);
+    }
+
+    std::string SelectCore(bool top) {
+        Expect("SELECT");
+        std::string out = "SELECT ";
+        if (Accept("DISTINCT") || Accept("UNIQUE"))
+            out += "DISTINCT ";
+        else
+            Accept("ALL");
+        size_t itemsAt = pos_;
+        // Find the FROM of this level, so the select list is read knowing the aliases.
+        int depth = 0;
+        size_t i = pos_;
+        for (; i < t_.size(); ++i) {
+            const Token& t = t_[i];
+            if (t.kind == Tok::End)
+                break;
+            if (t.Is("("))
+                ++depth;
+            else if (t.Is(")")) {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (depth == 0 && (t.Is("FROM") || t.Is("UNION") || t.Is("INTERSECT") || t.Is("MINUS") ||
+                                      t.Is("ORDER") || t.Is("INTO")))
+                break;
+        }
+        scopes_.emplace_back();
+        std::string rest;
+        pos_ = i;
+        if (Accept("FROM"))
+            rest += " FROM " + FromList();
+        if (Accept("WHERE"))
+            rest += " WHERE " + Expression().sql;
+        if (Peek().Is("CONNECT") || Peek().Is("START"))
+            throw Unsupported("CONNECT BY");
+        if (Peek().Is("GROUP") && Peek(1).Is("BY")) {
+            pos_ += 2;
+            rest += " GROUP BY " + ExprList();
+        }
+        if (Accept("HAVING"))
+            rest += " HAVING " + Expression().sql;
+        if (Peek().Is("CONNECT") || Peek().Is("START"))
+            throw Unsupported("CONNECT BY");
+        if (Peek().Is("PIVOT") || Peek().Is("UNPIVOT") || Peek().Is("MODEL"))
+            throw Unsupported(Peek().text);
+        size_t endAt = pos_;
+        pos_ = itemsAt;
+        std::string items = SelectItems(top, i);
+        pos_ = endAt;
+        scopes_.pop_back();
+        return out + items + rest;
+    }
+
+    std::string SelectItems(bool top, size_t stopAt) {
+        std::string out;
+        bool aligned = true;
+        std::vector<std::string> types;
+        bool first = true;
+        do {
+            if (!first)
+                out += ", ";
+            first = false;
+            if (Peek().Is("*")) {
+                ++pos_;
+                out += "*";
+                aligned = false;
+                continue;
+            }
+            if (Peek().IsWord() && Peek(1).Is(".") && Peek(2).Is("*")) {
+                std::string q = Peek().text;
+                pos_ += 3;
+                out += QuoteIdent(q) + ".*";
+                aligned = false;
+                continue;
+            }
+            if (Peek().IsWord() && Peek(1).Is(".") && Peek(2).IsWord() && Peek(3).Is(".") &&
+                Peek(4).Is("*")) {
+                std::string q = Peek(2).text;
+                pos_ += 5;
+                out += QuoteIdent(q) + ".*";
+                aligned = false;
+                continue;
+            }
+            size_t from = pos_;
+            Expr e = Expression();
+            std::string name;
+            if (Accept("AS")) {
+                name = Word();
+            } else if (IsAliasToken(Peek()) && pos_ < stopAt) {
+                name = Next().text;
+            } else if (!e.column.empty()) {
+                name = e.column;
+            } else {
+                for (size_t k = from; k < pos_; ++k)
+                    name += t_[k].kind == Tok::Ident || t_[k].kind == Tok::Op ? t_[k].text : t_[k].raw;
+            }
+            out += e.sql + " AS " + QuoteIdent(name);
+            types.push_back(e.type);
+        } while (Accept(","));
+        if (pos_ != stopAt && Peek().kind != Tok::End)
+            throw SyntaxError(Near());
+        if (top) {
+            topTypes_ = types;
+            topAligned_ = aligned;
+        }
+        return out;
+    }
+
+    std::string OrderItems() {
+        std::string out;
+        bool first = true;
+        do {
+            out += first ? "" : ", ";
+            first = false;
+            out += Expression().sql;
+            bool desc = false;
+            if (Accept("DESC")) {
+                desc = true;
+                out += " DESC";
+            } else if (Accept("ASC")) {
+                out += " ASC";
+            }
+            // Oracle puts Nulls last in ascending order, first in descending.
+            if (Accept("NULLS")) {
+                if (Accept("FIRST"))
+                    out += " NULLS FIRST";
+                else {
+                    Expect("LAST");
+                    out += " NULLS LAST";
+                }
+            } else {
+                out += desc ? " NULLS FIRST" : " NULLS LAST";
+            }
+        } while (Accept(","));
+        return out;
+    }
+
+    std::string ExprList() {
+        std::string out;
+        bool first = true;
+        do {
+            out += (first ? "" : ", ") + Expression().sql;
+            first = false;
+        } while (Accept(","));
+        return out;
+    }
+
+    std::vector<std::string> Names() {
+        Expect("(");
+        std::vector<std::string> names;
+        do
+            names.push_back(DottedName().back());
+        while (Accept(","));
+        Expect(")");
+        return names;
+    }
+
+    std::string NameList() {
+        Expect("(");
+        std::vector<std::string> names;
+        do {
+            std::vector<std::string> parts = DottedName();
+            names.push_back(QuoteIdent(parts.back()));
+        } while (Accept(","));
+        Expect(")");
+        return "(" + Join(names, ", ") + ")";
+    }
+
+    // ---- FROM
+    std::string TableName(std::string* internal = nullptr) {
+        std::vector<std::string> parts = DottedName();
+        if (parts.size() > 2)
+            throw InvalidIdentifier(Join(parts, "."));
+        std::string name = Join(parts, ".");
+        if (internal)
+            *internal = name;
+        return QuoteIdent(name);
+    }
+
+    std::string Alias(const std::string& table, const std::string& defaultAlias) {
+        std::string alias;
+        if (Accept("AS"))
+            alias = Word();
+        else if (IsAliasToken(Peek()))
+            alias = Next().text;
+        Scope& s = scopes_.back();
+        if (!table.empty())
+            s.tables.push_back(table);
+        if (!alias.empty()) {
+            s.aliases[alias] = table;
+            return " AS " + QuoteIdent(alias);
+        }
+        if (!defaultAlias.empty()) {
+            s.aliases[defaultAlias] = table;
+            s.byName.insert(defaultAlias);
+            // Oracle lets the statement name DURNA.T by T: so does SQLite with the alias
+            if (defaultAlias != table)
+                return " AS " + QuoteIdent(defaultAlias);
+        }
+        return {};
+    }
+
+    std::string FromItem() {
+        DepthGuard g(depth_);
+        if (Peek().Is("(")) {
+            ++pos_;
+            if (Peek().Is("SELECT") || Peek().Is("WITH")) {
+                std::string inner = SelectStmt();
+                Expect(")");
+                return "(" + inner + ")" + Alias("", "");
+            }
+            std::string inner = FromList();
+            Expect(")");
+            return "(" + inner + ")";
+        }
+        if (Peek().Is("TABLE") && Peek(1).Is("(")) {
+            pos_ += 2;
+            size_t at = pos_;
+            std::vector<std::string> parts = DottedName();
+            const Routine* r = FindRoutine(parts);
+            if (!r)
+                throw InvalidIdentifier(Join(parts, "."));
+            if (r->kind != RoutineKind::TableFunction) {
+                pos_ = at;
+                throw Unsupported("TABLE() of " + r->name);
+            }
+            std::string args = Peek().Is("(") ? RoutineArgs(*r, nullptr) : RoutineDefaults(*r);
+            Expect(")");
+            return QuoteIdent(r->name) + "(" + args + ")" + Alias("", "");
+        }
+        std::string internal;
+        std::string name = TableName(&internal);
+        size_t dot = internal.rfind('.');
+        return name + Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
+    }
+
+    std::string FromList() {
+        std::string out = FromItem();
+        for (;;) {
+            if (Accept(",")) {
+                out += ", " + FromItem();
+                continue;
+            }
+            std::string join;
+            size_t save = pos_;
+            if (Accept("NATURAL"))
+                join += "NATURAL ";
+            if (Accept("INNER"))
+                join += "INNER ";
+            else if (Accept("LEFT"))
+                join += "LEFT ";
+            else if (Accept("RIGHT"))
+                join += "RIGHT ";
+            else if (Accept("FULL"))
+                join += "FULL ";
+            else if (Accept("CROSS"))
+                join += "CROSS ";
+            if (Accept("OUTER"))
+                join += "OUTER ";
+            if (!Accept("JOIN")) {
+                pos_ = save;
+                break;
+            }
+            out += " " + join + "JOIN " + FromItem();
+            if (Accept("ON"))
+                out += " ON " + Expression().sql;
+            else if (Accept("USING"))
+                out += " USING " + NameList();
+        }
+        return out;
+    }
+
+    // ---- DML
+    std::string Insert() {
+        Expect("INSERT");
+        if (Peek().Is("ALL") || Peek().Is("FIRST"))
+            throw Unsupported("INSERT ALL");
+        Expect("INTO");
+        scopes_.emplace_back();
+        std::string internal;
+        std::string out = "INSERT INTO " + TableName(&internal);
+        if (IsAliasToken(Peek()) && !Peek().Is("VALUES"))
+            out += Alias(internal, "");
+        else
+            scopes_.back().tables.push_back(internal);
+        std::vector<std::string> cols;
+        if (Peek().Is("(") && !(Peek(1).Is("SELECT") || Peek(1).Is("WITH"))) {
+            cols = Names();
+            std::vector<std::string> q;
+            for (auto& c : cols)
+                q.push_back(QuoteIdent(c));
+            out += " (" + Join(q, ", ") + ")";
+        } else {
+            cols = cat_.ColumnNames(internal);
+        }
+        if (Accept("VALUES")) {
+            Expect("(");
+            std::vector<std::string> vals;
+            do {
+                Expr v = Expression();
+                vals.push_back(vals.size() < cols.size()
+                                   ? Convert(v, cat_.ColumnType(internal, cols[vals.size()]))
+                                   : v.sql);
+            } while (Accept(","));
+            out += " VALUES (" + Join(vals, ", ") + ")";
+            Expect(")");
+        } else {
+            out += " " + SelectStmt();
+        }
+        if (Peek().Is("RETURNING") || Peek().Is("RETURN"))
+            throw Unsupported("RETURNING");
+        if (Peek().Is("LOG"))
+            throw Unsupported("LOG ERRORS");
+        scopes_.pop_back();
+        return out;
+    }
+
+    std::string Update() {
+        Expect("UPDATE");
+        scopes_.emplace_back();
+        std::string internal;
+        std::string out = "UPDATE " + TableName(&internal);
+        size_t dot = internal.rfind('.');
+        out += Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
+        Expect("SET");
+        out += " SET ";
+        bool first = true;
+        do {
+            out += first ? "" : ", ";
+            first = false;
+            if (Peek().Is("(")) {
+                out += NameList();
+                Expect("=");
+                Expect("(");
+                out += " = (" + SelectStmt() + ")";
+                Expect(")");
+            } else {
+                std::vector<std::string> parts = DottedName();
+                Expect("=");
+                std::string type = cat_.ColumnType(internal, parts.back());
+                Expr v = Expression();
+                out += QuoteIdent(parts.back()) + " = " + Convert(v, type);
+            }
+        } while (Accept(","));
+        if (Accept("WHERE"))
+            out += " WHERE " + Expression().sql;
+        if (Peek().Is("RETURNING") || Peek().Is("RETURN"))
+            throw Unsupported("RETURNING");
+        scopes_.pop_back();
+        return out;
+    }
+
+    std::string Delete() {
+        Expect("DELETE");
+        Accept("FROM");
+        scopes_.emplace_back();
+        std::string internal;
+        std::string out = "DELETE FROM " + TableName(&internal);
+        size_t dot = internal.rfind('.');
+        out += Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
+        if (Accept("WHERE"))
+            out += " WHERE " + Expression().sql;
+        if (Peek().Is("RETURNING") || Peek().Is("RETURN"))
+            throw Unsupported("RETURNING");
+        scopes_.pop_back();
+        return out;
+    }
+
+    // A text literal compared with or stored into a date reads as a date.
+    std::string Coerce(const Expr& v, const std::string& type) {
+        if (v.stringLiteral && IsDateType(type))
+            return "ORA_TO_DATE(" + v.sql + ", NULL)";
+        return v.sql;
+    }
+
+    // Oracle converts a value stored into a column to the column's type:
+    // text into NUMBER reads with the session's decimal character, into DATE with its date format.
+    static bool NumericColumn(const std::string& t) {
+        return t.rfind("NUMBER", 0) == 0 || t.rfind("FLOAT", 0) == 0 || t.rfind("DECIMAL", 0) == 0 ||
+               t.rfind("NUMERIC", 0) == 0 || t.rfind("INTEGER", 0) == 0;
+    }
+    std::string Convert(const Expr& v, const std::string& type) {
+        if (v.nullLiteral || type.empty())
+            return v.sql;
+        if (IsDateType(type) && !IsDateType(v.type) && v.type != "NUMBER")
+            return "ORA_TO_DATE(" + v.sql + ", NULL)";
+        if (NumericColumn(type) && v.type.rfind("NUMBER", 0) != 0 && !IsDateType(v.type))
+            return "ORA_TO_NUMBER(" + v.sql + ", NULL)";
+        return v.sql;
+    }
+
+    // ---- expressions
+    Expr Expression() { return Or(); }
+
+    Expr Or() {
+        Expr e = And();
+        while (Accept("OR")) {
+            Expr r = And();
+            e.sql += " OR " + r.sql;
+            e.type = "NUMBER";
+            e.column.clear();
+        }
+        return e;
+    }
+
+    Expr And() {
+        Expr e = Not();
+        while (Accept("AND")) {
+            Expr r = Not();
+            e.sql += " AND " + r.sql;
+            e.type = "NUMBER";
+            e.column.clear();
+        }
+        return e;
+    }
+
+    Expr Not() {
+        DepthGuard g(depth_);
+        if (Accept("NOT")) {
+            Expr e = Not();
+            return Expr{"NOT " + e.sql, "NUMBER"};
+        }
+        return Predicate();
+    }
+
+    Expr Predicate() {
+        if (Accept("EXISTS")) {
+            Expect("(");
+            std::string inner = SelectStmt();
+            Expect(")");
+            return Expr{"EXISTS (" + inner + ")", "NUMBER"};
+        }
+        Expr l = Additive();
+        const Token& t = Peek();
+        static const char* cmp[] = {"=", "<>", "!=", "<", ">", "<=", ">="};
+        for (const char* op : cmp) {
+            if (t.kind == Tok::Op && t.text == op) {
+                ++pos_;
+                if (Peek().Is("ANY") || Peek().Is("ALL") || Peek().Is("SOME"))
+                    throw Unsupported(Peek().text + " comparison");
+                Expr r = Additive();
+                std::string ls = Coerce(l, r.type), rs = Coerce(r, l.type);
+                return Expr{ls + " " + op + " " + rs, "NUMBER"};
+            }
+        }
+        bool neg = false;
+        size_t save = pos_;
+        if (Accept("NOT"))
+            neg = true;
+        std::string n = neg ? " NOT" : "";
+        if (Accept("LIKE")) {
+            Expr r = Additive();
+            std::string s = l.sql + n + " LIKE " + r.sql;
+            if (Accept("ESCAPE"))
+                s += " ESCAPE " + Additive().sql;
+            return Expr{s, "NUMBER"};
+        }
+        if (Accept("IN")) {
+            Expect("(");
+            std::string inner;
+            if (Peek().Is("SELECT") || Peek().Is("WITH"))
+                inner = SelectStmt();
+            else {
+                bool first = true;
+                do {
+                    inner += (first ? "" : ", ") + Coerce(Additive(), l.type);
+                    first = false;
+                } while (Accept(","));
+            }
+            Expect(")");
+            return Expr{l.sql + n + " IN (" + inner + ")", "NUMBER"};
+        }
+        if (Accept("BETWEEN")) {
+            Expr a = Additive();
+            Expect("AND");
+            Expr b = Additive();
+            return Expr{l.sql + n + " BETWEEN " + Coerce(a, l.type) + " AND " + Coerce(b, l.type), "NUMBER"};
+        }
+        if (neg) {
+            pos_ = save;
+            return l;
+        }
+        if (Accept("IS")) {
+            bool isNot = Accept("NOT");
+            Expect("NULL");
+            return Expr{l.sql + (isNot ? " IS NOT NULL" : " IS NULL"), "NUMBER"};
+        }
+        return l;
+    }
+
+    // Oracle: || has the precedence of + and -, evaluated left to right.
+    Expr Additive() {
+        DepthGuard g(depth_);
+        Expr acc = Multiplicative();
+        std::vector<std::string> cat; // pending || operands
+        auto flush = [&]() {
+            if (!cat.empty()) {
+                acc.sql = "ORA_CONCAT(" + Join(cat, ", ") + ")";
+                acc.type = "VARCHAR2";
+                acc.stringLiteral = false;
+                acc.column.clear();
+                cat.clear();
+            }
+        };
+        for (;;) {
+            const Token& t = Peek();
+            if (t.Is("||")) {
+                ++pos_;
+                if (cat.empty())
+                    cat.push_back(acc.sql);
+                cat.push_back(Multiplicative().sql);
+                continue;
+            }
+            if (t.Is("+") || t.Is("-")) {
+                flush();
+                std::string op = t.text;
+                ++pos_;
+                Expr r = Multiplicative();
+                std::string type;
+                if (IsDateType(acc.type) && op == "-" && IsDateType(r.type))
+                    type = "NUMBER";
+                else if (IsDateType(acc.type) || (op == "+" && IsDateType(r.type)))
+                    type = "DATE";
+                else
+                    type = "NUMBER";
+                acc = Expr{"(" + acc.sql + " " + op + " " + r.sql + ")", type};
+                continue;
+            }
+            break;
+        }
+        flush();
+        return acc;
+    }
+
+    Expr Multiplicative() {
+        Expr acc = Unary();
+        for (;;) {
+            if (Accept("*")) {
+                Expr r = Unary();
+                acc = Expr{"(" + acc.sql + " * " + r.sql + ")", "NUMBER"};
+            } else if (Accept("/")) {
+                // SQLite divides integers as integers and answers Null for x/0.
+                Expr r = Unary();
+                acc = Expr{"ORA_DIV(" + acc.sql + ", " + r.sql + ")", "NUMBER"};
+            } else {
+                return acc;
+            }
+        }
+    }
+
+    Expr Unary() {
+        DepthGuard g(depth_);
+        if (Accept("-")) {
+            Expr e = Unary();
+            return Expr{"(- " + e.sql + ")", IsDateType(e.type) ? "NUMBER"
+                                             : e.type.empty()   ? "NUMBER"
+                                                                : e.type};
+        }
+        if (Accept("+"))
+            return Unary();
+        if (Accept("PRIOR"))
+            throw Unsupported("CONNECT BY");
+        return Primary();
+    }
+
+    std::vector<Expr> CallArgs() {
+        std::vector<Expr> args;
+        Expect("(");
+        if (Accept(")"))
+            return args;
+        if (Accept("DISTINCT")) {
+            Expr e = Expression();
+            e.sql = "DISTINCT " + e.sql;
+            args.push_back(e);
+        } else if (Peek().Is("*")) {
+            ++pos_;
+            args.push_back(Expr{"*", ""});
+        } else {
+            Accept("ALL");
+            args.push_back(Expression());
+        }
+        while (Accept(","))
+            args.push_back(Expression());
+        Expect(")");
+        return args;
+    }
+
+    static std::string ArgSql(const std::vector<Expr>& a, size_t from = 0) {
+        std::string r;
+        for (size_t i = from; i < a.size(); ++i)
+            r += (i > from ? ", " : "") + a[i].sql;
+        return r;
+    }
+
+    void Arity(const std::string& name, const std::vector<Expr>& a, size_t lo, size_t hi) {
+        if (a.size() < lo || a.size() > hi)
+            throw EngineError(909, ErrorText(909, "invalid number of arguments") + " in " + name);
+    }
+
+    std::string OverClause() {
+        Expect("(");
+        std::string out = "(";
+        if (Peek().Is("PARTITION") && Peek(1).Is("BY")) {
+            pos_ += 2;
+            out += "PARTITION BY " + ExprList();
+        }
+        if (Peek().Is("ORDER") && Peek(1).Is("BY")) {
+            pos_ += 2;
+            out += " ORDER BY " + OrderItems();
+        }
+        if (Peek().Is("ROWS") || Peek().Is("RANGE")) {
+            out += " " + Next().text;
+            int guard = 0;
+            while (!Peek().Is(")") && Peek().kind != Tok::End && ++guard < 20) {
+                const Token& w = Next();
+                if (w.kind == Tok::Number)
+                    out += " " + w.raw;
+                else if (w.kind == Tok::Ident &&
+                         (w.text == "BETWEEN" || w.text == "AND" || w.text == "UNBOUNDED" ||
+                          w.text == "PRECEDING" || w.text == "FOLLOWING" || w.text == "CURRENT" ||
+                          w.text == "ROW"))
+                    out += " " + w.text;
+                else
+                    throw SyntaxError("\"" + w.raw + "\"");
+            }
+        }
+        Expect(")");
+        return out + ")";
+    }
+
+    // Known functions: Oracle's own, and SQLite's that mean the same.
+    bool BuiltinCall(const std::string& name, Expr& out) {
+        static const std::map<std::string, std::pair<std::string, std::string>> direct = {
+            // name -> (SQLite function, result type)
+            {"TO_DATE", {"ORA_TO_DATE", "DATE"}},
+            {"TO_NUMBER", {"ORA_TO_NUMBER", "NUMBER"}},
+            {"ADD_MONTHS", {"ORA_ADD_MONTHS", "DATE"}},
+            {"LAST_DAY", {"ORA_LAST_DAY", "DATE"}},
+            {"MONTHS_BETWEEN", {"ORA_MONTHS_BETWEEN", "NUMBER"}},
+            {"LPAD", {"ORA_LPAD", "VARCHAR2"}},
+            {"RPAD", {"ORA_RPAD", "VARCHAR2"}},
+            {"INSTR", {"ORA_INSTR", "NUMBER"}},
+            {"SUBSTR", {"ORA_SUBSTR", "VARCHAR2"}},
+            {"LENGTH", {"ORA_LENGTH", "NUMBER"}},
+            {"UPPER", {"ORA_UPPER", "VARCHAR2"}},
+            {"LOWER", {"ORA_LOWER", "VARCHAR2"}},
+            {"INITCAP", {"ORA_INITCAP", "VARCHAR2"}},
+            {"LTRIM", {"ORA_LTRIM", "VARCHAR2"}},
+            {"RTRIM", {"ORA_RTRIM", "VARCHAR2"}},
+            {"REPLACE", {"ORA_REPLACE", "VARCHAR2"}},
+            {"TRANSLATE", {"ORA_TRANSLATE", "VARCHAR2"}},
+            {"ABS", {"ORA_ABS", "NUMBER"}},
+            {"MOD", {"ORA_MOD", "NUMBER"}},
+            {"SIGN", {"ORA_SIGN", "NUMBER"}},
+            {"FLOOR", {"ORA_FLOOR", "NUMBER"}},
+            {"CEIL", {"ORA_CEIL", "NUMBER"}},
+            {"POWER", {"ORA_POWER", "NUMBER"}},
+            {"SQRT", {"ORA_SQRT", "NUMBER"}},
+            {"CHR", {"ORA_CHR", "VARCHAR2"}},
+            {"ASCII", {"ORA_ASCII", "NUMBER"}},
+            {"COUNT", {"COUNT", "NUMBER"}},
+            {"SUM", {"SUM", "NUMBER"}},
+            {"AVG", {"AVG", "NUMBER"}},
+            {"ROW_NUMBER", {"ROW_NUMBER", "NUMBER"}},
+            {"RANK", {"RANK", "NUMBER"}},
+            {"DENSE_RANK", {"DENSE_RANK", "NUMBER"}},
+            {"NTILE", {"NTILE", "NUMBER"}},
+        };
+        static const std::map<std::string, std::pair<size_t, size_t>> arity = {{"TO_DATE", {1, 3}},
+                                                                               {"TO_NUMBER", {1, 3}},
+                                                                               {"ADD_MONTHS", {2, 2}},
+                                                                               {"LAST_DAY", {1, 1}},
+                                                                               {"MONTHS_BETWEEN", {2, 2}},
+                                                                               {"LPAD", {2, 3}},
+                                                                               {"RPAD", {2, 3}},
+                                                                               {"INSTR", {2, 4}},
+                                                                               {"SUBSTR", {2, 3}},
+                                                                               {"LENGTH", {1, 1}},
+                                                                               {"UPPER", {1, 1}},
+                                                                               {"LOWER", {1, 1}},
+                                                                               {"INITCAP", {1, 1}},
+                                                                               {"LTRIM", {1, 2}},
+                                                                               {"RTRIM", {1, 2}},
+                                                                               {"REPLACE", {2, 3}},
+                                                                               {"TRANSLATE", {3, 3}},
+                                                                               {"ABS", {1, 1}},
+                                                                               {"MOD", {2, 2}},
+                                                                               {"SIGN", {1, 1}},
+                                                                               {"FLOOR", {1, 1}},
+                                                                               {"CEIL", {1, 1}},
+                                                                               {"POWER", {2, 2}},
+                                                                               {"SQRT", {1, 1}},
+                                                                               {"CHR", {1, 1}},
+                                                                               {"ASCII", {1, 1}},
+                                                                               {"NVL", {2, 2}},
+                                                                               {"NVL2", {3, 3}},
+                                                                               {"TO_CHAR", {1, 3}},
+                                                                               {"TRUNC", {1, 2}},
+                                                                               {"ROUND", {1, 2}},
+                                                                               {"GREATEST", {1, 255}},
+                                                                               {"LEAST", {1, 255}},
+                                                                               {"COALESCE", {1, 255}},
+                                                                               {"NULLIF", {2, 2}},
+                                                                               {"DECODE", {3, 255}},
+                                                                               {"MAX", {1, 1}},
+                                                                               {"MIN", {1, 1}},
+                                                                               {"COUNT", {1, 1}},
+                                                                               {"SUM", {1, 1}},
+                                                                               {"AVG", {1, 1}}};
+        if (name == "LISTAGG" || name == "SYS_CONNECT_BY_PATH" || name == "REGEXP_LIKE" ||
+            name == "REGEXP_SUBSTR" || name == "REGEXP_REPLACE" || name == "REGEXP_INSTR" || name == "XMLAGG")
+            throw Unsupported(name);
+        if (name == "CAST") {
+            out = Cast();
+            return true;
+        }
+        if (name == "EXTRACT") {
+            Expect("(");
+            std::string field = Word();
+            if (field != "YEAR" && field != "MONTH" && field != "DAY" && field != "HOUR" &&
+                field != "MINUTE" && field != "SECOND")
+                throw Unsupported("EXTRACT(" + field + ")");
+            Expect("FROM");
+            Expr d = Expression();
+            Expect(")");
+            out = Expr{"ORA_EXTRACT('" + field + "', " + d.sql + ")", "NUMBER"};
+            return true;
+        }
+        if (name == "TRIM") {
+            Expect("(");
+            std::string mode = "BOTH";
+            if (Peek().Is("LEADING") || Peek().Is("TRAILING") || Peek().Is("BOTH"))
+                mode = Next().text;
+            std::string chars = "NULL";
+            Expr s;
+            if (Accept("FROM")) {
+                s = Expression();
+            } else {
+                Expr first = Expression();
+                if (Accept("FROM")) {
+                    chars = first.sql;
+                    s = Expression();
+                } else {
+                    s = first;
+                }
+            }
+            Expect(")");
+            out = Expr{"ORA_TRIM(" + s.sql + ", " + chars + ", '" + mode + "')", "VARCHAR2"};
+            return true;
+        }
+        auto d = direct.find(name);
+        auto ar = arity.find(name);
+        bool known = d != direct.end() || ar != arity.end() || name == "LAG" || name == "LEAD" ||
+                     name == "FIRST_VALUE" || name == "LAST_VALUE";
+        if (!known)
+            return false;
+        std::vector<Expr> a = CallArgs();
+        if (ar != arity.end())
+            Arity(name, a, ar->second.first, ar->second.second);
+        if (d != direct.end()) {
+            std::string type = d->second.second;
+            out = Expr{d->second.first + "(" + ArgSql(a) + ")", type};
+        } else if (name == "NVL") {
+            out = Expr{"COALESCE(" + ArgSql(a) + ")", a[0].type.empty() ? a[1].type : a[0].type};
+        } else if (name == "COALESCE") {
+            out = Expr{"COALESCE(" + ArgSql(a) + ")", a[0].type};
+            if (a.size() == 1)
+                out.sql = "(" + a[0].sql + ")";
+        } else if (name == "NULLIF") {
+            out = Expr{"NULLIF(" + ArgSql(a) + ")", a[0].type};
+        } else if (name == "NVL2") {
+            out =
+                Expr{"CASE WHEN " + a[0].sql + " IS NOT NULL THEN " + a[1].sql + " ELSE " + a[2].sql + " END",
+                     a[1].type.empty() ? a[2].type : a[1].type};
+        } else if (name == "DECODE") {
+            std::string s = "CASE";
+            size_t i = 1;
+            for (; i + 1 < a.size(); i += 2)
+                s += " WHEN " + a[0].sql +
+                     (a[i].nullLiteral ? " IS NULL" : " IS " + Coerce(a[i], a[0].type)) + " THEN " +
+                     a[i + 1].sql;
+            if (i < a.size())
+                s += " ELSE " + a[i].sql;
+            out = Expr{s + " END", a[2].type};
+        } else if (name == "TO_CHAR") {
+            bool date = IsDateType(a[0].type);
+            out = Expr{"ORA_TO_CHAR(" + a[0].sql + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ", " +
+                           (date ? "1" : "0") + ", " + (a.size() > 2 ? a[2].sql : "NULL") + ")",
+                       "VARCHAR2"};
+        } else if (name == "TRUNC" || name == "ROUND") {
+            bool date = IsDateType(a[0].type) || (a.size() > 1 && a[1].stringLiteral);
+            std::string fn = name == "TRUNC" ? (date ? "ORA_TRUNC_DATE" : "ORA_TRUNC")
+                                             : (date ? "ORA_ROUND_DATE" : "ORA_ROUND");
+            out = Expr{fn + "(" + ArgSql(a) + ")", date ? "DATE" : "NUMBER"};
+        } else if (name == "GREATEST" || name == "LEAST") {
+            out = Expr{"ORA_" + name + "(" + ArgSql(a) + ")", a[0].type};
+        } else if (name == "MAX" || name == "MIN") {
+            out = Expr{name + "(" + ArgSql(a) + ")", a[0].type};
+        } else {
+            out = Expr{name + "(" + ArgSql(a) + ")", ""};
+        }
+        if (Peek().Is("KEEP") || Peek().Is("WITHIN"))
+            throw Unsupported(Peek().text);
+        if (Accept("OVER"))
+            out.sql += " OVER " + OverClause();
+        return true;
+    }
+
+    Expr Cast() {
+        Expect("(");
+        Expr v = Expression();
+        Expect("AS");
+        std::string type = Word();
+        if (Accept("(")) {
+            while (!Peek().Is(")") && Peek().kind != Tok::End)
+                ++pos_;
+            Expect(")");
+        }
+        Expect(")");
+        if (type == "NUMBER" || type == "INTEGER" || type == "INT" || type == "FLOAT" || type == "DECIMAL")
+            return Expr{"ORA_TO_NUMBER(" + v.sql + ", NULL)", "NUMBER"};
+        if (type == "VARCHAR2" || type == "VARCHAR" || type == "CHAR" || type == "NVARCHAR2" ||
+            type == "CLOB")
+            return Expr{"ORA_TO_CHAR(" + v.sql + ", NULL, " + (IsDateType(v.type) ? "1" : "0") + ", NULL)",
+                        "VARCHAR2"};
+        if (type == "DATE" || type == "TIMESTAMP")
+            return IsDateType(v.type) ? Expr{v.sql, "DATE"}
+                                      : Expr{"ORA_TO_DATE(" + v.sql + ", NULL)", "DATE"};
+        throw Unsupported("CAST AS " + type);
+    }
+
+    // Positional argument list for a routine from Oracle's mix of positional
+    // and named (p => x) notation; defaults fill the gaps.
+    std::string RoutineArgs(const Routine& r, std::vector<std::string>* targets) {
+        std::vector<std::string> vals(r.params.size());
+        std::vector<bool> given(r.params.size(), false);
+        if (targets)
+            targets->assign(r.params.size(), "");
+        if (Accept("(")) {
+            size_t index = 0;
+            bool named = false;
+            if (!Peek().Is(")")) {
+                do {
+                    size_t slot;
+                    if (Peek().IsWord() && Peek(1).Is("=>")) {
+                        std::string pname = Next().text;
+                        ++pos_;
+                        named = true;
+                        slot = r.params.size();
+                        for (size_t k = 0; k < r.params.size(); ++k)
+                            if (r.params[k].name == pname)
+                                slot = k;
+                        if (slot == r.params.size())
+                            throw WrongArguments(r.name, "no parameter named " + pname);
+                    } else {
+                        if (named)
+                            throw WrongArguments(r.name, "a positional argument follows a named one");
+                        slot = index++;
+                        if (slot >= r.params.size())
+                            throw WrongArguments(r.name, "too many arguments");
+                    }
+                    if (given[slot])
+                        throw WrongArguments(r.name, "parameter " + r.params[slot].name + " given twice");
+                    given[slot] = true;
+                    const Token& at = Peek();
+                    bool simple =
+                        (at.kind == Tok::Bind || (at.kind == Tok::Ident && vars_ && vars_->count(at.text))) &&
+                        (Peek(1).Is(",") || Peek(1).Is(")"));
+                    if (targets && r.params[slot].mode != ParamMode::In) {
+                        if (!simple)
+                            throw WrongArguments(r.name,
+                                                 "argument " + r.params[slot].name +
+                                                     " must be a variable or bind to receive the answer");
+                        (*targets)[slot] = at.kind == Tok::Bind ? at.text : "@" + at.text;
+                    }
+                    if (!targets && r.params[slot].mode != ParamMode::In)
+                        throw WrongArguments(r.name, "out parameter " + r.params[slot].name + " in SQL");
+                    vals[slot] = Expression().sql;
+                } while (Accept(","));
+            }
+            Expect(")");
+        }
+        for (size_t k = 0; k < r.params.size(); ++k) {
+            if (given[k])
+                continue;
+            if (r.params[k].mode == ParamMode::Out) {
+                vals[k] = "NULL";
+                continue;
+            }
+            if (!r.params[k].hasDefault)
+                throw WrongArguments(r.name, "missing argument " + r.params[k].name);
+            vals[k] = SqlLiteral(r.params[k].defaultValue);
+        }
+        return Join(vals, ", ");
+    }
+
+    std::string RoutineDefaults(const Routine& r) {
+        std::vector<std::string> vals;
+        for (const auto& p : r.params) {
+            if (!p.hasDefault && p.mode != ParamMode::Out)
+                throw WrongArguments(r.name, "missing argument " + p.name);
+            vals.push_back(p.hasDefault ? SqlLiteral(p.defaultValue) : "NULL");
+        }
+        return Join(vals, ", ");
+    }
+
+    Expr RoutineCall(const Routine& r) {
+        if (r.kind != RoutineKind::Function)
+            throw EngineError(6576, ErrorText(6576, "not a valid function or procedure name") + " (" +
+                                        r.name + ")");
+        std::string args = RoutineArgs(r, nullptr);
+        return Expr{QuoteIdent(r.name) + "(" + args + ")", r.resultType};
+    }
+
+    Expr Primary() {
+        DepthGuard g(depth_);
+        const Token& t = Peek();
+        switch (t.kind) {
+        case Tok::Number:
+            ++pos_;
+            return Expr{t.raw, "NUMBER"};
+        case Tok::String: {
+            ++pos_;
+            if (t.text.empty()) {
+                Expr e{"NULL", ""};
+                e.nullLiteral = true;
+                return e;
+            }
+            Expr e{QuoteString(t.text), "VARCHAR2"};
+            e.stringLiteral = true;
+            return e;
+        }
+        case Tok::Bind:
+            ++pos_;
+            return Expr{Param(t.text), ""};
+        case Tok::Op:
+            if (t.Is("(")) {
+                ++pos_;
+                if (Peek().Is("SELECT") || Peek().Is("WITH")) {
+                    std::string inner = SelectStmt();
+                    Expect(")");
+                    return Expr{"(" + inner + ")", ""};
+                }
+                Expr e = Expression();
+                if (Peek().Is(",")) {
+                    std::string list = e.sql;
+                    while (Accept(","))
+                        list += ", " + Expression().sql;
+                    Expect(")");
+                    return Expr{"(" + list + ")", ""};
+                }
+                Expect(")");
+                return Expr{"(" + e.sql + ")", e.type};
+            }
+            throw SyntaxError(Near());
+        case Tok::Ident:
+        case Tok::QIdent:
+            return Name();
+        default:
+            throw SyntaxError(Near());
+        }
+    }
+
+    Expr Case() {
+        std::string s = "CASE";
+        if (!Peek().Is("WHEN"))
+            s += " " + Expression().sql;
+        std::string type;
+        bool any = false;
+        while (Accept("WHEN")) {
+            any = true;
+            s += " WHEN " + Expression().sql;
+            Expect("THEN");
+            Expr r = Expression();
+            if (type.empty())
+                type = r.type;
+            s += " THEN " + r.sql;
+        }
+        if (!any)
+            throw SyntaxError(Near() + " (expected WHEN)");
+        if (Accept("ELSE")) {
+            Expr r = Expression();
+            if (type.empty())
+                type = r.type;
+            s += " ELSE " + r.sql;
+        }
+        Expect("END");
+        return Expr{s + " END", type};
+    }
+
+    Expr Name() {
+        const Token& t = Peek();
+        bool quoted = t.kind == Tok::QIdent;
+        if (!quoted) {
+            const std::string& w = t.text;
+            if (w == "CASE") {
+                ++pos_;
+                return Case();
+            }
+            if (w == "NULL") {
+                ++pos_;
+                Expr e{"NULL", ""};
+                e.nullLiteral = true;
+                return e;
+            }
+            if ((w == "DATE" || w == "TIMESTAMP") && Peek(1).kind == Tok::String) {
+                std::string lit = Peek(1).text;
+                pos_ += 2;
+                return Expr{"ORA_TO_DATE(" + QuoteString(lit) + ", 'YYYY-MM-DD HH24:MI:SS')", "DATE"};
+            }
+            if (w == "ROWNUM" || w == "LEVEL" || w == "CONNECT_BY_ROOT" || w == "INTERVAL")
+                throw Unsupported(w);
+            if (Reserved().count(w) && w != "LEFT" && w != "RIGHT" && w != "REPLACE")
+                throw SyntaxError(Near());
+        }
+        size_t at = pos_;
+        std::vector<std::string> parts = DottedName();
+        if (Peek().Is("(")) {
+            if (Peek(1).Is("+") && Peek(2).Is(")"))
+                throw Unsupported("(+)");
+            if (parts.size() == 1 && !quoted) {
+                Expr e;
+                if (BuiltinCall(parts[0], e))
+                    return e;
+            }
+            if (const Routine* r = FindRoutine(parts))
+                return RoutineCall(*r);
+            if (parts.size() > 1)
+                throw InvalidIdentifier(Join(parts, "."));
+            // SQLite's own functions that Oracle shares; any other name is not Oracle's
+            static const std::set<std::string> shared = {"CUME_DIST", "PERCENT_RANK", "STDDEV", "VARIANCE"};
+            if (quoted || !shared.count(parts[0]))
+                throw InvalidIdentifier(parts[0]);
+            std::vector<Expr> a = CallArgs();
+            Expr e{parts[0] + "(" + ArgSql(a) + ")", ""};
+            if (Accept("OVER"))
+                e.sql += " OVER " + OverClause();
+            return e;
+        }
+        if (Peek().Is("(") == false && Peek().Is("%"))
+            throw Unsupported("%" + Peek(1).text);
+        size_t n = parts.size();
+        if (n >= 2 && (parts[n - 1] == "NEXTVAL" || parts[n - 1] == "CURRVAL")) {
+            std::vector<std::string> seq(parts.begin(), parts.end() - 1);
+            return Expr{std::string(parts[n - 1] == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") +
+                            QuoteString(Join(seq, ".")) + ")",
+                        "NUMBER"};
+        }
+        if (n == 1 && !quoted) {
+            const std::string& w = parts[0];
+            if (vars_ && vars_->count(w)) // "DATE:X" marks a variable declared DATE
+                return Expr{Param("@" + w), vars_->count("DATE:" + w) ? "DATE" : ""};
+            if (w == "SYSDATE" || w == "CURRENT_DATE" || w == "SYSTIMESTAMP" || w == "CURRENT_TIMESTAMP" ||
+                w == "LOCALTIMESTAMP")
+                return Expr{"ORA_SYSDATE()", "DATE"};
+            if (w == "USER")
+                return Expr{"ORA_USER()", "VARCHAR2"};
+            if (w == "SESSIONTIMEZONE" || w == "DBTIMEZONE")
+                return Expr{"ORA_SESSIONTIMEZONE()", "VARCHAR2"};
+            if (w == "TRUE" || w == "FALSE")
+                return Expr{w == "TRUE" ? "1" : "0", "NUMBER"};
+            if (w == "ROWID")
+                return Expr{"rowid", ""};
+        }
+        if (n >= 2 && !(n == 2 && !FindAlias(parts[0]).empty())) {
+            if (const Routine* r = FindRoutine(parts)) {
+                pos_ = at;
+                DottedName();
+                return RoutineCall(*r);
+            }
+        }
+        if (n == 1) {
+            Expr e{QuoteIdent(parts[0]), TypeOfColumn("", parts[0])};
+            e.column = parts[0];
+            return e;
+        }
+        if (n == 2) {
+            if (cat_.IsSchema(parts[0]) && FindAlias(parts[0]).empty())
+                throw InvalidIdentifier(Join(parts, "."));
+            Expr e{QuoteIdent(parts[0]) + "." + QuoteIdent(parts[1]), TypeOfColumn(parts[0], parts[1])};
+            e.column = parts[1];
+            return e;
+        }
+        if (n == 3 && cat_.IsSchema(parts[0])) {
+            std::string table = parts[0] + "." + parts[1];
+            bool named = false;
+            for (auto it = scopes_.rbegin(); it != scopes_.rend() && !named; ++it)
+                named = it->byName.count(parts[1]) && it->aliases[parts[1]] == table;
+            if (!named)
+                throw EngineError(904, ErrorText(904, "\"" + parts[0] + "\".\"" + parts[1] + "\".\"" +
+                                                          parts[2] + "\": invalid identifier"));
+            // the table is in the statement under its own name (see Alias)
+            Expr e{QuoteIdent(parts[1]) + "." + QuoteIdent(parts[2]), cat_.ColumnType(table, parts[2])};
+            e.column = parts[2];
+            return e;
+        }
+        throw InvalidIdentifier(Join(parts, "."));
+    }
+
+    // ---- DDL
+    static int64_t ParseInt(const Token& t) {
+        int64_t v = 0;
+        for (char c : t.raw) {
+            if (c < '0' || c > '9')
+                throw SyntaxError("\"" + t.raw + "\"");
+            if (v > (INT64_MAX - 9) / 10)
+                throw SyntaxError("\"" + t.raw + "\" (number too large)");
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    }
+    int64_t SignedInt() {
+        bool neg = Accept("-");
+        const Token& t = Next();
+        if (t.kind != Tok::Number)
+            throw SyntaxError("\"" + t.raw + "\"");
+        int64_t v = ParseInt(t);
+        return neg ? -v : v;
+    }
+
+    void SkipToEnd() { pos_ = t_.size() - 1; }
+
+    void Ddl(Translation& r) {
+        if (Accept("COMMENT") || Accept("GRANT") || Accept("REVOKE") || Accept("ANALYZE")) {
+            r.special = Special::Noop;
+            SkipToEnd();
+            return;
+        }
+        if (Accept("TRUNCATE")) {
+            Expect("TABLE");
+            r.kind = StatementKind::Dml;
+            r.sql.push_back("DELETE FROM " + TableName());
+            return;
+        }
+        if (Accept("DROP")) {
+            std::string what = Word();
+            if (what == "SEQUENCE") {
+                r.special = Special::DropSequence;
+                r.sequence.name = Join(DottedName(), ".");
+                return;
+            }
+            if (what == "PUBLIC" || what == "SYNONYM" || what == "PACKAGE" || what == "PROCEDURE" ||
+                what == "FUNCTION" || what == "TRIGGER" || what == "USER") {
+                r.special = Special::Noop;
+                SkipToEnd();
+                return;
+            }
+            if (what != "TABLE" && what != "VIEW" && what != "INDEX")
+                throw Unsupported("DROP " + what);
+            std::string internal;
+            std::string name = TableName(&internal);
+            if (Accept("CASCADE"))
+                Accept("CONSTRAINTS");
+            Accept("PURGE");
+            r.sql.push_back("DROP " + what + " " + name);
+            if (what == "TABLE")
+                r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE TABLE_NAME = " +
+                                QuoteString(internal));
+            else if (what == "INDEX")
+                r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE INDEX_NAME = " +
+                                QuoteString(internal));
+            return;
+        }
+        if (Accept("ALTER")) {
+            Expect("TABLE");
+            AlterTable(r);
+            return;
+        }
+        Expect("CREATE");
+        bool replace = false;
+        if (Accept("OR")) {
+            Expect("REPLACE");
+            replace = true;
+        }
+        Accept("FORCE");
+        Accept("NOFORCE");
+        bool unique = Accept("UNIQUE");
+        Accept("BITMAP");
+        if (Accept("GLOBAL"))
+            Expect("TEMPORARY");
+        std::string what = Word();
+        if (what == "TABLE") {
+            CreateTable(r);
+        } else if (what == "VIEW") {
+            std::string internal;
+            std::string name = TableName(&internal);
+            std::string cols;
+            if (Peek().Is("("))
+                cols = " " + NameList();
+            Expect("AS");
+            top_ = false;
+            std::string body = SelectStmt();
+            if (Accept("WITH")) {
+                if (Accept("READ"))
+                    Expect("ONLY");
+                else {
+                    Expect("CHECK");
+                    Expect("OPTION");
+                }
+            }
+            if (replace)
+                r.sql.push_back("DROP VIEW IF EXISTS " + name);
+            r.sql.push_back("CREATE VIEW " + name + cols + " AS " + body);
+        } else if (what == "INDEX") {
+            std::string internal;
+            std::string name = TableName(&internal);
+            Expect("ON");
+            std::string tinternal;
+            std::string table = TableName(&tinternal);
+            scopes_.emplace_back();
+            scopes_.back().tables.push_back(tinternal);
+            Expect("(");
+            std::vector<std::string> items, cols;
+            bool plain = true;
+            do {
+                Expr e = Expression();
+                if (e.column.empty())
+                    plain = false;
+                cols.push_back(e.column);
+                std::string item = e.sql;
+                if (Accept("DESC"))
+                    item += " DESC";
+                else
+                    Accept("ASC");
+                items.push_back(item);
+            } while (Accept(","));
+            Expect(")");
+            scopes_.pop_back();
+            SkipToEnd();
+            r.sql.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
+                            table + " (" + Join(items, ", ") + ")");
+            if (unique)
+                r.sql.push_back(
+                    ConstraintRow(internal, tinternal, plain ? Join(cols, ",") : "", "U", internal));
+        } else if (what == "SEQUENCE") {
+            r.special = Special::CreateSequence;
+            SequenceDef& s = r.sequence;
+            s.name = Join(DottedName(), ".");
+            while (Peek().kind != Tok::End) {
+                if (Accept("START")) {
+                    Expect("WITH");
+                    s.start = SignedInt();
+                    s.hasStart = true;
+                } else if (Accept("INCREMENT")) {
+                    Expect("BY");
+                    s.increment = SignedInt();
+                    if (s.increment == 0)
+                        throw EngineError(4002, ErrorText(4002, "INCREMENT must be a non-zero integer"));
+                } else if (Accept("MINVALUE")) {
+                    s.minValue = SignedInt();
+                    s.hasMin = true;
+                } else if (Accept("MAXVALUE")) {
+                    s.maxValue = SignedInt();
+                    s.hasMax = true;
+                } else if (Accept("CACHE")) {
+                    SignedInt();
+                } else if (Accept("CYCLE")) {
+                    s.cycle = true;
+                } else if (Accept("NOCACHE") || Accept("NOCYCLE") || Accept("ORDER") || Accept("NOORDER") ||
+                           Accept("NOMINVALUE") || Accept("NOMAXVALUE")) {
+                } else {
+                    throw SyntaxError(Near());
+                }
+            }
+            if (s.increment < 0 && !s.hasMax)
+                s.maxValue = -1;
+            if (s.increment < 0 && !s.hasMin)
+                s.minValue = INT64_MIN + 1;
+            if (!s.hasStart)
+                s.start = s.increment > 0 ? s.minValue : s.maxValue;
+        } else if (what == "USER" || what == "SCHEMA") {
+            if (what == "SCHEMA")
+                Expect("AUTHORIZATION");
+            r.special = Special::CreateSchema;
+            r.name = Word();
+            SkipToEnd(); // the password is not kept
+        } else if (what == "SYNONYM" || (what == "PUBLIC" && Accept("SYNONYM"))) {
+            r.special = Special::Noop;
+            SkipToEnd();
+        } else {
+            throw Unsupported("CREATE " + what);
+        }
+    }
+
+    std::string ConstraintRow(const std::string& name, const std::string& table, const std::string& cols,
+                              const char* kind, const std::string& index) {
+        std::string n = name.empty() ? std::string() : QuoteString(name);
+        if (name.empty()) {
+            size_t dot = table.find('.');
+            std::string schema = dot == std::string::npos ? std::string() : table.substr(0, dot + 1);
+            n = QuoteString(schema + "SYS_C") +
+                " || printf('%07d', (SELECT COUNT(*) + 1 FROM \"ORA$CONSTRAINTS\"))";
+        }
+        return "INSERT INTO \"ORA$CONSTRAINTS\" (NAME, TABLE_NAME, COLUMNS, KIND, INDEX_NAME) VALUES (" + n +
+               ", " + QuoteString(table) + ", " + QuoteString(cols) + ", '" + kind + "', " +
+               (index.empty() ? std::string("NULL") : QuoteString(index)) + ")";
+    }
+
+    std::string Qualified(const std::string& table, const std::string& name) {
+        if (name.find('.') != std::string::npos)
+            return name;
+        size_t dot = table.find('.');
+        return dot == std::string::npos ? name : table.substr(0, dot + 1) + name;
+    }
+
+    struct ColumnDef {
+        std::string name, type, defaultSql, checks;
+        bool notNull = false, primary = false;
+    };
+
+    std::string TypeText() {
+        std::string type = Word();
+        if (type == "DOUBLE" && Accept("PRECISION"))
+            type = "NUMBER";
+        if (type == "INTEGER" || type == "INT" || type == "SMALLINT")
+            return "NUMBER(38)"; // not SQLite's rowid alias
+        if (Accept("(")) {
+            std::string args;
+            while (!Peek().Is(")") && Peek().kind != Tok::End) {
+                const Token& a = Next();
+                if (a.Is("CHAR") || a.Is("BYTE"))
+                    continue;
+                args += a.raw;
+            }
+            Expect(")");
+            type += "(" + args + ")";
+        }
+        if (type.rfind("TIMESTAMP", 0) == 0) {
+            if (Accept("WITH")) {
+                Accept("LOCAL");
+                Expect("TIME");
+                Expect("ZONE");
+            }
+            return "DATE";
+        }
+        return type;
+    }
+
+    static bool NumericType(const std::string& t) {
+        return t.rfind("NUMBER", 0) == 0 || t.rfind("FLOAT", 0) == 0 || t.rfind("DECIMAL", 0) == 0 ||
+               t.rfind("NUMERIC", 0) == 0 || t.rfind("BINARY_", 0) == 0 || t == "REAL";
+    }
+
+    void ColumnConstraints(ColumnDef& c, const std::string& table, Translation& r,
+                           std::vector<std::string>& tableChecks) {
+        for (;;) {
+            std::string cname;
+            if (Accept("CONSTRAINT"))
+                cname = Qualified(table, Word());
+            if (Accept("DEFAULT")) {
+                Expr e = Additive();
+                c.defaultSql = Coerce(e, c.type);
+            } else if (Accept("NOT")) {
+                Expect("NULL");
+                c.notNull = true;
+            } else if (Accept("NULL")) {
+            } else if (Accept("PRIMARY")) {
+                Expect("KEY");
+                c.primary = true;
+                c.notNull = true;
+                r.sql.push_back(ConstraintRow(cname, table, c.name, "P", ""));
+            } else if (Accept("UNIQUE")) {
+                tableChecks.push_back("UNIQUE (" + QuoteIdent(c.name) + ")");
+                r.sql.push_back(ConstraintRow(cname, table, c.name, "U", ""));
+            } else if (Accept("CHECK")) {
+                Expect("(");
+                Expr e = Expression();
+                Expect(")");
+                std::string n = cname.empty() ? Qualified(table, "SYS_C_" + c.name + "_CK") : cname;
+                c.checks += " CONSTRAINT " + QuoteIdent(n) + " CHECK (" + e.sql + ")";
+            } else if (Accept("REFERENCES")) {
+                TableName();
+                if (Peek().Is("("))
+                    NameList();
+                OnDelete();
+            } else if (Accept("ENABLE") || Accept("DISABLE") || Accept("VALIDATE") || Accept("NOVALIDATE")) {
+            } else if (Peek().Is("USING") && Peek(1).Is("INDEX")) {
+                pos_ += 2;
+            } else {
+                if (!cname.empty())
+                    throw SyntaxError(Near());
+                return;
+            }
+        }
+    }
+
+    void OnDelete() {
+        if (Accept("ON")) {
+            Expect("DELETE");
+            if (!Accept("CASCADE")) {
+                Expect("SET");
+                Expect("NULL");
+            }
+        }
+    }
+
+    void CreateTable(Translation& r) {
+        std::string internal;
+        std::string name = TableName(&internal);
+        scopes_.emplace_back();
+        scopes_.back().tables.push_back(internal);
+        if (Accept("AS")) {
+            r.sql.push_back("CREATE TABLE " + name + " AS " + SelectStmt());
+            scopes_.pop_back();
+            return;
+        }
+        Expect("(");
+        std::vector<ColumnDef> cols;
+        std::vector<std::string> tableItems;
+        std::vector<std::string> rows;
+        do {
+            std::string cname;
+            if (Accept("CONSTRAINT"))
+                cname = Qualified(internal, Word());
+            if (Peek().Is("PRIMARY") || Peek().Is("UNIQUE")) {
+                bool primary = Next().Is("PRIMARY");
+                if (primary)
+                    Expect("KEY");
+                std::vector<std::string> names = Names();
+                std::vector<std::string> quoted;
+                for (auto& n : names)
+                    quoted.push_back(QuoteIdent(n));
+                std::string list = "(" + Join(quoted, ", ") + ")";
+                tableItems.push_back(std::string(primary ? "PRIMARY KEY " : "UNIQUE ") + list);
+                if (primary)
+                    for (auto& c : cols)
+                        for (auto& n : names)
+                            if (c.name == n)
+                                c.notNull = true;
+                rows.push_back(ConstraintRow(cname, internal, Join(names, ","), primary ? "P" : "U", ""));
+                while (Accept("USING") || Accept("INDEX") || Accept("ENABLE") || Accept("DISABLE")) {
+                }
+            } else if (Accept("FOREIGN")) {
+                Expect("KEY");
+                NameList();
+                Expect("REFERENCES");
+                TableName();
+                if (Peek().Is("("))
+                    NameList();
+                OnDelete();
+                while (Accept("ENABLE") || Accept("DISABLE") || Accept("VALIDATE") || Accept("NOVALIDATE")) {
+                }
+            } else if (Accept("CHECK")) {
+                Expect("(");
+                Expr e = Expression();
+                Expect(")");
+                std::string n = cname.empty()
+                                    ? Qualified(internal, "SYS_C_CK" + std::to_string(tableItems.size()))
+                                    : cname;
+                tableItems.push_back("CONSTRAINT " + QuoteIdent(n) + " CHECK (" + e.sql + ")");
+            } else {
+                if (!cname.empty())
+                    throw SyntaxError(Near());
+                ColumnDef c;
+                c.name = Word();
+                c.type = TypeText();
+                std::vector<std::string> extra;
+                ColumnConstraints(c, internal, r, extra);
+                for (auto& x : extra)
+                    tableItems.push_back(x);
+                cols.push_back(c);
+            }
+        } while (Accept(","));
+        Expect(")");
+        SkipToEnd(); // storage clauses
+        std::string body;
+        for (const auto& c : cols) {
+            std::string d = QuoteIdent(c.name) + " " + c.type;
+            if (c.notNull)
+                d += " NOT NULL";
+            if (c.primary)
+                d += " PRIMARY KEY";
+            if (!c.defaultSql.empty())
+                d += " DEFAULT (" + c.defaultSql + ")";
+            d += c.checks;
+            if (NumericType(c.type))
+                d += " CONSTRAINT " + QuoteIdent("ORA$NUM$" + c.name) + " CHECK (typeof(" +
+                     QuoteIdent(c.name) + ") IN ('integer', 'real', 'null'))";
+            body += (body.empty() ? "" : ", ") + d;
+        }
+        for (const auto& t : tableItems)
+            body += ", " + t;
+        scopes_.pop_back();
+        std::vector<std::string> all;
+        all.push_back("CREATE TABLE " + name + " (" + body + ")");
+        for (auto& s : r.sql)
+            all.push_back(s);
+        for (auto& s : rows)
+            all.push_back(s);
+        r.sql = all;
+    }
+
+    void AlterTable(Translation& r) {
+        std::string internal;
+        std::string name = TableName(&internal);
+        scopes_.emplace_back();
+        scopes_.back().tables.push_back(internal);
+        if (Accept("ADD")) {
+            bool paren = Accept("(");
+            do {
+                std::string cname;
+                if (Accept("CONSTRAINT"))
+                    cname = Qualified(internal, Word());
+                if (Peek().Is("PRIMARY") || Peek().Is("UNIQUE")) {
+                    bool primary = Next().Is("PRIMARY");
+                    if (primary)
+                        Expect("KEY");
+                    Expect("(");
+                    std::vector<std::string> names;
+                    do
+                        names.push_back(Word());
+                    while (Accept(","));
+                    Expect(")");
+                    std::string index = cname.empty() ? internal + "$" + Join(names, "$") : cname;
+                    std::vector<std::string> q;
+                    for (auto& n : names)
+                        q.push_back(QuoteIdent(n));
+                    r.sql.push_back("CREATE UNIQUE INDEX " + QuoteIdent(index) + " ON " + name + " (" +
+                                    Join(q, ", ") + ")");
+                    r.sql.push_back(
+                        ConstraintRow(cname, internal, Join(names, ","), primary ? "P" : "U", index));
+                    while (Accept("USING") || Accept("INDEX") || Accept("ENABLE")) {
+                    }
+                } else if (Accept("FOREIGN")) {
+                    Expect("KEY");
+                    NameList();
+                    Expect("REFERENCES");
+                    TableName();
+                    if (Peek().Is("("))
+                        NameList();
+                    OnDelete();
+                    while (Accept("ENABLE") || Accept("DISABLE") || Accept("VALIDATE") ||
+                           Accept("NOVALIDATE")) {
+                    }
+                } else if (Peek().Is("CHECK")) {
+                    throw Unsupported("ALTER TABLE ADD CHECK");
+                } else {
+                    ColumnDef c;
+                    c.name = Word();
+                    c.type = TypeText();
+                    std::vector<std::string> extra;
+                    ColumnConstraints(c, internal, r, extra);
+                    if (c.primary || !extra.empty())
+                        throw Unsupported("ALTER TABLE ADD column with PRIMARY KEY or UNIQUE");
+                    std::string d = QuoteIdent(c.name) + " " + c.type;
+                    if (c.notNull)
+                        d += " NOT NULL";
+                    if (!c.defaultSql.empty())
+                        d += " DEFAULT (" + c.defaultSql + ")";
+                    d += c.checks;
+                    if (NumericType(c.type))
+                        d += " CONSTRAINT " + QuoteIdent("ORA$NUM$" + c.name) + " CHECK (typeof(" +
+                             QuoteIdent(c.name) + ") IN ('integer', 'real', 'null'))";
+                    r.sql.insert(r.sql.begin(), "ALTER TABLE " + name + " ADD COLUMN " + d);
+                }
+            } while (Accept(","));
+            if (paren)
+                Expect(")");
+        } else if (Accept("DROP")) {
+            if (Accept("CONSTRAINT")) {
+                std::string cname = Qualified(internal, Word());
+                r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE NAME = " + QuoteString(cname));
+            } else {
+                Accept("COLUMN");
+                r.sql.push_back("ALTER TABLE " + name + " DROP COLUMN " + QuoteIdent(Word()));
+            }
+        } else if (Accept("RENAME")) {
+            if (Accept("COLUMN")) {
+                std::string a = Word();
+                Expect("TO");
+                std::string b = Word();
+                r.sql.push_back("ALTER TABLE " + name + " RENAME COLUMN " + QuoteIdent(a) + " TO " +
+                                QuoteIdent(b));
+            } else {
+                Expect("TO");
+                std::string to = Word();
+                size_t dot = internal.find('.');
+                std::string full = dot == std::string::npos ? to : internal.substr(0, dot + 1) + to;
+                r.sql.push_back("ALTER TABLE " + name + " RENAME TO " + QuoteIdent(full));
+            }
+        } else if (Peek().Is("MODIFY")) {
+            throw Unsupported("ALTER TABLE MODIFY");
+        } else {
+            throw Unsupported("ALTER TABLE " + Peek().raw);
+        }
+        scopes_.pop_back();
+    }
+};
+
+} // namespace
+
+Translation Translate(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,
+                      const std::set<std::string>* variables) {
+    Translator t(tokens, begin, end, catalog, variables);
+    return t.Statement();
+}
+
+Translation TranslateExpression(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,
+                                const std::set<std::string>* variables, bool asCondition) {
+    Translator t(tokens, begin, end, catalog, variables);
+    return t.ExpressionStatement(asCondition);
+}
+
+Translation TranslateCall(const std::vector<Token>& tokens, size_t begin, size_t end, const Routine& routine,
+                          Catalog& catalog, const std::set<std::string>* variables) {
+    Translator t(tokens, begin, end, catalog, variables);
+    return t.CallStatement(routine);
+}
+
+} // namespace db::sqlite

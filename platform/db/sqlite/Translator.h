@@ -1,0 +1,80 @@
+#pragma once
+// Oracle SQL -> SQLite SQL, on tokens, with a light expression parse where
+// Oracle and SQLite disagree (||, /, DECODE, dates, names of the schema).
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/db/sqlite/Driver.h"
+#include "platform/db/sqlite/Lexer.h"
+
+namespace db::sqlite {
+
+// What the translation asks of the database it translates for.
+class Catalog {
+public:
+    virtual ~Catalog() = default;
+    virtual bool IsSchema(const std::string& name) = 0;
+    virtual const Routine* LookupRoutine(const std::string& name) = 0;
+    // Declared type of a column of a table or view ("" when unknown).
+    virtual std::string ColumnType(const std::string& table, const std::string& column) = 0;
+    // Columns of a table in their order.
+    virtual std::vector<std::string> ColumnNames(const std::string& table) = 0;
+    virtual std::string SessionUser() = 0;
+};
+
+// Statements the connection carries out itself rather than through SQLite.
+enum class Special {
+    None,
+    Noop,
+    CreateSequence,
+    DropSequence,
+    CreateSchema,
+    SetRole,
+    Commit,
+    Rollback,
+    SetSession
+};
+
+struct SequenceDef {
+    std::string name;
+    int64_t start = 1, increment = 1;
+    int64_t minValue = 1, maxValue = INT64_MAX;
+    bool cycle = false;
+    bool hasStart = false, hasMin = false, hasMax = false;
+};
+
+struct Translation {
+    StatementKind kind = StatementKind::Other;
+    std::vector<std::string> sql;         // one for queries and DML, possibly several for DDL
+    std::vector<std::string> params;      // ?1, ?2, ... by name; "@X" is the block variable X
+    std::vector<std::string> columnTypes; // inferred type of each select item ("" unknown)
+    bool columnsAligned = false;          // the select list has no "*"
+    Special special = Special::None;
+    SequenceDef sequence;
+    std::string name;     // schema / role
+    std::string password; // SET ROLE: literal password, or the bind it comes from
+    bool passwordIsParam = false;
+    std::map<std::string, std::string> settings; // ALTER SESSION SET name = 'value' ...
+    // Procedure calls from blocks: per argument position the bind or variable
+    // that receives the value after the call ("" for an expression).
+    std::vector<std::string> targets;
+};
+
+// Whole statement; tokens [begin, end) exclusive of a trailing ";".
+Translation Translate(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,
+                      const std::set<std::string>* variables = nullptr);
+
+// "SELECT <expr>" for a block's expression; asCondition wraps it into 1/0.
+Translation TranslateExpression(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,
+                                const std::set<std::string>* variables, bool asCondition);
+
+// "SELECT <routine>(args...)" for a procedure call of a block.
+Translation TranslateCall(const std::vector<Token>& tokens, size_t begin, size_t end, const Routine& routine,
+                          Catalog& catalog, const std::set<std::string>* variables);
+
+bool IsDateType(const std::string& declType);
+
+} // namespace db::sqlite

@@ -1,0 +1,125 @@
+#include "platform/vcl/ToolEdit.h"
+
+#include <cmath>
+
+#include "platform/rtl/DateUtils.h"
+
+namespace vcl {
+
+namespace {
+const std::vector<std::string> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
+struct Sync {
+    bool& flag;
+    explicit Sync(bool& f) : flag(f) { flag = true; }
+    ~Sync() { flag = false; }
+};
+} // namespace
+
+TDateEdit::TDateEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner), Date(this, "Date", 0.0) {
+    EditMask = "!99/99/9999;1; ";
+}
+
+const TPropTable& TDateEdit::StaticProperties() {
+    static const TPropTable table = [] {
+        TPropTable t(&TCustomMaskEdit::StaticProperties());
+        t.Add("Date", &TDateEdit::Date, TPropKind::Real, 0.0);
+        return t;
+    }();
+    return table;
+}
+
+void TDateEdit::Changed(const char* name) {
+    std::string_view n = name;
+    if (!syncing_ && n == "Date") {
+        Sync s(syncing_);
+        Text = Date() == 0.0 ? std::string() : rtl::FormatDateTime("dd/mm/yyyy", Date());
+    } else if (!syncing_ && n == "Text") {
+        Sync s(syncing_);
+        rtl::TDateTime d = 0;
+        std::string t = rtl::Trim(Text());
+        if (t.empty() || t == "/  /")
+            Date = 0.0;
+        else if (rtl::TryStrToDate(t, d))
+            Date = d;
+    }
+    TCustomMaskEdit::Changed(name);
+}
+
+void TDateEdit::ValidateEdit() {
+    std::string t = rtl::Trim(Text());
+    std::string digits;
+    for (char c : t)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    if (digits.empty())
+        return;
+    rtl::TDateTime d = 0;
+    if (!rtl::TryStrToDate(t, d))
+        throw rtl::EConvertError("'" + t + "' is not a valid date");
+}
+
+TCustomNumEdit::TCustomNumEdit(TComponent* AOwner)
+    : TCustomEdit(AOwner), Value(this, "Value", 0.0), DisplayFormat(this, "DisplayFormat", ",0.00"),
+      DecimalPlaces(this, "DecimalPlaces", 2), MinValue(this, "MinValue", 0.0),
+      MaxValue(this, "MaxValue", 0.0), Alignment(this, "Alignment", taRightJustify) {
+    Text.Store("0");
+}
+
+const TPropTable& TCustomNumEdit::StaticProperties() {
+    static const TPropTable table = [] {
+        TPropTable t(&TCustomEdit::StaticProperties());
+        t.Add("Value", &TCustomNumEdit::Value, TPropKind::Real, 0.0)
+            .Add("DisplayFormat", &TCustomNumEdit::DisplayFormat, TPropKind::Text, ",0.00")
+            .Add("DecimalPlaces", &TCustomNumEdit::DecimalPlaces, TPropKind::Integer, 2)
+            .Add("MinValue", &TCustomNumEdit::MinValue, TPropKind::Real, 0.0)
+            .Add("MaxValue", &TCustomNumEdit::MaxValue, TPropKind::Real, 0.0)
+            .Add("Alignment", &TCustomNumEdit::Alignment, TPropKind::Enum, 1, kAlignmentNames);
+        return t;
+    }();
+    return table;
+}
+
+void TCustomNumEdit::Changed(const char* name) {
+    std::string_view n = name;
+    if (!syncing_ && n == "Value") {
+        Sync s(syncing_);
+        Text = rtl::FloatToStrF(Value, rtl::ffFixed, 15, DecimalPlaces);
+    } else if (!syncing_ && n == "Text") {
+        Sync s(syncing_);
+        double v = 0;
+        std::string t = rtl::StringReplace(rtl::Trim(Text()), ".", "", {rtl::rfReplaceAll});
+        if (t.empty())
+            Value = 0.0;
+        else if (rtl::TryStrToFloat(t, v))
+            Value = v;
+    }
+    TCustomEdit::Changed(name);
+}
+
+std::string TCustomNumEdit::DisplayText() const {
+    if (Focused())
+        return Text();
+    return rtl::FormatFloat(DisplayFormat, Value);
+}
+
+void TCustomNumEdit::DefaultKeyPress(char32_t& key) {
+    // Digits, one decimal comma and a leading sign; a full stop counts as the comma.
+    if (key == U'.')
+        key = U',';
+    if (key >= 32 && !(key >= U'0' && key <= U'9') && key != U',' && key != U'-') {
+        key = 0;
+        return;
+    }
+    TCustomEdit::DefaultKeyPress(key);
+}
+
+void TCustomNumEdit::DoExit() {
+    if (MinValue() != 0.0 || MaxValue() != 0.0) {
+        if (Value < MinValue || Value > MaxValue)
+            throw rtl::Exception("Value must be between " + rtl::FloatToStr(MinValue) + " and " +
+                                 rtl::FloatToStr(MaxValue));
+    }
+    TCustomEdit::DoExit();
+}
+
+} // namespace vcl

@@ -1,0 +1,66 @@
+#pragma once
+// Date, currency and calculator edits: an edit whose text stands for a value.
+#include <string>
+
+#include "platform/vcl/Mask.h"
+
+namespace vcl {
+
+// A date in "dd/mm/yyyy"; an empty text is the null date (0).
+class TDateEdit : public TCustomMaskEdit {
+public:
+    explicit TDateEdit(TComponent* AOwner);
+    std::string ClassName() const override { return "TDateEdit"; }
+    static const TPropTable& StaticProperties();
+    const TPropTable& PublishedProperties() const override { return StaticProperties(); }
+    Property<double> Date;
+    TNotifyEvent OnButtonClick;
+    bool IsNull() const { return Date() == 0.0; }
+    void Clear() { Date = 0.0; }
+    // Raises EConvertError for a text that is not a date.
+    void ValidateEdit() override;
+
+protected:
+    void Changed(const char* name) override;
+
+private:
+    bool syncing_ = false;
+};
+
+// A number shown with DisplayFormat; typing edits the plain number.
+class TCustomNumEdit : public TCustomEdit {
+public:
+    explicit TCustomNumEdit(TComponent* AOwner);
+    std::string ClassName() const override { return "TCustomNumEdit"; }
+    static const TPropTable& StaticProperties();
+    const TPropTable& PublishedProperties() const override { return StaticProperties(); }
+    Property<double> Value;
+    Property<std::string> DisplayFormat;
+    Property<int> DecimalPlaces;
+    Property<double> MinValue, MaxValue; // both 0: no limits
+    Property<TAlignment> Alignment;
+    std::string DisplayText() const override;
+    void DoExit() override;
+    void DefaultKeyPress(char32_t& key) override;
+
+protected:
+    void Changed(const char* name) override;
+
+private:
+    bool syncing_ = false;
+};
+
+class TCurrencyEdit : public TCustomNumEdit {
+public:
+    using TCustomNumEdit::TCustomNumEdit;
+    std::string ClassName() const override { return "TCurrencyEdit"; }
+};
+
+class TCalcEdit : public TCustomNumEdit {
+public:
+    using TCustomNumEdit::TCustomNumEdit;
+    std::string ClassName() const override { return "TRxCalcEdit"; }
+    TNotifyEvent OnButtonClick;
+};
+
+} // namespace vcl

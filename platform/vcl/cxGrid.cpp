@@ -1,0 +1,485 @@
+#include "platform/vcl/cxGrid.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/vcl/Backend.h"
+#include "platform/vcl/Forms.h"
+
+namespace vcl {
+
+namespace {
+const std::vector<std::string> kSortNames = {"soNone", "soAscending", "soDescending"};
+
+int CompareValues(const rtl::Variant& a, const rtl::Variant& b) {
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+    if (a.IsNumeric() && b.IsNumeric()) {
+        const double x = a.AsFloat(), y = b.AsFloat();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (a.Type() == rtl::VarType::DateTime && b.Type() == rtl::VarType::DateTime) {
+        const double x = a.AsDateTime(), y = b.AsDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return rtl::AnsiCompareText(a.AsString(), b.AsString());
+}
+} // namespace
+
+// ---- columns
+
+TcxGridColumn::TcxGridColumn(TComponent* AOwner)
+    : TVclComponent(AOwner), Caption(this, "Caption", ""), Visible(this, "Visible", true),
+      Width(this, "Width", 64), SortOrder(this, "SortOrder", soNone), Options_(this) {}
+
+TcxGridColumn::~TcxGridColumn() {
+    SetGridView(nullptr);
+}
+
+const TPropTable& TcxGridColumn::StaticProperties() {
+    static const TPropTable table = [] {
+        TPropTable t(&TVclComponent::StaticProperties());
+        t.Add("Caption", &TcxGridColumn::Caption, TPropKind::Text, "")
+            .Add("Visible", &TcxGridColumn::Visible, TPropKind::Boolean, true)
+            .Add("Width", &TcxGridColumn::Width, TPropKind::Integer, 64)
+            .Add("SortOrder", &TcxGridColumn::SortOrder, TPropKind::Enum, 0, kSortNames);
+        TPropInfo field;
+        field.Name = "DataBinding.FieldName";
+        field.Kind = TPropKind::Text;
+        field.Get = [](const TVclComponent& c) {
+            return rtl::Variant(dynamic_cast<const TcxGridColumn&>(c).DataBinding->FieldName);
+        };
+        field.Set = [](TVclComponent& c, const rtl::Variant& v) {
+            dynamic_cast<TcxGridColumn&>(c).SetFieldName(v.AsString());
+        };
+        t.Add(std::move(field));
+        return t;
+    }();
+    return table;
+}
+
+int TcxGridColumn::Index() const {
+    if (!view_)
+        return -1;
+    auto it = std::find(view_->columns_.begin(), view_->columns_.end(), this);
+    return static_cast<int>(it - view_->columns_.begin());
+}
+
+void TcxGridColumn::SetGridView(TcxGridTableView* view) {
+    if (view_ == view)
+        return;
+    if (view_) {
+        std::erase(view_->columns_, this);
+        const bool closing = view_->Destroying() || (Owner() && Owner()->Destroying());
+        if (!closing)
+            view_->ColumnsChanged();
+    }
+    view_ = view;
+    if (view_) {
+        view_->columns_.push_back(this);
+        view_->ColumnsChanged();
+    }
+}
+
+void TcxGridColumn::SetFieldName(const std::string& name) {
+    DataBinding_.FieldName = name;
+    PropertyChanged("DataBinding.FieldName");
+    if (view_)
+        view_->ColumnsChanged();
+}
+
+// ---- data controller
+
+db::TDataSource* TcxGridDataController::DataSource() const {
+    return view_.data_.DataSource();
+}
+
+void TcxGridDataController::SetDataSource(db::TDataSource* ds) {
+    view_.data_.SetDataSource(ds);
+    view_.Refresh();
+}
+
+void TcxGridDataController::SetGridMode(bool on) {
+    if (gridMode_ == on)
+        return;
+    gridMode_ = on;
+    view_.data_.SetLimit(on ? bufferCount_ : -1);
+    view_.PropertyChanged("DataController.GridMode");
+}
+
+void TcxGridDataController::SetGridModeBufferCount(int n) {
+    bufferCount_ = n > 0 ? n : 100;
+    if (gridMode_)
+        view_.data_.SetLimit(bufferCount_);
+}
+
+int TcxGridDataController::RecordCount() const {
+    return view_.data_.RowCount();
+}
+
+rtl::Variant TcxGridDataController::Values(int recordIndex, int itemIndex) const {
+    const TGridRow& row = view_.data_.Row(recordIndex);
+    if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= row.Values.size())
+        throw rtl::EListError("Item " + std::to_string(itemIndex) + " is not a column of the view");
+    return row.Values[static_cast<size_t>(itemIndex)];
+}
+
+std::string TcxGridDataController::DisplayTexts(int recordIndex, int itemIndex) const {
+    const TGridRow& row = view_.data_.Row(recordIndex);
+    if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= row.Texts.size())
+        throw rtl::EListError("Item " + std::to_string(itemIndex) + " is not a column of the view");
+    return row.Texts[static_cast<size_t>(itemIndex)];
+}
+
+int TcxGridDataController::FocusedRecordIndex() const {
+    return view_.data_.CurrentRow();
+}
+
+void TcxGridDataController::SetFocusedRecordIndex(int i) {
+    view_.data_.GoToRow(i);
+}
+
+int TcxGridDataController::RecNo(int recordIndex) const {
+    return view_.data_.Row(recordIndex).RecNo;
+}
+
+TcxGridSummaryItem& TcxGridDataController::AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind,
+                                                            const std::string& format) {
+    FooterSummaryItems.push_back({column, kind, format});
+    view_.PropertyChanged("Footer");
+    return FooterSummaryItems.back();
+}
+
+rtl::Variant TcxGridDataController::FooterSummaryValues(int index) const {
+    const TcxGridSummaryItem& item = FooterSummaryItems.at(static_cast<size_t>(index));
+    const int col = item.Column ? item.Column->Index() : -1;
+    const int n = RecordCount();
+    if (item.Kind == skCount)
+        return rtl::Variant(n);
+    double sum = 0;
+    int count = 0;
+    rtl::Variant best;
+    for (int r = 0; r < n && col >= 0; ++r) {
+        const rtl::Variant v = Values(r, col);
+        if (v.IsNull())
+            continue;
+        ++count;
+        const double x = v.AsFloat(0);
+        sum += x;
+        if (best.IsNull() || (item.Kind == skMin && x < best.AsFloat()) ||
+            (item.Kind == skMax && x > best.AsFloat()))
+            best = rtl::Variant(x);
+    }
+    switch (item.Kind) {
+    case skSum:
+        return rtl::Variant(sum);
+    case skMin:
+    case skMax:
+        return best;
+    case skAverage:
+        return count ? rtl::Variant(sum / count) : rtl::Variant();
+    default:
+        return rtl::Variant();
+    }
+}
+
+std::string TcxGridDataController::FooterSummaryText(int index) const {
+    const TcxGridSummaryItem& item = FooterSummaryItems.at(static_cast<size_t>(index));
+    const rtl::Variant v = FooterSummaryValues(index);
+    if (v.IsNull())
+        return "";
+    return item.Format.empty() ? v.AsString() : rtl::FormatFloat(item.Format, v.AsFloat());
+}
+
+// ---- view
+
+rtl::Variant TcxGridRecordInfo::Values(int itemIndex) const {
+    return Row && itemIndex >= 0 && static_cast<size_t>(itemIndex) < Row->Values.size()
+               ? Row->Values[static_cast<size_t>(itemIndex)]
+               : rtl::Variant();
+}
+
+std::string TcxGridRecordInfo::DisplayTexts(int itemIndex) const {
+    return Row && itemIndex >= 0 && static_cast<size_t>(itemIndex) < Row->Texts.size()
+               ? Row->Texts[static_cast<size_t>(itemIndex)]
+               : std::string();
+}
+
+int TcxGridTableController::FocusedRowIndex() const {
+    return view_.DataController->FocusedRecordIndex();
+}
+void TcxGridTableController::SetFocusedRowIndex(int i) {
+    view_.DataController->SetFocusedRecordIndex(i);
+}
+
+TcxGridTableView::TcxGridTableView(TComponent* AOwner)
+    : TVclComponent(AOwner), DataController_(*this), Controller_(*this) {
+    data_.OnRowsChanged = [this] {
+        Sort();
+        NotifyStructure();
+    };
+    data_.OnScrolled = [this] {
+        PropertyChanged("FocusedRecord");
+        if (OnFocusedRecordChanged)
+            OnFocusedRecordChanged(this);
+    };
+}
+
+TcxGridTableView::~TcxGridTableView() {
+    for (TcxGridColumn* c : columns_)
+        c->view_ = nullptr;
+    columns_.clear();
+}
+
+void TcxGridTableView::Changed(const char*) {}
+
+TcxGridColumn* TcxGridTableView::GetColumnByFieldName(const std::string& fieldName) const {
+    for (TcxGridColumn* c : columns_)
+        if (rtl::SameText(c->DataBinding->FieldName, fieldName))
+            return c;
+    return nullptr;
+}
+
+void TcxGridTableView::ColumnsChanged() {
+    std::vector<std::string> fields;
+    for (TcxGridColumn* c : columns_)
+        fields.push_back(c->DataBinding->FieldName);
+    data_.SetFields(std::move(fields));
+}
+
+void TcxGridTableView::Refresh() {
+    data_.Reload();
+}
+
+void TcxGridTableView::Sort() {
+    order_.resize(static_cast<size_t>(data_.RowCount()));
+    std::iota(order_.begin(), order_.end(), 0);
+    if (DataController->GridMode())
+        return;
+    for (auto it = columns_.rbegin(); it != columns_.rend(); ++it) {
+        TcxGridColumn* c = *it;
+        if (c->SortOrder == soNone || !c->Options->Sorting)
+            continue;
+        const size_t col = static_cast<size_t>(c->Index());
+        const bool desc = c->SortOrder == soDescending;
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            int r = CompareValues(data_.Row(a).Values[col], data_.Row(b).Values[col]);
+            return desc ? r > 0 : r < 0;
+        });
+    }
+}
+
+int TcxGridTableView::RowAt(int viewIndex) const {
+    if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= order_.size())
+        return viewIndex;
+    return order_[static_cast<size_t>(viewIndex)];
+}
+
+TCellStyle TcxGridTableView::CellStyle(int row, const TcxGridColumn& column) {
+    const int col = column.Index();
+    const int rec = RowAt(row);
+    TCellStyle style;
+    TcxGridTableDataCellViewInfo info;
+    info.GridRecord_.Index = rec;
+    info.GridRecord_.Row = &data_.Row(rec);
+    info.GridRecord_.View = this;
+    info.GridRecord_.Focused = info.GridRecord_.Selected = rec == data_.CurrentRow();
+    info.Selected = info.GridRecord_.Selected;
+    info.Item = const_cast<TcxGridColumn*>(&column);
+    info.Value = info.GridRecord_.Values(col);
+    info.Text = info.GridRecord_.DisplayTexts(col);
+    if (column.Properties->Kind == pkCheckBox)
+        info.Text = info.Value == column.Properties->ValueChecked ? "[x]" : "[ ]";
+    TCanvas canvas;
+    if (info.Selected) {
+        canvas.Brush->Color = clHighlight;
+        canvas.Font->Color = clHighlightText;
+    }
+    bool done = false;
+    if (OnCustomDrawCell)
+        OnCustomDrawCell(this, &canvas, &info, done);
+    style.Text = info.Text;
+    style.FontColor = canvas.Font->Color;
+    style.BrushColor = canvas.Brush->Color;
+    style.FontStyle = canvas.Font->Style;
+    return style;
+}
+
+void TcxGridTableView::ToggleCheck(int row, TcxGridColumn& column) {
+    if (column.Properties->Kind != pkCheckBox)
+        throw EInvalidOperation(ComponentLabel(&column) + " is not a check-box column");
+    if (!OptionsData->Editing || !column.Options->Editing || column.Properties->ReadOnly)
+        throw EInvalidOperation(ComponentLabel(&column) + " is read-only");
+    db::TDataSet* ds = data_.DataSet();
+    if (!ds)
+        throw EInvalidOperation(ComponentLabel(this) + " has no open dataset");
+    const int rec = RowAt(row);
+    data_.GoToRow(rec);
+    db::TField* f = ds->FieldByName(column.DataBinding->FieldName);
+    const bool checked = f->Value() == column.Properties->ValueChecked;
+    ds->Edit();
+    f->SetValue(checked ? column.Properties->ValueUnchecked : column.Properties->ValueChecked);
+    if (column.Properties->OnChange)
+        column.Properties->OnChange(&column);
+    if (column.Properties->ImmediatePost)
+        ds->Post();
+    if (column.Properties->OnEditValueChanged)
+        column.Properties->OnEditValueChanged(&column);
+}
+
+std::vector<std::string> TcxGridTableView::DumpExtra() const {
+    std::vector<std::string> out;
+    std::string head = "|";
+    for (TcxGridColumn* c : columns_)
+        if (c->Visible)
+            head += " " + c->Caption() + " |";
+    out.push_back(head);
+    auto* self = const_cast<TcxGridTableView*>(this);
+    for (int r = 0; r < data_.RowCount(); ++r) {
+        std::string line = "|";
+        for (TcxGridColumn* c : columns_)
+            if (c->Visible)
+                line += " " + self->CellStyle(r, *c).Text + " |";
+        out.push_back(line);
+    }
+    if (OptionsView->Footer && !DataController->FooterSummaryItems.empty()) {
+        std::string foot = "footer:";
+        for (int i = 0; i < static_cast<int>(DataController->FooterSummaryItems.size()); ++i)
+            foot += " " + DataController->FooterSummaryText(i) + ";";
+        out.push_back(foot);
+    }
+    return out;
+}
+
+// ---- grid and site
+
+TcxGridSite::TcxGridSite(TComponent* AOwner) : TWinControl(AOwner) {
+    TabStop = true;
+    Align = alClient;
+    Color = clWindow;
+}
+
+TcxGrid* TcxGridSite::Grid() const {
+    return dynamic_cast<TcxGrid*>(Parent());
+}
+
+void TcxGridSite::DefaultKeyDown(WORD& key, TShiftState) {
+    TcxGrid* g = Grid();
+    TcxGridTableView* v = g ? g->ActiveView() : nullptr;
+    db::TDataSet* ds = v ? v->Data().DataSet() : nullptr;
+    if (!ds)
+        return;
+    if (key == VK_DOWN) {
+        ds->Next();
+        key = 0;
+    } else if (key == VK_UP) {
+        ds->Prior();
+        key = 0;
+    } else if (key == VK_SPACE && v->Controller->FocusedColumn &&
+               v->Controller->FocusedColumn->Properties->Kind == pkCheckBox) {
+        const int row = v->DataController->FocusedRecordIndex();
+        if (row >= 0)
+            v->ToggleCheck(row, *v->Controller->FocusedColumn);
+        key = 0;
+    }
+}
+
+void TcxGridSite::DblClick() {
+    if (TcxGrid* g = Grid())
+        if (TcxGridTableView* v = g->ActiveView())
+            if (v->OnDblClick)
+                v->OnDblClick(v);
+    TWinControl::DblClick();
+}
+
+TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), site_(rtl::NewOwned<TcxGridSite>(this)) {
+    Width = 250;
+    Height = 200;
+    site_->Parent = this;
+}
+
+void TcxGrid::SetActiveView(TcxGridTableView* view) {
+    if (view_)
+        view_->grid_ = nullptr;
+    view_ = view;
+    if (view_) {
+        view_->grid_ = this;
+        view_->FreeNotification(this);
+    }
+    NotifyStructure();
+}
+
+TcxGridLevel* TcxGrid::AddLevel(const std::string& name, TcxGridTableView* view) {
+    auto* level = rtl::NewOwned<TcxGridLevel>(Owner() ? Owner() : this);
+    if (!name.empty())
+        level->SetName(name);
+    level->GridView = view;
+    if (!view_)
+        SetActiveView(view);
+    return level;
+}
+
+void TcxGrid::Notification(TComponent* component, rtl::TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == rtl::opRemove && view_ && static_cast<TComponent*>(view_) == component)
+        view_ = nullptr;
+}
+
+std::vector<std::string> TcxGrid::DumpExtra() const {
+    if (!view_)
+        return {};
+    std::vector<std::string> out{"view " + ComponentLabel(view_)};
+    for (auto& l : view_->DumpExtra())
+        out.push_back(l);
+    return out;
+}
+
+// ---- input on a view
+
+namespace Input {
+static TcxGridSite& SiteOf(TcxGridTableView& view) {
+    if (!view.Grid())
+        throw EInvalidOperation(ComponentLabel(&view) + " is not shown by a grid");
+    return *view.Grid()->Site();
+}
+
+void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column) {
+    TcxGridSite& site = SiteOf(view);
+    if (!site.Showing() || !site.EnabledChain())
+        throw EInvalidOperation(ComponentLabel(view.Grid()) + " cannot be reached");
+    Run(&site, [&] {
+        if (!site.Focused())
+            site.SetFocus();
+        view.Controller->FocusedColumn = &column;
+        view.Data().GoToRow(view.RowAt(row));
+        bool handled = false;
+        TcxGridTableDataCellViewInfo info;
+        info.Item = &column;
+        if (view.OnCellClick)
+            view.OnCellClick(&view, &info, handled);
+        if (!handled && column.Properties->Kind == pkCheckBox)
+            view.ToggleCheck(row, column);
+    });
+}
+
+void DblClickCell(TcxGridTableView& view, int row, TcxGridColumn& column) {
+    TcxGridSite& site = SiteOf(view);
+    if (!site.Showing() || !site.EnabledChain())
+        throw EInvalidOperation(ComponentLabel(view.Grid()) + " cannot be reached");
+    Run(&site, [&] {
+        if (!site.Focused())
+            site.SetFocus();
+        view.Controller->FocusedColumn = &column;
+        view.Data().GoToRow(view.RowAt(row));
+        bool handled = false;
+        TcxGridTableDataCellViewInfo info;
+        info.Item = &column;
+        if (view.OnCellDblClick)
+            view.OnCellDblClick(&view, &info, handled);
+        if (!handled)
+            site.DblClick();
+    });
+}
+} // namespace Input
+
+} // namespace vcl

@@ -1,0 +1,318 @@
+#pragma once
+// The DevExpress grid: a grid control whose focusable site shows a table (or banded table) view over a
+// data source. The view holds its rows (the whole result, or in grid mode only a buffer of them),
+// shows footer summaries, lets a check-box column tick rows, and asks a custom-draw hook for each cell's
+// colours.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/GridData.h"
+
+namespace vcl {
+
+class TcxGrid;
+class TcxGridTableView;
+
+enum TcxPropertiesKind {
+    pkText,
+    pkCheckBox,
+    pkCurrency,
+    pkDate,
+    pkLookupComboBox,
+    pkButtonEdit,
+    pkMemo,
+    pkImage
+};
+enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+enum TcxDataSortOrder { soNone, soAscending, soDescending };
+
+// The editor a column shows its cells with (the DevExpress "Properties").
+struct TcxColumnProperties {
+    TcxPropertiesKind Kind = pkText;
+    rtl::Variant ValueChecked = rtl::Variant(1);
+    rtl::Variant ValueUnchecked = rtl::Variant(0);
+    bool ImmediatePost = true; // a tick posts the row at once
+    std::string DisplayFormat;
+    bool ReadOnly = false;
+    TNotifyEvent OnChange;
+    TNotifyEvent OnEditValueChanged;
+};
+
+// Published on the column as "Options.Filtering", … so a back end shows the switches as they change.
+struct TcxColumnOptions {
+    explicit TcxColumnOptions(TPropertyHost* h)
+        : Editing(h, "Options.Editing", true), Filtering(h, "Options.Filtering", true),
+          Sorting(h, "Options.Sorting", true), Focusing(h, "Options.Focusing", true),
+          Moving(h, "Options.Moving", true) {}
+    Property<bool> Editing;
+    Property<bool> Filtering;
+    Property<bool> Sorting;
+    Property<bool> Focusing;
+    Property<bool> Moving;
+};
+
+struct TcxDataBinding {
+    std::string FieldName;
+};
+
+class TcxGridColumn : public TVclComponent {
+public:
+    explicit TcxGridColumn(TComponent* AOwner);
+    ~TcxGridColumn() override;
+    std::string ClassName() const override { return "TcxGridColumn"; }
+    static const TPropTable& StaticProperties();
+    const TPropTable& PublishedProperties() const override { return StaticProperties(); }
+
+    Property<std::string> Caption;
+    Property<bool> Visible;
+    Property<int> Width;
+    Property<TcxDataSortOrder> SortOrder;
+    TcxDataBinding DataBinding_;
+    TcxDataBinding* const DataBinding = &DataBinding_;
+    TcxColumnProperties Properties_;
+    TcxColumnProperties* const Properties = &Properties_;
+    TcxColumnOptions Options_;
+    TcxColumnOptions* const Options = &Options_;
+
+    TcxGridTableView* GridView() const { return view_; }
+    // Position among the view's columns.
+    int Index() const;
+    void SetGridView(TcxGridTableView* view);
+    // Setting the field after the view is linked reads the rows again.
+    void SetFieldName(const std::string& name);
+
+private:
+    friend class TcxGridTableView;
+    TcxGridTableView* view_ = nullptr;
+};
+
+class TcxGridDBColumn : public TcxGridColumn {
+public:
+    using TcxGridColumn::TcxGridColumn;
+    std::string ClassName() const override { return "TcxGridDBColumn"; }
+};
+
+class TcxGridDBBandedColumn : public TcxGridDBColumn {
+public:
+    using TcxGridDBColumn::TcxGridDBColumn;
+    std::string ClassName() const override { return "TcxGridDBBandedColumn"; }
+    int BandIndex = 0;
+};
+
+struct TcxGridSummaryItem {
+    TcxGridColumn* Column = nullptr;
+    TcxSummaryKind Kind = skSum;
+    std::string Format; // FormatFloat mask; "" shows the plain number
+};
+
+// Rows and their values as the view holds them.
+class TcxGridDataController {
+public:
+    explicit TcxGridDataController(TcxGridTableView& view) : view_(view) {}
+    db::TDataSource* DataSource() const;
+    void SetDataSource(db::TDataSource* ds);
+    std::string KeyFieldNames;
+    // Grid mode: the view holds only GridModeBufferCount rows (the result is not all fetched).
+    bool GridMode() const { return gridMode_; }
+    void SetGridMode(bool on);
+    int GridModeBufferCount() const { return bufferCount_; }
+    void SetGridModeBufferCount(int n);
+
+    int RecordCount() const;
+    rtl::Variant Values(int recordIndex, int itemIndex) const;
+    std::string DisplayTexts(int recordIndex, int itemIndex) const;
+    int FocusedRecordIndex() const;
+    void SetFocusedRecordIndex(int i);
+    // The dataset's record number of a row.
+    int RecNo(int recordIndex) const;
+    std::vector<TcxGridSummaryItem> FooterSummaryItems;
+    TcxGridSummaryItem& AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind,
+                                         const std::string& format);
+    rtl::Variant FooterSummaryValues(int index) const;
+    std::string FooterSummaryText(int index) const;
+
+private:
+    TcxGridTableView& view_;
+    bool gridMode_ = false;
+    int bufferCount_ = 100;
+};
+
+// The cell being drawn: its row's values, its column and whether the row is selected.
+struct TcxGridRecordInfo {
+    int Index = -1;
+    bool Selected = false;
+    bool Focused = false;
+    const TGridRow* Row = nullptr;
+    const TcxGridTableView* View = nullptr;
+    rtl::Variant Values(int itemIndex) const;
+    std::string DisplayTexts(int itemIndex) const;
+};
+
+struct TcxGridTableDataCellViewInfo {
+    TcxGridRecordInfo GridRecord_;
+    TcxGridRecordInfo* const GridRecord = &GridRecord_;
+    TcxGridColumn* Item = nullptr;
+    rtl::Variant Value;
+    std::string Text;
+    bool Selected = false;
+    TcxGridTableDataCellViewInfo() = default;
+    TcxGridTableDataCellViewInfo(const TcxGridTableDataCellViewInfo&) = delete;
+};
+
+using TcxCanvas = TCanvas;
+using TcxGridTableDataCellCustomDrawEvent = std::function<void(
+    TcxGridTableView* Sender, TcxCanvas* ACanvas, TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone)>;
+using TcxGridCellClickEvent = std::function<void(
+    TcxGridTableView* Sender, TcxGridTableDataCellViewInfo* ACellViewInfo, bool& AHandled)>;
+
+struct TcxGridTableOptionsView {
+    bool Footer = false;
+    bool GroupByBox = true;
+    bool ColumnAutoWidth = false;
+    bool Indicator = false;
+};
+struct TcxGridTableOptionsData {
+    bool Editing = true;
+    bool Inserting = true;
+    bool Deleting = true;
+};
+struct TcxGridTableOptionsSelection {
+    bool MultiSelect = false;
+    bool CellSelect = true;
+};
+
+class TcxGridTableController {
+public:
+    explicit TcxGridTableController(TcxGridTableView& view) : view_(view) {}
+    TcxGridColumn* FocusedColumn = nullptr;
+    // The column whose header was clicked last (for sorting by it).
+    TcxGridColumn* ClickedColumn = nullptr;
+    int FocusedRowIndex() const;
+    void SetFocusedRowIndex(int i);
+
+private:
+    TcxGridTableView& view_;
+};
+
+class TcxGridTableView : public TVclComponent {
+public:
+    explicit TcxGridTableView(TComponent* AOwner);
+    ~TcxGridTableView() override;
+    std::string ClassName() const override { return "TcxGridTableView"; }
+
+    TcxGridDataController DataController_;
+    TcxGridDataController* const DataController = &DataController_;
+    TcxGridTableController Controller_;
+    TcxGridTableController* const Controller = &Controller_;
+    TcxGridTableOptionsView OptionsView_;
+    TcxGridTableOptionsView* const OptionsView = &OptionsView_;
+    TcxGridTableOptionsData OptionsData_;
+    TcxGridTableOptionsData* const OptionsData = &OptionsData_;
+    TcxGridTableOptionsSelection OptionsSelection_;
+    TcxGridTableOptionsSelection* const OptionsSelection = &OptionsSelection_;
+
+    TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
+    TcxGridCellClickEvent OnCellDblClick;
+    TcxGridCellClickEvent OnCellClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnFocusedRecordChanged;
+
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    TcxGridColumn* Columns(int i) const { return columns_.at(static_cast<size_t>(i)); }
+    // Creates a column owned by the view's owner.
+    template <class C = TcxGridDBColumn> C* CreateColumn(const std::string& name = "") {
+        C* c = rtl::NewOwned<C>(Owner() ? Owner() : this);
+        if (!name.empty())
+            c->SetName(name);
+        c->SetGridView(this);
+        return c;
+    }
+    TcxGridColumn* GetColumnByFieldName(const std::string& fieldName) const;
+
+    TcxGrid* Grid() const { return grid_; }
+    // Colours and text of a cell after the custom-draw hook.
+    TCellStyle CellStyle(int row, const TcxGridColumn& column);
+    // The person ticks or unticks a check-box cell (moves to the row, edits, sets the value, posts).
+    void ToggleCheck(int row, TcxGridColumn& column);
+    // Reads the rows again from the dataset.
+    void Refresh();
+    TGridData& Data() { return data_; }
+    const TGridData& Data() const { return data_; }
+    // Row order of the view (sorted by the columns' SortOrder when not in grid mode).
+    int RowAt(int viewIndex) const;
+    std::vector<std::string> DumpExtra() const override;
+
+protected:
+    void Changed(const char* name) override;
+
+private:
+    friend class TcxGridColumn;
+    friend class TcxGridDataController;
+    friend class TcxGrid;
+    void ColumnsChanged();
+    void Sort();
+    std::vector<TcxGridColumn*> columns_;
+    TGridData data_;
+    std::vector<int> order_;
+    TcxGrid* grid_ = nullptr;
+};
+
+class TcxGridDBTableView : public TcxGridTableView {
+public:
+    using TcxGridTableView::TcxGridTableView;
+    std::string ClassName() const override { return "TcxGridDBTableView"; }
+};
+
+struct TcxGridBand {
+    std::string Caption;
+    int Width = 0;
+    bool Visible = true;
+};
+
+class TcxGridDBBandedTableView : public TcxGridDBTableView {
+public:
+    using TcxGridDBTableView::TcxGridDBTableView;
+    std::string ClassName() const override { return "TcxGridDBBandedTableView"; }
+    std::vector<TcxGridBand> Bands;
+};
+
+// The focusable part of the grid: focus and keys of a DevExpress grid land here.
+class TcxGridSite : public TWinControl {
+public:
+    explicit TcxGridSite(TComponent* AOwner);
+    std::string ClassName() const override { return "TcxGridSite"; }
+    TcxGrid* Grid() const;
+    void DefaultKeyDown(WORD& key, TShiftState shift) override;
+    void DblClick() override;
+};
+
+class TcxGridLevel : public TVclComponent {
+public:
+    using TVclComponent::TVclComponent;
+    std::string ClassName() const override { return "TcxGridLevel"; }
+    TcxGridTableView* GridView = nullptr;
+};
+
+class TcxGrid : public TWinControl {
+public:
+    explicit TcxGrid(TComponent* AOwner);
+    std::string ClassName() const override { return "TcxGrid"; }
+    // The view the grid shows (its first level's view).
+    TcxGridTableView* ActiveView() const { return view_; }
+    void SetActiveView(TcxGridTableView* view);
+    TcxGridLevel* AddLevel(const std::string& name, TcxGridTableView* view);
+    TcxGridSite* Site() const { return site_; }
+    std::vector<std::string> DumpExtra() const override;
+
+protected:
+    void Notification(TComponent* component, rtl::TOperation operation) override;
+
+private:
+    TcxGridTableView* view_ = nullptr;
+    TcxGridSite* site_;
+};
+
+} // namespace vcl

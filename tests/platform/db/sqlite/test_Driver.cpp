@@ -1,0 +1,464 @@
+// The driver as its callers use it: routines, adopted handles, column
+// descriptions, transactions and a process killed mid-transaction.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/db/sqlite/Driver.h"
+#include "platform/rtl/DateUtils.h"
+
+using db::sqlite::Connection;
+using db::sqlite::EngineError;
+using db::sqlite::ParamMode;
+using db::sqlite::Routine;
+using db::sqlite::RoutineKind;
+using db::sqlite::RoutineParam;
+using rtl::Variant;
+
+namespace {
+
+RoutineParam In(const std::string& name) {
+    return RoutineParam{name, ParamMode::In, false, {}};
+}
+RoutineParam Opt(const std::string& name, Variant def) {
+    return RoutineParam{name, ParamMode::In, true, def};
+}
+RoutineParam Out(const std::string& name) {
+    return RoutineParam{name, ParamMode::Out, false, {}};
+}
+RoutineParam InOut(const std::string& name) {
+    return RoutineParam{name, ParamMode::InOut, false, {}};
+}
+
+Variant Scalar(Connection& c, const std::string& sql, const std::map<std::string, Variant>& params = {}) {
+    auto st = c.Prepare(sql);
+    for (const auto& [n, v] : params)
+        st->Bind(n, v);
+    if (!st->Step())
+        return Variant();
+    return st->Value(0);
+}
+
+std::string ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EngineError& e) {
+        return e.Message;
+    }
+    return "(no error)";
+}
+
+// A small package of the host: a company kept per session, a pricing
+// function with defaults, a procedure with out parameters, a table function.
+void RegisterPackage(Connection& c) {
+    Routine setEmpresa;
+    setEmpresa.name = "DURNA.PKG_DURNA.SET_EMPRESA";
+    setEmpresa.kind = RoutineKind::Procedure;
+    setEmpresa.params = {In("P_EMPRESA")};
+    setEmpresa.body = [](Connection& conn, std::vector<Variant>& a) {
+        if (a[0].IsNull())
+            db::sqlite::RaiseApplicationError(-20001, "Empresa nao informada");
+        conn.SetSessionValue("EMPRESA", a[0]);
+        return Variant();
+    };
+    c.RegisterRoutine(setEmpresa);
+
+    Routine getEmpresa;
+    getEmpresa.name = "durna.pkg_durna.get_empresa";
+    getEmpresa.params = {};
+    getEmpresa.body = [](Connection& conn, std::vector<Variant>&) { return conn.SessionValue("EMPRESA"); };
+    c.RegisterRoutine(getEmpresa);
+
+    Routine preco;
+    preco.name = "DURNA_FIS.FN_PRECO";
+    preco.params = {In("P_VALOR"), Opt("P_FATOR", 2), Opt("P_SOMA", 0)};
+    preco.body = [](Connection&, std::vector<Variant>& a) {
+        return Variant(a[0].AsFloat() * a[1].AsFloat() + a[2].AsFloat());
+    };
+    c.RegisterRoutine(preco);
+
+    Routine vencimento;
+    vencimento.name = "DURNA_FIN.FN_VENCIMENTO";
+    vencimento.params = {In("P_DIAS")};
+    vencimento.resultType = "DATE";
+    vencimento.body = [](Connection&, std::vector<Variant>& a) {
+        return Variant::DateTime(rtl::EncodeDate(2024, 1, 1) + static_cast<double>(a[0].AsInteger()));
+    };
+    c.RegisterRoutine(vencimento);
+
+    Routine divide;
+    divide.name = "DURNA.PKG_CALC.DIVIDE";
+    divide.kind = RoutineKind::Procedure;
+    divide.params = {In("P_A"), In("P_B"), Out("P_QUOCIENTE"), Out("P_RESTO"), InOut("P_CONTADOR")};
+    divide.body = [](Connection&, std::vector<Variant>& a) {
+        int64_t x = a[0].AsInteger(), y = a[1].AsInteger();
+        if (y == 0)
+            throw std::runtime_error("divisao por zero na rotina");
+        a[2] = Variant(static_cast<long long>(x / y));
+        a[3] = Variant(static_cast<long long>(x % y));
+        a[4] = Variant(static_cast<long long>(a[4].AsInteger(0) + 1));
+        return Variant();
+    };
+    c.RegisterRoutine(divide);
+
+    Routine parcelas;
+    parcelas.name = "DURNA_FIN.PKG_TITULO.PARCELAS";
+    parcelas.kind = RoutineKind::TableFunction;
+    parcelas.params = {In("P_TOTAL"), Opt("P_VEZES", 2)};
+    parcelas.tableColumns = {"NUMERO", "VALOR"};
+    parcelas.table = [](Connection&, const std::vector<Variant>& a) {
+        db::sqlite::TableRows rows;
+        rows.columns = {"VALOR", "NUMERO"}; // any order; answered by name
+        int64_t n = a[1].AsInteger();
+        for (int64_t i = 1; i <= n; ++i)
+            rows.rows.push_back(
+                {Variant(a[0].AsFloat() / static_cast<double>(n)), Variant(static_cast<long long>(i))});
+        return rows;
+    };
+    c.RegisterRoutine(parcelas);
+}
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db::sqlite::OpenOptions o;
+        o.user = "DURNA";
+        conn = Connection::Open(":memory:", o);
+        RegisterPackage(*conn);
+    }
+    std::unique_ptr<Connection> conn;
+};
+
+TEST_F(Driver, FunctionsWithAndWithoutParenthesesAndNamedNotation) {
+    struct Case {
+        const char* sql;
+        Variant expected;
+    } cases[] = {
+        {"SELECT DURNA_FIS.FN_PRECO(10) FROM DUAL", 20},
+        {"SELECT DURNA_FIS.FN_PRECO(10, 3) FROM DUAL", 30},
+        {"SELECT DURNA_FIS.FN_PRECO(p_soma => 1, p_valor => 10) FROM DUAL", 21},
+        {"SELECT DURNA_FIS.FN_PRECO(5, P_SOMA => 2) FROM DUAL", 12},
+        {"SELECT DURNA_FIS.FN_PRECO@MASTER(1) FROM DUAL", 2},
+        {"SELECT NVL(DURNA.PKG_DURNA.GET_EMPRESA, 0) FROM DUAL", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scalar(*conn, c.sql).AsFloat(-1), c.expected.AsFloat()) << c.sql;
+}
+
+TEST_F(Driver, ProcedureCallsInBlocksKeepSessionState) {
+    conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;", {{"empresa", 7}});
+    EXPECT_EQ(Scalar(*conn, "SELECT DURNA.PKG_DURNA.GET_EMPRESA FROM DUAL").AsInteger(), 7);
+    EXPECT_EQ(Scalar(*conn, "SELECT DURNA.PKG_DURNA.GET_EMPRESA() FROM DUAL").AsInteger(), 7);
+    EXPECT_EQ(conn->SessionValue("EMPRESA").AsInteger(), 7);
+}
+
+TEST_F(Driver, OutParametersAnswerByName) {
+    auto st = conn->Prepare("BEGIN DURNA.PKG_CALC.DIVIDE(:a, :b, p_resto => :r, p_quociente => :q, "
+                            "P_CONTADOR => :n); END;");
+    EXPECT_EQ(st->Kind(), db::sqlite::StatementKind::Block);
+    EXPECT_EQ(st->ParamNames(), (std::vector<std::string>{"A", "B", "R", "Q", "N"}));
+    st->Bind("A", 17);
+    st->Bind("b", 5);
+    st->Bind("n", 41);
+    st->Execute();
+    EXPECT_EQ(st->Param("Q").AsInteger(), 3);
+    EXPECT_EQ(st->Param("r").AsInteger(), 2);
+    EXPECT_EQ(st->Param("N").AsInteger(), 42);
+
+    // a variable of the block receives out values too
+    auto st2 = conn->Prepare("DECLARE q NUMBER; r NUMBER; c NUMBER := 0; BEGIN "
+                             "DURNA.PKG_CALC.DIVIDE(9, 2, q, r, c); :res := q || '/' || r || '/' || c; END;");
+    st2->Execute();
+    EXPECT_EQ(st2->Param("RES").AsString(), "4/1/1");
+}
+
+TEST_F(Driver, WrongCallsNameTheProblem) {
+    struct Case {
+        const char* sql;
+        const char* error;
+    } cases[] = {
+        {"SELECT DURNA_FIS.FN_PRECO(p_nada => 1) FROM DUAL", "no parameter named P_NADA"},
+        {"SELECT DURNA_FIS.FN_PRECO() FROM DUAL", "missing argument P_VALOR"},
+        {"SELECT DURNA_FIS.FN_PRECO(1, 2, 3, 4) FROM DUAL", "too many arguments"},
+        {"BEGIN DURNA.PKG_CALC.DIVIDE(1, 2, 3, :r, :c); END;", "must be a variable or bind"},
+        {"BEGIN DURNA_FIS.FN_PRECO(1); END;", "PLS-00221"},
+        {"SELECT DURNA.PKG_NADA.FN FROM DUAL", "ORA-00904"},
+        {"BEGIN DURNA.PKG_DURNA.SET_EMPRESA(NULL); END;", "ORA-20001: Empresa nao informada"},
+        {"BEGIN DURNA.PKG_CALC.DIVIDE(1, 0, :q, :r, :c); END;", "divisao por zero na rotina"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(ErrorOf([&] { conn->Execute(c.sql); }).find(c.error), std::string::npos) << c.sql;
+}
+
+TEST_F(Driver, TableFunctions) {
+    auto st = conn->Prepare(
+        "SELECT P.NUMERO, P.VALOR FROM TABLE(DURNA_FIN.PKG_TITULO.PARCELAS(:total, p_vezes => 4)) P "
+        "ORDER BY P.NUMERO DESC");
+    st->Bind("total", 100);
+    std::vector<std::pair<int64_t, double>> rows;
+    while (st->Step())
+        rows.emplace_back(st->Value(0).AsInteger(), st->Value(1).AsFloat());
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], std::make_pair(int64_t{4}, 25.0));
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM TABLE(DURNA_FIN.PKG_TITULO.PARCELAS(10))").AsInteger(), 2);
+}
+
+TEST_F(Driver, AdoptedHandleSeesRoutinesSessionAndUser) {
+    conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(3); END;");
+    auto second = Connection::Adopt(conn->Handle());
+    EXPECT_EQ(second->User(), "DURNA");
+    EXPECT_EQ(Scalar(*second, "SELECT DURNA.PKG_DURNA.GET_EMPRESA FROM DUAL").AsInteger(), 3);
+    const Routine* r = second->FindRoutine("DURNA.PKG_CALC.DIVIDE");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->kind, RoutineKind::Procedure);
+    ASSERT_EQ(r->params.size(), 5u);
+    EXPECT_EQ(r->params[2].name, "P_QUOCIENTE");
+    EXPECT_EQ(r->params[2].mode, ParamMode::Out);
+    std::vector<Variant> args{20, 6, Variant(), Variant(), 0};
+    r->body(*second, args);
+    EXPECT_EQ(args[2].AsInteger(), 3);
+    EXPECT_EQ(args[3].AsInteger(), 2);
+
+    // a routine the adopting side registers is the host's too
+    Routine dobro;
+    dobro.name = "DURNA.FN_DOBRO";
+    dobro.params = {In("X")};
+    dobro.body = [](Connection&, std::vector<Variant>& a) { return Variant(a[0].AsInteger() * 2); };
+    second->RegisterRoutine(dobro);
+    second.reset();
+    EXPECT_EQ(Scalar(*conn, "SELECT DURNA.FN_DOBRO(21) FROM DUAL").AsInteger(), 42);
+
+    // a handle no copy of the driver prepared is prepared on adoption
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    {
+        auto adopted = Connection::Adopt(raw);
+        EXPECT_EQ(Scalar(*adopted, "SELECT NVL('', 'ok') FROM DUAL").AsString(), "ok");
+    }
+    sqlite3_close(raw);
+}
+
+TEST_F(Driver, ColumnsAnswerOracleNamesAndTypes) {
+    conn->Execute("CREATE TABLE DURNA.C (ID NUMBER(10), nome VARCHAR2(60), VALOR NUMBER(15,2), DT DATE, "
+                  "OBS CLOB, FLAG CHAR(1), QTD INTEGER)");
+    conn->Execute(
+        "INSERT INTO DURNA.C VALUES (1, 'x', 2.5, TO_DATE('02/01/2024', 'DD/MM/YYYY'), NULL, 'S', 3)");
+    auto st = conn->Prepare(
+        "SELECT id, NOME, VALOR, DT, OBS, FLAG, QTD, SYSDATE, TO_DATE('01/01/2024', 'DD/MM/YYYY') D2, "
+        "MAX(DT) MAIOR, COUNT(*) TOTAL, DT + 1 AMANHA, NVL(DT, SYSDATE), "
+        "DURNA_FIN.FN_VENCIMENTO(10) VENC, nome \"Minusculo\", SUM(VALOR) "
+        "FROM DURNA.C GROUP BY ID, NOME, VALOR, DT, OBS, FLAG, QTD");
+    struct Col {
+        const char* name;
+        const char* type;
+    } want[] = {{"ID", "NUMBER(10)"},
+                {"NOME", "VARCHAR2(60)"},
+                {"VALOR", "NUMBER(15,2)"},
+                {"DT", "DATE"},
+                {"OBS", "CLOB"},
+                {"FLAG", "CHAR(1)"},
+                {"QTD", "NUMBER(38)"},
+                {"SYSDATE", "DATE"},
+                {"D2", "DATE"},
+                {"MAIOR", "DATE"},
+                {"TOTAL", "NUMBER"},
+                {"AMANHA", "DATE"},
+                {"NVL(DT,SYSDATE)", "DATE"},
+                {"VENC", "DATE"},
+                {"Minusculo", "VARCHAR2(60)"},
+                {"SUM(VALOR)", "NUMBER"}};
+    ASSERT_EQ(st->ColumnCount(), static_cast<int>(std::size(want)));
+    for (int i = 0; i < st->ColumnCount(); ++i) {
+        EXPECT_EQ(st->Column(i).name, want[i].name) << i;
+        EXPECT_EQ(st->Column(i).declType, want[i].type) << want[i].name;
+    }
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->Value(3).Type(), rtl::VarType::DateTime);
+    EXPECT_EQ(st->Value(3).AsDateTime(), rtl::EncodeDate(2024, 1, 2));
+    EXPECT_EQ(st->Value(13).Type(), rtl::VarType::DateTime);
+    EXPECT_EQ(st->Value(13).AsDateTime(), rtl::EncodeDate(2024, 1, 11));
+    EXPECT_EQ(st->Value(4).Type(), rtl::VarType::Null);
+    EXPECT_EQ(st->Value(0).AsInteger(), 1);
+}
+
+TEST_F(Driver, BindingByNameAndEmptyText) {
+    conn->Execute("CREATE TABLE DURNA.P (A VARCHAR2(5), B DATE)");
+    auto ins = conn->Prepare("INSERT INTO DURNA.P (A, B) VALUES (:a, :b)");
+    ins->Bind("a", std::string());
+    ins->Bind(":B", Variant::DateTime(rtl::EncodeDate(2024, 5, 6) + 0.5));
+    ins->Execute();
+    EXPECT_EQ(ins->RowsAffected(), 1);
+    EXPECT_TRUE(Scalar(*conn, "SELECT A FROM DURNA.P").IsNull());
+    EXPECT_EQ(Scalar(*conn, "SELECT TO_CHAR(B, 'DD/MM/YYYY HH24:MI') FROM DURNA.P").AsString(),
+              "06/05/2024 12:00");
+    EXPECT_NE(ErrorOf([&] { ins->Bind("C", 1); }).find("parameter C not found"), std::string::npos);
+    EXPECT_EQ(conn->Execute("UPDATE DURNA.P SET A = :x WHERE A IS NULL OR A = :x", {{"X", "z"}}), 1);
+}
+
+TEST_F(Driver, ScriptsSplitOnSemicolonsAndSlashes) {
+    conn->ExecuteScript(
+        "CREATE TABLE DURNA.S (ID NUMBER(5), T VARCHAR2(10));\n"
+        "INSERT INTO DURNA.S VALUES (1, 'a;b');\n"
+        "BEGIN\n  INSERT INTO DURNA.S VALUES (2, 'x');\n  IF 1 = 1 THEN NULL; END IF;\nEND;\n/\n"
+        "-- comment\nINSERT INTO DURNA.S VALUES (3, 'c');\n");
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) || '-' || MAX(T) FROM DURNA.S").AsString(), "3-x");
+}
+
+TEST_F(Driver, SetRoleAsksTheCheckAndNeverShowsThePassword) {
+    std::string got;
+    EXPECT_NE(
+        ErrorOf([&] { conn->Execute("SET ROLE DURNA_USER IDENTIFIED BY segredo123"); }).find("ORA-01979"),
+        std::string::npos); // no check set: no role
+    conn->SetRoleCheck([&](const std::string& role, const std::string& pw) {
+        got = role;
+        return pw == "segredo123";
+    });
+    conn->Execute("SET ROLE DURNA_USER IDENTIFIED BY segredo123");
+    EXPECT_EQ(got, "DURNA_USER");
+    std::string err = ErrorOf([&] { conn->Execute("SET ROLE DURNA_USER IDENTIFIED BY errada99"); });
+    EXPECT_NE(err.find("ORA-01979"), std::string::npos);
+    EXPECT_EQ(err.find("errada99"), std::string::npos);
+    err = ErrorOf([&] { conn->Execute("SET ROLE DURNA_USER IDENTIFIED BY abc@segredo"); });
+    EXPECT_NE(err.find("ORA-00900"), std::string::npos);
+    EXPECT_EQ(err.find("segredo"), std::string::npos) << err;
+}
+
+TEST_F(Driver, TransactionsFollowTheEngine) {
+    conn->Execute("CREATE TABLE DURNA.X (ID NUMBER(5) PRIMARY KEY)");
+    EXPECT_FALSE(conn->InTransaction());
+    conn->Execute("INSERT INTO DURNA.X VALUES (1)"); // autocommits
+    EXPECT_FALSE(conn->InTransaction());
+
+    conn->StartTransaction();
+    EXPECT_TRUE(conn->InTransaction());
+    conn->Execute("INSERT INTO DURNA.X VALUES (2)");
+    EXPECT_NE(ErrorOf([&] { conn->Execute("INSERT INTO DURNA.X VALUES (1)"); }).find("ORA-00001"),
+              std::string::npos);
+    EXPECT_TRUE(conn->InTransaction());
+    conn->Rollback();
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.X").AsInteger(), 1);
+
+    // COMMIT inside a block commits the session's transaction and ends it
+    conn->StartTransaction();
+    conn->Execute("BEGIN INSERT INTO DURNA.X VALUES (3); COMMIT; END;");
+    EXPECT_FALSE(conn->InTransaction());
+    conn->Rollback(); // nothing left to undo
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.X").AsInteger(), 2);
+
+    // a failing block inside a transaction undoes only itself
+    conn->StartTransaction();
+    conn->Execute("INSERT INTO DURNA.X VALUES (4)");
+    EXPECT_NE(ErrorOf([&] {
+                  conn->Execute("BEGIN INSERT INTO DURNA.X VALUES (5); INSERT INTO DURNA.X VALUES (1); END;");
+              }).find("ORA-00001"),
+              std::string::npos);
+    EXPECT_TRUE(conn->InTransaction());
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.X WHERE ID IN (4, 5)").AsInteger(), 1);
+    conn->Commit();
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.X").AsInteger(), 3);
+
+    // ROLLBACK in a block undoes the session's work; what follows it stays
+    conn->StartTransaction();
+    conn->Execute("INSERT INTO DURNA.X VALUES (6)");
+    conn->Execute("BEGIN INSERT INTO DURNA.X VALUES (7); ROLLBACK; INSERT INTO DURNA.X VALUES (8); END;");
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.X WHERE ID >= 6").AsInteger(), 1);
+
+    // a routine that commits: work before the commit stays when the block fails later
+    Routine grava;
+    grava.name = "DURNA.PKG_TX.GRAVA";
+    grava.kind = RoutineKind::Procedure;
+    grava.params = {In("P_ID")};
+    grava.body = [](Connection& c, std::vector<Variant>& a) {
+        c.Execute("INSERT INTO DURNA.X VALUES (:id)", {{"id", a[0]}});
+        c.Commit();
+        return Variant();
+    };
+    conn->RegisterRoutine(grava);
+    EXPECT_NE(ErrorOf([&] {
+                  conn->Execute("BEGIN DURNA.PKG_TX.GRAVA(20); INSERT INTO DURNA.X VALUES (21); "
+                                "INSERT INTO DURNA.X VALUES (1); END;");
+              }).find("ORA-00001"),
+              std::string::npos);
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.X WHERE ID IN (20, 21)").AsInteger(), 1);
+}
+
+TEST_F(Driver, AssignmentsFromFunctions) {
+    auto st = conn->Prepare(
+        "BEGIN :preco := DURNA_FIS.FN_PRECO(p_valor => :v) + 1; :venc := DURNA_FIN.FN_VENCIMENTO(1); "
+        "END;");
+    st->Bind("V", 4);
+    st->Execute();
+    EXPECT_EQ(st->Param("PRECO").AsFloat(), 9.0);
+    EXPECT_EQ(st->Param("VENC").Type(), rtl::VarType::DateTime);
+    EXPECT_EQ(st->Param("VENC").AsDateTime(), rtl::EncodeDate(2024, 1, 2));
+}
+
+TEST_F(Driver, TranslationsAreCachedAndFollowTheSchema) {
+    conn->Execute("CREATE TABLE DURNA.V1 (A NUMBER(5))");
+    conn->Execute("INSERT INTO DURNA.V1 VALUES (1)");
+    const std::string sql = "SELECT A FROM DURNA.V1";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Scalar(*conn, sql).AsInteger(), 1);
+    conn->Execute("DROP TABLE DURNA.V1");
+    conn->Execute("CREATE TABLE DURNA.V1 (A DATE)");
+    conn->Execute("INSERT INTO DURNA.V1 VALUES (TO_DATE('01/01/2024', 'DD/MM/YYYY'))");
+    EXPECT_EQ(Scalar(*conn, sql).Type(), rtl::VarType::DateTime);
+}
+
+// The file is as it was before the transaction when the process dies in it.
+TEST(DriverFile, KilledProcessLeavesTheFileAsBefore) {
+    char pattern[] = "/tmp/notas-driver-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    std::string dir = pattern, path = dir + "/kill.db";
+    {
+        auto c = Connection::Open(path);
+        c->Execute("CREATE TABLE DURNA.K (ID NUMBER(5), T VARCHAR2(100))");
+        c->Execute("INSERT INTO DURNA.K VALUES (1, 'antes')");
+    }
+    for (bool hardKill : {false, true}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            try {
+                auto c = Connection::Open(path);
+                c->StartTransaction();
+                c->Execute("DELETE FROM DURNA.K");
+                for (int i = 0; i < 2000; ++i)
+                    c->Execute("INSERT INTO DURNA.K VALUES (:i, RPAD('x', 90, 'y'))", {{"i", i + 10}});
+                c->Execute("BEGIN UPDATE DURNA.K SET T = 'depois'; END;");
+            } catch (...) {
+                ::_exit(2);
+            }
+            char b = 1;
+            (void)!::write(ready[1], &b, 1);
+            if (hardKill)
+                ::pause(); // the parent kills us here
+            ::_exit(0);    // no commit, no close
+        }
+        ::close(ready[1]);
+        char b = 0;
+        ASSERT_EQ(::read(ready[0], &b, 1), 1);
+        ::close(ready[0]);
+        if (hardKill)
+            ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        auto c = Connection::Open(path);
+        EXPECT_EQ(Scalar(*c, "SELECT COUNT(*) || ':' || MAX(T) FROM DURNA.K").AsString(), "1:antes")
+            << (hardKill ? "killed" : "exited");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/DBTables.h"
+#include "platform/rtl/DateUtils.h"
+#include "tests/platform/db/DbFixture.h"
+
+using namespace db;
+using dbtest::DbTest;
+
+namespace {
+
+const char* kSchema = R"(
+CREATE TABLE DURNA.CLIENTE (
+  ID NUMBER(10) PRIMARY KEY,
+  NOME VARCHAR2(40) NOT NULL,
+  LIMITE NUMBER(15,2),
+  NASC DATE,
+  OBS CLOB,
+  FOTO BLOB,
+  UF CHAR(2),
+  QTD NUMBER(4));
+INSERT INTO DURNA.CLIENTE VALUES (1, 'Ana', 1234.5, TO_DATE('15/01/1990','DD/MM/YYYY'), 'nota', NULL, 'SP', 3);
+INSERT INTO DURNA.CLIENTE VALUES (2, 'bruno', NULL, NULL, NULL, NULL, 'RJ', 0);
+INSERT INTO DURNA.CLIENTE VALUES (3, 'Cecília', 99.99, TO_DATE('29/02/2000','DD/MM/YYYY'), NULL, NULL, 'SP', 7);
+CREATE TABLE DURNA.PEDIDO (ID_PEDIDO NUMBER(10) PRIMARY KEY, ID NUMBER(10), VALOR NUMBER(15,2));
+INSERT INTO DURNA.PEDIDO VALUES (10, 1, 5);
+INSERT INTO DURNA.PEDIDO VALUES (11, 1, 6);
+INSERT INTO DURNA.PEDIDO VALUES (12, 3, 7);
+)";
+
+class Datasets : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Exec(kSchema);
+    }
+};
+
+// Records what the data layer tells a control.
+class RecordingLink : public TDataLink {
+public:
+    std::vector<std::string> events;
+
+protected:
+    void ActiveChanged() override { events.push_back(Active() ? "active" : "inactive"); }
+    void DataSetChanged() override { events.push_back("changed"); }
+    void DataSetScrolled(int distance) override { events.push_back("scrolled " + std::to_string(distance)); }
+    void LayoutChanged() override { events.push_back("layout"); }
+    void RecordChanged(TField* field) override {
+        events.push_back("record " + (field ? field->FieldName() : ""));
+    }
+    void EditingChanged() override { events.push_back(Editing() ? "editing" : "browsing"); }
+    void UpdateData() override { events.push_back("update"); }
+};
+
+} // namespace
+
+TEST_F(Datasets, OpenWalksTheRowsWithFieldsTypedFromTheColumns) {
+    TQuery* q = NewQuery("SELECT * FROM DURNA.CLIENTE ORDER BY ID");
+    q->Open();
+    struct Expect {
+        const char* name;
+        const char* cls;
+        TFieldType type;
+    };
+    const Expect fields[] = {
+        {"ID", "TLargeintField", ftLargeint}, {"NOME", "TStringField", ftString},
+        {"LIMITE", "TFloatField", ftFloat},   {"NASC", "TDateTimeField", ftDateTime},
+        {"OBS", "TMemoField", ftMemo},        {"FOTO", "TBlobField", ftBlob},
+        {"UF", "TStringField", ftString},     {"QTD", "TSmallintField", ftSmallint},
+    };
+    ASSERT_EQ(q->FieldCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(q->Fields()[i]->FieldName(), fields[i].name);
+        EXPECT_EQ(q->Fields()[i]->ClassName(), fields[i].cls) << fields[i].name;
+    }
+    EXPECT_EQ(q->FieldByName("nome")->Size(), 40);
+    EXPECT_TRUE(q->Bof());
+    EXPECT_FALSE(q->Eof());
+
+    std::vector<std::string> names;
+    while (!q->Eof()) {
+        names.push_back(q->FieldByName("NOME")->AsString());
+        q->Next();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Ana", "bruno", "Cecília"}));
+    EXPECT_EQ(q->RecordCount(), 3);
+
+    q->First();
+    EXPECT_EQ(q->FieldByName("NASC")->Value().Type(), rtl::VarType::DateTime);
+    EXPECT_DOUBLE_EQ(q->FieldByName("NASC")->AsDateTime(), rtl::EncodeDate(1990, 1, 15));
+    EXPECT_DOUBLE_EQ(q->FieldByName("LIMITE")->AsFloat(), 1234.5);
+    q->Last();
+    EXPECT_TRUE(q->Eof());
+    EXPECT_EQ(q->RecNo(), 3);
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 3);
+    q->Prior();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 2);
+    EXPECT_TRUE(q->FieldByName("LIMITE")->IsNull());
+    EXPECT_EQ(q->FieldByName("LIMITE")->AsFloat(), 0.0);
+    EXPECT_EQ(q->MoveBy(5), 1);
+    EXPECT_TRUE(q->Eof());
+
+    try {
+        q->FieldByName("NADA");
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message, "Field 'NADA' not found");
+    }
+}
+
+TEST_F(Datasets, PersistentFieldsBindByNameAndFormatTheirText) {
+    TQuery* q = NewQuery("SELECT ID, LIMITE, NASC, NOME FROM DURNA.CLIENTE ORDER BY ID");
+    auto* valor = rtl::NewOwned<TFloatField>(owner_.get());
+    valor->SetFieldName("LIMITE");
+    valor->SetDataSet(q);
+    valor->SetDisplayFormat("###,###,##0.00");
+    auto* nasc = rtl::NewOwned<TDateTimeField>(owner_.get());
+    nasc->SetFieldName("NASC");
+    nasc->SetDataSet(q);
+    nasc->SetDisplayFormat("dd/mm/yyyy");
+    auto* nome = rtl::NewOwned<TStringField>(owner_.get());
+    nome->SetFieldName("NOME");
+    nome->SetDataSet(q);
+    nome->OnGetText = [](TField* f, std::string& text, bool display) {
+        text = display ? rtl::UpperCase(f->AsString()) : f->AsString();
+    };
+    q->Open();
+
+    // Only the declared fields exist.
+    EXPECT_EQ(q->FieldCount(), 3);
+    EXPECT_EQ(q->FindField("ID"), nullptr);
+    EXPECT_EQ(valor->DisplayText(), "1.234,50");
+    EXPECT_EQ(valor->Text(), "1234,5");
+    EXPECT_EQ(nasc->DisplayText(), "15/01/1990");
+    EXPECT_EQ(nome->DisplayText(), "ANA");
+    EXPECT_EQ(nome->Text(), "Ana");
+    q->Next();
+    EXPECT_EQ(valor->DisplayText(), "");
+    q->Close();
+
+    // A declared field without its column fails the open.
+    auto* missing = rtl::NewOwned<TStringField>(owner_.get());
+    missing->SetFieldName("APELIDO");
+    missing->SetDataSet(q);
+    try {
+        q->Open();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message, "Field 'APELIDO' not found");
+    }
+    EXPECT_FALSE(q->Active());
+}
+
+TEST_F(Datasets, ChangingTheTextClosesAndRebuildsParamsKeepingValues) {
+    TQuery* q = NewQuery("SELECT * FROM DURNA.CLIENTE WHERE UF = :UF AND QTD >= :QTD");
+    ASSERT_EQ(q->ParamCount(), 2);
+    q->ParamByName("UF").SetAsString("SP");
+    q->ParamByName("QTD").SetAsInteger(4);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Cecília");
+
+    q->SQL().Add("AND NOME <> ':NAO' /* :TAMBEM_NAO */ AND ID > :ID");
+    EXPECT_FALSE(q->Active());
+    ASSERT_EQ(q->ParamCount(), 3);
+    EXPECT_EQ(q->Params()[0].Name(), "UF");
+    EXPECT_EQ(q->ParamByName("uf").AsString(), "SP");
+    EXPECT_EQ(q->ParamByName("QTD").AsInteger(), 4);
+    EXPECT_FALSE(q->ParamByName("ID").Bound());
+    q->ParamByName("ID").SetAsInteger(0);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 1);
+
+    // A parameter without value binds as Null.
+    q->SQL().SetText("SELECT COUNT(*) N FROM DURNA.CLIENTE WHERE LIMITE = :L OR :L IS NULL");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("N")->AsInteger(), 3);
+}
+
+TEST_F(Datasets, DetailFollowsItsMaster) {
+    TQuery* master = NewQuery("SELECT ID, NOME FROM DURNA.CLIENTE ORDER BY ID");
+    auto* ds = rtl::NewOwned<TDataSource>(owner_.get());
+    ds->SetDataSet(master);
+    TQuery* detail = NewQuery("SELECT ID_PEDIDO, VALOR FROM DURNA.PEDIDO WHERE ID = :ID ORDER BY ID_PEDIDO");
+    detail->SetDataSource(ds);
+    int opens = 0;
+    detail->AfterOpen = [&](TDataSet*) { ++opens; };
+    master->Open();
+    detail->Open();
+
+    auto ids = [&] {
+        std::vector<int64_t> v;
+        for (detail->First(); !detail->Eof(); detail->Next())
+            v.push_back(detail->FieldByName("ID_PEDIDO")->AsInteger());
+        return v;
+    };
+    EXPECT_EQ(ids(), (std::vector<int64_t>{10, 11}));
+    master->Next();
+    EXPECT_TRUE(detail->IsEmpty());
+    master->Next();
+    EXPECT_EQ(ids(), (std::vector<int64_t>{12}));
+    EXPECT_GE(opens, 3);
+
+    // A value given to the parameter wins over the master's field.
+    detail->ParamByName("ID").SetAsInteger(1);
+    master->First();
+    detail->Open();
+    master->Next();
+    EXPECT_EQ(ids(), (std::vector<int64_t>{10, 11}));
+}
+
+TEST_F(Datasets, LocateLookupAndBookmarks) {
+    TQuery* q = NewQuery("SELECT ID, NOME, UF FROM DURNA.CLIENTE ORDER BY ID");
+    q->Open();
+    struct Case {
+        const char* fields;
+        std::vector<rtl::Variant> values;
+        TLocateOptions options;
+        int64_t id; // 0: not found
+    };
+    const Case cases[] = {
+        {"NOME", {"bruno"}, {}, 2},
+        {"NOME", {"BRUNO"}, {}, 0},
+        {"NOME", {"BRUNO"}, {loCaseInsensitive}, 2},
+        {"NOME", {"cec"}, {loCaseInsensitive, loPartialKey}, 3},
+        {"NOME", {"CECÍLIA"}, {loCaseInsensitive}, 3},
+        {"UF;ID", {"SP", 3}, {}, 3},
+        {"UF;ID", {"SP", 2}, {}, 0},
+        {"ID", {"2"}, {}, 2},
+        {"ID", {rtl::Null}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        q->First();
+        bool found = q->Locate(c.fields, c.values, c.options);
+        EXPECT_EQ(found, c.id != 0) << c.fields << " " << c.values[0].AsString();
+        if (found)
+            EXPECT_EQ(q->FieldByName("ID")->AsInteger(), c.id) << c.fields;
+        else
+            EXPECT_EQ(q->RecNo(), 1) << "a failed Locate keeps the position";
+    }
+
+    q->First();
+    EXPECT_EQ(q->Lookup("ID", 3, "NOME").AsString(), "Cecília");
+    EXPECT_TRUE(q->Lookup("ID", 9, "NOME").IsNull());
+    EXPECT_EQ(q->RecNo(), 1) << "Lookup does not move";
+
+    q->Next();
+    TBookmark mark = q->GetBookmark();
+    q->Last();
+    ASSERT_TRUE(q->BookmarkValid(mark));
+    q->GotoBookmark(mark);
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 2);
+    q->Close();
+    q->Open();
+    EXPECT_FALSE(q->BookmarkValid(mark));
+    EXPECT_THROW(q->GotoBookmark(mark), EDatabaseError);
+}
+
+TEST_F(Datasets, ReadOnlyQueryRefusesEdits) {
+    TQuery* q = NewQuery("SELECT * FROM DURNA.CLIENTE");
+    q->Open();
+    try {
+        q->Edit();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message, "Cannot modify a read-only dataset");
+    }
+    EXPECT_EQ(q->State(), dsBrowse);
+    try {
+        q->FieldByName("NOME")->SetAsString("x");
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message, "Dataset not in edit or insert mode");
+    }
+    // A statement without a result cannot be opened.
+    TQuery* upd = NewQuery("UPDATE DURNA.CLIENTE SET QTD = 1");
+    EXPECT_THROW(upd->Open(), EDatabaseError);
+    upd->ExecSQL();
+    EXPECT_EQ(upd->RowsAffected(), 3);
+}
+
+TEST_F(Datasets, DataLinksHearChangesAndDisableControlsHoldsThem) {
+    TQuery* q = NewQuery("SELECT ID, NOME FROM DURNA.CLIENTE ORDER BY ID");
+    q->SetCachedUpdates(true);
+    auto* ds = rtl::NewOwned<TDataSource>(owner_.get());
+    std::vector<std::string> states;
+    ds->OnStateChange = [&](rtl::TObject*) { states.push_back(std::to_string(ds->State())); };
+    ds->SetDataSet(q);
+    RecordingLink link;
+    link.SetDataSource(ds);
+
+    q->Open();
+    EXPECT_EQ(link.events, (std::vector<std::string>{"active", "layout"}));
+    link.events.clear();
+
+    q->Next();
+    q->Edit();
+    q->FieldByName("NOME")->SetAsString("Bruno");
+    q->Post();
+    EXPECT_EQ(link.events, (std::vector<std::string>{"scrolled 1", "editing", "record ", "record NOME",
+                                                     "update", "browsing", "changed"}));
+
+    link.events.clear();
+    q->DisableControls();
+    q->First();
+    q->Next();
+    q->Next();
+    q->Edit();
+    q->Cancel();
+    EXPECT_TRUE(q->ControlsDisabled());
+    EXPECT_TRUE(link.events.empty());
+    q->EnableControls();
+    EXPECT_EQ(link.events, (std::vector<std::string>{"changed"}));
+
+    link.events.clear();
+    q->Close();
+    EXPECT_EQ(link.events, (std::vector<std::string>{"inactive"}));
+    EXPECT_EQ(states.back(), std::to_string(dsInactive));
+}
+
+TEST_F(Datasets, CalculatedAndLookupFields) {
+    TQuery* clientes = NewQuery("SELECT ID, NOME FROM DURNA.CLIENTE");
+    clientes->Open();
+    TQuery* q = NewQuery("SELECT ID_PEDIDO, ID, VALOR FROM DURNA.PEDIDO ORDER BY ID_PEDIDO");
+    for (const char* name : {"ID_PEDIDO", "ID", "VALOR"}) {
+        auto* f = rtl::NewOwned<TFloatField>(owner_.get());
+        f->SetFieldName(name);
+        f->SetDataSet(q);
+    }
+    auto* dobro = rtl::NewOwned<TFloatField>(owner_.get());
+    dobro->SetFieldName("DOBRO");
+    dobro->SetFieldKind(fkCalculated);
+    dobro->SetDataSet(q);
+    auto* nome = rtl::NewOwned<TStringField>(owner_.get());
+    nome->SetFieldName("CLIENTE");
+    nome->SetFieldKind(fkLookup);
+    nome->SetLookupDataSet(clientes);
+    nome->LookupKeyFields = "ID";
+    nome->LookupResultField = "NOME";
+    nome->KeyFields = "ID";
+    nome->SetDataSet(q);
+    q->OnCalcFields = [&](TDataSet* ds) {
+        EXPECT_EQ(ds->State(), dsCalcFields);
+        ds->FieldByName("DOBRO")->SetAsFloat(ds->FieldByName("VALOR")->AsFloat() * 2);
+    };
+    q->Open();
+    EXPECT_DOUBLE_EQ(dobro->AsFloat(), 10);
+    EXPECT_EQ(nome->AsString(), "Ana");
+    q->Last();
+    EXPECT_DOUBLE_EQ(dobro->AsFloat(), 14);
+    EXPECT_EQ(nome->AsString(), "Cecília");
+    EXPECT_TRUE(q->Locate("CLIENTE", "Ana", {}));
+    EXPECT_EQ(q->RecNo(), 1);
+    EXPECT_THROW(dobro->SetAsFloat(1), EDatabaseError);
+}
+
+TEST_F(Datasets, FilterRefreshAndOneWayWalks) {
+    TQuery* q = NewQuery("SELECT ID, NOME, UF FROM DURNA.CLIENTE ORDER BY ID");
+    q->OnFilterRecord = [](TDataSet* ds, bool& accept) {
+        EXPECT_EQ(ds->State(), dsFilter);
+        accept = ds->FieldByName("UF")->AsString() == "SP";
+    };
+    q->SetFiltered(true);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
+    q->Next();
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 3);
+    EXPECT_EQ(q->RecNo(), 2);
+    EXPECT_FALSE(q->Locate("ID", 2));
+    q->SetFiltered(false);
+    EXPECT_EQ(q->RecordCount(), 3);
+
+    // Refresh reads the rows again and keeps the position.
+    q->Next();
+    Exec("UPDATE DURNA.CLIENTE SET NOME = 'Bruno' WHERE ID = 2;");
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "bruno");
+    q->Refresh();
+    EXPECT_EQ(q->RecNo(), 2);
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Bruno");
+
+    TQuery* once = NewQuery("SELECT ID FROM DURNA.CLIENTE ORDER BY ID");
+    once->SetUniDirectional(true);
+    once->Open();
+    int64_t sum = 0;
+    for (; !once->Eof(); once->Next())
+        sum += once->FieldByName("ID")->AsInteger();
+    EXPECT_EQ(sum, 6);
+    EXPECT_EQ(once->RecNo(), 3);
+    EXPECT_THROW(once->Prior(), EDatabaseError);
+    EXPECT_THROW(once->First(), EDatabaseError);
+}
+
+TEST_F(Datasets, OtherRecordsReadWithoutMoving) {
+    TQuery* q = NewQuery("SELECT ID, NOME FROM DURNA.CLIENTE ORDER BY ID");
+    q->SetCachedUpdates(true);
+    int scrolls = 0;
+    q->AfterScroll = [&](TDataSet*) { ++scrolls; };
+    q->Open();
+    scrolls = 0;
+    q->Edit();
+    q->FieldByName("NOME")->SetAsString("Ana Maria");
+    std::vector<std::string> names;
+    for (int r = 1; r <= q->RecordCount(); ++r)
+        q->ReadRecord(r, [&] { names.push_back(q->FieldByName("NOME")->AsString()); });
+    EXPECT_EQ(names, (std::vector<std::string>{"Ana Maria", "bruno", "Cecília"}));
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_EQ(q->RecNo(), 1);
+    EXPECT_EQ(scrolls, 0);
+    q->Post();
+    q->Next();
+    q->Delete();
+    names.clear();
+    for (int r = 1; r <= q->RecordCount(); ++r)
+        q->ReadRecord(r, [&] { names.push_back(q->FieldByName("NOME")->AsString()); });
+    EXPECT_EQ(names, (std::vector<std::string>{"Ana Maria", "Cecília"}));
+    EXPECT_THROW(q->ReadRecord(3, [] {}), EDatabaseError);
+}

@@ -1,0 +1,302 @@
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/DBTables.h"
+#include "platform/db/sqlite/Driver.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/FormDump.h"
+#include "platform/vcl/cxGrid.h"
+#include "tests/platform/vcl/VclFixture.h"
+
+using namespace vcl;
+
+namespace {
+
+// A window over the rows of NOTA: edits for the current row, a grid view with a selection column and a
+// footer, and a data-aware grid.
+class TF_Notas : public TForm {
+public:
+    TF_Notas(TComponent* owner, db::TQuery* query) : TForm(owner) {
+        SetName("F_Notas");
+        Caption = "Notas";
+        SetBounds(0, 0, 600, 400);
+        DS = NewComponent<db::TDataSource>(this, "DS_Nota");
+        DS->SetDataSet(query);
+        E_Nome = NewControl<TDBEdit>(this, "E_Nome", this);
+        E_Nome->DataSource = DS;
+        E_Nome->DataField = "NOME";
+        E_Valor = NewControl<TDBEdit>(this, "E_Valor", this);
+        E_Valor->DataSource = DS;
+        E_Valor->DataField = "VALOR";
+        E_Outro = NewControl<TEdit>(this, "E_Outro", this);
+        Ck_Conferida = NewControl<TDBCheckBox>(this, "Ck_Conferida", this);
+        Ck_Conferida->Caption = "Conferida";
+        Ck_Conferida->DataSource = DS;
+        Ck_Conferida->DataField = "CONFERIDA";
+        Ck_Conferida->ValueChecked = "S";
+        Ck_Conferida->ValueUnchecked = "N";
+
+        cxGrid1 = NewControl<TcxGrid>(this, "cxGrid1", this);
+        cxGrid1->Align = alBottom;
+        cxDBTNotas = NewComponent<TcxGridDBTableView>(this, "cxDBTNotas");
+        cxGrid1->AddLevel("cxGrid1Level1", cxDBTNotas);
+        Selecao = cxDBTNotas->CreateColumn("Selecao");
+        Selecao->SetFieldName("SELECAO");
+        Selecao->Properties->Kind = pkCheckBox;
+        Nome = cxDBTNotas->CreateColumn("cxNome");
+        Nome->SetFieldName("NOME");
+        Nome->Caption = "Razão Social";
+        Valor = cxDBTNotas->CreateColumn("cxValor");
+        Valor->SetFieldName("VALOR");
+        Valor->Caption = "Valor Total";
+        cxDBTNotas->OptionsView->Footer = true;
+        cxDBTNotas->DataController->AddFooterSummary(Nome, skCount, "0");
+        cxDBTNotas->DataController->AddFooterSummary(Valor, skSum, ",0.00");
+        cxDBTNotas->DataController->SetDataSource(DS);
+    }
+    std::string ClassName() const override { return "TF_Notas"; }
+
+    db::TDataSource* DS;
+    TDBEdit* E_Nome;
+    TDBEdit* E_Valor;
+    TEdit* E_Outro;
+    TDBCheckBox* Ck_Conferida;
+    TcxGrid* cxGrid1;
+    TcxGridDBTableView* cxDBTNotas;
+    TcxGridDBColumn* Selecao;
+    TcxGridDBColumn* Nome;
+    TcxGridDBColumn* Valor;
+};
+
+class DataAwareTest : public VclTest {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("notas_vcl_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".db"))
+                    .string();
+        std::filesystem::remove(path_);
+        conn_ = db::sqlite::Connection::Open(path_, {true, "NOTAS"});
+        conn_->ExecuteScript("CREATE TABLE NOTA (ID NUMBER(9), NOME VARCHAR2(30), VALOR NUMBER(12,2), "
+                             "CONFERIDA VARCHAR2(1), SELECAO NUMBER(1));"
+                             "INSERT INTO NOTA VALUES (1, 'Ana', 1000.5, 'S', 0);"
+                             "INSERT INTO NOTA VALUES (2, 'Bruno', 200, 'N', 0);"
+                             "INSERT INTO NOTA VALUES (3, 'Carla', 34, 'N', 0);");
+        owner_ = std::make_unique<rtl::TComponent>(nullptr);
+        database_ = rtl::NewOwned<db::TDatabase>(owner_.get());
+        database_->SetName("Database1");
+        database_->SetDatabaseName("Data_Base");
+        database_->LoginPrompt = false;
+        database_->SetHandle(conn_->Handle());
+        query_ = rtl::NewOwned<db::TQuery>(owner_.get());
+        query_->SetName("Q_Nota");
+        query_->SetDatabaseName("Data_Base");
+        query_->SQL().SetText("SELECT ID, NOME, VALOR, CONFERIDA, SELECAO FROM NOTA ORDER BY ID");
+        update_ = rtl::NewOwned<db::TUpdateSQL>(owner_.get());
+        update_->ModifySQL().SetText(
+            "UPDATE NOTA SET NOME = :NOME, VALOR = :VALOR, CONFERIDA = :CONFERIDA WHERE ID = :OLD_ID");
+        query_->SetUpdateObject(update_);
+        query_->SetCachedUpdates(true);
+        query_->Open();
+        CreateForm(Application, form_, query_);
+        form_->Show();
+    }
+    void TearDown() override {
+        Application->DestroyForms();
+        owner_.reset();
+        conn_.reset();
+        std::filesystem::remove(path_);
+    }
+
+    std::string path_;
+    std::unique_ptr<db::sqlite::Connection> conn_;
+    std::unique_ptr<rtl::TComponent> owner_;
+    db::TDatabase* database_ = nullptr;
+    db::TQuery* query_ = nullptr;
+    db::TUpdateSQL* update_ = nullptr;
+    TF_Notas* form_ = nullptr;
+};
+
+TEST_F(DataAwareTest, AnEditWritesItsFieldWhenItLosesTheFocus) {
+    TF_Notas& f = *form_;
+    EXPECT_EQ(f.E_Nome->Text(), "Ana");
+    Input::Type(*f.E_Nome, "Maria");
+    EXPECT_EQ(query_->State(), db::dsEdit); // typing asked for edit state
+    EXPECT_EQ(query_->FieldByName("NOME")->AsString(), "Ana");
+    Input::Focus(*f.E_Outro);
+    EXPECT_EQ(query_->FieldByName("NOME")->AsString(), "Maria");
+    query_->Post();
+    query_->ApplyUpdates();
+    query_->CommitUpdates();
+    std::unique_ptr<db::sqlite::Statement> st = conn_->Prepare("SELECT NOME FROM NOTA WHERE ID = 1");
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->Value(0).AsString(), "Maria");
+}
+
+TEST_F(DataAwareTest, AFieldValidationErrorKeepsTheFocusAndTheTypedText) {
+    TF_Notas& f = *form_;
+    query_->FieldByName("VALOR")->OnValidate = [](db::TField* field) {
+        if (field->AsFloat() < 0)
+            throw db::EDatabaseError("Valor negativo não é permitido");
+    };
+    ui.ExpectMessage("Valor negativo", mrOk);
+    Input::Type(*f.E_Valor, "-5");
+    Input::Focus(*f.E_Outro);
+    EXPECT_EQ(f.ActiveControl(), f.E_Valor);
+    EXPECT_EQ(f.E_Valor->Text(), "-5");
+    EXPECT_DOUBLE_EQ(query_->FieldByName("VALOR")->AsFloat(), 1000.5);
+    // Esc gives the field's value back; then the focus may leave.
+    Input::Key(f, VK_ESCAPE);
+    Input::Focus(*f.E_Outro);
+    EXPECT_EQ(f.ActiveControl(), f.E_Outro);
+    EXPECT_DOUBLE_EQ(query_->FieldByName("VALOR")->AsFloat(), 1000.5);
+}
+
+TEST_F(DataAwareTest, EditsFollowTheRecordAndShowTheDisplayFormatWhenNotFocused) {
+    TF_Notas& f = *form_;
+    dynamic_cast<db::TNumericField*>(query_->FieldByName("VALOR"))->SetDisplayFormat("###,###,##0.00");
+    query_->FieldByName("ID")->SetEditMask("99-9;0;_");
+    struct Case {
+        int recNo;
+        std::string nome, valor;
+        bool conferida;
+    };
+    for (const Case& c : std::vector<Case>{
+             {1, "Ana", "1.000,50", true}, {2, "Bruno", "200,00", false}, {3, "Carla", "34,00", false}}) {
+        query_->SetRecNo(c.recNo);
+        EXPECT_EQ(f.E_Nome->Text(), c.nome);
+        EXPECT_EQ(f.E_Valor->DisplayText(), c.valor);
+        EXPECT_EQ(f.Ck_Conferida->Checked(), c.conferida) << c.nome;
+    }
+    Input::Focus(*f.E_Valor);
+    EXPECT_EQ(f.E_Valor->Text(), "34");
+}
+
+TEST_F(DataAwareTest, ACheckBoxWritesItsValuesAndARefusedEditLeavesItAlone) {
+    TF_Notas& f = *form_;
+    query_->SetRecNo(2);
+    Input::Click(*f.Ck_Conferida);
+    EXPECT_EQ(query_->FieldByName("CONFERIDA")->AsString(), "S");
+    Input::Click(*f.Ck_Conferida);
+    EXPECT_EQ(query_->FieldByName("CONFERIDA")->AsString(), "N");
+    query_->Cancel();
+    f.DS->AutoEdit = false; // the dataset does not enter edit state on its own
+    ui.ExpectMessage("cannot change its field", mrOk);
+    Input::Click(*f.Ck_Conferida);
+    EXPECT_EQ(query_->FieldByName("CONFERIDA")->AsString(), "N");
+    Input::Type(*f.E_Nome, "Zé");
+    EXPECT_EQ(f.E_Nome->Text(), "Bruno");
+}
+
+TEST_F(DataAwareTest, TheGridViewTicksRowsSumsTheFooterAndDrawsByRow) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    ASSERT_EQ(v.DataController->RecordCount(), 3);
+    Input::ClickCell(v, 1, *f.Selecao);
+    Input::ClickCell(v, 2, *f.Selecao);
+    Input::ClickCell(v, 2, *f.Selecao);
+    EXPECT_EQ(f.ActiveControl()->ClassName(), "TcxGridSite");
+    std::vector<int> ticks;
+    for (int r = 0; r < v.DataController->RecordCount(); ++r)
+        ticks.push_back(static_cast<int>(v.DataController->Values(r, f.Selecao->Index()).AsInteger()));
+    EXPECT_EQ(ticks, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(query_->State(), db::dsBrowse); // each tick was posted
+    EXPECT_EQ(v.DataController->FooterSummaryText(0), "3");
+    EXPECT_EQ(v.DataController->FooterSummaryText(1), "1.234,50");
+
+    v.OnCustomDrawCell = [&](TcxGridTableView*, TcxCanvas* ACanvas, TcxGridTableDataCellViewInfo* AViewInfo,
+                             bool&) {
+        if (AViewInfo->GridRecord->Values(f.Selecao->Index()).AsInteger() == 1)
+            ACanvas->Font->Color = clRed;
+        if (AViewInfo->Selected) {
+            ACanvas->Font->Color = clWhite;
+            ACanvas->Brush->Color = static_cast<TColor>(0x6A240A);
+        }
+    };
+    query_->SetRecNo(1);
+    struct Case {
+        int row;
+        TColor font, brush;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, clWhite, 0x6A240A}, {1, clRed, clWindow}, {2, clWindowText, clWindow}}) {
+        TCellStyle s = v.CellStyle(c.row, *f.Nome);
+        EXPECT_EQ(s.FontColor, c.font) << c.row;
+        EXPECT_EQ(s.BrushColor, c.brush) << c.row;
+    }
+    // Grid mode holds a buffer of rows only; the whole result comes back when it is turned off.
+    v.DataController->SetGridModeBufferCount(2);
+    v.DataController->SetGridMode(true);
+    EXPECT_EQ(v.DataController->RecordCount(), 2);
+    EXPECT_EQ(v.DataController->FooterSummaryText(0), "2");
+    v.DataController->SetGridMode(false);
+    EXPECT_EQ(v.DataController->RecordCount(), 3);
+}
+
+TEST_F(DataAwareTest, TheFormDumpMatchesItsExpectedFile) {
+    TF_Notas& f = *form_;
+    Input::ClickCell(*f.cxDBTNotas, 0, *f.Selecao);
+    query_->SetRecNo(2);
+    const std::string expected =
+        (std::filesystem::path(__FILE__).parent_path() / "expected" / "F_Notas.txt").string();
+    TDumpMatch m = MatchDump(DumpForm(f), expected);
+    EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+TEST_F(DataAwareTest, ADataGridMovesItsSelectedColumnAndDrawsOnTheRow) {
+    TF_Notas& f = *form_;
+    auto* grid = NewControl<TDBGrid>(&f, "DBGrid1", &f);
+    grid->DataSource = f.DS;
+    ASSERT_EQ(grid->ColumnCount(), 5);
+    ASSERT_EQ(grid->RowCount(), 3);
+    std::vector<std::string> log;
+    grid->OnColExit = [&](TObject*) { log.push_back("exit " + std::to_string(grid->SelectedIndex())); };
+    // Enter on the last column selects the first, as the base forms do.
+    Input::ClickCell(*grid, 0, 4);
+    grid->SelectedIndex = grid->SelectedIndex() + 1 < grid->ColumnCount() ? grid->SelectedIndex() + 1 : 0;
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit 0", "exit 4"}));
+    grid->OnDrawColumnCell = [&](TObject*, const TRect&, int, TColumn* Column, TGridDrawState State) {
+        if (!State.Contains(gdSelected) &&
+            Column->Grid()->DataSource()->DataSet()->FieldByName("CONFERIDA")->AsString() == "S")
+            grid->Canvas->Font->Color = clGreen;
+    };
+    EXPECT_EQ(grid->CellStyle(0, 1).FontColor, clHighlightText); // the selected row keeps its colours
+    EXPECT_EQ(grid->CellStyle(1, 1).FontColor, clWindowText);
+    query_->SetRecNo(2);
+    EXPECT_EQ(grid->CellStyle(0, 1).FontColor, clGreen);
+    EXPECT_EQ(query_->RecNo(), 2); // drawing leaves the dataset where it was
+    std::vector<std::string> titles;
+    grid->OnTitleClick = [&](TColumn* c) { titles.push_back(c->FieldName); };
+    Input::TitleClick(*grid, 2);
+    EXPECT_EQ(titles, (std::vector<std::string>{"VALOR"}));
+}
+
+TEST_F(DataAwareTest, ALookupComboStandsTheListOnTheChosenKey) {
+    TF_Notas& f = *form_;
+    auto* list = rtl::NewOwned<db::TQuery>(owner_.get());
+    list->SetDatabaseName("Data_Base");
+    list->SQL().SetText("SELECT ID CODIGO_EMPRESA, NOME RAZAO_SOCIAL FROM NOTA ORDER BY ID");
+    list->Open();
+    auto* ds = NewComponent<db::TDataSource>(&f, "DS_Empresa");
+    ds->SetDataSet(list);
+    auto* combo = NewControl<TDBLookupComboBox>(&f, "Combo_Empresa", &f);
+    combo->ListSource = ds;
+    combo->KeyField = "CODIGO_EMPRESA";
+    combo->ListField = "RAZAO_SOCIAL";
+    combo->SetKeyValue(3);
+    EXPECT_EQ(combo->Text(), "Carla");
+    EXPECT_EQ(list->FieldByName("CODIGO_EMPRESA")->AsInteger(), 3);
+    EXPECT_EQ(combo->ListItems(), (std::vector<std::string>{"Ana", "Bruno", "Carla"}));
+    Input::Choose(*combo, 1);
+    EXPECT_EQ(combo->KeyValue().AsInteger(), 2);
+    EXPECT_EQ(list->FieldByName("RAZAO_SOCIAL")->AsString(), "Bruno");
+}
+
+} // namespace

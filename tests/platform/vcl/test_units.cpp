@@ -1,0 +1,192 @@
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Layout.h"
+#include "platform/vcl/Mask.h"
+#include "platform/vcl/cxEdits.h"
+#include "platform/vcl/siLang.h"
+#include "tests/platform/vcl/VclFixture.h"
+
+using namespace vcl;
+
+namespace {
+
+const char* const kAccessKeyMask = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
+
+TEST(EditMask, FormatMaskTextShowsTheStoredValueThroughTheMask) {
+    struct Case {
+        const char* mask;
+        const char* value;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {kAccessKeyMask, "35240612345678000190550010000012341000012345",
+         "35-2406-12.345.678/0001-90-55-001-000001234-100001234-5"},
+        {kAccessKeyMask, "3524", "35-24__-__.___.___/____-__-__-___-_________-_________-_"},
+        {"99/99/9999;1;_", "01/02/2026", "01/02/2026"},
+        {"(99) 9999-9999;0; ", "6132345678", "(61) 3234-5678"},
+        {">LL-9999;0;_", "ab1234", "ab-1234"}, // the stored text is shown as it is; case applies to typing
+        {"", "livre", "livre"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatMaskText(c.mask, c.value), c.shown) << c.mask;
+}
+
+class UnitsTest : public VclTest {};
+
+TEST_F(UnitsTest, TypingIntoAMaskEditKeepsTheTextWithoutSeparators) {
+    auto* f = NewForm<TForm>(Application);
+    auto* e = NewControl<TMaskEdit>(f, "ChaveAcesso", f);
+    e->EditMask = kAccessKeyMask;
+    auto* other = NewControl<TEdit>(f, "Outro", f);
+    f->Show();
+    Input::Type(*e, "35-24x06"); // literals and letters are not digits: skipped
+    EXPECT_EQ(e->Text(), "352406");
+    EXPECT_EQ(e->EditText(), "35-2406-__.___.___/____-__-__-___-_________-_________-_");
+    Input::Append(*e, "\b");
+    EXPECT_EQ(e->Text(), "35240");
+    auto* plate = NewControl<TMaskEdit>(f, "Placa", f);
+    plate->EditMask = ">LLL-0000;0;_";
+    Input::Type(*plate, "abc12");
+    EXPECT_EQ(plate->Text(), "ABC12");
+    ui.ExpectMessage("Invalid input value", mrOk); // required digits missing
+    Input::Focus(*other);
+    EXPECT_EQ(f->ActiveControl(), plate);
+    Input::Append(*plate, "34");
+    Input::Focus(*other);
+    EXPECT_EQ(f->ActiveControl(), other);
+    EXPECT_EQ(plate->Text(), "ABC1234");
+}
+
+TEST_F(UnitsTest, LanguageEntriesAndCaptionsFollowTheDispatcher) {
+    auto* dm = NewForm<TDataModule>(Application);
+    auto* dispatcher = NewComponent<TsiLangDispatcher>(dm, "siLangDispatcher_Main");
+    auto* f = NewForm<TForm>(Application);
+    auto* lang = NewComponent<TsiLang>(f, "siLang_F_DetailGrid5");
+    auto* b = NewControl<TButton>(f, "B_Sair", f);
+    lang->LangDispatcher = dispatcher;
+    lang->AddString("IDS_0",
+                    {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
+    lang->AddTranslation(b, "Caption", {"&Sair", "&Salir", "&Exit"});
+    struct Case {
+        int language;
+        int active;
+        const char* ids0;
+        const char* caption;
+    };
+    for (const auto& c : std::vector<Case>{{2, 2, "Desea borrar el registro?", "&Salir"},
+                                           {3, 3, "Do you delete record?", "&Exit"},
+                                           {7, 1, "Deseja excluir registro?", "&Sair"},
+                                           {0, 1, "Deseja excluir registro?", "&Sair"}}) {
+        dispatcher->ActiveLanguage = c.language;
+        EXPECT_EQ(dispatcher->ActiveLanguage(), c.active) << c.language;
+        EXPECT_EQ(lang->GetText("IDS_0"), c.ids0) << c.language;
+        EXPECT_EQ(b->Caption(), c.caption) << c.language;
+    }
+    EXPECT_EQ(lang->GetTextOrDefault("IDS_9", "?"), "?");
+}
+
+TEST_F(UnitsTest, TheFieldLayoutPlacesLabelledFieldsInRowsAndColumns) {
+    auto* f = NewForm<TForm>(Application);
+    TFieldLayoutMetrics m;
+    m.Columns = 2;
+    TFieldLayout layout(f, m);
+    auto* l1 = NewComponent<TLabel>(f, "L1");
+    auto* e1 = NewComponent<TEdit>(f, "E1");
+    auto* l2 = NewComponent<TLabel>(f, "L2");
+    auto* e2 = NewComponent<TEdit>(f, "E2");
+    auto* l3 = NewComponent<TLabel>(f, "L3");
+    auto* e3 = NewComponent<TMemo>(f, "E3");
+    layout.Add(l1, e1);
+    layout.Add(l2, e2);
+    layout.Add(l3, e3, 2);
+    struct Case {
+        TControl* c;
+        TRect r;
+    };
+    for (const auto& c : std::vector<Case>{{l1, Rect(8, 11, 108, 24)},
+                                           {e1, Rect(112, 8, 262, 29)},
+                                           {e2, Rect(382, 8, 532, 29)},
+                                           {e3, Rect(112, 32, 532, 54)}})
+        EXPECT_EQ(c.c->BoundsRect(), c.r) << c.c->Name();
+    EXPECT_EQ(l2->FocusControl(), e2);
+    EXPECT_EQ(layout.Bottom(), 56);
+}
+
+TEST_F(UnitsTest, DevExpressEditorsReportValueChangesAndFollowTheirReadOnlySwitch) {
+    auto* f = NewForm<TForm>(Application);
+    auto* box = NewControl<TcxCheckBox>(f, "cxDBCheckBox1", f);
+    auto* text = NewControl<TcxTextEdit>(f, "cxTexto", f);
+    f->Show();
+    std::vector<std::string> log;
+    box->Properties->OnEditValueChanged = [&](TObject*) { log.push_back(box->Checked() ? "on" : "off"); };
+    Input::Click(*box);
+    box->SetEditValue(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"on", "off"}));
+    text->Properties->ReadOnly = true;
+    EXPECT_TRUE(text->ReadOnly());
+    Input::Type(*text, "x");
+    EXPECT_EQ(text->EditValue().AsString(), "");
+    EXPECT_EQ(box->ClassName(), "TcxCheckBox");
+}
+
+} // namespace
+
+namespace {
+
+struct Recorder : TObserver {
+    std::vector<std::string> changes;
+    void PropertyChanged(TVclComponent& c, const char* name) override {
+        changes.push_back(c.Name() + "." + name);
+    }
+};
+
+TEST_F(UnitsTest, EveryPublishedPropertyIsObservedAndReadableByName) {
+    auto* f = NewForm<TForm>(Application);
+    auto* edit = NewControl<TEdit>(f, "Edit1", f);
+    auto* box = NewControl<TCheckBox>(f, "CkbDenegadas", f);
+    auto* combo = NewControl<TComboBox>(f, "ComboBox1", f);
+    combo->Items->AddStrings({"A", "B"});
+    auto* pages = NewControl<TPageControl>(f, "Pages", f);
+    auto* sheet1 = NewComponent<TTabSheet>(f, "Tab1");
+    sheet1->PageControl = pages;
+    auto* sheet2 = NewComponent<TTabSheet>(f, "Tab2");
+    sheet2->PageControl = pages;
+    Recorder rec;
+    AddObserver(&rec);
+    struct Case {
+        std::function<void()> change;
+        TVclComponent* c;
+        const char* prop;
+        rtl::Variant value;
+    };
+    const std::vector<Case> cases = {
+        {[&] { edit->Enabled = false; }, edit, "Enabled", false},
+        {[&] { edit->Text = "x"; }, edit, "Text", "x"},
+        {[&] { edit->ReadOnly = true; }, edit, "ReadOnly", true},
+        {[&] { edit->Font->Color = clRed; }, edit, "Font.Color", clRed},
+        {[&] { edit->Color = static_cast<TColor>(0x00AEFFFF); }, edit, "Color", 0x00AEFFFF},
+        {[&] { box->Caption = "Denegadas"; }, box, "Caption", "Denegadas"},
+        {[&] { box->Checked = true; }, box, "Checked", true},
+        {[&] { combo->ItemIndex = 1; }, combo, "ItemIndex", 1},
+        {[&] { sheet2->TabVisible = false; }, sheet2, "TabVisible", false},
+        {[&] { pages->ActivePage = sheet2; }, pages, "ActivePage", "Tab2"},
+        {[&] { edit->Hint = "Fechar a tela"; }, edit, "Hint", "Fechar a tela"},
+    };
+    for (const auto& c : cases) {
+        rec.changes.clear();
+        c.change();
+        const std::string expected = c.c->Name() + "." + c.prop;
+        EXPECT_NE(std::find(rec.changes.begin(), rec.changes.end(), expected), rec.changes.end()) << expected;
+        EXPECT_EQ(c.c->GetProp(c.prop), c.value) << expected;
+    }
+    // The table also writes: what a back end delivers lands in the same property.
+    edit->SetProp("Text", "digitado");
+    EXPECT_EQ(edit->Text(), "digitado");
+    EXPECT_THROW(edit->SetProp("NoSuchProperty", 1), EPropertyError);
+    EXPECT_EQ(ColorToString(edit->Color), "$00AEFFFF");
+    EXPECT_EQ(StringToColor("clInactiveBorder"), clInactiveBorder);
+    RemoveObserver(&rec);
+}
+
+} // namespace

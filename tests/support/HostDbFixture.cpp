@@ -1,0 +1,92 @@
+#include "tests/support/HostDbFixture.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "hostdb/SqlShell.h"
+
+using rtl::Variant;
+
+void HostDbFixture::SetUp() {
+    char pattern[] = "/tmp/notas-hostdb-XXXXXX";
+    char* dir = ::mkdtemp(pattern);
+    ASSERT_NE(dir, nullptr);
+    dir_ = dir;
+    path_ = dir_ + "/host.db";
+    db_ = hostdb::OpenHostDatabase(Options());
+}
+
+void HostDbFixture::TearDown() {
+    db_.reset();
+    if (!dir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+}
+
+hostdb::HostOptions HostDbFixture::Options() const {
+    hostdb::HostOptions o;
+    o.path = path_;
+    o.user = "NOTAS";
+    o.rolePassword = kRolePassword;
+    return o;
+}
+
+std::unique_ptr<db::sqlite::Connection> HostDbFixture::Connect(const std::string& user) const {
+    hostdb::HostOptions o = Options();
+    o.user = user;
+    o.create = false;
+    return hostdb::OpenHostDatabase(o);
+}
+
+void HostDbFixture::AddCompany(int codigo, const std::string& razaoSocial, const std::string& cgc) {
+    Db().Execute("INSERT INTO DURNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (:C, :R, :G)",
+                 {{"C", codigo}, {"R", razaoSocial}, {"G", cgc}});
+}
+
+void HostDbFixture::AddUser(const std::string& user, const Variant& noInsert, const Variant& noUpdate,
+                            const Variant& noDelete, const std::vector<int>& companies, bool active) {
+    Db().Execute(
+        "INSERT INTO DURNA.USUARIO (USUARIO, CODIGO_USUARIO, NOME, ATIVO, NO_INSERT, NO_UPDATE, NO_DELETE)"
+        " VALUES (:U, DURNA.SQ_USUARIO.NEXTVAL, :U, :A, :I, :P, :D)",
+        {{"U", user}, {"A", active ? 1 : 0}, {"I", noInsert}, {"P", noUpdate}, {"D", noDelete}});
+    for (int c : companies)
+        Db().Execute("INSERT INTO DURNA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:U, :E)",
+                     {{"U", user}, {"E", c}});
+}
+
+void HostDbFixture::SetConfig(const std::string& column, const Variant& value) {
+    for (char c : column)
+        ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << column;
+    if (Value("SELECT COUNT(*) FROM DURNA.CONFIG_DURNA").AsInteger(0) == 0)
+        Db().Execute("INSERT INTO DURNA.CONFIG_DURNA (ID_CONFIG_DURNA) VALUES (1)");
+    Db().Execute("UPDATE DURNA.CONFIG_DURNA SET " + column + " = :V", {{"V", value}});
+}
+
+Variant HostDbFixture::Value(const std::string& sql, const std::map<std::string, Variant>& params) {
+    return Value(Db(), sql, params);
+}
+
+Variant HostDbFixture::Value(db::sqlite::Connection& conn, const std::string& sql,
+                             const std::map<std::string, Variant>& params) {
+    auto stmt = conn.Prepare(sql);
+    for (const auto& [name, value] : params)
+        stmt->Bind(name, value);
+    return stmt->Step() ? stmt->Value(0) : Variant();
+}
+
+std::vector<std::string> HostDbFixture::Rows(db::sqlite::Connection& conn, const std::string& sql,
+                                             const std::map<std::string, Variant>& params) {
+    auto stmt = conn.Prepare(sql);
+    for (const auto& [name, value] : params)
+        stmt->Bind(name, value);
+    std::vector<std::string> rows;
+    while (stmt->Step()) {
+        std::string line;
+        for (int i = 0; i < stmt->ColumnCount(); ++i)
+            line += (i ? "\t" : "") + hostdb::FormatShellValue(stmt->Value(i));
+        rows.push_back(line);
+    }
+    return rows;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A fresh host database per test: schema, routines and the role check, in a
+// temporary folder removed afterwards. Tests add the few rows their case needs.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostdb/HostDatabase.h"
+#include "platform/db/sqlite/Driver.h"
+
+class HostDbFixture : public ::testing::Test {
+protected:
+    // The role password of the test installation.
+    static constexpr const char* kRolePassword = "TESTE0ROLE1PASSWORD2ABCDEFGHI";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Options of the fixture's connection; a test may override before SetUp.
+    virtual hostdb::HostOptions Options() const;
+
+    db::sqlite::Connection& Db() { return *db_; }
+    const std::string& Path() const { return path_; }
+    const std::string& Dir() const { return dir_; }
+
+    // Another session on the same file, as another user.
+    std::unique_ptr<db::sqlite::Connection> Connect(const std::string& user) const;
+
+    // Small data written for the case.
+    void AddCompany(int codigo, const std::string& razaoSocial, const std::string& cgc = "");
+    void AddUser(const std::string& user, const rtl::Variant& noInsert = {},
+                 const rtl::Variant& noUpdate = {}, const rtl::Variant& noDelete = {},
+                 const std::vector<int>& companies = {}, bool active = true);
+    // One column of the settings row, created when absent.
+    void SetConfig(const std::string& column, const rtl::Variant& value);
+
+    // First column of the first row, Null when there is none.
+    rtl::Variant Value(const std::string& sql, const std::map<std::string, rtl::Variant>& params = {});
+    rtl::Variant Value(db::sqlite::Connection& conn, const std::string& sql,
+                       const std::map<std::string, rtl::Variant>& params = {});
+    // Every row, values as notas-sql prints them, tab-separated.
+    std::vector<std::string> Rows(db::sqlite::Connection& conn, const std::string& sql,
+                                  const std::map<std::string, rtl::Variant>& params = {});
+
+private:
+    std::string dir_;
+    std::string path_;
+    std::unique_ptr<db::sqlite::Connection> db_;
+};
