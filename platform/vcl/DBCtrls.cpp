@@ -464,13 +464,9 @@ std::vector<std::string> TDBLookupComboBox::ListItems() const {
     db::TField* f = ds->FindField(FirstValue(ListField));
     if (!f)
         return out;
-    db::TBookmark b = ds->GetBookmark();
-    ds->DisableControls();
-    for (ds->First(); !ds->Eof(); ds->Next())
-        out.push_back(f->DisplayText());
-    if (b)
-        ds->GotoBookmark(b);
-    ds->EnableControls();
+    const int count = ds->RecordCount();
+    for (int recNo = 1; recNo <= count; ++recNo)
+        ds->ReadRecord(recNo, [&] { out.push_back(f->DisplayText()); });
     return out;
 }
 
@@ -482,13 +478,9 @@ std::vector<rtl::Variant> TDBLookupComboBox::ListKeys() const {
     db::TField* f = ds->FindField(KeyField);
     if (!f)
         return out;
-    db::TBookmark b = ds->GetBookmark();
-    ds->DisableControls();
-    for (ds->First(); !ds->Eof(); ds->Next())
-        out.push_back(f->Value());
-    if (b)
-        ds->GotoBookmark(b);
-    ds->EnableControls();
+    const int count = ds->RecordCount();
+    for (int recNo = 1; recNo <= count; ++recNo)
+        ds->ReadRecord(recNo, [&] { out.push_back(f->Value()); });
     return out;
 }
 

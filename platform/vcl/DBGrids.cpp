@@ -135,28 +135,19 @@ TCellStyle TDBGrid::CellStyle(int row, int column) {
     Canvas_.Font->Color = selected ? clHighlightText : Font->Color();
     Canvas_.Font->Style = {};
     if (OnDrawColumnCell) {
-        // The hook reads the dataset, which stands on the drawn row meanwhile.
-        db::TDataSet* ds = data_.DataSet();
-        const int back = ds->RecNo();
+        // The hook reads the dataset, which stands on the drawn row meanwhile; reading it in place
+        // keeps the current record and fires no scroll event.
         drawing_ = true;
         struct Reset {
             bool& f;
             ~Reset() { f = false; }
         } reset{drawing_};
-        ds->DisableControls();
-        try {
-            data_.GoToRow(row);
-            TGridDrawState state;
-            if (selected)
-                state.Include(gdSelected);
+        TGridDrawState state;
+        if (selected)
+            state.Include(gdSelected);
+        data_.DataSet()->ReadRecord(data_.Row(row).RecNo, [&] {
             OnDrawColumnCell(this, Rect(0, 0, Columns(column)->Width, 18), column, Columns(column), state);
-            ds->SetRecNo(back);
-        } catch (...) {
-            ds->SetRecNo(back);
-            ds->EnableControls();
-            throw;
-        }
-        ds->EnableControls();
+        });
     }
     style.BrushColor = Canvas_.Brush->Color;
     style.FontColor = Canvas_.Font->Color;

@@ -45,6 +45,7 @@ void TGridData::Reload() {
             OnRowsChanged();
         return;
     }
+    // While a record is edited or inserted only it can differ from what the rows hold.
     if (ds->State() != db::dsBrowse) {
         RecordChanged(nullptr);
         return;
@@ -55,25 +56,19 @@ void TGridData::Reload() {
             bool& f;
             ~Reset() { f = false; }
         } reset{loading_};
-        rows_.clear();
-        const int current = ds->RecNo();
-        ds->DisableControls();
-        try {
-            for (ds->First(); !ds->Eof() && (limit_ < 0 || static_cast<int>(rows_.size()) < limit_);
-                 ds->Next()) {
-                TGridRow row;
-                ReadCurrent(row);
-                rows_.push_back(std::move(row));
-            }
-            if (current > 0)
-                ds->SetRecNo(current);
-            else
-                ds->First();
-        } catch (...) {
-            ds->EnableControls();
-            throw;
+        // Each record is read in place: the forms' scroll handlers must not run for a repaint.
+        int count = ds->RecordCount();
+        if (limit_ >= 0 && limit_ < count)
+            count = limit_;
+        std::vector<TGridRow> rows;
+        rows.reserve(static_cast<size_t>(count));
+        for (int recNo = 1; recNo <= count; ++recNo) {
+            TGridRow row;
+            ds->ReadRecord(recNo, [&] { ReadCurrent(row); });
+            row.RecNo = recNo;
+            rows.push_back(std::move(row));
         }
-        ds->EnableControls();
+        rows_ = std::move(rows);
     }
     if (OnRowsChanged)
         OnRowsChanged();

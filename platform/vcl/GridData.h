@@ -37,7 +37,7 @@ public:
     // -1: the whole result; otherwise at most that many rows from the first.
     void SetLimit(int limit);
     int Limit() const { return limit_; }
-    // Reads the rows again (only while the dataset browses: walking would post an edit).
+    // Reads the rows again without moving the dataset or firing its scroll events.
     void Reload();
 
     int RowCount() const { return static_cast<int>(rows_.size()); }

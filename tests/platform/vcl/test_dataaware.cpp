@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +277,49 @@ TEST_F(DataAwareTest, ADataGridMovesItsSelectedColumnAndDrawsOnTheRow) {
     grid->OnTitleClick = [&](TColumn* c) { titles.push_back(c->FieldName); };
     Input::TitleClick(*grid, 2);
     EXPECT_EQ(titles, (std::vector<std::string>{"VALOR"}));
+}
+
+TEST_F(DataAwareTest, ReadingTheRowsOfAGridFiresNoScrollAndKeepsTheRecord) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    auto* grid = NewControl<TDBGrid>(&f, "DBGrid1", &f);
+    grid->DataSource = f.DS;
+    std::string drawn;
+    grid->OnDrawColumnCell = [&](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
+        drawn += query_->FieldByName("NOME")->AsString() + ";";
+    };
+    query_->SetRecNo(2);
+    int scrolls = 0;
+    query_->BeforeScroll = [&](db::TDataSet*) { ++scrolls; };
+    query_->AfterScroll = [&](db::TDataSet*) { ++scrolls; };
+    const std::vector<std::pair<std::string, std::function<void()>>> reads{
+        {"view refresh", [&] { v.Refresh(); }},
+        {"grid mode on", [&] { v.DataController->SetGridMode(true); }},
+        {"grid mode off", [&] { v.DataController->SetGridMode(false); }},
+        {"grid draw",
+         [&] {
+             for (int r = 0; r < grid->RowCount(); ++r)
+                 grid->CellStyle(r, 1);
+         }},
+        {"dump", [&] { DumpForm(f); }},
+    };
+    for (const auto& [name, read] : reads) {
+        read();
+        EXPECT_EQ(scrolls, 0) << name;
+        EXPECT_EQ(query_->RecNo(), 2) << name;
+        EXPECT_EQ(query_->FieldByName("NOME")->AsString(), "Bruno") << name;
+    }
+    EXPECT_EQ(drawn, "Ana;Bruno;Carla;");
+    ASSERT_EQ(v.DataController->RecordCount(), 3);
+    EXPECT_EQ(v.DataController->DisplayTexts(2, f.Nome->Index()), "Carla");
+    EXPECT_EQ(v.DataController->FocusedRecordIndex(), 1);
+    // An edit in progress is neither posted nor lost by a reload.
+    query_->Edit();
+    query_->FieldByName("NOME")->SetAsString("Beatriz");
+    v.Refresh();
+    EXPECT_EQ(query_->State(), db::dsEdit);
+    EXPECT_EQ(v.DataController->DisplayTexts(1, f.Nome->Index()), "Beatriz");
+    EXPECT_EQ(scrolls, 0);
 }
 
 TEST_F(DataAwareTest, ALookupComboStandsTheListOnTheChosenKey) {

@@ -1,0 +1,351 @@
+#include "hostdb/Demo.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "hostdb/DemoNotas.h"
+#include "hostdb/Texts.h"
+#include "hostdb/routines/Query.h"
+
+namespace hostdb {
+
+using db::sqlite::Connection;
+using rtl::Variant;
+
+namespace {
+
+// splitmix64: small, fast and the same on every platform.
+class Random {
+public:
+    explicit Random(uint64_t seed) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+    template <class T, size_t N> const T& Pick(const std::array<T, N>& items) { return items[Below(N)]; }
+
+private:
+    uint64_t state_;
+};
+
+struct City {
+    const char* name;
+    const char* uf;
+    const char* cepPrefix; // five digits
+};
+
+constexpr std::array<City, 10> kCities{{{"Campo Grande", "MS", "79002"},
+                                        {"Dourados", "MS", "79804"},
+                                        {"Cuiabá", "MT", "78005"},
+                                        {"Goiânia", "GO", "74003"},
+                                        {"São Paulo", "SP", "01001"},
+                                        {"Presidente Prudente", "SP", "19010"},
+                                        {"Curitiba", "PR", "80010"},
+                                        {"Londrina", "PR", "86010"},
+                                        {"Uberlândia", "MG", "38400"},
+                                        {"Araçatuba", "SP", "16010"}}};
+
+constexpr std::array<const char*, 8> kKinds{"Frigorífico",  "Comercial",   "Indústria",  "Distribuidora",
+                                            "Agropecuária", "Transportes", "Laticínios", "Armazéns Gerais"};
+constexpr std::array<const char*, 12> kNames{"Santa Clara", "Boa Vista",   "Rio Verde",   "São Jorge",
+                                             "Serra Azul",  "Vale do Sol", "Três Marias", "Bom Jesus",
+                                             "Pantanal",    "Ipê Amarelo", "Planalto",    "Nova Esperança"};
+constexpr std::array<const char*, 6> kBranches{"Ramo frigorífico",       "Comércio atacadista",
+                                               "Indústria de alimentos", "Distribuição",
+                                               "Agropecuária",           "Transporte de cargas"};
+constexpr std::array<const char*, 6> kStreets{"Rua Sete de Setembro", "Avenida Afonso Pena",
+                                              "Rua XV de Novembro",   "Avenida Brasil",
+                                              "Rua das Palmeiras",    "Rodovia BR-163"};
+constexpr std::array<const char*, 12> kFirstNames{"Ana",     "Bruno", "Carla",    "Diego",
+                                                  "Eduarda", "Fábio", "Gabriela", "Henrique",
+                                                  "Isabel",  "João",  "Larissa",  "Marcos"};
+constexpr std::array<const char*, 10> kSurnames{"Silva",   "Souza",    "Oliveira",  "Pereira", "Costa",
+                                                "Almeida", "Ferreira", "Rodrigues", "Gomes",   "Martins"};
+
+std::string Digits(Random& rnd, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += static_cast<char>('0' + rnd.Below(10));
+    return s;
+}
+
+int CheckDigit(const std::string& digits, const std::vector<int>& weights) {
+    int sum = 0;
+    for (size_t i = 0; i < weights.size(); ++i)
+        sum += (digits[i] - '0') * weights[i];
+    int r = sum % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+std::string CnpjDigits(const std::string& twelve) {
+    std::string d = twelve;
+    d += static_cast<char>('0' + CheckDigit(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    d += static_cast<char>('0' + CheckDigit(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    return d;
+}
+
+// Ascii upper case of a login built from names with accents.
+std::string Login(const std::string& first, const std::string& surname) {
+    std::string raw = first.substr(0, 1) + surname;
+    std::string out;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(raw[i]);
+        if (c < 0x80)
+            out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        else if (c == 0xC3 && i + 1 < raw.size()) {
+            unsigned char n = static_cast<unsigned char>(raw[++i]);
+            out += (n >= 0xA0 && n <= 0xA5) || (n >= 0x80 && n <= 0x85)   ? 'A'
+                   : (n >= 0xA8 && n <= 0xAB) || (n >= 0x88 && n <= 0x8B) ? 'E'
+                   : (n >= 0xAC && n <= 0xAF) || (n >= 0x8C && n <= 0x8F) ? 'I'
+                   : (n >= 0xB2 && n <= 0xB6) || (n >= 0x92 && n <= 0x96) ? 'O'
+                   : (n >= 0xB9 && n <= 0xBC) || (n >= 0x99 && n <= 0x9C) ? 'U'
+                   : (n == 0xA7 || n == 0x87)                             ? 'C'
+                                                                          : 'X';
+        }
+    }
+    return out;
+}
+
+class Transaction {
+public:
+    explicit Transaction(Connection& c) : conn_(c), own_(!c.InTransaction()) {
+        if (own_)
+            conn_.StartTransaction();
+    }
+    ~Transaction() {
+        if (own_ && !done_ && conn_.InTransaction()) {
+            try {
+                conn_.Rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void Commit() {
+        if (own_)
+            conn_.Commit();
+        done_ = true;
+    }
+
+private:
+    Connection& conn_;
+    bool own_;
+    bool done_ = false;
+};
+
+bool HasRows(Connection& conn, const char* table) {
+    auto row = detail::FirstRow(conn, std::string("SELECT COUNT(*) FROM ") + table);
+    return row && (*row)[0].AsInteger(0) > 0;
+}
+
+struct User {
+    std::string login;
+    std::string name;
+    Variant noInsert, noUpdate, noDelete;
+    int active = 1;
+    bool allCompanies = false;
+    bool grantAll = false;
+};
+
+} // namespace
+
+DemoSize DemoSize::Scaled(int n) {
+    DemoSize s;
+    n = std::max(1, n);
+    s.companies = 3 * n;
+    s.users = 6 * n;
+    return s;
+}
+
+std::string FormatCnpj(const std::string& twelveDigits) {
+    std::string d = CnpjDigits(twelveDigits);
+    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" +
+           d.substr(12, 2);
+}
+
+bool IsValidCnpj(const std::string& cnpj) {
+    std::string d;
+    for (char c : cnpj)
+        if (c >= '0' && c <= '9')
+            d += c;
+    return d.size() == 14 && CnpjDigits(d.substr(0, 12)) == d;
+}
+
+void FillDemo(Connection& conn, const DemoSize& size) {
+    for (const char* table : {"DURNA.CONFIG_DURNA", "DURNA_FIS.EMPRESA", "DURNA.USUARIO"})
+        if (HasRows(conn, table))
+            throw rtl::Exception(texts::DemoNotEmpty());
+    Random rnd(size.seed);
+    Transaction tx(conn);
+
+    conn.Execute("INSERT INTO DURNA.PARAMETERS (NAME, VALUE) VALUES ('notas', 'Base de demonstração')");
+    conn.Execute(
+        "INSERT INTO DURNA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, SIGLA) VALUES (1, 1058, 'Brasil', 'BR')");
+    conn.Execute(
+        "INSERT INTO DURNA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, SIGLA) VALUES (2, 5860, 'Paraguai', 'PY')");
+    conn.Execute(
+        "INSERT INTO DURNA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, SIGLA) VALUES (3, 639, 'Argentina', 'AR')");
+    conn.Execute("INSERT INTO DURNA.CONFIG_DURNA (ID_CONFIG_DURNA, ATIVA_LOG_AUDITORIA, CODIGO_PAIS_EMPRESA,"
+                 " CALCULO_FATURAMENTO, PLANO_CONTAS_UNIFICADO, GERAR_ITEM_ENTRADA, DOCUMENTO_NOTA_ENTRADA,"
+                 " VISUALIZA_NUMERO_COMPLEMENTO, UTILIZA_OBJETO_CUSTO_ENTRADA, INSERE_TITULO_AUTOMATICO_NF,"
+                 " ATIVA_NOTA_ENTRADA_UNIFICADA, COMPRA_GRADE, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1,"
+                 " MOEDA_ESTRANGEIRA2, MASCARA_CNPJ, MASCARA_CPF)"
+                 " VALUES (1, 0, 1058, 'METODO_M', 0, 0, 'NF', 0, 1, 0, 0, 0, 1, 2, 3,"
+                 " '99.999.999/9999-99;0;_', '999.999.999-99;0;_')");
+
+    // Companies: the first is the head office; every third one after it is a branch of it.
+    std::set<std::string> names;
+    std::string headBase = Digits(rnd, 8);
+    for (int code = 1; code <= std::max(1, size.companies); ++code) {
+        bool branch = code > 1 && code % 3 == 1;
+        std::string name;
+        for (int attempt = 0; name.empty() || names.count(name); ++attempt) {
+            name = std::string(rnd.Pick(kKinds)) + " " + rnd.Pick(kNames);
+            if (attempt > 4)
+                name += " " + std::to_string(code);
+        }
+        names.insert(name);
+        std::string razao = name + (rnd.Below(2) ? " Ltda" : " S.A.");
+        std::string base = branch ? headBase : (code == 1 ? headBase : Digits(rnd, 8));
+        char order[5];
+        std::snprintf(order, sizeof order, "%04d", branch ? code : 1);
+        std::string cnpj = FormatCnpj(base + order);
+        const City& city = rnd.Pick(kCities);
+        std::string cep = std::string(city.cepPrefix) + "-" + Digits(rnd, 3);
+        conn.Execute(
+            "INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
+            " ATIVA) VALUES (DURNA_VEN.SQ_ENTIDADE.NEXTVAL, :CODIGO, :NOME, 'J', :CNPJ, 1)",
+            {{"CODIGO", 1000 + code}, {"NOME", razao}, {"CNPJ", cnpj}});
+        conn.Execute(
+            "INSERT INTO DURNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CGC,"
+            " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE, UF, ID_PAIS, FONE, EMAIL,"
+            " MAIL_FATURAMENTO_SAIDA, RAMO_ATIVIDADE, CODIGO_INDICE, ID_ENTIDADE, CODIGO_ENTIDADE, "
+            "REGIMETRIBUTARIO,"
+            " INCIDENCIA_TRIB_PIS_COFINS, DEDUZ_ICMS_PIS, DEDUZ_ICMS_COFINS, ATIVA)"
+            " VALUES (:CODIGO, :RAZAO, :FANTASIA, 'J', :CNPJ, :IE, :ENDERECO, :NUMERO, 'Centro', :CEP, "
+            ":CIDADE,"
+            " :UF, 1, :FONE, :EMAIL, :EMAIL, :RAMO, 1,"
+            " (SELECT ID_ENTIDADE FROM DURNA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :ENTIDADE), :ENTIDADE, 3, "
+            "1, 0,"
+            " 0, 1)",
+            {{"CODIGO", code},
+             {"RAZAO", razao},
+             {"FANTASIA", name},
+             {"CNPJ", cnpj},
+             {"IE", Digits(rnd, 9)},
+             {"ENDERECO", std::string(rnd.Pick(kStreets))},
+             {"NUMERO", std::to_string(10 + rnd.Below(2990))},
+             {"CEP", cep},
+             {"CIDADE", std::string(city.name)},
+             {"UF", std::string(city.uf)},
+             {"FONE",
+              "(" + std::string(city.cepPrefix).substr(0, 2) + ") 3" + Digits(rnd, 3) + "-" + Digits(rnd, 4)},
+             {"EMAIL", "fiscal" + std::to_string(code) + "@empresa" + std::to_string(code) + ".com.br"},
+             {"RAMO", std::string(rnd.Pick(kBranches))},
+             {"ENTIDADE", 1000 + code}});
+        if (branch)
+            conn.Execute("INSERT INTO DURNA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, COLIGADA)"
+                         " VALUES (1, :FILIAL, 0)",
+                         {{"FILIAL", code}});
+    }
+    int companies = std::max(1, size.companies);
+
+    // Users: the host's default user and the schema owner may do everything.
+    std::vector<User> users;
+    users.push_back({"NOTAS", "Usuário do módulo", {}, {}, {}, 1, true, true});
+    users.push_back({"DURNA", "Proprietário do esquema", {}, {}, {}, 1, true, true});
+    std::set<std::string> logins{"NOTAS", "DURNA"};
+    for (int i = 0; i < size.users; ++i) {
+        std::string first = rnd.Pick(kFirstNames);
+        std::string surname = rnd.Pick(kSurnames);
+        std::string login = Login(first, surname);
+        for (int n = 2; logins.count(login); ++n)
+            login = Login(first, surname) + std::to_string(n);
+        logins.insert(login);
+        User u{login, first + " " + surname, {}, {}, {}, 1, false, false};
+        switch (i % 4) {
+        case 0: // every right
+            u.grantAll = true;
+            break;
+        case 1: // reads only
+            u.noInsert = u.noUpdate = u.noDelete = 1;
+            break;
+        case 2: // may not delete
+            u.noDelete = 1;
+            break;
+        default: // may add and delete sub-records but not change
+            u.noUpdate = 1;
+            break;
+        }
+        if (i % 5 == 4)
+            u.active = 0;
+        users.push_back(u);
+    }
+    for (size_t i = 0; i < users.size(); ++i) {
+        const User& u = users[i];
+        conn.Execute("INSERT INTO DURNA.USUARIO (USUARIO, CODIGO_USUARIO, NOME, ATIVO, NO_INSERT, NO_UPDATE,"
+                     " NO_DELETE) VALUES (:USUARIO, DURNA.SQ_USUARIO.NEXTVAL, :NOME, :ATIVO, :I, :U, :D)",
+                     {{"USUARIO", u.login},
+                      {"NOME", u.name},
+                      {"ATIVO", u.active},
+                      {"I", u.noInsert},
+                      {"U", u.noUpdate},
+                      {"D", u.noDelete}});
+        // Every sixth generated user has no company at all.
+        bool none = i >= 2 && (i - 2) % 6 == 5;
+        for (int code = 1; code <= companies && !none; ++code)
+            if (u.allCompanies || code == 1 + static_cast<int>(i % companies) || rnd.Below(2))
+                conn.Execute("INSERT INTO DURNA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:U, :E)",
+                             {{"U", u.login}, {"E", code}});
+        if (u.grantAll)
+            conn.Execute("INSERT INTO DURNA.USUARIO_PERMISSAO (USUARIO, FORM, ACAO) VALUES (:U, '*', '*')",
+                         {{"U", u.login}});
+        else if (u.active)
+            conn.Execute(
+                "INSERT INTO DURNA.USUARIO_PERMISSAO (USUARIO, FORM, ACAO) VALUES (:U, '*', 'PRINT')",
+                {{"U", u.login}});
+    }
+
+    // The integration registry: one service with its resources, one not configured yet.
+    conn.Execute("INSERT INTO DURNA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, ATIVO)"
+                 " VALUES (DURNA_MAT.SQ_INTEGRACAO_API.NEXTVAL, 'PathFind Monitoramento',"
+                 " 'http://127.0.0.1:8088/pathfind', 1)");
+    conn.Execute("INSERT INTO DURNA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, ATIVO)"
+                 " VALUES (DURNA_MAT.SQ_INTEGRACAO_API.NEXTVAL, 'Webhook Notas', NULL, 0)");
+    for (const char* resource : {"viagem", "posicao"})
+        conn.Execute("INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+                     " NOME_RECURSO, CAMINHO) VALUES (DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL, 1, :R, :C)",
+                     {{"R", std::string(resource)}, {"C", "/" + std::string(resource)}});
+    conn.Execute(
+        "INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+        " NOME_RECURSO, CAMINHO) VALUES (DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL, 2, 'nota', '/nota')");
+    FillDemoNotas(conn, size);
+    tx.Commit();
+}
+
+std::unique_ptr<Connection> CreateDemoDatabase(HostOptions options, const DemoSize& size) {
+    if (std::filesystem::exists(options.path))
+        throw rtl::Exception(texts::AlreadyExists(options.path));
+    options.rolePassword =
+        EnsureSettingsFile(options.settingsPath.empty() ? SettingsPath() : options.settingsPath);
+    options.create = true;
+    std::unique_ptr<Connection> conn;
+    try {
+        conn = OpenHostDatabase(options);
+        FillDemo(*conn, size);
+    } catch (...) {
+        // Half a demo database is worse than none: the next start creates it again.
+        conn.reset();
+        std::error_code ec;
+        std::filesystem::remove(options.path, ec);
+        throw;
+    }
+    return conn;
+}
+
+} // namespace hostdb

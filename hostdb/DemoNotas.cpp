@@ -1,0 +1,780 @@
+// Demonstration incoming notes: every situation and origin, customer returns,
+// restricted categories, own-issued and third-party NF-e rows with their
+// stored XML, correction letters and change history.
+#include "hostdb/DemoNotas.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hostdb/routines/Query.h"
+#include "platform/rtl/DateUtils.h"
+
+namespace hostdb {
+
+using db::sqlite::Connection;
+using db::sqlite::Statement;
+using rtl::Variant;
+
+namespace {
+
+// splitmix64, as the rest of the demo generator.
+class Random {
+public:
+    explicit Random(uint64_t seed) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    double Amount(int low, int high) { return (low * 100 + Below((high - low) * 100)) / 100.0; }
+
+private:
+    uint64_t state_;
+};
+
+struct Estado {
+    const char* uf;
+    const char* nome;
+    int orgao;
+    const char* fuso;
+};
+constexpr std::array<Estado, 10> kEstados{{{"MS", "Mato Grosso do Sul", 50, "-04:00"},
+                                           {"MT", "Mato Grosso", 51, "-04:00"},
+                                           {"GO", "Goiás", 52, "-03:00"},
+                                           {"SP", "São Paulo", 35, "-03:00"},
+                                           {"PR", "Paraná", 41, "-03:00"},
+                                           {"MG", "Minas Gerais", 31, "-03:00"},
+                                           {"RS", "Rio Grande do Sul", 43, "-03:00"},
+                                           {"SC", "Santa Catarina", 42, "-03:00"},
+                                           {"RJ", "Rio de Janeiro", 33, "-03:00"},
+                                           {"BA", "Bahia", 29, "-03:00"}}};
+
+struct Cidade {
+    const char* nome;
+    const char* uf;
+    const char* cep;
+    int ibge;
+};
+constexpr std::array<Cidade, 12> kCidadesNotas{{{"Campo Grande", "MS", "79002-000", 5002704},
+                                                {"Dourados", "MS", "79804-000", 5003702},
+                                                {"Três Lagoas", "MS", "79601-000", 5008305},
+                                                {"Cuiabá", "MT", "78005-000", 5103403},
+                                                {"Rondonópolis", "MT", "78700-000", 5107602},
+                                                {"Goiânia", "GO", "74003-000", 5208707},
+                                                {"São Paulo", "SP", "01001-000", 3550308},
+                                                {"Araçatuba", "SP", "16010-000", 3502804},
+                                                {"Londrina", "PR", "86010-000", 4113700},
+                                                {"Uberlândia", "MG", "38400-000", 3170206},
+                                                {"Porto Alegre", "RS", "90010-000", 4314902},
+                                                {"Chapecó", "SC", "89801-000", 4204202}}};
+
+constexpr std::array<const char*, 10> kRamos{"Frigorífico",  "Atacadista", "Embalagens", "Rações",
+                                             "Combustíveis", "Ferragens",  "Químicos",   "Papelaria",
+                                             "Agropecuária", "Transportes"};
+constexpr std::array<const char*, 12> kNomes{"Alvorada",  "Bandeirantes", "Cerrado", "Primavera",
+                                             "Horizonte", "Pioneira",     "Aliança", "Paraíso",
+                                             "Progresso", "Estrela",      "Guaporé", "Taquari"};
+constexpr std::array<const char*, 8> kPessoas{
+    "João Batista Moreira", "Maria Aparecida Lima", "Antônio Carlos Souza", "Francisca Nogueira",
+    "José Roberto Falcão",  "Luíza Helena Campos",  "Paulo Sérgio Arantes", "Ana Cristina Prado"};
+
+constexpr int kFornecedores = 40;
+constexpr int kClientes = 20;
+constexpr int kPropriedades = 8;
+constexpr int kTransportadoras = 5;
+
+// Category ids of the demo and what they stand for.
+enum Categoria {
+    kCatRevenda = 1,    // materials for resale
+    kCatGado = 2,       // livestock purchase
+    kCatDevolucao = 3,  // customer returns, prints the return note
+    kCatConsumo = 4,    // own use, no stock update
+    kCatDiretoria = 5,  // restricted, NOTAS and DURNA listed
+    kCatImobilizado = 6 // restricted, only DURNA listed
+};
+
+std::string Digits(Random& rnd, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += static_cast<char>('0' + rnd.Below(10));
+    return s;
+}
+
+std::string Pad(long long v, int width) {
+    std::string s = std::to_string(v);
+    return s.size() >= static_cast<size_t>(width) ? s : std::string(width - s.size(), '0') + s;
+}
+
+std::string CnpjDigitsOf(const std::string& formatted) {
+    std::string d;
+    for (char c : formatted)
+        if (c >= '0' && c <= '9')
+            d += c;
+    return d;
+}
+
+std::string DateText(rtl::TDateTime d, bool withTime) {
+    int y, m, day, h, mi, s, ms;
+    rtl::DecodeDateTime(d, y, m, day, h, mi, s, ms);
+    char buf[40];
+    if (withTime)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d-04:00", y, m, day, h, mi, s);
+    else
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, day);
+    return buf;
+}
+
+std::string Money(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+void Exec(Connection& conn, const std::string& sql, const detail::Params& p = {}) {
+    conn.Execute(sql, p);
+}
+
+long long MaxOf(Connection& conn, const char* sql) {
+    auto row = detail::FirstRow(conn, sql);
+    return row ? (*row)[0].AsInteger(0) : 0;
+}
+
+// Moves a sequence past the ids the generator wrote itself.
+void RestartSequence(Connection& conn, const std::string& name, long long next) {
+    conn.Execute("DROP SEQUENCE " + name);
+    conn.Execute("CREATE SEQUENCE " + name + " START WITH " + std::to_string(next) + " INCREMENT BY 1");
+}
+
+class Transaction {
+public:
+    explicit Transaction(Connection& c) : conn_(c), own_(!c.InTransaction()) {
+        if (own_)
+            conn_.StartTransaction();
+    }
+    ~Transaction() {
+        if (own_ && !done_ && conn_.InTransaction()) {
+            try {
+                conn_.Rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void Commit() {
+        if (own_)
+            conn_.Commit();
+        done_ = true;
+    }
+
+private:
+    Connection& conn_;
+    bool own_;
+    bool done_ = false;
+};
+
+struct Empresa {
+    int codigo;
+    std::string cnpj; // digits
+    std::string uf;
+};
+
+struct Pessoa {
+    int codigo;
+    std::string cnpj; // digits
+    std::string nome;
+    std::string uf;
+};
+
+struct Referencia {
+    std::vector<Empresa> empresas;
+    std::vector<Pessoa> fornecedores;
+    std::vector<Pessoa> clientes;
+};
+
+Referencia LoadReferencia(Connection& conn) {
+    Referencia r;
+    auto read = [&](const char* sql, auto add) {
+        auto st = conn.Prepare(sql);
+        while (st->Step())
+            add(*st);
+    };
+    read("SELECT CODIGO_EMPRESA, CGC, UF FROM DURNA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA", [&](Statement& s) {
+        r.empresas.push_back({static_cast<int>(s.Value(0).AsInteger(0)), CnpjDigitsOf(s.Value(1).AsString()),
+                              s.Value(2).AsString()});
+    });
+    read("SELECT CODIGO_FORNECEDOR, CGC, RAZAO_SOCIAL, UF FROM DURNA_MAT.FORNECEDOR ORDER BY "
+         "CODIGO_FORNECEDOR",
+         [&](Statement& s) {
+             r.fornecedores.push_back({static_cast<int>(s.Value(0).AsInteger(0)),
+                                       CnpjDigitsOf(s.Value(1).AsString()), s.Value(2).AsString(),
+                                       s.Value(3).AsString()});
+         });
+    read("SELECT CODIGO_CLIENTE, CGC, RAZAO_SOCIAL, UF FROM DURNA_FIN.CLIENTE ORDER BY CODIGO_CLIENTE",
+         [&](Statement& s) {
+             r.clientes.push_back({static_cast<int>(s.Value(0).AsInteger(0)),
+                                   CnpjDigitsOf(s.Value(1).AsString()), s.Value(2).AsString(),
+                                   s.Value(3).AsString()});
+         });
+    return r;
+}
+
+void WriteReferencia(Connection& conn, Random& rnd) {
+    for (const Estado& e : kEstados)
+        Exec(conn,
+             "INSERT INTO DURNA_MAT.ESTADO (UF, NOME, CODIGO_ORGAO_SEFAZ, FUSO_HORARIO) VALUES (:UF, :NOME, "
+             ":ORGAO, "
+             ":FUSO)",
+             {{"UF", e.uf}, {"NOME", e.nome}, {"ORGAO", e.orgao}, {"FUSO", e.fuso}});
+    // A state without its tax-authority code, as old registrations have it.
+    Exec(conn, "INSERT INTO DURNA_MAT.ESTADO (UF, NOME) VALUES ('EX', 'Exterior')");
+    for (size_t i = 0; i < kCidadesNotas.size(); ++i) {
+        const Cidade& c = kCidadesNotas[i];
+        Exec(
+            conn,
+            "INSERT INTO DURNA_FIN.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE) VALUES (:ID, :NOME, :UF, :IBGE)",
+            {{"ID", static_cast<int>(i + 1)}, {"NOME", c.nome}, {"UF", c.uf}, {"IBGE", c.ibge}});
+        Exec(conn,
+             "INSERT INTO DURNA_FIN.CEP (CEP, LOGRADOURO, BAIRRO, ID_CIDADE) VALUES (:CEP, 'Rodovia', "
+             "'Zona Rural', :ID)",
+             {{"CEP", c.cep}, {"ID", static_cast<int>(i + 1)}});
+    }
+    Exec(conn, "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA) VALUES (1, 'Real', 'R$')");
+    Exec(conn, "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA) VALUES (2, 'Dólar americano', "
+               "'US$')");
+    Exec(conn, "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA) VALUES (3, 'Guarani', 'G$')");
+
+    Exec(conn,
+         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+         " VALUES (1, '55', 'Nota Fiscal Eletrônica', 1)");
+    Exec(conn,
+         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+         " VALUES (2, '01', 'Nota Fiscal modelo 1/1A', 0)");
+    Exec(conn,
+         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+         " VALUES (3, '04', 'Nota Fiscal de Produtor', 0)");
+    Exec(conn,
+         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+         " VALUES (4, '57', 'Conhecimento de Transporte Eletrônico', 1)");
+    Exec(conn,
+         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+         " VALUES (5, '06', 'Nota Fiscal/Conta de Energia Elétrica', 0)");
+    Exec(conn,
+         "INSERT INTO DURNA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, DATA_VALIDADE)"
+         " VALUES (1, '12558714', TO_DATE('31/12/2027', 'DD/MM/YYYY'))");
+
+    Exec(conn, "INSERT INTO DURNA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO, DESCRICAO, "
+               "UTILIZA_PLACA) VALUES (1, 0, 'Contratação do frete por conta do remetente', 1)");
+    Exec(conn, "INSERT INTO DURNA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO, DESCRICAO, "
+               "UTILIZA_PLACA) VALUES (2, 1, 'Contratação do frete por conta do destinatário', 1)");
+    Exec(conn, "INSERT INTO DURNA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO, DESCRICAO, "
+               "UTILIZA_PLACA) VALUES (3, 9, 'Sem ocorrência de transporte', 0)");
+
+    struct Cat {
+        int id;
+        const char* descricao;
+        int restrita, imprime, devolucao;
+        const char* estoque;
+        int modelo;
+    };
+    const Cat cats[] = {{kCatRevenda, "Compra para comercialização", 0, 0, 0, "S", 1},
+                        {kCatGado, "Compra de gado para abate", 0, 0, 0, "S", 3},
+                        {kCatDevolucao, "Devolução de venda", 0, 1, 1, "S", 1},
+                        {kCatConsumo, "Material de uso e consumo", 0, 0, 0, "N", 2},
+                        {kCatDiretoria, "Despesas da diretoria", 1, 0, 0, "N", 1},
+                        {kCatImobilizado, "Ativo imobilizado", 1, 0, 0, "N", 1}};
+    for (const Cat& c : cats)
+        Exec(conn,
+             "INSERT INTO DURNA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+             " UTILIZA_PERMISSAO_USUARIO, IMPRIME_NOTA_DEVOLUCAO, DEVOLUCAO, SOLICITAR_BOLETIM_OCORRENCIA,"
+             " ATUALIZA_ESTOQUE_ENTRADA, CONTROLE_PATRIMONIAL, ID_MODELO_DOCUMENTO_EFD)"
+             " VALUES (:ID, :DESCRICAO, :RESTRITA, :IMPRIME, :DEVOLUCAO, :BOLETIM, :ESTOQUE, :PATRIMONIO, "
+             ":MODELO)",
+             {{"ID", c.id},
+              {"DESCRICAO", c.descricao},
+              {"RESTRITA", c.restrita},
+              {"IMPRIME", c.imprime},
+              {"DEVOLUCAO", c.devolucao},
+              {"BOLETIM", c.devolucao ? Variant(1) : Variant()},
+              {"ESTOQUE", c.estoque},
+              {"PATRIMONIO", c.id == kCatImobilizado ? 1 : 0},
+              {"MODELO", c.modelo}});
+    for (const char* user : {"NOTAS", "DURNA"})
+        Exec(conn,
+             "INSERT INTO DURNA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO) VALUES "
+             "(:C, :U)",
+             {{"C", kCatDiretoria}, {"U", user}});
+    Exec(
+        conn,
+        "INSERT INTO DURNA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO) VALUES (:C, "
+        "'DURNA')",
+        {{"C", kCatImobilizado}});
+
+    // Suppliers and customers, each with its entity; a few entities are in the simplified regime.
+    auto entidade = [&](int codigo, const std::string& nome, const std::string& cnpj, int simples) {
+        Exec(conn,
+             "INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, "
+             "ATIVA,"
+             " SIMPLES_NACIONAL) VALUES (DURNA_VEN.SQ_ENTIDADE.NEXTVAL, :CODIGO, :NOME, 'J', :CNPJ, 1, "
+             ":SIMPLES)",
+             {{"CODIGO", codigo}, {"NOME", nome}, {"CNPJ", cnpj}, {"SIMPLES", simples}});
+    };
+    for (int i = 1; i <= kFornecedores; ++i) {
+        std::string nome = std::string(kRamos[(i - 1) % kRamos.size()]) + " " +
+                           kNomes[rnd.Below(kNomes.size())] + (i % 3 ? " Ltda" : " S.A.");
+        if (i % 10 == 0)
+            nome = kPessoas[(i / 10) % kPessoas.size()]; // cattle breeders
+        std::string cnpj = FormatCnpj(Digits(rnd, 8) + "0001");
+        const Cidade& c = kCidadesNotas[rnd.Below(kCidadesNotas.size())];
+        entidade(5000 + i, nome, cnpj, i % 4 == 0 ? 1 : 0);
+        Exec(conn,
+             "INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, "
+             "CIDADE, UF,"
+             " ID_ENTIDADE, FORMA_CALCULO_DIFAL, LIMINAR_EXCLUIR_ICMS_BASE_PIS, NATUREZA_ESTABELECIMENTO)"
+             " VALUES (:CODIGO, :NOME, :CNPJ, :IE, :CIDADE, :UF,"
+             " (SELECT ID_ENTIDADE FROM DURNA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :ENTIDADE), :DIFAL, "
+             ":LIMINAR,"
+             " :NATUREZA)",
+             {{"CODIGO", i},
+              {"NOME", nome},
+              {"CNPJ", cnpj},
+              {"IE", Digits(rnd, 9)},
+              {"CIDADE", c.nome},
+              {"UF", c.uf},
+              {"ENTIDADE", 5000 + i},
+              {"DIFAL", i % 5 == 0 ? Variant("D") : Variant()},
+              {"LIMINAR", i % 7 == 0 ? Variant(1) : Variant()},
+              {"NATUREZA", i % 6 == 0 ? Variant(2) : Variant()}});
+    }
+    for (int i = 1; i <= kClientes; ++i) {
+        std::string nome = i % 4 == 0
+                               ? std::string(kPessoas[i % kPessoas.size()])
+                               : std::string("Supermercado ") + kNomes[(i - 1) % kNomes.size()] + " Ltda";
+        std::string cnpj = FormatCnpj(Digits(rnd, 8) + "0001");
+        const Cidade& c = kCidadesNotas[rnd.Below(kCidadesNotas.size())];
+        entidade(7000 + i, nome, cnpj, i % 5 == 0 ? 1 : 0);
+        Exec(conn,
+             "INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, CIDADE, "
+             "UF,"
+             " ID_ENTIDADE, BENEFICIO_PIS_COFINS, SUFRAMA, DATA_VALIDADE_SUFRAMA, CONSUMIDOR_FINAL, "
+             "ORGAO_PUBLICO)"
+             " VALUES (:CODIGO, :NOME, :CNPJ, :IE, :CIDADE, :UF,"
+             " (SELECT ID_ENTIDADE FROM DURNA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :ENTIDADE), :BENEFICIO, "
+             ":SUFRAMA,"
+             " :VALIDADE, :FINAL, :ORGAO)",
+             {{"CODIGO", i},
+              {"NOME", nome},
+              {"CNPJ", cnpj},
+              {"IE", Digits(rnd, 9)},
+              {"CIDADE", c.nome},
+              {"UF", c.uf},
+              {"ENTIDADE", 7000 + i},
+              {"BENEFICIO", i % 6 == 0 ? Variant(1) : Variant()},
+              {"SUFRAMA", i % 7 == 0 ? Variant(Digits(rnd, 9)) : Variant()},
+              {"VALIDADE", i % 7 == 0 ? Variant::DateTime(rtl::EncodeDate(2027, 6, 30)) : Variant()},
+              {"FINAL", i % 4 == 0 ? 1 : 0},
+              {"ORGAO", i == 9 ? 1 : 0}});
+    }
+    for (int i = 1; i <= kPropriedades; ++i)
+        Exec(conn,
+             "INSERT INTO DURNA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, CODIGO_FORNECEDOR,"
+             " INSCRICAO_ESTADUAL, CEP) VALUES (:ID, :DESCRICAO, :FORNECEDOR, :IE, :CEP)",
+             {{"ID", i},
+              {"DESCRICAO", std::string("Fazenda ") + kNomes[(i + 3) % kNomes.size()]},
+              {"FORNECEDOR", 10 * (1 + (i - 1) % (kFornecedores / 10))},
+              {"IE", Digits(rnd, 9)},
+              {"CEP", kCidadesNotas[(i * 5) % kCidadesNotas.size()].cep}});
+    RestartSequence(conn, "DURNA_PEC.SQ_PROPRIEDADE_RURAL", kPropriedades + 1);
+    for (int i = 1; i <= kTransportadoras; ++i)
+        Exec(conn,
+             "INSERT INTO DURNA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF)"
+             " VALUES (:ID, :NOME, :CNPJ, :UF)",
+             {{"ID", i},
+              {"NOME", std::string("Transportadora ") + kNomes[(i * 7) % kNomes.size()] + " Ltda"},
+              {"CNPJ", FormatCnpj(Digits(rnd, 8) + "0001")},
+              {"UF", kEstados[i % kEstados.size()].uf}});
+
+    // E-document parameters: the first company through the server, the second in process, the rest none.
+    auto companies = MaxOf(conn, "SELECT COUNT(*) FROM DURNA_FIS.EMPRESA");
+    if (companies >= 1)
+        Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, SERVIDOR_MANAGER)"
+                   " VALUES (1, 'M', 2, 'http://127.0.0.1:8090')");
+    if (companies >= 2)
+        Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, ARQUIVO_RTM)"
+                   " VALUES (2, 'N', 2, 'Templates/Danfe/retrato_empresa2.rtm')");
+    Exec(conn, "INSERT INTO DURNA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO)"
+               " VALUES (1, '000-000-0000000;0;_')");
+}
+
+// Writes notes with prepared statements; the ids continue from what is there.
+class NoteWriter {
+public:
+    NoteWriter(Connection& conn, const Referencia& ref, Random& rnd) : conn_(conn), ref_(ref), rnd_(rnd) {
+        seq_ = MaxOf(conn, "SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) FROM DURNA_MAT.NOTA_ENTRADA");
+        nfe_ = MaxOf(conn, "SELECT NVL(MAX(ID_NOTA_FISCAL), 0) FROM DURNA_NFE.NOTA_FISCAL");
+        cce_ = MaxOf(conn, "SELECT NVL(MAX(ID_NOTA_FISCAL_CCE), 0) FROM DURNA_NFE.NOTA_FISCAL_CCE");
+        hist_ = MaxOf(conn, "SELECT NVL(MAX(ID_HISTORICO), 0) FROM DURNA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA");
+        dev_ = MaxOf(conn, "SELECT NVL(MAX(ID_DEVOLUCAO_CLIENTE), 0) FROM DURNA_VEN.DEVOLUCAO_CLIENTE");
+        esp_ = MaxOf(conn, "SELECT NVL(MAX(ID_ITEM_ESPECIE_NOTA), 0) FROM DURNA_PEC.ITEM_ESPECIE_NOTA");
+        transf_ =
+            MaxOf(conn, "SELECT NVL(MAX(ID_ENTRADA_TRANSFERENCIA), 0) FROM DURNA_MAT.ENTRADA_TRANSFERENCIA");
+        nota_ = conn.Prepare(
+            "INSERT INTO DURNA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, "
+            "SERIE,"
+            " ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DATA_LIVRO, ORIGEM, SITUACAO, CONFERIDA, "
+            "CODIGO_FORNECEDOR,"
+            " CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, SEQUENCIAL_TRANSPORTADORA, "
+            "ID_NOTA_FISCAL,"
+            " CHAVE_ACESSO_NFE, ID_MODELO_DOCUMENTO_EFD, ID_MODALIDADE_TRANSPORTE, ID_PROPRIEDADE_RURAL,"
+            " TOTAL_PRODUTOS, DESCONTOS, FRETE, DESPESAS_ACESSORIAS, VALOR_IPI, SUBSTITUICAO_ICMS, "
+            "VALOR_SERVICO,"
+            " VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, UF, TIPO_FRETE, ORIGEM_FRETE, DESTINO_FRETE,"
+            " USUARIO_BAIXA_DIVERGENCIA, DATA_BAIXA_DIVERGENCIA, JUSTIFICATIVA_BAIXA_DIVERGEN,"
+            " USUARIO_BAIXA_AJUSTE, DATA_BAIXA_AJUSTE, OBSERVACOES)"
+            " VALUES (:SEQ, :EMPRESA, :NUMERO, :SERIE, :ESPECIE, :EMISSAO, :ENTRADA, :LIVRO, :ORIGEM, "
+            ":SITUACAO,"
+            " :CONFERIDA, :FORNECEDOR, :CLIENTE, :CATEGORIA, :INDICE, :TRANSPORTADORA, :NFE, :CHAVE, :MODELO,"
+            " :MODALIDADE, :PROPRIEDADE, :PRODUTOS, :DESCONTOS, :FRETE, :DESPESAS, :IPI, :ST, :SERVICO, "
+            ":TOTAL,"
+            " :BRUTO, :LIQUIDO, :UF, :TIPO_FRETE, :ORIGEM_FRETE, :DESTINO_FRETE, :USU_DIV, :DATA_DIV, "
+            ":JUST_DIV,"
+            " :USU_AJUSTE, :DATA_AJUSTE, :OBS)");
+        nf_ = conn.Prepare(
+            "INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO, SERIE, ESPECIE, "
+            "MODELO,"
+            " SITUACAO, EMITENTE, FORMA_EMISSAO, CHAVE_ACESSO, PROTOCOLO, DATA_EMISSAO, DATA_AUTORIZACAO,"
+            " ARQUIVO_NFE, USUARIO_CRIACAO, DATA_CRIACAO)"
+            " VALUES (:ID, :EMPRESA, :NUMERO, :SERIE, 'NFE', '55', :SITUACAO, :EMITENTE, :FORMA, :CHAVE,"
+            " :PROTOCOLO, :EMISSAO, :AUTORIZACAO, :XML, :USUARIO, :CRIACAO)");
+        cceSt_ = conn.Prepare(
+            "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIA_EVENTO, "
+            "CORRECAO,"
+            " SITUACAO, PROTOCOLO, DATA_EVENTO) VALUES (:ID, :NFE, :SEQ, :TEXTO, 'A', :PROTOCOLO, :DATA)");
+        histSt_ = conn.Prepare("INSERT INTO DURNA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA (ID_HISTORICO, "
+                               "SEQUENCIAL_NOTA_ENTRADA, DATA,"
+                               " USUARIO, NOME_TABELA, NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO)"
+                               " VALUES (:ID, :NOTA, :DATA, :USUARIO, :TABELA, :CAMPO, :ANTES, :DEPOIS)");
+        devSt_ = conn.Prepare(
+            "INSERT INTO DURNA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+            " SEQUENCIAL_NOTA_ENTRADA, DATA_DEVOLUCAO, MOTIVO) VALUES (:ID, :EMPRESA, :CLIENTE, :NOTA, "
+            ":DATA, :MOTIVO)");
+        espSt_ = conn.Prepare(
+            "INSERT INTO DURNA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA, ESPECIE,"
+            " QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL) VALUES (:ID, :NOTA, :ESPECIE, :QTD, :PESO, "
+            ":UNIT, :TOTAL)");
+        transfSt_ = conn.Prepare(
+            "INSERT INTO DURNA_MAT.ENTRADA_TRANSFERENCIA (ID_ENTRADA_TRANSFERENCIA, SEQUENCIAL_NOTA_ENTRADA,"
+            " CODIGO_EMPRESA_ORIGEM, NOTA_SAIDA) VALUES (:ID, :NOTA, :ORIGEM, :SAIDA)");
+    }
+
+    // One note; `indice` picks the situation and origin in turn, so that
+    // every combination appears in small data sets too.
+    void Write(long long indice) {
+        ++seq_;
+        const Empresa& emp =
+            ref_.empresas[static_cast<size_t>(rnd_.Below(static_cast<int>(ref_.empresas.size())))];
+        static constexpr const char* kSituacoes = "FFFFFFFFFFFFFCCRADV"; // mostly closed
+        static constexpr const char* kOrigens = "MMMMDDRFEA";
+        char situacao = kSituacoes[indice % 19];
+        char origem = kOrigens[(indice / 19) % 10];
+        bool devolucao = indice % 23 == 7;
+        int categoria = kCatRevenda;
+        if (devolucao) {
+            categoria = kCatDevolucao;
+            origem = "MDRF"[indice % 4];
+        } else if (origem == 'F' || origem == 'E') {
+            categoria = kCatGado;
+        } else if (indice % 17 == 3) {
+            categoria = kCatConsumo;
+        } else if (indice % 29 == 5) {
+            categoria = kCatDiretoria;
+        } else if (indice % 31 == 6) {
+            categoria = kCatImobilizado;
+        }
+        const Pessoa* fornecedor = nullptr;
+        const Pessoa* cliente = nullptr;
+        if (devolucao)
+            cliente = &ref_.clientes[static_cast<size_t>(rnd_.Below(static_cast<int>(ref_.clientes.size())))];
+        else if (categoria == kCatGado)
+            fornecedor =
+                &ref_.fornecedores[static_cast<size_t>(10 * (1 + rnd_.Below(kFornecedores / 10)) - 1)];
+        else
+            fornecedor = &ref_.fornecedores[static_cast<size_t>(
+                rnd_.Below(static_cast<int>(ref_.fornecedores.size())))];
+
+        rtl::TDateTime inicio = rtl::EncodeDate(kDemoNotasAnoInicial, 1, 1);
+        rtl::TDateTime fim = rtl::EncodeDate(kDemoNotasAnoInicial + kDemoNotasMeses / 12, 1, 1) - 1;
+        rtl::TDateTime entrada = inicio + rnd_.Below(static_cast<int>(fim - inicio) + 1);
+        rtl::TDateTime emissao = entrada - rnd_.Below(6);
+        // Some notes are booked in a later period than they arrived.
+        rtl::TDateTime livro = indice % 13 == 4 ? entrada + 20 + rnd_.Below(25) : entrada;
+
+        long long numero = 1000 + static_cast<long long>(rnd_.Below(900000));
+        std::string serie = std::to_string(1 + rnd_.Below(3));
+        bool eletronica = categoria != kCatGado && categoria != kCatConsumo && !(indice % 11 == 2);
+        int modelo = eletronica ? 1 : (categoria == kCatGado ? 3 : (indice % 2 ? 2 : 5));
+
+        double produtos = rnd_.Amount(150, 48000);
+        double ipi = rnd_.Chance(30) ? produtos * 0.05 : 0;
+        double frete = rnd_.Chance(40) ? rnd_.Amount(50, 1800) : 0;
+        double desconto = rnd_.Chance(20) ? rnd_.Amount(5, 300) : 0;
+        double total = produtos + ipi + frete - desconto;
+
+        Variant idNfe, chave;
+        if (eletronica) {
+            ++nfe_;
+            idNfe = nfe_;
+            bool propria = devolucao || indice % 9 == 1;
+            const std::string& cnpj = propria ? emp.cnpj : (fornecedor ? fornecedor->cnpj : cliente->cnpj);
+            std::string uf = propria ? emp.uf : (fornecedor ? fornecedor->uf : cliente->uf);
+            int forma = propria && indice % 5 == 0 ? 6 : 1;
+            std::string key = ChaveAcesso(uf, emissao, cnpj, serie, numero, forma);
+            chave = key;
+            char nfeSit = situacao == 'C' ? 'C' : situacao == 'R' ? 'G' : 'A';
+            if (propria && situacao == 'A')
+                nfeSit = "DP"[indice % 2];
+            bool comXml = indice % 10 != 8;
+            nf_->Reset();
+            nf_->Bind("ID", idNfe);
+            nf_->Bind("EMPRESA", emp.codigo);
+            nf_->Bind("NUMERO", numero);
+            nf_->Bind("SERIE", serie);
+            nf_->Bind("SITUACAO", std::string(1, nfeSit));
+            nf_->Bind("EMITENTE", propria ? 0 : 1);
+            nf_->Bind("FORMA", forma);
+            nf_->Bind("CHAVE", key);
+            nf_->Bind("PROTOCOLO", nfeSit == 'A' || nfeSit == 'C'
+                                       ? Variant("1" + Pad(50 + indice % 40, 2) + Digits(rnd_, 12))
+                                       : Variant());
+            nf_->Bind("EMISSAO", Variant::DateTime(emissao + 0.375));
+            nf_->Bind("AUTORIZACAO", nfeSit == 'A' ? Variant::DateTime(emissao + 0.38) : Variant());
+            nf_->Bind("XML", comXml ? Variant(Xml(key, emp, fornecedor, cliente, numero, serie, emissao,
+                                                  total, nfeSit))
+                                    : Variant());
+            nf_->Bind("USUARIO", propria ? Variant("NOTAS") : Variant("INTEGRACAO"));
+            nf_->Bind("CRIACAO", Variant::DateTime(emissao + 0.3 + rnd_.Below(100) / 1000.0));
+            nf_->Execute();
+            if (indice % 37 == 12) {
+                int letras = 1 + static_cast<int>(indice % 2);
+                for (int s = 1; s <= letras; ++s) {
+                    cceSt_->Reset();
+                    cceSt_->Bind("ID", ++cce_);
+                    cceSt_->Bind("NFE", idNfe);
+                    cceSt_->Bind("SEQ", s);
+                    cceSt_->Bind("TEXTO", s == 1 ? "Correção do endereço de entrega: Rodovia BR-163, km 12."
+                                                 : "Correção da espécie dos volumes: caixas.");
+                    cceSt_->Bind("PROTOCOLO", "1" + Digits(rnd_, 14));
+                    cceSt_->Bind("DATA", Variant::DateTime(emissao + s));
+                    cceSt_->Execute();
+                }
+            }
+        }
+
+        bool divergenciaBaixada = (situacao == 'C' || situacao == 'D' || situacao == 'R') && indice % 3 == 0;
+        bool ajuste = indice % 41 == 9;
+        int cidadeOrigem = 1 + rnd_.Below(static_cast<int>(kCidadesNotas.size()));
+        nota_->Reset();
+        nota_->Bind("SEQ", seq_);
+        nota_->Bind("EMPRESA", emp.codigo);
+        nota_->Bind("NUMERO", numero);
+        nota_->Bind("SERIE", serie);
+        nota_->Bind("ESPECIE", eletronica ? "NFE" : (modelo == 3 ? "NFP" : "NF"));
+        nota_->Bind("EMISSAO", Variant::DateTime(emissao));
+        nota_->Bind("ENTRADA", Variant::DateTime(entrada));
+        nota_->Bind("LIVRO", Variant::DateTime(livro));
+        nota_->Bind("ORIGEM", std::string(1, origem));
+        nota_->Bind("SITUACAO", std::string(1, situacao));
+        nota_->Bind("CONFERIDA", situacao == 'F' ? "S" : "N");
+        nota_->Bind("FORNECEDOR", fornecedor ? Variant(fornecedor->codigo) : Variant());
+        nota_->Bind("CLIENTE", cliente ? Variant(cliente->codigo) : Variant());
+        nota_->Bind("CATEGORIA", categoria);
+        nota_->Bind("INDICE", indice % 47 == 3 ? 2 : 1);
+        nota_->Bind("TRANSPORTADORA", frete > 0 ? Variant(1 + rnd_.Below(kTransportadoras)) : Variant());
+        nota_->Bind("NFE", idNfe);
+        nota_->Bind("CHAVE", chave);
+        nota_->Bind("MODELO", modelo);
+        nota_->Bind("MODALIDADE", frete > 0 ? Variant(1 + rnd_.Below(2)) : Variant(3));
+        nota_->Bind("PROPRIEDADE",
+                    categoria == kCatGado ? Variant(1 + rnd_.Below(kPropriedades)) : Variant());
+        nota_->Bind("PRODUTOS", produtos);
+        nota_->Bind("DESCONTOS", desconto);
+        nota_->Bind("FRETE", frete);
+        nota_->Bind("DESPESAS", 0);
+        nota_->Bind("IPI", ipi);
+        nota_->Bind("ST", 0);
+        nota_->Bind("SERVICO", 0);
+        nota_->Bind("TOTAL", total);
+        nota_->Bind("BRUTO", rnd_.Amount(10, 30000));
+        nota_->Bind("LIQUIDO", rnd_.Amount(10, 28000));
+        nota_->Bind("UF", fornecedor ? fornecedor->uf : cliente->uf);
+        nota_->Bind("TIPO_FRETE", frete > 0 ? 1 : 9);
+        nota_->Bind("ORIGEM_FRETE", frete > 0 ? Variant(cidadeOrigem) : Variant());
+        nota_->Bind("DESTINO_FRETE", frete > 0 ? Variant(1 + (cidadeOrigem % 12)) : Variant());
+        nota_->Bind("USU_DIV", divergenciaBaixada ? Variant("NOTAS") : Variant());
+        nota_->Bind("DATA_DIV", divergenciaBaixada ? Variant::DateTime(entrada + 2) : Variant());
+        nota_->Bind("JUST_DIV",
+                    divergenciaBaixada ? Variant("Diferença de preço aceita pelo comprador.") : Variant());
+        nota_->Bind("USU_AJUSTE", ajuste ? Variant("NOTAS") : Variant());
+        nota_->Bind("DATA_AJUSTE", ajuste ? Variant::DateTime(entrada + 3) : Variant());
+        nota_->Bind("OBS", indice % 8 == 0 ? Variant("Mercadoria conferida no recebimento.") : Variant());
+        nota_->Execute();
+
+        if (devolucao) {
+            devSt_->Reset();
+            devSt_->Bind("ID", ++dev_);
+            devSt_->Bind("EMPRESA", emp.codigo);
+            devSt_->Bind("CLIENTE", cliente->codigo);
+            devSt_->Bind("NOTA", seq_);
+            devSt_->Bind("DATA", Variant::DateTime(entrada));
+            devSt_->Bind("MOTIVO", "Produto avariado no transporte");
+            devSt_->Execute();
+        }
+        if ((origem == 'F' || origem == 'E') && indice % 4 != 0) {
+            for (const char* especie : {"Bovino macho", "Bovino fêmea"}) {
+                int qtd = 10 + rnd_.Below(60);
+                espSt_->Reset();
+                espSt_->Bind("ID", ++esp_);
+                espSt_->Bind("NOTA", seq_);
+                espSt_->Bind("ESPECIE", especie);
+                espSt_->Bind("QTD", qtd);
+                espSt_->Bind("PESO", qtd * 480.0);
+                espSt_->Bind("UNIT", 3200.0);
+                espSt_->Bind("TOTAL", qtd * 3200.0);
+                espSt_->Execute();
+            }
+        }
+        if (origem == 'A' && indice % 3 == 0 && ref_.empresas.size() > 1) {
+            transfSt_->Reset();
+            transfSt_->Bind("ID", ++transf_);
+            transfSt_->Bind("NOTA", seq_);
+            transfSt_->Bind("ORIGEM",
+                            ref_.empresas[(static_cast<size_t>(emp.codigo)) % ref_.empresas.size()].codigo);
+            transfSt_->Bind("SAIDA", 5000 + indice);
+            transfSt_->Execute();
+        }
+        if (indice % 10 == 3) {
+            int linhas = 1 + static_cast<int>(indice % 4);
+            for (int h = 0; h < linhas; ++h) {
+                histSt_->Reset();
+                histSt_->Bind("ID", ++hist_);
+                histSt_->Bind("NOTA", seq_);
+                histSt_->Bind("DATA", Variant::DateTime(entrada + 1 + h + 0.4));
+                histSt_->Bind("USUARIO", h % 2 ? "NOTAS" : "DURNA");
+                histSt_->Bind("TABELA", h == 3 ? "ITEM_ENTRADA" : "NOTA_ENTRADA");
+                static constexpr const char* kCampos[] = {"DATA_EMISSAO", "VALOR_TOTAL", "OBSERVACOES",
+                                                          "QUANTIDADE"};
+                histSt_->Bind("CAMPO", kCampos[h]);
+                if (h == 2) {
+                    // Long observations: the history shows only their start.
+                    histSt_->Bind("ANTES", std::string(300, 'a'));
+                    histSt_->Bind("DEPOIS", "Entrega parcial; " + std::string(290, 'b'));
+                } else {
+                    histSt_->Bind("ANTES", h == 0 ? DateText(emissao - 1, false) : Money(total + 10));
+                    histSt_->Bind("DEPOIS", h == 0 ? DateText(emissao, false) : Money(total));
+                }
+                histSt_->Execute();
+            }
+        }
+    }
+
+    void Finish() {
+        RestartSequence(conn_, "DURNA_MAT.SQ_NOTA_ENTRADA", seq_ + 1);
+        RestartSequence(conn_, "DURNA_NFE.SQ_NOTA_FISCAL", nfe_ + 1);
+        RestartSequence(conn_, "DURNA_NFE.SQ_NOTA_FISCAL_CCE", cce_ + 1);
+        RestartSequence(conn_, "DURNA_MAT.SQ_HISTORICO_ALTERACAO_NF", hist_ + 1);
+        RestartSequence(conn_, "DURNA_VEN.SQ_DEVOLUCAO_CLIENTE", dev_ + 1);
+        RestartSequence(conn_, "DURNA_PEC.SQ_ITEM_ESPECIE_NOTA", esp_ + 1);
+    }
+
+private:
+    std::string ChaveAcesso(const std::string& uf, rtl::TDateTime emissao, const std::string& cnpj,
+                            const std::string& serie, long long numero, int forma) {
+        int orgao = 50;
+        for (const Estado& e : kEstados)
+            if (uf == e.uf)
+                orgao = e.orgao;
+        int y, m, d;
+        rtl::DecodeDate(emissao, y, m, d);
+        std::string key = Pad(orgao, 2) + Pad(y % 100, 2) + Pad(m, 2) + Pad(std::stoll(cnpj), 14) + "55" +
+                          Pad(std::stoll(serie), 3) + Pad(numero, 9) + std::to_string(forma) +
+                          Digits(rnd_, 8);
+        return key + std::to_string(DigitoChaveAcesso(key));
+    }
+
+    static std::string Xml(const std::string& key, const Empresa& emp, const Pessoa* fornecedor,
+                           const Pessoa* cliente, long long numero, const std::string& serie,
+                           rtl::TDateTime emissao, double total, char situacao) {
+        const Pessoa& p = fornecedor ? *fornecedor : *cliente;
+        std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        x += "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">\n";
+        x += "<NFe><infNFe Id=\"NFe" + key + "\" versao=\"4.00\">\n";
+        x += "<ide><cUF>" + key.substr(0, 2) +
+             "</cUF><natOp>Venda de mercadoria</natOp><mod>55</mod><serie>" + serie + "</serie><nNF>" +
+             std::to_string(numero) + "</nNF><dhEmi>" + DateText(emissao + 0.375, true) +
+             "</dhEmi><tpNF>1</tpNF></ide>\n";
+        x += "<emit><CNPJ>" + p.cnpj + "</CNPJ><xNome>" + p.nome + "</xNome><enderEmit><UF>" + p.uf +
+             "</UF></enderEmit></emit>\n";
+        x += "<dest><CNPJ>" + emp.cnpj + "</CNPJ><enderDest><UF>" + emp.uf + "</UF></enderDest></dest>\n";
+        x += "<total><ICMSTot><vNF>" + Money(total) + "</vNF></ICMSTot></total>\n";
+        x += "</infNFe></NFe>\n";
+        x += "<protNFe versao=\"4.00\"><infProt><chNFe>" + key + "</chNFe><cStat>" +
+             (situacao == 'G' ? "110" : "100") + "</cStat></infProt></protNFe>\n";
+        x += "</nfeProc>\n";
+        return x;
+    }
+
+    Connection& conn_;
+    const Referencia& ref_;
+    Random& rnd_;
+    long long seq_ = 0, nfe_ = 0, cce_ = 0, hist_ = 0, dev_ = 0, esp_ = 0, transf_ = 0;
+    std::unique_ptr<Statement> nota_, nf_, cceSt_, histSt_, devSt_, espSt_, transfSt_;
+};
+
+void WriteNotes(Connection& conn, int count, uint64_t seed, long long firstIndex) {
+    Referencia ref = LoadReferencia(conn);
+    if (ref.empresas.empty() || ref.fornecedores.empty() || ref.clientes.empty())
+        return;
+    Random rnd(seed);
+    NoteWriter writer(conn, ref, rnd);
+    for (long long i = 0; i < count; ++i)
+        writer.Write(firstIndex + i);
+    writer.Finish();
+}
+
+} // namespace
+
+int DigitoChaveAcesso(const std::string& key43) {
+    int sum = 0, weight = 2;
+    for (size_t i = key43.size(); i-- > 0;) {
+        sum += (key43[i] - '0') * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    int r = sum % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+int DemoNotasCount(const DemoSize& size) {
+    int companies = std::max(1, size.companies);
+    return 150 * companies * std::max(1, companies / 3);
+}
+
+void FillDemoNotas(Connection& conn, const DemoSize& size) {
+    Transaction tx(conn);
+    Random rnd(size.seed ^ 0x4e4f544153ull);
+    WriteReferencia(conn, rnd);
+    WriteNotes(conn, DemoNotasCount(size), size.seed + 1, 0);
+    tx.Commit();
+}
+
+void AddDemoNotas(Connection& conn, int count, uint32_t seed) {
+    Transaction tx(conn);
+    long long first = MaxOf(conn, "SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA");
+    WriteNotes(conn, count, seed, first);
+    tx.Commit();
+}
+
+} // namespace hostdb

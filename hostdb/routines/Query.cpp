@@ -1,0 +1,31 @@
+#include "hostdb/routines/Query.h"
+
+#include <cctype>
+
+namespace hostdb::detail {
+
+std::optional<std::vector<rtl::Variant>> FirstRow(db::sqlite::Connection& conn, const std::string& sql,
+                                                  const Params& params) {
+    auto stmt = conn.Prepare(sql);
+    for (const auto& [name, value] : params)
+        stmt->Bind(name, value);
+    if (!stmt->Step())
+        return std::nullopt;
+    std::vector<rtl::Variant> row;
+    row.reserve(stmt->ColumnCount());
+    for (int i = 0; i < stmt->ColumnCount(); ++i)
+        row.push_back(stmt->Value(i));
+    return row;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string SessionUser(const db::sqlite::Connection& conn) {
+    return Upper(conn.User());
+}
+
+} // namespace hostdb::detail

@@ -1,0 +1,23 @@
+#pragma once
+// Small statement helpers for routine bodies.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/sqlite/Driver.h"
+
+namespace hostdb::detail {
+
+using Params = std::map<std::string, rtl::Variant>;
+
+// The first row of a query, or nothing.
+std::optional<std::vector<rtl::Variant>> FirstRow(db::sqlite::Connection& conn, const std::string& sql,
+                                                  const Params& params = {});
+
+// The session's user in upper case, as names are stored.
+std::string SessionUser(const db::sqlite::Connection& conn);
+
+std::string Upper(std::string s);
+
+} // namespace hostdb::detail

@@ -1,0 +1,51 @@
+#pragma once
+// The host's stored routines, registered on each connection the host opens.
+// Their names, arguments and answers are what the module calls; how they
+// work inside is ours.
+#include <string>
+#include <vector>
+
+#include "platform/db/sqlite/Driver.h"
+#include "platform/rtl/Variant.h"
+
+namespace hostdb {
+
+// DURNA.PKG_DURNA: current company, edit rights and form permissions.
+void RegisterPkgDurna(db::sqlite::Connection& conn);
+// DURNA.PKG_ERRO: database error texts in the user's words.
+void RegisterPkgErro(db::sqlite::Connection& conn);
+// DURNA.SET_NLS_PARAMETERS, DURNA.SO_NUMERO, DURNA.PERMISSAO_EMPRESA.
+void RegisterDurnaRoutines(db::sqlite::Connection& conn);
+// DURNA_FIS.PKG_INCONSISTENCIA_CONTABIL: inconsistencies found by the accounting integration.
+void RegisterPkgInconsistenciaContabil(db::sqlite::Connection& conn);
+// DURNA_NFE: situation and emission-form texts of documents and screens.
+void RegisterDurnaNfe(db::sqlite::Connection& conn);
+std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
+std::string DescricaoFormaEmissao(long long forma);
+
+// The session key of the current company (PKG_DURNA.SET_EMPRESA / GET_EMPRESA).
+inline constexpr const char* kSessionEmpresa = "DURNA.PKG_DURNA.EMPRESA";
+
+// Translates a database error text: known ORA codes become a Portuguese
+// message, any other text comes back unchanged.
+std::string TraduzMensagemErro(const std::string& texto);
+
+// The digits of a text; Null when there are none.
+rtl::Variant SoNumero(const rtl::Variant& texto);
+
+// One accounting inconsistency waiting in the session.
+struct Inconsistencia {
+    rtl::Variant codigoEmpresa;
+    rtl::Variant data; // Null: the server's date and time when recorded
+    std::string chave;
+    std::string especie;
+    std::string documento;
+    std::string descricaoErro;
+};
+
+// What the accounting integration calls when it finds an inconsistency.
+void RegistraInconsistencia(db::sqlite::Connection& conn, const Inconsistencia& item);
+// The inconsistencies kept in the session (written or not).
+std::vector<Inconsistencia> InconsistenciasDaSessao(const db::sqlite::Connection& conn);
+
+} // namespace hostdb

@@ -1,0 +1,154 @@
+// Opening host databases: schema versions, the settings file and its role password.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "hostdb/HostDatabase.h"
+#include "tests/support/HostDbFixture.h"
+
+using rtl::Variant;
+
+namespace {
+
+class HostDatabase : public HostDbFixture {
+protected:
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        std::string path = Dir() + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(HostDatabase, ReopeningKeepsDataAndSchema) {
+    AddCompany(1, "Matriz");
+    auto again = Connect("OUTRO");
+    EXPECT_EQ(Value(*again, "SELECT RAZAO_SOCIAL FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString(),
+              "Matriz");
+    EXPECT_EQ(Value(*again, "SELECT USER FROM DUAL").AsString(), "OUTRO");
+    // Every shipped file is recorded once.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.HOSTDB_SCHEMA").AsInteger(),
+              static_cast<int64_t>(hostdb::SchemaFiles().size()));
+}
+
+TEST_F(HostDatabase, OpeningAMissingFileWithoutCreateFails) {
+    hostdb::HostOptions o = Options();
+    o.path = Dir() + "/nada.db";
+    o.create = false;
+    EXPECT_THROW(hostdb::OpenHostDatabase(o), rtl::Exception);
+}
+
+TEST_F(HostDatabase, SchemaFilesMayOnlyGrow) {
+    const std::string v1 = "CREATE TABLE DURNA.TESTE_A (ID NUMBER(10) PRIMARY KEY);\n";
+    const std::string v2 = v1 + "CREATE TABLE DURNA.TESTE_B (ID NUMBER(10) PRIMARY KEY);\n";
+    const std::string changed = "CREATE TABLE DURNA.TESTE_A (ID NUMBER(12) PRIMARY KEY);\n"
+                                "CREATE TABLE DURNA.TESTE_B (ID NUMBER(10) PRIMARY KEY);\n";
+
+    hostdb::ApplySchema(Db(), {{"TESTE.sql", v1}});
+    Db().Execute("INSERT INTO DURNA.TESTE_A (ID) VALUES (1)");
+    hostdb::ApplySchema(Db(), {{"TESTE.sql", v1}}); // nothing new: nothing runs
+    hostdb::ApplySchema(Db(), {{"TESTE.sql", v2}}); // only the new statement runs
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.TESTE_A").AsInteger(), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.TESTE_B").AsInteger(), 0);
+
+    EXPECT_THROW(hostdb::ApplySchema(Db(), {{"TESTE.sql", changed}}), rtl::Exception);
+    EXPECT_THROW(hostdb::ApplySchema(Db(), {{"TESTE.sql", v1}}), rtl::Exception); // shrunk
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.TESTE_A").AsInteger(), 1);
+}
+
+TEST_F(HostDatabase, AFailingSchemaFileLeavesTheDatabaseAsItWas) {
+    const std::string bad = "CREATE TABLE DURNA.TESTE_C (ID NUMBER(10) PRIMARY KEY);\n"
+                            "CREATE TABLE DURNA.TESTE_C (ID NUMBER(10) PRIMARY KEY);\n";
+    EXPECT_THROW(hostdb::ApplySchema(Db(), {{"RUIM.sql", bad}}), rtl::Exception);
+    EXPECT_FALSE(Db().InTransaction());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.HOSTDB_SCHEMA WHERE ARQUIVO = 'RUIM.sql'").AsInteger(), 0);
+    EXPECT_THROW(Value("SELECT COUNT(*) FROM DURNA.TESTE_C"), db::sqlite::EngineError);
+}
+
+TEST_F(HostDatabase, ReadRolePasswordFromTheSettingsFile) {
+    const std::string good = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012";
+    struct Case {
+        const char* text;
+        std::string expected;
+    } cases[] = {
+        {"[Database]\nRolePassword=ABCDEFGHIJKLMNOPQRSTUVWXYZ012\n", good},
+        {"; settings\n[Other]\nRolePassword=XXXX\n[database]\nrolepassword = "
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ012\r\n",
+         good},
+        {"[Database]\nServer=x\n", ""},
+        {"[Database]\nRolePassword=\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hostdb::ReadRolePassword(WriteFile("case.ini", c.text)), c.expected) << c.text;
+    EXPECT_EQ(hostdb::ReadRolePassword(Dir() + "/missing.ini"), "");
+
+    for (const char* bad : {"abcdefghijklmnopqrstuvwxyz012", "SHORT123", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123",
+                            "0BCDEFGHIJKLMNOPQRSTUVWXYZ012"}) {
+        std::string path = WriteFile("bad.ini", std::string("[Database]\nRolePassword=") + bad + "\n");
+        try {
+            hostdb::ReadRolePassword(path);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(std::string(e.Message).find(bad), std::string::npos) << e.Message;
+        }
+    }
+}
+
+TEST_F(HostDatabase, EnsureSettingsFileCreatesAPrivatePassword) {
+    std::string path = Dir() + "/notas.ini";
+    std::string password = hostdb::EnsureSettingsFile(path);
+    EXPECT_TRUE(hostdb::IsValidRolePassword(password));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(hostdb::ReadRolePassword(path), password);
+    EXPECT_EQ(hostdb::EnsureSettingsFile(path), password); // kept
+
+    // An existing file keeps its other settings and gains the key.
+    std::string other = WriteFile("outro.ini", "[Geral]\nIdioma=1\n\n[Database]\nServidor=local\n");
+    std::string added = hostdb::EnsureSettingsFile(other);
+    EXPECT_EQ(ReadFile(other),
+              "[Geral]\nIdioma=1\n\n[Database]\nRolePassword=" + added + "\nServidor=local\n");
+
+    // The host then accepts exactly that password.
+    hostdb::HostOptions o = Options();
+    o.rolePassword.clear();
+    o.settingsPath = path;
+    o.create = false;
+    auto session = hostdb::OpenHostDatabase(o);
+    session->Execute("SET ROLE DURNA_USER IDENTIFIED BY " + password);
+    EXPECT_THROW(session->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword),
+                 db::sqlite::EngineError);
+}
+
+TEST(RolePassword, NewPasswordsAreValidAndDiffer) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 64; ++i) {
+        std::string p = hostdb::NewRolePassword();
+        EXPECT_TRUE(hostdb::IsValidRolePassword(p)) << p;
+        seen.insert(p);
+    }
+    EXPECT_EQ(seen.size(), 64u);
+}
+
+TEST(RolePassword, ConstantTimeEquals) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"ABC", "ABC", true}, {"ABC", "ABD", false}, {"ABC", "AB", false}, {"", "", true}, {"", "A", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(hostdb::ConstantTimeEquals(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+} // namespace

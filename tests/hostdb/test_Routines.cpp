@@ -1,0 +1,263 @@
+// The host routines as the module calls them, on a fresh host database.
+#include <gtest/gtest.h>
+
+#include "hostdb/routines/Routines.h"
+#include "tests/support/HostDbFixture.h"
+
+using rtl::Variant;
+
+namespace {
+
+const char kRightsQuery[] = "SELECT NVL(DURNA.PKG_DURNA.get_NO_INSERT,0) NO_INSERT, "
+                            "NVL(DURNA.PKG_DURNA.get_NO_UPDATE,0) NO_UPDATE, "
+                            "NVL(DURNA.PKG_DURNA.get_NO_DELETE,0) NO_DELETE from DUAL";
+
+class Routines : public HostDbFixture {};
+
+TEST_F(Routines, RightsAnswerFromTheUsersTable) {
+    struct Case {
+        const char* user;
+        Variant noInsert, noUpdate, noDelete;
+        bool active;
+        const char* expected; // NO_INSERT, NO_UPDATE, NO_DELETE after NVL(...,0)
+    } cases[] = {
+        {"PLENO", {}, {}, {}, true, "0\t0\t0"},      {"LEITOR", 1, 1, 1, true, "1\t1\t1"},
+        {"SEM_ALTERAR", {}, 1, {}, true, "0\t1\t0"}, {"CODIGO_DOIS", 0, 2, {}, true, "0\t2\t0"},
+        {"INATIVO", {}, {}, {}, false, "1\t1\t1"},
+    };
+    for (const Case& c : cases)
+        AddUser(c.user, c.noInsert, c.noUpdate, c.noDelete, {}, c.active);
+    for (const Case& c : cases) {
+        auto session = Connect(c.user);
+        EXPECT_EQ(Rows(*session, kRightsQuery), std::vector<std::string>{c.expected}) << c.user;
+    }
+    // Someone the host does not know may change nothing.
+    auto stranger = Connect("DESCONHECIDO");
+    EXPECT_EQ(Rows(*stranger, kRightsQuery), std::vector<std::string>{"1\t1\t1"});
+}
+
+TEST_F(Routines, CompanyIsKeptPerConnection) {
+    auto other = Connect("NOTAS");
+    const char setBlock[] = "BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;";
+    const char getQuery[] = "select DURNA.PKG_DURNA.Get_Empresa EMPRESA from dual";
+
+    EXPECT_TRUE(Value(getQuery).IsNull());
+    Db().Execute(setBlock, {{"empresa", 3.0}});
+    other->Execute(setBlock, {{"empresa", 7.0}});
+    EXPECT_EQ(Value(getQuery).AsInteger(), 3);
+    EXPECT_EQ(Value(*other, getQuery).AsInteger(), 7);
+    EXPECT_EQ(Value("SELECT 1 FROM DUAL WHERE DURNA.PKG_DURNA.GET_EMPRESA = 3").AsInteger(0), 1);
+
+    Db().Execute(setBlock, {{"empresa", 1}});
+    EXPECT_EQ(Value(getQuery).AsInteger(), 1);
+    EXPECT_EQ(Value(*other, getQuery).AsInteger(), 7);
+
+    // The module adopts the host's handle: same session, same company, same routines.
+    auto adopted = db::sqlite::Connection::Adopt(Db().Handle());
+    EXPECT_EQ(Value(*adopted, getQuery).AsInteger(), 1);
+    adopted->Execute(setBlock, {{"empresa", 4}});
+    EXPECT_EQ(Value(getQuery).AsInteger(), 4);
+    EXPECT_EQ(adopted->User(), "NOTAS");
+}
+
+TEST_F(Routines, CompanyPermissionFollowsTheUsersCompanies) {
+    for (int c : {1, 2, 3})
+        AddCompany(c, "Empresa " + std::to_string(c));
+    AddUser("NOTAS", {}, {}, {}, {1, 3});
+    AddUser("OUTRO", {}, {}, {}, {2});
+    AddUser("PARADO", {}, {}, {}, {1, 2, 3}, false);
+
+    struct Case {
+        const char* user;
+        const char* permitted; // PERMISSAO_EMPRESA of companies 1, 2, 3
+        std::vector<std::string> view;
+    } cases[] = {
+        {"NOTAS", "1\t0\t1", {"1", "3"}},
+        {"OUTRO", "0\t1\t0", {"2"}},
+        {"PARADO", "0\t0\t0", {}},
+        {"NINGUEM", "0\t0\t0", {}},
+    };
+    for (const Case& c : cases) {
+        auto session = Connect(c.user);
+        EXPECT_EQ(Rows(*session, "SELECT DURNA.PERMISSAO_EMPRESA(1), DURNA.permissao_empresa(2),"
+                                 " DURNA.PERMISSAO_EMPRESA(p_codigo_empresa => 3) FROM DUAL"),
+                  std::vector<std::string>{c.permitted})
+            << c.user;
+        EXPECT_EQ(Rows(*session, "SELECT CODIGO_EMPRESA FROM DURNA.EMPRESAS_PERMITIDAS ORDER BY 1"), c.view)
+            << c.user;
+    }
+}
+
+TEST(ErrorTranslation, KnownCodesBecomePortugueseOthersStay) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"ORA-00001: unique constraint (DURNA_FIS.PK_EMPRESA) violated",
+         "Registro já cadastrado: a chave informada já existe (DURNA_FIS.PK_EMPRESA)."},
+        {"ORA-01400: cannot insert NULL into (\"DURNA_FIS\".\"EMPRESA\".\"RAZAO_SOCIAL\")",
+         "Campo obrigatório não informado: DURNA_FIS.EMPRESA.RAZAO_SOCIAL."},
+        {"ORA-02291: integrity constraint (DURNA_MAT.FK_X) violated - parent key not found",
+         "Registro relacionado não encontrado: verifique o código informado (DURNA_MAT.FK_X)."},
+        {"ORA-02292: integrity constraint (DURNA_MAT.FK_X) violated - child record found",
+         "O registro possui registros dependentes e não pode ser excluído (DURNA_MAT.FK_X)."},
+        {"ORA-01403: no data found", "Nenhum registro encontrado."},
+        {"ORA-01722: invalid number", "Número inválido."},
+        {"ORA-12899: value too large for column \"DURNA\".\"LOG_DURNA\".\"FORM\" (actual: 120, maximum: 100)",
+         "Valor muito grande para o campo DURNA.LOG_DURNA.FORM (informado: 120, máximo: 100)."},
+        {"ORA-20001: Nota já contabilizada!\nORA-06512: at \"DURNA_MAT.PKG_NOTA\", line 10",
+         "Nota já contabilizada!"},
+        {"ORA-20999: Limite excedido", "Limite excedido"},
+        {"General SQL error.\nORA-00001: unique constraint (DURNA.PK_USUARIO) violated",
+         "Registro já cadastrado: a chave informada já existe (DURNA.PK_USUARIO)."},
+        {"ORA-00942: table or view does not exist", "ORA-00942: table or view does not exist"},
+        {"ORA-20001: ", "ORA-20001: "},
+        {"ORA-123: curto demais", "ORA-123: curto demais"},
+        {"Campo obrigatório", "Campo obrigatório"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hostdb::TraduzMensagemErro(c.text), c.expected) << c.text;
+}
+
+TEST_F(Routines, ErrorTranslationThroughSql) {
+    for (const char* sql : {"select DURNA.pkg_erro.mensagem_erro(:1) mensagem from dual",
+                            "select DURNA.pkg_erro.MENSAGEM_PKG(:1) mensagem from dual"}) {
+        EXPECT_EQ(Value(sql, {{"1", "ORA-01403: no data found"}}).AsString(), "Nenhum registro encontrado.");
+        EXPECT_EQ(Value(sql, {{"1", "Erro qualquer"}}).AsString(), "Erro qualquer");
+        EXPECT_TRUE(Value(sql, {{"1", Variant()}}).IsNull());
+    }
+    // A routine's own error reads as the database's and translates to its text.
+    try {
+        Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA('abc'); END;");
+        FAIL() << "a non-numeric company was accepted";
+    } catch (const db::sqlite::EngineError& e) {
+        EXPECT_NE(std::string(e.Message).find("ORA-06502"), std::string::npos) << e.Message;
+    }
+}
+
+TEST_F(Routines, SoNumeroKeepsDigitsOnly) {
+    struct Case {
+        Variant in;
+        Variant out;
+    } cases[] = {
+        {"12.345.678/0001-95", "12345678000195"},
+        {"(67) 3321-0000", "6733210000"},
+        {"abc", Variant()},
+        {"", Variant()},
+        {Variant(), Variant()},
+        {"007", "007"},
+    };
+    for (const Case& c : cases) {
+        Variant got = Value("select DURNA.SO_NUMERO(:t) from dual", {{"t", c.in}});
+        EXPECT_EQ(got, c.out) << c.in.AsString();
+        EXPECT_EQ(hostdb::SoNumero(c.in), c.out) << c.in.AsString();
+    }
+}
+
+TEST_F(Routines, InconsistenciesAreWrittenOnceAndCleared) {
+    const char add[] = "BEGIN DURNA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(:e, :d, :c, :s, "
+                       ":doc, :msg); END;";
+    const char grava[] = "BEGIN  DURNA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;";
+    const char zera[] = "BEGIN  DURNA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+                        "DURNA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;";
+    const char list[] = "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, USUARIO"
+                        " FROM DURNA_FIS.INCONSISTENCIA_CONTABILIZACAO ORDER BY DATA, ESPECIE";
+    rtl::TDateTime day = 46006; // 15/12/2025
+    Db().Execute(add, {{"e", 1},
+                       {"d", Variant::DateTime(day)},
+                       {"c", "NE-10"},
+                       {"s", "NFE"},
+                       {"doc", "123"},
+                       {"msg", "Conta contábil sem centro de custo"}});
+    hostdb::RegistraInconsistencia(Db(),
+                                   {2, Variant::DateTime(day), "NE-11", "CTE", "77", "Histórico ausente"});
+
+    // Another session keeps its own list.
+    auto other = Connect("NOTAS");
+    other->Execute(grava);
+    EXPECT_TRUE(Rows(Db(), list).empty());
+
+    Db().Execute(grava);
+    Db().Execute(grava); // already written: no second copy
+    std::vector<std::string> expected{
+        "2\t15/12/2025\tNE-11\tCTE\t77\tHistórico ausente\tNOTAS",
+        "1\t15/12/2025\tNE-10\tNFE\t123\tConta contábil sem centro de custo\tNOTAS"};
+    EXPECT_EQ(Rows(Db(), list), expected);
+    EXPECT_EQ(Value("select count(*) from DURNA_FIS.inconsistencia_contabilizacao i").AsInteger(), 2);
+
+    Db().Execute(zera);
+    EXPECT_TRUE(Rows(Db(), list).empty());
+    EXPECT_TRUE(hostdb::InconsistenciasDaSessao(Db()).empty());
+    Db().Execute(grava);
+    EXPECT_TRUE(Rows(Db(), list).empty());
+}
+
+TEST_F(Routines, RoleNeedsTheInstallationsPassword) {
+    Db().Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword);
+
+    struct Case {
+        const char* statement;
+        const char* secret; // must not appear in the error
+    } refused[] = {
+        {"SET ROLE DURNA_USER IDENTIFIED BY ERRADA0SENHA1QUALQUER2ABCDEFG", "ERRADA0SENHA1QUALQUER2ABCDEFG"},
+        {"SET ROLE DURNA_USER IDENTIFIED BY TESTE0ROLE1PASSWORD2ABCDEFGH", "TESTE0ROLE1PASSWORD2ABCDEFGH"},
+        {"SET ROLE DURNA_ADMIN IDENTIFIED BY TESTE0ROLE1PASSWORD2ABCDEFGHI", "TESTE0ROLE1PASSWORD2ABCDEFGHI"},
+    };
+    for (const Case& c : refused) {
+        try {
+            Db().Execute(c.statement);
+            ADD_FAILURE() << "accepted: " << c.statement;
+        } catch (const db::sqlite::EngineError& e) {
+            EXPECT_NE(std::string(e.Message).find("ORA-01979"), std::string::npos) << e.Message;
+            EXPECT_EQ(std::string(e.Message).find(c.secret), std::string::npos) << e.Message;
+        }
+    }
+}
+
+TEST_F(Routines, AnAdoptedHandleKeepsTheRoleCheck) {
+    auto adopted = db::sqlite::Connection::Adopt(Db().Handle());
+    adopted->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword);
+    EXPECT_THROW(adopted->Execute("SET ROLE DURNA_USER IDENTIFIED BY ERRADA0SENHA1QUALQUER2ABCDEFG"),
+                 db::sqlite::EngineError);
+}
+
+TEST_F(Routines, WithoutAnInstallationPasswordNoRoleIsGranted) {
+    hostdb::HostOptions o = Options();
+    o.rolePassword.clear();
+    o.settingsPath = Dir() + "/absent.ini";
+    auto session = hostdb::OpenHostDatabase(o);
+    EXPECT_THROW(session->Execute("SET ROLE DURNA_USER IDENTIFIED BY "), db::sqlite::EngineError);
+    EXPECT_THROW(session->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword),
+                 db::sqlite::EngineError);
+}
+
+TEST_F(Routines, ConnectStepsOfTheDataModuleRun) {
+    Db().Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword);
+    Db().Execute("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
+    EXPECT_EQ(Db().SessionValue("NLS_DATE_FORMAT").AsString(), "DD/MM/YYYY");
+    Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;", {{"empresa", 1.0}});
+    EXPECT_EQ(Value("select DURNA.PKG_DURNA.Get_Empresa EMPRESA from dual").AsInteger(), 1);
+}
+
+TEST_F(Routines, CommitInsideTheAuditBlockEndsTheTransaction) {
+    const char block[] = "begin\n"
+                         " begin\n"
+                         "  insert into DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
+                         "    values (USER, sysdate, :form, :action, :log ); \n"
+                         "  commit;\n"
+                         " EXCEPTION WHEN others THEN\n"
+                         "   null;\n"
+                         " end;\n"
+                         "end;";
+    Db().StartTransaction();
+    Db().Execute("INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (25, 1)");
+    Db().Execute(block, {{"form", "F_NotasEntradaDetalhe"}, {"action", "update"}, {"log", "texto"}});
+    EXPECT_FALSE(Db().InTransaction());
+    auto other = Connect("OUTRO");
+    EXPECT_EQ(Rows(*other, "SELECT USUARIO, FORM, ACTION, OBSERVACAO FROM DURNA.LOG_DURNA"),
+              std::vector<std::string>{"NOTAS\tF_NotasEntradaDetalhe\tupdate\ttexto"});
+    EXPECT_EQ(Value(*other, "SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 25").AsInteger(), 1);
+}
+
+} // namespace
