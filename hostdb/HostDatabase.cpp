@@ -176,6 +176,10 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgErro(conn);
     RegisterPkgInconsistenciaContabil(conn);
     RegisterDurnaNfe(conn);
+    conn.SetUidLookup([](Connection& c) {
+        auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
+        return row ? (*row)[0] : Variant();
+    });
 }
 
 bool ConstantTimeEquals(std::string_view a, std::string_view b) {

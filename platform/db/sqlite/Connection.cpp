@@ -392,11 +392,13 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
     state->db = db;
     state->user = Upper(user);
     SessionState* s = state.get();
-    // The handle owns the state from here: ORA_DRIVER frees it when the handle closes.
-    if (sqlite3_create_function_v2(db, "ORA_DRIVER", 0, SQLITE_UTF8, s, FnDriver, nullptr, nullptr,
-                                   DestroyState) != SQLITE_OK)
-        throw EngineError(0, std::string("cannot prepare the database handle: ") + sqlite3_errmsg(db));
+    // The handle owns the state from here: ORA_DRIVER frees it when the handle closes
+    // (and at once when the registration fails).
+    int rc = sqlite3_create_function_v2(db, "ORA_DRIVER", 0, SQLITE_UTF8, s, FnDriver, nullptr, nullptr,
+                                        DestroyState);
     state.release();
+    if (rc != SQLITE_OK)
+        throw EngineError(0, std::string("cannot prepare the database handle: ") + sqlite3_errmsg(db));
     sqlite3_create_function_v2(db, "ORA_ROUTINE_DECLARE", 2, SQLITE_UTF8, s, FnRoutineDeclare, nullptr,
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "ORA_ROUTINE_INFO", 1, SQLITE_UTF8, s, FnRoutineInfo, nullptr, nullptr,
@@ -924,9 +926,9 @@ void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
         rc = sqlite3_create_function_v2(db_, name.c_str(), -1, SQLITE_UTF8, holder.get(), FnRoutine, nullptr,
                                         nullptr, DestroyHolder);
     }
+    holder.release(); // the handle frees it, also when the registration fails
     if (rc != SQLITE_OK)
         throw EngineError(0, "cannot register routine " + name + ": " + sqlite3_errmsg(db_));
-    holder.release(); // the handle frees it
     auto old = routines_.find(name);
     if (old != routines_.end()) {
         retired_.push_back(std::move(old->second)); // callers may still hold the old signature
@@ -992,7 +994,8 @@ public:
         if (done_)
             return false;
         int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW)
+        row_ = rc == SQLITE_ROW;
+        if (row_)
             return true;
         done_ = true;
         if (rc == SQLITE_DONE) {
@@ -1010,6 +1013,19 @@ public:
         if (!st_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
             throw EngineError(0, "column " + std::to_string(i) + " out of range");
         return ColumnVariant(st_, i, isDate_[static_cast<size_t>(i)]);
+    }
+    bool ColumnText(int i, std::string_view& out) const override {
+        if (!row_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
+            return false;
+        sqlite3_value* v = sqlite3_column_value(st_, i);
+        if (sqlite3_value_type(v) != SQLITE_TEXT)
+            return false;
+        const unsigned char* p = sqlite3_value_text(v);
+        int n = sqlite3_value_bytes(v);
+        if (!p || n <= 0)
+            return false;
+        out = std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+        return true;
     }
 
     void Execute() override {
@@ -1035,6 +1051,7 @@ public:
         }
         sqlite3_reset(st_);
         done_ = false;
+        row_ = false;
         int rc;
         while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
         }
@@ -1064,6 +1081,7 @@ public:
         if (st_)
             sqlite3_reset(st_);
         done_ = false;
+        row_ = false;
     }
 
 private:
@@ -1075,6 +1093,7 @@ private:
     std::vector<bool> isDate_;
     int64_t rows_ = 0;
     bool done_ = false;
+    bool row_ = false; // a row is current
 
     void Describe() {
         int n = sqlite3_column_count(st_);
@@ -1164,12 +1183,39 @@ public:
     std::string User() const override { return core_->User(); }
     void SetUser(const std::string& user) override { core_->SetUser(user); }
 
+    void SetUidLookup(std::function<Variant(Connection&)> lookup) override {
+        if (!lookup)
+            throw EngineError(0, "no lookup for UID");
+        Routine r;
+        r.name = kUidRoutine;
+        r.resultType = "NUMBER";
+        r.body = [lookup = std::move(lookup)](Connection& conn, std::vector<Variant>&) -> Variant {
+            Variant v = conn.SessionValue("UID");
+            if (!v.IsNull())
+                return v;
+            // a lookup that reads UID itself would never end
+            static thread_local int depth = 0;
+            if (depth > 0)
+                throw EngineError(0, "the lookup for UID reads UID");
+            ++depth;
+            struct Leave {
+                ~Leave() { --depth; }
+            } leave;
+            return lookup(conn);
+        };
+        core_->RegisterRoutine(std::move(r), core_);
+    }
+
     void SetRoleCheck(std::function<bool(const std::string&, const std::string&)> check) override {
         auto r = std::make_unique<RoleCheck>();
         r->check = std::move(check);
-        if (sqlite3_create_function_v2(core_->db(), "ORA_ROLE_CHECK", 2, SQLITE_UTF8, r.get(), FnRoleCheck,
-                                       nullptr, nullptr, DestroyRoleCheck) == SQLITE_OK)
-            r.release();
+        int rc = sqlite3_create_function_v2(core_->db(), "ORA_ROLE_CHECK", 2, SQLITE_UTF8, r.get(),
+                                            FnRoleCheck, nullptr, nullptr, DestroyRoleCheck);
+        r.release(); // the handle frees it, also when the registration fails
+        // keeping the old check unnoticed would grant what the new one refuses
+        if (rc != SQLITE_OK)
+            throw EngineError(0,
+                              std::string("cannot install the role check: ") + sqlite3_errmsg(core_->db()));
     }
 
     Variant SessionValue(const std::string& key) const override { return core_->SessionValue(key); }

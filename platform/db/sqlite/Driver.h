@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/SysUtils.h"
@@ -84,6 +85,10 @@ public:
     virtual const ColumnInfo& Column(int i) const = 0;
     // Value of the current row; a DATE column answers a date-time Variant.
     virtual rtl::Variant Value(int i) const = 0;
+    // The current row's column i without a copy: true and its text when the
+    // value is text (never empty: '' is Null), false for anything else, which
+    // Value then answers. The view is valid until the next Step or Reset.
+    virtual bool ColumnText(int i, std::string_view& out) const = 0;
     // Non-queries: run to completion.
     virtual void Execute() = 0;
     // After Execute: the value of a parameter, changed when the block wrote it.
@@ -132,6 +137,11 @@ public:
 
     virtual std::string User() const = 0;
     virtual void SetUser(const std::string& user) = 0;
+
+    // UID, the session user's number: the session value "UID" when the host
+    // set one, else what this lookup answers each time UID is read (the
+    // lookup lives on the handle, so adopted connections use it too).
+    virtual void SetUidLookup(std::function<rtl::Variant(Connection& conn)> lookup) = 0;
 
     // "SET ROLE <role> IDENTIFIED BY <password>" asks this; false fails the
     // statement with ORA-01979.

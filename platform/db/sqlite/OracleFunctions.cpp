@@ -708,8 +708,10 @@ TDateTime ParseDate(const std::string& text, const std::string& mask, TDateTime 
         throw EngineError(1843, ErrorText(1843, "not a valid month"));
     if (y < 1 || y > 9999)
         throw EngineError(1841, ErrorText(1841, "(full) year must be between -4713 and +9999, and not be 0"));
-    if (d < 1 || d > DaysInMonth(y, m))
+    if (d < 1 || d > 31)
         throw EngineError(1847, ErrorText(1847, "day of month must be between 1 and last day of month"));
+    if (d > DaysInMonth(y, m))
+        throw EngineError(1839, ErrorText(1839, "date not valid for month specified"));
     return MakeDate(y, m, d) + (hh * 3600 + mi * 60 + ss) / 86400.0;
 }
 
@@ -858,7 +860,12 @@ TDateTime DateArg(sqlite3_context* ctx, sqlite3_value* v) {
     try {
         return ParseDate(s, n.dateFormat + " HH24:MI:SS", rtl::Now());
     } catch (const EngineError&) {
-        return ParseDate(s, "YYYY-MM-DD HH24:MI:SS", rtl::Now());
+        // ISO text is read too; when it is not that either, the session format's complaint tells why
+        try {
+            return ParseDate(s, "YYYY-MM-DD HH24:MI:SS", rtl::Now());
+        } catch (const EngineError&) {
+        }
+        throw;
     }
 }
 
@@ -1053,6 +1060,17 @@ void FnSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
 void FnUser(sqlite3_context* ctx, int, sqlite3_value**) {
     SessionState* st = State(ctx);
     ResultText(ctx, st ? st->user : std::string());
+}
+
+// UID without a lookup registered: the number the host set for the session.
+void FnUid(sqlite3_context* ctx, int, sqlite3_value**) {
+    SessionState* st = State(ctx);
+    if (st) {
+        auto it = st->values.find("UID");
+        if (it != st->values.end() && !it->second.IsNull())
+            return ResultVariant(ctx, it->second);
+    }
+    throw EngineError(904, ErrorText(904, "\"UID\": invalid identifier (the session has no user id)"));
 }
 
 void FnSessionTimeZone(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -1460,6 +1478,7 @@ void RegisterOracleFunctions(sqlite3* db, SessionState* state) {
         {"ORA_EXTRACT", 2, Guarded<FnExtract>, false},
         {"ORA_SYSDATE", 0, Guarded<FnSysdate>, false},
         {"ORA_USER", 0, Guarded<FnUser>, false},
+        {"ORA_UID", 0, Guarded<FnUid>, false},
         {"ORA_SESSIONTIMEZONE", 0, Guarded<FnSessionTimeZone>, false},
         {"ORA_LPAD", -1, Guarded<FnLpad>, false},
         {"ORA_RPAD", -1, Guarded<FnRpad>, false},

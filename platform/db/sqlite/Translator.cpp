@@ -103,6 +103,10 @@ public:
             r.special = Special::SetSession;
             while (Peek().IsWord()) {
                 std::string key = Word();
+                // the session's identity is the host's to set
+                if (key == "UID" || key == "USER")
+                    throw EngineError(2248,
+                                      ErrorText(2248, "invalid option for ALTER SESSION") + " (" + key + ")");
                 Expect("=");
                 const Token& v = Next();
                 if (v.kind != Tok::String && v.kind != Tok::Ident && v.kind != Tok::Number)
@@ -193,6 +197,8 @@ private:
     std::vector<std::string> topTypes_;
     bool topAligned_ = false;
     int depth_ = 0;
+    Scope lastScope_;                    // the scope of the select just read
+    std::vector<std::string> intoTypes_; // for the next SelectStmt: see Insert
 
     struct DepthGuard {
         explicit DepthGuard(int& d) : d_(d) {
@@ -308,6 +314,9 @@ private:
         DepthGuard g(depth_);
         bool top = top_;
         top_ = false;
+        // the column types an INSERT stores this select's rows into
+        std::vector<std::string> into;
+        into.swap(intoTypes_);
         std::string out;
         if (Accept("WITH")) {
             out += "WITH ";
@@ -330,7 +339,10 @@ private:
             } while (Accept(","));
             out += " ";
         }
-        out += Member(top);
+        out += Member(top, into);
+        // ORDER BY of a single select names its tables as the select does
+        Scope scope = std::move(lastScope_);
+        bool compound = false;
         for (;;) {
             if (Accept("UNION")) {
                 out += Accept("ALL") ? " UNION ALL " : " UNION ";
@@ -341,11 +353,16 @@ private:
             } else {
                 break;
             }
-            out += Member(false);
+            compound = true;
+            out += Member(false, into);
         }
         if (Peek().Is("ORDER") && Peek(1).Is("BY")) {
             pos_ += 2;
+            if (!compound)
+                scopes_.push_back(std::move(scope));
             out += " ORDER BY " + OrderItems();
+            if (!compound)
+                scopes_.pop_back();
         }
         std::string limit, offset;
         if (Accept("OFFSET")) {
@@ -383,17 +400,19 @@ private:
         return out;
     }
 
-    std::string Member(bool top) {
+    std::string Member(bool top, const std::vector<std::string>& into) {
         if (Peek().Is("(")) {
             ++pos_;
+            intoTypes_ = into;
             std::string inner = SelectStmt();
+            lastScope_ = Scope();
             Expect(")");
             return "SELECT * FROM (" + inner + ")";
         }
-        return SelectCore(top);
+        return SelectCore(top, into);
     }
 
-    std::string SelectCore(bool top) {
+    std::string SelectCore(bool top, const std::vector<std::string>& into) {
         Expect("SELECT");
         std::string out = "SELECT ";
         if (Accept("DISTINCT") || Accept("UNIQUE"))
@@ -439,13 +458,14 @@ private:
             throw Unsupported(Peek().text);
         size_t endAt = pos_;
         pos_ = itemsAt;
-        std::string items = SelectItems(top, i);
+        std::string items = SelectItems(top, i, into);
         pos_ = endAt;
+        lastScope_ = std::move(scopes_.back());
         scopes_.pop_back();
         return out + items + rest;
     }
 
-    std::string SelectItems(bool top, size_t stopAt) {
+    std::string SelectItems(bool top, size_t stopAt, const std::vector<std::string>& into) {
         std::string out;
         bool aligned = true;
         std::vector<std::string> types;
@@ -488,7 +508,8 @@ private:
                 for (size_t k = from; k < pos_; ++k)
                     name += t_[k].kind == Tok::Ident || t_[k].kind == Tok::Op ? t_[k].text : t_[k].raw;
             }
-            out += e.sql + " AS " + QuoteIdent(name);
+            size_t k = types.size();
+            out += (aligned && k < into.size() ? Convert(e, into[k]) : e.sql) + " AS " + QuoteIdent(name);
             types.push_back(e.type);
         } while (Accept(","));
         if (pos_ != stopAt && Peek().kind != Tok::End)
@@ -699,6 +720,9 @@ private:
             out += " VALUES (" + Join(vals, ", ") + ")";
             Expect(")");
         } else {
+            // the selected values are converted as VALUES are
+            for (const auto& c : cols)
+                intoTypes_.push_back(cat_.ColumnType(internal, c));
             out += " " + SelectStmt();
         }
         if (Peek().Is("RETURNING") || Peek().Is("RETURN"))
@@ -1449,6 +1473,9 @@ private:
                 return Expr{"ORA_SYSDATE()", "DATE"};
             if (w == "USER")
                 return Expr{"ORA_USER()", "VARCHAR2"};
+            if (w == "UID")
+                return Expr{cat_.LookupRoutine(kUidRoutine) ? QuoteIdent(kUidRoutine) + "()" : "ORA_UID()",
+                            "NUMBER"};
             if (w == "SESSIONTIMEZONE" || w == "DBTIMEZONE")
                 return Expr{"ORA_SESSIONTIMEZONE()", "VARCHAR2"};
             if (w == "TRUE" || w == "FALSE")

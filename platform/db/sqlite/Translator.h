@@ -77,4 +77,7 @@ Translation TranslateCall(const std::vector<Token>& tokens, size_t begin, size_t
 
 bool IsDateType(const std::string& declType);
 
+// The routine behind UID when the host registered a lookup for it.
+inline constexpr const char* kUidRoutine = "ORA$UID";
+
 } // namespace db::sqlite

@@ -82,19 +82,21 @@ Variant FromValue(sqlite3_value* v) {
 }
 
 Variant ColumnVariant(sqlite3_stmt* st, int i, bool isDate) {
-    switch (sqlite3_column_type(st, i)) {
+    // One column call per cell; the value is read on the statement's own thread.
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
         if (isDate)
-            return Variant::DateTime(static_cast<double>(sqlite3_column_int64(st, i)));
-        return Variant(static_cast<long long>(sqlite3_column_int64(st, i)));
+            return Variant::DateTime(static_cast<double>(sqlite3_value_int64(v)));
+        return Variant(static_cast<long long>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
         if (isDate)
-            return Variant::DateTime(sqlite3_column_double(st, i));
-        return Variant(sqlite3_column_double(st, i));
+            return Variant::DateTime(sqlite3_value_double(v));
+        return Variant(sqlite3_value_double(v));
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        int n = sqlite3_column_bytes(st, i);
+        const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+        int n = sqlite3_value_bytes(v);
         if (!p || n == 0)
             return Variant();
         return Variant(std::string(p, static_cast<size_t>(n)));

@@ -300,6 +300,117 @@ TEST_F(Driver, BindingByNameAndEmptyText) {
     EXPECT_EQ(conn->Execute("UPDATE DURNA.P SET A = :x WHERE A IS NULL OR A = :x", {{"X", "z"}}), 1);
 }
 
+// The host's DURNA.SET_NLS_PARAMETERS writes these session values.
+TEST_F(Driver, TextBoundIntoNumberAndDateColumnsReadsWithTheSessionsNls) {
+    conn->SetSessionValue("NLS_NUMERIC_CHARACTERS", Variant(",."));
+    conn->SetSessionValue("NLS_DATE_FORMAT", Variant("DD/MM/YYYY"));
+    conn->Execute("CREATE TABLE DURNA.CLAUSULA_IN (CHAVE NUMBER(10) NOT NULL, NUMERO NUMBER, DATA DATE)");
+    conn->Execute("INSERT INTO DURNA.CLAUSULA_IN (CHAVE, DATA) VALUES (:CHAVE, :DADOS)",
+                  {{"CHAVE", "1"}, {"DADOS", "31/01/2024"}});
+    conn->Execute("INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :DADOS)",
+                  {{"CHAVE", "2"}, {"DADOS", "12,5"}});
+    auto st = conn->Prepare("SELECT CHAVE, NUMERO, DATA FROM DURNA.CLAUSULA_IN ORDER BY CHAVE");
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->Value(0).Type(), rtl::VarType::Integer);
+    EXPECT_EQ(st->Value(2).Type(), rtl::VarType::DateTime);
+    EXPECT_EQ(st->Value(2).AsDateTime(), rtl::EncodeDate(2024, 1, 31));
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->Value(1).Type(), rtl::VarType::Real);
+    EXPECT_EQ(st->Value(1).AsFloat(), 12.5);
+    // stored as numbers, not as text SQLite happens to compare
+    EXPECT_EQ(Scalar(*conn, "SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE DATA = :d OR NUMERO = 12.5",
+                     {{"d", Variant::DateTime(rtl::EncodeDate(2024, 1, 31))}})
+                  .AsInteger(),
+              2);
+}
+
+TEST_F(Driver, ColumnTextLendsTextCellsOnly) {
+    conn->Execute("CREATE TABLE DURNA.TX (ID NUMBER(5), NOME VARCHAR2(20), DT DATE)");
+    conn->Execute("INSERT INTO DURNA.TX VALUES (1, 'Ação', SYSDATE)");
+    conn->Execute("INSERT INTO DURNA.TX VALUES (2, NULL, NULL)");
+    auto st = conn->Prepare("SELECT ID, NOME, DT, 'x' || ID FROM DURNA.TX ORDER BY ID");
+    std::string_view text;
+    EXPECT_FALSE(st->ColumnText(1, text)); // no current row yet
+    ASSERT_TRUE(st->Step());
+    EXPECT_FALSE(st->ColumnText(0, text));
+    EXPECT_FALSE(st->ColumnText(2, text));
+    ASSERT_TRUE(st->ColumnText(1, text));
+    EXPECT_EQ(text, "Ação");
+    ASSERT_TRUE(st->ColumnText(3, text));
+    EXPECT_EQ(text, "x1");
+    EXPECT_FALSE(st->ColumnText(4, text));
+    EXPECT_FALSE(st->ColumnText(-1, text));
+    ASSERT_TRUE(st->Step());
+    EXPECT_FALSE(st->ColumnText(1, text)); // Null
+    EXPECT_TRUE(st->Value(1).IsNull());
+    EXPECT_FALSE(st->Step());
+    EXPECT_FALSE(st->ColumnText(3, text));
+}
+
+TEST_F(Driver, UidAnswersTheSessionValueOrTheHostsLookup) {
+    EXPECT_NE(ErrorOf([&] { Scalar(*conn, "SELECT UID FROM DUAL"); }).find("ORA-00904: \"UID\""),
+              std::string::npos);
+    conn->SetSessionValue("UID", 7);
+    EXPECT_EQ(Scalar(*conn, "SELECT UID FROM DUAL").AsInteger(), 7);
+    conn->SetSessionValue("UID", Variant());
+
+    conn->Execute("CREATE TABLE DURNA.USUARIO (USUARIO VARCHAR2(30), CODIGO_USUARIO NUMBER(10))");
+    conn->Execute("INSERT INTO DURNA.USUARIO VALUES ('DURNA', 12)");
+    conn->SetUidLookup([](Connection& c) {
+        return Scalar(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
+    });
+    auto st = conn->Prepare("SELECT UID, USER FROM DUAL");
+    EXPECT_EQ(st->Column(0).declType, "NUMBER");
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->Value(0).AsInteger(), 12);
+    st.reset();
+
+    // read each time, for the user of the moment; a session value still wins
+    conn->Execute("INSERT INTO DURNA.USUARIO VALUES ('NOTAS', 13)");
+    conn->SetUser("notas");
+    auto adopted = Connection::Adopt(conn->Handle());
+    EXPECT_EQ(Scalar(*adopted, "SELECT UID FROM DUAL").AsInteger(), 13);
+    conn->SetSessionValue("UID", 99);
+    EXPECT_EQ(Scalar(*adopted, "SELECT UID FROM DUAL").AsInteger(), 99);
+    conn->SetSessionValue("UID", Variant());
+    conn->SetUser("NINGUEM");
+    EXPECT_TRUE(Scalar(*adopted, "SELECT UID FROM DUAL").IsNull());
+
+    conn->SetUidLookup([](Connection& c) { return Scalar(c, "SELECT UID FROM DUAL"); });
+    EXPECT_NE(ErrorOf([&] { Scalar(*conn, "SELECT UID FROM DUAL"); }).find("reads UID"), std::string::npos);
+}
+
+// SQLite refuses to replace a function a running statement may call.
+TEST_F(Driver, ReplacingUnderARunningStatementFailsCleanly) {
+    conn->SetRoleCheck([](const std::string&, const std::string& pw) { return pw == "certa"; });
+    auto st = conn->Prepare("SELECT DURNA_FIS.FN_PRECO(1) FROM DUAL");
+    ASSERT_TRUE(st->Step());
+    Routine other;
+    other.name = "DURNA_FIS.FN_PRECO";
+    other.params = {In("P_VALOR")};
+    other.body = [](Connection&, std::vector<Variant>&) { return Variant(0); };
+    EXPECT_NE(ErrorOf([&] { conn->RegisterRoutine(other); }).find("cannot register routine"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf([&] {
+                  conn->SetRoleCheck([](const std::string&, const std::string&) { return true; });
+              }).find("cannot install the role check"),
+              std::string::npos);
+    st.reset();
+    EXPECT_EQ(Scalar(*conn, "SELECT DURNA_FIS.FN_PRECO(1) FROM DUAL").AsInteger(), 2);
+    EXPECT_NE(ErrorOf([&] { conn->Execute("SET ROLE DURNA_USER IDENTIFIED BY errada"); }).find("ORA-01979"),
+              std::string::npos);
+}
+
+TEST_F(Driver, BareTableNameQualifiesColumnsInRoutineArguments) {
+    conn->Execute("CREATE TABLE DURNA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER(5), VALOR NUMBER(10))");
+    conn->Execute("INSERT INTO DURNA_FIS.EMPRESA VALUES (1, 5)");
+    conn->Execute("INSERT INTO DURNA_FIS.EMPRESA VALUES (2, 7)");
+    EXPECT_EQ(Scalar(*conn, "select codigo_empresa from DURNA_fis.empresa "
+                            "where DURNA_FIS.fn_preco(empresa.valor, p_soma => empresa.codigo_empresa) = 16")
+                  .AsInteger(),
+              2);
+}
+
 TEST_F(Driver, ScriptsSplitOnSemicolonsAndSlashes) {
     conn->ExecuteScript(
         "CREATE TABLE DURNA.S (ID NUMBER(5), T VARCHAR2(10));\n"

@@ -1,0 +1,95 @@
+#pragma once
+// The list base form of the first family: the main query, the user's rights on its buttons, the filter
+// builder, the sort by a clicked column title, the printed listing and the refresh of one row.
+#include <functional>
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "frame/U_FiltroGlobal.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/cxGrid.h"
+
+// How a list form prints its listing: the title, and the grid or one of the views (the others null). The
+// report unit installs it; without one the print button tells the user the listing is not available.
+using TImprimeListagem = std::function<void(const std::string& Titulo, vcl::TDBGrid* Grid,
+                                            vcl::TcxGridTableView* View, bool Versao5)>;
+void SetImprimeListagem(TImprimeListagem imprime);
+void ImprimeListagem(const std::string& Titulo, vcl::TDBGrid* Grid, vcl::TcxGridTableView* View,
+                     bool Versao5);
+
+class TF_EntryGrid2 : public vcl::TForm {
+public:
+    explicit TF_EntryGrid2(rtl::TComponent* AOwner);
+    ~TF_EntryGrid2() override;
+    std::string ClassName() const override { return "TF_EntryGrid2"; }
+
+    vcl::TPopupMenu* PopupMenu1;
+    vcl::TMenuItem* Novo1;
+    vcl::TMenuItem* Altera1;
+    vcl::TMenuItem* Exclui1;
+    vcl::TMenuItem* N1;
+    vcl::TMenuItem* Filtro1;
+    vcl::TMenuItem* Imprime1;
+    vcl::TMenuItem* N2;
+    vcl::TMenuItem* Sair1;
+    vcl::TMenuItem* N3;
+    vcl::TMenuItem* Permisses1;
+    vcl::TPanel* Panel_ToolBar;
+    vcl::TBevel* Bevel_Panel;
+    vcl::TPanel* Panel_TopToolBar;
+    vcl::TToolBar* ToolBar1;
+    vcl::TSpeedButton* B_Novo;
+    vcl::TSpeedButton* B_Altera;
+    vcl::TSpeedButton* B_Exclui;
+    vcl::TToolButton* ToolButton1;
+    vcl::TSpeedButton* B_Filtro;
+    vcl::TSpeedButton* B_Print;
+    vcl::TToolButton* ToolButton2;
+    vcl::TSpeedButton* B_Sair;
+
+    std::string SQL_INICIAL_Filtro;
+    std::string ULTIMO_CRITERIO_Filtro;
+    std::string ULTIMO_ORDER_BY_Filtro;
+    std::string ULTIMA_CONDICAO_EXTRA;
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    db::TSQLDataSet* MainTableFiltro = nullptr;
+    rtl::TComponent* Report = nullptr;
+    vcl::TDBGrid* Grid = nullptr;
+    vcl::TcxGridDBTableView* cxGridTV = nullptr;
+    vcl::TcxGridDBBandedTableView* cxGridBandTV = nullptr;
+    db::TSQLDataSet* MainTable = nullptr;
+    rtl::TStringList ReportFields;
+    std::string Log_DURNA;
+
+    void SetMaintableFiltro(db::TSQLDataSet* Query);
+    std::string GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
+    std::string GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
+    void AplicaFiltro(const std::string& Condicao);
+    void AtualizaValueFields(const std::string& pChaveUnica);
+    // The grid's title click: sorts by the column, ascending then descending on the next click.
+    void OnCliqueTitulo(vcl::TColumn* Column);
+    // Ascending-only sort that descendants bind to their grids.
+    static void CliqueTituloGrid(rtl::TObject* Sender, vcl::TColumn* Column);
+
+    void FormCreate(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void FormDestroy(rtl::TObject* Sender);
+    void FormKeyPress(rtl::TObject* Sender, char32_t& Key);
+    void B_FiltroClick(rtl::TObject* Sender);
+    void B_PrintClick(rtl::TObject* Sender);
+    void B_SairClick(rtl::TObject* Sender);
+    virtual void B_AlteraClick(rtl::TObject* Sender);
+    virtual void B_ExcluiClick(rtl::TObject* Sender);
+    void Novo1Click(rtl::TObject* Sender);
+    void Altera1Click(rtl::TObject* Sender);
+    void Exclui1Click(rtl::TObject* Sender);
+    void Filtro1Click(rtl::TObject* Sender);
+    void Imprime1Click(rtl::TObject* Sender);
+    void Sair1Click(rtl::TObject* Sender);
+
+private:
+    std::string Filtra(const std::string& condicaoExtra, bool oculto, std::string& extraLida);
+    static void Ordena(vcl::TColumn* Column, bool alterna);
+};

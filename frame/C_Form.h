@@ -1,0 +1,22 @@
+#pragma once
+// The single dialog of the first family: an exit button, Esc to close, Enter to the next control.
+#include <string>
+
+#include "frame/C_Global_Form.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Menus.h"
+
+class TF_Single_Form : public TF_Global_Form {
+public:
+    explicit TF_Single_Form(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Single_Form"; }
+
+    vcl::TSpeedButton* B_Sair;
+    vcl::TPopupMenu* PopupMenu3;
+    vcl::TMenuItem* Sair1;
+
+    void B_SairClick(rtl::TObject* Sender);
+    void Sair1Click(rtl::TObject* Sender);
+    void FormCreate(rtl::TObject* Sender);
+    void FormKeyPress(rtl::TObject* Sender, char32_t& Key);
+};

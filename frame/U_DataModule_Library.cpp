@@ -1,0 +1,198 @@
+#include "frame/U_DataModule_Library.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+// ---------------------------------------------------------------- localizer
+
+void TcxLocalizer::LoadFromFile(const std::string& fileName) {
+    FileName = fileName;
+    languages_.clear();
+    rtl::TMemIniFile ini(fileName);
+    rtl::TStringList sections;
+    ini.ReadSections(sections);
+    for (int i = 0; i < sections.Count(); ++i) {
+        Language lang;
+        lang.name = sections[i];
+        rtl::TStringList keys;
+        ini.ReadSection(lang.name, keys);
+        for (int k = 0; k < keys.Count(); ++k)
+            lang.texts[rtl::UpperCase(keys[k])] = ini.ReadString(lang.name, keys[k], "");
+        languages_.push_back(std::move(lang));
+    }
+    SetLanguageIndex(languageIndex_);
+}
+
+void TcxLocalizer::SetLanguageIndex(int index) {
+    const int last = static_cast<int>(languages_.size()) - 1;
+    languageIndex_ = index < 0 ? 0 : (last >= 0 && index > last ? last : index);
+}
+
+std::string TcxLocalizer::LanguageName() const {
+    if (languages_.empty())
+        return {};
+    return languages_[static_cast<size_t>(languageIndex_)].name;
+}
+
+std::string TcxLocalizer::Translate(const std::string& key, const std::string& def) const {
+    if (!Active || languages_.empty())
+        return def;
+    const auto& texts = languages_[static_cast<size_t>(languageIndex_)].texts;
+    auto it = texts.find(rtl::UpperCase(key));
+    return it == texts.end() ? def : it->second;
+}
+
+// ---------------------------------------------------------------- settings
+
+namespace ConfiguracaoInstalacao {
+
+std::string PastaExecutavel() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return rtl::IncludeTrailingPathDelimiter(rtl::GetCurrentDir());
+    return rtl::IncludeTrailingPathDelimiter(exe.parent_path().string());
+}
+
+std::string CaminhoArquivo() {
+    const std::string env = rtl::GetEnvironmentVariable("NOTAS_CONFIG");
+    if (!env.empty())
+        return env;
+    return PastaExecutavel() + "notas.ini";
+}
+
+bool SenhaPapelValida(const std::string& senha) {
+    if (senha.size() != 29 || !(senha[0] >= 'A' && senha[0] <= 'Z'))
+        return false;
+    for (char c : senha)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+std::string LeSenhaPapel(const std::string& arquivo) {
+    if (!rtl::FileExists(arquivo))
+        return {};
+    rtl::TMemIniFile ini(arquivo);
+    const std::string senha = rtl::Trim(ini.ReadString("Database", "RolePassword", ""));
+    if (senha.empty())
+        return {};
+    if (!SenhaPapelValida(senha))
+        throw rtl::Exception(TextosDataModule::kSenhaPapelInvalida);
+    return senha;
+}
+
+} // namespace ConfiguracaoInstalacao
+
+namespace {
+
+// The secrets seen so far in this process, masked wherever a text leaves the module.
+std::vector<std::string>& Segredos() {
+    static std::vector<std::string> segredos;
+    return segredos;
+}
+
+void Lembra(const std::string& segredo) {
+    if (segredo.size() < 4)
+        return;
+    for (const auto& s : Segredos())
+        if (s == segredo)
+            return;
+    Segredos().push_back(segredo);
+}
+
+} // namespace
+
+std::string OcultaSegredos(const std::string& texto) {
+    std::vector<std::string> segredos = Segredos();
+    if (DataModule_Library && DataModule_Library->Database1) {
+        const std::string senha = DataModule_Library->Database1->Params().Values("PASSWORD");
+        if (senha.size() >= 4)
+            segredos.push_back(senha);
+    }
+    std::string out = texto;
+    for (const auto& s : segredos)
+        out = rtl::StringReplace(out, s, TextosDataModule::kMascara, {rtl::rfReplaceAll});
+    return out;
+}
+
+int ParametroInteiro(const rtl::TStrings& params, const std::string& nome, int def) {
+    return static_cast<int>(rtl::StrToIntDef(rtl::Trim(params.Values(nome)), def));
+}
+
+double ParametroReal(const rtl::TStrings& params, const std::string& nome, double def) {
+    return rtl::StrToFloatDef(rtl::Trim(params.Values(nome)), def);
+}
+
+// ---------------------------------------------------------------- data module
+
+TDataModule_Library::TDataModule_Library(rtl::TComponent* AOwner) : vcl::TDataModule(AOwner) {
+    SetName("DataModule_Library");
+    siLangDispatcher_Main = vcl::NewComponent<vcl::TsiLangDispatcher>(this, "siLangDispatcher_Main");
+    siLangDispatcher_Main->ActiveLanguage = 1;
+    Database1 = vcl::NewComponent<db::TDatabase>(this, "Database1");
+    Database1->SetDatabaseName("Data_Base");
+    Database1->DriverName = "ORACLE";
+    Database1->LoginPrompt = false;
+    Database1->SessionName = "Default";
+    cxLocalizer = vcl::NewComponent<TcxLocalizer>(this, "cxLocalizer");
+
+    Database1->AfterConnect = [this](rtl::TObject* s) { Database1AfterConnect(s); };
+    OnCreate = [this](rtl::TObject* s) { DataModuleCreate(s); };
+}
+
+TDataModule_Library::~TDataModule_Library() {
+    // The adopted handle belongs to the host; only a connection of our own is closed.
+    if (Database1 && Database1->Connected())
+        Database1->CloseDataSets();
+}
+
+void TDataModule_Library::DataModuleCreate(rtl::TObject*) {
+    const std::string pasta = PastaTraducao.empty() ? ConfiguracaoInstalacao::PastaExecutavel()
+                                                    : rtl::IncludeTrailingPathDelimiter(PastaTraducao);
+    const std::string arquivo = pasta + TextosDataModule::kArquivoTraducao;
+    if (!rtl::FileExists(arquivo))
+        return;
+    cxLocalizer->LoadFromFile(arquivo);
+    cxLocalizer->SetLanguageIndex(1);
+    cxLocalizer->Active = true;
+}
+
+void TDataModule_Library::Database1AfterConnect(rtl::TObject*) {
+    const std::string senha = ConfiguracaoInstalacao::LeSenhaPapel(
+        ArquivoConfiguracao.empty() ? ConfiguracaoInstalacao::CaminhoArquivo() : ArquivoConfiguracao);
+    if (senha.empty())
+        throw db::EDatabaseError(TextosDataModule::kSemSenhaPapel);
+    Lembra(senha);
+
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    try {
+        // The password follows IDENTIFIED BY as a name; its format was checked above.
+        q->SQL().Add("SET ROLE DURNA_USER IDENTIFIED BY " + senha);
+        q->ExecSQL();
+        q->SQL().Clear();
+        q->SQL().Add("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
+        q->ExecSQL();
+        q->SQL().Clear();
+        q->SQL().Add("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;");
+        q->ParamByName("empresa").SetAsFloat(ParametroReal(Database1->Params(), "DEFAULT COMPANY", 1));
+        q->ExecSQL();
+    } catch (rtl::Exception& e) {
+        e.Message = OcultaSegredos(e.Message);
+        throw;
+    }
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().Add("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;");
+    q->ParamByName("empresa").SetAsFloat(codigo_empresa);
+    q->ExecSQL();
+}

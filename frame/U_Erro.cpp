@@ -1,0 +1,113 @@
+#include "frame/U_Erro.h"
+
+#include <memory>
+
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Clipbrd.h"
+
+using namespace vcl;
+
+TF_Erro* F_Erro = nullptr;
+
+TF_Erro::TF_Erro(rtl::TComponent* AOwner) : TForm(AOwner) {
+    SetName("F_Erro");
+    Caption = "Mensagem";
+    BorderStyle = bsNone;
+    Color = clWhite;
+    Position = poScreenCenter;
+    Width = 420;
+    Height = 200;
+    Image1 = NewControl<TImage>(this, "Image1", this);
+    Image1->Picture = "erro";
+    Image2 = NewControl<TImage>(this, "Image2", this);
+    Image2->Picture = "logo";
+    Memo1 = NewControl<TMemo>(this, "Memo1", this);
+    Memo1->ReadOnly = true;
+    Memo1->Font->Color = clNavy;
+    Memo1->WordWrap = true;
+    SpeedButton1 = NewControl<TSpeedButton>(this, "SpeedButton1", this);
+    SpeedButton1->Caption = "&OK";
+    PopupMenu1 = NewComponent<TPopupMenu>(this, "PopupMenu1");
+    Copiarinformaestcnicas1 =
+        NewItem(this, PopupMenu1->Items, "Copiarinformaestcnicas1", "Copiar informações técnicas");
+    Fechar1 = NewItem(this, PopupMenu1->Items, "Fechar1", "Fechar", ShortCut(VK_RETURN, {}));
+    PopupMenu = PopupMenu1;
+    Memo1->PopupMenu = PopupMenu1;
+
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    Copiarinformaestcnicas1->OnClick = [this](TObject* s) { Copiarinformaestcnicas1Click(s); };
+}
+
+void TF_Erro::Translate(rtl::TObject*, const rtl::Exception& E) {
+    // No secret of the connection leaves through a message or the clipboard.
+    const std::string mensagem = OcultaSegredos(E.Message);
+    if (mensagem.find(TextosErro::kMarcaContabil) != std::string::npos) {
+        TrataInconsistencias();
+        return;
+    }
+    MostraMensagem(mensagem);
+}
+
+void TF_Erro::MostraMensagem(const std::string& mensagem) {
+    sMensagemTecnica = mensagem;
+    std::string exibida;
+    try {
+        auto q = std::make_unique<db::TQuery>(this);
+        q->SetDatabaseName("Data_Base");
+        q->SQL().Add(TextosErro::kSQLTraducao);
+        q->ParamByName("1").SetAsString(mensagem);
+        q->Open();
+        exibida = q->FieldByName("mensagem")->AsString();
+        q->Close();
+    } catch (const rtl::Exception&) {
+        // Without a translation the user still sees what went wrong.
+        exibida = mensagem;
+    }
+    Memo1->Lines->SetText(OcultaSegredos(exibida));
+    ShowModal();
+}
+
+void TF_Erro::TrataInconsistencias() {
+    auto executa = [this](const char* bloco) {
+        auto q = std::make_unique<db::TQuery>(this);
+        q->SetDatabaseName("Data_Base");
+        q->SQL().Add(bloco);
+        q->ExecSQL();
+    };
+    try {
+        executa(TextosErro::kSQLGrava);
+        Application->CreateForm(F_ProcessarContabilizacaoInconsistencia);
+        auto* f = F_ProcessarContabilizacaoInconsistencia;
+        f->Q_Inconsistencia->Close();
+        f->Q_Inconsistencia->Open();
+        if (!f->Q_Inconsistencia->IsEmpty())
+            f->ShowModal();
+        FreeAndNil(F_ProcessarContabilizacaoInconsistencia);
+    } catch (...) {
+        FreeAndNil(F_ProcessarContabilizacaoInconsistencia);
+        try {
+            executa(TextosErro::kSQLZera);
+        } catch (const rtl::Exception&) {
+            // The first error is the one worth reporting.
+        }
+        throw;
+    }
+    executa(TextosErro::kSQLZera);
+}
+
+void TF_Erro::SpeedButton1Click(rtl::TObject*) {
+    ModalResult = mrOk;
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click(rtl::TObject*) {
+    rtl::TStringList linhas;
+    linhas.Add(TextosErro::kTituloExibida);
+    linhas.Add(Memo1->Text());
+    linhas.Add("");
+    linhas.Add(TextosErro::kTituloTecnica);
+    linhas.Add(sMensagemTecnica);
+    Clipboard()->SetAsText(linhas.Text());
+}

@@ -1,0 +1,292 @@
+#include "frame/U_FiltroGlobal.h"
+
+#include "frame/SqlRewrite.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+using SqlRewrite::TFieldKind;
+
+namespace {
+
+constexpr const char* kSelecioneCampo = "Selecione um campo disponível!";
+constexpr const char* kNenhumCampo = "Nenhum campo foi selecionado !";
+constexpr const char* kDataInvalida = "Data Inválida!\n\rEstilo válido : DD/MM/AAAA";
+constexpr const char* kErroFiltro = "Erro no filtro!";
+constexpr const char* kVerifique = "Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.";
+
+TSpeedButton* OperatorButton(TComponent* owner, TWinControl* parent, const std::string& name,
+                             const std::string& caption, const std::string& hint, int index) {
+    auto* b = NewControl<TSpeedButton>(owner, name, parent);
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = true;
+    b->SetBounds(8 + (index % 4) * 84, 18 + (index / 4) * 28, 80, 24);
+    return b;
+}
+
+std::string WithoutDesc(const std::string& item) {
+    const std::string suffix = " desc";
+    if (item.size() > suffix.size() && item.compare(item.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return item.substr(0, item.size() - suffix.size());
+    return item;
+}
+
+} // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
+    SetName("F_FiltroGlobal");
+    Caption = "Filtro";
+    Position = poScreenCenter;
+    BorderStyle = bsSingle;
+    KeyPreview = true;
+    SetBounds(0, 0, 560, 420);
+
+    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
+    Panel_ToolBar->Align = alTop;
+    Panel_ToolBar->Height = 37;
+    Panel_ToolBar->Color = clWhite;
+    Panel_ToolBar->Caption = "";
+    B_OK = NewControl<TSpeedButton>(this, "B_OK", Panel_ToolBar);
+    B_OK->Caption = "&OK";
+    B_OK->SetBounds(0, 2, 60, 33);
+    B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", Panel_ToolBar);
+    B_Cancela->Caption = "&Cancela";
+    B_Cancela->SetBounds(60, 2, 60, 33);
+
+    PageControl1 = NewControl<TPageControl>(this, "PageControl1", this);
+    PageControl1->Align = alClient;
+    TabSheet1 = NewControl<TTabSheet>(this, "TabSheet1", PageControl1);
+    TabSheet1->PageControl = PageControl1;
+    TabSheet1->Caption = "Critério de Seleção";
+    Label1 = NewControl<TLabel>(this, "Label1", TabSheet1);
+    Label1->Caption = "Campos disponíveis";
+    Label1->SetBounds(8, 4, 150, 16);
+    ListFieldWhere = NewControl<TListBox>(this, "ListFieldWhere", TabSheet1);
+    ListFieldWhere->Sorted = true;
+    ListFieldWhere->SetBounds(8, 22, 160, 300);
+    Label2 = NewControl<TLabel>(this, "Label2", TabSheet1);
+    Label2->Caption = "Critério";
+    Label2->SetBounds(176, 4, 150, 16);
+    MemoWhere = NewControl<TMemo>(this, "MemoWhere", TabSheet1);
+    MemoWhere->SetBounds(176, 22, 360, 110);
+    B_Limpar = NewControl<TButton>(this, "B_Limpar", TabSheet1);
+    B_Limpar->Caption = "&Limpar";
+    B_Limpar->SetBounds(176, 136, 80, 25);
+    B_Restaurar = NewControl<TButton>(this, "B_Restaurar", TabSheet1);
+    B_Restaurar->Caption = "&Restaurar";
+    B_Restaurar->SetBounds(260, 136, 80, 25);
+    GroupBox1 = NewControl<TGroupBox>(this, "GroupBox1", TabSheet1);
+    GroupBox1->Caption = "Operadores";
+    GroupBox1->SetBounds(176, 166, 360, 140);
+    int i = 0;
+    B_Igual = OperatorButton(this, GroupBox1, "B_Igual", "=", "Igual", i++);
+    B_Diferente = OperatorButton(this, GroupBox1, "B_Diferente", "<>", "Diferente", i++);
+    B_Menor = OperatorButton(this, GroupBox1, "B_Menor", "<", "Menor", i++);
+    B_Maior = OperatorButton(this, GroupBox1, "B_Maior", ">", "Maior", i++);
+    B_MenorIgual = OperatorButton(this, GroupBox1, "B_MenorIgual", "<=", "Menor ou Igual", i++);
+    B_MaiorIgual = OperatorButton(this, GroupBox1, "B_MaiorIgual", ">=", "Maior ou Igual", i++);
+    B_Iniciado = OperatorButton(this, GroupBox1, "B_Iniciado", "Iniciado por", "Iniciado por", i++);
+    B_Contendo = OperatorButton(this, GroupBox1, "B_Contendo", "Contendo", "Contendo", i++);
+    B_Finalizado = OperatorButton(this, GroupBox1, "B_Finalizado", "Finalizado por", "Finalizado por", i++);
+    B_Periodo = OperatorButton(this, GroupBox1, "B_Periodo", "Período", "Período", i++);
+    B_E = OperatorButton(this, GroupBox1, "B_E", "E", "E", i++);
+    B_OU = OperatorButton(this, GroupBox1, "B_OU", "OU", "OU", i++);
+    B_AbreParenteses = OperatorButton(this, GroupBox1, "B_AbreParenteses", "(", "Abre Parênteses", i++);
+    B_FechaParenteses = OperatorButton(this, GroupBox1, "B_FechaParenteses", ")", "Fecha Parênteses", i++);
+
+    TabSheet2 = NewControl<TTabSheet>(this, "TabSheet2", PageControl1);
+    TabSheet2->PageControl = PageControl1;
+    TabSheet2->Caption = "Classificação";
+    Label3 = NewControl<TLabel>(this, "Label3", TabSheet2);
+    Label3->Caption = "Campos disponíveis";
+    Label3->SetBounds(8, 4, 150, 16);
+    ListFieldOrder = NewControl<TListBox>(this, "ListFieldOrder", TabSheet2);
+    ListFieldOrder->Sorted = true;
+    ListFieldOrder->SetBounds(8, 22, 200, 280);
+    Label4 = NewControl<TLabel>(this, "Label4", TabSheet2);
+    Label4->Caption = "Classificar por";
+    Label4->SetBounds(320, 4, 150, 16);
+    ListFieldOrderSelect = NewControl<TListBox>(this, "ListFieldOrderSelect", TabSheet2);
+    ListFieldOrderSelect->SetBounds(320, 22, 200, 280);
+    B_Adiciona = NewControl<TButton>(this, "B_Adiciona", TabSheet2);
+    B_Adiciona->Caption = "&Adiciona >>";
+    B_Adiciona->SetBounds(214, 80, 100, 25);
+    B_Remove = NewControl<TButton>(this, "B_Remove", TabSheet2);
+    B_Remove->Caption = "<< &Remove";
+    B_Remove->SetBounds(214, 110, 100, 25);
+    ckDesc = NewControl<TCheckBox>(this, "ckDesc", TabSheet2);
+    ckDesc->Caption = "Decrescente";
+    ckDesc->SetBounds(214, 140, 100, 20);
+    PageControl1->ActivePage = TabSheet1;
+
+    Query1 = NewComponent<db::TQuery>(this, "Query1");
+    Query1->SetDatabaseName("Data_Base");
+
+    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+    B_Limpar->OnClick = [this](TObject*) { MemoWhere->Text = ""; };
+    B_Restaurar->OnClick = [this](TObject*) { MemoWhere->Text = StrWhere; };
+    struct Op {
+        TSpeedButton* button;
+        const char* titulo;
+        const char* operador;
+    };
+    for (const Op& op :
+         {Op{B_Igual, "Valor igual a", "="}, Op{B_Diferente, "Diferente de", "<>"},
+          Op{B_Menor, "Menor que", "<"}, Op{B_Maior, "Maior que", ">"},
+          Op{B_MenorIgual, "Menor ou igual a", "<="}, Op{B_MaiorIgual, "Maior ou igual a", ">="}}) {
+        const std::string titulo = op.titulo, operador = op.operador;
+        op.button->OnClick = [this, titulo, operador](TObject*) { Acrescenta(Expressao(titulo, operador)); };
+    }
+    B_Iniciado->OnClick = [this](TObject*) { Acrescenta(ExpressaoLike(1)); };
+    B_Contendo->OnClick = [this](TObject*) { Acrescenta(ExpressaoLike(2)); };
+    B_Finalizado->OnClick = [this](TObject*) { Acrescenta(ExpressaoLike(3)); };
+    B_Periodo->OnClick = [this](TObject* s) { B_PeriodoClick(s); };
+    B_E->OnClick = [this](TObject*) { Acrescenta(" AND "); };
+    B_OU->OnClick = [this](TObject*) { Acrescenta(" OR "); };
+    B_AbreParenteses->OnClick = [this](TObject*) { Acrescenta(" ( "); };
+    B_FechaParenteses->OnClick = [this](TObject*) { Acrescenta(" ) "); };
+    B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
+    ListFieldOrder->OnDblClick = [this](TObject* s) { B_AdicionaClick(s); };
+    B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };
+    ListFieldOrderSelect->OnDblClick = [this](TObject* s) { B_RemoveClick(s); };
+}
+
+std::string TF_FiltroGlobal::CampoSelecionado() const {
+    const int i = ListFieldWhere->ItemIndex;
+    return i >= 0 && i < ListFieldWhere->Items->Count() ? ListFieldWhere->Items->Get(i) : std::string();
+}
+
+std::string TF_FiltroGlobal::Formata(const std::string& value) {
+    const std::string campo = CampoSelecionado();
+    db::TField* f = MTable ? MTable->FindField(campo) : nullptr;
+    const TFieldKind kind = f ? SqlRewrite::KindOfField(f->DataType()) : TFieldKind::Other;
+    if (kind == TFieldKind::Other)
+        return value; // checked with the whole criterion at OK
+    try {
+        return SqlRewrite::FormatValue(value, kind, campo);
+    } catch (const SqlRewrite::EDataInvalida&) {
+        MessageDlg(kDataInvalida, mtError, {mbOK});
+        throw rtl::EAbort();
+    }
+}
+
+void TF_FiltroGlobal::Acrescenta(const std::string& piece) {
+    if (!piece.empty())
+        MemoWhere->Text = MemoWhere->Text() + piece;
+}
+
+std::string TF_FiltroGlobal::Expressao(const std::string& titulo, const std::string& operador) {
+    const std::string valor = InputBox(titulo, "", "");
+    const std::string campo = CampoSelecionado();
+    if (campo.empty()) {
+        ShowMessage(kSelecioneCampo);
+        return "";
+    }
+    if (valor.empty())
+        return "";
+    return " " + SqlRewrite::QuotedName(campo) + " " + rtl::Trim(operador) + " " + Formata(valor);
+}
+
+std::string TF_FiltroGlobal::ExpressaoLike(int opcao) {
+    const std::string campo = CampoSelecionado();
+    if (campo.empty())
+        throw rtl::Exception(kNenhumCampo);
+    const char* titulo = opcao == 1 ? "Iniciado por" : opcao == 2 ? "Contendo" : "Finalizado por";
+    const std::string valor = rtl::Trim(InputBox(titulo, "", ""));
+    if (valor.empty())
+        return "";
+    const std::string padrao = opcao == 1 ? valor + "%" : opcao == 2 ? "%" + valor + "%" : "%" + valor;
+    return " " + SqlRewrite::QuotedName(campo) + " like " + SqlRewrite::TextLiteral(padrao);
+}
+
+void TF_FiltroGlobal::B_PeriodoClick(TObject*) {
+    const std::string campo = CampoSelecionado();
+    if (campo.empty()) {
+        MessageDlg(kSelecioneCampo, mtError, {mbOK});
+        return;
+    }
+    const std::string inicial = Formata(InputBox("Valor Inicial", "Valor Inicial", ""));
+    const std::string final_ = Formata(InputBox("Valor Final", "Valor Final", ""));
+    Acrescenta(" " + SqlRewrite::QuotedName(campo) + " BETWEEN " + inicial + " AND " + final_);
+}
+
+void TF_FiltroGlobal::B_AdicionaClick(TObject*) {
+    const int i = ListFieldOrder->ItemIndex;
+    if (i < 0 || i >= ListFieldOrder->Items->Count())
+        return;
+    const std::string campo = ListFieldOrder->Items->Get(i);
+    ListFieldOrderSelect->Items->Add(ckDesc->Checked ? campo + " desc" : campo);
+    ListFieldOrder->Items->Delete(i);
+}
+
+void TF_FiltroGlobal::B_RemoveClick(TObject*) {
+    const int i = ListFieldOrderSelect->ItemIndex;
+    if (i < 0 || i >= ListFieldOrderSelect->Items->Count())
+        return;
+    ListFieldOrder->Items->Add(WithoutDesc(ListFieldOrderSelect->Items->Get(i)));
+    ListFieldOrderSelect->Items->Delete(i);
+}
+
+std::string TF_FiltroGlobal::Filtro(db::TSQLDataSet* MainTable, bool Oculto) {
+    MTable = MainTable;
+    ParametersValues.clear();
+    for (const auto& p : MTable->Params())
+        ParametersValues.push_back({p->Value(), p->Name(), p->DataType()});
+    ParametersCount = static_cast<int>(ParametersValues.size());
+
+    ListFieldWhere->Items->Clear();
+    ListFieldOrder->Items->Clear();
+    for (db::TField* f : MTable->Fields()) {
+        const std::string name = f->FieldName();
+        ListFieldWhere->Items->Add(name);
+        if (ListFieldOrderSelect->Items->IndexOf(name) < 0 &&
+            ListFieldOrderSelect->Items->IndexOf(name + " desc") < 0)
+            ListFieldOrder->Items->Add(name);
+    }
+    StrWhere = MemoWhere->Text();
+    if (Oculto) {
+        B_OKClick(this);
+        return ResultCommand;
+    }
+    if (ShowModal() == mrOk)
+        return ResultCommand;
+    return MTable->SQL().Text();
+}
+
+void TF_FiltroGlobal::B_OKClick(TObject*) {
+    std::string criterio;
+    try {
+        criterio = SqlRewrite::ParseCriterion(MemoWhere->Text(), SqlRewrite::FieldsOf(*MTable));
+    } catch (const SqlRewrite::ECriterioInvalido& e) {
+        MessageDlg(std::string(kErroFiltro) + "\r" + e.Message, mtError, {mbOK});
+        throw rtl::EAbort();
+    }
+    const std::string condicao = SqlRewrite::FilterCondition(criterio, CONDICAO_EXTRA);
+    const std::string ordem = SqlRewrite::SortText(ListFieldOrderSelect->Items->ToVector());
+    const std::string teste = SqlRewrite::FilterCommand(SQL_MAINTABLE, condicao, ordem, true);
+    const std::string resultado = SqlRewrite::FilterCommand(SQL_MAINTABLE, condicao, ordem, false);
+
+    Query1->Close();
+    Query1->SQL().SetText(teste);
+    for (const TParametroFiltro& p : ParametersValues)
+        if (db::TParam* q = Query1->Params().FindParam(p.Name)) {
+            q->SetValue(p.Value);
+            q->SetDataType(p.DataType);
+        }
+    try {
+        Query1->Open();
+        Query1->Close();
+    } catch (const rtl::Exception& e) {
+        Query1->Close();
+        MessageDlg(std::string(kErroFiltro) + "\r" + kVerifique + "\r" + e.Message, mtError, {mbOK});
+        throw rtl::EAbort();
+    }
+    ResultCommand = resultado;
+    if (Modal())
+        ModalResult = mrOk;
+}
+
+void TF_FiltroGlobal::B_CancelaClick(TObject*) {
+    ModalResult = mrCancel;
+}

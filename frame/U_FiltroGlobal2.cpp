@@ -1,0 +1,215 @@
+#include "frame/U_FiltroGlobal2.h"
+
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kErroCriterio = "Erro no Critério de Seleção!";
+constexpr const char* kDataInvalida = "Data Inválida!\n\rFormato válido : DD/MM/AAAA";
+
+} // namespace
+
+const char* const kSQLCriterioFiltro =
+    "SELECT CAST(NULL AS VARCHAR2(2)) CONECTOR, CAST(NULL AS VARCHAR2(30)) CAMPO, "
+    "CAST(NULL AS VARCHAR2(15)) OPERADOR, CAST(NULL AS VARCHAR2(40)) VALOR1, CAST(NULL AS VARCHAR2(40)) "
+    "VALOR2 "
+    "FROM DUAL WHERE 1 = 0";
+
+void PreparaCriterio(db::TQuery* query, db::TUpdateSQL* update) {
+    query->SQL().SetText(kSQLCriterioFiltro);
+    query->SetCachedUpdates(true);
+    // The rows live in memory only: the update statements are comments.
+    update->ModifySQL().SetText("/* rows kept in memory */");
+    update->InsertSQL().SetText("/* rows kept in memory */");
+    update->DeleteSQL().SetText("/* rows kept in memory */");
+    query->SetUpdateObject(update);
+}
+
+std::vector<SqlRewrite::TCriterioRow> LeCriterios(db::TDataSet* query) {
+    std::vector<SqlRewrite::TCriterioRow> rows;
+    if (!query->Active())
+        return rows;
+    query->CheckBrowseMode();
+    query->DisableControls();
+    try {
+        query->First();
+        while (!query->Eof()) {
+            rows.push_back(
+                {query->FieldByName("CONECTOR")->AsString(), query->FieldByName("CAMPO")->AsString(),
+                 query->FieldByName("OPERADOR")->AsString(), query->FieldByName("VALOR1")->AsString(),
+                 query->FieldByName("VALOR2")->AsString()});
+            query->Next();
+        }
+    } catch (...) {
+        query->EnableControls();
+        throw;
+    }
+    query->EnableControls();
+    return rows;
+}
+
+void CopiaCriterios(db::TDataSet* from, db::TDataSet* to) {
+    to->Close();
+    to->Open();
+    if (!from->Active())
+        return;
+    from->CheckBrowseMode();
+    from->First();
+    while (!from->Eof()) {
+        to->Append();
+        for (int i = 0; i < from->FieldCount() && i < to->FieldCount(); ++i)
+            to->Fields()[i]->SetValue(from->Fields()[i]->Value());
+        to->Post();
+        from->Next();
+    }
+    to->First();
+}
+
+TF_FiltroGlobal2::TF_FiltroGlobal2(rtl::TComponent* AOwner) : TForm(AOwner) {
+    SetName("F_FiltroGlobal2");
+    Caption = "Filtro";
+    Position = poScreenCenter;
+    BorderStyle = bsSingle;
+    KeyPreview = true;
+    SetBounds(0, 0, 620, 300);
+
+    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
+    Panel_ToolBar->Align = alTop;
+    Panel_ToolBar->Height = 37;
+    Panel_ToolBar->Color = clWhite;
+    Panel_ToolBar->Caption = "";
+    B_OK = NewControl<TSpeedButton>(this, "B_OK", Panel_ToolBar);
+    B_OK->Caption = "&OK";
+    B_OK->SetBounds(0, 2, 60, 33);
+    B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", Panel_ToolBar);
+    B_Cancela->Caption = "&Cancela";
+    B_Cancela->SetBounds(60, 2, 60, 33);
+
+    Q_Criterio = NewComponent<db::TQuery>(this, "Q_Criterio");
+    Q_Criterio->SetDatabaseName("Data_Base");
+    Upd_Criterio = NewComponent<db::TUpdateSQL>(this, "Upd_Criterio");
+    PreparaCriterio(Q_Criterio, Upd_Criterio);
+    DS_Criterio = NewComponent<db::TDataSource>(this, "DS_Criterio");
+    DS_Criterio->SetDataSet(Q_Criterio);
+
+    DBNavigator1 = NewControl<TDBNavigator>(this, "DBNavigator1", this);
+    DBNavigator1->Align = alBottom;
+    DBNavigator1->Height = 25;
+    DBNavigator1->DataSource = DS_Criterio;
+    DBNavigator1->VisibleButtons = TButtonSet{nbInsert, nbDelete};
+    DBNavigator1->ConfirmDelete = false;
+    DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
+    DBGrid1->Align = alClient;
+    DBGrid1->DataSource = DS_Criterio;
+    DBGrid1->AddColumn("CONECTOR", "Conector", 50);
+    DBGrid1->AddColumn("CAMPO", "Campo", 160);
+    DBGrid1->AddColumn("OPERADOR", "Operador", 100);
+    DBGrid1->AddColumn("VALOR1", "Valor 1", 130);
+    DBGrid1->AddColumn("VALOR2", "Valor 2", 130);
+
+    QryTeste = NewComponent<db::TQuery>(this, "QryTeste");
+    QryTeste->SetDatabaseName("Data_Base");
+
+    Q_Criterio->AfterInsert = [this](db::TDataSet* d) { Q_CriterioAfterInsert(d); };
+    Q_Criterio->AfterOpen = [this](db::TDataSet* d) {
+        d->FieldByName("OPERADOR")->OnChange = [this](db::TField* f) { OperadorChange(f); };
+    };
+    DBGrid1->OnColEnter = [this](TObject*) { AjustaValores(); };
+    DBGrid1->OnCellClick = [this](TColumn*) { AjustaValores(); };
+    B_OK->OnClick = [this](TObject*) {
+        Q_Criterio->CheckBrowseMode();
+        ModalResult = mrOk;
+    };
+    B_Cancela->OnClick = [this](TObject*) { ModalResult = mrCancel; };
+}
+
+void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::TDataSet* DataSet) {
+    DataSet->FieldByName("CONECTOR")->SetAsString("E");
+    DataSet->FieldByName("OPERADOR")->SetAsString("IGUAL");
+    if (DataSet->FieldByName("CAMPO")->IsNull())
+        DataSet->FieldByName("CAMPO")->SetAsString(CampoDefault);
+}
+
+void TF_FiltroGlobal2::OperadorChange(db::TField* Sender) {
+    db::TDataSet* d = Sender->DataSet();
+    const std::string op = rtl::Trim(Sender->AsString());
+    if (op == "NULO")
+        d->FieldByName("VALOR1")->Clear();
+    if (op != "ENTRE")
+        d->FieldByName("VALOR2")->Clear();
+    AjustaValores();
+}
+
+void TF_FiltroGlobal2::AjustaValores() {
+    if (!Q_Criterio->Active() || DBGrid1->ColumnCount() < 5)
+        return;
+    const std::string op = rtl::Trim(Q_Criterio->FieldByName("OPERADOR")->AsString());
+    DBGrid1->Columns(3)->ReadOnly = op == "NULO";
+    DBGrid1->Columns(4)->ReadOnly = op != "ENTRE";
+}
+
+void TF_FiltroGlobal2::Filtro(db::TSQLDataSet* MTable) {
+    CampoDefault = MTable->FieldCount() > 0 ? MTable->Fields()[0]->FieldName() : std::string();
+    ParametersValues.clear();
+    ParametersTypes.clear();
+    for (const auto& p : MTable->Params()) {
+        ParametersValues.push_back(p->Value());
+        ParametersTypes.push_back(p->DataType());
+    }
+    if (!Q_Criterio->Active())
+        Q_Criterio->Open();
+    Q_Criterio->First();
+    OK = false;
+    if (ShowModal() == mrOk)
+        Aplica(MTable);
+    ParametersValues.clear();
+    ParametersTypes.clear();
+}
+
+void TF_FiltroGlobal2::Aplica(db::TSQLDataSet* MTable) {
+    SqlRewrite::TFilter2Statement st;
+    try {
+        st = SqlRewrite::BuildFilter2(MTable->SQL().ToVector(), LeCriterios(Q_Criterio),
+                                      SqlRewrite::FieldsOf(*MTable));
+    } catch (const SqlRewrite::EDataInvalida&) {
+        MessageDlg(kDataInvalida, mtError, {mbOK});
+        throw rtl::EAbort();
+    } catch (const SqlRewrite::ECriterioInvalido& e) {
+        MessageDlg(std::string(kErroCriterio) + "\r" + e.Message, mtError, {mbOK});
+        return;
+    }
+    auto setLines = [](db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
+        q->SQL().BeginUpdate();
+        q->SQL().Clear();
+        for (const auto& l : lines)
+            q->SQL().Add(l);
+        q->SQL().EndUpdate();
+    };
+    auto setParams = [this](db::TSQLDataSet* q) {
+        for (int i = 0; i < q->ParamCount() && i < static_cast<int>(ParametersValues.size()); ++i) {
+            q->Params()[i].SetValue(ParametersValues[static_cast<size_t>(i)]);
+            q->Params()[i].SetDataType(ParametersTypes[static_cast<size_t>(i)]);
+        }
+    };
+    QryTeste->Close();
+    setLines(QryTeste, st.Test);
+    setParams(QryTeste);
+    try {
+        QryTeste->Open();
+    } catch (const rtl::Exception&) {
+        // The test only asks whether the database takes the statement.
+    }
+    const bool passed = QryTeste->Active();
+    QryTeste->Close();
+    if (!passed) {
+        MessageDlg(kErroCriterio, mtError, {mbOK});
+        return;
+    }
+    MTable->Close();
+    setLines(MTable, st.Result());
+    setParams(MTable);
+    MTable->Open();
+    OK = true;
+}

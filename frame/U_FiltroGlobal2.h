@@ -1,0 +1,54 @@
+#pragma once
+// The filter builder of the second family of list forms: rows of field, operator, values and connector,
+// written between the query's WHERE and ORDER BY comment lines. Each row's field and operator must be one
+// of the lists and its values are written as literals or checked numbers.
+#include <string>
+#include <vector>
+
+#include "frame/SqlRewrite.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+
+// The statement of an empty in-memory criteria query (connector, field, operator and two values).
+extern const char* const kSQLCriterioFiltro;
+// Opens `query` as an empty criteria query whose rows stay in memory.
+void PreparaCriterio(db::TQuery* query, db::TUpdateSQL* update);
+// The rows of an open criteria query, first to last.
+std::vector<SqlRewrite::TCriterioRow> LeCriterios(db::TDataSet* query);
+// Replaces the rows of `to` by those of `from`, field by field in column order.
+void CopiaCriterios(db::TDataSet* from, db::TDataSet* to);
+
+class TF_FiltroGlobal2 : public vcl::TForm {
+public:
+    explicit TF_FiltroGlobal2(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_FiltroGlobal2"; }
+
+    vcl::TPanel* Panel_ToolBar;
+    vcl::TSpeedButton* B_OK;
+    vcl::TSpeedButton* B_Cancela;
+    db::TQuery* Q_Criterio;
+    db::TUpdateSQL* Upd_Criterio;
+    db::TDataSource* DS_Criterio;
+    vcl::TDBGrid* DBGrid1;
+    vcl::TDBNavigator* DBNavigator1;
+    db::TQuery* QryTeste;
+
+    bool OK = false;
+
+    // Shows the dialog; on OK rewrites and reopens MTable when the criterion passes the test.
+    void Filtro(db::TSQLDataSet* MTable);
+    void Q_CriterioAfterInsert(db::TDataSet* DataSet);
+
+private:
+    void Aplica(db::TSQLDataSet* MTable);
+    void AjustaValores();
+    void OperadorChange(db::TField* Sender);
+
+    std::vector<rtl::Variant> ParametersValues;
+    std::vector<db::TFieldType> ParametersTypes;
+    std::string CampoDefault;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The first lookup dialog: runs the caller's statement as it stands (with its own WordSearch parameter) and
+// answers one column of the chosen row; and the title-click sort of any query behind a data grid.
+#include <string>
+#include <vector>
+
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+
+// Re-sorts the grid's query by the clicked column, keeping its filter; repeated clicks alternate ASC and
+// DESC.
+void CliqueTituloPesquisa(vcl::TDBGrid*& Grid, vcl::TColumn* Column);
+
+class TF_PesquisaGlobal : public vcl::TForm {
+public:
+    explicit TF_PesquisaGlobal(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_PesquisaGlobal"; }
+
+    vcl::TPanel* Panel_ToolBar;
+    vcl::TSpeedButton* B_OK;
+    vcl::TSpeedButton* B_Cancela;
+    vcl::TSpeedButton* B_Tabela;
+    vcl::TPanel* Panel_Pesquisa;
+    vcl::TLabel* Label1;
+    vcl::TRadioButton* RadioButton1;
+    vcl::TRadioButton* RadioButton2;
+    vcl::TRadioButton* RadioButton3;
+    vcl::TEdit* Word_Search;
+    vcl::TButton* B_Pesquisa;
+    vcl::TDBGrid* DBGrid1;
+    vcl::TPopupMenu* PopupMenu1;
+    vcl::TMenuItem* Pesquisa1;
+    vcl::TMenuItem* Cancela1;
+    db::TQuery* Query;
+    db::TDataSource* DataSource1;
+
+    int ResultField = 1;
+    bool WordSearch = false;
+
+    // Shows the dialog; the chosen row's column ResultField, or Null on cancel.
+    rtl::Variant Open();
+    rtl::Variant GetResults(int index) const;
+
+    void FormShow(rtl::TObject* Sender);
+    void FormKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void B_PesquisaClick(rtl::TObject* Sender);
+    void B_OKClick(rtl::TObject* Sender);
+    void B_CancelaClick(rtl::TObject* Sender);
+
+private:
+    void DefineParametro();
+    std::vector<rtl::Variant> Results;
+};
+
+extern TF_PesquisaGlobal* F_PesquisaGlobal;

@@ -1,0 +1,76 @@
+#pragma once
+// The second lookup dialog: wraps the caller's statement in an outer select and filters it by one field,
+// operator and value, or sorts it by a clicked title. The fifth lookup shares this frame.
+#include <string>
+#include <vector>
+
+#include "frame/SqlRewrite.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+
+enum pgStyle { pgSingle, pgWordSearch };
+
+// The frame of the second and fifth lookups: the outer select, the field and operator lists, the search
+// and the title-click sort. `operadores` is the operator list in its order.
+class TPesquisaGlobalFiltrada : public vcl::TForm {
+public:
+    TPesquisaGlobalFiltrada(rtl::TComponent* AOwner, const std::string& name,
+                            std::vector<std::string> operadores);
+
+    vcl::TPanel* Panel_ToolBar;
+    vcl::TSpeedButton* B_OK;
+    vcl::TSpeedButton* B_Cancela;
+    vcl::TSpeedButton* B_Tabela;
+    vcl::TPanel* Panel_Pesquisa;
+    vcl::TComboBox* ComboBox1;
+    vcl::TComboBox* ComboBox2;
+    vcl::TEdit* Word_Search;
+    vcl::TRadioButton* RadioMaiuscula;
+    vcl::TRadioButton* RadioMinuscula;
+    vcl::TRadioButton* RadioIdentico;
+    vcl::TDBGrid* DBGrid1;
+    vcl::TPopupMenu* PopupMenu1;
+    vcl::TMenuItem* Pesquisa1;
+    vcl::TMenuItem* Cancela1;
+    db::TQuery* Query;
+    db::TDataSource* DataSource1;
+
+    // The comparison part of the search condition.
+    std::string Predicado(const std::string& operador, const std::string& valor) const;
+
+    void B_OKClick(rtl::TObject* Sender);
+    void B_CancelaClick(rtl::TObject* Sender);
+    void DBGrid1TitleClick(vcl::TColumn* Column);
+
+protected:
+    rtl::Variant Abre(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                      pgStyle Style, const std::string& OrderField);
+    // The search of the dialog; answers false when nothing was searched.
+    bool Pesquisa();
+    void FormKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    virtual void Preparado() {}
+    virtual void DepoisDaPesquisa() {}
+
+    vcl::TControl* BotaoPesquisa = nullptr;
+    bool Variante5 = false;
+};
+
+class TF_PesquisaGlobal2 : public TPesquisaGlobalFiltrada {
+public:
+    explicit TF_PesquisaGlobal2(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_PesquisaGlobal2"; }
+
+    vcl::TButton* B_Pesquisa;
+
+    rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                      pgStyle Style);
+    void B_PesquisaClick(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+};
+
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

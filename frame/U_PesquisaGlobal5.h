@@ -1,0 +1,27 @@
+#pragma once
+// The fifth lookup dialog: the second one's outer select, filter and sort, with a sort column at opening,
+// a search button that follows the search text, ROWID kept out of sight, and a search that matches exactly
+// one row confirming it at once.
+#include <string>
+
+#include "frame/U_PesquisaGlobal2.h"
+
+class TF_PesquisaGlobal5 : public TPesquisaGlobalFiltrada {
+public:
+    explicit TF_PesquisaGlobal5(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_PesquisaGlobal5"; }
+
+    vcl::TSpeedButton* B_Localiza;
+
+    rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                      pgStyle Style, const std::string& OrderField);
+    void B_LocalizaClick(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void QueryAfterOpen(db::TDataSet* DataSet);
+
+protected:
+    void Preparado() override;
+    void DepoisDaPesquisa() override;
+};
+
+extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

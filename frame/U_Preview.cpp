@@ -1,0 +1,360 @@
+#include "frame/U_Preview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "frame/U_DURNA_Arquivos.h"
+#include "platform/report/PdfCanvas.h"
+#include "platform/rtl/DateUtils.h"
+
+namespace {
+constexpr int kScrollStep = 20;      // report units per scroll step
+constexpr int kPageScrollSteps = 10; // Page Up and Page Down
+const char* const kZoomItems[] = {
+    "Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%", "150%"};
+} // namespace
+
+// ---- TppViewer
+
+TppViewer::TppViewer(rtl::TComponent* AOwner) : vcl::TWinControl(AOwner) {
+    Width = 800;
+    Height = 560;
+}
+
+void TppViewer::SetStatus(const std::string& text) {
+    status_ = text;
+    if (OnStatusChange)
+        OnStatusChange(this);
+}
+
+void TppViewer::SetReport(report::TCustomReport* report) {
+    report_ = report;
+    pages_ = {};
+    page_ = 0;
+    PrintToDevices();
+}
+
+void TppViewer::PrintToDevices() {
+    if (!report_)
+        return;
+    SetStatus("Gerando o relatório ...");
+    pages_ = report_->Prepare();
+    int keep = page_;
+    page_ = 0;
+    GotoPage(keep < 1 ? 1 : keep);
+    SetStatus(rtl::Format("%d página(s)", PageCount()));
+}
+
+void TppViewer::GotoPage(int page) {
+    int target = PageCount() == 0 ? 0 : std::clamp(page, 1, PageCount());
+    if (target == page_)
+        return;
+    page_ = target;
+    scroll_ = 0;
+    hscroll_ = 0;
+    PropertyChanged("AbsolutePageNo");
+    if (OnPageChange)
+        OnPageChange(this);
+}
+
+int TppViewer::ZoomPercentage() const {
+    if (zoom_ == zsPercentage || zoom_ == zs100Percent)
+        return zoom_ == zs100Percent ? 100 : percent_;
+    return static_cast<int>(std::lround(Scale() * 100));
+}
+
+void TppViewer::SetZoomSetting(TppZoomSetting zoom) {
+    zoom_ = zoom;
+    scroll_ = std::min(scroll_, ScrollMax());
+    PropertyChanged("ZoomSetting");
+}
+
+void TppViewer::SetZoomPercentage(int percent) {
+    percent_ = std::max(1, percent);
+    SetZoomSetting(zsPercentage);
+}
+
+double TppViewer::Scale() const {
+    if (page_ < 1)
+        return 1;
+    const auto& p = pages_.Pages[static_cast<size_t>(page_ - 1)];
+    switch (zoom_) {
+    case zsPageWidth:
+        return p.Width > 0 ? Width() / p.Width : 1;
+    case zsWholePage:
+        return p.Height > 0 && p.Width > 0 ? std::min(Height() / p.Height, Width() / p.Width) : 1;
+    case zs100Percent:
+        return 1;
+    case zsPercentage:
+        return percent_ / 100.0;
+    }
+    return 1;
+}
+
+int TppViewer::ScrollMax() const {
+    if (page_ < 1)
+        return 0;
+    double shown = pages_.Pages[static_cast<size_t>(page_ - 1)].Height * Scale();
+    return std::max(0, static_cast<int>(std::ceil((shown - Height()) / kScrollStep)));
+}
+
+void TppViewer::ScrollBy(int steps) {
+    scroll_ = std::clamp(scroll_ + steps, 0, ScrollMax());
+    PropertyChanged("ScrollPos");
+}
+
+void TppViewer::HorzScrollBy(int steps) {
+    int max = 0;
+    if (page_ >= 1)
+        max = std::max(
+            0, static_cast<int>(std::ceil(
+                   (pages_.Pages[static_cast<size_t>(page_ - 1)].Width * Scale() - Width()) / kScrollStep)));
+    hscroll_ = std::clamp(hscroll_ + steps, 0, max);
+    PropertyChanged("HorzScrollPos");
+}
+
+void TppViewer::Print() {
+    if (!report_)
+        return;
+    if (!report::HasPrintHandler()) {
+        ImprimeRelatorioPorArquivo(report_->Prepare());
+        return;
+    }
+    report_->DeviceType = "Printer";
+    report_->Print();
+}
+
+std::vector<std::string> TppViewer::DumpExtra() const {
+    std::vector<std::string> out{rtl::Format("Página %d de %d", page_, PageCount())};
+    if (page_ >= 1)
+        for (const auto& t : pages_.Pages[static_cast<size_t>(page_ - 1)].Texts())
+            out.push_back("  " + t);
+    return out;
+}
+
+// ---- TF_Preview
+
+void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages) {
+    namespace fs = std::filesystem;
+    std::string nome = "Relatorio" + rtl::FormatDateTime("ddmmyyyyhhnnsszzz", rtl::Now()) + ".pdf";
+    std::string caminho = CaminhoDentroDaPasta(fs::temp_directory_path().string(), nome);
+    report::SaveToPdf(Pages, caminho);
+    if (!ImprimeArquivo(caminho))
+        throw rtl::Exception(report::texts::kNoPrinter);
+}
+
+TF_Preview::TF_Preview(rtl::TComponent* AOwner) : vcl::TForm(AOwner) {
+    using namespace vcl;
+    SetName("F_Preview");
+    Caption = "Visualização";
+    WindowState = wsMaximized;
+    KeyPreview = true;
+    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
+    Panel_ToolBar->Align = alTop;
+    Panel_ToolBar->Height = 32;
+    Panel_ToolBar->Caption = "";
+    auto button = [&](const char* name, const char* caption, const char* hint, int left) {
+        auto* b = NewControl<TSpeedButton>(this, name, Panel_ToolBar);
+        b->Caption = caption;
+        b->Hint = hint;
+        b->ShowHint = true;
+        b->SetBounds(left, 2, caption[0] ? 70 : 28, 28);
+        return b;
+    };
+    B_Sair = button("B_Sair", "&Sair", "Fechar a janela", 2);
+    B_Imprime = button("B_Imprime", "&Imprime", "Imprimir o relatório", 74);
+    B_PrimeiraPagina = button("B_PrimeiraPagina", "", "Primeira página", 150);
+    B_PaginaAnterior = button("B_PaginaAnterior", "", "Página anterior", 180);
+    B_ProximaPagina = button("B_ProximaPagina", "", "Próxima página", 210);
+    B_UltimaPagina = button("B_UltimaPagina", "", "Última página", 240);
+    Label1 = NewControl<TLabel>(this, "Label1", Panel_ToolBar);
+    Label1->Caption = "Paginação";
+    Label1->SetBounds(275, 9, 55, 13);
+    NumEdit1 = NewControl<TNumEdit>(this, "NumEdit1", Panel_ToolBar);
+    NumEdit1->Decimals = 0;
+    NumEdit1->Alignment = taCenter;
+    NumEdit1->Hint = "Ir para a página ...";
+    NumEdit1->ShowHint = true;
+    NumEdit1->SetBounds(332, 5, 50, 21);
+    Label1->FocusControl = NumEdit1;
+    Label2 = NewControl<TLabel>(this, "Label2", Panel_ToolBar);
+    Label2->Caption = "Zoom";
+    Label2->SetBounds(392, 9, 30, 13);
+    AdrockComboBox1 = NewControl<TComboBox>(this, "AdrockComboBox1", Panel_ToolBar);
+    AdrockComboBox1->Style = csDropDownList;
+    for (const char* item : kZoomItems)
+        AdrockComboBox1->Items->Add(item);
+    AdrockComboBox1->SetBounds(424, 5, 130, 21);
+    Label2->FocusControl = AdrockComboBox1;
+    L_Status = NewControl<TLabel>(this, "L_Status", this);
+    L_Status->Align = alBottom;
+    L_Status->Caption = "...";
+    ppViewer1 = NewControl<TppViewer>(this, "ppViewer1", this);
+    ppViewer1->Align = alClient;
+
+    PopupMenu1 = NewComponent<TPopupMenu>(this, "PopupMenu1");
+    Imprime1 = NewItem(this, PopupMenu1->Items, "Imprime1", "Imprime", ShortCut('P', {ssCtrl}));
+    IrParaPagina1 =
+        NewItem(this, PopupMenu1->Items, "IrParaPagina1", "Ir para página ...", ShortCut('G', {ssCtrl}));
+    Zoom1 = NewItem(this, PopupMenu1->Items, "Zoom1", "Zoom", ShortCut('Z', {ssCtrl}));
+    Sair1 = NewItem(this, PopupMenu1->Items, "Sair1", "Sair", ShortCut(VK_ESCAPE, {}));
+    PopupMenu = PopupMenu1;
+
+    OnShow = [this](rtl::TObject* s) { FormShow(s); };
+    B_Sair->OnClick = [this](rtl::TObject* s) { B_SairClick(s); };
+    B_Imprime->OnClick = [this](rtl::TObject* s) { B_ImprimeClick(s); };
+    B_PrimeiraPagina->OnClick = [this](rtl::TObject* s) { B_PrimeiraPaginaClick(s); };
+    B_PaginaAnterior->OnClick = [this](rtl::TObject* s) { B_PaginaAnteriorClick(s); };
+    B_ProximaPagina->OnClick = [this](rtl::TObject* s) { B_ProximaPaginaClick(s); };
+    B_UltimaPagina->OnClick = [this](rtl::TObject* s) { B_UltimaPaginaClick(s); };
+    NumEdit1->OnEnter = [this](rtl::TObject* s) { NumEdit1Enter(s); };
+    NumEdit1->OnExit = [this](rtl::TObject* s) { NumEdit1Exit(s); };
+    NumEdit1->OnKeyDown = [this](rtl::TObject* s, WORD& k, TShiftState sh) { NumEdit1KeyDown(s, k, sh); };
+    NumEdit1->OnKeyPress = [this](rtl::TObject* s, char32_t& k) { NumEdit1KeyPress(s, k); };
+    AdrockComboBox1->OnChange = [this](rtl::TObject* s) { AdrockComboBox1Change(s); };
+    ppViewer1->OnPageChange = [this](rtl::TObject* s) { ppViewer1PageChange(s); };
+    ppViewer1->OnStatusChange = [this](rtl::TObject* s) { ppViewer1StatusChange(s); };
+    Imprime1->OnClick = [this](rtl::TObject* s) { B_ImprimeClick(s); };
+    IrParaPagina1->OnClick = [this](rtl::TObject* s) { IrParaPagina1Click(s); };
+    Zoom1->OnClick = [this](rtl::TObject* s) { Zoom1Click(s); };
+    Sair1->OnClick = [this](rtl::TObject* s) { B_SairClick(s); };
+}
+
+void TF_Preview::Execute(report::TCustomReport* Report) {
+    ppViewer1->SetReport(Report);
+    ShowModal();
+}
+
+void TF_Preview::FormShow(rtl::TObject*) {
+    executed_ = false;
+    AdrockComboBox1->ItemIndex = 0; // the viewer's own zoom stays as it is
+}
+
+void TF_Preview::B_SairClick(rtl::TObject*) {
+    Close();
+}
+
+void TF_Preview::B_ImprimeClick(rtl::TObject*) {
+    if (!ppViewer1->Report())
+        return;
+    ppViewer1->Print();
+}
+
+void TF_Preview::B_PrimeiraPaginaClick(rtl::TObject*) {
+    ppViewer1->FirstPage();
+}
+void TF_Preview::B_PaginaAnteriorClick(rtl::TObject*) {
+    ppViewer1->PriorPage();
+}
+void TF_Preview::B_ProximaPaginaClick(rtl::TObject*) {
+    ppViewer1->NextPage();
+}
+void TF_Preview::B_UltimaPaginaClick(rtl::TObject*) {
+    ppViewer1->LastPage();
+}
+
+void TF_Preview::NumEdit1Enter(rtl::TObject*) {
+    if (executed_)
+        return;
+    ppViewer1->PrintToDevices();
+    executed_ = true;
+}
+
+void TF_Preview::GoToTypedPage() {
+    ppViewer1->GotoPage(static_cast<int>(NumEdit1->Value()));
+}
+
+void TF_Preview::NumEdit1Exit(rtl::TObject*) {
+    GoToTypedPage();
+}
+
+void TF_Preview::NumEdit1KeyPress(rtl::TObject*, char32_t& Key) {
+    if (Key == U'\r') {
+        GoToTypedPage();
+        Key = 0;
+    }
+}
+
+void TF_Preview::NumEdit1KeyDown(rtl::TObject*, vcl::WORD& Key, vcl::TShiftState Shift) {
+    using namespace vcl;
+    TppViewer& v = *ppViewer1;
+    const bool ctrl = Shift.Contains(ssCtrl);
+    switch (Key) {
+    case VK_PRIOR:
+        if (v.ScrollPos() > 0) {
+            v.ScrollBy(-kPageScrollSteps);
+        } else if (v.AbsolutePageNo() > 1) {
+            v.PriorPage();
+            v.ScrollToBottom();
+        }
+        break;
+    case VK_NEXT:
+        if (v.ScrollPos() < v.ScrollMax()) {
+            v.ScrollBy(kPageScrollSteps);
+        } else if (v.AbsolutePageNo() < v.PageCount()) {
+            v.NextPage();
+            v.ScrollToTop();
+        }
+        break;
+    case VK_HOME:
+        if (ctrl)
+            v.FirstPage();
+        else
+            v.ScrollToTop();
+        break;
+    case VK_END:
+        if (ctrl)
+            v.LastPage();
+        else
+            v.ScrollToBottom();
+        break;
+    case VK_UP:
+        v.ScrollBy(-1);
+        break;
+    case VK_DOWN:
+        v.ScrollBy(1);
+        break;
+    case VK_LEFT:
+        v.HorzScrollBy(-1);
+        break;
+    case VK_RIGHT:
+        v.HorzScrollBy(1);
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+}
+
+void TF_Preview::AdrockComboBox1Change(rtl::TObject*) {
+    const int i = AdrockComboBox1->ItemIndex;
+    if (i == 0)
+        ppViewer1->SetZoomSetting(zsPageWidth);
+    else if (i == 1)
+        ppViewer1->SetZoomSetting(zsWholePage);
+    else if (i == 2)
+        ppViewer1->SetZoomSetting(zs100Percent);
+    else if (i > 2)
+        ppViewer1->SetZoomPercentage(std::stoi(AdrockComboBox1->Items->Get(i)));
+    if (NumEdit1->CanFocus())
+        NumEdit1->SetFocus();
+}
+
+void TF_Preview::ppViewer1PageChange(rtl::TObject*) {
+    NumEdit1->SetValue(ppViewer1->AbsolutePageNo());
+}
+
+void TF_Preview::ppViewer1StatusChange(rtl::TObject*) {
+    L_Status->Caption = ppViewer1->Status();
+}
+
+void TF_Preview::IrParaPagina1Click(rtl::TObject*) {
+    if (NumEdit1->CanFocus())
+        NumEdit1->SetFocus();
+}
+
+void TF_Preview::Zoom1Click(rtl::TObject*) {
+    if (AdrockComboBox1->CanFocus())
+        AdrockComboBox1->SetFocus();
+}

@@ -1,0 +1,90 @@
+#include "host/Options.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/rtl/SysUtils.h"
+
+namespace host {
+
+namespace {
+
+int Number(const std::string& option, const std::string& value, int min, int max) {
+    int64_t n = 0;
+    if (!rtl::TryStrToInt(value, n) || n < min || n > max)
+        throw std::invalid_argument(option + " espera um número de " + std::to_string(min) + " a " +
+                                    std::to_string(max) + ", recebeu \"" + value + "\"");
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+std::string Usage() {
+    return "uso: notas-host [opções]\n"
+           "  --database ARQUIVO   banco do hospedeiro (padrão: banco de demonstração)\n"
+           "  --demo               preenche um banco novo com dados de demonstração\n"
+           "  --module ARQUIVO     biblioteca do módulo (padrão: ao lado do executável)\n"
+           "  --modal | --modeless como abrir a janela (padrão: --modal)\n"
+           "  --language N         1 português, 2 espanhol, 3 inglês\n"
+           "  --company N          empresa da sessão (DEFAULT COMPANY)\n"
+           "  --user NOME          usuário do banco da sessão\n"
+           "  --dump               escreve as janelas exibidas como texto\n"
+           "  --screenshot ARQUIVO salva a janela como PNG\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(a + " espera um valor");
+            return args[++i];
+        };
+        if (a == "--database")
+            o.database = value();
+        else if (a == "--demo")
+            o.demo = true;
+        else if (a == "--module")
+            o.module = value();
+        else if (a == "--modal")
+            o.modal = true;
+        else if (a == "--modeless")
+            o.modal = false;
+        else if (a == "--language")
+            o.language = Number(a, value(), 1, 3);
+        else if (a == "--company")
+            o.company = Number(a, value(), 0, 9999);
+        else if (a == "--user")
+            o.user = value();
+        else if (a == "--dump")
+            o.dump = true;
+        else if (a == "--screenshot")
+            o.screenshot = value();
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else
+            throw std::invalid_argument("opção desconhecida: " + a);
+    }
+    if (o.user.empty())
+        throw std::invalid_argument("--user espera um nome");
+    return o;
+}
+
+std::vector<SessionRow> SessionRows(const Options& o, const std::string& databasePath) {
+    return {{"*BDE*LANGUAGE", 1, std::to_string(o.language)},
+            {"*BDE*DEFAULT COMPANY", 2, std::to_string(o.company)},
+            {"*BDE*USER NAME", 3, rtl::UpperCase(o.user)},
+            {"*BDE*SERVER NAME", 4, databasePath}};
+}
+
+std::string DefaultDemoPath() {
+    std::string base = rtl::GetEnvironmentVariable("XDG_DATA_HOME");
+    if (base.empty()) {
+        const std::string home = rtl::GetEnvironmentVariable("HOME");
+        base = (home.empty() ? std::string(".") : home) + "/.local/share";
+    }
+    return base + "/notas/demo.db";
+}
+
+} // namespace host

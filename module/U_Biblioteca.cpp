@@ -1,0 +1,114 @@
+#include "module/U_Biblioteca.h"
+
+#include "frame/U_DURNA.h"
+#include "frame/U_DataModule_Library.h"
+#include "frame/U_Erro.h"
+#include "frame/U_JanelaNotasEntrada.h"
+#include "frame/U_Listagem.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal2.h"
+#include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_PesquisaGlobal5Report.h"
+
+namespace biblioteca {
+
+namespace {
+
+// Runs one entry point, handing its error to the application like the message loop would.
+template <class F> void Protegido(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        if (vcl::Application)
+            vcl::Application->HandleException(nullptr);
+    }
+}
+
+} // namespace
+
+bool RelogiosCompativeis(rtl::TDateTime servidor, rtl::TDateTime local) {
+    return !(servidor - 0.125 > local || servidor + 0.125 < local);
+}
+
+void Inicia() {
+    vcl::TApplication* app = vcl::Application;
+    app->CreateForm(F_PesquisaGlobal);
+    app->CreateForm(F_PesquisaGlobal2);
+    app->CreateForm(F_PesquisaGlobal5);
+    app->CreateForm(F_PesquisaGlobal5Report);
+    app->CreateForm(F_Erro);
+    vcl::CreateForm(app, DataModule_Library);
+    InstalaImpressaoListagem();
+    rtl::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+}
+
+void DBSync(sqlite3* handle) {
+    Protegido([handle] {
+        vcl::TApplication* app = vcl::Application;
+        if (app->Handle == 0)
+            app->Handle = 1;
+        TF_Erro* erro = F_Erro;
+        app->OnException = [erro](rtl::TObject* Sender, const rtl::Exception& E) {
+            erro->Translate(Sender, E);
+        };
+
+        db::TDatabase* database = DataModule_Library->Database1;
+        database->CloseDataSets();
+        database->Close();
+        database->SetHandle(handle);
+        std::string linhas;
+        LeParametrosSessaoBDE(linhas);
+        database->SetHandle(nullptr);
+        database->Params().SetText(linhas);
+        database->SetHandle(handle);
+        DataModule_Library->siLangDispatcher_Main->ActiveLanguage =
+            ParametroInteiro(database->Params(), "LANGUAGE", 1);
+    });
+}
+
+void Ex_F_NotasEntrada(bool Modal) {
+    Protegido([Modal] {
+        const TJanelaNotasEntrada* janela = JanelaNotasEntrada();
+        if (!janela)
+            throw rtl::Exception(kSemJanela);
+        vcl::TCustomForm* form = janela->Cria(vcl::Application);
+        if (!Modal) {
+            form->Show();
+            return;
+        }
+        auto libera = [&] {
+            form->Free();
+            janela->LimpaReferencia();
+        };
+        try {
+            const rtl::TDateTime servidor = DataHoraServidor();
+            const rtl::TDateTime local = rtl::Now();
+            if (!RelogiosCompativeis(servidor, local))
+                vcl::MessageDlg(kRelogioDiferente, vcl::mtWarning, vcl::TMsgDlgButtons{vcl::mbOK});
+            else
+                form->ShowModal();
+        } catch (...) {
+            libera();
+            throw;
+        }
+        libera();
+    });
+}
+
+void LibExit() {
+    Protegido([] {
+        vcl::FreeAndNil(F_PesquisaGlobal);
+        vcl::FreeAndNil(F_PesquisaGlobal2);
+        vcl::FreeAndNil(F_PesquisaGlobal5);
+        vcl::FreeAndNil(F_Erro);
+        vcl::FreeAndNil(DataModule_Library);
+        if (vcl::Application)
+            vcl::Application->OnException = nullptr;
+    });
+}
+
+} // namespace biblioteca

@@ -1,0 +1,268 @@
+#pragma once
+// Band reports: a report holds bands (title, page header, column header, detail, page footer, summary), each
+// band holds positioned items (labels, data fields, system data, memos, images, shapes). Preparing a report
+// lays the bands out into pages of positioned items that any canvas can draw.
+//
+// Units are the report pack's screen units: pixels at 96 per inch, measured from the page's top left corner.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/DB.h"
+#include "platform/rtl/Classes.h"
+
+namespace report {
+
+using db::taCenter;
+using db::taLeftJustify;
+using db::TAlignment;
+using db::taRightJustify;
+
+constexpr double kUnitsPerInch = 96.0;
+inline double MmToUnits(double mm) {
+    return mm * kUnitsPerInch / 25.4;
+}
+
+struct TReportFont {
+    std::string Name = "Arial";
+    double Size = 8; // points
+    bool Bold = false;
+    bool Italic = false;
+    bool operator==(const TReportFont&) const = default;
+};
+
+enum class TItemKind { Text, Line, Rectangle, Image };
+
+// One drawn thing on a prepared page.
+struct TPageItem {
+    TItemKind Kind = TItemKind::Text;
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    std::string Text; // UTF-8
+    TReportFont Font;
+    TAlignment Alignment = taLeftJustify;
+    double PenWidth = 1;
+    std::string ImageData; // JPEG bytes
+};
+
+struct TReportPage {
+    double Width = 0, Height = 0;
+    std::vector<TPageItem> Items;
+    // The texts of the page in drawing order: what a reader of the printout sees.
+    std::vector<std::string> Texts() const;
+};
+
+struct TPreparedReport {
+    std::vector<TReportPage> Pages;
+    std::string Title;
+};
+
+class TQRBand;
+class TQuickRep;
+
+// Something a band prints.
+class TQRPrintable : public rtl::TComponent {
+public:
+    explicit TQRPrintable(rtl::TComponent* AOwner);
+    ~TQRPrintable() override;
+    std::string ClassName() const override { return "TQRPrintable"; }
+
+    TQRBand* Parent() const { return parent_; }
+    // Puts the item on a band (nullptr takes it off).
+    void SetParent(TQRBand* band);
+
+    double Left = 0, Top = 0, Width = 65, Height = 17;
+    bool Enabled = true;
+    TReportFont Font;
+    TAlignment Alignment = taLeftJustify;
+    bool Transparent = true;
+    double Right() const { return Left + Width; }
+
+    // Adds what the item draws at the band's position to the page.
+    virtual void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) = 0;
+    // The height the item needs when its band stretches (memos); its own height otherwise.
+    virtual double NeededHeight(TQuickRep& /*report*/) { return Height; }
+
+private:
+    friend class TQRBand;
+    TQRBand* parent_ = nullptr;
+};
+
+// A text item: what it prints is its Text() clipped to its rectangle.
+class TQRCustomLabel : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    virtual std::string Text(TQuickRep& report) const = 0;
+    void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
+};
+
+class TQRLabel : public TQRCustomLabel {
+public:
+    using TQRCustomLabel::TQRCustomLabel;
+    std::string ClassName() const override { return "TQRLabel"; }
+    std::string Caption;
+    std::string Text(TQuickRep&) const override { return Caption; }
+};
+
+// The display text of a field of the dataset's current record.
+class TQRDBText : public TQRCustomLabel {
+public:
+    using TQRCustomLabel::TQRCustomLabel;
+    std::string ClassName() const override { return "TQRDBText"; }
+    db::TDataSet* DataSet = nullptr;
+    std::string DataField;
+    std::string Text(TQuickRep& report) const override;
+};
+
+enum TQRSysDataType { qrsDate, qrsTime, qrsDateTime, qrsPageNumber, qrsReportTitle, qrsDetailNo };
+
+class TQRSysData : public TQRCustomLabel {
+public:
+    using TQRCustomLabel::TQRCustomLabel;
+    std::string ClassName() const override { return "TQRSysData"; }
+    TQRSysDataType Data = qrsDate;
+    std::string Prefix; // printed before the value
+    std::string Text(TQuickRep& report) const override;
+};
+
+// Lines of text; with WordWrap long lines wrap at the item's width, and a band with Stretch grows to hold
+// them all.
+class TQRMemo : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    std::string ClassName() const override { return "TQRMemo"; }
+    rtl::TStringList Lines;
+    bool WordWrap = true;
+    void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
+    double NeededHeight(TQuickRep& report) override;
+    std::vector<std::string> WrappedLines() const;
+};
+
+// A picture; JPEG data is drawn, anything else leaves the place empty.
+class TQRImage : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    std::string ClassName() const override { return "TQRImage"; }
+    std::string Picture; // the file's bytes
+    void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
+};
+
+enum TQRShapeType { qrsHorLine, qrsVertLine, qrsRectangle };
+
+class TQRShape : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    std::string ClassName() const override { return "TQRShape"; }
+    TQRShapeType Shape = qrsHorLine;
+    double PenWidth = 1;
+    void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
+};
+
+enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbPageFooter, rbSummary };
+
+class TQRBand : public rtl::TComponent {
+public:
+    explicit TQRBand(rtl::TComponent* AOwner);
+    ~TQRBand() override;
+    std::string ClassName() const override { return "TQRBand"; }
+
+    TQuickRep* Report() const { return report_; }
+    void SetReport(TQuickRep* report);
+
+    TQRBandType BandType = rbDetail;
+    double Height = 20;
+    bool Enabled = true;
+    // Grows to hold the items that need more room (memos).
+    bool Stretch = false;
+    // Runs before each printing; PrintBand false skips it.
+    std::function<void(TQRBand* Sender, bool& PrintBand)> BeforePrint;
+
+    // The printing width: the page's width inside its margins.
+    double Width() const;
+    const std::vector<TQRPrintable*>& Items() const { return items_; }
+    // A new item owned by `owner`, placed to the right of the band's rightmost item.
+    template <class T> T* AddPrintable(rtl::TComponent* owner) {
+        T* item = rtl::NewOwned<T>(owner);
+        item->Left = RightmostEdge();
+        item->Top = 0;
+        item->SetParent(this);
+        return item;
+    }
+    double RightmostEdge() const;
+
+private:
+    friend class TQRPrintable;
+    friend class TQuickRep;
+    TQuickRep* report_ = nullptr;
+    std::vector<TQRPrintable*> items_;
+};
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+struct TQRPage {
+    TPrinterOrientation Orientation = poPortrait;
+    double PaperWidthMm = 210, PaperHeightMm = 297; // A4, portrait
+    double LeftMarginMm = 10, RightMarginMm = 10, TopMarginMm = 10, BottomMarginMm = 10;
+    double WidthUnits() const; // the sheet as oriented
+    double HeightUnits() const;
+};
+
+// What every report offers its callers: preparing pages and printing them to a device.
+class TCustomReport : public rtl::TComponent {
+public:
+    using rtl::TComponent::TComponent;
+    std::string ClassName() const override { return "TCustomReport"; }
+    virtual TPreparedReport Prepare() = 0;
+
+    // "Screen", "Printer" or "PDFFile"; Print() sends the prepared pages there.
+    std::string DeviceType = "Printer";
+    std::string TextFileName; // output file of "PDFFile"
+    bool ShowPrintDialog = true;
+    void Print();
+};
+
+// Where the device "Printer" sends a prepared report; the user-interface back end installs one.
+using TPrintHandler = std::function<void(const TPreparedReport&)>;
+void SetPrintHandler(TPrintHandler handler);
+bool HasPrintHandler();
+
+class TQuickRep : public TCustomReport {
+public:
+    explicit TQuickRep(rtl::TComponent* AOwner);
+    ~TQuickRep() override;
+    std::string ClassName() const override { return "TQuickRep"; }
+
+    db::TDataSet* DataSet = nullptr;
+    std::string ReportTitle;
+    TQRPage Page;
+    // Runs once before the pages are prepared; PrintReport false prepares nothing.
+    std::function<void(TQuickRep* Sender, bool& PrintReport)> BeforePrint;
+
+    const std::vector<TQRBand*>& Bands() const { return bands_; }
+    // The first band of a type, or nullptr.
+    TQRBand* BandOfType(TQRBandType type) const;
+
+    // Lays the bands out: title on the first page, page and column headers on each page, one detail band
+    // per record from the first (the dataset's position is kept), page footer at each page's foot, summary
+    // after the last detail.
+    TPreparedReport Prepare() override;
+
+    // While preparing: the page number (from 1) and the record number (from 1).
+    int PageNumber() const { return pageNumber_; }
+    int RecordNumber() const { return recordNumber_; }
+
+private:
+    friend class TQRBand;
+    std::vector<TQRBand*> bands_;
+    int pageNumber_ = 0;
+    int recordNumber_ = 0;
+};
+
+// The error texts of this layer.
+namespace texts {
+inline constexpr const char* kNoPrinter = "Nenhuma impressora disponível para imprimir o relatório.";
+inline constexpr const char* kNoOutputFile = "Informe o arquivo de saída do relatório.";
+inline constexpr const char* kUnknownDevice = "Dispositivo de impressão desconhecido: %s";
+inline constexpr const char* kCannotWrite = "Não foi possível gravar o arquivo %s";
+} // namespace texts
+
+} // namespace report

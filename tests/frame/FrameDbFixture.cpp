@@ -1,0 +1,26 @@
+#include "tests/frame/FrameDbFixture.h"
+
+#include <fstream>
+
+void FrameDbFixture::SetUp() {
+    HostDbFixture::SetUp();
+    ui = std::make_unique<vcl::THeadless>();
+    ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+    vcl::CreateForm(vcl::Application, DataModule_Library);
+    DataModule_Library->ArquivoConfiguracao = WriteSettings(kRolePassword);
+    DataModule_Library->Database1->SetHandle(Db().Handle());
+}
+
+void FrameDbFixture::TearDown() {
+    vcl::FreeAndNil(DataModule_Library);
+    vcl::Application->DestroyForms();
+    vcl::Application->OnException = nullptr;
+    ui.reset();
+    HostDbFixture::TearDown();
+}
+
+std::string FrameDbFixture::WriteSettings(const std::string& password) {
+    const std::string path = Dir() + "/notas.ini";
+    std::ofstream(path) << "[Database]\nRolePassword=" << password << "\n";
+    return path;
+}

@@ -1,0 +1,103 @@
+// The data module: the after-connect steps, the company parameter and the grid translations.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "frame/U_DURNA.h"
+#include "hostdb/Connect.h"
+#include "tests/frame/FrameDbFixture.h"
+
+namespace {
+
+class DataModuleTest : public FrameDbFixture {
+protected:
+    void ConnectWith(const std::string& extra) {
+        auto* database = DataModule_Library->Database1;
+        database->SetHandle(nullptr);
+        hostdb::HostOptions defaults;
+        defaults.rolePassword = kRolePassword;
+        hostdb::InstallHostConnectionFactory(defaults);
+        database->Params().SetText("SERVER NAME=" + Path() + "\nUSER NAME=NOTAS\n" + extra);
+        database->Open();
+    }
+};
+
+TEST_F(DataModuleTest, DefaultCompanyOfTheParametersBecomesCurrent) {
+    struct Case {
+        std::string linha;
+        int empresa;
+    } cases[] = {{"DEFAULT COMPANY=3\n", 3}, {"DEFAULT COMPANY=abc\n", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        ConnectWith(c.linha);
+        EXPECT_EQ(EmpresaAtual(), rtl::Variant(c.empresa)) << c.linha;
+        DataModule_Library->Database1->Close();
+    }
+}
+
+TEST_F(DataModuleTest, SetEmpresaSwitchesTheCompany) {
+    DataModule_Library->SetEmpresa(5);
+    EXPECT_EQ(EmpresaAtual(), rtl::Variant(5));
+}
+
+TEST_F(DataModuleTest, AWrongRolePasswordFailsTheConnectWithoutShowingIt) {
+    const std::string errada = "XWRONG0ROLE1PASSWORD2ABCDEFG";
+    ASSERT_TRUE(ConfiguracaoInstalacao::SenhaPapelValida(errada + "H"));
+    DataModule_Library->ArquivoConfiguracao = WriteSettings(errada + "H");
+    try {
+        ConnectWith("");
+        FAIL() << "connected with a wrong role password";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message.find(errada), std::string::npos) << e.Message;
+    }
+}
+
+TEST_F(DataModuleTest, AMissingOrMalformedPasswordIsAClearError) {
+    struct Case {
+        std::string conteudo;
+        const char* mensagem;
+    } cases[] = {{"[Database]\n", TextosDataModule::kSemSenhaPapel},
+                 {"[Database]\nRolePassword=curta'--\n", TextosDataModule::kSenhaPapelInvalida}};
+    for (const auto& c : cases) {
+        const std::string path = Dir() + "/outro.ini";
+        std::ofstream(path) << c.conteudo;
+        DataModule_Library->ArquivoConfiguracao = path;
+        try {
+            ConnectWith("");
+            FAIL() << c.conteudo;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message, c.mensagem);
+            EXPECT_EQ(e.Message.find("curta"), std::string::npos);
+        }
+    }
+}
+
+TEST(CxLocalizer, LanguageOneIsClampedToTheSectionsPresent) {
+    const std::string dir = ::testing::TempDir();
+    struct Case {
+        std::string conteudo;
+        std::string idioma;
+        std::string texto;
+    } cases[] = {
+        {"[English]\nsFilter=Filter\n[Portuguese]\nsFilter=Filtro\n[Spanish]\nsFilter=Filtro ES\n",
+         "Portuguese", "Filtro"},
+        {"[Portuguese]\nsFilter=Filtro\n", "Portuguese", "Filtro"},
+    };
+    for (const auto& c : cases) {
+        const std::string pasta = dir + "/loc" + std::to_string(&c - cases);
+        rtl::ForceDirectories(pasta);
+        std::ofstream(pasta + "/traducaodevexpress.ini") << c.conteudo;
+        TDataModule_Library dm(nullptr);
+        dm.PastaTraducao = pasta;
+        dm.DataModuleCreate(&dm);
+        EXPECT_TRUE(dm.cxLocalizer->Active);
+        EXPECT_EQ(dm.cxLocalizer->LanguageName(), c.idioma);
+        EXPECT_EQ(dm.cxLocalizer->Translate("sFilter", "Filter"), c.texto);
+    }
+    TDataModule_Library sem(nullptr);
+    sem.PastaTraducao = dir + "/nenhuma";
+    sem.DataModuleCreate(&sem);
+    EXPECT_FALSE(sem.cxLocalizer->Active);
+    EXPECT_EQ(sem.cxLocalizer->Translate("sFilter", "Filter"), "Filter");
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// The built module library: exactly three exported routines, and a load, use and unload cycle.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/support/HostDbFixture.h"
+
+namespace {
+
+const std::string kModule = std::string(NOTAS_BINARY_DIR) + "/host/libnotasentrada.so";
+
+std::string Output(const std::string& command) {
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    ::pclose(p);
+    return out;
+}
+
+TEST(ModuleLibrary, ExportsExactlyTheThreeRoutines) {
+    std::istringstream lines(Output("nm -D --defined-only '" + kModule + "'"));
+    std::set<std::string> symbols;
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string address, type, name;
+        if (words >> address >> type >> name)
+            symbols.insert(name);
+    }
+    EXPECT_EQ(symbols, (std::set<std::string>{"DBSync", "Ex_F_NotasEntrada", "LibExit"}));
+}
+
+class ModuleLoad : public HostDbFixture {};
+
+TEST_F(ModuleLoad, LoadsAdoptsTheConnectionAndUnloads) {
+    const std::string dump = Dir() + "/dump.txt";
+    ::setenv("NOTAS_UI", "dump", 1);
+    ::setenv("NOTAS_UI_DUMP", dump.c_str(), 1);
+    Db().Execute("INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");
+
+    void* lib = ::dlopen(kModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << ::dlerror();
+    auto dbsync = reinterpret_cast<void (*)(intptr_t, intptr_t, intptr_t)>(::dlsym(lib, "DBSync"));
+    auto abre = reinterpret_cast<void (*)(intptr_t, bool)>(::dlsym(lib, "Ex_F_NotasEntrada"));
+    auto sai = reinterpret_cast<void (*)()>(::dlsym(lib, "LibExit"));
+    ASSERT_TRUE(dbsync && abre && sai);
+    dbsync(0, reinterpret_cast<intptr_t>(Db().Handle()), 0);
+    abre(0, true);
+    sai();
+    EXPECT_EQ(::dlclose(lib), 0);
+    ::unsetenv("NOTAS_UI");
+    ::unsetenv("NOTAS_UI_DUMP");
+
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.DURNA_SESSION").AsInteger(0), 0);
+    std::stringstream shown;
+    shown << std::ifstream(dump).rdbuf();
+    // No main window is linked into the module yet: the error form says so.
+    EXPECT_NE(shown.str().find("TF_Erro F_Erro"), std::string::npos) << shown.str();
+    EXPECT_NE(shown.str().find("A janela de notas de entrada não está disponível"), std::string::npos);
+}
+
+} // namespace
