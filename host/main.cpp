@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "host/Options.h"
+#include "host/QtBackendSelect.h"
 #include "hostdb/Demo.h"
 #include "hostdb/HostDatabase.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ private:
     void* handle_ = nullptr;
 };
 
-int Run(const host::Options& o) {
+int Run(const host::Options& o, int& argc, char** argv) {
     const bool defaultDatabase = o.database.empty();
     const std::string path = defaultDatabase ? host::DefaultDemoPath() : o.database;
     const bool isNew = !std::filesystem::exists(path);
@@ -97,13 +99,20 @@ int Run(const host::Options& o) {
         ::setenv("NOTAS_UI", "dump", 1);
         ::setenv("NOTAS_UI_DUMP", dumpFile.c_str(), 1);
     }
-    if (!o.screenshot.empty())
-        throw std::runtime_error("--screenshot precisa do back end de janelas reais, que ainda não existe");
+    // Real windows when asked for a screenshot or when a display is there; --dump stays the module's text.
+    const bool display = !rtl::GetEnvironmentVariable("DISPLAY").empty() ||
+                         !rtl::GetEnvironmentVariable("WAYLAND_DISPLAY").empty();
+    std::unique_ptr<host::UiSelection> ui;
+    if (!o.screenshot.empty() || (display && !o.dump))
+        ui = std::make_unique<host::UiSelection>(argc, argv, host::UiChoice{o.screenshot, o.dump});
 
+    int status = 0;
     {
         Module module(o.module.empty() ? ExecutableDir() + "/libnotasentrada.so" : o.module);
         module.DBSync(0, reinterpret_cast<intptr_t>(conn->Handle()), 0);
         module.Ex_F_NotasEntrada(0, o.modal);
+        if (ui)
+            status = ui->Run();
         module.LibExit();
     }
     if (!dumpFile.empty()) {
@@ -112,7 +121,7 @@ int Run(const host::Options& o) {
         in.close();
         std::filesystem::remove(dumpFile);
     }
-    return 0;
+    return status;
 }
 
 } // namespace
@@ -130,7 +139,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return Run(options);
+        return Run(options, argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "notas-host: " << e.what() << "\n";
         return 1;

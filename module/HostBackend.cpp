@@ -7,6 +7,9 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/Forms.h"
+#ifdef NOTAS_HAVE_QT
+#include "platform/qt/QtUi.h"
+#endif
 
 namespace biblioteca {
 
@@ -57,7 +60,12 @@ bool TDumpBackend::PrintDialog(vcl::TPrintRequest&) {
 }
 
 std::unique_ptr<vcl::TBackend> EscolheBackend() {
-    if (rtl::GetEnvironmentVariable("NOTAS_UI") != "dump")
+    const std::string ui = rtl::GetEnvironmentVariable("NOTAS_UI");
+#ifdef NOTAS_HAVE_QT
+    if (ui == "qt")
+        return qtui::NewHostedBackend([](const std::string& t) { return OcultaSegredos(t); });
+#endif
+    if (ui != "dump")
         return nullptr;
     return std::make_unique<TDumpBackend>(rtl::GetEnvironmentVariable("NOTAS_UI_DUMP"));
 }

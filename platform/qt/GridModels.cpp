@@ -1,0 +1,458 @@
+// Grids: a table view over the rows the model's grid holds, with each cell's colours taken from the grid's
+// draw hook, check-box columns and the footer's summaries.
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <iostream>
+
+#include "platform/qt/Bindings.h"
+#include "platform/qt/Convert.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/cxGrid.h"
+
+namespace qtui {
+
+using namespace vcl;
+
+namespace {
+
+// Cell styles read once per reset of the rows: the draw hook runs once per cell, not per paint.
+class TStyleCache {
+public:
+    template <class F> const TCellStyle& Get(int row, int column, F&& compute) {
+        const auto key = (static_cast<long long>(row) << 20) | column;
+        auto it = cells_.find(key);
+        if (it == cells_.end()) {
+            TCellStyle style;
+            try {
+                style = compute();
+            } catch (const std::exception& e) {
+                std::cerr << "notas: drawing a grid cell: " << e.what() << '\n';
+            }
+            it = cells_.emplace(key, std::move(style)).first;
+        }
+        return it->second;
+    }
+    void Clear() { cells_.clear(); }
+
+private:
+    std::map<long long, TCellStyle> cells_;
+};
+
+QVariant StyleData(const TCellStyle& s, int role, const QFont& base, bool numeric) {
+    switch (role) {
+    case Qt::DisplayRole:
+        return Q(s.Text);
+    case Qt::BackgroundRole:
+        return ToQColor(s.BrushColor);
+    case Qt::ForegroundRole:
+        return ToQColor(s.FontColor);
+    case Qt::FontRole: {
+        if (s.FontStyle.Empty())
+            return {};
+        QFont f = base;
+        f.setBold(s.FontStyle.Contains(fsBold));
+        f.setItalic(s.FontStyle.Contains(fsItalic));
+        f.setUnderline(s.FontStyle.Contains(fsUnderline));
+        f.setStrikeOut(s.FontStyle.Contains(fsStrikeOut));
+        return f;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft));
+    default:
+        return {};
+    }
+}
+
+QTableView* NewTable() {
+    auto* t = new QTableView;
+    // The model's colours mark the current row; Qt's own selection would hide them.
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setFocusPolicy(Qt::StrongFocus);
+    t->setAlternatingRowColors(false);
+    t->setWordWrap(false);
+    t->verticalHeader()->setDefaultSectionSize(20);
+    t->verticalHeader()->setMinimumSectionSize(18);
+    t->horizontalHeader()->setHighlightSections(false);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return t;
+}
+
+// ---- the data-aware grid
+
+class TDBGridModel : public QAbstractTableModel {
+public:
+    explicit TDBGridModel(TDBGrid& g, QWidget* view) : grid_(&g), view_(view) {}
+    void Reset() {
+        beginResetModel();
+        cache_.Clear();
+        columns_.clear();
+        if (grid_)
+            for (int i = 0; i < grid_->ColumnCount(); ++i)
+                if (grid_->Columns(i)->Visible)
+                    columns_.push_back(i);
+        rows_ = grid_ ? grid_->RowCount() : 0;
+        endResetModel();
+    }
+    void Restyle() {
+        cache_.Clear();
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    void Drop() {
+        beginResetModel();
+        grid_ = nullptr;
+        columns_.clear();
+        rows_ = 0;
+        endResetModel();
+    }
+    int ModelColumn(int section) const { return columns_.at(static_cast<size_t>(section)); }
+    // The count of the last reset: a view must not see rows come and go between resets.
+    int rowCount(const QModelIndex& = {}) const override { return rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!grid_ || !index.isValid() || index.row() >= grid_->RowCount())
+            return {};
+        const int col = ModelColumn(index.column());
+        const TCellStyle& s =
+            cache_.Get(index.row(), col, [&] { return grid_->CellStyle(index.row(), col); });
+        const TGridRow& row = grid_->Data().Row(index.row());
+        const bool numeric =
+            static_cast<size_t>(col) < row.Values.size() && row.Values[static_cast<size_t>(col)].IsNumeric();
+        return StyleData(s, role, view_->font(), numeric);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (!grid_ || o != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount())
+            return {};
+        return Q(grid_->Columns(ModelColumn(section))->Title->Caption);
+    }
+
+private:
+    TDBGrid* grid_;
+    QWidget* view_;
+    std::vector<int> columns_;
+    int rows_ = 0;
+    mutable TStyleCache cache_;
+};
+
+class TDBGridBinding : public TBinding {
+public:
+    TDBGridBinding(TQtBackend& backend, TDBGrid& g) : TBinding(backend, g, NewTable()), model_(g, Widget) {
+        auto* t = Table();
+        t->setModel(&model_);
+        QObject::connect(t, &QTableView::pressed, this, [this](const QModelIndex& i) {
+            if (!Component || !i.isValid())
+                return;
+            const int col = model_.ModelColumn(i.column());
+            Act([&] { Input::ClickCell(Grid(), i.row(), col); });
+        });
+        QObject::connect(t, &QTableView::doubleClicked, this,
+                         [this](const QModelIndex&) { Act([&] { Input::DblClick(Grid()); }); });
+        QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+            if (!Component || section >= model_.columnCount())
+                return;
+            const int col = model_.ModelColumn(section);
+            Act([&] { Input::TitleClick(Grid(), col); });
+        });
+        Watch(t);
+    }
+    ~TDBGridBinding() override { model_.Drop(); }
+    QTableView* Table() { return static_cast<QTableView*>(Widget.data()); }
+    TDBGrid& Grid() { return *static_cast<TDBGrid*>(Component); }
+    vcl::TColor DefaultColor() const override { return clWindow; }
+    void SyncStructure() override {
+        if (!Component)
+            return;
+        model_.Reset();
+        for (int s = 0; s < model_.columnCount(); ++s)
+            Table()->setColumnWidth(s, Grid().Columns(model_.ModelColumn(s))->Width);
+        Table()->horizontalHeader()->setVisible(Grid().Options.Contains(dgTitles));
+        Table()->verticalHeader()->setVisible(Grid().Options.Contains(dgIndicator));
+        Table()->setShowGrid(Grid().Options.Contains(dgColLines) || Grid().Options.Contains(dgRowLines));
+        ShowCurrent();
+    }
+    void Sync(std::string_view prop) override {
+        TBinding::Sync(prop);
+        if (!Component)
+            return;
+        if (prop.empty() || prop == "DataSource")
+            SyncStructure();
+        else if (prop == "Row" || prop == "SelectedIndex") {
+            model_.Restyle();
+            ShowCurrent();
+        }
+    }
+    void ShowCurrent() {
+        const int row = Grid().Data().CurrentRow();
+        if (row >= 0 && model_.columnCount() > 0)
+            Table()->scrollTo(model_.index(row, 0));
+    }
+    void Dropping() override { model_.Drop(); }
+
+private:
+    TDBGridModel model_;
+};
+
+// ---- the DevExpress grid view
+
+class TCxModel : public QAbstractTableModel {
+public:
+    explicit TCxModel(QWidget* view) : view_(view) {}
+    void SetView(TcxGridTableView* v) { tv_ = v; }
+    void Reset() {
+        beginResetModel();
+        cache_.Clear();
+        columns_.clear();
+        if (tv_)
+            for (int i = 0; i < tv_->ColumnCount(); ++i)
+                if (tv_->Columns(i)->Visible())
+                    columns_.push_back(tv_->Columns(i));
+        rows_ = tv_ ? tv_->DataController->RecordCount() : 0;
+        endResetModel();
+    }
+    void Restyle() {
+        cache_.Clear();
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    TcxGridColumn* Column(int section) const { return columns_.at(static_cast<size_t>(section)); }
+    int Section(const TcxGridColumn* c) const {
+        auto it = std::find(columns_.begin(), columns_.end(), c);
+        return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
+    }
+    const std::vector<TcxGridColumn*>& Columns() const { return columns_; }
+    int rowCount(const QModelIndex& = {}) const override { return rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!tv_ || !index.isValid() || index.row() >= tv_->DataController->RecordCount())
+            return {};
+        TcxGridColumn* c = Column(index.column());
+        const bool check = c->Properties->Kind == pkCheckBox;
+        const int rec = tv_->RowAt(index.row());
+        if (rec < 0 || rec >= tv_->Data().RowCount() || c->Index() < 0 ||
+            static_cast<size_t>(c->Index()) >= tv_->Data().Row(rec).Values.size())
+            return {};
+        const rtl::Variant value = tv_->Data().Row(rec).Values[static_cast<size_t>(c->Index())];
+        if (check && role == Qt::CheckStateRole)
+            return value == c->Properties->ValueChecked ? Qt::Checked : Qt::Unchecked;
+        const TCellStyle& s =
+            cache_.Get(index.row(), c->Index(), [&] { return tv_->CellStyle(index.row(), *c); });
+        if (check && role == Qt::DisplayRole)
+            return {};
+        return StyleData(s, role, view_->font(), value.IsNumeric() && !check);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (!tv_ || o != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount())
+            return {};
+        return Q(Column(section)->Caption());
+    }
+
+private:
+    QWidget* view_;
+    TcxGridTableView* tv_ = nullptr;
+    std::vector<TcxGridColumn*> columns_;
+    int rows_ = 0;
+    mutable TStyleCache cache_;
+};
+
+// The footer: one row under the columns with their summaries.
+class TFooterModel : public QAbstractTableModel {
+public:
+    explicit TFooterModel(const TCxModel& rows) : rows_(rows) {}
+    void SetView(TcxGridTableView* v) { tv_ = v; }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return tv_ ? 1 : 0; }
+    int columnCount(const QModelIndex& = {}) const override { return rows_.columnCount(); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!tv_ || !index.isValid())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+        if (role != Qt::DisplayRole)
+            return {};
+        const TcxGridColumn* c = rows_.Column(index.column());
+        QString text;
+        const auto& items = tv_->DataController->FooterSummaryItems;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].Column == c) {
+                try {
+                    text = Q(tv_->DataController->FooterSummaryText(static_cast<int>(i)));
+                } catch (const std::exception&) {
+                }
+            }
+        return text;
+    }
+
+private:
+    const TCxModel& rows_;
+    TcxGridTableView* tv_ = nullptr;
+};
+
+class TCxSiteBinding : public TBinding {
+public:
+    TCxSiteBinding(TQtBackend& backend, TcxGridSite& site)
+        : TBinding(backend, site, new QWidget), rows_(Widget), footer_(rows_) {
+        auto* layout = new QVBoxLayout(Widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        table_ = NewTable();
+        table_->setModel(&rows_);
+        table_->verticalHeader()->setVisible(false);
+        layout->addWidget(table_, 1);
+        foot_ = NewTable();
+        foot_->setModel(&footer_);
+        foot_->horizontalHeader()->setVisible(false);
+        foot_->verticalHeader()->setVisible(false);
+        foot_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        foot_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        foot_->setFocusPolicy(Qt::NoFocus);
+        foot_->setFixedHeight(22);
+        QPalette pal = foot_->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+        foot_->setPalette(pal);
+        QFont bold = foot_->font();
+        bold.setBold(true);
+        foot_->setFont(bold);
+        layout->addWidget(foot_);
+        FocusWidget = table_;
+        QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, foot_,
+                         [this](int i, int, int w) { foot_->setColumnWidth(i, w); });
+        QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged,
+                         foot_->horizontalScrollBar(), &QScrollBar::setValue);
+        QObject::connect(table_, &QTableView::pressed, this, [this](const QModelIndex& i) {
+            if (!view_ || !i.isValid())
+                return;
+            TcxGridColumn* c = rows_.Column(i.column());
+            Act([&] { Input::ClickCell(*view_, i.row(), *c); });
+        });
+        QObject::connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+            if (!view_ || !i.isValid())
+                return;
+            TcxGridColumn* c = rows_.Column(i.column());
+            Act([&] { Input::DblClickCell(*view_, i.row(), *c); });
+        });
+        QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+            if (!view_ || section >= rows_.columnCount())
+                return;
+            TcxGridColumn* c = rows_.Column(section);
+            if (!c->Options->Sorting || view_->DataController->GridMode())
+                return;
+            Act([&] {
+                Input::Run(view_, [&] {
+                    c->SortOrder = c->SortOrder() == soAscending ? soDescending : soAscending;
+                    view_->Refresh();
+                });
+            });
+        });
+        Watch(table_);
+    }
+    ~TCxSiteBinding() override {
+        rows_.SetView(nullptr);
+        footer_.SetView(nullptr);
+    }
+    vcl::TColor DefaultColor() const override { return clWindow; }
+    void Dropping() override {
+        view_ = nullptr;
+        rows_.SetView(nullptr);
+        footer_.SetView(nullptr);
+        rows_.Reset();
+        footer_.Reset();
+    }
+    void SyncStructure() override {
+        auto* site = static_cast<TcxGridSite*>(Component);
+        if (!site)
+            return;
+        TcxGridTableView* v = site->Grid() ? site->Grid()->ActiveView() : nullptr;
+        view_ = v;
+        rows_.SetView(v);
+        footer_.SetView(v);
+        if (v) {
+            backend_.RegisterAux(v, this);
+            for (int i = 0; i < v->ColumnCount(); ++i)
+                backend_.RegisterAux(v->Columns(i), this);
+        }
+        rows_.Reset();
+        footer_.Reset();
+        for (int s = 0; s < rows_.columnCount(); ++s) {
+            table_->setColumnWidth(s, rows_.Column(s)->Width());
+            foot_->setColumnWidth(s, rows_.Column(s)->Width());
+        }
+        if (v && v->OptionsView->ColumnAutoWidth)
+            table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        foot_->setVisible(v && v->OptionsView->Footer && !v->DataController->FooterSummaryItems.empty());
+        table_->verticalHeader()->setVisible(v && v->OptionsView->Indicator);
+        ShowCurrent();
+    }
+    void AuxChanged(TVclComponent& c, std::string_view prop) override {
+        if (&c == view_ && (prop == "FocusedRecord")) {
+            rows_.Restyle();
+            ShowCurrent();
+        } else if (&c == view_ && prop == "Footer") {
+            SyncStructure();
+        } else if (prop == "Caption" || prop == "Visible" || prop == "Width") {
+            SyncStructure();
+        }
+    }
+    void AuxStructure(TVclComponent&) override {
+        // Rows arrive in bursts (a reload sends one notice per change); draw them once.
+        if (queued_)
+            return;
+        queued_ = true;
+        Later(this, [this] {
+            queued_ = false;
+            SyncStructure();
+        });
+    }
+    void AuxDestroying(TVclComponent& c) override {
+        if (&c != view_)
+            return;
+        view_ = nullptr;
+        rows_.SetView(nullptr);
+        footer_.SetView(nullptr);
+        rows_.Reset();
+        footer_.Reset();
+    }
+    void ShowCurrent() {
+        if (!view_)
+            return;
+        const int rec = view_->DataController->FocusedRecordIndex();
+        for (int r = 0; r < rows_.rowCount(); ++r)
+            if (view_->RowAt(r) == rec && rows_.columnCount() > 0) {
+                table_->scrollTo(rows_.index(r, 0));
+                break;
+            }
+    }
+    QTableView* Table() { return table_; }
+
+private:
+    TCxModel rows_;
+    TFooterModel footer_;
+    QTableView* table_ = nullptr;
+    QTableView* foot_ = nullptr;
+    TcxGridTableView* view_ = nullptr;
+    bool queued_ = false;
+};
+
+} // namespace
+
+TBinding* CreateDBGridBinding(TQtBackend& backend, TControl& control, QWidget* parent) {
+    auto* b = new TDBGridBinding(backend, static_cast<TDBGrid&>(control));
+    b->Widget->setParent(parent);
+    b->Watch(b->Widget);
+    return b;
+}
+
+TBinding* CreateCxSiteBinding(TQtBackend& backend, TControl& control, QWidget* parent) {
+    auto* b = new TCxSiteBinding(backend, static_cast<TcxGridSite&>(control));
+    b->Widget->setParent(parent);
+    return b;
+}
+
+} // namespace qtui
