@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
-#include "frame/U_FiltroGlobal.h"
+#include "frame/C_FiltroGlobal.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/cxGrid.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/C_EntryGrid2.h"
-#include "frame/U_FiltroGlobal2.h"
+#include "frame/C_FiltroGlobal2.h"
 
 class TF_EntryGrid5 : public vcl::TForm {
 public:

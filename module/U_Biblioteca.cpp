@@ -9,10 +9,10 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_PesquisaGlobal5Report.h"
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5Report.h"
 
 namespace biblioteca {
 

@@ -4,13 +4,13 @@
 
 #include <sqlite3.h>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_JanelaNotasEntrada.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_PesquisaGlobal5Report.h"
 #include "module/U_Biblioteca.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Headless.h"

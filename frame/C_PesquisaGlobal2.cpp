@@ -1,4 +1,4 @@
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal2.h"
 
 #include "platform/vcl/Dialogs.h"
 

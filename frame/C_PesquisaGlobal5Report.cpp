@@ -1,4 +1,4 @@
-#include "frame/U_PesquisaGlobal5Report.h"
+#include "frame/C_PesquisaGlobal5Report.h"
 
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 

@@ -1,4 +1,4 @@
-#include "frame/U_FiltroGlobal2.h"
+#include "frame/C_FiltroGlobal2.h"
 
 #include "platform/vcl/Dialogs.h"
 

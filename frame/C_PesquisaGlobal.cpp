@@ -1,4 +1,4 @@
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal.h"
 
 #include "frame/SqlRewrite.h"
 #include "platform/vcl/Dialogs.h"

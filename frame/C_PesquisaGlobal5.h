@@ -4,7 +4,7 @@
 // one row confirming it at once.
 #include <string>
 
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal2.h"
 
 class TF_PesquisaGlobal5 : public TPesquisaGlobalFiltrada {
 public:

@@ -1,4 +1,4 @@
-#include "frame/U_FiltroGlobal.h"
+#include "frame/C_FiltroGlobal.h"
 
 #include "frame/SqlRewrite.h"
 #include "platform/vcl/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5.h"
 
 using namespace vcl;
 
