@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/C_Form5.h"
+#include "frame/U_Relatorio_Default.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 
@@ -21,8 +22,17 @@ public:
     vcl::TcxGridDBColumn* cxGrid1DBTableView1ESPECIE;
     vcl::TcxGridDBColumn* cxGrid1DBTableView1DOCUMENTO;
     vcl::TcxGridDBColumn* cxGrid1DBTableView1DESCRICAO;
-    // Printing waits for the report layer; until then the button stays disabled.
     vcl::TSpeedButton* B_Imprime;
+
+    // The printed list, fed by the rows of DS_Inconsistencia: the default page layout with the company and
+    // period lines, one line per inconsistency with its full error text wrapped in its column.
+    TF_Relatorio_Default* Relatorio;
+    report::TQRBand* Cabecalho;
+    report::TQRLabel* pplbEmpresa;
+    report::TQRLabel* pplbPeriodo;
+    report::TQRBand* Titulos;
+    report::TQRBand* Detalhe;
+    report::TQRMemo* DescricaoErro;
 
     std::string sEmpresaContabil;
     std::string sPeriodoContabil;
@@ -30,6 +40,10 @@ public:
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
     void B_ImprimeClick(rtl::TObject* Sender);
+    void RelatorioBeforePrint(rtl::TObject* Sender);
+
+private:
+    void CriaRelatorio();
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

@@ -3,6 +3,8 @@
 // stored XML, correction letters and change history.
 #include "hostdb/DemoNotas.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -509,6 +511,9 @@ public:
         rtl::TDateTime inicio = rtl::EncodeDate(kDemoNotasAnoInicial, 1, 1);
         rtl::TDateTime fim = rtl::EncodeDate(kDemoNotasAnoInicial + kDemoNotasMeses / 12, 1, 1) - 1;
         rtl::TDateTime entrada = inicio + rnd_.Below(static_cast<int>(fim - inicio) + 1);
+        // A share arrives on the day the demo is made, so the window's default period shows notes.
+        if (indice % 25 == 0)
+            entrada = std::floor(rtl::Date());
         rtl::TDateTime emissao = entrada - rnd_.Below(6);
         // Some notes are booked in a later period than they arrived.
         rtl::TDateTime livro = indice % 13 == 4 ? entrada + 20 + rnd_.Below(25) : entrada;

@@ -5,6 +5,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_JanelaNotasEntrada.h"
 #include "frame/U_Listagem.h"
+#include "notes/U_NotasEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
@@ -43,6 +44,7 @@ void Inicia() {
     app->CreateForm(F_Erro);
     vcl::CreateForm(app, DataModule_Library);
     InstalaImpressaoListagem();
+    RegistraNotasEntrada();
     rtl::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
 }
 

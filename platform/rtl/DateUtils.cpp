@@ -13,7 +13,7 @@ namespace rtl {
 namespace {
 
 // Days from 0001-01-01 style civil arithmetic, counted from 1970-01-01.
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
+constexpr int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -35,8 +35,8 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
     y = static_cast<int>(yy + (m <= 2));
 }
 
-// 1899-12-30 counted from 1970-01-01.
-const int64_t OriginDays = daysFromCivil(1899, 12, 30);
+// 1899-12-30 counted from 1970-01-01; constant, since other units encode dates while the program starts.
+constexpr int64_t OriginDays = daysFromCivil(1899, 12, 30);
 
 std::mutex clockMutex;
 std::function<TDateTime()> clockFn;

@@ -76,7 +76,7 @@ TEST_F(ErroTest, AccountingErrorListsTheInconsistenciesThenClearsThem) {
         auto* f = F_ProcessarContabilizacaoInconsistencia;
         linhas = f->Q_Inconsistencia->RecordCount();
         empresa = f->sEmpresaContabil;
-        EXPECT_FALSE(f->B_Imprime->Enabled());
+        EXPECT_TRUE(f->B_Imprime->Enabled());
         f->B_Sair->Click();
     });
     Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");

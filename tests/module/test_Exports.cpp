@@ -66,9 +66,10 @@ TEST_F(ModuleLoad, LoadsAdoptsTheConnectionAndUnloads) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.DURNA_SESSION").AsInteger(0), 0);
     std::stringstream shown;
     shown << std::ifstream(dump).rdbuf();
-    // No main window is linked into the module yet: the error form says so.
-    EXPECT_NE(shown.str().find("TF_Erro F_Erro"), std::string::npos) << shown.str();
-    EXPECT_NE(shown.str().find("A janela de notas de entrada não está disponível"), std::string::npos);
+    // The module opened its main window on the adopted connection.
+    EXPECT_NE(shown.str().find("TF_NotasEntrada F_NotasEntrada Caption=\"Notas Entrada\""), std::string::npos)
+        << shown.str();
+    EXPECT_EQ(shown.str().find("TF_Erro F_Erro"), std::string::npos) << shown.str();
 }
 
 } // namespace

@@ -1,0 +1,307 @@
+#include "edoc/U_GerenciadorEdoc.h"
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "frame/U_DURNA_Arquivos.h"
+#include "platform/db/DBTables.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+namespace {
+
+constexpr const char* kSQLParametros =
+    "/*PRG# 6773*/ SELECT P.MENSAGEIRO, DURNA.SO_NUMERO(E.CGC) CNPJ, E.UF,"
+    " P.CAMINHO_CERTIFICADO CaminhoCertificado, P.SENHA_CERTIFICADO SenhaCertificado, P.ARQUIVO_LOGO"
+    " FROM DURNA_NFE.PARAMETROS P"
+    " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " LEFT JOIN DURNA_MAT.ESTADO UF ON UF.UF = E.UF"
+    " WHERE P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA";
+
+constexpr const char* kSQLDocumentos = "/*PRG# 6773*/ SELECT NF.CHAVE_ACESSO, NF.ARQUIVO_NFE XML"
+                                       " FROM DURNA_NFE.NOTA_FISCAL NF"
+                                       " WHERE NF.ID_NOTA_FISCAL IN"
+                                       " (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 25)"
+                                       " ORDER BY NF.ID_NOTA_FISCAL";
+
+TParametrosEdoc& Parametros() {
+    static TParametrosEdoc p;
+    return p;
+}
+
+std::map<bool, TCriaGerenciadorEdoc>& Gerenciadores() {
+    static std::map<bool, TCriaGerenciadorEdoc> m;
+    return m;
+}
+
+std::map<bool, TCriaJanelaCCe>& JanelasCCe() {
+    static std::map<bool, TCriaJanelaCCe> m;
+    return m;
+}
+
+TComponenteDanfe& ComponenteDanfe() {
+    static TComponenteDanfe c;
+    return c;
+}
+
+std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(sql);
+    return q;
+}
+
+// Reads the parameter row of a company; false when it has none.
+bool LeParametros(double empresa, TParametrosEdoc& p) {
+    auto q = Consulta(kSQLParametros);
+    q->ParamByName("P_CODIGO_EMPRESA").SetAsFloat(empresa);
+    q->Open();
+    if (q->IsEmpty())
+        return false;
+    p.MENSAGEIRO = q->FieldByName("MENSAGEIRO")->AsString();
+    p.CNPJ = q->FieldByName("CNPJ")->AsString();
+    p.UF = q->FieldByName("UF")->AsString();
+    p.CaminhoCertificado = q->FieldByName("CaminhoCertificado")->AsString();
+    p.SenhaCertificado = q->FieldByName("SenhaCertificado")->AsString();
+    p.ARQUIVO_LOGO = q->FieldByName("ARQUIVO_LOGO")->AsString();
+    return true;
+}
+
+std::string Junta(const std::string& pasta, const std::string& nome) {
+    return (std::filesystem::path(pasta) / nome).string();
+}
+
+void GravaTexto(const std::string& arquivo, const std::string& texto) {
+    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+    if (out)
+        out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    if (!out)
+        throw rtl::Exception(std::string(TextosEdoc::kArquivoNaoGravado) + arquivo + ": " +
+                             std::strerror(errno));
+}
+
+// The archive of a folder export, written when it is closed.
+class Arquivo {
+public:
+    explicit Arquivo(const std::string& caminho) : caminho_(caminho) {
+        int erro = 0;
+        zip_ = zip_open(caminho.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+        if (!zip_) {
+            zip_error_t e;
+            zip_error_init_with_code(&e, erro);
+            std::string causa = zip_error_strerror(&e);
+            zip_error_fini(&e);
+            throw rtl::Exception(std::string(TextosEdoc::kZipFalhou) + caminho + ": " + causa);
+        }
+    }
+    ~Arquivo() {
+        if (zip_)
+            zip_discard(zip_);
+    }
+    Arquivo(const Arquivo&) = delete;
+    Arquivo& operator=(const Arquivo&) = delete;
+
+    void Adiciona(const std::string& arquivo) {
+        std::string nome = std::filesystem::path(arquivo).filename().string();
+        zip_source_t* fonte = zip_source_file(zip_, arquivo.c_str(), 0, -1);
+        if (!fonte)
+            Falha();
+        zip_int64_t indice = zip_file_add(zip_, nome.c_str(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (indice < 0) {
+            zip_source_free(fonte);
+            Falha();
+        }
+        if (zip_set_file_compression(zip_, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 0) < 0)
+            Falha();
+    }
+    void Fecha() {
+        if (!zip_)
+            return;
+        if (zip_close(zip_) < 0)
+            Falha();
+        zip_ = nullptr;
+    }
+
+private:
+    [[noreturn]] void Falha() {
+        throw rtl::Exception(std::string(TextosEdoc::kZipFalhou) + caminho_ + ": " + zip_strerror(zip_));
+    }
+    std::string caminho_;
+    zip_t* zip_ = nullptr;
+};
+
+} // namespace
+
+const TParametrosEdoc& ParametrosEdoc() {
+    return Parametros();
+}
+
+void carregarParametrosEdoc(double empresa) {
+    TParametrosEdoc p;
+    LeParametros(empresa, p);
+    Parametros() = std::move(p);
+}
+
+void LimpaParametrosEdoc() {
+    Parametros() = TParametrosEdoc();
+}
+
+void RegistraGerenciadorEdoc(bool servidor, TCriaGerenciadorEdoc cria) {
+    Gerenciadores()[servidor] = std::move(cria);
+}
+
+IImplementsEdoc* criarGerenciadorEdoc(double empresa, int32_t transportadora) {
+    carregarParametrosEdoc(empresa);
+    // Only an exact "M" chooses the server; any other value, or none, the in-process components.
+    const bool servidor = Parametros().MENSAGEIRO == "M";
+    auto it = Gerenciadores().find(servidor);
+    if (it == Gerenciadores().end() || !it->second)
+        throw EFuncaoIndisponivel(TextosEdoc::kGerenciadorIndisponivel);
+    return it->second(transportadora);
+}
+
+std::string lerMensageiro(int32_t empresa) {
+    TParametrosEdoc p;
+    LeParametros(empresa, p);
+    return p.MENSAGEIRO;
+}
+
+void RegistraJanelaCCe(bool servidor, TCriaJanelaCCe cria) {
+    JanelasCCe()[servidor] = std::move(cria);
+}
+
+TJanelaCCe CriaJanelaCCe(const std::string& mensageiro, rtl::TComponent* owner) {
+    auto it = JanelasCCe().find(mensageiro == "M");
+    if (it == JanelasCCe().end() || !it->second)
+        throw EFuncaoIndisponivel(TextosEdoc::kCCeIndisponivel);
+    return it->second(owner);
+}
+
+std::string diretorioTemporario() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    if (ec || p.empty())
+        return "";
+    std::string s = p.string();
+    if (s.size() > 260)
+        return "";
+    if (s.back() != '/')
+        s += '/';
+    return s;
+}
+
+std::string fusoHorarioUF(const std::string& uf) {
+    auto q = Consulta("/*PRG# 6773*/ select fuso_horario from DURNA_MAT.ESTADO where uf = :pUF");
+    q->ParamByName("pUF").SetAsString(uf);
+    q->Open();
+    return q->IsEmpty() ? std::string() : q->Fields()[0]->AsString();
+}
+
+void RegistraComponenteDanfe(TComponenteDanfe componente) {
+    ComponenteDanfe() = std::move(componente);
+}
+
+bool ChaveAcessoValida(const std::string& chave) {
+    if (chave.size() != 44)
+        return false;
+    for (char c : chave)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
+                           const std::string& caminhoRTM, const std::string& pasta, int32_t quantidade) {
+    const bool danfe = tipoArquivo == 1;
+    const std::string extensao = danfe ? ".pdf" : ".xml";
+    const bool varios = quantidade >= 2;
+    // An empty folder would put the files at the file system's root.
+    if (!varios && rtl::Trim(pasta).empty())
+        throw rtl::Exception(TextosEdoc::kSemPasta);
+    const std::string temporaria = diretorioTemporario();
+
+    // 1. The component and the layout.
+    std::string layout = caminhoRTM;
+    const TComponenteDanfe& componente = ComponenteDanfe();
+    if (danfe) {
+        if (!componente.ExportaDanfe)
+            throw rtl::Exception(std::string(TextosEdoc::kFalhaDanfe) + "\r\n" +
+                                 TextosEdoc::kSemComponenteDanfe);
+        if (layout.empty())
+            layout = Junta(componente.PastaTemplates ? componente.PastaTemplates(empresa) : std::string(),
+                           "Danfe/retrato.rtm");
+    }
+
+    // 2. The archive of a folder export with two or more documents.
+    std::unique_ptr<Arquivo> zip;
+    if (paraPasta && varios) {
+        if (rtl::Trim(pasta).empty())
+            throw rtl::Exception(TextosEdoc::kSemPasta);
+        zip = std::make_unique<Arquivo>(
+            Junta(pasta, std::string("ArquivosCompactados - ") + (danfe ? "Danfe" : "XML") + ".zip"));
+    }
+
+    // 3. One file per document.
+    std::vector<std::string> pdfs;
+    auto q = Consulta(kSQLDocumentos);
+    q->Open();
+    try {
+        for (; !q->Eof(); q->Next()) {
+            const std::string chave = q->FieldByName("CHAVE_ACESSO")->AsString();
+            if (!ChaveAcessoValida(chave))
+                throw rtl::Exception(TextosEdoc::kChaveInvalida + chave);
+            const std::string arquivo = Junta(varios ? temporaria : pasta, chave + extensao);
+            const std::string xml = q->FieldByName("XML")->AsString();
+            if (!danfe) {
+                GravaTexto(arquivo, xml);
+                if (zip)
+                    zip->Adiciona(arquivo);
+                continue;
+            }
+            try {
+                componente.ExportaDanfe(empresa, xml, arquivo, layout);
+            } catch (const std::exception& e) {
+                throw rtl::Exception(std::string(TextosEdoc::kFalhaDanfe) + "\r" + e.what());
+            }
+            if (paraPasta) {
+                if (zip)
+                    zip->Adiciona(arquivo);
+            } else {
+                pdfs.push_back(arquivo);
+            }
+        }
+    } catch (...) {
+        // The archive keeps what was added before the failure.
+        if (zip) {
+            try {
+                zip->Fecha();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+
+    // 4. The merged DANFE of a download.
+    if (!pdfs.empty()) {
+        vcl::MessageDlg(TextosEdoc::kDownload, vcl::mtInformation, {vcl::mbOK});
+        std::string juntado =
+            JuntaPDFs(pdfs, "Danfe" + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf");
+        AbreArquivo(juntado);
+    }
+
+    // 5. Close and tell.
+    q->Close();
+    if (zip)
+        zip->Fecha();
+    if (paraPasta)
+        vcl::MessageDlg(danfe ? TextosEdoc::kDanfeExportada : TextosEdoc::kXmlExportado, vcl::mtInformation,
+                        {vcl::mbOK});
+}

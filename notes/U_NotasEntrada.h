@@ -1,0 +1,181 @@
+#pragma once
+// The incoming-notes main window: searches the notes of a company and period by situation, lists them in a
+// grid with a selection column, and from the chosen note opens the note form, the e-document manager, the
+// correction letters, the NF-e events and the change history; exports the ticked notes' documents.
+#include <functional>
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/cxGrid.h"
+
+// The note form (TF_NotasEntradaDetalhe), built by its own unit: how it is created and how the window
+// enables its company edit and lookup button.
+struct TNotaEntradaDetalhe {
+    std::function<TF_DetailGrid2*(rtl::TComponent* owner)> Cria;
+    std::function<void(TF_DetailGrid2* form, bool habilita)> HabilitaEmpresa;
+};
+void RegistraNotaEntradaDetalhe(TNotaEntradaDetalhe detalhe);
+
+// The NF-e event window (TF_Consultar_Eventos_NFe): creates it, shows the events of the NF-e and frees it.
+using TConsultaEventosNFe = std::function<void(rtl::TComponent* owner, double id_nota_fiscal)>;
+void RegistraConsultaEventosNFe(TConsultaEventosNFe consulta);
+
+class TF_NotasEntrada : public TF_EntryGrid2 {
+public:
+    explicit TF_NotasEntrada(rtl::TComponent* AOwner);
+    ~TF_NotasEntrada() override;
+    std::string ClassName() const override { return "TF_NotasEntrada"; }
+
+    // Search panel.
+    vcl::TPanel* Panel_Pesquisa;
+    vcl::TLabel* Label_Empresa;
+    vcl::TDBLookupComboBox* Combo_Empresa;
+    vcl::TLabel* Label_Periodo;
+    vcl::TDateTimePicker* AdrockDateTimeEdit1;
+    vcl::TLabel* Label_Ate;
+    vcl::TDateTimePicker* AdrockDateTimeEdit2;
+    vcl::TCheckBox* CkbFechadas;
+    vcl::TCheckBox* CkbCanceladas;
+    vcl::TCheckBox* CkbDenegadas;
+    vcl::TButton* b_executa;
+
+    // Own tool-bar buttons.
+    vcl::TSpeedButton* BtneDoc;
+    vcl::TSpeedButton* btnCartaCorrecao;
+    vcl::TSpeedButton* btnHistorico;
+    vcl::TSpeedButton* btnEventos;
+    vcl::TSpeedButton* btnExportar;
+    vcl::TSpeedButton* btnVisualizar;
+
+    // Grid and selection panel.
+    vcl::TcxGrid* cxGrid1;
+    vcl::TcxGridDBTableView* cxDBTNotas;
+    vcl::TcxGridDBColumn* cxSelecao;
+    vcl::TcxGridDBColumn* cxModeloDocumento;
+    vcl::TcxGridDBColumn* cxEspecie;
+    vcl::TcxGridDBColumn* cxSerie;
+    vcl::TcxGridDBColumn* DocumentoConsulta;
+    vcl::TcxGridDBColumn* SituacaoNota;
+    vcl::TcxGridDBColumn* cxModo;
+    vcl::TcxGridDBColumn* cxCategoria;
+    vcl::TcxGridDBColumn* cxRemetente;
+    vcl::TcxGridDBColumn* cxRazaoSocial;
+    vcl::TcxGridDBColumn* cxEmissao;
+    vcl::TcxGridDBColumn* cxEntrada;
+    vcl::TcxGridDBColumn* cxValorTotal;
+    vcl::TcxGridDBColumn* cxCCE;
+    vcl::TcxGridDBColumn* cxCriacao;
+    vcl::TcxGridDBColumn* SequncialNotaEntradaConsulta;
+    vcl::TcxGridDBColumn* idNotaFiscalConsulta;
+    vcl::TPanel* Panel_Selecao;
+    vcl::TButton* btnSelecionarTodos;
+    vcl::TButton* btnDesmarcarTodos;
+    vcl::TButton* btnInverterSelecao;
+
+    // Menus beyond the base form's.
+    vcl::TMenuItem* eDoc1;
+    vcl::TMenuItem* CartaCorrecao1;
+    vcl::TMenuItem* Historico1;
+    vcl::TMenuItem* ExecutaConsulta1;
+    vcl::TPopupMenu* PopupMenuGrid;
+    vcl::TMenuItem* AtivarFiltrosDinamicos1;
+    vcl::TMenuItem* DesativarFiltrosDinamicos1;
+
+    // Data.
+    db::TQuery* Q_Nota_Entrada;
+    db::TUpdateSQL* Upd_Nota_Entrada;
+    db::TDataSource* DS_Nota_Entrada;
+    db::TQuery* qryGrid;
+    db::TUpdateSQL* updGrid;
+    db::TDataSource* dsGrid;
+    db::TQuery* Q_Observacoes;
+    db::TUpdateSQL* Upd_Observacoes;
+    db::TDataSource* DS_Observacoes;
+    db::TQuery* Q_Empresa;
+    db::TDataSource* DS_Empresa;
+    db::TQuery* Q_Categoria;
+    db::TQuery* Q_NotaEntradaParametro;
+    db::TQuery* Q_Config;
+    db::TQuery* Q_ParametrosNFe;
+    db::TStoredProc* SP_DESCRICAO_SITUACAO_TELAS;
+
+    // Read as false everywhere: nothing in the module sets it.
+    bool v_AprovacaoTituloPagar = false;
+
+    // Handlers.
+    void FormCreate(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void FormDestroy(rtl::TObject* Sender);
+    void b_executaClick(rtl::TObject* Sender);
+    void B_FiltroClick(rtl::TObject* Sender);
+    void B_AlteraClick(rtl::TObject* Sender) override;
+    void B_PrintClick(rtl::TObject* Sender);
+    void BtneDocClick(rtl::TObject* Sender);
+    void btnCartaCorrecaoClick(rtl::TObject* Sender);
+    void btnHistoricoClick(rtl::TObject* Sender);
+    void btnEventosClick(rtl::TObject* Sender);
+    void btnExportarClick(rtl::TObject* Sender);
+    void btnVisualizarClick(rtl::TObject* Sender);
+    void btnSelecionarTodosClick(rtl::TObject* Sender);
+    void btnDesmarcarTodosClick(rtl::TObject* Sender);
+    void btnInverterSelecaoClick(rtl::TObject* Sender);
+    void AtivarFiltrosDinamicos1Click(rtl::TObject* Sender);
+    void DesativarFiltrosDinamicos1Click(rtl::TObject* Sender);
+    void Q_Nota_EntradaBeforeOpen(db::TDataSet* DataSet);
+    void Q_Nota_EntradaAfterOpen(db::TDataSet* DataSet);
+    void qryGridBeforeOpen(db::TDataSet* DataSet);
+    void cxDBTNotasCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
+                                  vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+
+    // Helpers.
+    int ContaNotasSelecionadas();
+    bool PossuiHistorico(double SequencialNota);
+    // 0 clears, 1 ticks, 2 inverts every row the grid view holds.
+    void MarcaSelecao(int modo);
+    void AtivaFiltrosDinamicos(bool Ativa);
+
+private:
+    void ExportaDocumentosSelecionados(bool visualizar);
+    // The grid's current note, taken in Q_Nota_Entrada.
+    void LocalizaNotaAtual();
+    // The company chosen in the search panel (0 for "<Todas>").
+    int EmpresaSelecionada() const;
+    void ReabreNota(const rtl::Variant& sequencial);
+    void DefineParametros(db::TSQLDataSet* query);
+    vcl::TSpeedButton* BotaoProprio(const std::string& name, const std::string& caption,
+                                    const std::string& hint, int left);
+
+    TF_DetailGrid2* F_NotasEntradaDetalhe = nullptr;
+};
+
+extern TF_NotasEntrada* F_NotasEntrada;
+
+// Registers the window with the library's Ex_F_NotasEntrada; called at library start-up.
+void RegistraNotasEntrada();
+
+// The texts the window shows.
+namespace TextosNotasEntrada {
+inline constexpr const char* kCaption = "Notas Entrada";
+inline constexpr const char* kSemNFe =
+    "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!";
+inline constexpr const char* kProblemaCCe = "Problemas ao atualizar a quantidade de CCe´s!";
+inline constexpr const char* kSemHistorico =
+    "Este documento não possui histórico de alteração para ser exibido.";
+inline constexpr const char* kEventosPropria =
+    "Atenção! somente é possível visualizar eventos de NF-e com emissão própria.";
+inline constexpr const char* kSelecioneNota = "Selecione ao menos uma nota para continuar.";
+inline constexpr const char* kNotaSemXml =
+    "Existe(m) Nota(s) selecionada(s) sem arquivo XML, por favor verifique.";
+inline constexpr const char* kIdentificador = "Ex_F_Nota_Entrada_Novo";
+inline constexpr const char* kNotaIndisponivel =
+    "A edição da nota de entrada não está disponível nesta versão.";
+inline constexpr const char* kEventosIndisponivel =
+    "A consulta de eventos da NF-e não está disponível nesta versão.";
+} // namespace TextosNotasEntrada
