@@ -29,7 +29,8 @@ std::string Usage() {
            "  --company N          empresa da sessão (DEFAULT COMPANY)\n"
            "  --user NOME          usuário do banco da sessão\n"
            "  --dump               escreve as janelas exibidas como texto\n"
-           "  --screenshot ARQUIVO salva a janela como PNG\n";
+           "  --screenshot ARQUIVO salva a janela como PNG\n"
+           "  --click NOME         com --screenshot: clica o controle NOME da janela antes (repetível)\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -61,6 +62,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.dump = true;
         else if (a == "--screenshot")
             o.screenshot = value();
+        else if (a == "--click")
+            o.click.push_back(value());
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
@@ -68,6 +71,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.user.empty())
         throw std::invalid_argument("--user espera um nome");
+    if (!o.click.empty() && o.screenshot.empty())
+        throw std::invalid_argument("--click só vale com --screenshot");
     return o;
 }
 

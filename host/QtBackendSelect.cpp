@@ -25,6 +25,7 @@ UiSelection::UiSelection(int& argc, char** argv, UiChoice choice) : impl_(std::m
     qtui::TUiOptions o;
     o.Screenshot = impl_->choice.screenshot;
     o.Dump = impl_->choice.dump;
+    o.Click = impl_->choice.click;
     try {
         impl_->session = std::make_unique<qtui::TQtSession>(argc, argv, o);
     } catch (const std::exception& e) {

@@ -3,12 +3,14 @@
 // the same windows rendered off screen for --screenshot, the module's text dump for --dump.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 
 struct UiChoice {
-    std::string screenshot; // --screenshot FILE
-    bool dump = false;      // --dump
+    std::string screenshot;         // --screenshot FILE
+    bool dump = false;              // --dump
+    std::vector<std::string> click; // --click NAME, in order (with --screenshot)
 };
 
 // Made before the module is loaded (the module's back end joins the host's Qt application at load) and

@@ -104,7 +104,7 @@ int Run(const host::Options& o, int& argc, char** argv) {
                          !rtl::GetEnvironmentVariable("WAYLAND_DISPLAY").empty();
     std::unique_ptr<host::UiSelection> ui;
     if (!o.screenshot.empty() || (display && !o.dump))
-        ui = std::make_unique<host::UiSelection>(argc, argv, host::UiChoice{o.screenshot, o.dump});
+        ui = std::make_unique<host::UiSelection>(argc, argv, host::UiChoice{o.screenshot, o.dump, o.click});
 
     int status = 0;
     {

@@ -415,6 +415,9 @@ void TQtBackend::DoCapture(TCustomForm* form) {
     if (!form) {
         std::cerr << texts::kNothingToCapture << '\n';
         captureStatus_ = 1;
+    } else if (!ClickBeforeCapture(*form)) {
+        captureStatus_ = 1;
+        form = nullptr;
     } else {
         QCoreApplication::processEvents();
         if (!options_.CapturePng.empty()) {
@@ -433,6 +436,32 @@ void TQtBackend::DoCapture(TCustomForm* form) {
     app->setProperty(texts::kCaptureStatusProperty, captureStatus_);
     if ((!form || !form->Modal()) && app->property(texts::kMainLoopProperty).toBool())
         QCoreApplication::exit(captureStatus_);
+}
+
+bool TQtBackend::ClickBeforeCapture(TCustomForm& form) {
+    if (options_.CaptureClick.empty())
+        return true;
+    const std::string formName = form.Name();
+    // A click may close and free the form (its exit button): watched, so it is never rendered once gone.
+    WatchAlive(&form);
+    for (const std::string& name : options_.CaptureClick) {
+        auto* control = dynamic_cast<TControl*>(form.FindComponent(name));
+        if (!control) {
+            std::cerr << rtl::Format(texts::kNoSuchControl, formName, name) << '\n';
+            return false;
+        }
+        try {
+            Input::Click(*control);
+        } catch (const std::exception& e) {
+            std::cerr << Redacted(e.what()) << '\n';
+            return false;
+        }
+        if (!IsAlive(&form)) {
+            std::cerr << texts::kNothingToCapture << '\n';
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---- dialogs

@@ -32,6 +32,8 @@ struct TQtOptions {
     std::string CapturePng;
     // The first form shown is written as a text dump to standard output and the session ends.
     bool CaptureDump = false;
+    // Controls of the captured form (by name) clicked in this order through vcl::Input before the capture.
+    std::vector<std::string> CaptureClick;
     // Applied to every text that leaves the process off screen (messages, dumps): hides secrets.
     std::function<std::string(const std::string&)> Redact;
 };
@@ -100,6 +102,8 @@ public:
 private:
     void ScheduleCapture();
     void DoCapture(vcl::TCustomForm* form);
+    // Clicks CaptureClick on the form; false (with the reason on standard error) when one cannot be clicked.
+    bool ClickBeforeCapture(vcl::TCustomForm& form);
     void CheckModal();
     std::string Redacted(const std::string& text) const {
         return options_.Redact ? options_.Redact(text) : text;

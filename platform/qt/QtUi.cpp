@@ -1,6 +1,7 @@
 #include "platform/qt/QtUi.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
@@ -53,9 +54,14 @@ TQtSession::TQtSession(int& argc, char** argv, TUiOptions options) : impl_(std::
     SetUpLooks(*impl_->app);
     impl_->app->setProperty(texts::kCapturePngProperty, Q(impl_->options.Screenshot));
     impl_->app->setProperty(texts::kCaptureDumpProperty, impl_->options.Dump);
+    QStringList click;
+    for (const std::string& name : impl_->options.Click)
+        click << Q(name);
+    impl_->app->setProperty(texts::kCaptureClickProperty, click);
     TQtOptions o;
     o.CapturePng = impl_->options.Screenshot;
     o.CaptureDump = impl_->options.Dump;
+    o.CaptureClick = impl_->options.Click;
     o.Interactive = !impl_->options.Capturing();
     impl_->backend = std::make_unique<TQtBackend>(o);
     InstallReportHandler();
@@ -100,6 +106,8 @@ std::unique_ptr<vcl::TBackend> NewHostedBackend(std::function<std::string(const 
     TQtOptions o;
     o.CapturePng = S(app->property(texts::kCapturePngProperty).toString());
     o.CaptureDump = app->property(texts::kCaptureDumpProperty).toBool();
+    for (const QString& name : app->property(texts::kCaptureClickProperty).toStringList())
+        o.CaptureClick.push_back(S(name));
     o.Interactive = o.CapturePng.empty() && !o.CaptureDump;
     o.Redact = std::move(redact);
     auto backend = std::make_unique<TQtBackend>(o);

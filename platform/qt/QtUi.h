@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Backend.h"
 
@@ -14,6 +15,8 @@ struct TUiOptions {
     std::string Screenshot;
     // The first window is written as a text dump to standard output, then the session ends.
     bool Dump = false;
+    // Controls of the first window clicked in this order, as a person would, before it is captured.
+    std::vector<std::string> Click;
     bool Capturing() const { return !Screenshot.empty() || Dump; }
 };
 

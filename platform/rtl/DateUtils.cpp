@@ -12,31 +12,8 @@ namespace rtl {
 
 namespace {
 
-// Days from 0001-01-01 style civil arithmetic, counted from 1970-01-01.
-constexpr int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void civilFromDays(int64_t z, int& y, int& m, int& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yy + (m <= 2));
-}
-
 // 1899-12-30 counted from 1970-01-01; constant, since other units encode dates while the program starts.
-constexpr int64_t OriginDays = daysFromCivil(1899, 12, 30);
+constexpr int64_t OriginDays = DaysFromCivil(1899, 12, 30);
 
 std::mutex clockMutex;
 std::function<TDateTime()> clockFn;
@@ -100,7 +77,7 @@ bool IsValidTime(int hour, int min, int sec, int msec) {
 bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
     if (!IsValidDate(year, month, day))
         return false;
-    out = static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+    out = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
                               OriginDays);
     return true;
 }
@@ -136,7 +113,7 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int se
 void DecodeDate(TDateTime dt, int& year, int& month, int& day) {
     int64_t d = 0, ms = 0;
     SplitDateTime(dt, d, ms);
-    civilFromDays(d + OriginDays, year, month, day);
+    CivilFromDays(d + OriginDays, year, month, day);
 }
 
 void DecodeTime(TDateTime dt, int& hour, int& min, int& sec, int& msec) {

@@ -46,9 +46,9 @@ TEST_F(HostRun, ModalAndModelessRunsLoadAndUnloadTheModule) {
     for (const char* mode : {"--modal", "--modeless"}) {
         Result r = RunHost(Env(), "--database '" + Path() + "' --dump --language 3 --company 1 " + mode);
         EXPECT_EQ(r.code, 0) << r.out;
-        // Until the main window is linked in, the module reports its absence through the error form.
-        EXPECT_NE(r.out.find("TF_Erro F_Erro"), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("A janela de notas de entrada não está disponível"), std::string::npos);
+        EXPECT_NE(r.out.find("TF_NotasEntrada F_NotasEntrada Caption=\"Notas Entrada\""), std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find("TF_Erro F_Erro"), std::string::npos) << r.out;
         EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.DURNA_SESSION").AsInteger(0), 0)
             << "the module read and deleted the session rows";
     }
@@ -61,8 +61,29 @@ TEST_F(HostRun, DemoDatabaseIsCreatedOnFirstUse) {
     EXPECT_EQ(r.out.find(kRolePassword), std::string::npos);
 }
 
+TEST_F(HostRun, ScreenshotAfterClickingTheSearchShowsTheNotes) {
+    const std::string db = Dir() + "/demo.db";
+    const std::string png = Dir() + "/main.png";
+    // --dump beside --screenshot also writes the captured window, grid rows included.
+    Result r =
+        RunHost(Env(), "--database '" + db + "' --demo --screenshot '" + png + "' --click b_executa --dump");
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::ifstream in(png, std::ios::binary);
+    std::string signature(8, '\0');
+    in.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    EXPECT_NE(r.out.find("| [ ] |"), std::string::npos) << r.out;
+
+    // A control the window does not have fails the run and leaves no picture.
+    const std::string bad = Dir() + "/bad.png";
+    r = RunHost(Env(), "--database '" + db + "' --screenshot '" + bad + "' --click b_naoexiste");
+    EXPECT_NE(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("b_naoexiste"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
 TEST_F(HostRun, BadCommandLinesAreRefused) {
-    for (const char* args : {"--bogus", "--language 9", "--company x", "--database"}) {
+    for (const char* args : {"--bogus", "--language 9", "--company x", "--database", "--click b_executa"}) {
         Result r = RunHost(Env(), args);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("uso: notas-host"), std::string::npos) << args;
