@@ -3,6 +3,7 @@
 // shows it modally and saves through Grava inside a transaction. Also the pieces the edit and list base
 // forms share: the rights query, the change test and the Enter handling of grids and memos.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct TDireitos {
 };
 // Runs the rights query on "Data_Base".
 TDireitos LeDireitos();
+// The same, into a form's three flags.
+void CarregaDireitos(bool& NO_Insert, bool& NO_Update, bool& NO_Delete);
 
 // Runs a focused control's exit checks now: the focus leaves it (a data-aware edit writes its field), the
 // exit handler taken from it (when `takeHandler`) runs once, and the control gets the handler and the focus
@@ -47,6 +50,9 @@ bool IsDataGrid(const vcl::TWinControl* control);
 bool IsMemo(const vcl::TWinControl* control);
 // Selects the grid's next column, or its first after the last.
 void GridNextColumn(vcl::TWinControl* grid);
+// Enter moves to the next control; with `grade` a data grid selects its next column instead, with `memo`
+// a memo keeps the key.
+void TeclaEnter(vcl::TCustomForm& form, char32_t& Key, bool grade, bool memo);
 
 // One control's state kept while the window is read-only.
 struct TSavedObject {
@@ -62,15 +68,21 @@ struct TSavedObject {
 // Entry 0 keeps the form's show handler; the others keep controls. It grows past 512 entries when a form
 // needs it.
 using TSavedObjects = std::vector<TSavedObject>;
+// Keeps the form's show handler and disables its buttons and menu items (but `sair` and `sair1`) and
+// makes its grids read-only; `liberado` says which menu items stay enabled.
+void GuardaObjetosDoForm(vcl::TCustomForm& form, TSavedObjects& saved, int& count,
+                         const rtl::TComponent* sair, const rtl::TComponent* sair1,
+                         const std::function<bool(vcl::TMenuItem*)>& liberado);
+// Gives them back.
+void RestauraObjetosDoForm(vcl::TCustomForm& form, const TSavedObjects& saved, int count);
 
 using TOnCommit = void (*)(uint8_t status);
 using TOnCancel = void (*)();
 
-class TF_DetailGrid2 : public vcl::TForm {
+// What both record-edit forms keep and do alike: the edited query, the rights, the commit hooks, the kept
+// control states and the commands that only forward. F is the form.
+template <class F> class TDetalheComum {
 public:
-    explicit TF_DetailGrid2(rtl::TComponent* AOwner);
-    std::string ClassName() const override { return "TF_DetailGrid2"; }
-
     vcl::TPopupMenu* PopupMenu1;
     vcl::TMenuItem* Novo1;
     vcl::TMenuItem* Grava1;
@@ -80,7 +92,6 @@ public:
     vcl::TMenuItem* Adiciona1;
     vcl::TMenuItem* Modifica1;
     vcl::TMenuItem* Exclui1;
-    vcl::TsiLang* siLang_F_DetailGrid2;
     vcl::TPanel* Panel_ToolBar;
     vcl::TBevel* Bevel_Panel;
     vcl::TPanel* Panel_TopToolBar;
@@ -98,6 +109,53 @@ public:
     TOnCommit OnCommit = nullptr;
     TOnCancel OnCancel = nullptr;
 
+    void Altera() { MainTable->Edit(); }
+    void Cancela() {
+        if (MainTable && MainTable->Active())
+            MainTable->CancelUpdates();
+    }
+
+    void B_SairClick(rtl::TObject*) { Form().Close(); }
+    void Novo1Click(rtl::TObject*) { B_Novo->Click(); }
+    void Grava1Click(rtl::TObject*) { B_Grava->Click(); }
+    void Sair1Click(rtl::TObject*) { B_Sair->Click(); }
+    void FormKeyPress(rtl::TObject*, char32_t& Key) { TeclaEnter(Form(), Key, true, true); }
+
+    int GetSavedObjectsCount() const { return SavedObjectsCount; }
+
+protected:
+    void LeDireitosDoUsuario() { CarregaDireitos(NO_Insert, NO_Update, NO_Delete); }
+    void RestauraObjetos() { RestauraObjetosDoForm(Form(), SavedObjects, SavedObjectsCount); }
+    // Shows the form modally, then cancels what the query is still editing.
+    void MostraEditando() {
+        try {
+            Form().ShowModal();
+        } catch (...) {
+            CancelaSeEditando();
+            throw;
+        }
+        CancelaSeEditando();
+    }
+    void CancelaSeEditando() {
+        if (MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert))
+            MainTable->Cancel();
+    }
+
+    TSavedObjects SavedObjects = TSavedObjects(513);
+    int SavedObjectsCount = 0;
+    bool SaveObjectsNow = false;
+
+private:
+    F& Form() { return static_cast<F&>(*this); }
+};
+
+class TF_DetailGrid2 : public vcl::TForm, public TDetalheComum<TF_DetailGrid2> {
+public:
+    explicit TF_DetailGrid2(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_DetailGrid2"; }
+
+    vcl::TsiLang* siLang_F_DetailGrid2;
+
     // The query is the caller's; the window edits its current record.
     void NovoRegistro(db::TSQLDataSet* MTable);
     void AlteraRegistro(db::TSQLDataSet* MTable);
@@ -105,32 +163,16 @@ public:
     void ConsultaRegistro(db::TSQLDataSet* MTable);
 
     virtual void Novo();
-    void Altera();
     virtual void Grava();
-    void Cancela();
     void ExecutaOnExit();
 
     void B_NovoClick(rtl::TObject* Sender);
     void B_GravaClick(rtl::TObject* Sender);
-    void B_SairClick(rtl::TObject* Sender);
-    void Novo1Click(rtl::TObject* Sender);
-    void Grava1Click(rtl::TObject* Sender);
-    void Sair1Click(rtl::TObject* Sender);
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
     void FormActivate(rtl::TObject* Sender);
     void FormClose(rtl::TObject* Sender, vcl::TCloseAction& Action);
-    void FormKeyPress(rtl::TObject* Sender, char32_t& Key);
-
-    int GetSavedObjectsCount() const { return SavedObjectsCount; }
 
 private:
-    void LeDireitosDoUsuario();
-    void RestauraObjetos();
-    void CancelaSeEditando();
-
     vcl::TWinControl* CurrentComponent = nullptr;
-    TSavedObjects SavedObjects = TSavedObjects(513);
-    int SavedObjectsCount = 0;
-    bool SaveObjectsNow = false;
 };

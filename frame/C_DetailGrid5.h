@@ -7,39 +7,14 @@
 #include "frame/C_DetailGrid2.h"
 #include "platform/vcl/DBGrids.h"
 
-class TF_DetailGrid5 : public vcl::TForm {
+class TF_DetailGrid5 : public vcl::TForm, public TDetalheComum<TF_DetailGrid5> {
 public:
     explicit TF_DetailGrid5(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_DetailGrid5"; }
 
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Novo1;
-    vcl::TMenuItem* Grava1;
-    vcl::TMenuItem* N1;
-    vcl::TMenuItem* Sair1;
-    vcl::TPopupMenu* PopupMenu2;
-    vcl::TMenuItem* Adiciona1;
-    vcl::TMenuItem* Modifica1;
-    vcl::TMenuItem* Exclui1;
     vcl::TsiLang* siLang_F_DetailGrid5;
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TBevel* Bevel_Panel;
-    vcl::TPanel* Panel_TopToolBar;
-    vcl::TToolBar* ToolBar1;
     vcl::TToolButton* Template_Separator1;
-    vcl::TSpeedButton* B_Novo;
-    vcl::TSpeedButton* B_Grava;
     vcl::TToolButton* Template_Separator2;
-    vcl::TSpeedButton* B_Sair;
-
-    db::TSQLDataSet* MainTable = nullptr;
-    vcl::TModalResult ButtonResult = vcl::mrNone;
-    vcl::TWinControl* FirstTabField = nullptr;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-    TOnCommit OnCommit = nullptr;
-    TOnCancel OnCancel = nullptr;
 
     // The query is the caller's; the window edits its current record.
     void NovoRegistro(db::TSQLDataSet* MTable);
@@ -49,35 +24,23 @@ public:
     void ConsultaRegistro(db::TSQLDataSet* MTable);
 
     void Novo();
-    void Altera();
     void Grava();
-    void Cancela();
     void ExecutaOnExit();
     // Sorts the grid's query by the column, ascending.
     void CliqueTitulo(vcl::TColumn* Column);
 
     void B_NovoClick(rtl::TObject* Sender);
     void B_GravaClick(rtl::TObject* Sender);
-    void B_SairClick(rtl::TObject* Sender);
-    void Novo1Click(rtl::TObject* Sender);
-    void Grava1Click(rtl::TObject* Sender);
-    void Sair1Click(rtl::TObject* Sender);
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
     void FormActivate(rtl::TObject* Sender);
     void FormClose(rtl::TObject* Sender, vcl::TCloseAction& Action);
-    void FormKeyPress(rtl::TObject* Sender, char32_t& Key);
-
-    int GetSavedObjectsCount() const { return SavedObjectsCount; }
 
 private:
-    void LeDireitosDoUsuario();
-    void RestauraObjetos();
-    void CancelaSeEditando();
+    // What the next activation keeps: whether to make the window read-only, and which sub-record
+    // commands the user may not use.
+    void GuardaAoAtivar(bool agora, bool ins, bool upd, bool del);
 
-    TSavedObjects SavedObjects = TSavedObjects(513);
-    int SavedObjectsCount = 0;
-    bool SaveObjectsNow = false;
     bool SaveObjectsIns = false;
     bool SaveObjectsUpd = false;
     bool SaveObjectsDel = false;

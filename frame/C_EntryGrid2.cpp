@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/Dialogs.h"
@@ -15,25 +16,6 @@ constexpr const char* kListagemIndisponivel = "A listagem não está disponível
 TImprimeListagem& Impressora() {
     static TImprimeListagem imprime;
     return imprime;
-}
-
-void SetLines(db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
-    q->SQL().BeginUpdate();
-    q->SQL().Clear();
-    for (const auto& l : lines)
-        q->SQL().Add(l);
-    q->SQL().EndUpdate();
-}
-
-TSpeedButton* ToolButton(TComponent* owner, TWinControl* parent, const std::string& name,
-                         const std::string& caption, const std::string& hint, int left) {
-    auto* b = NewControl<TSpeedButton>(owner, name, parent);
-    b->Caption = caption;
-    b->Hint = hint;
-    b->ShowHint = true;
-    b->Flat = true;
-    b->SetBounds(left, 0, 60, 33);
-    return b;
 }
 
 } // namespace
@@ -55,77 +37,26 @@ TF_EntryGrid2::TF_EntryGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
     Position = poScreenCenter;
     KeyPreview = true;
 
-    PopupMenu1 = NewComponent<TPopupMenu>(this, "PopupMenu1");
-    Novo1 = NewItem(this, PopupMenu1->Items, "Novo1", "&Novo", ShortCut(VK_INSERT, {}));
-    Altera1 = NewItem(this, PopupMenu1->Items, "Altera1", "&Altera", ShortCut(VK_RETURN, {ssAlt}));
-    Exclui1 = NewItem(this, PopupMenu1->Items, "Exclui1", "&Exclui", ShortCut(VK_DELETE, {ssCtrl}));
-    N1 = NewLine(this, PopupMenu1->Items, "N1");
-    Filtro1 = NewItem(this, PopupMenu1->Items, "Filtro1", "&Filtro", ShortCut('F', {ssCtrl}));
-    Imprime1 = NewItem(this, PopupMenu1->Items, "Imprime1", "&Imprime", ShortCut('P', {ssCtrl}));
-    N2 = NewLine(this, PopupMenu1->Items, "N2");
-    Sair1 = NewItem(this, PopupMenu1->Items, "Sair1", "&Sair", ShortCut(VK_F4, {ssAlt}));
+    BaseForms::CriaMenuLista(*this);
     N3 = NewLine(this, PopupMenu1->Items, "N3");
     Permisses1 = NewItem(this, PopupMenu1->Items, "Permisses1", "Permissões");
     PopupMenu = PopupMenu1;
 
-    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
-    Panel_ToolBar->Align = alTop;
-    Panel_ToolBar->Height = 37;
-    Panel_ToolBar->Color = clWhite;
-    Panel_ToolBar->BevelOuter = bvNone;
-    Panel_ToolBar->Caption = "";
-    Bevel_Panel = NewControl<TBevel>(this, "Bevel_Panel", Panel_ToolBar);
-    Bevel_Panel->Align = alBottom;
-    Bevel_Panel->Height = 2;
-    Bevel_Panel->Shape = bsBottomLine;
-    Panel_TopToolBar = NewControl<TPanel>(this, "Panel_TopToolBar", Panel_ToolBar);
-    Panel_TopToolBar->Align = alClient;
-    Panel_TopToolBar->BevelOuter = bvNone;
-    Panel_TopToolBar->Color = clWhite;
-    Panel_TopToolBar->Caption = "";
-    ToolBar1 = NewControl<TToolBar>(this, "ToolBar1", Panel_TopToolBar);
-    ToolBar1->Align = alClient;
-    ToolBar1->ShowCaptions = true;
-    ToolBar1->Flat = true;
-    B_Novo = ToolButton(this, ToolBar1, "B_Novo", "&Novo", "Cria um novo registro", 0);
-    B_Altera = ToolButton(this, ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente", 60);
-    B_Exclui = ToolButton(this, ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente", 120);
-    ToolButton1 = NewControl<TToolButton>(this, "ToolButton1", ToolBar1);
-    ToolButton1->Style = tbsSeparator;
-    ToolButton1->SetBounds(180, 0, 8, 33);
-    B_Filtro = ToolButton(this, ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados", 188);
-    B_Print = ToolButton(this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência", 248);
+    BaseForms::CriaBarraFerramentas(*this);
+    BaseForms::CriaBotoesLista(*this);
+    B_Print =
+        BaseForms::BotaoBarra(this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência", 248);
     B_Print->Enabled = false;
-    ToolButton2 = NewControl<TToolButton>(this, "ToolButton2", ToolBar1);
-    ToolButton2->Style = tbsSeparator;
-    ToolButton2->SetBounds(308, 0, 8, 33);
-    B_Sair = ToolButton(this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela", 316);
+    ToolButton2 = BaseForms::Separador(this, ToolBar1, "ToolButton2", 308);
+    B_Sair = BaseForms::BotaoBarra(this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela", 316);
 
-    B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
-    B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](TObject* s) { Novo1Click(s); };
-    Altera1->OnClick = [this](TObject* s) { Altera1Click(s); };
-    Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
-    Filtro1->OnClick = [this](TObject* s) { Filtro1Click(s); };
-    Imprime1->OnClick = [this](TObject* s) { Imprime1Click(s); };
-    Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
-    OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
+    BaseForms::LigaEventosLista(*this);
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() = default;
 
 void TF_EntryGrid2::SetMaintableFiltro(db::TSQLDataSet* Query) {
     MainTableFiltro = Query;
-}
-
-void TF_EntryGrid2::FormCreate(TObject*) {
-    HabilitaLogAuditoria();
 }
 
 void TF_EntryGrid2::FormShow(TObject*) {
@@ -135,10 +66,7 @@ void TF_EntryGrid2::FormShow(TObject*) {
         SQL_INICIAL_Filtro = MainTableFiltro->SQL().Text();
     if (Application)
         Application->ProcessMessages();
-    const TDireitos d = LeDireitos();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
+    CarregaDireitos(NO_Insert, NO_Update, NO_Delete);
     B_Novo->Enabled = !NO_Insert;
     B_Altera->Caption = NO_Update ? "&Visualiza" : "&Altera";
     B_Exclui->Enabled = !NO_Delete;
@@ -155,10 +83,7 @@ void TF_EntryGrid2::FormDestroy(TObject*) {
 }
 
 void TF_EntryGrid2::FormKeyPress(TObject*, char32_t& Key) {
-    if (Key != U'\r')
-        return;
-    Key = 0;
-    SelectNext(ActiveControl(), true, true);
+    TeclaEnter(*this, Key, false, false);
 }
 
 std::string TF_EntryGrid2::Filtra(const std::string& condicaoExtra, bool oculto, std::string& extraLida) {
@@ -204,41 +129,12 @@ void TF_EntryGrid2::AplicaFiltro(const std::string& Condicao) {
 }
 
 void TF_EntryGrid2::B_PrintClick(TObject*) {
-    const std::string titulo = "Listagem " + Caption();
-    if (Grid)
-        ImprimeListagem(titulo, Grid, nullptr, false);
-    else if (cxGridTV)
-        ImprimeListagem(titulo, nullptr, cxGridTV, false);
-    else if (cxGridBandTV)
-        ImprimeListagem(titulo, nullptr, cxGridBandTV, false);
-}
-
-void TF_EntryGrid2::B_SairClick(TObject*) {
-    Close();
+    ImprimeListagemDoForm("Listagem " + Caption(), false);
 }
 
 void TF_EntryGrid2::B_AlteraClick(TObject*) {}
 
 void TF_EntryGrid2::B_ExcluiClick(TObject*) {}
-
-void TF_EntryGrid2::Novo1Click(TObject*) {
-    B_Novo->Click();
-}
-void TF_EntryGrid2::Altera1Click(TObject*) {
-    B_Altera->Click();
-}
-void TF_EntryGrid2::Exclui1Click(TObject*) {
-    B_Exclui->Click();
-}
-void TF_EntryGrid2::Filtro1Click(TObject*) {
-    B_Filtro->Click();
-}
-void TF_EntryGrid2::Imprime1Click(TObject*) {
-    B_Print->Click();
-}
-void TF_EntryGrid2::Sair1Click(TObject*) {
-    B_Sair->Click();
-}
 
 void TF_EntryGrid2::Ordena(TColumn* Column, bool alterna) {
     if (!Column || !Column->Field())
@@ -248,10 +144,7 @@ void TF_EntryGrid2::Ordena(TColumn* Column, bool alterna) {
         return;
     TCursorGuard hourglass;
     const std::string campo = Column->Field()->FieldName();
-    const SqlRewrite::Lines lines = SqlRewrite::SortEntry2(query->SQL().ToVector(), campo, alterna);
-    query->Close();
-    SetLines(query, lines);
-    query->Open();
+    BaseForms::ReabreCom(query, SqlRewrite::SortEntry2(query->SQL().ToVector(), campo, alterna));
     if (auto* lista = dynamic_cast<TF_EntryGrid2*>(query->Owner()); lista && lista->MainTableFiltro == query)
         lista->ULTIMO_ORDER_BY_Filtro = SqlRewrite::QuotedName(campo);
 }
@@ -272,7 +165,7 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
     auto query = std::make_unique<db::TQuery>(nullptr);
     try {
         query->SetDatabaseName("Data_Base");
-        SetLines(query.get(), SqlRewrite::RefreshStatement(SQL_INICIAL_Filtro, pChaveUnica));
+        BaseForms::SetLines(query.get(), SqlRewrite::RefreshStatement(SQL_INICIAL_Filtro, pChaveUnica));
         for (int i = 0; i < query->ParamCount(); ++i) {
             db::TParam& p = query->Params()[i];
             if (rtl::SameText(p.Name(), "pChaveUnica")) {

@@ -6,6 +6,7 @@
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_FiltroGlobal.h"
+#include "frame/U_DURNA.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/cxGrid.h"
 
@@ -17,12 +18,10 @@ void SetImprimeListagem(TImprimeListagem imprime);
 void ImprimeListagem(const std::string& Titulo, vcl::TDBGrid* Grid, vcl::TcxGridTableView* View,
                      bool Versao5);
 
-class TF_EntryGrid2 : public vcl::TForm {
+// What both list forms keep and do alike: the menu, the tool bar, the listing's grid or views and the
+// commands that only forward. F is the form.
+template <class F> class TListaComum {
 public:
-    explicit TF_EntryGrid2(rtl::TComponent* AOwner);
-    ~TF_EntryGrid2() override;
-    std::string ClassName() const override { return "TF_EntryGrid2"; }
-
     vcl::TPopupMenu* PopupMenu1;
     vcl::TMenuItem* Novo1;
     vcl::TMenuItem* Altera1;
@@ -32,8 +31,6 @@ public:
     vcl::TMenuItem* Imprime1;
     vcl::TMenuItem* N2;
     vcl::TMenuItem* Sair1;
-    vcl::TMenuItem* N3;
-    vcl::TMenuItem* Permisses1;
     vcl::TPanel* Panel_ToolBar;
     vcl::TBevel* Bevel_Panel;
     vcl::TPanel* Panel_TopToolBar;
@@ -47,6 +44,43 @@ public:
     vcl::TToolButton* ToolButton2;
     vcl::TSpeedButton* B_Sair;
 
+    rtl::TComponent* Report = nullptr;
+    vcl::TDBGrid* Grid = nullptr;
+    vcl::TcxGridDBTableView* cxGridTV = nullptr;
+    vcl::TcxGridDBBandedTableView* cxGridBandTV = nullptr;
+    rtl::TStringList ReportFields;
+    std::string Log_DURNA;
+
+    void FormCreate(rtl::TObject*) { HabilitaLogAuditoria(); }
+    void B_SairClick(rtl::TObject*) { static_cast<F&>(*this).Close(); }
+    void Novo1Click(rtl::TObject*) { B_Novo->Click(); }
+    void Altera1Click(rtl::TObject*) { B_Altera->Click(); }
+    void Exclui1Click(rtl::TObject*) { B_Exclui->Click(); }
+    void Filtro1Click(rtl::TObject*) { B_Filtro->Click(); }
+    void Imprime1Click(rtl::TObject*) { B_Print->Click(); }
+    void Sair1Click(rtl::TObject*) { B_Sair->Click(); }
+
+protected:
+    // Prints the listing of whichever of the grid and the views the form has.
+    void ImprimeListagemDoForm(const std::string& titulo, bool Versao5) {
+        if (Grid)
+            ImprimeListagem(titulo, Grid, nullptr, Versao5);
+        else if (cxGridTV)
+            ImprimeListagem(titulo, nullptr, cxGridTV, Versao5);
+        else if (cxGridBandTV)
+            ImprimeListagem(titulo, nullptr, cxGridBandTV, Versao5);
+    }
+};
+
+class TF_EntryGrid2 : public vcl::TForm, public TListaComum<TF_EntryGrid2> {
+public:
+    explicit TF_EntryGrid2(rtl::TComponent* AOwner);
+    ~TF_EntryGrid2() override;
+    std::string ClassName() const override { return "TF_EntryGrid2"; }
+
+    vcl::TMenuItem* N3;
+    vcl::TMenuItem* Permisses1;
+
     std::string SQL_INICIAL_Filtro;
     std::string ULTIMO_CRITERIO_Filtro;
     std::string ULTIMO_ORDER_BY_Filtro;
@@ -55,13 +89,7 @@ public:
     bool NO_Update = false;
     bool NO_Delete = false;
     db::TSQLDataSet* MainTableFiltro = nullptr;
-    rtl::TComponent* Report = nullptr;
-    vcl::TDBGrid* Grid = nullptr;
-    vcl::TcxGridDBTableView* cxGridTV = nullptr;
-    vcl::TcxGridDBBandedTableView* cxGridBandTV = nullptr;
     db::TSQLDataSet* MainTable = nullptr;
-    rtl::TStringList ReportFields;
-    std::string Log_DURNA;
 
     void SetMaintableFiltro(db::TSQLDataSet* Query);
     std::string GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
@@ -73,21 +101,13 @@ public:
     // Ascending-only sort that descendants bind to their grids.
     static void CliqueTituloGrid(rtl::TObject* Sender, vcl::TColumn* Column);
 
-    void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
     void FormDestroy(rtl::TObject* Sender);
     void FormKeyPress(rtl::TObject* Sender, char32_t& Key);
     void B_FiltroClick(rtl::TObject* Sender);
     void B_PrintClick(rtl::TObject* Sender);
-    void B_SairClick(rtl::TObject* Sender);
     virtual void B_AlteraClick(rtl::TObject* Sender);
     virtual void B_ExcluiClick(rtl::TObject* Sender);
-    void Novo1Click(rtl::TObject* Sender);
-    void Altera1Click(rtl::TObject* Sender);
-    void Exclui1Click(rtl::TObject* Sender);
-    void Filtro1Click(rtl::TObject* Sender);
-    void Imprime1Click(rtl::TObject* Sender);
-    void Sair1Click(rtl::TObject* Sender);
 
 private:
     std::string Filtra(const std::string& condicaoExtra, bool oculto, std::string& extraLida);

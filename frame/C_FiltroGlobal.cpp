@@ -1,5 +1,6 @@
 #include "frame/C_FiltroGlobal.h"
 
+#include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -34,50 +35,26 @@ std::string WithoutDesc(const std::string& item) {
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    SetName("F_FiltroGlobal");
-    Caption = "Filtro";
-    Position = poScreenCenter;
-    BorderStyle = bsSingle;
-    KeyPreview = true;
-    SetBounds(0, 0, 560, 420);
-
-    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
-    Panel_ToolBar->Align = alTop;
-    Panel_ToolBar->Height = 37;
-    Panel_ToolBar->Color = clWhite;
-    Panel_ToolBar->Caption = "";
-    B_OK = NewControl<TSpeedButton>(this, "B_OK", Panel_ToolBar);
-    B_OK->Caption = "&OK";
-    B_OK->SetBounds(0, 2, 60, 33);
-    B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", Panel_ToolBar);
-    B_Cancela->Caption = "&Cancela";
-    B_Cancela->SetBounds(60, 2, 60, 33);
+    BaseForms::PreparaDialogo(*this, "F_FiltroGlobal", "Filtro", 560, 420, true);
+    BaseForms::CriaBarraOK(*this);
 
     PageControl1 = NewControl<TPageControl>(this, "PageControl1", this);
     PageControl1->Align = alClient;
     TabSheet1 = NewControl<TTabSheet>(this, "TabSheet1", PageControl1);
     TabSheet1->PageControl = PageControl1;
     TabSheet1->Caption = "Critério de Seleção";
-    Label1 = NewControl<TLabel>(this, "Label1", TabSheet1);
-    Label1->Caption = "Campos disponíveis";
-    Label1->SetBounds(8, 4, 150, 16);
+    Label1 = BaseForms::CriaControle<TLabel>(this, "Label1", TabSheet1, "Campos disponíveis", 8, 4, 150, 16);
     ListFieldWhere = NewControl<TListBox>(this, "ListFieldWhere", TabSheet1);
     ListFieldWhere->Sorted = true;
     ListFieldWhere->SetBounds(8, 22, 160, 300);
-    Label2 = NewControl<TLabel>(this, "Label2", TabSheet1);
-    Label2->Caption = "Critério";
-    Label2->SetBounds(176, 4, 150, 16);
+    Label2 = BaseForms::CriaControle<TLabel>(this, "Label2", TabSheet1, "Critério", 176, 4, 150, 16);
     MemoWhere = NewControl<TMemo>(this, "MemoWhere", TabSheet1);
     MemoWhere->SetBounds(176, 22, 360, 110);
-    B_Limpar = NewControl<TButton>(this, "B_Limpar", TabSheet1);
-    B_Limpar->Caption = "&Limpar";
-    B_Limpar->SetBounds(176, 136, 80, 25);
-    B_Restaurar = NewControl<TButton>(this, "B_Restaurar", TabSheet1);
-    B_Restaurar->Caption = "&Restaurar";
-    B_Restaurar->SetBounds(260, 136, 80, 25);
-    GroupBox1 = NewControl<TGroupBox>(this, "GroupBox1", TabSheet1);
-    GroupBox1->Caption = "Operadores";
-    GroupBox1->SetBounds(176, 166, 360, 140);
+    B_Limpar = BaseForms::CriaControle<TButton>(this, "B_Limpar", TabSheet1, "&Limpar", 176, 136, 80, 25);
+    B_Restaurar =
+        BaseForms::CriaControle<TButton>(this, "B_Restaurar", TabSheet1, "&Restaurar", 260, 136, 80, 25);
+    GroupBox1 =
+        BaseForms::CriaControle<TGroupBox>(this, "GroupBox1", TabSheet1, "Operadores", 176, 166, 360, 140);
     int i = 0;
     B_Igual = OperatorButton(this, GroupBox1, "B_Igual", "=", "Igual", i++);
     B_Diferente = OperatorButton(this, GroupBox1, "B_Diferente", "<>", "Diferente", i++);
@@ -97,26 +74,17 @@ TF_FiltroGlobal::TF_FiltroGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
     TabSheet2 = NewControl<TTabSheet>(this, "TabSheet2", PageControl1);
     TabSheet2->PageControl = PageControl1;
     TabSheet2->Caption = "Classificação";
-    Label3 = NewControl<TLabel>(this, "Label3", TabSheet2);
-    Label3->Caption = "Campos disponíveis";
-    Label3->SetBounds(8, 4, 150, 16);
+    Label3 = BaseForms::CriaControle<TLabel>(this, "Label3", TabSheet2, "Campos disponíveis", 8, 4, 150, 16);
     ListFieldOrder = NewControl<TListBox>(this, "ListFieldOrder", TabSheet2);
     ListFieldOrder->Sorted = true;
     ListFieldOrder->SetBounds(8, 22, 200, 280);
-    Label4 = NewControl<TLabel>(this, "Label4", TabSheet2);
-    Label4->Caption = "Classificar por";
-    Label4->SetBounds(320, 4, 150, 16);
+    Label4 = BaseForms::CriaControle<TLabel>(this, "Label4", TabSheet2, "Classificar por", 320, 4, 150, 16);
     ListFieldOrderSelect = NewControl<TListBox>(this, "ListFieldOrderSelect", TabSheet2);
     ListFieldOrderSelect->SetBounds(320, 22, 200, 280);
-    B_Adiciona = NewControl<TButton>(this, "B_Adiciona", TabSheet2);
-    B_Adiciona->Caption = "&Adiciona >>";
-    B_Adiciona->SetBounds(214, 80, 100, 25);
-    B_Remove = NewControl<TButton>(this, "B_Remove", TabSheet2);
-    B_Remove->Caption = "<< &Remove";
-    B_Remove->SetBounds(214, 110, 100, 25);
-    ckDesc = NewControl<TCheckBox>(this, "ckDesc", TabSheet2);
-    ckDesc->Caption = "Decrescente";
-    ckDesc->SetBounds(214, 140, 100, 20);
+    B_Adiciona =
+        BaseForms::CriaControle<TButton>(this, "B_Adiciona", TabSheet2, "&Adiciona >>", 214, 80, 100, 25);
+    B_Remove = BaseForms::CriaControle<TButton>(this, "B_Remove", TabSheet2, "<< &Remove", 214, 110, 100, 25);
+    ckDesc = BaseForms::CriaControle<TCheckBox>(this, "ckDesc", TabSheet2, "Decrescente", 214, 140, 100, 20);
     PageControl1->ActivePage = TabSheet1;
 
     Query1 = NewComponent<db::TQuery>(this, "Query1");

@@ -1,5 +1,6 @@
 #include "frame/C_FiltroGlobal2.h"
 
+#include "frame/C_BaseForms_Comum.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -68,24 +69,8 @@ void CopiaCriterios(db::TDataSet* from, db::TDataSet* to) {
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    SetName("F_FiltroGlobal2");
-    Caption = "Filtro";
-    Position = poScreenCenter;
-    BorderStyle = bsSingle;
-    KeyPreview = true;
-    SetBounds(0, 0, 620, 300);
-
-    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
-    Panel_ToolBar->Align = alTop;
-    Panel_ToolBar->Height = 37;
-    Panel_ToolBar->Color = clWhite;
-    Panel_ToolBar->Caption = "";
-    B_OK = NewControl<TSpeedButton>(this, "B_OK", Panel_ToolBar);
-    B_OK->Caption = "&OK";
-    B_OK->SetBounds(0, 2, 60, 33);
-    B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", Panel_ToolBar);
-    B_Cancela->Caption = "&Cancela";
-    B_Cancela->SetBounds(60, 2, 60, 33);
+    BaseForms::PreparaDialogo(*this, "F_FiltroGlobal2", "Filtro", 620, 300, true);
+    BaseForms::CriaBarraOK(*this);
 
     Q_Criterio = NewComponent<db::TQuery>(this, "Q_Criterio");
     Q_Criterio->SetDatabaseName("Data_Base");
@@ -180,13 +165,6 @@ void TF_FiltroGlobal2::Aplica(db::TSQLDataSet* MTable) {
         MessageDlg(std::string(kErroCriterio) + "\r" + e.Message, mtError, {mbOK});
         return;
     }
-    auto setLines = [](db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
-        q->SQL().BeginUpdate();
-        q->SQL().Clear();
-        for (const auto& l : lines)
-            q->SQL().Add(l);
-        q->SQL().EndUpdate();
-    };
     auto setParams = [this](db::TSQLDataSet* q) {
         for (int i = 0; i < q->ParamCount() && i < static_cast<int>(ParametersValues.size()); ++i) {
             q->Params()[i].SetValue(ParametersValues[static_cast<size_t>(i)]);
@@ -194,7 +172,7 @@ void TF_FiltroGlobal2::Aplica(db::TSQLDataSet* MTable) {
         }
     };
     QryTeste->Close();
-    setLines(QryTeste, st.Test);
+    BaseForms::SetLines(QryTeste, st.Test);
     setParams(QryTeste);
     try {
         QryTeste->Open();
@@ -208,7 +186,7 @@ void TF_FiltroGlobal2::Aplica(db::TSQLDataSet* MTable) {
         return;
     }
     MTable->Close();
-    setLines(MTable, st.Result());
+    BaseForms::SetLines(MTable, st.Result());
     setParams(MTable);
     MTable->Open();
     OK = true;

@@ -1,5 +1,6 @@
 #include "frame/C_PesquisaGlobal.h"
 
+#include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -10,14 +11,6 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 namespace {
 
 constexpr const char* kErroFiltro = "Erro no filtro!";
-
-void SetLines(db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
-    q->SQL().BeginUpdate();
-    q->SQL().Clear();
-    for (const auto& l : lines)
-        q->SQL().Add(l);
-    q->SQL().EndUpdate();
-}
 
 } // namespace
 
@@ -33,7 +26,7 @@ void CliqueTituloPesquisa(TDBGrid*& Grid, TColumn* Column) {
     const std::string campo = Column->Field() ? Column->Field()->FieldName() : Column->FieldName;
     try {
         query->Close();
-        SetLines(query, SqlRewrite::SortPesquisa(anterior, campo));
+        BaseForms::SetLines(query, SqlRewrite::SortPesquisa(anterior, campo));
         query->Params().AssignValues(parametros);
         query->Open();
     } catch (const rtl::EAbort&) {
@@ -41,7 +34,7 @@ void CliqueTituloPesquisa(TDBGrid*& Grid, TColumn* Column) {
     } catch (const rtl::Exception&) {
         MessageDlg(kErroFiltro, mtError, {mbOK});
         query->Close();
-        SetLines(query, anterior);
+        BaseForms::SetLines(query, anterior);
         query->Params().AssignValues(parametros);
         query->Open();
         throw rtl::EAbort();
@@ -49,72 +42,31 @@ void CliqueTituloPesquisa(TDBGrid*& Grid, TColumn* Column) {
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    SetName("F_PesquisaGlobal");
-    Caption = "Pesquisa ";
-    Position = poScreenCenter;
-    KeyPreview = true;
-    SetBounds(0, 0, 600, 420);
-
-    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
-    Panel_ToolBar->Align = alTop;
-    Panel_ToolBar->Height = 37;
-    Panel_ToolBar->Color = clWhite;
-    Panel_ToolBar->Caption = "";
-    B_OK = NewControl<TSpeedButton>(this, "B_OK", Panel_ToolBar);
-    B_OK->Caption = "&OK";
-    B_OK->SetBounds(0, 2, 60, 33);
-    B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", Panel_ToolBar);
-    B_Cancela->Caption = "&Cancela";
-    B_Cancela->SetBounds(60, 2, 60, 33);
-    B_Tabela = NewControl<TSpeedButton>(this, "B_Tabela", Panel_ToolBar);
-    B_Tabela->Caption = "&Tabela";
-    B_Tabela->SetBounds(120, 2, 60, 33);
-    B_Tabela->Visible = false;
+    BaseForms::PreparaDialogo(*this, "F_PesquisaGlobal", "Pesquisa ", 600, 420, false);
+    BaseForms::CriaBarraOK(*this);
+    BaseForms::CriaBotaoTabela(*this, 120);
 
     Panel_Pesquisa = NewControl<TPanel>(this, "Panel_Pesquisa", this);
     Panel_Pesquisa->Align = alTop;
     Panel_Pesquisa->Height = 60;
     Panel_Pesquisa->Caption = "";
-    Label1 = NewControl<TLabel>(this, "Label1", Panel_Pesquisa);
-    Label1->Caption = "Modo de Pesquisa:";
-    Label1->SetBounds(8, 6, 110, 16);
-    RadioButton1 = NewControl<TRadioButton>(this, "RadioButton1", Panel_Pesquisa);
-    RadioButton1->Caption = "Conteúdo";
-    RadioButton1->SetBounds(120, 4, 90, 20);
-    RadioButton2 = NewControl<TRadioButton>(this, "RadioButton2", Panel_Pesquisa);
-    RadioButton2->Caption = "Iniciado por";
-    RadioButton2->SetBounds(214, 4, 100, 20);
-    RadioButton3 = NewControl<TRadioButton>(this, "RadioButton3", Panel_Pesquisa);
-    RadioButton3->Caption = "Finalizado por";
-    RadioButton3->SetBounds(318, 4, 110, 20);
+    Label1 =
+        BaseForms::CriaControle<TLabel>(this, "Label1", Panel_Pesquisa, "Modo de Pesquisa:", 8, 6, 110, 16);
+    RadioButton1 = BaseForms::CriaControle<TRadioButton>(this, "RadioButton1", Panel_Pesquisa, "Conteúdo",
+                                                         120, 4, 90, 20);
+    RadioButton2 = BaseForms::CriaControle<TRadioButton>(this, "RadioButton2", Panel_Pesquisa, "Iniciado por",
+                                                         214, 4, 100, 20);
+    RadioButton3 = BaseForms::CriaControle<TRadioButton>(this, "RadioButton3", Panel_Pesquisa,
+                                                         "Finalizado por", 318, 4, 110, 20);
     RadioButton1->Checked = true;
     Word_Search = NewControl<TEdit>(this, "Word_Search", Panel_Pesquisa);
     Word_Search->SetBounds(8, 30, 420, 22);
-    B_Pesquisa = NewControl<TButton>(this, "B_Pesquisa", Panel_Pesquisa);
-    B_Pesquisa->Caption = "&Pesquisar";
-    B_Pesquisa->SetBounds(436, 28, 90, 25);
+    B_Pesquisa =
+        BaseForms::CriaControle<TButton>(this, "B_Pesquisa", Panel_Pesquisa, "&Pesquisar", 436, 28, 90, 25);
 
-    Query = NewComponent<db::TQuery>(this, "Query");
-    Query->SetDatabaseName("Data_Base");
-    DataSource1 = NewComponent<db::TDataSource>(this, "DataSource1");
-    DataSource1->SetDataSet(Query);
-    DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
-    DBGrid1->Align = alClient;
-    DBGrid1->ReadOnly = true;
-    DBGrid1->Font->Style = TFontStyles{fsBold};
-    DBGrid1->DataSource = DataSource1;
-
-    PopupMenu1 = NewComponent<TPopupMenu>(this, "PopupMenu1");
-    Pesquisa1 = NewItem(this, PopupMenu1->Items, "Pesquisa1", "&Pesquisar");
-    Cancela1 = NewItem(this, PopupMenu1->Items, "Cancela1", "&Cancela", ShortCut(VK_ESCAPE, {}));
-    PopupMenu = PopupMenu1;
-
-    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-    Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+    BaseForms::CriaGradePesquisa(*this, ShortCut(VK_ESCAPE, {}));
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     Pesquisa1->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
-    DBGrid1->OnDblClick = [this](TObject* s) { B_OKClick(s); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { CliqueTituloPesquisa(DBGrid1, c); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
@@ -171,17 +123,9 @@ void TF_PesquisaGlobal::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     }
 }
 
-void TF_PesquisaGlobal::B_OKClick(TObject*) {
-    ModalResult = mrOk;
-}
-
-void TF_PesquisaGlobal::B_CancelaClick(TObject*) {
-    ModalResult = mrCancel;
-}
-
 rtl::Variant TF_PesquisaGlobal::Open() {
-    rtl::Variant result;
-    try {
+    return FechandoQuery([this] {
+        rtl::Variant result;
         if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty()) {
             Results.clear();
             for (db::TField* f : Query->Fields())
@@ -189,12 +133,8 @@ rtl::Variant TF_PesquisaGlobal::Open() {
             if (ResultField >= 1 && ResultField <= Query->FieldCount())
                 result = Query->Fields()[ResultField - 1]->Value();
         }
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return result;
+        return result;
+    });
 }
 
 rtl::Variant TF_PesquisaGlobal::GetResults(int index) const {

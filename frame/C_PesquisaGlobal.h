@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_BaseForms_Comum.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBGrids.h"
@@ -16,28 +17,16 @@
 // DESC.
 void CliqueTituloPesquisa(vcl::TDBGrid*& Grid, vcl::TColumn* Column);
 
-class TF_PesquisaGlobal : public vcl::TForm {
+class TF_PesquisaGlobal : public vcl::TForm, public BaseForms::TPesquisaComum<TF_PesquisaGlobal> {
 public:
     explicit TF_PesquisaGlobal(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal"; }
 
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TSpeedButton* B_OK;
-    vcl::TSpeedButton* B_Cancela;
-    vcl::TSpeedButton* B_Tabela;
-    vcl::TPanel* Panel_Pesquisa;
     vcl::TLabel* Label1;
     vcl::TRadioButton* RadioButton1;
     vcl::TRadioButton* RadioButton2;
     vcl::TRadioButton* RadioButton3;
-    vcl::TEdit* Word_Search;
     vcl::TButton* B_Pesquisa;
-    vcl::TDBGrid* DBGrid1;
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Pesquisa1;
-    vcl::TMenuItem* Cancela1;
-    db::TQuery* Query;
-    db::TDataSource* DataSource1;
 
     int ResultField = 1;
     bool WordSearch = false;
@@ -49,8 +38,6 @@ public:
     void FormShow(rtl::TObject* Sender);
     void FormKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void B_PesquisaClick(rtl::TObject* Sender);
-    void B_OKClick(rtl::TObject* Sender);
-    void B_CancelaClick(rtl::TObject* Sender);
 
 private:
     void DefineParametro();

@@ -1,47 +1,18 @@
 #include "frame/C_PesquisaGlobal2.h"
 
+#include "frame/C_BaseForms_Comum.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
-namespace {
-
-void SetLines(db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
-    q->SQL().BeginUpdate();
-    q->SQL().Clear();
-    for (const auto& l : lines)
-        q->SQL().Add(l);
-    q->SQL().EndUpdate();
-}
-
-} // namespace
-
 TPesquisaGlobalFiltrada::TPesquisaGlobalFiltrada(rtl::TComponent* AOwner, const std::string& name,
                                                  std::vector<std::string> operadores)
     : TForm(AOwner) {
-    SetName(name);
-    Caption = "Pesquisa ";
-    Position = poScreenCenter;
-    KeyPreview = true;
-    SetBounds(0, 0, 640, 440);
-
-    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
-    Panel_ToolBar->Align = alTop;
-    Panel_ToolBar->Height = 37;
-    Panel_ToolBar->Color = clWhite;
-    Panel_ToolBar->Caption = "";
-    B_OK = NewControl<TSpeedButton>(this, "B_OK", Panel_ToolBar);
-    B_OK->Caption = "&OK";
-    B_OK->SetBounds(0, 2, 60, 33);
-    B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", Panel_ToolBar);
-    B_Cancela->Caption = "&Cancela";
-    B_Cancela->SetBounds(60, 2, 60, 33);
-    B_Tabela = NewControl<TSpeedButton>(this, "B_Tabela", Panel_ToolBar);
-    B_Tabela->Caption = "&Tabela";
-    B_Tabela->SetBounds(180, 2, 60, 33);
-    B_Tabela->Visible = false;
+    BaseForms::PreparaDialogo(*this, name, "Pesquisa ", 640, 440, false);
+    BaseForms::CriaBarraOK(*this);
+    BaseForms::CriaBotaoTabela(*this, 180);
 
     Panel_Pesquisa = NewControl<TPanel>(this, "Panel_Pesquisa", this);
     Panel_Pesquisa->Align = alTop;
@@ -57,37 +28,16 @@ TPesquisaGlobalFiltrada::TPesquisaGlobalFiltrada(rtl::TComponent* AOwner, const 
         ComboBox2->Items->Add(op);
     Word_Search = NewControl<TEdit>(this, "Word_Search", Panel_Pesquisa);
     Word_Search->SetBounds(276, 6, 250, 22);
-    RadioMaiuscula = NewControl<TRadioButton>(this, "RadioMaiuscula", Panel_Pesquisa);
-    RadioMaiuscula->Caption = "&Maiúsculas";
-    RadioMaiuscula->SetBounds(8, 34, 100, 20);
-    RadioMinuscula = NewControl<TRadioButton>(this, "RadioMinuscula", Panel_Pesquisa);
-    RadioMinuscula->Caption = "Mi&núsculas";
-    RadioMinuscula->SetBounds(112, 34, 100, 20);
-    RadioIdentico = NewControl<TRadioButton>(this, "RadioIdentico", Panel_Pesquisa);
-    RadioIdentico->Caption = "&Idêntico";
-    RadioIdentico->SetBounds(216, 34, 100, 20);
+    RadioMaiuscula = BaseForms::CriaControle<TRadioButton>(this, "RadioMaiuscula", Panel_Pesquisa,
+                                                           "&Maiúsculas", 8, 34, 100, 20);
+    RadioMinuscula = BaseForms::CriaControle<TRadioButton>(this, "RadioMinuscula", Panel_Pesquisa,
+                                                           "Mi&núsculas", 112, 34, 100, 20);
+    RadioIdentico = BaseForms::CriaControle<TRadioButton>(this, "RadioIdentico", Panel_Pesquisa, "&Idêntico",
+                                                          216, 34, 100, 20);
     RadioMaiuscula->Checked = true;
 
-    Query = NewComponent<db::TQuery>(this, "Query");
-    Query->SetDatabaseName("Data_Base");
-    DataSource1 = NewComponent<db::TDataSource>(this, "DataSource1");
-    DataSource1->SetDataSet(Query);
-    DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
-    DBGrid1->Align = alClient;
-    DBGrid1->ReadOnly = true;
-    DBGrid1->Font->Style = TFontStyles{fsBold};
-    DBGrid1->DataSource = DataSource1;
-
-    PopupMenu1 = NewComponent<TPopupMenu>(this, "PopupMenu1");
-    Pesquisa1 = NewItem(this, PopupMenu1->Items, "Pesquisa1", "&Pesquisar");
-    Cancela1 = NewItem(this, PopupMenu1->Items, "Cancela1", "&Cancela");
-    PopupMenu = PopupMenu1;
-
-    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-    Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+    BaseForms::CriaGradePesquisa(*this, scNone);
     Pesquisa1->OnClick = [this](TObject*) { Pesquisa(); };
-    DBGrid1->OnDblClick = [this](TObject* s) { B_OKClick(s); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
@@ -96,32 +46,21 @@ std::string TPesquisaGlobalFiltrada::Predicado(const std::string& operador, cons
     return SqlRewrite::Predicado(operador, valor);
 }
 
-void TPesquisaGlobalFiltrada::B_OKClick(TObject*) {
-    ModalResult = mrOk;
-}
-
-void TPesquisaGlobalFiltrada::B_CancelaClick(TObject*) {
-    ModalResult = mrCancel;
-}
-
 void TPesquisaGlobalFiltrada::DBGrid1TitleClick(TColumn* Column) {
     if (!Column)
         return;
     TCursorGuard hourglass;
     const std::string campo = Column->Field() ? Column->Field()->FieldName() : Column->FieldName;
-    const SqlRewrite::Lines lines = SqlRewrite::LookupSort(Query->SQL().ToVector(), campo);
-    Query->Close();
-    SetLines(Query, lines);
-    Query->Open();
+    BaseForms::ReabreCom(Query, SqlRewrite::LookupSort(Query->SQL().ToVector(), campo));
 }
 
 rtl::Variant TPesquisaGlobalFiltrada::Abre(const std::string& SQL, int ResultField, int DefaultField,
                                            int DefaultOperator, pgStyle Style,
                                            const std::string& OrderField) {
     Query->Close();
-    SetLines(Query, SqlRewrite::LookupStatement(SQL, Variante5 ? OrderField : ""));
-    rtl::Variant result;
-    try {
+    BaseForms::SetLines(Query, SqlRewrite::LookupStatement(SQL, Variante5 ? OrderField : ""));
+    return FechandoQuery([&] {
+        rtl::Variant result;
         Query->Open();
         const bool busca = Style == pgWordSearch;
         if (BotaoPesquisa)
@@ -140,12 +79,8 @@ rtl::Variant TPesquisaGlobalFiltrada::Abre(const std::string& SQL, int ResultFie
         if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
             ResultField <= Query->FieldCount())
             result = Query->Fields()[ResultField - 1]->Value();
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return result;
+        return result;
+    });
 }
 
 bool TPesquisaGlobalFiltrada::Pesquisa() {
@@ -159,9 +94,7 @@ bool TPesquisaGlobalFiltrada::Pesquisa() {
     const SqlRewrite::Lines lines =
         SqlRewrite::LookupSearch(Query->SQL().ToVector(), ComboBox1->Items->Get(campo),
                                  ComboBox2->Items->Get(operador), Word_Search->Text(), modo);
-    Query->Close();
-    SetLines(Query, lines);
-    Query->Open();
+    BaseForms::ReabreCom(Query, lines);
     DepoisDaPesquisa();
     return true;
 }
@@ -191,9 +124,8 @@ void TPesquisaGlobalFiltrada::FormKeyDown(TObject*, WORD& Key, TShiftState) {
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(rtl::TComponent* AOwner)
     : TPesquisaGlobalFiltrada(AOwner, "F_PesquisaGlobal2",
                               {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) {
-    B_Pesquisa = NewControl<TButton>(this, "B_Pesquisa", Panel_Pesquisa);
-    B_Pesquisa->Caption = "&Pesquisar";
-    B_Pesquisa->SetBounds(532, 4, 90, 25);
+    B_Pesquisa =
+        BaseForms::CriaControle<TButton>(this, "B_Pesquisa", Panel_Pesquisa, "&Pesquisar", 532, 4, 90, 25);
     BotaoPesquisa = B_Pesquisa;
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -17,34 +18,20 @@ enum pgStyle { pgSingle, pgWordSearch };
 
 // The frame of the second and fifth lookups: the outer select, the field and operator lists, the search
 // and the title-click sort. `operadores` is the operator list in its order.
-class TPesquisaGlobalFiltrada : public vcl::TForm {
+class TPesquisaGlobalFiltrada : public vcl::TForm, public BaseForms::TPesquisaComum<TPesquisaGlobalFiltrada> {
 public:
     TPesquisaGlobalFiltrada(rtl::TComponent* AOwner, const std::string& name,
                             std::vector<std::string> operadores);
 
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TSpeedButton* B_OK;
-    vcl::TSpeedButton* B_Cancela;
-    vcl::TSpeedButton* B_Tabela;
-    vcl::TPanel* Panel_Pesquisa;
     vcl::TComboBox* ComboBox1;
     vcl::TComboBox* ComboBox2;
-    vcl::TEdit* Word_Search;
     vcl::TRadioButton* RadioMaiuscula;
     vcl::TRadioButton* RadioMinuscula;
     vcl::TRadioButton* RadioIdentico;
-    vcl::TDBGrid* DBGrid1;
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Pesquisa1;
-    vcl::TMenuItem* Cancela1;
-    db::TQuery* Query;
-    db::TDataSource* DataSource1;
 
     // The comparison part of the search condition.
     std::string Predicado(const std::string& operador, const std::string& valor) const;
 
-    void B_OKClick(rtl::TObject* Sender);
-    void B_CancelaClick(rtl::TObject* Sender);
     void DBGrid1TitleClick(vcl::TColumn* Column);
 
 protected:

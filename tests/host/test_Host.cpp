@@ -62,6 +62,9 @@ TEST_F(HostRun, DemoDatabaseIsCreatedOnFirstUse) {
 }
 
 TEST_F(HostRun, ScreenshotAfterClickingTheSearchShowsTheNotes) {
+#ifndef NOTAS_HAVE_QT
+    GTEST_SKIP() << "screenshots need the Qt back end";
+#endif
     const std::string db = Dir() + "/demo.db";
     const std::string png = Dir() + "/main.png";
     // --dump beside --screenshot also writes the captured window, grid rows included.
