@@ -8,6 +8,7 @@
 
 #include "hostdb/DemoNotas.h"
 #include "hostdb/Texts.h"
+#include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
 
 namespace hostdb {
@@ -111,32 +112,6 @@ std::string Login(const std::string& first, const std::string& surname) {
     }
     return out;
 }
-
-class Transaction {
-public:
-    explicit Transaction(Connection& c) : conn_(c), own_(!c.InTransaction()) {
-        if (own_)
-            conn_.StartTransaction();
-    }
-    ~Transaction() {
-        if (own_ && !done_ && conn_.InTransaction()) {
-            try {
-                conn_.Rollback();
-            } catch (...) {
-            }
-        }
-    }
-    void Commit() {
-        if (own_)
-            conn_.Commit();
-        done_ = true;
-    }
-
-private:
-    Connection& conn_;
-    bool own_;
-    bool done_ = false;
-};
 
 bool HasRows(Connection& conn, const char* table) {
     auto row = detail::FirstRow(conn, std::string("SELECT COUNT(*) FROM ") + table);

@@ -3,14 +3,14 @@
 // stored XML, correction letters and change history.
 #include "hostdb/DemoNotas.h"
 
-#include <cmath>
-
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -152,32 +152,6 @@ void RestartSequence(Connection& conn, const std::string& name, long long next) 
     conn.Execute("DROP SEQUENCE " + name);
     conn.Execute("CREATE SEQUENCE " + name + " START WITH " + std::to_string(next) + " INCREMENT BY 1");
 }
-
-class Transaction {
-public:
-    explicit Transaction(Connection& c) : conn_(c), own_(!c.InTransaction()) {
-        if (own_)
-            conn_.StartTransaction();
-    }
-    ~Transaction() {
-        if (own_ && !done_ && conn_.InTransaction()) {
-            try {
-                conn_.Rollback();
-            } catch (...) {
-            }
-        }
-    }
-    void Commit() {
-        if (own_)
-            conn_.Commit();
-        done_ = true;
-    }
-
-private:
-    Connection& conn_;
-    bool own_;
-    bool done_ = false;
-};
 
 struct Empresa {
     int codigo;
