@@ -1,5 +1,6 @@
 #include "frame/C_BaseForms_Comum.h"
 
+#include "frame/U_DataModule_Library.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -12,6 +13,13 @@ void SetLines(db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
     for (const auto& l : lines)
         q->SQL().Add(l);
     q->SQL().EndUpdate();
+}
+
+TsiLang* CriaIdioma(rtl::TComponent* owner, const std::string& name) {
+    auto* lang = NewComponent<TsiLang>(owner, name);
+    if (DataModule_Library)
+        lang->LangDispatcher = DataModule_Library->siLangDispatcher_Main;
+    return lang;
 }
 
 void ReabreCom(db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {

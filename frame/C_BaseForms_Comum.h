@@ -17,6 +17,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/siLang.h"
 
 namespace BaseForms {
 
@@ -43,6 +44,10 @@ vcl::TSpeedButton* BotaoBarra(rtl::TComponent* owner, vcl::TWinControl* parent, 
 // A separator of 8 between tool-bar buttons.
 vcl::TToolButton* Separador(rtl::TComponent* owner, vcl::TWinControl* parent, const std::string& name,
                             int left);
+
+// The form's localisation component, following the data module's language dispatcher when the data
+// module exists.
+vcl::TsiLang* CriaIdioma(rtl::TComponent* owner, const std::string& name);
 
 // Tells the user and stops when `negado`.
 void ExigeDireito(bool negado, const char* mensagem);

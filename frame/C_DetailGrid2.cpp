@@ -157,7 +157,7 @@ TF_DetailGrid2::TF_DetailGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
     KeyPreview = true;
 
     BaseForms::CriaMenusDetalhe(*this, ShortCut(VK_RETURN, {ssAlt}));
-    siLang_F_DetailGrid2 = NewComponent<TsiLang>(this, "siLang_F_DetailGrid2");
+    siLang_F_DetailGrid2 = BaseForms::CriaIdioma(this, "siLang_F_DetailGrid2");
 
     BaseForms::CriaBarraFerramentas(*this);
     B_Novo = BaseForms::BotaoBarra(this, ToolBar1, "B_Novo", "&Novo", "Grava e insere um novo registro", 0);

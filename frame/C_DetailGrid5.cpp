@@ -13,7 +13,7 @@ TF_DetailGrid5::TF_DetailGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
     KeyPreview = true;
 
     BaseForms::CriaMenusDetalhe(*this, ShortCut(VK_RETURN, {}));
-    siLang_F_DetailGrid5 = NewComponent<TsiLang>(this, "siLang_F_DetailGrid5");
+    siLang_F_DetailGrid5 = BaseForms::CriaIdioma(this, "siLang_F_DetailGrid5");
     siLang_F_DetailGrid5->AddString(
         "IDS_0", {BaseFormTexts::kExcluir, "Desea borrar el registro?", "Do you delete record?"});
     siLang_F_DetailGrid5->AddString(

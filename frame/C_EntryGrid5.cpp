@@ -43,7 +43,7 @@ TF_EntryGrid5::TF_EntryGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
     Q_Criterio_Filtro2->SetDatabaseName("Data_base");
     Upd_Criterio = NewComponent<db::TUpdateSQL>(this, "Upd_Criterio");
     PreparaCriterio(Q_Criterio_Filtro2, Upd_Criterio);
-    siLang_F_EntryGrid5 = NewComponent<TsiLang>(this, "siLang_F_EntryGrid5");
+    siLang_F_EntryGrid5 = BaseForms::CriaIdioma(this, "siLang_F_EntryGrid5");
     siLang_F_EntryGrid5->AddString("IDS_0", {"Listagem ", "Listado", "Report"});
 
     MainTable->AfterOpen = [this](db::TDataSet* d) { MainTableAfterOpen(d); };

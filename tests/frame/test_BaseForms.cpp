@@ -9,6 +9,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/U_DataModule_Library.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
@@ -314,6 +315,33 @@ TEST_F(BaseFormsTest, DeleteFollowsQuestionAnswerAndRight) {
         EXPECT_EQ(Linhas(), c.linhas) << c.noDelete.AsString() << " " << c.retorno;
     }
     EXPECT_EQ(Nome(1), "");
+    f->Free();
+}
+
+TEST_F(BaseFormsTest, FormsFollowTheDataModulesActiveLanguage) {
+    TDataModule_Library dm(nullptr);
+    dm.Database1->SetDatabaseName("DataModule_Teste"); // the queries stay on the host's connection
+    TDataModule_Library* const anterior = DataModule_Library;
+    DataModule_Library = &dm;
+    struct Restaura {
+        TDataModule_Library* dm;
+        ~Restaura() { DataModule_Library = dm; }
+    } restaura{anterior};
+
+    auto* f = Detalhe<TF_Cliente5>();
+    dm.siLangDispatcher_Main->ActiveLanguage = 3;
+    ui.ExpectMessage("Do you delete record?", mrNo);
+    Input::Run(Application, [&] { f->ExcluiRegistro(query_, true, mrNone); });
+    EXPECT_EQ(Linhas(), 3);
+
+    // A form created after the language was chosen starts in it.
+    TF_EntryGrid5* lista = nullptr;
+    CreateForm(Application, lista);
+    EXPECT_EQ(lista->siLang_F_EntryGrid5->GetText("IDS_0"), "Report");
+    dm.siLangDispatcher_Main->ActiveLanguage = 2;
+    EXPECT_EQ(lista->siLang_F_EntryGrid5->GetText("IDS_0"), "Listado");
+    EXPECT_EQ(f->siLang_F_DetailGrid5->GetText("IDS_1"), "Desea gravar el registro?");
+    lista->Free();
     f->Free();
 }
 
