@@ -243,20 +243,8 @@ QRect TBinding::ChildRect(TBinding& child) {
             for (int i = 0; i < parent->ControlCount(); ++i)
                 if (parent->Controls(i)->Visible() && parent->Controls(i)->Align() == kind)
                     group.push_back(parent->Controls(i));
-            std::stable_sort(group.begin(), group.end(), [kind](TControl* a, TControl* b) {
-                switch (kind) {
-                case alTop:
-                    return a->Top() < b->Top();
-                case alBottom:
-                    return a->Top() + a->Height() > b->Top() + b->Height();
-                case alLeft:
-                    return a->Left() < b->Left();
-                case alRight:
-                    return a->Left() + a->Width() > b->Left() + b->Width();
-                default:
-                    return false;
-                }
-            });
+            std::stable_sort(group.begin(), group.end(),
+                             [kind](TControl* a, TControl* b) { return vcl::AlignPrecedes(kind, a, b); });
             for (TControl* g : group) {
                 const int w = std::max(0, right - left), h = std::max(0, bottom - top);
                 QRect gr;

@@ -587,20 +587,8 @@ void TWinControl::Realign() {
         for (TControl* c : controls_)
             if (c->Visible && c->Align == kind)
                 group.push_back(c);
-        std::stable_sort(group.begin(), group.end(), [kind](TControl* a, TControl* b) {
-            switch (kind) {
-            case alTop:
-                return a->Top() < b->Top();
-            case alBottom:
-                return a->Top() + a->Height() > b->Top() + b->Height();
-            case alLeft:
-                return a->Left() < b->Left();
-            case alRight:
-                return a->Left() + a->Width() > b->Left() + b->Width();
-            default:
-                return false;
-            }
-        });
+        std::stable_sort(group.begin(), group.end(),
+                         [kind](TControl* a, TControl* b) { return AlignPrecedes(kind, a, b); });
         for (TControl* c : group) {
             const int w = std::max(0, right - left), h = std::max(0, bottom - top);
             switch (kind) {
@@ -639,6 +627,21 @@ TCustomForm* GetParentForm(const TControl* c) {
     while (c && c->Parent())
         c = c->Parent();
     return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(c));
+}
+
+bool AlignPrecedes(TAlign kind, const TControl* a, const TControl* b) {
+    switch (kind) {
+    case alTop:
+        return a->Top() < b->Top();
+    case alBottom:
+        return a->Top() + a->Height() > b->Top() + b->Height();
+    case alLeft:
+        return a->Left() < b->Left();
+    case alRight:
+        return a->Left() + a->Width() > b->Left() + b->Width();
+    default:
+        return false;
+    }
 }
 
 } // namespace vcl

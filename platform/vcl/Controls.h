@@ -56,6 +56,8 @@ using rtl::EInvalidOperation;
 
 class TVclComponent;
 class TControl;
+// Order of siblings aligned to the same side: the one nearer that side goes first.
+bool AlignPrecedes(TAlign kind, const TControl* a, const TControl* b);
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
