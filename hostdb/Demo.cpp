@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoRandom.h"
 #include "hostdb/Texts.h"
 #include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
@@ -17,23 +18,6 @@ using db::sqlite::Connection;
 using rtl::Variant;
 
 namespace {
-
-// splitmix64: small, fast and the same on every platform.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-    template <class T, size_t N> const T& Pick(const std::array<T, N>& items) { return items[Below(N)]; }
-
-private:
-    uint64_t state_;
-};
 
 struct City {
     const char* name;
@@ -68,13 +52,6 @@ constexpr std::array<const char*, 12> kFirstNames{"Ana",     "Bruno", "Carla",  
                                                   "Isabel",  "João",  "Larissa",  "Marcos"};
 constexpr std::array<const char*, 10> kSurnames{"Silva",   "Souza",    "Oliveira",  "Pereira", "Costa",
                                                 "Almeida", "Ferreira", "Rodrigues", "Gomes",   "Martins"};
-
-std::string Digits(Random& rnd, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += static_cast<char>('0' + rnd.Below(10));
-    return s;
-}
 
 int CheckDigit(const std::string& digits, const std::vector<int>& weights) {
     int sum = 0;
@@ -155,7 +132,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     for (const char* table : {"DURNA.CONFIG_DURNA", "DURNA_FIS.EMPRESA", "DURNA.USUARIO"})
         if (HasRows(conn, table))
             throw rtl::Exception(texts::DemoNotEmpty());
-    Random rnd(size.seed);
+    DemoRandom rnd(size.seed);
     Transaction tx(conn);
 
     conn.Execute("INSERT INTO DURNA.PARAMETERS (NAME, VALUE) VALUES ('notas', 'Base de demonstração')");
@@ -175,7 +152,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
 
     // Companies: the first is the head office; every third one after it is a branch of it.
     std::set<std::string> names;
-    std::string headBase = Digits(rnd, 8);
+    std::string headBase = rnd.Digits(8);
     for (int code = 1; code <= std::max(1, size.companies); ++code) {
         bool branch = code > 1 && code % 3 == 1;
         std::string name;
@@ -186,12 +163,12 @@ void FillDemo(Connection& conn, const DemoSize& size) {
         }
         names.insert(name);
         std::string razao = name + (rnd.Below(2) ? " Ltda" : " S.A.");
-        std::string base = branch ? headBase : (code == 1 ? headBase : Digits(rnd, 8));
+        std::string base = branch ? headBase : (code == 1 ? headBase : rnd.Digits(8));
         char order[5];
         std::snprintf(order, sizeof order, "%04d", branch ? code : 1);
         std::string cnpj = FormatCnpj(base + order);
         const City& city = rnd.Pick(kCities);
-        std::string cep = std::string(city.cepPrefix) + "-" + Digits(rnd, 3);
+        std::string cep = std::string(city.cepPrefix) + "-" + rnd.Digits(3);
         conn.Execute(
             "INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
             " ATIVA) VALUES (DURNA_VEN.SQ_ENTIDADE.NEXTVAL, :CODIGO, :NOME, 'J', :CNPJ, 1)",
@@ -212,14 +189,14 @@ void FillDemo(Connection& conn, const DemoSize& size) {
              {"RAZAO", razao},
              {"FANTASIA", name},
              {"CNPJ", cnpj},
-             {"IE", Digits(rnd, 9)},
+             {"IE", rnd.Digits(9)},
              {"ENDERECO", std::string(rnd.Pick(kStreets))},
              {"NUMERO", std::to_string(10 + rnd.Below(2990))},
              {"CEP", cep},
              {"CIDADE", std::string(city.name)},
              {"UF", std::string(city.uf)},
              {"FONE",
-              "(" + std::string(city.cepPrefix).substr(0, 2) + ") 3" + Digits(rnd, 3) + "-" + Digits(rnd, 4)},
+              "(" + std::string(city.cepPrefix).substr(0, 2) + ") 3" + rnd.Digits(3) + "-" + rnd.Digits(4)},
              {"EMAIL", "fiscal" + std::to_string(code) + "@empresa" + std::to_string(code) + ".com.br"},
              {"RAMO", std::string(rnd.Pick(kBranches))},
              {"ENTIDADE", 1000 + code}});

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/DemoRandom.h"
 #include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
 #include "platform/rtl/DateUtils.h"
@@ -21,24 +22,6 @@ using db::sqlite::Statement;
 using rtl::Variant;
 
 namespace {
-
-// splitmix64, as the rest of the demo generator.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-    bool Chance(int percent) { return Below(100) < percent; }
-    double Amount(int low, int high) { return (low * 100 + Below((high - low) * 100)) / 100.0; }
-
-private:
-    uint64_t state_;
-};
 
 struct Estado {
     const char* uf;
@@ -100,13 +83,6 @@ enum Categoria {
     kCatDiretoria = 5,  // restricted, NOTAS and DURNA listed
     kCatImobilizado = 6 // restricted, only DURNA listed
 };
-
-std::string Digits(Random& rnd, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += static_cast<char>('0' + rnd.Below(10));
-    return s;
-}
 
 std::string Pad(long long v, int width) {
     std::string s = std::to_string(v);
@@ -199,7 +175,7 @@ Referencia LoadReferencia(Connection& conn) {
     return r;
 }
 
-void WriteReferencia(Connection& conn, Random& rnd) {
+void WriteReferencia(Connection& conn, DemoRandom& rnd) {
     for (const Estado& e : kEstados)
         Exec(conn,
              "INSERT INTO DURNA_MAT.ESTADO (UF, NOME, CODIGO_ORGAO_SEFAZ, FUSO_HORARIO) VALUES (:UF, :NOME, "
@@ -304,7 +280,7 @@ void WriteReferencia(Connection& conn, Random& rnd) {
                            kNomes[rnd.Below(kNomes.size())] + (i % 3 ? " Ltda" : " S.A.");
         if (i % 10 == 0)
             nome = kPessoas[(i / 10) % kPessoas.size()]; // cattle breeders
-        std::string cnpj = FormatCnpj(Digits(rnd, 8) + "0001");
+        std::string cnpj = FormatCnpj(rnd.Digits(8) + "0001");
         const Cidade& c = kCidadesNotas[rnd.Below(kCidadesNotas.size())];
         entidade(5000 + i, nome, cnpj, i % 4 == 0 ? 1 : 0);
         Exec(conn,
@@ -318,7 +294,7 @@ void WriteReferencia(Connection& conn, Random& rnd) {
              {{"CODIGO", i},
               {"NOME", nome},
               {"CNPJ", cnpj},
-              {"IE", Digits(rnd, 9)},
+              {"IE", rnd.Digits(9)},
               {"CIDADE", c.nome},
               {"UF", c.uf},
               {"ENTIDADE", 5000 + i},
@@ -330,7 +306,7 @@ void WriteReferencia(Connection& conn, Random& rnd) {
         std::string nome = i % 4 == 0
                                ? std::string(kPessoas[i % kPessoas.size()])
                                : std::string("Supermercado ") + kNomes[(i - 1) % kNomes.size()] + " Ltda";
-        std::string cnpj = FormatCnpj(Digits(rnd, 8) + "0001");
+        std::string cnpj = FormatCnpj(rnd.Digits(8) + "0001");
         const Cidade& c = kCidadesNotas[rnd.Below(kCidadesNotas.size())];
         entidade(7000 + i, nome, cnpj, i % 5 == 0 ? 1 : 0);
         Exec(conn,
@@ -345,12 +321,12 @@ void WriteReferencia(Connection& conn, Random& rnd) {
              {{"CODIGO", i},
               {"NOME", nome},
               {"CNPJ", cnpj},
-              {"IE", Digits(rnd, 9)},
+              {"IE", rnd.Digits(9)},
               {"CIDADE", c.nome},
               {"UF", c.uf},
               {"ENTIDADE", 7000 + i},
               {"BENEFICIO", i % 6 == 0 ? Variant(1) : Variant()},
-              {"SUFRAMA", i % 7 == 0 ? Variant(Digits(rnd, 9)) : Variant()},
+              {"SUFRAMA", i % 7 == 0 ? Variant(rnd.Digits(9)) : Variant()},
               {"VALIDADE", i % 7 == 0 ? Variant::DateTime(rtl::EncodeDate(2027, 6, 30)) : Variant()},
               {"FINAL", i % 4 == 0 ? 1 : 0},
               {"ORGAO", i == 9 ? 1 : 0}});
@@ -362,7 +338,7 @@ void WriteReferencia(Connection& conn, Random& rnd) {
              {{"ID", i},
               {"DESCRICAO", std::string("Fazenda ") + kNomes[(i + 3) % kNomes.size()]},
               {"FORNECEDOR", 10 * (1 + (i - 1) % (kFornecedores / 10))},
-              {"IE", Digits(rnd, 9)},
+              {"IE", rnd.Digits(9)},
               {"CEP", kCidadesNotas[(i * 5) % kCidadesNotas.size()].cep}});
     RestartSequence(conn, "DURNA_PEC.SQ_PROPRIEDADE_RURAL", kPropriedades + 1);
     for (int i = 1; i <= kTransportadoras; ++i)
@@ -371,7 +347,7 @@ void WriteReferencia(Connection& conn, Random& rnd) {
              " VALUES (:ID, :NOME, :CNPJ, :UF)",
              {{"ID", i},
               {"NOME", std::string("Transportadora ") + kNomes[(i * 7) % kNomes.size()] + " Ltda"},
-              {"CNPJ", FormatCnpj(Digits(rnd, 8) + "0001")},
+              {"CNPJ", FormatCnpj(rnd.Digits(8) + "0001")},
               {"UF", kEstados[i % kEstados.size()].uf}});
 
     // E-document parameters: the first company through the server, the second in process, the rest none.
@@ -389,7 +365,7 @@ void WriteReferencia(Connection& conn, Random& rnd) {
 // Writes notes with prepared statements; the ids continue from what is there.
 class NoteWriter {
 public:
-    NoteWriter(Connection& conn, const Referencia& ref, Random& rnd) : conn_(conn), ref_(ref), rnd_(rnd) {
+    NoteWriter(Connection& conn, const Referencia& ref, DemoRandom& rnd) : conn_(conn), ref_(ref), rnd_(rnd) {
         seq_ = MaxOf(conn, "SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) FROM DURNA_MAT.NOTA_ENTRADA");
         nfe_ = MaxOf(conn, "SELECT NVL(MAX(ID_NOTA_FISCAL), 0) FROM DURNA_NFE.NOTA_FISCAL");
         cce_ = MaxOf(conn, "SELECT NVL(MAX(ID_NOTA_FISCAL_CCE), 0) FROM DURNA_NFE.NOTA_FISCAL_CCE");
@@ -527,7 +503,7 @@ public:
             nf_->Bind("FORMA", forma);
             nf_->Bind("CHAVE", key);
             nf_->Bind("PROTOCOLO", nfeSit == 'A' || nfeSit == 'C'
-                                       ? Variant("1" + Pad(50 + indice % 40, 2) + Digits(rnd_, 12))
+                                       ? Variant("1" + Pad(50 + indice % 40, 2) + rnd_.Digits(12))
                                        : Variant());
             nf_->Bind("EMISSAO", Variant::DateTime(emissao + 0.375));
             nf_->Bind("AUTORIZACAO", nfeSit == 'A' ? Variant::DateTime(emissao + 0.38) : Variant());
@@ -546,7 +522,7 @@ public:
                     cceSt_->Bind("SEQ", s);
                     cceSt_->Bind("TEXTO", s == 1 ? "Correção do endereço de entrega: Rodovia BR-163, km 12."
                                                  : "Correção da espécie dos volumes: caixas.");
-                    cceSt_->Bind("PROTOCOLO", "1" + Digits(rnd_, 14));
+                    cceSt_->Bind("PROTOCOLO", "1" + rnd_.Digits(14));
                     cceSt_->Bind("DATA", Variant::DateTime(emissao + s));
                     cceSt_->Execute();
                 }
@@ -679,8 +655,7 @@ private:
         int y, m, d;
         rtl::DecodeDate(emissao, y, m, d);
         std::string key = Pad(orgao, 2) + Pad(y % 100, 2) + Pad(m, 2) + Pad(std::stoll(cnpj), 14) + "55" +
-                          Pad(std::stoll(serie), 3) + Pad(numero, 9) + std::to_string(forma) +
-                          Digits(rnd_, 8);
+                          Pad(std::stoll(serie), 3) + Pad(numero, 9) + std::to_string(forma) + rnd_.Digits(8);
         return key + std::to_string(DigitoChaveAcesso(key));
     }
 
@@ -708,7 +683,7 @@ private:
 
     Connection& conn_;
     const Referencia& ref_;
-    Random& rnd_;
+    DemoRandom& rnd_;
     long long seq_ = 0, nfe_ = 0, cce_ = 0, hist_ = 0, dev_ = 0, esp_ = 0, transf_ = 0;
     std::unique_ptr<Statement> nota_, nf_, cceSt_, histSt_, devSt_, espSt_, transfSt_;
 };
@@ -717,7 +692,7 @@ void WriteNotes(Connection& conn, int count, uint64_t seed, long long firstIndex
     Referencia ref = LoadReferencia(conn);
     if (ref.empresas.empty() || ref.fornecedores.empty() || ref.clientes.empty())
         return;
-    Random rnd(seed);
+    DemoRandom rnd(seed);
     NoteWriter writer(conn, ref, rnd);
     for (long long i = 0; i < count; ++i)
         writer.Write(firstIndex + i);
@@ -743,7 +718,7 @@ int DemoNotasCount(const DemoSize& size) {
 
 void FillDemoNotas(Connection& conn, const DemoSize& size) {
     Transaction tx(conn);
-    Random rnd(size.seed ^ 0x4e4f544153ull);
+    DemoRandom rnd(size.seed ^ 0x4e4f544153ull);
     WriteReferencia(conn, rnd);
     WriteNotes(conn, DemoNotasCount(size), size.seed + 1, 0);
     tx.Commit();

@@ -443,7 +443,11 @@ static TcxGridSite& SiteOf(TcxGridTableView& view) {
     return *view.Grid()->Site();
 }
 
-void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column) {
+// A person's click on a cell: the grid takes the focus, the cell becomes current, then the view's cell
+// event runs and, unless it handled the click, the default action.
+template <class Default>
+void ActOnCell(TcxGridTableView& view, int row, TcxGridColumn& column, TcxGridCellClickEvent& event,
+               Default defaultAction) {
     TcxGridSite& site = SiteOf(view);
     if (!site.Showing() || !site.EnabledChain())
         throw EInvalidOperation(ComponentLabel(view.Grid()) + " cannot be reached");
@@ -455,30 +459,22 @@ void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column) {
         bool handled = false;
         TcxGridTableDataCellViewInfo info;
         info.Item = &column;
-        if (view.OnCellClick)
-            view.OnCellClick(&view, &info, handled);
-        if (!handled && column.Properties->Kind == pkCheckBox)
+        if (event)
+            event(&view, &info, handled);
+        if (!handled)
+            defaultAction(site);
+    });
+}
+
+void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column) {
+    ActOnCell(view, row, column, view.OnCellClick, [&](TcxGridSite&) {
+        if (column.Properties->Kind == pkCheckBox)
             view.ToggleCheck(row, column);
     });
 }
 
 void DblClickCell(TcxGridTableView& view, int row, TcxGridColumn& column) {
-    TcxGridSite& site = SiteOf(view);
-    if (!site.Showing() || !site.EnabledChain())
-        throw EInvalidOperation(ComponentLabel(view.Grid()) + " cannot be reached");
-    Run(&site, [&] {
-        if (!site.Focused())
-            site.SetFocus();
-        view.Controller->FocusedColumn = &column;
-        view.Data().GoToRow(view.RowAt(row));
-        bool handled = false;
-        TcxGridTableDataCellViewInfo info;
-        info.Item = &column;
-        if (view.OnCellDblClick)
-            view.OnCellDblClick(&view, &info, handled);
-        if (!handled)
-            site.DblClick();
-    });
+    ActOnCell(view, row, column, view.OnCellDblClick, [](TcxGridSite& site) { site.DblClick(); });
 }
 } // namespace Input
 
