@@ -244,8 +244,7 @@ TEST_F(DataAwareTest, TheFormDumpMatchesItsExpectedFile) {
     TF_Notas& f = *form_;
     Input::ClickCell(*f.cxDBTNotas, 0, *f.Selecao);
     query_->SetRecNo(2);
-    const std::string expected =
-        (std::filesystem::path(__FILE__).parent_path() / "expected" / "F_Notas.txt").string();
+    const std::string expected = std::string(NOTAS_SOURCE_DIR) + "/tests/platform/vcl/expected/F_Notas.txt";
     TDumpMatch m = MatchDump(DumpForm(f), expected);
     EXPECT_TRUE(m.Ok) << m.Message;
 }
