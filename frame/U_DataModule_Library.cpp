@@ -60,10 +60,7 @@ std::string PastaExecutavel() {
 }
 
 std::string CaminhoArquivo() {
-    const std::string env = rtl::GetEnvironmentVariable("NOTAS_CONFIG");
-    if (!env.empty())
-        return env;
-    return PastaExecutavel() + "notas.ini";
+    return rtl::UserSettingsPath("NOTAS_CONFIG", "notas/notas.ini");
 }
 
 bool SenhaPapelValida(const std::string& senha) {
@@ -76,9 +73,8 @@ bool SenhaPapelValida(const std::string& senha) {
 }
 
 std::string LeSenhaPapel(const std::string& arquivo) {
-    if (!rtl::FileExists(arquivo))
-        return {};
-    rtl::TMemIniFile ini(arquivo);
+    // Unreadable, unparsable, shared with others or a link: an error, never an empty password.
+    rtl::TSettingsFile ini(arquivo);
     const std::string senha = rtl::Trim(ini.ReadString("Database", "RolePassword", ""));
     if (senha.empty())
         return {};

@@ -35,12 +35,13 @@ private:
     int languageIndex_ = 0;
 };
 
-// The installation's settings file (section [Database], key RolePassword): $NOTAS_CONFIG, else notas.ini
-// beside the host executable. The value is never shown.
+// The installation's settings file (section [Database], key RolePassword): $NOTAS_CONFIG, else
+// notas/notas.ini in the user's configuration folder. The value is never shown.
 namespace ConfiguracaoInstalacao {
 std::string PastaExecutavel(); // with the trailing delimiter
 std::string CaminhoArquivo();
-// Empty when the file or the key is missing; a malformed value raises without showing it.
+// Empty when the file or the key is missing; a malformed value, or a file that cannot be read, is
+// shared with others or is a link, raises without showing it.
 std::string LeSenhaPapel(const std::string& arquivo);
 bool SenhaPapelValida(const std::string& senha);
 } // namespace ConfiguracaoInstalacao

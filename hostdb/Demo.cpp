@@ -107,8 +107,9 @@ struct User {
 } // namespace
 
 DemoSize DemoSize::Scaled(int n) {
+    if (n < 1 || n > kMaxScale)
+        throw rtl::Exception(texts::BadScale(n, kMaxScale));
     DemoSize s;
-    n = std::max(1, n);
     s.companies = 3 * n;
     s.users = 6 * n;
     return s;
@@ -281,23 +282,11 @@ void FillDemo(Connection& conn, const DemoSize& size) {
 }
 
 std::unique_ptr<Connection> CreateDemoDatabase(HostOptions options, const DemoSize& size) {
-    if (std::filesystem::exists(options.path))
+    if (std::filesystem::exists(std::filesystem::symlink_status(options.path)))
         throw rtl::Exception(texts::AlreadyExists(options.path));
     options.rolePassword =
         EnsureSettingsFile(options.settingsPath.empty() ? SettingsPath() : options.settingsPath);
-    options.create = true;
-    std::unique_ptr<Connection> conn;
-    try {
-        conn = OpenHostDatabase(options);
-        FillDemo(*conn, size);
-    } catch (...) {
-        // Half a demo database is worse than none: the next start creates it again.
-        conn.reset();
-        std::error_code ec;
-        std::filesystem::remove(options.path, ec);
-        throw;
-    }
-    return conn;
+    return CreateHostDatabase(options, [&size](Connection& conn) { FillDemo(conn, size); });
 }
 
 } // namespace hostdb

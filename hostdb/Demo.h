@@ -17,7 +17,9 @@ struct DemoSize {
     int users = 6;     // besides NOTAS and DURNA, who always exist with every right
     uint32_t seed = 20240601;
 
-    // About n times the default size.
+    // About n times the default size (n² times the notes), n from 1 to kMaxScale; beyond it the
+    // company codes and note numbers run out and the run would take hours.
+    static constexpr int kMaxScale = 100;
     static DemoSize Scaled(int n);
 };
 

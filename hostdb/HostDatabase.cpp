@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "hostdb/Texts.h"
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
+#include "platform/rtl/IniFiles.h"
 
 namespace hostdb {
 
@@ -63,63 +66,8 @@ void EnsureVersionTable(Connection& conn) {
     }
 }
 
-std::string Trim(std::string s) {
-    size_t a = 0;
-    while (a < s.size() && std::isspace(static_cast<unsigned char>(s[a])))
-        ++a;
-    size_t b = s.size();
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
-        --b;
-    return s.substr(a, b - a);
-}
-
 bool SameName(const std::string& a, std::string_view b) {
     return a.size() == b.size() && detail::Upper(a) == detail::Upper(std::string(b));
-}
-
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-bool IsSection(const std::string& line, std::string* name) {
-    std::string t = Trim(line);
-    if (t.size() < 2 || t.front() != '[' || t.back() != ']')
-        return false;
-    *name = Trim(t.substr(1, t.size() - 2));
-    return true;
-}
-
-// Writes the whole file anew, readable by its owner only.
-void WritePrivateFile(const std::string& path, const std::string& text) {
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw rtl::Exception(texts::SettingsNotWritten(path, std::strerror(errno)));
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            throw rtl::Exception(texts::SettingsNotWritten(path, std::strerror(err)));
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        throw rtl::Exception(texts::SettingsNotWritten(path, std::strerror(err)));
-    }
 }
 
 } // namespace
@@ -238,95 +186,208 @@ std::string NewRolePassword() {
 }
 
 std::string SettingsPath() {
-    if (const char* env = std::getenv("NOTAS_CONFIG"); env && *env)
-        return env;
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return "notas.ini";
-    return (exe.parent_path() / "notas.ini").string();
+    return rtl::UserSettingsPath("NOTAS_CONFIG", "notas/notas.ini");
 }
 
 std::string ReadRolePassword(const std::string& path) {
-    std::string section;
-    for (const std::string& line : ReadLines(path)) {
-        std::string name;
-        if (IsSection(line, &name)) {
-            section = name;
-            continue;
-        }
-        std::string t = Trim(line);
-        if (t.empty() || t[0] == ';' || t[0] == '#' || !SameName(section, "Database"))
-            continue;
-        size_t eq = t.find('=');
-        if (eq == std::string::npos || !SameName(Trim(t.substr(0, eq)), "RolePassword"))
-            continue;
-        std::string value = Trim(t.substr(eq + 1));
-        if (value.empty())
-            return {};
-        if (!IsValidRolePassword(value))
-            throw rtl::Exception(texts::BadRolePassword(path));
-        return value;
-    }
-    return {};
+    rtl::TSettingsFile ini(path);
+    const std::string value = rtl::Trim(ini.ReadString("Database", "RolePassword", ""));
+    if (!value.empty() && !IsValidRolePassword(value))
+        throw rtl::Exception(texts::BadRolePassword(path));
+    return value;
 }
 
 std::string EnsureSettingsFile(const std::string& path) {
-    if (std::string existing = ReadRolePassword(path); !existing.empty())
+    // A file that cannot be read or parsed raises here and is never rewritten.
+    rtl::TSettingsFile ini(path);
+    const std::string existing = rtl::Trim(ini.ReadString("Database", "RolePassword", ""));
+    if (!existing.empty()) {
+        if (!IsValidRolePassword(existing))
+            throw rtl::Exception(texts::BadRolePassword(path));
         return existing;
+    }
     std::string password = NewRolePassword();
-    std::vector<std::string> lines = ReadLines(path);
-    // Into the [Database] section when there is one (dropping an empty key), else a new section.
-    std::vector<std::string> out;
-    bool placed = false;
-    std::string section;
-    for (const std::string& line : lines) {
-        std::string name;
-        if (IsSection(line, &name)) {
-            section = name;
-            out.push_back(line);
-            if (!placed && SameName(name, "Database")) {
-                out.push_back("RolePassword=" + password);
-                placed = true;
-            }
-            continue;
-        }
-        std::string t = Trim(line);
-        size_t eq = t.find('=');
-        if (SameName(section, "Database") && eq != std::string::npos &&
-            SameName(Trim(t.substr(0, eq)), "RolePassword"))
-            continue;
-        out.push_back(line);
-    }
-    if (!placed) {
-        if (!out.empty() && !Trim(out.back()).empty())
-            out.push_back("");
-        out.push_back("[Database]");
-        out.push_back("RolePassword=" + password);
-    }
-    std::string text;
-    for (const std::string& line : out)
-        text += line + "\n";
-    WritePrivateFile(path, text);
+    ini.WriteString("Database", "RolePassword", password);
+    ini.UpdateFile();
     return password;
+}
+
+namespace {
+
+// SQLite reads a name that starts with "file:" as a URI (whose query may turn locking off);
+// a database argument is always a file name.
+std::string FileName(const std::string& path) {
+    return path.rfind("file:", 0) == 0 ? "./" + path : path;
+}
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The marker written as the last step of creation: the layout version and that it completed.
+void MarkComplete(Connection& conn) {
+    conn.StartTransaction();
+    conn.Execute("CREATE TABLE DURNA.HOSTDB_BASE (VERSAO NUMBER(5) NOT NULL, COMPLETA NUMBER(1) NOT NULL,"
+                 " DATA_CRIACAO DATE)");
+    conn.Execute("INSERT INTO DURNA.HOSTDB_BASE (VERSAO, COMPLETA, DATA_CRIACAO) VALUES (:V, 1, SYSDATE)",
+                 {{"V", kHostDatabaseVersion}});
+    conn.Commit();
+}
+
+void CheckMarker(Connection& conn, const std::string& path) {
+    std::optional<std::vector<Variant>> row;
+    try {
+        row = detail::FirstRow(conn, "SELECT MAX(VERSAO), MIN(COMPLETA) FROM DURNA.HOSTDB_BASE");
+    } catch (const EngineError& e) {
+        if (!TableMissing(e))
+            throw;
+        try {
+            detail::FirstRow(conn, "SELECT COUNT(*) FROM DURNA.HOSTDB_SCHEMA");
+        } catch (const EngineError& inner) {
+            if (TableMissing(inner))
+                throw rtl::Exception(texts::NotAHostDatabase(path));
+            throw;
+        }
+        throw rtl::Exception(texts::DatabaseIncomplete(path));
+    }
+    if (!row || (*row)[1].AsInteger(0) != 1)
+        throw rtl::Exception(texts::DatabaseIncomplete(path));
+    if (const int version = static_cast<int>((*row)[0].AsInteger(0)); version > kHostDatabaseVersion)
+        throw rtl::Exception(texts::DatabaseTooNew(path, version));
+}
+
+// Runs `work` on the database file at `path`, its known failures raised with their own messages.
+template <class F> auto OnFile(const std::string& path, std::unique_ptr<Connection>& conn, F&& work) {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        RaiseFileError(path, e, conn.get());
+        throw;
+    }
+}
+
+std::string RolePasswordOf(const HostOptions& options) {
+    if (!options.rolePassword.empty())
+        return options.rolePassword;
+    return ReadRolePassword(options.settingsPath.empty() ? SettingsPath() : options.settingsPath);
+}
+
+std::unique_ptr<Connection> OpenFile(const std::string& path, const HostOptions& options, bool created) {
+    db::sqlite::OpenOptions open;
+    open.create = false;
+    open.user = detail::Upper(options.user);
+    std::unique_ptr<Connection> conn;
+    OnFile(path, conn, [&] {
+        conn = Connection::Open(path, open);
+        RegisterHostRoutines(*conn);
+        if (!created)
+            CheckMarker(*conn, path);
+        ApplySchema(*conn);
+    });
+    InstallRoleCheck(*conn, RolePasswordOf(options));
+    return conn;
+}
+
+void SyncFolder(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+void RaiseFileError(const std::string& path, const std::exception& error, Connection* conn) {
+    const std::string m = error.what();
+    const int sys = conn ? sqlite3_system_errno(conn->Handle()) : 0;
+    if (Contains(m, "database or disk is full") || sys == ENOSPC || sys == EFBIG || sys == EDQUOT)
+        throw rtl::Exception(texts::DiskFull(path));
+    if (Contains(m, "file is not a database"))
+        throw rtl::Exception(texts::NotADatabase(path));
+    if (Contains(m, "database disk image is malformed"))
+        throw rtl::Exception(texts::DatabaseCorrupt(path));
+    if (Contains(m, "readonly database") || sys == EROFS)
+        throw rtl::Exception(texts::DatabaseReadOnly(path));
+    if (Contains(m, "disk I/O error"))
+        throw rtl::Exception(texts::DatabaseIoError(path, sys ? std::strerror(sys) : "disk I/O error"));
+}
+
+void RemoveDatabaseFiles(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        ::unlink((path + suffix).c_str());
+}
+
+std::unique_ptr<Connection> CreateHostDatabase(const HostOptions& options, const DatabaseFill& fill) {
+    if (options.path.empty())
+        throw rtl::Exception(texts::NoDatabasePath());
+    const std::string path = FileName(options.path);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0)
+        throw rtl::Exception(texts::AlreadyExists(path));
+    // Same folder, so the rename below never crosses file systems; a fresh name, so a journal
+    // left by an earlier attempt never meets this file.
+    std::string temp = (std::filesystem::path(path).parent_path() /
+                        ("." + std::filesystem::path(path).filename().string() + ".XXXXXX"))
+                           .string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw rtl::Exception(texts::NotCreated(path, std::strerror(errno)));
+    // The mode a file SQLite created would have had.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    const std::string password = RolePasswordOf(options);
+    try {
+        std::unique_ptr<Connection> conn;
+        OnFile(path, conn, [&] {
+            db::sqlite::OpenOptions open;
+            open.create = false;
+            open.user = detail::Upper(options.user);
+            conn = Connection::Open(temp, open);
+            RegisterHostRoutines(*conn);
+            ApplySchema(*conn);
+            InstallRoleCheck(*conn, password);
+            if (fill)
+                fill(*conn);
+            MarkComplete(*conn);
+        });
+        conn.reset();
+        // Into place only when complete, and never over a file that appeared meanwhile.
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+            const int err = errno;
+            throw rtl::Exception(err == EEXIST ? texts::AlreadyExists(path) : texts::NotCreated(path, std::strerror(err)));
+        }
+        SyncFolder(path);
+    } catch (...) {
+        RemoveDatabaseFiles(temp);
+        throw;
+    }
+    HostOptions opened = options;
+    opened.rolePassword = password;
+    return OpenFile(path, opened, true);
 }
 
 std::unique_ptr<Connection> OpenHostDatabase(const HostOptions& options) {
     if (options.path.empty())
         throw rtl::Exception(texts::NoDatabasePath());
-    if (!options.create && !std::filesystem::exists(options.path))
-        throw rtl::Exception(texts::DatabaseNotFound(options.path));
-    db::sqlite::OpenOptions open;
-    open.create = options.create;
-    open.user = detail::Upper(options.user);
-    auto conn = Connection::Open(options.path, open);
-    RegisterHostRoutines(*conn);
-    ApplySchema(*conn);
-    std::string password = options.rolePassword;
-    if (password.empty())
-        password = ReadRolePassword(options.settingsPath.empty() ? SettingsPath() : options.settingsPath);
-    InstallRoleCheck(*conn, std::move(password));
-    return conn;
+    const std::string path = FileName(options.path);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            throw rtl::Exception(texts::DatabaseUnreadable(path, std::strerror(errno)));
+        if (!options.create)
+            throw rtl::Exception(texts::DatabaseNotFound(path));
+        return CreateHostDatabase(options);
+    }
+    if (S_ISDIR(st.st_mode))
+        throw rtl::Exception(texts::NotADatabase(path));
+    if (st.st_size == 0)
+        throw rtl::Exception(texts::DatabaseEmpty(path));
+    if (::access(path.c_str(), R_OK) != 0)
+        throw rtl::Exception(texts::DatabaseUnreadable(path, std::strerror(errno)));
+    return OpenFile(path, options, false);
 }
 
 } // namespace hostdb

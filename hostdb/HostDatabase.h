@@ -1,6 +1,7 @@
 #pragma once
 // Opening the host's database: the schema (created or extended on first use),
 // the stored routines, the session user and the role check.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,27 @@ struct HostOptions {
     bool create = true;       // create the file when it does not exist
 };
 
-// Opens (or creates) a host database ready for the module.
+// Opens (or, when options.create allows and the file is missing, creates) a host database ready
+// for the module. The path is a file name, never a URI. A file that is empty, not a database,
+// not a host database, incomplete, corrupt or read-only fails with its own message naming it.
 std::unique_ptr<db::sqlite::Connection> OpenHostDatabase(const HostOptions& options);
+
+// Creates a new host database: built in a temporary file in the same folder, `fill` run on it,
+// marked complete, and only then renamed to options.path, so that a partial database never
+// exists under that name. Refuses an existing path.
+using DatabaseFill = std::function<void(db::sqlite::Connection&)>;
+std::unique_ptr<db::sqlite::Connection> CreateHostDatabase(const HostOptions& options,
+                                                           const DatabaseFill& fill = {});
+
+// Removes a database file with its journal, WAL and shared-memory files; a missing one is fine.
+void RemoveDatabaseFiles(const std::string& path);
+
+// Raises the message of a failure on the database file at `path` when its cause is known (disk
+// full, read-only, corrupt, not a database); returns otherwise.
+void RaiseFileError(const std::string& path, const std::exception& error, db::sqlite::Connection* conn);
+
+// The version of the host database layout this program writes and reads.
+inline constexpr int kHostDatabaseVersion = 1;
 
 // Creates the schema objects that the database still lacks. A schema file
 // that only grew since it was applied has its new statements run; one that
@@ -38,15 +58,19 @@ void RegisterHostRoutines(db::sqlite::Connection& conn);
 // An empty password refuses every role.
 void InstallRoleCheck(db::sqlite::Connection& conn, std::string rolePassword);
 
-// The settings file: $NOTAS_CONFIG, else notas.ini beside the executable.
+// The settings file: $NOTAS_CONFIG, else notas/notas.ini in the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config).
 std::string SettingsPath();
 
 // [Database] RolePassword of the settings file; empty when the file or the
-// key is missing. A malformed value raises (without showing it).
+// key is missing. A malformed value raises (without showing it); so does a
+// file that cannot be read or parsed, is a link or may be read by others.
 std::string ReadRolePassword(const std::string& path);
 
 // Makes sure the settings file holds a role password: a missing file is
-// created (mode 0600) with a new random one. Answers the password.
+// created (mode 0600) with a new random one, an existing one gains the key
+// keeping everything else. A file that cannot be read or parsed raises and
+// is never rewritten. Answers the password.
 std::string EnsureSettingsFile(const std::string& path);
 
 // 29 random upper-case letters and digits, a letter first (it follows

@@ -188,8 +188,14 @@ std::string FormatShellValue(const Variant& value) {
     case rtl::VarType::String:
         break;
     }
+    return EscapeShellText(value.AsString());
+}
+
+std::string EscapeShellText(const std::string& text) {
     std::string out;
-    for (char c : value.AsString()) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        char buf[8];
         switch (c) {
         case '\\':
             out += "\\\\";
@@ -204,10 +210,33 @@ std::string FormatShellValue(const Variant& value) {
             out += "\\r";
             break;
         default:
-            out += c;
+            if (c < 0x20 || c == 0x7f) {
+                std::snprintf(buf, sizeof buf, "\\x%02X", c);
+                out += buf;
+            } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                       static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+                // The C1 controls (U+0080..U+009F), which terminals obey as well.
+                std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned char>(text[++i]));
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
         }
     }
     return out;
+}
+
+std::string EscapeMessage(const std::string& text) {
+    std::string out;
+    size_t b = 0;
+    for (;;) {
+        size_t e = text.find('\n', b);
+        out += EscapeShellText(text.substr(b, e == std::string::npos ? e : e - b));
+        if (e == std::string::npos)
+            return out;
+        out += '\n';
+        b = e + 1;
+    }
 }
 
 void RunShellStatement(Connection& conn, const std::string& sql, std::ostream& out) {
@@ -217,7 +246,7 @@ void RunShellStatement(Connection& conn, const std::string& sql, std::ostream& o
         return;
     }
     for (int i = 0; i < stmt->ColumnCount(); ++i)
-        out << (i ? "\t" : "") << stmt->Column(i).name;
+        out << (i ? "\t" : "") << EscapeShellText(stmt->Column(i).name);
     out << '\n';
     while (stmt->Step()) {
         for (int i = 0; i < stmt->ColumnCount(); ++i)
@@ -228,10 +257,15 @@ void RunShellStatement(Connection& conn, const std::string& sql, std::ostream& o
 
 namespace {
 
-const char kUsage[] = "usage: notas-sql [--user NAME] FILE [SQL]\n"
-                      "       notas-sql --create FILE [--demo] [--scale N]\n"
-                      "Without SQL the statements come from standard input, each ending with ';' at the end\n"
-                      "of a line or with '/' alone on a line (blocks end only with '/').\n";
+const char kUsage[] =
+    "usage: notas-sql [--user NAME] FILE [SQL]\n"
+    "       notas-sql --create FILE [--demo] [--scale N]\n"
+    "Without SQL the statements come from standard input, each ending with ';' at the end\n"
+    "of a line or with '/' alone on a line (blocks end only with '/').\n"
+    "FILE is a file name (never a URI). Changes are pending until COMMIT; ROLLBACK undoes\n"
+    "them; DDL (CREATE, ALTER, DROP, TRUNCATE, ...) commits what is pending and itself.\n"
+    "Leaving the shell at the end of the input commits what is pending; a statement that\n"
+    "fails stops the script and rolls back what was not committed yet.\n";
 
 int Usage(std::ostream& err, const std::string& problem) {
     if (!problem.empty())
@@ -239,6 +273,102 @@ int Usage(std::ostream& err, const std::string& problem) {
     err << kUsage;
     return 2;
 }
+
+// A whole decimal number and nothing else: "1e3", "2x", "0x10" or " 3" are refused.
+bool StrictNumber(const std::string& text, int64_t& value) {
+    if (text.empty() || text.size() > 9)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+// The first line of a statement holding code, for messages.
+std::string FirstLine(const std::string& statement) {
+    std::istringstream lines(statement);
+    for (std::string line; std::getline(lines, line);) {
+        size_t a = line.find_first_not_of(" \t\r");
+        if (a == std::string::npos)
+            continue;
+        line = line.substr(a, line.find_last_not_of(" \t\r") - a + 1);
+        return EscapeShellText(line.size() > 80 ? line.substr(0, 77) + "..." : line);
+    }
+    return {};
+}
+
+// Runs the statements as one session: DML waits for COMMIT, DDL commits, the end commits.
+class Session {
+public:
+    Session(Connection& conn, const std::string& path) : conn_(conn), path_(path) {}
+
+    void Run(const std::vector<std::string>& statements, std::ostream& out) {
+        bool first = true;
+        for (size_t i = 0; i < statements.size(); ++i) {
+            std::ostringstream rows;
+            try {
+                Statement(statements[i], rows);
+            } catch (const std::exception& e) {
+                out << rows.str();
+                out.flush();
+                if (conn_.InTransaction())
+                    conn_.Rollback();
+                Fail(i, statements, e);
+            }
+            if (!conn_.InTransaction())
+                committed_ = i + 1;
+            if (!rows.str().empty()) {
+                out << (first ? "" : "\n") << rows.str();
+                first = false;
+            }
+            out.flush();
+        }
+        if (conn_.InTransaction())
+            conn_.Commit();
+    }
+
+private:
+    void Statement(const std::string& sql, std::ostream& out) {
+        const std::string word = FirstWord(sql);
+        const bool ddl = word == "CREATE" || word == "ALTER" || word == "DROP" || word == "TRUNCATE" ||
+                         word == "GRANT" || word == "REVOKE" || word == "RENAME" || word == "COMMENT";
+        if (ddl && conn_.InTransaction())
+            conn_.Commit(); // as Oracle: what is pending is committed before the DDL runs
+        if (!ddl && !conn_.InTransaction())
+            conn_.StartTransaction();
+        RunShellStatement(conn_, sql, out);
+        if (ddl && conn_.InTransaction())
+            conn_.Commit();
+    }
+
+    [[noreturn]] void Fail(size_t index, const std::vector<std::string>& statements, const std::exception& e) {
+        std::string done;
+        if (committed_ == 0)
+            done = "Nothing was committed.";
+        else if (committed_ == 1)
+            done = "Statement 1 was committed.";
+        else
+            done = "Statements 1 to " + std::to_string(committed_) + " were committed.";
+        if (index > committed_)
+            done += " The changes of statements " + std::to_string(committed_ + 1) + " to " +
+                    std::to_string(index) + " were rolled back.";
+        std::string what = e.what();
+        try {
+            RaiseFileError(path_, e, &conn_);
+        } catch (const std::exception& known) {
+            what = known.what();
+        }
+        throw rtl::Exception("statement " + std::to_string(index + 1) + " of " + std::to_string(statements.size()) +
+                             " failed: " + FirstLine(statements[index]) + "\n" + what + "\n" + done);
+    }
+
+    Connection& conn_;
+    std::string path_;
+    size_t committed_ = 0;
+};
 
 } // namespace
 
@@ -263,16 +393,15 @@ int SqlShellMain(int argc, char** argv, std::istream& in, std::ostream& out, std
             if (a == "--user") {
                 user = args[++i];
             } else {
-                try {
-                    scale = std::stoi(args[++i]);
-                } catch (...) {
-                    return Usage(err, "--scale needs a number");
-                }
-                if (scale < 1)
-                    return Usage(err, "--scale needs a number of at least 1");
+                int64_t n = 0;
+                if (!StrictNumber(args[++i], n) || n < 1 || n > DemoSize::kMaxScale)
+                    return Usage(err, "--scale needs a whole number from 1 to " +
+                                          std::to_string(DemoSize::kMaxScale) + ", not \"" +
+                                          EscapeShellText(args[i]) + "\"");
+                scale = static_cast<int>(n);
             }
         } else if (a.size() > 1 && a[0] == '-' && a.substr(0, 2) == "--") {
-            return Usage(err, "unknown option " + a);
+            return Usage(err, "unknown option " + EscapeShellText(a));
         } else if (file.empty()) {
             file = a;
         } else if (!haveSql) {
@@ -297,35 +426,27 @@ int SqlShellMain(int argc, char** argv, std::istream& in, std::ostream& out, std
                 CreateDemoDatabase(options, DemoSize::Scaled(scale));
                 return 0;
             }
-            if (std::filesystem::exists(file))
+            if (std::filesystem::exists(std::filesystem::symlink_status(file)))
                 throw rtl::Exception(texts::AlreadyExists(file));
             options.rolePassword = EnsureSettingsFile(SettingsPath());
-            OpenHostDatabase(options);
+            CreateHostDatabase(options);
             return 0;
         }
         options.create = false;
         auto conn = OpenHostDatabase(options);
+        Session session(*conn, file);
         if (haveSql) {
             // One statement; a closing ";" as typed at a prompt is fine.
             std::vector<std::string> parts = SplitStatements(sql);
-            RunShellStatement(*conn, parts.size() == 1 ? parts[0] : sql, out);
+            session.Run({parts.size() == 1 ? parts[0] : sql}, out);
             return 0;
         }
         std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        bool first = true;
-        for (const std::string& statement : SplitStatements(script)) {
-            std::ostringstream rows;
-            RunShellStatement(*conn, statement, rows);
-            if (!rows.str().empty()) {
-                out << (first ? "" : "\n") << rows.str();
-                first = false;
-            }
-            out.flush();
-        }
+        session.Run(SplitStatements(script), out);
         return 0;
     } catch (const std::exception& e) {
         out.flush();
-        err << e.what() << '\n';
+        err << "notas-sql: " << EscapeMessage(e.what()) << '\n';
         return 1;
     }
 }

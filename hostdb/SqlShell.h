@@ -15,8 +15,14 @@ namespace hostdb {
 std::vector<std::string> SplitStatements(const std::string& script);
 
 // One value as notas-sql prints it: Null empty, dates dd/mm/yyyy[ hh:nn:ss],
-// numbers with a decimal point, tab, line breaks and backslash escaped.
+// numbers with a decimal point, text through EscapeShellText.
 std::string FormatShellValue(const rtl::Variant& value);
+
+// Text as notas-sql prints it: every control character (C0, DEL and C1) escaped
+// (\t \n \r \\ \xHH \uHHHH), so that nothing from the database acts on the terminal.
+std::string EscapeShellText(const std::string& text);
+// The same for a message of several lines: its line breaks kept.
+std::string EscapeMessage(const std::string& text);
 
 // Runs one statement; a query prints a header line and its rows.
 void RunShellStatement(db::sqlite::Connection& conn, const std::string& sql, std::ostream& out);

@@ -1,6 +1,14 @@
 #include "platform/rtl/IniFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,35 +27,62 @@ TMemIniFile::TMemIniFile(std::string fileName) : TCustomIniFile(std::move(fileNa
 void TCustomIniFile::load() const {
     preamble_.clear();
     sections_.clear();
+    bom_ = crlf_ = false;
+    badLine_ = 0;
     std::ifstream in(fileName_, std::ios::binary);
-    if (!in)
-        return; // a missing file reads as empty
+    if (!in) {
+        const int err = errno;
+        struct stat st {};
+        if (::stat(fileName_.c_str(), &st) != 0 && errno == ENOENT)
+            return; // a missing file reads as empty
+        throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(err ? err : EIO));
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad())
+        throw EIniFileException("Unable to read " + fileName_);
     std::string content = ss.str();
-    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) {
         content.erase(0, 3);
+        bom_ = true;
+    }
+    const size_t firstBreak = content.find('\n');
+    crlf_ = firstBreak != std::string::npos && firstBreak > 0 && content[firstBreak - 1] == '\r';
     std::istringstream lines(content);
     std::string raw;
+    int number = 0;
+    auto bad = [&] {
+        if (!badLine_)
+            badLine_ = number;
+    };
     while (std::getline(lines, raw)) {
+        ++number;
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
+        if (raw.find('\0') != std::string::npos)
+            bad();
         std::string t = Trim(raw);
+        const bool note = t.empty() || t[0] == ';' || t[0] == '#';
         if (!t.empty() && t[0] == '[') {
             size_t close = t.find(']');
             if (close != std::string::npos) {
+                if (!Trim(t.substr(close + 1)).empty())
+                    bad();
                 sections_.push_back({Trim(t.substr(1, close - 1)), {}});
                 continue;
             }
+            bad();
         }
         if (sections_.empty()) {
+            if (!note)
+                bad();
             preamble_.push_back(raw);
             continue;
         }
         Line line;
         line.raw = raw;
         size_t eq = t.find('=');
-        if (!t.empty() && t[0] != ';' && t[0] != '#' && eq != std::string::npos && eq > 0) {
+        if (!note && eq != std::string::npos && eq > 0) {
             line.entry = true;
             line.key = Trim(t.substr(0, eq));
             line.value = Trim(t.substr(eq + 1));
@@ -55,41 +90,83 @@ void TCustomIniFile::load() const {
             if (line.value.size() >= 2 && ((line.value.front() == '"' && line.value.back() == '"') ||
                                            (line.value.front() == '\'' && line.value.back() == '\'')))
                 line.value = line.value.substr(1, line.value.size() - 2);
+        } else if (!note) {
+            bad();
         }
         sections_.back().lines.push_back(std::move(line));
     }
 }
 
 std::string TCustomIniFile::text() const {
-    std::string out;
+    const char* eol = crlf_ ? "\r\n" : "\n";
+    std::string out = bom_ ? "\xEF\xBB\xBF" : "";
     for (const auto& p : preamble_)
-        out += p + "\n";
+        out += p + eol;
     for (const auto& s : sections_) {
-        out += "[" + s.name + "]\n";
+        out += "[" + s.name + "]" + eol;
         for (const auto& l : s.lines)
-            out += (l.entry && l.raw.empty() ? l.key + "=" + l.value : l.raw) + "\n";
+            out += (l.entry && l.raw.empty() ? l.key + "=" + l.value : l.raw) + eol;
     }
     return out;
 }
 
 void TCustomIniFile::UpdateFile() {
-    // Written beside the file and renamed over it, so a failed write leaves the old file whole.
-    const std::string tmp = fileName_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw EIniFileException("Unable to write to " + fileName_);
-        std::string t = text();
-        out.write(t.data(), static_cast<std::streamsize>(t.size()));
-        out.close();
-        if (!out) {
-            std::remove(tmp.c_str());
-            throw EIniFileException("Unable to write to " + fileName_);
-        }
+    saveText(false);
+}
+
+void TCustomIniFile::saveText(bool privateFile) {
+    auto fail = [this](int err) {
+        throw EIniFileException("Unable to write to " + fileName_ + ": " + std::strerror(err));
+    };
+    struct stat st {};
+    const bool exists = ::stat(fileName_.c_str(), &st) == 0;
+    mode_t mode = 0600;
+    if (!privateFile) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = exists ? (st.st_mode & 07777) : (0666 & ~mask);
     }
-    if (std::rename(tmp.c_str(), fileName_.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        throw EIniFileException("Unable to write to " + fileName_);
+    // A fresh name each time: a stale or planted temporary is never reused or followed.
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        unsigned char r[6];
+        if (::getentropy(r, sizeof r) != 0)
+            fail(errno);
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%02x%02x%02x%02x%02x%02x", r[0], r[1], r[2], r[3], r[4], r[5]);
+        tmp = fileName_ + suffix + ".tmp";
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno != EEXIST || attempt > 8))
+            fail(errno);
+    }
+    const std::string t = text();
+    size_t done = 0;
+    int err = 0;
+    while (!err && done < t.size()) {
+        ssize_t n = ::write(fd, t.data() + done, t.size() - done);
+        if (n < 0 && errno != EINTR)
+            err = errno;
+        else if (n > 0)
+            done += static_cast<size_t>(n);
+    }
+    if (!err && mode != 0600 && ::fchmod(fd, mode) != 0)
+        err = errno;
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (!err && ::rename(tmp.c_str(), fileName_.c_str()) != 0)
+        err = errno;
+    if (err) {
+        ::unlink(tmp.c_str());
+        fail(err);
+    }
+    // The rename itself reaches the disk with its folder.
+    const std::string folder = std::filesystem::path(fileName_).parent_path().string();
+    if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
 }
 
@@ -270,6 +347,55 @@ void TCustomIniFile::DeleteKey(const std::string& section, const std::string& id
             return;
         }
     }
+}
+
+TSettingsFile::TSettingsFile(std::string fileName) : TCustomIniFile(std::move(fileName)) {
+    struct stat st {};
+    if (::lstat(FileName().c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            throw EIniFileException("Unable to read " + FileName() + ": " + std::strerror(errno));
+        return;
+    }
+    if (S_ISLNK(st.st_mode))
+        throw EIniFileException("The settings file " + FileName() +
+                                " is a symbolic link; it must be a file of its own.");
+    if (!S_ISREG(st.st_mode))
+        throw EIniFileException("The settings file " + FileName() + " is not a regular file.");
+    if (st.st_mode & 077) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(st.st_mode & 0777));
+        throw EIniFileException("The settings file " + FileName() + " may be read by others (mode " + mode +
+                                "); only its owner may read it (chmod 600).");
+    }
+    load();
+    if (firstBadLine())
+        throw EIniFileException("The settings file " + FileName() + " cannot be read: line " +
+                                std::to_string(firstBadLine()) + " is not a [section] or key=value.");
+}
+
+void TSettingsFile::UpdateFile() {
+    const std::filesystem::path folder = std::filesystem::path(FileName()).parent_path();
+    if (!folder.empty() && !std::filesystem::exists(folder)) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec)
+            throw EIniFileException("Unable to write to " + FileName() + ": " + ec.message());
+        ::chmod(folder.c_str(), 0700);
+    }
+    saveText(true);
+}
+
+std::string UserSettingsPath(const std::string& variable, const std::string& relative) {
+    if (const char* env = std::getenv(variable.c_str()); env && *env)
+        return env;
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.config";
+    else
+        base = ".config";
+    return base + "/" + relative;
 }
 
 } // namespace rtl

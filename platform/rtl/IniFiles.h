@@ -4,6 +4,8 @@
 //
 // TIniFile works on the file itself: every read sees the file as it is and
 // every write is saved at once. TMemIniFile reads once and writes on UpdateFile.
+// A byte-order mark and CRLF line ends are read and written back as found.
+// A missing file reads as empty; one that exists but cannot be read raises.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,6 +51,12 @@ protected:
     virtual void beforeAccess() const {}
     virtual void afterChange() {}
     void load() const;
+    // Replaces the file through a temporary beside it: created exclusively, never through a
+    // link, mode 0600 until complete, flushed to disk, then renamed over the file.
+    void saveText(bool privateFile);
+    // 1-based number of the first line that is neither blank, a comment, a section nor
+    // key=value (a key before any section included); 0 when every line reads.
+    int firstBadLine() const { return badLine_; }
 
 private:
     struct Line {
@@ -69,6 +77,9 @@ private:
     std::string fileName_;
     mutable std::vector<std::string> preamble_;
     mutable std::vector<Section> sections_;
+    mutable bool bom_ = false;
+    mutable bool crlf_ = false;
+    mutable int badLine_ = 0;
 };
 
 class TIniFile : public TCustomIniFile {
@@ -86,5 +97,21 @@ public:
     explicit TMemIniFile(std::string fileName);
     std::string ClassName() const override { return "TMemIniFile"; }
 };
+
+// An installation's settings file, which may hold secrets. It must be a regular file (not a
+// symbolic link) that only its owner may read, and must read entirely; otherwise the
+// constructor raises EIniFileException and the file is left as it is. A missing file reads
+// as empty; UpdateFile creates it (and its folder) private to the owner.
+class TSettingsFile : public TCustomIniFile {
+public:
+    explicit TSettingsFile(std::string fileName);
+    std::string ClassName() const override { return "TSettingsFile"; }
+    void UpdateFile() override;
+};
+
+// Where a program keeps its settings file: the file named by the environment variable
+// `variable` when set, else `relative` under the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config).
+std::string UserSettingsPath(const std::string& variable, const std::string& relative);
 
 } // namespace rtl

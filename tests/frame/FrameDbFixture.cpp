@@ -20,7 +20,5 @@ void FrameDbFixture::TearDown() {
 }
 
 std::string FrameDbFixture::WriteSettings(const std::string& password) {
-    const std::string path = Dir() + "/notas.ini";
-    std::ofstream(path) << "[Database]\nRolePassword=" << password << "\n";
-    return path;
+    return HostDbFixture::WriteSettings("notas.ini", "[Database]\nRolePassword=" + password + "\n");
 }

@@ -58,9 +58,7 @@ TEST_F(DataModuleTest, AMissingOrMalformedPasswordIsAClearError) {
     } cases[] = {{"[Database]\n", TextosDataModule::kSemSenhaPapel},
                  {"[Database]\nRolePassword=curta'--\n", TextosDataModule::kSenhaPapelInvalida}};
     for (const auto& c : cases) {
-        const std::string path = Dir() + "/outro.ini";
-        std::ofstream(path) << c.conteudo;
-        DataModule_Library->ArquivoConfiguracao = path;
+        DataModule_Library->ArquivoConfiguracao = HostDbFixture::WriteSettings("outro.ini", c.conteudo);
         try {
             ConnectWith("");
             FAIL() << c.conteudo;

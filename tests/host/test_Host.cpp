@@ -37,8 +37,7 @@ Result RunHost(const std::string& env, const std::string& args) {
 class HostRun : public HostDbFixture {
 protected:
     std::string Env() const {
-        std::ofstream(Dir() + "/notas.ini") << "[Database]\nRolePassword=" << kRolePassword << "\n";
-        return "NOTAS_CONFIG='" + Dir() + "/notas.ini' XDG_DATA_HOME='" + Dir() + "/data'";
+        return "NOTAS_CONFIG='" + WriteSettings() + "' XDG_DATA_HOME='" + Dir() + "/data'";
     }
 };
 

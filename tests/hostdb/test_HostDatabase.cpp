@@ -15,11 +15,7 @@ namespace {
 
 class HostDatabase : public HostDbFixture {
 protected:
-    std::string WriteFile(const std::string& name, const std::string& text) {
-        std::string path = Dir() + "/" + name;
-        std::ofstream(path) << text;
-        return path;
-    }
+    std::string WriteFile(const std::string& name, const std::string& text) { return WriteSettings(name, text); }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path);
         std::stringstream s;
@@ -117,7 +113,7 @@ TEST_F(HostDatabase, EnsureSettingsFileCreatesAPrivatePassword) {
     std::string other = WriteFile("outro.ini", "[Geral]\nIdioma=1\n\n[Database]\nServidor=local\n");
     std::string added = hostdb::EnsureSettingsFile(other);
     EXPECT_EQ(ReadFile(other),
-              "[Geral]\nIdioma=1\n\n[Database]\nRolePassword=" + added + "\nServidor=local\n");
+              "[Geral]\nIdioma=1\n\n[Database]\nServidor=local\nRolePassword=" + added + "\n");
 
     // The host then accepts exactly that password.
     hostdb::HostOptions o = Options();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "hostdb/SqlShell.h"
 
@@ -31,6 +32,18 @@ hostdb::HostOptions HostDbFixture::Options() const {
     o.user = "NOTAS";
     o.rolePassword = kRolePassword;
     return o;
+}
+
+std::string HostDbFixture::WriteSettings(const std::string& name, const std::string& text) const {
+    const std::string path = dir_ + "/" + name;
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << text;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return path;
+}
+
+std::string HostDbFixture::WriteSettings() const {
+    return WriteSettings("notas.ini", std::string("[Database]\nRolePassword=") + kRolePassword + "\n");
 }
 
 std::unique_ptr<db::sqlite::Connection> HostDbFixture::Connect(const std::string& user) const {

@@ -26,6 +26,11 @@ protected:
     const std::string& Path() const { return path_; }
     const std::string& Dir() const { return dir_; }
 
+    // A settings file in the test's folder, private to its owner as the programs require.
+    std::string WriteSettings(const std::string& name, const std::string& text) const;
+    // The same holding [Database] RolePassword=kRolePassword; answers its path.
+    std::string WriteSettings() const;
+
     // Another session on the same file, as another user.
     std::unique_ptr<db::sqlite::Connection> Connect(const std::string& user) const;
 
