@@ -1,5 +1,6 @@
 #include "host/Options.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,12 +10,15 @@ namespace host {
 
 namespace {
 
+// Digits only: "1e3", "2x", "0x10", "+1" and " 1" are refused, not read as a number's beginning.
 int Number(const std::string& option, const std::string& value, int min, int max) {
-    int64_t n = 0;
-    if (!rtl::TryStrToInt(value, n) || n < min || n > max)
+    int n = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, ec] = std::from_chars(value.data(), end, n);
+    if (value.empty() || ec != std::errc() || stop != end || n < min || n > max)
         throw std::invalid_argument(option + " espera um número de " + std::to_string(min) + " a " +
                                     std::to_string(max) + ", recebeu \"" + value + "\"");
-    return static_cast<int>(n);
+    return n;
 }
 
 } // namespace

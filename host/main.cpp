@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "host/DatabaseWatch.h"
+#include "host/Display.h"
 #include "host/Options.h"
 #include "host/QtBackendSelect.h"
 #include "hostdb/Demo.h"
@@ -64,22 +66,33 @@ private:
     void* handle_ = nullptr;
 };
 
-int Run(const host::Options& o, int& argc, char** argv) {
-    const bool defaultDatabase = o.database.empty();
-    const std::string path = defaultDatabase ? host::DefaultDemoPath() : o.database;
-    const bool isNew = !std::filesystem::exists(path);
-    if (isNew && !std::filesystem::path(path).parent_path().empty())
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-
-    // The installation's role password lives in the settings file; a new installation gets one.
-    hostdb::EnsureSettingsFile(hostdb::SettingsPath());
-
+// The host database: the demo one (or --demo's) created whole on first use, any other one must exist.
+std::unique_ptr<db::sqlite::Connection> OpenDatabase(const host::Options& o, const std::string& path) {
     hostdb::HostOptions ho;
     ho.path = path;
     ho.user = o.user;
-    auto conn = hostdb::OpenHostDatabase(ho);
-    if (isNew && (o.demo || defaultDatabase))
-        hostdb::FillDemo(*conn);
+    ho.create = false;
+    const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(path));
+    if (missing && (o.demo || o.database.empty())) {
+        if (!std::filesystem::path(path).parent_path().empty())
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        return hostdb::CreateDemoDatabase(ho);
+    }
+    if (missing)
+        return hostdb::OpenHostDatabase(ho); // says it is not there
+    // The installation's role password lives in the settings file; a new installation gets one.
+    hostdb::EnsureSettingsFile(hostdb::SettingsPath());
+    return hostdb::OpenHostDatabase(ho);
+}
+
+int Run(const host::Options& o, int& argc, char** argv) {
+    // Real windows need a display that answers; found out before anything is created.
+    if (o.screenshot.empty() && !o.dump)
+        if (const std::string problem = host::DisplayProblem(); !problem.empty())
+            throw std::runtime_error(problem + ": sem tela não há janelas; use --dump (texto) ou "
+                                               "--screenshot ARQUIVO (imagem PNG)");
+    const std::string path = o.database.empty() ? host::DefaultDemoPath() : o.database;
+    auto conn = OpenDatabase(o, path);
 
     // The host's own connection: its company, as the ERP sets it at log-on.
     conn->Execute("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
@@ -99,11 +112,9 @@ int Run(const host::Options& o, int& argc, char** argv) {
         ::setenv("NOTAS_UI", "dump", 1);
         ::setenv("NOTAS_UI_DUMP", dumpFile.c_str(), 1);
     }
-    // Real windows when asked for a screenshot or when a display is there; --dump stays the module's text.
-    const bool display = !rtl::GetEnvironmentVariable("DISPLAY").empty() ||
-                         !rtl::GetEnvironmentVariable("WAYLAND_DISPLAY").empty();
+    // Real windows when asked for a screenshot or without --dump; --dump stays the module's text.
     std::unique_ptr<host::UiSelection> ui;
-    if (!o.screenshot.empty() || (display && !o.dump))
+    if (!o.screenshot.empty() || !o.dump)
         ui = std::make_unique<host::UiSelection>(argc, argv, host::UiChoice{o.screenshot, o.dump, o.click});
 
     int status = 0;
@@ -120,6 +131,11 @@ int Run(const host::Options& o, int& argc, char** argv) {
         std::cout << in.rdbuf();
         in.close();
         std::filesystem::remove(dumpFile);
+    }
+    // The module showed the damage in its error window; the run still failed.
+    if (const std::string damage = host::DatabaseDamage(); !damage.empty()) {
+        std::cerr << "notas-host: o banco " << path << " está danificado (" << damage << ")\n";
+        return status ? status : 1;
     }
     return status;
 }
@@ -138,10 +154,14 @@ int main(int argc, char** argv) {
         std::cout << host::Usage();
         return 0;
     }
+    host::WatchDatabaseDamage();
     try {
         return Run(options, argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "notas-host: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        std::cerr << "notas-host: erro desconhecido\n";
         return 1;
     }
 }

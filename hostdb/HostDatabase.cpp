@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -298,10 +300,28 @@ void SyncFolder(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+// After an input/output error: whether it came from running out of room. The engine's own
+// errno is often gone by then, so the folder's free space and the file-size limit are asked.
+bool OutOfRoom(const std::string& path) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return true;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    struct statvfs fs {};
+    return ::statvfs(folder.empty() ? "." : folder.c_str(), &fs) == 0 &&
+           static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < (1u << 20);
+}
+
+} // namespace
+
 void RaiseFileError(const std::string& path, const std::exception& error, Connection* conn) {
     const std::string m = error.what();
     const int sys = conn ? sqlite3_system_errno(conn->Handle()) : 0;
-    if (Contains(m, "database or disk is full") || sys == ENOSPC || sys == EFBIG || sys == EDQUOT)
+    const bool io = Contains(m, "disk I/O error");
+    if (Contains(m, "database or disk is full") || sys == ENOSPC || sys == EFBIG || sys == EDQUOT ||
+        (io && OutOfRoom(path)))
         throw rtl::Exception(texts::DiskFull(path));
     if (Contains(m, "file is not a database"))
         throw rtl::Exception(texts::NotADatabase(path));
@@ -309,7 +329,7 @@ void RaiseFileError(const std::string& path, const std::exception& error, Connec
         throw rtl::Exception(texts::DatabaseCorrupt(path));
     if (Contains(m, "readonly database") || sys == EROFS)
         throw rtl::Exception(texts::DatabaseReadOnly(path));
-    if (Contains(m, "disk I/O error"))
+    if (io)
         throw rtl::Exception(texts::DatabaseIoError(path, sys ? std::strerror(sys) : "disk I/O error"));
 }
 

@@ -1,6 +1,7 @@
 #include "hostdb/SqlShell.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -276,15 +277,9 @@ int Usage(std::ostream& err, const std::string& problem) {
 
 // A whole decimal number and nothing else: "1e3", "2x", "0x10" or " 3" are refused.
 bool StrictNumber(const std::string& text, int64_t& value) {
-    if (text.empty() || text.size() > 9)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && text[0] != '-' && ec == std::errc() && stop == end;
 }
 
 // The first line of a statement holding code, for messages.

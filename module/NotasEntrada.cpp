@@ -1,6 +1,7 @@
 // The module library: its three exported routines and its start-up at load.
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "module/HostBackend.h"
@@ -40,19 +41,37 @@ Carga& Modulo() {
 
 [[maybe_unused]] Carga& gCarga = Modulo();
 
+// No exception may leave a C entry point: the host cannot catch it, and unwinding into a library
+// it may already be unloading crashes. What the error handler could not take is told on stderr.
+template <class F> void NoThrow(const char* routine, F&& f) noexcept {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "notasentrada: %s failed: %s\n", routine, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "notasentrada: %s failed\n", routine);
+    }
+}
+
 } // namespace
 
 NOTAS_EXPORT void DBSync(intptr_t /*unused*/, intptr_t handle, intptr_t /*unused*/) {
-    if (Modulo().iniciada)
-        biblioteca::DBSync(reinterpret_cast<sqlite3*>(handle));
+    NoThrow("DBSync", [handle] {
+        if (Modulo().iniciada)
+            biblioteca::DBSync(reinterpret_cast<sqlite3*>(handle));
+    });
 }
 
 NOTAS_EXPORT void Ex_F_NotasEntrada(intptr_t /*unused*/, bool Modal) {
-    if (Modulo().iniciada)
-        biblioteca::Ex_F_NotasEntrada(Modal);
+    NoThrow("Ex_F_NotasEntrada", [Modal] {
+        if (Modulo().iniciada)
+            biblioteca::Ex_F_NotasEntrada(Modal);
+    });
 }
 
 NOTAS_EXPORT void LibExit() {
-    if (Modulo().iniciada)
-        biblioteca::LibExit();
+    NoThrow("LibExit", [] {
+        if (Modulo().iniciada)
+            biblioteca::LibExit();
+    });
 }
