@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -124,6 +129,98 @@ TEST_F(HostDatabase, EnsureSettingsFileCreatesAPrivatePassword) {
     session->Execute("SET ROLE DURNA_USER IDENTIFIED BY " + password);
     EXPECT_THROW(session->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword),
                  db::sqlite::EngineError);
+}
+
+TEST_F(HostDatabase, SettingsThatCannotBeReadAreAnErrorAndNeverRewritten) {
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a line that is no setting", "[Geral]\nIdioma=1\nisto não é ini\n[Database]\nServidor=x\n"},
+        {"a key before any section", "Servidor=x\n[Database]\n"},
+        {"a section left open", "[Database\nServidor=x\n"},
+        {"binary bytes", std::string("[Database]\nServidor=\0\x01\x02\n", 24)},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteFile("ruim.ini", c.text);
+        EXPECT_THROW(hostdb::EnsureSettingsFile(path), rtl::Exception) << c.what;
+        EXPECT_THROW(hostdb::ReadRolePassword(path), rtl::Exception) << c.what;
+        EXPECT_EQ(ReadFile(path), c.text) << c.what;
+    }
+    // A file its owner may not read (the superuser reads everything).
+    if (::geteuid() != 0) {
+        const std::string path = WriteFile("fechado.ini", "[Geral]\nIdioma=1\n");
+        ::chmod(path.c_str(), 0);
+        EXPECT_THROW(hostdb::EnsureSettingsFile(path), rtl::Exception);
+        ::chmod(path.c_str(), 0600);
+        EXPECT_EQ(ReadFile(path), "[Geral]\nIdioma=1\n");
+    }
+}
+
+TEST_F(HostDatabase, SettingsKeepTheirByteOrderMarkAndLineEnds) {
+    const std::string path = WriteFile("bom.ini", "\xEF\xBB\xBF[Database]\r\nServidor=x\r\n");
+    const std::string password = hostdb::EnsureSettingsFile(path);
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF[Database]\r\nServidor=x\r\nRolePassword=" + password + "\r\n");
+    EXPECT_EQ(hostdb::ReadRolePassword(path), password);
+    EXPECT_EQ(hostdb::EnsureSettingsFile(path), password);
+}
+
+TEST_F(HostDatabase, SettingsFilesAreKeptFromOthers) {
+    namespace fs = std::filesystem;
+    // Shared with others, or a link: refused, left as it is.
+    const std::string shared = WriteFile("aberto.ini", "[Geral]\nIdioma=1\n");
+    ::chmod(shared.c_str(), 0644);
+    EXPECT_THROW(hostdb::EnsureSettingsFile(shared), rtl::Exception);
+    EXPECT_THROW(hostdb::ReadRolePassword(shared), rtl::Exception);
+    EXPECT_EQ(ReadFile(shared), "[Geral]\nIdioma=1\n");
+    const std::string target = WriteFile("alvo.ini", "[Geral]\nIdioma=1\n");
+    const std::string link = Dir() + "/link.ini";
+    fs::create_symlink(target, link);
+    EXPECT_THROW(hostdb::EnsureSettingsFile(link), rtl::Exception);
+    EXPECT_EQ(ReadFile(target), "[Geral]\nIdioma=1\n");
+
+    // A temporary planted beside the file is neither followed nor reused.
+    const std::string path = Dir() + "/novo.ini";
+    const std::string stolen = Dir() + "/roubado";
+    fs::create_symlink(stolen, path + ".tmp");
+    const std::string password = hostdb::EnsureSettingsFile(path);
+    EXPECT_FALSE(fs::exists(stolen));
+    EXPECT_EQ(hostdb::ReadRolePassword(path), password);
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // No temporary of its own left behind.
+    std::set<std::string> beside;
+    for (const auto& e : fs::directory_iterator(Dir()))
+        if (e.path().filename().string().rfind("novo.ini.", 0) == 0)
+            beside.insert(e.path().filename().string());
+    EXPECT_EQ(beside, std::set<std::string>{"novo.ini.tmp"});
+}
+
+TEST(SettingsPath, DefaultsToTheUsersConfigurationFolder) {
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"NOTAS_CONFIG", "XDG_CONFIG_HOME", "HOME"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    ::unsetenv("NOTAS_CONFIG");
+    ::setenv("XDG_CONFIG_HOME", "/srv/cfg", 1);
+    ::setenv("HOME", "/home/ana", 1);
+    EXPECT_EQ(hostdb::SettingsPath(), "/srv/cfg/notas/notas.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(hostdb::SettingsPath(), "/home/ana/.config/notas/notas.ini");
+    ::setenv("NOTAS_CONFIG", "/opt/demo/notas.ini", 1);
+    EXPECT_EQ(hostdb::SettingsPath(), "/opt/demo/notas.ini");
+    for (const Saved& s : saved)
+        if (s.value)
+            ::setenv(s.name.c_str(), s.value->c_str(), 1);
+        else
+            ::unsetenv(s.name.c_str());
 }
 
 TEST(RolePassword, NewPasswordsAreValidAndDiffer) {

@@ -6,10 +6,12 @@
 
 #include <fcntl.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "hostdb/HostDatabase.h"
+#include "hostdb/Demo.h"
 #include "hostdb/SqlShell.h"
 #include "tests/support/HostDbFixture.h"
 
@@ -57,6 +59,10 @@ TEST(SqlShell, FormatsValues) {
         {Variant::DateTime(46006.0 + (10 * 3600 + 5 * 60 + 9) / 86400.0), "15/12/2025 10:05:09"},
         {Variant("a\tb\nc\\d"), "a\\tb\\nc\\\\d"},
         {Variant("Razão"), "Razão"},
+        // Nothing from the database acts on the terminal: C0, DEL and C1 controls escaped.
+        {Variant("a\x1b[31mb\x07"), "a\\x1B[31mb\\x07"},
+        {Variant("x\x7f\x01"), "x\\x7F\\x01"},
+        {Variant("c\xc2\x9b" "2J\xc2\xa0"), "c\\u009B2J\xc2\xa0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hostdb::FormatShellValue(c.value), c.text) << c.text;
@@ -194,6 +200,64 @@ TEST_F(NotasSql, FailsWithTheDatabasesText) {
         Run({Path()}, "select 1 x from dual;\nselect * from DURNA.NAO_EXISTE;\nselect 2 y from dual;\n");
     EXPECT_EQ(partial.out, "X\n1\n");
     EXPECT_FALSE(std::ifstream(Dir() + "/nada.db").good());
+}
+
+TEST_F(NotasSql, ChangesWaitForCommitAsInOraclesShell) {
+    auto count = [&](int chave) {
+        return Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = :C", {{"C", chave}}).AsInteger();
+    };
+    auto insert = [](int chave) {
+        return "insert into DURNA.CLAUSULA_IN (CHAVE, NUMERO) values (" + std::to_string(chave) + ", 1);\n";
+    };
+    // ROLLBACK undoes what is pending, COMMIT keeps it, leaving the shell commits.
+    Result r = Run({Path()}, insert(1) + "rollback;\n" + insert(2) + "commit;\n" + insert(3));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(count(1), 0);
+    EXPECT_EQ(count(2), 1);
+    EXPECT_EQ(count(3), 1);
+
+    // DDL commits what is pending before it, and itself.
+    r = Run({Path()}, insert(4) + "create table DURNA.TESTE_DDL (ID NUMBER(5));\nrollback;\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(count(4), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.TESTE_DDL").AsInteger(), 0);
+
+    // A failing statement stops the script: named by number and first line, what was committed
+    // said, the rest rolled back.
+    r = Run({Path()}, insert(5) + "commit;\n" + insert(6) + "select *\n  from DURNA.NAO_EXISTE;\n" + insert(7));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("statement 4 of 5 failed: select *\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ORA-00942"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Statements 1 to 2 were committed. The changes of statements 3 to 3 were rolled back."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(count(5), 1);
+    EXPECT_EQ(count(6), 0);
+    EXPECT_EQ(count(7), 0);
+
+    Result help = Run({"--help"});
+    EXPECT_NE(help.out.find("Leaving the shell at the end of the input commits"), std::string::npos);
+    EXPECT_NE(help.out.find("ROLLBACK undoes"), std::string::npos);
+}
+
+TEST_F(NotasSql, OutputAndErrorsCarryNoControlCharacters) {
+    AddCompany(1, "Matriz\x1b]0;titulo\x07");
+    Result r = Run({Path(), "select razao_social \"R\x1b[2J\" from DURNA_FIS.EMPRESA"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "R\\x1B[2J\nMatriz\\x1B]0;titulo\\x07\n");
+    r = Run({Path(), "select * from DURNA.\"X\x1b[2J\""});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+}
+
+TEST_F(NotasSql, TheScaleIsAWholeNumberWithinTheGeneratorsLimit) {
+    for (const char* bad : {"1e3", "2x", "0x2", " 2", "+2", "0", "-1", "101", "99999999999999999999"}) {
+        Result r = Run({"--create", Dir() + "/s.db", "--demo", "--scale", bad});
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.err.find("from 1 to 100"), std::string::npos) << bad << ": " << r.err;
+        EXPECT_FALSE(std::filesystem::exists(Dir() + "/s.db")) << bad;
+    }
+    EXPECT_THROW(hostdb::DemoSize::Scaled(101), rtl::Exception);
 }
 
 } // namespace
