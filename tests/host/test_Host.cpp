@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include <sqlite3.h>
+
 #include "host/Options.h"
 #include "tests/support/HostDbFixture.h"
 
@@ -90,6 +92,70 @@ TEST_F(HostRun, BadCommandLinesAreRefused) {
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("uso: notas-host"), std::string::npos) << args;
     }
+}
+
+TEST_F(HostRun, WithoutAUsableDisplayTheHostSaysSoAndSuggestsTheTextRoads) {
+    // No display at all, an X display nobody answers, a Wayland socket that is not there.
+    for (const char* display : {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+                                "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97",
+                                "env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=nao-existe-0"}) {
+        Result r = RunHost(std::string(display) + " " + Env(), "--database '" + Path() + "'");
+        EXPECT_EQ(r.code, 1) << display << "\n" << r.out;
+        EXPECT_NE(r.out.find("use --dump (texto) ou --screenshot ARQUIVO"), std::string::npos)
+            << display << "\n" << r.out;
+    }
+}
+
+TEST_F(HostRun, AMissingDatabaseIsNeverCreatedEmpty) {
+    const std::string db = Dir() + "/novo.db";
+    Result r = RunHost(Env(), "--database '" + db + "' --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("Host database not found: " + db), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(db));
+}
+
+TEST_F(HostRun, AnUnfinishedDemoFailsClearly) {
+    // What an interrupted first start once left: the schema without the demo data.
+    const std::string db = Dir() + "/data/notas/demo.db";
+    std::filesystem::create_directories(Dir() + "/data/notas");
+    std::filesystem::copy_file(Path(), db);
+    db::sqlite::Connection::Open(db)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
+    Result r = RunHost(Env(), "--dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("is incomplete"), std::string::npos) << r.out;
+}
+
+TEST_F(HostRun, ADamagedTableBehindTheWindowEndsTheHostWithAnError) {
+    const std::string db = Dir() + "/demo.db";
+    ASSERT_EQ(RunHost(Env(), "--database '" + db + "' --demo --dump").code, 0);
+    // The pages of the notes table overwritten, the file's header and catalogue kept.
+    int root = 0;
+    {
+        auto conn = db::sqlite::Connection::Open(db);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(conn->Handle(), "SELECT rootpage FROM sqlite_master WHERE name = 'DURNA_MAT.NOTA_ENTRADA'",
+                           -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            root = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    ASSERT_GT(root, 1);
+    {
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(root - 1) * 4096);
+        const std::string garbage(4096, '\xff');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    Result r = RunHost(Env(), "--database '" + db + "' --dump");
+    EXPECT_NE(r.out.find("TF_Erro F_Erro"), std::string::npos) << r.out;
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("notas-host: o banco " + db + " está danificado"), std::string::npos) << r.out;
+}
+
+TEST(HostOptions, NumbersAreReadStrictly) {
+    for (const char* bad : {"1e3", "2x", "0x1", "$1", " 1", "+1", "", "99999999999"})
+        EXPECT_THROW(host::ParseOptions({"--company", bad}), std::invalid_argument) << bad;
+    EXPECT_EQ(host::ParseOptions({"--company", "12"}).company, 12);
 }
 
 TEST(HostOptions, SessionRowsInTheirOrder) {

@@ -72,4 +72,23 @@ TEST_F(ModuleLoad, LoadsAdoptsTheConnectionAndUnloads) {
     EXPECT_EQ(shown.str().find("TF_Erro F_Erro"), std::string::npos) << shown.str();
 }
 
+TEST_F(ModuleLoad, NoExceptionLeavesTheEntryPoints) {
+    // No back end for windows and no connection: every routine fails inside, none throws out.
+    ::unsetenv("NOTAS_UI");
+    void* lib = ::dlopen(kModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << ::dlerror();
+    auto dbsync = reinterpret_cast<void (*)(intptr_t, intptr_t, intptr_t)>(::dlsym(lib, "DBSync"));
+    auto abre = reinterpret_cast<void (*)(intptr_t, bool)>(::dlsym(lib, "Ex_F_NotasEntrada"));
+    auto sai = reinterpret_cast<void (*)()>(::dlsym(lib, "LibExit"));
+    ASSERT_TRUE(dbsync && abre && sai);
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(dbsync(0, 0, 0));
+    EXPECT_NO_THROW(abre(0, true));
+    EXPECT_NO_THROW(abre(0, false));
+    EXPECT_NO_THROW(sai());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("notasentrada: Ex_F_NotasEntrada failed"), std::string::npos) << said;
+    EXPECT_EQ(::dlclose(lib), 0);
+}
+
 } // namespace
