@@ -250,6 +250,14 @@ void CheckMarker(Connection& conn, const std::string& path) {
                 throw rtl::Exception(texts::NotAHostDatabase(path));
             throw;
         }
+        // Written before the marker existed: complete when it holds data (an interrupted
+        // creation rolled all of its data back).
+        for (const char* table : {"DURNA.CONFIG_DURNA", "DURNA_FIS.EMPRESA", "DURNA.USUARIO"})
+            if (auto n = detail::FirstRow(conn, std::string("SELECT COUNT(*) FROM ") + table);
+                n && (*n)[0].AsInteger(0) > 0) {
+                MarkComplete(conn);
+                return;
+            }
         throw rtl::Exception(texts::DatabaseIncomplete(path));
     }
     if (!row || (*row)[1].AsInteger(0) != 1)

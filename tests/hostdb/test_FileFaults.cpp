@@ -176,6 +176,18 @@ TEST_F(FileFaults, FilesThatAreNoUsableHostDatabaseFailWithTheirOwnMessage) {
     EXPECT_EQ(fs::file_size(Dir() + "/vazio.db"), 0u);
 }
 
+TEST_F(FileFaults, ADatabaseFromBeforeTheMarkerOpensWhenItHoldsData) {
+    AddCompany(1, "Matriz");
+    const std::string old = Dir() + "/antigo.db";
+    fs::copy_file(Path(), old);
+    db::sqlite::Connection::Open(old)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
+    hostdb::HostOptions o = Options();
+    o.path = old;
+    o.create = false;
+    auto conn = hostdb::OpenHostDatabase(o);
+    EXPECT_EQ(Value(*conn, "SELECT COUNT(*) FROM DURNA.HOSTDB_BASE WHERE COMPLETA = 1").AsInteger(), 1);
+}
+
 TEST_F(FileFaults, AReadOnlyDatabaseSaysSo) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "the superuser writes any file";
