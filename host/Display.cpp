@@ -52,9 +52,9 @@ bool ConnectLocal(const std::string& path, bool abstract) {
         return false;
     std::memcpy(a.sun_path + offset, path.data(), path.size());
     Socket s(AF_UNIX);
-    return s.Connect(reinterpret_cast<sockaddr*>(&a),
-                     static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() +
-                                            (abstract ? 0 : 1)));
+    return s.Connect(
+        reinterpret_cast<sockaddr*>(&a),
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1)));
 }
 
 bool ConnectTcp(const std::string& hostName, int port) {

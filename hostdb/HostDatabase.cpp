@@ -1,23 +1,19 @@
 #include "hostdb/HostDatabase.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sqlite3.h>
+#include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "hostdb/SchemaFiles.h"
@@ -385,7 +381,8 @@ std::unique_ptr<Connection> CreateHostDatabase(const HostOptions& options, const
         // Into place only when complete, and never over a file that appeared meanwhile.
         if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
             const int err = errno;
-            throw rtl::Exception(err == EEXIST ? texts::AlreadyExists(path) : texts::NotCreated(path, std::strerror(err)));
+            throw rtl::Exception(err == EEXIST ? texts::AlreadyExists(path)
+                                               : texts::NotCreated(path, std::strerror(err)));
         }
         SyncFolder(path);
     } catch (...) {

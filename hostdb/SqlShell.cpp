@@ -258,15 +258,14 @@ void RunShellStatement(Connection& conn, const std::string& sql, std::ostream& o
 
 namespace {
 
-const char kUsage[] =
-    "usage: notas-sql [--user NAME] FILE [SQL]\n"
-    "       notas-sql --create FILE [--demo] [--scale N]\n"
-    "Without SQL the statements come from standard input, each ending with ';' at the end\n"
-    "of a line or with '/' alone on a line (blocks end only with '/').\n"
-    "FILE is a file name (never a URI). Changes are pending until COMMIT; ROLLBACK undoes\n"
-    "them; DDL (CREATE, ALTER, DROP, TRUNCATE, ...) commits what is pending and itself.\n"
-    "Leaving the shell at the end of the input commits what is pending; a statement that\n"
-    "fails stops the script and rolls back what was not committed yet.\n";
+const char kUsage[] = "usage: notas-sql [--user NAME] FILE [SQL]\n"
+                      "       notas-sql --create FILE [--demo] [--scale N]\n"
+                      "Without SQL the statements come from standard input, each ending with ';' at the end\n"
+                      "of a line or with '/' alone on a line (blocks end only with '/').\n"
+                      "FILE is a file name (never a URI). Changes are pending until COMMIT; ROLLBACK undoes\n"
+                      "them; DDL (CREATE, ALTER, DROP, TRUNCATE, ...) commits what is pending and itself.\n"
+                      "Leaving the shell at the end of the input commits what is pending; a statement that\n"
+                      "fails stops the script and rolls back what was not committed yet.\n";
 
 int Usage(std::ostream& err, const std::string& problem) {
     if (!problem.empty())
@@ -339,7 +338,8 @@ private:
             conn_.Commit();
     }
 
-    [[noreturn]] void Fail(size_t index, const std::vector<std::string>& statements, const std::exception& e) {
+    [[noreturn]] void Fail(size_t index, const std::vector<std::string>& statements,
+                           const std::exception& e) {
         std::string done;
         if (committed_ == 0)
             done = "Nothing was committed.";
@@ -356,8 +356,9 @@ private:
         } catch (const std::exception& known) {
             what = known.what();
         }
-        throw rtl::Exception("statement " + std::to_string(index + 1) + " of " + std::to_string(statements.size()) +
-                             " failed: " + FirstLine(statements[index]) + "\n" + what + "\n" + done);
+        throw rtl::Exception("statement " + std::to_string(index + 1) + " of " +
+                             std::to_string(statements.size()) + " failed: " + FirstLine(statements[index]) +
+                             "\n" + what + "\n" + done);
     }
 
     Connection& conn_;

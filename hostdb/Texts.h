@@ -18,9 +18,6 @@ inline std::string BadRolePassword(const std::string& path) {
     return "The settings file " + path +
            " holds an invalid [Database] RolePassword (29 upper-case letters and digits, a letter first).";
 }
-inline std::string SettingsNotWritten(const std::string& path, const std::string& reason) {
-    return "Could not write the settings file " + path + ": " + reason;
-}
 inline std::string NoRandomSource(const std::string& reason) {
     return "No random source for the role password: " + reason;
 }
@@ -28,7 +25,8 @@ inline std::string AlreadyExists(const std::string& path) {
     return path + " already exists";
 }
 inline std::string DatabaseEmpty(const std::string& path) {
-    return "The host database " + path + " is an empty file (0 bytes), not a database; remove it and create it again.";
+    return "The host database " + path +
+           " is an empty file (0 bytes), not a database; remove it and create it again.";
 }
 inline std::string DatabaseUnreadable(const std::string& path, const std::string& reason) {
     return "Cannot read the host database " + path + ": " + reason;

@@ -164,7 +164,8 @@ void TCustomIniFile::saveText(bool privateFile) {
     }
     // The rename itself reaches the disk with its folder.
     const std::string folder = std::filesystem::path(fileName_).parent_path().string();
-    if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }

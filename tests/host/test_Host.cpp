@@ -102,7 +102,8 @@ TEST_F(HostRun, WithoutAUsableDisplayTheHostSaysSoAndSuggestsTheTextRoads) {
         Result r = RunHost(std::string(display) + " " + Env(), "--database '" + Path() + "'");
         EXPECT_EQ(r.code, 1) << display << "\n" << r.out;
         EXPECT_NE(r.out.find("use --dump (texto) ou --screenshot ARQUIVO"), std::string::npos)
-            << display << "\n" << r.out;
+            << display << "\n"
+            << r.out;
     }
 }
 
@@ -133,8 +134,9 @@ TEST_F(HostRun, ADamagedTableBehindTheWindowEndsTheHostWithAnError) {
     {
         auto conn = db::sqlite::Connection::Open(db);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(conn->Handle(), "SELECT rootpage FROM sqlite_master WHERE name = 'DURNA_MAT.NOTA_ENTRADA'",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(conn->Handle(),
+                           "SELECT rootpage FROM sqlite_master WHERE name = 'DURNA_MAT.NOTA_ENTRADA'", -1,
+                           &st, nullptr);
         if (sqlite3_step(st) == SQLITE_ROW)
             root = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);

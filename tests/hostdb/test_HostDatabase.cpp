@@ -20,7 +20,9 @@ namespace {
 
 class HostDatabase : public HostDbFixture {
 protected:
-    std::string WriteFile(const std::string& name, const std::string& text) { return WriteSettings(name, text); }
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        return WriteSettings(name, text);
+    }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path);
         std::stringstream s;

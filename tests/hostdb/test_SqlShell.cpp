@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "hostdb/HostDatabase.h"
 #include "hostdb/Demo.h"
+#include "hostdb/HostDatabase.h"
 #include "hostdb/SqlShell.h"
 #include "tests/support/HostDbFixture.h"
 
@@ -62,7 +62,9 @@ TEST(SqlShell, FormatsValues) {
         // Nothing from the database acts on the terminal: C0, DEL and C1 controls escaped.
         {Variant("a\x1b[31mb\x07"), "a\\x1B[31mb\\x07"},
         {Variant("x\x7f\x01"), "x\\x7F\\x01"},
-        {Variant("c\xc2\x9b" "2J\xc2\xa0"), "c\\u009B2J\xc2\xa0"},
+        {Variant("c\xc2\x9b"
+                 "2J\xc2\xa0"),
+         "c\\u009B2J\xc2\xa0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hostdb::FormatShellValue(c.value), c.text) << c.text;
@@ -224,12 +226,14 @@ TEST_F(NotasSql, ChangesWaitForCommitAsInOraclesShell) {
 
     // A failing statement stops the script: named by number and first line, what was committed
     // said, the rest rolled back.
-    r = Run({Path()}, insert(5) + "commit;\n" + insert(6) + "select *\n  from DURNA.NAO_EXISTE;\n" + insert(7));
+    r = Run({Path()},
+            insert(5) + "commit;\n" + insert(6) + "select *\n  from DURNA.NAO_EXISTE;\n" + insert(7));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("statement 4 of 5 failed: select *\n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("ORA-00942"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Statements 1 to 2 were committed. The changes of statements 3 to 3 were rolled back."),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("Statements 1 to 2 were committed. The changes of statements 3 to 3 were rolled back."),
+        std::string::npos)
         << r.err;
     EXPECT_EQ(count(5), 1);
     EXPECT_EQ(count(6), 0);

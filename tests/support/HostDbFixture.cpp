@@ -38,7 +38,8 @@ std::string HostDbFixture::WriteSettings(const std::string& name, const std::str
     const std::string path = dir_ + "/" + name;
     std::filesystem::remove(path);
     std::ofstream(path, std::ios::binary) << text;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     return path;
 }
 

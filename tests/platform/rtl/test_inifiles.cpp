@@ -73,9 +73,10 @@ TEST_F(IniFileTest, CommentsAndLayoutSurviveARewrite) {
     EXPECT_EQ(ini.ReadString("banco", "servidor", ""), "antigo");
     ini.WriteString("Banco", "Servidor", "novo");
     ini.WriteString("Banco", "Usuario", "ana"); // after the last entry of its section
-    EXPECT_EQ(contents(), // its CRLF line ends kept
-              "; configuração do módulo\r\n[Banco]\r\n# servidor principal\r\nServidor=novo\r\nUsuario=ana\r\n\r\n"
-              "[Outra]\r\nX=1\r\n");
+    EXPECT_EQ(
+        contents(), // its CRLF line ends kept
+        "; configuração do módulo\r\n[Banco]\r\n# servidor principal\r\nServidor=novo\r\nUsuario=ana\r\n\r\n"
+        "[Outra]\r\nX=1\r\n");
 }
 
 TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOthersWrites) {
