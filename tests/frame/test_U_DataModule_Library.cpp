@@ -1,6 +1,9 @@
 // The data module: the after-connect steps, the company parameter and the grid translations.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "frame/U_DURNA.h"
@@ -65,6 +68,26 @@ TEST_F(DataModuleTest, AMissingOrMalformedPasswordIsAClearError) {
         } catch (const rtl::Exception& e) {
             EXPECT_EQ(e.Message, c.mensagem);
             EXPECT_EQ(e.Message.find("curta"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(DataModuleTest, ASettingsFileOthersMayReadOrThatIsALinkIsRefused) {
+    const std::string shared = WriteSettings(kRolePassword);
+    ::chmod(shared.c_str(), 0644);
+    const std::string link = Dir() + "/link.ini";
+    std::filesystem::create_symlink(
+        HostDbFixture::WriteSettings("alvo.ini",
+                                     "[Database]\nRolePassword=" + std::string(kRolePassword) + "\n"),
+        link);
+    for (const std::string& path : {shared, link}) {
+        DataModule_Library->ArquivoConfiguracao = path;
+        try {
+            ConnectWith("");
+            ADD_FAILURE() << "connected through " << path;
+        } catch (const rtl::Exception& e) {
+            EXPECT_NE(e.Message.find(path), std::string::npos) << e.Message;
+            EXPECT_EQ(e.Message.find(kRolePassword), std::string::npos) << e.Message;
         }
     }
 }
