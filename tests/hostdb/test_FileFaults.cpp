@@ -1,7 +1,9 @@
 // Host database files under faults: a creation killed or out of room leaves nothing under the
 // real name, and every file the programs cannot use fails with its own message naming it.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,12 +32,22 @@ protected:
         std::string err;
     };
 
-    // notas-sql in a child with its settings here; `limit` bytes caps the size of any file it writes.
-    pid_t Start(const std::vector<std::string>& args, rlim_t limit = RLIM_INFINITY) {
-        const std::string settings = WriteSettings();
+    // Exit status of a child that could not give up the superuser's right to ignore file modes.
+    static constexpr int kNoDrop = 77;
+
+    // notas-sql in a child with its settings here (or `settings`); `limit` bytes caps the size of
+    // any file it writes; `asOwner` makes a superuser child obey file modes as any owner would.
+    pid_t Start(const std::vector<std::string>& args, rlim_t limit = RLIM_INFINITY, bool asOwner = false,
+                std::string settings = "") {
+        if (settings.empty())
+            settings = WriteSettings();
         const std::string err = Dir() + "/stderr";
         pid_t pid = ::fork();
         if (pid == 0) {
+            if (asOwner && ::geteuid() == 0 &&
+                (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
+                 ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0))
+                ::_exit(kNoDrop);
             ::setenv("NOTAS_CONFIG", settings.c_str(), 1);
             if (limit != RLIM_INFINITY) {
                 ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
@@ -188,15 +200,28 @@ TEST_F(FileFaults, ADatabaseFromBeforeTheMarkerOpensWhenItHoldsData) {
     EXPECT_EQ(Value(*conn, "SELECT COUNT(*) FROM DURNA.HOSTDB_BASE WHERE COMPLETA = 1").AsInteger(), 1);
 }
 
-TEST_F(FileFaults, AReadOnlyDatabaseSaysSo) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes any file";
+TEST_F(FileFaults, AReadOnlyDatabaseOrUnreadableSettingsSaySoAndKeepTheFiles) {
     const std::string db = Dir() + "/leitura.db";
     fs::copy_file(Path(), db);
     fs::permissions(db, fs::perms::owner_read);
-    Result r = Wait(Start({db, "INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)"}));
+    Result r =
+        Wait(Start({db, "INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)"}, RLIM_INFINITY, true));
+    if (r.code == kNoDrop)
+        GTEST_SKIP() << "the superuser here cannot give up ignoring file modes";
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("The host database " + db + " is read-only"), std::string::npos) << r.err;
+
+    // Settings the owner may not read are an error, never replaced by a file with a new password.
+    const std::string settings = WriteSettings("fechado.ini", "[Geral]\nIdioma=2\n");
+    fs::permissions(settings, fs::perms::owner_write);
+    r = Wait(Start({"--create", Dir() + "/novo.db"}, RLIM_INFINITY, true, settings));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Unable to read " + settings), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(Dir() + "/novo.db"));
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+    std::stringstream kept;
+    kept << std::ifstream(settings).rdbuf();
+    EXPECT_EQ(kept.str(), "[Geral]\nIdioma=2\n");
 }
 
 TEST_F(FileFaults, ADatabaseArgumentIsAPathNeverAUri) {
