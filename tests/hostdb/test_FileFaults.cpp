@@ -210,6 +210,17 @@ TEST_F(FileFaults, AReadOnlyDatabaseOrUnreadableSettingsSaySoAndKeepTheFiles) {
         GTEST_SKIP() << "the superuser here cannot give up ignoring file modes";
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("The host database " + db + " is read-only"), std::string::npos) << r.err;
+    // A writable file in a folder that is not: no journal can be made beside it.
+    const std::string folder = Dir() + "/fechada";
+    fs::create_directory(folder);
+    fs::copy_file(Path(), folder + "/banco.db");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    r = Wait(Start({folder + "/banco.db", "INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)"},
+                   RLIM_INFINITY, true));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("The host database " + folder + "/banco.db is read-only"), std::string::npos)
+        << r.err;
 
     // Settings the owner may not read are an error, never replaced by a file with a new password.
     const std::string settings = WriteSettings("fechado.ini", "[Geral]\nIdioma=2\n");
