@@ -27,10 +27,16 @@ Decimal ToDecimal(double v, int significant = DoubleDigits); // v finite
 double ToDouble(const Decimal& d);
 // Keeps `decimals` places after the point (negative: rounds to tens, hundreds, …).
 void RoundAt(Decimal& d, int decimals, HalfMode mode);
+// Drops every digit past `decimals` places after the point.
+void TruncateAt(Decimal& d, int decimals);
 // Keeps `significant` digits.
 void RoundSignificant(Decimal& d, int significant, HalfMode mode);
 // The integer digits ("" for zero) and `count` fraction digits, zero padded.
 std::string IntegerDigits(const Decimal& d);
 std::string FractionDigits(const Decimal& d, int count);
+
+// The double nearest to v's 15-digit decimal reading: what a decimal number
+// type would hold after an operation (0.1 + 0.2 gives the double of 0.3).
+double DecimalValue(double v);
 
 } // namespace rtl::detail

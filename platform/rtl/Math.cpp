@@ -91,6 +91,24 @@ void RoundAt(Decimal& d, int decimals, HalfMode mode) {
     roundDigits(d, d.exponent + decimals, mode);
 }
 
+void TruncateAt(Decimal& d, int decimals) {
+    int keep = d.exponent + decimals;
+    if (d.IsZero() || keep >= static_cast<int>(d.digits.size()))
+        return;
+    d.digits.resize(static_cast<size_t>(std::max(keep, 0)));
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d.negative = false;
+}
+
+double DecimalValue(double v) {
+    // whole numbers a double holds exactly need no decimal reading
+    if (!std::isfinite(v) || (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0))
+        return v;
+    return ToDouble(ToDecimal(v));
+}
+
 void RoundSignificant(Decimal& d, int significant, HalfMode mode) {
     roundDigits(d, significant, mode);
 }

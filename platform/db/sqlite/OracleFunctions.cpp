@@ -12,6 +12,7 @@
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Values.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Decimal.h"
 
 namespace db::sqlite {
 
@@ -197,32 +198,22 @@ std::string LowerText(const std::string& s) {
 
 // ---------------------------------------------------------------- numbers
 
+// Both work on the value's decimal digits, so an amount of any size moves
+// only where its written digits say it should.
 double RoundHalfAway(double v, int digits) {
-    if (!std::isfinite(v))
+    if (!std::isfinite(v) || v == 0)
         return v;
-    if (digits > 15)
-        return v;
-    double p = std::pow(10.0, digits);
-    double r = v * p;
-    double fl = std::floor(r);
-    double diff = r - fl;
-    double res;
-    if (std::fabs(diff - 0.5) < 1e-9 * std::max(1.0, std::fabs(r)))
-        res = r >= 0 ? fl + 1 : fl; // a half: away from zero
-    else
-        res = std::round(r);
-    return res / p;
+    rtl::detail::Decimal d = rtl::detail::ToDecimal(v);
+    rtl::detail::RoundAt(d, digits, rtl::detail::HalfMode::AwayFromZero);
+    return rtl::detail::ToDouble(d);
 }
 
 double TruncDigits(double v, int digits) {
-    if (!std::isfinite(v) || digits > 15)
+    if (!std::isfinite(v) || v == 0)
         return v;
-    double p = std::pow(10.0, digits);
-    double r = v * p;
-    double t = std::trunc(r);
-    if (std::fabs(r - (t + (r >= 0 ? 1 : -1))) < 1e-9 * std::max(1.0, std::fabs(r)))
-        t += r >= 0 ? 1 : -1;
-    return t / p;
+    rtl::detail::Decimal d = rtl::detail::ToDecimal(v);
+    rtl::detail::TruncateAt(d, digits);
+    return rtl::detail::ToDouble(d);
 }
 
 std::string NumberText(double v, const Nls& nls) {
@@ -284,17 +275,13 @@ std::string FormatNumber(double v, const std::string& maskIn, const Nls& nls) {
             ++intDigits;
     if (decimals > 40 || intDigits > 40)
         throw EngineError(1481, ErrorText(1481, "invalid number format model"));
-    bool neg = v < 0;
-    double a = RoundHalfAway(std::fabs(v), decimals);
-    if (!std::isfinite(a) || a >= 1e40)
+    if (!std::isfinite(v))
         return std::string(mask.size() + 1, '#');
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, a);
-    std::string digits = buf;
-    std::string ip = digits.substr(0, digits.find('.'));
-    std::string dp = decimals ? digits.substr(digits.find('.') + 1) : std::string();
-    if (ip == "0")
-        ip.clear();
+    rtl::detail::Decimal rounded = rtl::detail::ToDecimal(std::fabs(v));
+    rtl::detail::RoundAt(rounded, decimals, rtl::detail::HalfMode::AwayFromZero);
+    bool neg = v < 0;
+    std::string ip = rtl::detail::IntegerDigits(rounded);
+    std::string dp = rtl::detail::FractionDigits(rounded, decimals);
     if (static_cast<int>(ip.size()) > intDigits) {
         std::string hashes(mask.size() + 1 + (fm ? 0 : 0), '#');
         return hashes;
@@ -903,6 +890,39 @@ void FnConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     ResultText(ctx, r);
 }
 
+// Arithmetic as Oracle's NUMBER does it: text operands convert (ORA-01722
+// when they are not numbers), whole numbers stay exact, and a fractional
+// result is the decimal one (0.1 + 0.2 is 0.3).
+void ResultDecimal(sqlite3_context* ctx, double d) {
+    ResultNumber(ctx, rtl::detail::DecimalValue(d));
+}
+
+template <char Op> void FnArith(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]) || IsNull(argv[1]))
+        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        int64_t a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]), r;
+        bool over = Op == '+'   ? __builtin_add_overflow(a, b, &r)
+                    : Op == '-' ? __builtin_sub_overflow(a, b, &r)
+                                : __builtin_mul_overflow(a, b, &r);
+        if (!over)
+            return sqlite3_result_int64(ctx, r);
+    }
+    double a = Number(ctx, argv[0]), b = Number(ctx, argv[1]);
+    if (Op == '*')
+        return ResultDecimal(ctx, a * b);
+    // a sum is exact to the last of the 15 digits of its larger operand, so
+    // 100.1 - 100 is 0.1, not the binary difference
+    double r = Op == '+' ? a + b : a - b;
+    double big = std::max(std::fabs(a), std::fabs(b));
+    if (!std::isfinite(r) || r == 0 || big == 0)
+        return ResultNumber(ctx, r);
+    rtl::detail::Decimal d = rtl::detail::ToDecimal(r);
+    rtl::detail::RoundAt(d, rtl::detail::DoubleDigits - rtl::detail::ToDecimal(big, 1).exponent,
+                         rtl::detail::HalfMode::Even);
+    ResultNumber(ctx, rtl::detail::ToDouble(d));
+}
+
 void FnDiv(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNull(argv[0]) || IsNull(argv[1]))
         return sqlite3_result_null(ctx);
@@ -916,7 +936,14 @@ void FnDiv(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double a = Number(ctx, argv[0]), b = Number(ctx, argv[1]);
     if (b == 0)
         throw DivisorIsZero();
-    sqlite3_result_double(ctx, a / b);
+    ResultDecimal(ctx, a / b);
+}
+
+// The decimal reading of an aggregate's sum or mean.
+void FnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT)
+        return ResultDecimal(ctx, sqlite3_value_double(argv[0]));
+    sqlite3_result_value(ctx, argv[0]);
 }
 
 void FnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -1445,6 +1472,10 @@ void RegisterOracleFunctions(sqlite3* db, SessionState* state) {
     static const FnDef defs[] = {
         {"ORA_CONCAT", -1, Guarded<FnConcat>, false},
         {"ORA_DIV", 2, Guarded<FnDiv>, true},
+        {"ORA_ADD", 2, Guarded<FnArith<'+'>>, true},
+        {"ORA_SUB", 2, Guarded<FnArith<'-'>>, true},
+        {"ORA_MUL", 2, Guarded<FnArith<'*'>>, true},
+        {"ORA_DECIMAL", 1, Guarded<FnDecimal>, true},
         {"ORA_TO_CHAR", -1, Guarded<FnToChar>, false},
         {"ORA_TO_NUMBER", -1, Guarded<FnToNumber>, false},
         {"ORA_TO_DATE", -1, Guarded<FnToDate>, false},

@@ -934,6 +934,7 @@ private:
                 std::string op = t.text;
                 ++pos_;
                 Expr r = Multiplicative();
+                bool dates = IsDateType(acc.type) || IsDateType(r.type);
                 std::string type;
                 if (IsDateType(acc.type) && op == "-" && IsDateType(r.type))
                     type = "NUMBER";
@@ -941,7 +942,11 @@ private:
                     type = "DATE";
                 else
                     type = "NUMBER";
-                acc = Expr{"(" + acc.sql + " " + op + " " + r.sql + ")", type};
+                // day arithmetic stays SQLite's; numbers add as decimals
+                acc = dates ? Expr{"(" + acc.sql + " " + op + " " + r.sql + ")", type}
+                            : Expr{std::string(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + acc.sql + ", " + r.sql +
+                                       ")",
+                                   type};
                 continue;
             }
             break;
@@ -955,7 +960,7 @@ private:
         for (;;) {
             if (Accept("*")) {
                 Expr r = Unary();
-                acc = Expr{"(" + acc.sql + " * " + r.sql + ")", "NUMBER"};
+                acc = Expr{"ORA_MUL(" + acc.sql + ", " + r.sql + ")", "NUMBER"};
             } else if (Accept("/")) {
                 // SQLite divides integers as integers and answers Null for x/0.
                 Expr r = Unary();
@@ -1221,6 +1226,8 @@ private:
             throw Unsupported(Peek().text);
         if (Accept("OVER"))
             out.sql += " OVER " + OverClause();
+        if (name == "SUM" || name == "AVG")
+            out.sql = "ORA_DECIMAL(" + out.sql + ")";
         return true;
     }
 

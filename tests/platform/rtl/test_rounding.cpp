@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Math.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/RoundingTable.h"
 
 using namespace rtl;
 
@@ -41,6 +42,25 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{1250, 2, 1200, 1300}, RoundCase{1350, 2, 1400, 1400}, RoundCase{0, -2, 0, 0},
         // Finer than a double's 15 digits: unchanged.
         RoundCase{123456789012345678.0, -2, 123456789012345678.0, 123456789012345678.0}));
+
+// Every magnitude an amount reaches rounds on its written digits: no cent
+// moves on the way from 0.005 to 9,999,999,999,999.99.
+TEST(Rounding, TheDecimalTableHoldsAtEveryMagnitude) {
+    const char saved = FormatSettings.DecimalSeparator;
+    FormatSettings.DecimalSeparator = '.';
+    for (const auto& c : testsupport::RoundingTable()) {
+        double v = std::strtod(c.value.c_str(), nullptr);
+        SCOPED_TRACE(c.value + " at " + std::to_string(c.decimals));
+        EXPECT_EQ(RoundTo(v, -c.decimals), std::strtod(c.halfEven.c_str(), nullptr));
+        EXPECT_EQ(SimpleRoundTo(v, -c.decimals), std::strtod(c.halfAway.c_str(), nullptr));
+        std::string mask = c.decimals ? "0." + std::string(static_cast<size_t>(c.decimals), '0') : "0";
+        std::string shown = c.halfAway;
+        if (size_t dot = shown.find('.'); c.decimals && dot == std::string::npos)
+            shown += "." + std::string(static_cast<size_t>(c.decimals), '0');
+        EXPECT_EQ(FormatFloat(mask, v), shown);
+    }
+    FormatSettings.DecimalSeparator = saved;
+}
 
 TEST(Round, IsHalfEvenOnTheDecimalValue) {
     EXPECT_EQ(Round(2.5), 2);

@@ -11,6 +11,7 @@
 
 #include "platform/db/sqlite/Driver.h"
 #include "platform/rtl/DateUtils.h"
+#include "tests/support/RoundingTable.h"
 
 using db::sqlite::Connection;
 using db::sqlite::EngineError;
@@ -570,6 +571,31 @@ TEST(DriverFile, KilledProcessLeavesTheFileAsBefore) {
             << (hardKill ? "killed" : "exited");
     }
     std::filesystem::remove_all(dir);
+}
+
+// ROUND, TRUNC and number masks on the decimal value at every magnitude.
+TEST(Numbers, RoundTruncAndMasksHoldTheDecimalTable) {
+    auto conn = Connection::Open(":memory:");
+    auto st = conn->Prepare("SELECT ROUND(:v, :d), TRUNC(:v, :d), TO_CHAR(:v, :mask) FROM DUAL");
+    for (const auto& c : testsupport::RoundingTable()) {
+        SCOPED_TRACE(c.value + " at " + std::to_string(c.decimals));
+        std::string mask =
+            "FM9999999999999990" +
+            (c.decimals ? "." + std::string(static_cast<size_t>(c.decimals), '0') : std::string());
+        st->Bind("V", std::strtod(c.value.c_str(), nullptr));
+        st->Bind("D", c.decimals);
+        st->Bind("MASK", mask);
+        ASSERT_TRUE(st->Step());
+        EXPECT_EQ(st->Value(0).AsFloat(), std::strtod(c.halfAway.c_str(), nullptr));
+        EXPECT_EQ(st->Value(1).AsFloat(), std::strtod(c.truncated.c_str(), nullptr));
+        std::string shown = c.halfAway;
+        if (c.decimals && shown.find('.') == std::string::npos)
+            shown += "." + std::string(static_cast<size_t>(c.decimals), '0');
+        if (c.value[0] == '-' && shown[0] != '-')
+            shown = "-" + shown; // Oracle keeps the sign of a value that rounds to zero
+        EXPECT_EQ(st->Value(2).AsString(), shown);
+        st->Reset();
+    }
 }
 
 } // namespace
