@@ -14,6 +14,7 @@
 #include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Math.h"
 
 namespace hostdb {
 
@@ -474,10 +475,11 @@ public:
         int modelo = eletronica ? 1 : (categoria == kCatGado ? 3 : (indice % 2 ? 2 : 5));
 
         double produtos = rnd_.Amount(150, 48000);
-        double ipi = rnd_.Chance(30) ? produtos * 0.05 : 0;
+        // money is kept in cents, as the NUMBER(15,2) columns hold it
+        double ipi = rnd_.Chance(30) ? rtl::SimpleRoundTo(produtos * 0.05, -2) : 0;
         double frete = rnd_.Chance(40) ? rnd_.Amount(50, 1800) : 0;
         double desconto = rnd_.Chance(20) ? rnd_.Amount(5, 300) : 0;
-        double total = produtos + ipi + frete - desconto;
+        double total = rtl::SimpleRoundTo(produtos + ipi + frete - desconto, -2);
 
         Variant idNfe, chave;
         if (eletronica) {

@@ -23,15 +23,15 @@ protected:
 };
 
 TEST_F(GerenciadorEdocTest, LerMensageiroPorEmpresa) {
-    Db().Execute("INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (3, ' M')");
-    const std::pair<int, std::string> casos[] = {{1, "M"}, {2, "m"}, {3, " M"}, {0, ""}, {99, ""}};
+    Db().Execute("INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (3, 'N')");
+    const std::pair<int, std::string> casos[] = {{1, "M"}, {2, "m"}, {3, "N"}, {0, ""}, {99, ""}};
     for (const auto& [empresa, esperado] : casos)
         EXPECT_EQ(lerMensageiro(empresa), esperado) << empresa;
 }
 
 TEST_F(GerenciadorEdocTest, SomenteMMaiusculoEscolheOServidor) {
     Db().Execute("INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO,"
-                 " SENHA_CERTIFICADO) VALUES (3, ' M', '/certificados/gama.pfx', 'segredo')");
+                 " SENHA_CERTIFICADO) VALUES (3, 'N', '/certificados/gama.pfx', 'segredo')");
     std::vector<std::string> criados;
     RegistraGerenciadorEdoc(true, [&](int32_t) -> IImplementsEdoc* {
         criados.push_back("servidor");

@@ -606,6 +606,23 @@ std::string Core::SessionUser() {
     return User();
 }
 
+std::vector<ConstraintInfo> Core::Constraints(const std::string& table) {
+    std::vector<ConstraintInfo> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(
+            db_,
+            "SELECT NAME, TABLE_NAME, COLUMNS, KIND, INDEX_NAME FROM \"ORA$CONSTRAINTS\" WHERE "
+            "TABLE_NAME = ?1 OR (KIND = 'R' AND INDEX_NAME = ?1)",
+            -1, &st, nullptr) != SQLITE_OK)
+        Fail();
+    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.push_back(
+            {ColumnText(st, 0), ColumnText(st, 1), ColumnText(st, 2), ColumnText(st, 3), ColumnText(st, 4)});
+    sqlite3_finalize(st);
+    return out;
+}
+
 void Core::Invalidate() {
     ++generation_;
     columns_.clear();

@@ -42,6 +42,7 @@ public:
     std::string ColumnType(const std::string& table, const std::string& column) override;
     std::vector<std::string> ColumnNames(const std::string& table) override;
     std::string SessionUser() override;
+    std::vector<ConstraintInfo> Constraints(const std::string& table) override;
 
     std::shared_ptr<const Compiled> Compile(const std::string& oracleSql);
 

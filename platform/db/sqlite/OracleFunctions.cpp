@@ -939,6 +939,50 @@ void FnDiv(sqlite3_context* ctx, int, sqlite3_value** argv) {
     ResultDecimal(ctx, a / b);
 }
 
+// A value stored into NUMBER(precision, scale): rounded to the scale, refused
+// when its whole part needs more digits than the precision leaves.
+void FnStoreNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    int precision = static_cast<int>(sqlite3_value_int64(argv[1]));
+    int scale = static_cast<int>(sqlite3_value_int64(argv[2]));
+    const auto tooLarge = [] {
+        return EngineError(1438,
+                           ErrorText(1438, "value larger than specified precision allowed for this column"));
+    };
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && scale >= 0) {
+        // a whole number needs no rounding, only room for its digits
+        int64_t v = sqlite3_value_int64(argv[0]);
+        int digits = 0;
+        for (uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); m; m /= 10)
+            ++digits;
+        if (digits > precision - scale)
+            throw tooLarge();
+        return sqlite3_result_int64(ctx, v);
+    }
+    rtl::detail::Decimal d = rtl::detail::ToDecimal(Number(ctx, argv[0]));
+    rtl::detail::RoundAt(d, scale, rtl::detail::HalfMode::AwayFromZero);
+    if (!d.IsZero() && d.exponent > precision - scale)
+        throw tooLarge();
+    ResultNumber(ctx, rtl::detail::ToDouble(d));
+}
+
+// A text stored into VARCHAR2(n): at most n characters.
+void FnStoreText(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0]))
+        return sqlite3_result_null(ctx);
+    std::string s = AsText(ctx, argv[0]);
+    size_t max = static_cast<size_t>(sqlite3_value_int64(argv[1]));
+    size_t n = s.size() <= max ? s.size() : CharLength(s);
+    if (n > max)
+        throw EngineError(12899, ErrorText(12899, "value too large for column " + Text(argv[2]) +
+                                                      " (actual: " + std::to_string(n) +
+                                                      ", maximum: " + std::to_string(max) + ")"));
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT)
+        return sqlite3_result_value(ctx, argv[0]);
+    ResultText(ctx, s);
+}
+
 // The decimal reading of an aggregate's sum or mean.
 void FnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT)
@@ -1476,6 +1520,8 @@ void RegisterOracleFunctions(sqlite3* db, SessionState* state) {
         {"ORA_SUB", 2, Guarded<FnArith<'-'>>, true},
         {"ORA_MUL", 2, Guarded<FnArith<'*'>>, true},
         {"ORA_DECIMAL", 1, Guarded<FnDecimal>, true},
+        {"ORA_STORE_NUMBER", 3, Guarded<FnStoreNumber>, true},
+        {"ORA_STORE_TEXT", 3, Guarded<FnStoreText>, true},
         {"ORA_TO_CHAR", -1, Guarded<FnToChar>, false},
         {"ORA_TO_NUMBER", -1, Guarded<FnToNumber>, false},
         {"ORA_TO_DATE", -1, Guarded<FnToDate>, false},

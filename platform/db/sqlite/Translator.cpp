@@ -43,6 +43,11 @@ struct Expr {
     std::string column; // set when the expression is a plain column reference
 };
 
+// A column a value is stored into.
+struct StoreTarget {
+    std::string table, column;
+};
+
 struct Scope {
     std::map<std::string, std::string> aliases; // alias or table name -> SQLite table
     std::set<std::string> byName;               // aliases that are the table's own name
@@ -198,7 +203,7 @@ private:
     bool topAligned_ = false;
     int depth_ = 0;
     Scope lastScope_;                    // the scope of the select just read
-    std::vector<std::string> intoTypes_; // for the next SelectStmt: see Insert
+    std::vector<StoreTarget> intoTypes_; // for the next SelectStmt: see Insert
 
     struct DepthGuard {
         explicit DepthGuard(int& d) : d_(d) {
@@ -315,7 +320,7 @@ private:
         bool top = top_;
         top_ = false;
         // the column types an INSERT stores this select's rows into
-        std::vector<std::string> into;
+        std::vector<StoreTarget> into;
         into.swap(intoTypes_);
         std::string out;
         if (Accept("WITH")) {
@@ -400,7 +405,7 @@ private:
         return out;
     }
 
-    std::string Member(bool top, const std::vector<std::string>& into) {
+    std::string Member(bool top, const std::vector<StoreTarget>& into) {
         if (Peek().Is("(")) {
             ++pos_;
             intoTypes_ = into;
@@ -412,7 +417,7 @@ private:
         return SelectCore(top, into);
     }
 
-    std::string SelectCore(bool top, const std::vector<std::string>& into) {
+    std::string SelectCore(bool top, const std::vector<StoreTarget>& into) {
         Expect("SELECT");
         std::string out = "SELECT ";
         if (Accept("DISTINCT") || Accept("UNIQUE"))
@@ -465,7 +470,7 @@ private:
         return out + items + rest;
     }
 
-    std::string SelectItems(bool top, size_t stopAt, const std::vector<std::string>& into) {
+    std::string SelectItems(bool top, size_t stopAt, const std::vector<StoreTarget>& into) {
         std::string out;
         bool aligned = true;
         std::vector<std::string> types;
@@ -509,7 +514,7 @@ private:
                     name += t_[k].kind == Tok::Ident || t_[k].kind == Tok::Op ? t_[k].text : t_[k].raw;
             }
             size_t k = types.size();
-            out += (aligned && k < into.size() ? Convert(e, into[k]) : e.sql) + " AS " + QuoteIdent(name);
+            out += (aligned && k < into.size() ? Store(e, into[k]) : e.sql) + " AS " + QuoteIdent(name);
             types.push_back(e.type);
         } while (Accept(","));
         if (pos_ != stopAt && Peek().kind != Tok::End)
@@ -713,16 +718,14 @@ private:
             std::vector<std::string> vals;
             do {
                 Expr v = Expression();
-                vals.push_back(vals.size() < cols.size()
-                                   ? Convert(v, cat_.ColumnType(internal, cols[vals.size()]))
-                                   : v.sql);
+                vals.push_back(vals.size() < cols.size() ? Store(v, {internal, cols[vals.size()]}) : v.sql);
             } while (Accept(","));
             out += " VALUES (" + Join(vals, ", ") + ")";
             Expect(")");
         } else {
             // the selected values are converted as VALUES are
             for (const auto& c : cols)
-                intoTypes_.push_back(cat_.ColumnType(internal, c));
+                intoTypes_.push_back({internal, c});
             out += " " + SelectStmt();
         }
         if (Peek().Is("RETURNING") || Peek().Is("RETURN"))
@@ -755,9 +758,8 @@ private:
             } else {
                 std::vector<std::string> parts = DottedName();
                 Expect("=");
-                std::string type = cat_.ColumnType(internal, parts.back());
                 Expr v = Expression();
-                out += QuoteIdent(parts.back()) + " = " + Convert(v, type);
+                out += QuoteIdent(parts.back()) + " = " + Store(v, {internal, parts.back()});
             }
         } while (Accept(","));
         if (Accept("WHERE"))
@@ -805,6 +807,39 @@ private:
         if (NumericColumn(type) && v.type.rfind("NUMBER", 0) != 0 && !IsDateType(v.type))
             return "ORA_TO_NUMBER(" + v.sql + ", NULL)";
         return v.sql;
+    }
+
+    // A value stored into a column takes its declared type: NUMBER(p,s)
+    // rounds to its scale and refuses what exceeds its precision (ORA-01438),
+    // VARCHAR2(n) refuses a longer text (ORA-12899).
+    std::string Store(const Expr& v, const StoreTarget& target) {
+        std::string type = cat_.ColumnType(target.table, target.column);
+        std::string sql = Convert(v, type);
+        if (v.nullLiteral)
+            return sql;
+        size_t open = type.find('(');
+        if (open == std::string::npos || type.back() != ')')
+            return sql;
+        std::string base = type.substr(0, open), args = type.substr(open + 1, type.size() - open - 2);
+        if (base == "NUMBER" || base == "DECIMAL" || base == "NUMERIC") {
+            size_t comma = args.find(',');
+            std::string precision = args.substr(0, comma),
+                        scale = comma == std::string::npos ? "0" : args.substr(comma + 1);
+            if (precision == "*")
+                precision = "38";
+            return "ORA_STORE_NUMBER(" + sql + ", " + std::to_string(std::atoi(precision.c_str())) + ", " +
+                   std::to_string(std::atoi(scale.c_str())) + ")";
+        }
+        if (base == "VARCHAR2" || base == "VARCHAR" || base == "NVARCHAR2" || base == "CHAR" ||
+            base == "NCHAR") {
+            size_t dot = target.table.find('.');
+            std::string path = dot == std::string::npos ? "\"" + target.table + "\""
+                                                        : "\"" + target.table.substr(0, dot) + "\".\"" +
+                                                              target.table.substr(dot + 1) + "\"";
+            return "ORA_STORE_TEXT(" + sql + ", " + std::to_string(std::atoi(args.c_str())) + ", " +
+                   QuoteString(path + ".\"" + target.column + "\"") + ")";
+        }
+        return sql;
     }
 
     // ---- expressions
@@ -1577,9 +1612,22 @@ private:
                 throw Unsupported("DROP " + what);
             std::string internal;
             std::string name = TableName(&internal);
-            if (Accept("CASCADE"))
-                Accept("CONSTRAINTS");
+            bool cascade = false;
+            if (Accept("CASCADE")) {
+                Expect("CONSTRAINTS");
+                cascade = true;
+            }
             Accept("PURGE");
+            if (what == "TABLE")
+                for (const auto& c : cat_.Constraints(internal)) {
+                    if (c.kind != "R")
+                        continue;
+                    if (c.table != internal && !cascade)
+                        throw EngineError(2449, ErrorText(2449, "unique/primary keys in table referenced by "
+                                                                "foreign keys"));
+                    DropForeignKey(r, c.name);
+                    r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE NAME = " + QuoteString(c.name));
+                }
             r.sql.push_back("DROP " + what + " " + name);
             if (what == "TABLE")
                 r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE TABLE_NAME = " +
@@ -1797,10 +1845,7 @@ private:
                 std::string n = cname.empty() ? Qualified(table, "SYS_C_" + c.name + "_CK") : cname;
                 c.checks += " CONSTRAINT " + QuoteIdent(n) + " CHECK (" + e.sql + ")";
             } else if (Accept("REFERENCES")) {
-                TableName();
-                if (Peek().Is("("))
-                    NameList();
-                OnDelete();
+                References(r, table, cname, {c.name});
             } else if (Accept("ENABLE") || Accept("DISABLE") || Accept("VALIDATE") || Accept("NOVALIDATE")) {
             } else if (Peek().Is("USING") && Peek(1).Is("INDEX")) {
                 pos_ += 2;
@@ -1812,14 +1857,105 @@ private:
         }
     }
 
-    void OnDelete() {
-        if (Accept("ON")) {
-            Expect("DELETE");
-            if (!Accept("CASCADE")) {
-                Expect("SET");
-                Expect("NULL");
-            }
+    // "" (refuse), "CASCADE" or "SET NULL"
+    std::string OnDelete() {
+        if (!Accept("ON"))
+            return {};
+        Expect("DELETE");
+        if (Accept("CASCADE"))
+            return "CASCADE";
+        Expect("SET");
+        Expect("NULL");
+        return "SET NULL";
+    }
+
+    // REFERENCES parent [(columns)] [ON DELETE ...] after the child's columns:
+    // triggers keep both sides as Oracle does (ORA-02291, ORA-02292).
+    void References(Translation& r, const std::string& child, std::string name,
+                    const std::vector<std::string>& cols) {
+        std::string parent;
+        TableName(&parent);
+        std::vector<std::string> keys;
+        if (Peek().Is("("))
+            keys = Names();
+        else
+            for (const auto& c : cat_.Constraints(parent))
+                if (c.kind == "P")
+                    for (size_t b = 0; b <= c.columns.size();) {
+                        size_t e = c.columns.find(',', b);
+                        keys.push_back(
+                            c.columns.substr(b, e == std::string::npos ? std::string::npos : e - b));
+                        b = e == std::string::npos ? c.columns.size() + 1 : e + 1;
+                    }
+        if (keys.empty())
+            throw EngineError(2268, ErrorText(2268, "referenced table does not have a primary key"));
+        if (keys.size() != cols.size())
+            throw EngineError(2256,
+                              ErrorText(2256, "number of referencing columns must match referenced columns"));
+        std::string action = OnDelete();
+        while (Accept("ENABLE") || Accept("DISABLE") || Accept("VALIDATE") || Accept("NOVALIDATE")) {
         }
+        if (name.empty()) {
+            size_t dot = child.find('.');
+            name = Qualified(child, "SYS_C_" + (dot == std::string::npos ? child : child.substr(dot + 1)) +
+                                        "_" + Join(cols, "_") + "_FK");
+        }
+        auto match = [&](const char* row, bool childSide) {
+            std::vector<std::string> parts;
+            for (size_t i = 0; i < cols.size(); ++i)
+                parts.push_back(childSide ? QuoteIdent(cols[i]) + " = " + row + "." + QuoteIdent(keys[i])
+                                          : QuoteIdent(keys[i]) + " = " + row + "." + QuoteIdent(cols[i]));
+            return Join(parts, " AND ");
+        };
+        std::vector<std::string> set, given, changed;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            set.push_back(QuoteIdent(cols[i]) + " = NULL");
+            given.push_back("NEW." + QuoteIdent(cols[i]) + " IS NOT NULL");
+            changed.push_back("OLD." + QuoteIdent(keys[i]) + " IS NOT NEW." + QuoteIdent(keys[i]));
+        }
+        auto raise = [&](int code, const char* why) {
+            return " BEGIN SELECT RAISE(ABORT, " +
+                   QuoteString(ErrorText(code, "integrity constraint (" + name + ") violated - " + why)) +
+                   "); END";
+        };
+        std::string c = QuoteIdent(child), p = QuoteIdent(parent);
+        std::string orphan = " FOR EACH ROW WHEN " + Join(given, " AND ") +
+                             " AND NOT EXISTS (SELECT 1 FROM " + p + " WHERE " + match("NEW", false) + ")" +
+                             raise(2291, "parent key not found");
+        std::string children = "EXISTS (SELECT 1 FROM " + c + " WHERE " + match("OLD", true) + ")";
+        std::vector<std::string> quotedCols, quotedKeys;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            quotedCols.push_back(QuoteIdent(cols[i]));
+            quotedKeys.push_back(QuoteIdent(keys[i]));
+        }
+        r.sql.push_back("CREATE TRIGGER " + QuoteIdent(ForeignKeyTrigger(name, 'I')) + " BEFORE INSERT ON " +
+                        c + orphan);
+        r.sql.push_back("CREATE TRIGGER " + QuoteIdent(ForeignKeyTrigger(name, 'U')) + " BEFORE UPDATE OF " +
+                        Join(quotedCols, ", ") + " ON " + c + orphan);
+        if (action.empty())
+            r.sql.push_back("CREATE TRIGGER " + QuoteIdent(ForeignKeyTrigger(name, 'D')) +
+                            " BEFORE DELETE ON " + p + " FOR EACH ROW WHEN " + children +
+                            raise(2292, "child record found"));
+        else
+            r.sql.push_back(
+                "CREATE TRIGGER " + QuoteIdent(ForeignKeyTrigger(name, 'D')) + " AFTER DELETE ON " + p +
+                " FOR EACH ROW BEGIN " +
+                (action == "CASCADE" ? "DELETE FROM " + c : "UPDATE " + c + " SET " + Join(set, ", ")) +
+                " WHERE " + match("OLD", true) + "; END");
+        r.sql.push_back("CREATE TRIGGER " + QuoteIdent(ForeignKeyTrigger(name, 'P')) + " BEFORE UPDATE OF " +
+                        Join(quotedKeys, ", ") + " ON " + p + " FOR EACH ROW WHEN (" + Join(changed, " OR ") +
+                        ") AND " + children + raise(2292, "child record found"));
+        r.sql.push_back(ConstraintRow(name, child, Join(cols, ","), "R", parent));
+    }
+
+    static std::string ForeignKeyTrigger(const std::string& name, char which) {
+        return "ORA$FK$" + name + "$" + which;
+    }
+
+    // The triggers of a foreign key go with it.
+    static void DropForeignKey(Translation& r, const std::string& name) {
+        for (char which : {'I', 'U', 'D', 'P'})
+            r.sql.push_back("DROP TRIGGER IF EXISTS " + QuoteIdent(ForeignKeyTrigger(name, which)));
     }
 
     void CreateTable(Translation& r) {
@@ -1860,14 +1996,9 @@ private:
                 }
             } else if (Accept("FOREIGN")) {
                 Expect("KEY");
-                NameList();
+                std::vector<std::string> names = Names();
                 Expect("REFERENCES");
-                TableName();
-                if (Peek().Is("("))
-                    NameList();
-                OnDelete();
-                while (Accept("ENABLE") || Accept("DISABLE") || Accept("VALIDATE") || Accept("NOVALIDATE")) {
-                }
+                References(r, internal, cname, names);
             } else if (Accept("CHECK")) {
                 Expect("(");
                 Expr e = Expression();
@@ -1951,15 +2082,9 @@ private:
                     }
                 } else if (Accept("FOREIGN")) {
                     Expect("KEY");
-                    NameList();
+                    std::vector<std::string> names = Names();
                     Expect("REFERENCES");
-                    TableName();
-                    if (Peek().Is("("))
-                        NameList();
-                    OnDelete();
-                    while (Accept("ENABLE") || Accept("DISABLE") || Accept("VALIDATE") ||
-                           Accept("NOVALIDATE")) {
-                    }
+                    References(r, internal, cname, names);
                 } else if (Peek().Is("CHECK")) {
                     throw Unsupported("ALTER TABLE ADD CHECK");
                 } else {
@@ -1987,6 +2112,7 @@ private:
         } else if (Accept("DROP")) {
             if (Accept("CONSTRAINT")) {
                 std::string cname = Qualified(internal, Word());
+                DropForeignKey(r, cname);
                 r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE NAME = " + QuoteString(cname));
             } else {
                 Accept("COLUMN");

@@ -12,6 +12,12 @@
 
 namespace db::sqlite {
 
+// A row of the driver's constraint catalog. A foreign key ("R") names the
+// table it references in `index`.
+struct ConstraintInfo {
+    std::string name, table, columns, kind, index;
+};
+
 // What the translation asks of the database it translates for.
 class Catalog {
 public:
@@ -23,6 +29,8 @@ public:
     // Columns of a table in their order.
     virtual std::vector<std::string> ColumnNames(const std::string& table) = 0;
     virtual std::string SessionUser() = 0;
+    // The constraints of a table, and the foreign keys that reference it.
+    virtual std::vector<ConstraintInfo> Constraints(const std::string& table) = 0;
 };
 
 // Statements the connection carries out itself rather than through SQLite.
