@@ -842,6 +842,36 @@ private:
         return sql;
     }
 
+    static bool TextType(const std::string& t) {
+        return t.rfind("VARCHAR", 0) == 0 || t.rfind("CHAR", 0) == 0 || t.rfind("NVARCHAR", 0) == 0 ||
+               t.rfind("NCHAR", 0) == 0 || t.rfind("CLOB", 0) == 0;
+    }
+
+    // Both sides of a comparison as Oracle converts them: text against a
+    // number reads as a number (ORA-01722 when it is not one), a text
+    // literal against a date as a date.
+    std::pair<std::string, std::string> Operands(const Expr& l, const Expr& r) {
+        std::string ls = Coerce(l, r.type), rs = Coerce(r, l.type);
+        if (TextType(l.type) && NumericColumn(r.type))
+            ls = "ORA_TO_NUMBER(" + l.sql + ", NULL)";
+        else if (NumericColumn(l.type) && TextType(r.type))
+            rs = "ORA_TO_NUMBER(" + r.sql + ", NULL)";
+        return {ls, rs};
+    }
+
+    // A value converted to a type, as DECODE converts its searches and results.
+    std::string ToType(const Expr& v, const std::string& type) {
+        if (v.nullLiteral || type.empty() || v.type.empty())
+            return v.sql;
+        if (NumericColumn(type) && !NumericColumn(v.type) && !IsDateType(v.type))
+            return "ORA_TO_NUMBER(" + v.sql + ", NULL)";
+        if (TextType(type) && !TextType(v.type))
+            return "ORA_TO_CHAR(" + v.sql + ", NULL, " + (IsDateType(v.type) ? "1" : "0") + ", NULL)";
+        if (IsDateType(type) && !IsDateType(v.type))
+            return "ORA_TO_DATE(" + v.sql + ", NULL)";
+        return v.sql;
+    }
+
     // ---- expressions
     Expr Expression() { return Or(); }
 
@@ -892,7 +922,7 @@ private:
                 if (Peek().Is("ANY") || Peek().Is("ALL") || Peek().Is("SOME"))
                     throw Unsupported(Peek().text + " comparison");
                 Expr r = Additive();
-                std::string ls = Coerce(l, r.type), rs = Coerce(r, l.type);
+                auto [ls, rs] = Operands(l, r);
                 return Expr{ls + " " + op + " " + rs, "NUMBER"};
             }
         }
@@ -910,24 +940,30 @@ private:
         }
         if (Accept("IN")) {
             Expect("(");
-            std::string inner;
+            std::string inner, left = l.sql;
             if (Peek().Is("SELECT") || Peek().Is("WITH"))
                 inner = SelectStmt();
             else {
                 bool first = true;
                 do {
-                    inner += (first ? "" : ", ") + Coerce(Additive(), l.type);
+                    Expr item = Additive();
+                    auto [ls, rs] = Operands(l, item);
+                    if (ls != l.sql)
+                        left = ls;
+                    inner += (first ? "" : ", ") + rs;
                     first = false;
                 } while (Accept(","));
             }
             Expect(")");
-            return Expr{l.sql + n + " IN (" + inner + ")", "NUMBER"};
+            return Expr{left + n + " IN (" + inner + ")", "NUMBER"};
         }
         if (Accept("BETWEEN")) {
             Expr a = Additive();
             Expect("AND");
             Expr b = Additive();
-            return Expr{l.sql + n + " BETWEEN " + Coerce(a, l.type) + " AND " + Coerce(b, l.type), "NUMBER"};
+            auto [la, ra] = Operands(l, a);
+            auto [lb, rb] = Operands(l, b);
+            return Expr{(la != l.sql ? la : lb) + n + " BETWEEN " + ra + " AND " + rb, "NUMBER"};
         }
         if (neg) {
             pos_ = save;
@@ -1231,15 +1267,23 @@ private:
                 Expr{"CASE WHEN " + a[0].sql + " IS NOT NULL THEN " + a[1].sql + " ELSE " + a[2].sql + " END",
                      a[1].type.empty() ? a[2].type : a[1].type};
         } else if (name == "DECODE") {
+            // Oracle compares in the type of the first search and answers in
+            // the type of the first result (text when that is Null).
+            const std::string& searchType = a[1].nullLiteral ? a[0].type : a[1].type;
+            const std::string resultType = a[2].nullLiteral ? std::string("VARCHAR2") : a[2].type;
+            std::string subject = ToType(a[0], searchType);
             std::string s = "CASE";
             size_t i = 1;
             for (; i + 1 < a.size(); i += 2)
-                s += " WHEN " + a[0].sql +
-                     (a[i].nullLiteral ? " IS NULL" : " IS " + Coerce(a[i], a[0].type)) + " THEN " +
-                     a[i + 1].sql;
+                s += " WHEN " + subject +
+                     (a[i].nullLiteral ? " IS NULL"
+                                       : " IS " + (a[i].stringLiteral && IsDateType(a[0].type)
+                                                       ? Coerce(a[i], a[0].type)
+                                                       : ToType(a[i], searchType))) +
+                     " THEN " + ToType(a[i + 1], resultType);
             if (i < a.size())
-                s += " ELSE " + a[i].sql;
-            out = Expr{s + " END", a[2].type};
+                s += " ELSE " + ToType(a[i], resultType);
+            out = Expr{s + " END", resultType};
         } else if (name == "TO_CHAR") {
             bool date = IsDateType(a[0].type);
             out = Expr{"ORA_TO_CHAR(" + a[0].sql + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ", " +
