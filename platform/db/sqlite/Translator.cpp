@@ -202,8 +202,12 @@ private:
     std::vector<std::string> topTypes_;
     bool topAligned_ = false;
     int depth_ = 0;
-    Scope lastScope_;                    // the scope of the select just read
-    std::vector<StoreTarget> intoTypes_; // for the next SelectStmt: see Insert
+    Scope lastScope_;                     // the scope of the select just read
+    std::string rownumLimit_;             // the row limit of the select just read (ROWNUM)
+    bool rownumColumn_ = false;           // ROWNUM reads as the row's number here
+    bool outerAllowed_ = false;           // (+) may mark a column here
+    std::vector<std::string> outerMarks_; // aliases of the columns marked (+)
+    std::vector<StoreTarget> intoTypes_;  // for the next SelectStmt: see Insert
 
     struct DepthGuard {
         explicit DepthGuard(int& d) : d_(d) {
@@ -344,23 +348,33 @@ private:
             } while (Accept(","));
             out += " ";
         }
-        out += Member(top, into);
+        std::string first = Member(top, into);
         // ORDER BY of a single select names its tables as the select does
         Scope scope = std::move(lastScope_);
+        std::string rownum;
+        rownum.swap(rownumLimit_);
         bool compound = false;
         for (;;) {
+            std::string op;
             if (Accept("UNION")) {
-                out += Accept("ALL") ? " UNION ALL " : " UNION ";
+                op = Accept("ALL") ? " UNION ALL " : " UNION ";
             } else if (Accept("INTERSECT")) {
-                out += " INTERSECT ";
+                op = " INTERSECT ";
             } else if (Accept("MINUS") || Accept("EXCEPT")) {
-                out += " EXCEPT ";
+                op = " EXCEPT ";
             } else {
                 break;
             }
+            if (!compound)
+                out += Limited(first, rownum);
             compound = true;
-            out += Member(false, into);
+            std::string member = Member(false, into);
+            std::string limit;
+            limit.swap(rownumLimit_);
+            out += op + Limited(member, limit);
         }
+        if (!compound)
+            out += first;
         if (Peek().Is("ORDER") && Peek(1).Is("BY")) {
             pos_ += 2;
             if (!compound)
@@ -399,10 +413,18 @@ private:
             else if (!Accept("NOWAIT") && Accept("SKIP"))
                 Expect("LOCKED");
         }
+        // ROWNUM limits a single select; with FETCH FIRST as well the smaller wins
+        if (!compound && !rownum.empty())
+            limit = limit.empty() ? rownum : "MIN(" + limit + ", " + rownum + ")";
         if (!limit.empty() || !offset.empty())
             out += " LIMIT " + (limit.empty() ? std::string("-1") : limit) +
                    (offset.empty() ? std::string() : " OFFSET " + offset);
         return out;
+    }
+
+    // A member of a compound select under its own ROWNUM limit.
+    static std::string Limited(const std::string& member, const std::string& limit) {
+        return limit.empty() ? member : "SELECT * FROM (" + member + " LIMIT " + limit + ")";
     }
 
     std::string Member(bool top, const std::vector<StoreTarget>& into) {
@@ -420,10 +442,13 @@ private:
     std::string SelectCore(bool top, const std::vector<StoreTarget>& into) {
         Expect("SELECT");
         std::string out = "SELECT ";
-        if (Accept("DISTINCT") || Accept("UNIQUE"))
+        bool distinct = false;
+        if (Accept("DISTINCT") || Accept("UNIQUE")) {
             out += "DISTINCT ";
-        else
+            distinct = true;
+        } else {
             Accept("ALL");
+        }
         size_t itemsAt = pos_;
         // Find the FROM of this level, so the select list is read knowing the aliases.
         int depth = 0;
@@ -445,10 +470,28 @@ private:
         scopes_.emplace_back();
         std::string rest;
         pos_ = i;
+        std::vector<FromPart> parts;
         if (Accept("FROM"))
-            rest += " FROM " + FromList();
+            parts = FromParts();
+        std::vector<Condition> conds;
+        std::string rownum;
         if (Accept("WHERE"))
-            rest += " WHERE " + Expression().sql;
+            conds = WhereConditions(rownum);
+        size_t whereEnd = pos_;
+        bool grouped = false;
+        if (!rownum.empty()) {
+            // look ahead for GROUP BY, ORDER BY, DISTINCT or an aggregate of this select
+            grouped = distinct || Peek().Is("GROUP") || Peek().Is("HAVING") || Peek().Is("ORDER");
+            for (size_t k = itemsAt; k < i && !grouped; ++k)
+                grouped = (t_[k].Is("COUNT") || t_[k].Is("SUM") || t_[k].Is("AVG") || t_[k].Is("MIN") ||
+                           t_[k].Is("MAX")) &&
+                          k + 1 < i && t_[k + 1].Is("(");
+        }
+        pos_ = whereEnd;
+        if (!parts.empty())
+            rest += FromAndWhere(std::move(parts), std::move(conds), rownum, grouped);
+        else if (!conds.empty())
+            throw SyntaxError("WHERE (expected FROM)");
         if (Peek().Is("CONNECT") || Peek().Is("START"))
             throw Unsupported("CONNECT BY");
         if (Peek().Is("GROUP") && Peek(1).Is("BY")) {
@@ -463,10 +506,14 @@ private:
             throw Unsupported(Peek().text);
         size_t endAt = pos_;
         pos_ = itemsAt;
+        bool savedRownum = rownumColumn_;
+        rownumColumn_ = true;
         std::string items = SelectItems(top, i, into);
+        rownumColumn_ = savedRownum;
         pos_ = endAt;
         lastScope_ = std::move(scopes_.back());
         scopes_.pop_back();
+        rownumLimit_ = rownum;
         return out + items + rest;
     }
 
@@ -654,11 +701,32 @@ private:
         return name + Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
     }
 
-    std::string FromList() {
-        std::string out = FromItem();
+    // One comma-separated part of a FROM list, with the names it brings.
+    struct FromPart {
+        std::string sql;
+        std::set<std::string> aliases;
+        bool joined = false; // has JOINs of its own
+        bool table = false;  // one table, not a subquery
+    };
+
+    std::vector<FromPart> FromParts() {
+        std::vector<FromPart> parts;
+        auto item = [&] {
+            std::set<std::string> before;
+            for (const auto& [a, t] : scopes_.back().aliases)
+                before.insert(a);
+            FromPart p;
+            p.table = !Peek().Is("(") && !(Peek().Is("TABLE") && Peek(1).Is("("));
+            p.sql = FromItem();
+            for (const auto& [a, t] : scopes_.back().aliases)
+                if (!before.count(a))
+                    p.aliases.insert(a);
+            return p;
+        };
+        parts.push_back(item());
         for (;;) {
             if (Accept(",")) {
-                out += ", " + FromItem();
+                parts.push_back(item());
                 continue;
             }
             std::string join;
@@ -681,12 +749,127 @@ private:
                 pos_ = save;
                 break;
             }
-            out += " " + join + "JOIN " + FromItem();
+            FromPart next = item();
+            FromPart& p = parts.back();
+            p.sql += " " + join + "JOIN " + next.sql;
+            p.aliases.insert(next.aliases.begin(), next.aliases.end());
+            p.joined = true;
             if (Accept("ON"))
-                out += " ON " + Expression().sql;
+                p.sql += " ON " + Expression().sql;
             else if (Accept("USING"))
-                out += " USING " + NameList();
+                p.sql += " USING " + NameList();
         }
+        return parts;
+    }
+
+    std::string FromList() {
+        std::vector<std::string> out;
+        for (auto& p : FromParts())
+            out.push_back(p.sql);
+        return Join(out, ", ");
+    }
+
+    // WHERE of a select: the conditions joined by AND at its top, each with
+    // the table its (+) columns mark; ROWNUM = 1, ROWNUM <= n and ROWNUM < n
+    // there become the select's row limit.
+    struct Condition {
+        std::string sql;
+        std::string outer; // alias of the outer-joined table, "" for none
+    };
+
+    std::vector<Condition> WhereConditions(std::string& rownumLimit) {
+        std::vector<Condition> out;
+        bool saved = outerAllowed_;
+        outerAllowed_ = true;
+        do {
+            if (Peek().Is("ROWNUM") && (Peek(1).Is("=") || Peek(1).Is("<") || Peek(1).Is("<="))) {
+                std::string op = Peek(1).text;
+                pos_ += 2;
+                Expr n = Additive();
+                rownumLimit = op == "<="  ? n.sql
+                              : op == "<" ? "(" + n.sql + ") - 1"
+                                          : "CASE WHEN " + n.sql + " = 1 THEN 1 ELSE 0 END";
+                continue;
+            }
+            size_t before = outerMarks_.size();
+            Condition c;
+            c.sql = Not().sql;
+            std::set<std::string> marked(outerMarks_.begin() + static_cast<std::ptrdiff_t>(before),
+                                         outerMarks_.end());
+            if (marked.size() > 1)
+                throw EngineError(1468,
+                                  ErrorText(1468, "a predicate may reference only one outer-joined table"));
+            if (!marked.empty())
+                c.outer = *marked.begin();
+            out.push_back(c);
+        } while (Accept("AND"));
+        outerAllowed_ = saved;
+        if (Peek().Is("OR")) {
+            for (const auto& c : out)
+                if (!c.outer.empty())
+                    throw EngineError(
+                        1719, ErrorText(1719, "outer join operator (+) not allowed in operand of OR or IN"));
+            std::vector<std::string> all;
+            for (const auto& c : out)
+                all.push_back(c.sql);
+            std::string e = Join(all, " AND ");
+            while (Accept("OR"))
+                e += " OR " + And().sql;
+            out.assign(1, Condition{e, ""});
+        }
+        return out;
+    }
+
+    // The FROM list and WHERE of a select, with (+) conditions turned into
+    // LEFT JOINs of the tables they mark.
+    // ROWNUM counts rows before grouping and sorting: where the select groups
+    // or sorts, its limit picks the table's rows (by rowid) before that.
+    std::string FromAndWhere(std::vector<FromPart> parts, std::vector<Condition> conds, std::string& rownum,
+                             bool grouped) {
+        std::vector<std::string> where, outerOrder;
+        std::map<std::string, std::vector<std::string>> on;
+        for (const auto& c : conds) {
+            if (c.outer.empty()) {
+                where.push_back(c.sql);
+                continue;
+            }
+            if (!on.count(c.outer))
+                outerOrder.push_back(c.outer);
+            on[c.outer].push_back(c.sql);
+        }
+        std::vector<std::string> inner, outer;
+        for (auto& p : parts) {
+            std::string alias;
+            for (const auto& a : outerOrder)
+                if (p.aliases.count(a))
+                    alias = a;
+            if (alias.empty()) {
+                inner.push_back(p.sql);
+                continue;
+            }
+            if (p.joined)
+                throw Unsupported("(+) on a table of an ANSI join");
+            outer.push_back(" LEFT JOIN " + p.sql + " ON " + Join(on[alias], " AND "));
+        }
+        if (inner.empty())
+            throw EngineError(1417,
+                              ErrorText(1417, "a table may be outer joined to at most one other table"));
+        std::string out = " FROM " + Join(inner, ", ");
+        for (const auto& o : outer)
+            out += o;
+        if (!rownum.empty() && grouped && parts.size() == 1 && parts[0].table && !parts[0].joined &&
+            parts[0].aliases.size() == 1) {
+            std::string row = QuoteIdent(*parts[0].aliases.begin()) + ".rowid";
+            std::string first = "SELECT " + row + " FROM " + parts[0].sql +
+                                (where.empty() ? std::string() : " WHERE " + Join(where, " AND ")) +
+                                " LIMIT " + rownum;
+            where.assign(1, row + " IN (" + first + ")");
+            rownum.clear();
+        } else if (!rownum.empty() && grouped) {
+            throw Unsupported("ROWNUM in a grouped or sorted select of several tables");
+        }
+        if (!where.empty())
+            out += " WHERE " + Join(where, " AND ");
         return out;
     }
 
@@ -1492,6 +1675,19 @@ private:
         return Expr{s + " END", type};
     }
 
+    // The alias of the table a column marked (+) belongs to.
+    std::string OuterAlias(const std::vector<std::string>& parts) {
+        if (parts.size() == 2)
+            return parts[0];
+        if (parts.size() == 3)
+            return parts[1];
+        if (!scopes_.empty())
+            for (const auto& [alias, table] : scopes_.back().aliases)
+                if (!table.empty() && !cat_.ColumnType(table, parts[0]).empty())
+                    return alias;
+        throw InvalidIdentifier(parts[0]);
+    }
+
     Expr Name() {
         const Token& t = Peek();
         bool quoted = t.kind == Tok::QIdent;
@@ -1512,6 +1708,10 @@ private:
                 pos_ += 2;
                 return Expr{"ORA_TO_DATE(" + QuoteString(lit) + ", 'YYYY-MM-DD HH24:MI:SS')", "DATE"};
             }
+            if (w == "ROWNUM" && rownumColumn_ && !Peek(1).Is(".") && !Peek(1).Is("(")) {
+                ++pos_;
+                return Expr{"ROW_NUMBER() OVER ()", "NUMBER"};
+            }
             if (w == "ROWNUM" || w == "LEVEL" || w == "CONNECT_BY_ROOT" || w == "INTERVAL")
                 throw Unsupported(w);
             if (Reserved().count(w) && w != "LEFT" && w != "RIGHT" && w != "REPLACE")
@@ -1519,9 +1719,14 @@ private:
         }
         size_t at = pos_;
         std::vector<std::string> parts = DottedName();
-        if (Peek().Is("(")) {
-            if (Peek(1).Is("+") && Peek(2).Is(")"))
-                throw Unsupported("(+)");
+        bool outer = Peek().Is("(") && Peek(1).Is("+") && Peek(2).Is(")");
+        if (outer) {
+            if (!outerAllowed_)
+                throw Unsupported("(+) outside the WHERE of a select");
+            pos_ += 3;
+            outerMarks_.push_back(OuterAlias(parts));
+        }
+        if (!outer && Peek().Is("(")) {
             if (parts.size() == 1 && !quoted) {
                 Expr e;
                 if (BuiltinCall(parts[0], e))
