@@ -103,11 +103,11 @@ void RegisterDurnaNfe(Connection& conn) {
     situacao.kind = RoutineKind::Function;
     situacao.resultType = "VARCHAR2";
     situacao.params = {{"P_SITUACAO", ParamMode::In, false, {}},
-                       {"P_TIPO", ParamMode::In, true, Variant("NE")}};
+                       {"P_TIPO", ParamMode::In, true, Variant("NF")}};
     situacao.body = [](Connection&, std::vector<Variant>& args) {
         if (args.at(0).IsNull())
             return Variant();
-        std::string tipo = args.at(1).IsNull() ? "NE" : args.at(1).AsString();
+        std::string tipo = args.at(1).IsNull() ? "NF" : args.at(1).AsString();
         return TextOrNull(DescricaoSituacaoDocumento(args.at(0).AsString(), tipo));
     };
     conn.RegisterRoutine(std::move(situacao));

@@ -40,6 +40,8 @@ TEST_P(FrameScripts, Replay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, FrameScripts, ::testing::ValuesIn(Scripts("frame")), Name);
+// every statement the windows write, as written
+INSTANTIATE_TEST_SUITE_P(Quoted, FrameScripts, ::testing::ValuesIn(Scripts("quoted")), Name);
 
 // A stand-in for a host routine: records its call, checks the note exists.
 void RegisterRecorder(Connection& conn, const std::string& name, std::vector<std::string> params,
