@@ -3,6 +3,7 @@
 #include <cctype>
 #include <regex>
 
+#include "platform/db/sqlite/Condition.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
@@ -126,248 +127,6 @@ bool ReadNumber(const std::string& text, std::string& out) {
         out.erase(0, 1);
     return true;
 }
-
-// ---- typed criterion parser
-
-enum class Tok { Name, Word, String, Number, Op, LParen, RParen, Comma, Minus, End };
-
-struct Token {
-    Tok kind = Tok::End;
-    std::string text; // names and strings unescaped; words as typed
-};
-
-std::vector<Token> Tokenize(const std::string& s) {
-    std::vector<Token> out;
-    size_t i = 0;
-    const size_t n = s.size();
-    auto fail = [&](const std::string& what) -> void {
-        throw ECriterioInvalido("Critério de seleção inválido: " + what + ".");
-    };
-    while (i < n) {
-        const unsigned char ch = static_cast<unsigned char>(s[i]);
-        if (std::isspace(ch)) {
-            ++i;
-        } else if (ch == '\'' || ch == '"') {
-            std::string value;
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (s[i] == static_cast<char>(ch)) {
-                    if (i + 1 < n && s[i + 1] == static_cast<char>(ch)) {
-                        value += s[i];
-                        i += 2;
-                        continue;
-                    }
-                    closed = true;
-                    ++i;
-                    break;
-                }
-                value += s[i++];
-            }
-            if (!closed)
-                fail(ch == '\'' ? "texto sem aspas de fechamento" : "nome de campo sem aspas de fechamento");
-            out.push_back({ch == '\'' ? Tok::String : Tok::Name, value});
-        } else if (std::isdigit(ch) ||
-                   (ch == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
-            size_t j = i;
-            while (j < n && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.'))
-                ++j;
-            std::string num;
-            if (!ReadNumber(s.substr(i, j - i), num))
-                fail("número \"" + s.substr(i, j - i) + "\"");
-            out.push_back({Tok::Number, num});
-            i = j;
-        } else if (ch == '-' && i + 1 < n &&
-                   (std::isdigit(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '.')) {
-            out.push_back({Tok::Minus, "-"});
-            ++i;
-        } else if (IsWordChar(ch)) {
-            size_t j = i;
-            while (j < n && IsWordChar(static_cast<unsigned char>(s[j])))
-                ++j;
-            out.push_back({Tok::Word, s.substr(i, j - i)});
-            i = j;
-        } else if (ch == '(') {
-            out.push_back({Tok::LParen, "("});
-            ++i;
-        } else if (ch == ')') {
-            out.push_back({Tok::RParen, ")"});
-            ++i;
-        } else if (ch == ',') {
-            out.push_back({Tok::Comma, ","});
-            ++i;
-        } else if (ch == '=') {
-            out.push_back({Tok::Op, "="});
-            ++i;
-        } else if (ch == '<' || ch == '>' || ch == '!') {
-            std::string op(1, static_cast<char>(ch));
-            if (i + 1 < n && (s[i + 1] == '=' || (ch == '<' && s[i + 1] == '>')))
-                op += s[i + 1];
-            if (op == "!")
-                fail("caractere \"!\" não permitido");
-            i += op.size();
-            out.push_back({Tok::Op, op == "!=" ? "<>" : op});
-        } else {
-            fail("caractere \"" + std::string(1, static_cast<char>(ch)) + "\" não permitido");
-        }
-    }
-    out.push_back({Tok::End, ""});
-    return out;
-}
-
-class CriterionParser {
-public:
-    CriterionParser(std::vector<Token> tokens, const std::vector<TFieldInfo>& fields)
-        : t_(std::move(tokens)), fields_(fields) {}
-
-    std::string Parse() {
-        std::string r = Expr();
-        if (Peek().kind != Tok::End)
-            Fail("\"" + Peek().text + "\" inesperado");
-        return r;
-    }
-
-private:
-    const Token& Peek() const { return t_[pos_]; }
-    Token Next() { return t_[pos_ < t_.size() - 1 ? pos_++ : pos_]; }
-    bool IsWord(const char* w) const { return Peek().kind == Tok::Word && rtl::SameText(Peek().text, w); }
-    bool TakeWord(const char* w) {
-        if (!IsWord(w))
-            return false;
-        ++pos_;
-        return true;
-    }
-    void ExpectWord(const char* w) {
-        if (!TakeWord(w))
-            Fail(std::string("esperado ") + w);
-    }
-    void Expect(Tok kind, const char* what) {
-        if (Peek().kind != kind)
-            Fail(std::string("esperado ") + what);
-        ++pos_;
-    }
-    [[noreturn]] void Fail(const std::string& what) const {
-        std::string near = Peek().kind == Tok::End ? "fim do critério" : "\"" + Peek().text + "\"";
-        throw ECriterioInvalido("Critério de seleção inválido: " + what + " (em " + near + ").");
-    }
-
-    std::string Expr() {
-        std::string r = AndExpr();
-        while (TakeWord("OR"))
-            r += " OR " + AndExpr();
-        return r;
-    }
-    std::string AndExpr() {
-        std::string r = Unary();
-        while (TakeWord("AND"))
-            r += " AND " + Unary();
-        return r;
-    }
-    std::string Unary() {
-        if (TakeWord("NOT"))
-            return "NOT " + Unary();
-        if (Peek().kind == Tok::LParen) {
-            ++pos_;
-            std::string inner = Expr();
-            Expect(Tok::RParen, "\")\"");
-            return "(" + inner + ")";
-        }
-        return Predicate();
-    }
-    std::string Column() {
-        const Token tok = Peek();
-        if (tok.kind != Tok::Name && tok.kind != Tok::Word)
-            Fail("esperado um campo");
-        const TFieldInfo* found = nullptr;
-        for (const auto& f : fields_)
-            if (f.Name == tok.text) {
-                found = &f;
-                break;
-            }
-        if (!found)
-            for (const auto& f : fields_)
-                if (rtl::AnsiSameText(f.Name, tok.text)) {
-                    found = &f;
-                    break;
-                }
-        if (!found)
-            Fail("campo desconhecido \"" + tok.text + "\"");
-        ++pos_;
-        return QuotedName(found->Name);
-    }
-    std::string Value() {
-        const Token tok = Peek();
-        if (tok.kind == Tok::String) {
-            ++pos_;
-            return TextLiteral(tok.text);
-        }
-        if (tok.kind == Tok::Minus) {
-            ++pos_;
-            if (Peek().kind != Tok::Number)
-                Fail("esperado um número");
-            return "-" + Next().text;
-        }
-        if (tok.kind == Tok::Number) {
-            ++pos_;
-            return tok.text;
-        }
-        if (IsWord("TO_DATE")) {
-            ++pos_;
-            Expect(Tok::LParen, "\"(\"");
-            if (Peek().kind != Tok::String)
-                Fail("esperado o texto da data");
-            std::string r = "TO_DATE(" + TextLiteral(Next().text);
-            if (Peek().kind == Tok::Comma) {
-                ++pos_;
-                if (Peek().kind != Tok::String)
-                    Fail("esperado o formato da data");
-                r += "," + TextLiteral(Next().text);
-            }
-            Expect(Tok::RParen, "\")\"");
-            return r + ")";
-        }
-        Fail("esperado um valor (texto entre aspas simples, número ou TO_DATE)");
-    }
-    std::string Predicate() {
-        const std::string col = Column();
-        if (Peek().kind == Tok::Op) {
-            const std::string op = Next().text;
-            return col + " " + op + " " + Value();
-        }
-        if (TakeWord("IS")) {
-            const bool neg = TakeWord("NOT");
-            ExpectWord("NULL");
-            return col + (neg ? " IS NOT NULL" : " IS NULL");
-        }
-        const bool neg = TakeWord("NOT");
-        const std::string n = neg ? " NOT" : "";
-        if (TakeWord("LIKE")) {
-            if (Peek().kind != Tok::String)
-                Fail("LIKE pede um texto entre aspas simples");
-            return col + n + " LIKE " + TextLiteral(Next().text);
-        }
-        if (TakeWord("BETWEEN")) {
-            std::string a = Value();
-            ExpectWord("AND");
-            return col + n + " BETWEEN " + a + " AND " + Value();
-        }
-        if (TakeWord("IN")) {
-            Expect(Tok::LParen, "\"(\"");
-            std::string list = Value();
-            while (Peek().kind == Tok::Comma) {
-                ++pos_;
-                list += "," + Value();
-            }
-            Expect(Tok::RParen, "\")\"");
-            return col + n + " IN (" + list + ")";
-        }
-        Fail("esperado um operador");
-    }
-
-    std::vector<Token> t_;
-    const std::vector<TFieldInfo>& fields_;
-    size_t pos_ = 0;
-};
 
 const TFieldInfo& FindField(const std::vector<TFieldInfo>& fields, const std::string& name) {
     for (const auto& f : fields)
@@ -657,7 +416,17 @@ std::string FormatValue(const std::string& value, TFieldKind kind, const std::st
 std::string ParseCriterion(const std::string& criterion, const std::vector<TFieldInfo>& fields) {
     if (rtl::Trim(criterion).empty())
         return "";
-    return CriterionParser(Tokenize(criterion), fields).Parse();
+    std::vector<db::sqlite::ConditionColumn> columns;
+    for (const auto& f : fields)
+        columns.push_back(
+            {rtl::AnsiUpperCase(f.Name), f.Kind == TFieldKind::Text   ? db::sqlite::ColumnKind::Text
+                                         : f.Kind == TFieldKind::Date ? db::sqlite::ColumnKind::Date
+                                                                      : db::sqlite::ColumnKind::Number});
+    try {
+        return db::sqlite::CheckCondition(criterion, columns);
+    } catch (const rtl::Exception& e) { // the driver says why
+        throw ECriterioInvalido("Critério de seleção inválido: " + e.Message);
+    }
 }
 
 std::string FilterCondition(const std::string& criterion, const std::string& extra) {

@@ -2,7 +2,7 @@
 // The query-text rewrites of the list, edit, lookup and filter forms, as plain functions of the lines of a
 // query. The forms put the answer back into their query. What a person types never becomes SQL structure:
 // values enter only as literals made here (quotes doubled), numbers only after they read as numbers, and a
-// typed criterion is parsed and written again from its parts.
+// typed criterion is parsed and written again from its tokens.
 #include <string>
 #include <vector>
 
@@ -96,9 +96,10 @@ std::string FormatValue(const std::string& value, TFieldKind kind, const std::st
 // The date of a dd/mm/yyyy text as the builders write it.
 std::string DateValue(const std::string& value);
 
-// Parses a typed criterion (comparisons, LIKE, BETWEEN, IN, IS NULL of the given fields against literals,
-// numbers and TO_DATE, joined by AND, OR, NOT and parentheses) and writes it again; raises ECriterioInvalido
-// naming what it cannot take. A blank criterion gives "".
+// Reads a typed criterion - one SQL boolean expression over the given fields: calls, arithmetic, comparisons
+// of columns, LIKE, IN, BETWEEN, IS NULL, parentheses - with the driver's parser and writes it again from its
+// tokens; raises ECriterioInvalido with the reason for what is not one expression (";", a statement inside, a
+// comment, a parameter, an unknown column). A blank criterion gives "".
 std::string ParseCriterion(const std::string& criterion, const std::vector<TFieldInfo>& fields);
 
 // The first builder's condition from the (parsed) criterion and the list form's extra condition.
