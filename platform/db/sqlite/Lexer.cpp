@@ -2,6 +2,7 @@
 
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/OracleFunctions.h"
 
 namespace db::sqlite {
 
@@ -17,12 +18,9 @@ bool Digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Unquoted names fold as Oracle folds them, accented letters included.
 std::string Upper(const std::string& s) {
-    std::string r = s;
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return r;
+    return UpperText(s);
 }
 
 char ClosingQuote(char open) {

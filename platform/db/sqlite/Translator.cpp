@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/OracleFunctions.h"
 #include "platform/db/sqlite/Values.h"
 
 namespace db::sqlite {
@@ -158,6 +159,9 @@ public:
         } else {
             throw SyntaxError(Near());
         }
+        if (Peek().Is(";") && Peek(1).kind != Tok::End)
+            throw EngineError(933, ErrorText(933, "SQL command not properly ended") +
+                                       " (a second statement, " + Peek(1).raw + ", in one call)");
         if (Peek().kind != Tok::End)
             throw SyntaxError(Near());
         r.params = params_;
@@ -644,6 +648,20 @@ private:
         return QuoteIdent(name);
     }
 
+    // A table a statement writes or defines: never one of the driver's own.
+    std::string TargetName(std::string* internal = nullptr) {
+        std::string mine;
+        std::string name = TableName(&mine);
+        std::string upper = UpperText(mine);
+        size_t dot = upper.rfind('.');
+        std::string last = dot == std::string::npos ? upper : upper.substr(dot + 1);
+        if (last.rfind("ORA$", 0) == 0 || last.rfind("SQLITE_", 0) == 0 || upper.rfind("ORA$", 0) == 0)
+            throw EngineError(1031, ErrorText(1031, "insufficient privileges") + " (" + mine + ")");
+        if (internal)
+            *internal = mine;
+        return name;
+    }
+
     std::string Alias(const std::string& table, const std::string& defaultAlias) {
         std::string alias;
         if (Accept("AS"))
@@ -881,7 +899,7 @@ private:
         Expect("INTO");
         scopes_.emplace_back();
         std::string internal;
-        std::string out = "INSERT INTO " + TableName(&internal);
+        std::string out = "INSERT INTO " + TargetName(&internal);
         if (IsAliasToken(Peek()) && !Peek().Is("VALUES"))
             out += Alias(internal, "");
         else
@@ -923,7 +941,7 @@ private:
         Expect("UPDATE");
         scopes_.emplace_back();
         std::string internal;
-        std::string out = "UPDATE " + TableName(&internal);
+        std::string out = "UPDATE " + TargetName(&internal);
         size_t dot = internal.rfind('.');
         out += Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
         Expect("SET");
@@ -958,7 +976,7 @@ private:
         Accept("FROM");
         scopes_.emplace_back();
         std::string internal;
-        std::string out = "DELETE FROM " + TableName(&internal);
+        std::string out = "DELETE FROM " + TargetName(&internal);
         size_t dot = internal.rfind('.');
         out += Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
         if (Accept("WHERE"))
@@ -1832,6 +1850,33 @@ private:
 
     void SkipToEnd() { pos_ = t_.size() - 1; }
 
+    // Physical attributes after a table or index: they mean nothing here, and
+    // whatever is not one of them is left for the end-of-statement check.
+    void StorageClauses() {
+        for (;;) {
+            if (Accept("TABLESPACE")) {
+                Word();
+            } else if (Accept("PCTFREE") || Accept("PCTUSED") || Accept("INITRANS") || Accept("MAXTRANS")) {
+                SignedInt();
+            } else if (Accept("STORAGE")) {
+                Expect("(");
+                for (int depth = 1; depth > 0 && Peek().kind != Tok::End;) {
+                    const Token& t = Next();
+                    depth += t.Is("(") ? 1 : t.Is(")") ? -1 : 0;
+                }
+            } else if (Accept("PARALLEL") || Accept("COMPRESS")) {
+                if (Peek().kind == Tok::Number)
+                    SignedInt();
+            } else if (Accept("COMPUTE")) {
+                Expect("STATISTICS");
+            } else if (!(Accept("LOGGING") || Accept("NOLOGGING") || Accept("NOPARALLEL") ||
+                         Accept("NOCOMPRESS") || Accept("ONLINE") || Accept("REVERSE") || Accept("NOCACHE") ||
+                         Accept("MONITORING") || Accept("NOMONITORING"))) {
+                return;
+            }
+        }
+    }
+
     void Ddl(Translation& r) {
         if (Accept("COMMENT") || Accept("GRANT") || Accept("REVOKE") || Accept("ANALYZE")) {
             r.special = Special::Noop;
@@ -1841,7 +1886,7 @@ private:
         if (Accept("TRUNCATE")) {
             Expect("TABLE");
             r.kind = StatementKind::Dml;
-            r.sql.push_back("DELETE FROM " + TableName());
+            r.sql.push_back("DELETE FROM " + TargetName());
             return;
         }
         if (Accept("DROP")) {
@@ -1860,7 +1905,7 @@ private:
             if (what != "TABLE" && what != "VIEW" && what != "INDEX")
                 throw Unsupported("DROP " + what);
             std::string internal;
-            std::string name = TableName(&internal);
+            std::string name = TargetName(&internal);
             bool cascade = false;
             if (Accept("CASCADE")) {
                 Expect("CONSTRAINTS");
@@ -1908,7 +1953,7 @@ private:
             CreateTable(r);
         } else if (what == "VIEW") {
             std::string internal;
-            std::string name = TableName(&internal);
+            std::string name = TargetName(&internal);
             std::string cols;
             if (Peek().Is("("))
                 cols = " " + NameList();
@@ -1928,10 +1973,10 @@ private:
             r.sql.push_back("CREATE VIEW " + name + cols + " AS " + body);
         } else if (what == "INDEX") {
             std::string internal;
-            std::string name = TableName(&internal);
+            std::string name = TargetName(&internal);
             Expect("ON");
             std::string tinternal;
-            std::string table = TableName(&tinternal);
+            std::string table = TargetName(&tinternal);
             scopes_.emplace_back();
             scopes_.back().tables.push_back(tinternal);
             Expect("(");
@@ -1950,10 +1995,15 @@ private:
                 items.push_back(item);
             } while (Accept(","));
             Expect(")");
+            StorageClauses();
+            // a partial index: built as written
+            std::string where;
+            if (Accept("WHERE"))
+                where = " WHERE " + Expression().sql;
+            StorageClauses();
             scopes_.pop_back();
-            SkipToEnd();
             r.sql.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
-                            table + " (" + Join(items, ", ") + ")");
+                            table + " (" + Join(items, ", ") + ")" + where);
             if (unique)
                 r.sql.push_back(
                     ConstraintRow(internal, tinternal, plain ? Join(cols, ",") : "", "U", internal));
@@ -2209,7 +2259,7 @@ private:
 
     void CreateTable(Translation& r) {
         std::string internal;
-        std::string name = TableName(&internal);
+        std::string name = TargetName(&internal);
         scopes_.emplace_back();
         scopes_.back().tables.push_back(internal);
         if (Accept("AS")) {
@@ -2270,7 +2320,7 @@ private:
             }
         } while (Accept(","));
         Expect(")");
-        SkipToEnd(); // storage clauses
+        StorageClauses();
         std::string body;
         for (const auto& c : cols) {
             std::string d = QuoteIdent(c.name) + " " + c.type;
@@ -2300,7 +2350,7 @@ private:
 
     void AlterTable(Translation& r) {
         std::string internal;
-        std::string name = TableName(&internal);
+        std::string name = TargetName(&internal);
         scopes_.emplace_back();
         scopes_.back().tables.push_back(internal);
         if (Accept("ADD")) {
