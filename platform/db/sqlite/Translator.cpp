@@ -738,6 +738,8 @@ auto Translator::WhereConditions(std::string& rownumLimit) -> std::vector<Condit
     } while (Accept("AND"));
     outerAllowed_ = saved;
     if (Peek().Is("OR")) {
+        if (!rownumLimit.empty())
+            throw Unsupported("ROWNUM under OR");
         for (const auto& c : out)
             if (!c.outer.empty())
                 throw EngineError(
