@@ -1,12 +1,11 @@
 #include "platform/db/sqlite/Translator.h"
 
-#include "platform/db/sqlite/TranslatorParser.h"
-
 #include <cstdio>
 #include <map>
 
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/TranslatorParser.h"
 #include "platform/db/sqlite/Values.h"
 
 namespace db::sqlite {
