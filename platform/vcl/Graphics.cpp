@@ -1,5 +1,6 @@
 #include "platform/vcl/Graphics.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/rtl/SysUtils.h"
@@ -119,6 +120,35 @@ uint32_t ColorToRGB(TColor c) {
         return rgb;
     }
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+void TBitmap::SetSize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), clWhite);
+    texts_.clear();
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return clNone;
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void TBitmap::SetPixel(int x, int y, TColor color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+}
+
+void TBitmap::FillRect(const TRect& rect, TColor color) {
+    for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, height_); ++y)
+        for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, width_); ++x)
+            SetPixel(x, y, color);
+}
+
+void TBitmap::TextOut(int x, int y, const std::string& text) {
+    texts_.push_back({x, y, text});
 }
 
 } // namespace vcl

@@ -2,6 +2,7 @@
 // Colours, fonts and the small canvas that custom-draw hooks paint on.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Properties.h"
 
@@ -116,6 +117,38 @@ public:
     TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
+};
+
+// A picture of Width x Height pixels, white when created or resized, with the texts drawn on it kept
+// beside the pixels (the back end renders them in its own font).
+class TBitmap {
+public:
+    struct TDrawnText {
+        int X = 0, Y = 0;
+        std::string Text;
+        bool operator==(const TDrawnText&) const = default;
+    };
+
+    TBitmap() = default;
+    TBitmap(int width, int height) { SetSize(width, height); }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Negative sizes count as 0; the pixels and texts are cleared.
+    void SetSize(int width, int height);
+
+    // Pixels outside the picture read as clNone and are not drawn.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+    // Fills the pixels of the rectangle (right and bottom edges excluded).
+    void FillRect(const TRect& rect, TColor color);
+    void TextOut(int x, int y, const std::string& text);
+    const std::vector<TDrawnText>& Texts() const { return texts_; }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<TColor> pixels_;
+    std::vector<TDrawnText> texts_;
 };
 
 } // namespace vcl
