@@ -40,6 +40,13 @@ std::string Bytes(const std::string& texto) {
     return r;
 }
 
+// Raises the conversion error for the character that starts at `at`.
+[[noreturn]] void NaoDigito(std::string_view texto, size_t at) {
+    const auto chars = rtl::Utf8ToCodePoints(std::string(texto.substr(at)));
+    Digito(chars.empty() ? U'?' : chars.front());
+    throw rtl::EConvertError("'" + std::string(texto.substr(at, 1)) + "' is not a valid integer value");
+}
+
 std::string Preenche(const std::string& texto, int tamanho, char32_t c) {
     return Replica(c, tamanho - rtl::Length(texto)) + Apara(texto);
 }
@@ -127,18 +134,14 @@ bool ValidaCodigoBarras(const std::string& Codigo) {
     if (chars.size() < 5)
         return false;
     // Positions past the end of a short code count as 0; the weights stay anchored at position 44.
-    auto digito = [&](size_t pos) { return pos <= chars.size() ? Digito(chars[pos - 1]) : 0; };
-    int soma = 0;
-    int peso = 2;
-    for (size_t pos = 44; pos >= 1; --pos) {
-        if (pos == 5)
-            continue;
-        soma += digito(pos) * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
+    std::string geral;
+    geral.reserve(43);
+    for (size_t pos = 1; pos <= 44; ++pos)
+        if (pos != 5)
+            geral += pos <= chars.size() ? rtl::CodePointsToUtf8(chars.substr(pos - 1, 1)) : "0";
+    const int r = Mod11Remainder(geral, 9);
     const int dv = (r == 0 || r == 1 || r == 10) ? 1 : 11 - r;
-    return digito(5) == dv;
+    return Digito(chars[4]) == dv;
 }
 
 bool ValidaLinhaDigitavel(const std::string& Linha) {
@@ -150,15 +153,8 @@ bool ValidaLinhaDigitavel(const std::string& Linha) {
     };
     static constexpr Campo campos[] = {{1, 9, 10}, {11, 20, 21}, {22, 31, 32}};
     for (const Campo& c : campos) {
-        int soma = 0;
-        int peso = 2;
-        for (size_t pos = c.fim; pos >= c.inicio; --pos) {
-            const int p = Digito(chars[pos - 1]) * peso;
-            soma += p / 10 + p % 10;
-            peso = 3 - peso;
-        }
-        const int dv = soma % 10 == 0 ? 0 : 10 - soma % 10;
-        if (Digito(chars[c.dv - 1]) != dv)
+        const std::string campo = rtl::CodePointsToUtf8(chars.substr(c.inicio - 1, c.fim - c.inicio + 1));
+        if (Digito(chars[c.dv - 1]) != Mod10Digit(campo))
             return false;
     }
     return true;
@@ -180,16 +176,38 @@ std::string DigitoModulo11Peso7(const std::string& Numero) {
 }
 
 std::string DigitoModulo11(const std::string& Digitos, int PesoMaximo, bool Resto) {
-    const auto chars = rtl::Utf8ToCodePoints(Digitos);
-    int64_t r = 0;
-    int64_t peso = 2;
-    for (auto it = chars.rbegin(); it != chars.rend(); ++it) {
-        r = (r + Digito(*it) * peso) % 11;
-        peso = peso >= PesoMaximo ? 2 : peso + 1;
-    }
+    const int r = Mod11Remainder(Digitos, PesoMaximo);
     if (Resto)
         return rtl::IntToStr(r);
     return rtl::IntToStr(r > 1 ? 11 - r : 0);
+}
+
+int Mod10Digit(std::string_view Digitos) {
+    int soma = 0;
+    bool dobra = true;
+    for (size_t i = Digitos.size(); i-- > 0;) {
+        const unsigned d = static_cast<unsigned char>(Digitos[i]) - '0';
+        if (d > 9)
+            NaoDigito(Digitos, i);
+        const unsigned p = dobra ? d * 2 : d;
+        soma += static_cast<int>(p >= 10 ? p - 9 : p);
+        dobra = !dobra;
+    }
+    const int r = soma % 10;
+    return r == 0 ? 0 : 10 - r;
+}
+
+int Mod11Remainder(std::string_view Digitos, int PesoMaximo) {
+    int64_t soma = 0;
+    int peso = 2;
+    for (size_t i = Digitos.size(); i-- > 0;) {
+        const unsigned d = static_cast<unsigned char>(Digitos[i]) - '0';
+        if (d > 9)
+            NaoDigito(Digitos, i);
+        soma += static_cast<int64_t>(d) * peso;
+        peso = peso >= PesoMaximo ? 2 : peso + 1;
+    }
+    return static_cast<int>(soma % 11);
 }
 
 int DigitoModulo10ou11(const std::string& Digitos, int Modulo) {

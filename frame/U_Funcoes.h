@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/Variant.h"
 
@@ -49,6 +50,14 @@ bool ValidaLinhaDigitavel(const std::string& Linha);
 std::string DigitoModulo11Peso7(const std::string& Numero);
 std::string DigitoModulo11(const std::string& Digitos, int PesoMaximo, bool Resto);
 int DigitoModulo10ou11(const std::string& Digitos, int Modulo);
+
+// The arithmetic behind every check digit of the module, on decimal digits; any other character
+// raises rtl::EConvertError naming it.
+// 10 - (S mod 10), 0 when S is a multiple of 10; S adds the decimal digits of each digit times
+// 2, 1, 2, 1 … from the rightmost.
+int Mod10Digit(std::string_view Digitos);
+// (sum of each digit times 2, 3 … PesoMaximo, then 2 again, from the rightmost) mod 11.
+int Mod11Remainder(std::string_view Digitos, int PesoMaximo);
 
 // Each character is one byte (codes 0 to 255); wider characters raise rtl::EConvertError.
 void SHA1Texto(const std::string& Texto, TSHA1Digest& Digest);

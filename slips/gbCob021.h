@@ -1,0 +1,19 @@
+#pragma once
+// The rules of bank 021.
+#include <string>
+
+#include "slips/gbRegrasBanco.h"
+
+class TgbBanco021 : public TgbRegrasBanco {
+public:
+    std::string ClassName() const override { return "TgbBanco021"; }
+    static rtl::TClass StaticClass();
+
+    std::string GetNomeBanco();
+    std::string CalcularDigitoNossoNumero(const TgbTitulo* ATitulo);
+    std::string GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo);
+    bool GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa);
+    bool LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno);
+    // The two key digits of the first 23 characters of the free field.
+    std::string DigitosChaveASBACE(const std::string& Chave);
+};

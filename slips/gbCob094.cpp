@@ -1,0 +1,28 @@
+#include "slips/gbCob094.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco094::StaticClass() {
+    return ClasseRegras<TgbBanco094>("TgbBanco094");
+}
+
+std::string TgbBanco094::GetNomeBanco() {
+    return "Banco FINAXIS";
+}
+
+std::string TgbBanco094::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
+    return DigitoCarteiraNossoNumero(ATitulo, 2, 10);
+}
+
+std::string TgbBanco094::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
+    return CampoLivreCedenteCarteira(ATitulo, "3");
+}
+
+// No remittance file is written for this bank.
+bool TgbBanco094::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}
+
+bool TgbBanco094::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}

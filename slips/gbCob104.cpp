@@ -1,0 +1,25 @@
+#include "slips/gbCob104.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco104::StaticClass() {
+    return ClasseRegras<TgbBanco104>("TgbBanco104");
+}
+
+std::string TgbBanco104::GetNomeBanco() {
+    return "Caixa Econ. Federal";
+}
+
+std::string TgbBanco104::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
+    return M11(Direita(ATitulo->NossoNumero, 17), 9);
+}
+
+std::string TgbBanco104::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
+    const auto* cedente = ATitulo->Cedente.get();
+    const std::string c = cedente->Cedente7posicoes
+                              ? Direita(cedente->CodigoCedente, 7)
+                              : Direita(cedente->CodigoCedente, 6) + Direita(cedente->DigitoCodigoCedente, 1);
+    const std::string n = Direita(ATitulo->NossoNumero, 17);
+    const std::string campo = c + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
+    return campo + M11(campo, 9);
+}

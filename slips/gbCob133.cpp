@@ -1,0 +1,20 @@
+#include "slips/gbCob133.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco133::StaticClass() {
+    return ClasseRegras<TgbBanco133>("TgbBanco133");
+}
+
+std::string TgbBanco133::GetNomeBanco() {
+    return "CRESOL";
+}
+
+// No remittance file is written for this bank.
+bool TgbBanco133::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}
+
+bool TgbBanco133::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}

@@ -1,0 +1,11 @@
+#include "slips/gbCob208.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco208::StaticClass() {
+    return ClasseRegras<TgbBanco208>("TgbBanco208");
+}
+
+std::string TgbBanco208::GetNomeBanco() {
+    return "BTG Pactual";
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The rules of bank 237.
+#include <string>
+
+#include "slips/gbRegrasBanco.h"
+
+class TgbBanco237 : public TgbRegrasBanco {
+public:
+    std::string ClassName() const override { return "TgbBanco237"; }
+    static rtl::TClass StaticClass();
+
+    std::string GetNomeBanco();
+    std::string CalcularDigitoNossoNumero(const TgbTitulo* ATitulo);
+    std::string GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo);
+    bool GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa);
+    bool LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno);
+
+protected:
+    // The last two digits of the current year, which the rules of correspondent 422 take.
+    static std::string AnoCorrente();
+};

@@ -1,0 +1,20 @@
+#include "slips/gbCob274.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco274::StaticClass() {
+    return ClasseRegras<TgbBanco274>("TgbBanco274");
+}
+
+std::string TgbBanco274::GetNomeBanco() {
+    return "Banco BMP";
+}
+
+// No remittance file is written for this bank.
+bool TgbBanco274::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}
+
+bool TgbBanco274::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}

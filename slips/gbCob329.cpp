@@ -1,0 +1,20 @@
+#include "slips/gbCob329.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco329::StaticClass() {
+    return ClasseRegras<TgbBanco329>("TgbBanco329");
+}
+
+std::string TgbBanco329::GetNomeBanco() {
+    return "QI SCD";
+}
+
+// No remittance file is written for this bank.
+bool TgbBanco329::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}
+
+bool TgbBanco329::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
+    return false;
+}

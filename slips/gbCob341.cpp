@@ -1,0 +1,24 @@
+#include "slips/gbCob341.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco341::StaticClass() {
+    return ClasseRegras<TgbBanco341>("TgbBanco341");
+}
+
+std::string TgbBanco341::GetNomeBanco() {
+    return "Banco Itaú S.A.";
+}
+
+std::string TgbBanco341::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
+    const auto& conta = Conta(ATitulo);
+    return M10(Direita(conta.CodigoAgencia, 4) + Direita(conta.NumeroConta, 5) + Direita(ATitulo->Carteira, 3) +
+               Direita(ATitulo->NossoNumero, 8));
+}
+
+std::string TgbBanco341::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
+    const auto& conta = Conta(ATitulo);
+    const std::string agenciaConta = Direita(conta.CodigoAgencia, 4) + Direita(conta.NumeroConta, 5);
+    return Direita(ATitulo->Carteira, 3) + Direita(ATitulo->NossoNumero, 8) + ATitulo->DigitoNossoNumero() +
+           agenciaConta + M10(agenciaConta) + "000";
+}

@@ -1,0 +1,34 @@
+#include "slips/gbCob453.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco453::StaticClass() {
+    return ClasseRegras<TgbBanco453>("TgbBanco453");
+}
+
+std::string TgbBanco453::GetNomeBanco() {
+    return "BANCO RURAL";
+}
+
+std::string TgbBanco453::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
+    const auto& conta = Conta(ATitulo);
+    const int s = static_cast<int>(rtl::StrToInt(Modulo10Pesos1973(
+        Direita(conta.CodigoAgencia, 4) + Direita(conta.TipoContrato, 2) + Direita(conta.NumeroContrato, 7) +
+        Direita(conta.DigitoContrato, 1) + Direita(ATitulo->NossoNumero, 7))));
+    return rtl::IntToStr(s == 0 ? 0 : 10 - s);
+}
+
+std::string TgbBanco453::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
+    const auto& conta = Conta(ATitulo);
+    return "0" + Direita(conta.CodigoAgencia, 3) + Direita(conta.TipoContrato, 2) + Direita(conta.NumeroContrato, 7) +
+           Direita(conta.DigitoContrato, 1) + Direita(ATitulo->NossoNumero, 7) +
+           Direita(ATitulo->DigitoNossoNumero(), 1) + "000";
+}
+
+bool TgbBanco453::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
+    ArquivoNaoDisponivel(kRemessaNaoDisponivel, "453", GetNomeBanco());
+}
+
+bool TgbBanco453::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
+    ArquivoNaoDisponivel(kRetornoNaoDisponivel, "453", GetNomeBanco());
+}

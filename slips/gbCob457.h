@@ -1,0 +1,15 @@
+#pragma once
+// The rules of bank 457.
+#include <string>
+
+#include "slips/gbRegrasBanco.h"
+
+class TgbBanco457 : public TgbRegrasCarteiraNossoNumeroConta {
+public:
+    std::string ClassName() const override { return "TgbBanco457"; }
+    static rtl::TClass StaticClass();
+
+    std::string GetNomeBanco();
+    bool GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa);
+    bool LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno);
+};

@@ -1,0 +1,19 @@
+#include "slips/gbCob594.h"
+
+#include "platform/rtl/SysUtils.h"
+
+rtl::TClass TgbBanco594::StaticClass() {
+    return ClasseRegras<TgbBanco594>("TgbBanco594");
+}
+
+std::string TgbBanco594::GetNomeBanco() {
+    return "ASA SCD.";
+}
+
+bool TgbBanco594::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
+    ArquivoNaoDisponivel(kRemessaNaoDisponivel, "594", GetNomeBanco());
+}
+
+bool TgbBanco594::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
+    ArquivoNaoDisponivel(kRetornoNaoDisponivel, "594", GetNomeBanco());
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The rules of bank 604.
+#include <string>
+
+#include "slips/gbRegrasBanco.h"
+
+class TgbBanco604 : public TgbRegrasAgenciaCarteiraConvenio {
+public:
+    std::string ClassName() const override { return "TgbBanco604"; }
+    static rtl::TClass StaticClass();
+
+    std::string GetNomeBanco();
+    bool GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa);
+    bool LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno);
+};

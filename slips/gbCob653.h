@@ -1,0 +1,15 @@
+#pragma once
+// The rules of bank 653.
+#include <string>
+
+#include "slips/gbRegrasBanco.h"
+
+class TgbBanco653 : public TgbRegrasBanco {
+public:
+    std::string ClassName() const override { return "TgbBanco653"; }
+    static rtl::TClass StaticClass();
+
+    std::string GetNomeBanco();
+    std::string CalcularDigitoNossoNumero(const TgbTitulo* ATitulo);
+    std::string GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo);
+};
