@@ -12,7 +12,8 @@
 
 enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
-inline constexpr const char* kImpressaoBoletoIndisponivel = "A impressão de boletos não está disponível nesta versão.";
+inline constexpr const char* kImpressaoBoletoIndisponivel =
+    "A impressão de boletos não está disponível nesta versão.";
 inline constexpr const char* kPlugBoletoIndisponivel =
     "O envio de boletos pelo serviço PlugBoleto não está disponível nesta versão.";
 
@@ -39,11 +40,11 @@ public:
 };
 
 using TCriaImpressaoBoleto = std::function<vcl::TInterfaceRef<IImpressaoBoleto>(rtl::TComponent* AOwner)>;
-using TEnviarLoteBoletosPlugBoleto =
-    std::function<void(vcl::TForm* Form, db::TDataSet* Titulos, db::TDataSet* Observacoes, vcl::TRichEdit* Log)>;
+using TEnviarLoteBoletosPlugBoleto = std::function<void(vcl::TForm* Form, db::TDataSet* Titulos,
+                                                        db::TDataSet* Observacoes, vcl::TRichEdit* Log)>;
 using TGerarPDFBoletoPlugBoleto =
-    std::function<void(vcl::TForm* Form, db::TDataSet* Titulos, const std::string& Modulo, vcl::TRichEdit* Log,
-                       const std::string& Texto, const std::string& Origem)>;
+    std::function<void(vcl::TForm* Form, db::TDataSet* Titulos, const std::string& Modulo,
+                       vcl::TRichEdit* Log, const std::string& Texto, const std::string& Origem)>;
 
 // Called by the slip window's unit and the slip-service client; an empty function takes the
 // registration back.

@@ -19,8 +19,8 @@ std::string TgbBanco021::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
 
 std::string TgbBanco021::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
     const auto& conta = Conta(ATitulo);
-    const std::string k = Direita(ATitulo->NossoNumero, 8) + Direita(rtl::Copy(conta.NumeroConta + conta.DigitoConta, 1, 11), 11) +
-                          "4" + "021";
+    const std::string k = Direita(ATitulo->NossoNumero, 8) +
+                          Direita(rtl::Copy(conta.NumeroConta + conta.DigitoConta, 1, 11), 11) + "4" + "021";
     return k + DigitosChaveASBACE(k);
 }
 

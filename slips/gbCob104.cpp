@@ -20,6 +20,7 @@ std::string TgbBanco104::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
                               ? Direita(cedente->CodigoCedente, 7)
                               : Direita(cedente->CodigoCedente, 6) + Direita(cedente->DigitoCodigoCedente, 1);
     const std::string n = Direita(ATitulo->NossoNumero, 17);
-    const std::string campo = c + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
+    const std::string campo =
+        c + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
     return campo + M11(campo, 9);
 }

@@ -15,9 +15,12 @@ std::string TgbBanco237::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
     const auto& conta = Conta(ATitulo);
     const auto& nn = ATitulo->NossoNumero;
     if (conta.BancoCorrespondente == "320")
-        return P(R11(Direita(ATitulo->Carteira, 2) + Direita(conta.CodigoAgenciaCorrespondente, 2) + Direita(nn, 9), 7));
+        return P(R11(Direita(ATitulo->Carteira, 2) + Direita(conta.CodigoAgenciaCorrespondente, 2) +
+                         Direita(nn, 9),
+                     7));
     if (conta.BancoCorrespondente == "422")
-        return P(R11(Direita(ATitulo->Carteira, 2) + AnoCorrente() + Direita(nn, 8) + A11(Direita(nn, 8), 9), 7));
+        return P(
+            R11(Direita(ATitulo->Carteira, 2) + AnoCorrente() + Direita(nn, 8) + A11(Direita(nn, 8), 9), 7));
     return DigitoCarteiraNossoNumero(ATitulo, 2, 11);
 }
 
@@ -28,8 +31,8 @@ std::string TgbBanco237::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
         return CampoLivreAgenciaCarteira(ATitulo, ATitulo->Cedente->CodigoCedente);
     if (corr == "422") {
         const std::string nn = Direita(ATitulo->NossoNumero, 8);
-        return Direita(conta.CodigoAgencia, 4) + Direita(ATitulo->Carteira, 2) + AnoCorrente() + nn + A11(nn, 9) +
-               Direita(conta.NumeroConta, 7) + "0";
+        return Direita(conta.CodigoAgencia, 4) + Direita(ATitulo->Carteira, 2) + AnoCorrente() + nn +
+               A11(nn, 9) + Direita(conta.NumeroConta, 7) + "0";
     }
     return CampoLivreAgenciaCarteira(ATitulo, conta.NumeroConta);
 }

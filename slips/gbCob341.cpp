@@ -12,8 +12,8 @@ std::string TgbBanco341::GetNomeBanco() {
 
 std::string TgbBanco341::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
     const auto& conta = Conta(ATitulo);
-    return M10(Direita(conta.CodigoAgencia, 4) + Direita(conta.NumeroConta, 5) + Direita(ATitulo->Carteira, 3) +
-               Direita(ATitulo->NossoNumero, 8));
+    return M10(Direita(conta.CodigoAgencia, 4) + Direita(conta.NumeroConta, 5) +
+               Direita(ATitulo->Carteira, 3) + Direita(ATitulo->NossoNumero, 8));
 }
 
 std::string TgbBanco341::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {

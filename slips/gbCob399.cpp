@@ -32,8 +32,9 @@ std::string TgbBanco399::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
     }
     const auto& nn = ATitulo->NossoNumero;
     const int n = rtl::Length(nn);
-    return Direita(ATitulo->Cedente->CodigoCedente, 7) + Direita(n > 3 ? rtl::Copy(nn, 1, n - 3) : std::string(), 13) +
-           Direita(ATitulo->DataJuliana, 4) + "2";
+    return Direita(ATitulo->Cedente->CodigoCedente, 7) +
+           Direita(n > 3 ? rtl::Copy(nn, 1, n - 3) : std::string(), 13) + Direita(ATitulo->DataJuliana, 4) +
+           "2";
 }
 
 bool TgbBanco399::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {

@@ -17,8 +17,9 @@ std::string TgbBanco409::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
 std::string TgbBanco409::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
     const std::string nn = Direita(ATitulo->NossoNumero, 10);
     const std::string dv = ATitulo->DigitoNossoNumero();
-    return "04" + rtl::FormatDateTime("yymmdd", ATitulo->DataVencimento) + Direita(Conta(ATitulo).CodigoAgencia, 4) +
-           Direita(Conta(ATitulo).DigitoAgencia, 1) + nn + dv + M11("1" + nn + dv, 9);
+    return "04" + rtl::FormatDateTime("yymmdd", ATitulo->DataVencimento) +
+           Direita(Conta(ATitulo).CodigoAgencia, 4) + Direita(Conta(ATitulo).DigitoAgencia, 1) + nn + dv +
+           M11("1" + nn + dv, 9);
 }
 
 bool TgbBanco409::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {

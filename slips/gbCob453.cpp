@@ -20,9 +20,9 @@ std::string TgbBanco453::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
 
 std::string TgbBanco453::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
     const auto& conta = Conta(ATitulo);
-    return "0" + Direita(conta.CodigoAgencia, 3) + Direita(conta.TipoContrato, 2) + Direita(conta.NumeroContrato, 7) +
-           Direita(conta.DigitoContrato, 1) + Direita(ATitulo->NossoNumero, 7) +
-           Direita(ATitulo->DigitoNossoNumero(), 1) + "000";
+    return "0" + Direita(conta.CodigoAgencia, 3) + Direita(conta.TipoContrato, 2) +
+           Direita(conta.NumeroContrato, 7) + Direita(conta.DigitoContrato, 1) +
+           Direita(ATitulo->NossoNumero, 7) + Direita(ATitulo->DigitoNossoNumero(), 1) + "000";
 }
 
 bool TgbBanco453::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {

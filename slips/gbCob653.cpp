@@ -15,5 +15,6 @@ std::string TgbBanco653::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
 }
 
 std::string TgbBanco653::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
-    return "30000" + Direita(ATitulo->NossoNumero, 8) + Direita(ATitulo->Cedente->CodigoEmpresaBanco, 8) + "0000";
+    return "30000" + Direita(ATitulo->NossoNumero, 8) + Direita(ATitulo->Cedente->CodigoEmpresaBanco, 8) +
+           "0000";
 }

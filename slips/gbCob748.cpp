@@ -13,14 +13,16 @@ std::string TgbBanco748::GetNomeBanco() {
 std::string TgbBanco748::CalcularDigitoNossoNumero(const TgbTitulo* ATitulo) {
     const auto& conta = Conta(ATitulo);
     return M11(Direita(conta.CodigoAgencia, 4) + Direita(conta.PostoAgencia, 2) + Beneficiario(ATitulo) +
-               Direita(ATitulo->NossoNumero, 8), 9);
+                   Direita(ATitulo->NossoNumero, 8),
+               9);
 }
 
 std::string TgbBanco748::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
     const auto& conta = Conta(ATitulo);
-    const std::string campo = std::string(ATitulo->CobrancaRegistrada == 1 ? "1" : "3") + Direita(ATitulo->Carteira, 1) +
-                              Direita(ATitulo->NossoNumero + ATitulo->DigitoNossoNumero(), 9) +
-                              Direita(conta.CodigoAgencia, 4) + Direita(conta.PostoAgencia, 2) + Beneficiario(ATitulo) + "10";
+    const std::string campo =
+        std::string(ATitulo->CobrancaRegistrada == 1 ? "1" : "3") + Direita(ATitulo->Carteira, 1) +
+        Direita(ATitulo->NossoNumero + ATitulo->DigitoNossoNumero(), 9) + Direita(conta.CodigoAgencia, 4) +
+        Direita(conta.PostoAgencia, 2) + Beneficiario(ATitulo) + "10";
     return campo + M11(campo, 9);
 }
 

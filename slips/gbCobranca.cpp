@@ -209,14 +209,17 @@ std::string ComposeBarCode(std::string_view Banco, rtl::TDateTime Vencimento, rt
     static const rtl::TDateTime base = rtl::EncodeDate(1997, 10, 7);
     const int64_t centavos = Valor.RoundedCents();
     if (centavos < 0 || centavos > 9999999999)
-        throw rtl::Exception(rtl::Format(slips_msg::ValorForaDoCodigo, rtl::FormatFloat("#,##0.00", Valor.AsDouble())));
+        throw rtl::Exception(
+            rtl::Format(slips_msg::ValorForaDoCodigo, rtl::FormatFloat("#,##0.00", Valor.AsDouble())));
     if (Vencimento < base)
-        throw rtl::Exception(rtl::Format(slips_msg::VencimentoForaDoCodigo, rtl::FormatDateTime("dd/mm/yyyy", Vencimento)));
+        throw rtl::Exception(
+            rtl::Format(slips_msg::VencimentoForaDoCodigo, rtl::FormatDateTime("dd/mm/yyyy", Vencimento)));
     bool digitos = CampoLivre.size() == 25;
     for (char c : CampoLivre)
         digitos = digitos && c >= '0' && c <= '9';
     if (!digitos)
-        throw rtl::Exception(rtl::Format(slips_msg::CampoLivreInvalido, std::string(Banco), std::string(CampoLivre)));
+        throw rtl::Exception(
+            rtl::Format(slips_msg::CampoLivreInvalido, std::string(Banco), std::string(CampoLivre)));
 
     // Bank, currency, factor (its last four digits), value and free field; the general digit goes in at 5.
     std::string codigo;
@@ -392,7 +395,8 @@ std::unique_ptr<vcl::TBitmap> TgbCobCodBar::Imagem() const {
 TgbTitulo::TgbTitulo(rtl::TComponent* AOwner) : rtl::TComponent(AOwner) {}
 
 rtl::TClass TgbTitulo::StaticClass() {
-    static const rtl::TMetaClass classe("TgbTitulo", nullptr, [] { return std::make_unique<TgbTitulo>(nullptr); });
+    static const rtl::TMetaClass classe("TgbTitulo", nullptr,
+                                        [] { return std::make_unique<TgbTitulo>(nullptr); });
     return &classe;
 }
 
@@ -446,9 +450,9 @@ void TgbTitulo::SetInstrucoes(const rtl::TStrings& Value) {
 
 std::unique_ptr<TgbCobCodBar> TgbTitulo::CodigoBarra() {
     const std::string codigo = codigoDoTitulo(*this);
-    const std::string campoLivre =
-        chamarRegras<std::string(const TgbTitulo*)>(codigo, "GetCampoLivreCodigoBarra", slips_msg::BoletosIndisponiveis,
-                                                    slips_msg::CodigoBarraIndisponivel, this);
+    const std::string campoLivre = chamarRegras<std::string(const TgbTitulo*)>(
+        codigo, "GetCampoLivreCodigoBarra", slips_msg::BoletosIndisponiveis,
+        slips_msg::CodigoBarraIndisponivel, this);
     auto barras = std::make_unique<TgbCobCodBar>();
     barras->Codigo = ComposeBarCode(codigoMensagem(codigo), DataVencimento, ValorDocumento, campoLivre);
     ChaveASBACE = codigo == "021" ? campoLivre : std::string();
@@ -528,6 +532,7 @@ bool GerarRemessaBanco(const std::string& Codigo, TgbCobranca*& ACobranca, rtl::
 }
 
 bool LerRetornoBanco(const std::string& Codigo, TgbCobranca*& ACobranca, rtl::TStringList*& Retorno) {
-    return chamarRegras<bool(TgbCobranca*&, rtl::TStringList*&)>(Codigo, "LerRetorno", slips_msg::ArquivosIndisponiveis,
-                                                                 slips_msg::RetornoIndisponivel, ACobranca, Retorno);
+    return chamarRegras<bool(TgbCobranca*&, rtl::TStringList*&)>(
+        Codigo, "LerRetorno", slips_msg::ArquivosIndisponiveis, slips_msg::RetornoIndisponivel, ACobranca,
+        Retorno);
 }

@@ -138,7 +138,8 @@ inline constexpr const char* CodigoBarraIndisponivel =
     "A geração de código de barras para títulos do banco %s não está disponível";
 inline constexpr const char* ArquivosIndisponiveis =
     "Processamento de arquivos remessa / retorno para o banco %s não está disponível";
-inline constexpr const char* RemessaIndisponivel = "A geração de arquivo remessa para o banco %s não está disponível";
+inline constexpr const char* RemessaIndisponivel =
+    "A geração de arquivo remessa para o banco %s não está disponível";
 inline constexpr const char* RetornoIndisponivel =
     "O processamento de arquivo retorno do banco %s não está disponível";
 // A bar code is 44 digits or none is made.
@@ -331,7 +332,8 @@ public:
     std::unique_ptr<TgbCobCodBar> CodigoBarra();
     std::string DigitoNossoNumero() const;
     // The sum of three decimal numbers written as texts, in the general number format.
-    std::string ModuloHsbc(const std::string& Valor1, const std::string& Valor2, const std::string& Valor3) const;
+    std::string ModuloHsbc(const std::string& Valor1, const std::string& Valor2,
+                           const std::string& Valor3) const;
 
 private:
     const std::unique_ptr<rtl::TStringList> FInstrucoes = std::make_unique<rtl::TStringList>();

@@ -58,7 +58,8 @@ std::string TgbRegrasCarteiraNossoNumeroConta::GetCampoLivreCodigoBarra(const Tg
 }
 
 std::string DigitoCarteiraNossoNumero(const TgbTitulo* ATitulo, int LarguraCarteira, int LarguraNossoNumero) {
-    return P(R11(Direita(ATitulo->Carteira, LarguraCarteira) + Direita(ATitulo->NossoNumero, LarguraNossoNumero), 7));
+    return P(R11(
+        Direita(ATitulo->Carteira, LarguraCarteira) + Direita(ATitulo->NossoNumero, LarguraNossoNumero), 7));
 }
 
 std::string CampoLivreAgenciaCarteira(const TgbTitulo* ATitulo, const std::string& X) {

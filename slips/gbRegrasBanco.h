@@ -30,13 +30,15 @@ template <class T> rtl::TClass ClasseRegras(const char* nome) {
 }
 
 // The stubs of the banks without remittance files; the code and the name fill the message.
-inline constexpr const char* kRemessaNaoDisponivel = "Geração de arquivo remessa não está disponível para o banco %s - %s";
+inline constexpr const char* kRemessaNaoDisponivel =
+    "Geração de arquivo remessa não está disponível para o banco %s - %s";
 inline constexpr const char* kRetornoNaoDisponivel =
     "Processamento de arquivo retorno não está disponível para o banco %s - %s";
 // The wording some banks give their return stub.
 inline constexpr const char* kRetornoComoRemessa =
     "Processamento de arquivo remessa não está disponível para o banco %s - %s";
-[[noreturn]] void ArquivoNaoDisponivel(const char* Mensagem, const std::string& Codigo, const std::string& Nome);
+[[noreturn]] void ArquivoNaoDisponivel(const char* Mensagem, const std::string& Codigo,
+                                       const std::string& Nome);
 
 // X:n, the last n characters of X or X with zeros in front.
 std::string Direita(const std::string& X, int n);

@@ -22,12 +22,11 @@ using TClass = const TMetaClass*;
 // The address of a published method: called on an instance with the method's own arguments.
 class TMethodAddress {
     template <class S> struct Bound;
-    template <class R, class... A> struct Bound<R(A...)> {
-        using type = std::function<R(TObject&, A...)>;
-    };
+    template <class R, class... A> struct Bound<R(A...)> { using type = std::function<R(TObject&, A...)>; };
 
 public:
-    template <class R, class... A> explicit TMethodAddress(std::function<R(TObject&, A...)> code) : code_(code) {}
+    template <class R, class... A>
+    explicit TMethodAddress(std::function<R(TObject&, A...)> code) : code_(code) {}
 
     // Calls the method as the signature Sig; a method of another signature raises
     // EInvalidCast, as no caller can use it.
@@ -65,7 +64,8 @@ public:
     std::unique_ptr<TObject> Create() const { return factory_(); }
 
     // Publishes a member function of T (this class or a descendant's base) under a name.
-    template <class T, class R, class... A> TMetaClass& Publish(const std::string& name, R (T::*method)(A...)) {
+    template <class T, class R, class... A>
+    TMetaClass& Publish(const std::string& name, R (T::*method)(A...)) {
         std::function<R(TObject&, A...)> code = [method](TObject& self, A... args) -> R {
             return (static_cast<T&>(self).*method)(std::forward<A>(args)...);
         };

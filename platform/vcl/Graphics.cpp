@@ -141,12 +141,6 @@ void TBitmap::SetPixel(int x, int y, TColor color) {
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
 }
 
-void TBitmap::FillRect(const TRect& rect, TColor color) {
-    for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, height_); ++y)
-        for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, width_); ++x)
-            SetPixel(x, y, color);
-}
-
 void TBitmap::TextOut(int x, int y, const std::string& text) {
     texts_.push_back({x, y, text});
 }

@@ -140,8 +140,6 @@ public:
     // Pixels outside the picture read as clNone and are not drawn.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
-    // Fills the pixels of the rectangle (right and bottom edges excluded).
-    void FillRect(const TRect& rect, TColor color);
     void TextOut(int x, int y, const std::string& text);
     const std::vector<TDrawnText>& Texts() const { return texts_; }
 
