@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -182,32 +183,12 @@ std::string DigitoModulo11(const std::string& Digitos, int PesoMaximo, bool Rest
     return rtl::IntToStr(r > 1 ? 11 - r : 0);
 }
 
-int Mod10Digit(std::string_view Digitos) {
-    int soma = 0;
-    bool dobra = true;
-    for (size_t i = Digitos.size(); i-- > 0;) {
-        const unsigned d = static_cast<unsigned char>(Digitos[i]) - '0';
-        if (d > 9)
+// The first character that is not a decimal digit raises; called once a loop has seen one.
+void RaiseFirstNonDigit(std::string_view Digitos) {
+    for (size_t i = 0; i < Digitos.size(); ++i)
+        if (static_cast<unsigned>(static_cast<unsigned char>(Digitos[i])) - 48u > 9u)
             NaoDigito(Digitos, i);
-        const unsigned p = dobra ? d * 2 : d;
-        soma += static_cast<int>(p >= 10 ? p - 9 : p);
-        dobra = !dobra;
-    }
-    const int r = soma % 10;
-    return r == 0 ? 0 : 10 - r;
-}
-
-int Mod11Remainder(std::string_view Digitos, int PesoMaximo) {
-    int64_t soma = 0;
-    int peso = 2;
-    for (size_t i = Digitos.size(); i-- > 0;) {
-        const unsigned d = static_cast<unsigned char>(Digitos[i]) - '0';
-        if (d > 9)
-            NaoDigito(Digitos, i);
-        soma += static_cast<int64_t>(d) * peso;
-        peso = peso >= PesoMaximo ? 2 : peso + 1;
-    }
-    return static_cast<int>(soma % 11);
+    throw rtl::EConvertError("'" + std::string(Digitos) + "' is not a valid integer value");
 }
 
 int DigitoModulo10ou11(const std::string& Digitos, int Modulo) {

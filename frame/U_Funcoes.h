@@ -2,7 +2,9 @@
 // Stateless text and check-digit routines shared by the whole module.
 // Texts are UTF-8; positions and lengths count characters, from 1.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -52,12 +54,109 @@ std::string DigitoModulo11(const std::string& Digitos, int PesoMaximo, bool Rest
 int DigitoModulo10ou11(const std::string& Digitos, int Modulo);
 
 // The arithmetic behind every check digit of the module, on decimal digits; any other character
-// raises rtl::EConvertError naming it.
-// 10 - (S mod 10), 0 when S is a multiple of 10; S adds the decimal digits of each digit times
-// 2, 1, 2, 1 … from the rightmost.
-int Mod10Digit(std::string_view Digitos);
-// (sum of each digit times 2, 3 … PesoMaximo, then 2 again, from the rightmost) mod 11.
-int Mod11Remainder(std::string_view Digitos, int PesoMaximo);
+// raises rtl::EConvertError naming it. Inline, so that callers with fixed lengths get them unrolled.
+// Mod10Digit: 10 - (S mod 10), 0 when S is a multiple of 10; S adds the decimal digits of each digit
+// times 2, 1, 2, 1 … from the rightmost.
+// Mod11Remainder: (sum of each digit times 2, 3 … PesoMaximo, then 2 again, from the rightmost) mod 11.
+[[noreturn]] void RaiseFirstNonDigit(std::string_view Digitos);
+
+namespace check_digits_detail {
+
+// Eight digits at a time, as one 64-bit word whose lowest byte is the leftmost digit.
+constexpr bool kSwar = std::endian::native == std::endian::little;
+constexpr uint64_t kBytes(uint8_t b) {
+    return 0x0101010101010101ull * b;
+}
+
+// Whether all eight bytes are '0' to '9': high nibble 3, and a low nibble that adding 6 keeps below 16.
+inline uint64_t oitoInvalidos(uint64_t x) {
+    return ((x & kBytes(0xF0)) ^ kBytes(0x30)) | (((x + kBytes(0x06)) & kBytes(0xF0)) ^ kBytes(0x30));
+}
+// The sum of the eight byte values (each at most 31).
+inline unsigned somaBytes(uint64_t d) {
+    return static_cast<unsigned>((d * kBytes(1)) >> 56);
+}
+inline uint64_t carregar(const unsigned char* p) {
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+
+} // namespace check_digits_detail
+
+inline int Mod10Digit(std::string_view Digitos) {
+    using namespace check_digits_detail;
+    const auto* p = reinterpret_cast<const unsigned char*>(Digitos.data());
+    size_t i = Digitos.size();
+    unsigned soma = 0;
+    uint64_t invalido = 0;
+    if constexpr (kSwar) {
+        // In each word the rightmost digit (highest byte) is doubled, then every other one.
+        constexpr uint64_t dobrados = 0xFF00FF00FF00FF00ull;
+        for (; i >= 8; i -= 8) {
+            const uint64_t x = carregar(p + i - 8);
+            invalido |= oitoInvalidos(x);
+            const uint64_t d = x - kBytes(0x30);
+            const uint64_t dd = d & dobrados;
+            // A doubled digit of 5 or more has two digits: 2d - 9.
+            const unsigned grandes = somaBytes(((dd + kBytes(0x7B)) & kBytes(0x80)) >> 7);
+            soma += somaBytes(d & ~dobrados) + 2 * somaBytes(dd) - 9 * grandes;
+        }
+    }
+    // The digit sum of 2 x d for each digit d.
+    static constexpr unsigned dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    for (; i >= 2; i -= 2) {
+        const unsigned a = p[i - 1] - 48u;
+        const unsigned b = p[i - 2] - 48u;
+        invalido |= (a > 9u) | (b > 9u);
+        soma += dobro[a > 9u ? 0 : a] + b;
+    }
+    if (i == 1) {
+        const unsigned a = p[0] - 48u;
+        invalido |= a > 9u;
+        soma += dobro[a > 9u ? 0 : a];
+    }
+    if (invalido)
+        RaiseFirstNonDigit(Digitos);
+    const unsigned r = soma % 10;
+    return r == 0 ? 0 : static_cast<int>(10 - r);
+}
+
+inline int Mod11Remainder(std::string_view Digitos, int PesoMaximo) {
+    using namespace check_digits_detail;
+    const auto* p = reinterpret_cast<const unsigned char*>(Digitos.data());
+    const unsigned maximo = PesoMaximo < 2 ? 2u : static_cast<unsigned>(PesoMaximo);
+    size_t i = Digitos.size();
+    uint64_t soma = 0;
+    uint64_t invalido = 0;
+    if (kSwar && maximo == 9 && i >= 8) {
+        // The usual base 9: each word from the right weighs its digits 9 (leftmost) down to 2,
+        // which is 9 x (sum) - (sum of k x digit k).
+        for (; i >= 8; i -= 8) {
+            const uint64_t x = carregar(p + i - 8);
+            invalido |= oitoInvalidos(x);
+            const uint64_t d = x - kBytes(0x30);
+            soma += 9 * somaBytes(d) - static_cast<unsigned>((d * 0x0001020304050607ull) >> 56);
+        }
+        // The first i digits, the low bytes of the first word, weigh i + 1 down to 2.
+        if (i > 0) {
+            const uint64_t x = carregar(p);
+            invalido |= oitoInvalidos(x);
+            const uint64_t d = (x - kBytes(0x30)) & ((1ull << (8 * i)) - 1);
+            soma += (i + 1) * somaBytes(d) - static_cast<unsigned>((d * 0x0001020304050607ull) >> 56);
+            i = 0;
+        }
+    }
+    for (unsigned peso = 2; i-- > 0;) {
+        const unsigned d = p[i] - 48u;
+        invalido |= d > 9u;
+        soma += static_cast<uint64_t>(d) * peso;
+        peso = peso >= maximo ? 2 : peso + 1;
+    }
+    if (invalido)
+        RaiseFirstNonDigit(Digitos);
+    return static_cast<int>(soma % 11);
+}
 
 // Each character is one byte (codes 0 to 255); wider characters raise rtl::EConvertError.
 void SHA1Texto(const std::string& Texto, TSHA1Digest& Digest);

@@ -3,6 +3,7 @@
 #include <zint.h>
 
 #include <array>
+#include <cstring>
 
 #include "frame/U_Funcoes.h"
 #include "platform/rtl/Math.h"
@@ -90,15 +91,6 @@ template <class S> S ajustar(const S& texto, size_t tamanho, bool esquerda, type
     return S(n, fill) + (texto.size() > tamanho ? texto.substr(texto.size() - tamanho) : texto);
 }
 
-void appendDigits(std::string& out, int64_t value, int width) {
-    char buf[20];
-    for (int i = width - 1; i >= 0; --i) {
-        buf[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    out.append(buf, static_cast<size_t>(width));
-}
-
 constexpr std::array<const char*, 10> kPadroesDigito = {"00110", "10001", "01001", "11000", "00101",
                                                         "10100", "01100", "00011", "10010", "01010"};
 constexpr const char* kErro = "Erro";
@@ -113,22 +105,22 @@ template class TTextoCurto<8>;
 
 // --- helpers ---------------------------------------------------------------------------------------
 
-std::string Modulo10(const std::string& Valor) {
+std::string Modulo10(std::string_view Valor) {
     return std::string(1, static_cast<char>('0' + Mod10Digit(Valor)));
 }
 
-std::string Modulo11(const std::string& Valor, int Base, bool Resto) {
+std::string Modulo11(std::string_view Valor, int Base, bool Resto) {
     const int r = Mod11Remainder(Valor, Base);
     if (Resto)
         return rtl::IntToStr(r);
     return std::string(1, static_cast<char>('0' + (r > 1 ? 11 - r : 0)));
 }
 
-std::string Modulo11Base9(const std::string& Valor) {
+std::string Modulo11Base9(std::string_view Valor) {
     return Modulo11(Valor, 9, false);
 }
 
-std::string Modulo11Alternativo(const std::string& Valor, int Base, bool Resto) {
+std::string Modulo11Alternativo(std::string_view Valor, int Base, bool Resto) {
     const int r = Mod11Remainder(Valor, Base);
     if (Resto)
         return rtl::IntToStr(r);
@@ -192,12 +184,14 @@ std::string RemoverZerosEsquerda(const std::string& Texto) {
 
 // --- due-date factor and bar code ----------------------------------------------------------------
 
+// 1997-10-07, where the factor counts from, and 2025-02-22, where it starts again at 1000.
+constexpr rtl::TDateTime kBaseFator = 35710;
+constexpr rtl::TDateTime kReinicioFator = 45710;
+
 int DueDateFactor(rtl::TDateTime Data) {
-    static const rtl::TDateTime base = rtl::EncodeDate(1997, 10, 7);
-    static const rtl::TDateTime reinicio = rtl::EncodeDate(2025, 2, 22);
-    if (Data >= reinicio)
-        return static_cast<int>(rtl::Trunc(Data - reinicio)) + 1000;
-    return static_cast<int>(rtl::Trunc(Data - base));
+    if (Data >= kReinicioFator)
+        return static_cast<int>(rtl::Trunc(Data - kReinicioFator)) + 1000;
+    return static_cast<int>(rtl::Trunc(Data - kBaseFator));
 }
 
 std::string FatorVencimento(rtl::TDateTime Data) {
@@ -206,37 +200,38 @@ std::string FatorVencimento(rtl::TDateTime Data) {
 
 std::string ComposeBarCode(std::string_view Banco, rtl::TDateTime Vencimento, rtl::Currency Valor,
                            std::string_view CampoLivre) {
-    static const rtl::TDateTime base = rtl::EncodeDate(1997, 10, 7);
     const int64_t centavos = Valor.RoundedCents();
     if (centavos < 0 || centavos > 9999999999)
         throw rtl::Exception(
             rtl::Format(slips_msg::ValorForaDoCodigo, rtl::FormatFloat("#,##0.00", Valor.AsDouble())));
-    if (Vencimento < base)
+    if (Vencimento < kBaseFator)
         throw rtl::Exception(
             rtl::Format(slips_msg::VencimentoForaDoCodigo, rtl::FormatDateTime("dd/mm/yyyy", Vencimento)));
-    bool digitos = CampoLivre.size() == 25;
+    bool digitos = CampoLivre.size() == 25 && Banco.size() == 3;
     for (char c : CampoLivre)
-        digitos = digitos && c >= '0' && c <= '9';
+        digitos &= c >= '0' && c <= '9';
     if (!digitos)
         throw rtl::Exception(
             rtl::Format(slips_msg::CampoLivreInvalido, std::string(Banco), std::string(CampoLivre)));
 
     // Bank, currency, factor (its last four digits), value and free field; the general digit goes in at 5.
-    std::string codigo;
-    codigo.reserve(44);
-    codigo.append(Banco.substr(0, 3));
-    codigo += '9';
-    codigo += '0';
-    appendDigits(codigo, DueDateFactor(Vencimento) % 10000, 4);
-    appendDigits(codigo, centavos, 10);
-    codigo.append(CampoLivre);
-    std::string_view v = codigo;
-    std::string geral;
-    geral.reserve(43);
-    geral.append(v.substr(0, 4)).append(v.substr(5));
-    const int r = Mod11Remainder(geral, 9);
+    char codigo[44];
+    Banco.copy(codigo, 3);
+    codigo[3] = '9';
+    int64_t fator = DueDateFactor(Vencimento) % 10000;
+    for (int i = 8; i >= 5; --i, fator /= 10)
+        codigo[i] = static_cast<char>('0' + fator % 10);
+    int64_t v = centavos;
+    for (int i = 18; i >= 9; --i, v /= 10)
+        codigo[i] = static_cast<char>('0' + v % 10);
+    CampoLivre.copy(codigo + 19, 25);
+    // The general digit is taken over the other 43.
+    char geral[43];
+    std::memcpy(geral, codigo, 4);
+    std::memcpy(geral + 4, codigo + 5, 39);
+    const int r = Mod11Remainder(std::string_view(geral, 43), 9);
     codigo[4] = r > 1 ? static_cast<char>('0' + 11 - r) : '1';
-    return codigo;
+    return std::string(codigo, 44);
 }
 
 // --- model ---------------------------------------------------------------------------------------
@@ -308,30 +303,55 @@ void TgbCedente::Assign(const TgbCedente& Source) {
 
 std::string TgbCobCodBar::LinhaDigitavel() const {
     // Characters past the end of a short code read as empty, as the platform's Copy gives them.
-    auto parte = [this](size_t inicio, size_t n) -> std::string_view {
-        std::string_view c = Codigo;
+    const std::string_view c = Codigo;
+    auto parte = [c](size_t inicio, size_t n) {
         return inicio - 1 < c.size() ? c.substr(inicio - 1, n) : std::string_view();
     };
-    auto campo = [](std::string_view a, std::string_view b) {
-        std::string c;
-        c.reserve(11);
-        c.append(a).append(b);
-        c += static_cast<char>('0' + Mod10Digit(c));
-        return c;
+    auto digito = [](std::string_view campo) { return static_cast<char>('0' + Mod10Digit(campo)); };
+    if (c.size() == 44) {
+        // The whole code: the line is written straight into its 54 characters.
+        char campo1[9];
+        c.copy(campo1, 4);
+        c.copy(campo1 + 4, 5, 19);
+        char l[54];
+        std::memcpy(l, campo1, 5);
+        l[5] = '.';
+        std::memcpy(l + 6, campo1 + 5, 4);
+        l[10] = digito(std::string_view(campo1, 9));
+        l[11] = ' ';
+        c.copy(l + 12, 5, 24);
+        l[17] = '.';
+        c.copy(l + 18, 5, 29);
+        l[23] = digito(c.substr(24, 10));
+        l[24] = ' ';
+        c.copy(l + 25, 5, 34);
+        l[30] = '.';
+        c.copy(l + 31, 5, 39);
+        l[36] = digito(c.substr(34, 10));
+        l[37] = ' ';
+        l[38] = c[4];
+        l[39] = ' ';
+        c.copy(l + 40, 14, 5);
+        return std::string(l, 54);
+    }
+    auto campo = [&digito](std::string_view a, std::string_view b) {
+        std::string r;
+        r.append(a).append(b);
+        r += digito(r);
+        return r;
     };
     const std::string c1 = campo(parte(1, 4), parte(20, 5));
     const std::string c2 = campo(parte(25, 10), {});
     const std::string c3 = campo(parte(35, 10), {});
     std::string linha;
-    linha.reserve(54);
-    auto escreve = [&linha](const std::string& c, size_t primeiros) {
-        linha.append(c, 0, primeiros).append(".").append(c, std::min(primeiros, c.size()));
+    auto escreve = [&linha](const std::string& f) {
+        linha.append(f, 0, 5).append(".").append(f, std::min<size_t>(5, f.size()));
     };
-    escreve(c1, 5);
+    escreve(c1);
     linha += ' ';
-    escreve(c2, 5);
+    escreve(c2);
     linha += ' ';
-    escreve(c3, 5);
+    escreve(c3);
     linha += ' ';
     linha.append(parte(5, 1));
     linha += ' ';

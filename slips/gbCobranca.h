@@ -364,10 +364,10 @@ private:
 };
 
 // Check digits; a character that is not a decimal digit raises rtl::EConvertError.
-std::string Modulo10(const std::string& Valor);
-std::string Modulo11(const std::string& Valor, int Base = 9, bool Resto = false);
-std::string Modulo11Base9(const std::string& Valor);
-std::string Modulo11Alternativo(const std::string& Valor, int Base = 9, bool Resto = false);
+std::string Modulo10(std::string_view Valor);
+std::string Modulo11(std::string_view Valor, int Base = 9, bool Resto = false);
+std::string Modulo11Base9(std::string_view Valor);
+std::string Modulo11Alternativo(std::string_view Valor, int Base = 9, bool Resto = false);
 std::string Modulo10Pesos1973(const std::string& Valor);
 // Upper case, accents replaced, other signs blanked, then brought to Tamanho characters:
 // cut to the first (left-aligned) or last ones, or filled with Preenchimento.

@@ -311,3 +311,36 @@ TEST(RecordsTest, FieldsInTheirOrder) {
 }
 
 } // namespace
+
+// The word-at-a-time sums against the definitions, digit by digit, at every length and base the
+// module uses and around them.
+TEST(CheckDigitTest, SomasDeDigitosPorDefinicao) {
+    uint32_t semente = 12345;
+    auto proximo = [&semente] { return semente = semente * 1103515245u + 12345u; };
+    for (size_t n = 0; n <= 70; ++n) {
+        for (int amostra = 0; amostra < 20; ++amostra) {
+            std::string digitos;
+            for (size_t i = 0; i < n; ++i)
+                digitos += static_cast<char>('0' + (amostra == 0 ? 9 : (proximo() >> 16) % 10));
+            int soma10 = 0;
+            for (size_t k = 0; k < n; ++k) {
+                const int x = (digitos[n - 1 - k] - '0') * (k % 2 == 0 ? 2 : 1);
+                soma10 += x / 10 + x % 10;
+            }
+            EXPECT_EQ(Mod10Digit(digitos), (10 - soma10 % 10) % 10) << digitos;
+            for (int base : {2, 7, 9, 10}) {
+                int soma11 = 0;
+                for (size_t k = 0; k < n; ++k)
+                    soma11 += (digitos[n - 1 - k] - '0') * (2 + static_cast<int>(k % (base - 1)));
+                EXPECT_EQ(Mod11Remainder(digitos, base), soma11 % 11) << digitos << " base " << base;
+            }
+        }
+        // A non-digit anywhere is refused, whatever the path that reads it.
+        for (size_t pos = 0; pos < n; pos += 7) {
+            std::string ruim(n, '5');
+            ruim[pos] = static_cast<char>(pos % 2 ? ':' : '/');
+            EXPECT_THROW(Mod10Digit(ruim), rtl::EConvertError) << ruim;
+            EXPECT_THROW(Mod11Remainder(ruim, 9), rtl::EConvertError) << ruim;
+        }
+    }
+}
