@@ -137,10 +137,8 @@ private:
 // Modulo11, the bar code and the typed line all call.
 bool digitosConferem(const Slip& s) {
     const std::string_view l = s.linha;
-    if (Mod10Digit(l.substr(0, 9)) != l[9] - '0' || Mod10Digit(l.substr(10, 10)) != l[20] - '0' ||
-        Mod10Digit(l.substr(21, 10)) != l[31] - '0')
-        return false;
-    // The bar code's 43 digits without its general digit, rebuilt from the line.
+    // The bar code's 43 digits without its general digit, rebuilt from the line first: the field digits
+    // are computed while those stores settle, so that reading the buffer back waits for nothing.
     char geral[43];
     const char* d = l.data();
     std::memcpy(geral, d, 4);
@@ -148,6 +146,9 @@ bool digitosConferem(const Slip& s) {
     std::memcpy(geral + 18, d + 4, 5);
     std::memcpy(geral + 23, d + 10, 10);
     std::memcpy(geral + 33, d + 21, 10);
+    if (Mod10Digit(l.substr(0, 9)) != l[9] - '0' || Mod10Digit(l.substr(10, 10)) != l[20] - '0' ||
+        Mod10Digit(l.substr(21, 10)) != l[31] - '0')
+        return false;
     const int r = Mod11Remainder(std::string_view(geral, 43), 9);
     return (r > 1 ? 11 - r : 1) == l[32] - '0';
 }
