@@ -1,7 +1,5 @@
 #include "slips/gbCob004.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco004::StaticClass() {
     return ClasseRegras<TgbBanco004>("TgbBanco004");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob094.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco094::StaticClass() {
     return ClasseRegras<TgbBanco094>("TgbBanco094");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob104.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco104::StaticClass() {
     return ClasseRegras<TgbBanco104>("TgbBanco104");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob133.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco133::StaticClass() {
     return ClasseRegras<TgbBanco133>("TgbBanco133");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob208.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco208::StaticClass() {
     return ClasseRegras<TgbBanco208>("TgbBanco208");
 }

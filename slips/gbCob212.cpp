@@ -1,7 +1,5 @@
 #include "slips/gbCob212.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco212::StaticClass() {
     return ClasseRegras<TgbBanco212>("TgbBanco212");
 }

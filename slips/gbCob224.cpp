@@ -1,7 +1,5 @@
 #include "slips/gbCob224.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco224::StaticClass() {
     return ClasseRegras<TgbBanco224>("TgbBanco224");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob246.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco246::StaticClass() {
     return ClasseRegras<TgbBanco246>("TgbBanco246");
 }

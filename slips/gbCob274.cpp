@@ -1,7 +1,5 @@
 #include "slips/gbCob274.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco274::StaticClass() {
     return ClasseRegras<TgbBanco274>("TgbBanco274");
 }

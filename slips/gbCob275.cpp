@@ -1,7 +1,5 @@
 #include "slips/gbCob275.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco275::StaticClass() {
     return ClasseRegras<TgbBanco275>("TgbBanco275");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob329.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco329::StaticClass() {
     return ClasseRegras<TgbBanco329>("TgbBanco329");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob336.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco336::StaticClass() {
     return ClasseRegras<TgbBanco336>("TgbBanco336");
 }

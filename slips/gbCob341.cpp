@@ -1,7 +1,5 @@
 #include "slips/gbCob341.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco341::StaticClass() {
     return ClasseRegras<TgbBanco341>("TgbBanco341");
 }

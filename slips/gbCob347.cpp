@@ -1,7 +1,5 @@
 #include "slips/gbCob347.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco347::StaticClass() {
     return ClasseRegras<TgbBanco347>("TgbBanco347");
 }

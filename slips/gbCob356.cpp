@@ -1,7 +1,5 @@
 #include "slips/gbCob356.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco356::StaticClass() {
     return ClasseRegras<TgbBanco356>("TgbBanco356");
 }

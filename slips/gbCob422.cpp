@@ -1,7 +1,5 @@
 #include "slips/gbCob422.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco422::StaticClass() {
     return ClasseRegras<TgbBanco422>("TgbBanco422");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob457.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco457::StaticClass() {
     return ClasseRegras<TgbBanco457>("TgbBanco457");
 }

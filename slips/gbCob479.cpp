@@ -1,7 +1,5 @@
 #include "slips/gbCob479.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco479::StaticClass() {
     return ClasseRegras<TgbBanco479>("TgbBanco479");
 }

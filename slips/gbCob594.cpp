@@ -1,7 +1,5 @@
 #include "slips/gbCob594.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco594::StaticClass() {
     return ClasseRegras<TgbBanco594>("TgbBanco594");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob604.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco604::StaticClass() {
     return ClasseRegras<TgbBanco604>("TgbBanco604");
 }

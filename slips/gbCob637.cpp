@@ -1,7 +1,5 @@
 #include "slips/gbCob637.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco637::StaticClass() {
     return ClasseRegras<TgbBanco637>("TgbBanco637");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob643.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco643::StaticClass() {
     return ClasseRegras<TgbBanco643>("TgbBanco643");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob653.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco653::StaticClass() {
     return ClasseRegras<TgbBanco653>("TgbBanco653");
 }

@@ -1,7 +1,5 @@
 #include "slips/gbCob707.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco707::StaticClass() {
     return ClasseRegras<TgbBanco707>("TgbBanco707");
 }

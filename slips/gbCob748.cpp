@@ -1,7 +1,5 @@
 #include "slips/gbCob748.h"
 
-#include "platform/rtl/SysUtils.h"
-
 rtl::TClass TgbBanco748::StaticClass() {
     return ClasseRegras<TgbBanco748>("TgbBanco748");
 }

@@ -746,3 +746,15 @@ TEST_F(BancosTest, Hsbc637ComDigitoDeContaDeOutroTamanho) {
     t.Cedente->ContaBancaria->DigitoConta = "12";
     EXPECT_EQ(t.CodigoBarra()->Codigo.size(), 44u);
 }
+
+TEST_F(BancosTest, DataJulianoDo399PeloNome) {
+    rtl::TClass classe = rtl::GetClass("TgbBanco399");
+    ASSERT_NE(classe, nullptr);
+    auto regras = classe->Create();
+    const rtl::TMethodAddress* metodo = classe->MethodAddress("DataJuliano");
+    ASSERT_NE(metodo, nullptr);
+    // Day 15 of 2026: 015 and the year's last digit 6.
+    EXPECT_EQ(metodo->Call<int(rtl::TDateTime)>(*regras, rtl::EncodeDate(2026, 1, 15)), 156);
+    EXPECT_EQ(metodo->Call<int(rtl::TDateTime)>(*regras, rtl::EncodeDate(2025, 12, 31)), 3655);
+    EXPECT_EQ(rtl::GetClass("TgbBanco001")->MethodAddress("DataJuliano"), nullptr);
+}

@@ -104,6 +104,18 @@ TEST_F(SlipsTest, DigitosVerificadores) {
     EXPECT_THROW(Modulo10Pesos1973("1234567890123456789012"), rtl::EConvertError);
 }
 
+TEST_F(SlipsTest, ModuloHsbcEInstrucoes) {
+    TgbTitulo t(nullptr);
+    EXPECT_EQ(t.ModuloHsbc("1,5", "2", "0,25"), "3,75");
+    EXPECT_THROW(t.ModuloHsbc("x", "1", "1"), rtl::EConvertError);
+    rtl::TStringList linhas;
+    linhas.Add("Cobrar juros de mora");
+    t.SetInstrucoes(linhas);
+    linhas.Clear();
+    ASSERT_EQ(t.Instrucoes()->Count(), 1);
+    EXPECT_EQ((*t.Instrucoes())[0], "Cobrar juros de mora");
+}
+
 TEST_F(SlipsTest, CodigoDoBanco) {
     struct Caso {
         std::string valor, codigo, digito;
