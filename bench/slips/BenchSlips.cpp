@@ -160,7 +160,6 @@ std::string linhaDigitavel(const Slip& s) {
 }
 
 struct Linha {
-    std::string nome;
     std::function<std::string(const Slip&)> nosso; // our outputs, compared with each package's
     std::vector<int> candidatos;                   // the npm candidates that agree
     double melhorNosso = std::numeric_limits<double>::max();
@@ -177,10 +176,11 @@ struct Bancada {
         RegisterSlips();
         const std::string dir = std::string(NOTAS_SOURCE_DIR) + "/bench/slips/";
         slips = lerSlips(dir + "slips.txt");
-        linhas["slips_check_digits"] = {
-            "slips_check_digits", [](const Slip& s) { return std::string(digitosConferem(s) ? "1" : "0"); }};
-        linhas["slips_bar_code"] = {"slips_bar_code", codigoBarra};
-        linhas["slips_typed_line"] = {"slips_typed_line", linhaDigitavel};
+        linhas["slips_check_digits"].nosso = [](const Slip& s) {
+            return std::string(digitosConferem(s) ? "1" : "0");
+        };
+        linhas["slips_bar_code"].nosso = codigoBarra;
+        linhas["slips_typed_line"].nosso = linhaDigitavel;
         node = std::make_unique<Node>(dir + "js/runner.cjs", dir + "slips.txt");
         std::vector<std::string> lista;
         for (std::string l = node->Pedir("list"); l != "end"; l = node->Linha())
