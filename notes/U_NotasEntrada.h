@@ -149,8 +149,6 @@ private:
     int EmpresaSelecionada() const;
     void ReabreNota(const rtl::Variant& sequencial);
     void DefineParametros(db::TSQLDataSet* query);
-    vcl::TSpeedButton* BotaoProprio(const std::string& name, const std::string& caption,
-                                    const std::string& hint, int left);
 
     TF_DetailGrid2* F_NotasEntradaDetalhe = nullptr;
 };

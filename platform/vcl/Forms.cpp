@@ -1,4 +1,5 @@
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/FormReader.h"
 
 #include <algorithm>
 
@@ -86,10 +87,11 @@ const TPropTable& TCustomForm::StaticProperties() {
         TPropInfo ac;
         ac.Name = "ActiveControl";
         ac.Kind = TPropKind::Component;
-        ac.Get = [](const TVclComponent& c) {
+        ac.Get = [](const rtl::TComponent& c) {
             auto* a = dynamic_cast<const TCustomForm&>(c).ActiveControl();
             return a ? rtl::Variant(a->Name()) : rtl::Variant();
         };
+        ac.Read = ReferenceReader(&TCustomForm::ActiveControl, "ActiveControl");
         t.Add(std::move(ac));
         t.Add("KeyPreview", &TCustomForm::KeyPreview, TPropKind::Boolean, false)
             .Add("Position", &TCustomForm::Position, TPropKind::Enum, 0, kPositionNames)

@@ -50,13 +50,13 @@ const TPropTable& TMenuItem::StaticProperties() {
         sc.Name = "ShortCut";
         sc.Kind = TPropKind::ShortCut;
         sc.Default = rtl::Variant(0);
-        sc.Get = [](const TVclComponent& c) {
+        sc.Get = [](const rtl::TComponent& c) {
             return rtl::Variant(static_cast<int>(dynamic_cast<const TMenuItem&>(c).ShortCut()));
         };
-        sc.Set = [](TVclComponent& c, const rtl::Variant& v) {
+        sc.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             dynamic_cast<TMenuItem&>(c).ShortCut = static_cast<TShortCut>(v.AsInteger());
         };
-        sc.Text = [](const TVclComponent& c) {
+        sc.Text = [](const rtl::TComponent& c) {
             return ShortCutToText(dynamic_cast<const TMenuItem&>(c).ShortCut());
         };
         t.Add(std::move(sc));

@@ -46,10 +46,10 @@ const TPropTable& TcxGridColumn::StaticProperties() {
         TPropInfo field;
         field.Name = "DataBinding.FieldName";
         field.Kind = TPropKind::Text;
-        field.Get = [](const TVclComponent& c) {
+        field.Get = [](const rtl::TComponent& c) {
             return rtl::Variant(dynamic_cast<const TcxGridColumn&>(c).DataBinding->FieldName);
         };
-        field.Set = [](TVclComponent& c, const rtl::Variant& v) {
+        field.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             dynamic_cast<TcxGridColumn&>(c).SetFieldName(v.AsString());
         };
         t.Add(std::move(field));
@@ -414,6 +414,7 @@ TcxGridLevel* TcxGrid::AddLevel(const std::string& name, TcxGridTableView* view)
     if (!name.empty())
         level->SetName(name);
     level->GridView = view;
+    level->Grid = this;
     if (!view_)
         SetActiveView(view);
     return level;

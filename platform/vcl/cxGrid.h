@@ -294,6 +294,7 @@ public:
     using TVclComponent::TVclComponent;
     std::string ClassName() const override { return "TcxGridLevel"; }
     TcxGridTableView* GridView = nullptr;
+    TcxGrid* Grid = nullptr;
 };
 
 class TcxGrid : public TWinControl {

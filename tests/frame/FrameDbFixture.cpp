@@ -1,9 +1,13 @@
 #include "tests/frame/FrameDbFixture.h"
+#include "frame/FrameClasses.h"
+#include "platform/vcl/FormReader.h"
 
 #include <fstream>
 
 void FrameDbFixture::SetUp() {
     HostDbFixture::SetUp();
+    vcl::RegisterVclClasses();
+    RegisterFrameClasses();
     ui = std::make_unique<vcl::THeadless>();
     ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
     vcl::CreateForm(vcl::Application, DataModule_Library);
