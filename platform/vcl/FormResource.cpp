@@ -416,6 +416,18 @@ void WriteObject(std::string& out, const TResObject& o, int depth) {
 
 } // namespace
 
+// Lines are where a value was read, not part of it.
+bool TResValue::operator==(const TResValue& o) const {
+    return Kind == o.Kind && Text == o.Text && Int == o.Int && Names == o.Names && Items == o.Items &&
+           Entries == o.Entries;
+}
+bool TResProp::operator==(const TResProp& o) const {
+    return Name == o.Name && Value == o.Value;
+}
+bool TResItem::operator==(const TResItem& o) const {
+    return Props == o.Props;
+}
+
 void ResourceError(const std::string& resource, int line, const std::string& message) {
     throw EFormResourceError(resource + ": line " + std::to_string(line) + ": " + message);
 }

@@ -36,25 +36,25 @@ struct TResItem;
 struct TResValue {
     enum TKind { Ident, String, Integer, Real, Set, List, Collection, Binary };
     TKind Kind = Ident;
-    std::string Text;               // Ident, String, Binary (hex digits), Real (as written)
-    long long Int = 0;              // Integer
-    std::vector<std::string> Names; // Set
-    std::vector<TResValue> Items;   // List
-    std::vector<TResItem> Entries;  // Collection
-    bool operator==(const TResValue&) const = default;
+    std::string Text;                          // Ident, String, Binary (hex digits), Real (as written)
+    long long Int = 0;                         // Integer
+    std::vector<std::string> Names;            // Set
+    std::vector<TResValue> Items;              // List
+    std::vector<TResItem> Entries;             // Collection
+    bool operator==(const TResValue& o) const; // once TResItem is complete (FormResource.cpp)
 };
 
 struct TResProp {
     std::string Name; // may be dotted: Font.Style, Items.Strings
     TResValue Value;
     int Line = 0;
-    bool operator==(const TResProp& o) const { return Name == o.Name && Value == o.Value; }
+    bool operator==(const TResProp& o) const;
 };
 
 struct TResItem {
     std::vector<TResProp> Props;
     int Line = 0;
-    bool operator==(const TResItem& o) const { return Props == o.Props; }
+    bool operator==(const TResItem& o) const;
 };
 
 struct TResObject {
