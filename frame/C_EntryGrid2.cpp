@@ -77,11 +77,8 @@ void TF_EntryGrid2::FormKeyPress(TObject*, char32_t& Key) {
 }
 
 std::string TF_EntryGrid2::Filtra(const std::string& condicaoExtra, bool oculto, std::string& extraLida) {
-    auto* filtro = NewForm<TF_FiltroGlobal>(Application ? static_cast<TComponent*>(Application) : this);
-    struct Free {
-        TF_FiltroGlobal* f;
-        ~Free() { f->Free(); }
-    } free{filtro};
+    TFormRef<TF_FiltroGlobal> filtro =
+        MakeForm<TF_FiltroGlobal>(Application ? static_cast<TComponent*>(Application) : this);
     filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     filtro->MemoWhere->Text = ULTIMO_CRITERIO_Filtro;
     filtro->CONDICAO_EXTRA = condicaoExtra;

@@ -92,15 +92,8 @@ void TF_EntryGrid5::FormKeyPress(TObject*, char32_t& Key) {
 }
 
 void TF_EntryGrid5::B_FiltroClick(TObject*) {
+    TGlobalFormRef release(F_FiltroGlobal2);
     F_FiltroGlobal2 = NewForm<TF_FiltroGlobal2>(this);
-    struct Release {
-        TF_FiltroGlobal2*& f;
-        ~Release() {
-            TF_FiltroGlobal2* g = f;
-            f = nullptr;
-            g->Free();
-        }
-    } release{F_FiltroGlobal2};
     CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
     F_FiltroGlobal2->Filtro(MainTable);
     if (F_FiltroGlobal2->OK)

@@ -69,15 +69,14 @@ void TF_Erro::TrataInconsistencias() {
     };
     try {
         executa(TextosErro::kSQLGrava);
+        TGlobalFormRef libera(F_ProcessarContabilizacaoInconsistencia);
         Application->CreateForm(F_ProcessarContabilizacaoInconsistencia);
         auto* f = F_ProcessarContabilizacaoInconsistencia;
         f->Q_Inconsistencia->Close();
         f->Q_Inconsistencia->Open();
         if (!f->Q_Inconsistencia->IsEmpty())
             f->ShowModal();
-        FreeAndNil(F_ProcessarContabilizacaoInconsistencia);
     } catch (...) {
-        FreeAndNil(F_ProcessarContabilizacaoInconsistencia);
         try {
             executa(TextosErro::kSQLZera);
         } catch (const rtl::Exception&) {

@@ -211,11 +211,8 @@ void TF_NotasEntrada::FormCreate(rtl::TObject* Sender) {
 
 void TF_NotasEntrada::FormDestroy(rtl::TObject* Sender) {
     TF_EntryGrid2::FormDestroy(Sender);
-    if (F_NotasEntradaDetalhe) {
-        TF_DetailGrid2* detalhe = F_NotasEntradaDetalhe;
-        F_NotasEntradaDetalhe = nullptr;
-        detalhe->Free();
-    }
+    if (F_NotasEntradaDetalhe)
+        F_NotasEntradaDetalhe->Free();
 }
 
 void TF_NotasEntrada::FormShow(rtl::TObject* Sender) {

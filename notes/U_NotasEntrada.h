@@ -150,7 +150,8 @@ private:
     void ReabreNota(const rtl::Variant& sequencial);
     void DefineParametros(db::TSQLDataSet* query);
 
-    TF_DetailGrid2* F_NotasEntradaDetalhe = nullptr;
+    // Owned by the application; forgotten when something else frees it first.
+    rtl::TComponentLink<TF_DetailGrid2> F_NotasEntradaDetalhe;
 };
 
 extern TF_NotasEntrada* F_NotasEntrada;

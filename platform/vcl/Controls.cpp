@@ -263,9 +263,9 @@ TControl::TControl(TComponent* AOwner)
         if (Action())
             Action()->RemoveClient(this);
         Action.Store(a);
+        actionWatch_.Watch(a);
         if (a) {
             a->AddClient(this);
-            a->FreeNotification(this);
             ActionChanged(*a);
         }
     });
@@ -396,19 +396,8 @@ void TControl::Changed(const char* name) {
         if (AutoSize)
             AdjustSize();
     } else if (n == "PopupMenu") {
-        if (PopupMenu())
-            PopupMenu()->FreeNotification(this);
+        popupWatch_.Watch(PopupMenu());
     }
-}
-
-void TControl::Notification(TComponent* component, rtl::TOperation operation) {
-    TVclComponent::Notification(component, operation);
-    if (operation != rtl::opRemove)
-        return;
-    if (PopupMenu() && static_cast<TComponent*>(PopupMenu()) == component)
-        PopupMenu.Store(nullptr);
-    if (Action() && static_cast<TComponent*>(Action()) == component)
-        Action.Store(nullptr);
 }
 
 // ---- TWinControl

@@ -164,9 +164,12 @@ public:
 
 protected:
     void Changed(const char* name) override;
-    void Notification(TComponent* component, rtl::TOperation operation) override;
     virtual void AdjustSize(); // AutoSize: size from the caption
     friend class TWinControl;
+
+private:
+    rtl::TFreeWatch actionWatch_{[this] { Action.Store(nullptr); }};
+    rtl::TFreeWatch popupWatch_{[this] { PopupMenu.Store(nullptr); }};
 };
 
 class TGraphicControl : public TControl {

@@ -167,8 +167,7 @@ void TCustomForm::Changed(const char* name) {
             Backend().FormHidden(*this);
         }
     } else if (n == "Menu") {
-        if (Menu())
-            Menu()->FreeNotification(this);
+        menuWatch_.Watch(Menu());
     }
 }
 
@@ -191,14 +190,6 @@ void TCustomForm::PlaceOnScreen() {
     }
     Left = std::max(0, areaLeft + (areaWidth - Width()) / 2);
     Top = std::max(0, areaTop + (areaHeight - Height()) / 2);
-}
-
-void TCustomForm::Notification(TComponent* component, rtl::TOperation operation) {
-    TWinControl::Notification(component, operation);
-    if (operation != rtl::opRemove)
-        return;
-    if (Menu() && static_cast<TComponent*>(Menu()) == component)
-        Menu.Store(nullptr);
 }
 
 void TCustomForm::Activate() {

@@ -17,9 +17,9 @@ TMenuItem::TMenuItem(TComponent* AOwner)
         if (Action())
             Action()->RemoveClient(this);
         Action.Store(a);
+        actionWatch_.Watch(a);
         if (a) {
             a->AddClient(this);
-            a->FreeNotification(this);
             ActionChanged(*a);
         }
     });
@@ -137,12 +137,6 @@ void TMenuItem::Changed(const char* name) {
             if (i != this && i->RadioItem && i->GroupIndex == GroupIndex)
                 i->Checked = false;
     }
-}
-
-void TMenuItem::Notification(TComponent* component, rtl::TOperation operation) {
-    TVclComponent::Notification(component, operation);
-    if (operation == rtl::opRemove && Action() && static_cast<TComponent*>(Action()) == component)
-        Action.Store(nullptr);
 }
 
 TMenu::TMenu(TComponent* AOwner) : TVclComponent(AOwner), Items(new TMenuItem(this)) {

@@ -402,10 +402,8 @@ void TcxGrid::SetActiveView(TcxGridTableView* view) {
     if (view_)
         view_->grid_ = nullptr;
     view_ = view;
-    if (view_) {
+    if (view_)
         view_->grid_ = this;
-        view_->FreeNotification(this);
-    }
     NotifyStructure();
 }
 
@@ -418,12 +416,6 @@ TcxGridLevel* TcxGrid::AddLevel(const std::string& name, TcxGridTableView* view)
     if (!view_)
         SetActiveView(view);
     return level;
-}
-
-void TcxGrid::Notification(TComponent* component, rtl::TOperation operation) {
-    TWinControl::Notification(component, operation);
-    if (operation == rtl::opRemove && view_ && static_cast<TComponent*>(view_) == component)
-        view_ = nullptr;
 }
 
 std::vector<std::string> TcxGrid::DumpExtra() const {

@@ -533,3 +533,22 @@ TEST_F(FormsTest, CheckedRunsOnClickInCodeAndByHandAsThePlatformDoes) {
 }
 
 } // namespace
+
+TEST_F(FormsTest, AFormReferenceFreesItsFormWhenTheScopeEnds) {
+    int destroyed = 0;
+    {
+        TFormRef<TForm> f = MakeForm<TForm>(Application);
+        f->OnDestroy = [&](TObject*) { ++destroyed; };
+    }
+    EXPECT_EQ(destroyed, 1);
+    TForm* global = nullptr;
+    try {
+        TGlobalFormRef libera(global);
+        global = NewForm<TForm>(Application);
+        global->OnDestroy = [&](TObject*) { ++destroyed; };
+        throw rtl::Exception("falha");
+    } catch (const rtl::Exception&) {
+    }
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(global, nullptr);
+}
