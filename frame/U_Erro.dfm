@@ -16,17 +16,33 @@ object F_Erro: TF_Erro
     end
   end
   object Image1: TImage
+    Left = 8
+    Top = 8
+    Width = 48
+    Height = 48
     Picture = 'erro'
   end
   object Image2: TImage
+    Left = 8
+    Top = 62
+    Width = 48
+    Height = 48
     Picture = 'logo'
   end
   object Memo1: TMemo
+    Left = 64
+    Top = 8
+    Width = 349
+    Height = 152
     PopupMenu = PopupMenu1
     Font.Color = clNavy
     ReadOnly = True
   end
   object SpeedButton1: TSpeedButton
+    Left = 332
+    Top = 168
+    Width = 80
+    Height = 25
     Caption = '&OK'
   end
 end

@@ -1,9 +1,9 @@
 #include "platform/vcl/ComCtrls.h"
-#include "platform/vcl/FormReader.h"
 
 #include <algorithm>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormReader.h"
 
 namespace vcl {
 

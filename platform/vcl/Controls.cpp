@@ -1,10 +1,10 @@
 #include "platform/vcl/Controls.h"
-#include "platform/vcl/FormReader.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "platform/vcl/ActnList.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 

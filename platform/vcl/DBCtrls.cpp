@@ -1,11 +1,11 @@
 #include "platform/vcl/DBCtrls.h"
-#include "platform/vcl/FormReader.h"
 
 #include <algorithm>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 namespace vcl {

@@ -1,7 +1,7 @@
 #include "platform/vcl/DBGrids.h"
-#include "platform/vcl/FormReader.h"
 
 #include "platform/vcl/Backend.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 namespace vcl {

@@ -1,11 +1,12 @@
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/FormReader.h"
 
 #include <algorithm>
 
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Layout.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -149,6 +150,7 @@ void TCustomForm::Changed(const char* name) {
     if (n == "Visible") {
         if (Visible) {
             PlaceOnScreen();
+            PlaceUnplacedControlsOf(*this);
             if (Screen &&
                 std::find(Screen->forms_.begin(), Screen->forms_.end(), this) == Screen->forms_.end())
                 Screen->forms_.push_back(this);

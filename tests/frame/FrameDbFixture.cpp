@@ -1,8 +1,9 @@
 #include "tests/frame/FrameDbFixture.h"
-#include "frame/FrameClasses.h"
-#include "platform/vcl/FormReader.h"
 
 #include <fstream>
+
+#include "frame/FrameClasses.h"
+#include "platform/vcl/FormReader.h"
 
 void FrameDbFixture::SetUp() {
     HostDbFixture::SetUp();
