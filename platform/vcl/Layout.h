@@ -29,7 +29,6 @@ private:
     int row_ = 0, column_ = 0;
 };
 
-
 // Places the controls that nobody placed: when two or more visible, unaligned children of `parent` all
 // sit at the same corner, they get a dialog's layout — buttons in a row at the foot, pictures down the
 // left, labelled fields in rows, and lists, memos and grids filling the rest. A control with bounds of its
