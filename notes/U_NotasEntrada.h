@@ -161,7 +161,6 @@ void RegistraNotasEntrada();
 
 // The texts the window shows.
 namespace TextosNotasEntrada {
-inline constexpr const char* kCaption = "Notas Entrada";
 inline constexpr const char* kSemNFe =
     "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!";
 inline constexpr const char* kProblemaCCe = "Problemas ao atualizar a quantidade de CCe´s!";
