@@ -238,8 +238,8 @@ private:
 // The form a control sits on (nullptr when it has none).
 TCustomForm* GetParentForm(const TControl* c);
 
-// A form constructor's way to declare its components, as a form resource would: owned by the form, named,
-// and (for controls) placed on their parent.
+// A component created at run time, beside those of the form's resource: owned by the form, named, and
+// (for controls) placed on their parent.
 template <class T> T* NewComponent(TComponent* owner, const std::string& name) {
     T* c = rtl::NewOwned<T>(owner);
     c->SetName(name);
