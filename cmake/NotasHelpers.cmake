@@ -32,3 +32,23 @@ function(notas_set_options name)
     target_link_options(${name} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
+
+# notas_form_resources(TARGET FUNCTION FILES ...)
+# Compiles the target's form resources (.dfm, paths from the repository root) into it as constant data;
+# FUNCTION() registers them with the form reader.
+function(notas_form_resources target function)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
+  set(deps "")
+  foreach(file IN LISTS ARG_FILES)
+    list(APPEND deps ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
+  string(REPLACE ";" "\\;" files "${ARG_FILES}")
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DFUNCTION=${function} -DROOT=${CMAKE_SOURCE_DIR}
+            "-DFILES=${files}" -P ${CMAKE_SOURCE_DIR}/cmake/EmbedForms.cmake
+    DEPENDS ${deps} ${CMAKE_SOURCE_DIR}/cmake/EmbedForms.cmake
+    COMMENT "Form resources of ${target}")
+  target_sources(${target} PRIVATE ${output})
+endfunction()

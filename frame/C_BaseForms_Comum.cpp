@@ -15,11 +15,9 @@ void SetLines(db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
     q->SQL().EndUpdate();
 }
 
-TsiLang* CriaIdioma(rtl::TComponent* owner, const std::string& name) {
-    auto* lang = NewComponent<TsiLang>(owner, name);
+void SegueIdioma(TsiLang* lang) {
     if (DataModule_Library)
         lang->LangDispatcher = DataModule_Library->siLangDispatcher_Main;
-    return lang;
 }
 
 void ReabreCom(db::TSQLDataSet* q, const SqlRewrite::Lines& lines) {
@@ -33,22 +31,6 @@ db::TSQLDataSet* QueryDaColuna(TColumn* Column) {
         !Column->Grid()->DataSource()->DataSet())
         return nullptr;
     return dynamic_cast<db::TSQLDataSet*>(Column->Grid()->DataSource()->DataSet());
-}
-
-TSpeedButton* BotaoBarra(rtl::TComponent* owner, TWinControl* parent, const std::string& name,
-                         const std::string& caption, const std::string& hint, int left) {
-    auto* b = CriaControle<TSpeedButton>(owner, name, parent, caption, left, 0, 60, 33);
-    b->Hint = hint;
-    b->ShowHint = true;
-    b->Flat = true;
-    return b;
-}
-
-TToolButton* Separador(rtl::TComponent* owner, TWinControl* parent, const std::string& name, int left) {
-    auto* b = NewControl<TToolButton>(owner, name, parent);
-    b->Style = tbsSeparator;
-    b->SetBounds(left, 0, 8, 33);
-    return b;
 }
 
 void ExigeDireito(bool negado, const char* mensagem) {
@@ -123,17 +105,6 @@ void PerguntaAoFechar(TForm& form, const std::string& pergunta, TCloseAction& Ac
         Action = caNone;
         break;
     }
-}
-
-void PreparaDialogo(TForm& form, const std::string& name, const std::string& caption, int width, int height,
-                    bool bordaSimples) {
-    form.SetName(name);
-    form.Caption = caption;
-    form.Position = poScreenCenter;
-    if (bordaSimples)
-        form.BorderStyle = bsSingle;
-    form.KeyPreview = true;
-    form.SetBounds(0, 0, width, height);
 }
 
 } // namespace BaseForms

@@ -1,7 +1,6 @@
 #pragma once
-// What the record-edit, list, lookup and filter base forms of both families build and run alike. The
-// templates fill a form's members by name, so each form passes itself; the families' own differences come
-// in as arguments.
+// What the record-edit, list, lookup and filter base forms of both families run alike. The templates bind
+// a form's handlers by name, so each form passes itself.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +13,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
@@ -28,26 +28,9 @@ void ReabreCom(db::TSQLDataSet* q, const SqlRewrite::Lines& lines);
 // The query behind the column's grid, or null.
 db::TSQLDataSet* QueryDaColuna(vcl::TColumn* Column);
 
-// A control with its caption and bounds.
-template <class T>
-T* CriaControle(rtl::TComponent* owner, const std::string& name, vcl::TWinControl* parent,
-                const std::string& caption, int left, int top, int width, int height) {
-    T* c = vcl::NewControl<T>(owner, name, parent);
-    c->Caption = caption;
-    c->SetBounds(left, top, width, height);
-    return c;
-}
-
-// A flat tool-bar button of 60 by 33 with its hint shown.
-vcl::TSpeedButton* BotaoBarra(rtl::TComponent* owner, vcl::TWinControl* parent, const std::string& name,
-                              const std::string& caption, const std::string& hint, int left);
-// A separator of 8 between tool-bar buttons.
-vcl::TToolButton* Separador(rtl::TComponent* owner, vcl::TWinControl* parent, const std::string& name,
-                            int left);
-
-// The form's localisation component, following the data module's language dispatcher when the data
-// module exists.
-vcl::TsiLang* CriaIdioma(rtl::TComponent* owner, const std::string& name);
+// The form's localisation component follows the data module's language dispatcher when the data module
+// exists.
+void SegueIdioma(vcl::TsiLang* lang);
 
 // Tells the user and stops when `negado`.
 void ExigeDireito(bool negado, const char* mensagem);
@@ -69,44 +52,6 @@ void MostraSomenteConsulta(vcl::TForm& form, std::initializer_list<vcl::TControl
 void PerguntaAoFechar(vcl::TForm& form, const std::string& pergunta, vcl::TCloseAction& Action,
                       const std::function<void()>& grava, const std::function<void()>& cancela);
 
-// The white tool bar across the top of the edit and list forms.
-template <class F> void CriaBarraFerramentas(F& f) {
-    using namespace vcl;
-    f.Panel_ToolBar = NewControl<TPanel>(&f, "Panel_ToolBar", &f);
-    f.Panel_ToolBar->Align = alTop;
-    f.Panel_ToolBar->Height = 37;
-    f.Panel_ToolBar->Color = clWhite;
-    f.Panel_ToolBar->BevelOuter = bvNone;
-    f.Panel_ToolBar->Caption = "";
-    f.Bevel_Panel = NewControl<TBevel>(&f, "Bevel_Panel", f.Panel_ToolBar);
-    f.Bevel_Panel->Align = alBottom;
-    f.Bevel_Panel->Height = 2;
-    f.Bevel_Panel->Shape = bsBottomLine;
-    f.Panel_TopToolBar = NewControl<TPanel>(&f, "Panel_TopToolBar", f.Panel_ToolBar);
-    f.Panel_TopToolBar->Align = alClient;
-    f.Panel_TopToolBar->BevelOuter = bvNone;
-    f.Panel_TopToolBar->Caption = "";
-    f.Panel_TopToolBar->Color = clWhite;
-    f.ToolBar1 = NewControl<TToolBar>(&f, "ToolBar1", f.Panel_TopToolBar);
-    f.ToolBar1->Align = alClient;
-    f.ToolBar1->ShowCaptions = true;
-    f.ToolBar1->Flat = true;
-}
-
-// The edit forms' two pop-up menus; `modifica` is the shortcut of Modifica1.
-template <class F> void CriaMenusDetalhe(F& f, vcl::TShortCut modifica) {
-    using namespace vcl;
-    f.PopupMenu1 = NewComponent<TPopupMenu>(&f, "PopupMenu1");
-    f.Novo1 = NewItem(&f, f.PopupMenu1->Items, "Novo1", "&Novo", ShortCut(VK_INSERT, {}));
-    f.Grava1 = NewItem(&f, f.PopupMenu1->Items, "Grava1", "&Grava", ShortCut('S', {ssCtrl}));
-    f.N1 = NewLine(&f, f.PopupMenu1->Items, "N1");
-    f.Sair1 = NewItem(&f, f.PopupMenu1->Items, "Sair1", "&Sair", ShortCut(VK_ESCAPE, {}));
-    f.PopupMenu2 = NewComponent<TPopupMenu>(&f, "PopupMenu2");
-    f.Adiciona1 = NewItem(&f, f.PopupMenu2->Items, "Adiciona1", "&Adiciona", ShortCut(VK_INSERT, {}));
-    f.Modifica1 = NewItem(&f, f.PopupMenu2->Items, "Modifica1", "&Modifica", modifica);
-    f.Exclui1 = NewItem(&f, f.PopupMenu2->Items, "Exclui1", "&Exclui", ShortCut(VK_DELETE, {ssCtrl}));
-}
-
 // The edit forms' handlers.
 template <class F> void LigaEventosDetalhe(F& f) {
     using rtl::TObject;
@@ -124,29 +69,6 @@ template <class F> void LigaEventosDetalhe(F& f) {
 }
 
 // --- list forms ---
-
-// The list forms' pop-up menu up to Sair1.
-template <class F> void CriaMenuLista(F& f) {
-    using namespace vcl;
-    f.PopupMenu1 = NewComponent<TPopupMenu>(&f, "PopupMenu1");
-    f.Novo1 = NewItem(&f, f.PopupMenu1->Items, "Novo1", "&Novo", ShortCut(VK_INSERT, {}));
-    f.Altera1 = NewItem(&f, f.PopupMenu1->Items, "Altera1", "&Altera", ShortCut(VK_RETURN, {ssAlt}));
-    f.Exclui1 = NewItem(&f, f.PopupMenu1->Items, "Exclui1", "&Exclui", ShortCut(VK_DELETE, {ssCtrl}));
-    f.N1 = NewLine(&f, f.PopupMenu1->Items, "N1");
-    f.Filtro1 = NewItem(&f, f.PopupMenu1->Items, "Filtro1", "&Filtro", ShortCut('F', {ssCtrl}));
-    f.Imprime1 = NewItem(&f, f.PopupMenu1->Items, "Imprime1", "&Imprime", ShortCut('P', {ssCtrl}));
-    f.N2 = NewLine(&f, f.PopupMenu1->Items, "N2");
-    f.Sair1 = NewItem(&f, f.PopupMenu1->Items, "Sair1", "&Sair", ShortCut(VK_F4, {ssAlt}));
-}
-
-// The list forms' tool-bar buttons up to B_Filtro.
-template <class F> void CriaBotoesLista(F& f) {
-    f.B_Novo = BotaoBarra(&f, f.ToolBar1, "B_Novo", "&Novo", "Cria um novo registro", 0);
-    f.B_Altera = BotaoBarra(&f, f.ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente", 60);
-    f.B_Exclui = BotaoBarra(&f, f.ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente", 120);
-    f.ToolButton1 = Separador(&f, f.ToolBar1, "ToolButton1", 180);
-    f.B_Filtro = BotaoBarra(&f, f.ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados", 188);
-}
 
 // The list forms' common handlers.
 template <class F> void LigaEventosLista(F& f) {
@@ -191,6 +113,23 @@ public:
     void B_CancelaClick(rtl::TObject*) { static_cast<F&>(*this).ModalResult = vcl::mrCancel; }
 
 protected:
+    // Binds the members above to the components the dialog's resource created.
+    void LigaComponentes(const std::string& resource) {
+        vcl::BindResourceFields(static_cast<F&>(*this), resource,
+                                {{"Panel_ToolBar", Panel_ToolBar},
+                                 {"B_OK", B_OK},
+                                 {"B_Cancela", B_Cancela},
+                                 {"B_Tabela", B_Tabela},
+                                 {"Panel_Pesquisa", Panel_Pesquisa},
+                                 {"Word_Search", Word_Search},
+                                 {"DBGrid1", DBGrid1},
+                                 {"PopupMenu1", PopupMenu1},
+                                 {"Pesquisa1", Pesquisa1},
+                                 {"Cancela1", Cancela1},
+                                 {"Query", Query},
+                                 {"DataSource1", DataSource1}});
+    }
+
     // Runs `mostra` and closes the query afterwards, also after an error.
     rtl::Variant FechandoQuery(const std::function<rtl::Variant()>& mostra) {
         rtl::Variant result;
@@ -205,48 +144,9 @@ protected:
     }
 };
 
-// A centred dialog with the key preview, `width` by `height`.
-void PreparaDialogo(vcl::TForm& form, const std::string& name, const std::string& caption, int width,
-                    int height, bool bordaSimples);
-
-// The dialogs' top panel with OK and Cancela.
-template <class F> void CriaBarraOK(F& f) {
-    using namespace vcl;
-    f.Panel_ToolBar = NewControl<TPanel>(&f, "Panel_ToolBar", &f);
-    f.Panel_ToolBar->Align = alTop;
-    f.Panel_ToolBar->Height = 37;
-    f.Panel_ToolBar->Color = clWhite;
-    f.Panel_ToolBar->Caption = "";
-    f.B_OK = CriaControle<TSpeedButton>(&f, "B_OK", f.Panel_ToolBar, "&OK", 0, 2, 60, 33);
-    f.B_Cancela = CriaControle<TSpeedButton>(&f, "B_Cancela", f.Panel_ToolBar, "&Cancela", 60, 2, 60, 33);
-}
-
-// The lookups' hidden Tabela button at `left`.
-template <class F> void CriaBotaoTabela(F& f, int left) {
-    f.B_Tabela = CriaControle<vcl::TSpeedButton>(&f, "B_Tabela", f.Panel_ToolBar, "&Tabela", left, 2, 60, 33);
-    f.B_Tabela->Visible = false;
-}
-
-// The lookups' query, its source, the read-only grid, the pop-up menu (`cancela` is the shortcut of
-// Cancela1) and the handlers they share.
-template <class F> void CriaGradePesquisa(F& f, vcl::TShortCut cancela) {
-    using namespace vcl;
+// The handlers the lookups share.
+template <class F> void LigaEventosPesquisa(F& f) {
     using rtl::TObject;
-    f.Query = NewComponent<db::TQuery>(&f, "Query");
-    f.Query->SetDatabaseName("Data_Base");
-    f.DataSource1 = NewComponent<db::TDataSource>(&f, "DataSource1");
-    f.DataSource1->SetDataSet(f.Query);
-    f.DBGrid1 = NewControl<TDBGrid>(&f, "DBGrid1", &f);
-    f.DBGrid1->Align = alClient;
-    f.DBGrid1->ReadOnly = true;
-    f.DBGrid1->Font->Style = TFontStyles{fsBold};
-    f.DBGrid1->DataSource = f.DataSource1;
-
-    f.PopupMenu1 = NewComponent<TPopupMenu>(&f, "PopupMenu1");
-    f.Pesquisa1 = NewItem(&f, f.PopupMenu1->Items, "Pesquisa1", "&Pesquisar");
-    f.Cancela1 = NewItem(&f, f.PopupMenu1->Items, "Cancela1", "&Cancela", cancela);
-    f.PopupMenu = f.PopupMenu1;
-
     f.B_OK->OnClick = [&f](TObject* s) { f.B_OKClick(s); };
     f.B_Cancela->OnClick = [&f](TObject* s) { f.B_CancelaClick(s); };
     f.Cancela1->OnClick = [&f](TObject* s) { f.B_CancelaClick(s); };

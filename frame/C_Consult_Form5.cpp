@@ -2,29 +2,22 @@
 
 #include "frame/SqlRewrite.h"
 #include "platform/db/DBEngine.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_Consult_Form5.dfm";
+} // namespace
+
 TF_Consult_Form5::TF_Consult_Form5(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    SetName("F_Consult_Form5");
-    BorderIcons = TBorderIcons{biSystemMenu, biMinimize, biMaximize};
-    B_Sair->Hint = "Fechar a janela";
-    ToolButton1 = NewControl<TToolButton>(this, "ToolButton1", ToolBar1);
-    ToolButton1->Style = tbsSeparator;
-    B_Localiza = NewControl<TSpeedButton>(this, "B_Localiza", ToolBar1);
-    B_Localiza->Caption = "&Localizar";
-    B_Localiza->Hint = "Localiza um registro";
-    b_detalhe = NewControl<TSpeedButton>(this, "b_detalhe", ToolBar1);
-    b_detalhe->Caption = "&Detalhes";
-    b_detalhe->Hint = "Exibir detalhes do item selecionado";
-    b_imprime = NewControl<TSpeedButton>(this, "b_imprime", ToolBar1);
-    b_imprime->Caption = "&Imprime";
-    b_imprime->Hint = "Imprimir os dados da consulta";
-    b_grafico = NewControl<TSpeedButton>(this, "b_grafico", ToolBar1);
-    b_grafico->Caption = "&Gráfico";
-    b_grafico->Hint = "Exibir o gráfico da consulta";
-    b_grafico->Visible = false;
-    PrintDialog1 = NewComponent<TPrintDialog>(this, "PrintDialog1");
+    ReadFormResource(*this, kResource,
+                     {{"ToolButton1", ToolButton1},
+                      {"B_Localiza", B_Localiza},
+                      {"b_detalhe", b_detalhe},
+                      {"b_imprime", b_imprime},
+                      {"b_grafico", b_grafico},
+                      {"PrintDialog1", PrintDialog1}});
 
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
 }

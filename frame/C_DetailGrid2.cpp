@@ -8,8 +8,13 @@
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "frame/C_DetailGrid2.dfm";
+} // namespace
 
 TDireitos LeDireitos() {
     auto q = std::make_unique<db::TQuery>(nullptr);
@@ -152,19 +157,9 @@ void GuardaObjetosDoForm(TCustomForm& form, TSavedObjects& saved, int& count, co
 }
 
 TF_DetailGrid2::TF_DetailGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    Caption = "<Inserir um Título>";
-    Position = poScreenCenter;
-    KeyPreview = true;
-
-    BaseForms::CriaMenusDetalhe(*this, ShortCut(VK_RETURN, {ssAlt}));
-    siLang_F_DetailGrid2 = BaseForms::CriaIdioma(this, "siLang_F_DetailGrid2");
-
-    BaseForms::CriaBarraFerramentas(*this);
-    B_Novo = BaseForms::BotaoBarra(this, ToolBar1, "B_Novo", "&Novo", "Grava e insere um novo registro", 0);
-    B_Grava = BaseForms::BotaoBarra(this, ToolBar1, "B_Grava", "&Grava", "Grava e fecha a tela", 60);
-    B_Sair = BaseForms::BotaoBarra(this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela", 120);
-    PopupMenu = PopupMenu1;
-
+    ReadFormResource(*this, kResource, {{"siLang_F_DetailGrid2", siLang_F_DetailGrid2}});
+    LigaComponentes(kResource);
+    BaseForms::SegueIdioma(siLang_F_DetailGrid2);
     BaseForms::LigaEventosDetalhe(*this);
 }
 

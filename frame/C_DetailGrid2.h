@@ -11,6 +11,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/siLang.h"
@@ -124,6 +125,26 @@ public:
     int GetSavedObjectsCount() const { return SavedObjectsCount; }
 
 protected:
+    // Binds the members above to the components the form's resource created.
+    void LigaComponentes(const std::string& resource) {
+        vcl::BindResourceFields(Form(), resource,
+                                {{"PopupMenu1", PopupMenu1},
+                                 {"Novo1", Novo1},
+                                 {"Grava1", Grava1},
+                                 {"N1", N1},
+                                 {"Sair1", Sair1},
+                                 {"PopupMenu2", PopupMenu2},
+                                 {"Adiciona1", Adiciona1},
+                                 {"Modifica1", Modifica1},
+                                 {"Exclui1", Exclui1},
+                                 {"Panel_ToolBar", Panel_ToolBar},
+                                 {"Bevel_Panel", Bevel_Panel},
+                                 {"Panel_TopToolBar", Panel_TopToolBar},
+                                 {"ToolBar1", ToolBar1},
+                                 {"B_Novo", B_Novo},
+                                 {"B_Grava", B_Grava},
+                                 {"B_Sair", B_Sair}});
+    }
     void LeDireitosDoUsuario() { CarregaDireitos(NO_Insert, NO_Update, NO_Delete); }
     void RestauraObjetos() { RestauraObjetosDoForm(Form(), SavedObjects, SavedObjectsCount); }
     // Shows the form modally, then cancels what the query is still editing.

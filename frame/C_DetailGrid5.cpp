@@ -3,35 +3,21 @@
 #include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_DetailGrid5.dfm";
+} // namespace
+
 TF_DetailGrid5::TF_DetailGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    Caption = "<Inserir um Título>";
-    Position = poScreenCenter;
-    BorderStyle = bsSingle;
-    KeyPreview = true;
-
-    BaseForms::CriaMenusDetalhe(*this, ShortCut(VK_RETURN, {}));
-    siLang_F_DetailGrid5 = BaseForms::CriaIdioma(this, "siLang_F_DetailGrid5");
-    siLang_F_DetailGrid5->AddString(
-        "IDS_0", {BaseFormTexts::kExcluir, "Desea borrar el registro?", "Do you delete record?"});
-    siLang_F_DetailGrid5->AddString(
-        "IDS_1", {BaseFormTexts::kGravar, "Desea gravar el registro?", "Do you save record?"});
-
-    BaseForms::CriaBarraFerramentas(*this);
-    Template_Separator1 = NewControl<TToolButton>(this, "Template_Separator1", ToolBar1);
-    Template_Separator1->Style = tbsSeparator;
-    Template_Separator1->Width = 8;
-    B_Novo = BaseForms::BotaoBarra(this, ToolBar1, "B_Novo", "&Novo", "Gravar e inserir um registro", 8);
-    B_Grava = BaseForms::BotaoBarra(this, ToolBar1, "B_Grava", "&Grava", "Gravar e fechar a tela", 68);
-    Template_Separator2 = NewControl<TToolButton>(this, "Template_Separator2", ToolBar1);
-    Template_Separator2->Style = tbsSeparator;
-    Template_Separator2->Width = 8;
-    Template_Separator2->Left = 128;
-    B_Sair = BaseForms::BotaoBarra(this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela", 136);
-    PopupMenu = PopupMenu1;
-
+    ReadFormResource(*this, kResource,
+                     {{"siLang_F_DetailGrid5", siLang_F_DetailGrid5},
+                      {"Template_Separator1", Template_Separator1},
+                      {"Template_Separator2", Template_Separator2}});
+    LigaComponentes(kResource);
+    BaseForms::SegueIdioma(siLang_F_DetailGrid5);
     BaseForms::LigaEventosDetalhe(*this);
 }
 

@@ -6,8 +6,13 @@
 #include "frame/SqlRewrite.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "frame/C_EntryGrid2.dfm";
+} // namespace
 
 namespace {
 
@@ -33,23 +38,8 @@ void ImprimeListagem(const std::string& Titulo, TDBGrid* Grid, TcxGridTableView*
 }
 
 TF_EntryGrid2::TF_EntryGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    Caption = "<Inserir um Título>";
-    Position = poScreenCenter;
-    KeyPreview = true;
-
-    BaseForms::CriaMenuLista(*this);
-    N3 = NewLine(this, PopupMenu1->Items, "N3");
-    Permisses1 = NewItem(this, PopupMenu1->Items, "Permisses1", "Permissões");
-    PopupMenu = PopupMenu1;
-
-    BaseForms::CriaBarraFerramentas(*this);
-    BaseForms::CriaBotoesLista(*this);
-    B_Print =
-        BaseForms::BotaoBarra(this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência", 248);
-    B_Print->Enabled = false;
-    ToolButton2 = BaseForms::Separador(this, ToolBar1, "ToolButton2", 308);
-    B_Sair = BaseForms::BotaoBarra(this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela", 316);
-
+    ReadFormResource(*this, kResource, {{"N3", N3}, {"Permisses1", Permisses1}});
+    LigaComponentes(kResource);
     BaseForms::LigaEventosLista(*this);
 }
 
@@ -87,11 +77,8 @@ void TF_EntryGrid2::FormKeyPress(TObject*, char32_t& Key) {
 }
 
 std::string TF_EntryGrid2::Filtra(const std::string& condicaoExtra, bool oculto, std::string& extraLida) {
-    auto* filtro = NewForm<TF_FiltroGlobal>(Application ? static_cast<TComponent*>(Application) : this);
-    struct Free {
-        TF_FiltroGlobal* f;
-        ~Free() { f->Free(); }
-    } free{filtro};
+    TFormRef<TF_FiltroGlobal> filtro =
+        MakeForm<TF_FiltroGlobal>(Application ? static_cast<TComponent*>(Application) : this);
     filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     filtro->MemoWhere->Text = ULTIMO_CRITERIO_Filtro;
     filtro->CONDICAO_EXTRA = condicaoExtra;

@@ -8,6 +8,7 @@
 #include "frame/C_FiltroGlobal.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/cxGrid.h"
 
 // How a list form prints its listing: the title, and the grid or one of the views (the others null). The
@@ -61,6 +62,31 @@ public:
     void Sair1Click(rtl::TObject*) { B_Sair->Click(); }
 
 protected:
+    // Binds the members above to the components the form's resource created.
+    void LigaComponentes(const std::string& resource) {
+        vcl::BindResourceFields(static_cast<F&>(*this), resource,
+                                {{"PopupMenu1", PopupMenu1},
+                                 {"Novo1", Novo1},
+                                 {"Altera1", Altera1},
+                                 {"Exclui1", Exclui1},
+                                 {"N1", N1},
+                                 {"Filtro1", Filtro1},
+                                 {"Imprime1", Imprime1},
+                                 {"N2", N2},
+                                 {"Sair1", Sair1},
+                                 {"Panel_ToolBar", Panel_ToolBar},
+                                 {"Bevel_Panel", Bevel_Panel},
+                                 {"Panel_TopToolBar", Panel_TopToolBar},
+                                 {"ToolBar1", ToolBar1},
+                                 {"B_Novo", B_Novo},
+                                 {"B_Altera", B_Altera},
+                                 {"B_Exclui", B_Exclui},
+                                 {"ToolButton1", ToolButton1},
+                                 {"B_Filtro", B_Filtro},
+                                 {"B_Print", B_Print},
+                                 {"ToolButton2", ToolButton2},
+                                 {"B_Sair", B_Sair}});
+    }
     // Prints the listing of whichever of the grid and the views the form has.
     void ImprimeListagemDoForm(const std::string& titulo, bool Versao5) {
         if (Grid)

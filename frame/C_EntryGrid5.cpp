@@ -4,47 +4,28 @@
 #include "frame/SqlRewrite.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_EntryGrid5.dfm";
+} // namespace
+
 TF_EntryGrid5::TF_EntryGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    Caption = "<Inserir um Título>";
-    Position = poScreenCenter;
-    KeyPreview = true;
-
-    BaseForms::CriaMenuLista(*this);
-    PopupMenu = PopupMenu1;
-
-    BaseForms::CriaBarraFerramentas(*this);
-    BaseForms::CriaBotoesLista(*this);
-    B_Localiza =
-        BaseForms::BotaoBarra(this, ToolBar1, "B_Localiza", "&Localiza", "Localiza um registro", 248);
-    B_Pesquisa_Principal =
-        BaseForms::BotaoBarra(this, ToolBar1, "B_Pesquisa_Principal", "&Pesquisa", "", 308);
-    B_Pesquisa_Principal->Visible = false;
-    B_Print =
-        BaseForms::BotaoBarra(this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência", 308);
-    B_Print->Enabled = false;
-    ToolButton2 = BaseForms::Separador(this, ToolBar1, "ToolButton2", 368);
-    B_Sair = BaseForms::BotaoBarra(this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela", 376);
-    Template_Panel1 = NewControl<TPanel>(this, "Template_Panel1", this);
-    Template_Panel1->Align = alClient;
-    Template_Panel1->BevelOuter = bvNone;
-    Template_Panel1->Caption = "";
-
-    MainTable = NewComponent<db::TQuery>(this, "MainTable");
-    MainTable->SetDatabaseName("Data_Base");
-    MainTable->SetCachedUpdates(true);
-    UPD_MainTable = NewComponent<db::TUpdateSQL>(this, "UPD_MainTable");
-    MainTable->SetUpdateObject(UPD_MainTable);
-    DS_MainTable = NewComponent<db::TDataSource>(this, "DS_MainTable");
-    DS_MainTable->SetDataSet(MainTable);
-    Q_Criterio_Filtro2 = NewComponent<db::TQuery>(this, "Q_Criterio_Filtro2");
-    Q_Criterio_Filtro2->SetDatabaseName("Data_base");
-    Upd_Criterio = NewComponent<db::TUpdateSQL>(this, "Upd_Criterio");
+    ReadFormResource(*this, kResource,
+                     {{"B_Localiza", B_Localiza},
+                      {"B_Pesquisa_Principal", B_Pesquisa_Principal},
+                      {"Template_Panel1", Template_Panel1},
+                      {"MainTable", MainTable},
+                      {"UPD_MainTable", UPD_MainTable},
+                      {"DS_MainTable", DS_MainTable},
+                      {"Q_Criterio_Filtro2", Q_Criterio_Filtro2},
+                      {"Upd_Criterio", Upd_Criterio},
+                      {"siLang_F_EntryGrid5", siLang_F_EntryGrid5}});
+    LigaComponentes(kResource);
     PreparaCriterio(Q_Criterio_Filtro2, Upd_Criterio);
-    siLang_F_EntryGrid5 = BaseForms::CriaIdioma(this, "siLang_F_EntryGrid5");
-    siLang_F_EntryGrid5->AddString("IDS_0", {"Listagem ", "Listado", "Report"});
+    BaseForms::SegueIdioma(siLang_F_EntryGrid5);
 
     MainTable->AfterOpen = [this](db::TDataSet* d) { MainTableAfterOpen(d); };
     MainTable->AfterPost = [this](db::TDataSet* d) { MainTableAfterPost(d); };
@@ -111,15 +92,8 @@ void TF_EntryGrid5::FormKeyPress(TObject*, char32_t& Key) {
 }
 
 void TF_EntryGrid5::B_FiltroClick(TObject*) {
+    TGlobalFormRef release(F_FiltroGlobal2);
     F_FiltroGlobal2 = NewForm<TF_FiltroGlobal2>(this);
-    struct Release {
-        TF_FiltroGlobal2*& f;
-        ~Release() {
-            TF_FiltroGlobal2* g = f;
-            f = nullptr;
-            g->Free();
-        }
-    } release{F_FiltroGlobal2};
     CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
     F_FiltroGlobal2->Filtro(MainTable);
     if (F_FiltroGlobal2->OK)

@@ -1,18 +1,20 @@
 #include "frame/C_Filter.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_Filter.dfm";
+} // namespace
+
 TFilter::TFilter(rtl::TComponent* AOwner) : TForm(AOwner) {
-    SetName("Filter");
-    Caption = "<Inserir um Título>";
-    BorderStyle = bsSingle;
-    Position = poScreenCenter;
-    KeyPreview = true;
-    CriaPainelFerramentas(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_OK = NewControl<TSpeedButton>(this, "B_OK", ToolBar1);
-    B_OK->Caption = "&OK";
-    B_Cancela = NewControl<TSpeedButton>(this, "B_Cancela", ToolBar1);
-    B_Cancela->Caption = "&Cancela";
+    ReadFormResource(*this, kResource,
+                     {{"Panel_ToolBar", Panel_ToolBar},
+                      {"Panel_TopToolBar", Panel_TopToolBar},
+                      {"ToolBar1", ToolBar1},
+                      {"Bevel_Panel", Bevel_Panel},
+                      {"B_OK", B_OK},
+                      {"B_Cancela", B_Cancela}});
 
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };

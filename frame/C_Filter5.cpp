@@ -1,17 +1,20 @@
 #include "frame/C_Filter5.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_Filter5.dfm";
+} // namespace
+
 TFilter5::TFilter5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    SetName("Filter5");
-    Caption = "<Inserir um Título>";
-    Position = poScreenCenter;
-    KeyPreview = true;
-    CriaPainelFerramentas(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    SpeedButton2 = NewControl<TSpeedButton>(this, "SpeedButton2", ToolBar1);
-    SpeedButton2->Caption = "&OK";
-    SpeedButton1 = NewControl<TSpeedButton>(this, "SpeedButton1", ToolBar1);
-    SpeedButton1->Caption = "&Cancela";
+    ReadFormResource(*this, kResource,
+                     {{"Panel_ToolBar", Panel_ToolBar},
+                      {"Panel_TopToolBar", Panel_TopToolBar},
+                      {"ToolBar1", ToolBar1},
+                      {"Bevel_Panel", Bevel_Panel},
+                      {"SpeedButton2", SpeedButton2},
+                      {"SpeedButton1", SpeedButton1}});
 
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };

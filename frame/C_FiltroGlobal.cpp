@@ -3,8 +3,13 @@
 #include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "frame/C_FiltroGlobal.dfm";
+} // namespace
 using SqlRewrite::TFieldKind;
 
 namespace {
@@ -14,16 +19,6 @@ constexpr const char* kNenhumCampo = "Nenhum campo foi selecionado !";
 constexpr const char* kDataInvalida = "Data Inválida!\n\rEstilo válido : DD/MM/AAAA";
 constexpr const char* kErroFiltro = "Erro no filtro!";
 constexpr const char* kVerifique = "Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.";
-
-TSpeedButton* OperatorButton(TComponent* owner, TWinControl* parent, const std::string& name,
-                             const std::string& caption, const std::string& hint, int index) {
-    auto* b = NewControl<TSpeedButton>(owner, name, parent);
-    b->Caption = caption;
-    b->Hint = hint;
-    b->ShowHint = true;
-    b->SetBounds(8 + (index % 4) * 84, 18 + (index / 4) * 28, 80, 24);
-    return b;
-}
 
 std::string WithoutDesc(const std::string& item) {
     const std::string suffix = " desc";
@@ -35,60 +30,42 @@ std::string WithoutDesc(const std::string& item) {
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    BaseForms::PreparaDialogo(*this, "F_FiltroGlobal", "Filtro", 560, 420, true);
-    BaseForms::CriaBarraOK(*this);
-
-    PageControl1 = NewControl<TPageControl>(this, "PageControl1", this);
-    PageControl1->Align = alClient;
-    TabSheet1 = NewControl<TTabSheet>(this, "TabSheet1", PageControl1);
-    TabSheet1->PageControl = PageControl1;
-    TabSheet1->Caption = "Critério de Seleção";
-    Label1 = BaseForms::CriaControle<TLabel>(this, "Label1", TabSheet1, "Campos disponíveis", 8, 4, 150, 16);
-    ListFieldWhere = NewControl<TListBox>(this, "ListFieldWhere", TabSheet1);
-    ListFieldWhere->Sorted = true;
-    ListFieldWhere->SetBounds(8, 22, 160, 300);
-    Label2 = BaseForms::CriaControle<TLabel>(this, "Label2", TabSheet1, "Critério", 176, 4, 150, 16);
-    MemoWhere = NewControl<TMemo>(this, "MemoWhere", TabSheet1);
-    MemoWhere->SetBounds(176, 22, 360, 110);
-    B_Limpar = BaseForms::CriaControle<TButton>(this, "B_Limpar", TabSheet1, "&Limpar", 176, 136, 80, 25);
-    B_Restaurar =
-        BaseForms::CriaControle<TButton>(this, "B_Restaurar", TabSheet1, "&Restaurar", 260, 136, 80, 25);
-    GroupBox1 =
-        BaseForms::CriaControle<TGroupBox>(this, "GroupBox1", TabSheet1, "Operadores", 176, 166, 360, 140);
-    int i = 0;
-    B_Igual = OperatorButton(this, GroupBox1, "B_Igual", "=", "Igual", i++);
-    B_Diferente = OperatorButton(this, GroupBox1, "B_Diferente", "<>", "Diferente", i++);
-    B_Menor = OperatorButton(this, GroupBox1, "B_Menor", "<", "Menor", i++);
-    B_Maior = OperatorButton(this, GroupBox1, "B_Maior", ">", "Maior", i++);
-    B_MenorIgual = OperatorButton(this, GroupBox1, "B_MenorIgual", "<=", "Menor ou Igual", i++);
-    B_MaiorIgual = OperatorButton(this, GroupBox1, "B_MaiorIgual", ">=", "Maior ou Igual", i++);
-    B_Iniciado = OperatorButton(this, GroupBox1, "B_Iniciado", "Iniciado por", "Iniciado por", i++);
-    B_Contendo = OperatorButton(this, GroupBox1, "B_Contendo", "Contendo", "Contendo", i++);
-    B_Finalizado = OperatorButton(this, GroupBox1, "B_Finalizado", "Finalizado por", "Finalizado por", i++);
-    B_Periodo = OperatorButton(this, GroupBox1, "B_Periodo", "Período", "Período", i++);
-    B_E = OperatorButton(this, GroupBox1, "B_E", "E", "E", i++);
-    B_OU = OperatorButton(this, GroupBox1, "B_OU", "OU", "OU", i++);
-    B_AbreParenteses = OperatorButton(this, GroupBox1, "B_AbreParenteses", "(", "Abre Parênteses", i++);
-    B_FechaParenteses = OperatorButton(this, GroupBox1, "B_FechaParenteses", ")", "Fecha Parênteses", i++);
-
-    TabSheet2 = NewControl<TTabSheet>(this, "TabSheet2", PageControl1);
-    TabSheet2->PageControl = PageControl1;
-    TabSheet2->Caption = "Classificação";
-    Label3 = BaseForms::CriaControle<TLabel>(this, "Label3", TabSheet2, "Campos disponíveis", 8, 4, 150, 16);
-    ListFieldOrder = NewControl<TListBox>(this, "ListFieldOrder", TabSheet2);
-    ListFieldOrder->Sorted = true;
-    ListFieldOrder->SetBounds(8, 22, 200, 280);
-    Label4 = BaseForms::CriaControle<TLabel>(this, "Label4", TabSheet2, "Classificar por", 320, 4, 150, 16);
-    ListFieldOrderSelect = NewControl<TListBox>(this, "ListFieldOrderSelect", TabSheet2);
-    ListFieldOrderSelect->SetBounds(320, 22, 200, 280);
-    B_Adiciona =
-        BaseForms::CriaControle<TButton>(this, "B_Adiciona", TabSheet2, "&Adiciona >>", 214, 80, 100, 25);
-    B_Remove = BaseForms::CriaControle<TButton>(this, "B_Remove", TabSheet2, "<< &Remove", 214, 110, 100, 25);
-    ckDesc = BaseForms::CriaControle<TCheckBox>(this, "ckDesc", TabSheet2, "Decrescente", 214, 140, 100, 20);
-    PageControl1->ActivePage = TabSheet1;
-
-    Query1 = NewComponent<db::TQuery>(this, "Query1");
-    Query1->SetDatabaseName("Data_Base");
+    ReadFormResource(*this, kResource,
+                     {{"Panel_ToolBar", Panel_ToolBar},
+                      {"B_OK", B_OK},
+                      {"B_Cancela", B_Cancela},
+                      {"PageControl1", PageControl1},
+                      {"TabSheet1", TabSheet1},
+                      {"Label1", Label1},
+                      {"ListFieldWhere", ListFieldWhere},
+                      {"Label2", Label2},
+                      {"MemoWhere", MemoWhere},
+                      {"B_Limpar", B_Limpar},
+                      {"B_Restaurar", B_Restaurar},
+                      {"GroupBox1", GroupBox1},
+                      {"B_Igual", B_Igual},
+                      {"B_Diferente", B_Diferente},
+                      {"B_Menor", B_Menor},
+                      {"B_Maior", B_Maior},
+                      {"B_MenorIgual", B_MenorIgual},
+                      {"B_MaiorIgual", B_MaiorIgual},
+                      {"B_Iniciado", B_Iniciado},
+                      {"B_Contendo", B_Contendo},
+                      {"B_Finalizado", B_Finalizado},
+                      {"B_Periodo", B_Periodo},
+                      {"B_E", B_E},
+                      {"B_OU", B_OU},
+                      {"B_AbreParenteses", B_AbreParenteses},
+                      {"B_FechaParenteses", B_FechaParenteses},
+                      {"TabSheet2", TabSheet2},
+                      {"Label3", Label3},
+                      {"ListFieldOrder", ListFieldOrder},
+                      {"Label4", Label4},
+                      {"ListFieldOrderSelect", ListFieldOrderSelect},
+                      {"B_Adiciona", B_Adiciona},
+                      {"B_Remove", B_Remove},
+                      {"ckDesc", ckDesc},
+                      {"Query1", Query1}});
 
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };

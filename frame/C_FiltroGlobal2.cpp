@@ -2,8 +2,13 @@
 
 #include "frame/C_BaseForms_Comum.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "frame/C_FiltroGlobal2.dfm";
+} // namespace
 
 namespace {
 
@@ -20,12 +25,10 @@ const char* const kSQLCriterioFiltro =
 
 void PreparaCriterio(db::TQuery* query, db::TUpdateSQL* update) {
     query->SQL().SetText(kSQLCriterioFiltro);
-    query->SetCachedUpdates(true);
     // The rows live in memory only: the update statements are comments.
     update->ModifySQL().SetText("/* rows kept in memory */");
     update->InsertSQL().SetText("/* rows kept in memory */");
     update->DeleteSQL().SetText("/* rows kept in memory */");
-    query->SetUpdateObject(update);
 }
 
 std::vector<SqlRewrite::TCriterioRow> LeCriterios(db::TDataSet* query) {
@@ -69,33 +72,17 @@ void CopiaCriterios(db::TDataSet* from, db::TDataSet* to) {
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    BaseForms::PreparaDialogo(*this, "F_FiltroGlobal2", "Filtro", 620, 300, true);
-    BaseForms::CriaBarraOK(*this);
-
-    Q_Criterio = NewComponent<db::TQuery>(this, "Q_Criterio");
-    Q_Criterio->SetDatabaseName("Data_Base");
-    Upd_Criterio = NewComponent<db::TUpdateSQL>(this, "Upd_Criterio");
+    ReadFormResource(*this, kResource,
+                     {{"Panel_ToolBar", Panel_ToolBar},
+                      {"B_OK", B_OK},
+                      {"B_Cancela", B_Cancela},
+                      {"Q_Criterio", Q_Criterio},
+                      {"Upd_Criterio", Upd_Criterio},
+                      {"DS_Criterio", DS_Criterio},
+                      {"DBGrid1", DBGrid1},
+                      {"DBNavigator1", DBNavigator1},
+                      {"QryTeste", QryTeste}});
     PreparaCriterio(Q_Criterio, Upd_Criterio);
-    DS_Criterio = NewComponent<db::TDataSource>(this, "DS_Criterio");
-    DS_Criterio->SetDataSet(Q_Criterio);
-
-    DBNavigator1 = NewControl<TDBNavigator>(this, "DBNavigator1", this);
-    DBNavigator1->Align = alBottom;
-    DBNavigator1->Height = 25;
-    DBNavigator1->DataSource = DS_Criterio;
-    DBNavigator1->VisibleButtons = TButtonSet{nbInsert, nbDelete};
-    DBNavigator1->ConfirmDelete = false;
-    DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
-    DBGrid1->Align = alClient;
-    DBGrid1->DataSource = DS_Criterio;
-    DBGrid1->AddColumn("CONECTOR", "Conector", 50);
-    DBGrid1->AddColumn("CAMPO", "Campo", 160);
-    DBGrid1->AddColumn("OPERADOR", "Operador", 100);
-    DBGrid1->AddColumn("VALOR1", "Valor 1", 130);
-    DBGrid1->AddColumn("VALOR2", "Valor 2", 130);
-
-    QryTeste = NewComponent<db::TQuery>(this, "QryTeste");
-    QryTeste->SetDatabaseName("Data_Base");
 
     Q_Criterio->AfterInsert = [this](db::TDataSet* d) { Q_CriterioAfterInsert(d); };
     Q_Criterio->AfterOpen = [this](db::TDataSet* d) {

@@ -15,7 +15,7 @@
 
 // The statement of an empty in-memory criteria query (connector, field, operator and two values).
 extern const char* const kSQLCriterioFiltro;
-// Opens `query` as an empty criteria query whose rows stay in memory.
+// Gives an empty criteria query and its update object their statements; the rows stay in memory.
 void PreparaCriterio(db::TQuery* query, db::TUpdateSQL* update);
 // The rows of an open criteria query, first to last.
 std::vector<SqlRewrite::TCriterioRow> LeCriterios(db::TDataSet* query);

@@ -1,18 +1,14 @@
 #include "frame/C_Form.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_Form.dfm";
+} // namespace
+
 TF_Single_Form::TF_Single_Form(rtl::TComponent* AOwner) : TF_Global_Form(AOwner) {
-    SetName("F_Single_Form");
-    BorderStyle = bsSizeable;
-    KeyPreview = true;
-    B_Sair = NewControl<TSpeedButton>(this, "B_Sair", ToolBar1);
-    B_Sair->Caption = "&Sair";
-    B_Sair->Hint = "Cerra la pantalla";
-    B_Sair->ShowHint = true;
-    PopupMenu3 = NewComponent<TPopupMenu>(this, "PopupMenu3");
-    Sair1 = NewItem(this, PopupMenu3->Items, "Sair1", "&Salir", ShortCut(VK_ESCAPE, {}));
-    PopupMenu = PopupMenu3;
+    ReadFormResource(*this, kResource, {{"B_Sair", B_Sair}, {"PopupMenu3", PopupMenu3}, {"Sair1", Sair1}});
 
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };

@@ -1,18 +1,14 @@
 #include "frame/C_Form5.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_Form5.dfm";
+} // namespace
+
 TF_Single_Form5::TF_Single_Form5(rtl::TComponent* AOwner) : TF_Global_Form5(AOwner) {
-    SetName("F_Single_Form5");
-    BorderStyle = bsSizeable;
-    KeyPreview = true;
-    B_Sair = NewControl<TSpeedButton>(this, "B_Sair", ToolBar1);
-    B_Sair->Caption = "&Sair";
-    B_Sair->Hint = "Fechar a tela";
-    B_Sair->ShowHint = true;
-    PopupMenu3 = NewComponent<TPopupMenu>(this, "PopupMenu3");
-    Sair1 = NewItem(this, PopupMenu3->Items, "Sair1", "&Sair", ShortCut(VK_ESCAPE, {}));
-    PopupMenu = PopupMenu3;
+    ReadFormResource(*this, kResource, {{"B_Sair", B_Sair}, {"PopupMenu3", PopupMenu3}, {"Sair1", Sair1}});
 
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };

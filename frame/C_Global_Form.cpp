@@ -1,40 +1,22 @@
 #include "frame/C_Global_Form.h"
 
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
 using namespace vcl;
 
-void CriaPainelFerramentas(TForm* form, TPanel*& Panel_ToolBar, TPanel*& Panel_TopToolBar,
-                           TToolBar*& ToolBar1, TBevel*& Bevel_Panel) {
-    Panel_ToolBar = NewControl<TPanel>(form, "Panel_ToolBar", form);
-    Panel_ToolBar->Align = alTop;
-    Panel_ToolBar->Height = 44;
-    Panel_ToolBar->Color = clWhite;
-    Panel_ToolBar->BevelOuter = bvNone;
-    Panel_ToolBar->Caption = "";
-    Panel_TopToolBar = NewControl<TPanel>(form, "Panel_TopToolBar", Panel_ToolBar);
-    Panel_TopToolBar->Align = alClient;
-    Panel_TopToolBar->BevelOuter = bvNone;
-    Panel_TopToolBar->Color = clWhite;
-    Panel_TopToolBar->Caption = "";
-    ToolBar1 = NewControl<TToolBar>(form, "ToolBar1", Panel_TopToolBar);
-    ToolBar1->Align = alClient;
-    ToolBar1->ShowCaptions = true;
-    ToolBar1->Flat = true;
-    Bevel_Panel = NewControl<TBevel>(form, "Bevel_Panel", Panel_ToolBar);
-    Bevel_Panel->Align = alBottom;
-    Bevel_Panel->Height = 2;
-    Bevel_Panel->Shape = bsBottomLine;
-}
+namespace {
+constexpr const char* kResource = "frame/C_Global_Form.dfm";
+} // namespace
 
 TF_Global_Form::TF_Global_Form(rtl::TComponent* AOwner) : TForm(AOwner) {
-    SetName("F_Global_Form");
-    Caption = "<Inserir um Título>";
-    BorderStyle = bsSingle;
-    Position = poScreenCenter;
-    CriaPainelFerramentas(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    ReadFormResource(*this, kResource,
+                     {{"Panel_ToolBar", Panel_ToolBar},
+                      {"Panel_TopToolBar", Panel_TopToolBar},
+                      {"ToolBar1", ToolBar1},
+                      {"Bevel_Panel", Bevel_Panel}});
 }
 
 void TF_Global_Form::B_SairClick(rtl::TObject*) {

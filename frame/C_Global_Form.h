@@ -20,10 +20,6 @@ public:
     void B_SairClick(rtl::TObject* Sender);
 };
 
-// Builds the tool-bar panel the base dialogs share.
-void CriaPainelFerramentas(vcl::TForm* form, vcl::TPanel*& Panel_ToolBar, vcl::TPanel*& Panel_TopToolBar,
-                           vcl::TToolBar*& ToolBar1, vcl::TBevel*& Bevel_Panel);
-
 // What Enter does on a base dialog, by the kind of control that has the focus.
 enum class TAcaoEnter {
     ProximoControle, // swallow the key and move to the next control in tab order

@@ -3,8 +3,13 @@
 #include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "frame/C_PesquisaGlobal.dfm";
+} // namespace
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
@@ -42,29 +47,14 @@ void CliqueTituloPesquisa(TDBGrid*& Grid, TColumn* Column) {
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    BaseForms::PreparaDialogo(*this, "F_PesquisaGlobal", "Pesquisa ", 600, 420, false);
-    BaseForms::CriaBarraOK(*this);
-    BaseForms::CriaBotaoTabela(*this, 120);
-
-    Panel_Pesquisa = NewControl<TPanel>(this, "Panel_Pesquisa", this);
-    Panel_Pesquisa->Align = alTop;
-    Panel_Pesquisa->Height = 60;
-    Panel_Pesquisa->Caption = "";
-    Label1 =
-        BaseForms::CriaControle<TLabel>(this, "Label1", Panel_Pesquisa, "Modo de Pesquisa:", 8, 6, 110, 16);
-    RadioButton1 = BaseForms::CriaControle<TRadioButton>(this, "RadioButton1", Panel_Pesquisa, "Conteúdo",
-                                                         120, 4, 90, 20);
-    RadioButton2 = BaseForms::CriaControle<TRadioButton>(this, "RadioButton2", Panel_Pesquisa, "Iniciado por",
-                                                         214, 4, 100, 20);
-    RadioButton3 = BaseForms::CriaControle<TRadioButton>(this, "RadioButton3", Panel_Pesquisa,
-                                                         "Finalizado por", 318, 4, 110, 20);
-    RadioButton1->Checked = true;
-    Word_Search = NewControl<TEdit>(this, "Word_Search", Panel_Pesquisa);
-    Word_Search->SetBounds(8, 30, 420, 22);
-    B_Pesquisa =
-        BaseForms::CriaControle<TButton>(this, "B_Pesquisa", Panel_Pesquisa, "&Pesquisar", 436, 28, 90, 25);
-
-    BaseForms::CriaGradePesquisa(*this, ShortCut(VK_ESCAPE, {}));
+    ReadFormResource(*this, kResource,
+                     {{"Label1", Label1},
+                      {"RadioButton1", RadioButton1},
+                      {"RadioButton2", RadioButton2},
+                      {"RadioButton3", RadioButton3},
+                      {"B_Pesquisa", B_Pesquisa}});
+    LigaComponentes(kResource);
+    BaseForms::LigaEventosPesquisa(*this);
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     Pesquisa1->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { CliqueTituloPesquisa(DBGrid1, c); };

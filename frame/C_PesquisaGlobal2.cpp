@@ -2,41 +2,25 @@
 
 #include "frame/C_BaseForms_Comum.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_PesquisaGlobal2.dfm";
+} // namespace
+
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
-TPesquisaGlobalFiltrada::TPesquisaGlobalFiltrada(rtl::TComponent* AOwner, const std::string& name,
-                                                 std::vector<std::string> operadores)
-    : TForm(AOwner) {
-    BaseForms::PreparaDialogo(*this, name, "Pesquisa ", 640, 440, false);
-    BaseForms::CriaBarraOK(*this);
-    BaseForms::CriaBotaoTabela(*this, 180);
-
-    Panel_Pesquisa = NewControl<TPanel>(this, "Panel_Pesquisa", this);
-    Panel_Pesquisa->Align = alTop;
-    Panel_Pesquisa->Height = 60;
-    Panel_Pesquisa->Caption = "";
-    ComboBox1 = NewControl<TComboBox>(this, "ComboBox1", Panel_Pesquisa);
-    ComboBox1->Style = csDropDownList;
-    ComboBox1->SetBounds(8, 6, 160, 22);
-    ComboBox2 = NewControl<TComboBox>(this, "ComboBox2", Panel_Pesquisa);
-    ComboBox2->Style = csDropDownList;
-    ComboBox2->SetBounds(172, 6, 100, 22);
-    for (const auto& op : operadores)
-        ComboBox2->Items->Add(op);
-    Word_Search = NewControl<TEdit>(this, "Word_Search", Panel_Pesquisa);
-    Word_Search->SetBounds(276, 6, 250, 22);
-    RadioMaiuscula = BaseForms::CriaControle<TRadioButton>(this, "RadioMaiuscula", Panel_Pesquisa,
-                                                           "&Maiúsculas", 8, 34, 100, 20);
-    RadioMinuscula = BaseForms::CriaControle<TRadioButton>(this, "RadioMinuscula", Panel_Pesquisa,
-                                                           "Mi&núsculas", 112, 34, 100, 20);
-    RadioIdentico = BaseForms::CriaControle<TRadioButton>(this, "RadioIdentico", Panel_Pesquisa, "&Idêntico",
-                                                          216, 34, 100, 20);
-    RadioMaiuscula->Checked = true;
-
-    BaseForms::CriaGradePesquisa(*this, scNone);
+void TPesquisaGlobalFiltrada::LigaFiltrada(const std::string& resource) {
+    BindResourceFields(*this, resource,
+                       {{"ComboBox1", ComboBox1},
+                        {"ComboBox2", ComboBox2},
+                        {"RadioMaiuscula", RadioMaiuscula},
+                        {"RadioMinuscula", RadioMinuscula},
+                        {"RadioIdentico", RadioIdentico}});
+    LigaComponentes(resource);
+    BaseForms::LigaEventosPesquisa(*this);
     Pesquisa1->OnClick = [this](TObject*) { Pesquisa(); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
@@ -121,11 +105,9 @@ void TPesquisaGlobalFiltrada::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     }
 }
 
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(rtl::TComponent* AOwner)
-    : TPesquisaGlobalFiltrada(AOwner, "F_PesquisaGlobal2",
-                              {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}) {
-    B_Pesquisa =
-        BaseForms::CriaControle<TButton>(this, "B_Pesquisa", Panel_Pesquisa, "&Pesquisar", 532, 4, 90, 25);
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(rtl::TComponent* AOwner) : TPesquisaGlobalFiltrada(AOwner) {
+    ReadFormResource(*this, kResource, {{"B_Pesquisa", B_Pesquisa}});
+    LigaFiltrada(kResource);
     BotaoPesquisa = B_Pesquisa;
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };

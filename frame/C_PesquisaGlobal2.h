@@ -17,11 +17,10 @@
 enum pgStyle { pgSingle, pgWordSearch };
 
 // The frame of the second and fifth lookups: the outer select, the field and operator lists, the search
-// and the title-click sort. `operadores` is the operator list in its order.
+// and the title-click sort. Each lookup's resource holds the whole dialog, its operator list among it.
 class TPesquisaGlobalFiltrada : public vcl::TForm, public BaseForms::TPesquisaComum<TPesquisaGlobalFiltrada> {
 public:
-    TPesquisaGlobalFiltrada(rtl::TComponent* AOwner, const std::string& name,
-                            std::vector<std::string> operadores);
+    using vcl::TForm::TForm;
 
     vcl::TComboBox* ComboBox1;
     vcl::TComboBox* ComboBox2;
@@ -35,6 +34,8 @@ public:
     void DBGrid1TitleClick(vcl::TColumn* Column);
 
 protected:
+    // Binds the frame's members and handlers once the lookup read its resource.
+    void LigaFiltrada(const std::string& resource);
     rtl::Variant Abre(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style, const std::string& OrderField);
     // The search of the dialog; answers false when nothing was searched.

@@ -1,21 +1,19 @@
 #include "frame/C_PesquisaGlobal5.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "frame/C_PesquisaGlobal5.dfm";
+} // namespace
+
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(rtl::TComponent* AOwner)
-    : TPesquisaGlobalFiltrada(AOwner, "F_PesquisaGlobal5",
-                              {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}) {
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(rtl::TComponent* AOwner) : TPesquisaGlobalFiltrada(AOwner) {
+    ReadFormResource(*this, kResource, {{"B_Localiza", B_Localiza}});
+    LigaFiltrada(kResource);
     Variante5 = true;
-    B_Localiza = NewControl<TSpeedButton>(this, "B_Localiza", Panel_ToolBar);
-    B_Localiza->Caption = "&Localizar";
-    B_Localiza->Hint = "Localiza um registro";
-    B_Localiza->ShowHint = true;
-    B_Localiza->SetBounds(120, 2, 60, 33);
-    B_Localiza->Enabled = false;
     BotaoPesquisa = B_Localiza;
-    ActiveControl = Word_Search;
 
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
     Word_Search->OnChange = [this](TObject*) { B_Localiza->Enabled = !Word_Search->Text().empty(); };

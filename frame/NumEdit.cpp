@@ -28,10 +28,10 @@ const vcl::TPropTable& TNumEdit::StaticProperties() {
         vcl::TPropInfo value;
         value.Name = "Value";
         value.Kind = vcl::TPropKind::Real;
-        value.Get = [](const vcl::TVclComponent& c) {
+        value.Get = [](const rtl::TComponent& c) {
             return rtl::Variant(dynamic_cast<const TNumEdit&>(c).Value());
         };
-        value.Set = [](vcl::TVclComponent& c, const rtl::Variant& v) {
+        value.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             dynamic_cast<TNumEdit&>(c).SetValue(v.AsFloat());
         };
         value.Default = 0.0;

@@ -6,35 +6,25 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Clipbrd.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "frame/U_Erro.dfm";
+} // namespace
 
 TF_Erro* F_Erro = nullptr;
 
 TF_Erro::TF_Erro(rtl::TComponent* AOwner) : TForm(AOwner) {
-    SetName("F_Erro");
-    Caption = "Mensagem";
-    BorderStyle = bsNone;
-    Color = clWhite;
-    Position = poScreenCenter;
-    Width = 420;
-    Height = 200;
-    Image1 = NewControl<TImage>(this, "Image1", this);
-    Image1->Picture = "erro";
-    Image2 = NewControl<TImage>(this, "Image2", this);
-    Image2->Picture = "logo";
-    Memo1 = NewControl<TMemo>(this, "Memo1", this);
-    Memo1->ReadOnly = true;
-    Memo1->Font->Color = clNavy;
-    Memo1->WordWrap = true;
-    SpeedButton1 = NewControl<TSpeedButton>(this, "SpeedButton1", this);
-    SpeedButton1->Caption = "&OK";
-    PopupMenu1 = NewComponent<TPopupMenu>(this, "PopupMenu1");
-    Copiarinformaestcnicas1 =
-        NewItem(this, PopupMenu1->Items, "Copiarinformaestcnicas1", "Copiar informações técnicas");
-    Fechar1 = NewItem(this, PopupMenu1->Items, "Fechar1", "Fechar", ShortCut(VK_RETURN, {}));
-    PopupMenu = PopupMenu1;
-    Memo1->PopupMenu = PopupMenu1;
+    ReadFormResource(*this, kResource,
+                     {{"Image1", Image1},
+                      {"Image2", Image2},
+                      {"SpeedButton1", SpeedButton1},
+                      {"Memo1", Memo1},
+                      {"PopupMenu1", PopupMenu1},
+                      {"Copiarinformaestcnicas1", Copiarinformaestcnicas1},
+                      {"Fechar1", Fechar1}});
 
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
@@ -79,15 +69,14 @@ void TF_Erro::TrataInconsistencias() {
     };
     try {
         executa(TextosErro::kSQLGrava);
+        TGlobalFormRef libera(F_ProcessarContabilizacaoInconsistencia);
         Application->CreateForm(F_ProcessarContabilizacaoInconsistencia);
         auto* f = F_ProcessarContabilizacaoInconsistencia;
         f->Q_Inconsistencia->Close();
         f->Q_Inconsistencia->Open();
         if (!f->Q_Inconsistencia->IsEmpty())
             f->ShowModal();
-        FreeAndNil(F_ProcessarContabilizacaoInconsistencia);
     } catch (...) {
-        FreeAndNil(F_ProcessarContabilizacaoInconsistencia);
         try {
             executa(TextosErro::kSQLZera);
         } catch (const rtl::Exception&) {

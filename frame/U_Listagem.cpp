@@ -143,14 +143,7 @@ void TF_Listagem5::CriaRelatorio(vcl::TcxGridDBBandedTableView* cxGridBDTV) {
 namespace {
 
 void Visualiza(report::TCustomReport* report) {
-    TF_Preview* preview = vcl::NewForm<TF_Preview>(vcl::Application);
-    try {
-        preview->Execute(report);
-    } catch (...) {
-        preview->Free();
-        throw;
-    }
-    preview->Free();
+    vcl::MakeForm<TF_Preview>(vcl::Application)->Execute(report);
 }
 
 // Clears the global reference when the listing is freed, also after an error.

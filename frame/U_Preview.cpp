@@ -7,12 +7,13 @@
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormReader.h"
 
 namespace {
+
+constexpr const char* kResource = "frame/U_Preview.dfm";
 constexpr int kScrollStep = 20;      // report units per scroll step
 constexpr int kPageScrollSteps = 10; // Page Up and Page Down
-const char* const kZoomItems[] = {
-    "Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%", "150%"};
 } // namespace
 
 // ---- TppViewer
@@ -145,62 +146,27 @@ void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages) {
 }
 
 TF_Preview::TF_Preview(rtl::TComponent* AOwner) : vcl::TForm(AOwner) {
+    vcl::ReadFormResource(*this, kResource,
+                          {{"Panel_ToolBar", Panel_ToolBar},
+                           {"B_Sair", B_Sair},
+                           {"B_Imprime", B_Imprime},
+                           {"B_PrimeiraPagina", B_PrimeiraPagina},
+                           {"B_PaginaAnterior", B_PaginaAnterior},
+                           {"B_ProximaPagina", B_ProximaPagina},
+                           {"B_UltimaPagina", B_UltimaPagina},
+                           {"Label1", Label1},
+                           {"Label2", Label2},
+                           {"NumEdit1", NumEdit1},
+                           {"AdrockComboBox1", AdrockComboBox1},
+                           {"L_Status", L_Status},
+                           {"ppViewer1", ppViewer1},
+                           {"PopupMenu1", PopupMenu1},
+                           {"Imprime1", Imprime1},
+                           {"IrParaPagina1", IrParaPagina1},
+                           {"Zoom1", Zoom1},
+                           {"Sair1", Sair1}});
+
     using namespace vcl;
-    SetName("F_Preview");
-    Caption = "Visualização";
-    WindowState = wsMaximized;
-    KeyPreview = true;
-    Panel_ToolBar = NewControl<TPanel>(this, "Panel_ToolBar", this);
-    Panel_ToolBar->Align = alTop;
-    Panel_ToolBar->Height = 32;
-    Panel_ToolBar->Caption = "";
-    auto button = [&](const char* name, const char* caption, const char* hint, int left) {
-        auto* b = NewControl<TSpeedButton>(this, name, Panel_ToolBar);
-        b->Caption = caption;
-        b->Hint = hint;
-        b->ShowHint = true;
-        b->SetBounds(left, 2, caption[0] ? 70 : 28, 28);
-        return b;
-    };
-    B_Sair = button("B_Sair", "&Sair", "Fechar a janela", 2);
-    B_Imprime = button("B_Imprime", "&Imprime", "Imprimir o relatório", 74);
-    B_PrimeiraPagina = button("B_PrimeiraPagina", "", "Primeira página", 150);
-    B_PaginaAnterior = button("B_PaginaAnterior", "", "Página anterior", 180);
-    B_ProximaPagina = button("B_ProximaPagina", "", "Próxima página", 210);
-    B_UltimaPagina = button("B_UltimaPagina", "", "Última página", 240);
-    Label1 = NewControl<TLabel>(this, "Label1", Panel_ToolBar);
-    Label1->Caption = "Paginação";
-    Label1->SetBounds(275, 9, 55, 13);
-    NumEdit1 = NewControl<TNumEdit>(this, "NumEdit1", Panel_ToolBar);
-    NumEdit1->Decimals = 0;
-    NumEdit1->Alignment = taCenter;
-    NumEdit1->Hint = "Ir para a página ...";
-    NumEdit1->ShowHint = true;
-    NumEdit1->SetBounds(332, 5, 50, 21);
-    Label1->FocusControl = NumEdit1;
-    Label2 = NewControl<TLabel>(this, "Label2", Panel_ToolBar);
-    Label2->Caption = "Zoom";
-    Label2->SetBounds(392, 9, 30, 13);
-    AdrockComboBox1 = NewControl<TComboBox>(this, "AdrockComboBox1", Panel_ToolBar);
-    AdrockComboBox1->Style = csDropDownList;
-    for (const char* item : kZoomItems)
-        AdrockComboBox1->Items->Add(item);
-    AdrockComboBox1->SetBounds(424, 5, 130, 21);
-    Label2->FocusControl = AdrockComboBox1;
-    L_Status = NewControl<TLabel>(this, "L_Status", this);
-    L_Status->Align = alBottom;
-    L_Status->Caption = "...";
-    ppViewer1 = NewControl<TppViewer>(this, "ppViewer1", this);
-    ppViewer1->Align = alClient;
-
-    PopupMenu1 = NewComponent<TPopupMenu>(this, "PopupMenu1");
-    Imprime1 = NewItem(this, PopupMenu1->Items, "Imprime1", "Imprime", ShortCut('P', {ssCtrl}));
-    IrParaPagina1 =
-        NewItem(this, PopupMenu1->Items, "IrParaPagina1", "Ir para página ...", ShortCut('G', {ssCtrl}));
-    Zoom1 = NewItem(this, PopupMenu1->Items, "Zoom1", "Zoom", ShortCut('Z', {ssCtrl}));
-    Sair1 = NewItem(this, PopupMenu1->Items, "Sair1", "Sair", ShortCut(VK_ESCAPE, {}));
-    PopupMenu = PopupMenu1;
-
     OnShow = [this](rtl::TObject* s) { FormShow(s); };
     B_Sair->OnClick = [this](rtl::TObject* s) { B_SairClick(s); };
     B_Imprime->OnClick = [this](rtl::TObject* s) { B_ImprimeClick(s); };

@@ -14,6 +14,9 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
+#include "frame/FrameClasses.h"
+#include "notes/NotesClasses.h"
+#include "platform/vcl/FormReader.h"
 
 namespace biblioteca {
 
@@ -36,6 +39,9 @@ bool RelogiosCompativeis(rtl::TDateTime servidor, rtl::TDateTime local) {
 }
 
 void Inicia() {
+    vcl::RegisterVclClasses();
+    RegisterFrameClasses();
+    RegisterNotesClasses();
     vcl::TApplication* app = vcl::Application;
     app->CreateForm(F_PesquisaGlobal);
     app->CreateForm(F_PesquisaGlobal2);

@@ -2,42 +2,24 @@
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "notes/U_ExportarDocumentos.dfm";
+} // namespace
 
 TF_ExportarDocumentos* F_ExportarDocumentos = nullptr;
 
 TF_ExportarDocumentos::TF_ExportarDocumentos(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    SetName("F_ExportarDocumentos");
-    Caption = "";
-    Width = 460;
-    Height = 200;
-    Position = poScreenCenter;
-
-    btnExportar = NewControl<TSpeedButton>(this, "btnExportar", ToolBar1);
-    btnExportar->Caption = "&Exportar";
-    btnExportar->Hint = "Exportar os documentos das notas selecionadas";
-    btnExportar->ShowHint = true;
-    btnExportar->SetBounds(0, 0, 70, 33);
-    B_Sair->SetBounds(70, 0, 60, 33);
-
-    Label1 = NewControl<TLabel>(this, "Label1", this);
-    Label1->Caption = "Tipo de Arquivo";
-    Label1->SetBounds(12, 48, 90, 14);
-    rgTipoArquivo = NewControl<TRadioGroup>(this, "rgTipoArquivo", this);
-    rgTipoArquivo->SetBounds(12, 64, 220, 40);
-    rgTipoArquivo->Columns = 2;
-    rgTipoArquivo->Items->Add("XML");
-    rgTipoArquivo->Items->Add("PDF");
-    rgTipoArquivo->ItemIndex = 0;
-    Label2 = NewControl<TLabel>(this, "Label2", this);
-    Label2->Caption = "Pasta";
-    Label2->SetBounds(12, 112, 40, 14);
-    edtCaminho = NewControl<TEdit>(this, "edtCaminho", this);
-    edtCaminho->SetBounds(12, 128, 380, 21);
-    btnPesquisa = NewControl<TButton>(this, "btnPesquisa", this);
-    btnPesquisa->Caption = "...";
-    btnPesquisa->SetBounds(396, 127, 30, 23);
+    ReadFormResource(*this, kResource,
+                     {{"btnExportar", btnExportar},
+                      {"Label1", Label1},
+                      {"rgTipoArquivo", rgTipoArquivo},
+                      {"Label2", Label2},
+                      {"edtCaminho", edtCaminho},
+                      {"btnPesquisa", btnPesquisa}});
 
     btnExportar->OnClick = [this](TObject* s) { btnExportarClick(s); };
     btnPesquisa->OnClick = [this](TObject* s) { btnPesquisaClick(s); };

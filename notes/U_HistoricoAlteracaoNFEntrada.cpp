@@ -1,33 +1,19 @@
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 
 #include "frame/C_EntryGrid2.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
+namespace {
+constexpr const char* kResource = "notes/U_HistoricoAlteracaoNFEntrada.dfm";
+} // namespace
+
 TF_HistoricoAlteracaoNFEntrada::TF_HistoricoAlteracaoNFEntrada(rtl::TComponent* AOwner)
     : TF_Single_Form(AOwner) {
-    SetName("F_HistoricoAlteracaoNFEntrada");
-    Caption = TextosHistorico::kCaption;
-    Width = 780;
-    Height = 420;
-    Position = poScreenCenter;
-
-    Q_Historico = NewComponent<db::TQuery>(this, "Q_Historico");
-    Q_Historico->SetDatabaseName("Data_Base");
+    ReadFormResource(*this, kResource,
+                     {{"Q_Historico", Q_Historico}, {"dsHistorico", dsHistorico}, {"DBGrid1", DBGrid1}});
     Q_Historico->SQL().SetText(TextosHistorico::kSQL);
-    dsHistorico = NewComponent<db::TDataSource>(this, "dsHistorico");
-    dsHistorico->SetDataSet(Q_Historico);
-
-    DBGrid1 = NewControl<TDBGrid>(this, "DBGrid1", this);
-    DBGrid1->Align = alClient;
-    DBGrid1->ReadOnly = true;
-    DBGrid1->DataSource = dsHistorico;
-    DBGrid1->AddColumn("DATA", "Data", 120);
-    DBGrid1->AddColumn("USUARIO", "Usuário", 90);
-    DBGrid1->AddColumn("NOME_TABELA", "Tabela", 110);
-    DBGrid1->AddColumn("NOME_CAMPO", "Campo", 120);
-    DBGrid1->AddColumn("VALOR_ANTERIOR", "Valor Anterior", 160);
-    DBGrid1->AddColumn("VALOR_NOVO", "Valor Novo", 160);
 
     Q_Historico->BeforeOpen = [this](db::TDataSet* d) { Q_HistoricoBeforeOpen(d); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };

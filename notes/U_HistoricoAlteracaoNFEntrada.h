@@ -28,7 +28,6 @@ private:
 };
 
 namespace TextosHistorico {
-inline constexpr const char* kCaption = "Histórico de alterações Efetuadas...";
 inline constexpr const char* kSQL = "/*PRG# 6773*/ SELECT * FROM (\n"
                                     "SELECT H.DATA, H.USUARIO, H.NOME_TABELA, H.NOME_CAMPO,\n"
                                     "       SUBSTR(H.VALOR_ANTERIOR, 1, 255) VALOR_ANTERIOR,\n"

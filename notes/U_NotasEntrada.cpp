@@ -11,9 +11,14 @@
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 using rtl::Variant;
+
+namespace {
+constexpr const char* kResource = "notes/U_NotasEntrada.dfm";
+} // namespace
 
 TF_NotasEntrada* F_NotasEntrada = nullptr;
 
@@ -63,13 +68,6 @@ void FormatoNumerico(db::TDataSet* ds, const char* campo, const std::string& for
         f->SetDisplayFormat(formato);
 }
 
-db::TQuery* NovaConsulta(TComponent* owner, const std::string& name, const std::string& sql) {
-    auto* q = NewComponent<db::TQuery>(owner, name);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
 void SetParam(db::TSQLDataSet* q, const char* name, const std::function<void(db::TParam&)>& set) {
     if (db::TParam* p = q->Params().FindParam(name))
         set(*p);
@@ -89,204 +87,82 @@ void RegistraNotasEntrada() {
     RegistraJanelaNotasEntrada(F_NotasEntrada);
 }
 
-TSpeedButton* TF_NotasEntrada::BotaoProprio(const std::string& name, const std::string& caption,
-                                            const std::string& hint, int left) {
-    auto* b = NewControl<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Hint = hint;
-    b->ShowHint = !hint.empty();
-    b->Flat = true;
-    b->SetBounds(left, 0, 72, 33);
-    return b;
-}
-
 TF_NotasEntrada::TF_NotasEntrada(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
-    SetName("F_NotasEntrada");
-    Caption = TextosNotasEntrada::kCaption;
-    Width = 1024;
-    Height = 640;
-    WindowState = wsMaximized;
+    ReadFormResource(*this, kResource,
+                     {{"Panel_Pesquisa", Panel_Pesquisa},
+                      {"Label_Empresa", Label_Empresa},
+                      {"Combo_Empresa", Combo_Empresa},
+                      {"Label_Periodo", Label_Periodo},
+                      {"AdrockDateTimeEdit1", AdrockDateTimeEdit1},
+                      {"Label_Ate", Label_Ate},
+                      {"AdrockDateTimeEdit2", AdrockDateTimeEdit2},
+                      {"CkbFechadas", CkbFechadas},
+                      {"CkbCanceladas", CkbCanceladas},
+                      {"CkbDenegadas", CkbDenegadas},
+                      {"b_executa", b_executa},
+                      {"BtneDoc", BtneDoc},
+                      {"btnCartaCorrecao", btnCartaCorrecao},
+                      {"btnHistorico", btnHistorico},
+                      {"btnEventos", btnEventos},
+                      {"btnExportar", btnExportar},
+                      {"btnVisualizar", btnVisualizar},
+                      {"cxGrid1", cxGrid1},
+                      {"cxDBTNotas", cxDBTNotas},
+                      {"cxSelecao", cxSelecao},
+                      {"cxModeloDocumento", cxModeloDocumento},
+                      {"cxEspecie", cxEspecie},
+                      {"cxSerie", cxSerie},
+                      {"DocumentoConsulta", DocumentoConsulta},
+                      {"SituacaoNota", SituacaoNota},
+                      {"cxModo", cxModo},
+                      {"cxCategoria", cxCategoria},
+                      {"cxRemetente", cxRemetente},
+                      {"cxRazaoSocial", cxRazaoSocial},
+                      {"cxEmissao", cxEmissao},
+                      {"cxEntrada", cxEntrada},
+                      {"cxValorTotal", cxValorTotal},
+                      {"cxCCE", cxCCE},
+                      {"cxCriacao", cxCriacao},
+                      {"SequncialNotaEntradaConsulta", SequncialNotaEntradaConsulta},
+                      {"idNotaFiscalConsulta", idNotaFiscalConsulta},
+                      {"Panel_Selecao", Panel_Selecao},
+                      {"btnSelecionarTodos", btnSelecionarTodos},
+                      {"btnDesmarcarTodos", btnDesmarcarTodos},
+                      {"btnInverterSelecao", btnInverterSelecao},
+                      {"eDoc1", eDoc1},
+                      {"CartaCorrecao1", CartaCorrecao1},
+                      {"Historico1", Historico1},
+                      {"ExecutaConsulta1", ExecutaConsulta1},
+                      {"PopupMenuGrid", PopupMenuGrid},
+                      {"AtivarFiltrosDinamicos1", AtivarFiltrosDinamicos1},
+                      {"DesativarFiltrosDinamicos1", DesativarFiltrosDinamicos1},
+                      {"Q_Nota_Entrada", Q_Nota_Entrada},
+                      {"Upd_Nota_Entrada", Upd_Nota_Entrada},
+                      {"DS_Nota_Entrada", DS_Nota_Entrada},
+                      {"qryGrid", qryGrid},
+                      {"updGrid", updGrid},
+                      {"dsGrid", dsGrid},
+                      {"Q_Observacoes", Q_Observacoes},
+                      {"Upd_Observacoes", Upd_Observacoes},
+                      {"DS_Observacoes", DS_Observacoes},
+                      {"Q_Empresa", Q_Empresa},
+                      {"DS_Empresa", DS_Empresa},
+                      {"Q_Categoria", Q_Categoria},
+                      {"Q_NotaEntradaParametro", Q_NotaEntradaParametro},
+                      {"Q_Config", Q_Config},
+                      {"Q_ParametrosNFe", Q_ParametrosNFe},
+                      {"SP_DESCRICAO_SITUACAO_TELAS", SP_DESCRICAO_SITUACAO_TELAS}});
 
-    // Tool bar: the base form's edit, filter, listing and exit, then the window's own buttons.
-    B_Novo->Visible = false;
-    B_Novo->Enabled = false;
-    B_Exclui->Visible = false;
-    B_Exclui->Enabled = false;
-    B_Print->Caption = "&Imprimir";
-    B_Print->Enabled = true;
-    BtneDoc = BotaoProprio("BtneDoc", "e&Doc", "Abrir gerenciador eDoc", 380);
-    btnCartaCorrecao = BotaoProprio("btnCartaCorrecao", "&Carta Correção", "", 452);
-    btnHistorico = BotaoProprio("btnHistorico", "&Histórico", "", 524);
-    btnEventos = BotaoProprio("btnEventos", "E&ventos", "", 596);
-    btnExportar = BotaoProprio("btnExportar", "E&xportar", "Exportar o XML ou a Danfe da Nota", 668);
-    btnVisualizar = BotaoProprio("btnVisualizar", "Vi&sualizar", "Visualizar Danfe da Nota", 740);
-    B_Sair->SetBounds(820, 0, 60, 33);
-
-    // Pop-up menu of the window.
-    Novo1->Visible = false;
-    Novo1->Enabled = false;
-    Exclui1->Visible = false;
-    Exclui1->Enabled = false;
-    Altera1->ShortCut = ShortCut(VK_RETURN, {ssCtrl});
-    Imprime1->Caption = "&Imprimir";
-    eDoc1 = NewItem(this, PopupMenu1->Items, "eDoc1", "eDoc", ShortCut('E', {ssCtrl}));
-    CartaCorrecao1 =
-        NewItem(this, PopupMenu1->Items, "CartaCorrecao1", "Carta Correção", ShortCut('R', {ssCtrl}));
-    Historico1 = NewItem(this, PopupMenu1->Items, "Historico1", "Histórico", ShortCut('H', {ssCtrl}));
-    ExecutaConsulta1 =
-        NewItem(this, PopupMenu1->Items, "ExecutaConsulta1", "Executa Consulta", ShortCut(VK_F9, {}));
-
-    // Search panel.
-    Panel_Pesquisa = NewControl<TPanel>(this, "Panel_Pesquisa", this);
-    Panel_Pesquisa->Align = alTop;
-    Panel_Pesquisa->Height = 56;
-    Panel_Pesquisa->Caption = "";
-    Panel_Pesquisa->BevelOuter = bvNone;
-    Label_Empresa = NewControl<TLabel>(this, "Label_Empresa", Panel_Pesquisa);
-    Label_Empresa->Caption = "Empresa";
-    Label_Empresa->SetBounds(8, 6, 60, 14);
-    Combo_Empresa = NewControl<TDBLookupComboBox>(this, "Combo_Empresa", Panel_Pesquisa);
-    Combo_Empresa->SetBounds(8, 22, 320, 21);
-    Label_Periodo = NewControl<TLabel>(this, "Label_Periodo", Panel_Pesquisa);
-    Label_Periodo->Caption = "Período (data livro)";
-    Label_Periodo->SetBounds(340, 6, 120, 14);
-    AdrockDateTimeEdit1 = NewControl<TDateTimePicker>(this, "AdrockDateTimeEdit1", Panel_Pesquisa);
-    AdrockDateTimeEdit1->Kind = dtkDate;
-    AdrockDateTimeEdit1->SetBounds(340, 22, 100, 21);
-    Label_Ate = NewControl<TLabel>(this, "Label_Ate", Panel_Pesquisa);
-    Label_Ate->Caption = "até";
-    Label_Ate->SetBounds(446, 25, 20, 14);
-    AdrockDateTimeEdit2 = NewControl<TDateTimePicker>(this, "AdrockDateTimeEdit2", Panel_Pesquisa);
-    AdrockDateTimeEdit2->Kind = dtkDate;
-    AdrockDateTimeEdit2->SetBounds(470, 22, 100, 21);
-    CkbFechadas = NewControl<TCheckBox>(this, "CkbFechadas", Panel_Pesquisa);
-    CkbFechadas->Caption = "* Fechadas";
-    CkbFechadas->SetBounds(590, 4, 110, 17);
-    CkbCanceladas = NewControl<TCheckBox>(this, "CkbCanceladas", Panel_Pesquisa);
-    CkbCanceladas->Caption = "* Canceladas";
-    CkbCanceladas->SetBounds(590, 20, 110, 17);
-    CkbDenegadas = NewControl<TCheckBox>(this, "CkbDenegadas", Panel_Pesquisa);
-    CkbDenegadas->Caption = "* Denegadas";
-    CkbDenegadas->SetBounds(590, 36, 110, 17);
-    for (TCheckBox* c : {CkbFechadas, CkbCanceladas, CkbDenegadas})
-        c->Checked = true;
-    b_executa = NewControl<TButton>(this, "b_executa", Panel_Pesquisa);
-    b_executa->Caption = "Executa";
-    b_executa->Hint = "Executa a consulta (F9)";
-    b_executa->ShowHint = true;
-    b_executa->SetBounds(710, 20, 80, 25);
-
-    // Selection panel.
-    Panel_Selecao = NewControl<TPanel>(this, "Panel_Selecao", this);
-    Panel_Selecao->Align = alBottom;
-    Panel_Selecao->Height = 34;
-    Panel_Selecao->Caption = "";
-    Panel_Selecao->BevelOuter = bvNone;
-    btnSelecionarTodos = NewControl<TButton>(this, "btnSelecionarTodos", Panel_Selecao);
-    btnSelecionarTodos->Caption = "Selecionar Todos";
-    btnSelecionarTodos->SetBounds(8, 4, 120, 25);
-    btnDesmarcarTodos = NewControl<TButton>(this, "btnDesmarcarTodos", Panel_Selecao);
-    btnDesmarcarTodos->Caption = "Desmarcar Todos";
-    btnDesmarcarTodos->SetBounds(134, 4, 120, 25);
-    btnInverterSelecao = NewControl<TButton>(this, "btnInverterSelecao", Panel_Selecao);
-    btnInverterSelecao->Caption = "Inverter Seleção";
-    btnInverterSelecao->SetBounds(260, 4, 120, 25);
-
-    // Data.
-    Q_Nota_Entrada = NovaConsulta(this, "Q_Nota_Entrada", NotasEntradaSQL::PesquisaNotas());
-    Q_Nota_Entrada->SetCachedUpdates(true);
-    Upd_Nota_Entrada = NewComponent<db::TUpdateSQL>(this, "Upd_Nota_Entrada");
+    // The statements live with the window's SQL unit.
+    Q_Nota_Entrada->SQL().SetText(NotasEntradaSQL::PesquisaNotas());
     Upd_Nota_Entrada->ModifySQL().SetText(NotasEntradaSQL::AtualizaNota());
-    Q_Nota_Entrada->SetUpdateObject(Upd_Nota_Entrada);
-    DS_Nota_Entrada = NewComponent<db::TDataSource>(this, "DS_Nota_Entrada");
-    DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
-
-    qryGrid = NovaConsulta(this, "qryGrid", NotasEntradaSQL::PesquisaGrid());
-    qryGrid->SetCachedUpdates(true);
-    // No statements: ticking the selection changes only the rows in memory.
-    updGrid = NewComponent<db::TUpdateSQL>(this, "updGrid");
-    qryGrid->SetUpdateObject(updGrid);
-    dsGrid = NewComponent<db::TDataSource>(this, "dsGrid");
-    dsGrid->SetDataSet(qryGrid);
-
-    Q_Observacoes = NovaConsulta(this, "Q_Observacoes", NotasEntradaSQL::Observacoes());
-    Q_Observacoes->SetDataSource(DS_Nota_Entrada);
-    Q_Observacoes->SetCachedUpdates(true);
-    Upd_Observacoes = NewComponent<db::TUpdateSQL>(this, "Upd_Observacoes");
-    Upd_Observacoes->InsertSQL().SetText("SELECT 1 FROM DUAL");
-    Upd_Observacoes->ModifySQL().SetText("SELECT 1 FROM DUAL");
-    Upd_Observacoes->DeleteSQL().SetText("SELECT 1 FROM DUAL");
-    Q_Observacoes->SetUpdateObject(Upd_Observacoes);
-    DS_Observacoes = NewComponent<db::TDataSource>(this, "DS_Observacoes");
-    DS_Observacoes->SetDataSet(Q_Observacoes);
-
-    Q_Empresa = NovaConsulta(this, "Q_Empresa", NotasEntradaSQL::Empresas());
-    DS_Empresa = NewComponent<db::TDataSource>(this, "DS_Empresa");
-    DS_Empresa->SetDataSet(Q_Empresa);
-    Combo_Empresa->ListSource = DS_Empresa;
-    Combo_Empresa->KeyField = "CODIGO_EMPRESA";
-    Combo_Empresa->ListField = "RAZAO_SOCIAL";
-    Q_Categoria = NovaConsulta(this, "Q_Categoria", NotasEntradaSQL::Categoria());
-    Q_NotaEntradaParametro =
-        NovaConsulta(this, "Q_NotaEntradaParametro", NotasEntradaSQL::NotaEntradaParametro());
-    Q_Config = NovaConsulta(this, "Q_Config", NotasEntradaSQL::Configuracao());
-    Q_ParametrosNFe = NovaConsulta(this, "Q_ParametrosNFe", NotasEntradaSQL::ParametrosNFe());
-    SP_DESCRICAO_SITUACAO_TELAS = NewComponent<db::TStoredProc>(this, "SP_DESCRICAO_SITUACAO_TELAS");
-    SP_DESCRICAO_SITUACAO_TELAS->SetDatabaseName("Data_Base");
-    SP_DESCRICAO_SITUACAO_TELAS->SetStoredProcName("DURNA_NFE.DESCRICAO_SITUACAO_TELAS");
-
-    // The grid.
-    cxGrid1 = NewControl<TcxGrid>(this, "cxGrid1", this);
-    cxGrid1->Align = alClient;
-    cxDBTNotas = NewComponent<TcxGridDBTableView>(this, "cxDBTNotas");
-    cxGrid1->AddLevel("cxGrid1Level1", cxDBTNotas);
-    cxDBTNotas->DataController->SetDataSource(dsGrid);
-    cxDBTNotas->DataController->KeyFieldNames = "SEQUENCIAL_NOTA_ENTRADA";
-    cxDBTNotas->OptionsView->Footer = true;
-    cxDBTNotas->OptionsView->GroupByBox = false;
-    cxDBTNotas->OptionsData->Inserting = false;
-    cxDBTNotas->OptionsData->Deleting = false;
-    auto coluna = [this](const char* name, const char* field, const char* caption, int width) {
-        auto* c = cxDBTNotas->CreateColumn<TcxGridDBColumn>(name);
-        c->SetFieldName(field);
-        c->Caption = caption;
-        c->Width = width;
-        c->Options->Editing = false;
-        return c;
-    };
-    cxSelecao = coluna("cxSelecao", "SELECAO", "", 24);
-    cxSelecao->Properties->Kind = pkCheckBox;
-    cxSelecao->Properties->ValueChecked = 1;
-    cxSelecao->Properties->ValueUnchecked = 0;
-    cxSelecao->Options->Editing = true;
-    cxModeloDocumento = coluna("cxModeloDocumento", "CODIGO_MODELO_DOCUMENTO", "Modelo", 48);
-    cxEspecie = coluna("cxEspecie", "ESPECIE", "Espécie", 52);
-    cxSerie = coluna("cxSerie", "SERIE", "Série", 40);
-    DocumentoConsulta = coluna("DocumentoConsulta", "NOTA_ENTRADA", "Documento", 80);
-    SituacaoNota = coluna("SituacaoNota", "DESC_SITUACAO", "Situação", 110);
-    cxModo = coluna("cxModo", "DESC_FORMA_EMISSAO", "Modo", 110);
-    cxCategoria = coluna("cxCategoria", "SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria", 64);
-    cxRemetente = coluna("cxRemetente", "CODIGO_CLIENTE_FORNECEDOR", "Remetente", 70);
-    cxRazaoSocial = coluna("cxRazaoSocial", "NOME_CLIENTE_FORNECEDOR", "Razão Social", 240);
-    cxEmissao = coluna("cxEmissao", "DATA_EMISSAO", "Emissão", 80);
-    cxEntrada = coluna("cxEntrada", "DATA_ENTRADA", "Entrada", 80);
-    cxValorTotal = coluna("cxValorTotal", "VALOR_TOTAL", "Valor Total", 100);
-    cxValorTotal->Properties->DisplayFormat = kFormatoValor;
-    cxCCE = coluna("cxCCE", "CCE", "", 36);
-    cxCriacao = coluna("cxCriacao", "CRIACAO", "Criação", 150);
-    SequncialNotaEntradaConsulta = coluna("SequncialNotaEntradaConsulta", "SEQUENCIAL_NOTA_ENTRADA", "", 60);
-    SequncialNotaEntradaConsulta->Visible = false;
-    idNotaFiscalConsulta = coluna("idNotaFiscalConsulta", "ID_NOTA_FISCAL", "", 60);
-    idNotaFiscalConsulta->Visible = false;
-    cxDBTNotas->DataController->AddFooterSummary(DocumentoConsulta, skCount, "0");
-    cxDBTNotas->DataController->AddFooterSummary(cxValorTotal, skSum, kFormatoValor);
-
-    PopupMenuGrid = NewComponent<TPopupMenu>(this, "PopupMenuGrid");
-    AtivarFiltrosDinamicos1 =
-        NewItem(this, PopupMenuGrid->Items, "AtivarFiltrosDinamicos1", "A&tivar Filtros Dinâmicos");
-    DesativarFiltrosDinamicos1 =
-        NewItem(this, PopupMenuGrid->Items, "DesativarFiltrosDinamicos1", "D&esativar Filtros Dinâmicos");
-    cxGrid1->PopupMenu = PopupMenuGrid;
+    qryGrid->SQL().SetText(NotasEntradaSQL::PesquisaGrid());
+    Q_Observacoes->SQL().SetText(NotasEntradaSQL::Observacoes());
+    Q_Empresa->SQL().SetText(NotasEntradaSQL::Empresas());
+    Q_Categoria->SQL().SetText(NotasEntradaSQL::Categoria());
+    Q_NotaEntradaParametro->SQL().SetText(NotasEntradaSQL::NotaEntradaParametro());
+    Q_Config->SQL().SetText(NotasEntradaSQL::Configuracao());
+    Q_ParametrosNFe->SQL().SetText(NotasEntradaSQL::ParametrosNFe());
 
     // Handlers.
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -335,11 +211,8 @@ void TF_NotasEntrada::FormCreate(rtl::TObject* Sender) {
 
 void TF_NotasEntrada::FormDestroy(rtl::TObject* Sender) {
     TF_EntryGrid2::FormDestroy(Sender);
-    if (F_NotasEntradaDetalhe) {
-        TF_DetailGrid2* detalhe = F_NotasEntradaDetalhe;
-        F_NotasEntradaDetalhe = nullptr;
-        detalhe->Free();
-    }
+    if (F_NotasEntradaDetalhe)
+        F_NotasEntradaDetalhe->Free();
 }
 
 void TF_NotasEntrada::FormShow(rtl::TObject* Sender) {

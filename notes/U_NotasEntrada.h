@@ -149,10 +149,9 @@ private:
     int EmpresaSelecionada() const;
     void ReabreNota(const rtl::Variant& sequencial);
     void DefineParametros(db::TSQLDataSet* query);
-    vcl::TSpeedButton* BotaoProprio(const std::string& name, const std::string& caption,
-                                    const std::string& hint, int left);
 
-    TF_DetailGrid2* F_NotasEntradaDetalhe = nullptr;
+    // Owned by the application; forgotten when something else frees it first.
+    rtl::TComponentLink<TF_DetailGrid2> F_NotasEntradaDetalhe;
 };
 
 extern TF_NotasEntrada* F_NotasEntrada;
@@ -162,7 +161,6 @@ void RegistraNotasEntrada();
 
 // The texts the window shows.
 namespace TextosNotasEntrada {
-inline constexpr const char* kCaption = "Notas Entrada";
 inline constexpr const char* kSemNFe =
     "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!";
 inline constexpr const char* kProblemaCCe = "Problemas ao atualizar a quantidade de CCe´s!";

@@ -94,7 +94,6 @@ bool TBinding::eventFilter(QObject* watched, QEvent* event) {
     if (!Component)
         return QObject::eventFilter(watched, event);
     if (watched == ChildArea() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        ComputeAutoLayout();
         PlaceChildren();
         if (watched != FocusWidget.data() && watched != Widget.data())
             return false;
@@ -179,12 +178,9 @@ void TBinding::Sync(std::string_view prop) {
             return;
         }
         Widget->setParent(pb->ChildArea());
-        pb->ComputeAutoLayout();
     }
     if (all || prop == "Left" || prop == "Top" || prop == "Width" || prop == "Height" || prop == "Align" ||
         prop == "Visible" || prop == "Parent" || prop == "AutoSize" || prop == "Caption") {
-        if (TBinding* pb = ParentBinding(); pb && !all && prop != "Caption")
-            pb->ComputeAutoLayout();
         Place();
         if (!all && (prop == "Width" || prop == "Height"))
             PlaceChildren();
@@ -229,9 +225,6 @@ QRect TBinding::ChildRect(TBinding& child) {
     auto* parent = dynamic_cast<TWinControl*>(Control());
     if (!c || !parent)
         return {};
-    if (autoLayout_)
-        if (auto it = autoRects_.find(&child); it != autoRects_.end())
-            return it->second;
     const QSize area = AreaSize(ChildArea(), *parent);
     QRect r(c->Left(), c->Top(), c->Width(), c->Height());
     if (c->Align() != alNone) {
@@ -323,132 +316,6 @@ void TBinding::Place() {
         Widget->setGeometry(pb->ChildRect(*this));
 }
 
-void TBinding::ComputeAutoLayout() {
-    auto* w = dynamic_cast<TWinControl*>(Control());
-    autoLayout_ = false;
-    autoRects_.clear();
-    if (!w || dynamic_cast<TToolBar*>(w) || dynamic_cast<TPageControl*>(w))
-        return;
-    // Controls placed by nobody (all at the same corner) get a layout of their own: buttons in a row at
-    // the foot, pictures on the left, labelled fields in rows, and lists, memos and grids filling the rest.
-    std::vector<TControl*> free;
-    for (int i = 0; i < w->ControlCount(); ++i) {
-        TControl* c = w->Controls(i);
-        if (c->Visible() && c->Align() == alNone)
-            free.push_back(c);
-    }
-    if (free.size() < 2)
-        return;
-    for (TControl* c : free)
-        if (c->Left() != free[0]->Left() || c->Top() != free[0]->Top())
-            return;
-    const QSize area = AreaSize(ChildArea(), *w);
-    int top = 8, left = 8, right = area.width() - 8, bottom = area.height() - 8;
-    for (int i = 0; i < w->ControlCount(); ++i) {
-        TControl* c = w->Controls(i);
-        if (!c->Visible() || c->Align() == alNone)
-            continue;
-        if (c->Align() == alTop)
-            top = std::max(top, c->Top() + c->Height() + 8);
-        else if (c->Align() == alLeft)
-            left = std::max(left, c->Left() + c->Width() + 8);
-        else if (c->Align() == alRight)
-            right = std::min(right, c->Left() - 8);
-        else if (c->Align() == alBottom)
-            bottom = std::min(bottom, c->Top() - 8);
-    }
-    auto hintOf = [&](TControl* c) {
-        TBinding* b = backend_.BindingOf(c);
-        return b && b->Widget ? b->Widget->sizeHint() : QSize(75, 21);
-    };
-    auto isButton = [](TControl* c) {
-        return dynamic_cast<TButton*>(c) || dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TToolButton*>(c);
-    };
-    auto isFill = [](TControl* c) {
-        return dynamic_cast<TCustomMemo*>(c) || dynamic_cast<TDBGrid*>(c) || dynamic_cast<TcxGrid*>(c) ||
-               dynamic_cast<TCustomListBox*>(c);
-    };
-    // The buttons' row, right-aligned.
-    int x = right;
-    int rowHeight = 0;
-    for (auto it = free.rbegin(); it != free.rend(); ++it) {
-        TControl* c = *it;
-        if (!isButton(c))
-            continue;
-        const QSize hint = hintOf(c);
-        const int bw = std::max({c->Width(), hint.width() + 16, 80});
-        const int bh = std::max({c->Height(), hint.height(), 25});
-        rowHeight = std::max(rowHeight, bh);
-        x -= bw;
-        if (TBinding* b = backend_.BindingOf(c))
-            autoRects_[b] = QRect(x, bottom - bh + 1, bw, bh);
-        x -= 6;
-    }
-    if (rowHeight)
-        bottom -= rowHeight + 8;
-    // Pictures down the left; an empty one takes no room.
-    int pictures = 0;
-    for (TControl* c : free)
-        if (auto* img = dynamic_cast<TImage*>(c)) {
-            TBinding* b = backend_.BindingOf(c);
-            if (!b)
-                continue;
-            const QPixmap pm = PictureFor(*img, QSize(48, 48));
-            if (pm.isNull()) {
-                autoRects_[b] = QRect(left, top, 0, 0);
-                continue;
-            }
-            const int iw = pm.width(), ih = pm.height();
-            autoRects_[b] = QRect(left, top + pictures, iw, ih);
-            pictures += ih + 6;
-            left = std::max(left, 8 + iw + 8);
-        }
-    // Labelled fields in rows.
-    int labelWidth = 0;
-    for (TControl* c : free)
-        if (auto* l = dynamic_cast<TLabel*>(c); l && l->FocusControl())
-            labelWidth = std::max(labelWidth, hintOf(c).width());
-    const int fieldLeft = left + (labelWidth > 0 ? labelWidth + 8 : 0);
-    int y = top;
-    std::vector<TControl*> fills;
-    for (TControl* c : free) {
-        TBinding* b = backend_.BindingOf(c);
-        if (!b || isButton(c) || dynamic_cast<TImage*>(c))
-            continue;
-        if (auto* l = dynamic_cast<TLabel*>(c); l && l->FocusControl())
-            continue; // placed beside its control
-        if (isFill(c)) {
-            fills.push_back(c);
-            continue;
-        }
-        const QSize hint = hintOf(c);
-        const int h =
-            std::max(c->Height() > 0 ? c->Height() : hint.height(), dynamic_cast<TLabel*>(c) ? 15 : 21);
-        const int width = std::min(std::max(c->Width() > 0 ? c->Width() : hint.width(), 60),
-                                   std::max(60, right - fieldLeft));
-        autoRects_[b] = QRect(dynamic_cast<TLabel*>(c) ? left : fieldLeft, y, width, h);
-        for (TControl* lc : free)
-            if (auto* l = dynamic_cast<TLabel*>(lc); l && l->FocusControl() == c)
-                if (TBinding* lb = backend_.BindingOf(l))
-                    autoRects_[lb] = QRect(left, y, labelWidth, h);
-        y += h + 6;
-    }
-    // What is left of the area goes to the lists, memos and grids, one under the other.
-    if (!fills.empty()) {
-        const int room = std::max(40, bottom - y + 1);
-        const int each = (room - 6 * static_cast<int>(fills.size() - 1)) / static_cast<int>(fills.size());
-        for (TControl* c : fills) {
-            if (TBinding* b = backend_.BindingOf(c))
-                autoRects_[b] = QRect(left, y, std::max(60, right - left + 1), std::max(30, each));
-            y += each + 6;
-        }
-    }
-    autoLayout_ = true;
-    for (auto& [b, r] : autoRects_)
-        if (b->Widget)
-            b->Widget->setGeometry(r);
-}
-
 void TBinding::BuildChildren() {
     auto* w = dynamic_cast<TWinControl*>(Control());
     if (!w)
@@ -469,7 +336,6 @@ void TBinding::BuildChildren() {
         if (b)
             kids.push_back(b);
     }
-    ComputeAutoLayout();
     for (TBinding* b : kids) {
         b->Place();
         if (b->Widget) {

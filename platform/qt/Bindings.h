@@ -62,14 +62,11 @@ protected:
     virtual vcl::TColor DefaultColor() const { return vcl::clBtnFace; }
     void ApplyColor();
     void ApplyFont();
-    void ComputeAutoLayout();
     TBinding* ParentBinding() const;
 
     TQtBackend& backend_;
     bool syncing_ = false;
-    bool autoLayout_ = false;
     bool areaWatched_ = false;
-    std::map<const TBinding*, QRect> autoRects_;
 };
 
 // An edit or memo: typing goes into the model at the widget's cursor.

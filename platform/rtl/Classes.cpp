@@ -148,6 +148,27 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 
 void TComponent::Notification(TComponent*, TOperation) {}
 
+TFreeWatch::TFreeWatch(std::function<void()> freed) : TComponent(nullptr), freed_(std::move(freed)) {}
+
+void TFreeWatch::Watch(TComponent* component) {
+    if (component == watched_)
+        return;
+    if (watched_)
+        RemoveFreeNotification(watched_);
+    watched_ = component;
+    if (watched_)
+        FreeNotification(watched_);
+}
+
+void TFreeWatch::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation != opRemove || component != watched_)
+        return;
+    watched_ = nullptr;
+    if (freed_)
+        freed_();
+}
+
 // ---- TStrings ----
 
 TStringsItem::operator std::string() const {

@@ -93,6 +93,50 @@ private:
     bool destroying_ = false;
 };
 
+// Watches one component and is told when it is freed: the platform's FreeNotification and its
+// Notification(opRemove) written once. The watcher forgets the component, then runs `freed`.
+class TFreeWatch : public TComponent {
+public:
+    explicit TFreeWatch(std::function<void()> freed = {});
+    std::string ClassName() const override { return "TFreeWatch"; }
+    // Watches `component` instead of the one before (nullptr: none).
+    void Watch(TComponent* component);
+    TComponent* Watched() const { return watched_; }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TComponent* watched_ = nullptr;
+    std::function<void()> freed_;
+};
+
+// A reference to another component that clears itself when that component is freed, as a component's
+// reference property does (`DataSource`, `PopupMenu`, a grid's view). `freed` runs once it is cleared.
+template <class T> class TComponentLink {
+public:
+    explicit TComponentLink(std::function<void()> freed = {})
+        : watch_([this, freed = std::move(freed)] {
+              target_ = nullptr;
+              if (freed)
+                  freed();
+          }) {}
+    TComponentLink(const TComponentLink&) = delete;
+    TComponentLink& operator=(const TComponentLink&) = delete;
+    TComponentLink& operator=(T* target) {
+        target_ = target;
+        watch_.Watch(target);
+        return *this;
+    }
+    T* get() const { return target_; }
+    T* operator->() const { return target_; }
+    operator T*() const { return target_; }
+
+private:
+    T* target_ = nullptr;
+    TFreeWatch watch_;
+};
+
 // Creates a component that its owner will free.
 template <class T, class... Args> T* NewOwned(TComponent* owner, Args&&... args) {
     if (!owner)

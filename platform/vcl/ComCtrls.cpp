@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormReader.h"
 
 namespace vcl {
 
@@ -43,10 +44,11 @@ const TPropTable& TTabSheet::StaticProperties() {
         TPropInfo pc;
         pc.Name = "PageControl";
         pc.Kind = TPropKind::Component;
-        pc.Get = [](const TVclComponent& c) {
+        pc.Get = [](const rtl::TComponent& c) {
             auto* p = dynamic_cast<const TTabSheet&>(c).PageControl();
             return p ? rtl::Variant(p->Name()) : rtl::Variant();
         };
+        pc.Read = ReferenceReader(&TTabSheet::PageControl, "PageControl");
         t.Add(std::move(pc));
         t.Add("TabVisible", &TTabSheet::TabVisible, TPropKind::Boolean, true)
             .Add("ImageIndex", &TTabSheet::ImageIndex, TPropKind::Integer, -1);
@@ -113,11 +115,12 @@ const TPropTable& TPageControl::StaticProperties() {
         TPropInfo ap;
         ap.Name = "ActivePage";
         ap.Kind = TPropKind::Component;
-        ap.Get = [](const TVclComponent& c) {
+        ap.Get = [](const rtl::TComponent& c) {
             auto* p = dynamic_cast<const TPageControl&>(c).ActivePage();
             return p ? rtl::Variant(p->Name()) : rtl::Variant();
         };
-        ap.Set = [](TVclComponent& c, const rtl::Variant& v) {
+        ap.Read = ReferenceReader(&TPageControl::ActivePage, "ActivePage");
+        ap.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             auto& pc = dynamic_cast<TPageControl&>(c);
             for (TTabSheet* p : pc.pages_)
                 if (rtl::SameText(p->Name(), v.AsString())) {

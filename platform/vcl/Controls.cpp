@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/vcl/ActnList.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 
@@ -76,14 +77,14 @@ const TPropTable& TVclComponent::StaticProperties() {
         TPropInfo name;
         name.Name = "Name";
         name.Kind = TPropKind::Text;
-        name.Get = [](const TVclComponent& c) { return rtl::Variant(c.Name()); };
+        name.Get = [](const rtl::TComponent& c) { return rtl::Variant(c.Name()); };
         name.Default = rtl::Variant("");
         t.Add(std::move(name));
         TPropInfo tag;
         tag.Name = "Tag";
         tag.Kind = TPropKind::Integer;
-        tag.Get = [](const TVclComponent& c) { return rtl::Variant(static_cast<long long>(c.Tag)); };
-        tag.Set = [](TVclComponent& c, const rtl::Variant& v) {
+        tag.Get = [](const rtl::TComponent& c) { return rtl::Variant(static_cast<long long>(c.Tag)); };
+        tag.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             c.Tag = static_cast<intptr_t>(v.AsInteger());
         };
         tag.Default = rtl::Variant(0);
@@ -232,16 +233,16 @@ TPropInfo FontProp(const char* name, TPropKind kind, rtl::Variant def,
     p.Name = name;
     p.Kind = kind;
     p.Default = std::move(def);
-    p.Get = [get](const TVclComponent& c) { return get(*dynamic_cast<const TControl&>(c).Font); };
-    p.Set = [set](TVclComponent& c, const rtl::Variant& v) { set(*dynamic_cast<TControl&>(c).Font, v); };
+    p.Get = [get](const rtl::TComponent& c) { return get(*dynamic_cast<const TControl&>(c).Font); };
+    p.Set = [set](rtl::TComponent& c, const rtl::Variant& v) { set(*dynamic_cast<TControl&>(c).Font, v); };
     return p;
 }
 
-TPropInfo ComponentProp(const char* name, std::function<const TComponent*(const TVclComponent&)> get) {
+TPropInfo ComponentProp(const char* name, std::function<const TComponent*(const rtl::TComponent&)> get) {
     TPropInfo p;
     p.Name = name;
     p.Kind = TPropKind::Component;
-    p.Get = [get](const TVclComponent& c) {
+    p.Get = [get](const rtl::TComponent& c) {
         const TComponent* v = get(c);
         return v ? rtl::Variant(v->Name()) : rtl::Variant();
     };
@@ -262,9 +263,9 @@ TControl::TControl(TComponent* AOwner)
         if (Action())
             Action()->RemoveClient(this);
         Action.Store(a);
+        actionWatch_.Watch(a);
         if (a) {
             a->AddClient(this);
-            a->FreeNotification(this);
             ActionChanged(*a);
         }
     });
@@ -291,7 +292,7 @@ TControl::~TControl() {
 const TPropTable& TControl::StaticProperties() {
     static const TPropTable table = [] {
         TPropTable t(&TVclComponent::StaticProperties());
-        t.Add(ComponentProp("Parent", [](const TVclComponent& c) -> const TComponent* {
+        t.Add(ComponentProp("Parent", [](const rtl::TComponent& c) -> const TComponent* {
             return dynamic_cast<const TControl&>(c).Parent();
         }));
         t.Add("Left", &TControl::Left, TPropKind::Integer, 0)
@@ -310,9 +311,11 @@ const TPropTable& TControl::StaticProperties() {
             .Add("ParentColor", &TControl::ParentColor, TPropKind::Boolean, false)
             .Add("ParentFont", &TControl::ParentFont, TPropKind::Boolean, true)
             .Add("Cursor", &TControl::Cursor, TPropKind::Integer, crDefault);
-        t.Add(ComponentProp("PopupMenu", [](const TVclComponent& c) -> const TComponent* {
+        TPropInfo popup = ComponentProp("PopupMenu", [](const rtl::TComponent& c) -> const TComponent* {
             return dynamic_cast<const TControl&>(c).PopupMenu();
-        }));
+        });
+        popup.Read = ReferenceReader(&TControl::PopupMenu, "PopupMenu");
+        t.Add(std::move(popup));
         t.Add(FontProp(
             "Font.Color", TPropKind::Color, clWindowText,
             [](const TFont& f) { return rtl::Variant(f.Color()); },
@@ -393,19 +396,8 @@ void TControl::Changed(const char* name) {
         if (AutoSize)
             AdjustSize();
     } else if (n == "PopupMenu") {
-        if (PopupMenu())
-            PopupMenu()->FreeNotification(this);
+        popupWatch_.Watch(PopupMenu());
     }
-}
-
-void TControl::Notification(TComponent* component, rtl::TOperation operation) {
-    TVclComponent::Notification(component, operation);
-    if (operation != rtl::opRemove)
-        return;
-    if (PopupMenu() && static_cast<TComponent*>(PopupMenu()) == component)
-        PopupMenu.Store(nullptr);
-    if (Action() && static_cast<TComponent*>(Action()) == component)
-        Action.Store(nullptr);
 }
 
 // ---- TWinControl

@@ -164,9 +164,12 @@ public:
 
 protected:
     void Changed(const char* name) override;
-    void Notification(TComponent* component, rtl::TOperation operation) override;
     virtual void AdjustSize(); // AutoSize: size from the caption
     friend class TWinControl;
+
+private:
+    rtl::TFreeWatch actionWatch_{[this] { Action.Store(nullptr); }};
+    rtl::TFreeWatch popupWatch_{[this] { PopupMenu.Store(nullptr); }};
 };
 
 class TGraphicControl : public TControl {
@@ -235,8 +238,8 @@ private:
 // The form a control sits on (nullptr when it has none).
 TCustomForm* GetParentForm(const TControl* c);
 
-// A form constructor's way to declare its components, as a form resource would: owned by the form, named,
-// and (for controls) placed on their parent.
+// A component created at run time, beside those of the form's resource: owned by the form, named, and
+// (for controls) placed on their parent.
 template <class T> T* NewComponent(TComponent* owner, const std::string& name) {
     T* c = rtl::NewOwned<T>(owner);
     c->SetName(name);

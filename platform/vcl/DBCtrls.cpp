@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 namespace vcl {
@@ -109,19 +110,20 @@ void AddDataAwareProps(TPropTable& t) {
     TPropInfo ds;
     ds.Name = "DataSource";
     ds.Kind = TPropKind::Component;
-    ds.Get = [](const TVclComponent& c) {
+    ds.Get = [](const rtl::TComponent& c) {
         auto* s = dynamic_cast<const TDataAware&>(c).DataSource();
         return s ? rtl::Variant(s->Name()) : rtl::Variant();
     };
+    ds.Read = ReferenceReader(&TDataAware::DataSource, "DataSource");
     t.Add(std::move(ds));
     TPropInfo df;
     df.Name = "DataField";
     df.Kind = TPropKind::Text;
     df.Default = rtl::Variant("");
-    df.Get = [](const TVclComponent& c) {
+    df.Get = [](const rtl::TComponent& c) {
         return rtl::Variant(dynamic_cast<const TDataAware&>(c).DataField());
     };
-    df.Set = [](TVclComponent& c, const rtl::Variant& v) {
+    df.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
         dynamic_cast<TDataAware&>(c).DataField = v.AsString();
     };
     t.Add(std::move(df));
@@ -411,10 +413,11 @@ const TPropTable& TDBLookupComboBox::StaticProperties() {
         TPropInfo ls;
         ls.Name = "ListSource";
         ls.Kind = TPropKind::Component;
-        ls.Get = [](const TVclComponent& c) {
+        ls.Get = [](const rtl::TComponent& c) {
             auto* s = dynamic_cast<const TDBLookupComboBox&>(c).ListSource();
             return s ? rtl::Variant(s->Name()) : rtl::Variant();
         };
+        ls.Read = ReferenceReader(&TDBLookupComboBox::ListSource, "ListSource");
         t.Add(std::move(ls));
         t.Add("KeyField", &TDBLookupComboBox::KeyField, TPropKind::Text, "")
             .Add("ListField", &TDBLookupComboBox::ListField, TPropKind::Text, "")

@@ -1,6 +1,7 @@
 #include "platform/vcl/DBGrids.h"
 
 #include "platform/vcl/Backend.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 namespace vcl {
@@ -63,10 +64,11 @@ const TPropTable& TDBGrid::StaticProperties() {
         TPropInfo ds;
         ds.Name = "DataSource";
         ds.Kind = TPropKind::Component;
-        ds.Get = [](const TVclComponent& c) {
+        ds.Get = [](const rtl::TComponent& c) {
             auto* s = dynamic_cast<const TDBGrid&>(c).DataSource();
             return s ? rtl::Variant(s->Name()) : rtl::Variant();
         };
+        ds.Read = ReferenceReader(&TDBGrid::DataSource, "DataSource");
         t.Add(std::move(ds));
         t.Add("ReadOnly", &TDBGrid::ReadOnly, TPropKind::Boolean, false)
             .Add("SelectedIndex", &TDBGrid::SelectedIndex, TPropKind::Integer, 0);

@@ -88,10 +88,10 @@ const TPropTable& TCustomRadioGroup::StaticProperties() {
         TPropInfo items;
         items.Name = "Items";
         items.Kind = TPropKind::Lines;
-        items.Get = [](const TVclComponent& c) {
+        items.Get = [](const rtl::TComponent& c) {
             return rtl::Variant(dynamic_cast<const TCustomRadioGroup&>(c).Items->Text());
         };
-        items.Set = [](TVclComponent& c, const rtl::Variant& v) {
+        items.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             dynamic_cast<TCustomRadioGroup&>(c).Items->SetText(v.AsString());
         };
         t.Add(std::move(items));

@@ -5,6 +5,8 @@
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Layout.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -86,10 +88,11 @@ const TPropTable& TCustomForm::StaticProperties() {
         TPropInfo ac;
         ac.Name = "ActiveControl";
         ac.Kind = TPropKind::Component;
-        ac.Get = [](const TVclComponent& c) {
+        ac.Get = [](const rtl::TComponent& c) {
             auto* a = dynamic_cast<const TCustomForm&>(c).ActiveControl();
             return a ? rtl::Variant(a->Name()) : rtl::Variant();
         };
+        ac.Read = ReferenceReader(&TCustomForm::ActiveControl, "ActiveControl");
         t.Add(std::move(ac));
         t.Add("KeyPreview", &TCustomForm::KeyPreview, TPropKind::Boolean, false)
             .Add("Position", &TCustomForm::Position, TPropKind::Enum, 0, kPositionNames)
@@ -147,6 +150,7 @@ void TCustomForm::Changed(const char* name) {
     if (n == "Visible") {
         if (Visible) {
             PlaceOnScreen();
+            PlaceUnplacedControlsOf(*this);
             if (Screen &&
                 std::find(Screen->forms_.begin(), Screen->forms_.end(), this) == Screen->forms_.end())
                 Screen->forms_.push_back(this);
@@ -165,8 +169,7 @@ void TCustomForm::Changed(const char* name) {
             Backend().FormHidden(*this);
         }
     } else if (n == "Menu") {
-        if (Menu())
-            Menu()->FreeNotification(this);
+        menuWatch_.Watch(Menu());
     }
 }
 
@@ -189,14 +192,6 @@ void TCustomForm::PlaceOnScreen() {
     }
     Left = std::max(0, areaLeft + (areaWidth - Width()) / 2);
     Top = std::max(0, areaTop + (areaHeight - Height()) / 2);
-}
-
-void TCustomForm::Notification(TComponent* component, rtl::TOperation operation) {
-    TWinControl::Notification(component, operation);
-    if (operation != rtl::opRemove)
-        return;
-    if (Menu() && static_cast<TComponent*>(Menu()) == component)
-        Menu.Store(nullptr);
 }
 
 void TCustomForm::Activate() {

@@ -97,7 +97,6 @@ public:
 
 protected:
     void Changed(const char* name) override;
-    void Notification(TComponent* component, rtl::TOperation operation) override;
     virtual void Activate();
     virtual void Deactivate();
 
@@ -111,6 +110,7 @@ private:
     bool active_ = false;
     bool freeAfterModal_ = false;
     TWinControl* entered_ = nullptr; // the control whose OnEnter ran for the current focus
+    rtl::TFreeWatch menuWatch_{[this] { Menu.Store(nullptr); }};
 };
 
 class TForm : public TCustomForm {
@@ -250,6 +250,29 @@ template <class F> void FreeAndNil(F*& p) {
     if (q)
         q->Free();
 }
+
+// Owns a form for a scope and frees it through Free (its OnDestroy runs) when the scope ends, also after
+// an error: the platform's `try … finally Form.Free; end`.
+struct TFreeForm {
+    template <class F> void operator()(F* form) const { form->Free(); }
+};
+template <class F> using TFormRef = std::unique_ptr<F, TFreeForm>;
+template <class F, class... A> TFormRef<F> MakeForm(TComponent* owner, A&&... args) {
+    return TFormRef<F>(NewForm<F>(owner, std::forward<A>(args)...));
+}
+
+// A global form reference (F_X) that the scope fills: at the end of the scope the form is freed and the
+// reference cleared (FreeAndNil), also after an error.
+template <class F> class TGlobalFormRef {
+public:
+    explicit TGlobalFormRef(F*& reference) : reference_(reference) {}
+    ~TGlobalFormRef() { FreeAndNil(reference_); }
+    TGlobalFormRef(const TGlobalFormRef&) = delete;
+    TGlobalFormRef& operator=(const TGlobalFormRef&) = delete;
+
+private:
+    F*& reference_;
+};
 
 // An interface reference that releases what implements it: a form through Free (its OnDestroy runs),
 // anything else by delete. `edoc.reset()` is the platform's `edoc := nil`.

@@ -29,4 +29,13 @@ private:
     int row_ = 0, column_ = 0;
 };
 
+// Places the controls that nobody placed: when two or more visible, unaligned children of `parent` all
+// sit at the same corner, they get a dialog's layout — buttons in a row at the foot, pictures down the
+// left, labelled fields in rows, and lists, memos and grids filling the rest. A control with bounds of its
+// own is left alone. Measures are the model's own (the labels' average glyph width), so every back end
+// draws the same geometry.
+void PlaceUnplacedControls(TWinControl& parent);
+// The same for every windowed control of the form, the form included.
+void PlaceUnplacedControlsOf(TWinControl& form);
+
 } // namespace vcl

@@ -17,9 +17,9 @@ TMenuItem::TMenuItem(TComponent* AOwner)
         if (Action())
             Action()->RemoveClient(this);
         Action.Store(a);
+        actionWatch_.Watch(a);
         if (a) {
             a->AddClient(this);
-            a->FreeNotification(this);
             ActionChanged(*a);
         }
     });
@@ -50,13 +50,13 @@ const TPropTable& TMenuItem::StaticProperties() {
         sc.Name = "ShortCut";
         sc.Kind = TPropKind::ShortCut;
         sc.Default = rtl::Variant(0);
-        sc.Get = [](const TVclComponent& c) {
+        sc.Get = [](const rtl::TComponent& c) {
             return rtl::Variant(static_cast<int>(dynamic_cast<const TMenuItem&>(c).ShortCut()));
         };
-        sc.Set = [](TVclComponent& c, const rtl::Variant& v) {
+        sc.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             dynamic_cast<TMenuItem&>(c).ShortCut = static_cast<TShortCut>(v.AsInteger());
         };
-        sc.Text = [](const TVclComponent& c) {
+        sc.Text = [](const rtl::TComponent& c) {
             return ShortCutToText(dynamic_cast<const TMenuItem&>(c).ShortCut());
         };
         t.Add(std::move(sc));
@@ -137,12 +137,6 @@ void TMenuItem::Changed(const char* name) {
             if (i != this && i->RadioItem && i->GroupIndex == GroupIndex)
                 i->Checked = false;
     }
-}
-
-void TMenuItem::Notification(TComponent* component, rtl::TOperation operation) {
-    TVclComponent::Notification(component, operation);
-    if (operation == rtl::opRemove && Action() && static_cast<TComponent*>(Action()) == component)
-        Action.Store(nullptr);
 }
 
 TMenu::TMenu(TComponent* AOwner) : TVclComponent(AOwner), Items(new TMenuItem(this)) {

@@ -51,10 +51,10 @@ public:
 
 protected:
     void Changed(const char* name) override;
-    void Notification(TComponent* component, rtl::TOperation operation) override;
 
 private:
     friend class TMenu;
+    rtl::TFreeWatch actionWatch_{[this] { Action.Store(nullptr); }};
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
     TMenu* menu_ = nullptr; // set on the root item

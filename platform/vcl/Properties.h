@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/rtl/Classes.h"
 #include "platform/rtl/Variant.h"
 
 namespace vcl {
@@ -127,17 +128,35 @@ inline std::string operator+(const Property<std::string>& a, const char* b) {
 }
 
 class TVclComponent;
+struct TResValue;
+// Finds a component of the form being read by name (nullptr when there is none).
+using TFindComponent = std::function<rtl::TComponent*(const std::string& name)>;
 
-enum class TPropKind { Boolean, Integer, Real, Text, Color, Enum, Set, Lines, Component, ShortCut };
+enum class TPropKind {
+    Boolean,
+    Integer,
+    Real,
+    Text,
+    Color,
+    Enum,
+    Set,
+    Lines,
+    Component,
+    ShortCut,
+    Collection
+};
 
 struct TPropInfo {
     std::string Name;
     TPropKind Kind = TPropKind::Text;
-    std::function<rtl::Variant(const TVclComponent&)> Get;
-    std::function<void(TVclComponent&, const rtl::Variant&)> Set; // empty: read-only
+    std::function<rtl::Variant(const rtl::TComponent&)> Get;
+    std::function<void(rtl::TComponent&, const rtl::Variant&)> Set; // empty: read-only
     rtl::Variant Default;
-    std::vector<std::string> EnumNames;                    // for Enum and Set kinds, by ordinal
-    std::function<std::string(const TVclComponent&)> Text; // how the dump writes it (optional)
+    std::vector<std::string> EnumNames;                      // for Enum and Set kinds, by ordinal
+    std::function<std::string(const rtl::TComponent&)> Text; // how the dump writes it (optional)
+    // How a form resource sets a value that is no Variant: a component named in the resource, a
+    // collection. Runs once every component of the resource exists.
+    std::function<void(rtl::TComponent&, const TResValue&, const TFindComponent&)> Read;
 };
 
 namespace detail {
@@ -198,10 +217,10 @@ public:
         TPropInfo p;
         p.Name = name;
         p.Kind = kind;
-        p.Get = [member](const TVclComponent& c) {
+        p.Get = [member](const rtl::TComponent& c) {
             return detail::ToVariant((dynamic_cast<const C&>(c).*member).get());
         };
-        p.Set = [member](TVclComponent& c, const rtl::Variant& v) {
+        p.Set = [member](rtl::TComponent& c, const rtl::Variant& v) {
             (dynamic_cast<C&>(c).*member).Set(detail::FromVariant<T>::Get(v));
         };
         p.Default = std::move(def);

@@ -15,14 +15,14 @@ const std::vector<std::string> kComboStyleNames = {"csDropDown", "csSimple", "cs
                                                    "csOwnerDrawFixed", "csOwnerDrawVariable"};
 const std::vector<std::string> kScrollNames = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 
-TPropInfo LinesProp(const char* name, std::function<const rtl::TStrings&(const TVclComponent&)> get,
-                    std::function<rtl::TStrings&(TVclComponent&)> getMutable) {
+TPropInfo LinesProp(const char* name, std::function<const rtl::TStrings&(const rtl::TComponent&)> get,
+                    std::function<rtl::TStrings&(rtl::TComponent&)> getMutable) {
     TPropInfo p;
     p.Name = name;
     p.Kind = TPropKind::Lines;
     p.Default = rtl::Variant("");
-    p.Get = [get](const TVclComponent& c) { return rtl::Variant(get(c).Text()); };
-    p.Set = [getMutable](TVclComponent& c, const rtl::Variant& v) { getMutable(c).SetText(v.AsString()); };
+    p.Get = [get](const rtl::TComponent& c) { return rtl::Variant(get(c).Text()); };
+    p.Set = [getMutable](rtl::TComponent& c, const rtl::Variant& v) { getMutable(c).SetText(v.AsString()); };
     return p;
 }
 } // namespace
@@ -179,10 +179,10 @@ const TPropTable& TCustomMemo::StaticProperties() {
         TPropTable t(&TCustomEdit::StaticProperties());
         t.Add(LinesProp(
             "Lines",
-            [](const TVclComponent& c) -> const rtl::TStrings& {
+            [](const rtl::TComponent& c) -> const rtl::TStrings& {
                 return *dynamic_cast<const TCustomMemo&>(c).Lines;
             },
-            [](TVclComponent& c) -> rtl::TStrings& { return *dynamic_cast<TCustomMemo&>(c).Lines; }));
+            [](rtl::TComponent& c) -> rtl::TStrings& { return *dynamic_cast<TCustomMemo&>(c).Lines; }));
         t.Add("WantReturns", &TCustomMemo::WantReturns, TPropKind::Boolean, true)
             .Add("WantTabs", &TCustomMemo::WantTabs, TPropKind::Boolean, false)
             .Add("WordWrap", &TCustomMemo::WordWrap, TPropKind::Boolean, true)
@@ -382,10 +382,10 @@ const TPropTable& TCustomComboBox::StaticProperties() {
         TPropTable t(&TWinControl::StaticProperties());
         t.Add(LinesProp(
             "Items",
-            [](const TVclComponent& c) -> const rtl::TStrings& {
+            [](const rtl::TComponent& c) -> const rtl::TStrings& {
                 return *dynamic_cast<const TCustomComboBox&>(c).Items;
             },
-            [](TVclComponent& c) -> rtl::TStrings& { return *dynamic_cast<TCustomComboBox&>(c).Items; }));
+            [](rtl::TComponent& c) -> rtl::TStrings& { return *dynamic_cast<TCustomComboBox&>(c).Items; }));
         t.Add("ItemIndex", &TCustomComboBox::ItemIndex, TPropKind::Integer, -1)
             .Add("Text", &TCustomComboBox::Text, TPropKind::Text, "")
             .Add("Style", &TCustomComboBox::Style, TPropKind::Enum, 0, kComboStyleNames)
@@ -463,10 +463,10 @@ const TPropTable& TCustomListBox::StaticProperties() {
         TPropTable t(&TWinControl::StaticProperties());
         t.Add(LinesProp(
             "Items",
-            [](const TVclComponent& c) -> const rtl::TStrings& {
+            [](const rtl::TComponent& c) -> const rtl::TStrings& {
                 return *dynamic_cast<const TCustomListBox&>(c).Items;
             },
-            [](TVclComponent& c) -> rtl::TStrings& { return *dynamic_cast<TCustomListBox&>(c).Items; }));
+            [](rtl::TComponent& c) -> rtl::TStrings& { return *dynamic_cast<TCustomListBox&>(c).Items; }));
         t.Add("ItemIndex", &TCustomListBox::ItemIndex, TPropKind::Integer, -1)
             .Add("MultiSelect", &TCustomListBox::MultiSelect, TPropKind::Boolean, false)
             .Add("Sorted", &TCustomListBox::Sorted, TPropKind::Boolean, false)

@@ -46,10 +46,10 @@ const TPropTable& TcxGridColumn::StaticProperties() {
         TPropInfo field;
         field.Name = "DataBinding.FieldName";
         field.Kind = TPropKind::Text;
-        field.Get = [](const TVclComponent& c) {
+        field.Get = [](const rtl::TComponent& c) {
             return rtl::Variant(dynamic_cast<const TcxGridColumn&>(c).DataBinding->FieldName);
         };
-        field.Set = [](TVclComponent& c, const rtl::Variant& v) {
+        field.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
             dynamic_cast<TcxGridColumn&>(c).SetFieldName(v.AsString());
         };
         t.Add(std::move(field));
@@ -402,10 +402,8 @@ void TcxGrid::SetActiveView(TcxGridTableView* view) {
     if (view_)
         view_->grid_ = nullptr;
     view_ = view;
-    if (view_) {
+    if (view_)
         view_->grid_ = this;
-        view_->FreeNotification(this);
-    }
     NotifyStructure();
 }
 
@@ -414,15 +412,10 @@ TcxGridLevel* TcxGrid::AddLevel(const std::string& name, TcxGridTableView* view)
     if (!name.empty())
         level->SetName(name);
     level->GridView = view;
+    level->Grid = this;
     if (!view_)
         SetActiveView(view);
     return level;
-}
-
-void TcxGrid::Notification(TComponent* component, rtl::TOperation operation) {
-    TWinControl::Notification(component, operation);
-    if (operation == rtl::opRemove && view_ && static_cast<TComponent*>(view_) == component)
-        view_ = nullptr;
 }
 
 std::vector<std::string> TcxGrid::DumpExtra() const {

@@ -257,7 +257,7 @@ private:
     std::vector<TcxGridColumn*> columns_;
     TGridData data_;
     std::vector<int> order_;
-    TcxGrid* grid_ = nullptr;
+    rtl::TComponentLink<TcxGrid> grid_;
 };
 
 class TcxGridDBTableView : public TcxGridTableView {
@@ -293,7 +293,8 @@ class TcxGridLevel : public TVclComponent {
 public:
     using TVclComponent::TVclComponent;
     std::string ClassName() const override { return "TcxGridLevel"; }
-    TcxGridTableView* GridView = nullptr;
+    rtl::TComponentLink<TcxGridTableView> GridView;
+    rtl::TComponentLink<TcxGrid> Grid;
 };
 
 class TcxGrid : public TWinControl {
@@ -307,11 +308,8 @@ public:
     TcxGridSite* Site() const { return site_; }
     std::vector<std::string> DumpExtra() const override;
 
-protected:
-    void Notification(TComponent* component, rtl::TOperation operation) override;
-
 private:
-    TcxGridTableView* view_ = nullptr;
+    rtl::TComponentLink<TcxGridTableView> view_;
     TcxGridSite* site_;
 };
 

@@ -2,8 +2,13 @@
 
 #include <fstream>
 
+#include "frame/FrameClasses.h"
+#include "platform/vcl/FormReader.h"
+
 void FrameDbFixture::SetUp() {
     HostDbFixture::SetUp();
+    vcl::RegisterVclClasses();
+    RegisterFrameClasses();
     ui = std::make_unique<vcl::THeadless>();
     ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
     vcl::CreateForm(vcl::Application, DataModule_Library);

@@ -7,7 +7,9 @@
 #include "frame/C_Filter5.h"
 #include "frame/C_Form.h"
 #include "frame/C_Form5.h"
+#include "frame/FrameClasses.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -18,6 +20,8 @@ namespace {
 class BaseDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
+        vcl::RegisterVclClasses();
+        RegisterFrameClasses();
         ui.OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
     }
     void TearDown() override { Application->DestroyForms(); }

@@ -9,10 +9,12 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/FrameClasses.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
 #include "tests/support/HostDbFixture.h"
 
@@ -94,6 +96,8 @@ class BaseFormsTest : public HostDbFixture {
 protected:
     void SetUp() override {
         HostDbFixture::SetUp();
+        vcl::RegisterVclClasses();
+        RegisterFrameClasses();
         ui.OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
         Db().Execute("CREATE TABLE CLIENTE_TESTE (CODIGO NUMBER(6) PRIMARY KEY, NOME VARCHAR2(40), "
                      "CIDADE VARCHAR2(30), DATA DATE)");

@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "frame/C_EntryGrid2.h"
+#include "frame/FrameClasses.h"
 #include "frame/U_Listagem.h"
 #include "frame/U_Preview.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Headless.h"
 #include "tests/platform/db/DbFixture.h"
@@ -51,6 +53,8 @@ class Listagem : public dbtest::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        vcl::RegisterVclClasses();
+        RegisterFrameClasses();
         ui.OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
         SetLogotipoLoader(&NoLogo);
         std::string script =

@@ -1,11 +1,15 @@
 #include "tests/notes/NotasFixture.h"
 
+#include "frame/FrameClasses.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 using rtl::Variant;
 
 void NotasFixture::SetUp() {
     HostDbFixture::SetUp();
+    vcl::RegisterVclClasses();
+    RegisterFrameClasses();
     ui = std::make_unique<vcl::THeadless>();
     ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
     owner_ = std::make_unique<rtl::TComponent>(nullptr);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "notes/NotesClasses.h"
 #include "notes/U_ExportarDocumentos.h"
 #include "notes/U_NotasEntrada.h"
 #include "platform/rtl/DateUtils.h"
@@ -50,6 +51,7 @@ class ExportarDocumentosTest : public NotasFixture {
 protected:
     void SetUp() override {
         NotasFixture::SetUp();
+        RegisterNotesClasses();
         AddNotasPadrao();
         temporaria = fs::path(Dir()) / "tmp";
         destino = fs::path(Dir()) / "destino";

@@ -8,6 +8,7 @@
 #include "edoc/U_GerenciadorEdoc.h"
 #include "frame/U_JanelaNotasEntrada.h"
 #include "notes/NotasEntradaSQL.h"
+#include "notes/NotesClasses.h"
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "notes/U_NotasEntrada.h"
 #include "platform/rtl/DateUtils.h"
@@ -79,6 +80,7 @@ class NotasEntradaTest : public NotasFixture {
 protected:
     void SetUp() override {
         NotasFixture::SetUp();
+        RegisterNotesClasses();
         AddNotasPadrao();
         Application->OnException = [this](rtl::TObject*, const rtl::Exception& e) {
             erros.push_back(e.Message);

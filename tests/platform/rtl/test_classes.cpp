@@ -221,4 +221,26 @@ TEST(TStringList, FilesRoundTrip) {
     EXPECT_THROW(out.SaveToFile("/nonexistent-dir/x.txt"), EFCreateError);
 }
 
+TEST(TComponentLink, ClearsItselfWhenTheOtherComponentIsFreed) {
+    TComponent owner(nullptr);
+    int freed = 0;
+    TComponentLink<TComponent> link([&] { ++freed; });
+    auto* a = NewOwned<TComponent>(&owner);
+    auto* b = NewOwned<TComponent>(&owner);
+    link = a;
+    EXPECT_EQ(link.get(), a);
+    link = b; // no longer watches a
+    delete a;
+    EXPECT_EQ(link.get(), b);
+    EXPECT_EQ(freed, 0);
+    delete b;
+    EXPECT_EQ(link.get(), nullptr);
+    EXPECT_EQ(freed, 1);
+    {
+        TComponentLink<TComponent> early;
+        early = NewOwned<TComponent>(&owner);
+    } // the link goes first; the component stays with its owner
+    EXPECT_EQ(owner.ComponentCount(), 1);
+}
+
 } // namespace

@@ -533,3 +533,46 @@ TEST_F(FormsTest, CheckedRunsOnClickInCodeAndByHandAsThePlatformDoes) {
 }
 
 } // namespace
+
+TEST_F(FormsTest, AFormReferenceFreesItsFormWhenTheScopeEnds) {
+    int destroyed = 0;
+    {
+        TFormRef<TForm> f = MakeForm<TForm>(Application);
+        f->OnDestroy = [&](TObject*) { ++destroyed; };
+    }
+    EXPECT_EQ(destroyed, 1);
+    TForm* global = nullptr;
+    try {
+        TGlobalFormRef libera(global);
+        global = NewForm<TForm>(Application);
+        global->OnDestroy = [&](TObject*) { ++destroyed; };
+        throw rtl::Exception("falha");
+    } catch (const rtl::Exception&) {
+    }
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(global, nullptr);
+}
+
+TEST_F(FormsTest, ControlsNobodyPlacedGetADialogLayoutWhenTheFormShows) {
+    auto* f = NewForm<TForm>(Application);
+    f->SetBounds(0, 0, 300, 200);
+    auto* label = NewControl<TLabel>(f, "Label1", f);
+    label->Caption = "Nome";
+    auto* edit = NewControl<TEdit>(f, "Edit1", f);
+    label->FocusControl = edit;
+    auto* ok = NewControl<TButton>(f, "B_OK", f);
+    ok->Caption = "&OK";
+    f->Show();
+    EXPECT_EQ(ok->BoundsRect(), Rect(212, 168, 292, 193)); // at the foot, right-aligned
+    EXPECT_EQ(label->Left(), 8);
+    EXPECT_EQ(edit->Left(), 8 + 24 + 8); // beside its label
+    EXPECT_EQ(edit->Top(), label->Top());
+    auto* placed = NewForm<TForm>(Application);
+    placed->SetBounds(0, 0, 300, 200);
+    auto* a = NewControl<TButton>(placed, "A", placed);
+    auto* b = NewControl<TButton>(placed, "B", placed);
+    b->SetBounds(40, 40, 75, 25);
+    placed->Show();
+    EXPECT_EQ(a->Left(), 0); // someone placed the controls: left alone
+    EXPECT_EQ(b->Left(), 40);
+}

@@ -1,0 +1,92 @@
+object TF_DetailGrid2
+  Caption = '<Inserir um Título>'
+  PopupMenu = PopupMenu1
+  KeyPreview = True
+  Position = poScreenCenter
+  object PopupMenu1: TPopupMenu
+    object Novo1: TMenuItem
+      Caption = '&Novo'
+      ShortCut = 45
+    end
+    object Grava1: TMenuItem
+      Caption = '&Grava'
+      ShortCut = 16467
+    end
+    object N1: TMenuItem
+      Caption = '-'
+    end
+    object Sair1: TMenuItem
+      Caption = '&Sair'
+      ShortCut = 27
+    end
+  end
+  object PopupMenu2: TPopupMenu
+    object Adiciona1: TMenuItem
+      Caption = '&Adiciona'
+      ShortCut = 45
+    end
+    object Modifica1: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 32781
+    end
+    object Exclui1: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
+    end
+  end
+  object siLang_F_DetailGrid2: TsiLang
+  end
+  object Panel_ToolBar: TPanel
+    Width = 640
+    Height = 37
+    Align = alTop
+    Color = clWhite
+    BevelOuter = bvNone
+    object Bevel_Panel: TBevel
+      Top = 35
+      Width = 640
+      Height = 2
+      Align = alBottom
+      Shape = bsBottomLine
+    end
+    object Panel_TopToolBar: TPanel
+      Width = 640
+      Height = 35
+      Align = alClient
+      Color = clWhite
+      BevelOuter = bvNone
+      object ToolBar1: TToolBar
+        Width = 640
+        Height = 35
+        Align = alClient
+        ShowCaptions = True
+        object B_Novo: TSpeedButton
+          Width = 60
+          Height = 33
+          Caption = '&Novo'
+          Hint = 'Grava e insere um novo registro'
+          ShowHint = True
+          Flat = True
+        end
+        object B_Grava: TSpeedButton
+          Left = 60
+          Width = 60
+          Height = 33
+          Caption = '&Grava'
+          Hint = 'Grava e fecha a tela'
+          ShowHint = True
+          Flat = True
+        end
+        object B_Sair: TSpeedButton
+          Left = 120
+          Width = 60
+          Height = 33
+          Caption = '&Sair'
+          Hint = 'Fechar a tela'
+          ShowHint = True
+          Flat = True
+        end
+      end
+    end
+  end
+end

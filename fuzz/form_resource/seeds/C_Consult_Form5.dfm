@@ -1,0 +1,1 @@
+../../../frame/C_Consult_Form5.dfm

@@ -1,0 +1,1 @@
+../../../frame/C_EntryGrid2.dfm

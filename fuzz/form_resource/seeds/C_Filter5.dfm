@@ -1,0 +1,1 @@
+../../../frame/C_Filter5.dfm

@@ -1,0 +1,1 @@
+../../../frame/C_Global_Form5.dfm

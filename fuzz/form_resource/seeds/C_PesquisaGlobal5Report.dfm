@@ -1,0 +1,1 @@
+../../../frame/C_PesquisaGlobal5Report.dfm

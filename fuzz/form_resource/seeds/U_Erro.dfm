@@ -1,0 +1,1 @@
+../../../frame/U_Erro.dfm

@@ -1,0 +1,1 @@
+../../../notes/U_ExportarDocumentos.dfm

@@ -1,0 +1,136 @@
+#pragma once
+// Reading a form resource into a form: the class registry (class name → factory), the store of the
+// resources compiled into the library, and the reader that creates the components, sets their published
+// properties through the property tables and binds the form's members by name.
+//
+//   TF_Exemplo::TF_Exemplo(TComponent* AOwner) : TF_Base(AOwner) {
+//       vcl::ReadFormResource(*this, "frame/U_Exemplo.dfm", {{"Edit1", Edit1}, {"B_OK", B_OK}});
+//       B_OK->OnClick = std::bind_front(&TF_Exemplo::B_OKClick, this);
+//   }
+//
+// A derived form's resource starts with `inherited`: its base constructor read the base's resource
+// already, so `inherited X: TClass` names a component that exists and changes some of its properties, and
+// `object` adds new ones.
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "platform/rtl/Classes.h"
+#include "platform/vcl/FormResource.h"
+#include "platform/vcl/Properties.h"
+
+namespace vcl {
+
+// ---- class registry
+
+using TComponentFactory = rtl::TComponent* (*)(rtl::TComponent* owner);
+
+struct TClassEntry {
+    std::string ClassName;
+    TComponentFactory Create = nullptr;
+    // Properties a resource may set beyond what the kind's instances publish (all of them for the
+    // dataset layer's components, which have no table of their own); may be null.
+    const TPropTable* Properties = nullptr;
+};
+
+// Adds a class; registering the same name again keeps the first entry.
+void RegisterClass(const std::string& className, TComponentFactory create, const TPropTable* properties);
+template <class T> void RegisterClass(const char* className, const TPropTable* properties = nullptr) {
+    RegisterClass(
+        className, [](rtl::TComponent* owner) -> rtl::TComponent* { return rtl::NewOwned<T>(owner); },
+        properties);
+}
+// Case ignored; nullptr for an unknown class.
+const TClassEntry* FindClass(const std::string& className);
+// A property a resource may set on the component: its published one, else its class's extra one.
+const TPropInfo* FindResourceProperty(const rtl::TComponent& c, const std::string& name);
+
+// This layer's classes (controls, menus, grids, dialogs, and the dataset layer's components). Idempotent.
+void RegisterVclClasses();
+
+// ---- resources compiled into a library
+
+struct TFormResourceText {
+    const char* Path; // "notes/U_NotasEntrada.dfm"
+    const char* Text;
+};
+// Adds a library's resources (constant data generated from its .dfm files). Idempotent.
+void RegisterFormResources(std::span<const TFormResourceText> resources);
+// The text of a resource; raises EFormResourceError for an unknown path.
+const char* FormResourceText(const std::string& path);
+
+// ---- the reader
+
+// A form member bound to the component of that name once the resource is read.
+class TResourceField {
+public:
+    template <class T>
+    TResourceField(const char* name, T*& member)
+        : name_(name), bind_([&member](rtl::TComponent* c) {
+              T* t = dynamic_cast<T*>(c);
+              if (t)
+                  member = t;
+              return t != nullptr;
+          }) {}
+    const char* Name() const { return name_; }
+    bool Bind(rtl::TComponent* c) const { return bind_(c); }
+
+private:
+    const char* name_;
+    std::function<bool(rtl::TComponent*)> bind_;
+};
+
+// Reads the registered resource `path` into `root` and binds `fields`.
+void ReadFormResource(rtl::TComponent& root, const std::string& path,
+                      std::initializer_list<TResourceField> fields = {});
+// The same from a text (tests, the fuzz target); `name` stands for the resource in errors.
+void ReadFormResourceText(rtl::TComponent& root, std::string_view text, const std::string& name,
+                          std::initializer_list<TResourceField> fields = {});
+// Binds members to components that exist already (a base form's, for a mix-in that declares them).
+void BindResourceFields(rtl::TComponent& root, const std::string& path,
+                        std::initializer_list<TResourceField> fields);
+
+// ---- property helpers for the tables
+
+// Reads an Ident value of a reference: the name of a component of the form, or nil.
+rtl::TComponent* ResolveReference(const TResValue& value, const TFindComponent& find,
+                                  const std::string& prop);
+// The component a reference names, of kind T (nullptr for nil); raises when it is of another kind.
+template <class T>
+T* ResolveReferenceAs(const TResValue& value, const TFindComponent& find, const std::string& prop) {
+    rtl::TComponent* target = ResolveReference(value, find, prop);
+    T* typed = dynamic_cast<T*>(target);
+    if (target && !typed)
+        throw EFormResourceError(prop + ": " + target->Name() + " is a " + target->ClassName());
+    return typed;
+}
+
+// How a resource sets a reference held by a setter of kind C.
+template <class C, class T> auto ReferenceReader(std::function<void(C&, T*)> set, const char* name) {
+    return
+        [set, prop = std::string(name)](rtl::TComponent& c, const TResValue& v, const TFindComponent& find) {
+            set(dynamic_cast<C&>(c), ResolveReferenceAs<T>(v, find, prop));
+        };
+}
+// The same for a reference held in a Property<T*> member.
+template <class C, class T> auto ReferenceReader(Property<T*> C::*member, const char* name) {
+    return ReferenceReader<C, T>([member](C& c, T* v) { (c.*member) = v; }, name);
+}
+
+// A published reference through a getter and a setter, for kinds whose reference is no Property.
+template <class C, class T>
+TPropInfo ReferenceProp(const char* name, std::function<const rtl::TComponent*(const C&)> get,
+                        std::function<void(C&, T*)> set) {
+    TPropInfo p;
+    p.Name = name;
+    p.Kind = TPropKind::Component;
+    p.Get = [get](const rtl::TComponent& c) {
+        const rtl::TComponent* v = get(dynamic_cast<const C&>(c));
+        return v ? rtl::Variant(v->Name()) : rtl::Variant();
+    };
+    p.Read = ReferenceReader<C, T>(std::move(set), name);
+    return p;
+}
+
+} // namespace vcl

@@ -1,0 +1,75 @@
+// Every form of the frame, as it opens, against its expected dump (scripts/rebaseline rewrites them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/C_Consult_Form5.h"
+#include "frame/C_DetailGrid2.h"
+#include "frame/C_DetailGrid5.h"
+#include "frame/C_EntryGrid2.h"
+#include "frame/C_EntryGrid5.h"
+#include "frame/C_Filter.h"
+#include "frame/C_Filter5.h"
+#include "frame/C_FiltroGlobal.h"
+#include "frame/C_FiltroGlobal2.h"
+#include "frame/C_Form.h"
+#include "frame/C_Form5.h"
+#include "frame/C_Global_Form.h"
+#include "frame/C_Global_Form5.h"
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5Report.h"
+#include "frame/U_Erro.h"
+#include "frame/U_Preview.h"
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/frame/FrameDbFixture.h"
+
+namespace {
+
+struct FormCase {
+    const char* name;
+    std::function<vcl::TCustomForm*()> open;
+};
+
+template <class F> FormCase Case(const char* name) {
+    return {name, [] { return vcl::NewForm<F>(vcl::Application); }};
+}
+
+class FormDumps : public FrameDbFixture {};
+
+} // namespace
+
+TEST_F(FormDumps, EveryFormOpensAsItsExpectedDump) {
+    const FormCase cases[] = {
+        Case<TF_Global_Form>("F_Global_Form"),
+        Case<TF_Global_Form5>("F_Global_Form5"),
+        Case<TF_Single_Form>("F_Single_Form"),
+        Case<TF_Single_Form5>("F_Single_Form5"),
+        Case<TF_Consult_Form5>("F_Consult_Form5"),
+        Case<TFilter>("Filter"),
+        Case<TFilter5>("Filter5"),
+        Case<TF_DetailGrid2>("F_DetailGrid2"),
+        Case<TF_DetailGrid5>("F_DetailGrid5"),
+        Case<TF_EntryGrid2>("F_EntryGrid2"),
+        Case<TF_EntryGrid5>("F_EntryGrid5"),
+        Case<TF_FiltroGlobal>("F_FiltroGlobal"),
+        Case<TF_FiltroGlobal2>("F_FiltroGlobal2"),
+        Case<TF_PesquisaGlobal>("F_PesquisaGlobal"),
+        Case<TF_PesquisaGlobal2>("F_PesquisaGlobal2"),
+        Case<TF_PesquisaGlobal5>("F_PesquisaGlobal5"),
+        Case<TF_PesquisaGlobal5Report>("F_PesquisaGlobal5Report"),
+        Case<TF_Erro>("F_Erro"),
+        Case<TF_ProcessarContabilizacaoInconsistencia>("F_ProcessarContabilizacaoInconsistencia"),
+        Case<TF_Preview>("F_Preview"),
+    };
+    for (const FormCase& c : cases) {
+        vcl::TCustomForm* form = c.open();
+        const vcl::TDumpMatch m = vcl::MatchDump(
+            vcl::DumpForm(*form), std::string(NOTAS_SOURCE_DIR) + "/tests/frame/expected/" + c.name + ".txt");
+        EXPECT_TRUE(m.Ok) << c.name << ": " << m.Message;
+        form->Free();
+    }
+}

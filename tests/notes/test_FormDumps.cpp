@@ -1,0 +1,49 @@
+// Every form of the incoming-notes window, as it opens, against its expected dump (scripts/rebaseline
+// rewrites them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "notes/NotesClasses.h"
+#include "notes/U_ExportarDocumentos.h"
+#include "notes/U_HistoricoAlteracaoNFEntrada.h"
+#include "notes/U_NotasEntrada.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/notes/NotasFixture.h"
+
+namespace {
+
+struct FormCase {
+    const char* name;
+    std::function<vcl::TCustomForm*()> open;
+};
+
+template <class F> FormCase Case(const char* name) {
+    return {name, [] { return vcl::NewForm<F>(vcl::Application); }};
+}
+
+class NotesFormDumps : public NotasFixture {
+protected:
+    void SetUp() override {
+        NotasFixture::SetUp();
+        RegisterNotesClasses();
+    }
+};
+
+} // namespace
+
+TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
+    const FormCase cases[] = {
+        Case<TF_NotasEntrada>("F_NotasEntrada"),
+        Case<TF_ExportarDocumentos>("F_ExportarDocumentos"),
+        Case<TF_HistoricoAlteracaoNFEntrada>("F_HistoricoAlteracaoNFEntrada"),
+    };
+    for (const FormCase& c : cases) {
+        vcl::TCustomForm* form = c.open();
+        const vcl::TDumpMatch m = vcl::MatchDump(
+            vcl::DumpForm(*form), std::string(NOTAS_SOURCE_DIR) + "/tests/notes/expected/" + c.name + ".txt");
+        EXPECT_TRUE(m.Ok) << c.name << ": " << m.Message;
+        form->Free();
+    }
+}
