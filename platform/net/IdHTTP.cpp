@@ -1,0 +1,190 @@
+#include "platform/net/IdHTTP.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+namespace texts {
+constexpr const char* kSemTempo = "Time-outs must be positive";
+constexpr const char* kCurl = "The HTTP client could not start";
+} // namespace texts
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// Header lines of the reply; a redirect or a 100 status starts a new set.
+size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
+    auto* r = static_cast<TIdHTTPResponse*>(user);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    if (line.rfind("HTTP/", 0) == 0) {
+        r->ContentType.clear();
+        r->CharSet.clear();
+    } else if (auto colon = line.find(':'); colon != std::string::npos &&
+                                            rtl::SameText(line.substr(0, colon), "Content-Type")) {
+        r->ContentType = rtl::Trim(line.substr(colon + 1));
+        r->CharSet = CharSetOf(r->ContentType);
+    }
+    return size * count;
+}
+
+void Append(std::unique_ptr<curl_slist, SlistDeleter>& list, const std::string& line) {
+    curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+    if (!grown)
+        throw EIdException(texts::kCurl);
+    list.release();
+    list.reset(grown);
+}
+
+// The reason phrase of a status line is not kept by libcurl; the common ones are named.
+std::string StatusText(int code) {
+    switch (code) {
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    default: return "";
+    }
+}
+
+} // namespace
+
+TIdHTTP::TIdHTTP(rtl::TComponent* owner) : rtl::TComponent(owner) { GlobalInit(); }
+
+std::string TIdHTTP::Get(const std::string& url) { return perform(url, nullptr); }
+
+std::string TIdHTTP::Post(const std::string& url, const rtl::TStrings& fields) {
+    const std::string body = FormBody(fields);
+    return perform(url, &body);
+}
+
+std::string TIdHTTP::perform(const std::string& url, const std::string* body) {
+    if (ConnectTimeout <= 0 || ReadTimeout <= 0)
+        throw EIdException(texts::kSemTempo);
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        throw EIdException(texts::kCurl);
+    CURL* c = curl.get();
+    Response = {};
+    std::string reply;
+    char error[CURL_ERROR_SIZE] = {};
+
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    const std::string contentType = body ? "application/x-www-form-urlencoded" : Request.ContentType;
+    if (!contentType.empty())
+        Append(headers, "Content-Type: " + contentType);
+    if (!Request.ContentEncoding.empty())
+        Append(headers, "Content-Encoding: " + Request.ContentEncoding);
+    if (!Request.ContentLanguage.empty())
+        Append(headers, "Content-Language: " + Request.ContentLanguage);
+    Append(headers, "Accept: " + Request.Accept);
+    Append(headers, "Expect:"); // no 100-continue round trip
+    for (int i = 0; i < Request.CustomHeaders.Count(); ++i)
+        Append(headers, Request.CustomHeaders[i]);
+
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(c, CURLOPT_USERAGENT, Request.UserAgent.c_str());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectTimeout));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(ReadTimeout));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!CAFile.empty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, CAFile.c_str());
+    if (AllowCookies)
+        curl_easy_setopt(c, CURLOPT_COOKIEFILE, ""); // in memory, this request only
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, WriteHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &Response);
+    if (body) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    }
+
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK)
+        throw EIdException(error[0] ? std::string(error) : std::string(curl_easy_strerror(rc)));
+    long code = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    Response.ResponseCode = static_cast<int>(code);
+    std::string text = DecodeCharSet(reply, Response.CharSet);
+    if (code >= 400) {
+        const std::string reason = StatusText(static_cast<int>(code));
+        throw EIdHTTPProtocolException(static_cast<int>(code),
+                                       "HTTP/1.1 " + std::to_string(code) + (reason.empty() ? "" : " " + reason),
+                                       std::move(text));
+    }
+    return text;
+}
+
+std::string FormBody(const rtl::TStrings& fields) {
+    std::string body;
+    for (int i = 0; i < fields.Count(); ++i) {
+        if (i)
+            body += '&';
+        body += fields[i];
+    }
+    return rtl::Trim(body);
+}
+
+std::string CharSetOf(const std::string& contentType) {
+    const std::string lower = rtl::LowerCase(contentType);
+    const size_t p = lower.find("charset=");
+    if (p == std::string::npos)
+        return "";
+    std::string cs = lower.substr(p + 8);
+    if (auto end = cs.find(';'); end != std::string::npos)
+        cs.erase(end);
+    cs = rtl::Trim(cs);
+    if (cs.size() >= 2 && cs.front() == '"' && cs.back() == '"')
+        cs = cs.substr(1, cs.size() - 2);
+    return cs;
+}
+
+std::string DecodeCharSet(const std::string& body, const std::string& charset) {
+    if (charset != "iso-8859-1" && charset != "latin1" && charset != "latin-1" && charset != "windows-1252" &&
+        charset != "iso8859-1")
+        return body;
+    std::string out;
+    out.reserve(body.size() + body.size() / 8);
+    for (unsigned char ch : body) {
+        if (ch < 0x80) {
+            out += static_cast<char>(ch);
+        } else {
+            out += static_cast<char>(0xC0 | (ch >> 6));
+            out += static_cast<char>(0x80 | (ch & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace net

@@ -1,0 +1,267 @@
+#include "tests/support/ManagerStandIn.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+
+namespace standin {
+
+namespace {
+
+struct X509Deleter {
+    void operator()(X509* x) const { X509_free(x); }
+};
+struct KeyDeleter {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+
+// A self-signed certificate for 127.0.0.1, valid for a day.
+std::unique_ptr<httplib::Server> MakeTlsServer() {
+    std::unique_ptr<EVP_PKEY, KeyDeleter> key(EVP_RSA_gen(2048));
+    std::unique_ptr<X509, X509Deleter> cert(X509_new());
+    if (!key || !cert)
+        throw std::runtime_error("stand-in: no key");
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 86400);
+    X509_set_pubkey(cert.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert.get(), name);
+    X509_sign(cert.get(), key.get(), EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert.get(), key.get());
+    if (!server->is_valid())
+        throw std::runtime_error("stand-in: TLS set-up failed");
+    return server;
+}
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string Key(const std::string& method, const std::string& path) { return method + " " + path; }
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == sep) {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+} // namespace
+
+std::string Request::Header(const std::string& name) const {
+    for (const auto& [k, v] : headers)
+        if (k.size() == name.size() && std::equal(k.begin(), k.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return v;
+    return "";
+}
+
+std::string DecodeForm(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && Hex(text[i + 1]) >= 0 && Hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(Hex(text[i + 1]) * 16 + Hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> ParseForm(const std::string& text) {
+    std::map<std::string, std::string> out;
+    if (text.empty())
+        return out;
+    for (const std::string& pair : Split(text, '&')) {
+        const size_t eq = pair.find('=');
+        if (eq == std::string::npos)
+            out[DecodeForm(pair)] = "";
+        else
+            out[DecodeForm(pair.substr(0, eq))] = DecodeForm(pair.substr(eq + 1));
+    }
+    return out;
+}
+
+ManagerStandIn::ManagerStandIn(bool tls) {
+    server_ = tls ? MakeTlsServer() : std::make_unique<httplib::Server>();
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        Request r;
+        r.method = req.method;
+        r.path = req.path;
+        const size_t q = req.target.find('?');
+        r.query = q == std::string::npos ? "" : req.target.substr(q + 1);
+        r.body = req.body;
+        for (const auto& [k, v] : req.headers)
+            r.headers.emplace(k, v);
+        r.fields = ParseForm(r.query);
+        if (req.method == "POST")
+            for (auto& [k, v] : ParseForm(req.body))
+                r.fields[k] = v;
+        Reply reply = answer(r);
+        if (reply.delayMs > 0) {
+            std::unique_lock lock(mutex_);
+            stopping_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopped_; });
+        }
+        res.status = reply.status;
+        res.set_content(reply.body, "text/plain; charset=" + reply.charset);
+    };
+    server_->Get(".*", handler);
+    server_->Post(".*", handler);
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0)
+        throw std::runtime_error("stand-in: no free port");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ManagerStandIn::~ManagerStandIn() {
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    stopping_.notify_all();
+    server_->stop();
+    thread_.join();
+}
+
+void ManagerStandIn::Script(const std::string& method, const std::string& path, Reply reply) {
+    std::lock_guard lock(mutex_);
+    scripts_[Key(method, path)].push_back(std::move(reply));
+}
+
+void ManagerStandIn::ExpectCookie(const std::string& value) {
+    std::lock_guard lock(mutex_);
+    cookie_ = value;
+}
+
+void ManagerStandIn::EnableNFeBook(const std::string& delimitador) {
+    std::lock_guard lock(mutex_);
+    book_ = true;
+    delimitador_ = delimitador;
+}
+
+std::vector<std::string> ManagerStandIn::LotKeys(const std::string& lote) const {
+    std::lock_guard lock(mutex_);
+    auto it = lots_.find(lote);
+    return it == lots_.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::vector<Request> ManagerStandIn::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+Reply ManagerStandIn::answer(const Request& r) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(r);
+    if (!cookie_.empty() && r.Header("Cookie") != cookie_)
+        return {.status = 401, .body = "Unauthorized"};
+    auto it = scripts_.find(Key(r.method, r.path));
+    if (it != scripts_.end() && !it->second.empty()) {
+        Reply reply = it->second.front();
+        if (it->second.size() > 1)
+            it->second.erase(it->second.begin());
+        return reply;
+    }
+    if (book_)
+        return book(r);
+    return {.status = 404, .body = "Not Found"};
+}
+
+// The book's answers: every document it keeps is authorised.
+Reply ManagerStandIn::book(const Request& r) {
+    if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/envia") {
+        auto arquivo = r.fields.find("arquivo");
+        if (arquivo == r.fields.end())
+            return {.status = 200, .body = "EXCEPTION" + delimitador_ + "EspdManNFeArquivoVazio" + delimitador_ +
+                                           "Arquivo nao informado"};
+        std::string lote;
+        std::vector<std::string> keys;
+        std::istringstream lines(arquivo->second);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.rfind("NumLote=", 0) == 0)
+                lote = line.substr(8);
+            else if (line.rfind("ID_A03=NFe", 0) == 0)
+                keys.push_back(line.substr(10));
+        }
+        lots_[lote] = keys;
+        return {.status = 200, .body = "Lote " + lote + " recebido"};
+    }
+    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/consulta") {
+        auto campos = r.fields.find("Campos");
+        auto filtro = r.fields.find("Filtro");
+        if (campos == r.fields.end() || filtro == r.fields.end())
+            return {.status = 200, .body = ""};
+        std::vector<std::string> keys;
+        if (filtro->second.rfind("lote=", 0) == 0) {
+            auto it = lots_.find(filtro->second.substr(5));
+            if (it != lots_.end())
+                keys = it->second;
+        } else if (filtro->second.rfind("chave=", 0) == 0) {
+            const std::string chave = filtro->second.substr(6);
+            for (const auto& [lote, ks] : lots_)
+                for (const auto& k : ks)
+                    if (k == chave)
+                        keys = {chave};
+        }
+        std::string body;
+        for (const std::string& chave : keys) {
+            std::string line;
+            bool first = true;
+            for (const std::string& campo : Split(campos->second, ',')) {
+                if (!first)
+                    line += delimitador_;
+                first = false;
+                if (campo == "chave")
+                    line += chave;
+                else if (campo == "nprotenvio")
+                    line += "1" + chave.substr(0, 14);
+                else if (campo == "cstat")
+                    line += "100";
+                else if (campo == "xmotivo" || campo == "motivo")
+                    line += "Autorizado o uso da NF-e";
+                else if (campo == "situacao")
+                    line += "AUTORIZADA";
+                else if (campo == "nnf" || campo == "numero")
+                    line += chave.substr(25, 9);
+                else if (campo == "serie")
+                    line += chave.substr(22, 3);
+            }
+            body += line + "\r\n";
+        }
+        return {.status = 200, .body = body};
+    }
+    return {.status = 404, .body = "Not Found"};
+}
+
+} // namespace standin

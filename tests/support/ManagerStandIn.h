@@ -1,0 +1,80 @@
+#pragma once
+// A stand-in for the document-manager server on 127.0.0.1 (a free port): replies scripted per method and
+// path, every request recorded raw and decoded, an optional cookie check and an NF-e book that keeps the
+// keys of each lot sent and answers consults by lot or key with the asked fields in order.
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace standin {
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string charset = "utf-8"; // the body's bytes are sent as they stand
+    int delayMs = 0;               // a delay longer than the client's time-out makes a silent server
+};
+
+struct Request {
+    std::string method;
+    std::string path;
+    std::string query;                               // raw, as sent
+    std::string body;                                // raw, as sent
+    std::multimap<std::string, std::string> headers; // names as sent
+    std::map<std::string, std::string> fields;       // query and form decoded ("+" is a blank)
+    std::string Header(const std::string& name) const; // case ignored; "" when absent
+};
+
+// Percent-decoding of a form or query value.
+std::string DecodeForm(const std::string& text);
+std::map<std::string, std::string> ParseForm(const std::string& text);
+
+class ManagerStandIn {
+public:
+    // tls: serves HTTPS with a freshly made self-signed certificate.
+    explicit ManagerStandIn(bool tls = false);
+    ~ManagerStandIn();
+    ManagerStandIn(const ManagerStandIn&) = delete;
+    ManagerStandIn& operator=(const ManagerStandIn&) = delete;
+
+    int Port() const { return port_; }
+    std::string Host() const { return "127.0.0.1"; }
+
+    // The next replies of a method and path, in order; the last one keeps answering.
+    void Script(const std::string& method, const std::string& path, Reply reply);
+    // Requests whose Cookie header is not exactly this value get 401.
+    void ExpectCookie(const std::string& value);
+    // Serves /ManagerAPIWeb/nfe/envia and /nfe/consulta from the book, fields separated by `delimitador`.
+    void EnableNFeBook(const std::string& delimitador);
+    // Keys kept for a lot number.
+    std::vector<std::string> LotKeys(const std::string& lote) const;
+
+    std::vector<Request> Requests() const;
+
+private:
+    Reply answer(const Request& r);
+    Reply book(const Request& r);
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
+    std::map<std::string, std::vector<Reply>> scripts_;
+    std::vector<Request> requests_;
+    std::string cookie_;
+    bool book_ = false;
+    std::string delimitador_;
+    std::map<std::string, std::vector<std::string>> lots_;
+};
+
+} // namespace standin
