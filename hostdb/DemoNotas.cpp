@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ using db::sqlite::Statement;
 using rtl::Variant;
 
 namespace {
+
+// 24 letters and digits from the system's random source.
+std::string SenhaAleatoria() {
+    static constexpr char kLetras[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+    std::random_device fonte;
+    std::uniform_int_distribution<size_t> escolha(0, sizeof(kLetras) - 2);
+    std::string senha;
+    for (int i = 0; i < 24; ++i)
+        senha += kLetras[escolha(fonte)];
+    return senha;
+}
 
 struct Estado {
     const char* uf;
@@ -354,8 +366,12 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
     // E-document parameters: the first company through the server, the second in process, the rest none.
     auto companies = MaxOf(conn, "SELECT COUNT(*) FROM DURNA_FIS.EMPRESA");
     if (companies >= 1)
-        Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, SERVIDOR_MANAGER)"
-                   " VALUES (1, 'M', 2, 'http://127.0.0.1:8090')");
+        // The server user's password is drawn afresh, never from the seeded generator.
+        Exec(conn,
+             "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, EDOC_HOST, EDOC_PORTA,"
+             " EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA, EDOC_DELIMITADOR)"
+             " VALUES (1, 'M', 2, '127.0.0.1', 8090, 'DEMO', 'demo', :SENHA, '|')",
+             {{"SENHA", SenhaAleatoria()}});
     if (companies >= 2)
         Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, ARQUIVO_RTM)"
                    " VALUES (2, 'N', 2, 'Templates/Danfe/retrato_empresa2.rtm')");
@@ -399,7 +415,7 @@ public:
         nf_ = conn.Prepare(
             "INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO, SERIE, ESPECIE, "
             "MODELO,"
-            " SITUACAO, EMITENTE, FORMA_EMISSAO, CHAVE_ACESSO, PROTOCOLO, DATA_EMISSAO, DATA_AUTORIZACAO,"
+            " SITUACAO, EMITENTE, FORMA_EMISSAO, CHAVE_ACESSO, NUMERO_PROTOCOLO, DATA_EMISSAO, DATA_AUTORIZACAO,"
             " ARQUIVO_NFE, USUARIO_CRIACAO, DATA_CRIACAO)"
             " VALUES (:ID, :EMPRESA, :NUMERO, :SERIE, 'NFE', '55', :SITUACAO, :EMITENTE, :FORMA, :CHAVE,"
             " :PROTOCOLO, :EMISSAO, :AUTORIZACAO, :XML, :USUARIO, :CRIACAO)");
