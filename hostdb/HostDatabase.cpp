@@ -122,6 +122,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgErro(conn);
     RegisterPkgInconsistenciaContabil(conn);
     RegisterDurnaNfe(conn);
+    RegisterPkgNotaFiscal(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

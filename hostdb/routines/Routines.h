@@ -20,6 +20,9 @@ void RegisterDurnaRoutines(db::sqlite::Connection& conn);
 void RegisterPkgInconsistenciaContabil(db::sqlite::Connection& conn);
 // DURNA_NFE: situation and emission-form texts of documents and screens.
 void RegisterDurnaNfe(db::sqlite::Connection& conn);
+// DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
+// consumption-tax reform switch.
+void RegisterPkgNotaFiscal(db::sqlite::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 

@@ -111,18 +111,18 @@ std::map<std::string, std::string> ParseForm(const std::string& text) {
 
 ManagerStandIn::ManagerStandIn(bool tls) {
     server_ = tls ? MakeTlsServer() : std::make_unique<httplib::Server>();
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    auto handler = [this](const httplib::Request& req, httplib::Response& res, const std::string& body) {
         Request r;
         r.method = req.method;
         r.path = req.path;
         const size_t q = req.target.find('?');
         r.query = q == std::string::npos ? "" : req.target.substr(q + 1);
-        r.body = req.body;
+        r.body = body;
         for (const auto& [k, v] : req.headers)
             r.headers.emplace(k, v);
         r.fields = ParseForm(r.query);
         if (req.method == "POST")
-            for (auto& [k, v] : ParseForm(req.body))
+            for (auto& [k, v] : ParseForm(body))
                 r.fields[k] = v;
         Reply reply = answer(r);
         if (reply.delayMs > 0) {
@@ -132,8 +132,17 @@ ManagerStandIn::ManagerStandIn(bool tls) {
         res.status = reply.status;
         res.set_content(reply.body, "text/plain; charset=" + reply.charset);
     };
-    server_->Get(".*", handler);
-    server_->Post(".*", handler);
+    server_->Get(".*", [handler](const httplib::Request& req, httplib::Response& res) { handler(req, res, ""); });
+    // Read through a content reader, so a form of any size arrives whole.
+    server_->Post(".*", [handler](const httplib::Request& req, httplib::Response& res,
+                                  const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&body](const char* data, size_t n) {
+            body.append(data, n);
+            return true;
+        });
+        handler(req, res, body);
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)
         throw std::runtime_error("stand-in: no free port");
@@ -252,9 +261,9 @@ Reply ManagerStandIn::book(const Request& r) {
                     line += "Autorizado o uso da NF-e";
                 else if (campo == "situacao")
                     line += "AUTORIZADA";
-                else if (campo == "nnf" || campo == "numero")
+                else if ((campo == "nnf" || campo == "numero") && chave.size() == 44)
                     line += chave.substr(25, 9);
-                else if (campo == "serie")
+                else if (campo == "serie" && chave.size() == 44)
                     line += chave.substr(22, 3);
             }
             body += line + "\r\n";

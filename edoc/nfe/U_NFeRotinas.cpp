@@ -1,0 +1,152 @@
+#include "edoc/nfe/U_NFeRotinas.h"
+
+#include <memory>
+
+#include "platform/db/DBTables.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(sql);
+    return q;
+}
+
+// The first column of the note's row, Null when there is none.
+rtl::Variant ValorDaNota(const std::string& sql, double id) {
+    auto q = Consulta(sql);
+    q->ParamByName("id_nota_fiscal").SetAsFloat(id);
+    q->Open();
+    return q->IsEmpty() ? rtl::Variant() : q->Fields()[0]->Value();
+}
+
+void Executa(const std::string& sql, double id, const char* erro) {
+    try {
+        auto q = Consulta(sql);
+        q->ParamByName("id_nota").SetAsFloat(id);
+        q->ExecSQL();
+    } catch (const rtl::Exception& E) {
+        throw rtl::Exception(std::string(erro) + "\r" + E.Message);
+    }
+}
+
+} // namespace
+
+double tipoDocumentoNFe(double id_nota_fiscal) {
+    return ValorDaNota("SELECT TIPO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal",
+                       id_nota_fiscal)
+        .AsFloat(0);
+}
+
+std::string modeloDocumentoNFe(double id_nota_fiscal) {
+    rtl::Variant v = ValorDaNota("SELECT NVL(M.CODIGO, '55') MODELO FROM DURNA_NFE.NOTA_FISCAL NF"
+                                 " LEFT JOIN DURNA_FIS.MODELO_DOCUMENTO_EFD M"
+                                 " ON M.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD"
+                                 " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
+                                 id_nota_fiscal);
+    return v.IsNull() ? "55" : v.AsString();
+}
+
+double empresaDaNotaFiscal(double id_nota_fiscal) {
+    return ValorDaNota("SELECT CODIGO_EMPRESA FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal",
+                       id_nota_fiscal)
+        .AsFloat(0);
+}
+
+void cnpjIntermediadorNotaFiscal(std::string& Result, double id_nota_fiscal) {
+    Result = ValorDaNota("SELECT CP.CNPJ_INTERMEDIADOR FROM DURNA_NFE.NOTA_FISCAL NF"
+                         " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+                         " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
+                         id_nota_fiscal)
+                 .AsString();
+}
+
+void identificacaoPerfilNotaFiscal(std::string& Result, double id_nota_fiscal) {
+    Result = ValorDaNota("SELECT CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.NOTA_FISCAL NF"
+                         " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+                         " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
+                         id_nota_fiscal)
+                 .AsString();
+}
+
+rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                       const std::string& ambiente, double versao, double empresa) {
+    auto q = Consulta("SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO,"
+                      " :VERSAO, :AMBIENTE) DATA_VIGENCIA FROM DUAL");
+    q->ParamByName("CODTECNICO").SetAsString(codigo);
+    q->ParamByName("EMPRESA").SetAsFloat(empresa);
+    q->ParamByName("MODELO_DOCUMENTO").SetAsString(modelo);
+    q->ParamByName("VERSAO").SetAsFloat(versao);
+    q->ParamByName("AMBIENTE").SetAsString(ambiente);
+    q->Open();
+    return q->FieldByName("DATA_VIGENCIA")->AsDateTime();
+}
+
+void setarSituacaoNFeProcessamento(double id_nota) {
+    Executa("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
+            " WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;",
+            id_nota, TextosNFe::kErroProcessamento);
+}
+
+void setarSituacaoNFeDigitacao(double id_nota) {
+    Executa("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;",
+            id_nota, TextosNFe::kErroDigitacao);
+}
+
+void setarFormaEmissaoNFe(double id_nota, int forma, const std::string& motivoContingencia) {
+    try {
+        auto q = Consulta("BEGIN DURNA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(p_id_nota => :p_id_nota,"
+                          " p_forma_emissao => :p_forma_emissao, p_justificativa => :p_justificativa);"
+                          " COMMIT; END;");
+        q->ParamByName("p_id_nota").SetAsFloat(id_nota);
+        q->ParamByName("p_forma_emissao").SetAsInteger(forma);
+        q->ParamByName("p_justificativa").SetAsString(motivoContingencia);
+        q->ExecSQL();
+    } catch (const rtl::Exception& E) {
+        throw rtl::Exception(TextosNFe::kErroFormaEmissao + E.Message);
+    }
+}
+
+void buscarEmailsNFe(int32_t id_nota, std::string& destinatarios, std::string& numero,
+                     std::string& transportadora) {
+    auto q = Consulta("SELECT 'D' TIPO, EE.EMAIL, NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
+                      " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+                      " WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.TIPO = 'FA'"
+                      " UNION ALL"
+                      " SELECT 'T' TIPO, EE.EMAIL, NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
+                      " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = NF.ID_ENTIDADE_TRANSP"
+                      " WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.TIPO = 'FA'");
+    q->ParamByName("id_nota").SetAsInteger(id_nota);
+    q->Open();
+    auto junta = [](std::string& lista, const std::string& email) {
+        lista = rtl::Trim(lista);
+        lista += (lista.empty() ? "" : ",") + rtl::Trim(email);
+    };
+    for (; !q->Eof(); q->Next()) {
+        junta(q->FieldByName("TIPO")->AsString() == "D" ? destinatarios : transportadora,
+              q->FieldByName("EMAIL")->AsString());
+        numero = q->FieldByName("NUMERO_DOCUMENTO")->AsString();
+    }
+}
+
+void adicionarEmailNFe(TNFe& nota) {
+    std::string destinatarios, numero, transportadora;
+    buscarEmailsNFe(nota.id_nota, destinatarios, numero, transportadora);
+    const bool temDest = !rtl::Trim(destinatarios).empty();
+    const bool temTransp = !rtl::Trim(transportadora).empty();
+    if (temDest && temTransp) {
+        nota.NFe->Add("EmailDestinatario=" + destinatarios);
+        nota.NFe->Add("EmailCCo=" + transportadora);
+    } else if (temDest) {
+        nota.NFe->Add("EmailDestinatario=" + destinatarios);
+    } else if (temTransp) {
+        nota.NFe->Add("EmailDestinatario=" + transportadora);
+    }
+    if (temDest || temTransp) {
+        nota.NFe->Add("Assunto=NOTA FISCAL ELETRÔNICA : " + numero);
+        nota.NFe->Add("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+        nota.NFe->Add("AnexaPDF=1");
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// TX2 text and the NF-e TX2 builder of both manager windows. The tag queries (Q_Tags…) answer one
+// column per TX2 field, named as the field, with the values already as text; the last column of each
+// is its key and is never written. `nativo` picks the in-process manager's queries and steps.
+#include <functional>
+#include <string>
+
+#include "edoc/U_GerenciadorEdoc.h"
+#include "platform/db/DBTables.h"
+#include "platform/rtl/Classes.h"
+#include "platform/vcl/Graphics.h"
+
+// Appends the current row: one "name=value" line per non-null column but the last, each value with its
+// lines trimmed and joined by single blanks.
+void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query);
+
+// base64(SHA-1(CSRT + access key)), the technical responsible's hash.
+std::string hashCSRT(const std::string& csrt, const std::string& chaveAcesso);
+
+class TTX2NFe : public rtl::TComponent {
+public:
+    TTX2NFe(rtl::TComponent* owner, bool nativo);
+    std::string ClassName() const override { return "TTX2NFe"; }
+
+    const bool nativo;
+
+    // Values of the window: the environment label, the company parameters (open), the emission mode and
+    // reason, the server window's printer choice, the environment of the service when the label is
+    // empty, and the log box.
+    std::string lblAmbiente;
+    db::TDataSet* Q_Parametros = nullptr;
+    TFormaEmissao formaEmissaoSelecionada{1, "Normal", ""};
+    std::string motivoContingenciaSelecionado;
+    bool impressoraPadraoEdocSelecionada = true;
+    std::function<std::string()> ambienteServico;
+    std::function<void(const std::string&, vcl::TColor)> exibirLog;
+
+    db::TQuery *Q_ParametrosVendas, *Q_UsuarioPreferencias, *Q_existeCST900, *Q_ExisteCST51,
+        *Q_ExisteCSTMonofasica, *Qr_ReformaTributariaAtiva, *Q_TagsNFe, *Q_TagsNFeItem, *Q_TagsNFeItemDI,
+        *Q_TagsNFeItemDIAdicoes, *Q_TagsNFeItemCredPresumido, *Q_TagsNFeItemExportacao, *Q_DetExportIndireta,
+        *Q_buscaDrawBack, *Q_TagsNFeItemIndicadorOrigemCombustivel, *Q_TagsNfeItemRastro, *Q_TagsNFeItemDfeRef,
+        *Q_NFeTagsGTA, *Q_TagsNFeFatura, *Q_TagsNFeDuplicatas, *Q_TagsNFeExportacao, *Q_ObsCont,
+        *Q_TagsNFeAutorizaXML, *Q_TagsNFeRefComplementoEntrada, *Q_nfRef_Exportacao_indireta,
+        *Q_TagsNFeRefDevolucao, *Q_TagsNFeRefEntradaDocumentos, *Q_TagsNFeRefSaidaDocumentos, *Q_TagsNFeRefECF,
+        *Q_TagsNFeRefCupom, *Q_TagsNFeRefNotasProdutor, *Q_TagsNFeRefDevolucaoExportIndireta,
+        *Q_TagsNFePagamentoCartao, *Q_ParteNFe, *Q_Parte_YB;
+
+    void gerarTX2NFe(TNFe& nota);
+    void gravarTX2NFe(const TNFe& nota);
+    void aplicarFormaEmissaoNFe(TNFe& nota);
+    void validarRegraTransportadora(int32_t id_nota);
+    void validarCategoriaNotaEntrada(int tpNF, int32_t id_nota);
+    void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+    // Server window: "NumLote=" and the next lot number, which it answers.
+    double adicionarNumeroLoteTX2(rtl::TStrings& lista);
+
+    void gerarTX2ItensNFe(TNFe& nota);
+    void gerarTX2NotasReferenciadas(TNFe& nota);
+    void gerarTX2Cobranca(TNFe& nota);
+    void gerarTX2Exportacao(TNFe& nota);
+    void gerarTX2ObsCont(TNFe& nota);
+    void gerarTX2AutXml(TNFe& nota);
+    void gerarTX2PagamentoNFe(TNFe& nota);
+    void gerarTX2GTA(TNFe& nota);
+    void gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota);
+    void gerarTX2DI(TNFe& nota, double id_item_nota);
+    void gerarTX2ADI(TNFe& nota, double id_item_nota);
+    void gerarTX2CredPresumidoItem(TNFe& nota, double id_item_nota);
+    void gerarTX2ExportacaoItem(TNFe& nota, double id_item_nota);
+    void gerarTX2ExportacaoIndiretaItem(TNFe& nota, double id_item_nota);
+    void gerarTX2OrigemCombustivelItem(TNFe& nota, double id_item_nota);
+    void gerarTX2RastroItem(TNFe& nota, double id_item_nota);
+
+private:
+    std::string ambiente() const; // "P" or "H"
+    std::string impressoraEdoc();
+    void log(const std::string& texto, vcl::TColor cor = vcl::clBlack) const;
+    void checaMeioPagamento(db::TDataSet& q, rtl::TDateTime vigencia, const std::string& ambienteTexto,
+                            int32_t id_nota);
+    db::TQuery* csrt_;
+};
+
+namespace TextosTX2 {
+inline constexpr const char* kChaveNaoGerada = "Atenção! A Chave de acesso não foi gerada corretamente!";
+inline constexpr const char* kValidacao = "Problemas na Validação";
+inline constexpr const char* kCategoria =
+    "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+    "Categoria da Nota!";
+inline constexpr const char* kValidandoCategoria = "Validando Categoria da Nota de Entrada";
+inline constexpr const char* kCategoriaValidada = "Categoria da Nota de Entrada Validada!!";
+inline constexpr const char* kMeioPagamento =
+    "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ";
+} // namespace TextosTX2

@@ -1,0 +1,107 @@
+// DURNA_NFE.PKG_NOTA_FISCAL (the NF-e routines the managers call before a build), DURNA_PDV's
+// technical-note validity and DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO's reform switch.
+#include <string>
+
+#include "hostdb/routines/Query.h"
+#include "hostdb/routines/Routines.h"
+#include "platform/rtl/DateUtils.h"
+
+namespace hostdb {
+
+using db::sqlite::Connection;
+using db::sqlite::ParamMode;
+using db::sqlite::Routine;
+using db::sqlite::RoutineKind;
+using rtl::Variant;
+
+namespace {
+
+// Freight modalities 0, 1 and 2 (issuer, recipient, third party) need a carrier on the note.
+void ValidaRegraTransportadora(Connection& conn, const Variant& nota) {
+    auto row = detail::FirstRow(conn,
+                                "SELECT MODALIDADE_FRETE, ID_ENTIDADE_TRANSP FROM DURNA_NFE.NOTA_FISCAL"
+                                " WHERE ID_NOTA_FISCAL = :ID",
+                                {{"ID", nota}});
+    if (!row)
+        db::sqlite::RaiseApplicationError(20001, "Nota fiscal não encontrada.");
+    const int64_t modalidade = (*row)[0].AsInteger(9);
+    if (modalidade >= 0 && modalidade <= 2 && (*row)[1].IsNull())
+        db::sqlite::RaiseApplicationError(
+            20002, "A modalidade de frete da nota exige a transportadora. Informe a transportadora da nota.");
+}
+
+} // namespace
+
+void RegisterPkgNotaFiscal(Connection& conn) {
+    Routine forma;
+    forma.name = "DURNA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO";
+    forma.kind = RoutineKind::Procedure;
+    forma.params = {{"P_ID_NOTA", ParamMode::In, false, {}},
+                    {"P_FORMA_EMISSAO", ParamMode::In, false, {}},
+                    {"P_JUSTIFICATIVA", ParamMode::In, true, Variant()}};
+    forma.body = [](Connection& c, std::vector<Variant>& args) {
+        const bool normal = args.at(1).AsInteger(1) == 1;
+        c.Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F,"
+                  " MOTIVO_CONTINGENCIA = :M, DATA_CONTINGENCIA = CASE WHEN :N = 1 THEN NULL ELSE SYSDATE END"
+                  " WHERE ID_NOTA_FISCAL = :ID",
+                  {{"F", args.at(1)},
+                   {"M", normal ? Variant() : args.at(2)},
+                   {"N", normal ? 1 : 0},
+                   {"ID", args.at(0)}});
+        return Variant();
+    };
+    conn.RegisterRoutine(std::move(forma));
+
+    Routine transp;
+    transp.name = "DURNA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA";
+    transp.kind = RoutineKind::Procedure;
+    transp.params = {{"P_ID_NOTA", ParamMode::In, false, {}}};
+    transp.body = [](Connection& c, std::vector<Variant>& args) {
+        ValidaRegraTransportadora(c, args.at(0));
+        return Variant();
+    };
+    conn.RegisterRoutine(std::move(transp));
+
+    // The date from which a technical note applies: the company's own row, else the row for every
+    // company; with none, 01/01/2021, which callers read as "not in force".
+    Routine vigencia;
+    vigencia.name = "DURNA_PDV.DATAVIGENCIANOTATECNICA";
+    vigencia.kind = RoutineKind::Function;
+    vigencia.resultType = "DATE";
+    vigencia.params = {{"CODTECNICO", ParamMode::In, false, {}},
+                       {"EMPRESA", ParamMode::In, false, {}},
+                       {"MODELO_DOCUMENTO", ParamMode::In, false, {}},
+                       {"VERSAO", ParamMode::In, false, {}},
+                       {"AMBIENTE", ParamMode::In, false, {}}};
+    vigencia.body = [](Connection& c, std::vector<Variant>& args) {
+        auto row = detail::FirstRow(c,
+                                    "SELECT DATA_VIGENCIA FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA"
+                                    " WHERE CODIGO_NOTA = :C AND CODIGO_EMPRESA IN (:E, 0)"
+                                    " AND MODELO_DOCUMENTO = :M AND VERSAO = :V AND AMBIENTE = :A"
+                                    " ORDER BY CODIGO_EMPRESA DESC",
+                                    {{"C", args.at(0)},
+                                     {"E", args.at(1)},
+                                     {"M", args.at(2)},
+                                     {"V", args.at(3)},
+                                     {"A", args.at(4)}});
+        if (row && !(*row)[0].IsNull())
+            return (*row)[0];
+        return Variant::DateTime(rtl::EncodeDate(2021, 1, 1));
+    };
+    conn.RegisterRoutine(std::move(vigencia));
+
+    Routine reforma;
+    reforma.name = "DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA";
+    reforma.kind = RoutineKind::Function;
+    reforma.resultType = "NUMBER";
+    reforma.params = {{"P_DATA", ParamMode::In, false, {}}};
+    reforma.body = [](Connection& c, std::vector<Variant>& args) {
+        auto row = detail::FirstRow(c, "SELECT MIN(DATA_INICIO) FROM DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
+        if (!row || (*row)[0].IsNull() || args.at(0).IsNull())
+            return Variant(0);
+        return Variant(args.at(0).AsFloat() >= (*row)[0].AsFloat() ? 1 : 0);
+    };
+    conn.RegisterRoutine(std::move(reforma));
+}
+
+} // namespace hostdb

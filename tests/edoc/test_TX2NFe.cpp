@@ -1,0 +1,291 @@
+// The NF-e TX2 of both managers against reference files, the builder's checks and the lot's road through
+// the HTTP client to the stand-in server.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/notes/NotasFixture.h"
+#include "tests/support/ManagerStandIn.h"
+#include "tests/support/NFeTeste.h"
+
+using rtl::Variant;
+
+namespace {
+
+std::string Esperado(const std::string& nome) { return std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" + nome; }
+
+class TX2NFeTest : public NotasFixture {
+protected:
+    std::unique_ptr<rtl::TComponent> dono;
+    TManagerAPI* api = nullptr;
+    std::vector<std::pair<std::string, vcl::TColor>> logs;
+
+    void SetUp() override {
+        NotasFixture::SetUp();
+        rtl::SetClock([] { return rtl::EncodeDateTime(2026, 1, 20, 8, 0, 0, 0); });
+        nfeteste::Prepara(Db());
+        dono = std::make_unique<rtl::TComponent>(nullptr);
+        api = rtl::NewOwned<TManagerAPI>(dono.get());
+        api->codigoEmpresa = 1;
+    }
+    void TearDown() override {
+        dono.reset();
+        rtl::SetClock(nullptr);
+        NotasFixture::TearDown();
+    }
+    TTX2NFe* Gerador(bool nativo, const std::string& ambiente = "Homologação") {
+        api->carregarParametros();
+        auto* g = rtl::NewOwned<TTX2NFe>(dono.get(), nativo);
+        g->Q_Parametros = api->Q_Parametros;
+        g->lblAmbiente = ambiente;
+        g->exibirLog = [this](const std::string& t, vcl::TColor c) { logs.emplace_back(t, c); };
+        return g;
+    }
+    // Builds one note; the caller's list is freed here.
+    std::string Gera(TTX2NFe& g, int id) {
+        TNFe nota;
+        nota.id_nota = id;
+        std::unique_ptr<rtl::TStringList> dono;
+        try {
+            g.gerarTX2NFe(nota);
+        } catch (...) {
+            dono.reset(nota.NFe);
+            throw;
+        }
+        dono.reset(nota.NFe);
+        EXPECT_EQ(nota.chave_acesso, nfeteste::Chave(id));
+        return nota.NFe->Text();
+    }
+    void ExpectTodasFechadas(const TTX2NFe& g) {
+        for (rtl::TComponent* c : g.Components())
+            if (auto* q = dynamic_cast<db::TDataSet*>(c)) {
+                EXPECT_FALSE(q->Active()) << c->Name();
+            }
+    }
+};
+
+TEST_F(TX2NFeTest, ServerManagerReferenceFile) {
+    nfeteste::AdicionaNota(Db(), {.id = 501});
+    auto* g = Gerador(false);
+    const std::string tx2 = Gera(*g, 501);
+    auto m = vcl::MatchDump(tx2, Esperado("nfe_servidor.tx2"));
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 501").AsString(), tx2);
+    ExpectTodasFechadas(*g);
+}
+
+// The in-process copy writes the references after the items, once per key: the return that names the key
+// of the first item's DF-e reference is left out.
+TEST_F(TX2NFeTest, InProcessManagerReferenceFile) {
+    nfeteste::AdicionaNota(Db(), {.id = 502});
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1");
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETRO_LIVROS VALUES (1, 1)");
+    auto* g = Gerador(true);
+    const std::string tx2 = Gera(*g, 502);
+    auto m = vcl::MatchDump(tx2, Esperado("nfe_nativo.tx2"));
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(tx2.find("REFNFE_BA02=" + nfeteste::Chave(7001)), std::string::npos);
+    EXPECT_NE(tx2.find("CHAVEACESSO_VC02=" + nfeteste::Chave(7001)), std::string::npos);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 33").AsInteger(), 0);
+    ExpectTodasFechadas(*g);
+}
+
+TEST_F(TX2NFeTest, InvoiceWithoutInstalmentsAndSimpleNote) {
+    nfeteste::AdicionaNota(Db(), {.id = 503, .itens = 1, .completa = false});
+    Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_DUPLICATA VALUES (503, 1, SYSDATE, 0)");
+    auto* g = Gerador(false);
+    const std::string tx2 = Gera(*g, 503);
+    auto m = vcl::MatchDump(tx2, Esperado("nfe_simples.tx2"));
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(tx2.find("INCLUIRCOBRANCA"), std::string::npos);
+    // a value with line breaks and indented lines is one line
+    EXPECT_NE(tx2.find("INFCPL_Z03=Pedido 77 entrega pela manhã\n"), std::string::npos);
+}
+
+TEST_F(TX2NFeTest, CardCodesSixteenToNineteenWaitForTheirDate) {
+    nfeteste::AdicionaNota(Db(), {.id = 504, .itens = 1, .completa = false});
+    Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_PAGAMENTO (ID_NOTA_FISCAL, ORDEM, CARTAO, TIPO_PAGAMENTO,"
+                 " VALOR, TIPO_INTEGRACAO, CNPJ_CREDENCIADORA, BANDEIRA, AUTORIZACAO)"
+                 " VALUES (504, 1, 1, '17', 1050, 1, '01027058000191', '01', 'A1B2')");
+    Db().Execute("UPDATE DURNA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('21/01/2026', 'DD/MM/YYYY')"
+                 " WHERE CODIGO_NOTA = '2020.006' AND VERSAO = 1");
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 504");
+    auto* g = Gerador(false);
+    EXPECT_THROW(Gera(*g, 504), rtl::EAbort);
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back().first, std::string(TextosTX2::kMeioPagamento) +
+                                     "21/01/2026 00:00:00 para o ambiente de Homologação.");
+    EXPECT_EQ(logs.back().second, vcl::clRed);
+    EXPECT_EQ(Value("SELECT SITUACAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 504").AsString(), "D");
+    ExpectTodasFechadas(*g);
+    // the day after, the card goes in with the intermediary group
+    rtl::SetClock([] { return rtl::EncodeDateTime(2026, 1, 21, 8, 0, 0, 0); });
+    const std::string tx2 = Gera(*g, 504);
+    EXPECT_NE(tx2.find("INCLUIRPARTE=YA\nTPAG_YA02=17\nVPAG_YA03=1050.00\n"), std::string::npos) << tx2;
+    EXPECT_NE(tx2.find("INCLUIRPARTE=YB\nCNPJ_YB02=11111111000191\nIDCADINTTRAN_YB03=LOJA-77\nSALVARPARTE=YB"),
+              std::string::npos)
+        << tx2;
+}
+
+TEST_F(TX2NFeTest, IntermediaryIndicatorGoesWhileItsNoteIsNotInForce) {
+    nfeteste::AdicionaNota(Db(), {.id = 505, .itens = 1, .completa = false});
+    auto* g = Gerador(false);
+    std::string tx2 = Gera(*g, 505);
+    EXPECT_NE(tx2.find("INDINTERMED_B25C=1"), std::string::npos); // version 1.00 in force since 2021
+    Db().Execute("UPDATE DURNA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('01/01/2030', 'DD/MM/YYYY')"
+                 " WHERE CODIGO_NOTA = '2020.006'");
+    tx2 = Gera(*g, 505);
+    EXPECT_EQ(rtl::UpperCase(tx2).find("INDINTERMED_B25C"), std::string::npos);
+    EXPECT_EQ(tx2.find("INCLUIRPARTE=YB"), std::string::npos);
+}
+
+TEST_F(TX2NFeTest, IndividualIssuerSeries) {
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET TIPO_PESSOA = 'F' WHERE CODIGO_EMPRESA = 1");
+    const std::pair<const char*, bool> casos[] = {{"919", false}, {"920", true}, {"969", true}, {"970", false}};
+    int id = 510;
+    for (const auto& [serie, aceita] : casos) {
+        nfeteste::AdicionaNota(Db(), {.id = id, .serie = serie, .itens = 1, .completa = false});
+        auto* g = Gerador(false);
+        if (aceita) {
+            EXPECT_NO_THROW(Gera(*g, id)) << serie;
+        } else {
+            try {
+                Gera(*g, id);
+                ADD_FAILURE() << serie;
+            } catch (const rtl::Exception& E) {
+                EXPECT_EQ(E.Message, std::string("Atenção! Série ") + serie +
+                                         " não permitida para emitente Pessoa Física. Para este tipo de emitente"
+                                         " utilize série entre 920 e 969");
+            }
+            ExpectTodasFechadas(*g);
+        }
+        ++id;
+    }
+}
+
+TEST_F(TX2NFeTest, FailedBuildsLeaveNoQueryOpen) {
+    nfeteste::AdicionaNota(Db(), {.id = 520, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = 520");
+    auto* g = Gerador(false);
+    try {
+        Gera(*g, 520);
+        FAIL();
+    } catch (const rtl::Exception& E) {
+        EXPECT_EQ(E.Message, TextosTX2::kChaveNaoGerada);
+    }
+    ExpectTodasFechadas(*g);
+    // an entry note of a category without its reversal movement
+    nfeteste::AdicionaNota(Db(), {.id = 521, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET ATUALIZA_ESTOQUE_ENTRADA = 'N'"
+                 " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, CATEGORIA = 1, ORIGEM = 'ES'"
+                 " WHERE ID_NOTA_FISCAL = 521");
+    try {
+        Gera(*g, 521);
+        FAIL();
+    } catch (const rtl::Exception& E) {
+        EXPECT_EQ(E.Message, std::string(TextosTX2::kCategoria) + "\rCategoria de Entrada: 1-Revenda");
+    }
+    EXPECT_EQ(logs.back().first, TextosTX2::kValidandoCategoria);
+    ExpectTodasFechadas(*g);
+}
+
+TEST_F(TX2NFeTest, TechnicalResponsibleHashCoversTheKey) {
+    nfeteste::AdicionaNota(Db(), {.id = 530, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, CSRT_RESP_TECNICO = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO'"
+                 " WHERE CODIGO_EMPRESA = 1");
+    auto* g = Gerador(false);
+    const std::string tx2 = Gera(*g, 530);
+    const std::string hash = hashCSRT("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO", nfeteste::Chave(530));
+    EXPECT_EQ(hash.size(), 28u);
+    EXPECT_NE(tx2.find("HASHCSRT_ZD09=" + hash + "\n"), std::string::npos) << tx2;
+    EXPECT_NE(tx2.find("IDCSRT_ZD08=01\n"), std::string::npos);
+    EXPECT_EQ(tx2.find("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"), std::string::npos);
+    // base64 of SHA-1("abc")
+    EXPECT_EQ(hashCSRT("a", "bc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+}
+
+TEST_F(TX2NFeTest, CarrierRuleAndEmissionForm) {
+    nfeteste::AdicionaNota(Db(), {.id = 540, .itens = 1, .completa = false});
+    auto* g = Gerador(false);
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ID_ENTIDADE_TRANSP = NULL WHERE ID_NOTA_FISCAL = 540");
+    try {
+        g->validarRegraTransportadora(540);
+        FAIL();
+    } catch (const rtl::Exception& E) {
+        EXPECT_EQ(E.Message.rfind(std::string(TextosTX2::kValidacao) + "\r\nORA-20002", 0), 0u) << E.Message;
+    }
+    g->formaEmissaoSelecionada = {6, "SVC-AN", ""};
+    g->motivoContingenciaSelecionado = "Falha na SEFAZ de origem";
+    TNFe nota;
+    nota.id_nota = 540;
+    g->aplicarFormaEmissaoNFe(nota);
+    EXPECT_EQ(nota.descricaoFormaEmissao, "SVC-AN");
+    EXPECT_EQ(Rows(Db(), "SELECT FORMA_EMISSAO, MOTIVO_CONTINGENCIA FROM DURNA_NFE.NOTA_FISCAL"
+                         " WHERE ID_NOTA_FISCAL = 540"),
+              std::vector<std::string>{"6\tFalha na SEFAZ de origem"});
+    g->aplicarFormaEmissaoNFe(nota); // only a note in the normal form takes the chosen one
+    EXPECT_EQ(Value("SELECT FORMA_EMISSAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 540").AsInteger(), 6);
+    EXPECT_EQ(modeloDocumentoNFe(540), "55");
+    EXPECT_EQ(modeloDocumentoNFe(99999), "55");
+    EXPECT_EQ(tipoDocumentoNFe(540), 1);
+    EXPECT_EQ(empresaDaNotaFiscal(540), 1);
+}
+
+// A lot of fixture notes goes through the HTTP client to the stand-in, and its consult by lot answers
+// one line per note with the asked fields.
+TEST_F(TX2NFeTest, ALotTravelsToTheServerAndItsConsultComesBack) {
+    standin::ManagerStandIn server;
+    server.EnableNFeBook("|");
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, EDOC_GRUPO = 'G',"
+                 " EDOC_USUARIO = 'u', EDOC_SENHA = 's', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",
+                 {{"P", server.Port()}});
+    api->carregarParametros(rtl::Null);
+    ASSERT_TRUE(api->Configurado());
+    auto* g = Gerador(false);
+    rtl::TStringList lote;
+    const double numero = g->adicionarNumeroLoteTX2(lote);
+    lote.Add("Formato=tx2");
+    for (int id : {601, 602, 603}) {
+        nfeteste::AdicionaNota(Db(), {.id = id});
+        setarSituacaoNFeProcessamento(id);
+        TNFe nota;
+        nota.id_nota = id;
+        g->gerarTX2NFe(nota);
+        std::unique_ptr<rtl::TStringList> tx2(nota.NFe);
+        lote.AddStrings(*tx2);
+    }
+    lote.LineBreak = "\r\n";
+    rtl::TStringList campos;
+    campos.Add(linhaFormulario("arquivo", lote.Text()));
+    api->validaException(api->Post("/ManagerAPIWeb/nfe/envia", campos));
+    const std::string numeroLote = rtl::IntToStr(static_cast<int64_t>(numero));
+    EXPECT_EQ(server.LotKeys(numeroLote),
+              (std::vector<std::string>{nfeteste::Chave(601), nfeteste::Chave(602), nfeteste::Chave(603)}));
+    const std::string retorno = api->Get(
+        "/ManagerAPIWeb/nfe/consulta",
+        "?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,"
+        "nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=" +
+            numeroParaURL(numeroLote));
+    api->validaException(retorno);
+    const auto linhas = linhasRetorno(retorno);
+    ASSERT_EQ(linhas.size(), 3u);
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const auto c = api->separarCampos(linhas[i]);
+        ASSERT_EQ(c.size(), 13u);
+        EXPECT_EQ(chaveLinhaLote(linhas[i]), nfeteste::Chave(601 + static_cast<int>(i)));
+        EXPECT_EQ(c[2], "100");
+        EXPECT_EQ(c[4], "AUTORIZADA");
+        EXPECT_EQ(c[9], "00000060" + std::to_string(1 + i));
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE SITUACAO = 'P' AND USUARIO_TRANSMISSAO IS NOT NULL")
+                  .AsInteger(),
+              3);
+}
+
+} // namespace
