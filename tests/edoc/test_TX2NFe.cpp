@@ -80,7 +80,7 @@ TEST_F(TX2NFeTest, ServerManagerReferenceFile) {
 }
 
 // The in-process copy writes the references after the items, once per key: the return that names the key
-// of the first item's DF-e reference is left out.
+// of the last item's DF-e reference is left out.
 TEST_F(TX2NFeTest, InProcessManagerReferenceFile) {
     nfeteste::AdicionaNota(Db(), {.id = 502});
     Db().Execute("UPDATE DURNA_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1");

@@ -134,11 +134,13 @@ void AdicionaNota(db::sqlite::Connection& c, const Nota& n) {
                  "INSERT INTO DURNA_NFE.ITEM_NOTA_RASTRO VALUES (:I, 'L2026-01', 10, TO_DATE('01/12/2025',"
                  " 'DD/MM/YYYY'), TO_DATE('01/12/2027', 'DD/MM/YYYY'))",
                  {{"I", item}});
-            Exec(c, "INSERT INTO DURNA_NFE.ITEM_NOTA_DFE_REF VALUES (:I, :K, 1)", {{"I", item}, {"K", Chave(7001)}});
         } else {
             Exec(c, "INSERT INTO DURNA_NFE.ITEM_NOTA_EXPORTACAO VALUES (:I, 1, NULL, '260000000001', :K, 5)",
                  {{"I", item}, {"K", Chave(7002)}});
         }
+        // the last item's document reference is one the note also references as a return
+        if (k == n.itens)
+            Exec(c, "INSERT INTO DURNA_NFE.ITEM_NOTA_DFE_REF VALUES (:I, :K, 1)", {{"I", item}, {"K", Chave(7001)}});
     }
     if (!n.completa)
         return;
@@ -150,7 +152,7 @@ void AdicionaNota(db::sqlite::Connection& c, const Nota& n) {
     Exec(c, "INSERT INTO DURNA_NFE.NOTA_FISCAL_OBS_CONT VALUES (:N, 'RCDC', 'Conteiner 1')", {{"N", n.id}});
     Exec(c, "INSERT INTO DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML VALUES (:N, 902)", {{"N", n.id}});
     Exec(c, "INSERT INTO DURNA_NFE.NOTA_FISCAL_GTA VALUES (:N, 'MS', 'A', '123456')", {{"N", n.id}});
-    // a return of the note the first item's DF-e reference names too, and a producer note by its number
+    // a return of the note the last item's DF-e reference names too, and a producer note by its number
     Exec(c,
          "INSERT INTO DURNA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL, TIPO, ORDEM, CHAVE_ACESSO, AUTORIZADA)"
          " VALUES (:N, 'DV', 1, :K, 1)",
