@@ -77,47 +77,6 @@ std::string linhaCookieManager(const std::string& cnpj, const std::string& grupo
            ";";
 }
 
-std::vector<std::string> linhasRetorno(const std::string& retorno) {
-    std::vector<std::string> linhas;
-    std::string atual;
-    for (size_t i = 0; i < retorno.size(); ++i) {
-        const char c = retorno[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < retorno.size() && retorno[i + 1] == '\n')
-                ++i;
-            if (!atual.empty())
-                linhas.push_back(atual);
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
-    if (!atual.empty())
-        linhas.push_back(atual);
-    return linhas;
-}
-
-std::vector<std::string> separarCampos(const std::string& linha, const std::string& delimitador) {
-    std::vector<std::string> campos;
-    if (delimitador.empty()) {
-        campos.push_back(linha);
-        return campos;
-    }
-    size_t inicio = 0;
-    for (size_t p; (p = linha.find(delimitador, inicio)) != std::string::npos; inicio = p + delimitador.size())
-        campos.push_back(linha.substr(inicio, p - inicio));
-    campos.push_back(linha.substr(inicio));
-    return campos;
-}
-
-std::string chaveLinhaLote(const std::string& linha) {
-    const size_t a = linha.find('|');
-    if (a == std::string::npos)
-        return "";
-    const size_t b = linha.find('|', a + 1);
-    return b == std::string::npos ? linha.substr(a + 1) : linha.substr(a + 1, b - a - 1);
-}
-
 std::string linhaFormulario(const std::string& nome, const std::string& valor) {
     return nome + "=" + CodificaURL(valor);
 }
@@ -204,25 +163,12 @@ void TManagerAPI::carregarParametros() {
 }
 
 bool TManagerAPI::validaExceptionSemRetornarExcecao(const std::string& retorno) const {
-    return rtl::UpperCase(retorno).find("EXCEPTION") != std::string::npos;
+    return contemExcecao(retorno);
 }
 
 void TManagerAPI::validaException(const std::string& retorno) const {
-    if (!validaExceptionSemRetornarExcecao(retorno))
-        return;
-    std::string resto = retorno;
-    if (!delimitador.empty()) {
-        if (size_t p = resto.find(delimitador); p != std::string::npos)
-            resto.erase(0, p + delimitador.size());
-    }
-    std::string nome;
-    if (!delimitador.empty()) {
-        if (size_t p = resto.find(delimitador); p != std::string::npos) {
-            nome = resto.substr(0, p);
-            resto.erase(0, p + delimitador.size());
-        }
-    }
-    throw rtl::Exception(nome + " " + resto);
+    if (auto mensagem = mensagemExcecao(retorno, delimitador))
+        throw rtl::Exception(*mensagem);
 }
 
 bool TManagerAPI::Configurado() const { return !ServerURL.empty() && IdHTTP1->Request.CustomHeaders.Count() > 0; }

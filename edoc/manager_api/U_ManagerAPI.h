@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/manager_api/RespostaManager.h"
 #include "platform/db/DBTables.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/rtl/Classes.h"
@@ -24,13 +25,6 @@ std::string SQLParametrosEdoc(bool nativo);
 // it would end the header or the cookie.
 std::string linhaCookieManager(const std::string& cnpj, const std::string& grupo, const std::string& usuario,
                                const std::string& senha);
-
-// Reply lines, split at CR LF, LF or CR; empty lines are dropped.
-std::vector<std::string> linhasRetorno(const std::string& retorno);
-// A consult line cut at each occurrence of the delimiter, from the left (a delimiter of any length).
-std::vector<std::string> separarCampos(const std::string& linha, const std::string& delimitador);
-// The access key of a lot reply line: the text between the first and the second "|".
-std::string chaveLinhaLote(const std::string& linha);
 
 // A form line with its value URL-encoded (the per-value encoding).
 std::string linhaFormulario(const std::string& nome, const std::string& valor);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/manager_api/RespostaManager.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 
 namespace {
@@ -34,8 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         separarCampos(linha, delimitador);
         chaveLinhaLote(linha);
     }
-    TManagerAPI api(nullptr);
-    api.delimitador = delimitador;
-    Run([&] { api.validaException(text); });
+    mensagemExcecao(text, delimitador);
     return 0;
 }

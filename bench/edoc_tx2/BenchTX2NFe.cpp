@@ -1,0 +1,215 @@
+// The NF-e TX2 of a 50-note lot of 20 items each, against its tag queries run bare through sqlite3_step
+// (the very texts the driver runs, prepared once, every column of every row read). Both in one run,
+// interleaved.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "hostdb/HostDatabase.h"
+#include "platform/db/DBTables.h"
+#include "tests/support/NFeTeste.h"
+
+namespace {
+
+constexpr int kNotas = 50;
+constexpr int kItens = 20;
+constexpr int kPrimeira = 1000;
+
+struct Bare {
+    sqlite3_stmt* st = nullptr;
+    std::vector<std::string> params; // in ?N order
+};
+
+struct Fixture {
+    std::string dir;
+    std::unique_ptr<db::sqlite::Connection> conn;
+    std::unique_ptr<rtl::TComponent> owner;
+    TManagerAPI* api = nullptr;
+    TTX2NFe* tx2 = nullptr;
+    std::map<std::string, Bare> bare;
+    std::vector<std::vector<double>> itens; // per note
+
+    Fixture() {
+        dir = (std::filesystem::temp_directory_path() / ("notas_bench_tx2_" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(dir);
+        hostdb::HostOptions o;
+        o.path = dir + "/tx2.db";
+        o.rolePassword = "BENCH0ROLE1PASSWORD2ABCDEFGHIJ";
+        o.settingsPath = dir + "/notas.ini";
+        conn = hostdb::OpenHostDatabase(o);
+        sqlite3_exec(conn->Handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        conn->Execute("INSERT INTO DURNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'Alfa', "
+                      "'12.345.678/0001-95')");
+        conn->Execute("INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (1, 'M')");
+        nfeteste::Prepara(*conn);
+        conn->StartTransaction();
+        for (int n = 0; n < kNotas; ++n)
+            nfeteste::AdicionaNota(*conn, {.id = kPrimeira + n, .itens = kItens});
+        conn->Commit();
+        owner = std::make_unique<rtl::TComponent>(nullptr);
+        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
+        database->SetDatabaseName("Data_Base");
+        database->SetHandle(conn->Handle());
+        api = rtl::NewOwned<TManagerAPI>(owner.get());
+        api->codigoEmpresa = 1;
+        api->carregarParametros();
+        tx2 = rtl::NewOwned<TTX2NFe>(owner.get(), false);
+        tx2->Q_Parametros = api->Q_Parametros;
+        tx2->lblAmbiente = "Homologação";
+        for (int n = 0; n < kNotas; ++n) {
+            itens.emplace_back();
+            for (int k = 1; k <= kItens; ++k)
+                itens.back().push_back((kPrimeira + n) * 100 + k);
+        }
+        // One build fixes every parameter the queries carry besides the note and the item.
+        Gera(kPrimeira);
+        for (rtl::TComponent* c : tx2->Components())
+            if (auto* q = dynamic_cast<db::TQuery*>(c)) {
+                const std::string sql = q->SQL().Text();
+                Bare b;
+                b.params = conn->Prepare(sql)->ParamNames();
+                const std::string texto = conn->TranslateSql(sql);
+                if (sqlite3_prepare_v2(conn->Handle(), texto.c_str(), -1, &b.st, nullptr) != SQLITE_OK) {
+                    std::fprintf(stderr, "%s: %s\n", q->Name().c_str(), sqlite3_errmsg(conn->Handle()));
+                    std::exit(1);
+                }
+                bare[q->Name()] = b;
+            }
+    }
+    ~Fixture() {
+        for (auto& [n, b] : bare)
+            sqlite3_finalize(b.st);
+        owner.reset();
+        conn.reset();
+        std::filesystem::remove_all(dir);
+    }
+    size_t Gera(int id) {
+        TNFe nota;
+        nota.id_nota = id;
+        tx2->gerarTX2NFe(nota);
+        std::unique_ptr<rtl::TStringList> lista(nota.NFe);
+        return static_cast<size_t>(lista->Count());
+    }
+    // Runs one tag query bare for a note or an item, reading every column of every row.
+    size_t Roda(const std::string& nome, int nota, double item) {
+        Bare& b = bare.at(nome);
+        auto* q = static_cast<db::TQuery*>(tx2->FindComponent(nome));
+        sqlite3_reset(b.st);
+        for (size_t i = 0; i < b.params.size(); ++i) {
+            const std::string p = rtl::UpperCase(b.params[i]);
+            const int ix = static_cast<int>(i + 1);
+            if (p == "ID_NOTA" || p == "ID_NOTA_FISCAL")
+                sqlite3_bind_int(b.st, ix, nota);
+            else if (p == "ID_ITEM_NOTA")
+                sqlite3_bind_double(b.st, ix, item);
+            else {
+                const rtl::Variant v = q->Params().FindParam(b.params[i])->Value();
+                if (v.IsNull())
+                    sqlite3_bind_null(b.st, ix);
+                else if (v.Type() == rtl::VarType::String)
+                    sqlite3_bind_text(b.st, ix, v.AsString().c_str(), -1, SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_double(b.st, ix, v.AsFloat());
+            }
+        }
+        size_t bytes = 0;
+        while (sqlite3_step(b.st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(b.st); ++c)
+                bytes += static_cast<size_t>(sqlite3_column_bytes(b.st, c));
+        return bytes;
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+double bestBare = std::numeric_limits<double>::max();
+double bestTX2 = std::numeric_limits<double>::max();
+
+const char* const kCabecalho[] = {"Q_TagsNFe",
+                                  "Q_TagsNFeRefComplementoEntrada",
+                                  "Q_nfRef_Exportacao_indireta",
+                                  "Q_TagsNFeRefDevolucao",
+                                  "Q_TagsNFeRefEntradaDocumentos",
+                                  "Q_TagsNFeRefSaidaDocumentos",
+                                  "Q_TagsNFeRefECF",
+                                  "Q_TagsNFeRefCupom",
+                                  "Q_TagsNFeRefNotasProdutor",
+                                  "Q_TagsNFeRefDevolucaoExportIndireta",
+                                  "Q_TagsNFeFatura",
+                                  "Q_TagsNFeDuplicatas",
+                                  "Q_TagsNFeExportacao",
+                                  "Q_ObsCont",
+                                  "Q_TagsNFeAutorizaXML",
+                                  "Q_TagsNFeItem",
+                                  "Q_TagsNFePagamentoCartao",
+                                  "Q_ParteNFe",
+                                  "Q_Parte_YB"};
+const char* const kItem[] = {"Q_TagsNFeItemDI",         "Q_TagsNFeItemDIAdicoes", "Q_TagsNFeItemCredPresumido",
+                             "Q_TagsNFeItemExportacao", "Q_DetExportIndireta",    "Q_buscaDrawBack",
+                             "Q_TagsNFeItemIndicadorOrigemCombustivel",           "Q_TagsNfeItemRastro"};
+
+void BM_TagQueriesBare(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        size_t bytes = 0;
+        for (int n = 0; n < kNotas; ++n) {
+            for (const char* q : kCabecalho)
+                bytes += f.Roda(q, kPrimeira + n, 0);
+            for (double item : f.itens[static_cast<size_t>(n)])
+                for (const char* q : kItem)
+                    bytes += f.Roda(q, kPrimeira + n, item);
+        }
+        benchmark::DoNotOptimize(bytes);
+        bestBare = std::min(bestBare, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+}
+
+void BM_TX2Lot(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        size_t linhas = 0;
+        for (int n = 0; n < kNotas; ++n)
+            linhas += f.Gera(kPrimeira + n);
+        benchmark::DoNotOptimize(linhas);
+        bestTX2 = std::min(bestTX2, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    fixture();
+    // Interleaved: each side runs a few times in turn.
+    for (int round = 0; round < 3; ++round) {
+        benchmark::RegisterBenchmark(("BM_TagQueriesBare/" + std::to_string(round)).c_str(), BM_TagQueriesBare)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+        benchmark::RegisterBenchmark(("BM_TX2Lot/" + std::to_string(round)).c_str(), BM_TX2Lot)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (bestBare < std::numeric_limits<double>::max() && bestTX2 < std::numeric_limits<double>::max())
+        std::printf("edoc_tx2_lot ratio %.2f (goal 1.5)\n", bestTX2 / bestBare);
+    return 0;
+}
