@@ -403,3 +403,12 @@ CREATE TABLE DURNA_NFE.NOTA_FISCAL_GTA (
     SERIE          VARCHAR2(3),
     NUMERO         VARCHAR2(9) NOT NULL
 );
+
+-- A carrier's own certificate and component configuration files, for the
+-- CT-e and MDF-e it issues. The password is handed to the component only.
+ALTER TABLE DURNA_VEN.TRANSPORTADORA ADD (
+    CAMINHO_CERTIFICADO VARCHAR2(260),
+    SENHA_CERTIFICADO   VARCHAR2(100),
+    CAMINHO_INI_CTE     VARCHAR2(260),
+    CAMINHO_INI_MDFE    VARCHAR2(260)
+);

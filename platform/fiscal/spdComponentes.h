@@ -1,0 +1,140 @@
+#pragma once
+// The fiscal-document components (TspdNFe, TspdNFCe, TspdCTe, TspdMDFe): their properties and the calls
+// the managers make, made by a provider. This build carries no adapter to a kit: properties and
+// LoadConfig work, every call that converts, signs, transmits or prints raises EFiscalIndisponivel.
+// Certificate passwords are held for the kit only; nothing here logs or shows them.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace fiscal {
+
+class EFiscalIndisponivel : public rtl::Exception {
+public:
+    using rtl::Exception::Exception;
+    const char* ClassName() const override { return "EFiscalIndisponivel"; }
+};
+
+enum TModoOperacao { moNormal, moSVCAN, moSVCRS, moSVCSP, moEPEC, moFSDA, moContingencia };
+enum TAmbiente { akProducao, akHomologacao };
+
+struct TImpressaoSettings {
+    std::string LogotipoEmitente;
+};
+
+// What every component has: configuration, issuer, certificate, mode and folders.
+class TspdComponente {
+public:
+    virtual ~TspdComponente() = default;
+    virtual std::string ClassName() const = 0;
+
+    // Reads the configuration file; raises when it cannot be read.
+    virtual void LoadConfig(const std::string& arquivo);
+    std::string ArquivoConfig() const { return arquivoConfig_; }
+
+    bool AtualizarArquivoServidores = true;
+    std::string CNPJ;
+    std::string UF;
+    std::string CaminhoCertificado;
+    std::string SenhaCertificado;
+    TModoOperacao ModoOperacao = moNormal;
+    TAmbiente Ambiente = akHomologacao;
+    std::string DiretorioXmlDestinatario;
+    std::string DiretorioTemplates;
+    rtl::TDateTime VencimentoCertificado = 0;
+
+    virtual std::string StatusDoServico() = 0;
+
+private:
+    std::string arquivoConfig_;
+};
+
+class TspdNFe : public TspdComponente {
+public:
+    std::string ClassName() const override { return "TspdNFe"; }
+    TImpressaoSettings DanfeSettings;
+    virtual std::string ConverterLoteParaXml(const std::string& tx2, const std::string& layout) = 0;
+    virtual std::string AssinarNota(const std::string& xml) = 0;
+    virtual std::string EnviarNF(const std::string& lote, const std::string& xml) = 0;
+    virtual std::string EnviarNFSincrono(const std::string& lote, const std::string& xml) = 0;
+    virtual std::string ConsultarRecibo(const std::string& recibo) = 0;
+    virtual std::string ConsultarNF(const std::string& chave) = 0;
+    virtual std::string CancelarNFeEvento(const std::string& chave, const std::string& protocolo,
+                                          const std::string& justificativa, const std::string& dataHora) = 0;
+    virtual std::string MontarEPEC(const std::string& xml, const std::string& lote, const std::string& fuso,
+                                   const std::string& dataHora) = 0;
+    virtual std::string AssinarEPEC(const std::string& xml) = 0;
+    virtual std::string EnviarEPEC(const std::string& xml) = 0;
+    virtual void ExportarDanfe(const std::string& lote, const std::string& xml, const std::string& layout,
+                               const std::string& arquivoPdf) = 0;
+    virtual void ImprimirDanfe(const std::string& lote, const std::string& xml, const std::string& layout,
+                               const std::string& impressora) = 0;
+    virtual void EnviarNotaDestinatarioAnexos(const std::string& chave, const std::string& destinatarios) = 0;
+};
+
+class TspdNFCe : public TspdComponente {
+public:
+    std::string ClassName() const override { return "TspdNFCe"; }
+    TImpressaoSettings DanfceSettings;
+    virtual std::string EnviarNFCe(const std::string& lote, const std::string& xml) = 0;
+    virtual std::string CancelarNF(const std::string& chave, const std::string& protocolo,
+                                   const std::string& justificativa) = 0;
+    virtual void ExportarDanfce(const std::string& xml, const std::string& arquivoPdf) = 0;
+    virtual void ImprimirDanfce(const std::string& xml, const std::string& impressora) = 0;
+};
+
+class TspdCTe : public TspdComponente {
+public:
+    std::string ClassName() const override { return "TspdCTe"; }
+    TImpressaoSettings DacteSettings;
+    virtual std::string AssinarCT(const std::string& xml) = 0;
+    virtual std::string EnviarCTSincrono(const std::string& xml) = 0;
+    virtual std::string ConsultarCT(const std::string& chave) = 0;
+    virtual std::string CancelarCTEvento(const std::string& chave, const std::string& protocolo,
+                                         const std::string& justificativa, const std::string& dataHora) = 0;
+    virtual void ExportarDACTEParaPDF(const std::string& xml, const std::string& arquivoPdf) = 0;
+    virtual void ImprimirDACTE(const std::string& xml, const std::string& impressora) = 0;
+    virtual void EnviarConhecimentoTomadorAnexos(const std::string& chave, const std::string& destinatarios) = 0;
+};
+
+class TspdMDFe : public TspdComponente {
+public:
+    std::string ClassName() const override { return "TspdMDFe"; }
+    TImpressaoSettings DAMDFESettings;
+    virtual std::string AssinarMDFe(const std::string& xml) = 0;
+    virtual std::string EnviarMDFeSincrono(const std::string& xml) = 0;
+    virtual std::string ConsultarMDFe(const std::string& chave) = 0;
+    virtual std::string StatusDoServicoMDFe() = 0;
+    virtual void ExportarMDFe(const std::string& xml, const std::string& arquivoPdf) = 0;
+    virtual void ImprimirMDFe(const std::string& xml, const std::string& impressora) = 0;
+};
+
+// Makes the components; the caller owns what it gets.
+class TFornecedorFiscal {
+public:
+    virtual ~TFornecedorFiscal() = default;
+    virtual std::unique_ptr<TspdNFe> CriaNFe() = 0;
+    virtual std::unique_ptr<TspdNFCe> CriaNFCe() = 0;
+    virtual std::unique_ptr<TspdCTe> CriaCTe() = 0;
+    virtual std::unique_ptr<TspdMDFe> CriaMDFe() = 0;
+};
+
+// The provider in use: this build's own until another is registered (tests register a fake); an empty
+// function restores this build's.
+TFornecedorFiscal& FornecedorFiscal();
+void RegistraFornecedorFiscal(std::function<TFornecedorFiscal&()> fornecedor);
+
+// The folder of the host executable (the process's own program file) with its trailing separator;
+// tests point it elsewhere, an empty text restores it.
+std::string PastaDoExecutavel();
+void SetPastaDoExecutavel(const std::string& pasta);
+
+namespace Textos {
+inline constexpr const char* kIndisponivel = "O componente fiscal não está disponível nesta versão: ";
+inline constexpr const char* kConfigIlegivel = "Não foi possível ler o arquivo de configuração ";
+} // namespace Textos
+
+} // namespace fiscal

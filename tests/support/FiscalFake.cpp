@@ -1,0 +1,211 @@
+#include "tests/support/FiscalFake.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fiscalfake {
+
+namespace {
+
+constexpr const char* kPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]"
+                             "/Count 1>>endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+                             "trailer<</Root 1 0 R>>\n%%EOF\n";
+
+void EscrevePdf(const std::string& arquivo) {
+    std::ofstream out(arquivo, std::ios::binary);
+    out << kPdf;
+}
+
+// Each fake forwards its calls to the provider that made it.
+class NFe : public fiscal::TspdNFe {
+public:
+    explicit NFe(Fornecedor& f) : f_(f) {}
+    void LoadConfig(const std::string& a) override {
+        f_.Atende(*this, "LoadConfig", {a});
+        fiscal::TspdNFe::LoadConfig(a);
+    }
+    std::string StatusDoServico() override { return f_.Atende(*this, "StatusDoServico", {}); }
+    std::string ConverterLoteParaXml(const std::string& t, const std::string& l) override {
+        return f_.Atende(*this, "ConverterLoteParaXml", {t, l});
+    }
+    std::string AssinarNota(const std::string& x) override { return f_.Atende(*this, "AssinarNota", {x}); }
+    std::string EnviarNF(const std::string& l, const std::string& x) override {
+        return f_.Atende(*this, "EnviarNF", {l, x});
+    }
+    std::string EnviarNFSincrono(const std::string& l, const std::string& x) override {
+        return f_.Atende(*this, "EnviarNFSincrono", {l, x});
+    }
+    std::string ConsultarRecibo(const std::string& r) override { return f_.Atende(*this, "ConsultarRecibo", {r}); }
+    std::string ConsultarNF(const std::string& c) override { return f_.Atende(*this, "ConsultarNF", {c}); }
+    std::string CancelarNFeEvento(const std::string& c, const std::string& p, const std::string& j,
+                                  const std::string& d) override {
+        return f_.Atende(*this, "CancelarNFeEvento", {c, p, j, d});
+    }
+    std::string MontarEPEC(const std::string& x, const std::string& l, const std::string& fu,
+                           const std::string& d) override {
+        return f_.Atende(*this, "MontarEPEC", {x, l, fu, d});
+    }
+    std::string AssinarEPEC(const std::string& x) override { return f_.Atende(*this, "AssinarEPEC", {x}); }
+    std::string EnviarEPEC(const std::string& x) override { return f_.Atende(*this, "EnviarEPEC", {x}); }
+    void ExportarDanfe(const std::string& l, const std::string& x, const std::string& lay,
+                       const std::string& pdf) override {
+        f_.Atende(*this, "ExportarDanfe", {l, x, lay, pdf});
+        EscrevePdf(pdf);
+    }
+    void ImprimirDanfe(const std::string& l, const std::string& x, const std::string& lay,
+                       const std::string& imp) override {
+        f_.Atende(*this, "ImprimirDanfe", {l, x, lay, imp});
+    }
+    void EnviarNotaDestinatarioAnexos(const std::string& c, const std::string& d) override {
+        f_.Atende(*this, "EnviarNotaDestinatarioAnexos", {c, d});
+    }
+
+private:
+    Fornecedor& f_;
+};
+
+class NFCe : public fiscal::TspdNFCe {
+public:
+    explicit NFCe(Fornecedor& f) : f_(f) {}
+    void LoadConfig(const std::string& a) override {
+        f_.Atende(*this, "LoadConfig", {a});
+        fiscal::TspdNFCe::LoadConfig(a);
+    }
+    std::string StatusDoServico() override { return f_.Atende(*this, "StatusDoServico", {}); }
+    std::string EnviarNFCe(const std::string& l, const std::string& x) override {
+        return f_.Atende(*this, "EnviarNFCe", {l, x});
+    }
+    std::string CancelarNF(const std::string& c, const std::string& p, const std::string& j) override {
+        return f_.Atende(*this, "CancelarNF", {c, p, j});
+    }
+    void ExportarDanfce(const std::string& x, const std::string& pdf) override {
+        f_.Atende(*this, "ExportarDanfce", {x, pdf});
+        EscrevePdf(pdf);
+    }
+    void ImprimirDanfce(const std::string& x, const std::string& i) override { f_.Atende(*this, "ImprimirDanfce", {x, i}); }
+
+private:
+    Fornecedor& f_;
+};
+
+class CTe : public fiscal::TspdCTe {
+public:
+    explicit CTe(Fornecedor& f) : f_(f) {}
+    void LoadConfig(const std::string& a) override {
+        f_.Atende(*this, "LoadConfig", {a});
+        fiscal::TspdCTe::LoadConfig(a);
+    }
+    std::string StatusDoServico() override { return f_.Atende(*this, "StatusDoServico", {}); }
+    std::string AssinarCT(const std::string& x) override { return f_.Atende(*this, "AssinarCT", {x}); }
+    std::string EnviarCTSincrono(const std::string& x) override { return f_.Atende(*this, "EnviarCTSincrono", {x}); }
+    std::string ConsultarCT(const std::string& c) override { return f_.Atende(*this, "ConsultarCT", {c}); }
+    std::string CancelarCTEvento(const std::string& c, const std::string& p, const std::string& j,
+                                 const std::string& d) override {
+        return f_.Atende(*this, "CancelarCTEvento", {c, p, j, d});
+    }
+    void ExportarDACTEParaPDF(const std::string& x, const std::string& pdf) override {
+        f_.Atende(*this, "ExportarDACTEParaPDF", {x, pdf});
+        EscrevePdf(pdf);
+    }
+    void ImprimirDACTE(const std::string& x, const std::string& i) override { f_.Atende(*this, "ImprimirDACTE", {x, i}); }
+    void EnviarConhecimentoTomadorAnexos(const std::string& c, const std::string& d) override {
+        f_.Atende(*this, "EnviarConhecimentoTomadorAnexos", {c, d});
+    }
+
+private:
+    Fornecedor& f_;
+};
+
+class MDFe : public fiscal::TspdMDFe {
+public:
+    explicit MDFe(Fornecedor& f) : f_(f) {}
+    void LoadConfig(const std::string& a) override {
+        f_.Atende(*this, "LoadConfig", {a});
+        fiscal::TspdMDFe::LoadConfig(a);
+    }
+    std::string StatusDoServico() override { return f_.Atende(*this, "StatusDoServico", {}); }
+    std::string AssinarMDFe(const std::string& x) override { return f_.Atende(*this, "AssinarMDFe", {x}); }
+    std::string EnviarMDFeSincrono(const std::string& x) override {
+        return f_.Atende(*this, "EnviarMDFeSincrono", {x});
+    }
+    std::string ConsultarMDFe(const std::string& c) override { return f_.Atende(*this, "ConsultarMDFe", {c}); }
+    std::string StatusDoServicoMDFe() override { return f_.Atende(*this, "StatusDoServicoMDFe", {}); }
+    void ExportarMDFe(const std::string& x, const std::string& pdf) override {
+        f_.Atende(*this, "ExportarMDFe", {x, pdf});
+        EscrevePdf(pdf);
+    }
+    void ImprimirMDFe(const std::string& x, const std::string& i) override { f_.Atende(*this, "ImprimirMDFe", {x, i}); }
+
+private:
+    Fornecedor& f_;
+};
+
+} // namespace
+
+Fornecedor::Fornecedor() {
+    fiscal::RegistraFornecedorFiscal([this]() -> fiscal::TFornecedorFiscal& { return *this; });
+}
+
+Fornecedor::~Fornecedor() { fiscal::RegistraFornecedorFiscal(nullptr); }
+
+template <class T> void Fornecedor::prepara(T& c) const {
+    c.VencimentoCertificado = VencimentoCertificado;
+    c.ModoOperacao = ModoOperacao;
+    c.UF = UF;
+    c.Ambiente = Ambiente;
+}
+
+std::unique_ptr<fiscal::TspdNFe> Fornecedor::CriaNFe() {
+    auto c = std::make_unique<NFe>(*this);
+    prepara(*c);
+    return c;
+}
+std::unique_ptr<fiscal::TspdNFCe> Fornecedor::CriaNFCe() {
+    auto c = std::make_unique<NFCe>(*this);
+    prepara(*c);
+    return c;
+}
+std::unique_ptr<fiscal::TspdCTe> Fornecedor::CriaCTe() {
+    auto c = std::make_unique<CTe>(*this);
+    prepara(*c);
+    return c;
+}
+std::unique_ptr<fiscal::TspdMDFe> Fornecedor::CriaMDFe() {
+    auto c = std::make_unique<MDFe>(*this);
+    prepara(*c);
+    return c;
+}
+
+void Fornecedor::Responde(const std::string& chamada, Resposta resposta) {
+    respostas_[chamada].push_back(std::move(resposta));
+}
+
+std::vector<std::string> Fornecedor::Nomes() const {
+    std::vector<std::string> out;
+    for (const Chamada& c : chamadas_)
+        out.push_back(c.componente + "." + c.nome);
+    return out;
+}
+
+void Fornecedor::EscreveArquivo(const fiscal::TspdComponente& c, const std::string& chave, const std::string& sufixo,
+                                const std::string& xml) {
+    std::filesystem::create_directories(c.DiretorioXmlDestinatario);
+    std::ofstream out(std::filesystem::path(c.DiretorioXmlDestinatario) / (chave + sufixo), std::ios::binary);
+    out << xml;
+}
+
+std::string Fornecedor::Atende(const fiscal::TspdComponente& c, const std::string& nome,
+                               std::vector<std::string> argumentos) {
+    chamadas_.push_back({c.ClassName(), nome, std::move(argumentos), c.CNPJ, c.UF, c.CaminhoCertificado,
+                         c.SenhaCertificado, c.AtualizarArquivoServidores, c.ModoOperacao});
+    auto it = respostas_.find(nome);
+    if (it == respostas_.end() || it->second.empty())
+        return "";
+    Resposta r = it->second.front();
+    it->second.pop_front();
+    if (!r.erro.empty())
+        throw rtl::Exception(r.erro);
+    return r.xml;
+}
+
+} // namespace fiscalfake
