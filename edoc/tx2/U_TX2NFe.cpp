@@ -428,7 +428,8 @@ void TTX2NFe::gerarTX2ItensNFe(TNFe& nota) {
     Q_TagsNFeItem->Open();
     rtl::TStrings& lista = *nota.NFe;
     for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
-        const double item = Q_TagsNFeItem->FieldByName("id_item_nota")->AsFloat();
+        // the key is the query's last column
+        const double item = Q_TagsNFeItem->Fields()[Q_TagsNFeItem->FieldCount() - 1]->AsFloat();
         lista.Add("INCLUIRITEM");
         adicionarCamposTX2(lista, *Q_TagsNFeItem);
         if (nativo)

@@ -262,12 +262,14 @@ void TDataSet::bindFields() {
         }
     }
     int calc = 0;
+    int dynamic = 0;
     for (TField* f : fields_.list_) {
         f->column_ = -1;
         f->calcSlot_ = -1;
         f->fieldNo_ = 0;
         if (f->fieldKind_ == fkData) {
-            int i = fieldDefs_.IndexOf(f->fieldName_);
+            // Fields made from the definitions stand in their order; only persistent ones are looked up.
+            int i = persistent ? fieldDefs_.IndexOf(f->fieldName_) : dynamic++;
             if (i < 0)
                 DatabaseError(consts::Fmt(consts::SFieldNotFound, f->fieldName_));
             f->column_ = i;
