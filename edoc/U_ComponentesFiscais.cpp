@@ -26,10 +26,11 @@ void ConfiguraEmpresa(fiscal::TspdComponente& c, const char* arquivo, fiscal::TI
 void ConfiguraTransportadora(fiscal::TspdComponente& c, int32_t transportadora, bool cte) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("SELECT t.sequencial_transportadora, t.razao_social, t.cgc cnpj, t.uf, t.caminho_certificado,"
-                    " t.senha_certificado, t.caminho_ini_cte, t.caminho_ini_mdfe"
-                    " FROM DURNA_VEN.TRANSPORTADORA t"
-                    " WHERE t.sequencial_transportadora = :sequencial_transportadora");
+    q.SQL().SetText(
+        "SELECT t.sequencial_transportadora, t.razao_social, t.cgc cnpj, t.uf, t.caminho_certificado,"
+        " t.senha_certificado, t.caminho_ini_cte, t.caminho_ini_mdfe"
+        " FROM DURNA_VEN.TRANSPORTADORA t"
+        " WHERE t.sequencial_transportadora = :sequencial_transportadora");
     q.ParamByName("sequencial_transportadora").SetAsInteger(transportadora);
     q.Open();
     auto valor = [&q](const char* campo) { return rtl::Trim(q.FieldByName(campo)->AsString()); };

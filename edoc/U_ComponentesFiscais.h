@@ -16,7 +16,8 @@ std::unique_ptr<fiscal::TspdNFCe> criarComponenteNFCe(int32_t empresa);
 
 namespace TextosComponentes {
 inline constexpr const char* kSemCaminhoCertificado =
-    "Atenção! Caminho do Certificado não Informado no Cadastro de Entidades - Transportadora - Aba Documentos "
+    "Atenção! Caminho do Certificado não Informado no Cadastro de Entidades - Transportadora - Aba "
+    "Documentos "
     "Eletrônicos - Configurações";
 inline constexpr const char* kSemSenhaCertificado =
     "Atenção! Senha do Certificado não Informada no Cadastro de Entidades - Transportadora - Aba Documentos "

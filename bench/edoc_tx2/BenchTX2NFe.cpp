@@ -41,7 +41,8 @@ struct Fixture {
     std::vector<std::vector<double>> itens; // per note
 
     Fixture() {
-        dir = (std::filesystem::temp_directory_path() / ("notas_bench_tx2_" + std::to_string(::getpid()))).string();
+        dir = (std::filesystem::temp_directory_path() / ("notas_bench_tx2_" + std::to_string(::getpid())))
+                  .string();
         std::filesystem::create_directories(dir);
         hostdb::HostOptions o;
         o.path = dir + "/tx2.db";
@@ -158,9 +159,14 @@ const char* const kCabecalho[] = {"Q_TagsNFe",
                                   "Q_TagsNFePagamentoCartao",
                                   "Q_ParteNFe",
                                   "Q_Parte_YB"};
-const char* const kItem[] = {"Q_TagsNFeItemDI",         "Q_TagsNFeItemDIAdicoes", "Q_TagsNFeItemCredPresumido",
-                             "Q_TagsNFeItemExportacao", "Q_DetExportIndireta",    "Q_buscaDrawBack",
-                             "Q_TagsNFeItemIndicadorOrigemCombustivel",           "Q_TagsNfeItemRastro"};
+const char* const kItem[] = {"Q_TagsNFeItemDI",
+                             "Q_TagsNFeItemDIAdicoes",
+                             "Q_TagsNFeItemCredPresumido",
+                             "Q_TagsNFeItemExportacao",
+                             "Q_DetExportIndireta",
+                             "Q_buscaDrawBack",
+                             "Q_TagsNFeItemIndicadorOrigemCombustivel",
+                             "Q_TagsNfeItemRastro"};
 
 void BM_TagQueriesBare(benchmark::State& state) {
     auto& f = fixture();
@@ -175,7 +181,8 @@ void BM_TagQueriesBare(benchmark::State& state) {
                     bytes += f.Roda(q, kPrimeira + n, item);
         }
         benchmark::DoNotOptimize(bytes);
-        bestBare = std::min(bestBare, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        bestBare =
+            std::min(bestBare, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
 }
 
@@ -187,7 +194,8 @@ void BM_TX2Lot(benchmark::State& state) {
         for (int n = 0; n < kNotas; ++n)
             linhas += f.Gera(kPrimeira + n);
         benchmark::DoNotOptimize(linhas);
-        bestTX2 = std::min(bestTX2, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        bestTX2 =
+            std::min(bestTX2, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
 }
 
@@ -200,7 +208,8 @@ int main(int argc, char** argv) {
     fixture();
     // Interleaved: each side runs a few times in turn.
     for (int round = 0; round < 3; ++round) {
-        benchmark::RegisterBenchmark(("BM_TagQueriesBare/" + std::to_string(round)).c_str(), BM_TagQueriesBare)
+        benchmark::RegisterBenchmark(("BM_TagQueriesBare/" + std::to_string(round)).c_str(),
+                                     BM_TagQueriesBare)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(2);
         benchmark::RegisterBenchmark(("BM_TX2Lot/" + std::to_string(round)).c_str(), BM_TX2Lot)

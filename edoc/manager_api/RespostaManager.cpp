@@ -29,7 +29,8 @@ std::vector<std::string> separarCampos(const std::string& linha, const std::stri
         return campos;
     }
     size_t inicio = 0;
-    for (size_t p; (p = linha.find(delimitador, inicio)) != std::string::npos; inicio = p + delimitador.size())
+    for (size_t p; (p = linha.find(delimitador, inicio)) != std::string::npos;
+         inicio = p + delimitador.size())
         campos.push_back(linha.substr(inicio, p - inicio));
     campos.push_back(linha.substr(inicio));
     return campos;
@@ -43,7 +44,9 @@ std::string chaveLinhaLote(const std::string& linha) {
     return b == std::string::npos ? linha.substr(a + 1) : linha.substr(a + 1, b - a - 1);
 }
 
-bool contemExcecao(const std::string& retorno) { return rtl::UpperCase(retorno).find("EXCEPTION") != std::string::npos; }
+bool contemExcecao(const std::string& retorno) {
+    return rtl::UpperCase(retorno).find("EXCEPTION") != std::string::npos;
+}
 
 std::optional<std::string> mensagemExcecao(const std::string& retorno, const std::string& delimitador) {
     if (!contemExcecao(retorno))

@@ -32,8 +32,9 @@ std::string EnderecoBase(const std::string& host, const std::string& porta) {
 } // namespace
 
 const std::vector<std::string>& EstadosSVCAN() {
-    static const std::vector<std::string> estados = {"AC", "AL", "AP", "CE", "DF", "ES", "MG", "PA", "PB", "PI",
-                                                     "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    static const std::vector<std::string> estados = {"AC", "AL", "AP", "CE", "DF", "ES", "MG",
+                                                     "PA", "PB", "PI", "RJ", "RN", "RO", "RR",
+                                                     "RS", "SC", "SE", "SP", "TO"};
     return estados;
 }
 
@@ -42,23 +43,26 @@ bool ufSVCAN(const std::string& uf) {
     return std::find(e.begin(), e.end(), rtl::UpperCase(rtl::Trim(uf))) != e.end();
 }
 
-std::string svcDaUF(const std::string& uf) { return ufSVCAN(uf) ? "SVC-AN" : "SVC-RS"; }
+std::string svcDaUF(const std::string& uf) {
+    return ufSVCAN(uf) ? "SVC-AN" : "SVC-RS";
+}
 
 std::string SQLParametrosEdoc(bool nativo) {
     std::string estados;
     for (const std::string& uf : EstadosSVCAN())
         estados += (estados.empty() ? "'" : ", '") + uf + "'";
-    std::string s = "/*PRG# 6773*/ SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA,"
-                    " P.EDOC_DELIMITADOR, DURNA.SO_NUMERO(E.CGC) CNPJ, P.EDOC_SERIE_SCAN,"
-                    " P.EDOC_MOTIVOS_CONTINGENCIA, P.IMPRESSORAS_EDOC, P.VERSAO_CTE_MODAL,"
-                    " CASE WHEN E.UF IN (" +
-                    estados +
-                    ") THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,"
-                    " NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE,"
-                    " NVL(FP.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,"
-                    " NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,"
-                    " P.ENVIA_HASH_RESP_TECNICO, NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC,"
-                    " NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO";
+    std::string s =
+        "/*PRG# 6773*/ SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA,"
+        " P.EDOC_DELIMITADOR, DURNA.SO_NUMERO(E.CGC) CNPJ, P.EDOC_SERIE_SCAN,"
+        " P.EDOC_MOTIVOS_CONTINGENCIA, P.IMPRESSORAS_EDOC, P.VERSAO_CTE_MODAL,"
+        " CASE WHEN E.UF IN (" +
+        estados +
+        ") THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,"
+        " NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE,"
+        " NVL(FP.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,"
+        " NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,"
+        " P.ENVIA_HASH_RESP_TECNICO, NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC,"
+        " NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO";
     if (nativo)
         s += ", P.ARQUIVO_LOGO, P.ARQUIVO_RTM";
     s += " FROM DURNA_NFE.PARAMETROS P"
@@ -73,8 +77,8 @@ std::string linhaCookieManager(const std::string& cnpj, const std::string& grupo
     for (const std::string* v : {&cnpj, &grupo, &usuario, &senha})
         if (v->find_first_of("\r\n;") != std::string::npos)
             throw rtl::Exception(TextosManager::kCookieInvalido);
-    return "Cookie: ManagerAPIWeb=cnpj=" + cnpj + "&grupo=" + grupo + "&usuario=" + usuario + "&senha=" + senha +
-           ";";
+    return "Cookie: ManagerAPIWeb=cnpj=" + cnpj + "&grupo=" + grupo + "&usuario=" + usuario +
+           "&senha=" + senha + ";";
 }
 
 std::string linhaFormulario(const std::string& nome, const std::string& valor) {
@@ -140,9 +144,10 @@ void TManagerAPI::carregarParametros(const rtl::Variant& cnpj) {
                 throw rtl::Exception(mensagem);
         const std::string documento =
             cnpj.IsNull() ? Q_Parametros->FieldByName("CNPJ")->AsString() : cnpj.AsString();
-        const std::string cookie = linhaCookieManager(documento, Q_Parametros->FieldByName("EDOC_GRUPO")->AsString(),
-                                                      Q_Parametros->FieldByName("EDOC_USUARIO")->AsString(),
-                                                      Q_Parametros->FieldByName("EDOC_SENHA")->AsString());
+        const std::string cookie =
+            linhaCookieManager(documento, Q_Parametros->FieldByName("EDOC_GRUPO")->AsString(),
+                               Q_Parametros->FieldByName("EDOC_USUARIO")->AsString(),
+                               Q_Parametros->FieldByName("EDOC_SENHA")->AsString());
         ServerURL = EnderecoBase(Q_Parametros->FieldByName("EDOC_HOST")->AsString(),
                                  Q_Parametros->FieldByName("EDOC_PORTA")->AsString());
         IdHTTP1->Request.CustomHeaders.Clear();
@@ -171,7 +176,9 @@ void TManagerAPI::validaException(const std::string& retorno) const {
         throw rtl::Exception(*mensagem);
 }
 
-bool TManagerAPI::Configurado() const { return !ServerURL.empty() && IdHTTP1->Request.CustomHeaders.Count() > 0; }
+bool TManagerAPI::Configurado() const {
+    return !ServerURL.empty() && IdHTTP1->Request.CustomHeaders.Count() > 0;
+}
 
 std::string TManagerAPI::url(const std::string& caminho) const {
     if (!Configurado())

@@ -35,8 +35,9 @@ void Executa(const std::string& sql, double id, const char* erro) {
 } // namespace
 
 double tipoDocumentoNFe(double id_nota_fiscal) {
-    return ValorDaNota("SELECT TIPO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal",
-                       id_nota_fiscal)
+    return ValorDaNota(
+               "SELECT TIPO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal",
+               id_nota_fiscal)
         .AsFloat(0);
 }
 
@@ -50,25 +51,28 @@ std::string modeloDocumentoNFe(double id_nota_fiscal) {
 }
 
 double empresaDaNotaFiscal(double id_nota_fiscal) {
-    return ValorDaNota("SELECT CODIGO_EMPRESA FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal",
-                       id_nota_fiscal)
+    return ValorDaNota(
+               "SELECT CODIGO_EMPRESA FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal",
+               id_nota_fiscal)
         .AsFloat(0);
 }
 
 void cnpjIntermediadorNotaFiscal(std::string& Result, double id_nota_fiscal) {
-    Result = ValorDaNota("SELECT CP.CNPJ_INTERMEDIADOR FROM DURNA_NFE.NOTA_FISCAL NF"
-                         " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
-                         " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
-                         id_nota_fiscal)
-                 .AsString();
+    Result =
+        ValorDaNota("SELECT CP.CNPJ_INTERMEDIADOR FROM DURNA_NFE.NOTA_FISCAL NF"
+                    " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+                    " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
+                    id_nota_fiscal)
+            .AsString();
 }
 
 void identificacaoPerfilNotaFiscal(std::string& Result, double id_nota_fiscal) {
-    Result = ValorDaNota("SELECT CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.NOTA_FISCAL NF"
-                         " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
-                         " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
-                         id_nota_fiscal)
-                 .AsString();
+    Result =
+        ValorDaNota("SELECT CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.NOTA_FISCAL NF"
+                    " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+                    " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
+                    id_nota_fiscal)
+            .AsString();
 }
 
 rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
@@ -91,8 +95,9 @@ void setarSituacaoNFeProcessamento(double id_nota) {
 }
 
 void setarSituacaoNFeDigitacao(double id_nota) {
-    Executa("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;",
-            id_nota, TextosNFe::kErroDigitacao);
+    Executa(
+        "BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;",
+        id_nota, TextosNFe::kErroDigitacao);
 }
 
 void setarFormaEmissaoNFe(double id_nota, int forma, const std::string& motivoContingencia) {

@@ -36,7 +36,9 @@ Doc Carrega(const std::string& xml) {
     return doc;
 }
 
-std::string Nome(const xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
+std::string Nome(const xmlNode* n) {
+    return reinterpret_cast<const char*>(n->name);
+}
 
 std::string Texto(const xmlNode* n) {
     xmlChar* c = xmlNodeGetContent(n);
@@ -109,7 +111,8 @@ std::string TpEvento(const xmlNode* info) {
 
 std::string formatarDataHoraXml(const std::string& dataHora) {
     std::string d = rtl::StringReplace(rtl::Copy(dataHora, 1, 19), "T", " ", {rtl::rfReplaceAll});
-    return rtl::Copy(d, 9, 2) + "/" + rtl::Copy(d, 6, 2) + "/" + rtl::Copy(d, 1, 4) + " " + rtl::Copy(d, 12, 8);
+    return rtl::Copy(d, 9, 2) + "/" + rtl::Copy(d, 6, 2) + "/" + rtl::Copy(d, 1, 4) + " " +
+           rtl::Copy(d, 12, 8);
 }
 
 std::string dataHoraXml(const std::string& fuso, rtl::TDateTime data) {
@@ -126,24 +129,48 @@ std::string textoEntre(const std::string& texto, const std::string& inicio, cons
 
 std::string situacaoPorCStat(int cStat) {
     switch (cStat) {
-    case 1: case 100: case 138: case 150: return "A";
-    case 3: case 101: case 135: case 151: case 155: return "C";
-    case 103: case 104: case 105: case 204: case 501: return "P";
-    case 110: return "G";
-    case 132: return "E";
-    case 656: return "X";
-    default: return "D";
+    case 1:
+    case 100:
+    case 138:
+    case 150:
+        return "A";
+    case 3:
+    case 101:
+    case 135:
+    case 151:
+    case 155:
+        return "C";
+    case 103:
+    case 104:
+    case 105:
+    case 204:
+    case 501:
+        return "P";
+    case 110:
+        return "G";
+    case 132:
+        return "E";
+    case 656:
+        return "X";
+    default:
+        return "D";
     }
 }
 
-std::string situacaoEventoPorCStat(int cStat) { return cStat == 135 ? "A" : "P"; }
+std::string situacaoEventoPorCStat(int cStat) {
+    return cStat == 135 ? "A" : "P";
+}
 
 std::string descricaoTipoEvento(const std::string& codigo, const std::string& atual) {
     switch (rtl::StrToInt(codigo)) {
-    case 110110: return "Carta de Correção";
-    case 110111: return "Cancelamento";
-    case 110112: return "Encerramento";
-    default: return atual;
+    case 110110:
+        return "Carta de Correção";
+    case 110111:
+        return "Cancelamento";
+    case 110112:
+        return "Encerramento";
+    default:
+        return atual;
     }
 }
 

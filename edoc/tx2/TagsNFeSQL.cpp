@@ -34,9 +34,10 @@ std::string DataHora(const std::string& x) {
 }
 // A technical note in force: its validity date is after 01/01/2021 and reached by the server's clock.
 std::string Vigente(const std::string& nota, const std::string& versao) {
-    return "(DURNA_PDV.DATAVIGENCIANOTATECNICA('" + nota + "', V.CODIGO_EMPRESA, NVL(V.MODELO, '55'), " + versao +
-           ", :AMBIENTE) > TO_DATE('01/01/2021', 'DD/MM/YYYY') AND DURNA_PDV.DATAVIGENCIANOTATECNICA('" + nota +
-           "', V.CODIGO_EMPRESA, NVL(V.MODELO, '55'), " + versao + ", :AMBIENTE) <= SYSDATE)";
+    return "(DURNA_PDV.DATAVIGENCIANOTATECNICA('" + nota + "', V.CODIGO_EMPRESA, NVL(V.MODELO, '55'), " +
+           versao +
+           ", :AMBIENTE) > TO_DATE('01/01/2021', 'DD/MM/YYYY') AND DURNA_PDV.DATAVIGENCIANOTATECNICA('" +
+           nota + "', V.CODIGO_EMPRESA, NVL(V.MODELO, '55'), " + versao + ", :AMBIENTE) <= SYSDATE)";
 }
 
 constexpr const char* kV3 = "P.VERSAO_XML LIKE '3%'";
@@ -44,19 +45,24 @@ constexpr const char* kPresenca = "(CASE WHEN V.FINALIDADE IN (2, 3) THEN 0 ELSE
 constexpr const char* kChave = "/* Chave - Não gera tag - Sempre deixar na ultima coluna */";
 
 // Carrier and vehicle fields, left out when the company does not send them.
-std::string Transp(const std::string& x) { return "CASE WHEN :NAO_ENVIA_TRANSP = 1 THEN NULL ELSE " + x + " END"; }
-std::string Reforma(const std::string& x) { return "CASE WHEN :REFORMA_TRIBUTARIA_ATIVA = 1 THEN " + x + " END"; }
+std::string Transp(const std::string& x) {
+    return "CASE WHEN :NAO_ENVIA_TRANSP = 1 THEN NULL ELSE " + x + " END";
+}
+std::string Reforma(const std::string& x) {
+    return "CASE WHEN :REFORMA_TRIBUTARIA_ATIVA = 1 THEN " + x + " END";
+}
 
 } // namespace
 
 std::string Cabecalho(bool nativo) {
-    const std::string intermediador =
-        std::string("CASE WHEN ") + Vigente("2020.006", "1.1") + " THEN CASE WHEN V.TIPO_DOCUMENTO = 0 THEN '0' WHEN " +
-        kPresenca + " IN (1, 2, 3, 4, 9) THEN TO_CHAR(NVL(V.INTERMEDIADOR, 0)) END WHEN " + Vigente("2020.006", "1") +
-        " THEN CASE WHEN V.TIPO_DOCUMENTO = 0 THEN '0' WHEN " + kPresenca +
-        " IN (2, 3, 4, 9) THEN TO_CHAR(NVL(V.INTERMEDIADOR, 0)) END END";
-    const std::string zd = std::string("(NOT (") + kV3 + ") AND :hashCSRT IS NOT NULL AND " +
-                           Vigente("2020.005", "1.2") + ")";
+    const std::string intermediador = std::string("CASE WHEN ") + Vigente("2020.006", "1.1") +
+                                      " THEN CASE WHEN V.TIPO_DOCUMENTO = 0 THEN '0' WHEN " + kPresenca +
+                                      " IN (1, 2, 3, 4, 9) THEN TO_CHAR(NVL(V.INTERMEDIADOR, 0)) END WHEN " +
+                                      Vigente("2020.006", "1") +
+                                      " THEN CASE WHEN V.TIPO_DOCUMENTO = 0 THEN '0' WHEN " + kPresenca +
+                                      " IN (2, 3, 4, 9) THEN TO_CHAR(NVL(V.INTERMEDIADOR, 0)) END END";
+    const std::string zd =
+        std::string("(NOT (") + kV3 + ") AND :hashCSRT IS NOT NULL AND " + Vigente("2020.005", "1.2") + ")";
     auto ZD = [&](const std::string& x) { return "CASE WHEN " + zd + " THEN " + x + " END"; };
     const std::string interUF = "V.VALOR_ICMS_UF_DEST > 0";
     const std::string retTransp = "NVL(V.VALOR_ICMS_RET_TRANSP, 0) <> 0";
@@ -90,7 +96,8 @@ std::string Cabecalho(bool nativo) {
         {"indIntermed_b25c", intermediador},
         {"procEmi_B26", "'0'"},
         {"verProc_B27", "'NotasEntrada 1.0'"},
-        {"dhCont_B28", "CASE WHEN NVL(V.FORMA_EMISSAO, 1) <> 1 THEN " + DataHora("V.DATA_CONTINGENCIA") + " END"},
+        {"dhCont_B28",
+         "CASE WHEN NVL(V.FORMA_EMISSAO, 1) <> 1 THEN " + DataHora("V.DATA_CONTINGENCIA") + " END"},
         {"xJust_B29", "CASE WHEN NVL(V.FORMA_EMISSAO, 1) <> 1 THEN V.MOTIVO_CONTINGENCIA END"},
         {"tpEnteGov_B32", Reforma("NULL"), true},
         {"pRedutor_B33", Reforma("NULL"), true},
@@ -117,7 +124,8 @@ std::string Cabecalho(bool nativo) {
                      " THEN DURNA.SO_NUMERO(V.DEST_CPF_CNPJ) END"},
         {"CPF_E03", "CASE WHEN V.DEST_TIPO_PESSOA = 'F' AND NVL(V.DEST_COD_PAIS, 1058) = 1058"
                     " THEN DURNA.SO_NUMERO(V.DEST_CPF_CNPJ) END"},
-        {"idEstrangeiro_E03a", "CASE WHEN NVL(V.DEST_COD_PAIS, 1058) <> 1058 THEN NVL(V.DEST_ESTRANGEIRO, ' ') END"},
+        {"idEstrangeiro_E03a",
+         "CASE WHEN NVL(V.DEST_COD_PAIS, 1058) <> 1058 THEN NVL(V.DEST_ESTRANGEIRO, ' ') END"},
         {"xNome_E04", "V.DEST_NOME"},
         {"indIEDest_E16a", "TO_CHAR(V.DEST_IND_IE)"},
         {"xLgr_E06", "V.DEST_ENDERECO"},
@@ -192,8 +200,10 @@ std::string Cabecalho(bool nativo) {
         {"vCBS_W56", Reforma(Num("V.VALOR_CBS")), true},
         {"vNFTot_W60", Reforma(Num("V.VALOR_NOTA")), true},
         {"modFrete_X02", "TO_CHAR(V.MODALIDADE_FRETE)"},
-        {"CNPJ_X04", Transp("CASE WHEN V.TRANSP_TIPO_PESSOA = 'J' THEN DURNA.SO_NUMERO(V.TRANSP_CPF_CNPJ) END")},
-        {"CPF_X05", Transp("CASE WHEN V.TRANSP_TIPO_PESSOA = 'F' THEN DURNA.SO_NUMERO(V.TRANSP_CPF_CNPJ) END")},
+        {"CNPJ_X04",
+         Transp("CASE WHEN V.TRANSP_TIPO_PESSOA = 'J' THEN DURNA.SO_NUMERO(V.TRANSP_CPF_CNPJ) END")},
+        {"CPF_X05",
+         Transp("CASE WHEN V.TRANSP_TIPO_PESSOA = 'F' THEN DURNA.SO_NUMERO(V.TRANSP_CPF_CNPJ) END")},
         {"xNome_X06", Transp("V.TRANSP_NOME")},
         {"IE_X07", Transp("DURNA.SO_NUMERO(V.TRANSP_IE)")},
         {"xEnder_X08", Transp("V.TRANSP_ENDERECO")},
@@ -213,8 +223,9 @@ std::string Cabecalho(bool nativo) {
         {"infAdFisco_Z02", "V.INF_FISCO"},
         {"infCpl_Z03", "V.INF_COMPLEMENTAR"},
         {"impressora", ":impressora_edoc"},
-        {"idDest_B11a", "CASE WHEN NVL(V.DEST_COD_PAIS, 1058) <> 1058 THEN '3' WHEN V.DEST_UF = V.EMI_UF THEN '1'"
-                        " ELSE '2' END"},
+        {"idDest_B11a",
+         "CASE WHEN NVL(V.DEST_COD_PAIS, 1058) <> 1058 THEN '3' WHEN V.DEST_UF = V.EMI_UF THEN '1'"
+         " ELSE '2' END"},
         {"vFCPUFDest_W04c", "CASE WHEN " + interUF + " THEN " + Num("V.VALOR_FCP_UF_DEST") + " END"},
         {"vICMSUFDest_W04e", "CASE WHEN " + interUF + " THEN " + Num("V.VALOR_ICMS_UF_DEST") + " END"},
         {"vICMSUFRemet_W04g", "CASE WHEN " + interUF + " THEN " + Num("V.VALOR_ICMS_UF_REMET") + " END"},
@@ -248,7 +259,8 @@ std::string Itens(bool nativo) {
     const std::vector<Coluna> colunas = {
         {"nItem_H02", "TO_CHAR(ROW_NUMBER() OVER (ORDER BY I.SEQUENCIA))"},
         {"cProd_I02", "I.CODIGO_PRODUTO"},
-        {"cEAN_I03", "CASE WHEN " + v3 + " THEN NVL(I.EAN, ' ') ELSE COALESCE(I.DUN14, I.EAN, 'SEM GTIN') END"},
+        {"cEAN_I03",
+         "CASE WHEN " + v3 + " THEN NVL(I.EAN, ' ') ELSE COALESCE(I.DUN14, I.EAN, 'SEM GTIN') END"},
         {"cBarra_I03a", "NULL"},
         {"xProd_I04", "CASE WHEN I.CODIGO_CLIENTE IS NOT NULL THEN I.CODIGO_CLIENTE || ' - ' || I.DESCRICAO"
                       " ELSE I.DESCRICAO END"},
@@ -452,23 +464,51 @@ std::string Referencias(const std::string& tipo, bool nativo) {
     if (tipo == "EC") {
         campos = "'2D' mod_BA21, TO_CHAR(R.NUMERO_ECF) nECF_BA22, TO_CHAR(R.NUMERO_COO) nCOO_BA23";
     } else if (tipo == "PR") {
-        campos = "CASE WHEN " + porChave + " THEN R.CHAVE_ACESSO END refNFe_BA02,"
-                 " CASE WHEN NOT (" + porChave + ") THEN TO_CHAR(R.CODIGO_UF) END cUF_BA11,"
-                 " CASE WHEN NOT (" + porChave + ") THEN R.ANO_MES END AAMM_BA12,"
-                 " CASE WHEN NOT (" + porChave + ") AND LENGTH(R.CNPJ) = 14 THEN R.CNPJ END CNPJ_BA13,"
-                 " CASE WHEN NOT (" + porChave + ") AND LENGTH(R.CNPJ) = 11 THEN R.CNPJ END CPF_BA14,"
-                 " CASE WHEN NOT (" + porChave + ") THEN 'ISENTO' END IE_BA15,"
-                 " CASE WHEN NOT (" + porChave + ") THEN NVL(R.MODELO, '04') END mod_BA16,"
-                 " CASE WHEN NOT (" + porChave + ") THEN TO_CHAR(TO_NUMBER(NVL(R.SERIE, '0'))) END serie_BA17,"
-                 " CASE WHEN NOT (" + porChave + ") THEN TO_CHAR(R.NUMERO) END nNF_BA18";
+        campos = "CASE WHEN " + porChave +
+                 " THEN R.CHAVE_ACESSO END refNFe_BA02,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN TO_CHAR(R.CODIGO_UF) END cUF_BA11,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN R.ANO_MES END AAMM_BA12,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") AND LENGTH(R.CNPJ) = 14 THEN R.CNPJ END CNPJ_BA13,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") AND LENGTH(R.CNPJ) = 11 THEN R.CNPJ END CPF_BA14,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN 'ISENTO' END IE_BA15,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN NVL(R.MODELO, '04') END mod_BA16,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN TO_CHAR(TO_NUMBER(NVL(R.SERIE, '0'))) END serie_BA17,"
+                 " CASE WHEN NOT (" +
+                 porChave + ") THEN TO_CHAR(R.NUMERO) END nNF_BA18";
     } else {
-        campos = "CASE WHEN " + porChave + " THEN R.CHAVE_ACESSO END refNFe_BA02,"
-                 " CASE WHEN NOT (" + porChave + ") THEN TO_CHAR(R.CODIGO_UF) END cUF_BA04,"
-                 " CASE WHEN NOT (" + porChave + ") THEN R.ANO_MES END AAMM_BA05,"
-                 " CASE WHEN NOT (" + porChave + ") THEN R.CNPJ END CNPJ_BA06,"
-                 " CASE WHEN NOT (" + porChave + ") THEN NVL(R.MODELO, '01') END mod_BA07,"
-                 " CASE WHEN NOT (" + porChave + ") THEN TO_CHAR(TO_NUMBER(NVL(R.SERIE, '0'))) END serie_BA08,"
-                 " CASE WHEN NOT (" + porChave + ") THEN TO_CHAR(R.NUMERO) END nNF_BA09";
+        campos = "CASE WHEN " + porChave +
+                 " THEN R.CHAVE_ACESSO END refNFe_BA02,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN TO_CHAR(R.CODIGO_UF) END cUF_BA04,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN R.ANO_MES END AAMM_BA05,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN R.CNPJ END CNPJ_BA06,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN NVL(R.MODELO, '01') END mod_BA07,"
+                 " CASE WHEN NOT (" +
+                 porChave +
+                 ") THEN TO_CHAR(TO_NUMBER(NVL(R.SERIE, '0'))) END serie_BA08,"
+                 " CASE WHEN NOT (" +
+                 porChave + ") THEN TO_CHAR(R.NUMERO) END nNF_BA09";
     }
     std::string s = "/*PRG# 6773*/ SELECT " + campos + ", R.ORDEM " + kChave +
                     " FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R"
@@ -483,7 +523,8 @@ std::string Referencias(const std::string& tipo, bool nativo) {
 std::string Pagamentos(bool cartao, bool nativo) {
     const std::string tiposZero = nativo ? "('90', '91')" : "('90')";
     // In process, the payer's bank data goes only once technical note 2023.004 1.11 is in force.
-    const std::string vigencia = "DURNA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)";
+    const std::string vigencia =
+        "DURNA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)";
     auto Pagador = [&](const std::string& x) {
         return nativo ? "CASE WHEN " + vigencia + " > TO_DATE('01/01/2021', 'DD/MM/YYYY') AND " + vigencia +
                             " <= SYSDATE THEN " + x + " END"
@@ -493,7 +534,8 @@ std::string Pagamentos(bool cartao, bool nativo) {
            " CASE WHEN G.TIPO_PAGAMENTO IN " +
            tiposZero + " THEN '0.00' ELSE " + Num("G.VALOR") +
            " END VPAG_YA03,"
-           " TO_CHAR(G.TIPO_INTEGRACAO) TPINTEGRA_YA04a, G.CNPJ_CREDENCIADORA CNPJ_YA05, G.BANDEIRA TBAND_YA06,"
+           " TO_CHAR(G.TIPO_INTEGRACAO) TPINTEGRA_YA04a, G.CNPJ_CREDENCIADORA CNPJ_YA05, G.BANDEIRA "
+           "TBAND_YA06,"
            " G.AUTORIZACAO CAUT_YA07, CASE WHEN G.TROCO > 0 THEN " +
            Num("G.TROCO") + " END VTROCO_YA09, " + Pagador("G.CNPJ_PAGADOR") + " CNPJPag_YA03c, " +
            Pagador("G.UF_PAGADOR") + " UFPag_YA03d, G.CNPJ_RECEBEDOR CNPJReceb_YA07a, G.ORDEM " + kChave +

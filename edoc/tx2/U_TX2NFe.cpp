@@ -79,23 +79,25 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
         return q;
     };
     const std::string chave = " /* Chave - Não gera tag - Sempre deixar na ultima coluna */";
-    Q_ParametrosVendas = cria("Q_ParametrosVendas",
-                              "SELECT NVL(PV.NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIAR_TRANSP_OP_INTERMUN,"
-                              " E.TIPO_PESSOA FROM DURNA_FIS.EMPRESA E"
-                              " LEFT JOIN DURNA_VEN.PARAMETROS_VENDAS PV ON PV.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                              " WHERE E.CODIGO_EMPRESA = :codigo_empresa");
-    Q_UsuarioPreferencias = cria("Q_UsuarioPreferencias",
-                                 "SELECT UP.ID_USUARIO_PREFERENCIAS, UP.UTILIZA_IMPRESSAO_EDOC, UP.IMPRESSORA,"
-                                 " UP.ID_ENTIDADE FROM DURNA.USUARIO_PREFERENCIAS UP"
-                                 " WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE) FROM DURNA_RH.FUNCIONARIO F"
-                                 " WHERE UPPER(F.USERNAME) = TRIM(USER))");
+    Q_ParametrosVendas =
+        cria("Q_ParametrosVendas",
+             "SELECT NVL(PV.NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIAR_TRANSP_OP_INTERMUN,"
+             " E.TIPO_PESSOA FROM DURNA_FIS.EMPRESA E"
+             " LEFT JOIN DURNA_VEN.PARAMETROS_VENDAS PV ON PV.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+             " WHERE E.CODIGO_EMPRESA = :codigo_empresa");
+    Q_UsuarioPreferencias =
+        cria("Q_UsuarioPreferencias",
+             "SELECT UP.ID_USUARIO_PREFERENCIAS, UP.UTILIZA_IMPRESSAO_EDOC, UP.IMPRESSORA,"
+             " UP.ID_ENTIDADE FROM DURNA.USUARIO_PREFERENCIAS UP"
+             " WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE) FROM DURNA_RH.FUNCIONARIO F"
+             " WHERE UPPER(F.USERNAME) = TRIM(USER))");
     Q_existeCST900 = cria("Q_existeCST900", kCST900);
     Q_ExisteCST51 = cria("Q_ExisteCST51", kCST51);
     Q_ExisteCSTMonofasica = cria("Q_ExisteCSTMonofasica", kCSTMono);
-    Qr_ReformaTributariaAtiva =
-        cria("Qr_ReformaTributariaAtiva",
-             "SELECT DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA(TRUNC(NF.DATA_EMISSAO))"
-             " TRIBUTARIA_ATIVA FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :id_nota");
+    Qr_ReformaTributariaAtiva = cria(
+        "Qr_ReformaTributariaAtiva",
+        "SELECT DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA(TRUNC(NF.DATA_EMISSAO))"
+        " TRIBUTARIA_ATIVA FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :id_nota");
     Q_TagsNFe = cria("Q_TagsNFe", tagsnfe::Cabecalho(nativo));
     Q_TagsNFeItem = cria("Q_TagsNFeItem", tagsnfe::Itens(nativo));
     Q_TagsNFeItemDI = cria("Q_TagsNFeItemDI",
@@ -113,10 +115,12 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
              "SELECT TO_CHAR(A.NUMERO_ADICAO) nAdicao_I26,"
              " TO_CHAR(ROW_NUMBER() OVER (ORDER BY A.NUMERO_ADICAO)) nSeqAdic_I27,"
              " A.CODIGO_FABRICANTE cFabricante_I28,"
-             " CASE WHEN A.VALOR_DESCONTO > 0 THEN TO_CHAR(A.VALOR_DESCONTO, 'FM9999999999990.00') END vDescDI_I29,"
+             " CASE WHEN A.VALOR_DESCONTO > 0 THEN TO_CHAR(A.VALOR_DESCONTO, 'FM9999999999990.00') END "
+             "vDescDI_I29,"
              " A.NUMERO_DRAWBACK nDraw_I29a, A.ID_ITEM_NOTA" +
-                 chave + " FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota"
-                         " ORDER BY A.NUMERO_ADICAO");
+                 chave +
+                 " FROM DURNA_NFE.ITEM_NOTA_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota"
+                 " ORDER BY A.NUMERO_ADICAO");
     Q_TagsNFeItemCredPresumido =
         cria("Q_TagsNFeItemCredPresumido",
              "SELECT I.COD_CRED_PRESUMIDO cCredPresumido_I05h,"
@@ -125,19 +129,22 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                  chave +
                  " FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_ITEM_NOTA = :id_item_nota"
                  " AND I.COD_CRED_PRESUMIDO IS NOT NULL");
-    const std::string exportacao = "SELECT %s X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54,"
-                                   " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.ID_ITEM_NOTA" +
-                                   chave +
-                                   " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota"
-                                   " AND X.INDIRETA = %d";
+    const std::string exportacao =
+        "SELECT %s X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54,"
+        " TO_CHAR(X.QUANTIDADE, 'FM99999999990.0000') qExport_I55, X.ID_ITEM_NOTA" +
+        chave +
+        " FROM DURNA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota"
+        " AND X.INDIRETA = %d";
     Q_TagsNFeItemExportacao =
         cria("Q_TagsNFeItemExportacao",
-             rtl::StringReplace(rtl::StringReplace(exportacao, "%s", "X.NUMERO_DRAWBACK nDraw_I51,", {}), "%d",
-                                "0", {}));
-    Q_DetExportIndireta = cria("Q_DetExportIndireta",
-                               rtl::StringReplace(rtl::StringReplace(exportacao, "%s", "", {}), "%d", "1", {}));
-    Q_buscaDrawBack = cria("Q_buscaDrawBack", "SELECT I.NUMERO_DRAWNBACK numero_drawnback FROM DURNA_NFE.ITEM_NOTA I"
-                                              " WHERE I.ID_ITEM_NOTA = :id_item_nota");
+             rtl::StringReplace(rtl::StringReplace(exportacao, "%s", "X.NUMERO_DRAWBACK nDraw_I51,", {}),
+                                "%d", "0", {}));
+    Q_DetExportIndireta =
+        cria("Q_DetExportIndireta",
+             rtl::StringReplace(rtl::StringReplace(exportacao, "%s", "", {}), "%d", "1", {}));
+    Q_buscaDrawBack =
+        cria("Q_buscaDrawBack", "SELECT I.NUMERO_DRAWNBACK numero_drawnback FROM DURNA_NFE.ITEM_NOTA I"
+                                " WHERE I.ID_ITEM_NOTA = :id_item_nota");
     Q_TagsNFeItemIndicadorOrigemCombustivel =
         cria("Q_TagsNFeItemIndicadorOrigemCombustivel",
              "SELECT TO_CHAR(O.IMPORTADO) indImport_LA19, TO_CHAR(O.CODIGO_UF) cUFOrig_LA20,"
@@ -147,57 +154,65 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
                  " JOIN DURNA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL O ON O.CODIGO_PRODUTO = I.CODIGO_PRODUTO"
                  " WHERE I.ID_ITEM_NOTA = :id_item_nota ORDER BY O.CODIGO_UF");
     const std::string data = nativo ? "'YYYY-MM-DD'" : "'DD/MM/YYYY'";
-    Q_TagsNfeItemRastro = cria("Q_TagsNfeItemRastro",
-                               "SELECT R.NUMERO_LOTE nLote_I81, TO_CHAR(R.QUANTIDADE, 'FM99999999990.000') qLote_I82,"
-                               " TO_CHAR(R.DATA_FABRICACAO, " +
-                                   data + ") dFab_I83, TO_CHAR(R.DATA_VALIDADE, " + data +
-                                   ") dVal_I84, R.ID_ITEM_NOTA" + chave +
-                                   " FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA = :id_item_nota"
-                                   " ORDER BY R.NUMERO_LOTE");
+    Q_TagsNfeItemRastro = cria(
+        "Q_TagsNfeItemRastro",
+        "SELECT R.NUMERO_LOTE nLote_I81, TO_CHAR(R.QUANTIDADE, 'FM99999999990.000') qLote_I82,"
+        " TO_CHAR(R.DATA_FABRICACAO, " +
+            data + ") dFab_I83, TO_CHAR(R.DATA_VALIDADE, " + data + ") dVal_I84, R.ID_ITEM_NOTA" + chave +
+            " FROM DURNA_NFE.ITEM_NOTA_RASTRO R WHERE R.ID_ITEM_NOTA = :id_item_nota"
+            " ORDER BY R.NUMERO_LOTE");
     Q_TagsNFeItemDfeRef =
-        cria("Q_TagsNFeItemDfeRef", "SELECT R.CHAVE_ACESSO chaveAcesso_VC02, TO_CHAR(R.NUMERO_ITEM) nitem_VC03,"
-                                    " R.ID_ITEM_NOTA" +
-                                        chave + " FROM DURNA_NFE.ITEM_NOTA_DFE_REF R WHERE R.ID_ITEM_NOTA = :id_item_nota");
-    Q_NFeTagsGTA = cria("Q_NFeTagsGTA", "SELECT '1' tpGuia_ZF05, G.UF UFGuia_ZF06, G.SERIE serieGuia_ZF07,"
-                                        " G.NUMERO nGuia_ZF08, G.ID_NOTA_FISCAL" +
-                                            chave + " FROM DURNA_NFE.NOTA_FISCAL_GTA G WHERE G.ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+        cria("Q_TagsNFeItemDfeRef",
+             "SELECT R.CHAVE_ACESSO chaveAcesso_VC02, TO_CHAR(R.NUMERO_ITEM) nitem_VC03,"
+             " R.ID_ITEM_NOTA" +
+                 chave + " FROM DURNA_NFE.ITEM_NOTA_DFE_REF R WHERE R.ID_ITEM_NOTA = :id_item_nota");
+    Q_NFeTagsGTA =
+        cria("Q_NFeTagsGTA",
+             "SELECT '1' tpGuia_ZF05, G.UF UFGuia_ZF06, G.SERIE serieGuia_ZF07,"
+             " G.NUMERO nGuia_ZF08, G.ID_NOTA_FISCAL" +
+                 chave + " FROM DURNA_NFE.NOTA_FISCAL_GTA G WHERE G.ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
     Q_TagsNFeFatura =
         cria("Q_TagsNFeFatura",
              "SELECT TO_CHAR(NF.NUMERO) nFat_Y03, TO_CHAR(SUM(F.VDUP), 'FM9999999999990.00') vOrig_Y04,"
              " '0.00' vDesc_Y05, TO_CHAR(SUM(F.VDUP), 'FM9999999999990.00') vLiq_Y06, NF.ID_NOTA_FISCAL" +
                  chave +
-                 " FROM DURNA_NFE.NOTA_FISCAL NF JOIN DURNA_NFE.VW_FATURA2 F ON F.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                 " FROM DURNA_NFE.NOTA_FISCAL NF JOIN DURNA_NFE.VW_FATURA2 F ON F.ID_NOTA_FISCAL = "
+                 "NF.ID_NOTA_FISCAL"
                  " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND F.VDUP > 0 AND :ambiente IS NOT NULL"
                  " GROUP BY NF.NUMERO, NF.ID_NOTA_FISCAL");
-    std::string duplicatas = "SELECT F.NDUP nDup_Y08, TO_CHAR(F.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09,"
-                             " TO_CHAR(F.VDUP, 'FM9999999999990.00') vDup_Y10, F.NDUP" +
-                             chave +
-                             " FROM DURNA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL = :id_nota_fiscal AND F.VDUP > 0";
+    std::string duplicatas =
+        "SELECT F.NDUP nDup_Y08, TO_CHAR(F.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09,"
+        " TO_CHAR(F.VDUP, 'FM9999999999990.00') vDup_Y10, F.NDUP" +
+        chave + " FROM DURNA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL = :id_nota_fiscal AND F.VDUP > 0";
     if (nativo) // a single instalment due on the issue date is a cash sale
-        duplicatas += " AND NOT ((SELECT COUNT(*) FROM DURNA_NFE.VW_FATURA2 F2"
-                      " WHERE F2.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND F2.VDUP > 0) = 1"
-                      " AND TRUNC(F.DATA_VENCIMENTO) = (SELECT TRUNC(NF.DATA_EMISSAO) FROM DURNA_NFE.NOTA_FISCAL NF"
-                      " WHERE NF.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL))";
+        duplicatas +=
+            " AND NOT ((SELECT COUNT(*) FROM DURNA_NFE.VW_FATURA2 F2"
+            " WHERE F2.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND F2.VDUP > 0) = 1"
+            " AND TRUNC(F.DATA_VENCIMENTO) = (SELECT TRUNC(NF.DATA_EMISSAO) FROM DURNA_NFE.NOTA_FISCAL NF"
+            " WHERE NF.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL))";
     Q_TagsNFeDuplicatas = cria("Q_TagsNFeDuplicatas", duplicatas + " ORDER BY F.NDUP");
-    Q_TagsNFeExportacao =
-        cria("Q_TagsNFeExportacao", "SELECT NF.UF_SAIDA_PAIS UFSaidaPais_ZA02, NF.LOCAL_EMBARQUE xLocEmbarq_ZA03,"
-                                    " NF.LOCAL_DESPACHO xLocExporta_ZA03, NF.ID_NOTA_FISCAL" +
-                                        chave +
-                                        " FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal"
-                                        " AND NF.UF_SAIDA_PAIS IS NOT NULL");
-    Q_ObsCont = cria("Q_ObsCont", std::string("SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL") +
-                                      chave +
-                                      " FROM DURNA_NFE.NOTA_FISCAL_OBS_CONT O WHERE O.ID_NOTA_FISCAL = :id_nota_fiscal" +
-                                      (nativo ? "" : " AND O.CAMPO <> 'RCDC'") + " ORDER BY O.CAMPO");
-    Q_TagsNFeAutorizaXML =
-        cria("Q_TagsNFeAutorizaXML",
-             "SELECT CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) END CNPJ_GA02,"
-             " CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 11 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) END CPF_GA03,"
-             " A.ID_ENTIDADE" +
-                 chave +
-                 " FROM DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML A JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE"
-                 " WHERE A.ID_NOTA_FISCAL = :id_nota_fiscal ORDER BY A.ID_ENTIDADE");
-    Q_TagsNFeRefComplementoEntrada = cria("Q_TagsNFeRefComplementoEntrada", tagsnfe::Referencias("CE", nativo));
+    Q_TagsNFeExportacao = cria("Q_TagsNFeExportacao",
+                               "SELECT NF.UF_SAIDA_PAIS UFSaidaPais_ZA02, NF.LOCAL_EMBARQUE xLocEmbarq_ZA03,"
+                               " NF.LOCAL_DESPACHO xLocExporta_ZA03, NF.ID_NOTA_FISCAL" +
+                                   chave +
+                                   " FROM DURNA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal"
+                                   " AND NF.UF_SAIDA_PAIS IS NOT NULL");
+    Q_ObsCont = cria("Q_ObsCont",
+                     std::string("SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL") + chave +
+                         " FROM DURNA_NFE.NOTA_FISCAL_OBS_CONT O WHERE O.ID_NOTA_FISCAL = :id_nota_fiscal" +
+                         (nativo ? "" : " AND O.CAMPO <> 'RCDC'") + " ORDER BY O.CAMPO");
+    Q_TagsNFeAutorizaXML = cria(
+        "Q_TagsNFeAutorizaXML",
+        "SELECT CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 14 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) END "
+        "CNPJ_GA02,"
+        " CASE WHEN LENGTH(DURNA.SO_NUMERO(E.CPF_CNPJ)) = 11 THEN DURNA.SO_NUMERO(E.CPF_CNPJ) END CPF_GA03,"
+        " A.ID_ENTIDADE" +
+            chave +
+            " FROM DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML A JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = "
+            "A.ID_ENTIDADE"
+            " WHERE A.ID_NOTA_FISCAL = :id_nota_fiscal ORDER BY A.ID_ENTIDADE");
+    Q_TagsNFeRefComplementoEntrada =
+        cria("Q_TagsNFeRefComplementoEntrada", tagsnfe::Referencias("CE", nativo));
     Q_nfRef_Exportacao_indireta = cria("Q_nfRef_Exportacao_indireta", tagsnfe::Referencias("EI", nativo));
     Q_TagsNFeRefDevolucao = cria("Q_TagsNFeRefDevolucao", tagsnfe::Referencias("DV", nativo));
     Q_TagsNFeRefEntradaDocumentos = cria("Q_TagsNFeRefEntradaDocumentos", tagsnfe::Referencias("EN", nativo));
@@ -209,8 +224,8 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
         cria("Q_TagsNFeRefDevolucaoExportIndireta", tagsnfe::Referencias("DI", nativo));
     Q_TagsNFePagamentoCartao = cria("Q_TagsNFePagamentoCartao", tagsnfe::Pagamentos(true, nativo));
     Q_ParteNFe = cria("Q_ParteNFe", tagsnfe::Pagamentos(false, nativo));
-    Q_Parte_YB = cria("Q_Parte_YB", "SELECT :CNPJ_INTERMED CNPJ_YB02, :ID_PERFIL idCadIntTran_YB03, 1" + chave +
-                                        " FROM DUAL WHERE :ENVIOU_B25C = '1'");
+    Q_Parte_YB = cria("Q_Parte_YB", "SELECT :CNPJ_INTERMED CNPJ_YB02, :ID_PERFIL idCadIntTran_YB03, 1" +
+                                        chave + " FROM DUAL WHERE :ENVIOU_B25C = '1'");
     // The CSRT stays out of the window's parameter query: it is read only to form the hash.
     csrt_ = cria("Q_CSRT", "SELECT P.CSRT_RESP_TECNICO FROM DURNA_NFE.PARAMETROS P"
                            " WHERE P.CODIGO_EMPRESA = :codigo_empresa");
@@ -232,7 +247,8 @@ std::string TTX2NFe::impressoraEdoc() {
     Fecha fecha(*Q_UsuarioPreferencias);
     if (Q_UsuarioPreferencias->IsEmpty())
         return "";
-    const int64_t utiliza = Q_UsuarioPreferencias->FieldByName("UTILIZA_IMPRESSAO_EDOC")->Value().AsInteger(0);
+    const int64_t utiliza =
+        Q_UsuarioPreferencias->FieldByName("UTILIZA_IMPRESSAO_EDOC")->Value().AsInteger(0);
     if (utiliza == 0 || (utiliza == 1 && (nativo || impressoraPadraoEdocSelecionada)))
         return "";
     return Q_UsuarioPreferencias->FieldByName("IMPRESSORA")->AsString();
@@ -255,7 +271,8 @@ void TTX2NFe::validarRegraTransportadora(int32_t id_nota) {
     try {
         auto q = std::make_unique<db::TQuery>(nullptr);
         q->SetDatabaseName("Data_Base");
-        q->SQL().SetText("BEGIN DURNA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(p_id_nota => :p_id_nota); END;");
+        q->SQL().SetText(
+            "BEGIN DURNA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(p_id_nota => :p_id_nota); END;");
         q->ParamByName("p_id_nota").SetAsInteger(id_nota);
         q->ExecSQL();
     } catch (const db::EDatabaseError& E) {
@@ -269,10 +286,11 @@ void TTX2NFe::validarCategoriaNotaEntrada(int tpNF, int32_t id_nota) {
     log(TextosTX2::kValidandoCategoria);
     auto q = std::make_unique<db::TQuery>(nullptr);
     q->SetDatabaseName("Data_Base");
-    q->SQL().SetText("SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO FROM DURNA_NFE.NOTA_FISCAL NF"
-                     " JOIN DURNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = NF.CATEGORIA"
-                     " WHERE NF.ID_NOTA_FISCAL = :id_nota AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'"
-                     " AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL AND NF.ORIGEM = 'ES'");
+    q->SQL().SetText(
+        "SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO FROM DURNA_NFE.NOTA_FISCAL NF"
+        " JOIN DURNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = NF.CATEGORIA"
+        " WHERE NF.ID_NOTA_FISCAL = :id_nota AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'"
+        " AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL AND NF.ORIGEM = 'ES'");
     q->ParamByName("id_nota").SetAsInteger(id_nota);
     q->Open();
     if (!q->IsEmpty())
@@ -284,9 +302,10 @@ void TTX2NFe::validarCategoriaNotaEntrada(int tpNF, int32_t id_nota) {
 
 void TTX2NFe::validarSeriePessoaFisica(int serie, bool pessoaFisica) {
     if (pessoaFisica && (serie < 920 || serie > 969))
-        throw rtl::Exception("Atenção! Série " + rtl::IntToStr(serie) +
-                             " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
-                             "entre 920 e 969");
+        throw rtl::Exception(
+            "Atenção! Série " + rtl::IntToStr(serie) +
+            " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
+            "entre 920 e 969");
 }
 
 double TTX2NFe::adicionarNumeroLoteTX2(rtl::TStrings& lista) {
@@ -299,7 +318,8 @@ void TTX2NFe::gravarTX2NFe(const TNFe& nota) {
     try {
         auto q = std::make_unique<db::TQuery>(nullptr);
         q->SetDatabaseName("Data_Base");
-        q->SQL().SetText("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
+        q->SQL().SetText(
+            "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
         q->ParamByName("arquivo_tx2").SetAsMemo(nota.NFe ? nota.NFe->Text() : std::string());
         q->ParamByName("id_nota").SetAsInteger(nota.id_nota);
         q->ExecSQL();
@@ -324,11 +344,11 @@ void TTX2NFe::gerarTX2NFe(TNFe& nota) {
     Q_ParametrosVendas->Close();
     Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsFloat(empresa);
     Q_ParametrosVendas->Open();
-    const int naoEnviaTransp = Q_ParametrosVendas->IsEmpty()
-                                   ? 0
-                                   : static_cast<int>(Q_ParametrosVendas->FieldByName("NAO_ENVIAR_TRANSP_OP_INTERMUN")
-                                                          ->Value()
-                                                          .AsInteger(0));
+    const int naoEnviaTransp =
+        Q_ParametrosVendas->IsEmpty()
+            ? 0
+            : static_cast<int>(
+                  Q_ParametrosVendas->FieldByName("NAO_ENVIAR_TRANSP_OP_INTERMUN")->Value().AsInteger(0));
     const bool pessoaFisica =
         !Q_ParametrosVendas->IsEmpty() && Q_ParametrosVendas->FieldByName("TIPO_PESSOA")->AsString() == "F";
     Q_ParametrosVendas->Close();
@@ -349,7 +369,8 @@ void TTX2NFe::gerarTX2NFe(TNFe& nota) {
             Qr_ReformaTributariaAtiva->Close();
             Qr_ReformaTributariaAtiva->ParamByName("id_nota").SetAsInteger(nota.id_nota);
             Qr_ReformaTributariaAtiva->Open();
-            reforma = static_cast<int>(Qr_ReformaTributariaAtiva->FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
+            reforma = static_cast<int>(
+                Qr_ReformaTributariaAtiva->FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
             Qr_ReformaTributariaAtiva->Close();
         } catch (const std::exception&) {
             reforma = 0;
@@ -376,10 +397,10 @@ void TTX2NFe::gerarTX2NFe(TNFe& nota) {
             }
         }
         for (Q_TagsNFe->First(); !Q_TagsNFe->Eof(); Q_TagsNFe->Next()) {
-            validarCategoriaNotaEntrada(static_cast<int>(Q_TagsNFe->FieldByName("tpNF_B11")->Value().AsInteger(1)),
-                                        nota.id_nota);
-            validarSeriePessoaFisica(static_cast<int>(Q_TagsNFe->FieldByName("serie_B07")->Value().AsInteger(0)),
-                                     pessoaFisica);
+            validarCategoriaNotaEntrada(
+                static_cast<int>(Q_TagsNFe->FieldByName("tpNF_B11")->Value().AsInteger(1)), nota.id_nota);
+            validarSeriePessoaFisica(
+                static_cast<int>(Q_TagsNFe->FieldByName("serie_B07")->Value().AsInteger(0)), pessoaFisica);
             adicionarCamposTX2(lista, *Q_TagsNFe);
             if (nativo)
                 gerarTX2GTA(nota);
@@ -508,7 +529,8 @@ void TTX2NFe::gerarTX2ExportacaoIndiretaItem(TNFe& nota, double id_item_nota) {
     auto drawback = [&]() -> rtl::Variant {
         AbrePorItem(*Q_buscaDrawBack, id_item_nota);
         Fecha fecha(*Q_buscaDrawBack);
-        return Q_buscaDrawBack->IsEmpty() ? rtl::Variant() : Q_buscaDrawBack->FieldByName("numero_drawnback")->Value();
+        return Q_buscaDrawBack->IsEmpty() ? rtl::Variant()
+                                          : Q_buscaDrawBack->FieldByName("numero_drawnback")->Value();
     };
     AbrePorItem(*Q_DetExportIndireta, id_item_nota);
     Fecha fecha(*Q_DetExportIndireta);
@@ -556,7 +578,8 @@ void TTX2NFe::gerarTX2Cobranca(TNFe& nota) {
     Q_TagsNFeFatura->Close();
     Q_TagsNFeFatura->ParamByName("id_nota_fiscal").SetAsInteger(nota.id_nota);
     Q_TagsNFeFatura->ParamByName("ambiente")
-        .SetValue(Q_Parametros ? Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->Value() : rtl::Variant(2));
+        .SetValue(Q_Parametros ? Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->Value()
+                               : rtl::Variant(2));
     Q_TagsNFeFatura->Open();
     Fecha fecha(*Q_TagsNFeFatura);
     if (Q_TagsNFeFatura->IsEmpty())
@@ -601,10 +624,14 @@ void TTX2NFe::gerarTX2AutXml(TNFe& nota) {
 }
 
 void TTX2NFe::gerarTX2NotasReferenciadas(TNFe& nota) {
-    db::TQuery* consultas[] = {Q_TagsNFeRefComplementoEntrada, Q_nfRef_Exportacao_indireta,
-                               Q_TagsNFeRefDevolucao,          Q_TagsNFeRefEntradaDocumentos,
-                               Q_TagsNFeRefSaidaDocumentos,    Q_TagsNFeRefECF,
-                               Q_TagsNFeRefCupom,              Q_TagsNFeRefNotasProdutor,
+    db::TQuery* consultas[] = {Q_TagsNFeRefComplementoEntrada,
+                               Q_nfRef_Exportacao_indireta,
+                               Q_TagsNFeRefDevolucao,
+                               Q_TagsNFeRefEntradaDocumentos,
+                               Q_TagsNFeRefSaidaDocumentos,
+                               Q_TagsNFeRefECF,
+                               Q_TagsNFeRefCupom,
+                               Q_TagsNFeRefNotasProdutor,
                                Q_TagsNFeRefDevolucaoExportIndireta};
     struct LimpaChave33 {
         bool ativo;

@@ -74,16 +74,13 @@ void RegisterPkgNotaFiscal(Connection& conn) {
                        {"VERSAO", ParamMode::In, false, {}},
                        {"AMBIENTE", ParamMode::In, false, {}}};
     vigencia.body = [](Connection& c, std::vector<Variant>& args) {
-        auto row = detail::FirstRow(c,
-                                    "SELECT DATA_VIGENCIA FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA"
-                                    " WHERE CODIGO_NOTA = :C AND CODIGO_EMPRESA IN (:E, 0)"
-                                    " AND MODELO_DOCUMENTO = :M AND VERSAO = :V AND AMBIENTE = :A"
-                                    " ORDER BY CODIGO_EMPRESA DESC",
-                                    {{"C", args.at(0)},
-                                     {"E", args.at(1)},
-                                     {"M", args.at(2)},
-                                     {"V", args.at(3)},
-                                     {"A", args.at(4)}});
+        auto row = detail::FirstRow(
+            c,
+            "SELECT DATA_VIGENCIA FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA"
+            " WHERE CODIGO_NOTA = :C AND CODIGO_EMPRESA IN (:E, 0)"
+            " AND MODELO_DOCUMENTO = :M AND VERSAO = :V AND AMBIENTE = :A"
+            " ORDER BY CODIGO_EMPRESA DESC",
+            {{"C", args.at(0)}, {"E", args.at(1)}, {"M", args.at(2)}, {"V", args.at(3)}, {"A", args.at(4)}});
         if (row && !(*row)[0].IsNull())
             return (*row)[0];
         return Variant::DateTime(rtl::EncodeDate(2021, 1, 1));

@@ -9,7 +9,9 @@ namespace fiscal {
 
 namespace {
 
-[[noreturn]] void Indisponivel(const char* chamada) { throw EFiscalIndisponivel(std::string(Textos::kIndisponivel) + chamada); }
+[[noreturn]] void Indisponivel(const char* chamada) {
+    throw EFiscalIndisponivel(std::string(Textos::kIndisponivel) + chamada);
+}
 
 class NFeIndisponivel : public TspdNFe {
 public:
@@ -19,22 +21,27 @@ public:
     }
     std::string AssinarNota(const std::string&) override { Indisponivel("AssinarNota"); }
     std::string EnviarNF(const std::string&, const std::string&) override { Indisponivel("EnviarNF"); }
-    std::string EnviarNFSincrono(const std::string&, const std::string&) override { Indisponivel("EnviarNFSincrono"); }
+    std::string EnviarNFSincrono(const std::string&, const std::string&) override {
+        Indisponivel("EnviarNFSincrono");
+    }
     std::string ConsultarRecibo(const std::string&) override { Indisponivel("ConsultarRecibo"); }
     std::string ConsultarNF(const std::string&) override { Indisponivel("ConsultarNF"); }
     std::string CancelarNFeEvento(const std::string&, const std::string&, const std::string&,
                                   const std::string&) override {
         Indisponivel("CancelarNFeEvento");
     }
-    std::string MontarEPEC(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    std::string MontarEPEC(const std::string&, const std::string&, const std::string&,
+                           const std::string&) override {
         Indisponivel("MontarEPEC");
     }
     std::string AssinarEPEC(const std::string&) override { Indisponivel("AssinarEPEC"); }
     std::string EnviarEPEC(const std::string&) override { Indisponivel("EnviarEPEC"); }
-    void ExportarDanfe(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    void ExportarDanfe(const std::string&, const std::string&, const std::string&,
+                       const std::string&) override {
         Indisponivel("ExportarDanfe");
     }
-    void ImprimirDanfe(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    void ImprimirDanfe(const std::string&, const std::string&, const std::string&,
+                       const std::string&) override {
         Indisponivel("ImprimirDanfe");
     }
     void EnviarNotaDestinatarioAnexos(const std::string&, const std::string&) override {
@@ -63,7 +70,9 @@ public:
                                  const std::string&) override {
         Indisponivel("CancelarCTEvento");
     }
-    void ExportarDACTEParaPDF(const std::string&, const std::string&) override { Indisponivel("ExportarDACTEParaPDF"); }
+    void ExportarDACTEParaPDF(const std::string&, const std::string&) override {
+        Indisponivel("ExportarDACTEParaPDF");
+    }
     void ImprimirDACTE(const std::string&, const std::string&) override { Indisponivel("ImprimirDACTE"); }
     void EnviarConhecimentoTomadorAnexos(const std::string&, const std::string&) override {
         Indisponivel("EnviarConhecimentoTomadorAnexos");
@@ -115,7 +124,9 @@ TFornecedorFiscal& FornecedorFiscal() {
     return proprio;
 }
 
-void RegistraFornecedorFiscal(std::function<TFornecedorFiscal&()> fornecedor) { Registrado() = std::move(fornecedor); }
+void RegistraFornecedorFiscal(std::function<TFornecedorFiscal&()> fornecedor) {
+    Registrado() = std::move(fornecedor);
+}
 
 std::string PastaDoExecutavel() {
     if (!PastaRedirecionada().empty())
@@ -127,6 +138,8 @@ std::string PastaDoExecutavel() {
     return rtl::ExtractFilePath(std::string(buf, static_cast<size_t>(n)));
 }
 
-void SetPastaDoExecutavel(const std::string& pasta) { PastaRedirecionada() = pasta; }
+void SetPastaDoExecutavel(const std::string& pasta) {
+    PastaRedirecionada() = pasta;
+}
 
 } // namespace fiscal

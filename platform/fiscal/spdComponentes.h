@@ -97,7 +97,8 @@ public:
                                          const std::string& justificativa, const std::string& dataHora) = 0;
     virtual void ExportarDACTEParaPDF(const std::string& xml, const std::string& arquivoPdf) = 0;
     virtual void ImprimirDACTE(const std::string& xml, const std::string& impressora) = 0;
-    virtual void EnviarConhecimentoTomadorAnexos(const std::string& chave, const std::string& destinatarios) = 0;
+    virtual void EnviarConhecimentoTomadorAnexos(const std::string& chave,
+                                                 const std::string& destinatarios) = 0;
 };
 
 class TspdMDFe : public TspdComponente {

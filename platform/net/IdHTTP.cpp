@@ -40,8 +40,8 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
     if (line.rfind("HTTP/", 0) == 0) {
         r->ContentType.clear();
         r->CharSet.clear();
-    } else if (auto colon = line.find(':'); colon != std::string::npos &&
-                                            rtl::SameText(line.substr(0, colon), "Content-Type")) {
+    } else if (auto colon = line.find(':');
+               colon != std::string::npos && rtl::SameText(line.substr(0, colon), "Content-Type")) {
         r->ContentType = rtl::Trim(line.substr(colon + 1));
         r->CharSet = CharSetOf(r->ContentType);
     }
@@ -59,23 +59,36 @@ void Append(std::unique_ptr<curl_slist, SlistDeleter>& list, const std::string& 
 // The reason phrase of a status line is not kept by libcurl; the common ones are named.
 std::string StatusText(int code) {
     switch (code) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "";
     }
 }
 
 } // namespace
 
-TIdHTTP::TIdHTTP(rtl::TComponent* owner) : rtl::TComponent(owner) { GlobalInit(); }
+TIdHTTP::TIdHTTP(rtl::TComponent* owner) : rtl::TComponent(owner) {
+    GlobalInit();
+}
 
-std::string TIdHTTP::Get(const std::string& url) { return perform(url, nullptr); }
+std::string TIdHTTP::Get(const std::string& url) {
+    return perform(url, nullptr);
+}
 
 std::string TIdHTTP::Post(const std::string& url, const rtl::TStrings& fields) {
     const std::string body = FormBody(fields);
@@ -139,9 +152,9 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body) {
     std::string text = DecodeCharSet(reply, Response.CharSet);
     if (code >= 400) {
         const std::string reason = StatusText(static_cast<int>(code));
-        throw EIdHTTPProtocolException(static_cast<int>(code),
-                                       "HTTP/1.1 " + std::to_string(code) + (reason.empty() ? "" : " " + reason),
-                                       std::move(text));
+        throw EIdHTTPProtocolException(
+            static_cast<int>(code), "HTTP/1.1 " + std::to_string(code) + (reason.empty() ? "" : " " + reason),
+            std::move(text));
     }
     return text;
 }

@@ -103,10 +103,11 @@ TEST_F(ComponentesFiscaisTest, CarrierChecksInOrder) {
                 EXPECT_EQ(E.Message.find("senhaT"), std::string::npos);
             }
         }
-        Db().Execute(std::string("UPDATE DURNA_VEN.TRANSPORTADORA SET CAMINHO_CERTIFICADO = '/cert/rapida.pfx',"
-                                 " SENHA_CERTIFICADO = 'senhaT', CAMINHO_INI_CTE = :C, CAMINHO_INI_MDFE = :M"
-                                 " WHERE SEQUENCIAL_TRANSPORTADORA = 7"),
-                     {{"C", pasta + "rapida-cte.ini"}, {"M", pasta + "rapida-mdfe.ini"}});
+        Db().Execute(
+            std::string("UPDATE DURNA_VEN.TRANSPORTADORA SET CAMINHO_CERTIFICADO = '/cert/rapida.pfx',"
+                        " SENHA_CERTIFICADO = 'senhaT', CAMINHO_INI_CTE = :C, CAMINHO_INI_MDFE = :M"
+                        " WHERE SEQUENCIAL_TRANSPORTADORA = 7"),
+            {{"C", pasta + "rapida-cte.ini"}, {"M", pasta + "rapida-mdfe.ini"}});
     }
 }
 

@@ -49,8 +49,8 @@ TEST_F(ManagerAPITest, SetUpBuildsTheAddressAndOneCookieLine) {
     EXPECT_EQ(api->IdHTTP1->Request.CustomHeaders[0].str(), "Cookie: " + Cookie());
     api->carregarParametros(Variant("99888777000166"));
     EXPECT_EQ(api->IdHTTP1->Request.CustomHeaders[0].str(),
-              "Cookie: ManagerAPIWeb=cnpj=99888777000166&grupo=G1&usuario=admin&senha=" + std::string(kSenha) +
-                  ";");
+              "Cookie: ManagerAPIWeb=cnpj=99888777000166&grupo=G1&usuario=admin&senha=" +
+                  std::string(kSenha) + ";");
     EXPECT_EQ(api->Q_Parametros->FieldByName("SVC")->AsString(), "SVC-RS"); // no state
     Db().Execute("UPDATE DURNA_FIS.EMPRESA SET UF = 'CE' WHERE CODIGO_EMPRESA = 1");
     api->carregarParametros(rtl::Null);
@@ -77,14 +77,15 @@ TEST_F(ManagerAPITest, RequestsCarryTheFixedHeadersAndTheCookie) {
 // that nothing reaches the previous company's server.
 TEST_F(ManagerAPITest, AMissingSettingShowsItsBoxAndClearsTheClient) {
     const std::pair<const char*, const char*> casos[] = {
-        {"EDOC_HOST", TextosManager::kHost},       {"EDOC_PORTA", TextosManager::kPorta},
-        {"EDOC_GRUPO", TextosManager::kGrupo},     {"EDOC_USUARIO", TextosManager::kUsuario},
-        {"EDOC_SENHA", TextosManager::kSenha},     {"EDOC_DELIMITADOR", TextosManager::kDelimitador}};
+        {"EDOC_HOST", TextosManager::kHost},   {"EDOC_PORTA", TextosManager::kPorta},
+        {"EDOC_GRUPO", TextosManager::kGrupo}, {"EDOC_USUARIO", TextosManager::kUsuario},
+        {"EDOC_SENHA", TextosManager::kSenha}, {"EDOC_DELIMITADOR", TextosManager::kDelimitador}};
     for (const auto& [coluna, mensagem] : casos) {
         Configura(1, server.Port(), kSenha);
         api->carregarParametros(rtl::Null);
         ASSERT_TRUE(api->Configurado());
-        Db().Execute(std::string("UPDATE DURNA_NFE.PARAMETROS SET ") + coluna + " = NULL WHERE CODIGO_EMPRESA = 1");
+        Db().Execute(std::string("UPDATE DURNA_NFE.PARAMETROS SET ") + coluna +
+                     " = NULL WHERE CODIGO_EMPRESA = 1");
         // the first missing one in the table's order wins: host before the password
         if (std::string(coluna) == "EDOC_SENHA")
             Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_DELIMITADOR = NULL WHERE CODIGO_EMPRESA = 1");
@@ -169,9 +170,15 @@ TEST_F(ManagerAPITest, BothPostEncodingsReachTheServerDecodable) {
 }
 
 TEST(ManagerAPIEncoding, CasesOfTheEncoder) {
-    const std::pair<std::string, std::string> casos[] = {
-        {"ç", "%C3%A7"}, {"ã", "%C3%A3"}, {" ", "+"}, {"=", "%3D"}, {"&", "%26"}, {"~", "%7E"},
-        {"Az09!$'()*-.@_", "Az09!$'()*-.@_"}, {"\r\n", "%0D%0A"}, {"/:;?#%", "%2F%3A%3B%3F%23%25"}};
+    const std::pair<std::string, std::string> casos[] = {{"ç", "%C3%A7"},
+                                                         {"ã", "%C3%A3"},
+                                                         {" ", "+"},
+                                                         {"=", "%3D"},
+                                                         {"&", "%26"},
+                                                         {"~", "%7E"},
+                                                         {"Az09!$'()*-.@_", "Az09!$'()*-.@_"},
+                                                         {"\r\n", "%0D%0A"},
+                                                         {"/:;?#%", "%2F%3A%3B%3F%23%25"}};
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(CodificaURL(texto), esperado) << texto;
     rtl::TStringList l{"A=1", "B=x y"};
@@ -220,7 +227,7 @@ TEST(ManagerAPIChecks, KeysAndNumbersAreCheckedBeforeEnteringAnAddress) {
     const std::string chave(44, '7');
     EXPECT_EQ(chaveParaURL(chave), chave);
     for (const std::string& ruim : {std::string(43, '1'), std::string(45, '1'), chave.substr(0, 43) + "&",
-                                   std::string("1+and+situacao=AUTORIZADA")})
+                                    std::string("1+and+situacao=AUTORIZADA")})
         EXPECT_THROW(chaveParaURL(ruim), rtl::Exception) << ruim;
     EXPECT_EQ(numeroParaURL("120"), "120");
     EXPECT_THROW(numeroParaURL("12&Campos=x"), rtl::Exception);

@@ -16,13 +16,12 @@ std::string Prot(const std::string& cStat, const std::string& nProt = "135260000
 }
 
 TEST(RetornoConsulta, CancelledNoteSkipsTheAuthorisationAndTakesTheEvent) {
-    const std::string xml = "<retConsSitNFe" + kNs +
-                            "><cStat>101</cStat><xMotivo>Cancelamento homologado</xMotivo><chNFe>" + kChave +
-                            "</chNFe><dhRecbto>2026-01-16T08:00:00-03:00</dhRecbto>" + Prot("100") +
-                            "<procEventoNFe><evento/><retEvento><infEvento><tpEvento>110111</tpEvento><chNFe>" +
-                            kChave +
-                            "</chNFe><nProt>135260000000099</nProt><dhRegEvento>2026-01-17T09:30:00-03:00"
-                            "</dhRegEvento></infEvento></retEvento></procEventoNFe></retConsSitNFe>";
+    const std::string xml =
+        "<retConsSitNFe" + kNs + "><cStat>101</cStat><xMotivo>Cancelamento homologado</xMotivo><chNFe>" +
+        kChave + "</chNFe><dhRecbto>2026-01-16T08:00:00-03:00</dhRecbto>" + Prot("100") +
+        "<procEventoNFe><evento/><retEvento><infEvento><tpEvento>110111</tpEvento><chNFe>" + kChave +
+        "</chNFe><nProt>135260000000099</nProt><dhRegEvento>2026-01-17T09:30:00-03:00"
+        "</dhRegEvento></infEvento></retEvento></procEventoNFe></retConsSitNFe>";
     const TRetornoManager r = lerRetornoConsulta(xml);
     EXPECT_EQ(r.situacao, "101");
     EXPECT_EQ(r.protocolo, "");
@@ -35,8 +34,8 @@ TEST(RetornoConsulta, CancelledNoteSkipsTheAuthorisationAndTakesTheEvent) {
 }
 
 TEST(RetornoConsulta, AuthorisedNoteTakesTheProtocolGroup) {
-    const TRetornoManager r = lerRetornoConsulta("<retConsSitNFe" + kNs + "><cStat>100</cStat>" + Prot("100") +
-                                                 "</retConsSitNFe>");
+    const TRetornoManager r =
+        lerRetornoConsulta("<retConsSitNFe" + kNs + "><cStat>100</cStat>" + Prot("100") + "</retConsSitNFe>");
     EXPECT_EQ(r.situacao, "100");
     EXPECT_EQ(r.protocolo, "135260000000001");
     EXPECT_EQ(r.dataAutorizacao, "15/01/2026 10:11:12");
@@ -44,14 +43,16 @@ TEST(RetornoConsulta, AuthorisedNoteTakesTheProtocolGroup) {
 }
 
 TEST(RetornoConsulta, AnEventWithoutItsTypeFails) {
-    EXPECT_THROW(lerRetornoConsulta("<r><cStat>101</cStat><procEventoNFe><retEvento><infEvento><nProt>1</nProt>"
-                                    "</infEvento></retEvento></procEventoNFe></r>"),
-                 rtl::Exception);
+    EXPECT_THROW(
+        lerRetornoConsulta("<r><cStat>101</cStat><procEventoNFe><retEvento><infEvento><nProt>1</nProt>"
+                           "</infEvento></retEvento></procEventoNFe></r>"),
+        rtl::Exception);
 }
 
 TEST(RetornoConsulta, MdfeClosingEvent) {
     const TRetornoManager r = lerRetornoConsulta(
-        "<retConsSitMDFe><cStat>132</cStat><procEventoMDFe><retEventoMDFe><infEvento><tpEvento>110112</tpEvento>"
+        "<retConsSitMDFe><cStat>132</cStat><procEventoMDFe><retEventoMDFe><infEvento><tpEvento>110112</"
+        "tpEvento>"
         "<chMDFe>K</chMDFe><nProt>9</nProt><dhRegEvento>2026-02-01T01:02:03</dhRegEvento></infEvento>"
         "</retEventoMDFe></procEventoMDFe></retConsSitMDFe>");
     EXPECT_EQ(r.protocoloEncerramento, "9");
@@ -60,14 +61,15 @@ TEST(RetornoConsulta, MdfeClosingEvent) {
 }
 
 TEST(RetornoEnvio, SynchronousAndAsynchronousSends) {
-    TRetornoManager s = lerRetornoEnvio("<retEnviNFe" + kNs +
-                                        "><cStat>104</cStat><xMotivo>Lote processado</xMotivo>" + Prot("100") +
-                                        "</retEnviNFe>");
+    TRetornoManager s =
+        lerRetornoEnvio("<retEnviNFe" + kNs + "><cStat>104</cStat><xMotivo>Lote processado</xMotivo>" +
+                        Prot("100") + "</retEnviNFe>");
     EXPECT_EQ(s.situacao, "100");
     EXPECT_EQ(s.recibo, "135260000000001"); // no receipt: the protocol stands for it
     EXPECT_EQ(s.chaveAcesso, kChave);
-    TRetornoManager a = lerRetornoEnvio("<retEnviNFe><cStat>103</cStat><xMotivo>Lote recebido</xMotivo>"
-                                        "<infRec><nRec>351000000000001</nRec><tMed>1</tMed></infRec></retEnviNFe>");
+    TRetornoManager a =
+        lerRetornoEnvio("<retEnviNFe><cStat>103</cStat><xMotivo>Lote recebido</xMotivo>"
+                        "<infRec><nRec>351000000000001</nRec><tMed>1</tMed></infRec></retEnviNFe>");
     EXPECT_EQ(a.situacao, "103");
     EXPECT_EQ(a.recibo, "351000000000001");
     EXPECT_EQ(a.descricaoSituacao, "Lote recebido");
@@ -101,9 +103,10 @@ TEST(RetornoEventos, EventsAreCountedAndGrow) {
                            "<cStat>135</cStat><xMotivo>Evento registrado</xMotivo>"
                            "<dhRegEvento>2026-03-04T05:06:07-03:00</dhRegEvento></infEvento></retEvento>"
                            "</procEventoNFe>";
-    TRetEventos r = lerRetornoProcEvento("<retConsSitNFe><cStat>100</cStat>" + ev +
-                                         "<retEvento><infEvento><tpEvento>110111</tpEvento></infEvento></retEvento>"
-                                         "</retConsSitNFe>");
+    TRetEventos r =
+        lerRetornoProcEvento("<retConsSitNFe><cStat>100</cStat>" + ev +
+                             "<retEvento><infEvento><tpEvento>110111</tpEvento></infEvento></retEvento>"
+                             "</retConsSitNFe>");
     ASSERT_EQ(r.Eventos.size(), 2u);
     EXPECT_EQ(r.Eventos[0].evento, "Carta de Correção");
     EXPECT_EQ(r.Eventos[0].data, "04/03/2026 05:06:07");
@@ -130,8 +133,9 @@ TEST(RetornoCancelamento, NFeEventAndCTeEvent) {
         "</retEventoCTe>");
     EXPECT_EQ(c.chaveAcesso, "C");
     EXPECT_EQ(c.situacao, "135");
-    TRetornoManager d = lerRetornoEventoCancelamento(
-        "<r><retEvento><infEvento><cStat>573</cStat><xMotivo>Duplicidade</xMotivo></infEvento></retEvento></r>");
+    TRetornoManager d =
+        lerRetornoEventoCancelamento("<r><retEvento><infEvento><cStat>573</cStat><xMotivo>Duplicidade</"
+                                     "xMotivo></infEvento></retEvento></r>");
     EXPECT_EQ(d.descricaoRetorno, "Duplicidade");
 }
 
@@ -144,8 +148,9 @@ TEST(RetornoOutros, StatusVoidingAndCorrectionLetter) {
                                                "</infInut></retInutNFe>");
     EXPECT_EQ(i.codigoRetorno, "102");
     EXPECT_EQ(i.protocolo, "3");
-    TRetornoManager n = lerRetornoEventoCCe("<x><retEnvEvento><retEvento><infEvento><cStat>135</cStat>"
-                                            "<xMotivo>ok</xMotivo></infEvento></retEvento></retEnvEvento></x>");
+    TRetornoManager n =
+        lerRetornoEventoCCe("<x><retEnvEvento><retEvento><infEvento><cStat>135</cStat>"
+                            "<xMotivo>ok</xMotivo></infEvento></retEvento></retEnvEvento></x>");
     EXPECT_EQ(n.descricaoRetorno, "ok");
     TRetornoManager c = lerRetornoEventoCCe("<retEventoCTe><infEvento><cStat>135</cStat><xMotivo>ok</xMotivo>"
                                             "</infEvento></retEventoCTe>");
@@ -160,8 +165,9 @@ TEST(RetornoSeguranca, MalformedAndDoctypeAreRefused) {
     const std::string bomba = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
                               "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><r><cStat>&b;</cStat></r>";
     EXPECT_THROW(lerRetornoConsulta(bomba), rtl::Exception);
-    const std::string externo = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                                "<r><cStat>&e;</cStat></r>";
+    const std::string externo =
+        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+        "<r><cStat>&e;</cStat></r>";
     EXPECT_THROW(lerRetornoStatusServico(externo), rtl::Exception);
 }
 
@@ -182,7 +188,8 @@ TEST(RetornoMapas, StatusCodesToLetters) {
 TEST(RetornoTextos, DatesAndMarkers) {
     EXPECT_EQ(formatarDataHoraXml("2024-05-06T07:08:09-03:00"), "06/05/2024 07:08:09");
     EXPECT_EQ(formatarDataHoraXml("2024-05-06T07:08:09.123Z"), "06/05/2024 07:08:09");
-    EXPECT_EQ(dataHoraXml("-03:00", rtl::EncodeDateTime(2026, 1, 2, 3, 4, 5, 0)), "2026-01-02T03:04:05-03:00");
+    EXPECT_EQ(dataHoraXml("-03:00", rtl::EncodeDateTime(2026, 1, 2, 3, 4, 5, 0)),
+              "2026-01-02T03:04:05-03:00");
     EXPECT_EQ(dataHoraXml("", rtl::EncodeDateTime(2026, 1, 2, 3, 4, 5, 0)), "2026-01-02T03:04:05");
     EXPECT_EQ(textoEntre("<cStat>100</cStat>", "<cStat", "</cStat"), "100");
     EXPECT_EQ(textoEntre("<cStat>100", "<cStat", "</cStat"), "");

@@ -17,7 +17,9 @@ using rtl::Variant;
 
 namespace {
 
-std::string Esperado(const std::string& nome) { return std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" + nome; }
+std::string Esperado(const std::string& nome) {
+    return std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" + nome;
+}
 
 class TX2NFeTest : public NotasFixture {
 protected:
@@ -75,7 +77,8 @@ TEST_F(TX2NFeTest, ServerManagerReferenceFile) {
     const std::string tx2 = Gera(*g, 501);
     auto m = vcl::MatchDump(tx2, Esperado("nfe_servidor.tx2"));
     EXPECT_TRUE(m.Ok) << m.Message;
-    EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 501").AsString(), tx2);
+    EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 501").AsString(),
+              tx2);
     ExpectTodasFechadas(*g);
 }
 
@@ -112,14 +115,15 @@ TEST_F(TX2NFeTest, CardCodesSixteenToNineteenWaitForTheirDate) {
     Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_PAGAMENTO (ID_NOTA_FISCAL, ORDEM, CARTAO, TIPO_PAGAMENTO,"
                  " VALOR, TIPO_INTEGRACAO, CNPJ_CREDENCIADORA, BANDEIRA, AUTORIZACAO)"
                  " VALUES (504, 1, 1, '17', 1050, 1, '01027058000191', '01', 'A1B2')");
-    Db().Execute("UPDATE DURNA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('21/01/2026', 'DD/MM/YYYY')"
-                 " WHERE CODIGO_NOTA = '2020.006' AND VERSAO = 1");
+    Db().Execute(
+        "UPDATE DURNA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('21/01/2026', 'DD/MM/YYYY')"
+        " WHERE CODIGO_NOTA = '2020.006' AND VERSAO = 1");
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 504");
     auto* g = Gerador(false);
     EXPECT_THROW(Gera(*g, 504), rtl::EAbort);
     ASSERT_FALSE(logs.empty());
-    EXPECT_EQ(logs.back().first, std::string(TextosTX2::kMeioPagamento) +
-                                     "21/01/2026 00:00:00 para o ambiente de Homologação.");
+    EXPECT_EQ(logs.back().first,
+              std::string(TextosTX2::kMeioPagamento) + "21/01/2026 00:00:00 para o ambiente de Homologação.");
     EXPECT_EQ(logs.back().second, vcl::clRed);
     EXPECT_EQ(Value("SELECT SITUACAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 504").AsString(), "D");
     ExpectTodasFechadas(*g);
@@ -127,8 +131,9 @@ TEST_F(TX2NFeTest, CardCodesSixteenToNineteenWaitForTheirDate) {
     rtl::SetClock([] { return rtl::EncodeDateTime(2026, 1, 21, 8, 0, 0, 0); });
     const std::string tx2 = Gera(*g, 504);
     EXPECT_NE(tx2.find("INCLUIRPARTE=YA\nTPAG_YA02=17\nVPAG_YA03=1050.00\n"), std::string::npos) << tx2;
-    EXPECT_NE(tx2.find("INCLUIRPARTE=YB\nCNPJ_YB02=11111111000191\nIDCADINTTRAN_YB03=LOJA-77\nSALVARPARTE=YB"),
-              std::string::npos)
+    EXPECT_NE(
+        tx2.find("INCLUIRPARTE=YB\nCNPJ_YB02=11111111000191\nIDCADINTTRAN_YB03=LOJA-77\nSALVARPARTE=YB"),
+        std::string::npos)
         << tx2;
 }
 
@@ -137,8 +142,9 @@ TEST_F(TX2NFeTest, IntermediaryIndicatorGoesWhileItsNoteIsNotInForce) {
     auto* g = Gerador(false);
     std::string tx2 = Gera(*g, 505);
     EXPECT_NE(tx2.find("INDINTERMED_B25C=1"), std::string::npos); // version 1.00 in force since 2021
-    Db().Execute("UPDATE DURNA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('01/01/2030', 'DD/MM/YYYY')"
-                 " WHERE CODIGO_NOTA = '2020.006'");
+    Db().Execute(
+        "UPDATE DURNA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('01/01/2030', 'DD/MM/YYYY')"
+        " WHERE CODIGO_NOTA = '2020.006'");
     tx2 = Gera(*g, 505);
     EXPECT_EQ(rtl::UpperCase(tx2).find("INDINTERMED_B25C"), std::string::npos);
     EXPECT_EQ(tx2.find("INCLUIRPARTE=YB"), std::string::npos);
@@ -146,7 +152,8 @@ TEST_F(TX2NFeTest, IntermediaryIndicatorGoesWhileItsNoteIsNotInForce) {
 
 TEST_F(TX2NFeTest, IndividualIssuerSeries) {
     Db().Execute("UPDATE DURNA_FIS.EMPRESA SET TIPO_PESSOA = 'F' WHERE CODIGO_EMPRESA = 1");
-    const std::pair<const char*, bool> casos[] = {{"919", false}, {"920", true}, {"969", true}, {"970", false}};
+    const std::pair<const char*, bool> casos[] = {
+        {"919", false}, {"920", true}, {"969", true}, {"970", false}};
     int id = 510;
     for (const auto& [serie, aceita] : casos) {
         nfeteste::AdicionaNota(Db(), {.id = id, .serie = serie, .itens = 1, .completa = false});
@@ -158,9 +165,10 @@ TEST_F(TX2NFeTest, IndividualIssuerSeries) {
                 Gera(*g, id);
                 ADD_FAILURE() << serie;
             } catch (const rtl::Exception& E) {
-                EXPECT_EQ(E.Message, std::string("Atenção! Série ") + serie +
-                                         " não permitida para emitente Pessoa Física. Para este tipo de emitente"
-                                         " utilize série entre 920 e 969");
+                EXPECT_EQ(E.Message,
+                          std::string("Atenção! Série ") + serie +
+                              " não permitida para emitente Pessoa Física. Para este tipo de emitente"
+                              " utilize série entre 920 e 969");
             }
             ExpectTodasFechadas(*g);
         }
@@ -197,7 +205,8 @@ TEST_F(TX2NFeTest, FailedBuildsLeaveNoQueryOpen) {
 
 TEST_F(TX2NFeTest, TechnicalResponsibleHashCoversTheKey) {
     nfeteste::AdicionaNota(Db(), {.id = 530, .itens = 1, .completa = false});
-    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, CSRT_RESP_TECNICO = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO'"
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, CSRT_RESP_TECNICO = "
+                 "'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO'"
                  " WHERE CODIGO_EMPRESA = 1");
     auto* g = Gerador(false);
     const std::string tx2 = Gera(*g, 530);
@@ -230,7 +239,8 @@ TEST_F(TX2NFeTest, CarrierRuleAndEmissionForm) {
                          " WHERE ID_NOTA_FISCAL = 540"),
               std::vector<std::string>{"6\tFalha na SEFAZ de origem"});
     g->aplicarFormaEmissaoNFe(nota); // only a note in the normal form takes the chosen one
-    EXPECT_EQ(Value("SELECT FORMA_EMISSAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 540").AsInteger(), 6);
+    EXPECT_EQ(Value("SELECT FORMA_EMISSAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 540").AsInteger(),
+              6);
     EXPECT_EQ(modeloDocumentoNFe(540), "55");
     EXPECT_EQ(modeloDocumentoNFe(99999), "55");
     EXPECT_EQ(tipoDocumentoNFe(540), 1);
@@ -267,11 +277,11 @@ TEST_F(TX2NFeTest, ALotTravelsToTheServerAndItsConsultComesBack) {
     const std::string numeroLote = rtl::IntToStr(static_cast<int64_t>(numero));
     EXPECT_EQ(server.LotKeys(numeroLote),
               (std::vector<std::string>{nfeteste::Chave(601), nfeteste::Chave(602), nfeteste::Chave(603)}));
-    const std::string retorno = api->Get(
-        "/ManagerAPIWeb/nfe/consulta",
-        "?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,"
-        "nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=" +
-            numeroParaURL(numeroLote));
+    const std::string retorno =
+        api->Get("/ManagerAPIWeb/nfe/consulta", "?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,"
+                                                "email,dtCancelamento,dtAutorizacao,nnf,serie,"
+                                                "nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=" +
+                                                    numeroParaURL(numeroLote));
     api->validaException(retorno);
     const auto linhas = linhasRetorno(retorno);
     ASSERT_EQ(linhas.size(), 3u);
@@ -283,7 +293,8 @@ TEST_F(TX2NFeTest, ALotTravelsToTheServerAndItsConsultComesBack) {
         EXPECT_EQ(c[4], "AUTORIZADA");
         EXPECT_EQ(c[9], "00000060" + std::to_string(1 + i));
     }
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE SITUACAO = 'P' AND USUARIO_TRANSMISSAO IS NOT NULL")
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE SITUACAO = 'P' AND USUARIO_TRANSMISSAO "
+                    "IS NOT NULL")
                   .AsInteger(),
               3);
 }

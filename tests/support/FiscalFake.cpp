@@ -7,9 +7,10 @@ namespace fiscalfake {
 
 namespace {
 
-constexpr const char* kPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]"
-                             "/Count 1>>endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
-                             "trailer<</Root 1 0 R>>\n%%EOF\n";
+constexpr const char* kPdf =
+    "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]"
+    "/Count 1>>endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+    "trailer<</Root 1 0 R>>\n%%EOF\n";
 
 void EscrevePdf(const std::string& arquivo) {
     std::ofstream out(arquivo, std::ios::binary);
@@ -35,7 +36,9 @@ public:
     std::string EnviarNFSincrono(const std::string& l, const std::string& x) override {
         return f_.Atende(*this, "EnviarNFSincrono", {l, x});
     }
-    std::string ConsultarRecibo(const std::string& r) override { return f_.Atende(*this, "ConsultarRecibo", {r}); }
+    std::string ConsultarRecibo(const std::string& r) override {
+        return f_.Atende(*this, "ConsultarRecibo", {r});
+    }
     std::string ConsultarNF(const std::string& c) override { return f_.Atende(*this, "ConsultarNF", {c}); }
     std::string CancelarNFeEvento(const std::string& c, const std::string& p, const std::string& j,
                                   const std::string& d) override {
@@ -82,7 +85,9 @@ public:
         f_.Atende(*this, "ExportarDanfce", {x, pdf});
         EscrevePdf(pdf);
     }
-    void ImprimirDanfce(const std::string& x, const std::string& i) override { f_.Atende(*this, "ImprimirDanfce", {x, i}); }
+    void ImprimirDanfce(const std::string& x, const std::string& i) override {
+        f_.Atende(*this, "ImprimirDanfce", {x, i});
+    }
 
 private:
     Fornecedor& f_;
@@ -97,7 +102,9 @@ public:
     }
     std::string StatusDoServico() override { return f_.Atende(*this, "StatusDoServico", {}); }
     std::string AssinarCT(const std::string& x) override { return f_.Atende(*this, "AssinarCT", {x}); }
-    std::string EnviarCTSincrono(const std::string& x) override { return f_.Atende(*this, "EnviarCTSincrono", {x}); }
+    std::string EnviarCTSincrono(const std::string& x) override {
+        return f_.Atende(*this, "EnviarCTSincrono", {x});
+    }
     std::string ConsultarCT(const std::string& c) override { return f_.Atende(*this, "ConsultarCT", {c}); }
     std::string CancelarCTEvento(const std::string& c, const std::string& p, const std::string& j,
                                  const std::string& d) override {
@@ -107,7 +114,9 @@ public:
         f_.Atende(*this, "ExportarDACTEParaPDF", {x, pdf});
         EscrevePdf(pdf);
     }
-    void ImprimirDACTE(const std::string& x, const std::string& i) override { f_.Atende(*this, "ImprimirDACTE", {x, i}); }
+    void ImprimirDACTE(const std::string& x, const std::string& i) override {
+        f_.Atende(*this, "ImprimirDACTE", {x, i});
+    }
     void EnviarConhecimentoTomadorAnexos(const std::string& c, const std::string& d) override {
         f_.Atende(*this, "EnviarConhecimentoTomadorAnexos", {c, d});
     }
@@ -128,13 +137,17 @@ public:
     std::string EnviarMDFeSincrono(const std::string& x) override {
         return f_.Atende(*this, "EnviarMDFeSincrono", {x});
     }
-    std::string ConsultarMDFe(const std::string& c) override { return f_.Atende(*this, "ConsultarMDFe", {c}); }
+    std::string ConsultarMDFe(const std::string& c) override {
+        return f_.Atende(*this, "ConsultarMDFe", {c});
+    }
     std::string StatusDoServicoMDFe() override { return f_.Atende(*this, "StatusDoServicoMDFe", {}); }
     void ExportarMDFe(const std::string& x, const std::string& pdf) override {
         f_.Atende(*this, "ExportarMDFe", {x, pdf});
         EscrevePdf(pdf);
     }
-    void ImprimirMDFe(const std::string& x, const std::string& i) override { f_.Atende(*this, "ImprimirMDFe", {x, i}); }
+    void ImprimirMDFe(const std::string& x, const std::string& i) override {
+        f_.Atende(*this, "ImprimirMDFe", {x, i});
+    }
 
 private:
     Fornecedor& f_;
@@ -146,7 +159,9 @@ Fornecedor::Fornecedor() {
     fiscal::RegistraFornecedorFiscal([this]() -> fiscal::TFornecedorFiscal& { return *this; });
 }
 
-Fornecedor::~Fornecedor() { fiscal::RegistraFornecedorFiscal(nullptr); }
+Fornecedor::~Fornecedor() {
+    fiscal::RegistraFornecedorFiscal(nullptr);
+}
 
 template <class T> void Fornecedor::prepara(T& c) const {
     c.VencimentoCertificado = VencimentoCertificado;
@@ -187,8 +202,8 @@ std::vector<std::string> Fornecedor::Nomes() const {
     return out;
 }
 
-void Fornecedor::EscreveArquivo(const fiscal::TspdComponente& c, const std::string& chave, const std::string& sufixo,
-                                const std::string& xml) {
+void Fornecedor::EscreveArquivo(const fiscal::TspdComponente& c, const std::string& chave,
+                                const std::string& sufixo, const std::string& xml) {
     std::filesystem::create_directories(c.DiretorioXmlDestinatario);
     std::ofstream out(std::filesystem::path(c.DiretorioXmlDestinatario) / (chave + sufixo), std::ios::binary);
     out << xml;

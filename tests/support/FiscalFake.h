@@ -51,8 +51,8 @@ public:
     fiscal::TAmbiente Ambiente = fiscal::akHomologacao;
 
     // Writes `xml` as <key>-nfe.xml (or -cte.xml, -mdfe.xml) in the component's XML folder.
-    static void EscreveArquivo(const fiscal::TspdComponente& c, const std::string& chave, const std::string& sufixo,
-                               const std::string& xml);
+    static void EscreveArquivo(const fiscal::TspdComponente& c, const std::string& chave,
+                               const std::string& sufixo, const std::string& xml);
 
     std::string Atende(const fiscal::TspdComponente& c, const std::string& nome,
                        std::vector<std::string> argumentos);

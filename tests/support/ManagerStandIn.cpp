@@ -52,7 +52,9 @@ int Hex(char c) {
     return -1;
 }
 
-std::string Key(const std::string& method, const std::string& path) { return method + " " + path; }
+std::string Key(const std::string& method, const std::string& path) {
+    return method + " " + path;
+}
 
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> out;
@@ -74,7 +76,8 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 std::string Request::Header(const std::string& name) const {
     for (const auto& [k, v] : headers)
         if (k.size() == name.size() && std::equal(k.begin(), k.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
             }))
             return v;
     return "";
@@ -132,7 +135,8 @@ ManagerStandIn::ManagerStandIn(bool tls) {
         res.status = reply.status;
         res.set_content(reply.body, "text/plain; charset=" + reply.charset);
     };
-    server_->Get(".*", [handler](const httplib::Request& req, httplib::Response& res) { handler(req, res, ""); });
+    server_->Get(".*",
+                 [handler](const httplib::Request& req, httplib::Response& res) { handler(req, res, ""); });
     // Read through a content reader, so a form of any size arrives whole.
     server_->Post(".*", [handler](const httplib::Request& req, httplib::Response& res,
                                   const httplib::ContentReader& reader) {
@@ -210,8 +214,9 @@ Reply ManagerStandIn::book(const Request& r) {
     if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/envia") {
         auto arquivo = r.fields.find("arquivo");
         if (arquivo == r.fields.end())
-            return {.status = 200, .body = "EXCEPTION" + delimitador_ + "EspdManNFeArquivoVazio" + delimitador_ +
-                                           "Arquivo nao informado"};
+            return {.status = 200,
+                    .body = "EXCEPTION" + delimitador_ + "EspdManNFeArquivoVazio" + delimitador_ +
+                            "Arquivo nao informado"};
         std::string lote;
         std::vector<std::string> keys;
         std::istringstream lines(arquivo->second);

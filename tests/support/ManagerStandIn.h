@@ -26,10 +26,10 @@ struct Reply {
 struct Request {
     std::string method;
     std::string path;
-    std::string query;                               // raw, as sent
-    std::string body;                                // raw, as sent
-    std::multimap<std::string, std::string> headers; // names as sent
-    std::map<std::string, std::string> fields;       // query and form decoded ("+" is a blank)
+    std::string query;                                 // raw, as sent
+    std::string body;                                  // raw, as sent
+    std::multimap<std::string, std::string> headers;   // names as sent
+    std::map<std::string, std::string> fields;         // query and form decoded ("+" is a blank)
     std::string Header(const std::string& name) const; // case ignored; "" when absent
 };
 
