@@ -105,7 +105,7 @@ const std::string& numeroParaURL(const std::string& numero) {
     return numero;
 }
 
-TManagerAPI::TManagerAPI(rtl::TComponent* owner) : rtl::TComponent(owner) {
+TManagerAPI::TManagerAPI(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner) {
     IdHTTP1 = rtl::NewOwned<net::TIdHTTP>(this);
     IdHTTP1->SetName("IdHTTP1");
     IdHTTP1->AllowCookies = true;
@@ -117,7 +117,7 @@ TManagerAPI::TManagerAPI(rtl::TComponent* owner) : rtl::TComponent(owner) {
     Q_Parametros = rtl::NewOwned<db::TQuery>(this);
     Q_Parametros->SetName("Q_Parametros");
     Q_Parametros->SetDatabaseName("Data_Base");
-    Q_Parametros->SQL().SetText(SQLParametrosEdoc(false));
+    Q_Parametros->SQL().SetText(SQLParametrosEdoc(nativo));
 }
 
 void TManagerAPI::limparCliente() {

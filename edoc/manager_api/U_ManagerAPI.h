@@ -41,7 +41,8 @@ const std::string& numeroParaURL(const std::string& numero);
 // and the cookie line in its custom headers. Owned by its window.
 class TManagerAPI : public rtl::TComponent {
 public:
-    explicit TManagerAPI(rtl::TComponent* owner);
+    // `nativo`: the in-process window's copy of Q_Parametros.
+    explicit TManagerAPI(rtl::TComponent* owner, bool nativo = false);
     std::string ClassName() const override { return "TManagerAPI"; }
 
     net::TIdHTTP* IdHTTP1;

@@ -41,6 +41,10 @@ protected:
         NotasFixture::TearDown();
     }
     TTX2NFe* Gerador(bool nativo, const std::string& ambiente = "Homologação") {
+        if (nativo) {
+            api = rtl::NewOwned<TManagerAPI>(dono.get(), true);
+            api->codigoEmpresa = 1;
+        }
         api->carregarParametros();
         auto* g = rtl::NewOwned<TTX2NFe>(dono.get(), nativo);
         g->Q_Parametros = api->Q_Parametros;
@@ -297,6 +301,53 @@ TEST_F(TX2NFeTest, ALotTravelsToTheServerAndItsConsultComesBack) {
                     "IS NOT NULL")
                   .AsInteger(),
               3);
+}
+
+} // namespace
+
+namespace {
+
+// The layout-3 branch of the queries, the tax-reform switch of the in-process copy and the user's
+// printer preference.
+TEST_F(TX2NFeTest, LayoutBranchesReformAndPrinter) {
+    nfeteste::AdicionaNota(Db(), {.id = 550, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_NFE.ITEM_NOTA SET EAN = NULL, CST_IBS_CBS = '000', CLASSE_TRIB = '000001',"
+                 " BC_IBS_CBS = 500, ALIQ_IBS_UF = 0.1, VALOR_IBS_UF = 0.5, ALIQ_CBS = 0.9, VALOR_CBS = 4.5"
+                 " WHERE ID_NOTA_FISCAL = 550");
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET VERSAO_XML = '3.10', ENVIA_HASH_RESP_TECNICO = 1,"
+                 " CSRT_RESP_TECNICO = 'X' WHERE CODIGO_EMPRESA = 1");
+    std::string tx2 = Gera(*Gerador(false), 550);
+    EXPECT_NE(tx2.find("VERSAO_A02=3.10\n"), std::string::npos);
+    EXPECT_NE(tx2.find("INDPAG_B05=0\n"), std::string::npos);
+    EXPECT_NE(tx2.find("CEAN_I03=\n"), std::string::npos); // the blank, trimmed by the writer
+    EXPECT_EQ(tx2.find("_ZD"), std::string::npos); // the technical responsible only in the later layout
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET VERSAO_XML = '4.00', ENVIA_HASH_RESP_TECNICO = 0");
+    tx2 = Gera(*Gerador(false), 550);
+    EXPECT_NE(tx2.find("CEAN_I03=SEM GTIN\n"), std::string::npos);
+    EXPECT_EQ(tx2.find("_ZD"), std::string::npos); // and only with the hash enabled
+    EXPECT_EQ(tx2.find("CST_UB13"), std::string::npos);
+
+    // in process, the reform switch of the issue date brings the IBS/CBS fields
+    tx2 = Gera(*Gerador(true), 550);
+    EXPECT_EQ(tx2.find("CST_UB13"), std::string::npos);
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA VALUES (TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
+    tx2 = Gera(*Gerador(true), 550);
+    EXPECT_NE(tx2.find("CST_UB13=000\nCCLASSTRIB_UB14=000001\nVBC_UB16=500.00\n"), std::string::npos) << tx2;
+    EXPECT_NE(tx2.find("VDIF_W38=0.00\n"), std::string::npos);
+
+    // the printer goes only for a preference other than 0 and, in the server copy, than the default entry
+    Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO VALUES (1, 'notas', 902)");
+    Db().Execute("INSERT INTO DURNA.USUARIO_PREFERENCIAS VALUES (1, 902, 1, 'Laser 2 andar')");
+    auto* servidor = Gerador(false);
+    EXPECT_EQ(Gera(*servidor, 550).find("IMPRESSORA="), std::string::npos);
+    servidor->impressoraPadraoEdocSelecionada = false;
+    EXPECT_NE(Gera(*servidor, 550).find("IMPRESSORA=Laser 2 andar\n"), std::string::npos);
+    auto* nativo = Gerador(true);
+    nativo->impressoraPadraoEdocSelecionada = false;
+    EXPECT_EQ(Gera(*nativo, 550).find("IMPRESSORA="), std::string::npos);
+    Db().Execute("UPDATE DURNA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = 2");
+    EXPECT_NE(Gera(*nativo, 550).find("IMPRESSORA=Laser 2 andar\n"), std::string::npos);
 }
 
 } // namespace
