@@ -62,7 +62,9 @@ std::string SQLParametrosEdoc(bool nativo) {
         " NVL(FP.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,"
         " NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,"
         " P.ENVIA_HASH_RESP_TECNICO, NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC,"
-        " NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO";
+        " NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO,"
+        " NVL(P.EDOC_TEMPO_CONEXAO, 15000) EDOC_TEMPO_CONEXAO, NVL(P.EDOC_TEMPO_LEITURA, 120000) "
+        "EDOC_TEMPO_LEITURA";
     if (nativo)
         s += ", P.ARQUIVO_LOGO, P.ARQUIVO_RTM";
     s += " FROM DURNA_NFE.PARAMETROS P"
@@ -153,6 +155,10 @@ void TManagerAPI::carregarParametros(const rtl::Variant& cnpj) {
         IdHTTP1->Request.CustomHeaders.Clear();
         IdHTTP1->Request.CustomHeaders.Add(cookie);
         delimitador = Q_Parametros->FieldByName("EDOC_DELIMITADOR")->AsString();
+        IdHTTP1->ConnectTimeout =
+            static_cast<int>(Q_Parametros->FieldByName("EDOC_TEMPO_CONEXAO")->Value().AsInteger(15000));
+        IdHTTP1->ReadTimeout =
+            static_cast<int>(Q_Parametros->FieldByName("EDOC_TEMPO_LEITURA")->Value().AsInteger(120000));
     } catch (const rtl::Exception& E) {
         // Nothing may go to the previous company's server after a failed set-up.
         limparCliente();

@@ -412,3 +412,10 @@ ALTER TABLE DURNA_VEN.TRANSPORTADORA ADD (
     CAMINHO_INI_CTE     VARCHAR2(260),
     CAMINHO_INI_MDFE    VARCHAR2(260)
 );
+
+-- Time-outs of the requests to the document-manager server, in
+-- milliseconds; null takes 15 s to connect and 120 s for a whole request.
+ALTER TABLE DURNA_NFE.PARAMETROS ADD (
+    EDOC_TEMPO_CONEXAO NUMBER(7),
+    EDOC_TEMPO_LEITURA NUMBER(7)
+);

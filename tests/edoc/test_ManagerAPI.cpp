@@ -145,10 +145,18 @@ TEST_F(ManagerAPITest, AnHttpsHostTravelsOverTlsAndASelfSignedPeerIsRefused) {
     EXPECT_TRUE(tls.Requests().empty());
 }
 
+// The time-outs are settings of the company, finite by default; a zero is refused rather than waiting
+// forever.
 TEST_F(ManagerAPITest, ASilentServerTimesOut) {
     server.Script("GET", "/ManagerAPIWeb/nfe/status", {.body = "tarde", .delayMs = 5000});
     api->carregarParametros(rtl::Null);
-    api->IdHTTP1->ReadTimeout = 250;
+    EXPECT_EQ(api->IdHTTP1->ConnectTimeout, 15000);
+    EXPECT_EQ(api->IdHTTP1->ReadTimeout, 120000);
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_TEMPO_LEITURA = 250 WHERE CODIGO_EMPRESA = 1");
+    api->carregarParametros(rtl::Null);
+    EXPECT_THROW(api->Get("/ManagerAPIWeb/nfe/status"), net::EIdException);
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_TEMPO_LEITURA = 0 WHERE CODIGO_EMPRESA = 1");
+    api->carregarParametros(rtl::Null);
     EXPECT_THROW(api->Get("/ManagerAPIWeb/nfe/status"), net::EIdException);
 }
 
