@@ -57,22 +57,28 @@ double empresaDaNotaFiscal(double id_nota_fiscal) {
         .AsFloat(0);
 }
 
+std::string cnpjIntermediadorNotaFiscal(double id_nota_fiscal) {
+    return ValorDaNota("SELECT CP.CNPJ_INTERMEDIADOR FROM DURNA_NFE.NOTA_FISCAL NF"
+                       " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+                       " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
+                       id_nota_fiscal)
+        .AsString();
+}
+
 void cnpjIntermediadorNotaFiscal(std::string& Result, double id_nota_fiscal) {
-    Result =
-        ValorDaNota("SELECT CP.CNPJ_INTERMEDIADOR FROM DURNA_NFE.NOTA_FISCAL NF"
-                    " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
-                    " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
-                    id_nota_fiscal)
-            .AsString();
+    Result = cnpjIntermediadorNotaFiscal(id_nota_fiscal);
+}
+
+std::string identificacaoPerfilNotaFiscal(double id_nota_fiscal) {
+    return ValorDaNota("SELECT CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.NOTA_FISCAL NF"
+                       " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
+                       " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
+                       id_nota_fiscal)
+        .AsString();
 }
 
 void identificacaoPerfilNotaFiscal(std::string& Result, double id_nota_fiscal) {
-    Result =
-        ValorDaNota("SELECT CP.IDENTIFICACAO_PERFIL FROM DURNA_NFE.NOTA_FISCAL NF"
-                    " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"
-                    " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
-                    id_nota_fiscal)
-            .AsString();
+    Result = identificacaoPerfilNotaFiscal(id_nota_fiscal);
 }
 
 rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,

@@ -12,8 +12,11 @@ double tipoDocumentoNFe(double id_nota_fiscal);
 std::string modeloDocumentoNFe(double id_nota_fiscal);
 // The note's company; 0 when the note does not exist.
 double empresaDaNotaFiscal(double id_nota_fiscal);
-// The intermediary CNPJ and the profile id of the note's sales-order category.
+// The intermediary CNPJ and the profile id of the note's sales-order category; the in-process window
+// hands back a result variable, the server window answers the text.
+std::string cnpjIntermediadorNotaFiscal(double id_nota_fiscal);
 void cnpjIntermediadorNotaFiscal(std::string& Result, double id_nota_fiscal);
+std::string identificacaoPerfilNotaFiscal(double id_nota_fiscal);
 void identificacaoPerfilNotaFiscal(std::string& Result, double id_nota_fiscal);
 // The date from which a technical note applies (DURNA_PDV.DATAVIGENCIANOTATECNICA).
 rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,

@@ -690,9 +690,8 @@ void TTX2NFe::gerarTX2PagamentoNFe(TNFe& nota) {
     const std::string modelo = modeloDocumentoNFe(nota.id_nota);
     const double empresa = empresaDaNotaFiscal(nota.id_nota);
     rtl::TDateTime vigencia = dataVigenciaNotaTecnica("2020.006", modelo, letra, 1, empresa);
-    std::string cnpjIntermed, perfil;
-    cnpjIntermediadorNotaFiscal(cnpjIntermed, nota.id_nota);
-    identificacaoPerfilNotaFiscal(perfil, nota.id_nota);
+    const std::string cnpjIntermed = cnpjIntermediadorNotaFiscal(nota.id_nota);
+    const std::string perfil = identificacaoPerfilNotaFiscal(nota.id_nota);
     auto abre = [&](db::TQuery& q) {
         q.Close();
         Define(q, "id_nota_fiscal", nota.id_nota);
