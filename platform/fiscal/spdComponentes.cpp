@@ -27,8 +27,12 @@ public:
     std::string ConsultarRecibo(const std::string&) override { Indisponivel("ConsultarRecibo"); }
     std::string ConsultarNF(const std::string&) override { Indisponivel("ConsultarNF"); }
     std::string CancelarNFeEvento(const std::string&, const std::string&, const std::string&,
-                                  const std::string&) override {
+                                  const std::string&, int, const std::string&, const std::string&) override {
         Indisponivel("CancelarNFeEvento");
+    }
+    std::string InutilizarNFe(const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&, const std::string&, const std::string&) override {
+        Indisponivel("InutilizarNFe");
     }
     std::string MontarEPEC(const std::string&, const std::string&, const std::string&,
                            const std::string&) override {
@@ -36,8 +40,8 @@ public:
     }
     std::string AssinarEPEC(const std::string&) override { Indisponivel("AssinarEPEC"); }
     std::string EnviarEPEC(const std::string&) override { Indisponivel("EnviarEPEC"); }
-    void ExportarDanfe(const std::string&, const std::string&, const std::string&,
-                       const std::string&) override {
+    void ExportarDanfe(const std::string&, const std::string&, const std::string&, const std::string&,
+                       const std::string&, const std::string&) override {
         Indisponivel("ExportarDanfe");
     }
     void ImprimirDanfe(const std::string&, const std::string&, const std::string&,
@@ -53,28 +57,39 @@ class NFCeIndisponivel : public TspdNFCe {
 public:
     std::string StatusDoServico() override { Indisponivel("StatusDoServico"); }
     std::string EnviarNFCe(const std::string&, const std::string&) override { Indisponivel("EnviarNFCe"); }
-    std::string CancelarNF(const std::string&, const std::string&, const std::string&) override {
+    std::string CancelarNF(const std::string&, const std::string&, const std::string&, const std::string&,
+                           int, const std::string&, const std::string&) override {
         Indisponivel("CancelarNF");
     }
-    void ExportarDanfce(const std::string&, const std::string&) override { Indisponivel("ExportarDanfce"); }
-    void ImprimirDanfce(const std::string&, const std::string&) override { Indisponivel("ImprimirDanfce"); }
+    void ExportarDanfce(const std::string&, const std::string&, const std::string&, const std::string&,
+                        const std::string&) override {
+        Indisponivel("ExportarDanfce");
+    }
+    void ImprimirDanfce(const std::string&, const std::string&, const std::string&,
+                        const std::string&) override {
+        Indisponivel("ImprimirDanfce");
+    }
 };
 
 class CTeIndisponivel : public TspdCTe {
 public:
     std::string StatusDoServico() override { Indisponivel("StatusDoServico"); }
-    std::string AssinarCT(const std::string&) override { Indisponivel("AssinarCT"); }
+    std::string GerarXMLporTX2(const std::string&) override { Indisponivel("GerarXMLporTX2"); }
+    std::string AssinarCT(std::string&) override { Indisponivel("AssinarCT"); }
     std::string EnviarCTSincrono(const std::string&) override { Indisponivel("EnviarCTSincrono"); }
     std::string ConsultarCT(const std::string&) override { Indisponivel("ConsultarCT"); }
     std::string CancelarCTEvento(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
+                                 const std::string&, int) override {
         Indisponivel("CancelarCTEvento");
     }
-    void ExportarDACTEParaPDF(const std::string&, const std::string&) override {
+    void ExportarDACTEParaPDF(const std::string&, const std::string&, const std::string&, bool) override {
         Indisponivel("ExportarDACTEParaPDF");
     }
-    void ImprimirDACTE(const std::string&, const std::string&) override { Indisponivel("ImprimirDACTE"); }
-    void EnviarConhecimentoTomadorAnexos(const std::string&, const std::string&) override {
+    void ImprimirDACTE(const std::string&, const std::string&, const std::string&) override {
+        Indisponivel("ImprimirDACTE");
+    }
+    void EnviarConhecimentoTomadorAnexos(const std::string&, const std::string&,
+                                         const std::string&) override {
         Indisponivel("EnviarConhecimentoTomadorAnexos");
     }
 };
@@ -87,7 +102,9 @@ public:
     std::string ConsultarMDFe(const std::string&) override { Indisponivel("ConsultarMDFe"); }
     std::string StatusDoServicoMDFe() override { Indisponivel("StatusDoServicoMDFe"); }
     void ExportarMDFe(const std::string&, const std::string&) override { Indisponivel("ExportarMDFe"); }
-    void ImprimirMDFe(const std::string&, const std::string&) override { Indisponivel("ImprimirMDFe"); }
+    void ImprimirMDFe(const std::string&, const std::string&, const std::string&) override {
+        Indisponivel("ImprimirMDFe");
+    }
 };
 
 class FornecedorDestaVersao : public TFornecedorFiscal {

@@ -18,11 +18,19 @@ public:
     const char* ClassName() const override { return "EFiscalIndisponivel"; }
 };
 
-enum TModoOperacao { moNormal, moSVCAN, moSVCRS, moSVCSP, moEPEC, moFSDA, moContingencia };
+enum TModoOperacao { moNormal, moSVCAN, moSVCRS, moSVCSP, moEPEC, moFSDA, moNFF, moContingencia };
 enum TAmbiente { akProducao, akHomologacao };
 
 struct TImpressaoSettings {
     std::string LogotipoEmitente;
+};
+
+// The mail settings of a component; Senha is the mail server's password, a setting that reaches only the
+// kit.
+struct TEmailSettings {
+    std::string ServidorSmtp;
+    int Porta = 587;
+    std::string EmailRemetente, Usuario, Senha, EmailDestinatario, CC, CCo, Assunto, Mensagem;
 };
 
 // What every component has: configuration, issuer, certificate, mode and folders.
@@ -63,15 +71,24 @@ public:
     virtual std::string ConsultarRecibo(const std::string& recibo) = 0;
     virtual std::string ConsultarNF(const std::string& chave) = 0;
     virtual std::string CancelarNFeEvento(const std::string& chave, const std::string& protocolo,
-                                          const std::string& justificativa, const std::string& dataHora) = 0;
+                                          const std::string& justificativa, const std::string& dataHora,
+                                          int sequencia, const std::string& fuso,
+                                          const std::string& lote) = 0;
+    virtual std::string InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
+                                      const std::string& aModelo, const std::string& aSerie,
+                                      const std::string& aNFIni, const std::string& aNFFin,
+                                      const std::string& aJustificativa) = 0;
     virtual std::string MontarEPEC(const std::string& xml, const std::string& lote, const std::string& fuso,
                                    const std::string& dataHora) = 0;
     virtual std::string AssinarEPEC(const std::string& xml) = 0;
     virtual std::string EnviarEPEC(const std::string& xml) = 0;
-    virtual void ExportarDanfe(const std::string& lote, const std::string& xml, const std::string& layout,
-                               const std::string& arquivoPdf) = 0;
-    virtual void ImprimirDanfe(const std::string& lote, const std::string& xml, const std::string& layout,
-                               const std::string& impressora) = 0;
+    // aExportarParaArquivo: the file written.
+    virtual void ExportarDanfe(const std::string& aNumLote, const std::string& aLoteNotas,
+                               const std::string& aArquivoModelo, const std::string& aFormato,
+                               const std::string& aExportarParaArquivo,
+                               const std::string& aCnpjDeTerceiro) = 0;
+    virtual void ImprimirDanfe(const std::string& aNumLote, const std::string& aLoteNotas,
+                               const std::string& aArquivoModelo, const std::string& aImpressora) = 0;
     virtual void EnviarNotaDestinatarioAnexos(const std::string& chave, const std::string& destinatarios) = 0;
 };
 
@@ -81,24 +98,36 @@ public:
     TImpressaoSettings DanfceSettings;
     virtual std::string EnviarNFCe(const std::string& lote, const std::string& xml) = 0;
     virtual std::string CancelarNF(const std::string& chave, const std::string& protocolo,
-                                   const std::string& justificativa) = 0;
-    virtual void ExportarDanfce(const std::string& xml, const std::string& arquivoPdf) = 0;
-    virtual void ImprimirDanfce(const std::string& xml, const std::string& impressora) = 0;
+                                   const std::string& justificativa, const std::string& dataHora,
+                                   int sequencia, const std::string& fuso, const std::string& lote) = 0;
+    virtual void ExportarDanfce(const std::string& aNumLote, const std::string& aLoteNotas,
+                                const std::string& aArquivoModelo, const std::string& aFormato,
+                                const std::string& aExportarParaArquivo) = 0;
+    virtual void ImprimirDanfce(const std::string& aNumLote, const std::string& aLoteNotas,
+                                const std::string& aArquivoModelo, const std::string& aImpressora) = 0;
 };
 
 class TspdCTe : public TspdComponente {
 public:
     std::string ClassName() const override { return "TspdCTe"; }
     TImpressaoSettings DacteSettings;
-    virtual std::string AssinarCT(const std::string& xml) = 0;
-    virtual std::string EnviarCTSincrono(const std::string& xml) = 0;
-    virtual std::string ConsultarCT(const std::string& chave) = 0;
-    virtual std::string CancelarCTEvento(const std::string& chave, const std::string& protocolo,
-                                         const std::string& justificativa, const std::string& dataHora) = 0;
-    virtual void ExportarDACTEParaPDF(const std::string& xml, const std::string& arquivoPdf) = 0;
-    virtual void ImprimirDACTE(const std::string& xml, const std::string& impressora) = 0;
-    virtual void EnviarConhecimentoTomadorAnexos(const std::string& chave,
-                                                 const std::string& destinatarios) = 0;
+    TEmailSettings EmailSettings;
+    std::string DiretorioXmlTomadorServico;
+    virtual std::string GerarXMLporTX2(const std::string& aTX2File) = 0;
+    // Signs aXML in place and answers it.
+    virtual std::string AssinarCT(std::string& aXML) = 0;
+    virtual std::string EnviarCTSincrono(const std::string& aXML) = 0;
+    virtual std::string ConsultarCT(const std::string& aChave) = 0;
+    virtual std::string CancelarCTEvento(const std::string& aChaveCTe, const std::string& aNumProtocolo,
+                                         const std::string& aJustificativa,
+                                         const std::string& aDataHoraEvento, int aSequenciaEvento) = 0;
+    virtual void ExportarDACTEParaPDF(const std::string& XML, const std::string& ArquivoRtm,
+                                      const std::string& FileName, bool aFormataExportacao) = 0;
+    virtual void ImprimirDACTE(const std::string& XML, const std::string& ArquivoRtm,
+                               const std::string& Impressora) = 0;
+    virtual void EnviarConhecimentoTomadorAnexos(const std::string& aCaminhoXML,
+                                                 const std::string& aCaminhoPDF,
+                                                 const std::string& aAnexos) = 0;
 };
 
 class TspdMDFe : public TspdComponente {
@@ -110,7 +139,8 @@ public:
     virtual std::string ConsultarMDFe(const std::string& chave) = 0;
     virtual std::string StatusDoServicoMDFe() = 0;
     virtual void ExportarMDFe(const std::string& xml, const std::string& arquivoPdf) = 0;
-    virtual void ImprimirMDFe(const std::string& xml, const std::string& impressora) = 0;
+    virtual void ImprimirMDFe(const std::string& aXMLDestinatario, const std::string& aArquivoRtm,
+                              const std::string& aImpressora) = 0;
 };
 
 // Makes the components; the caller owns what it gets.

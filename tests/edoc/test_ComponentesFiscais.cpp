@@ -134,7 +134,7 @@ TEST_F(ComponentesFiscaisTest, TheFakeAnswersInOrderAndThisBuildRefusesToTransmi
     EXPECT_THROW(nfe->ConsultarNF("K"), rtl::Exception);
     EXPECT_EQ(nfe->ConsultarNF("K"), "");
     const std::string pdf = Dir() + "/danfe.pdf";
-    nfe->ExportarDanfe("1", "<x/>", "retrato.rtm", pdf);
+    nfe->ExportarDanfe("1", "<x/>", "retrato.rtm", "PDF", pdf, "");
     std::ifstream in(pdf);
     std::string inicio(8, '\0');
     in.read(inicio.data(), 8);
@@ -147,7 +147,7 @@ TEST_F(ComponentesFiscaisTest, TheFakeAnswersInOrderAndThisBuildRefusesToTransmi
     proprio->CNPJ = "1";
     EXPECT_EQ(proprio->CNPJ, "1");
     EXPECT_THROW(proprio->EnviarNF("1", "<x/>"), fiscal::EFiscalIndisponivel);
-    EXPECT_THROW(proprio->ExportarDanfe("1", "<x/>", "", pdf), fiscal::EFiscalIndisponivel);
+    EXPECT_THROW(proprio->ExportarDanfe("1", "<x/>", "", "PDF", pdf, ""), fiscal::EFiscalIndisponivel);
 }
 
 } // namespace

@@ -41,8 +41,14 @@ public:
     }
     std::string ConsultarNF(const std::string& c) override { return f_.Atende(*this, "ConsultarNF", {c}); }
     std::string CancelarNFeEvento(const std::string& c, const std::string& p, const std::string& j,
-                                  const std::string& d) override {
-        return f_.Atende(*this, "CancelarNFeEvento", {c, p, j, d});
+                                  const std::string& d, int seq, const std::string& fu,
+                                  const std::string& l) override {
+        return f_.Atende(*this, "CancelarNFeEvento", {c, p, j, d, std::to_string(seq), fu, l});
+    }
+    std::string InutilizarNFe(const std::string& ano, const std::string& cnpj, const std::string& mod,
+                              const std::string& serie, const std::string& ini, const std::string& fim,
+                              const std::string& j) override {
+        return f_.Atende(*this, "InutilizarNFe", {ano, cnpj, mod, serie, ini, fim, j});
     }
     std::string MontarEPEC(const std::string& x, const std::string& l, const std::string& fu,
                            const std::string& d) override {
@@ -50,14 +56,15 @@ public:
     }
     std::string AssinarEPEC(const std::string& x) override { return f_.Atende(*this, "AssinarEPEC", {x}); }
     std::string EnviarEPEC(const std::string& x) override { return f_.Atende(*this, "EnviarEPEC", {x}); }
-    void ExportarDanfe(const std::string& l, const std::string& x, const std::string& lay,
-                       const std::string& pdf) override {
-        f_.Atende(*this, "ExportarDanfe", {l, x, lay, pdf});
-        EscrevePdf(pdf);
+    void ExportarDanfe(const std::string& l, const std::string& x, const std::string& modelo,
+                       const std::string& formato, const std::string& arquivo,
+                       const std::string& terceiro) override {
+        f_.Atende(*this, "ExportarDanfe", {l, x, modelo, formato, arquivo, terceiro});
+        EscrevePdf(arquivo);
     }
-    void ImprimirDanfe(const std::string& l, const std::string& x, const std::string& lay,
+    void ImprimirDanfe(const std::string& l, const std::string& x, const std::string& modelo,
                        const std::string& imp) override {
-        f_.Atende(*this, "ImprimirDanfe", {l, x, lay, imp});
+        f_.Atende(*this, "ImprimirDanfe", {l, x, modelo, imp});
     }
     void EnviarNotaDestinatarioAnexos(const std::string& c, const std::string& d) override {
         f_.Atende(*this, "EnviarNotaDestinatarioAnexos", {c, d});
@@ -78,15 +85,19 @@ public:
     std::string EnviarNFCe(const std::string& l, const std::string& x) override {
         return f_.Atende(*this, "EnviarNFCe", {l, x});
     }
-    std::string CancelarNF(const std::string& c, const std::string& p, const std::string& j) override {
-        return f_.Atende(*this, "CancelarNF", {c, p, j});
+    std::string CancelarNF(const std::string& c, const std::string& p, const std::string& j,
+                           const std::string& d, int seq, const std::string& fu,
+                           const std::string& l) override {
+        return f_.Atende(*this, "CancelarNF", {c, p, j, d, std::to_string(seq), fu, l});
     }
-    void ExportarDanfce(const std::string& x, const std::string& pdf) override {
-        f_.Atende(*this, "ExportarDanfce", {x, pdf});
-        EscrevePdf(pdf);
+    void ExportarDanfce(const std::string& l, const std::string& x, const std::string& modelo,
+                        const std::string& formato, const std::string& arquivo) override {
+        f_.Atende(*this, "ExportarDanfce", {l, x, modelo, formato, arquivo});
+        EscrevePdf(arquivo);
     }
-    void ImprimirDanfce(const std::string& x, const std::string& i) override {
-        f_.Atende(*this, "ImprimirDanfce", {x, i});
+    void ImprimirDanfce(const std::string& l, const std::string& x, const std::string& modelo,
+                        const std::string& imp) override {
+        f_.Atende(*this, "ImprimirDanfce", {l, x, modelo, imp});
     }
 
 private:
@@ -101,24 +112,34 @@ public:
         fiscal::TspdCTe::LoadConfig(a);
     }
     std::string StatusDoServico() override { return f_.Atende(*this, "StatusDoServico", {}); }
-    std::string AssinarCT(const std::string& x) override { return f_.Atende(*this, "AssinarCT", {x}); }
+    std::string GerarXMLporTX2(const std::string& t) override {
+        return f_.Atende(*this, "GerarXMLporTX2", {t});
+    }
+    std::string AssinarCT(std::string& x) override {
+        const std::string r = f_.Atende(*this, "AssinarCT", {x});
+        if (!r.empty())
+            x = r;
+        return x;
+    }
     std::string EnviarCTSincrono(const std::string& x) override {
         return f_.Atende(*this, "EnviarCTSincrono", {x});
     }
     std::string ConsultarCT(const std::string& c) override { return f_.Atende(*this, "ConsultarCT", {c}); }
     std::string CancelarCTEvento(const std::string& c, const std::string& p, const std::string& j,
-                                 const std::string& d) override {
-        return f_.Atende(*this, "CancelarCTEvento", {c, p, j, d});
+                                 const std::string& d, int seq) override {
+        return f_.Atende(*this, "CancelarCTEvento", {c, p, j, d, std::to_string(seq)});
     }
-    void ExportarDACTEParaPDF(const std::string& x, const std::string& pdf) override {
-        f_.Atende(*this, "ExportarDACTEParaPDF", {x, pdf});
-        EscrevePdf(pdf);
+    void ExportarDACTEParaPDF(const std::string& x, const std::string& rtm, const std::string& arquivo,
+                              bool formata) override {
+        f_.Atende(*this, "ExportarDACTEParaPDF", {x, rtm, arquivo, formata ? "true" : "false"});
+        EscrevePdf(arquivo);
     }
-    void ImprimirDACTE(const std::string& x, const std::string& i) override {
-        f_.Atende(*this, "ImprimirDACTE", {x, i});
+    void ImprimirDACTE(const std::string& x, const std::string& rtm, const std::string& i) override {
+        f_.Atende(*this, "ImprimirDACTE", {x, rtm, i});
     }
-    void EnviarConhecimentoTomadorAnexos(const std::string& c, const std::string& d) override {
-        f_.Atende(*this, "EnviarConhecimentoTomadorAnexos", {c, d});
+    void EnviarConhecimentoTomadorAnexos(const std::string& xml, const std::string& pdf,
+                                         const std::string& anexos) override {
+        f_.Atende(*this, "EnviarConhecimentoTomadorAnexos", {xml, pdf, anexos});
     }
 
 private:
@@ -145,8 +166,8 @@ public:
         f_.Atende(*this, "ExportarMDFe", {x, pdf});
         EscrevePdf(pdf);
     }
-    void ImprimirMDFe(const std::string& x, const std::string& i) override {
-        f_.Atende(*this, "ImprimirMDFe", {x, i});
+    void ImprimirMDFe(const std::string& x, const std::string& rtm, const std::string& i) override {
+        f_.Atende(*this, "ImprimirMDFe", {x, rtm, i});
     }
 
 private:
