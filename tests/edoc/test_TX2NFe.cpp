@@ -351,3 +351,49 @@ TEST_F(TX2NFeTest, LayoutBranchesReformAndPrinter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TX2NFeTest, EmailLinesByWhoHasAnAddress) {
+    nfeteste::AdicionaNota(Db(), {.id = 560, .itens = 1, .completa = false});
+    auto linhas = [&] {
+        TNFe nota;
+        nota.id_nota = 560;
+        rtl::TStringList lista;
+        nota.NFe = &lista;
+        adicionarEmailNFe(nota);
+        return lista.ToVector();
+    };
+    const std::vector<std::string> fim = {"Assunto=NOTA FISCAL ELETRÔNICA : 560",
+                                          "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ",
+                                          "AnexaPDF=1"};
+    auto com = [&](std::vector<std::string> inicio) {
+        inicio.insert(inicio.end(), fim.begin(), fim.end());
+        return inicio;
+    };
+    EXPECT_EQ(linhas(), com({"EmailDestinatario=nfe@cliente.com.br,fiscal@cliente.com.br",
+                             "EmailCCo=cte@rapidos.com.br"}));
+    Db().Execute("DELETE FROM DURNA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 901");
+    EXPECT_EQ(linhas(), com({"EmailDestinatario=nfe@cliente.com.br,fiscal@cliente.com.br"}));
+    Db().Execute("INSERT INTO DURNA_VEN.ENTIDADE_EMAIL VALUES (901, 'FA', 'cte@rapidos.com.br')");
+    Db().Execute("DELETE FROM DURNA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 900 AND TIPO = 'FA'");
+    EXPECT_EQ(linhas(), com({"EmailDestinatario=cte@rapidos.com.br"}));
+    Db().Execute("DELETE FROM DURNA_VEN.ENTIDADE_EMAIL");
+    EXPECT_TRUE(linhas().empty());
+}
+
+// The stored copy of the text never fails a build: a note that cannot be written is left as it is.
+TEST_F(TX2NFeTest, StoringTheTextNeverFails) {
+    auto* g = Gerador(false);
+    TNFe nota;
+    nota.id_nota = 99999;
+    rtl::TStringList lista{"INCLUIR", "SALVAR"};
+    nota.NFe = &lista;
+    EXPECT_NO_THROW(g->gravarTX2NFe(nota));
+    nfeteste::AdicionaNota(Db(), {.id = 561, .itens = 1, .completa = false});
+    Db().Execute("ALTER TABLE DURNA_NFE.NOTA_FISCAL RENAME COLUMN ARQUIVO_TX2 TO ARQUIVO_TX2_ANTIGO");
+    nota.id_nota = 561;
+    EXPECT_NO_THROW(g->gravarTX2NFe(nota));
+}
+
+} // namespace
