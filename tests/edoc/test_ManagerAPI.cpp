@@ -2,6 +2,8 @@
 // URL encoding, the EXCEPTION rule and line splitting, against the loopback stand-in.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "frame/U_DURNA_Textos.h"
 #include "tests/notes/NotasFixture.h"
@@ -71,6 +73,13 @@ TEST_F(ManagerAPITest, RequestsCarryTheFixedHeadersAndTheCookie) {
     EXPECT_EQ(r.Header("Accept"), "*/*");
     EXPECT_EQ(r.Header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
     EXPECT_EQ(r.Header("Expect"), "");
+    // nothing else goes out (the stand-in adds the peer's addresses itself)
+    std::set<std::string> nomes;
+    for (const auto& [nome, valor] : r.headers)
+        if (nome.rfind("REMOTE_", 0) != 0 && nome.rfind("LOCAL_", 0) != 0)
+            nomes.insert(rtl::LowerCase(nome));
+    EXPECT_EQ(nomes, (std::set<std::string>{"accept", "content-encoding", "content-language", "content-type",
+                                            "cookie", "host", "user-agent"}));
 }
 
 // Each missing setting stops the set-up with its message inside the box, and the client is cleared so
