@@ -93,12 +93,16 @@ TEST_F(FileFaults, ACreationKilledMidWriteLeavesNothingUnderTheName) {
     pid_t pid = Start({"--create", db, "--demo", "--scale", "6"});
     // Killed once the temporary database has grown well into the demo data.
     bool writing = false;
-    for (int i = 0; i < 400 && !writing; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        for (const auto& e : fs::directory_iterator(Dir()))
-            if (e.path().filename().string().rfind(".demo.db.", 0) == 0 && e.is_regular_file() &&
-                e.file_size() > 2'000'000)
+    // Generous deadline: a loaded two-core machine writes slowly; files may vanish while listed.
+    for (int i = 0; i < 6000 && !writing; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::error_code ec;
+        for (fs::directory_iterator it(Dir(), ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code size_ec;
+            const auto size = fs::file_size(it->path(), size_ec);
+            if (it->path().filename().string().rfind(".demo.db.", 0) == 0 && !size_ec && size > 2'000'000)
                 writing = true;
+        }
         if (fs::exists(db))
             break;
     }
