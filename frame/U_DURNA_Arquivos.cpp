@@ -160,31 +160,7 @@ TDadosGrade DadosDaGrade(vcl::TcxGridTableView& View) {
             columns.push_back(View.Columns(i));
             out.Colunas.push_back(View.Columns(i)->Caption());
         }
-    db::TDataSource* source = View.DataController->DataSource();
-    db::TDataSet* dataSet = source ? source->DataSet() : nullptr;
-    if (View.DataController->GridMode() && dataSet && dataSet->Active()) {
-        // the view holds only a buffer: every row comes from the dataset
-        std::vector<db::TField*> fields;
-        for (auto* c : columns)
-            fields.push_back(dataSet->FindField(c->DataBinding->FieldName));
-        db::TBookmark mark = dataSet->GetBookmark();
-        dataSet->DisableControls();
-        try {
-            for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
-                std::vector<rtl::Variant> r;
-                for (auto* f : fields)
-                    r.push_back(f ? f->Value() : rtl::Variant());
-                out.Linhas.push_back(std::move(r));
-            }
-        } catch (...) {
-            dataSet->EnableControls();
-            throw;
-        }
-        if (dataSet->BookmarkValid(mark))
-            dataSet->GotoBookmark(mark);
-        dataSet->EnableControls();
-        return out;
-    }
+    // The view reaches every row of the result, in its own order.
     for (int v = 0; v < View.DataController->RecordCount(); ++v) {
         int record = View.RowAt(v);
         std::vector<rtl::Variant> r;

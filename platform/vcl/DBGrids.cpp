@@ -110,10 +110,10 @@ void TDBGrid::Rebuild() {
                 columns_.back()->Title->Caption = f->DisplayLabel();
             }
     }
-    std::vector<std::string> fields;
+    std::vector<TGridField> fields;
     for (const auto& c : columns_)
-        fields.push_back(c->FieldName);
-    if (fields != data_.FieldNames())
+        fields.push_back({c->FieldName, {}});
+    if (fields != data_.Fields())
         data_.SetFields(std::move(fields));
     if (SelectedIndex >= ColumnCount())
         SelectedIndex.Store(0);

@@ -2,73 +2,143 @@
 
 #include <algorithm>
 
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace vcl {
 
-void TGridData::SetFields(std::vector<std::string> fieldNames) {
-    fields_ = std::move(fieldNames);
+namespace {
+// Guards a read against the data events it causes itself.
+struct Loading {
+    bool& flag;
+    explicit Loading(bool& f) : flag(f) { flag = true; }
+    ~Loading() { flag = false; }
+};
+} // namespace
+
+void TGridData::SetFields(std::vector<TGridField> fields) {
+    fields_ = std::move(fields);
     Reload();
 }
 
-void TGridData::SetLimit(int limit) {
-    limit_ = limit;
+void TGridData::SetWindowSize(int rows) {
+    window_ = rows > 0 ? rows : kDefaultWindow;
     Reload();
 }
 
 int TGridData::FieldIndex(const std::string& name) const {
     for (size_t i = 0; i < fields_.size(); ++i)
-        if (rtl::SameText(fields_[i], name))
+        if (rtl::SameText(fields_[i].Name, name))
             return static_cast<int>(i);
     return -1;
 }
 
+db::TDataSet* TGridData::OpenDataSet() const {
+    return Active() ? DataSet() : nullptr;
+}
+
+void TGridData::Resolve() {
+    resolved_.clear();
+    db::TDataSet* ds = OpenDataSet();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        resolved_.push_back(ds ? ds->FindField(fields_[i].Name) : nullptr);
+        if (ColumnFormat)
+            fields_[i].DisplayFormat = ColumnFormat(i);
+    }
+}
+
 void TGridData::ReadCurrent(TGridRow& row) const {
-    db::TDataSet* ds = DataSet();
-    row.RecNo = ds->RecNo();
-    row.Values.clear();
-    row.Texts.clear();
-    for (const auto& name : fields_) {
-        db::TField* f = ds->FindField(name);
-        row.Values.push_back(f ? f->Value() : rtl::Variant());
-        row.Texts.push_back(f ? f->DisplayText() : std::string());
+    row.Values.resize(resolved_.size());
+    row.Texts.resize(resolved_.size());
+    for (size_t i = 0; i < resolved_.size(); ++i) {
+        db::TField* f = resolved_[i];
+        if (!f) {
+            row.Values[i] = rtl::Variant();
+            row.Texts[i].clear();
+            continue;
+        }
+        row.Values[i] = f->Value();
+        const rtl::Variant& v = row.Values[i];
+        const std::string& format = fields_[i].DisplayFormat;
+        if (format.empty() || v.IsNull())
+            row.Texts[i] = f->DisplayText();
+        else if (v.Type() == rtl::VarType::DateTime)
+            row.Texts[i] = rtl::FormatDateTime(format, v.AsDateTime());
+        else if (v.IsNumeric())
+            row.Texts[i] = rtl::FormatFloat(format, v.AsFloat());
+        else
+            row.Texts[i] = f->DisplayText();
+    }
+}
+
+void TGridData::Fill(int first) const {
+    db::TDataSet* ds = OpenDataSet();
+    first = std::clamp(first, 0, std::max(0, count_ - window_));
+    const int last = std::min(count_, first + window_);
+    std::vector<TGridRow> rows(static_cast<size_t>(last - first));
+    // Each record is read in place: the forms' scroll handlers must not run for a repaint.
+    for (int i = first; i < last; ++i) {
+        TGridRow& row = rows[static_cast<size_t>(i - first)];
+        row.RecNo = i + 1;
+        ds->ReadRecord(i + 1, [&] { ReadCurrent(row); });
+    }
+    rows_ = std::move(rows);
+    start_ = first;
+}
+
+const TGridRow& TGridData::Row(int i) const {
+    if (i < 0 || i >= count_)
+        throw rtl::EListError("Row " + std::to_string(i) + " is not in the grid");
+    const int end = start_ + WindowCount();
+    if (i < start_)
+        Fill(i - window_ + 1); // walking up keeps the rows below
+    else if (i >= end)
+        Fill(i);
+    return rows_[static_cast<size_t>(i - start_)];
+}
+
+void TGridData::ScrollTo(int first) const {
+    if (count_ == 0)
+        return;
+    first = std::clamp(first, 0, std::max(0, count_ - window_));
+    if (first != start_ || rows_.empty())
+        Fill(first);
+}
+
+void TGridData::ForEachValue(int column,
+                             const std::function<void(int row, const rtl::Variant& value)>& fn) const {
+    db::TDataSet* ds = OpenDataSet();
+    if (!ds || column < 0 || static_cast<size_t>(column) >= resolved_.size())
+        return;
+    db::TField* f = resolved_[static_cast<size_t>(column)];
+    for (int i = 0; i < count_; ++i) {
+        if (!f) {
+            fn(i, rtl::Variant());
+            continue;
+        }
+        ds->ReadRecord(i + 1, [&] { fn(i, f->Value()); });
     }
 }
 
 void TGridData::Reload() {
     if (loading_)
         return;
-    db::TDataSet* ds = Active() ? DataSet() : nullptr;
-    if (!ds) {
-        rows_.clear();
-        if (OnRowsChanged)
-            OnRowsChanged();
-        return;
-    }
-    // While a record is edited or inserted only it can differ from what the rows hold.
-    if (ds->State() != db::dsBrowse) {
+    db::TDataSet* ds = OpenDataSet();
+    current_ = -2;
+    Resolve();
+    if (ds && ds->State() != db::dsBrowse) {
+        // While a record is edited or inserted only it can differ from what the rows hold.
         RecordChanged(nullptr);
         return;
     }
     {
-        loading_ = true;
-        struct Reset {
-            bool& f;
-            ~Reset() { f = false; }
-        } reset{loading_};
-        // Each record is read in place: the forms' scroll handlers must not run for a repaint.
-        int count = ds->RecordCount();
-        if (limit_ >= 0 && limit_ < count)
-            count = limit_;
-        std::vector<TGridRow> rows;
-        rows.reserve(static_cast<size_t>(count));
-        for (int recNo = 1; recNo <= count; ++recNo) {
-            TGridRow row;
-            ds->ReadRecord(recNo, [&] { ReadCurrent(row); });
-            row.RecNo = recNo;
-            rows.push_back(std::move(row));
-        }
-        rows_ = std::move(rows);
+        Loading guard(loading_);
+        rows_.clear();
+        count_ = ds ? ds->RecordCount() : 0;
+        const int keep = start_;
+        start_ = 0;
+        if (count_ > 0)
+            Fill(keep);
     }
     if (OnRowsChanged)
         OnRowsChanged();
@@ -77,40 +147,46 @@ void TGridData::Reload() {
 void TGridData::RecordChanged(db::TField*) {
     if (loading_)
         return;
-    db::TDataSet* ds = Active() ? DataSet() : nullptr;
+    db::TDataSet* ds = OpenDataSet();
+    current_ = -2;
     if (!ds || ds->IsEmpty())
         return;
     const int i = CurrentRow();
-    if (i >= 0) {
-        ReadCurrent(rows_[static_cast<size_t>(i)]);
-        if (OnRowsChanged)
-            OnRowsChanged();
+    if (i >= start_ && i < start_ + WindowCount()) {
+        ReadCurrent(rows_[static_cast<size_t>(i - start_)]);
     }
+    if (OnRowsChanged)
+        OnRowsChanged();
 }
 
 void TGridData::DataSetScrolled(int) {
     if (loading_)
         return;
+    current_ = -2;
+    // The window follows the current record, as a grid scrolls to keep it in view.
+    const int i = CurrentRow();
+    if (i >= 0 && (i < start_ || i >= start_ + WindowCount())) {
+        Loading guard(loading_);
+        Row(i);
+    }
     if (OnScrolled)
         OnScrolled();
 }
 
 int TGridData::CurrentRow() const {
-    db::TDataSet* ds = Active() ? DataSet() : nullptr;
-    if (!ds || ds->IsEmpty())
-        return -1;
-    const int recNo = ds->RecNo();
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].RecNo == recNo)
-            return static_cast<int>(i);
-    return -1;
+    if (current_ != -2)
+        return current_;
+    db::TDataSet* ds = OpenDataSet();
+    const int recNo = ds && !ds->IsEmpty() ? ds->RecNo() : 0;
+    current_ = recNo >= 1 && recNo <= count_ ? recNo - 1 : -1;
+    return current_;
 }
 
 void TGridData::GoToRow(int i) {
-    db::TDataSet* ds = Active() ? DataSet() : nullptr;
+    db::TDataSet* ds = OpenDataSet();
     if (!ds || i < 0 || i >= RowCount())
         throw rtl::EListError("Row " + std::to_string(i) + " is not in the grid");
-    ds->SetRecNo(rows_[static_cast<size_t>(i)].RecNo);
+    ds->SetRecNo(i + 1);
 }
 
 } // namespace vcl

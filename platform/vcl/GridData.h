@@ -1,6 +1,6 @@
 #pragma once
-// The rows a grid holds, read from its dataset: one value and display text per column, and each row's
-// record number so that a click can move the dataset there.
+// The rows a grid shows, read from its dataset: a window of rows (values and display texts) that moves
+// over the whole result as the grid is scrolled, so a result of any size costs only the rows in view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,25 +25,46 @@ struct TGridRow {
     std::vector<std::string> Texts;
 };
 
+// A grid column's binding: the field and, when not empty, the mask its cells are shown with (numbers
+// through FormatFloat, dates through FormatDateTime); otherwise the field's own display text.
+struct TGridField {
+    std::string Name;
+    std::string DisplayFormat;
+    bool operator==(const TGridField&) const = default;
+};
+
 class TGridData : public db::TDataLink {
 public:
+    static constexpr int kDefaultWindow = 100;
+
     // Called once the rows changed (the owner tells its observers).
     std::function<void()> OnRowsChanged;
     // Called when the dataset moved to another record.
     std::function<void()> OnScrolled;
+    // The display mask of a column, asked once per reload (the owner's column properties).
+    std::function<std::string(size_t column)> ColumnFormat;
 
-    void SetFields(std::vector<std::string> fieldNames);
-    const std::vector<std::string>& FieldNames() const { return fields_; }
-    // -1: the whole result; otherwise at most that many rows from the first.
-    void SetLimit(int limit);
-    int Limit() const { return limit_; }
-    // Reads the rows again without moving the dataset or firing its scroll events.
+    void SetFields(std::vector<TGridField> fields);
+    const std::vector<TGridField>& Fields() const { return fields_; }
+    // How many rows the window holds.
+    void SetWindowSize(int rows);
+    int WindowSize() const { return window_; }
+    // Counts the rows again and drops the window, without moving the dataset or firing its scroll events.
     void Reload();
 
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    const TGridRow& Row(int i) const { return rows_.at(static_cast<size_t>(i)); }
-    std::vector<TGridRow>& Rows() { return rows_; }
-    // The row of the dataset's current record; -1 when it is not among the rows.
+    // Every row of the result.
+    int RowCount() const { return count_; }
+    // A row's values and texts, read into the window when it is not there. The reference holds until a
+    // row outside the window is asked for.
+    const TGridRow& Row(int i) const;
+    // The rows the window holds now: [WindowStart, WindowStart + WindowCount).
+    int WindowStart() const { return start_; }
+    int WindowCount() const { return static_cast<int>(rows_.size()); }
+    // Moves the window so that it starts at `first` (clamped to the result).
+    void ScrollTo(int first) const;
+    // One column of every row in one pass, in row order, without building rows.
+    void ForEachValue(int column, const std::function<void(int row, const rtl::Variant& value)>& fn) const;
+    // The row of the dataset's current record; -1 when there is none.
     int CurrentRow() const;
     // Moves the dataset to a row's record.
     void GoToRow(int i);
@@ -57,10 +78,17 @@ protected:
     void LayoutChanged() override { Reload(); }
 
 private:
+    void Resolve();
     void ReadCurrent(TGridRow& row) const;
-    std::vector<std::string> fields_;
-    std::vector<TGridRow> rows_;
-    int limit_ = -1;
+    void Fill(int first) const;
+    db::TDataSet* OpenDataSet() const;
+    std::vector<TGridField> fields_;
+    std::vector<db::TField*> resolved_; // the fields of fields_, looked up once per reload
+    mutable std::vector<TGridRow> rows_;
+    mutable int start_ = 0;
+    int count_ = 0;
+    int window_ = kDefaultWindow;
+    mutable int current_ = -2; // cached CurrentRow(); -2 when it must be asked again
     bool loading_ = false;
 };
 

@@ -24,6 +24,15 @@ int CompareValues(const rtl::Variant& a, const rtl::Variant& b) {
     }
     return rtl::AnsiCompareText(a.AsString(), b.AsString());
 }
+
+// The component or one of its owners is being freed: its columns go with it and nothing is read again.
+// (A column's own owner is already cleared while it is freed, so the view's chain is asked.)
+bool Closing(const rtl::TComponent* c) {
+    for (; c; c = c->Owner())
+        if (c->Destroying())
+            return true;
+    return false;
+}
 } // namespace
 
 // ---- columns
@@ -70,8 +79,7 @@ void TcxGridColumn::SetGridView(TcxGridTableView* view) {
         return;
     if (view_) {
         std::erase(view_->columns_, this);
-        const bool closing = view_->Destroying() || (Owner() && Owner()->Destroying());
-        if (!closing)
+        if (!Closing(view_))
             view_->ColumnsChanged();
     }
     view_ = view;
@@ -103,14 +111,13 @@ void TcxGridDataController::SetGridMode(bool on) {
     if (gridMode_ == on)
         return;
     gridMode_ = on;
-    view_.data_.SetLimit(on ? bufferCount_ : -1);
+    view_.RowsChanged();
     view_.PropertyChanged("DataController.GridMode");
 }
 
 void TcxGridDataController::SetGridModeBufferCount(int n) {
     bufferCount_ = n > 0 ? n : 100;
-    if (gridMode_)
-        view_.data_.SetLimit(bufferCount_);
+    view_.data_.SetWindowSize(bufferCount_);
 }
 
 int TcxGridDataController::RecordCount() const {
@@ -146,30 +153,37 @@ int TcxGridDataController::RecNo(int recordIndex) const {
 TcxGridSummaryItem& TcxGridDataController::AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind,
                                                             const std::string& format) {
     FooterSummaryItems.push_back({column, kind, format});
+    summaries_.clear();
     view_.PropertyChanged("Footer");
     return FooterSummaryItems.back();
 }
 
 rtl::Variant TcxGridDataController::FooterSummaryValues(int index) const {
     const TcxGridSummaryItem& item = FooterSummaryItems.at(static_cast<size_t>(index));
+    summaries_.resize(FooterSummaryItems.size());
+    auto& kept = summaries_[static_cast<size_t>(index)];
+    if (!kept)
+        kept = ComputeSummary(item);
+    return *kept;
+}
+
+rtl::Variant TcxGridDataController::ComputeSummary(const TcxGridSummaryItem& item) const {
     const int col = item.Column ? item.Column->Index() : -1;
-    const int n = RecordCount();
     if (item.Kind == skCount)
-        return rtl::Variant(n);
+        return rtl::Variant(RecordCount());
     double sum = 0;
     int count = 0;
     rtl::Variant best;
-    for (int r = 0; r < n && col >= 0; ++r) {
-        const rtl::Variant v = Values(r, col);
+    view_.data_.ForEachValue(col, [&](int, const rtl::Variant& v) {
         if (v.IsNull())
-            continue;
+            return;
         ++count;
         const double x = v.AsFloat(0);
         sum += x;
         if (best.IsNull() || (item.Kind == skMin && x < best.AsFloat()) ||
             (item.Kind == skMax && x > best.AsFloat()))
             best = rtl::Variant(x);
-    }
+    });
     switch (item.Kind) {
     case skSum:
         return rtl::Variant(sum);
@@ -214,11 +228,12 @@ void TcxGridTableController::SetFocusedRowIndex(int i) {
 
 TcxGridTableView::TcxGridTableView(TComponent* AOwner)
     : TVclComponent(AOwner), DataController_(*this), Controller_(*this) {
-    data_.OnRowsChanged = [this] {
-        Sort();
-        NotifyStructure();
+    data_.OnRowsChanged = [this] { RowsChanged(); };
+    data_.ColumnFormat = [this](size_t i) {
+        return i < columns_.size() ? columns_[i]->Properties->DisplayFormat : std::string();
     };
     data_.OnScrolled = [this] {
+        FollowFocus();
         PropertyChanged("FocusedRecord");
         if (OnFocusedRecordChanged)
             OnFocusedRecordChanged(this);
@@ -241,9 +256,9 @@ TcxGridColumn* TcxGridTableView::GetColumnByFieldName(const std::string& fieldNa
 }
 
 void TcxGridTableView::ColumnsChanged() {
-    std::vector<std::string> fields;
+    std::vector<TGridField> fields;
     for (TcxGridColumn* c : columns_)
-        fields.push_back(c->DataBinding->FieldName);
+        fields.push_back({c->DataBinding->FieldName, c->Properties->DisplayFormat});
     data_.SetFields(std::move(fields));
 }
 
@@ -251,19 +266,52 @@ void TcxGridTableView::Refresh() {
     data_.Reload();
 }
 
+void TcxGridTableView::RowsChanged() {
+    DataController_.summaries_.clear();
+    Sort();
+    top_ = std::clamp(top_, 0, std::max(0, data_.RowCount() - PageRows()));
+    FollowFocus();
+    NotifyStructure();
+}
+
+int TcxGridTableView::PageRows() const {
+    return DataController_.GridModeBufferCount();
+}
+
+void TcxGridTableView::FollowFocus() {
+    const int rec = data_.CurrentRow();
+    if (rec < 0)
+        return;
+    int row = rec;
+    if (!order_.empty())
+        row = static_cast<int>(std::find(order_.begin(), order_.end(), rec) - order_.begin());
+    if (row < top_)
+        top_ = row;
+    else if (row >= top_ + PageRows())
+        top_ = row - PageRows() + 1;
+}
+
 void TcxGridTableView::Sort() {
-    order_.resize(static_cast<size_t>(data_.RowCount()));
-    std::iota(order_.begin(), order_.end(), 0);
+    order_.clear();
     if (DataController->GridMode())
         return;
-    for (auto it = columns_.rbegin(); it != columns_.rend(); ++it) {
+    std::vector<TcxGridColumn*> keys;
+    for (TcxGridColumn* c : columns_)
+        if (c->SortOrder != soNone && c->Options->Sorting)
+            keys.push_back(c);
+    if (keys.empty())
+        return;
+    order_.resize(static_cast<size_t>(data_.RowCount()));
+    std::iota(order_.begin(), order_.end(), 0);
+    // One pass per sort column reads its values; the rows are never built for it.
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
         TcxGridColumn* c = *it;
-        if (c->SortOrder == soNone || !c->Options->Sorting)
-            continue;
-        const size_t col = static_cast<size_t>(c->Index());
+        std::vector<rtl::Variant> values(order_.size());
+        data_.ForEachValue(c->Index(),
+                           [&](int r, const rtl::Variant& v) { values[static_cast<size_t>(r)] = v; });
         const bool desc = c->SortOrder == soDescending;
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            int r = CompareValues(data_.Row(a).Values[col], data_.Row(b).Values[col]);
+            int r = CompareValues(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]);
             return desc ? r > 0 : r < 0;
         });
     }
@@ -335,7 +383,12 @@ std::vector<std::string> TcxGridTableView::DumpExtra() const {
             head += " " + c->Caption() + " |";
     out.push_back(head);
     auto* self = const_cast<TcxGridTableView*>(this);
-    for (int r = 0; r < data_.RowCount(); ++r) {
+    const int total = data_.RowCount();
+    const int last = std::min(total, top_ + PageRows());
+    if (top_ > 0 || last < total)
+        out.push_back("rows " + std::to_string(top_ + 1) + "-" + std::to_string(last) + " of " +
+                      std::to_string(total));
+    for (int r = top_; r < last; ++r) {
         std::string line = "|";
         for (TcxGridColumn* c : columns_)
             if (c->Visible)
@@ -363,17 +416,27 @@ TcxGrid* TcxGridSite::Grid() const {
     return dynamic_cast<TcxGrid*>(Parent());
 }
 
-void TcxGridSite::DefaultKeyDown(WORD& key, TShiftState) {
+void TcxGridSite::DefaultKeyDown(WORD& key, TShiftState shift) {
     TcxGrid* g = Grid();
     TcxGridTableView* v = g ? g->ActiveView() : nullptr;
     db::TDataSet* ds = v ? v->Data().DataSet() : nullptr;
     if (!ds)
         return;
+    const int page = std::max(1, v->PageRows());
     if (key == VK_DOWN) {
         ds->Next();
         key = 0;
     } else if (key == VK_UP) {
         ds->Prior();
+        key = 0;
+    } else if (key == VK_NEXT || key == VK_PRIOR) {
+        ds->MoveBy(key == VK_NEXT ? page : -page);
+        key = 0;
+    } else if ((key == VK_HOME || key == VK_END) && shift.Contains(ssCtrl)) {
+        if (key == VK_HOME)
+            ds->First();
+        else
+            ds->Last();
         key = 0;
     } else if (key == VK_SPACE && v->Controller->FocusedColumn &&
                v->Controller->FocusedColumn->Properties->Kind == pkCheckBox) {

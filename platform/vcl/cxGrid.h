@@ -5,6 +5,7 @@
 // colours.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,8 @@ public:
     db::TDataSource* DataSource() const;
     void SetDataSource(db::TDataSource* ds);
     std::string KeyFieldNames;
-    // Grid mode: the view holds only GridModeBufferCount rows (the result is not all fetched).
+    // Grid mode (buffered): the view reads GridModeBufferCount rows at a time as it scrolls over the
+    // result, and neither sorts nor filters; off, it sorts by its columns.
     bool GridMode() const { return gridMode_; }
     void SetGridMode(bool on);
     int GridModeBufferCount() const { return bufferCount_; }
@@ -131,11 +133,15 @@ public:
     std::vector<TcxGridSummaryItem> FooterSummaryItems;
     TcxGridSummaryItem& AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind,
                                          const std::string& format);
+    // Over every row of the result; kept until the rows change.
     rtl::Variant FooterSummaryValues(int index) const;
     std::string FooterSummaryText(int index) const;
 
 private:
+    friend class TcxGridTableView;
+    rtl::Variant ComputeSummary(const TcxGridSummaryItem& item) const;
     TcxGridTableView& view_;
+    mutable std::vector<std::optional<rtl::Variant>> summaries_; // empty entry: not computed yet
     bool gridMode_ = false;
     int bufferCount_ = 100;
 };
@@ -243,6 +249,9 @@ public:
     const TGridData& Data() const { return data_; }
     // Row order of the view (sorted by the columns' SortOrder when not in grid mode).
     int RowAt(int viewIndex) const;
+    // The first row a page shows and how many rows a page holds (the rows a dump lists).
+    int TopRowIndex() const { return top_; }
+    int PageRows() const;
     std::vector<std::string> DumpExtra() const override;
 
 protected:
@@ -254,9 +263,13 @@ private:
     friend class TcxGrid;
     void ColumnsChanged();
     void Sort();
+    void RowsChanged();
+    // Keeps the focused row on the page.
+    void FollowFocus();
     std::vector<TcxGridColumn*> columns_;
     TGridData data_;
-    std::vector<int> order_;
+    std::vector<int> order_; // empty: the dataset's order
+    int top_ = 0;
     rtl::TComponentLink<TcxGrid> grid_;
 };
 

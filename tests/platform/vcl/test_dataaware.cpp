@@ -231,11 +231,13 @@ TEST_F(DataAwareTest, TheGridViewTicksRowsSumsTheFooterAndDrawsByRow) {
         EXPECT_EQ(s.FontColor, c.font) << c.row;
         EXPECT_EQ(s.BrushColor, c.brush) << c.row;
     }
-    // Grid mode holds a buffer of rows only; the whole result comes back when it is turned off.
+    // Grid mode reads a buffer of rows at a time, yet the view and its footer cover the whole result.
     v.DataController->SetGridModeBufferCount(2);
     v.DataController->SetGridMode(true);
-    EXPECT_EQ(v.DataController->RecordCount(), 2);
-    EXPECT_EQ(v.DataController->FooterSummaryText(0), "2");
+    EXPECT_EQ(v.Data().WindowCount(), 2);
+    EXPECT_EQ(v.DataController->RecordCount(), 3);
+    EXPECT_EQ(v.DataController->FooterSummaryText(0), "3");
+    EXPECT_EQ(v.DataController->FooterSummaryText(1), "1.234,50");
     v.DataController->SetGridMode(false);
     EXPECT_EQ(v.DataController->RecordCount(), 3);
 }
