@@ -507,12 +507,11 @@ int TF_NotasEntrada::ContaNotasSelecionadas() {
     if (!qryGrid->Active())
         return 0;
     const db::TBookmark atual = qryGrid->GetBookmark();
-    TcxGridDataController* dados = cxDBTNotas->DataController;
-    const int coluna = cxSelecao->Index();
     int total = 0;
-    for (int i = 0; i < dados->RecordCount(); ++i)
-        if (dados->Values(i, coluna).AsString() == "1")
+    cxDBTNotas->Data().ForEachValue(cxSelecao->Index(), [&](int, const Variant& v) {
+        if (v.AsString() == "1")
             ++total;
+    });
     if (qryGrid->BookmarkValid(atual))
         qryGrid->GotoBookmark(atual);
     return total;
@@ -521,20 +520,14 @@ int TF_NotasEntrada::ContaNotasSelecionadas() {
 void TF_NotasEntrada::MarcaSelecao(int modo) {
     if (!qryGrid->Active() || qryGrid->IsEmpty())
         return;
-    TcxGridDataController* dados = cxDBTNotas->DataController;
-    std::vector<Variant> chaves;
-    for (int i = 0; i < dados->RecordCount(); ++i)
-        chaves.push_back(dados->Values(i, SequncialNotaEntradaConsulta->Index()));
-    qryGrid->First();
+    // The view holds every row of qryGrid, so one walk over the query reaches each of its rows once.
+    db::TField* selecao = qryGrid->FieldByName("SELECAO");
     qryGrid->DisableControls();
     struct Reativa {
         db::TDataSet* ds;
         ~Reativa() { ds->EnableControls(); }
     } reativa{qryGrid};
-    for (const Variant& chave : chaves) {
-        if (!qryGrid->Locate("SEQUENCIAL_NOTA_ENTRADA", chave))
-            continue;
-        db::TField* selecao = qryGrid->FieldByName("SELECAO");
+    for (qryGrid->First(); !qryGrid->Eof(); qryGrid->Next()) {
         const int valor = modo == 2 ? (selecao->AsString() != "1" ? 1 : 0) : modo;
         qryGrid->Edit();
         selecao->SetAsInteger(valor);
@@ -588,15 +581,21 @@ void TF_NotasEntrada::ExportaDocumentosSelecionados(bool visualizar) {
         return;
     }
     LimpaClausulaIn(25);
-    TcxGridDataController* dados = cxDBTNotas->DataController;
+    const TGridData& dados = cxDBTNotas->Data();
+    std::vector<bool> marcadas(static_cast<size_t>(dados.RowCount()), false);
+    dados.ForEachValue(cxSelecao->Index(), [&](int linha, const Variant& v) {
+        marcadas[static_cast<size_t>(linha)] = v.AsString() == "1";
+    });
+    std::vector<Variant> ids;
+    dados.ForEachValue(idNotaFiscalConsulta->Index(), [&](int linha, const Variant& v) {
+        if (marcadas[static_cast<size_t>(linha)])
+            ids.push_back(v);
+    });
     auto xml = std::make_unique<db::TQuery>(nullptr);
     xml->SetDatabaseName("Data_Base");
     xml->SQL().SetText(NotasEntradaSQL::ArquivoNFe());
     bool semXml = false;
-    for (int i = 0; i < dados->RecordCount(); ++i) {
-        if (dados->Values(i, cxSelecao->Index()).AsString() != "1")
-            continue;
-        const Variant id = dados->Values(i, idNotaFiscalConsulta->Index());
+    for (const Variant& id : ids) {
         const double numero = id.IsNumeric() ? id.AsFloat() : id.AsFloat(0);
         xml->Close();
         xml->ParamByName("ID_NOTA_FISCAL").SetAsFloat(numero);

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -345,3 +346,46 @@ TEST_F(DataAwareTest, ALookupComboStandsTheListOnTheChosenKey) {
 }
 
 } // namespace
+
+// The buffered view over results of every size: the window holds at most its buffer, yet the count, the
+// footer, the keys and the rows themselves reach the whole result.
+TEST_F(DataAwareTest, ABufferedViewReachesEveryRowOfAnyResult) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    v.DataController->SetGridMode(true);
+    for (int n : {0, 1, 99, 100, 101, 10000}) {
+        SCOPED_TRACE(n);
+        query_->Close();
+        conn_->Execute("DELETE FROM NOTA");
+        const std::string fill = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+                                 std::to_string(n) +
+                                 ") INSERT INTO NOTA SELECT x, 'Nota ' || x, x * 1.5, 'N', 0 FROM n WHERE " +
+                                 std::to_string(n) + " > 0";
+        ASSERT_EQ(sqlite3_exec(conn_->Handle(), fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        query_->Open();
+        EXPECT_EQ(v.DataController->RecordCount(), n);
+        EXPECT_EQ(v.Data().WindowCount(), std::min(n, 100));
+        EXPECT_EQ(v.DataController->FooterSummaryText(0), std::to_string(n));
+        EXPECT_EQ(v.DataController->FooterSummaryValues(1).AsFloat(), 1.5 * n * (n + 1) / 2);
+        if (n == 0)
+            continue;
+        EXPECT_EQ(v.DataController->Values(n - 1, f.Nome->Index()).AsString(), "Nota " + std::to_string(n));
+        Input::Focus(*f.cxGrid1->Site());
+        Input::Key(*f.cxGrid1->Site(), VK_END, {ssCtrl});
+        EXPECT_EQ(query_->RecNo(), n);
+        EXPECT_EQ(v.DataController->FocusedRecordIndex(), n - 1);
+        const auto dump = v.DumpExtra();
+        EXPECT_EQ(dump.back().find("footer:"), 0u);
+        const std::string& last = dump[dump.size() - 2];
+        EXPECT_NE(last.find("Nota " + std::to_string(n) + " |"), std::string::npos) << last;
+        if (n > 100) {
+            EXPECT_EQ(dump[1], "rows " + std::to_string(n - 99) + "-" + std::to_string(n) + " of " +
+                                   std::to_string(n));
+        }
+        Input::Key(*f.cxGrid1->Site(), VK_PRIOR);
+        EXPECT_EQ(query_->RecNo(), std::max(1, n - 100));
+        Input::Key(*f.cxGrid1->Site(), VK_HOME, {ssCtrl});
+        EXPECT_EQ(query_->RecNo(), 1);
+        EXPECT_EQ(v.TopRowIndex(), 0);
+    }
+}
