@@ -144,13 +144,26 @@ const TParametrosEdoc& ParametrosEdoc() {
     return Parametros();
 }
 
+namespace {
+// The password's bytes are overwritten before its memory goes back, so no copy of it outlives its use.
+void ApagaSenha(std::string& senha) {
+    volatile char* p = senha.data();
+    for (size_t i = 0; i < senha.size(); ++i)
+        p[i] = 0;
+    senha.clear();
+    senha.shrink_to_fit();
+}
+} // namespace
+
 void carregarParametrosEdoc(double empresa) {
     TParametrosEdoc p;
     LeParametros(empresa, p);
+    ApagaSenha(Parametros().SenhaCertificado);
     Parametros() = std::move(p);
 }
 
 void LimpaParametrosEdoc() {
+    ApagaSenha(Parametros().SenhaCertificado);
     Parametros() = TParametrosEdoc();
 }
 

@@ -383,6 +383,10 @@ bool LogAuditoriaHabilitado() {
     return gLogAuditoria;
 }
 
+void DesabilitaLogAuditoria() {
+    gLogAuditoria = false;
+}
+
 void GravaLogAuditoria(std::string& Log, const std::string& Acao, const std::string& NomeForm) {
     Variant ativa = ValorConfig("ativa_log_auditoria");
     if (ativa.IsNull() || !ativa.IsNumeric() || ativa.AsFloat() != 0)

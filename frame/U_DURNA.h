@@ -59,6 +59,8 @@ void InsereClausulaIn(int Chave, const rtl::Variant& Valor);
 // Set by the creation of any list window; audit rows are written only from then on.
 void HabilitaLogAuditoria();
 bool LogAuditoriaHabilitado();
+// The module's unload: no list window exists any more.
+void DesabilitaLogAuditoria();
 void GravaLogAuditoria(std::string& Log, const std::string& Acao, const std::string& NomeForm);
 bool TemPermissao(const std::string& Acao, const std::string& NomeForm);
 

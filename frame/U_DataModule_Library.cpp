@@ -104,6 +104,10 @@ void Lembra(const std::string& segredo) {
 
 } // namespace
 
+size_t SegredosLembrados() {
+    return Segredos().size();
+}
+
 std::string OcultaSegredos(const std::string& texto) {
     std::vector<std::string> segredos = Segredos();
     if (DataModule_Library && DataModule_Library->Database1) {
@@ -146,6 +150,13 @@ TDataModule_Library::~TDataModule_Library() {
     // The adopted handle belongs to the host; only a connection of our own is closed.
     if (Database1 && Database1->Connected())
         Database1->CloseDataSets();
+    // The secrets seen through this data module go with it.
+    for (auto& segredo : Segredos()) {
+        volatile char* p = segredo.data();
+        for (size_t i = 0; i < segredo.size(); ++i)
+            p[i] = 0;
+    }
+    Segredos().clear();
 }
 
 void TDataModule_Library::DataModuleCreate(rtl::TObject*) {

@@ -48,6 +48,8 @@ bool SenhaPapelValida(const std::string& senha);
 
 // The text with every secret of the connection (the role password, a connection PASSWORD) masked.
 std::string OcultaSegredos(const std::string& texto);
+// How many secrets are kept for masking (forgotten when the data module goes).
+size_t SegredosLembrados();
 
 class TDataModule_Library : public vcl::TDataModule {
 public:

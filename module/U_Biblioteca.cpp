@@ -1,5 +1,6 @@
 #include "module/U_Biblioteca.h"
 
+#include "edoc/U_GerenciadorEdoc.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
@@ -114,6 +115,9 @@ void LibExit() {
         vcl::FreeAndNil(F_PesquisaGlobal5);
         vcl::FreeAndNil(F_Erro);
         vcl::FreeAndNil(DataModule_Library);
+        // What the module kept while it ran goes with it.
+        LimpaParametrosEdoc();
+        DesabilitaLogAuditoria();
         if (vcl::Application)
             vcl::Application->OnException = nullptr;
     });

@@ -4,10 +4,12 @@
 
 #include <sqlite3.h>
 
+#include "edoc/U_GerenciadorEdoc.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
+#include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_JanelaNotasEntrada.h"
@@ -180,6 +182,41 @@ TEST_F(BibliotecaTest, LibExitReleasesTheGlobals) {
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_FALSE(static_cast<bool>(vcl::Application->OnException));
     EXPECT_EQ(rtl::FormatSettings.ShortDateFormat, "dd/mm/yyyy");
+}
+
+} // namespace
+
+namespace {
+
+// The module is started, used (its e-document parameters and audit switch kept) and unloaded twice; each
+// unload leaves nothing of what the module kept, the certificate password included.
+TEST_F(BibliotecaTest, LibExitClearsWhatTheModuleKeptEachTime) {
+    AddCompany(1, "Alfa", "12.345.678/0001-99");
+    Db().Execute("INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO,"
+                 " SENHA_CERTIFICADO) VALUES (1, 'X', '/certificados/alfa.pfx', 'segredo-do-certificado')");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        if (vez == 2) {
+            // The unload took the library's application object and the form it still owned.
+            vcl::FreeAndNil(F_PesquisaGlobal5Report);
+            biblioteca::Inicia();
+        }
+        Sincroniza();
+        carregarParametrosEdoc(1);
+        HabilitaLogAuditoria();
+        ASSERT_EQ(ParametrosEdoc().SenhaCertificado, "segredo-do-certificado");
+        ASSERT_EQ(ParametrosEdoc().CaminhoCertificado, "/certificados/alfa.pfx");
+        biblioteca::LibExit();
+        const TParametrosEdoc& p = ParametrosEdoc();
+        EXPECT_EQ(p.SenhaCertificado, "");
+        EXPECT_EQ(p.CaminhoCertificado, "");
+        EXPECT_EQ(p.MENSAGEIRO, "");
+        EXPECT_EQ(p.CNPJ, "");
+        EXPECT_EQ(p.UF, "");
+        EXPECT_FALSE(LogAuditoriaHabilitado());
+        EXPECT_EQ(SegredosLembrados(), 0u);
+        EXPECT_EQ(DataModule_Library, nullptr);
+    }
 }
 
 } // namespace

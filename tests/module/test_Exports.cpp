@@ -44,32 +44,43 @@ TEST(ModuleLibrary, ExportsExactlyTheThreeRoutines) {
 
 class ModuleLoad : public HostDbFixture {};
 
-TEST_F(ModuleLoad, LoadsAdoptsTheConnectionAndUnloads) {
-    const std::string dump = Dir() + "/dump.txt";
+// Loads the module, synchronises it, opens the window once (the UI back end of NOTAS_UI answers it) and
+// unloads it; answers what the back end wrote.
+std::string LoadUseAndUnload(db::sqlite::Connection& db, const std::string& dump) {
     ::setenv("NOTAS_UI", "dump", 1);
     ::setenv("NOTAS_UI_DUMP", dump.c_str(), 1);
-    Db().Execute("INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");
-
+    db.Execute("INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");
     void* lib = ::dlopen(kModule.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << ::dlerror();
+    EXPECT_NE(lib, nullptr) << ::dlerror();
+    if (!lib)
+        return {};
     auto dbsync = reinterpret_cast<void (*)(intptr_t, intptr_t, intptr_t)>(::dlsym(lib, "DBSync"));
     auto abre = reinterpret_cast<void (*)(intptr_t, bool)>(::dlsym(lib, "Ex_F_NotasEntrada"));
     auto sai = reinterpret_cast<void (*)()>(::dlsym(lib, "LibExit"));
-    ASSERT_TRUE(dbsync && abre && sai);
-    dbsync(0, reinterpret_cast<intptr_t>(Db().Handle()), 0);
-    abre(0, true);
-    sai();
+    EXPECT_TRUE(dbsync && abre && sai);
+    if (dbsync && abre && sai) {
+        dbsync(0, reinterpret_cast<intptr_t>(db.Handle()), 0);
+        abre(0, true);
+        sai();
+    }
     EXPECT_EQ(::dlclose(lib), 0);
     ::unsetenv("NOTAS_UI");
     ::unsetenv("NOTAS_UI_DUMP");
-
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.DURNA_SESSION").AsInteger(0), 0);
     std::stringstream shown;
     shown << std::ifstream(dump).rdbuf();
-    // The module opened its main window on the adopted connection.
-    EXPECT_NE(shown.str().find("TF_NotasEntrada F_NotasEntrada Caption=\"Notas Entrada\""), std::string::npos)
-        << shown.str();
-    EXPECT_EQ(shown.str().find("TF_Erro F_Erro"), std::string::npos) << shown.str();
+    return shown.str();
+}
+
+TEST_F(ModuleLoad, LoadsAdoptsTheConnectionAndUnloadsTwice) {
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const std::string shown = LoadUseAndUnload(Db(), Dir() + "/dump" + std::to_string(vez) + ".txt");
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.DURNA_SESSION").AsInteger(0), 0);
+        // The module opened its main window on the adopted connection.
+        EXPECT_NE(shown.find("TF_NotasEntrada F_NotasEntrada Caption=\"Notas Entrada\""), std::string::npos)
+            << shown;
+        EXPECT_EQ(shown.find("TF_Erro F_Erro"), std::string::npos) << shown;
+    }
 }
 
 TEST_F(ModuleLoad, NoExceptionLeavesTheEntryPoints) {
