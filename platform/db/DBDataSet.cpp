@@ -510,6 +510,9 @@ int TDataSet::RecNo() const {
         return 0;
     if (state_ == dsInsert && !rows_.empty() && insertedAt_ == cur_)
         return 0;
+    // Without a filter or hidden rows the position is the index itself; large grids ask it per row.
+    if (!filtered_ && deletedCount_ == 0)
+        return static_cast<int>(cur_) + 1 + uniOffset_;
     int n = 0;
     for (long i = 0; i <= cur_; ++i)
         if (isVisible(static_cast<size_t>(i)))
@@ -528,6 +531,8 @@ int TDataSet::RecordCount() const {
     if (!Active())
         return 0;
     fetchAll();
+    if (!filtered_)
+        return static_cast<int>(rows_.size()) - deletedCount_ + uniOffset_;
     int n = 0;
     for (size_t i = 0; i < rows_.size(); ++i)
         if (isVisible(i))
@@ -1346,6 +1351,7 @@ void TDataSet::CommitUpdates() {
     uint64_t curId = cur_ >= 0 ? rows_[static_cast<size_t>(cur_)]->id : 0;
     rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto& e) { return e->deleted; }),
                 rows_.end());
+    deletedCount_ = 0;
     for (auto& e : rows_) {
         e->status = usUnmodified;
         e->dropOrig();

@@ -588,31 +588,35 @@ void TSQLDataSet::InternalOpen() {
     }
 }
 
-namespace {
-// A driver that can lend a text column's bytes saves two copies per cell.
-template <class S>
-concept LendsText = requires(const S& s, int i, std::string_view& out) {
-    { s.ColumnText(i, out) } -> std::convertible_to<bool>;
-};
-
-template <class S, class Sink> void readColumns(const S& st, int n, Sink& sink) {
-    for (int i = 0; i < n; ++i) {
-        if constexpr (LendsText<S>) {
-            std::string_view text;
-            if (st.ColumnText(i, text)) {
-                sink.AddText(text);
-                continue;
-            }
-        }
-        sink.AddValue(st.Value(i));
-    }
-}
-} // namespace
-
+// Each cell goes into the row store by its storage type; only blobs pass through a Variant.
 struct TSQLDataSet::FetchSink {
     TSQLDataSet& ds;
-    void AddText(std::string_view t) { ds.AddFetchedText(t.data(), t.size()); }
-    void AddValue(const Variant& v) { ds.AddFetchedValue(v); }
+    void Read(const db::sqlite::Statement& st, int n) {
+        db::sqlite::Statement::Cell cell;
+        for (int i = 0; i < n; ++i) {
+            st.ColumnCell(i, cell);
+            switch (cell.kind) {
+            case db::sqlite::Statement::Cell::Integer:
+                ds.AddFetchedInteger(cell.integer);
+                break;
+            case db::sqlite::Statement::Cell::Real:
+                ds.AddFetchedFloat(cell.real);
+                break;
+            case db::sqlite::Statement::Cell::Date:
+                ds.AddFetchedDateTime(cell.real);
+                break;
+            case db::sqlite::Statement::Cell::Text:
+                ds.AddFetchedText(cell.text.data(), cell.text.size());
+                break;
+            case db::sqlite::Statement::Cell::Other:
+                ds.AddFetchedValue(st.Value(i));
+                break;
+            default:
+                ds.AddFetchedNull();
+                break;
+            }
+        }
+    }
 };
 
 bool TSQLDataSet::FetchRecord() {
@@ -623,7 +627,7 @@ bool TSQLDataSet::FetchRecord() {
     int n = FieldDefs().Count();
     BeginFetchedRecord();
     FetchSink sink{*this};
-    EngineCall([&] { readColumns(*stmt_, n, sink); });
+    EngineCall([&] { sink.Read(*stmt_, n); });
     EndFetchedRecord();
     return true;
 }

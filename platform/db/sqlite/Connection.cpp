@@ -1031,6 +1031,43 @@ public:
             throw EngineError(0, "column " + std::to_string(i) + " out of range");
         return ColumnVariant(st_, i, isDate_[static_cast<size_t>(i)]);
     }
+    void ColumnCell(int i, Cell& out) const override {
+        out.kind = Cell::Null;
+        if (!row_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
+            return;
+        sqlite3_value* v = sqlite3_column_value(st_, i);
+        const bool date = isDate_[static_cast<size_t>(i)];
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            if (date) {
+                out.kind = Cell::Date;
+                out.real = static_cast<double>(sqlite3_value_int64(v));
+            } else {
+                out.kind = Cell::Integer;
+                out.integer = sqlite3_value_int64(v);
+            }
+            return;
+        case SQLITE_FLOAT:
+            out.kind = date ? Cell::Date : Cell::Real;
+            out.real = sqlite3_value_double(v);
+            return;
+        case SQLITE_TEXT: {
+            const unsigned char* p = sqlite3_value_text(v);
+            const int n = sqlite3_value_bytes(v);
+            if (p && n > 0) {
+                out.kind = Cell::Text;
+                out.text = std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+            }
+            return;
+        }
+        case SQLITE_BLOB:
+            out.kind = sqlite3_value_bytes(v) > 0 ? Cell::Other : Cell::Null;
+            return;
+        default:
+            return;
+        }
+    }
+
     bool ColumnText(int i, std::string_view& out) const override {
         if (!row_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
             return false;

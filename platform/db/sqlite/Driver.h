@@ -89,6 +89,15 @@ public:
     // value is text (never empty: '' is Null), false for anything else, which
     // Value then answers. The view is valid until the next Step or Reset.
     virtual bool ColumnText(int i, std::string_view& out) const = 0;
+    // The current row's column i by its storage type, without a Variant: a number, a date (a DATE
+    // column's number), a text view as ColumnText lends it, Null, or Other (a blob, which Value reads).
+    struct Cell {
+        enum Kind { Null, Integer, Real, Date, Text, Other } kind = Null;
+        int64_t integer = 0;
+        double real = 0;
+        std::string_view text;
+    };
+    virtual void ColumnCell(int i, Cell& out) const = 0;
     // Non-queries: run to completion.
     virtual void Execute() = 0;
     // After Execute: the value of a parameter, changed when the block wrote it.

@@ -78,6 +78,10 @@ TEST_F(Updates, CachedChangesApplyThroughTheUpdateObject) {
     q->CommitUpdates();
     EXPECT_FALSE(q->UpdatesPending());
     EXPECT_EQ(Stored(), (Rows{{"3", "Arruela", "0,1"}, {"9", "Prego", "NULL"}, {"100", "Parafuso", "2"}}));
+    // Counts and positions after the hidden row went for good.
+    EXPECT_EQ(q->RecordCount(), 3);
+    q->Last();
+    EXPECT_EQ(q->RecNo(), 3);
 
     // The cache starts again from the applied values.
     ASSERT_TRUE(q->Locate("CODIGO", 100));
