@@ -196,6 +196,14 @@ std::string ReadRolePassword(const std::string& path) {
     return value;
 }
 
+int ReadDatabaseSetting(const std::string& path, const std::string& name, int fallback) {
+    rtl::TSettingsFile ini(path);
+    const std::string value = rtl::Trim(ini.ReadString("Database", name, ""));
+    if (value.empty() || value.size() > 6 || value.find_first_not_of("0123456789") != std::string::npos)
+        return fallback;
+    return std::stoi(value);
+}
+
 std::string EnsureSettingsFile(const std::string& path) {
     // A file that cannot be read or parsed raises here and is never rewritten.
     rtl::TSettingsFile ini(path);
@@ -279,6 +287,19 @@ std::string RolePasswordOf(const HostOptions& options) {
     return ReadRolePassword(options.settingsPath.empty() ? SettingsPath() : options.settingsPath);
 }
 
+// The default 2 MB cache makes a large search read its pages from the file again and again.
+void SizeCaches(Connection& conn, const HostOptions& options) {
+    const std::string settings = options.settingsPath.empty() ? SettingsPath() : options.settingsPath;
+    const int cache = options.cacheMegabytes >= 0 ? options.cacheMegabytes
+                                                  : ReadDatabaseSetting(settings, "CacheMB", kDefaultCacheMB);
+    const int map = options.mapMegabytes >= 0 ? options.mapMegabytes
+                                              : ReadDatabaseSetting(settings, "MapMB", kDefaultMapMB);
+    const std::string pragmas = "PRAGMA cache_size = -" + std::to_string(cache * 1024) +
+                                "; PRAGMA mmap_size = " + std::to_string(static_cast<long long>(map) << 20) +
+                                ";";
+    sqlite3_exec(conn.Handle(), pragmas.c_str(), nullptr, nullptr, nullptr);
+}
+
 std::unique_ptr<Connection> OpenFile(const std::string& path, const HostOptions& options, bool created) {
     db::sqlite::OpenOptions open;
     open.create = false;
@@ -286,6 +307,7 @@ std::unique_ptr<Connection> OpenFile(const std::string& path, const HostOptions&
     std::unique_ptr<Connection> conn;
     OnFile(path, conn, [&] {
         conn = Connection::Open(path, open);
+        SizeCaches(*conn, options);
         RegisterHostRoutines(*conn);
         if (!created)
             CheckMarker(*conn, path);

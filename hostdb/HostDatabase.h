@@ -20,7 +20,17 @@ struct HostOptions {
     std::string rolePassword;
     std::string settingsPath; // empty: SettingsPath()
     bool create = true;       // create the file when it does not exist
+    // SQLite's page cache and memory map of the file, in MiB; -1 reads [Database] CacheMB and MapMB from
+    // the settings file (kDefaultCacheMB and kDefaultMapMB when absent).
+    int cacheMegabytes = -1;
+    int mapMegabytes = -1;
 };
+
+inline constexpr int kDefaultCacheMB = 32;
+inline constexpr int kDefaultMapMB = 256;
+
+// A whole number under [Database] of the settings file; `fallback` when absent or not a number >= 0.
+int ReadDatabaseSetting(const std::string& path, const std::string& name, int fallback);
 
 // Opens (or, when options.create allows and the file is missing, creates) a host database ready
 // for the module. The path is a file name, never a URI. A file that is empty, not a database,

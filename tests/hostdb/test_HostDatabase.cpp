@@ -1,5 +1,6 @@
 // Opening host databases: schema versions, the settings file and its role password.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -244,6 +245,43 @@ TEST(RolePassword, ConstantTimeEquals) {
         {"ABC", "ABC", true}, {"ABC", "ABD", false}, {"ABC", "AB", false}, {"", "", true}, {"", "A", false}};
     for (const Case& c : cases)
         EXPECT_EQ(hostdb::ConstantTimeEquals(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+} // namespace
+
+namespace {
+
+// The page cache and the memory map follow the settings file, or the options when they name a size.
+TEST_F(HostDatabase, PageCacheAndMemoryMapFollowTheSettings) {
+    auto pragma = [](db::sqlite::Connection& c, const char* name) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(c.Handle(), (std::string("PRAGMA ") + name).c_str(), -1, &st, nullptr);
+        long long v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return v;
+    };
+    struct Case {
+        std::string settings;
+        int cacheOption, mapOption;
+        long long cacheKiB, mapBytes;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"", -1, -1, -1024LL * hostdb::kDefaultCacheMB,
+                            static_cast<long long>(hostdb::kDefaultMapMB) << 20},
+                           {"[Database]\nCacheMB=8\nMapMB=0\n", -1, -1, -8192, 0},
+                           {"[Database]\nCacheMB=muito\n", -1, -1, -1024LL * hostdb::kDefaultCacheMB,
+                            static_cast<long long>(hostdb::kDefaultMapMB) << 20},
+                           {"[Database]\nCacheMB=8\n", 4, 16, -4096, 16LL << 20}}) {
+        SCOPED_TRACE(c.settings);
+        hostdb::HostOptions o = Options();
+        o.settingsPath = WriteFile("cache.ini", c.settings);
+        o.create = false;
+        o.cacheMegabytes = c.cacheOption;
+        o.mapMegabytes = c.mapOption;
+        auto conn = hostdb::OpenHostDatabase(o);
+        EXPECT_EQ(pragma(*conn, "cache_size"), c.cacheKiB);
+        EXPECT_EQ(pragma(*conn, "mmap_size"), c.mapBytes);
+    }
 }
 
 } // namespace
