@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "host/Script.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace host {
@@ -34,7 +35,11 @@ std::string Usage() {
            "  --user NOME          usuário do banco da sessão\n"
            "  --dump               escreve as janelas exibidas como texto\n"
            "  --screenshot ARQUIVO salva a janela como PNG\n"
-           "  --click NOME         com --screenshot: clica o controle NOME da janela antes (repetível)\n";
+           "  --screenshot-each PASTA  salva cada janela exibida como PNG na pasta\n"
+           "  --set NOME=VALOR     preenche o controle NOME da janela em curso (repetível)\n"
+           "  --click NOME         clica o controle ou item de menu NOME da janela em curso (repetível)\n"
+           "  --answer RESPOSTA    responde a próxima mensagem: ok, cancel, yes, no, ... (repetível)\n"
+           "  (--set, --click e --answer seguem a ordem dada e valem com --dump ou --screenshot)\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -66,8 +71,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.dump = true;
         else if (a == "--screenshot")
             o.screenshot = value();
-        else if (a == "--click")
-            o.click.push_back(value());
+        else if (a == "--screenshot-each")
+            o.screenshotEach = value();
+        else if (a == "--set" || a == "--click" || a == "--answer")
+            o.walk.push_back(WalkLine(a, value()));
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
@@ -75,8 +82,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.user.empty())
         throw std::invalid_argument("--user espera um nome");
-    if (!o.click.empty() && o.screenshot.empty())
-        throw std::invalid_argument("--click só vale com --screenshot");
+    if (!o.walk.empty() && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
+        throw std::invalid_argument("--set, --click e --answer só valem com --dump ou --screenshot");
     return o;
 }
 

@@ -14,9 +14,10 @@ struct Options {
     int language = 1;     // 1 Portuguese, 2 Spanish, 3 English
     int company = 1;      // "DEFAULT COMPANY"
     std::string user = "NOTAS";
-    bool dump = false;              // print the windows the module shows as text
-    std::string screenshot;         // render the window to a PNG (needs the real-window back end)
-    std::vector<std::string> click; // controls of the window clicked, in order, before the screenshot
+    bool dump = false;             // print the windows the module shows as text
+    std::string screenshot;        // render the window to a PNG (needs the real-window back end)
+    std::vector<std::string> walk; // --set, --click and --answer as walk lines, in their order
+    std::string screenshotEach;    // a folder: one PNG per window shown
     bool help = false;
 };
 

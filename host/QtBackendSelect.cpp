@@ -19,13 +19,14 @@ struct UiSelection::Impl {
 UiSelection::UiSelection(int& argc, char** argv, UiChoice choice) : impl_(std::make_unique<Impl>()) {
     impl_->choice = std::move(choice);
     // --dump alone is the module's own text road (NOTAS_UI=dump, set by the host); everything else is Qt's.
-    if (impl_->choice.dump && impl_->choice.screenshot.empty())
+    if (impl_->choice.dump && impl_->choice.screenshot.empty() && impl_->choice.screenshotEach.empty())
         return;
 #ifdef NOTAS_HAVE_QT
     qtui::TUiOptions o;
     o.Screenshot = impl_->choice.screenshot;
     o.Dump = impl_->choice.dump;
-    o.Click = impl_->choice.click;
+    o.Walk = impl_->choice.walk;
+    o.ScreenshotEach = impl_->choice.screenshotEach;
     try {
         impl_->session = std::make_unique<qtui::TQtSession>(argc, argv, o);
     } catch (const std::exception& e) {

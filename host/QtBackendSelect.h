@@ -8,9 +8,10 @@
 namespace host {
 
 struct UiChoice {
-    std::string screenshot;         // --screenshot FILE
-    bool dump = false;              // --dump
-    std::vector<std::string> click; // --click NAME, in order (with --screenshot)
+    std::string screenshot;        // --screenshot FILE
+    bool dump = false;             // --dump
+    std::vector<std::string> walk; // --set, --click and --answer as walk lines, in order
+    std::string screenshotEach;    // --screenshot-each DIR
 };
 
 // Made before the module is loaded (the module's back end joins the host's Qt application at load) and

@@ -18,6 +18,7 @@
 #include "host/Display.h"
 #include "host/Options.h"
 #include "host/QtBackendSelect.h"
+#include "host/Script.h"
 #include "hostdb/Demo.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/rtl/SysUtils.h"
@@ -87,7 +88,7 @@ std::unique_ptr<db::sqlite::Connection> OpenDatabase(const host::Options& o, con
 
 int Run(const host::Options& o, int& argc, char** argv) {
     // Real windows need a display that answers; found out before anything is created.
-    if (o.screenshot.empty() && !o.dump)
+    if (o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
         if (const std::string problem = host::DisplayProblem(); !problem.empty())
             throw std::runtime_error(problem + ": sem tela não há janelas; use --dump (texto) ou "
                                                "--screenshot ARQUIVO (imagem PNG)");
@@ -113,9 +114,13 @@ int Run(const host::Options& o, int& argc, char** argv) {
         ::setenv("NOTAS_UI_DUMP", dumpFile.c_str(), 1);
     }
     // Real windows when asked for a screenshot or without --dump; --dump stays the module's text.
+    std::unique_ptr<host::WalkFiles> walk;
+    if (!o.walk.empty())
+        walk = std::make_unique<host::WalkFiles>(o.walk);
     std::unique_ptr<host::UiSelection> ui;
-    if (!o.screenshot.empty() || !o.dump)
-        ui = std::make_unique<host::UiSelection>(argc, argv, host::UiChoice{o.screenshot, o.dump, o.click});
+    if (!o.screenshot.empty() || !o.screenshotEach.empty() || !o.dump)
+        ui = std::make_unique<host::UiSelection>(
+            argc, argv, host::UiChoice{o.screenshot, o.dump, o.walk, o.screenshotEach});
 
     int status = 0;
     {
@@ -136,6 +141,12 @@ int Run(const host::Options& o, int& argc, char** argv) {
     if (const std::string damage = host::DatabaseDamage(); !damage.empty()) {
         std::cerr << "notas-host: o banco " << path << " está danificado (" << damage << ")\n";
         return status ? status : 1;
+    }
+    if (walk) {
+        if (const std::string failure = walk->Failure(); !failure.empty()) {
+            std::cerr << "notas-host: " << failure;
+            return status ? status : 1;
+        }
     }
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "frame/U_DataModule_Library.h"
 #include "platform/rtl/SysUtils.h"
@@ -13,7 +14,17 @@
 
 namespace biblioteca {
 
-TDumpBackend::TDumpBackend(std::string arquivo) : arquivo_(std::move(arquivo)) {}
+TDumpBackend::TDumpBackend(std::string arquivo, vcl::TWalk walk, std::string arquivoFalha)
+    : arquivo_(std::move(arquivo)), walk_(std::move(walk)), arquivoFalha_(std::move(arquivoFalha)) {}
+
+void TDumpBackend::Falha(const std::string& motivo) {
+    // The rest of the walk is dropped: its steps were written for windows that are not there.
+    walk_ = vcl::TWalk();
+    const std::string texto = OcultaSegredos(motivo);
+    Escreve("[walk] " + texto + "\n");
+    if (!arquivoFalha_.empty())
+        std::ofstream(arquivoFalha_, std::ios::app) << texto << "\n";
+}
 
 void TDumpBackend::Escreve(const std::string& texto) {
     // Whatever leaves the module is free of the connection's secrets.
@@ -31,6 +42,14 @@ void TDumpBackend::FormShown(vcl::TCustomForm& form) {
 }
 
 void TDumpBackend::RunModal(vcl::TCustomForm& form) {
+    try {
+        if (walk_.Drive(form))
+            Escreve(vcl::DumpForm(form));
+    } catch (const vcl::EScriptFailure& e) {
+        Falha(e.what());
+    }
+    if (form.ModalDone())
+        return;
     form.ModalResult = vcl::mrCancel;
     for (int tries = 0; tries < 2 && !form.ModalDone(); ++tries)
         form.ModalResult = vcl::mrCancel;
@@ -38,6 +57,16 @@ void TDumpBackend::RunModal(vcl::TCustomForm& form) {
 
 vcl::TModalResult TDumpBackend::MessageDialog(const vcl::TMessageRequest& request) {
     vcl::TModalResult answer = request.DefaultResult;
+    if (const auto dada = walk_.NextAnswer()) {
+        bool oferecida = false;
+        for (int b = vcl::mbYes; b <= vcl::mbClose; ++b)
+            oferecida = oferecida || (request.Buttons.Contains(static_cast<vcl::TMsgDlgBtn>(b)) &&
+                                      vcl::ButtonResult(static_cast<vcl::TMsgDlgBtn>(b)) == *dada);
+        if (oferecida)
+            answer = *dada;
+        else
+            Falha("the message \"" + request.Text + "\" has no button for the answer given");
+    }
     if (answer == vcl::mrNone) {
         for (int b = vcl::mbYes; b <= vcl::mbClose; ++b)
             if (request.Buttons.Contains(static_cast<vcl::TMsgDlgBtn>(b))) {
@@ -49,13 +78,17 @@ vcl::TModalResult TDumpBackend::MessageDialog(const vcl::TMessageRequest& reques
     return answer == vcl::mrNone ? vcl::mrOk : answer;
 }
 
-bool TDumpBackend::InputQuery(vcl::TInputRequest&) {
+// Nobody answers these: they are written, so a walk shows where it stopped, and cancelled.
+bool TDumpBackend::InputQuery(vcl::TInputRequest& request) {
+    Escreve("[input] " + request.Caption + ": " + request.Prompt + " (cancelled)\n");
     return false;
 }
 bool TDumpBackend::FileDialog(vcl::TFileRequest&) {
+    Escreve("[file dialog] (cancelled)\n");
     return false;
 }
 bool TDumpBackend::PrintDialog(vcl::TPrintRequest&) {
+    Escreve("[print dialog] (cancelled)\n");
     return false;
 }
 
@@ -67,7 +100,21 @@ std::unique_ptr<vcl::TBackend> EscolheBackend() {
 #endif
     if (ui != "dump")
         return nullptr;
-    return std::make_unique<TDumpBackend>(rtl::GetEnvironmentVariable("NOTAS_UI_DUMP"));
+    const std::string falha = rtl::GetEnvironmentVariable("NOTAS_UI_FAIL");
+    vcl::TWalk walk;
+    if (const std::string roteiro = rtl::GetEnvironmentVariable("NOTAS_UI_WALK"); !roteiro.empty()) {
+        std::ifstream in(roteiro);
+        std::stringstream texto;
+        texto << in.rdbuf();
+        try {
+            walk = vcl::TWalk(texto.str());
+        } catch (const vcl::EScriptFailure& e) {
+            if (!falha.empty())
+                std::ofstream(falha, std::ios::app) << e.what() << "\n";
+        }
+    }
+    return std::make_unique<TDumpBackend>(rtl::GetEnvironmentVariable("NOTAS_UI_DUMP"), std::move(walk),
+                                          falha);
 }
 
 } // namespace biblioteca

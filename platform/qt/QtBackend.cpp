@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/qt/Bindings.h"
@@ -82,8 +85,16 @@ TQtBackend::TQtBackend(TQtOptions options)
     : options_(std::move(options)), events_(std::make_unique<QObject>()) {
     if (!QApplication::instance())
         throw rtl::Exception(texts::kNoApplication);
-    if (!options_.CapturePng.empty() || options_.CaptureDump)
+    if (!options_.CapturePng.empty() || options_.CaptureDump || !options_.CaptureEach.empty())
         options_.Interactive = false;
+    std::string lines;
+    for (const std::string& line : options_.CaptureWalk)
+        lines += line + "\n";
+    try {
+        walk_ = TWalk(lines);
+    } catch (const EScriptFailure& e) {
+        walkError_ = e.what();
+    }
     previous_ = SetBackend(this);
     AddObserver(this);
     gCurrent = this;
@@ -265,8 +276,24 @@ void TQtBackend::FormShown(TCustomForm& form) {
         w->activateWindow();
     }
     SyncFocus(form);
-    if (!options_.Interactive && (!options_.CapturePng.empty() || options_.CaptureDump))
+    if (!options_.CaptureEach.empty())
+        SaveEach(form);
+    if (!options_.Interactive)
         ScheduleCapture();
+}
+
+void TQtBackend::SaveEach(TCustomForm& form) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d-", ++eachCount_);
+    const std::string path =
+        (std::filesystem::path(options_.CaptureEach) / (number + form.Name() + ".png")).string();
+    try {
+        std::filesystem::create_directories(options_.CaptureEach);
+        SaveScreenshot(form, path);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        captureStatus_ = 1;
+    }
 }
 
 void TQtBackend::FormHidden(TCustomForm& form) {
@@ -299,7 +326,7 @@ void TQtBackend::RunModal(TCustomForm& form) {
     QWidget* w = Window(form);
     if (!options_.Interactive) {
         // Nobody answers off screen: the form is captured (or dumped) and the session ends cancelled.
-        if (!captureDone_ && (!options_.CapturePng.empty() || options_.CaptureDump))
+        if (!captureDone_)
             DoCapture(&form);
         form.ModalResult = mrCancel;
         if (!form.ModalDone())
@@ -365,6 +392,9 @@ void TQtBackend::AfterInput() {
 
 QImage TQtBackend::Render(TCustomForm& form) {
     QWidget* w = Window(form);
+    // Off screen there is no desktop to fill: a maximized window takes a common desktop's size.
+    if (form.WindowState() == wsMaximized && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        w->resize(std::max(w->width(), kDesktopWidth), std::max(w->height(), kDesktopHeight));
     if (w->layout())
         w->layout()->activate();
     QCoreApplication::processEvents();
@@ -415,7 +445,7 @@ void TQtBackend::DoCapture(TCustomForm* form) {
     if (!form) {
         std::cerr << texts::kNothingToCapture << '\n';
         captureStatus_ = 1;
-    } else if (!ClickBeforeCapture(*form)) {
+    } else if (!WalkBeforeCapture(*form)) {
         captureStatus_ = 1;
         form = nullptr;
     } else {
@@ -438,28 +468,22 @@ void TQtBackend::DoCapture(TCustomForm* form) {
         QCoreApplication::exit(captureStatus_);
 }
 
-bool TQtBackend::ClickBeforeCapture(TCustomForm& form) {
-    if (options_.CaptureClick.empty())
-        return true;
-    const std::string formName = form.Name();
-    // A click may close and free the form (its exit button): watched, so it is never rendered once gone.
+bool TQtBackend::WalkBeforeCapture(TCustomForm& form) {
+    if (!walkError_.empty()) {
+        std::cerr << Redacted(walkError_) << '\n';
+        return false;
+    }
+    // A step may close and free the form (its exit button): watched, so it is never rendered once gone.
     WatchAlive(&form);
-    for (const std::string& name : options_.CaptureClick) {
-        auto* control = dynamic_cast<TControl*>(form.FindComponent(name));
-        if (!control) {
-            std::cerr << rtl::Format(texts::kNoSuchControl, formName, name) << '\n';
-            return false;
-        }
-        try {
-            Input::Click(*control);
-        } catch (const std::exception& e) {
-            std::cerr << Redacted(e.what()) << '\n';
-            return false;
-        }
-        if (!IsAlive(&form)) {
-            std::cerr << texts::kNothingToCapture << '\n';
-            return false;
-        }
+    try {
+        walk_.Drive(form);
+    } catch (const std::exception& e) {
+        std::cerr << Redacted(e.what()) << '\n';
+        return false;
+    }
+    if (!IsAlive(&form)) {
+        std::cerr << texts::kNothingToCapture << '\n';
+        return false;
     }
     return true;
 }
@@ -474,8 +498,9 @@ TModalResult TQtBackend::MessageDialog(const TMessageRequest& r) {
     if (fallback == mrNone)
         fallback = mrOk;
     if (!options_.Interactive) {
+        const TModalResult answer = walk_.NextAnswer().value_or(fallback);
         std::cerr << MsgDlgTypeName(r.Kind) << ": " << Redacted(r.Text) << '\n';
-        return fallback;
+        return answer;
     }
     QMessageBox box(DialogParent());
     box.setWindowTitle(Q(r.Title.empty() ? (Application ? Application->Title : std::string()) : r.Title));

@@ -14,6 +14,7 @@
 
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Walk.h"
 
 class QEventLoop;
 class QObject;
@@ -24,6 +25,10 @@ namespace qtui {
 
 class TBinding;
 
+// The desktop a maximized window is rendered on off screen.
+constexpr int kDesktopWidth = 1366;
+constexpr int kDesktopHeight = 768;
+
 struct TQtOptions {
     // False: no dialog waits for a person; messages go to standard error and take their default answer,
     // input, file and print dialogs are cancelled (renders and dumps off screen).
@@ -32,8 +37,10 @@ struct TQtOptions {
     std::string CapturePng;
     // The first form shown is written as a text dump to standard output and the session ends.
     bool CaptureDump = false;
-    // Controls of the captured form (by name) clicked in this order through vcl::Input before the capture.
-    std::vector<std::string> CaptureClick;
+    // The tester's walk (vcl::TWalk lines) run on the captured form, and the answers of its messages.
+    std::vector<std::string> CaptureWalk;
+    // Not empty: every form shown is also rendered into this folder, one numbered PNG each.
+    std::string CaptureEach;
     // Applied to every text that leaves the process off screen (messages, dumps): hides secrets.
     std::function<std::string(const std::string&)> Redact;
 };
@@ -102,8 +109,9 @@ public:
 private:
     void ScheduleCapture();
     void DoCapture(vcl::TCustomForm* form);
-    // Clicks CaptureClick on the form; false (with the reason on standard error) when one cannot be clicked.
-    bool ClickBeforeCapture(vcl::TCustomForm& form);
+    // Runs the walk on the form; false (with the reason on standard error) when a step cannot be done.
+    bool WalkBeforeCapture(vcl::TCustomForm& form);
+    void SaveEach(vcl::TCustomForm& form);
     void CheckModal();
     std::string Redacted(const std::string& text) const {
         return options_.Redact ? options_.Redact(text) : text;
@@ -127,6 +135,9 @@ private:
     bool checkQueued_ = false;
     bool overrideCursor_ = false;
     bool captureScheduled_ = false;
+    vcl::TWalk walk_;
+    std::string walkError_; // the walk's text could not be read
+    int eachCount_ = 0;
     bool captureDone_ = false;
     int captureStatus_ = 0;
     int processing_ = 0;

@@ -54,14 +54,16 @@ TQtSession::TQtSession(int& argc, char** argv, TUiOptions options) : impl_(std::
     SetUpLooks(*impl_->app);
     impl_->app->setProperty(texts::kCapturePngProperty, Q(impl_->options.Screenshot));
     impl_->app->setProperty(texts::kCaptureDumpProperty, impl_->options.Dump);
-    QStringList click;
-    for (const std::string& name : impl_->options.Click)
-        click << Q(name);
-    impl_->app->setProperty(texts::kCaptureClickProperty, click);
+    QStringList walk;
+    for (const std::string& line : impl_->options.Walk)
+        walk << Q(line);
+    impl_->app->setProperty(texts::kCaptureWalkProperty, walk);
+    impl_->app->setProperty(texts::kCaptureEachProperty, Q(impl_->options.ScreenshotEach));
     TQtOptions o;
     o.CapturePng = impl_->options.Screenshot;
     o.CaptureDump = impl_->options.Dump;
-    o.CaptureClick = impl_->options.Click;
+    o.CaptureWalk = impl_->options.Walk;
+    o.CaptureEach = impl_->options.ScreenshotEach;
     o.Interactive = !impl_->options.Capturing();
     impl_->backend = std::make_unique<TQtBackend>(o);
     InstallReportHandler();
@@ -106,9 +108,10 @@ std::unique_ptr<vcl::TBackend> NewHostedBackend(std::function<std::string(const 
     TQtOptions o;
     o.CapturePng = S(app->property(texts::kCapturePngProperty).toString());
     o.CaptureDump = app->property(texts::kCaptureDumpProperty).toBool();
-    for (const QString& name : app->property(texts::kCaptureClickProperty).toStringList())
-        o.CaptureClick.push_back(S(name));
-    o.Interactive = o.CapturePng.empty() && !o.CaptureDump;
+    for (const QString& line : app->property(texts::kCaptureWalkProperty).toStringList())
+        o.CaptureWalk.push_back(S(line));
+    o.CaptureEach = S(app->property(texts::kCaptureEachProperty).toString());
+    o.Interactive = o.CapturePng.empty() && !o.CaptureDump && o.CaptureEach.empty();
     o.Redact = std::move(redact);
     auto backend = std::make_unique<TQtBackend>(o);
     InstallReportHandler();

@@ -15,9 +15,11 @@ struct TUiOptions {
     std::string Screenshot;
     // The first window is written as a text dump to standard output, then the session ends.
     bool Dump = false;
-    // Controls of the first window clicked in this order, as a person would, before it is captured.
-    std::vector<std::string> Click;
-    bool Capturing() const { return !Screenshot.empty() || Dump; }
+    // The tester's walk (vcl::TWalk lines) run on the first window before it is captured.
+    std::vector<std::string> Walk;
+    // Not empty: a folder that gets one PNG per window shown, in order.
+    std::string ScreenshotEach;
+    bool Capturing() const { return !Screenshot.empty() || Dump || !ScreenshotEach.empty(); }
 };
 
 // Whether a display is there to show windows on (X11 or Wayland).

@@ -11,12 +11,12 @@ inline constexpr const char* kModalRefused = "A janela modal não pôde ser fech
 inline constexpr const char* kNoDisplay =
     "Não há tela disponível para mostrar as janelas (use --screenshot ou --dump).";
 inline constexpr const char* kNoPrinterChosen = "Nenhuma impressora foi escolhida.";
-inline constexpr const char* kNoSuchControl = "A janela %s não tem o controle %s para clicar.";
 
 inline constexpr const char* kMainLoopProperty = "notas.mainLoop";
 inline constexpr const char* kCapturedProperty = "notas.captured";
 inline constexpr const char* kCaptureStatusProperty = "notas.captureStatus";
 inline constexpr const char* kCapturePngProperty = "notas.capturePng";
 inline constexpr const char* kCaptureDumpProperty = "notas.captureDump";
-inline constexpr const char* kCaptureClickProperty = "notas.captureClick";
+inline constexpr const char* kCaptureWalkProperty = "notas.captureWalk";
+inline constexpr const char* kCaptureEachProperty = "notas.captureEach";
 } // namespace qtui::texts

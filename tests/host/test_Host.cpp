@@ -5,12 +5,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 
 #include <sqlite3.h>
 
 #include "host/Options.h"
+#include "hostdb/Demo.h"
+#include "hostdb/DemoNotas.h"
+#include "hostdb/HostDatabase.h"
+#include "notes/NotasEntradaSQL.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "tests/support/HostDbFixture.h"
 
 namespace {
@@ -86,8 +94,83 @@ TEST_F(HostRun, ScreenshotAfterClickingTheSearchShowsTheNotes) {
     EXPECT_FALSE(std::filesystem::exists(bad));
 }
 
+// A tester's walk without code: the period set with --set, the search and "Selecionar Todos" clicked,
+// on a result larger than the grid's buffer. The footer counts and sums every row of the result (as the
+// same statement says through the driver), money shows as money, and every row is ticked down to the last.
+TEST_F(HostRun, AWalkSearchesAPeriodAndSelectsTheWholeResult) {
+    const std::string db = Dir() + "/walk.db";
+    {
+        hostdb::HostOptions o = Options();
+        o.path = db;
+        auto conn = hostdb::CreateDemoDatabase(o);
+        hostdb::AddDemoNotas(*conn, 150, 7);
+    }
+    Result r =
+        RunHost(Env(), "--database '" + db +
+                           "' --set AdrockDateTimeEdit1=01/01/2020 --set AdrockDateTimeEdit2=31/12/2030"
+                           " --set 'Combo_Empresa=<Todas>' --click b_executa --click btnSelecionarTodos"
+                           " --dump");
+    ASSERT_EQ(r.code, 0) << r.out;
+    hostdb::HostOptions o = Options();
+    o.path = db;
+    o.create = false;
+    auto conn = hostdb::OpenHostDatabase(o);
+    conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
+    auto q =
+        conn->Prepare("SELECT COUNT(*), SUM(VALOR_TOTAL) FROM (" + NotasEntradaSQL::PesquisaGrid() + ")");
+    for (const std::string& n : q->ParamNames())
+        q->Bind(n, n == "CODIGO_EMPRESA" ? rtl::Variant(0)
+                   : n == "DATA_INICIAL" ? rtl::Variant::DateTime(rtl::EncodeDate(2020, 1, 1))
+                   : n == "DATA_FINAL"   ? rtl::Variant::DateTime(rtl::EncodeDate(2030, 12, 31))
+                   : n == "CHAVE"        ? rtl::Variant(0)
+                                         : rtl::Variant("S"));
+    ASSERT_TRUE(q->Step());
+    const int64_t count = q->Value(0).AsInteger();
+    ASSERT_GT(count, 100) << "the result passes the grid's buffer";
+    const std::string footer = "footer: " + std::to_string(count) + "; " +
+                               rtl::FormatFloat("###,###,##0.00", q->Value(1).AsFloat()) + ";";
+    // The window as the walk left it: written once more after its steps, at the end of the result.
+    const size_t last = r.out.rfind("TF_NotasEntrada F_NotasEntrada");
+    ASSERT_NE(last, std::string::npos) << r.out;
+    const std::string after = r.out.substr(last);
+    EXPECT_NE(after.find(footer), std::string::npos) << footer << "\n" << after;
+    EXPECT_NE(after.find("rows " + std::to_string(count - 99) + "-" + std::to_string(count) + " of " +
+                         std::to_string(count)),
+              std::string::npos)
+        << after;
+    EXPECT_EQ(after.find("| [ ] |"), std::string::npos) << after;
+    EXPECT_NE(after.find("| [x] |"), std::string::npos) << after;
+    // "Valor Total" in two decimals with thousands separators, in every row shown.
+    const std::regex money(R"(\| \d{1,3}(\.\d{3})*,\d{2} \| \d+ \|)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(after.begin(), after.end(), money), std::sregex_iterator()),
+              100)
+        << after;
+}
+
+// A message takes the walk's answer; an answer the message has no button for, and a name the window does
+// not have, fail the run and say why (the unknown name with the names there are).
+TEST_F(HostRun, AWalkAnswersMessagesAndRefusesWhatIsNotThere) {
+    Result r = RunHost(Env(), "--database '" + Path() + "' --click btnHistorico --answer ok --dump");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("[mtInformation] Este documento não possui histórico"), std::string::npos) << r.out;
+
+    r = RunHost(Env(), "--database '" + Path() + "' --click btnHistorico --answer yes --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("has no button for the answer given"), std::string::npos) << r.out;
+
+    r = RunHost(Env(), "--database '" + Path() + "' --click b_naoexiste --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("has no control \"b_naoexiste\"; its names: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("btnSelecionarTodos"), std::string::npos) << r.out;
+
+    r = RunHost(Env(), "--database '" + Path() + "' --set AdrockDateTimeEdit1=ontem --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("is not a date"), std::string::npos) << r.out;
+}
+
 TEST_F(HostRun, BadCommandLinesAreRefused) {
-    for (const char* args : {"--bogus", "--language 9", "--company x", "--database", "--click b_executa"}) {
+    for (const char* args : {"--bogus", "--language 9", "--company x", "--database", "--click b_executa",
+                             "--set semigual --dump", "--set =1 --dump"}) {
         Result r = RunHost(Env(), args);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("uso: notas-host"), std::string::npos) << args;

@@ -1,0 +1,57 @@
+#include "host/Script.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace host {
+
+std::string WalkLine(const std::string& option, const std::string& value) {
+    if (value.empty() || value.find('\n') != std::string::npos)
+        throw std::invalid_argument(option + " espera um nome");
+    if (option == "--set") {
+        const size_t eq = value.find('=');
+        if (eq == 0 || eq == std::string::npos)
+            throw std::invalid_argument("--set espera NOME=VALOR, recebeu \"" + value + "\"");
+        return "set " + value;
+    }
+    if (option == "--click")
+        return "click " + value;
+    return "answer " + value;
+}
+
+WalkFiles::WalkFiles(const std::vector<std::string>& lines) {
+    const auto base = std::filesystem::temp_directory_path() / ("notas-host-" + std::to_string(::getpid()));
+    walk_ = base.string() + ".walk";
+    failure_ = base.string() + ".fail";
+    std::filesystem::remove(failure_);
+    std::ofstream out(walk_, std::ios::trunc);
+    for (const std::string& line : lines)
+        out << line << '\n';
+    out.close();
+    if (!out)
+        throw std::runtime_error("não foi possível gravar " + walk_);
+    ::setenv("NOTAS_UI_WALK", walk_.c_str(), 1);
+    ::setenv("NOTAS_UI_FAIL", failure_.c_str(), 1);
+}
+
+WalkFiles::~WalkFiles() {
+    ::unsetenv("NOTAS_UI_WALK");
+    ::unsetenv("NOTAS_UI_FAIL");
+    std::error_code ec;
+    std::filesystem::remove(walk_, ec);
+    std::filesystem::remove(failure_, ec);
+}
+
+std::string WalkFiles::Failure() const {
+    std::ifstream in(failure_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace host

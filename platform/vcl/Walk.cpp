@@ -1,0 +1,155 @@
+#include "platform/vcl/Walk.h"
+
+#include <algorithm>
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Backend.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace vcl {
+
+namespace {
+
+struct AnswerName {
+    const char* name;
+    TModalResult result;
+};
+constexpr AnswerName kAnswers[] = {{"ok", mrOk},         {"cancel", mrCancel}, {"yes", mrYes},
+                                   {"no", mrNo},         {"abort", mrAbort},   {"retry", mrRetry},
+                                   {"ignore", mrIgnore}, {"all", mrAll},       {"close", mrClose}};
+
+std::string Names(const TCustomForm& form) {
+    std::vector<std::string> names;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (!form.Components(i)->Name().empty())
+            names.push_back(form.Components(i)->Name());
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+    throw EScriptFailure(message);
+}
+
+bool Truth(const std::string& value) {
+    const std::string v = rtl::LowerCase(rtl::Trim(value));
+    if (v == "1" || v == "true" || v == "s" || v == "sim" || v == "yes")
+        return true;
+    if (v == "0" || v == "false" || v == "n" || v == "nao" || v == "não" || v == "no")
+        return false;
+    Fail("\"" + value + "\" is not a check box value (1 or 0)");
+}
+
+void SetLookup(TDBLookupComboBox& combo, const std::string& value) {
+    const std::vector<std::string> items = combo.ListItems();
+    const std::vector<rtl::Variant> keys = combo.ListKeys();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == value || (i < keys.size() && keys[i].AsString() == value)) {
+            Input::Choose(combo, static_cast<int>(i));
+            return;
+        }
+    std::string list;
+    for (const auto& item : items)
+        list += (list.empty() ? "" : ", ") + item;
+    Fail(combo.Name() + " has no item \"" + value + "\"; its items: " + list);
+}
+
+} // namespace
+
+TWalk::TWalk(const std::string& text) {
+    for (const std::string& raw : rtl::SplitString(text, "\n")) {
+        const std::string line = rtl::Trim(raw);
+        if (line.empty())
+            continue;
+        const size_t space = line.find(' ');
+        const std::string verb = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? std::string() : rtl::Trim(line.substr(space));
+        if (verb == "set") {
+            const size_t eq = rest.find('=');
+            if (eq == std::string::npos || eq == 0)
+                Fail("set expects NAME=VALUE: \"" + rest + "\"");
+            steps_.push_back({TWalkStep::Set, rtl::Trim(rest.substr(0, eq)), rest.substr(eq + 1)});
+        } else if (verb == "click" && !rest.empty()) {
+            steps_.push_back({TWalkStep::Click, rest, {}});
+        } else if (verb == "answer") {
+            const auto answer = ParseAnswer(rest);
+            if (!answer)
+                Fail("unknown answer \"" + rest +
+                     "\" (ok, cancel, yes, no, abort, retry, ignore, all, close)");
+            answers_.push_back(*answer);
+        } else {
+            Fail("unknown step \"" + line + "\"");
+        }
+    }
+}
+
+std::optional<TModalResult> TWalk::ParseAnswer(const std::string& text) {
+    std::string t = rtl::LowerCase(rtl::Trim(text));
+    if (t.rfind("mr", 0) == 0)
+        t = t.substr(2);
+    for (const AnswerName& a : kAnswers)
+        if (t == a.name)
+            return a.result;
+    return std::nullopt;
+}
+
+std::optional<TModalResult> TWalk::NextAnswer() {
+    if (answers_.empty())
+        return std::nullopt;
+    const TModalResult r = answers_.front();
+    answers_.pop_front();
+    return r;
+}
+
+bool TWalk::Drive(TCustomForm& form) {
+    bool ran = false;
+    while (!steps_.empty() && !(form.Modal() && form.ModalDone())) {
+        const TWalkStep step = steps_.front();
+        steps_.pop_front();
+        ran = true;
+        Run(form, step);
+    }
+    return ran;
+}
+
+void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
+    rtl::TComponent* c = form.FindComponent(step.name);
+    if (!c)
+        Fail(form.Name() + " has no control \"" + step.name + "\"; its names: " + Names(form));
+    if (step.kind == TWalkStep::Click) {
+        if (auto* item = dynamic_cast<TMenuItem*>(c))
+            Input::MenuClick(*item);
+        else if (auto* control = dynamic_cast<TControl*>(c))
+            Input::Click(*control);
+        else
+            Fail(step.name + " (" + c->ClassName() + ") cannot be clicked");
+        return;
+    }
+    const std::string& value = step.value;
+    if (auto* picker = dynamic_cast<TDateTimePicker*>(c)) {
+        rtl::TDateTime date = 0;
+        if (!rtl::TryStrToDate(value, date))
+            Fail("\"" + value + "\" is not a date (dd/mm/yyyy) for " + step.name);
+        Input::Run(picker, [&] { picker->Choose(date); });
+    } else if (auto* box = dynamic_cast<TCustomCheckBox*>(c)) {
+        Input::Check(*box, Truth(value));
+    } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c)) {
+        SetLookup(*lookup, value);
+    } else if (auto* combo = dynamic_cast<TCustomComboBox*>(c)) {
+        Input::Choose(*combo, value);
+    } else if (auto* edit = dynamic_cast<TCustomEdit*>(c)) {
+        Input::Type(*edit, value);
+    } else {
+        Fail(step.name + " (" + c->ClassName() + ") takes no value");
+    }
+}
+
+} // namespace vcl
