@@ -57,9 +57,22 @@ void Translator::StorageClauses() {
 }
 
 void Translator::Ddl(Translation& r) {
-    if (Accept("COMMENT") || Accept("GRANT") || Accept("REVOKE") || Accept("ANALYZE")) {
+    if (Accept("COMMENT") || Accept("GRANT") || Accept("REVOKE")) {
         r.special = Special::Noop;
         SkipToEnd();
+        return;
+    }
+    // Statistics are gathered for the planner: of the whole database, or of one table.
+    if (Accept("ANALYZE")) {
+        if (Peek().kind == Tok::End) {
+            r.sql.push_back("ANALYZE");
+            return;
+        }
+        Expect("TABLE");
+        const std::string table = TargetName();
+        if (Accept("COMPUTE") || Accept("ESTIMATE"))
+            Expect("STATISTICS");
+        r.sql.push_back("ANALYZE " + table);
         return;
     }
     if (Accept("TRUNCATE")) {
