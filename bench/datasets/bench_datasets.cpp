@@ -1,5 +1,5 @@
-// Reading a 100,000-row, 40-column result into a TQuery and walking it,
-// against a bare sqlite3_step loop that reads every column of the same rows.
+// Reading a 100,000-row, 40-column result into a TQuery, walking it and reading every field through its
+// TField, against a bare sqlite3_step loop that reads every column of the same rows; both in turns.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,7 +10,9 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/support/Interleaved.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/sqlite/Driver.h"
 
@@ -81,100 +83,87 @@ Fixture& fixture() {
     return f;
 }
 
-double bestBare = std::numeric_limits<double>::max();
-double bestQuery = std::numeric_limits<double>::max();
+// The bare side: every column of every row through sqlite3_step and the typed column calls.
+void BareLoop(sqlite3_stmt* st) {
+    sqlite3_reset(st);
+    int64_t ints = 0;
+    double reals = 0;
+    size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int i = 0; i < kCols; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                ints += sqlite3_column_int64(st, i);
+                break;
+            case SQLITE_FLOAT:
+                reals += sqlite3_column_double(st, i);
+                break;
+            case SQLITE_TEXT:
+                bytes += static_cast<size_t>(sqlite3_column_bytes(st, i));
+                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(ints);
+    benchmark::DoNotOptimize(reals);
+    benchmark::DoNotOptimize(bytes);
+}
 
-void BM_BareStep(benchmark::State& state) {
+// The dataset side, as a window reads it: open, walk, and every field's value through its TField.
+void DataSetWalk(const Fixture& f) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(f.selectSql);
+    q.Open();
+    std::vector<db::TField*> fields;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        fields.push_back(q.Fields()[i]);
+    int64_t ints = 0;
+    double reals = 0;
+    size_t bytes = 0;
+    while (!q.Eof()) {
+        for (db::TField* field : fields) {
+            const rtl::Variant v = field->Value();
+            switch (v.Type()) {
+            case rtl::VarType::Integer:
+                ints += v.AsInteger();
+                break;
+            case rtl::VarType::Real:
+            case rtl::VarType::DateTime:
+                reals += v.AsFloat();
+                break;
+            case rtl::VarType::String:
+                bytes += v.AsString().size();
+                break;
+            default:
+                break;
+            }
+        }
+        q.Next();
+    }
+    benchmark::DoNotOptimize(ints);
+    benchmark::DoNotOptimize(reals);
+    benchmark::DoNotOptimize(bytes);
+}
+
+bench::Sides gRead;
+
+void BM_ReadEveryField(benchmark::State& state) {
     auto& f = fixture();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(f.conn->Handle(), f.bareSql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
         state.SkipWithError(sqlite3_errmsg(f.conn->Handle()));
         return;
     }
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        sqlite3_reset(st);
-        int64_t ints = 0;
-        double reals = 0;
-        size_t bytes = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < kCols; ++i) {
-                switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER:
-                    ints += sqlite3_column_int64(st, i);
-                    break;
-                case SQLITE_FLOAT:
-                    reals += sqlite3_column_double(st, i);
-                    break;
-                case SQLITE_TEXT:
-                    bytes += static_cast<size_t>(sqlite3_column_bytes(st, i));
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(ints);
-        benchmark::DoNotOptimize(reals);
-        benchmark::DoNotOptimize(bytes);
-        bestBare =
-            std::min(bestBare, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
+    bench::Interleave(
+        state, gRead, [] {}, [&] { BareLoop(st); }, [&] { DataSetWalk(f); });
     sqlite3_finalize(st);
 }
 
-// Opens the query and walks it; with `readFields` every field's value is read too.
-void queryWalk(benchmark::State& state, bool readFields, double& best) {
-    auto& f = fixture();
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        db::TQuery q(nullptr);
-        q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(f.selectSql);
-        q.Open();
-        int64_t ints = 0;
-        double reals = 0;
-        size_t bytes = 0;
-        int n = readFields ? q.FieldCount() : 0;
-        while (!q.Eof()) {
-            for (int i = 0; i < n; ++i) {
-                rtl::Variant v = q.Fields()[i]->Value();
-                switch (v.Type()) {
-                case rtl::VarType::Integer:
-                    ints += v.AsInteger();
-                    break;
-                case rtl::VarType::Real:
-                case rtl::VarType::DateTime:
-                    reals += v.AsFloat();
-                    break;
-                case rtl::VarType::String:
-                    bytes += v.AsString().size();
-                    break;
-                default:
-                    break;
-                }
-            }
-            q.Next();
-        }
-        benchmark::DoNotOptimize(ints);
-        benchmark::DoNotOptimize(reals);
-        benchmark::DoNotOptimize(bytes);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-}
-
-double bestQueryFields = std::numeric_limits<double>::max();
-void BM_QueryOpenAndWalk(benchmark::State& state) {
-    queryWalk(state, false, bestQuery);
-}
-void BM_QueryOpenWalkAndReadFields(benchmark::State& state) {
-    queryWalk(state, true, bestQueryFields);
-}
-
-BENCHMARK(BM_BareStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_QueryOpenAndWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_QueryOpenWalkAndReadFields)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadEveryField)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 } // namespace
 
@@ -185,10 +174,7 @@ int main(int argc, char** argv) {
     fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (bestBare < std::numeric_limits<double>::max() && bestQuery < std::numeric_limits<double>::max())
-        std::printf("dataset_read ratio %.2f (goal 1.5)\n", bestQuery / bestBare);
-    if (bestBare < std::numeric_limits<double>::max() && bestQueryFields < std::numeric_limits<double>::max())
-        std::printf("(open, walk and read every field: %.2f times the bare loop)\n",
-                    bestQueryFields / bestBare);
+    if (gRead.Measured())
+        bench::PrintGoal("dataset_read", gRead.second / gRead.first, 1.5);
     return 0;
 }

@@ -1,13 +1,14 @@
-// The Oracle adapter's cost on a statement text it has seen before, against
-// SQLite running the translated text by itself: a join of three tables,
-// twenty columns, a thousand rows.
+// The Oracle adapter's cost on a statement text it has seen before, against SQLite running the translated
+// text by itself on a statement prepared once and reused: a join of three tables, twenty columns, one row
+// (the note asked for by its key), so the adapter's own work per call is what shows. Both sides run in
+// turns; the overhead is printed in microseconds per call, with its sign.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/support/Interleaved.h"
 #include "platform/db/sqlite/Driver.h"
 
 namespace {
@@ -24,7 +25,7 @@ const char* kQuery =
     "FROM DURNA_MAT.NOTA_ENTRADA N "
     "INNER JOIN DURNA_FIN.FORNECEDOR F ON F.CODIGO = N.FORNECEDOR "
     "LEFT JOIN DURNA.EMPRESA E ON E.CODIGO = N.EMPRESA "
-    "WHERE N.EMPRESA = :empresa AND N.EMISSAO >= :desde "
+    "WHERE N.EMPRESA = :empresa AND N.ID_NOTA = :id "
     "ORDER BY N.ID_NOTA";
 
 struct Fixture {
@@ -65,66 +66,54 @@ Fixture& F() {
     return f;
 }
 
-const double kDesde = 0; // every note
+constexpr int kCalls = 200; // statements per round and side
 
-void BM_Adapter(benchmark::State& state) {
-    Fixture& f = F();
-    int64_t rows = 0;
-    for (auto _ : state) {
+// One call reads the row's every column, as a dataset fetching it would.
+int64_t AdapterRound(Fixture& f) {
+    int64_t cells = 0;
+    for (int i = 0; i < kCalls; ++i) {
         auto st = f.conn->Prepare(kQuery);
         st->Bind("EMPRESA", 1);
-        st->Bind("DESDE", Variant::DateTime(kDesde));
+        st->Bind("ID", 1 + i % 1000);
+        db::sqlite::Statement::Cell cell;
         while (st->Step())
-            ++rows;
+            for (int c = 0; c < st->ColumnCount(); ++c) {
+                st->ColumnCell(c, cell);
+                cells += cell.kind;
+            }
     }
-    benchmark::DoNotOptimize(rows);
-    state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+    return cells;
 }
 
-void BM_Bare(benchmark::State& state) {
-    Fixture& f = F();
-    sqlite3* db = f.conn->Handle();
-    int64_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, f.translated.c_str(), static_cast<int>(f.translated.size()), &st, nullptr);
+int64_t BareRound(sqlite3_stmt* st) {
+    int64_t cells = 0;
+    for (int i = 0; i < kCalls; ++i) {
+        sqlite3_reset(st);
         sqlite3_bind_int(st, 1, 1);
-        sqlite3_bind_double(st, 2, kDesde);
+        sqlite3_bind_int(st, 2, 1 + i % 1000);
         while (sqlite3_step(st) == SQLITE_ROW)
-            ++rows;
-        sqlite3_finalize(st);
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                cells += sqlite3_column_type(st, c);
     }
-    benchmark::DoNotOptimize(rows);
-    state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+    return cells;
 }
 
-// For information: reading every value as a Variant, the way datasets do.
-void BM_AdapterWithValues(benchmark::State& state) {
+bench::Sides gCalls;
+
+void BM_OneRowStatement(benchmark::State& state) {
     Fixture& f = F();
-    for (auto _ : state) {
-        auto st = f.conn->Prepare(kQuery);
-        st->Bind("EMPRESA", 1);
-        st->Bind("DESDE", Variant::DateTime(kDesde));
-        while (st->Step())
-            for (int i = 0; i < st->ColumnCount(); ++i)
-                benchmark::DoNotOptimize(st->Value(i));
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(f.conn->Handle(), f.translated.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(f.conn->Handle()));
+        return;
     }
+    bench::Interleave(
+        state, gCalls, [] {}, [&] { benchmark::DoNotOptimize(BareRound(st)); },
+        [&] { benchmark::DoNotOptimize(AdapterRound(f)); });
+    sqlite3_finalize(st);
 }
 
-BENCHMARK(BM_Adapter)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_AdapterWithValues)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
-
-class Capture : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.run_name.function_name] = r.GetAdjustedCPUTime(); // CPU: the machine is shared
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(BM_OneRowStatement)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace
 
@@ -133,15 +122,13 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     F(); // build the data before timing
-    Capture capture;
-    benchmark::RunSpecifiedBenchmarks(&capture);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    auto a = capture.times.find("BM_Adapter"), b = capture.times.find("BM_Bare");
-    if (a != capture.times.end() && b != capture.times.end() && b->second > 0) {
-        double ratio = (a->second - b->second) / b->second;
-        // the goal line reads a plain ratio; a cheaper adapter counts as 0
-        std::printf("driver_adapter_overhead ratio %.4f (goal 0.02)\n", ratio < 0 ? 0.0 : ratio);
-        std::printf("driver_adapter_overhead signed %.4f\n", ratio);
+    if (gCalls.Measured()) {
+        const double bare = gCalls.first / kCalls * 1e6, adapter = gCalls.second / kCalls * 1e6;
+        std::printf("(one-row statement: bare %.3f us, adapter %.3f us, overhead %+.3f us per call)\n", bare,
+                    adapter, adapter - bare);
+        bench::PrintGoal("driver_adapter_overhead", (adapter - bare) / bare, 0.02);
     }
     return 0;
 }

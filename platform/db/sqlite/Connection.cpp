@@ -1024,19 +1024,19 @@ public:
         throw e;
     }
 
-    int ColumnCount() const override { return static_cast<int>(cols_.size()); }
-    const ColumnInfo& Column(int i) const override { return cols_.at(static_cast<size_t>(i)); }
+    int ColumnCount() const override { return static_cast<int>(columns_->size()); }
+    const ColumnInfo& Column(int i) const override { return columns_->at(static_cast<size_t>(i)); }
     Variant Value(int i) const override {
-        if (!st_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
+        if (!st_ || i < 0 || static_cast<size_t>(i) >= columns_->size())
             throw EngineError(0, "column " + std::to_string(i) + " out of range");
-        return ColumnVariant(st_, i, isDate_[static_cast<size_t>(i)]);
+        return ColumnVariant(st_, i, (*dates_)[static_cast<size_t>(i)]);
     }
     void ColumnCell(int i, Cell& out) const override {
         out.kind = Cell::Null;
-        if (!row_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
+        if (!row_ || i < 0 || static_cast<size_t>(i) >= columns_->size())
             return;
         sqlite3_value* v = sqlite3_column_value(st_, i);
-        const bool date = isDate_[static_cast<size_t>(i)];
+        const bool date = (*dates_)[static_cast<size_t>(i)];
         switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             if (date) {
@@ -1069,7 +1069,7 @@ public:
     }
 
     bool ColumnText(int i, std::string_view& out) const override {
-        if (!row_ || i < 0 || static_cast<size_t>(i) >= cols_.size())
+        if (!row_ || i < 0 || static_cast<size_t>(i) >= columns_->size())
             return false;
         sqlite3_value* v = sqlite3_column_value(st_, i);
         if (sqlite3_value_type(v) != SQLITE_TEXT)
@@ -1143,27 +1143,36 @@ private:
     std::shared_ptr<const Compiled> c_;
     sqlite3_stmt* st_ = nullptr;
     std::vector<Variant> binds_;
-    std::vector<ColumnInfo> cols_;
-    std::vector<bool> isDate_;
+    // The statement's description, kept with its compiled text: the same for every run of it.
+    const std::vector<ColumnInfo>* columns_ = &kNoColumns;
+    const std::vector<bool>* dates_ = &kNoDates;
+    static inline const std::vector<ColumnInfo> kNoColumns;
+    static inline const std::vector<bool> kNoDates;
     int64_t rows_ = 0;
     bool done_ = false;
     bool row_ = false; // a row is current
 
     void Describe() {
-        int n = sqlite3_column_count(st_);
-        const Translation& tr = c_->tr;
-        for (int i = 0; i < n; ++i) {
-            ColumnInfo ci;
-            const char* name = sqlite3_column_name(st_, i);
-            ci.name = name ? name : "";
-            const char* d = sqlite3_column_decltype(st_, i);
-            if (d)
-                ci.declType = Upper(d);
-            else if (tr.columnsAligned && static_cast<size_t>(i) < tr.columnTypes.size())
-                ci.declType = tr.columnTypes[static_cast<size_t>(i)];
-            isDate_.push_back(IsDateType(ci.declType));
-            cols_.push_back(std::move(ci));
+        const Compiled& c = *c_;
+        if (!c.described) {
+            int n = sqlite3_column_count(st_);
+            const Translation& tr = c.tr;
+            for (int i = 0; i < n; ++i) {
+                ColumnInfo ci;
+                const char* name = sqlite3_column_name(st_, i);
+                ci.name = name ? name : "";
+                const char* d = sqlite3_column_decltype(st_, i);
+                if (d)
+                    ci.declType = Upper(d);
+                else if (tr.columnsAligned && static_cast<size_t>(i) < tr.columnTypes.size())
+                    ci.declType = tr.columnTypes[static_cast<size_t>(i)];
+                c.isDate.push_back(IsDateType(ci.declType));
+                c.columns.push_back(std::move(ci));
+            }
+            c.described = true;
         }
+        columns_ = &c.columns;
+        dates_ = &c.isDate;
     }
 };
 

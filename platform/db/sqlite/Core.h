@@ -25,6 +25,10 @@ struct Compiled {
     std::shared_ptr<const BlockProgram> block;
     std::vector<std::string> paramNames; // what callers bind, upper case
     uint64_t generation = 0;
+    // A query's columns, read from its first prepared statement (the schema generation fixes them).
+    mutable bool described = false;
+    mutable std::vector<ColumnInfo> columns;
+    mutable std::vector<bool> isDate;
 };
 
 using ParamLookup = std::function<rtl::Variant(const std::string& name)>;
