@@ -1,16 +1,22 @@
-// Searching one month of one company in the incoming-notes window and filling its grid, on a demo database
-// of 200,000 notes, against the same search statement run alone through sqlite3_step.
+// The incoming-notes window on a demo database of 200,000 notes: searching the whole period with the grid
+// filled against the same statement run alone through sqlite3_step; turning the dynamic filters on against
+// the search itself; "Selecionar Todos" on a 10,000-note result against one walk over the grid's query;
+// and the memory the open window holds at its peak with about 100,000 notes in the grid (dynamic filters
+// on). Both sides of each goal run in turns.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <memory>
+#include <new>
 #include <string>
 
+#include "bench/support/Interleaved.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/HostDatabase.h"
@@ -20,16 +26,46 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Headless.h"
 
+// What the program holds through operator new, now and at its peak since the last reset.
+namespace {
+std::atomic<long long> gHeld{0}, gPeak{0};
+void Count(long long delta) {
+    const long long now = gHeld.fetch_add(delta) + delta;
+    long long peak = gPeak.load();
+    while (now > peak && !gPeak.compare_exchange_weak(peak, now)) {
+    }
+}
+} // namespace
+
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p)
+        throw std::bad_alloc();
+    Count(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (p) {
+        Count(-static_cast<long long>(malloc_usable_size(p)));
+        std::free(p);
+    }
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+
 namespace {
 
 constexpr int kNotas = 200000;
-constexpr int kEmpresa = 2;
-// March of the demo's second year; computed at run time, after the run time's own tables exist.
+constexpr int kEmpresaSelecao = 2;
+constexpr int kLinhasSelecao = 10000;
+constexpr int kLinhasMemoria = 100000;
+
 rtl::TDateTime Inicio() {
-    return rtl::EncodeDate(hostdb::kDemoNotasAnoInicial + 1, 3, 1);
+    return rtl::EncodeDate(hostdb::kDemoNotasAnoInicial, 1, 1);
 }
-rtl::TDateTime Fim() {
-    return rtl::EncodeDate(hostdb::kDemoNotasAnoInicial + 1, 3, 31);
+rtl::TDateTime FimDoPeriodo() {
+    return rtl::EncodeDate(hostdb::kDemoNotasAnoInicial + hostdb::kDemoNotasMeses / 12 + 1, 12, 31);
 }
 
 struct Fixture {
@@ -38,7 +74,9 @@ struct Fixture {
     std::unique_ptr<rtl::TComponent> owner;
     std::unique_ptr<vcl::THeadless> ui;
     TF_NotasEntrada* janela = nullptr;
-    int linhas = 0;
+    // What the program held before the window was created: the database and the run time.
+    long long heldBefore = 0;
+    sqlite3_int64 sqliteBefore = 0;
 
     Fixture() {
         path = (std::filesystem::temp_directory_path() /
@@ -54,14 +92,6 @@ struct Fixture {
         hostdb::FillDemo(*conn, size);
         hostdb::AddDemoNotas(*conn, kNotas - hostdb::DemoNotasCount(size), size.seed + 2);
         conn->Execute("ANALYZE");
-        auto contagem = conn->Prepare("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :E"
-                                      " AND DATA_LIVRO BETWEEN :I AND :F");
-        contagem->Bind("E", kEmpresa);
-        contagem->Bind("I", rtl::Variant::DateTime(Inicio()));
-        contagem->Bind("F", rtl::Variant::DateTime(Fim()));
-        contagem->Step();
-        std::fprintf(stderr, "demo: %d notes, %lld of company %d in the month\n", kNotas,
-                     static_cast<long long>(contagem->Value(0).AsInteger(0)), kEmpresa);
         owner = std::make_unique<rtl::TComponent>(nullptr);
         auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
         database->SetDatabaseName("Data_Base");
@@ -69,11 +99,11 @@ struct Fixture {
         database->SetHandle(conn->Handle());
         conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
         ui = std::make_unique<vcl::THeadless>();
+        malloc_trim(0);
+        heldBefore = gHeld.load();
+        sqliteBefore = sqlite3_memory_used();
         janela = vcl::CreateForm<TF_NotasEntrada>(vcl::Application, F_NotasEntrada);
         janela->Show();
-        janela->Combo_Empresa->SetKeyValue(rtl::Variant(kEmpresa));
-        janela->AdrockDateTimeEdit1->Choose(Inicio());
-        janela->AdrockDateTimeEdit2->Choose(Fim());
     }
     ~Fixture() {
         janela->Free();
@@ -83,6 +113,24 @@ struct Fixture {
         conn.reset();
         std::filesystem::remove(path);
     }
+    // The search panel as the person leaves it.
+    void Periodo(int empresa, rtl::TDateTime inicio, rtl::TDateTime fim) {
+        janela->Combo_Empresa->SetKeyValue(rtl::Variant(empresa));
+        janela->AdrockDateTimeEdit1->Choose(inicio);
+        janela->AdrockDateTimeEdit2->Choose(fim);
+    }
+    // The first day after `inicio` whose period up to it holds at least `linhas` notes of the search.
+    rtl::TDateTime FimPara(int empresa, int linhas) {
+        for (rtl::TDateTime fim = Inicio() + 7; fim < FimDoPeriodo(); fim += 7) {
+            Periodo(empresa, Inicio(), fim);
+            Pesquisa();
+            if (Linhas() >= linhas)
+                return fim;
+        }
+        return FimDoPeriodo();
+    }
+    void Pesquisa() { vcl::Input::Click(*janela->b_executa); }
+    int Linhas() const { return janela->cxDBTNotas->DataController->RecordCount(); }
 };
 
 Fixture& fixture() {
@@ -90,76 +138,114 @@ Fixture& fixture() {
     return f;
 }
 
-double bestBare = std::numeric_limits<double>::max();
-double bestJanela = std::numeric_limits<double>::max();
-double bestJanelaCompleta = std::numeric_limits<double>::max();
-
-void BM_PesquisaSqlite(benchmark::State& state) {
-    auto& f = fixture();
-    const std::string sql = NotasEntradaSQL::PesquisaGrid();
-    auto prepared = f.conn->Prepare(sql);
-    const std::vector<std::string> nomes = prepared->ParamNames();
-    const std::string texto = f.conn->TranslateSql(sql);
+// The search statement alone, as the window binds it, every column of every row read.
+struct Bare {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(f.conn->Handle(), texto.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(f.conn->Handle()));
-        return;
+    Bare(Fixture& f, int empresa, rtl::TDateTime fim) {
+        const std::string sql = NotasEntradaSQL::PesquisaGrid();
+        auto prepared = f.conn->Prepare(sql);
+        const std::vector<std::string> nomes = prepared->ParamNames();
+        const std::string texto = f.conn->TranslateSql(sql);
+        sqlite3_prepare_v2(f.conn->Handle(), texto.c_str(), -1, &st, nullptr);
+        for (size_t i = 0; i < nomes.size(); ++i) {
+            const std::string& n = nomes[i];
+            rtl::Variant v = n == "CODIGO_EMPRESA" ? rtl::Variant(empresa)
+                             : n == "DATA_INICIAL" ? rtl::Variant::DateTime(Inicio())
+                             : n == "DATA_FINAL"   ? rtl::Variant::DateTime(fim)
+                             : n == "CHAVE"        ? rtl::Variant(0)
+                                                   : rtl::Variant("S");
+            db::sqlite::BindVariant(st, static_cast<int>(i + 1), v);
+        }
     }
-    for (size_t i = 0; i < nomes.size(); ++i) {
-        const std::string& n = nomes[i];
-        rtl::Variant v = n == "CODIGO_EMPRESA" ? rtl::Variant(kEmpresa)
-                         : n == "DATA_INICIAL" ? rtl::Variant::DateTime(Inicio())
-                         : n == "DATA_FINAL"   ? rtl::Variant::DateTime(Fim())
-                         : n == "CHAVE"        ? rtl::Variant(0)
-                                               : rtl::Variant("S");
-        db::sqlite::BindVariant(st, static_cast<int>(i + 1), v);
-    }
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+    ~Bare() { sqlite3_finalize(st); }
+    int Run() const {
         sqlite3_reset(st);
         int rows = 0;
         size_t bytes = 0;
-        while ((state.range(0) == 0 || rows < 1) && sqlite3_step(st) == SQLITE_ROW) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
             ++rows;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                benchmark::DoNotOptimize(sqlite3_column_value(st, c));
                 bytes += static_cast<size_t>(sqlite3_column_bytes(st, c));
+            }
         }
         benchmark::DoNotOptimize(bytes);
-        f.linhas = rows;
-        if (state.range(0) == 0)
-            bestBare = std::min(bestBare,
-                                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        return rows;
     }
-    state.counters["rows"] = f.linhas;
-    sqlite3_finalize(st);
-}
+};
 
-// The person presses "Executa"; with `completa` the dynamic filters are on, so the view holds every row.
-void pesquisaJanela(benchmark::State& state, bool completa, double& best) {
+bench::Sides gSearch, gFilters, gSelect;
+double gPeakMB = -1;
+int gSearchRows = 0, gSelectRows = 0, gMemoryRows = 0;
+
+void BM_SearchWholePeriod(benchmark::State& state) {
     auto& f = fixture();
-    f.janela->AtivaFiltrosDinamicos(completa);
-    int rows = 0;
+    f.janela->AtivaFiltrosDinamicos(false);
+    f.Periodo(0, Inicio(), FimDoPeriodo());
+    Bare bare(f, 0, FimDoPeriodo());
+    bench::Interleave(
+        state, gSearch, [] {}, [&] { gSearchRows = bare.Run(); }, [&] { f.Pesquisa(); });
+    state.counters["rows"] = f.Linhas();
+    if (f.Linhas() != gSearchRows)
+        state.SkipWithError("the grid and the statement disagree on the rows");
+}
+
+void BM_DynamicFiltersOn(benchmark::State& state) {
+    auto& f = fixture();
+    f.Periodo(0, Inicio(), FimDoPeriodo());
+    bench::Interleave(
+        state, gFilters, [&] { vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1); },
+        [&] { f.Pesquisa(); }, [&] { vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1); });
+    state.counters["rows"] = f.Linhas();
+    vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1);
+}
+
+void BM_SelectAll(benchmark::State& state) {
+    auto& f = fixture();
+    f.janela->AtivaFiltrosDinamicos(false);
+    f.FimPara(kEmpresaSelecao, kLinhasSelecao);
+    gSelectRows = f.Linhas();
+    db::TDataSet* q = f.janela->qryGrid;
+    bench::Interleave(
+        state, gSelect, [] {},
+        [&] {
+            q->DisableControls();
+            for (q->First(); !q->Eof(); q->Next())
+                benchmark::DoNotOptimize(q->RecNo());
+            q->EnableControls();
+        },
+        [&] { vcl::Input::Click(*f.janela->btnSelecionarTodos); });
+    state.counters["rows"] = gSelectRows;
+}
+
+// Not a timing: the peak of what the program holds while the search fills the grid with the dynamic
+// filters on, above what it held before the window was created (operator new and SQLite's own
+// allocations, page cache included): the window, its queries and the connection's caches.
+void BM_MemoryWithDynamicFilters(benchmark::State& state) {
+    auto& f = fixture();
+    vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1);
+    const rtl::TDateTime fim = f.FimPara(0, kLinhasMemoria);
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        vcl::Input::Click(*f.janela->b_executa);
-        rows = f.janela->cxDBTNotas->DataController->RecordCount();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        f.janela->qryGrid->Close();
+        gPeak.store(gHeld.load());
+        sqlite3_memory_highwater(1);
+        f.Periodo(0, Inicio(), fim);
+        f.Pesquisa();
+        vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1);
+        const double peak = static_cast<double>(gPeak.load() - f.heldBefore) +
+                            static_cast<double>(sqlite3_memory_highwater(0) - f.sqliteBefore);
+        gPeakMB = peak / (1024.0 * 1024.0);
+        gMemoryRows = f.Linhas();
+        vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1);
     }
-    state.counters["rows"] = rows;
+    state.counters["rows"] = gMemoryRows;
+    state.counters["peak_MB"] = gPeakMB;
 }
 
-void BM_PesquisaJanela(benchmark::State& state) {
-    pesquisaJanela(state, false, bestJanela);
-}
-void BM_PesquisaJanelaGradeCompleta(benchmark::State& state) {
-    pesquisaJanela(state, true, bestJanelaCompleta);
-}
-
-BENCHMARK(BM_PesquisaSqlite)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-// Time to the first row only (what opening a dataset costs before it fetches on).
-BENCHMARK(BM_PesquisaSqlite)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PesquisaJanela)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_PesquisaJanelaGradeCompleta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SearchWholePeriod)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DynamicFiltersOn)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MemoryWithDynamicFilters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -169,13 +255,20 @@ int main(int argc, char** argv) {
         return 1;
     fixture();
     benchmark::RunSpecifiedBenchmarks();
-    constexpr double kNada = std::numeric_limits<double>::max();
-    // The goal: the search as the window starts (dynamic filters off, the grid in buffered mode).
-    if (bestBare < kNada && bestJanela < kNada)
-        std::printf("mainwindow_search ratio %.2f (goal 1.5)\n", bestJanela / bestBare);
-    if (bestBare < kNada && bestJanelaCompleta < kNada)
-        std::printf("(with dynamic filters on, every row in the grid view: %.2f times the statement alone)\n",
-                    bestJanelaCompleta / bestBare);
+    if (gSearch.Measured()) {
+        std::printf("(whole period: %d rows)\n", gSearchRows);
+        bench::PrintGoal("mainwindow_search", gSearch.second / gSearch.first, 1.5);
+    }
+    if (gFilters.Measured())
+        bench::PrintGoal("mainwindow_dynamic_filters", gFilters.second / gFilters.first, 3);
+    if (gSelect.Measured()) {
+        std::printf("(selection: %d rows)\n", gSelectRows);
+        bench::PrintGoal("mainwindow_select_all", gSelect.second / gSelect.first, 2);
+    }
+    if (gPeakMB >= 0) {
+        std::printf("(memory: %d rows, peak %.1f MB)\n", gMemoryRows, gPeakMB);
+        bench::PrintGoal("mainwindow_memory", gPeakMB / 100.0, 1);
+    }
     benchmark::Shutdown();
     return 0;
 }
