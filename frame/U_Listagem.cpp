@@ -127,6 +127,7 @@ void TF_Listagem5::CriaRelatorio(vcl::TcxGridTableView* cxGridTV) {
         if (!c->Visible())
             continue;
         report::TListingColumn col{c->Caption(), static_cast<double>(c->Width()), c->DataBinding->FieldName};
+        col.DisplayFormat = c->Properties->DisplayFormat;
         db::TField* f = dataSet ? dataSet->FindField(col.FieldName) : nullptr;
         if (dynamic_cast<db::TStringField*>(f) || dynamic_cast<db::TNumericField*>(f) ||
             dynamic_cast<db::TDateTimeField*>(f))

@@ -5,6 +5,8 @@
 
 #include "platform/db/DBConsts.h"
 #include "platform/db/DBDataSet.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace db {
 
@@ -187,6 +189,16 @@ void TField::FocusControl() {
 }
 
 // ---------------------------------------------------------------- field kinds
+
+std::string MaskedText(const TField& field, const rtl::Variant& value, const std::string& mask) {
+    if (mask.empty() || value.IsNull())
+        return field.DisplayText();
+    if (value.Type() == rtl::VarType::DateTime)
+        return rtl::FormatDateTime(mask, value.AsDateTime());
+    if (value.IsNumeric())
+        return rtl::FormatFloat(mask, value.AsFloat());
+    return field.DisplayText();
+}
 
 namespace detail {
 void invalidValue(const std::string& text, const TField* f) {

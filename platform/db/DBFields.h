@@ -307,6 +307,10 @@ private:
     std::vector<TFieldDef> list_;
 };
 
+// The text of a value under a display mask of a grid column or a report item: numbers through
+// FormatFloat, dates through FormatDateTime; anything else (and an empty mask) the field's display text.
+std::string MaskedText(const TField& field, const rtl::Variant& value, const std::string& mask);
+
 // Field kind for a declared column type: "VARCHAR2(60)", "NUMBER(15,2)", "DATE", ...
 TFieldDef FieldDefFromDeclType(const std::string& name, const std::string& declType);
 

@@ -17,6 +17,7 @@ TListingResult AddListingColumns(TQuickRep& report, TQRBand& header, TQRBand& de
         auto* text = detail.AddPrintable<TQRDBText>(owner);
         text->DataSet = report.DataSet;
         text->DataField = col.FieldName;
+        text->Mask = col.DisplayFormat;
         text->Left = label->Left;
         text->Width = label->Width;
         text->Alignment = col.Alignment;

@@ -15,6 +15,7 @@ struct TListingColumn {
     std::string FieldName;
     TAlignment TitleAlignment = taLeftJustify;
     TAlignment Alignment = taLeftJustify;
+    std::string DisplayFormat = {}; // the grid column's mask; empty: the field's text
 };
 
 struct TListingResult {

@@ -55,7 +55,7 @@ std::string TQRDBText::Text(TQuickRep&) const {
     if (!DataSet || !DataSet->Active())
         return "";
     db::TField* f = DataSet->FindField(DataField);
-    return f ? f->DisplayText() : "";
+    return f ? db::MaskedText(*f, f->Value(), Mask) : "";
 }
 
 std::string TQRSysData::Text(TQuickRep& report) const {

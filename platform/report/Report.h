@@ -110,6 +110,7 @@ public:
     std::string ClassName() const override { return "TQRDBText"; }
     db::TDataSet* DataSet = nullptr;
     std::string DataField;
+    std::string Mask; // a display mask for numbers and dates; empty: the field's own text
     std::string Text(TQuickRep& report) const override;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace vcl {
@@ -58,16 +57,7 @@ void TGridData::ReadCurrent(TGridRow& row) const {
             continue;
         }
         row.Values[i] = f->Value();
-        const rtl::Variant& v = row.Values[i];
-        const std::string& format = fields_[i].DisplayFormat;
-        if (format.empty() || v.IsNull())
-            row.Texts[i] = f->DisplayText();
-        else if (v.Type() == rtl::VarType::DateTime)
-            row.Texts[i] = rtl::FormatDateTime(format, v.AsDateTime());
-        else if (v.IsNumeric())
-            row.Texts[i] = rtl::FormatFloat(format, v.AsFloat());
-        else
-            row.Texts[i] = f->DisplayText();
+        row.Texts[i] = db::MaskedText(*f, row.Values[i], fields_[i].DisplayFormat);
     }
 }
 

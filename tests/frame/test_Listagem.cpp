@@ -100,6 +100,7 @@ protected:
 
 TEST_F(Listagem, GridViewListingPrintsItsRowsToPdf) {
     auto* view = View({60, 320, 90});
+    view->Columns(2)->Properties->DisplayFormat = "#,##0.000"; // the column's mask reaches the listing
     TF_Listagem5* report = rtl::NewOwned<TF_Listagem5>(owner_.get());
     report->CriaRelatorio(view);
     report->QRLabel1->Caption = "Listagem Produtos";
@@ -110,7 +111,7 @@ TEST_F(Listagem, GridViewListingPrintsItsRowsToPdf) {
     std::string text = PdfText(pdf);
     for (const char* s :
          {"Listagem Produtos", "Código", "Descrição", "Preço", "Produto nº 1 com ação",
-          "Produto nº 3 com ação", "3,25", "DURNA - Sistemas Corporativos", "Emissão:", "Página:"})
+          "Produto nº 3 com ação", "3,250", "DURNA - Sistemas Corporativos", "Emissão:", "Página:"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 }
 
