@@ -251,6 +251,20 @@ TEST_F(NotasEntradaTest, SelecionarDesmarcarEInverter) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger(), 18);
 }
 
+// The ticks live in the grid's query: turning the dynamic filters on and off keeps them, a new search
+// drops them.
+TEST_F(NotasEntradaTest, MarcasSobrevivemAosFiltrosDinamicosMasNaoANovaPesquisa) {
+    Abre();
+    const int total = static_cast<int>(Notas().size());
+    Input::Click(*janela->btnSelecionarTodos);
+    Input::MenuClick(*janela->AtivarFiltrosDinamicos1);
+    EXPECT_EQ(janela->ContaNotasSelecionadas(), total);
+    Input::MenuClick(*janela->DesativarFiltrosDinamicos1);
+    EXPECT_EQ(janela->ContaNotasSelecionadas(), total);
+    Input::Click(*janela->b_executa);
+    EXPECT_EQ(janela->ContaNotasSelecionadas(), 0);
+}
+
 TEST_F(NotasEntradaTest, HistoricoComESemAlteracoes) {
     Abre();
     Foca(16);
