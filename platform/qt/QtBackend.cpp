@@ -325,9 +325,14 @@ void TQtBackend::CheckModal() {
 void TQtBackend::RunModal(TCustomForm& form) {
     QWidget* w = Window(form);
     if (!options_.Interactive) {
-        // Nobody answers off screen: the form is captured (or dumped) and the session ends cancelled.
+        // Nobody answers off screen: the form is captured (or dumped) and the session ends cancelled. A
+        // dialog opened by the walk's click on the captured form takes the walk's next steps first.
         if (!captureDone_)
             DoCapture(&form);
+        else if (!WalkBeforeCapture(form))
+            captureStatus_ = 1;
+        if (form.ModalDone())
+            return;
         form.ModalResult = mrCancel;
         if (!form.ModalDone())
             throw rtl::EAbort(texts::kModalRefused);
@@ -479,6 +484,7 @@ bool TQtBackend::WalkBeforeCapture(TCustomForm& form) {
         walk_.Drive(form);
     } catch (const std::exception& e) {
         std::cerr << Redacted(e.what()) << '\n';
+        walk_ = TWalk(); // the steps left were written for windows that are not there
         return false;
     }
     if (!IsAlive(&form)) {

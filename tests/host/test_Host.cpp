@@ -163,6 +163,13 @@ TEST_F(HostRun, AWalkAnswersMessagesAndRefusesWhatIsNotThere) {
     EXPECT_NE(r.out.find("has no control \"b_naoexiste\"; its names: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("btnSelecionarTodos"), std::string::npos) << r.out;
 
+    // A dialog a click opened takes the next steps; its cancel button brings the walk back to the window.
+    r = RunHost(Env(),
+                "--database '" + Path() + "' --click B_Filtro --click B_Cancela --click naoexiste --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("TF_FiltroGlobal"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("F_NotasEntrada has no control \"naoexiste\""), std::string::npos) << r.out;
+
     r = RunHost(Env(), "--database '" + Path() + "' --set AdrockDateTimeEdit1=ontem --dump");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("is not a date"), std::string::npos) << r.out;
