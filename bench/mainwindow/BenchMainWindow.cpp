@@ -17,13 +17,16 @@
 #include <string>
 
 #include "bench/support/Interleaved.h"
+#include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/HostDatabase.h"
 #include "notes/NotasEntradaSQL.h"
+#include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
 #include "platform/db/sqlite/Values.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
 
 // What the program holds through operator new, now and at its peak since the last reset.
@@ -99,6 +102,10 @@ struct Fixture {
         database->SetHandle(conn->Handle());
         conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
         ui = std::make_unique<vcl::THeadless>();
+        // The forms are read from their resources, as the module's start-up registers them.
+        vcl::RegisterVclClasses();
+        RegisterFrameClasses();
+        RegisterNotesClasses();
         malloc_trim(0);
         heldBefore = gHeld.load();
         sqliteBefore = sqlite3_memory_used();

@@ -749,14 +749,12 @@ void TDataSet::beginEditBuffer(bool fromCurrent) {
 }
 
 void TDataSet::storeEditBuffer(RecordEntry& e) {
-    std::vector<uint8_t> types;
-    std::vector<uint64_t> slots;
-    std::string text;
-    types.reserve(editBuf_.size());
-    slots.reserve(editBuf_.size());
+    packTypes_.clear();
+    packSlots_.clear();
+    packText_.clear();
     for (const Variant& v : editBuf_)
-        encodeValue(v, types, slots, text);
-    e.setCur(packRow(types, slots, text));
+        encodeValue(v, packTypes_, packSlots_, packText_);
+    e.setCur(packRow(packTypes_, packSlots_, packText_));
 }
 
 // --- editing

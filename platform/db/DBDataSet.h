@@ -240,6 +240,10 @@ private:
     std::string fetchText_;
     std::vector<uint8_t> fetchTypes_;
     std::vector<uint64_t> fetchSlots_;
+    // Packing an edited record, kept between posts so a walk that edits every row allocates once.
+    std::string packText_;
+    std::vector<uint8_t> packTypes_;
+    std::vector<uint64_t> packSlots_;
 };
 
 } // namespace db
