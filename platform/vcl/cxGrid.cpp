@@ -282,9 +282,7 @@ void TcxGridTableView::FollowFocus() {
     const int rec = data_.CurrentRow();
     if (rec < 0)
         return;
-    int row = rec;
-    if (!order_.empty())
-        row = static_cast<int>(std::find(order_.begin(), order_.end(), rec) - order_.begin());
+    const int row = static_cast<size_t>(rec) < position_.size() ? position_[static_cast<size_t>(rec)] : rec;
     if (row < top_)
         top_ = row;
     else if (row >= top_ + PageRows())
@@ -293,6 +291,7 @@ void TcxGridTableView::FollowFocus() {
 
 void TcxGridTableView::Sort() {
     order_.clear();
+    position_.clear();
     if (DataController->GridMode())
         return;
     std::vector<TcxGridColumn*> keys;
@@ -315,6 +314,9 @@ void TcxGridTableView::Sort() {
             return desc ? r > 0 : r < 0;
         });
     }
+    position_.resize(order_.size());
+    for (size_t i = 0; i < order_.size(); ++i)
+        position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
 }
 
 int TcxGridTableView::RowAt(int viewIndex) const {

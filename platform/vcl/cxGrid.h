@@ -268,7 +268,8 @@ private:
     void FollowFocus();
     std::vector<TcxGridColumn*> columns_;
     TGridData data_;
-    std::vector<int> order_; // empty: the dataset's order
+    std::vector<int> order_;    // empty: the dataset's order
+    std::vector<int> position_; // a record's row in order_ (sorted views only)
     int top_ = 0;
     rtl::TComponentLink<TcxGrid> grid_;
 };

@@ -389,3 +389,22 @@ TEST_F(DataAwareTest, ABufferedViewReachesEveryRowOfAnyResult) {
         EXPECT_EQ(v.TopRowIndex(), 0);
     }
 }
+
+// Out of grid mode the view sorts by its columns: rows, dump and focus follow the view's order; in grid
+// mode the dataset's order stands.
+TEST_F(DataAwareTest, AViewOutOfGridModeSortsByItsColumns) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    f.Valor->SortOrder = soAscending;
+    v.DataController->SetGridMode(false);
+    v.Refresh();
+    EXPECT_EQ((std::vector<int>{v.RowAt(0), v.RowAt(1), v.RowAt(2)}), (std::vector<int>{2, 1, 0}));
+    const auto dump = v.DumpExtra();
+    ASSERT_GE(dump.size(), 4u);
+    EXPECT_NE(dump[1].find("Carla"), std::string::npos) << dump[1];
+    EXPECT_NE(dump[3].find("Ana"), std::string::npos) << dump[3];
+    Input::ClickCell(v, 0, *f.Nome);
+    EXPECT_EQ(query_->FieldByName("NOME")->AsString(), "Carla");
+    v.DataController->SetGridMode(true);
+    EXPECT_EQ(v.RowAt(0), 0);
+}
