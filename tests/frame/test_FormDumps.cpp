@@ -22,6 +22,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Notify.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/vcl/FormDump.h"
@@ -64,6 +65,7 @@ TEST_F(FormDumps, EveryFormOpensAsItsExpectedDump) {
         Case<TF_Erro>("F_Erro"),
         Case<TF_ProcessarContabilizacaoInconsistencia>("F_ProcessarContabilizacaoInconsistencia"),
         Case<TF_Preview>("F_Preview"),
+        Case<TF_Notify>("F_Notify"),
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();
