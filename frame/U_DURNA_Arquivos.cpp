@@ -213,11 +213,13 @@ void ExportaGridExcel(const TDadosGrade& Dados) {
     vcl::MessageDlg(txt::kExportacaoConcluida, vcl::mtInformation, {vcl::mbOK});
 }
 
-void ExportaGradeXLSX(const TDadosGrade& Dados, const std::string& NomeArquivo) {
+void ExportaGradeXLSX(const TDadosGrade& Dados, const std::string& NomeArquivo,
+                      const std::string& NomePlanilha) {
     lxw_workbook* book = workbook_new(NomeArquivo.c_str());
     if (!book)
         throw rtl::Exception(rtl::Format(txt::kNaoGravou, NomeArquivo));
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_worksheet* sheet =
+        workbook_add_worksheet(book, NomePlanilha.empty() ? nullptr : NomePlanilha.c_str());
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     lxw_format* date = workbook_add_format(book);

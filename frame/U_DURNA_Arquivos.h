@@ -28,7 +28,9 @@ TDadosGrade DadosDaGrade(vcl::TcxGridTableView& View);
 void ExportaGridExcel(const TDadosGrade& Dados);
 void ExportaGridExcel(vcl::TcxGrid* Grid);
 
-void ExportaGradeXLSX(const TDadosGrade& Dados, const std::string& NomeArquivo);
+// `NomePlanilha` names the sheet (the writer's default when empty).
+void ExportaGradeXLSX(const TDadosGrade& Dados, const std::string& NomeArquivo,
+                      const std::string& NomePlanilha = "");
 // SpreadsheetML 2003: the XML workbook that spreadsheet programs open as .xls.
 void ExportaGradeXLS(const TDadosGrade& Dados, const std::string& NomeArquivo);
 // Semicolon-separated UTF-8 text with a byte-order mark, fields quoted as RFC 4180 asks; a text that starts

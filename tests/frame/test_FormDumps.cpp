@@ -21,10 +21,13 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
+#include "frame/C_Print_Form.h"
+#include "frame/C_Print_Form5.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Notify.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame/U_RelatorioExportar.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/frame/FrameDbFixture.h"
 
@@ -66,6 +69,9 @@ TEST_F(FormDumps, EveryFormOpensAsItsExpectedDump) {
         Case<TF_ProcessarContabilizacaoInconsistencia>("F_ProcessarContabilizacaoInconsistencia"),
         Case<TF_Preview>("F_Preview"),
         Case<TF_Notify>("F_Notify"),
+        Case<TF_Print_Form>("F_Print_Form"),
+        Case<TF_Print_Form5>("F_Print_Form5"),
+        Case<TF_RelatorioExportar>("F_RelatorioExportar"),
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();
