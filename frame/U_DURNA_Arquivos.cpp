@@ -375,15 +375,23 @@ void SetComandosArquivo(const TComandosArquivo& c) {
     Comandos() = c;
 }
 
-bool AbreArquivo(const std::string& Arquivo) {
-    if (Arquivo.empty() || !fs::is_regular_file(Arquivo))
-        return false;
+namespace {
+bool AbreComOpener(const std::string& Caminho) {
     std::vector<std::string> cmd;
     {
         std::lock_guard lock(ComandosMutex());
         cmd = Comandos().Abrir;
     }
-    return Spawn(cmd, Arquivo);
+    return Spawn(cmd, Caminho);
+}
+} // namespace
+
+bool AbreArquivo(const std::string& Arquivo) {
+    return !Arquivo.empty() && fs::is_regular_file(Arquivo) && AbreComOpener(Arquivo);
+}
+
+bool AbrePasta(const std::string& Pasta) {
+    return !Pasta.empty() && fs::is_directory(Pasta) && AbreComOpener(Pasta);
 }
 
 bool ImprimeArquivo(const std::string& Arquivo) {

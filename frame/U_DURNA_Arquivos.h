@@ -58,6 +58,8 @@ struct TComandosArquivo {
 void SetComandosArquivo(const TComandosArquivo& Comandos);
 // False when the file does not exist or the command cannot start.
 bool AbreArquivo(const std::string& Arquivo);
+// The folder in the desktop's file manager; false when it is not a folder or the command cannot start.
+bool AbrePasta(const std::string& Pasta);
 bool ImprimeArquivo(const std::string& Arquivo);
 
 // "ClientName" of a remote session when usable, else the computer name (at most 15 characters); upper case.

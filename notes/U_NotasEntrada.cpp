@@ -7,6 +7,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_JanelaNotasEntrada.h"
 #include "notes/NotasEntradaSQL.h"
+#include "notes/U_Consultar_Eventos_NFe.h"
 #include "notes/U_ExportarDocumentos.h"
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "platform/rtl/DateUtils.h"
@@ -85,6 +86,7 @@ void RegistraConsultaEventosNFe(TConsultaEventosNFe consulta) {
 
 void RegistraNotasEntrada() {
     RegistraJanelaNotasEntrada(F_NotasEntrada);
+    RegistraConsultaEventosNFe(ConsultarEventosNFe);
 }
 
 TF_NotasEntrada::TF_NotasEntrada(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {

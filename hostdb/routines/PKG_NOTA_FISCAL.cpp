@@ -1,5 +1,5 @@
-// DURNA_NFE.PKG_NOTA_FISCAL (the NF-e routines the managers call before a build), DURNA_PDV's
-// technical-note validity and DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO's reform switch.
+// DURNA_NFE.PKG_NOTA_FISCAL (the NF-e routines the managers call before a build, a note's typed slip line),
+// DURNA_PDV's technical-note validity and DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO's reform switch.
 #include <string>
 
 #include "hostdb/routines/Query.h"
@@ -61,6 +61,23 @@ void RegisterPkgNotaFiscal(Connection& conn) {
         return Variant();
     };
     conn.RegisterRoutine(std::move(transp));
+
+    // The typed line of the bank slip of the note with that sequence number; null without one.
+    Routine linha;
+    linha.name = "DURNA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA";
+    linha.kind = RoutineKind::Function;
+    linha.resultType = "VARCHAR2";
+    linha.params = {{"P_SEQUENCIAL_NOTA", ParamMode::In, false, {}}};
+    linha.body = [](Connection& c, std::vector<Variant>& args) {
+        if (args.at(0).IsNull())
+            return Variant();
+        auto row = detail::FirstRow(c,
+                                    "SELECT MAX(LINHA_DIGITAVEL) FROM DURNA_NFE.NOTA_FISCAL"
+                                    " WHERE SEQUENCIAL_NOTA = :S",
+                                    {{"S", args.at(0)}});
+        return row ? (*row)[0] : Variant();
+    };
+    conn.RegisterRoutine(std::move(linha));
 
     // The date from which a technical note applies: the company's own row, else the row for every
     // company; with none, 01/01/2021, which callers read as "not in force".

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "notes/NotesClasses.h"
+#include "notes/U_Consultar_Eventos_NFe.h"
 #include "notes/U_ExportarDocumentos.h"
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "notes/U_NotasEntrada.h"
@@ -38,6 +39,7 @@ TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
         Case<TF_NotasEntrada>("F_NotasEntrada"),
         Case<TF_ExportarDocumentos>("F_ExportarDocumentos"),
         Case<TF_HistoricoAlteracaoNFEntrada>("F_HistoricoAlteracaoNFEntrada"),
+        Case<TF_Consultar_Eventos_NFe>("F_Consultar_Eventos_NFe"),
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();

@@ -1,0 +1,385 @@
+#include "notes/U_Consultar_Eventos_NFe.h"
+
+#include <fstream>
+
+#include "edoc/U_ComponentesFiscais.h"
+#include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
+#include "notes/RespostaEventos.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/FormReader.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+constexpr const char* kResource = "notes/U_Consultar_Eventos_NFe.dfm";
+
+std::string SQLNFe() {
+    // One branch per country layout; exactly one of them yields the row.
+    auto ramo = [](const char* pais) {
+        return std::string("SELECT n.*, nf.emi_cgc cnpj_emit,\n"
+                           "       DECODE(n.tipo_documento, 1, 'Saída', 'Entrada') tipo,\n"
+                           "       SUBSTR(DURNA_nfe.descricao_situacao(n.situacao), 1, 100) Situacao_nota,\n"
+                           "       SUBSTR(DURNA_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) Modo,\n"
+                           "       n.numero_protocolo || ' - ' || TO_CHAR(n.data_autorizacao, 'dd/mm/yyyy "
+                           "HH24:MI:SS') "
+                           "protocolo,\n"
+                           "       n.numero_protocolo_cancelamento || ' - ' || TO_CHAR(n.data_cancelamento, "
+                           "'dd/mm/yyyy "
+                           "HH24:MI:SS') protocolo_cancelamento,\n"
+                           "       DURNA_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) "
+                           "linha_digitavel\n"
+                           "  FROM DURNA_NFE.NOTA_FISCAL n\n"
+                           "  JOIN DURNA_NFE.VW_NFE2 nf ON n.id_nota_fiscal = nf.id_nota\n"
+                           " WHERE n.id_nota_fiscal = :id_nota_fiscal\n"
+                           "   AND NVL((SELECT MAX(c.codigo_pais_empresa) FROM DURNA.CONFIG_DURNA c), 0) ") +
+               pais + "\n";
+    };
+    return ramo("= 5860") + "UNION ALL\n" + ramo("<> 5860");
+}
+
+constexpr const char* kSQLEventos =
+    "select 0 \"check\", e.id_nota_fiscal_eventos, e.id_nota_fiscal, e.handle_edoc, e.data_hora, e.tipo,\n"
+    "       e.protocolo, e.situacao, e.motivo, e.xml\n"
+    "  from DURNA_nfe.nota_fiscal_eventos e\n"
+    " where e.id_nota_fiscal = :id_nota_fiscal\n"
+    " order by e.id_nota_fiscal_eventos";
+
+constexpr const char* kSQLParametros =
+    "select p.xml_usuario, lower(p.xml_host) xml_host, p.xml_porta, p.xml_grupo, p.xml_senha,\n"
+    "       p.edoc_serie_scan, p.edoc_motivos_contingencia, p.edoc_delimitador,\n"
+    "       DURNA.so_numero(e.cgc) cnpj, p.identificacao_ambiente_nfe, uf.fuso_horario, e.uf\n"
+    "  from DURNA_NFE.PARAMETROS p\n"
+    "  join DURNA_FIS.EMPRESA e on e.codigo_empresa = p.codigo_empresa\n"
+    "  join DURNA_MAT.ESTADO uf on uf.uf = e.uf\n"
+    " where p.codigo_empresa = decode(:codigo_empresa, 0, DURNA.pkg_DURNA.get_empresa, :codigo_empresa)";
+
+constexpr const char* kSQLConta = "select count(1) n from DURNA_nfe.nota_fiscal_eventos ";
+
+constexpr const char* kSQLInsere =
+    "INSERT INTO DURNA_NFE.NOTA_FISCAL_EVENTOS (ID_NOTA_FISCAL_EVENTOS, ID_NOTA_FISCAL, HANDLE_EDOC, "
+    "DATA_HORA,"
+    " TIPO, PROTOCOLO, SITUACAO, MOTIVO, XML) VALUES (:id, :id_nota_fiscal, :handle_edoc, :data_hora, :tipo,"
+    " :protocolo, :situacao, :motivo, :xml)";
+
+constexpr const char* kCaminhoConsulta =
+    "/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario"
+    "&Visao=TspdVWEventos&Filtro=chavenota=";
+
+std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(sql);
+    return q;
+}
+
+// The rows of the grid one by one with the controls still, back to the row that was current.
+template <class F> void PercorreEventos(db::TQuery* q, F&& f) {
+    if (!q->Active())
+        return;
+    const db::TBookmark atual = q->GetBookmark();
+    q->DisableControls();
+    for (q->First(); !q->Eof(); q->Next())
+        f();
+    q->GotoBookmark(atual);
+    q->EnableControls();
+}
+
+} // namespace
+
+TF_Consultar_Eventos_NFe* F_Consultar_Eventos_NFe = nullptr;
+
+void ConsultarEventosNFe(rtl::TComponent* owner, double id_nota_fiscal) {
+    TGlobalFormRef libera(F_Consultar_Eventos_NFe);
+    F_Consultar_Eventos_NFe = NewForm<TF_Consultar_Eventos_NFe>(owner ? owner : Application);
+    F_Consultar_Eventos_NFe->ConsultaEventosNFe(id_nota_fiscal);
+}
+
+TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(rtl::TComponent* AOwner) : TF_Print_Form5(AOwner) {
+    ReadFormResource(*this, kResource,
+                     {{"Q_NFe", Q_NFe},
+                      {"DS_NFE", DS_NFE},
+                      {"Q_Eventos", Q_Eventos},
+                      {"Up_Eventos", Up_Eventos},
+                      {"DS_Eventos", DS_Eventos},
+                      {"Q_ParametrosEDoc", Q_ParametrosEDoc},
+                      {"pnlNFe", pnlNFe},
+                      {"DBEdit_ID", DBEdit_ID},
+                      {"DBEdit_Tipo", DBEdit_Tipo},
+                      {"DBEdit_Documento", DBEdit_Documento},
+                      {"DBEdit_Chave", DBEdit_Chave},
+                      {"DBEdit_Entidade", DBEdit_Entidade},
+                      {"DBEdit_RazaoSocial", DBEdit_RazaoSocial},
+                      {"DBEdit_DataEmissao", DBEdit_DataEmissao},
+                      {"DBEdit_Valor", DBEdit_Valor},
+                      {"DBEdit_Situacao", DBEdit_Situacao},
+                      {"DBEdit_Modo", DBEdit_Modo},
+                      {"DBEdit_Protocolo", DBEdit_Protocolo},
+                      {"DBEdit_FeitoPor", DBEdit_FeitoPor},
+                      {"gbCancelamento", gbCancelamento},
+                      {"DBEdit_ProtocoloCancelamento", DBEdit_ProtocoloCancelamento},
+                      {"DBEdit_UsuarioCancelamento", DBEdit_UsuarioCancelamento},
+                      {"gbEventos", gbEventos},
+                      {"grdEventos", grdEventos},
+                      {"grdEventosView", grdEventosView},
+                      {"grdEventosCheck", grdEventosCheck},
+                      {"b_SelecionarTodos", b_SelecionarTodos},
+                      {"b_DesmarcarTodos", b_DesmarcarTodos},
+                      {"b_InverterSelecao", b_InverterSelecao}});
+    IdHTTP1 = rtl::NewOwned<net::TIdHTTP>(this);
+    IdHTTP1->AllowCookies = true;
+    Q_NFe->SQL().SetText(SQLNFe());
+    Q_Eventos->SQL().SetText(kSQLEventos);
+    Q_ParametrosEDoc->SQL().SetText(kSQLParametros);
+
+    B_Exportar->OnClick = [this](TObject* s) { B_ExportarClick(s); };
+    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+    Q_NFe->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
+}
+
+void TF_Consultar_Eventos_NFe::SetCNPJDestinatario(const std::string& valor) {
+    cnpjDestinatario = valor;
+}
+
+void TF_Consultar_Eventos_NFe::ConsultaEventosNFe(double id_nota_fiscal) {
+    Q_NFe->Close();
+    Q_NFe->ParamByName("id_nota_fiscal").SetValue(id_nota_fiscal);
+    Q_NFe->Open();
+    Q_Eventos->Close();
+    Q_Eventos->ParamByName("id_nota_fiscal").SetValue(id_nota_fiscal);
+    Q_Eventos->Open();
+    ShowModal();
+}
+
+void TF_Consultar_Eventos_NFe::Q_NFeAfterOpen(db::TDataSet* DataSet) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR_TOTAL")))
+        f->SetDisplayFormat("###,###,##0.00");
+}
+
+void TF_Consultar_Eventos_NFe::FormShow(TObject* Sender) {
+    TF_Print_Form5::FormShow(Sender);
+    B_Imprime->Enabled = true;
+}
+
+void TF_Consultar_Eventos_NFe::B_VisualizaClick(TObject*) {
+    Q_NFe->Close();
+    Q_Eventos->Close();
+    Close();
+}
+
+void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject*) {
+    B_Imprime->Enabled = false;
+    if (!Q_NFe->Active() || Q_NFe->IsEmpty())
+        return;
+    if (lerMensageiro(static_cast<int32_t>(Q_NFe->FieldByName("codigo_empresa")->AsInteger())) == "N")
+        LocalizarEventosComponente();
+    else
+        LocalizarEventosManager();
+}
+
+bool TF_Consultar_Eventos_NFe::EventoConhecido(const char* condicao, const char* parametro,
+                                               const Variant& valor) {
+    auto q = Consulta(std::string(kSQLConta) + condicao);
+    q->ParamByName("id_nota_fiscal").SetValue(Q_NFe->FieldByName("id_nota_fiscal")->Value());
+    q->ParamByName(parametro).SetValue(valor);
+    q->Open();
+    return q->FieldByName("n")->Value().AsInteger(0) > 0;
+}
+
+void TF_Consultar_Eventos_NFe::InsereEvento(const Variant& handle, rtl::TDateTime dataHora,
+                                            const std::string& tipo, const std::string& protocolo,
+                                            const std::string& situacao, const std::string& motivo,
+                                            const std::string& xml) {
+    auto q = Consulta(kSQLInsere);
+    q->ParamByName("id").SetValue(ProximoSequencial("DURNA_NFE.SQ_NOTA_FISCAL_EVENTOS"));
+    q->ParamByName("id_nota_fiscal").SetValue(Q_NFe->FieldByName("id_nota_fiscal")->Value());
+    q->ParamByName("handle_edoc").SetValue(handle);
+    q->ParamByName("data_hora").SetValue(Variant::DateTime(dataHora));
+    q->ParamByName("tipo").SetValue(tipo);
+    q->ParamByName("protocolo").SetValue(protocolo);
+    q->ParamByName("situacao").SetValue(situacao);
+    q->ParamByName("motivo").SetValue(motivo);
+    q->ParamByName("xml").SetAsBlob(xml);
+    q->ExecSQL();
+}
+
+void TF_Consultar_Eventos_NFe::LocalizarEventosComponente() {
+    TCursorGuard espera;
+    TRetEventos retorno;
+    try {
+        auto componente =
+            criarComponenteNFe(static_cast<int32_t>(Q_NFe->FieldByName("codigo_empresa")->AsInteger()));
+        retorno =
+            lerRetornoProcEvento(componente->ConsultarNF(Q_NFe->FieldByName("chave_acesso")->AsString()));
+    } catch (const rtl::Exception& E) {
+        MessageDlg(TextosEventosNFe::kErroConsulta + E.Message, mtError, {mbOK});
+        rtl::Abort();
+    }
+    if (retorno.Eventos.empty()) {
+        MessageDlg(TextosEventosNFe::kNenhum, mtInformation, {mbOK});
+        rtl::Abort();
+    }
+    const std::string xml = retorno.Xml ? retorno.Xml->Text() : std::string();
+    {
+        db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
+        for (const TRecEvento& e : retorno.Eventos) {
+            if (EventoConhecido(" where id_nota_fiscal = :id_nota_fiscal and protocolo = :protocolo ",
+                                "protocolo", e.protocolo))
+                continue;
+            InsereEvento(Variant(), rtl::StrToDateTime(e.data), e.evento, e.protocolo, e.situacao, e.retorno,
+                         xml);
+        }
+        transacao.Commit();
+    }
+    Q_Eventos->Close();
+    Q_Eventos->Open();
+}
+
+std::string TF_Consultar_Eventos_NFe::SemSegredos(const std::string& texto) const {
+    std::string s = texto;
+    for (const std::string* segredo : {&cookieManager, &senhaManager})
+        if (!segredo->empty())
+            s = rtl::StringReplace(s, *segredo, "***", {rtl::TReplaceFlag::rfReplaceAll});
+    return s;
+}
+
+bool TF_Consultar_Eventos_NFe::CarregarParametrosManager() {
+    Q_ParametrosEDoc->Close();
+    Q_ParametrosEDoc->ParamByName("codigo_empresa").SetValue(EmpresaAtual());
+    Q_ParametrosEDoc->Open();
+    const struct {
+        const char* campo;
+        const char* aviso;
+    } exigidos[] = {{"xml_host", TextosManager::kHost},   {"xml_porta", TextosManager::kPorta},
+                    {"xml_grupo", TextosManager::kGrupo}, {"xml_usuario", TextosManager::kUsuario},
+                    {"xml_senha", TextosManager::kSenha}, {"edoc_delimitador", TextosManager::kDelimitador}};
+    for (const auto& e : exigidos)
+        if (Q_ParametrosEDoc->IsEmpty() || Q_ParametrosEDoc->FieldByName(e.campo)->IsNull()) {
+            MessageDlg(e.aviso, mtWarning, {mbOK});
+            return false;
+        }
+    e_delimitador = Q_ParametrosEDoc->FieldByName("edoc_delimitador")->AsString();
+    if (e_delimitador.empty())
+        e_delimitador = "|";
+    const std::string host = rtl::Trim(Q_ParametrosEDoc->FieldByName("xml_host")->AsString());
+    const std::string porta = Q_ParametrosEDoc->FieldByName("xml_porta")->AsString();
+    ServerURL = (rtl::Pos("http", host) == 1 ? "" : "http://") + host + ":" + porta;
+
+    senhaManager = Q_ParametrosEDoc->FieldByName("xml_senha")->AsString();
+    cookieManager =
+        linhaCookieManager(Q_ParametrosEDoc->FieldByName("cnpj")->AsString(),
+                           Q_ParametrosEDoc->FieldByName("xml_grupo")->AsString(),
+                           Q_ParametrosEDoc->FieldByName("xml_usuario")->AsString(), senhaManager);
+    IdHTTP1->Request.CustomHeaders.Clear();
+    IdHTTP1->Request.CustomHeaders.Add(cookieManager);
+    return true;
+}
+
+void TF_Consultar_Eventos_NFe::LocalizarEventosManager() {
+    TCursorGuard espera;
+    if (!CarregarParametrosManager())
+        rtl::Abort();
+    std::string resposta;
+    try {
+        resposta = IdHTTP1->Get(ServerURL + kCaminhoConsulta +
+                                chaveParaURL(Q_NFe->FieldByName("chave_acesso")->AsString()));
+    } catch (const rtl::Exception& E) {
+        MessageDlg(TextosEventosNFe::kErroConsulta + SemSegredos(E.Message), mtError, {mbOK});
+        rtl::Abort();
+    }
+    if (rtl::Pos("EXCEPTION", resposta) > 0) {
+        MessageDlg(TextosEventosNFe::kErroManager + std::string("\"") + SemSegredos(resposta) + "\"",
+                   mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    if (rtl::Pos(TextosEventosNFe::kNenhumManager, resposta) > 0) {
+        MessageDlg(TextosEventosNFe::kNenhum, mtInformation, {mbOK});
+        rtl::Abort();
+    }
+    const RespostaEventos::TLeitura leitura = RespostaEventos::Ler(resposta, e_delimitador[0]);
+    {
+        db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
+        for (const RespostaEventos::TEventoManager& e : leitura.eventos) {
+            if (EventoConhecido(
+                    " where id_nota_fiscal = :id_nota_fiscal \n   and handle_edoc = :handle_edoc ",
+                    "handle_edoc", e.handle))
+                continue;
+            InsereEvento(e.handle, e.dataHora, e.tipo, e.protocolo, e.situacao, e.motivo, e.xml);
+        }
+        transacao.Commit();
+    }
+    Q_Eventos->Close();
+    Q_Eventos->Open();
+    if (leitura.linhasRecusadas > 0)
+        MessageDlg(TextosEventosNFe::kLinhasRecusadas + std::to_string(leitura.linhasRecusadas) + ".",
+                   mtWarning, {mbOK});
+}
+
+void TF_Consultar_Eventos_NFe::MarcarTodos(int valor) {
+    PercorreEventos(Q_Eventos, [&] {
+        Q_Eventos->Edit();
+        Q_Eventos->FieldByName("check")->SetValue(valor);
+        Q_Eventos->Post();
+    });
+}
+
+void TF_Consultar_Eventos_NFe::InverterMarcacao() {
+    PercorreEventos(Q_Eventos, [&] {
+        const bool marcado = Q_Eventos->FieldByName("check")->Value().AsInteger(0) == 1;
+        Q_Eventos->Edit();
+        Q_Eventos->FieldByName("check")->SetValue(marcado ? 0 : 1);
+        Q_Eventos->Post();
+    });
+}
+
+void TF_Consultar_Eventos_NFe::b_SelecionarTodosClick(TObject*) {
+    MarcarTodos(1);
+}
+
+void TF_Consultar_Eventos_NFe::b_DesmarcarTodosClick(TObject*) {
+    MarcarTodos(0);
+}
+
+void TF_Consultar_Eventos_NFe::b_InverterSelecaoClick(TObject*) {
+    InverterMarcacao();
+}
+
+void TF_Consultar_Eventos_NFe::B_ExportarClick(TObject*) {
+    std::string pasta;
+    if (!SelectDirectory("", "", pasta))
+        return;
+    const std::string chave = Q_NFe->FieldByName("chave_acesso")->AsString();
+    int salvos = 0;
+    PercorreEventos(Q_Eventos, [&] {
+        if (Q_Eventos->FieldByName("check")->Value().AsInteger(0) != 1 ||
+            Q_Eventos->FieldByName("xml")->IsNull())
+            return;
+        // The type comes from the tax authority or the manager: it names a file, never a path.
+        const std::string tipo = Q_Eventos->FieldByName("tipo")->AsString();
+        if (rtl::Pos("..", tipo) > 0 || tipo.find_first_of("/\\") != std::string::npos)
+            throw rtl::Exception(TextosEventosNFe::kTipoInvalido + tipo);
+        const std::string arquivo = CaminhoDentroDaPasta(
+            pasta,
+            chave + "_" + tipo + "_" + Q_Eventos->FieldByName("id_nota_fiscal_eventos")->AsString() + ".xml");
+        std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+        if (!saida || !(saida << Q_Eventos->FieldByName("xml")->AsString()) || !saida.flush())
+            throw rtl::Exception("Não foi possível gravar o arquivo " + arquivo);
+        ++salvos;
+    });
+    if (salvos > 0 && MessageDlg(TextosEventosNFe::kAbrirPasta, mtConfirmation, mbYesNo) == mrYes)
+        AbrirPastaExplorer(pasta, true, true);
+}
+
+bool TF_Consultar_Eventos_NFe::AbrirPastaExplorer(const std::string& pasta, bool, bool) {
+    // The desktop's opener shows the folder itself; the explorer's view switches have no counterpart.
+    return AbrePasta(pasta);
+}
