@@ -369,8 +369,10 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
         // The server user's password is drawn afresh, never from the seeded generator.
         Exec(conn,
              "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, EDOC_HOST, EDOC_PORTA,"
-             " EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA, EDOC_DELIMITADOR)"
-             " VALUES (1, 'M', 2, '127.0.0.1', 8090, 'DEMO', 'demo', :SENHA, '|')",
+             " EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA, EDOC_DELIMITADOR, XML_HOST, XML_PORTA, XML_GRUPO,"
+             " XML_USUARIO, XML_SENHA)"
+             " VALUES (1, 'M', 2, '127.0.0.1', 8090, 'DEMO', 'demo', :SENHA, '|', '127.0.0.1', 8090, 'DEMO',"
+             " 'demo', :SENHA)",
              {{"SENHA", SenhaAleatoria()}});
     if (companies >= 2)
         Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, ARQUIVO_RTM)"
@@ -386,6 +388,8 @@ public:
         seq_ = MaxOf(conn, "SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) FROM DURNA_MAT.NOTA_ENTRADA");
         nfe_ = MaxOf(conn, "SELECT NVL(MAX(ID_NOTA_FISCAL), 0) FROM DURNA_NFE.NOTA_FISCAL");
         cce_ = MaxOf(conn, "SELECT NVL(MAX(ID_NOTA_FISCAL_CCE), 0) FROM DURNA_NFE.NOTA_FISCAL_CCE");
+        evento_ =
+            MaxOf(conn, "SELECT NVL(MAX(ID_NOTA_FISCAL_EVENTOS), 0) FROM DURNA_NFE.NOTA_FISCAL_EVENTOS");
         hist_ = MaxOf(conn, "SELECT NVL(MAX(ID_HISTORICO), 0) FROM DURNA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA");
         dev_ = MaxOf(conn, "SELECT NVL(MAX(ID_DEVOLUCAO_CLIENTE), 0) FROM DURNA_VEN.DEVOLUCAO_CLIENTE");
         esp_ = MaxOf(conn, "SELECT NVL(MAX(ID_ITEM_ESPECIE_NOTA), 0) FROM DURNA_PEC.ITEM_ESPECIE_NOTA");
@@ -424,6 +428,10 @@ public:
             "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIA_EVENTO, "
             "CORRECAO,"
             " SITUACAO, PROTOCOLO, DATA_EVENTO) VALUES (:ID, :NFE, :SEQ, :TEXTO, 'A', :PROTOCOLO, :DATA)");
+        eventoSt_ = conn.Prepare(
+            "INSERT INTO DURNA_NFE.NOTA_FISCAL_EVENTOS (ID_NOTA_FISCAL_EVENTOS, ID_NOTA_FISCAL, HANDLE_EDOC,"
+            " DATA_HORA, TIPO, PROTOCOLO, SITUACAO, MOTIVO, XML) VALUES (:ID, :NFE, :HANDLE, :DATA, :TIPO,"
+            " :PROTOCOLO, '135', 'Evento registrado e vinculado a NF-e', :XML)");
         histSt_ = conn.Prepare("INSERT INTO DURNA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA (ID_HISTORICO, "
                                "SEQUENCIAL_NOTA_ENTRADA, DATA,"
                                " USUARIO, NOME_TABELA, NOME_CAMPO, VALOR_ANTERIOR, VALOR_NOVO)"
@@ -541,9 +549,24 @@ public:
                     cceSt_->Bind("SEQ", s);
                     cceSt_->Bind("TEXTO", s == 1 ? "Correção do endereço de entrega: Rodovia BR-163, km 12."
                                                  : "Correção da espécie dos volumes: caixas.");
-                    cceSt_->Bind("PROTOCOLO", "1" + rnd_.Digits(14));
+                    const std::string protocolo = "1" + rnd_.Digits(14);
+                    cceSt_->Bind("PROTOCOLO", protocolo);
                     cceSt_->Bind("DATA", Variant::DateTime(emissao + s));
                     cceSt_->Execute();
+                    if (propria) {
+                        // The event query of an own NF-e lists its letters as registered events.
+                        eventoSt_->Reset();
+                        eventoSt_->Bind("ID", ++evento_);
+                        eventoSt_->Bind("NFE", idNfe);
+                        eventoSt_->Bind("HANDLE", 9000 + evento_);
+                        eventoSt_->Bind("DATA", Variant::DateTime(emissao + s + 0.4));
+                        eventoSt_->Bind("TIPO", "Carta de Correção");
+                        eventoSt_->Bind("PROTOCOLO", protocolo);
+                        eventoSt_->Bind("XML", "<procEventoNFe><retEvento><infEvento><chNFe>" + key +
+                                                   "</chNFe><nProt>" + protocolo +
+                                                   "</nProt></infEvento></retEvento></procEventoNFe>");
+                        eventoSt_->Execute();
+                    }
                 }
             }
         }
@@ -659,6 +682,7 @@ public:
         RestartSequence(conn_, "DURNA_MAT.SQ_NOTA_ENTRADA", seq_ + 1);
         RestartSequence(conn_, "DURNA_NFE.SQ_NOTA_FISCAL", nfe_ + 1);
         RestartSequence(conn_, "DURNA_NFE.SQ_NOTA_FISCAL_CCE", cce_ + 1);
+        RestartSequence(conn_, "DURNA_NFE.SQ_NOTA_FISCAL_EVENTOS", evento_ + 1);
         RestartSequence(conn_, "DURNA_MAT.SQ_HISTORICO_ALTERACAO_NF", hist_ + 1);
         RestartSequence(conn_, "DURNA_VEN.SQ_DEVOLUCAO_CLIENTE", dev_ + 1);
         RestartSequence(conn_, "DURNA_PEC.SQ_ITEM_ESPECIE_NOTA", esp_ + 1);
@@ -703,8 +727,8 @@ private:
     Connection& conn_;
     const Referencia& ref_;
     DemoRandom& rnd_;
-    long long seq_ = 0, nfe_ = 0, cce_ = 0, hist_ = 0, dev_ = 0, esp_ = 0, transf_ = 0;
-    std::unique_ptr<Statement> nota_, nf_, cceSt_, histSt_, devSt_, espSt_, transfSt_;
+    long long seq_ = 0, nfe_ = 0, cce_ = 0, evento_ = 0, hist_ = 0, dev_ = 0, esp_ = 0, transf_ = 0;
+    std::unique_ptr<Statement> nota_, nf_, cceSt_, eventoSt_, histSt_, devSt_, espSt_, transfSt_;
 };
 
 void WriteNotes(Connection& conn, int count, uint64_t seed, long long firstIndex) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "notes/NotesClasses.h"
 #include "notes/RespostaEventos.h"
 #include "notes/U_Consultar_Eventos_NFe.h"
 #include "platform/vcl/Backend.h"
@@ -26,6 +27,7 @@ class EventosNFe : public NotasFixture {
 protected:
     void SetUp() override {
         NotasFixture::SetUp();
+        RegisterNotesClasses();
         AddNota({.numero = 1, .idNfe = 10, .emitente = 0});
         Db().Execute("UPDATE DURNA_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1");
         Db().Execute(
