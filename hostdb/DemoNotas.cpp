@@ -421,9 +421,9 @@ public:
             "MODELO,"
             " SITUACAO, EMITENTE, FORMA_EMISSAO, CHAVE_ACESSO, NUMERO_PROTOCOLO, DATA_EMISSAO, "
             "DATA_AUTORIZACAO,"
-            " ARQUIVO_NFE, USUARIO_CRIACAO, DATA_CRIACAO)"
+            " ARQUIVO_NFE, USUARIO_CRIACAO, DATA_CRIACAO, NUMERO_DOCUMENTO, NOME_DEST, VALOR_TOTAL)"
             " VALUES (:ID, :EMPRESA, :NUMERO, :SERIE, 'NFE', '55', :SITUACAO, :EMITENTE, :FORMA, :CHAVE,"
-            " :PROTOCOLO, :EMISSAO, :AUTORIZACAO, :XML, :USUARIO, :CRIACAO)");
+            " :PROTOCOLO, :EMISSAO, :AUTORIZACAO, :XML, :USUARIO, :CRIACAO, :NUMERO, :DEST, :TOTAL)");
         cceSt_ = conn.Prepare(
             "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIA_EVENTO, "
             "CORRECAO,"
@@ -539,6 +539,8 @@ public:
                                     : Variant());
             nf_->Bind("USUARIO", propria ? Variant("NOTAS") : Variant("INTEGRACAO"));
             nf_->Bind("CRIACAO", Variant::DateTime(emissao + 0.3 + rnd_.Below(100) / 1000.0));
+            nf_->Bind("DEST", fornecedor ? fornecedor->nome : cliente->nome);
+            nf_->Bind("TOTAL", total);
             nf_->Execute();
             if (indice % 37 == 12) {
                 int letras = 1 + static_cast<int>(indice % 2);
