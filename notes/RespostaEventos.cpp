@@ -62,8 +62,9 @@ TLeitura Ler(const std::string& resposta, char delimitador) {
     for (int i = 0; i < linhas.Count(); i += 2) {
         const std::vector<std::string> c = Campos(linhas[i], delimitador);
         if (static_cast<int>(c.size()) < kCampos) {
-            ++leitura.linhasRecusadas;
-            continue;
+            leitura.linhaRecusada = i + 1;
+            leitura.eventos.clear();
+            return leitura;
         }
         TEventoManager e;
         e.handle = rtl::StrToFloat(rtl::Trim(c[0]));

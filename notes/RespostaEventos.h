@@ -1,7 +1,7 @@
 #pragma once
 // The document manager's answer to an NF-e event query read as text: every other line holds one event,
-// its fields cut at the company's delimiter outside quotes. Outside input: a line that lacks a field is
-// refused whole, a handle or a date that does not read raises.
+// its fields cut at the company's delimiter outside quotes. Outside input: an answer with a line that lacks
+// a field is refused whole, a handle or a date that does not read raises.
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ struct TEventoManager {
 
 struct TLeitura {
     std::vector<TEventoManager> eventos;
-    int linhasRecusadas = 0; // lines with fewer than kCampos fields
+    int linhaRecusada = 0; // the first line (from 1) with fewer than kCampos fields; 0 when none
 };
 
 // The fields of one line: cut at each delimiter that stands outside single or double quotes (the quotes

@@ -306,6 +306,13 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosManager() {
         rtl::Abort();
     }
     const RespostaEventos::TLeitura leitura = RespostaEventos::Ler(resposta, e_delimitador[0]);
+    if (leitura.linhaRecusada > 0) {
+        // A line without its fields means an answer this window does not read: nothing of it is stored.
+        MessageDlg(TextosEventosNFe::kLinhaRecusada1 + std::to_string(leitura.linhaRecusada) +
+                       TextosEventosNFe::kLinhaRecusada2,
+                   mtWarning, {mbOK});
+        rtl::Abort();
+    }
     {
         db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
         for (const RespostaEventos::TEventoManager& e : leitura.eventos) {
@@ -319,9 +326,6 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosManager() {
     }
     Q_Eventos->Close();
     Q_Eventos->Open();
-    if (leitura.linhasRecusadas > 0)
-        MessageDlg(TextosEventosNFe::kLinhasRecusadas + std::to_string(leitura.linhasRecusadas) + ".",
-                   mtWarning, {mbOK});
 }
 
 void TF_Consultar_Eventos_NFe::MarcarTodos(int valor) {

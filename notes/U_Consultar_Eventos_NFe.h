@@ -92,7 +92,8 @@ inline constexpr const char* kErroManager = "Ocorreu um erro ao executar consult
 inline constexpr const char* kNenhum = "Nenhum registro encontrado.";
 inline constexpr const char* kNenhumManager = "Nenhum registro encontrado";
 inline constexpr const char* kAbrirPasta = "Arquivos salvos na pasta selecionada. Deseja abrir a pasta?";
-inline constexpr const char* kLinhasRecusadas =
-    "Atenção! Linha(s) da resposta do Manager sem os 7 campos esperados foram ignoradas: ";
+inline constexpr const char* kLinhaRecusada1 = "Atenção! A linha ";
+inline constexpr const char* kLinhaRecusada2 =
+    " da resposta do Manager não tem os 7 campos esperados. Nenhum evento foi gravado.";
 inline constexpr const char* kTipoInvalido = "Atenção! Tipo de evento inválido para nome de arquivo: ";
 } // namespace TextosEventosNFe

@@ -11,6 +11,7 @@
 #include "notes/RespostaEventos.h"
 #include "notes/U_Consultar_Eventos_NFe.h"
 #include "platform/vcl/Backend.h"
+#include "platform/vcl/FormDump.h"
 #include "tests/notes/NotasFixture.h"
 #include "tests/support/FiscalFake.h"
 #include "tests/support/ManagerStandIn.h"
@@ -85,10 +86,16 @@ TEST(RespostaEventos, FieldsQuotesAndDates) {
     EXPECT_THROW(RespostaEventos::DataHora("05/03/2024"), rtl::EConvertError);
     EXPECT_THROW(RespostaEventos::Ler("x|2024-03-05|a|b|c|d|e", '|'), rtl::EConvertError);
 
-    const auto l = RespostaEventos::Ler("1|2024-03-05|T|P|135|M|<a>x|y</a>\npular\n2|2024|curta", '|');
-    ASSERT_EQ(l.eventos.size(), 1u);
+    const auto l =
+        RespostaEventos::Ler("1|2024-03-05|T|P|135|M|<a>x|y</a>\npular|x\n2|2024-03-05||P|||", '|');
+    ASSERT_EQ(l.eventos.size(), 2u);
     EXPECT_EQ(l.eventos[0].xml, "<a>x|y</a>");
-    EXPECT_EQ(l.linhasRecusadas, 1);
+    EXPECT_EQ(l.eventos[1].tipo, "");
+    EXPECT_EQ(l.eventos[1].protocolo, "P");
+    EXPECT_EQ(l.linhaRecusada, 0);
+    const auto curta = RespostaEventos::Ler("1|2024-03-05|T|P|135|M|<a/>\n-\n2|2024|curta", '|');
+    EXPECT_TRUE(curta.eventos.empty());
+    EXPECT_EQ(curta.linhaRecusada, 3);
 }
 
 TEST_F(EventosNFe, ManagerEventsAreStoredOnceWithTheirFieldsInPlace) {
@@ -98,17 +105,16 @@ TEST_F(EventosNFe, ManagerEventsAreStoredOnceWithTheirFieldsInPlace) {
                            "<![CDATA[<procEventoNFe>a|b</procEventoNFe>]]>\r\n"
                            "linha intermediaria|sem|campos\r\n"
                            "112|2024-03-06T08:00:00|CCe||135|\"Motivo | com barra\"|<x/>\r\n"
-                           "outra\r\n"
-                           "113|curta\r\n"});
+                           "outra\r\n"});
     NaJanela([&](TF_Consultar_Eventos_NFe& f) {
         EXPECT_EQ(f.Caption(), "Consultar Eventos NF-e");
         EXPECT_EQ(f.Q_NFe->FieldByName("CHAVE_ACESSO")->AsString(), Chave(10));
         EXPECT_TRUE(f.B_Imprime->Enabled());
-        ui->ExpectMessage("sem os 7 campos esperados foram ignoradas: 1.");
         Input::Click(*f.B_Imprime);
         EXPECT_FALSE(f.B_Imprime->Enabled()); // once per showing
         EXPECT_EQ(f.ServerURL, "http://127.0.0.1:" + std::to_string(server.Port()));
         EXPECT_EQ(f.Q_Eventos->RecordCount(), 2);
+        EXPECT_EQ(DumpForm(f).find(kSenha), std::string::npos);
     });
     EXPECT_EQ(Eventos(),
               (std::vector<std::string>{
@@ -124,10 +130,7 @@ TEST_F(EventosNFe, ManagerEventsAreStoredOnceWithTheirFieldsInPlace) {
     EXPECT_EQ(pedidos[0].Header("Cookie"), CookieEsperado());
 
     // A second search that finds only known events stores nothing new.
-    NaJanela([&](TF_Consultar_Eventos_NFe& f) {
-        ui->ExpectMessage("ignoradas: 1.");
-        Input::Click(*f.B_Imprime);
-    });
+    NaJanela([&](TF_Consultar_Eventos_NFe& f) { Input::Click(*f.B_Imprime); });
     EXPECT_EQ(Eventos().size(), 2u);
     SemSegredoNasMensagens();
 }
@@ -141,6 +144,9 @@ TEST_F(EventosNFe, ManagerAnswersThatStopTheSearch) {
          "Ocorreu um erro ao executar consulta: \"EXCEPTION: EAcesso senha *** recusada\""},
         {{.body = "||||Nenhum registro encontrado|"}, "Nenhum registro encontrado."},
         {{.status = 500, .body = "falhou"}, "Erro ao executar consulta:"},
+        {{.body = "7|2024-03-05|T|P|135|M|<a/>\r\n-\r\n8|2024-03-05|T\r\n"},
+         "Atenção! A linha 3 da resposta do Manager não tem os 7 campos esperados. Nenhum evento foi "
+         "gravado."},
     };
     // The replies come in order, the last one keeps answering.
     for (const auto& c : casos)
