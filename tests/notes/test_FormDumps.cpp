@@ -6,6 +6,8 @@
 #include <string>
 
 #include "notes/NotesClasses.h"
+#include "notes/U_Consulta_Divergencia_Baixar.h"
+#include "notes/U_Consulta_Divergencia_Detalhe.h"
 #include "notes/U_Consultar_Eventos_NFe.h"
 #include "notes/U_ExportarDocumentos.h"
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
@@ -40,6 +42,8 @@ TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
         Case<TF_ExportarDocumentos>("F_ExportarDocumentos"),
         Case<TF_HistoricoAlteracaoNFEntrada>("F_HistoricoAlteracaoNFEntrada"),
         Case<TF_Consultar_Eventos_NFe>("F_Consultar_Eventos_NFe"),
+        Case<TF_Consulta_Divergencia_Baixar>("F_Consulta_Divergencia_Baixar"),
+        Case<TF_Consulta_Divergencia_Detalhe>("F_Consulta_Divergencia_Detalhe"),
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();

@@ -1,0 +1,50 @@
+#include "notes/U_Consulta_Divergencia_Detalhe.h"
+
+#include "platform/vcl/FormReader.h"
+
+using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "notes/U_Consulta_Divergencia_Detalhe.dfm";
+constexpr TColor kCorSelecionada = static_cast<TColor>(6956042); // red 10, green 36, blue 106
+} // namespace
+
+const char* const kSQLDivergenciasNota =
+    "SELECT /*PRG# 6774*/ D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B, D.TIPO\n"
+    "  FROM DURNA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
+    " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    " ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA";
+
+TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe = nullptr;
+
+TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(rtl::TComponent* AOwner)
+    : TF_Single_Form(AOwner) {
+    ReadFormResource(*this, kResource,
+                     {{"Q_Compra", Q_Compra},
+                      {"DS_Compra", DS_Compra},
+                      {"grdDivergencias", grdDivergencias},
+                      {"grdDivergenciasView", grdDivergenciasView},
+                      {"grdDivergenciasTIPO", grdDivergenciasTIPO}});
+    Q_Compra->SQL().SetText(kSQLDivergenciasNota);
+    OnShow = [this](TObject* s) { FormShow(s); };
+    grdDivergenciasView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,
+                                                   TcxGridTableDataCellViewInfo* i, bool& done) {
+        grdDivergenciasViewCustomDrawCell(v, c, i, done);
+    };
+}
+
+void TF_Consulta_Divergencia_Detalhe::FormShow(TObject*) {
+    if (grdDivergencias->Site()->CanFocus())
+        ActiveControl = grdDivergencias->Site();
+}
+
+void TF_Consulta_Divergencia_Detalhe::grdDivergenciasViewCustomDrawCell(
+    TcxGridTableView*, TcxCanvas* ACanvas, TcxGridTableDataCellViewInfo* AViewInfo, bool&) {
+    if (AViewInfo->Selected || AViewInfo->GridRecord->Selected) {
+        ACanvas->Font->Color = clWhite;
+        ACanvas->Brush->Color = kCorSelecionada;
+    } else {
+        ACanvas->Font->Color =
+            AViewInfo->GridRecord->DisplayTexts(grdDivergenciasTIPO->Index()) == "O" ? clRed : clBlack;
+    }
+}

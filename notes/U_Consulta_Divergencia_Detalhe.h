@@ -1,0 +1,28 @@
+#pragma once
+// The list of a note's purchase divergences; the occurrences of type "O" in red.
+#include <string>
+
+#include "frame/C_Form.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/cxGrid.h"
+
+class TF_Consulta_Divergencia_Detalhe : public TF_Single_Form {
+public:
+    explicit TF_Consulta_Divergencia_Detalhe(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Consulta_Divergencia_Detalhe"; }
+
+    db::TQuery* Q_Compra;
+    db::TDataSource* DS_Compra;
+    vcl::TcxGrid* grdDivergencias;
+    vcl::TcxGridDBTableView* grdDivergenciasView;
+    vcl::TcxGridDBColumn* grdDivergenciasTIPO;
+
+    void FormShow(rtl::TObject* Sender);
+    void grdDivergenciasViewCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
+                                           vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+};
+
+extern TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe;
+
+// The divergences of a note (:SEQUENCIAL_NOTA_ENTRADA), the note form's "Conferência" statement.
+extern const char* const kSQLDivergenciasNota;
