@@ -5,6 +5,7 @@
 #include <string>
 
 #include "notes/RespostaEventos.h"
+#include "platform/rtl/SysUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
