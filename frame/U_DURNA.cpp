@@ -192,22 +192,6 @@ void Exige(bool ok, const std::string& what) {
         throw EIdentificadorInvalido(TextosDURNA::kNomeInvalido + what);
 }
 
-std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    for (const auto& l : linhas)
-        q->SQL().Add(l);
-    return q;
-}
-
-// First column of the first row, or Null.
-Variant PrimeiroValor(db::TQuery& q) {
-    q.Open();
-    Variant v = q.IsEmpty() ? Variant() : q.Fields()[0]->Value();
-    q.Close();
-    return v;
-}
-
 std::vector<std::string> SelectChave(const std::string& colunas, const std::string& tabela,
                                      const std::string& chave, const std::string& condicao) {
     Exige(Identificadores::ListaColunasValida(colunas), colunas);
@@ -239,6 +223,21 @@ std::string Substitui(const std::string& texto, const std::string& antigo, const
 }
 
 } // namespace
+
+std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    for (const auto& l : linhas)
+        q->SQL().Add(l);
+    return q;
+}
+
+Variant PrimeiroValor(db::TQuery& q) {
+    q.Open();
+    Variant v = q.IsEmpty() ? Variant() : q.Fields()[0]->Value();
+    q.Close();
+    return v;
+}
 
 rtl::Variant BuscaValor(const std::string& Tabela, const std::string& Campo, const std::string& CampoChave,
                         const std::string& Condicao, const rtl::Variant& ValorChave) {
@@ -446,19 +445,6 @@ bool ExisteRecursoIntegracao(const std::string& NomeApi, const std::string& Nome
     q->ParamByName("recurso").SetAsString(NomeRecurso);
     q->ParamByName("api").SetAsString(NomeApi);
     return PrimeiroValor(*q).AsInteger(0) > 0;
-}
-
-int VerificaLiberacaoVencimento(const std::string& NumeroTitulo, const std::string& Usuario,
-                                rtl::TDateTime Vencimento, double CodigoFornecedor, double CodigoEmpresa) {
-    auto q =
-        NovaConsulta({"select DURNA_FIN.PKG_TITULO_PAGAR.LiberacaoVencimentoPagar(:empresa, :fornecedor,",
-                      " :titulo, :usuario, :vencimento) LIBERADO from dual"});
-    q->ParamByName("empresa").SetAsFloat(CodigoEmpresa);
-    q->ParamByName("fornecedor").SetAsFloat(CodigoFornecedor);
-    q->ParamByName("titulo").SetAsString(NumeroTitulo);
-    q->ParamByName("usuario").SetAsString(Usuario);
-    q->ParamByName("vencimento").SetAsDateTime(Vencimento);
-    return static_cast<int>(PrimeiroValor(*q).AsInteger(0));
 }
 
 bool RegistroAlterado(db::TDataSet* Consulta) {

@@ -10,6 +10,7 @@
 
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Controles.h"
+#include "frame/U_DURNA_Fiscal.h"
 #include "frame/U_DURNA_Records.h"
 #include "frame/U_DURNA_Textos.h"
 #include "frame/U_DURNA_Transacoes.h"
@@ -34,6 +35,11 @@ bool ListaColunasValida(const std::string& colunas);
 // A condition written by code: anything but a statement break or a comment outside its string literals.
 bool CondicaoValida(const std::string& condicao);
 } // namespace Identificadores
+
+// A short-lived query on "Data_Base" holding the lines; the caller binds, runs and frees it.
+std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas);
+// Opens the query, answers the first column of the first row (Null when none) and closes it.
+rtl::Variant PrimeiroValor(db::TQuery& q);
 
 rtl::Variant BuscaValor(const std::string& Tabela, const std::string& Campo, const std::string& CampoChave,
                         const std::string& Condicao, const rtl::Variant& ValorChave);
@@ -69,9 +75,6 @@ bool TemPermissao(const std::string& Acao, const std::string& NomeForm);
 std::string LeParametrosSessaoBDE(std::string& Resultado);
 std::string TraduzMensagemErro(const std::string& Mensagem);
 bool ExisteRecursoIntegracao(const std::string& NomeApi, const std::string& NomeRecurso);
-// Non-zero when the short due date of the title was released for the user.
-int VerificaLiberacaoVencimento(const std::string& NumeroTitulo, const std::string& Usuario,
-                                rtl::TDateTime Vencimento, double CodigoFornecedor, double CodigoEmpresa);
 
 bool RegistroAlterado(db::TDataSet* Consulta);
 // A new open query on "Data_Base", also left in Consulta (which owns it).

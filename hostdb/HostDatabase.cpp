@@ -123,6 +123,8 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgInconsistenciaContabil(conn);
     RegisterDurnaNfe(conn);
     RegisterPkgNotaFiscal(conn);
+    RegisterPkgNotaEntrada(conn);
+    RegisterPkgReformaTributaria(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

@@ -236,15 +236,21 @@ int TfBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
             which[static_cast<size_t>(c.iColumn - ncols)] = i;
         }
     }
-    int mask = 0, next = 1;
-    for (int k = 0; k < nargs && k < 30; ++k) {
+    // Which arguments were given, one '1' or '0' per parameter: a routine may take more than an int's bits.
+    std::string given(static_cast<size_t>(nargs), '0');
+    int next = 1;
+    for (int k = 0; k < nargs; ++k) {
         if (which[static_cast<size_t>(k)] >= 0) {
             info->aConstraintUsage[which[static_cast<size_t>(k)]].argvIndex = next++;
             info->aConstraintUsage[which[static_cast<size_t>(k)]].omit = 1;
-            mask |= 1 << k;
+            given[static_cast<size_t>(k)] = '1';
         }
     }
-    info->idxNum = mask;
+    info->idxNum = 0;
+    info->idxStr = sqlite3_mprintf("%s", given.c_str());
+    if (!info->idxStr)
+        return SQLITE_NOMEM;
+    info->needToFreeIdxStr = 1;
     info->estimatedCost = 10;
     info->estimatedRows = 100;
     return SQLITE_OK;
@@ -263,7 +269,7 @@ int TfClose(sqlite3_vtab_cursor* cur) {
     return SQLITE_OK;
 }
 
-int TfFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3_value** argv) {
+int TfFilter(sqlite3_vtab_cursor* cur, int, const char* idxStr, int argc, sqlite3_value** argv) {
     auto* c = reinterpret_cast<TfCursor*>(cur);
     auto* t = reinterpret_cast<TfTable*>(cur->pVtab);
     RoutineHolder& h = *t->holder;
@@ -272,7 +278,7 @@ int TfFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite
         c->args.assign(r.params.size(), Variant());
         int k = 0;
         for (size_t i = 0; i < r.params.size(); ++i) {
-            if (i < 30 && (idxNum & (1 << i)) && k < argc)
+            if (idxStr && i < std::strlen(idxStr) && idxStr[i] == '1' && k < argc)
                 c->args[i] = FromValue(argv[k++]);
             else if (r.params[i].hasDefault)
                 c->args[i] = r.params[i].defaultValue;
