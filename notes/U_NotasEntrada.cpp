@@ -190,6 +190,12 @@ TF_NotasEntrada::TF_NotasEntrada(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     DesativarFiltrosDinamicos1->OnClick = [this](TObject* s) { DesativarFiltrosDinamicos1Click(s); };
     Q_Nota_Entrada->BeforeOpen = [this](db::TDataSet* d) { Q_Nota_EntradaBeforeOpen(d); };
     Q_Nota_Entrada->AfterOpen = [this](db::TDataSet* d) { Q_Nota_EntradaAfterOpen(d); };
+    Q_Nota_Entrada->BeforePost = [this](db::TDataSet* d) { Q_Nota_EntradaBeforePost(d); };
+    Q_Nota_Entrada->AfterPost = [this](db::TDataSet* d) { Q_Nota_EntradaAfterPost(d); };
+    Q_Nota_Entrada->OnUpdateRecord = [this](db::TDataSet* d, db::TUpdateKind k, db::TUpdateAction& a) {
+        Q_Nota_EntradaUpdateRecord(d, k, a);
+    };
+    Q_Observacoes->AfterPost = [this](db::TDataSet* d) { Q_ObservacoesAfterPost(d); };
     qryGrid->BeforeOpen = [this](db::TDataSet* d) { qryGridBeforeOpen(d); };
     cxDBTNotas->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c, TcxGridTableDataCellViewInfo* i,
                                           bool& done) { cxDBTNotasCustomDrawCell(v, c, i, done); };
@@ -383,6 +389,64 @@ void TF_NotasEntrada::B_AlteraClick(rtl::TObject*) {
         qryGrid->Locate("SEQUENCIAL_NOTA_ENTRADA", linhaGrade);
         if (!sequencial.IsNull())
             Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", sequencial);
+    }
+}
+
+void TF_NotasEntrada::Q_Nota_EntradaBeforePost(db::TDataSet* DataSet) {
+    // The observations are a detail of the header and are posted with it, first.
+    if (Q_Observacoes->Active() &&
+        (Q_Observacoes->State() == db::dsEdit || Q_Observacoes->State() == db::dsInsert))
+        Q_Observacoes->Post();
+    INotaFormRegras* form =
+        F_NotasEntradaDetalhe && NotaDetalhe().Regras ? NotaDetalhe().Regras(F_NotasEntradaDetalhe) : nullptr;
+    std::optional<TRecusaNota> recusa = VerificaCabecalhoNota(*DataSet, form);
+    if (!recusa)
+        return;
+    MessageDlg(recusa->Mensagem, recusa->Tipo, {mbOK});
+    if (form)
+        form->MostraRecusa(*recusa);
+    rtl::Abort();
+}
+
+void TF_NotasEntrada::Q_Nota_EntradaAfterPost(db::TDataSet* DataSet) {
+    const Variant sequencial = DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    if (sequencial.AsFloat(0) != 0)
+        notasAtualizar_.push_back(sequencial);
+}
+
+// The database derives its values from the stored header, so it runs once this save's update is applied,
+// in the same transaction.
+void TF_NotasEntrada::Q_Nota_EntradaUpdateRecord(db::TDataSet*, db::TUpdateKind UpdateKind,
+                                                 db::TUpdateAction& UpdateAction) {
+    Upd_Nota_Entrada->Apply(UpdateKind);
+    UpdateAction = db::uaApplied;
+    std::vector<Variant> notas;
+    notas.swap(notasAtualizar_);
+    for (const Variant& sequencial : notas) {
+        auto q = ::NovaConsulta({"BEGIN", " DURNA_MAT.ATUALIZA_NOTA_ENTRADA(:SEQUENCIAL_NOTA);", "END;"});
+        q->ParamByName("SEQUENCIAL_NOTA").SetValue(sequencial);
+        q->ExecSQL();
+    }
+}
+
+// The observations are written in the save's own transaction: a refused or failed save keeps none of them.
+void TF_NotasEntrada::Q_ObservacoesAfterPost(db::TDataSet* DataSet) {
+    struct Bloco {
+        const char* campo;
+        const char* set;
+        const char* parametro;
+    } blocos[] = {{"OBSERVACOES", "  SET NS.OBSERVACOES              = :OBS", "OBS"},
+                  {"OBSERVACOES_ADICIONAIS", "  SET NS.OBSERVACOES_ADICIONAIS     = :OBS_ADC", "OBS_ADC"}};
+    for (const Bloco& b : blocos) {
+        db::TField* f = DataSet->FieldByName(b.campo);
+        if (f->Value() == f->OldValue())
+            continue;
+        auto q = ::NovaConsulta({"BEGIN", " UPDATE DURNA_MAT.NOTA_ENTRADA NS                 ", b.set,
+                                 "   WHERE NS.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA;", "END;"});
+        q->ParamByName(b.parametro).SetAsString(rtl::Copy(f->AsString(), 1, 500));
+        q->ParamByName("NOTA_ENTRADA")
+            .SetValue(Q_Nota_Entrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+        q->ExecSQL();
     }
 }
 

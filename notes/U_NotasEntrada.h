@@ -4,9 +4,11 @@
 // correction letters, the NF-e events and the change history; exports the ticked notes' documents.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
+#include "notes/NoteHeaderRules.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
@@ -20,6 +22,8 @@
 struct TNotaEntradaDetalhe {
     std::function<TF_DetailGrid2*(rtl::TComponent* owner)> Cria;
     std::function<void(TF_DetailGrid2* form, bool habilita)> HabilitaEmpresa;
+    // What the header's save rules ask of the form.
+    std::function<INotaFormRegras*(TF_DetailGrid2* form)> Regras;
 };
 void RegistraNotaEntradaDetalhe(TNotaEntradaDetalhe detalhe);
 
@@ -131,6 +135,12 @@ public:
     void Q_Nota_EntradaBeforeOpen(db::TDataSet* DataSet);
     void Q_Nota_EntradaAfterOpen(db::TDataSet* DataSet);
     void qryGridBeforeOpen(db::TDataSet* DataSet);
+    // The header's save rules.
+    void Q_Nota_EntradaBeforePost(db::TDataSet* DataSet);
+    void Q_Nota_EntradaAfterPost(db::TDataSet* DataSet);
+    void Q_Nota_EntradaUpdateRecord(db::TDataSet* DataSet, db::TUpdateKind UpdateKind,
+                                    db::TUpdateAction& UpdateAction);
+    void Q_ObservacoesAfterPost(db::TDataSet* DataSet);
     void cxDBTNotasCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
                                   vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
 
@@ -152,6 +162,8 @@ private:
 
     // Owned by the application; forgotten when something else frees it first.
     rtl::TComponentLink<TF_DetailGrid2> F_NotasEntradaDetalhe;
+    // Notes posted whose database update runs once their cached header update is applied.
+    std::vector<rtl::Variant> notasAtualizar_;
 };
 
 extern TF_NotasEntrada* F_NotasEntrada;

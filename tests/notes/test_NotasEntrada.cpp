@@ -387,7 +387,8 @@ TEST_F(NotasEntradaTest, FuncoesAusentesAvisamOUsuario) {
 
 TEST_F(NotasEntradaTest, NotaEditadaVoltaAMesmaLinhaComValoresNovos) {
     RegistraNotaEntradaDetalhe(
-        {[](rtl::TComponent* owner) -> TF_DetailGrid2* { return NewForm<DetalheTeste>(owner); }, nullptr});
+        {[](rtl::TComponent* owner) -> TF_DetailGrid2* { return NewForm<DetalheTeste>(owner); }, nullptr,
+         nullptr});
     Abre();
     Foca(8);
     ui->ExpectModal("F_NotasEntradaDetalhe", [this](TCustomForm& f) {
@@ -434,8 +435,10 @@ TEST_F(NotasEntradaTest, FiltrosDinamicosCarregamTudo) {
 TEST_F(NotasEntradaTest, GravacaoDoCabecalhoSegueAsRegrasDasColunas) {
     Db().Execute(
         "INSERT INTO DURNA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (5, 'T')");
-    Db().Execute("UPDATE DURNA_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 5, CODIGO_CLIENTE = 9"
-                 " WHERE SEQUENCIAL_NOTA_ENTRADA IN (1, 3)");
+    Db().Execute("INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO)"
+                 " VALUES (1, '01', 'Nota Fiscal')");
+    Db().Execute("UPDATE DURNA_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 5, CODIGO_CLIENTE = 9,"
+                 " ID_MODELO_DOCUMENTO_EFD = 1 WHERE SEQUENCIAL_NOTA_ENTRADA IN (1, 3)");
     Abre();
     struct Caso {
         int nota; // 3 has origin 'D': its carrier stays
@@ -446,6 +449,7 @@ TEST_F(NotasEntradaTest, GravacaoDoCabecalhoSegueAsRegrasDasColunas) {
         ASSERT_TRUE(q->Locate("NOTA_ENTRADA", Variant(c.nota)));
         q->Edit();
         q->FieldByName("CODIGO_CLIENTE")->SetValue(Variant(0));
+        q->FieldByName("CGC_CLIENTE")->Clear(); // else the save takes the client's code from it
         q->FieldByName("VALOR_TOTAL")->Clear();
         q->FieldByName("FRETE")->Clear();
         q->FieldByName("CONFERIDA")->Clear();
