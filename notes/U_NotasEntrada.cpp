@@ -393,10 +393,14 @@ void TF_NotasEntrada::B_AlteraClick(rtl::TObject*) {
 }
 
 void TF_NotasEntrada::Q_Nota_EntradaBeforePost(db::TDataSet* DataSet) {
-    // The observations are a detail of the header and are posted with it, first.
-    if (Q_Observacoes->Active() &&
-        (Q_Observacoes->State() == db::dsEdit || Q_Observacoes->State() == db::dsInsert))
-        Q_Observacoes->Post();
+    // The observations are a detail of the header and are posted with it, first. Observations posted
+    // by a save that was refused are written again with this one: that save's writes were rolled back.
+    if (Q_Observacoes->Active()) {
+        if (Q_Observacoes->State() == db::dsEdit || Q_Observacoes->State() == db::dsInsert)
+            Q_Observacoes->Post();
+        else if (Q_Observacoes->UpdatesPending())
+            Q_ObservacoesAfterPost(Q_Observacoes);
+    }
     INotaFormRegras* form =
         F_NotasEntradaDetalhe && NotaDetalhe().Regras ? NotaDetalhe().Regras(F_NotasEntradaDetalhe) : nullptr;
     std::optional<TRecusaNota> recusa = VerificaCabecalhoNota(*DataSet, form);
