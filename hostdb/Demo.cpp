@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/Texts.h"
@@ -278,6 +279,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
         "INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
         " NOME_RECURSO, CAMINHO) VALUES (DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL, 2, 'nota', '/nota')");
     FillDemoNotas(conn, size);
+    FillDemoNotaDetalhe(conn);
     tx.Commit();
 }
 

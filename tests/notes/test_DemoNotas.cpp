@@ -5,7 +5,9 @@
 #include <set>
 
 #include "hostdb/Demo.h"
+#include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
+#include "notes/NotasEntradaDetalheSQL.h"
 #include "notes/NotasEntradaSQL.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/support/HostDbFixture.h"
@@ -33,7 +35,8 @@ std::set<std::string> Coluna(db::sqlite::Connection& conn, const std::string& co
 TEST_F(DemoNotasTest, CadaRamoDaPesquisaApareceNaDemonstracao) {
     hostdb::FillDemo(Db());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger(),
-              hostdb::DemoNotasCount(hostdb::DemoSize{}));
+              hostdb::DemoNotasCount(hostdb::DemoSize{}) +
+                  static_cast<long long>(hostdb::DemoNotasVitrine(Db()).size()));
     EXPECT_EQ(Coluna(Db(), "SITUACAO", 0), (std::set<std::string>{"C", "F", "R"}));
     EXPECT_EQ(Coluna(Db(), "DESC_ORIGEM", 0), (std::set<std::string>{"", "DEVOLUCAO"}));
     EXPECT_EQ(Coluna(Db(), "ORIGEM", 0), (std::set<std::string>{"A", "D", "E", "F", "M", "R"}));
@@ -75,3 +78,42 @@ TEST(ChaveAcessoDemo, DigitoVerificadorDoManual) {
 }
 
 } // namespace
+
+TEST_F(DemoNotasTest, CadaNotaDeVitrineTemItensDoSeuTipo) {
+    hostdb::FillDemo(Db());
+    const auto vitrine = hostdb::DemoNotasVitrine(Db());
+    ASSERT_EQ(vitrine.size(), 13u);
+    auto linhas = [&](const char* sql, const char* parametro, long long valor) {
+        int n = 0;
+        try {
+            auto st = Db().Prepare(sql);
+            st->Bind(parametro, valor);
+            while (st->Step())
+                ++n;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what() << "\n" << sql;
+        }
+        return n;
+    };
+    namespace S = NotasEntradaDetalheSQL;
+    for (const auto& v : vitrine) {
+        const bool especies = v.descricao.find("espécies") != std::string::npos;
+        const bool descritos = v.descricao.find("descritos") != std::string::npos;
+        const bool devolucao = v.descricao.find("devolução") != std::string::npos;
+        const int itens = especies    ? linhas(S::ItemEspecieNota, "SEQUENCIAL_NOTA_ENTRADA", v.sequencial)
+                          : descritos ? linhas(S::ItemNotaServico, "SEQUENCIAL_NOTA_ENTRADA", v.sequencial)
+                          : devolucao ? linhas(S::Item_Devolucao, "sequencial_nota_entrada", v.sequencial)
+                                      : linhas(S::Item_Entrada, "sequencial_nota_entrada", v.sequencial);
+        EXPECT_GT(itens, 0) << v.descricao;
+        EXPECT_GT(
+            Value("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", v.sequencial}})
+                .AsInteger(0),
+            0)
+            << v.descricao;
+    }
+    EXPECT_EQ(Value("SELECT F.SITUACAO FROM DURNA_NFE.NOTA_FISCAL F JOIN DURNA_MAT.NOTA_ENTRADA N"
+                    " ON N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                    {{"N", vitrine[1].sequencial}}),
+              rtl::Variant("A"));
+}
