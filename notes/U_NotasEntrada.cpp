@@ -29,11 +29,6 @@ constexpr TColor kCorSelecionada = 0x6A240A;
 constexpr const char* kFormatoValor = "###,###,##0.00";
 constexpr const char* kMascaraChave = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
 
-TNotaEntradaDetalhe& NotaDetalhe() {
-    static TNotaEntradaDetalhe d;
-    return d;
-}
-
 TConsultaEventosNFe& ConsultaEventos() {
     static TConsultaEventosNFe c;
     return c;
@@ -75,10 +70,6 @@ void SetParam(db::TSQLDataSet* q, const char* name, const std::function<void(db:
 }
 
 } // namespace
-
-void RegistraNotaEntradaDetalhe(TNotaEntradaDetalhe detalhe) {
-    NotaDetalhe() = std::move(detalhe);
-}
 
 void RegistraConsultaEventosNFe(TConsultaEventosNFe consulta) {
     ConsultaEventos() = std::move(consulta);
@@ -211,9 +202,9 @@ void TF_NotasEntrada::FormCreate(rtl::TObject* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_Nota_Entrada;
     v_AprovacaoTituloPagar = false;
-    if (NotaDetalhe().Cria)
-        F_NotasEntradaDetalhe =
-            NotaDetalhe().Cria(Application ? static_cast<rtl::TComponent*>(Application) : this);
+    F_NotasEntradaDetalhe = ::F_NotasEntradaDetalhe =
+        NewForm<TF_NotasEntradaDetalhe>(Application ? static_cast<rtl::TComponent*>(Application) : this);
+    F_NotasEntradaDetalhe->LigaNotasEntrada(DS_Nota_Entrada, DS_Observacoes, Q_Config);
     cxGridTV = cxDBTNotas;
 }
 
@@ -221,6 +212,7 @@ void TF_NotasEntrada::FormDestroy(rtl::TObject* Sender) {
     TF_EntryGrid2::FormDestroy(Sender);
     if (F_NotasEntradaDetalhe)
         F_NotasEntradaDetalhe->Free();
+    ::F_NotasEntradaDetalhe = nullptr;
 }
 
 void TF_NotasEntrada::FormShow(rtl::TObject* Sender) {
@@ -352,10 +344,6 @@ void TF_NotasEntrada::ReabreNota(const Variant& sequencial) {
 }
 
 void TF_NotasEntrada::B_AlteraClick(rtl::TObject*) {
-    if (!F_NotasEntradaDetalhe) {
-        MessageDlg(TextosNotasEntrada::kNotaIndisponivel, mtInformation, {mbOK});
-        return;
-    }
     LocalizaNotaAtual();
     const Variant sequencial = Q_Nota_Entrada->IsEmpty()
                                    ? Variant()
@@ -370,8 +358,8 @@ void TF_NotasEntrada::B_AlteraClick(rtl::TObject*) {
     Q_Categoria->Open();
     const bool semEstoque =
         !Q_Categoria->IsEmpty() && Q_Categoria->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "N";
-    if (NotaDetalhe().HabilitaEmpresa)
-        NotaDetalhe().HabilitaEmpresa(F_NotasEntradaDetalhe, !(semEstoque || v_AprovacaoTituloPagar));
+    F_NotasEntradaDetalhe->DBEdit5->Enabled = !(semEstoque || v_AprovacaoTituloPagar);
+    F_NotasEntradaDetalhe->b_empresa->Enabled = F_NotasEntradaDetalhe->DBEdit5->Enabled();
 
     // The grid is read again after the form closes, so its position is kept by the note's key.
     const bool grade = qryGrid->Active() && !qryGrid->IsEmpty();
@@ -401,8 +389,7 @@ void TF_NotasEntrada::Q_Nota_EntradaBeforePost(db::TDataSet* DataSet) {
         else if (Q_Observacoes->UpdatesPending())
             Q_ObservacoesAfterPost(Q_Observacoes);
     }
-    INotaFormRegras* form =
-        F_NotasEntradaDetalhe && NotaDetalhe().Regras ? NotaDetalhe().Regras(F_NotasEntradaDetalhe) : nullptr;
+    INotaFormRegras* form = F_NotasEntradaDetalhe;
     std::optional<TRecusaNota> recusa = VerificaCabecalhoNota(*DataSet, form);
     if (!recusa)
         return;

@@ -8,7 +8,7 @@
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
-#include "notes/NoteHeaderRules.h"
+#include "notes/U_NotasEntradaDetalhe.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
@@ -16,16 +16,6 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
-
-// The note form (TF_NotasEntradaDetalhe), built by its own unit: how it is created and how the window
-// enables its company edit and lookup button.
-struct TNotaEntradaDetalhe {
-    std::function<TF_DetailGrid2*(rtl::TComponent* owner)> Cria;
-    std::function<void(TF_DetailGrid2* form, bool habilita)> HabilitaEmpresa;
-    // What the header's save rules ask of the form.
-    std::function<INotaFormRegras*(TF_DetailGrid2* form)> Regras;
-};
-void RegistraNotaEntradaDetalhe(TNotaEntradaDetalhe detalhe);
 
 // The NF-e event window (TF_Consultar_Eventos_NFe): creates it, shows the events of the NF-e and frees it.
 using TConsultaEventosNFe = std::function<void(rtl::TComponent* owner, double id_nota_fiscal)>;
@@ -160,8 +150,9 @@ private:
     void ReabreNota(const rtl::Variant& sequencial);
     void DefineParametros(db::TSQLDataSet* query);
 
-    // Owned by the application; forgotten when something else frees it first.
-    rtl::TComponentLink<TF_DetailGrid2> F_NotasEntradaDetalhe;
+    // Owned by the application; forgotten, with the global, when something else frees it first.
+    rtl::TComponentLink<TF_NotasEntradaDetalhe> F_NotasEntradaDetalhe{
+        [] { ::F_NotasEntradaDetalhe = nullptr; }};
     // Notes posted whose database update runs once their cached header update is applied.
     std::vector<rtl::Variant> notasAtualizar_;
 };
@@ -184,8 +175,6 @@ inline constexpr const char* kSelecioneNota = "Selecione ao menos uma nota para 
 inline constexpr const char* kNotaSemXml =
     "Existe(m) Nota(s) selecionada(s) sem arquivo XML, por favor verifique.";
 inline constexpr const char* kIdentificador = "Ex_F_Nota_Entrada_Novo";
-inline constexpr const char* kNotaIndisponivel =
-    "A edição da nota de entrada não está disponível nesta versão.";
 inline constexpr const char* kEventosIndisponivel =
     "A consulta de eventos da NF-e não está disponível nesta versão.";
 } // namespace TextosNotasEntrada

@@ -12,6 +12,7 @@
 #include "notes/U_ExportarDocumentos.h"
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "notes/U_NotasEntrada.h"
+#include "notes/U_NotasEntradaDetalhe.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/NotasFixture.h"
 
@@ -44,6 +45,7 @@ TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
         Case<TF_Consultar_Eventos_NFe>("F_Consultar_Eventos_NFe"),
         Case<TF_Consulta_Divergencia_Baixar>("F_Consulta_Divergencia_Baixar"),
         Case<TF_Consulta_Divergencia_Detalhe>("F_Consulta_Divergencia_Detalhe"),
+        Case<TF_NotasEntradaDetalhe>("F_NotasEntradaDetalhe"),
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();

@@ -68,14 +68,6 @@ private:
     std::string tipo_;
 };
 
-// The note form of the tests: a record-edit form the script answers.
-class DetalheTeste : public TF_DetailGrid2 {
-public:
-    explicit DetalheTeste(rtl::TComponent* owner) : TF_DetailGrid2(owner) {
-        SetName("F_NotasEntradaDetalhe");
-    }
-};
-
 class NotasEntradaTest : public NotasFixture {
 protected:
     void SetUp() override {
@@ -97,7 +89,6 @@ protected:
         RegistraGerenciadorEdoc(false, nullptr);
         RegistraJanelaCCe(true, nullptr);
         RegistraJanelaCCe(false, nullptr);
-        RegistraNotaEntradaDetalhe({});
         RegistraConsultaEventosNFe(nullptr);
         if (janela)
             janela->Free();
@@ -375,20 +366,15 @@ TEST_F(NotasEntradaTest, FuncoesAusentesAvisamOUsuario) {
     Foca(16);
     ui->ExpectMessage("não está disponível nesta versão")
         .ExpectMessage("não está disponível nesta versão")
-        .ExpectMessage("não está disponível nesta versão")
         .ExpectMessage("não está disponível nesta versão");
     Input::Click(*janela->BtneDoc);
     Input::Click(*janela->btnCartaCorrecao);
     Input::Click(*janela->btnEventos);
-    Input::Click(*janela->B_Altera);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_TRUE(erros.empty());
 }
 
 TEST_F(NotasEntradaTest, NotaEditadaVoltaAMesmaLinhaComValoresNovos) {
-    RegistraNotaEntradaDetalhe(
-        {[](rtl::TComponent* owner) -> TF_DetailGrid2* { return NewForm<DetalheTeste>(owner); }, nullptr,
-         nullptr});
     Abre();
     Foca(8);
     ui->ExpectModal("F_NotasEntradaDetalhe", [this](TCustomForm& f) {

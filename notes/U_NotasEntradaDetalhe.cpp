@@ -1,0 +1,870 @@
+#include "notes/U_NotasEntradaDetalhe.h"
+
+#include "frame/U_DURNA.h"
+#include "notes/NotasEntradaDetalheSQL.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+using rtl::Variant;
+namespace S = NotasEntradaDetalheSQL;
+namespace T = TextosNotasEntradaDetalhe;
+
+TF_NotasEntradaDetalhe* F_NotasEntradaDetalhe = nullptr;
+
+namespace {
+
+constexpr const char* kResource = "notes/U_NotasEntradaDetalhe.dfm";
+
+bool Gado(const std::string& origem) {
+    return origem == "F" || origem == "E";
+}
+
+bool Editando(db::TDataSet* d) {
+    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
+}
+
+void Mostra(std::initializer_list<TControl*> controles, bool visivel) {
+    for (TControl* c : controles)
+        c->Visible = visivel;
+}
+
+void EditaCor(TControl* c, bool habilitado, TColor cor) {
+    c->Enabled = habilitado;
+    c->Color = cor;
+}
+
+// A setting compared with 1 counts as off when it is null.
+bool Ligado(const char* campo) {
+    return ValorConfig(campo).AsInteger(0) == 1;
+}
+
+} // namespace
+
+TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+    ReadFormResource(*this, kResource,
+                     {
+                         {"Q_Item_Entrada", Q_Item_Entrada},
+                         {"DS_Item_Entrada", DS_Item_Entrada},
+                         {"Q_ItemNotaServico", Q_ItemNotaServico},
+                         {"DS_ItemNotaServico", DS_ItemNotaServico},
+                         {"Q_ItemEspecieNota", Q_ItemEspecieNota},
+                         {"DS_ItemEspecieNota", DS_ItemEspecieNota},
+                         {"Q_Item_Devolucao", Q_Item_Devolucao},
+                         {"DS_Item_Devolucao", DS_Item_Devolucao},
+                         {"Q_ItemNFe", Q_ItemNFe},
+                         {"DS_ItemNfe", DS_ItemNfe},
+                         {"Q_Grid_Tributacao", Q_Grid_Tributacao},
+                         {"ds_grid_tributacao", ds_grid_tributacao},
+                         {"Q_Outra_Tributacao", Q_Outra_Tributacao},
+                         {"DS_Outra_Tributacao", DS_Outra_Tributacao},
+                         {"Q_Frete_Nota", Q_Frete_Nota},
+                         {"DS_Frete_Nota", DS_Frete_Nota},
+                         {"Q_DistribuicaoCusto", Q_DistribuicaoCusto},
+                         {"DS_DistribuicaoCusto", DS_DistribuicaoCusto},
+                         {"Q_Total_Custo", Q_Total_Custo},
+                         {"DS_Total_Custo", DS_Total_Custo},
+                         {"Q_validaAlteracaoDistribuicao", Q_validaAlteracaoDistribuicao},
+                         {"Q_Ordem_Compra_Entregue", Q_Ordem_Compra_Entregue},
+                         {"Q_Titulo_Pagar", Q_Titulo_Pagar},
+                         {"Q_Vencimentos_Nota", Q_Vencimentos_Nota},
+                         {"ds_vencimentos_nota", ds_vencimentos_nota},
+                         {"Q_Compra", Q_Compra},
+                         {"DS_Compra", DS_Compra},
+                         {"qrNotaRef", qrNotaRef},
+                         {"Q_Parametros", Q_Parametros},
+                         {"Q_UF", Q_UF},
+                         {"DS_UF", DS_UF},
+                         {"Q_UF_Destino", Q_UF_Destino},
+                         {"DS_UF_Destino", DS_UF_Destino},
+                         {"Q_ModalidadeFrete", Q_ModalidadeFrete},
+                         {"DS_ModalidadeFrete", DS_ModalidadeFrete},
+                         {"qryTipoLigacao", qryTipoLigacao},
+                         {"dsTipoLigacao", dsTipoLigacao},
+                         {"qryGrupoTensao", qryGrupoTensao},
+                         {"dsGrupoTensao", dsGrupoTensao},
+                         {"Q_ContaContabil", Q_ContaContabil},
+                         {"Q_Empenho", Q_Empenho},
+                         {"PopupMenu3", PopupMenu3},
+                         {"Modificar1", Modificar1},
+                         {"PopupMenu4", PopupMenu4},
+                         {"Adiciona5", Adiciona5},
+                         {"Modifica5", Modifica5},
+                         {"Exclui5", Exclui5},
+                         {"PopupMenu5", PopupMenu5},
+                         {"Adicionar1", Adicionar1},
+                         {"Excluir1", Excluir1},
+                         {"PopupMenu6", PopupMenu6},
+                         {"Modifica6", Modifica6},
+                         {"Panel1", Panel1},
+                         {"Label1", Label1},
+                         {"DBEdit1", DBEdit1},
+                         {"b_fornecedor", b_fornecedor},
+                         {"DBText1", DBText1},
+                         {"Label2", Label2},
+                         {"DBEdit4", DBEdit4},
+                         {"DBEdit25", DBEdit25},
+                         {"Label29", Label29},
+                         {"DBEdit30", DBEdit30},
+                         {"Label3", Label3},
+                         {"DBEdit5", DBEdit5},
+                         {"b_empresa", b_empresa},
+                         {"DBText2", DBText2},
+                         {"Label4", Label4},
+                         {"DBEdit28", DBEdit28},
+                         {"b_categoria", b_categoria},
+                         {"DBText3", DBText3},
+                         {"Label5", Label5},
+                         {"DBEdit32", DBEdit32},
+                         {"SpeedButton5", SpeedButton5},
+                         {"DBText11", DBText11},
+                         {"Label6", Label6},
+                         {"DBEdit_ChaveAcessoNFe", DBEdit_ChaveAcessoNFe},
+                         {"GroupBox1", GroupBox1},
+                         {"DBText4", DBText4},
+                         {"Label7", Label7},
+                         {"DBText5", DBText5},
+                         {"PnlControleTimbrado", PnlControleTimbrado},
+                         {"Label8", Label8},
+                         {"DBETimbrado", DBETimbrado},
+                         {"Label9", Label9},
+                         {"DBText6", DBText6},
+                         {"Label10", Label10},
+                         {"DBComboBox1", DBComboBox1},
+                         {"PageControl1", PageControl1},
+                         {"TabSheet1", TabSheet1},
+                         {"Panel3", Panel3},
+                         {"Label11", Label11},
+                         {"DBEdit37", DBEdit37},
+                         {"Label12", Label12},
+                         {"DBEdit39", DBEdit39},
+                         {"Label13", Label13},
+                         {"DBEdit40", DBEdit40},
+                         {"Label14", Label14},
+                         {"DBEdit41", DBEdit41},
+                         {"Label15", Label15},
+                         {"DBEdit43", DBEdit43},
+                         {"Label16", Label16},
+                         {"DBEdit44", DBEdit44},
+                         {"Label17", Label17},
+                         {"DBEdit48", DBEdit48},
+                         {"Label18", Label18},
+                         {"DBEdit42", DBEdit42},
+                         {"Label21", Label21},
+                         {"DBDateEdit5", DBDateEdit5},
+                         {"Label22", Label22},
+                         {"DBDateEdit3", DBDateEdit3},
+                         {"Label23", Label23},
+                         {"DBEdit6", DBEdit6},
+                         {"Label24", Label24},
+                         {"DBEdit7", DBEdit7},
+                         {"Label25", Label25},
+                         {"DBEdit50", DBEdit50},
+                         {"SpeedButton8", SpeedButton8},
+                         {"DBText7", DBText7},
+                         {"Label26", Label26},
+                         {"DBEdtModeloDocumento", DBEdtModeloDocumento},
+                         {"B_ModeloDocumento", B_ModeloDocumento},
+                         {"DBText8", DBText8},
+                         {"Label27", Label27},
+                         {"DBLookupComboBox2", DBLookupComboBox2},
+                         {"Label28", Label28},
+                         {"DBLookupComboBox1", DBLookupComboBox1},
+                         {"pnlReformaTributaria", pnlReformaTributaria},
+                         {"Label32", Label32},
+                         {"DBEdit2", DBEdit2},
+                         {"Label33", Label33},
+                         {"DBEdit3", DBEdit3},
+                         {"GroupBox2", GroupBox2},
+                         {"PnlTransportadora", PnlTransportadora},
+                         {"Label58", Label58},
+                         {"DBEdit52", DBEdit52},
+                         {"SpeedButton10", SpeedButton10},
+                         {"DBText16", DBText16},
+                         {"Label62", Label62},
+                         {"DBEdit55", DBEdit55},
+                         {"DBEdit15", DBEdit15},
+                         {"Label20", Label20},
+                         {"DBEdit17", DBEdit17},
+                         {"b_modalidade", b_modalidade},
+                         {"DBText19", DBText19},
+                         {"Label38", Label38},
+                         {"DBLookupComboBox3", DBLookupComboBox3},
+                         {"Label63", Label63},
+                         {"DBEdit54", DBEdit54},
+                         {"Label64", Label64},
+                         {"DBEdit56", DBEdit56},
+                         {"Label65", Label65},
+                         {"DBEdit53", DBEdit53},
+                         {"PnlComplemento", PnlComplemento},
+                         {"Label57", Label57},
+                         {"DBEdit51", DBEdit51},
+                         {"SpeedButton9", SpeedButton9},
+                         {"Label59", Label59},
+                         {"DBEdit19", DBEdit19},
+                         {"btnCidadeOrigem", btnCidadeOrigem},
+                         {"DBText17", DBText17},
+                         {"Label60", Label60},
+                         {"DBEdit22", DBEdit22},
+                         {"btnCidadeDestino", btnCidadeDestino},
+                         {"DBText18", DBText18},
+                         {"Panel4", Panel4},
+                         {"Label30", Label30},
+                         {"DBMemo1", DBMemo1},
+                         {"Label31", Label31},
+                         {"DBMemoOBSLivro", DBMemoOBSLivro},
+                         {"pnlEmpenho", pnlEmpenho},
+                         {"Label52", Label52},
+                         {"DBEdit46", DBEdit46},
+                         {"SpeedButton6", SpeedButton6},
+                         {"DBText12", DBText12},
+                         {"Label53", Label53},
+                         {"DBEdit47", DBEdit47},
+                         {"SpeedButton7", SpeedButton7},
+                         {"DBText13", DBText13},
+                         {"pnlNotaEnergiaEletrica", pnlNotaEnergiaEletrica},
+                         {"Label54", Label54},
+                         {"cmbTipoLigacao", cmbTipoLigacao},
+                         {"Label55", Label55},
+                         {"cmbGrupoTensao", cmbGrupoTensao},
+                         {"TabSheet2", TabSheet2},
+                         {"DBGrid3", DBGrid3},
+                         {"TabSheet7", TabSheet7},
+                         {"DBGrid1", DBGrid1},
+                         {"TabSheet8", TabSheet8},
+                         {"Panel5", Panel5},
+                         {"SpeedButton3", SpeedButton3},
+                         {"DBGrid2", DBGrid2},
+                         {"TabSheet4", TabSheet4},
+                         {"Panel6", Panel6},
+                         {"b_modifica_item_devolucao", b_modifica_item_devolucao},
+                         {"DBGrid8", DBGrid8},
+                         {"TabSheet10", TabSheet10},
+                         {"DBGrid10", DBGrid10},
+                         {"TabSheet3", TabSheet3},
+                         {"GrIcmsIpi", GrIcmsIpi},
+                         {"Panel7", Panel7},
+                         {"b_update_tributacao", b_update_tributacao},
+                         {"DBGrid4", DBGrid4},
+                         {"GrOutrosImpostos", GrOutrosImpostos},
+                         {"Panel8", Panel8},
+                         {"b_adiciona_outros_impostos", b_adiciona_outros_impostos},
+                         {"b_modifica_outros_impostos", b_modifica_outros_impostos},
+                         {"b_del_tributacao", b_del_tributacao},
+                         {"DBGrid5", DBGrid5},
+                         {"TabSheet5", TabSheet5},
+                         {"DBGrid6", DBGrid6},
+                         {"TabSheet6", TabSheet6},
+                         {"DBGrid7", DBGrid7},
+                         {"TabSheet9", TabSheet9},
+                         {"GroupBox3", GroupBox3},
+                         {"Panel19", Panel19},
+                         {"Label56", Label56},
+                         {"DBGrid9", DBGrid9},
+                     });
+    const std::pair<db::TQuery*, const char*> statements[] = {
+        {Q_Item_Entrada, S::Item_Entrada},
+        {Q_ItemNotaServico, S::ItemNotaServico},
+        {Q_ItemEspecieNota, S::ItemEspecieNota},
+        {Q_Item_Devolucao, S::Item_Devolucao},
+        {Q_ItemNFe, S::ItemNFe},
+        {Q_Grid_Tributacao, S::Grid_Tributacao},
+        {Q_Outra_Tributacao, S::Outra_Tributacao},
+        {Q_Frete_Nota, S::Frete_Nota},
+        {Q_DistribuicaoCusto, S::DistribuicaoCusto},
+        {Q_Total_Custo, S::Total_Custo},
+        {Q_validaAlteracaoDistribuicao, S::validaAlteracaoDistribuicao},
+        {Q_Ordem_Compra_Entregue, S::Ordem_Compra_Entregue},
+        {Q_Titulo_Pagar, S::Titulo_Pagar},
+        {Q_Vencimentos_Nota, S::Vencimentos_Nota},
+        {Q_Compra, S::Compra},
+        {qrNotaRef, S::NotaRef},
+        {Q_Parametros, S::Parametros},
+        {Q_UF, S::UF},
+        {Q_UF_Destino, S::UF},
+        {Q_ModalidadeFrete, S::ModalidadeFrete},
+        {qryTipoLigacao, S::TipoLigacao},
+        {qryGrupoTensao, S::GrupoTensao},
+        {Q_ContaContabil, S::ContaContabil},
+        {Q_Empenho, S::Empenho},
+    };
+    for (const auto& [q, sql] : statements)
+        q->SQL().SetText(sql);
+
+    OnCreate = std::bind_front(&TF_NotasEntradaDetalhe::FormCreate, this);
+    OnShow = std::bind_front(&TF_NotasEntradaDetalhe::FormShow, this);
+    OnClose = std::bind_front(&TF_NotasEntradaDetalhe::FormClose, this);
+    OnDestroy = std::bind_front(&TF_NotasEntradaDetalhe::FormDestroy, this);
+    B_Grava->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::B_GravaClick, this);
+    B_Novo->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::B_NovoClick, this);
+    PageControl1->OnChange = std::bind_front(&TF_NotasEntradaDetalhe::PageControl1Change, this);
+    DBEdit28->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit28Exit, this);
+    ds_vencimentos_nota->OnStateChange =
+        std::bind_front(&TF_NotasEntradaDetalhe::DS_Titulo_PagarStateChange, this);
+    DBGrid8->OnDblClick = std::bind_front(&TF_NotasEntradaDetalhe::DBGrid8DblClick, this);
+    Modifica6->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Modifica6Click, this);
+    Q_ModalidadeFrete->BeforeOpen = [this](db::TDataSet*) {
+        const Variant versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                   ? Q_Parametros->FieldByName("VERSAO_XML_NFE")->Value()
+                                   : Variant("3.10");
+        Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
+    };
+    // The row forms of the sub-records come with their own units.
+    for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao,
+                                                        b_update_tributacao, b_adiciona_outros_impostos,
+                                                        b_modifica_outros_impostos, b_del_tributacao})
+        b->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
+    for (TMenuItem* m : {Modificar1, Adiciona5, Modifica5, Exclui5, Adicionar1, Excluir1})
+        m->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
+}
+
+void TF_NotasEntradaDetalhe::Indisponivel(rtl::TObject*) {
+    MessageDlg(T::kIndisponivel, mtInformation, {mbOK});
+}
+
+db::TSQLDataSet* TF_NotasEntradaDetalhe::Nota() const {
+    if (MainTable)
+        return MainTable;
+    return dsNota_ ? dynamic_cast<db::TSQLDataSet*>(dsNota_->DataSet()) : nullptr;
+}
+
+void TF_NotasEntradaDetalhe::LigaNotasEntrada(db::TDataSource* nota, db::TDataSource* observacoes,
+                                              db::TDataSet* config) {
+    dsNota_ = nota;
+    config_ = config;
+    // The header controls edit the note row; the observation memo its observation row.
+    for (rtl::TComponent* c : Components())
+        if (auto* d = dynamic_cast<TDataAware*>(c); d && (!d->DataSource() || d->DataSource() == dsNota_))
+            d->DataSource = c == DBMemo1 ? observacoes : nota;
+}
+
+Variant TF_NotasEntradaDetalhe::Campo(const char* nome) const {
+    return Nota()->FieldByName(nome)->Value();
+}
+
+void TF_NotasEntradaDetalhe::Reabre(db::TQuery* q,
+                                    std::initializer_list<std::pair<const char*, rtl::Variant>> params) {
+    q->Close();
+    for (const auto& [nome, valor] : params)
+        if (db::TParam* p = q->Params().FindParam(nome))
+            p->SetValue(valor);
+    q->Open();
+}
+
+void TF_NotasEntradaDetalhe::FormCreate(rtl::TObject* Sender) {
+    TF_DetailGrid2::FormCreate(Sender);
+    v_devolucao = 0;
+}
+
+void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
+    db::TSQLDataSet* nota = Nota();
+    const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
+    const std::string origem = Campo("ORIGEM").AsString();
+    const bool devolucao = Campo("DESC_ORIGEM").AsString() == "DEVOLUCAO";
+
+    // 1 and 2
+    dif_mercadoria = 0;
+    ExibeChaveAcesso();
+    EditaCor(DBEdit48, false, clMenu);
+    PageControl1->ActivePage = TabSheet1;
+    FirstTabField = DBEdit28;
+    TF_DetailGrid2::FormShow(Sender);
+    // 3 and 4
+    Reabre(Q_Parametros, {{"codigo_empresa", Campo("CODIGO_EMPRESA")}});
+    GERAR_ITEM_ENTRADA = static_cast<uint8_t>(ValorConfig("GERAR_ITEM_ENTRADA").AsInteger(0));
+    alterou_tributacao = false;
+    // 5
+    Label1->Caption = devolucao ? T::kCliente : T::kFornecedor;
+    DBEdit1->DataField = devolucao ? "CGC_CLIENTE" : "CGC_FORNECEDOR";
+    DBText1->DataField = devolucao ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR";
+    if (devolucao)
+        B_Sair->Enabled = true;
+    // 6
+    for (db::TQuery* q :
+         {Q_Ordem_Compra_Entregue, Q_Titulo_Pagar, Q_Vencimentos_Nota, Q_Item_Entrada, Q_Frete_Nota})
+        Reabre(q, {{"sequencial_nota_entrada", sequencial}, {"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reabre(Q_UF, {});
+    Reabre(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
+    Reabre(Q_ItemNFe, {{"id_nota_fiscal", Campo("ID_NOTA_FISCAL")}});
+    const Variant pais =
+        BuscaValor("DURNA_fis.pais, DURNA_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
+                   "pais.id_pais = empresa.id_pais", Campo("CODIGO_EMPRESA"));
+    Reabre(Q_Outra_Tributacao,
+           {{"sequencial_nota_entrada", sequencial}, {"codigo_pais", pais}, {"frete", Campo("EH_FRETE")}});
+    Reabre(qrNotaRef, {{"sequencial_nota_entrada", sequencial}});
+    // 7
+    if (Ligado("Documento_Nota_Entrada")) {
+        DBEdit25->Visible = true;
+        DBEdit25->Left = 240;
+        DBEdit25->TabOrder = 3;
+        Label29->Left = 265;
+        DBEdit30->Left = 331;
+        DBEdit30->TabOrder = 4;
+    } else {
+        DBEdit25->Visible = false;
+        DBEdit25->Left = 331;
+        DBEdit25->TabOrder = 4;
+        Label29->Left = 177;
+        DBEdit30->Left = 240;
+        DBEdit30->TabOrder = 3;
+    }
+    Mostra({DBEdit30, Label29}, Ligado("VISUALIZA_NUMERO_COMPLEMENTO"));
+    // 8 and 9
+    pnlEmpenho->Visible = Ligado("Utiliza_Objeto_Custo_Entrada");
+    Reabre(qryTipoLigacao, {});
+    Reabre(qryGrupoTensao, {});
+    ConfiguraEnergiaEletrica();
+    // 10 and 11
+    if (nota->State() == db::dsEdit)
+        numero_antigo = Campo("NOTA_ENTRADA").AsInteger(0);
+    Panel3->Enabled = origem != "R";
+    // 12
+    bool suprimento = false;
+    if (!devolucao) {
+        TabSheet4->TabVisible = false;
+        b_adiciona_outros_impostos->Enabled = true;
+        b_del_tributacao->Enabled = true;
+        if (!Gado(origem)) {
+            TabSheet2->TabVisible = true;
+            GroupBox2->Visible = true;
+            PnlComplemento->Visible = true;
+            PnlComplemento->Height = 67;
+            TabSheet7->TabVisible = false;
+            TabSheet8->TabVisible = false;
+            suprimento = true;
+        } else {
+            TabSheet2->TabVisible = false;
+            const bool especies = Campo("AUTOMATICA").AsInteger(0) != 0;
+            TabSheet8->TabVisible = especies;
+            TabSheet7->TabVisible = !especies;
+            Reabre(especies ? Q_ItemEspecieNota : Q_ItemNotaServico,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+        }
+    } else {
+        TabSheet2->TabVisible = false;
+        TabSheet7->TabVisible = false;
+        TabSheet8->TabVisible = false;
+        TabSheet4->TabVisible = true;
+        b_adiciona_outros_impostos->Enabled = false;
+        b_del_tributacao->Enabled = false;
+        for (TMenuItem* m : {Excluir1, Adicionar1, Adiciona5, Exclui5})
+            m->Enabled = false;
+        Reabre(Q_Item_Devolucao, {{"sequencial_nota_entrada", sequencial}});
+    }
+    // 13
+    MostraFolders();
+    SetarNotaSuprimento(suprimento);
+    // 14
+    auto totais = [this] {
+        const bool autorizado = usuario_autorizado_alterar_notas();
+        for (TControl* c : {static_cast<TControl*>(DBEdit37), static_cast<TControl*>(DBEdit42)})
+            EditaCor(c, autorizado, autorizado ? clWhite : clMenu);
+    };
+    auto semPropriedade = [this] {
+        EditaCor(DBEdit32, false, clMenu);
+        SpeedButton5->Enabled = false;
+    };
+    if (Gado(origem)) {
+        EditaCor(DBEdit32, true, clWhite);
+        SpeedButton5->Enabled = true;
+        totais();
+    } else if (origem == "D") {
+        if (Campo("SITUACAO_NFE").AsString() != "A") {
+            HabilitaEdicaoControles(Panel3, true);
+            semPropriedade();
+            GroupBox2->Visible = false;
+            totais();
+        } else {
+            HabilitaEdicaoControles(Panel3, false);
+        }
+    } else if (!devolucao) {
+        semPropriedade();
+        EditaCor(DBEdit37, true, clWindow);
+        EditaCor(DBEdit42, true, clWindow);
+    }
+    // 15 and 16
+    Valida_UF_Destino();
+    plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
+    if (Editando(MainTable) && plano_contas_unificado == 1)
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
+    Label52->Caption = plano_contas_unificado == 1 ? T::kContaContabil : T::kEmpenho;
+    // 17 and 18
+    HabilitaDesabilitaTributacao();
+    v_AlterouQuery = false;
+    v_ConfirmaAlteracao = false;
+    if (TabSheet4->TabVisible()) {
+        b_adiciona_outros_impostos->Enabled = false;
+        b_modifica_outros_impostos->Enabled = false;
+        Modifica5->Enabled = false;
+    }
+    // 19 and 20
+    TabSheet9->TabVisible = origem == "M" && !ValorConfig("Data_Sistema_Custo_NE").IsNull();
+    const bool unificado = plano_contas_unificado == 1;
+    Panel19->Visible = unificado && !TabSheet2->TabVisible();
+    DBGrid9->Columns(1)->Title->Caption = unificado ? T::kContaContabil : T::kEmpenho;
+    DBGrid9->Columns(4)->Visible = !unificado;
+    DBGrid9->Columns(5)->Visible = !unificado;
+    // 21 and 22
+    Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    new_descontos = old_descontos = Campo("DESCONTOS").AsFloat(0);
+    // 23
+    const bool paraguai = config_ && config_->Active() && !config_->IsEmpty() &&
+                          config_->FieldByName("CODIGO_PAIS_EMPRESA")->Value().AsInteger(0) == 5860;
+    PnlControleTimbrado->Visible = paraguai;
+    GrIcmsIpi->Caption = paraguai ? T::kIva : T::kIcmsIpi;
+    for (int i = 0; i < DBGrid3->ColumnCount(); ++i)
+        if (DBGrid3->Columns(i)->FieldName() == "ICMS")
+            DBGrid3->Columns(i)->Title->Caption = paraguai ? T::kIva : "ICMS";
+    b_update_tributacao->Enabled = !paraguai;
+    Modificar1->Enabled = !paraguai;
+    // 24
+    pnlReformaTributaria->Visible = false;
+    rtl::TDateTime inicio = 0;
+    const Variant vigor = ValorConfig("INICIO_VIGOR_REF_TRIBUTARIA");
+    if (rtl::TryStrToDate(ValorConfig("INICIO_REFORMA_TRIBUTARIA").AsString(), inicio) && !vigor.IsNull()) {
+        const rtl::TDateTime agora = rtl::Now();
+        pnlReformaTributaria->Visible = agora >= inicio && agora >= vigor.AsDateTime();
+    }
+}
+
+TPaginasNota TF_NotasEntradaDetalhe::Paginas() const {
+    TPaginasNota p;
+    p.TabSheet2 = TabSheet2->TabVisible();
+    p.TabSheet4 = TabSheet4->TabVisible();
+    p.TabSheet7 = TabSheet7->TabVisible();
+    p.TabSheet8 = TabSheet8->TabVisible();
+    p.TabSheet10 = TabSheet10->TabVisible();
+    p.TabSheet3 = TabSheet3->TabVisible();
+    p.TabSheet5 = TabSheet5->TabVisible();
+    p.GroupBox2 = GroupBox2->Visible();
+    p.PnlComplemento = PnlComplemento->Visible();
+    p.PnlComplementoHeight = PnlComplemento->Height();
+    p.PnlTransportadora = PnlTransportadora->Visible();
+    p.Transportadora = DBEdit52->Visible();
+    p.ModalidadeTransporte = DBEdit17->Visible();
+    p.ModalidadeFrete = DBLookupComboBox3->Visible();
+    p.TransporteEditavel = !DBEdit52->ReadOnly();
+    p.OrdemCompraGado = DBEdit51->Visible();
+    p.GrIcmsIpi = GrIcmsIpi->Visible();
+    p.GrIcmsIpiAlto = GrIcmsIpi->Height() == 253;
+    p.GrOutrosImpostos = GrOutrosImpostos->Visible();
+    p.GrOutrosImpostosCliente = GrOutrosImpostos->Align() == alClient;
+    p.pnlEmpenho = pnlEmpenho->Visible();
+    p.ParteCliente = DBEdit1->DataField() == "CGC_CLIENTE";
+    return p;
+}
+
+void TF_NotasEntradaDetalhe::AplicaPaginas(const TPaginasNota& p) {
+    TabSheet2->TabVisible = p.TabSheet2;
+    TabSheet4->TabVisible = p.TabSheet4;
+    TabSheet7->TabVisible = p.TabSheet7;
+    TabSheet8->TabVisible = p.TabSheet8;
+    TabSheet10->TabVisible = p.TabSheet10;
+    TabSheet3->TabVisible = p.TabSheet3;
+    TabSheet5->TabVisible = p.TabSheet5;
+    GroupBox2->Visible = p.GroupBox2;
+    PnlComplemento->Visible = p.PnlComplemento;
+    PnlComplemento->Height = p.PnlComplementoHeight;
+    PnlTransportadora->Visible = p.PnlTransportadora;
+    Mostra({Label58, DBEdit52, SpeedButton10, DBText16, Label62, DBEdit55, DBEdit15}, p.Transportadora);
+    Mostra({Label20, DBEdit17, b_modalidade, DBText19}, p.ModalidadeTransporte);
+    Mostra({Label38, DBLookupComboBox3}, p.ModalidadeFrete);
+    Mostra({Label57, DBEdit51, SpeedButton9}, p.OrdemCompraGado);
+    if (!p.SemCategoria)
+        HabilitaEdicaoControles(PnlTransportadora, p.TransporteEditavel);
+    GrIcmsIpi->Visible = p.GrIcmsIpi;
+    if (p.GrIcmsIpiAlto)
+        GrIcmsIpi->Height = 253;
+    GrOutrosImpostos->Visible = p.GrOutrosImpostos;
+    if (p.GrOutrosImpostosCliente)
+        GrOutrosImpostos->Align = alClient;
+    pnlEmpenho->Visible = p.pnlEmpenho;
+}
+
+void TF_NotasEntradaDetalhe::MostraParte(bool cliente) {
+    Label1->Caption = cliente ? T::kCliente : T::kFornecedor;
+    DBEdit1->DataField = cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR";
+    DBText1->DataField = cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR";
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        nota->Edit();
+    nota->FieldByName(cliente ? "CGC_FORNECEDOR" : "CGC_CLIENTE")->Clear();
+}
+
+void TF_NotasEntradaDetalhe::MostraFolders() {
+    db::TSQLDataSet* nota = Nota();
+    const Variant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA");
+    const bool editando = Editando(nota);
+    if (editando) {
+        auto q = NovaConsulta({S::CategoriaPermitida});
+        q->ParamByName("sequencial_categoria_entrada").SetValue(categoria);
+        q->Open();
+        if (q->IsEmpty()) {
+            nome_categoria.clear();
+        } else {
+            nome_categoria = q->FieldByName("descricao")->AsString();
+            vnotaTransferenciaICMS = q->FieldByName("nota_transferencia_icms")->Value().AsFloat(0);
+            V_PossuiRegimeEspecial = q->FieldByName("possui_regime_especial")->Value().AsFloat(0);
+        }
+    }
+    std::optional<TCategoriaPaginas> c;
+    {
+        auto q = NovaConsulta({S::CategoriaPaginas});
+        q->ParamByName("sequencial_categoria_entrada").SetValue(categoria);
+        q->Open();
+        if (!q->IsEmpty()) {
+            auto f = [&](const char* nome) {
+                return static_cast<int>(q->FieldByName(nome)->Value().AsInteger(0));
+            };
+            c = TCategoriaPaginas{f("servicos"),        f("frete"),
+                                  f("estoque"),         f("livro_fiscal"),
+                                  f("conta_debito"),    f("objeto_custo_item_nota_entrada"),
+                                  f("devolucao"),       f("imprime_nota_devolucao"),
+                                  f("registro_88_grf"), f("importacao"),
+                                  f("nota_complemento")};
+        }
+    }
+    const TNotaPaginas n{Campo("ORIGEM").AsString(), Campo("DESC_ORIGEM").AsString(),
+                         static_cast<int>(Campo("AUTOMATICA").AsInteger(0)), editando,
+                         Ligado("Utiliza_Objeto_Custo_Entrada")};
+    const TPaginasNota p = MostraFoldersRegras(Paginas(), n, c);
+    AplicaPaginas(p);
+    if (p.SemCategoria)
+        return;
+    if (p.ImprimeNota)
+        nota->FieldByName("IMPRIME_NOTA")->SetValue(*p.ImprimeNota);
+    if (p.LimpaTransporte)
+        for (const char* campo :
+             {"CODIGO_MODALIDADE_TRANSPORTE", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO", "UF_PLACA",
+              "DESCRICAO_MODALIDADE_TRANSP", "RAZAO_SOCIAL_TRANSPORTADORA", "PESO_LIQUIDO", "PESO_BRUTO"})
+            nota->FieldByName(campo)->Clear();
+    Reabre(Q_ModalidadeFrete, {});
+    MostraParte(p.ParteCliente);
+}
+
+void TF_NotasEntradaDetalhe::SetarNotaSuprimento(bool v_nota_suprimento) {
+    // The flag lives in the session: no commit here, which would end the caller's transaction.
+    auto q = NovaConsulta(
+        {"Begin ", "  DURNA_mat.pkg_nota_entrada.set_nota_suprimento(:p_nota_suprimento);", "End;"});
+    q->ParamByName("p_nota_suprimento").SetAsInteger(v_nota_suprimento ? 1 : 0);
+    q->ExecSQL();
+}
+
+bool TF_NotasEntradaDetalhe::usuario_autorizado_alterar_notas() {
+    auto q = NovaConsulta({S::UsuarioAutorizado});
+    q->ParamByName("usuario").SetAsString(rtl::Trim(UsuarioBanco()));
+    return PrimeiroValor(*q).AsInteger(0) == 1;
+}
+
+void TF_NotasEntradaDetalhe::PageControl1Change(rtl::TObject*) {
+    const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
+    if (PageControl1->ActivePage() == TabSheet6)
+        Reabre(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    HabilitaDesabilitaTributacao();
+    Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    if (PageControl1->ActivePage() == TabSheet3)
+        Reabre(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
+    DBGrid3->DataSource = nullptr;
+    DBGrid3->DataSource = DS_Item_Entrada;
+}
+
+void TF_NotasEntradaDetalhe::B_GravaClick(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        nota->Edit();
+    if (DBEdit1->CanFocus())
+        DBEdit1->SetFocus();
+    const int64_t numero = Campo("NOTA_ENTRADA").AsInteger(0);
+    if (numero != numero_antigo) {
+        Usuario = UsuarioBanco();
+        Log_Durna = "(Alteração) Numero Antigo da Nota: " + std::to_string(numero_antigo) + " - " +
+                    "Numero Novo da Nota: " + std::to_string(numero) + " - Usuário: " + Usuario +
+                    " - Data: " + rtl::DateToStr(DataHoraServidor());
+    }
+    Grava();
+    // Only a save that went through is audited.
+    if (numero != numero_antigo) {
+        GravaLogAuditoria(Log_Durna, "update", "F_NotasEntradaDetalhe");
+        numero_antigo = numero;
+    }
+    Close();
+}
+
+void TF_NotasEntradaDetalhe::B_NovoClick(rtl::TObject* Sender) {
+    if (DBEdit1->CanFocus())
+        DBEdit1->SetFocus();
+    if (Campo("SITUACAO").AsString() == "D") {
+        if (!Editando(Nota()))
+            Nota()->Edit();
+        rtl::Abort();
+    }
+    TF_DetailGrid2::B_NovoClick(Sender);
+    DBDateEdit3->Enabled = true;
+    DBDateEdit5->Enabled = true;
+}
+
+void TF_NotasEntradaDetalhe::FormClose(rtl::TObject* Sender, TCloseAction& Action) {
+    if (Campo("SITUACAO").AsString() == "D" && !Editando(Nota()))
+        Nota()->Edit();
+    TF_DetailGrid2::FormClose(Sender, Action);
+    if (Action == caNone)
+        return;
+    if (alterou_tributacao) {
+        auto q = NovaConsulta(
+            {"BEGIN", " DURNA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA_IMPOSTO(:SEQUENCIAL_NOTA);", "END;"});
+        q->ParamByName("SEQUENCIAL_NOTA").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
+        q->ExecSQL();
+    }
+    // The session flag describes the open note only.
+    SetarNotaSuprimento(false);
+}
+
+void TF_NotasEntradaDetalhe::FormDestroy(rtl::TObject*) {
+    try {
+        SetarNotaSuprimento(false);
+    } catch (const std::exception&) {
+        // The connection may be gone when the module unloads; the flag went with it.
+    }
+}
+
+void TF_NotasEntradaDetalhe::TabSheet2Show(rtl::TObject*) {
+    if (!Q_Item_Entrada->Active())
+        return;
+    Q_Item_Entrada->Next();
+    Q_Item_Entrada->First();
+}
+
+void TF_NotasEntradaDetalhe::DBGrid8DblClick(rtl::TObject*) {
+    b_modifica_item_devolucao->Click();
+}
+
+void TF_NotasEntradaDetalhe::Modifica6Click(rtl::TObject*) {
+    SpeedButton3->Click();
+}
+
+void TF_NotasEntradaDetalhe::ExibeChaveAcesso() {
+    const Variant eletronico = BuscaValor("DURNA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO",
+                                          "ID_MODELO_DOCUMENTO_EFD", "", Campo("ID_MODELO_DOCUMENTO_EFD"));
+    const bool abre = Campo("IMPRIME_NOTA").AsInteger(-1) == 0 && eletronico.AsInteger(0) == 1;
+    EditaCor(DBEdit_ChaveAcessoNFe, abre, abre ? clWindow : clMenu);
+}
+
+void TF_NotasEntradaDetalhe::ConfiguraEnergiaEletrica() {
+    db::TSQLDataSet* nota = Nota();
+    const std::string modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    if (modelo != "06" && modelo != "28" && modelo != "29") {
+        if (Editando(nota)) {
+            nota->FieldByName("CODIGO_TIPO_LIGACAO")->SetValue(0);
+            nota->FieldByName("CODIGO_GRUPO_TENSAO")->SetValue(0);
+        }
+        pnlNotaEnergiaEletrica->Visible = false;
+        return;
+    }
+    pnlNotaEnergiaEletrica->Visible = true;
+    auto q = NovaConsulta({S::ParametroMateriais});
+    q->ParamByName("codigo_empresa").SetValue(Campo("CODIGO_EMPRESA"));
+    q->Open();
+    if (q->IsEmpty() || !Editando(nota))
+        return;
+    for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
+        const Variant padrao = q->FieldByName(campo)->Value();
+        if (Campo(campo).AsInteger(0) == 0 && padrao.AsInteger(0) > 0)
+            nota->FieldByName(campo)->SetValue(padrao);
+    }
+}
+
+void TF_NotasEntradaDetalhe::Valida_UF_Destino() {
+    vRealizaApontamentoRetornoNotaRemessa = 0;
+    auto q = NovaConsulta({S::CategoriaDestino});
+    q->ParamByName("sequencial_categoria_entrada").SetValue(Campo("SEQUENCIAL_CATEGORIA_ENTRADA"));
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    vRealizaApontamentoRetornoNotaRemessa =
+        static_cast<int>(q->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->Value().AsInteger(0));
+    v_devolucao = static_cast<int>(q->FieldByName("devolucao")->Value().AsInteger(0));
+    const bool frete = q->FieldByName("frete")->Value().AsInteger(0) == 1;
+    Mostra({Label28, DBLookupComboBox1}, frete);
+    Q_UF_Destino->Close();
+    if (frete) {
+        Q_UF_Destino->Open();
+    } else if (Editando(Nota())) {
+        Nota()->FieldByName("UF_DESTINO")->Clear();
+    }
+}
+
+db::TDataSet* TF_NotasEntradaDetalhe::verifica_conta_contabil(const rtl::Variant& codigo_empenho) {
+    Reabre(Q_ContaContabil,
+           {{"codigo_empenho", codigo_empenho}, {"codigo_empresa", Campo("CODIGO_EMPRESA")}});
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        nota->Edit();
+    auto coluna = [this](const char* nome) {
+        return Q_ContaContabil->IsEmpty() ? Variant() : Q_ContaContabil->FieldByName(nome)->Value();
+    };
+    const int64_t centro = coluna("possui_centro_custo").AsInteger(0);
+    if (centro == 1 && coluna("possui_objeto_custo").AsInteger(0) == 1) {
+        nota->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(coluna("codigo_objeto_custo"));
+        nota->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(coluna("descricao"));
+        SpeedButton7->Enabled = false;
+        DBEdit47->ReadOnly = true;
+    } else if (centro != 0) {
+        SpeedButton7->Enabled = true;
+        DBEdit47->ReadOnly = false;
+    } else {
+        nota->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
+        nota->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
+        SpeedButton7->Enabled = false;
+        DBEdit47->ReadOnly = true;
+    }
+    return Q_ContaContabil;
+}
+
+bool TF_NotasEntradaDetalhe::validar_emissao_compra() {
+    return ValidarEmissaoCompra(Campo("SEQUENCIAL_CATEGORIA_ENTRADA"));
+}
+
+void TF_NotasEntradaDetalhe::DS_Titulo_PagarStateChange(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    if (!nota || !nota->Active() || !Q_Vencimentos_Nota->Active())
+        return;
+    if (Campo("DESC_ORIGEM").AsString() == "DEVOLUCAO" || Campo("SITUACAO_NFE").AsString() == "A")
+        return;
+    auto q = NovaConsulta({S::ItemMovimentouEstoque});
+    q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
+    const bool movimentou = !PrimeiroValor(*q).IsNull();
+    DBDateEdit3->Enabled = Q_Vencimentos_Nota->IsEmpty() && !movimentou;
+}
+
+void TF_NotasEntradaDetalhe::HabilitaDesabilitaTributacao() {
+    // The tax grids' menu items follow their buttons.
+    Modificar1->Enabled = b_update_tributacao->Enabled();
+    Adiciona5->Enabled = b_adiciona_outros_impostos->Enabled();
+    Modifica5->Enabled = b_modifica_outros_impostos->Enabled();
+    Exclui5->Enabled = b_del_tributacao->Enabled();
+}
+
+void TF_NotasEntradaDetalhe::DBEdit28Exit(rtl::TObject*) {
+    if (!Editando(Nota()))
+        Nota()->Edit();
+    MostraFolders();
+    Valida_UF_Destino();
+    ExibeChaveAcesso();
+}
+
+void TF_NotasEntradaDetalhe::MostraRecusa(const TRecusaNota& recusa) {
+    if (recusa.AbaDados)
+        PageControl1->ActivePage = TabSheet1;
+    TWinControl* foco = recusa.Foco == "CODIGO_MODELO_DOCUMENTO"
+                            ? static_cast<TWinControl*>(DBEdtModeloDocumento)
+                        : recusa.Foco == "NOTA_ENTRADA"     ? static_cast<TWinControl*>(DBEdit4)
+                        : recusa.Foco == "SERIE"            ? static_cast<TWinControl*>(DBEdit7)
+                        : recusa.Foco == "CHAVE_ACESSO_NFE" ? static_cast<TWinControl*>(DBEdit_ChaveAcessoNFe)
+                                                            : nullptr;
+    if (foco && foco->CanFocus())
+        foco->SetFocus();
+}
