@@ -1,5 +1,9 @@
 #include "hostdb/DemoNotaDetalhe.h"
 
+#include <cstdio>
+
+#include "hostdb/DemoNotas.h"
+
 #include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
 
@@ -185,15 +189,30 @@ public:
                            {"EMI", v.nfeAutorizada ? 0 : 1},
                            {"L", kDemoDetalheLivro}});
         }
+        // Electronic documents carry the key of their issuer, month, model, series and number.
+        Variant chave;
+        if (v.itens != Vitrine::Especies && v.itens != Vitrine::Descritos) {
+            auto emitente =
+                detail::FirstRow(conn_, "SELECT DURNA.SO_NUMERO(F.CGC), E.CODIGO_ORGAO_SEFAZ"
+                                        "  FROM DURNA_MAT.FORNECEDOR F JOIN DURNA_MAT.ESTADO E ON E.UF = F.UF"
+                                        " WHERE F.CODIGO_FORNECEDOR = 1");
+            const std::string cnpj = emitente ? (*emitente)[0].AsString() : std::string(14, '0');
+            const int uf = emitente ? static_cast<int>((*emitente)[1].AsInteger(0)) : 50;
+            char corpo[64];
+            std::snprintf(corpo, sizeof corpo, "%02d2603%14s55001%09lld1%08lld", uf, cnpj.c_str(), numero,
+                          seq % 100000000);
+            chave = std::string(corpo) + std::to_string(DigitoChaveAcesso(corpo));
+        }
         conn_.Execute(
             "INSERT INTO DURNA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, "
             "SERIE,"
             " ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DATA_LIVRO, ORIGEM, SITUACAO, CODIGO_FORNECEDOR,"
             " CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_NOTA_FISCAL,"
-            " ID_MODELO_DOCUMENTO_EFD, TOTAL_PRODUTOS, VALOR_TOTAL, UF, TIPO_FRETE, OBSERVACOES)"
+            " ID_MODELO_DOCUMENTO_EFD, TOTAL_PRODUTOS, VALOR_TOTAL, UF, TIPO_FRETE, OBSERVACOES,"
+            " CHAVE_ACESSO_NFE)"
             " VALUES (:SEQ, :E, :N, '1', 'NFE', TO_DATE(:L, 'DD/MM/YYYY') - 2, TO_DATE(:L, 'DD/MM/YYYY'),"
             " TO_DATE(:L, 'DD/MM/YYYY'), :O, 'F', :F, :C, :CAT, :IND, :NFE, :MOD, 1250, 1250, 'MS', 9, "
-            ":OBS)",
+            ":OBS, :CHAVE)",
             {{"SEQ", seq},
              {"E", empresa},
              {"N", numero},
@@ -205,7 +224,8 @@ public:
              {"IND", v.paraguai ? 3 : 1},
              {"NFE", nfe},
              {"MOD", v.itens == Vitrine::Especies || v.itens == Vitrine::Descritos ? 3 : 1},
-             {"OBS", std::string(kMarca) + v.descricao}});
+             {"OBS", std::string(kMarca) + v.descricao},
+             {"CHAVE", chave}});
         switch (v.itens) {
         case Vitrine::Suprimento:
             Suprimentos(seq, nfe);

@@ -757,10 +757,10 @@ void TF_NotasEntradaDetalhe::ConfiguraEnergiaEletrica() {
     db::TSQLDataSet* nota = Nota();
     const std::string modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
     if (modelo != "06" && modelo != "28" && modelo != "29") {
-        if (Editando(nota)) {
-            nota->FieldByName("CODIGO_TIPO_LIGACAO")->SetValue(0);
-            nota->FieldByName("CODIGO_GRUPO_TENSAO")->SetValue(0);
-        }
+        // An empty value stays empty: zeroing it would count as a change the person did not make.
+        for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
+            if (Editando(nota) && Campo(campo).AsInteger(0) != 0)
+                nota->FieldByName(campo)->SetValue(0);
         pnlNotaEnergiaEletrica->Visible = false;
         return;
     }

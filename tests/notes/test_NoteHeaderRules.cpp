@@ -8,6 +8,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_Funcoes.h"
 #include "notes/NoteHeaderRules.h"
+#include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Forms.h"
@@ -48,6 +49,7 @@ class RegrasCabecalhoTest : public NotasFixture {
 protected:
     void SetUp() override {
         NotasFixture::SetUp();
+        RegisterNotesClasses();
         Db().ExecuteScript(
             "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, "
             "ELETRONICO)"

@@ -1,0 +1,254 @@
+// The note form on the demo database, as a user opens and saves notes from the main window.
+#include <gtest/gtest.h>
+
+#include "frame/FrameClasses.h"
+#include "frame/U_DURNA.h"
+#include "hostdb/Demo.h"
+#include "hostdb/DemoNotaDetalhe.h"
+#include "hostdb/routines/Routines.h"
+#include "notes/NotesClasses.h"
+#include "notes/U_NotasEntrada.h"
+#include "notes/U_NotasEntradaDetalhe.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Headless.h"
+#include "tests/support/HostDbFixture.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+class NotaDetalheTest : public HostDbFixture {
+protected:
+    void SetUp() override {
+        HostDbFixture::SetUp();
+        hostdb::FillDemo(Db());
+        for (const auto& v : hostdb::DemoNotasVitrine(Db()))
+            notas[v.descricao] = v.sequencial;
+        RegisterVclClasses();
+        RegisterFrameClasses();
+        RegisterNotesClasses();
+        ui = std::make_unique<THeadless>();
+        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+        owner = std::make_unique<rtl::TComponent>(nullptr);
+        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
+        database->SetName("Database1");
+        database->SetDatabaseName("Data_Base");
+        database->LoginPrompt = false;
+        database->SetHandle(Db().Handle());
+        Application->OnException = [this](rtl::TObject*, const rtl::Exception& e) {
+            erros.push_back(e.Message);
+        };
+    }
+    void TearDown() override {
+        if (janela)
+            janela->Free();
+        janela = nullptr;
+        F_NotasEntrada = nullptr;
+        Application->DestroyForms();
+        Application->OnException = nullptr;
+        owner.reset();
+        ui.reset();
+        HostDbFixture::TearDown();
+    }
+
+    // The main window searching the showcase notes' book date, every company.
+    void Abre() {
+        janela = CreateForm<TF_NotasEntrada>(Application, F_NotasEntrada);
+        janela->Show();
+        const auto chaves = janela->Combo_Empresa->ListKeys();
+        for (size_t i = 0; i < chaves.size(); ++i)
+            if (chaves[i].AsInteger(-1) == 0)
+                Input::Choose(*janela->Combo_Empresa, static_cast<int>(i));
+        const rtl::TDateTime livro = rtl::StrToDate(hostdb::kDemoDetalheLivro);
+        janela->AdrockDateTimeEdit1->Choose(livro);
+        janela->AdrockDateTimeEdit2->Choose(livro);
+        Input::Click(*janela->b_executa);
+    }
+    int Linha(long long sequencial) {
+        auto* dados = janela->cxDBTNotas->DataController;
+        for (int i = 0; i < dados->RecordCount(); ++i)
+            if (dados->Values(i, janela->SequncialNotaEntradaConsulta->Index()).AsInteger(0) == sequencial)
+                return i;
+        return -1;
+    }
+    // Opens the note as the person does and runs `work` on the open form.
+    void AbreNota(const std::string& descricao, const std::function<void(TF_NotasEntradaDetalhe&)>& work,
+                  int como = 0) {
+        const long long seq = notas.at(descricao);
+        const int linha = Linha(seq);
+        ASSERT_GE(linha, 0) << descricao;
+        Input::ClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
+        ui->ExpectModal("F_NotasEntradaDetalhe", [&](TCustomForm& f) {
+            work(static_cast<TF_NotasEntradaDetalhe&>(f));
+            if (f.ModalResult() == mrNone)
+                f.ModalResult = mrCancel;
+        });
+        if (como == 0)
+            Input::Click(*janela->B_Altera);
+        else if (como == 1)
+            Input::DblClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
+        else
+            Input::Key(*janela, VK_RETURN, {ssCtrl});
+        EXPECT_TRUE(ui->Done()) << descricao << ": " << ui->Pending();
+    }
+    std::string Paginas(TF_NotasEntradaDetalhe& f) {
+        std::string s;
+        for (TTabSheet* t : {f.TabSheet1, f.TabSheet2, f.TabSheet7, f.TabSheet8, f.TabSheet4, f.TabSheet10,
+                             f.TabSheet3, f.TabSheet5, f.TabSheet6, f.TabSheet9})
+            if (t->TabVisible())
+                s += (s.empty() ? "" : ",") + t->Name();
+        return s;
+    }
+
+    std::map<std::string, long long> notas;
+    std::unique_ptr<THeadless> ui;
+    std::unique_ptr<rtl::TComponent> owner;
+    TF_NotasEntrada* janela = nullptr;
+    std::vector<std::string> erros;
+};
+
+TEST_F(NotaDetalheTest, EachOriginOpensWithItsPagesAndSavesAChange) {
+    Abre();
+    struct Caso {
+        const char* nota;
+        const char* paginas;
+        const char* parte;
+        int como;
+    } casos[] = {
+        {"origem M", "TabSheet1,TabSheet2,TabSheet3,TabSheet9", "Fornecedor", 0},
+        {"origem R", "TabSheet1,TabSheet2,TabSheet3", "Fornecedor", 1},
+        {"origem A", "TabSheet1,TabSheet2,TabSheet3", "Fornecedor", 2},
+        {"origem F, espécies", "TabSheet1,TabSheet8,TabSheet3", "Fornecedor", 0},
+        {"origem E, itens descritos", "TabSheet1,TabSheet7,TabSheet3", "Fornecedor", 0},
+        {"devolução de cliente", "TabSheet1,TabSheet4,TabSheet3,TabSheet9", "Cliente", 0},
+        {"serviços", "TabSheet1,TabSheet10,TabSheet3,TabSheet9", "Fornecedor", 0},
+        {"frete", "TabSheet1,TabSheet10,TabSheet3,TabSheet9", "Fornecedor", 0},
+        {"sem estoque", "TabSheet1,TabSheet3,TabSheet9", "Fornecedor", 0},
+    };
+    for (const Caso& c : casos) {
+        AbreNota(
+            c.nota,
+            [&](TF_NotasEntradaDetalhe& f) {
+                EXPECT_EQ(Paginas(f), c.paginas) << c.nota;
+                EXPECT_EQ(f.Label1->Caption(), c.parte) << c.nota;
+                EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheet1) << c.nota;
+                Input::Type(*f.DBMemoOBSLivro, std::string("livro ") + c.nota);
+                Input::Click(*f.B_Grava);
+            },
+            c.como);
+        EXPECT_EQ(Value("SELECT OBSERVACAO_MANUAL_LIVRO FROM DURNA_MAT.NOTA_ENTRADA"
+                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                        {{"N", notas.at(c.nota)}}),
+                  Variant(std::string("livro ") + c.nota));
+        EXPECT_EQ(janela->qryGrid->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), notas.at(c.nota))
+            << c.nota;
+        EXPECT_FALSE(hostdb::NotaSuprimento(Db())) << c.nota; // cleared when the form closed
+    }
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(NotaDetalheTest, SupplyNoteSetsTheSessionFlagWhileOpen) {
+    Abre();
+    AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_TRUE(hostdb::NotaSuprimento(Db()));
+        EXPECT_FALSE(Db().InTransaction());
+        EXPECT_TRUE(f.Q_Item_Entrada->Active());
+        EXPECT_EQ(f.Q_Item_Entrada->RecordCount(), 2);
+    });
+    AbreNota("origem F, espécies", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_FALSE(hostdb::NotaSuprimento(Db()));
+        EXPECT_EQ(f.Q_ItemEspecieNota->RecordCount(), 1);
+        EXPECT_FALSE(f.Q_ItemNotaServico->Active());
+    });
+}
+
+TEST_F(NotaDetalheTest, AuthorisedOriginDIsReadOnlyAndUnauthorisedEditable) {
+    Abre();
+    AbreNota("origem D, NF-e autorizada", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_TRUE(f.DBEdit37->ReadOnly());
+        EXPECT_TRUE(f.DBEdit42->ReadOnly());
+        EXPECT_TRUE(f.DBEdit41->ReadOnly());
+    });
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = (SELECT ID_NOTA_FISCAL"
+        " FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N)",
+        {{"N", notas.at("origem D, NF-e autorizada")}});
+    Input::Click(*janela->b_executa);
+    AbreNota("origem D, NF-e autorizada", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_FALSE(f.DBEdit41->ReadOnly());
+        EXPECT_FALSE(f.DBEdit32->Enabled());
+        EXPECT_FALSE(f.GroupBox2->Visible());
+        // No employee row: the totals are closed.
+        EXPECT_FALSE(f.DBEdit37->Enabled());
+    });
+}
+
+TEST_F(NotaDetalheTest, CountryUnifiedChartAndTheReformPanel) {
+    SetConfig("CODIGO_PAIS_EMPRESA", 5860);
+    SetConfig("PLANO_CONTAS_UNIFICADO", 1);
+    rtl::SetClock([] { return rtl::EncodeDate(2025, 12, 31); });
+    Abre();
+    AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_TRUE(f.PnlControleTimbrado->Visible());
+        EXPECT_EQ(f.GrIcmsIpi->Caption(), "IVA");
+        EXPECT_FALSE(f.b_update_tributacao->Enabled());
+        EXPECT_FALSE(f.Panel19->Visible()); // the supply page is shown
+        EXPECT_EQ(f.DBGrid9->Columns(1)->Title->Caption(), "Conta Contábil");
+        EXPECT_FALSE(f.DBGrid9->Columns(4)->Visible());
+        EXPECT_EQ(f.Label52->Caption(), "Conta Contábil");
+        EXPECT_FALSE(f.pnlReformaTributaria->Visible());
+    });
+    rtl::SetClock([] { return rtl::EncodeDate(2026, 1, 1); });
+    AbreNota("serviços", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_TRUE(f.Panel19->Visible());
+        EXPECT_TRUE(f.pnlReformaTributaria->Visible());
+    });
+    rtl::SetClock({});
+}
+
+TEST_F(NotaDetalheTest, ANumberChangeIsAuditedOnlyWhenTheSaveGoesThrough) {
+    SetConfig("ATIVA_LOG_AUDITORIA", 0);
+    HabilitaLogAuditoria();
+    Abre();
+    auto logs = [&] { return Value("SELECT COUNT(*) FROM DURNA.LOG_DURNA").AsInteger(0); };
+    // A note without an electronic key. Refused: the entry date before the issue date.
+    AbreNota("origem E, itens descritos", [&](TF_NotasEntradaDetalhe& f) {
+        Input::Type(*f.DBEdit4, "99001");
+        Input::Type(*f.DBDateEdit5, "31/12/2026");
+        ui->ExpectMessage("A data emissão da nota não pode ser maior que a data entrada!");
+        Input::Click(*f.B_Grava);
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(janela->Q_Nota_Entrada->State(), db::dsEdit);
+        ui->ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+        f.Close();
+    });
+    EXPECT_EQ(logs(), 0);
+    AbreNota("origem E, itens descritos", [&](TF_NotasEntradaDetalhe& f) {
+        Input::Type(*f.DBEdit4, "99002");
+        Input::Click(*f.B_Grava);
+    });
+    EXPECT_EQ(logs(), 1);
+    EXPECT_NE(Value("SELECT OBSERVACAO FROM DURNA.LOG_DURNA").AsString().find("Numero Novo da Nota: 99002"),
+              std::string::npos);
+    AbreNota("origem E, itens descritos", [&](TF_NotasEntradaDetalhe& f) { Input::Click(*f.B_Grava); });
+    EXPECT_EQ(logs(), 1);
+}
+
+TEST_F(NotaDetalheTest, ClosingAfterATaxChangeValidatesTheTaxes) {
+    Abre();
+    const long long seq = notas.at("origem M");
+    Db().Execute(
+        "UPDATE DURNA_MAT.TRIBUTACAO_ENTRADA SET IMPOSTO_CREDITADO = 99999 WHERE SEQUENCIAL_NOTA_ENTRADA ="
+        " :N AND CODIGO_TIPO_IMPOSTO = 1",
+        {{"N", seq}});
+    AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
+        f.alterou_tributacao = true;
+        f.Close();
+    });
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].find("Imposto creditado maior"), std::string::npos);
+}
+
+} // namespace
