@@ -23,7 +23,12 @@ const std::vector<std::string> kWindowStateNames = {"wsNormal", "wsMinimized", "
 
 // Runs OnDestroy of the forms and data modules a component owns, while they are still whole.
 void DestroyingOwned(TComponent* owner) {
-    for (TComponent* c : owner->Components()) {
+    // A form's OnDestroy may free another form of the same owner (a window freeing its child windows).
+    const std::vector<TComponent*> owned = owner->Components();
+    for (TComponent* c : owned) {
+        const auto& now = owner->Components();
+        if (std::find(now.begin(), now.end(), c) == now.end())
+            continue;
         if (auto* f = dynamic_cast<TCustomForm*>(c))
             f->BeforeDestruction();
         else if (auto* d = dynamic_cast<TDataModule*>(c))

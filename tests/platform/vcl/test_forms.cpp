@@ -576,3 +576,18 @@ TEST_F(FormsTest, ControlsNobodyPlacedGetADialogLayoutWhenTheFormShows) {
     EXPECT_EQ(a->Left(), 0); // someone placed the controls: left alone
     EXPECT_EQ(b->Left(), 40);
 }
+
+TEST(FormsDestroy, AFormFreeingASiblingInItsOnDestroyIsSafe) {
+    // A window that frees the child window it created, both owned by the application.
+    auto* filho = NewForm<TForm>(Application);
+    auto* pai = NewForm<TForm>(Application);
+    int destruidos = 0;
+    filho->OnDestroy = [&](TObject*) { ++destruidos; };
+    pai->OnDestroy = [&](TObject*) {
+        ++destruidos;
+        filho->Free();
+    };
+    Application->DestroyForms();
+    EXPECT_EQ(destruidos, 2);
+    EXPECT_TRUE(Application->Components().empty());
+}
