@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "hostdb/Demo.h"
+#include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/HostDatabase.h"
 #include "tests/support/HostDbFixture.h"
@@ -120,7 +121,8 @@ TEST_F(FileFaults, ACreationKilledMidWriteLeavesNothingUnderTheName) {
     o.create = false;
     auto conn = hostdb::OpenHostDatabase(o);
     EXPECT_EQ(Value(*conn, "SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger(0),
-              hostdb::DemoNotasCount(hostdb::DemoSize{}));
+              hostdb::DemoNotasCount(hostdb::DemoSize{}) +
+                  static_cast<long long>(hostdb::DemoNotasVitrine(*conn).size()));
 }
 
 TEST_F(FileFaults, ADiskFullDuringCreationSaysSoAndLeavesNoFileOrJournal) {
