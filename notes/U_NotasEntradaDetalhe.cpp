@@ -558,6 +558,9 @@ TPaginasNota TF_NotasEntradaDetalhe::Paginas() const {
 }
 
 void TF_NotasEntradaDetalhe::AplicaPaginas(const TPaginasNota& p) {
+    // The supply and services grids show the same rows: only the one on a visible page reads them.
+    DBGrid3->DataSource = p.TabSheet2 ? DS_Item_Entrada : nullptr;
+    DBGrid10->DataSource = p.TabSheet10 ? DS_Item_Entrada : nullptr;
     TabSheet2->TabVisible = p.TabSheet2;
     TabSheet4->TabVisible = p.TabSheet4;
     TabSheet7->TabVisible = p.TabSheet7;
@@ -668,8 +671,10 @@ void TF_NotasEntradaDetalhe::PageControl1Change(rtl::TObject*) {
     Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
     if (PageControl1->ActivePage() == TabSheet3)
         Reabre(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
-    DBGrid3->DataSource = nullptr;
-    DBGrid3->DataSource = DS_Item_Entrada;
+    if (TabSheet2->TabVisible()) {
+        DBGrid3->DataSource = nullptr;
+        DBGrid3->DataSource = DS_Item_Entrada;
+    }
 }
 
 void TF_NotasEntradaDetalhe::B_GravaClick(rtl::TObject*) {

@@ -340,6 +340,22 @@ int AnsiCompareStr(const std::string& a, const std::string& b) {
 }
 
 bool AnsiSameText(const std::string& a, const std::string& b) {
+    // Plain ASCII (field, key and section names) compares in place, without upper-case copies.
+    auto ascii = [](const std::string& s) {
+        for (unsigned char c : s)
+            if (c >= 0x80)
+                return false;
+        return true;
+    };
+    if (ascii(a) && ascii(b)) {
+        if (a.size() != b.size())
+            return false;
+        auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+        for (size_t i = 0; i < a.size(); ++i)
+            if (upper(static_cast<unsigned char>(a[i])) != upper(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    }
     return AnsiUpperCase(a) == AnsiUpperCase(b);
 }
 
