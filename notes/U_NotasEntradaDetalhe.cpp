@@ -662,8 +662,11 @@ bool TF_NotasEntradaDetalhe::usuario_autorizado_alterar_notas() {
     return PrimeiroValor(*q).AsInteger(0) == 1;
 }
 
-void TF_NotasEntradaDetalhe::PageControl1Change(rtl::TObject*) {
+void TF_NotasEntradaDetalhe::PageControl1Change(rtl::TObject* Sender) {
     const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
+    // The sheets of the model have no show event of their own: the supply sheet's runs when it comes forward.
+    if (PageControl1->ActivePage() == TabSheet2)
+        TabSheet2Show(Sender);
     if (PageControl1->ActivePage() == TabSheet6)
         Reabre(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
     HabilitaDesabilitaTributacao();
