@@ -251,4 +251,43 @@ TEST_F(NotaDetalheTest, ClosingAfterATaxChangeValidatesTheTaxes) {
     EXPECT_NE(erros[0].find("Imposto creditado maior"), std::string::npos);
 }
 
+TEST_F(NotaDetalheTest, HeaderRulesOfTheShow) {
+    // An energy bill of the same note: the company's defaults fill the empty connection columns.
+    Db().Execute(
+        "UPDATE DURNA_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 5 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", notas.at("origem A")}});
+    Db().Execute("INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+                 "SEQUENCIAL_NOTA_ENTRADA,"
+                 " VALOR) VALUES (1, 1, :N, 10)",
+                 {{"N", notas.at("origem R")}});
+    Abre();
+    AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_TRUE(f.DBEdit_ChaveAcessoNFe->Enabled()); // received electronic note
+        EXPECT_TRUE(f.DBDateEdit3->Enabled());           // no title, no item that moved stock
+        EXPECT_FALSE(f.pnlNotaEnergiaEletrica->Visible());
+        EXPECT_FALSE(f.DBLookupComboBox1->Visible()); // not a freight category
+        EXPECT_EQ(f.numero_antigo, janela->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsInteger());
+    });
+    AbreNota("devolução de cliente", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_FALSE(f.DBEdit_ChaveAcessoNFe->Enabled()); // the company prints these notes
+        EXPECT_EQ(f.v_devolucao, 1);
+        EXPECT_FALSE(f.b_adiciona_outros_impostos->Enabled());
+        EXPECT_FALSE(f.Adiciona5->Enabled());
+    });
+    AbreNota("origem R", [&](TF_NotasEntradaDetalhe& f) { EXPECT_FALSE(f.DBDateEdit3->Enabled()); });
+    AbreNota("origem A", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_TRUE(f.pnlNotaEnergiaEletrica->Visible());
+        EXPECT_EQ(janela->Q_Nota_Entrada->FieldByName("CODIGO_TIPO_LIGACAO")->AsString(), "01");
+        EXPECT_EQ(janela->Q_Nota_Entrada->FieldByName("CODIGO_GRUPO_TENSAO")->AsString(), "07");
+        ui->ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    });
+    AbreNota("frete", [&](TF_NotasEntradaDetalhe& f) {
+        EXPECT_TRUE(f.DBLookupComboBox1->Visible());
+        EXPECT_TRUE(f.PnlTransportadora->Visible()); // the freight modality only
+        EXPECT_FALSE(f.DBEdit52->Visible());
+        EXPECT_TRUE(f.DBLookupComboBox3->Visible());
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 } // namespace
