@@ -20,6 +20,7 @@ constexpr const char* kSemUf = "UF de destino não informada para o cálculo do 
 constexpr const char* kSemClassificacao = "Classificação fiscal não informada para o cálculo do IBS/CBS!";
 constexpr const char* kSemAliquota =
     "Não há alíquota de IBS/CBS cadastrada para a classificação fiscal informada!";
+constexpr const char* kModelo = "Modelo de documento não tributado pelo IBS/CBS: ";
 
 // The 42 inputs of the table function, in their order.
 constexpr std::array<const char*, 42> kEntradas = {"P_UF_DESTINO",
@@ -147,8 +148,13 @@ Tributo Calcula(double base, double tabela, double reducaoTabela, double diferim
 
 db::sqlite::TableRows CalculaImpostos(Connection& c, const std::vector<Variant>& a) {
     auto arg = [&](int i) -> const Variant& { return a.at(static_cast<size_t>(i)); };
-    if (arg(29).AsInteger(0) == 1)
+    if (arg(29).AsInteger(0) == 1) {
         Valida(c, arg(0), arg(3));
+        const std::string modelo = arg(30).AsString();
+        if (modelo != "55" && modelo != "65" && modelo != "57" && modelo != "67" && modelo != "01" &&
+            modelo != "06")
+            db::sqlite::RaiseApplicationError(20004, std::string(kModelo) + modelo);
+    }
     auto aliquotas = Aliquotas(c, arg(3));
     const std::vector<Variant> vazio(7, Variant());
     const std::vector<Variant>& r = aliquotas ? *aliquotas : vazio;

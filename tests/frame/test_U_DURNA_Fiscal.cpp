@@ -150,7 +150,19 @@ TEST_F(FiscalTest, CalculaImpostosReformaReadsTheDatabaseAnswer) {
     EXPECT_DOUBLE_EQ(r[0], 0.1);
     EXPECT_DOUBLE_EQ(r[8], 0.9);
     EXPECT_EQ(cst, "000");
-    EXPECT_EQ(classe, "000001");
+    EXPECT_EQ(classe, "000001"); // the empty model went as "55", which the database takes
+
+    // A model the reform does not tax is refused by the database with its own text.
+    try {
+        CalculaImpostosReforma("SP", "1", "1", "5", rtl::EncodeDate(2026, 2, 1), "", "1", 1000, 0, 0, 0, 0, 0,
+                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, true, true, true, base, difUf, ibsUf, difMun,
+                               ibsMun, difCbs, cbs, ibs, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8],
+                               r[9], r[10], r[11], classe, cst, true, "99", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        ADD_FAILURE() << "model 99 accepted";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_NE(std::string(e.Message).find("Modelo de documento não tributado pelo IBS/CBS: 99"),
+                  std::string::npos);
+    }
 
     // The database's refusal leaves the routine; the outputs hold what step 1 had set.
     Db().Execute("DELETE DURNA_FIS.ALIQUOTA_REFORMA_TRIBUTARIA");
