@@ -1,8 +1,8 @@
 #include "platform/rtl/Math.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/rtl/Decimal.h"
@@ -19,7 +19,10 @@ Decimal ToDecimal(double v, int significant) {
         return d;
     significant = std::clamp(significant, 1, 17);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
+    // The same text as printf's "%.*e", without its cost (display formats run this for every grid cell).
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific,
+                                       significant - 1);
+    *written.ptr = '\0';
     // buf: d[.ddd]e±xx
     std::string digits;
     const char* p = buf;
