@@ -381,7 +381,9 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     DBText1->DataField = devolucao ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR";
     if (devolucao)
         B_Sair->Enabled = true;
-    // 6
+    // 6; the item grids read the items once, when the page rules attach them.
+    DBGrid3->DataSource = nullptr;
+    DBGrid10->DataSource = nullptr;
     for (db::TQuery* q :
          {Q_Ordem_Compra_Entregue, Q_Titulo_Pagar, Q_Vencimentos_Nota, Q_Item_Entrada, Q_Frete_Nota})
         Reabre(q, {{"sequencial_nota_entrada", sequencial}, {"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
