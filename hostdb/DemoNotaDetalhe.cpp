@@ -176,9 +176,10 @@ public:
         const long long seq = Um(conn_, "SELECT DURNA_MAT.SQ_NOTA_ENTRADA.NEXTVAL FROM DUAL");
         const long long numero = 70000 + seq % 10000;
         const bool devolucao = v.itens == Vitrine::Devolucao;
-        Variant nfe;
-        if (v.nfeAutorizada || v.itens != Vitrine::Especies) {
-            nfe = Um(conn_, "SELECT DURNA_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL");
+        // Every note has its document row: the items of every kind hang on its items.
+        itemNota_ = 0;
+        const Variant nfe = Um(conn_, "SELECT DURNA_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL");
+        {
             conn_.Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO, SERIE,"
                           " ESPECIE, MODELO, SITUACAO, EMITENTE, FORMA_EMISSAO, DATA_EMISSAO)"
                           " VALUES (:ID, :E, :N, '1', 'NFE', '55', :S, :EMI, 1, TO_DATE(:L, 'DD/MM/YYYY'))",
@@ -231,10 +232,10 @@ public:
             Suprimentos(seq, nfe);
             break;
         case Vitrine::Descritos:
-            Descritos(seq);
+            Descritos(seq, nfe);
             break;
         case Vitrine::Especies:
-            Especies(seq);
+            Especies(seq, nfe);
             break;
         case Vitrine::Devolucao:
             Devolucoes(seq, empresa);
@@ -253,10 +254,12 @@ private:
     long long ItemNota(const Variant& nfe, const char* descricao, double qtd, double unit) {
         const long long id = Um(conn_, "SELECT DURNA_NFE.SQ_ITEM_NOTA.NEXTVAL FROM DUAL");
         conn_.Execute(
-            "INSERT INTO DURNA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO,"
+            "INSERT INTO DURNA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIA, CODIGO_PRODUTO, "
+            "DESCRICAO,"
             " NCM, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CST_ICMS, CST_IPI, ALIQUOTA_ICMS,"
-            " VALOR_ICMS) VALUES (:ID, :NFE, 1, :D, '02023000', :Q, :U, :T, '000', '49', 12, :ICMS)",
+            " VALOR_ICMS) VALUES (:ID, :NFE, :SEQ, '1', :D, '02023000', :Q, :U, :T, '000', '49', 12, :ICMS)",
             {{"ID", id},
+             {"SEQ", ++itemNota_},
              {"NFE", nfe},
              {"D", std::string(descricao)},
              {"Q", qtd},
@@ -294,8 +297,8 @@ private:
         }
     }
 
-    void Descritos(long long seq) {
-        const long long itemNota = ItemNota(Variant(), "Bezerros desmamados", 10, 125);
+    void Descritos(long long seq, const Variant& nfe) {
+        const long long itemNota = ItemNota(nfe, "Bezerros desmamados", 10, 125);
         conn_.Execute(
             "INSERT INTO DURNA_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
             " ID_ITEM_NOTA, DESCRICAO, CODIGO_UNIDADE_MEDIDA, PESO, QUANTIDADE, VALOR_UNITARIO,"
@@ -304,8 +307,8 @@ private:
             {{"SEQ", seq}, {"ITN", itemNota}});
     }
 
-    void Especies(long long seq) {
-        const long long itemNota = ItemNota(Variant(), "Boi gordo", 5, 250);
+    void Especies(long long seq, const Variant& nfe) {
+        const long long itemNota = ItemNota(nfe, "Boi gordo", 5, 250);
         conn_.Execute(
             "INSERT INTO DURNA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
             " ESPECIE, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ID_ESPECIE_GADO, ID_ITEM_NOTA,"
@@ -353,6 +356,7 @@ private:
 
     Connection& conn_;
     long long frete_ = 0;
+    int itemNota_ = 0;
 };
 
 } // namespace

@@ -337,7 +337,8 @@ TEST_F(TX2NFeTest, LayoutBranchesReformAndPrinter) {
     EXPECT_NE(tx2.find("VDIF_W38=0.00\n"), std::string::npos);
 
     // the printer goes only for a preference other than 0 and, in the server copy, than the default entry
-    Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO VALUES (1, 'notas', 902)");
+    Db().Execute(
+        "INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, USERNAME, ID_ENTIDADE) VALUES (1, 'notas', 902)");
     Db().Execute("INSERT INTO DURNA.USUARIO_PREFERENCIAS VALUES (1, 902, 1, 'Laser 2 andar')");
     auto* servidor = Gerador(false);
     EXPECT_EQ(Gera(*servidor, 550).find("IMPRESSORA="), std::string::npos);

@@ -215,8 +215,7 @@ TEST_F(FiscalTest, LookupsOfProductsClientsAndPermissions) {
     // The session user has no employee row: refused with the warning.
     ui->ExpectMessage("Permissão para Manifestar um CTe");
     EXPECT_THROW(VerificaPermissaoCTe(), rtl::EAbort);
-    Db().Execute(
-        "INSERT INTO DURNA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'x', USER)");
+    Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'x', USER)");
     EXPECT_NO_THROW(VerificaPermissaoCTe());
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
