@@ -37,9 +37,12 @@ std::string Usage() {
            "  --screenshot ARQUIVO salva a janela como PNG\n"
            "  --screenshot-each PASTA  salva cada janela exibida como PNG na pasta\n"
            "  --set NOME=VALOR     preenche o controle NOME da janela em curso (repetível)\n"
-           "  --click NOME         clica o controle ou item de menu NOME da janela em curso (repetível)\n"
+           "  --click NOME         clica o controle, item de menu ou aba NOME da janela em curso "
+           "(repetível)\n"
+           "  --locate CONJUNTO:COLUNA=VALOR  torna corrente a linha do conjunto de dados em que a coluna\n"
+           "                       tem o valor, como escolhê-la na sua grade (repetível)\n"
            "  --answer RESPOSTA    responde a próxima mensagem: ok, cancel, yes, no, ... (repetível)\n"
-           "  (--set, --click e --answer seguem a ordem dada e valem com --dump ou --screenshot)\n";
+           "  (--set, --click, --locate e --answer seguem a ordem dada e valem com --dump ou --screenshot)\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -73,7 +76,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.screenshot = value();
         else if (a == "--screenshot-each")
             o.screenshotEach = value();
-        else if (a == "--set" || a == "--click" || a == "--answer")
+        else if (a == "--set" || a == "--click" || a == "--locate" || a == "--answer")
             o.walk.push_back(WalkLine(a, value()));
         else if (a == "--help" || a == "-h")
             o.help = true;
@@ -83,7 +86,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (o.user.empty())
         throw std::invalid_argument("--user espera um nome");
     if (!o.walk.empty() && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
-        throw std::invalid_argument("--set, --click e --answer só valem com --dump ou --screenshot");
+        throw std::invalid_argument(
+            "--set, --click, --locate e --answer só valem com --dump ou --screenshot");
     return o;
 }
 

@@ -21,6 +21,13 @@ std::string WalkLine(const std::string& option, const std::string& value) {
     }
     if (option == "--click")
         return "click " + value;
+    if (option == "--locate") {
+        const size_t colon = value.find(':');
+        const size_t eq = value.find('=', colon == std::string::npos ? 0 : colon);
+        if (colon == 0 || colon == std::string::npos || eq == std::string::npos || eq == colon + 1)
+            throw std::invalid_argument("--locate espera CONJUNTO:COLUNA=VALOR, recebeu \"" + value + "\"");
+        return "locate " + value;
+    }
     return "answer " + value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/DB.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -62,6 +63,27 @@ void SetLookup(TDBLookupComboBox& combo, const std::string& value) {
     Fail(combo.Name() + " has no item \"" + value + "\"; its items: " + list);
 }
 
+// The row whose column holds the value becomes current; numbers compare as numbers.
+void Locate(rtl::TComponent& c, const TWalkStep& step) {
+    auto* ds = dynamic_cast<db::TDataSet*>(&c);
+    if (!ds)
+        Fail(step.name + " (" + c.ClassName() + ") is not a dataset");
+    const size_t eq = step.value.find('=');
+    const std::string column = rtl::Trim(step.value.substr(0, eq));
+    const std::string text = step.value.substr(eq + 1);
+    db::TField* f = ds->Active() ? ds->FindField(column) : nullptr;
+    if (!f)
+        Fail(step.name + " has no column \"" + column + "\"");
+    rtl::Variant value(text);
+    double number = 0;
+    if (dynamic_cast<db::TNumericField*>(f) && rtl::TryStrToFloat(text, number))
+        value = number;
+    bool found = false;
+    Input::Run(ds, [&] { found = ds->Locate(column, value, {}); });
+    if (!found)
+        Fail(step.name + " has no row with " + column + " = " + text);
+}
+
 } // namespace
 
 TWalk::TWalk(const std::string& text) {
@@ -79,6 +101,12 @@ TWalk::TWalk(const std::string& text) {
             steps_.push_back({TWalkStep::Set, rtl::Trim(rest.substr(0, eq)), rest.substr(eq + 1)});
         } else if (verb == "click" && !rest.empty()) {
             steps_.push_back({TWalkStep::Click, rest, {}});
+        } else if (verb == "locate") {
+            const size_t colon = rest.find(':');
+            const size_t eq = rest.find('=', colon == std::string::npos ? 0 : colon);
+            if (colon == std::string::npos || colon == 0 || eq == std::string::npos || eq == colon + 1)
+                Fail("locate expects DATASET:COLUMN=VALUE: \"" + rest + "\"");
+            steps_.push_back({TWalkStep::Locate, rtl::Trim(rest.substr(0, colon)), rest.substr(colon + 1)});
         } else if (verb == "answer") {
             const auto answer = ParseAnswer(rest);
             if (!answer)
@@ -124,8 +152,14 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
     rtl::TComponent* c = form.FindComponent(step.name);
     if (!c)
         Fail(form.Name() + " has no control \"" + step.name + "\"; its names: " + Names(form));
+    if (step.kind == TWalkStep::Locate) {
+        Locate(*c, step);
+        return;
+    }
     if (step.kind == TWalkStep::Click) {
-        if (auto* item = dynamic_cast<TMenuItem*>(c))
+        if (auto* sheet = dynamic_cast<TTabSheet*>(c); sheet && sheet->PageControl())
+            Input::SelectTab(*sheet->PageControl(), *sheet);
+        else if (auto* item = dynamic_cast<TMenuItem*>(c))
             Input::MenuClick(*item);
         else if (auto* control = dynamic_cast<TControl*>(c))
             Input::Click(*control);

@@ -4,8 +4,9 @@
 // answers that message boxes get in turn. Back ends without a person (the text dump, the off-screen
 // capture) drive their modal sessions with it.
 //
-// The walk's text has one step per line: "set NAME=VALUE", "click NAME", "answer RESULT" (ok, cancel,
-// yes, no, abort, retry, ignore, all, close).
+// The walk's text has one step per line: "set NAME=VALUE", "click NAME" (a tab sheet's click selects its
+// tab), "locate DATASET:COLUMN=VALUE" (the dataset's row whose column holds the value becomes current, as
+// choosing it in its grid), "answer RESULT" (ok, cancel, yes, no, abort, retry, ignore, all, close).
 #include <deque>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@
 namespace vcl {
 
 struct TWalkStep {
-    enum Kind { Set, Click, Answer } kind = Click;
+    enum Kind { Set, Click, Locate, Answer } kind = Click;
     std::string name;
     std::string value;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 
 #include "host/Options.h"
 #include "hostdb/Demo.h"
+#include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/HostDatabase.h"
 #include "notes/NotasEntradaSQL.h"
@@ -267,3 +269,65 @@ TEST(HostOptions, SessionRowsInTheirOrder) {
 }
 
 } // namespace
+
+// The note form reached by a walk: the showcase note of each origin located in the grid and opened, its
+// pages in the dump; a tab clicked comes forward; a header value typed and saved is stored.
+TEST_F(HostRun, AWalkOpensTheNoteOfEachOriginAndSavesAHeaderChange) {
+    const std::string db = Dir() + "/notas.db";
+    std::map<std::string, long long> notas;
+    {
+        hostdb::HostOptions o = Options();
+        o.path = db;
+        auto conn = hostdb::CreateDemoDatabase(o);
+        for (const auto& v : hostdb::DemoNotasVitrine(*conn))
+            notas[v.descricao] = v.sequencial;
+    }
+    const std::string periodo = std::string(" --set AdrockDateTimeEdit1=") + hostdb::kDemoDetalheLivro +
+                                " --set AdrockDateTimeEdit2=" + hostdb::kDemoDetalheLivro +
+                                " --set 'Combo_Empresa=<Todas>' --click b_executa";
+    auto abre = [&](const std::string& nota, const std::string& depois) {
+        return RunHost(Env(), "--database '" + db + "'" + periodo +
+                                  " --locate qryGrid:SEQUENCIAL_NOTA_ENTRADA=" +
+                                  std::to_string(notas.at(nota)) + " --click B_Altera" + depois + " --dump");
+    };
+    struct Caso {
+        const char* nota;
+        const char* pagina; // the item page shown
+    } casos[] = {{"origem M", "TabSheet2"},
+                 {"origem F, espécies", "TabSheet8"},
+                 {"origem E, itens descritos", "TabSheet7"},
+                 {"devolução de cliente", "TabSheet4"},
+                 {"serviços", "TabSheet10"}};
+    for (const Caso& c : casos) {
+        Result r = abre(c.nota, std::string(" --click ") + c.pagina);
+        ASSERT_EQ(r.code, 0) << c.nota << "\n" << r.out;
+        const size_t form = r.out.rfind("TF_NotasEntradaDetalhe F_NotasEntradaDetalhe");
+        ASSERT_NE(form, std::string::npos) << c.nota << "\n" << r.out;
+        const std::string dump = r.out.substr(form);
+        EXPECT_NE(dump.find(std::string("ActivePage=") + c.pagina), std::string::npos) << c.nota << "\n"
+                                                                                       << dump;
+        EXPECT_NE(dump.find(std::string("TTabSheet ") + c.pagina + " Caption=\"Itens\"\n"), std::string::npos)
+            << c.nota << "\n"
+            << dump;
+    }
+    Result r = abre("origem M", " --set 'DBMemoOBSLivro=Conferida no recebimento' --click B_Grava");
+    ASSERT_EQ(r.code, 0) << r.out;
+    hostdb::HostOptions o = Options();
+    o.path = db;
+    o.create = false;
+    auto conn = hostdb::OpenHostDatabase(o);
+    EXPECT_EQ(
+        Value(*conn,
+              "SELECT OBSERVACAO_MANUAL_LIVRO FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+              {{"N", notas.at("origem M")}}),
+        rtl::Variant("Conferida no recebimento"));
+
+    r = RunHost(Env(), "--database '" + db + "'" + periodo +
+                           " --locate qryGrid:SEQUENCIAL_NOTA_ENTRADA=999999 --dump");
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.out.find("qryGrid has no row with SEQUENCIAL_NOTA_ENTRADA = 999999"), std::string::npos)
+        << r.out;
+    r = RunHost(Env(), "--database '" + db + "' --locate qryGrid --dump");
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.out.find("--locate espera CONJUNTO:COLUNA=VALOR"), std::string::npos) << r.out;
+}
