@@ -116,6 +116,27 @@ void RegisterPkgNotaFiscal(Connection& conn) {
         return Variant(args.at(0).AsFloat() >= (*row)[0].AsFloat() ? 1 : 0);
     };
     conn.RegisterRoutine(std::move(reforma));
+
+    // A denial keeps the note as it is, in situation G.
+    Routine denegar;
+    denegar.name = "DURNA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE";
+    denegar.kind = RoutineKind::Procedure;
+    denegar.params = {{"P_ID_NOTA", ParamMode::In, false, {}}};
+    denegar.body = [](Connection& c, std::vector<Variant>& args) {
+        c.Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :ID",
+                  {{"ID", args.at(0)}});
+        return Variant();
+    };
+    conn.RegisterRoutine(std::move(denegar));
+
+    // Replication runs outside this database: the switch only has to exist.
+    for (const char* nome : {"DURNA.PKG_RPL.ENABLE_REPLICATION_MODE", "DURNA.PKG_RPL.DISABLE_REPLICATION_MODE"}) {
+        Routine rpl;
+        rpl.name = nome;
+        rpl.kind = RoutineKind::Procedure;
+        rpl.body = [](Connection&, std::vector<Variant>&) { return Variant(); };
+        conn.RegisterRoutine(std::move(rpl));
+    }
 }
 
 } // namespace hostdb

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <functional>
 #include <string>
 
 #include "platform/rtl/DateUtils.h"
@@ -213,6 +214,11 @@ std::string GetCurrentDir();
 std::string GetTempDir();                                       // with the trailing delimiter
 std::string GetTempFileName(const std::string& prefix = "tmp"); // creates the empty file
 std::string GetEnvironmentVariable(const std::string& name);
+
+// Waits on the calling thread. Tests install a hook that records the wait instead (and may advance the
+// clock); an empty hook restores the real wait.
+void Sleep(int milliseconds);
+void SetSleepHook(std::function<void(int milliseconds)> hook);
 
 // Raises the silent abort.
 [[noreturn]] inline void Abort() {

@@ -1,9 +1,11 @@
 // File name and file system routines.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -156,6 +158,26 @@ std::string GetTempFileName(const std::string& prefix) {
 std::string GetEnvironmentVariable(const std::string& name) {
     const char* v = std::getenv(name.c_str());
     return v ? std::string(v) : std::string();
+}
+
+namespace {
+std::function<void(int)>& SleepHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void Sleep(int milliseconds) {
+    if (SleepHook()) {
+        SleepHook()(milliseconds);
+        return;
+    }
+    if (milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void SetSleepHook(std::function<void(int)> hook) {
+    SleepHook() = std::move(hook);
 }
 
 } // namespace rtl

@@ -1,0 +1,431 @@
+// NF-e send, resolve, consult and recording of the manager over the in-process fiscal component.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kLayout = "pl_010b";
+
+bool Contem(const std::string& texto, const std::string& parte) {
+    return rtl::Pos(parte, texto) > 0;
+}
+
+bool EntradaEDevolucao(db::TDataSet& query) {
+    bool entrada = false, devolucao = false;
+    for (query.First(); !query.Eof(); query.Next()) {
+        const int64_t tipo = query.FieldByName("TIPO_DOCUMENTO")->Value().AsInteger(-1);
+        entrada = entrada || tipo == 0;
+        devolucao = devolucao || tipo == 1;
+    }
+    query.First();
+    return entrada && devolucao;
+}
+
+// The tags of a reply the readers did not understand.
+TRetornoManager PorTags(const std::string& xml) {
+    TRetornoManager r;
+    r.situacao = situacaoPorCStat(static_cast<int>(rtl::StrToInt(textoEntre(xml, "<cStat", "</cStat"))));
+    r.protocolo = textoEntre(xml, "<nProt", "</nProt");
+    r.chaveAcesso = textoEntre(xml, "<chNFe", "</chNFe");
+    r.descricaoSituacao = textoEntre(xml, "<xMotivo", "</xMotivo");
+    return r;
+}
+
+} // namespace
+
+std::string TF_eDoc_Nativo::xmlDestinatario(const std::string& chave) const {
+    if (!ChaveAcessoValida(chave))
+        return "";
+    const std::string arquivo = (std::filesystem::path(spdNFe->DiretorioXmlDestinatario) / (chave + "-nfe.xml")).string();
+    std::ifstream in(arquivo, std::ios::binary);
+    if (!in)
+        return "";
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void TF_eDoc_Nativo::gravarXMLDoArquivo(double id, const std::string& chave) {
+    ::gravarXMLNFe(id, xmlDestinatario(chave));
+}
+
+void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
+    try {
+        if (TabSheetOrdemCompra->TabVisible() && EntradaEDevolucao(query)) {
+            MessageDlg("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
+                       mtError, {mbOK});
+            return;
+        }
+        exibirLog("Montando lote de envio NFe...", clBlack);
+        rtl::TStringList lote;
+        lote.LineBreak = "\r\n";
+        int quantidade = 0;
+        double empresa = 0;
+        std::string modelo = "55";
+        TX2->lblAmbiente = lblAmbiente->Caption();
+        TX2->formaEmissaoSelecionada = formaEmissaoSelecionada();
+        TX2->motivoContingenciaSelecionado = motivoContingenciaSelecionado();
+        for (query.First(); !query.Eof(); query.Next()) {
+            TNFe nota;
+            nota.id_nota = static_cast<int32_t>(query.FieldByName("ID_NOTA_FISCAL")->AsInteger());
+            if (query.FieldByName("FORMA_EMISSAO")->Value().AsInteger(1) == 1)
+                TX2->aplicarFormaEmissaoNFe(nota);
+            setarSituacaoNFeProcessamento(nota.id_nota);
+            TX2->validarRegraTransportadora(nota.id_nota);
+            TX2->gerarTX2NFe(nota);
+            std::unique_ptr<rtl::TStringList> tx2(nota.NFe);
+            lote.AddStrings(*tx2);
+            ++quantidade;
+            empresa = empresaDaNotaFiscal(nota.id_nota);
+            modelo = modeloDocumentoNFe(nota.id_nota);
+            exibirLog("NFe " + query.FieldByName("NUMERO_DOCUMENTO")->AsString() + " adicionado ao lote.", clBlack);
+        }
+        exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+        const std::string xml = spdNFe->ConverterLoteParaXml(lote.Text(), kLayout);
+        if (formaEmissaoSelecionada().descricao == "EPEC") {
+            const std::string evento =
+                spdNFe->MontarEPEC(xml, "1", fusoHorarioUF(spdNFe->UF), dataHoraXml("", DataHoraServidor()));
+            spdNFe->EnviarEPEC(spdNFe->AssinarEPEC(evento));
+            exibirLog("Finalizada transmissao EPEC", clBlack);
+            return;
+        }
+        const std::string assinado = spdNFe->AssinarNota(xml);
+        std::string ambiente = lblAmbiente->Caption();
+        if (ambiente.empty())
+            ambiente = spdNFe->Ambiente == fiscal::akProducao ? "Produção" : "Homologação";
+        const rtl::TDateTime vigencia =
+            dataVigenciaNotaTecnica("2025.001", modelo, rtl::Copy(ambiente, 1, 1), 1.01, empresa);
+        const bool sincrono =
+            rtl::Date() >= vigencia && quantidade <= 1 && vigencia >= rtl::EncodeDate(2025, 1, 1);
+        const std::string resposta = sincrono ? spdNFe->EnviarNFSincrono("1", assinado) : spdNFe->EnviarNF("1", assinado);
+        const TRetornoManager envio = lerRetornoEnvio(resposta);
+        ManagerAPI->validaException(resposta);
+        exibirLog("Processando retorno...", clBlack);
+        TRetornoRecibo recibo;
+        if (sincrono) {
+            recibo.nRec = envio.recibo;
+            recibo.cStat = envio.situacao;
+            recibo.xMotivo = envio.descricaoSituacao;
+            recibo.dhRecbto = envio.dataAutorizacao;
+        } else {
+            // The tax authority processes the lot meanwhile; consult errors only mean another try.
+            rtl::Sleep(5000);
+            try {
+                recibo = lerRetornoRecibo(spdNFe->ConsultarRecibo(envio.recibo), quantidade);
+            } catch (const std::exception&) {
+            }
+            for (int i = 0; i < vNumeroTentativas && recibo.cStat != "104"; ++i) {
+                rtl::Sleep(vIntervaloConsulta);
+                try {
+                    recibo = lerRetornoRecibo(spdNFe->ConsultarRecibo(envio.recibo), quantidade);
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        for (query.First(); !query.Eof(); query.Next()) {
+            const double id = query.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+            if (!envio.recibo.empty())
+                gravarNumeroRecibo(id, envio.recibo);
+            gravarXMLDoArquivo(id, query.FieldByName("CHAVE_ACESSO")->AsString());
+        }
+        if (sincrono) {
+            if (recibo.cStat == "104" || recibo.cStat == "100" || recibo.cStat == "150") {
+                exibirLog("Processando Retorno Sincrono NFe ...", clBlack);
+                query.First();
+                const double id = query.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+                const std::string chave = query.FieldByName("CHAVE_ACESSO")->AsString();
+                TRetornoManager consulta;
+                lerRetornoSincronoNFe(resposta, consulta, id);
+                resolverNFe(id, chave, retorno, consulta);
+                if (query.FieldByName("ARQUIVO_NFE")->IsNull())
+                    gravarXMLDoArquivo(id, chave);
+                habilitaBotoes(true, false);
+            } else {
+                exibirLog(recibo.cStat + " " + recibo.xMotivo, clRed);
+            }
+        } else if (recibo.cStat == "104") {
+            for (const TRetornoManager& prot : recibo.protNFe) {
+                if (prot.chaveAcesso.empty() || !query.Locate("CHAVE_ACESSO", prot.chaveAcesso))
+                    continue;
+                const double id = query.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+                interpretarRetornoNFe(id, prot, retorno, true, formaEmissaoSelecionada().descricao);
+                gravarSituacaoNFe(retorno, true);
+                exibirLogRetorno(retorno, "NFe");
+            }
+        } else {
+            exibirLog(recibo.xMotivo, clBlack);
+        }
+        // The e-mail to the recipients of the authorised notes follows here once this build carries it.
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc_Nativo::reenviarNFe(const std::string& id, TRetornoManager& retorno) {
+    try {
+        exibirLog("Envio NFe...", clBlack);
+        TNFe nota;
+        nota.id_nota = static_cast<int32_t>(rtl::StrToInt(id));
+        setarSituacaoNFeProcessamento(nota.id_nota);
+        TX2->lblAmbiente = lblAmbiente->Caption();
+        TX2->gerarTX2NFe(nota);
+        std::unique_ptr<rtl::TStringList> tx2(nota.NFe);
+        tx2->LineBreak = "\r\n";
+        tx2->Add("ignorarmodo=true");
+        exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
+        const std::string xml = spdNFe->AssinarNota(spdNFe->ConverterLoteParaXml(tx2->Text(), kLayout));
+        const std::string resposta = spdNFe->EnviarNF("1", xml);
+        ManagerAPI->validaException(resposta);
+        const TRetornoManager envio = lerRetornoEnvio(resposta);
+        exibirLog("Processando retorno...", clBlack);
+        if (envio.situacao != "103") {
+            exibirLog(envio.situacao + " " + envio.descricaoSituacao, clBlack);
+            return;
+        }
+        const TRetornoRecibo recibo = lerRetornoRecibo(spdNFe->ConsultarRecibo(envio.recibo), 1);
+        for (TRetornoManager prot : recibo.protNFe) {
+            if (!envio.recibo.empty())
+                gravarNumeroRecibo(nota.id_nota, envio.recibo);
+            const std::string arquivo = xmlDestinatario(prot.chaveAcesso);
+            if (!arquivo.empty()) {
+                ::gravarXMLNFe(nota.id_nota, arquivo);
+                prot.XML = std::make_shared<rtl::TStringList>();
+                prot.XML->SetText(arquivo);
+            }
+            interpretarRetornoNFe(nota.id_nota, prot, retorno, true, formaEmissaoSelecionada().descricao);
+            gravarSituacaoNFe(retorno, false);
+            exibirLogRetorno(retorno, "NFe");
+        }
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
+    RichProgresso->Lines->Clear();
+    const int16_t codigo = formaEmissaoSelecionada().codigo;
+    if (codigo != 1 && codigo != 3) {
+        MessageDlg(TextosEdocJanela::kResolveNormal, mtWarning, {mbOK});
+        return;
+    }
+    bool loteInteiro = false;
+    try {
+        Q_Notas.First();
+        const std::string reciboAtual = Q_Notas.IsEmpty() ? std::string() : Q_Notas.FieldByName("NUMERO_RECIBO")->AsString();
+        if (!reciboAtual.empty() && Q_Notas.FieldByName("SITUACAO")->AsString() == "P") {
+            db::TQuery q(nullptr);
+            q.SetDatabaseName("Data_Base");
+            q.SQL().SetText("/*PRG# 6773*/ SELECT count(1)over() qtde_nfe, numero_recibo, chave_acesso,"
+                            " id_nota_fiscal, situacao, arquivo_nfe, numero numero_documento"
+                            " FROM DURNA_NFE.NOTA_FISCAL WHERE NUMERO_RECIBO = :P_RECIBO");
+            q.ParamByName("P_RECIBO").SetAsString(reciboAtual);
+            q.Open();
+            const int qtde = q.IsEmpty() ? 0 : static_cast<int>(q.FieldByName("qtde_nfe")->AsInteger());
+            if (qtde > 1) {
+                const TRetornoRecibo recibo = lerRetornoRecibo(spdNFe->ConsultarRecibo(reciboAtual), qtde);
+                if (recibo.cStat == "104" &&
+                    MessageDlg(TextosEdocNativo::kLoteResolver, mtConfirmation, {mbYes, mbNo}) == mrYes) {
+                    loteInteiro = true;
+                    for (const TRetornoManager& prot : recibo.protNFe) {
+                        if (prot.chaveAcesso.empty() || !q.Locate("chave_acesso", prot.chaveAcesso) ||
+                            q.FieldByName("situacao")->AsString() != "P")
+                            continue;
+                        const double id = q.FieldByName("id_nota_fiscal")->AsFloat();
+                        TRetornoManager consulta, resultado;
+                        preencherRetornoManager(prot, consulta, id);
+                        resolverNFe(id, prot.chaveAcesso, resultado, consulta);
+                        if (q.FieldByName("arquivo_nfe")->IsNull())
+                            gravarXMLDoArquivo(id, prot.chaveAcesso);
+                    }
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        // The whole-lot resolve is a shortcut; the per-note resolve below is the road.
+    }
+    if (!loteInteiro) {
+        if (!verificaSelecaoEnvio("R"))
+            return;
+        try {
+            TRetornoManager retorno;
+            for (Q_Notas.First(); !Q_Notas.Eof(); Q_Notas.Next()) {
+                const double id = Q_Notas.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+                const std::string chave = Q_Notas.FieldByName("CHAVE_ACESSO")->AsString();
+                if (!chave.empty()) {
+                    if (formaEmissaoSelecionada().descricao == "Normal" &&
+                        Q_Notas.FieldByName("FORMA_EMISSAO")->Value().AsInteger(0) == 4) {
+                        Q_NFe->Close();
+                        Q_NFe->ParamByName("id_nota_fiscal").SetAsFloat(id);
+                        Q_NFe->Open();
+                        enviarLoteNFe(*Q_NFe, retorno);
+                    } else {
+                        exibirLog("Consultando NFe ...", clBlack);
+                        TRetornoManager consulta;
+                        consultarNFePorChave(chave, consulta, id);
+                        resolverNFe(id, chave, retorno, consulta);
+                        if (Q_Notas.FieldByName("ARQUIVO_NFE")->IsNull())
+                            gravarXMLDoArquivo(id, chave);
+                    }
+                } else {
+                    exibirLog("Resolvendo NFe...", clBlack);
+                    setarSituacaoNFeDigitacao(id);
+                    exibirLog("NFe Resolvida!!", clBlack);
+                }
+                exibirLog("", clBlack);
+            }
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            restaurarSelecao(Q_Notas);
+            exibirLog(e.what(), clRed);
+        }
+    }
+    restaurarSelecao(Q_Notas);
+    // Supplier Pay, the slips of the invoiced notes and card captures follow here once this build carries them.
+}
+
+void TF_eDoc_Nativo::resolverNFe(double id, const std::string&, TRetornoManager& retorno,
+                                 const TRetornoManager& consulta) {
+    try {
+        retorno = consulta;
+        const std::string& s = consulta.situacao;
+        if (s == "P" || s.empty() || s == "REGISTRADA" || s == "ENVIADA" || s == "RECEBIDA") {
+            exibirLog("Setando parâmetros ...", clBlack);
+            exibirLog("Resolvendo NFe...", clBlack);
+            interpretarRetornoNFe(id, consulta, retorno, true, "");
+        }
+        exibirLog("Processando retorno...", clBlack);
+        gravarSituacaoNFe(retorno, true);
+        exibirLogRetorno(retorno, "NFe");
+    } catch (const std::exception& e) {
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
+    const std::string xml = spdNFe->ConsultarNF(chave);
+    TRetornoManager consulta;
+    try {
+        consulta = lerRetornoConsulta(xml);
+    } catch (const std::exception&) {
+        if (!Contem(xml, "cStat"))
+            throw;
+        consulta = PorTags(xml);
+    }
+    preencherRetornoManager(consulta, retorno, id);
+}
+
+void TF_eDoc_Nativo::lerRetornoSincronoNFe(const std::string& resposta, TRetornoManager& resultado,
+                                           double id_nota_fiscal) {
+    TRetornoManager r;
+    try {
+        r = lerRetornoConsulta(resposta);
+    } catch (const std::exception&) {
+        if (Contem(resposta, "cStat"))
+            r = PorTags(resposta);
+    }
+    preencherRetornoManager(r, resultado, id_nota_fiscal);
+}
+
+void TF_eDoc_Nativo::consultarStatusServicoNFe() {
+    if (ValorConfig("codigo_pais_empresa").AsInteger(0) == 5860 || !btnAtualizaStatus->Enabled())
+        return;
+    const std::string forma = formaEmissaoSelecionada().descricao;
+    if (forma == "FS-DA" || forma == "EPEC")
+        return;
+    try {
+        btnAtualizaStatus->Enabled = false;
+        exibirLog("Consultando Status do Serviço...", clBlack);
+        statusServicoNFe();
+        if (!(DataHoraServidor() > spdNFe->VencimentoCertificado)) {
+            TimerAtualizaStatus->Enabled = spdNFe->ModoOperacao != fiscal::moEPEC;
+            RichProgresso->Lines->Clear();
+        }
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc_Nativo::preencherRetornoManager(const TRetornoManager& c, TRetornoManager& retorno, double id) {
+    try {
+        const bool dicaEPEC = Contem(c.descricaoSituacao, " EPEC ");
+        retorno.chaveAcesso = c.chaveAcesso;
+        retorno.digitoChaveAcesso = rtl::Copy(c.chaveAcesso, rtl::Length(c.chaveAcesso), 1);
+        retorno.numero_documento = rtl::Copy(c.chaveAcesso, 26, 9);
+        retorno.serie_documento = rtl::Copy(c.chaveAcesso, 23, 3);
+        retorno.formaEmissao = rtl::Copy(c.chaveAcesso, 35, 1);
+        retorno.modeloDocumento = rtl::Copy(c.chaveAcesso, 21, 2);
+        retorno.EPEC = retorno.modeloDocumento == "55" && (dicaEPEC || retorno.formaEmissao == "4");
+        retorno.codigoRetorno = c.situacao;
+        retorno.descricaoRetorno = c.descricaoSituacao;
+        retorno.protocolo = c.protocolo;
+        retorno.dataAutorizacao = c.dataAutorizacao;
+        retorno.dataCancelamento = c.dataCancelamento;
+        retorno.protocoloCancelamento = c.protocoloCancelamento;
+        retorno.dataEncerramento = c.dataEncerramento;
+        retorno.protocoloEncerramento = c.protocoloEncerramento;
+        retorno.xmlDestinatario = c.XML ? c.XML->Text() : std::string();
+        retorno.situacao = situacaoPorCStat(static_cast<int>(rtl::StrToInt(c.situacao)));
+        if (!retorno.situacao.empty())
+            retorno.descricaoSituacao = buscarDescricaoSituacao(retorno.situacao);
+        retorno.id_documento = id;
+    } catch (const std::exception& e) {
+        retorno.id_documento = id;
+        throw rtl::Exception(std::string(TextosGravacao::kRetornoDocumento) + "\r" + e.what());
+    }
+}
+
+void TF_eDoc_Nativo::interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
+                                           bool, const std::string& formaEmissao) {
+    retorno = TRetornoManager();
+    retorno.id_documento = id;
+    try {
+        // A result that already carries a situation letter was filled from this consult before.
+        TRetornoManager consultado;
+        if (rtl::Length(consulta.situacao) > 1 || consulta.situacao.empty() ||
+            (consulta.situacao[0] >= '0' && consulta.situacao[0] <= '9'))
+            preencherRetornoManager(consulta, consultado, id);
+        else
+            consultado = consulta;
+        retorno = aplicarRegrasContingencia(id, consultado, rtl::AnsiUpperCase(consulta.descricaoSituacao),
+                                            formaEmissao);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosGravacao::kRetornoNFe) + "\r" + e.what());
+    }
+}
+
+void TF_eDoc_Nativo::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
+    const std::string& s = retorno.situacao;
+    if (s == "A") {
+        setarSituacaoNFeAutorizada(retorno.protocolo, retorno.dataAutorizacao, retorno.situacao,
+                                   retorno.id_documento);
+    } else if (s == "G") {
+        setarSituacaoNFeDenegada(retorno.id_documento);
+    } else if (s == "P") {
+        setarSituacaoNFeProcessamento(retorno.id_documento);
+        TX2->validarRegraTransportadora(static_cast<int32_t>(retorno.id_documento));
+        if (retorno.EPEC && reenviar)
+            reenviarNFe(rtl::IntToStr(static_cast<int64_t>(retorno.id_documento)), retorno);
+    } else if (s == "D") {
+        setarSituacaoNFeDigitacao(retorno.id_documento);
+        setarFormaEmissaoNFe(static_cast<int32_t>(retorno.id_documento), 1);
+    }
+    // "C": the cancellation's recording comes with the cancellation; other letters change nothing.
+}

@@ -1,0 +1,356 @@
+// NF-e send, resolve, consult and recording of the manager over the document-manager server.
+#include <memory>
+
+#include "edoc/manager_api/RespostaManager.h"
+#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/U_eDoc.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+bool Contem(const std::string& texto, const std::string& parte) {
+    return rtl::Pos(parte, texto) > 0;
+}
+
+// The selection holds both entry (0) and return (1) notes.
+bool EntradaEDevolucao(db::TDataSet& query) {
+    bool entrada = false, devolucao = false;
+    for (query.First(); !query.Eof(); query.Next()) {
+        const int64_t tipo = query.FieldByName("TIPO_DOCUMENTO")->Value().AsInteger(-1);
+        entrada = entrada || tipo == 0;
+        devolucao = devolucao || tipo == 1;
+    }
+    query.First();
+    return entrada && devolucao;
+}
+
+std::string NumeroLote(double lote) {
+    return rtl::IntToStr(static_cast<int64_t>(lote));
+}
+
+} // namespace
+
+void TF_eDoc::montarLote(rtl::TStrings& lote, TNFe& nota) {
+    TX2->lblAmbiente = lblAmbiente->Caption();
+    TX2->formaEmissaoSelecionada = formaEmissaoSelecionada();
+    TX2->motivoContingenciaSelecionado = motivoContingenciaSelecionado();
+    TX2->impressoraPadraoEdocSelecionada = cbxUtilizarGerenciador->Checked();
+    TX2->gerarTX2NFe(nota);
+    std::unique_ptr<rtl::TStringList> tx2(nota.NFe);
+    nota.NFe = nullptr;
+    lote.AddStrings(*tx2);
+}
+
+std::string TF_eDoc::consultarLote(double lote) {
+    return ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta", std::string("?Campos=") +
+                                                              TextosEdocServidor::kCamposLote +
+                                                              "&Visao=TspdNFe&Filtro=lote=" + NumeroLote(lote));
+}
+
+void TF_eDoc::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
+    try {
+        if (numeracaoAutomaticaManager("NFE") == "1")
+            throw rtl::Exception(TextosEdocServidor::kNumeracaoAutomatica);
+        if (TabSheetOrdemCompra->TabVisible() && EntradaEDevolucao(query)) {
+            MessageDlg(TextosEdocServidor::kEntradaDevolucao, mtError, {mbOK});
+            return;
+        }
+        exibirLog("Montando lote de envio NFe...", clBlack);
+        rtl::TStringList lote;
+        lote.LineBreak = "\r\n";
+        const double numero = TX2->adicionarNumeroLoteTX2(lote);
+        lote.Add("Formato=tx2");
+        for (query.First(); !query.Eof(); query.Next()) {
+            TNFe nota;
+            nota.id_nota = static_cast<int32_t>(query.FieldByName("ID_NOTA_FISCAL")->AsInteger());
+            TX2->formaEmissaoSelecionada = formaEmissaoSelecionada();
+            TX2->motivoContingenciaSelecionado = motivoContingenciaSelecionado();
+            if (query.FieldByName("FORMA_EMISSAO")->Value().AsInteger(1) == 1)
+                TX2->aplicarFormaEmissaoNFe(nota);
+            setarSituacaoNFeProcessamento(nota.id_nota);
+            TX2->validarRegraTransportadora(nota.id_nota);
+            atualizarDadosNFeGrid(query);
+            montarLote(lote, nota);
+            exibirLog("NFe " + query.FieldByName("NUMERO_DOCUMENTO")->AsString() + " adicionado ao lote.", clBlack);
+        }
+        exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+        rtl::TStringList campos;
+        campos.Add(linhaFormulario("arquivo", lote.Text()));
+        ManagerAPI->validaException(ManagerAPI->Post("/ManagerAPIWeb/nfe/envia", campos));
+        exibirLog("Processando retorno...", clBlack);
+        const std::string resposta = consultarLote(numero);
+        ManagerAPI->validaException(resposta);
+        for (const std::string& linha : linhasRetorno(resposta)) {
+            const std::vector<std::string> campo = ManagerAPI->separarCampos(linha);
+            if (campo.size() < 2 || !query.Locate("CHAVE_ACESSO", campo[1]))
+                continue;
+            const double id = query.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+            interpretarRetornoNFe(id, campo[1], retorno, false, formaEmissaoSelecionada().descricao, linha);
+            gravarSituacaoNFe(retorno, true);
+            exibirLogRetorno(retorno, "NFe");
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc::reenviarNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno) {
+    try {
+        exibirLog("Envio NFe...", clBlack);
+        rtl::TStringList lote;
+        lote.LineBreak = "\r\n";
+        const double numero = TX2->adicionarNumeroLoteTX2(lote);
+        lote.Add("Formato=tx2");
+        TNFe nota;
+        nota.id_nota = static_cast<int32_t>(rtl::StrToInt(id));
+        setarSituacaoNFeProcessamento(nota.id_nota);
+        montarLote(lote, nota);
+        lote.Add("ignorarmodo=true");
+        exibirLog("Enviando NFe...aguardando retorno da SEFAZ", clBlack);
+        rtl::TStringList campos;
+        campos.Add(linhaFormulario("arquivo", lote.Text()));
+        ManagerAPI->validaException(ManagerAPI->Post("/ManagerAPIWeb/nfe/envia", campos));
+        exibirLog("Processando retorno...", clBlack);
+        const std::string resposta = consultarLote(numero);
+        ManagerAPI->validaException(resposta);
+        const std::vector<std::string> linhas = linhasRetorno(resposta);
+        if (linhas.empty())
+            return;
+        interpretarRetornoNFe(nota.id_nota, chave, retorno, false, formaEmissaoSelecionada().descricao, linhas[0]);
+        gravarSituacaoNFe(retorno, false);
+        exibirLogRetorno(retorno, "NFe");
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc::resolverNFeFacade(db::TDataSet& Q_Notas) {
+    RichProgresso->Lines->Clear();
+    const int16_t codigo = formaEmissaoSelecionada().codigo;
+    if (codigo != 1 && codigo != 3) {
+        MessageDlg(TextosEdocJanela::kResolveNormal, mtWarning, {mbOK});
+        return;
+    }
+    if (!verificaSelecaoEnvio("R"))
+        return;
+    try {
+        TRetornoManager retorno;
+        for (Q_Notas.First(); !Q_Notas.Eof(); Q_Notas.Next()) {
+            const double id = Q_Notas.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+            const std::string chave = Q_Notas.FieldByName("CHAVE_ACESSO")->AsString();
+            if (!chave.empty()) {
+                resolverNFe(id, chave, retorno);
+            } else {
+                exibirLog("Resolvendo NFe...", clBlack);
+                setarSituacaoNFeDigitacao(id);
+                exibirLog("NFe Resolvida!!", clBlack);
+            }
+            exibirLog("", clBlack);
+        }
+        restaurarSelecao(Q_Notas);
+        // Supplier Pay, card captures and the invoicing undo follow here once this build carries them.
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecao(Q_Notas);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDoc::resolverNFe(double id, const std::string& chave, TRetornoManager& retorno) {
+    TRetornoManager consulta;
+    try {
+        exibirLog("Consultando NFe ...", clBlack);
+        consultarNFePorChave(chave, consulta, id);
+        const std::string& s = consulta.situacao;
+        if (s == "P" || s.empty() || s == "REGISTRADA" || s == "ENVIADA" || s == "RECEBIDA") {
+            exibirLog("Setando parâmetros ...", clBlack);
+            exibirLog("Resolvendo NFe...", clBlack);
+            try {
+                rtl::TStringList campos;
+                campos.Add(linhaFormulario("chaveNota", chaveParaURL(chave)));
+                const std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/nfe/resolve", campos);
+                ManagerAPI->validaException(resposta);
+                interpretarRetornoNFe(id, chave, consulta, true, "", resposta);
+            } catch (const std::exception& e) {
+                const std::string erro = e.what();
+                if (!Contem(erro, "EspdManNFeHandleNotFoundException") &&
+                    !Contem(rtl::AnsiUpperCase(erro), "CERTIFICADO VENCIDO")) {
+                    descartarNFe(chave);
+                    setarFormaEmissaoNFe(static_cast<int32_t>(id), 1);
+                }
+                setarSituacaoNFeDigitacao(id);
+                throw;
+            }
+        }
+        exibirLog("Processando retorno...", clBlack);
+        gravarSituacaoNFe(consulta, true);
+        exibirLogRetorno(consulta, "NFe");
+        retorno = consulta;
+    } catch (const std::exception& e) {
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDoc::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
+    const std::string resposta =
+        ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta", std::string("?limite=1&Campos=") +
+                                                           TextosEdocServidor::kCamposChave +
+                                                           "&Filtro=chave=" + chaveParaURL(chave));
+    preencherRetornoManager(resposta, retorno, id);
+}
+
+void TF_eDoc::consultarStatusServicoNFe() {
+    if (ValorConfig("codigo_pais_empresa").AsInteger(0) == 5860 || !btnAtualizaStatus->Enabled())
+        return;
+    const std::string forma = formaEmissaoSelecionada().descricao;
+    if (forma == "FS-DA" || forma == "EPEC")
+        return;
+    try {
+        btnAtualizaStatus->Enabled = false;
+        exibirLog("Consultando Status do Serviço...", clBlack);
+        const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/nfe/status");
+        if (!verificarCertificadoVencido(resposta)) {
+            carregarModosNFe();
+            if (validarStatus(resposta) != "EPEC") {
+                ManagerAPI->validaException(resposta);
+                TimerAtualizaStatus->Enabled = true;
+            } else {
+                TimerAtualizaStatus->Enabled = false;
+            }
+            RichProgresso->Lines->Clear();
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc::preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) {
+    try {
+        const bool dicaEPEC = Contem(s, " EPEC ");
+        std::string resto = linhasRetorno(s).empty() ? std::string() : linhasRetorno(s)[0];
+        const std::string& d = ManagerAPI->delimitador;
+        // Field by field from the left; without a delimiter a field takes the rest of the line.
+        auto proximo = [&resto, &d]() {
+            const int p = d.empty() ? 0 : rtl::Pos(d, resto);
+            if (p == 0) {
+                std::string campo = resto;
+                resto.clear();
+                return campo;
+            }
+            std::string campo = rtl::Copy(resto, 1, p - 1);
+            rtl::Delete(resto, 1, p + rtl::Length(d) - 1);
+            return campo;
+        };
+        retorno.protocolo = proximo();
+        retorno.chaveAcesso = proximo();
+        retorno.digitoChaveAcesso = rtl::Copy(retorno.chaveAcesso, rtl::Length(retorno.chaveAcesso), 1);
+        retorno.formaEmissao = rtl::Copy(retorno.chaveAcesso, 35, 1);
+        retorno.modeloDocumento = rtl::Copy(retorno.chaveAcesso, 21, 2);
+        for (std::string* campo : {&retorno.codigoRetorno, &retorno.descricaoRetorno, &retorno.situacao,
+                                   &retorno.eMailEnviado, &retorno.destinatariosEmail, &retorno.dataCancelamento,
+                                   &retorno.dataAutorizacao, &retorno.numero_documento})
+            *campo = proximo();
+        retorno.serie_documento = proximo();
+        retorno.protocoloCancelamento = proximo();
+        if (abaMDFeAtiva()) {
+            retorno.dataEncerramento = proximo();
+            retorno.protocoloEncerramento = proximo();
+        } else if (!rtl::Trim(resto).empty()) {
+            retorno.xmlDestinatario = recortarXmlProc(resto);
+        }
+        retorno.EPEC = retorno.modeloDocumento == "55" && (dicaEPEC || retorno.formaEmissao == "4");
+        retorno.situacao =
+            situacaoRetornoManager(retorno.situacao, retorno.descricaoRetorno, retorno.EPEC, abaMDFeAtiva());
+        if (!retorno.situacao.empty())
+            retorno.descricaoSituacao = abaNFSeAtiva() ? retorno.situacao : buscarDescricaoSituacao(retorno.situacao);
+        retorno.id_documento = id;
+    } catch (const std::exception& e) {
+        retorno.id_documento = id;
+        throw rtl::Exception(std::string(TextosGravacao::kRetornoDocumento) + "\r" + e.what());
+    }
+}
+
+void TF_eDoc::interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
+                                   const std::string& formaEmissao, const std::string& texto) {
+    retorno = TRetornoManager();
+    retorno.id_documento = id;
+    try {
+        TRetornoManager consultado;
+        if (consultar)
+            consultarPorChaveFacade(chave, consultado, id);
+        else
+            preencherRetornoManager(texto, consultado, id);
+        retorno = aplicarRegrasContingencia(id, consultado, texto, formaEmissao);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosGravacao::kRetornoNFe) + "\r" + e.what());
+    }
+}
+
+void TF_eDoc::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
+    const std::string& s = retorno.situacao;
+    if (s == "A") {
+        setarSituacaoNFeAutorizada(retorno.protocolo, retorno.dataAutorizacao, retorno.situacao,
+                                   retorno.id_documento);
+        gravarXMLNFe(retorno);
+    } else if (s == "G") {
+        setarSituacaoNFeDenegada(retorno.id_documento);
+    } else if (s == "P") {
+        setarSituacaoNFeProcessamento(retorno.id_documento);
+        TX2->validarRegraTransportadora(static_cast<int32_t>(retorno.id_documento));
+        if (retorno.EPEC && reenviar) {
+            descartarNFe(retorno.chaveAcesso);
+            reenviarNFe(rtl::IntToStr(static_cast<int64_t>(retorno.id_documento)), retorno.chaveAcesso, retorno);
+        }
+    } else if (s == "D") {
+        descartarNFe(retorno.chaveAcesso);
+        setarSituacaoNFeDigitacao(retorno.id_documento);
+        setarFormaEmissaoNFe(static_cast<int32_t>(retorno.id_documento), 1);
+    }
+    // "C": the cancellation's recording comes with the cancellation; other letters change nothing.
+}
+
+void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {
+    std::string xml = retorno.xmlDestinatario;
+    try {
+        if (xml.empty()) {
+            try {
+                xml = ManagerAPI->Get("/ManagerAPIWeb/nfe/xml", "?ChaveNota=" + chaveParaURL(retorno.chaveAcesso));
+            } catch (const std::exception& e) {
+                throw rtl::Exception(std::string(TextosGravacao::kFalhaXML) + "\r" + e.what());
+            }
+        }
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosGravacao::kXML) + "\r" + e.what());
+    }
+    // An answer that reports an exception is not a document: the stored XML stays.
+    if (ManagerAPI->validaExceptionSemRetornarExcecao(xml)) {
+        exibirLog("NFe " + retorno.numero_documento + ": " + TextosGravacao::kFalhaXML + " " + rtl::Trim(xml),
+                  clRed);
+        return;
+    }
+    ::gravarXMLNFe(retorno.id_documento, xml);
+}
+
+void TF_eDoc::descartarNFe(const std::string& chave) {
+    try {
+        rtl::TStringList campos;
+        campos.Add(linhaFormulario("chaveNota", chaveParaURL(chave)));
+        ManagerAPI->validaException(ManagerAPI->Post("/ManagerAPIWeb/nfe/descarta", campos));
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosGravacao::kDescarte) + e.what());
+    }
+}

@@ -1,0 +1,163 @@
+#include "edoc/nfe/U_GravacaoNFe.h"
+
+#include <memory>
+
+#include "edoc/window/C_eDoc.h"
+#include "platform/db/DBTables.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+std::unique_ptr<db::TQuery> Comando(const std::string& sql) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(sql);
+    return q;
+}
+
+bool Contem(const std::string& texto, const std::string& parte) {
+    return rtl::Pos(parte, texto) > 0;
+}
+
+} // namespace
+
+void setarSituacaoNFeAutorizada(const std::string& protocolo, const std::string& dataAutorizacao,
+                                const std::string& situacao, double id_nota) {
+    if (situacao != "A")
+        return;
+    try {
+        auto q = Comando("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
+                         " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                         " NUMERO_PROTOCOLO = :numero_protocolo WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;");
+        q->ParamByName("data_autorizacao").SetAsString(dataAutorizacao);
+        q->ParamByName("numero_protocolo").SetAsString(protocolo);
+        q->ParamByName("id_nota").SetAsFloat(id_nota);
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosGravacao::kAutorizada) + "\r" + e.what());
+    }
+}
+
+void setarSituacaoNFeDenegada(double id_nota) {
+    try {
+        auto q = Comando("BEGIN DURNA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); COMMIT; END;");
+        q->ParamByName("id_nota").SetAsFloat(id_nota);
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosGravacao::kDenegada) + "\r" + e.what());
+    }
+}
+
+void gravarXMLNFe(double id_nota, const std::string& xml) {
+    if (xml.empty())
+        return;
+    try {
+        auto q = Comando("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota");
+        q->ParamByName("xml").SetAsMemo(xml);
+        q->ParamByName("id_nota").SetAsFloat(id_nota);
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosGravacao::kXML) + "\r" + e.what());
+    }
+}
+
+void gravarNumeroRecibo(double id_nota, const std::string& recibo) {
+    try {
+        auto q = Comando("BEGIN BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+                         " UPDATE DURNA_NFE.NOTA_FISCAL SET NUMERO_RECIBO = :pNumeroRecibo"
+                         " WHERE ID_NOTA_FISCAL = :pIdNota; COMMIT; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE;"
+                         " END; END;");
+        q->ParamByName("pNumeroRecibo").SetAsString(recibo);
+        q->ParamByName("pIdNota").SetAsFloat(id_nota);
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        try {
+            Comando("BEGIN DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")->ExecSQL();
+        } catch (...) {
+            // the first error is the one to report
+        }
+        throw rtl::Exception(std::string(TextosGravacao::kRecibo) + "\r" + e.what());
+    }
+}
+
+std::string buscarDescricaoSituacao(const std::string& situacao) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("data_base");
+    q->SQL().SetText("SELECT SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(:situacao), 1, 100) descricao_situacao FROM DUAL");
+    q->ParamByName("situacao").SetAsString(situacao);
+    q->Open();
+    return q->IsEmpty() ? std::string() : q->FieldByName("descricao_situacao")->AsString();
+}
+
+std::string situacaoRetornoManager(const std::string& situacao, const std::string& descricaoRetorno, bool epec,
+                                   bool abaMDFe) {
+    const std::string s = rtl::UpperCase(situacao);
+    const std::string d = rtl::AnsiUpperCase(descricaoRetorno);
+    std::string r = situacao;
+    if (s == "ENCERRADA")
+        r = "E";
+    else if (s == "AUTORIZADA")
+        r = "A";
+    else if (s == "CANCELADA")
+        r = "C";
+    else if (s == "DENEGADA")
+        r = "G";
+    else if (s == "REJEITADA" || s == "INUTILIZADA") {
+        if (!Contem(d, "AUTORIZADO") && !epec)
+            r = "D";
+        else if (s == "REJEITADA")
+            r = "P";
+    } else if (s == "RECEBIDA" && (Contem(d, "AUTORIZADO") || epec))
+        r = "P";
+    if (Contem(d, "INDEVIDO") || Contem(d, "EXISTE CT-E JA AUTORIZADO") || Contem(d, "LOTE EM PROCESSAMENTO") ||
+        Contem(d, "DUPLICIDADE"))
+        r = "P";
+    else if (Contem(d, "POSTERIOR A DATA/HORA") && abaMDFe)
+        r = "P";
+    return r;
+}
+
+TRetornoManager aplicarRegrasContingencia(double id, const TRetornoManager& c, const std::string& texto,
+                                          const std::string& formaEmissao) {
+    const std::string t = rtl::AnsiUpperCase(texto);
+    bool contingencia = false;
+    if (formaEmissao == "FS-DA")
+        contingencia = Contem(t, "REGISTRADA") && Contem(t, "999");
+    else if (formaEmissao == "CONTINGENCIA")
+        contingencia = Contem(t, "REGISTRADA");
+    else if (formaEmissao == "DPEC")
+        contingencia = Contem(t, "DPEC") && Contem(t, "124") && Contem(t, "RECEBIDO");
+    else if (formaEmissao == "EPEC")
+        contingencia = Contem(t, "EPEC") && Contem(t, "124") && (Contem(t, "RECEBIDO") || Contem(t, "ENVIAD"));
+    TRetornoManager r;
+    r.id_documento = id;
+    r.protocolo = c.protocolo;
+    r.chaveAcesso = c.chaveAcesso;
+    r.digitoChaveAcesso = c.digitoChaveAcesso;
+    r.codigoRetorno = c.codigoRetorno;
+    r.descricaoRetorno = c.descricaoRetorno;
+    r.situacao = c.situacao;
+    r.descricaoSituacao = c.descricaoSituacao;
+    r.eMailEnviado = c.eMailEnviado;
+    r.destinatariosEmail = c.destinatariosEmail;
+    r.descricaoFormaEmissao = c.descricaoFormaEmissao;
+    r.dataCancelamento = c.dataCancelamento;
+    r.dataAutorizacao = c.dataAutorizacao;
+    r.serie_documento = c.serie_documento;
+    r.numero_documento = c.numero_documento;
+    r.xmlDestinatario = c.xmlDestinatario;
+    r.protocoloCancelamento = c.protocoloCancelamento;
+    r.EPEC = c.EPEC;
+    if (r.EPEC && r.codigoRetorno == "468")
+        r.descricaoRetorno += std::string("\r") + TextosEdocJanela::kEPEC468;
+    if (contingencia) {
+        r.codigoRetorno = (formaEmissao == "FS-DA" || formaEmissao == "CONTINGENCIA") ? "999" : "124";
+        r.situacao = "P";
+        r.descricaoSituacao = "Processamento";
+        r.descricaoRetorno = formaEmissao == "CONTINGENCIA" ? std::string("MDFe emitido em Contingência")
+                                                            : "NFe emitida em Contingência " + formaEmissao;
+        r.descricaoFormaEmissao = formaEmissao;
+    }
+    return r;
+}

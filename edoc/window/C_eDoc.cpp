@@ -1,0 +1,832 @@
+#include "edoc/window/C_eDoc.h"
+
+#include <filesystem>
+
+#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "frame/U_DURNA.h"
+#include "platform/fiscal/spdComponentes.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+constexpr const char* kResource = "edoc/window/C_eDoc.dfm";
+
+std::string SQLNFe(bool nativo) {
+    std::string s = "/*PRG# 6773*/ SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, DURNA.SO_NUMERO(E.CGC) "
+                    "CNPJ_EMITENTE,"
+                    " DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,"
+                    " SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,"
+                    " SUBSTR(DURNA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,"
+                    " NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') "
+                    "PROTOCOLO,"
+                    " NF.VALOR_NOTA VALOR_TOTAL, D.NOME NOME_DEST";
+    if (nativo)
+        s += ", CASE WHEN NF.MODELO = '65' THEN 1 ELSE 0 END IS_NFCE";
+    s += " FROM DURNA_NFE.NOTA_FISCAL NF"
+         " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
+         " JOIN DURNA_NFE.VW_NFE2 V ON V.ID_NOTA = NF.ID_NOTA_FISCAL"
+         " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+         " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND NVL(NF.EMITENTE, 1) = 0"
+         " AND (V.VISUALIZAR = 1 OR :codigo_pais = 5860)";
+    return s;
+}
+
+constexpr const char* kSQLNotasDestinadas =
+    "/*PRG# 6773*/ SELECT 1 SEL, N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.ESPECIE,"
+    " N.NOTA_ENTRADA NUMERO_DOCUMENTO, N.CHAVE_ACESSO_NFE CHAVE_ACESSO,"
+    " CASE WHEN N.CGC_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END CODIGO_ENTIDADE,"
+    " CASE WHEN N.CGC_FORNECEDOR IS NULL THEN CLI.RAZAO_SOCIAL ELSE N.RAZAO_SOCIAL_FORNECEDOR END RAZAO_SOCIAL,"
+    " N.DATA_EMISSAO, N.VALOR_TOTAL,"
+    " DECODE(N.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', 'Divergencias',"
+    " 'V', 'Advertencias', 'Desconhecida') SITUACAO_NOTA,"
+    " 'Importação DFe' MODO, '-' PROTOCOLO, USER USUARIO, NVL(NE.IMPORTADA, 0) IMPORTADA"
+    " FROM DURNA_MAT.V_NOTA_ENTRADA N"
+    " JOIN DURNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+    " LEFT JOIN DURNA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+    " WHERE N.ID_NOTA_FISCAL = :id_nota_fiscal"
+    " AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM DURNA.EMPRESAS_PERMITIDAS EP)";
+
+constexpr const char* kSQLNFeSelecionada =
+    "/*PRG# 6773*/ SELECT NF.ID_NOTA_FISCAL, NF.SERIE, NF.ESPECIE, NF.NUMERO NUMERO_DOCUMENTO, NF.SITUACAO,"
+    " NF.CHAVE_ACESSO, SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) DESCRICAO_SITUACAO_NOTA,"
+    " SUBSTR(DURNA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) DESCRICAO_MODO,"
+    " NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO, NF.ID_ENTIDADE_DEST, D.NOME NOME_DEST, NF.CODIGO_EMPRESA,"
+    " E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE CIDADE_EMPRESA, NF.ARQUIVO_NFE, NF.ARQUIVO_TX2, NF.NUMERO_RECIBO,"
+    " 0 QUANTIDADE_BOLETOS_PENDENTES"
+    " FROM DURNA_NFE.NOTA_FISCAL NF"
+    " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
+    " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+    " WHERE NF.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1)"
+    " ORDER BY NF.ID_NOTA_FISCAL";
+
+constexpr const char* kSQLParametrosVendas =
+    "/*PRG# 6773*/ SELECT NVL(P.UTILIZA_NFE, 0) UTILIZA_NFE, NVL(P.PERMITE_CONTIGENCIA_FSDA, 1) "
+    "PERMITE_CONTIGENCIA_FSDA,"
+    " NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
+    " NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE, P.LAYOUT_INTEGRACAO"
+    " FROM DURNA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :codigo_empresa";
+
+bool Contem(const std::string& texto, const std::string& parte) {
+    return rtl::Pos(parte, texto) > 0;
+}
+
+// "|" and ";" as blanks, trimmed: a piece of the server's status reply.
+std::string Limpa(const std::string& s) {
+    std::string r = rtl::StringReplace(s, "|", " ", {rtl::rfReplaceAll});
+    r = rtl::StringReplace(r, ";", " ", {rtl::rfReplaceAll});
+    return rtl::Trim(r);
+}
+
+int PaisEmpresa() {
+    return static_cast<int>(ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger(0));
+}
+
+// A setting of "nfeConfig.ini" that must be a whole number; anything else reads as its default.
+int32_t InteiroOuPadrao(const std::string& texto, int32_t padrao) {
+    int64_t v = 0;
+    if (!rtl::TryStrToInt(rtl::Trim(texto), v) || v < 0 || v > 3600000)
+        return padrao;
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+bool EhImportadaNotaEntrada(const std::string& identificador) {
+    return identificador == TextosEdocJanela::kIdentificadorNotaEntrada;
+}
+
+TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5(AOwner), Nativo(nativo) {
+    ReadFormResource(*this, kResource,
+                     {{"PageControl1", PageControl1},
+                      {"TabSheetNFe", TabSheetNFe},
+                      {"TabSheetCTe", TabSheetCTe},
+                      {"TabSheetNFSe", TabSheetNFSe},
+                      {"TabSheetRomaneio", TabSheetRomaneio},
+                      {"TabSheetOrdemCompra", TabSheetOrdemCompra},
+                      {"TabSheetViagem", TabSheetViagem},
+                      {"TabSheetMDFe", TabSheetMDFe},
+                      {"TabSheetDFe", TabSheetDFe},
+                      {"edtIdNFe", edtIdNFe},
+                      {"edtTipoNFe", edtTipoNFe},
+                      {"edtDocumentoNFe", edtDocumentoNFe},
+                      {"edtEntidadeNFe", edtEntidadeNFe},
+                      {"edtRazaoSocialNFe", edtRazaoSocialNFe},
+                      {"edtEmissaoNFe", edtEmissaoNFe},
+                      {"edtValorNFe", edtValorNFe},
+                      {"edtChaveAcessoNFe", edtChaveAcessoNFe},
+                      {"edtSituacaoNFe", edtSituacaoNFe},
+                      {"edtModoNFe", edtModoNFe},
+                      {"edtProtocoloNFe", edtProtocoloNFe},
+                      {"edtFeitoPorNFe", edtFeitoPorNFe},
+                      {"GroupCancelamento", GroupCancelamento},
+                      {"edtIdDFe", edtIdDFe},
+                      {"edtEspecieDFe", edtEspecieDFe},
+                      {"edtDocumentoDFe", edtDocumentoDFe},
+                      {"edtChaveAcessoDFe", edtChaveAcessoDFe},
+                      {"edtEntidadeDFe", edtEntidadeDFe},
+                      {"edtRazaoSocialDFe", edtRazaoSocialDFe},
+                      {"edtEmissaoDFe", edtEmissaoDFe},
+                      {"edtValorDFe", edtValorDFe},
+                      {"edtSituacaoDFe", edtSituacaoDFe},
+                      {"edtModoDFe", edtModoDFe},
+                      {"edtProtocoloDFe", edtProtocoloDFe},
+                      {"edtFeitoPorDFe", edtFeitoPorDFe},
+                      {"Panel1", Panel1},
+                      {"lblOperacoes", lblOperacoes},
+                      {"LblDanfeDacte", LblDanfeDacte},
+                      {"lblExtras", lblExtras},
+                      {"btnEnvia", btnEnvia},
+                      {"btnResolve", btnResolve},
+                      {"btnCancela", btnCancela},
+                      {"btnImprime", btnImprime},
+                      {"btnPreview", btnPreview},
+                      {"btnReenvia", btnReenvia},
+                      {"btnExporta", btnExporta},
+                      {"btnInutiliza", btnInutiliza},
+                      {"btnDocumentos", btnDocumentos},
+                      {"BtnCertificados", BtnCertificados},
+                      {"btnComprovantes", btnComprovantes},
+                      {"btnEncerra", btnEncerra},
+                      {"btnMonitoramento", btnMonitoramento},
+                      {"btnTermoCompromisso", btnTermoCompromisso},
+                      {"btnObservacoesRomaneio", btnObservacoesRomaneio},
+                      {"btnObservacoesCompraGado", btnObservacoesCompraGado},
+                      {"pnlGerenciador", pnlGerenciador},
+                      {"pnlFalhaComunicacao", pnlFalhaComunicacao},
+                      {"MemoMensagemFalhaComunicacao", MemoMensagemFalhaComunicacao},
+                      {"GroupProgresso", GroupProgresso},
+                      {"RichProgresso", RichProgresso},
+                      {"GroupBoxEdoc", GroupBoxEdoc},
+                      {"lblAmbiente", lblAmbiente},
+                      {"lblModo", lblModo},
+                      {"comboModo", comboModo},
+                      {"lblSefaz", lblSefaz},
+                      {"Label22", Label22},
+                      {"lblScan", lblScan},
+                      {"btnAtualizaStatus", btnAtualizaStatus},
+                      {"GroupBoxMotivoContingencia", GroupBoxMotivoContingencia},
+                      {"ComboBoxMotivoContingencia", ComboBoxMotivoContingencia},
+                      {"Panel4", Panel4},
+                      {"b_InverterSelecao", b_InverterSelecao},
+                      {"b_DesmarcarTodos", b_DesmarcarTodos},
+                      {"b_SelecionarTodos", b_SelecionarTodos},
+                      {"btnExportarExcel", btnExportarExcel},
+                      {"Pnl_Impressao", Pnl_Impressao},
+                      {"btnFormulario", btnFormulario},
+                      {"pnlVerificaCertificado", pnlVerificaCertificado},
+                      {"lblInfoCertificado", lblInfoCertificado},
+                      {"lblInfoDataCertificado", lblInfoDataCertificado},
+                      {"pnlAlerta", pnlAlerta},
+                      {"btnContingencia", btnContingencia},
+                      {"lblTextoDocumentosPendentes", lblTextoDocumentosPendentes},
+                      {"TimerAtualizaStatus", TimerAtualizaStatus},
+                      {"TimerStandBy", TimerStandBy},
+                      {"Q_NFe", Q_NFe},
+                      {"Q_NotasDestinadas", Q_NotasDestinadas},
+                      {"Q_NFeSelecionada", Q_NFeSelecionada},
+                      {"Q_ParametrosVendas", Q_ParametrosVendas},
+                      {"DS_NFe", DS_NFe},
+                      {"DS_NotasDestinadas", DS_NotasDestinadas}});
+    Q_NFe->SQL().SetText(SQLNFe(nativo));
+    Q_NotasDestinadas->SQL().SetText(kSQLNotasDestinadas);
+    Q_NFeSelecionada->SQL().SetText(kSQLNFeSelecionada);
+    Q_ParametrosVendas->SQL().SetText(kSQLParametrosVendas);
+
+    ManagerAPI = rtl::NewOwned<TManagerAPI>(this, nativo);
+    ManagerAPI->SetName("ManagerAPI");
+    Q_Parametros = ManagerAPI->Q_Parametros;
+    TX2 = rtl::NewOwned<TTX2NFe>(this, nativo);
+    TX2->SetName("TX2");
+    TX2->Q_Parametros = Q_Parametros;
+    TX2->exibirLog = [this](const std::string& t, TColor c) { exibirLog(t, c); };
+
+    OnCreate = [this](TObject* s) {
+        TF_Single_Form5::FormCreate(s);
+        FormCreate(s);
+    };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
+    btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+    btnAtualizaStatus->OnClick = [this](TObject* s) { btnAtualizaStatusClick(s); };
+    TimerAtualizaStatus->OnTimer = [this](TObject* s) { TimerAtualizaStatusTimer(s); };
+    TimerStandBy->OnTimer = [this](TObject* s) { TimerStandByTimer(s); };
+    Q_NFe->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
+    // What this build does not carry says so.
+    for (TControl* c : std::initializer_list<TControl*>{
+             btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos, BtnCertificados,
+             btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, btnObservacoesRomaneio,
+             btnObservacoesCompraGado, b_InverterSelecao, b_DesmarcarTodos, b_SelecionarTodos, btnExportarExcel,
+             btnContingencia, btnFormulario}) {
+        if (auto* b = dynamic_cast<TButton*>(c))
+            b->OnClick = [this](TObject* s) { naoDisponivel(s); };
+        else if (auto* sb = dynamic_cast<TSpeedButton*>(c))
+            sb->OnClick = [this](TObject* s) { naoDisponivel(s); };
+    }
+}
+
+void TF_eDocBase::naoDisponivel(rtl::TObject*) {
+    MessageDlg(TextosEdocJanela::kIndisponivel, mtInformation, {mbOK});
+}
+
+void TF_eDocBase::FormCreate(rtl::TObject*) {
+    vTextoParametrosPlugBoleto.clear();
+    FSemControle = false;
+    vPossuiGuiaRecolhimentoICMS = false;
+    TabSheetDFe->TabVisible = false;
+}
+
+void TF_eDocBase::lerConfiguracaoNFe() {
+    vIntervaloConsulta = 5000;
+    vNumeroTentativas = 2;
+    const std::string arquivo = fiscal::PastaDoExecutavel() + "nfeConfig.ini";
+    if (!rtl::FileExists(arquivo))
+        return;
+    rtl::TIniFile ini(arquivo);
+    const std::string intervalo = ini.ReadString("NFe", "IntervaloConsulta", "");
+    const std::string tentativas = ini.ReadString("NFe", "NumeroTentativas", "");
+    // A value that is not a whole number is read as the default and left in the file as it stands.
+    vIntervaloConsulta = InteiroOuPadrao(intervalo, 5000);
+    vNumeroTentativas = InteiroOuPadrao(tentativas, 2);
+    if (rtl::Trim(intervalo).empty())
+        ini.WriteString("NFe", "IntervaloConsulta", "5000");
+    if (rtl::Trim(tentativas).empty())
+        ini.WriteString("NFe", "NumeroTentativas", "2");
+}
+
+void TF_eDocBase::FormShow(rtl::TObject*) {
+    pnlAlerta->Visible = false;
+    pnlAlerta->Enabled = false;
+    sincronizarModo();
+    if (notaImportada()) {
+        GroupBoxEdoc->Visible = false;
+        return;
+    }
+    BtnCertificados->Visible = TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
+                               Q_NFe->FieldByName("ORIGEM")->AsString() == "A" &&
+                               Q_NFe->FieldByName("SITUACAO")->AsString() == "A";
+    btnDocumentos->Visible = TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() ||
+                             TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() ||
+                             TabSheetNFSe->TabVisible();
+    btnTermoCompromisso->Visible = TabSheetRomaneio->TabVisible();
+    btnMonitoramento->Visible = utilizaSistemaMonitoramento;
+    HabilitarControleContingenciaEPEC(true);
+    TrataIndicadoresContingencia(formaEmissaoSelecionada());
+    comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
+}
+
+void TF_eDocBase::FormClose(rtl::TObject*, TCloseAction& Action) {
+    RichProgresso->Lines->Clear();
+    Action = Nativo ? caFree : caHide;
+}
+
+bool TF_eDocBase::notaImportada() const {
+    return Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
+           Q_NotasDestinadas->FieldByName("IMPORTADA")->Value().AsInteger(0) == 1 &&
+           EhImportadaNotaEntrada(vIdentificador);
+}
+
+db::TQuery* TF_eDocBase::queryAtiva() {
+    if (Q_NFe->Active() && !Q_NFe->IsEmpty())
+        return Q_NFe;
+    if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() && EhImportadaNotaEntrada(vIdentificador))
+        return Q_NotasDestinadas;
+    return nullptr;
+}
+
+double TF_eDocBase::empresaAtiva() {
+    db::TQuery* q = queryAtiva();
+    return q ? q->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0;
+}
+
+TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
+    TNFe Result;
+    struct Limpa {
+        TF_eDocBase* f;
+        ~Limpa() { f->vPossuiGuiaRecolhimentoICMS = false; }
+    } limpa{this};
+    for (TTabSheet* t : {TabSheetDFe, TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra,
+                         TabSheetViagem, TabSheetRomaneio})
+        t->TabVisible = false;
+    TabSheetNFe->TabVisible = true;
+    PageControl1->ActivePage = TabSheetNFe;
+    btnExportarExcel->Visible = false;
+    Panel4->Visible = false;
+    btnComprovantes->Visible = true;
+
+    Q_NFe->Close();
+    Q_NFe->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
+    Q_NFe->ParamByName("codigo_pais").SetAsFloat(PaisEmpresa());
+    Q_NFe->Open();
+    Q_NotasDestinadas->Close();
+    if (EhImportadaNotaEntrada(vIdentificador)) {
+        Q_NotasDestinadas->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
+        Q_NotasDestinadas->Open();
+    }
+    const bool temNFe = !Q_NFe->IsEmpty();
+    const bool temDestinada = Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty();
+    if (Nativo && !temNFe && !notaImportada()) {
+        MessageDlg(TextosEdocJanela::kSemDocumento, mtWarning, {mbOK});
+        // The in-process window frees itself on closing: nothing of it is read afterwards.
+        Close();
+        return Result;
+    }
+    if (!temNFe && !temDestinada)
+        return Result;
+
+    ManagerAPI->codigoEmpresa = empresaAtiva();
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsFloat(ManagerAPI->codigoEmpresa);
+    Q_ParametrosVendas->Open();
+    const bool utilizaNFe = !Q_ParametrosVendas->IsEmpty() &&
+                            Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->Value().AsInteger(0) == 1;
+    utilizaSistemaMonitoramento =
+        !Q_ParametrosVendas->IsEmpty() &&
+        Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->Value().AsInteger(0) == 1;
+    utilizaIntegracaoSafeTrace = !Q_ParametrosVendas->IsEmpty() &&
+                                 Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->Value().AsInteger(0) == 1;
+    vPermiteContigenciaFSDA =
+        Q_ParametrosVendas->IsEmpty() ||
+        Q_ParametrosVendas->FieldByName("PERMITE_CONTIGENCIA_FSDA")->Value().AsInteger(1) == 1;
+
+    if (notaImportada()) {
+        TabSheetNFe->TabVisible = false;
+        TabSheetDFe->TabVisible = true;
+        PageControl1->ActivePage = TabSheetDFe;
+        comboModo->Enabled = false;
+        Panel1->Visible = true;
+        pnlVerificaCertificado->Visible = false;
+        Pnl_Impressao->Visible = false;
+        GroupCancelamento->Visible = false;
+        GroupBoxEdoc->Visible = false;
+        lblOperacoes->Visible = false;
+        lblExtras->Visible = false;
+        for (TButton* b : {btnEnvia, btnResolve, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnEncerra,
+                           btnInutiliza, BtnCertificados, btnCancela, btnReenvia, btnMonitoramento})
+            b->Visible = false;
+        for (TButton* b : {btnPreview, btnImprime, btnExporta})
+            b->Visible = true;
+        const std::string especie = rtl::UpperCase(Q_NotasDestinadas->FieldByName("ESPECIE")->AsString());
+        if (especie == "NFE") {
+            LblDanfeDacte->Caption = "DANFE";
+            TabSheetDFe->Caption = " NFe ";
+        } else if (especie == "CTE") {
+            LblDanfeDacte->Caption = "DACTE";
+            TabSheetDFe->Caption = " CTe ";
+        }
+        LblDanfeDacte->Left = 14;
+        btnImprime->Left = 11;
+        btnPreview->Left = 90;
+        btnExporta->Left = 169;
+        btnExporta->Width = 75;
+        if (utilizaNFe) {
+            carregarParametrosEmpresa();
+            if (Nativo) {
+                pnlVerificaCertificado->Visible = true;
+                VerificaVencimentoCertificado("nfe");
+            }
+        }
+        Pnl_Impressao->Visible = false;
+        Height = 531;
+    } else if (temNFe) {
+        GroupCancelamento->Visible = Q_NFe->FieldByName("SITUACAO")->AsString() == "C";
+        if (!utilizaNFe) {
+            Panel1->Visible = false;
+            pnlVerificaCertificado->Visible = false;
+            Pnl_Impressao->Visible = true;
+            Height = 607 - Panel1->Height();
+            btnFormulario->Enabled = false;
+        } else {
+            carregarParametrosEmpresa();
+            VerificaVencimentoCertificado("nfe");
+            pnlVerificaCertificado->Visible = true;
+            if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
+                carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+            Panel1->Visible = true;
+            Pnl_Impressao->Visible = false;
+            Height = 605;
+        }
+    }
+    if (utilizaNFe || notaImportada())
+        prepararNFe();
+
+    ShowModal();
+
+    if (Q_NFe->Active() && !Q_NFe->IsEmpty()) {
+        Result.id_nota = static_cast<int32_t>(Q_NFe->FieldByName("ID_NOTA_FISCAL")->AsInteger());
+        Result.situacao = Q_NFe->FieldByName("SITUACAO")->AsString();
+        Result.descricao_situacao = Q_NFe->FieldByName("SITUACAO_NOTA")->AsString();
+    } else if (!notaImportada()) {
+        MessageDlg(TextosEdocJanela::kSemDocumentoProprio, mtWarning, {mbOK});
+    }
+    return Result;
+}
+
+void TF_eDocBase::gerenciarOrdemCompra(int32_t) {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::gerenciarRomaneio() {
+    LimpaClausulaIn(14);
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::gerenciarCTe() {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::gerenciarMDFe() {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::gerenciarViagem() {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::gerenciarNFSe(int32_t) {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::parametroControleDataFaturamento(int32_t, const std::string&, int32_t) {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+db::TDataSet* TF_eDocBase::selecionarCTe() {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::fncSetIdentificador(const std::string& pIdentificador) {
+    vIdentificador = pIdentificador;
+}
+void TF_eDocBase::fncSetEmitenteCTe(double pEmitente) {
+    vEmitenteCTe = pEmitente;
+}
+
+void TF_eDocBase::exibirLog(const std::string& texto, TColor cor) {
+    RichProgresso->SelAttributes->Color = cor;
+    RichProgresso->SelAttributes->Style = cor == clBlack ? TFontStyles{} : TFontStyles{fsBold};
+    RichProgresso->Lines->Add(texto);
+    if (RichProgresso->CanFocus())
+        RichProgresso->SetFocus();
+    if (!texto.empty() && PaisEmpresa() == 5860)
+        MessageDlg(std::string(TextosEdocJanela::kAvisoPais) + "\r" + texto, mtWarning, {mbOK});
+    Application->ProcessMessages();
+}
+
+void TF_eDocBase::habilitaBotoes(bool habilitar, bool manterExtras) {
+    for (TButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta,
+                       btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
+                       btnTermoCompromisso, btnObservacoesCompraGado, btnComprovantes})
+        b->Enabled = habilitar;
+    if (manterExtras)
+        for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso,
+                           btnComprovantes})
+            b->Enabled = true;
+}
+
+db::TDataSet* TF_eDocBase::selecionarNFe() {
+    LimpaClausulaIn(1);
+    LimpaClausulaIn(10);
+    if (PageControl1->ActivePage() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty())
+        InsereClausulaIn(1, Q_NFe->FieldByName("ID_NOTA_FISCAL")->Value());
+    Q_NFeSelecionada->Close();
+    Q_NFeSelecionada->Open();
+    return Q_NFeSelecionada;
+}
+
+void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
+    try {
+        db::TQuery* lista = queryAtiva();
+        if (!lista)
+            return;
+        lista->Close();
+        lista->Open();
+        for (dataset.First(); !dataset.Eof(); dataset.Next()) {
+            if (!lista->Locate("ID_NOTA_FISCAL", dataset.FieldByName("ID_NOTA_FISCAL")->Value()))
+                continue;
+            lista->Edit();
+            lista->FieldByName("SEL")->SetValue(1);
+            lista->Post();
+            if (PageControl1->ActivePage() == TabSheetNFe && lista->FieldByName("SITUACAO")->AsString() == "C")
+                GroupCancelamento->Visible = true;
+        }
+    } catch (const std::exception& e) {
+        exibirLog(e.what(), clBlack);
+    }
+}
+
+TFormaEmissao TF_eDocBase::formaEmissaoSelecionada() const {
+    const int i = comboModo->ItemIndex();
+    const std::string texto = i >= 0 && i < comboModo->Items->Count() ? comboModo->Items->Get(i) : std::string();
+    const bool fsda = Nativo ? texto == "FS-DA" : comboModo->ItemIndex() == 1;
+    if (fsda)
+        return {5, "FS-DA", ""};
+    if (texto == "SVC-AN")
+        return {6, "SVC-AN", ""};
+    if (texto == "SVC-RS")
+        return {7, "SVC-RS", ""};
+    if (texto == "EPEC")
+        return {4, "EPEC", ""};
+    return {1, "Normal", ""};
+}
+
+std::string TF_eDocBase::motivoContingenciaSelecionado() const {
+    return ComboBoxMotivoContingencia->Text();
+}
+
+void TF_eDocBase::carregarMotivosContingencia(const std::string& lista) {
+    ComboBoxMotivoContingencia->Items->Clear();
+    std::string resto = lista;
+    while (!rtl::Trim(resto).empty()) {
+        int p = rtl::Pos(";", resto);
+        std::string parte = p > 0 ? rtl::Copy(resto, 1, p - 1) : resto;
+        if (!rtl::Trim(parte).empty())
+            ComboBoxMotivoContingencia->Items->Add(rtl::Trim(parte));
+        rtl::Delete(resto, 1, p > 0 ? p : rtl::Length(resto));
+    }
+    ComboBoxMotivoContingencia->ItemIndex = -1;
+}
+
+void TF_eDocBase::exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) {
+    const std::string& s = retorno.situacao;
+    const std::string& f = retorno.descricaoFormaEmissao;
+    const std::string curto = prefixo + ": " + retorno.numero_documento + " : " + retorno.descricaoRetorno;
+    const std::string longo = prefixo + ": " + retorno.numero_documento + " : Código " +
+                              rtl::Trim(retorno.codigoRetorno) + "  " + retorno.descricaoRetorno;
+    if ((s == "P" && (f == "FS-DA" || f == "DPEC" || f == "SCAN" || f == "EPEC")) || s == "C")
+        exibirLog(curto, clGreen);
+    else if (s == "P" || s == "D" || s == "G")
+        exibirLog(longo, clRed);
+    else if (s != "A")
+        exibirLog(longo, clBlack);
+    else
+        exibirLog(curto, clGreen);
+}
+
+std::string TF_eDocBase::validarStatus(const std::string& retorno) {
+    std::string s = rtl::Trim(rtl::StringReplace(retorno, "\r\n", " ", {rtl::rfReplaceAll}));
+    auto corta = [&s](const std::string& chave, int extra) { rtl::Delete(s, 1, rtl::Pos(chave, s) + extra); };
+    auto antes = [&s](const std::string& chave) {
+        int p = rtl::Pos(chave, s);
+        return Limpa(p > 0 ? rtl::Copy(s, 1, p - 1) : std::string());
+    };
+    corta("AMBIENTE=", 8);
+    lblAmbiente->Caption = antes("MODOATUAL");
+    corta("MODOATUAL=", 9);
+    const std::string modo = antes("SCAN=");
+    if (modo == "Normal")
+        comboModo->ItemIndex = 0;
+    else if (modo == "FSDA" || modo == "FS")
+        comboModo->ItemIndex = 1;
+    else if (modo == "SVCAN" || modo == "SVCRS")
+        comboModo->ItemIndex = 2;
+    else if (modo == "EPEC")
+        comboModo->ItemIndex = 3;
+    GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() != 0;
+    corta("SCAN=", 8);
+    lblScan->Caption = antes("NORMAL=");
+    corta("NORMAL=", 10);
+    lblSefaz->Caption = antes("[Estatística]");
+    return modo;
+}
+
+void TF_eDocBase::setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao) {
+    ::setarFormaEmissaoNFe(id_nota, forma_emissao, motivoContingenciaSelecionado());
+}
+
+void TF_eDocBase::HabilitarControleContingenciaEPEC(bool Habilitar) {
+    if (!Q_Parametros->Active()) {
+        ManagerAPI->codigoEmpresa = empresaAtiva();
+        ManagerAPI->carregarParametros();
+    }
+    if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1) {
+        TimerStandBy->Enabled = false;
+        return;
+    }
+    const int64_t intervalo = Q_Parametros->FieldByName("CONTROLE_EPEC_INTERVALO")->Value().AsInteger(0);
+    if (intervalo == 0) {
+        TimerStandBy->Enabled = false;
+        MessageDlg(TextosEdocJanela::kIntervaloEPEC, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    TimerStandBy->Interval = static_cast<int>(intervalo * 60000);
+    TimerStandBy->Enabled = Habilitar;
+}
+
+void TF_eDocBase::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao) {
+    if (!Q_Parametros->Active()) {
+        ManagerAPI->codigoEmpresa = empresaAtiva();
+        ManagerAPI->carregarParametros();
+    }
+    if (Forma_Emissao.codigo != 1 || Q_Parametros->IsEmpty() ||
+        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1)
+        return;
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("/*PRG# 6773*/ SELECT COUNT(1) QTDE FROM DURNA_NFE.NOTA_FISCAL"
+                    " WHERE CODIGO_EMPRESA = :codigo_empresa AND CHAVE_ACESSO IS NOT NULL"
+                    " AND SUBSTR(CHAVE_ACESSO, 21, 2) = '55' AND SITUACAO = 'P' AND FORMA_EMISSAO = '4'");
+    q.ParamByName("codigo_empresa").SetAsFloat(Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    q.Open();
+    const int64_t n = q.Fields()[0]->Value().AsInteger(0);
+    lblTextoDocumentosPendentes->Caption =
+        rtl::StringReplace(TextosEdocJanela::kPendentesEPEC, "%s", std::to_string(n), {});
+    pnlAlerta->Visible = n > 0;
+    pnlAlerta->Enabled = pnlAlerta->Visible();
+}
+
+bool TF_eDocBase::verificaSelecaoEnvio(const std::string& operacao) {
+    bool Result = true;
+    if (Q_NFeSelecionada->IsEmpty()) {
+        MessageDlg(TextosEdocJanela::kSelecioneNota, mtWarning, {mbOK});
+        Result = false;
+    }
+    if (operacao == "E" && Q_NFeSelecionada->RecordCount() > 50) {
+        MessageDlg(TextosEdocJanela::kMaximo50, mtWarning, {mbOK});
+        return false;
+    }
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("data_base");
+    q.SQL().SetText("/*PRG# 6773*/ SELECT NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
+                    " WHERE NF.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1)"
+                    " AND ((:operacao = 'E' AND NVL(NF.SITUACAO, ' ') <> 'D')"
+                    " OR (:operacao = 'R' AND NVL(NF.SITUACAO, ' ') <> 'P'))");
+    q.ParamByName("operacao").SetAsString(operacao);
+    q.Open();
+    if (!q.IsEmpty()) {
+        MessageDlg(operacao == "E" ? TextosEdocJanela::kSomenteDigitacao : TextosEdocJanela::kSomenteProcessamento,
+                   mtWarning, {mbOK});
+        Result = false;
+    }
+    if (operacao == "E" && formaEmissaoSelecionada().codigo != 1 &&
+        rtl::Trim(motivoContingenciaSelecionado()).empty()) {
+        MessageDlg(TextosEdocJanela::kInformeMotivo, mtWarning, {mbOK});
+        Result = false;
+    }
+    return Result;
+}
+
+void TF_eDocBase::VerificaVencimentoCertificado(const std::string& tipo) {
+    lblInfoCertificado->Caption = "";
+    try {
+        rtl::TDateTime vencimento = 0;
+        if (tipo == "nfe") {
+            std::unique_ptr<fiscal::TspdNFe> c = fiscal::FornecedorFiscal().CriaNFe();
+            c->CaminhoCertificado = ParametrosEdoc().CaminhoCertificado;
+            vencimento = c->VencimentoCertificado;
+        }
+        if (vencimento == 0) {
+            lblInfoCertificado->Caption = TextosEdocJanela::kCertificadoNaoEncontrado;
+            return;
+        }
+        lblInfoDataCertificado->Caption = rtl::DateToStr(vencimento);
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText("/*PRG# 6773*/ SELECT TRUNC(TO_DATE(:data, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) "
+                        "DIAS FROM DUAL");
+        q.ParamByName("data").SetAsString(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", vencimento));
+        q.Open();
+        const int64_t dias = q.IsEmpty() ? 0 : q.FieldByName("DIAS")->Value().AsInteger(0);
+        const int64_t limite = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                   ? Q_Parametros->FieldByName("QTD_DIAS_NOTIFICACAO")->Value().AsInteger(50)
+                                   : 50;
+        if (dias > 0 && dias < limite)
+            lblInfoCertificado->Caption = "Faltam " + std::to_string(dias) + " Dia(s) para vencer o Certificado Digital!";
+        else if (dias == 0)
+            lblInfoCertificado->Caption = "O Certificado Digital Vence Hoje!";
+        else if (dias < 0)
+            lblInfoCertificado->Caption = "O Certificado Digital expirou!";
+        if (dias < limite)
+            lblInfoDataCertificado->Font->Color = clRed;
+    } catch (const std::exception& e) {
+        MessageDlg(std::string(TextosEdocJanela::kCertificadoErro) + "\r" + e.what(), mtError, {mbOK});
+    }
+}
+
+bool TF_eDocBase::abaCTeAtiva() const {
+    return (TabSheetCTe->TabVisible() && PageControl1->ActivePage() == TabSheetCTe) ||
+           (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem);
+}
+bool TF_eDocBase::abaMDFeAtiva() const {
+    return TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe;
+}
+bool TF_eDocBase::abaNFSeAtiva() const {
+    return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe;
+}
+
+void TF_eDocBase::enviarFacade() {
+    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    enviarNFeSelecionadas(*selecionarNFe());
+}
+
+void TF_eDocBase::resolverFacade() {
+    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    resolverNFeFacade(*selecionarNFe());
+}
+
+void TF_eDocBase::atualizarStatusFacade() {
+    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    consultarStatusServicoNFe();
+}
+
+void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
+    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    consultarNFePorChave(chave, retorno, id);
+}
+
+void TF_eDocBase::validarDataFaturamentoRomaneio() {
+    // Only the load-list tab has invoicing dates to check, and it is not in this build.
+}
+
+void TF_eDocBase::registrarFalha(db::TDataSet& query, const std::string& texto) {
+    restaurarSelecao(query);
+    exibirLog("", clRed);
+    exibirLog(texto, clRed);
+}
+
+void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
+    if (!verificaSelecaoEnvio("E"))
+        return;
+    try {
+        RichProgresso->Lines->Clear();
+        TRetornoManager retorno;
+        enviarLoteNFe(query, retorno);
+        exibirLog("", clBlack);
+        // The slips of the invoiced notes, the pallet voucher and the integrations follow here once this
+        // build carries them.
+        restaurarSelecao(query);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        registrarFalha(query, e.what());
+    }
+}
+
+void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
+    if (Nativo && Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1) {
+        MessageDlg(TextosEdocJanela::kEnvioNFCe, mtWarning, {mbOK});
+        return;
+    }
+    validarDataFaturamentoRomaneio();
+    if (FSemControle) {
+        MessageDlg(TextosEdocJanela::kEnvioSemControle, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    habilitaBotoes(false, false);
+    struct Reabilita {
+        TF_eDocBase* f;
+        ~Reabilita() { f->habilitaBotoes(true, false); }
+    } reabilita{this};
+    enviarFacade();
+}
+
+void TF_eDocBase::btnResolveClick(rtl::TObject*) {
+    if (Nativo && Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1) {
+        MessageDlg(TextosEdocJanela::kResolverNFCe, mtWarning, {mbOK});
+        return;
+    }
+    validarDataFaturamentoRomaneio();
+    if (FSemControle) {
+        MessageDlg(TextosEdocJanela::kResolverSemControle, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    habilitaBotoes(false, false);
+    struct Reabilita {
+        TF_eDocBase* f;
+        ~Reabilita() { f->habilitaBotoes(true, false); }
+    } reabilita{this};
+    resolverFacade();
+}
+
+void TF_eDocBase::btnCancelaClick(rtl::TObject* Sender) {
+    validarDataFaturamentoRomaneio();
+    if (FSemControle) {
+        MessageDlg(TextosEdocJanela::kCancelamentoSemControle, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    naoDisponivel(Sender);
+}
+
+void TF_eDocBase::btnAtualizaStatusClick(rtl::TObject*) {
+    atualizarStatusFacade();
+}
+
+void TF_eDocBase::Q_NFeAfterOpen(db::TDataSet* DataSet) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR_TOTAL")))
+        f->SetDisplayFormat("#,0.00");
+}
+
+void TF_eDocBase::TimerAtualizaStatusTimer(rtl::TObject*) {
+    btnAtualizaStatus->Enabled = true;
+    TimerAtualizaStatus->Enabled = false;
+}
+
+void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
+    TrataIndicadoresContingencia(formaEmissaoSelecionada());
+}

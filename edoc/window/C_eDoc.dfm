@@ -1,0 +1,748 @@
+inherited F_eDocBase: TF_eDocBase
+  Width = 1084
+  Height = 607
+  Caption = 'Gerenciador e-Doc'
+  object TimerAtualizaStatus: TTimer
+    Interval = 180000
+  end
+  object TimerStandBy: TTimer
+    Enabled = False
+    Interval = 60000
+  end
+  object Q_NFe: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_NFe: TDataSource
+    DataSet = Q_NFe
+  end
+  object Q_NotasDestinadas: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_NotasDestinadas: TDataSource
+    DataSet = Q_NotasDestinadas
+  end
+  object Q_NFeSelecionada: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_ParametrosVendas: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object pnlAlerta: TPanel
+    Top = 41
+    Width = 1084
+    Height = 24
+    Align = alTop
+    Color = clRed
+    Visible = False
+    object btnContingencia: TSpeedButton
+      Left = 4
+      Width = 24
+      Height = 22
+      Hint = 'Visualizar e Transmitir Documentos EPEC não Autorizados'
+      ShowHint = True
+    end
+    object lblTextoDocumentosPendentes: TLabel
+      Left = 32
+      Top = 4
+      Caption = 'Documentos em Contingência não Autorizados: %s (Transmitir)'
+      Font.Color = clRed
+    end
+  end
+  object PageControl1: TPageControl
+    Top = 65
+    Width = 1084
+    Height = 290
+    Align = alTop
+    object TabSheetNFe: TTabSheet
+      Caption = 'NFe'
+      object lblIdNFe: TLabel
+        Left = 12
+        Top = 8
+        Caption = 'ID'
+      end
+      object edtIdNFe: TDBEdit
+        Left = 12
+        Top = 24
+        Width = 80
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'ID_NOTA_FISCAL'
+      end
+      object lblTipoNFe: TLabel
+        Left = 532
+        Top = 8
+        Caption = 'Tipo'
+      end
+      object edtTipoNFe: TDBEdit
+        Left = 532
+        Top = 24
+        Width = 80
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'TIPO'
+      end
+      object lblDocumentoNFe: TLabel
+        Left = 12
+        Top = 52
+        Caption = 'Documento'
+      end
+      object edtDocumentoNFe: TDBEdit
+        Left = 12
+        Top = 68
+        Width = 100
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'NUMERO_DOCUMENTO'
+      end
+      object lblEntidadeNFe: TLabel
+        Left = 532
+        Top = 52
+        Caption = 'Entidade'
+      end
+      object edtEntidadeNFe: TDBEdit
+        Left = 532
+        Top = 68
+        Width = 80
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'ID_ENTIDADE_DEST'
+      end
+      object lblRazaoSocialNFe: TLabel
+        Left = 12
+        Top = 96
+        Caption = 'Razão Social'
+      end
+      object edtRazaoSocialNFe: TDBEdit
+        Left = 12
+        Top = 112
+        Width = 400
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'NOME_DEST'
+      end
+      object lblEmissaoNFe: TLabel
+        Left = 532
+        Top = 96
+        Caption = 'Data Emissão'
+      end
+      object edtEmissaoNFe: TDBEdit
+        Left = 532
+        Top = 112
+        Width = 120
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'DATA_EMISSAO'
+      end
+      object lblValorNFe: TLabel
+        Left = 12
+        Top = 140
+        Caption = 'Valor'
+      end
+      object edtValorNFe: TDBEdit
+        Left = 12
+        Top = 156
+        Width = 120
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'VALOR_TOTAL'
+      end
+      object lblChaveAcessoNFe: TLabel
+        Left = 532
+        Top = 140
+        Caption = 'Chave de Acesso'
+      end
+      object edtChaveAcessoNFe: TDBEdit
+        Left = 532
+        Top = 156
+        Width = 400
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'CHAVE_ACESSO'
+      end
+      object lblSituacaoNFe: TLabel
+        Left = 12
+        Top = 184
+        Caption = 'Situação'
+      end
+      object edtSituacaoNFe: TDBEdit
+        Left = 12
+        Top = 200
+        Width = 300
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'SITUACAO_NOTA'
+      end
+      object lblModoNFe: TLabel
+        Left = 532
+        Top = 184
+        Caption = 'Modo'
+      end
+      object edtModoNFe: TDBEdit
+        Left = 532
+        Top = 200
+        Width = 300
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'MODO'
+      end
+      object lblProtocoloNFe: TLabel
+        Left = 12
+        Top = 228
+        Caption = 'Protocolo'
+      end
+      object edtProtocoloNFe: TDBEdit
+        Left = 12
+        Top = 244
+        Width = 300
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'PROTOCOLO'
+      end
+      object lblFeitoPorNFe: TLabel
+        Left = 532
+        Top = 228
+        Caption = 'Feito por'
+      end
+      object edtFeitoPorNFe: TDBEdit
+        Left = 532
+        Top = 244
+        Width = 200
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NFe
+        DataField = 'USUARIO_TRANSMISSAO'
+      end
+      object GroupCancelamento: TGroupBox
+        Left = 12
+        Top = 276
+        Width = 1040
+        Height = 40
+        Caption = 'Cancelamento'
+        Visible = False
+      end
+    end
+    object TabSheetCTe: TTabSheet
+      Caption = 'CTe'
+    end
+    object TabSheetNFSe: TTabSheet
+      Caption = 'NFSe'
+    end
+    object TabSheetRomaneio: TTabSheet
+      Caption = 'Romaneio'
+    end
+    object TabSheetOrdemCompra: TTabSheet
+      Caption = 'Ordem de Compra'
+    end
+    object TabSheetViagem: TTabSheet
+      Caption = 'Viagem'
+    end
+    object TabSheetMDFe: TTabSheet
+      Caption = 'MDFe'
+    end
+    object TabSheetDFe: TTabSheet
+      Caption = ' DFe '
+      object lblIdDFe: TLabel
+        Left = 12
+        Top = 8
+        Caption = 'ID'
+      end
+      object edtIdDFe: TDBEdit
+        Left = 12
+        Top = 24
+        Width = 80
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'ID_NOTA_FISCAL'
+      end
+      object lblEspecieDFe: TLabel
+        Left = 532
+        Top = 8
+        Caption = 'Espécie'
+      end
+      object edtEspecieDFe: TDBEdit
+        Left = 532
+        Top = 24
+        Width = 80
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'ESPECIE'
+      end
+      object lblDocumentoDFe: TLabel
+        Left = 12
+        Top = 52
+        Caption = 'Documento'
+      end
+      object edtDocumentoDFe: TDBEdit
+        Left = 12
+        Top = 68
+        Width = 100
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'NUMERO_DOCUMENTO'
+      end
+      object lblChaveAcessoDFe: TLabel
+        Left = 532
+        Top = 52
+        Caption = 'Chave de Acesso'
+      end
+      object edtChaveAcessoDFe: TDBEdit
+        Left = 532
+        Top = 68
+        Width = 400
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'CHAVE_ACESSO'
+      end
+      object lblEntidadeDFe: TLabel
+        Left = 12
+        Top = 96
+        Caption = 'Entidade'
+      end
+      object edtEntidadeDFe: TDBEdit
+        Left = 12
+        Top = 112
+        Width = 80
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'CODIGO_ENTIDADE'
+      end
+      object lblRazaoSocialDFe: TLabel
+        Left = 532
+        Top = 96
+        Caption = 'Razão Social'
+      end
+      object edtRazaoSocialDFe: TDBEdit
+        Left = 532
+        Top = 112
+        Width = 400
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'RAZAO_SOCIAL'
+      end
+      object lblEmissaoDFe: TLabel
+        Left = 12
+        Top = 140
+        Caption = 'Data Emissão'
+      end
+      object edtEmissaoDFe: TDBEdit
+        Left = 12
+        Top = 156
+        Width = 120
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'DATA_EMISSAO'
+      end
+      object lblValorDFe: TLabel
+        Left = 532
+        Top = 140
+        Caption = 'Valor'
+      end
+      object edtValorDFe: TDBEdit
+        Left = 532
+        Top = 156
+        Width = 120
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'VALOR_TOTAL'
+      end
+      object lblSituacaoDFe: TLabel
+        Left = 12
+        Top = 184
+        Caption = 'Situação'
+      end
+      object edtSituacaoDFe: TDBEdit
+        Left = 12
+        Top = 200
+        Width = 300
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'SITUACAO_NOTA'
+      end
+      object lblModoDFe: TLabel
+        Left = 532
+        Top = 184
+        Caption = 'Modo'
+      end
+      object edtModoDFe: TDBEdit
+        Left = 532
+        Top = 200
+        Width = 300
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'MODO'
+      end
+      object lblProtocoloDFe: TLabel
+        Left = 12
+        Top = 228
+        Caption = 'Protocolo'
+      end
+      object edtProtocoloDFe: TDBEdit
+        Left = 12
+        Top = 244
+        Width = 300
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'PROTOCOLO'
+      end
+      object lblFeitoPorDFe: TLabel
+        Left = 532
+        Top = 228
+        Caption = 'Feito por'
+      end
+      object edtFeitoPorDFe: TDBEdit
+        Left = 532
+        Top = 244
+        Width = 200
+        Height = 21
+        ReadOnly = True
+        DataSource = DS_NotasDestinadas
+        DataField = 'USUARIO'
+      end
+    end
+  end
+  object Panel4: TPanel
+    Top = 355
+    Width = 1084
+    Height = 28
+    Align = alTop
+    object b_InverterSelecao: TSpeedButton
+      Left = 4
+      Width = 110
+      Height = 24
+      Caption = 'Inverter Seleção'
+      Flat = True
+    end
+    object b_DesmarcarTodos: TSpeedButton
+      Left = 118
+      Width = 110
+      Height = 24
+      Caption = 'Desmarcar Todos'
+      Flat = True
+    end
+    object b_SelecionarTodos: TSpeedButton
+      Left = 232
+      Width = 110
+      Height = 24
+      Caption = 'Selecionar Todos'
+      Flat = True
+    end
+    object btnExportarExcel: TSpeedButton
+      Left = 346
+      Width = 130
+      Height = 24
+      Caption = 'Exportar para Excel'
+      Flat = True
+      Visible = False
+    end
+  end
+  object pnlVerificaCertificado: TPanel
+    Top = 383
+    Width = 1084
+    Height = 22
+    Align = alTop
+    object lblInfoCertificado: TLabel
+      Left = 8
+      Top = 4
+      Caption = ''
+      Font.Color = clRed
+    end
+    object lblInfoDataCertificado: TLabel
+      Left = 600
+      Top = 4
+      Caption = ''
+    end
+  end
+  object Pnl_Impressao: TPanel
+    Top = 405
+    Width = 1084
+    Height = 60
+    Align = alTop
+    Visible = False
+    object lblImpOperacoes: TLabel
+      Left = 12
+      Top = 4
+      Caption = 'Operações'
+    end
+    object btnImprimePreImpresso: TButton
+      Left = 12
+      Top = 22
+      Width = 75
+      Height = 25
+      Caption = 'Imprime'
+    end
+    object btnFormulario: TButton
+      Left = 90
+      Top = 22
+      Width = 75
+      Height = 25
+      Caption = 'Formulário'
+    end
+  end
+  object Panel1: TPanel
+    Top = 405
+    Width = 1084
+    Height = 202
+    Align = alClient
+    object lblOperacoes: TLabel
+      Left = 12
+      Top = 8
+      Caption = 'Operações'
+    end
+    object LblDanfeDacte: TLabel
+      Left = 12
+      Top = 44
+      Caption = 'DANFE'
+    end
+    object lblExtras: TLabel
+      Left = 12
+      Top = 124
+      Caption = 'Extras'
+    end
+    object btnEnvia: TButton
+      Left = 12
+      Top = 28
+      Width = 75
+      Height = 25
+      Caption = 'Envia'
+    end
+    object btnResolve: TButton
+      Left = 90
+      Top = 28
+      Width = 75
+      Height = 25
+      Caption = 'Resolve'
+    end
+    object btnCancela: TButton
+      Left = 168
+      Top = 28
+      Width = 75
+      Height = 25
+      Caption = 'Cancela'
+    end
+    object btnImprime: TButton
+      Left = 12
+      Top = 60
+      Width = 75
+      Height = 25
+      Caption = 'Imprime'
+    end
+    object btnPreview: TButton
+      Left = 90
+      Top = 60
+      Width = 75
+      Height = 25
+      Caption = 'Preview'
+    end
+    object btnReenvia: TButton
+      Left = 168
+      Top = 60
+      Width = 75
+      Height = 25
+      Caption = 'Reenvia Email'
+    end
+    object btnExporta: TButton
+      Left = 12
+      Top = 92
+      Width = 75
+      Height = 25
+      Caption = 'Exporta XML'
+    end
+    object btnInutiliza: TButton
+      Left = 90
+      Top = 92
+      Width = 75
+      Height = 25
+      Caption = 'Inutiliza'
+    end
+    object btnDocumentos: TButton
+      Left = 12
+      Top = 140
+      Width = 75
+      Height = 25
+      Caption = 'Documentos'
+    end
+    object BtnCertificados: TButton
+      Left = 90
+      Top = 140
+      Width = 75
+      Height = 25
+      Caption = 'Certificados'
+    end
+    object btnComprovantes: TButton
+      Left = 168
+      Top = 140
+      Width = 75
+      Height = 25
+      Caption = 'Comprovantes'
+    end
+    object btnEncerra: TButton
+      Left = 12
+      Top = 172
+      Width = 75
+      Height = 25
+      Caption = 'Encerra'
+      Visible = False
+    end
+    object btnMonitoramento: TButton
+      Left = 90
+      Top = 172
+      Width = 75
+      Height = 25
+      Caption = 'Monitoramento'
+    end
+    object btnTermoCompromisso: TButton
+      Left = 168
+      Top = 172
+      Width = 75
+      Height = 25
+      Caption = 'Termo Compromisso'
+    end
+    object btnObservacoesRomaneio: TButton
+      Left = 246
+      Top = 140
+      Width = 75
+      Height = 25
+      Caption = 'Observações'
+      Visible = False
+    end
+    object btnObservacoesCompraGado: TButton
+      Left = 246
+      Top = 172
+      Width = 75
+      Height = 25
+      Caption = 'Observações'
+      Visible = False
+    end
+    object pnlGerenciador: TPanel
+      Left = 330
+      Width = 754
+      Height = 202
+      Align = alRight
+      object pnlFalhaComunicacao: TPanel
+        Width = 754
+        Height = 202
+        Align = alClient
+        Visible = False
+        object MemoMensagemFalhaComunicacao: TMemo
+          Width = 754
+          Height = 202
+          Align = alClient
+          ReadOnly = True
+        end
+      end
+      object GroupProgresso: TGroupBox
+        Width = 420
+        Height = 202
+        Align = alLeft
+        Caption = 'Progresso'
+        object RichProgresso: TRichEdit
+          Width = 416
+          Height = 184
+          Align = alClient
+          ReadOnly = True
+        end
+      end
+      object GroupBoxEdoc: TGroupBox
+        Left = 420
+        Width = 334
+        Height = 202
+        Align = alClient
+        Caption = 'Gerenciador e-Doc'
+        object lblAmbienteTitulo: TLabel
+          Left = 8
+          Top = 18
+          Caption = 'Ambiente'
+        end
+        object lblAmbiente: TLabel
+          Left = 90
+          Top = 18
+          Caption = ''
+        end
+        object lblModo: TLabel
+          Left = 8
+          Top = 40
+          Caption = 'Modo'
+        end
+        object comboModo: TComboBox
+          Left = 90
+          Top = 36
+          Width = 140
+          Height = 21
+          Style = csDropDownList
+          Items = (
+            'Normal'
+            'FS-DA'
+            'SCAN'
+            'EPEC')
+        end
+        object lblSefazTitulo: TLabel
+          Left = 8
+          Top = 64
+          Caption = 'Situação SEFAZ'
+        end
+        object lblSefaz: TLabel
+          Left = 110
+          Top = 64
+          Caption = ''
+        end
+        object Label22: TLabel
+          Left = 8
+          Top = 82
+          Caption = 'Situação SCAN'
+        end
+        object lblScan: TLabel
+          Left = 110
+          Top = 82
+          Caption = ''
+        end
+        object btnAtualizaStatus: TButton
+          Left = 240
+          Top = 34
+          Width = 75
+          Height = 25
+          Caption = 'Atualiza'
+          Hint = 'Consulta e Atualiza Status Serviço'
+          ShowHint = True
+        end
+        object GroupBoxMotivoContingencia: TGroupBox
+          Left = 8
+          Top = 100
+          Width = 310
+          Height = 44
+          Caption = 'Motivo Contingência'
+          Visible = False
+          object ComboBoxMotivoContingencia: TComboBox
+            Left = 8
+            Top = 16
+            Width = 290
+            Height = 21
+          end
+        end
+      end
+    end
+  end
+end

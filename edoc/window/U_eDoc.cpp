@@ -1,0 +1,144 @@
+#include "edoc/window/U_eDoc.h"
+
+#include "edoc/manager_api/RespostaManager.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+
+TF_eDoc* F_eDoc = nullptr;
+
+namespace {
+constexpr const char* kResource = "edoc/window/U_eDoc.dfm";
+
+// A reply of name=value lines.
+std::string ValorDe(const std::string& retorno, const std::string& nome) {
+    rtl::TStringList linhas;
+    for (const std::string& l : linhasRetorno(retorno))
+        linhas.Add(rtl::Trim(l));
+    return linhas.Values(nome);
+}
+} // namespace
+
+TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
+    ReadFormResource(*this, kResource,
+                     {{"lblImpressao", lblImpressao},
+                      {"cbxUtilizarGerenciador", cbxUtilizarGerenciador},
+                      {"ComboBoxImpressoras", ComboBoxImpressoras}});
+    ManagerAPI->Caption = Caption();
+}
+
+void TF_eDoc::carregarParametrosEmpresa() {
+    ManagerAPI->carregarParametros(rtl::Null);
+}
+
+void TF_eDoc::prepararNFe() {
+    carregarModosNFe();
+}
+
+void TF_eDoc::carregarModosNFe() {
+    const int selecionado = comboModo->ItemIndex();
+    comboModo->Items->Clear();
+    comboModo->Items->Add("Normal");
+    comboModo->Items->Add(vPermiteContigenciaFSDA ? "FS-DA" : "FS-DA (Desabilitado)");
+    comboModo->Items->Add(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                              ? Q_Parametros->FieldByName("SVC")->AsString()
+                              : std::string());
+    comboModo->Items->Add("EPEC");
+    comboModo->ItemIndex = selecionado < 0 ? 0 : selecionado;
+}
+
+void TF_eDoc::exibirFalhaComunicacao(bool mostrar, const std::string& texto) {
+    if (rtl::Length(texto) > 99) {
+        MemoMensagemFalhaComunicacao->Font->Size = 8;
+        MemoMensagemFalhaComunicacao->Font->Style = {};
+        MemoMensagemFalhaComunicacao->Lines->SetText(texto);
+    } else {
+        MemoMensagemFalhaComunicacao->Font->Size = 12;
+        MemoMensagemFalhaComunicacao->Font->Style = TFontStyles{fsBold};
+        MemoMensagemFalhaComunicacao->Lines->SetText("\r\n\r\n" + texto);
+    }
+    pnlFalhaComunicacao->Visible = mostrar;
+    habilitaBotoes(!mostrar, pnlFalhaComunicacao->Visible());
+    GroupProgresso->Visible = !mostrar;
+    GroupBoxEdoc->Visible = !mostrar;
+}
+
+void TF_eDoc::sincronizarModoManager() {
+    try {
+        const std::string modo =
+            rtl::UpperCase(ValorDe(ManagerAPI->Get("/ManagerAPIWeb/nfe/modo", "?getconfig"), "ModoOperacao"));
+        if (modo == "NORMAL")
+            comboModo->ItemIndex = 0;
+        else if (modo == "FSDA" || modo == "FS")
+            comboModo->ItemIndex = 1;
+        else if (modo == "SVCAN" || modo == "SVCRS")
+            comboModo->ItemIndex = 2;
+        else if (modo == "EPEC")
+            comboModo->ItemIndex = 3;
+        GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() != 0;
+        exibirFalhaComunicacao(false, "");
+    } catch (const std::exception& e) {
+        FSemControle = true;
+        exibirFalhaComunicacao(true, std::string(TextosEdocServidor::kFalhaComunicacao) + e.what() + "]");
+    }
+}
+
+std::string TF_eDoc::numeracaoAutomaticaManager(const std::string& tipo) {
+    if (tipo != "NFCE" && tipo != "NFE" && tipo != "MDFE" && tipo != "CTE")
+        return "";
+    return ValorDe(ManagerAPI->Get("/ManagerAPIWeb/" + rtl::LowerCase(tipo) + "/modo", "?GetConfig=1"),
+                   "NumeroAutomatico");
+}
+
+bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {
+    const int p = rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno));
+    if (p > 0) {
+        exibirFalhaComunicacao(true, "Atenção! " + rtl::Copy(retorno, p, 43));
+        return true;
+    }
+    exibirFalhaComunicacao(false, "");
+    return false;
+}
+
+std::string TF_eDoc::recortarXmlProc(const std::string& retorno) {
+    std::string xml = rtl::Copy(retorno, 10, rtl::Length(retorno));
+    const std::string fim = abaCTeAtiva() ? "</cteProc>" : "</nfeProc>";
+    const int p = rtl::Pos(fim, xml);
+    if (p > 0)
+        xml = rtl::Copy(xml, 1, p + rtl::Length(fim) - 1);
+    return xml;
+}
+
+void TF_eDoc::atualizarDadosNFeGrid(db::TDataSet& query) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("/*PRG# 6773*/ SELECT NUMERO NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM DURNA_NFE.NOTA_FISCAL"
+                    " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+    const rtl::Variant id = query.FieldByName("ID_NOTA_FISCAL")->Value();
+    q.ParamByName("id_nota_fiscal").SetValue(id);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    auto copia = [&q](db::TDataSet& destino) {
+        destino.Edit();
+        for (const char* campo : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
+            if (db::TField* f = destino.FindField(campo))
+                f->SetValue(q.FieldByName(campo)->Value());
+        destino.Post();
+    };
+    if (db::TQuery* lista = queryAtiva(); lista && lista != &query && lista->Locate("ID_NOTA_FISCAL", id))
+        copia(*lista);
+    copia(query);
+    Application->ProcessMessages();
+}
+
+void RegistraGerenciadorEdocServidor() {
+    RegistraGerenciadorEdoc(true, [](int32_t) -> IImplementsEdoc* {
+        // Owned by the application: closing only hides it.
+        Application->CreateForm(F_eDoc);
+        return F_eDoc;
+    });
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The e-document manager over the document-manager server: the window, its mode and status reads from the
+// server, and its NF-e send, resolve, consult and recording.
+#include <string>
+
+#include "edoc/window/C_eDoc.h"
+
+class TF_eDoc : public TF_eDocBase {
+public:
+    explicit TF_eDoc(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_eDoc"; }
+
+    vcl::TLabel* lblImpressao;
+    vcl::TCheckBox* cbxUtilizarGerenciador;
+    vcl::TComboBox* ComboBoxImpressoras;
+
+    // Server copies of the window's helpers.
+    void sincronizarModoManager();
+    void exibirFalhaComunicacao(bool mostrar, const std::string& texto);
+    void carregarModosNFe();
+    std::string numeracaoAutomaticaManager(const std::string& tipo);
+    bool verificarCertificadoVencido(const std::string& retorno);
+    std::string recortarXmlProc(const std::string& retorno);
+    void atualizarDadosNFeGrid(db::TDataSet& query);
+
+    // NF-e send, resolve and consult.
+    void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
+    void reenviarNFe(const std::string& id, const std::string& chave, TRetornoManager& retorno);
+    void resolverNFeFacade(db::TDataSet& Q_Notas) override;
+    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
+    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
+    void consultarStatusServicoNFe() override;
+
+    // Recording.
+    void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id);
+    void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
+                               const std::string& formaEmissao, const std::string& texto);
+    void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
+    void gravarXMLNFe(const TRetornoManager& retorno);
+    void descartarNFe(const std::string& chave);
+
+protected:
+    void prepararNFe() override;
+    void sincronizarModo() override { sincronizarModoManager(); }
+    void carregarParametrosEmpresa() override;
+
+private:
+    // The consult by lot of a sent lot, one reply line per note.
+    std::string consultarLote(double lote);
+    void montarLote(rtl::TStrings& lote, TNFe& nota);
+};
+
+extern TF_eDoc* F_eDoc;
+
+// Registers the server window with the factory.
+void RegistraGerenciadorEdocServidor();
+
+namespace TextosEdocServidor {
+inline constexpr const char* kNumeracaoAutomatica =
+    "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no "
+    "ManagerEdoc.";
+inline constexpr const char* kEntradaDevolucao =
+    "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!";
+inline constexpr const char* kFalhaComunicacao =
+    "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [";
+inline constexpr const char* kCamposLote = "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+                                           "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
+inline constexpr const char* kCamposChave =
+    "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc";
+} // namespace TextosEdocServidor

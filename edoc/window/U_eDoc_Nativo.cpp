@@ -1,0 +1,138 @@
+#include "edoc/window/U_eDoc_Nativo.h"
+
+#include "edoc/U_ComponentesFiscais.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Printers.h"
+
+using namespace vcl;
+
+TF_eDoc_Nativo* F_eDoc_Nativo = nullptr;
+
+namespace {
+constexpr const char* kResource = "edoc/window/U_eDoc_Nativo.dfm";
+} // namespace
+
+TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, true) {
+    ReadFormResource(*this, kResource,
+                     {{"LabelImpressoras", LabelImpressoras},
+                      {"cmbImpressoras", cmbImpressoras},
+                      {"btnGerarBoleto", btnGerarBoleto}});
+    spdNFe = fiscal::FornecedorFiscal().CriaNFe();
+    btnGerarBoleto->OnClick = [this](TObject* s) { naoDisponivel(s); };
+    Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
+    TX2->ambienteServico = [this] {
+        return spdNFe->Ambiente == fiscal::akProducao ? std::string("Produção") : std::string("Homologação");
+    };
+    OnCreate = [this](TObject* s) {
+        TF_Single_Form5::FormCreate(s);
+        TF_eDocBase::FormCreate(s);
+        FormCreate(s);
+    };
+}
+
+void TF_eDoc_Nativo::FormCreate(rtl::TObject*) {
+    cmbImpressoras->Items->Clear();
+    for (const std::string& p : Printer()->Printers())
+        cmbImpressoras->Items->Add(p);
+    if (cmbImpressoras->Items->Count() > 0)
+        cmbImpressoras->Items->Add("");
+    lerConfiguracaoNFe();
+    const std::string ini = diretorioTemporario() + "eDOC.ini";
+    if (!ini.empty() && rtl::FileExists(ini)) {
+        rtl::TMemIniFile preferencias(ini);
+        vImpressoraPreferida = preferencias.ReadString("NFe", "Printer", "");
+        cmbImpressoras->ItemIndex = cmbImpressoras->Items->IndexOf(vImpressoraPreferida);
+    }
+}
+
+void TF_eDoc_Nativo::Q_ParametrosAfterOpen(db::TDataSet* DataSet) {
+    vCaminhoLogo = DataSet->FieldByName("ARQUIVO_LOGO")->AsString();
+    vArquivoRTM = DataSet->FieldByName("ARQUIVO_RTM")->AsString();
+    if (vArquivoRTM.empty())
+        vArquivoRTM = spdNFe->DiretorioTemplates + "Danfe/retrato.rtm";
+}
+
+void TF_eDoc_Nativo::carregarParametrosEmpresa() {
+    ManagerAPI->carregarParametros();
+}
+
+void TF_eDoc_Nativo::prepararNFe() {
+    FIs_NFCe = Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1;
+    if (FIs_NFCe) {
+        spdNFCe = criarComponenteNFCe(static_cast<int32_t>(empresaAtiva()));
+        comboModo->Items->Clear();
+        comboModo->Items->Add("Normal");
+        comboModo->ItemIndex = 0;
+        mostrarResultadoStatus(lblSefaz, [this] { return spdNFCe->StatusDoServico(); });
+        GroupBoxMotivoContingencia->Visible = false;
+    } else {
+        carregarModosNFe();
+        comboModo->ItemIndex = 0;
+        statusServicoNFe();
+        GroupBoxMotivoContingencia->Visible = spdNFe->ModoOperacao != fiscal::moNormal;
+    }
+    lblAmbiente->Caption = spdNFe->Ambiente == fiscal::akProducao ? "Produção" : "Homologação";
+}
+
+void TF_eDoc_Nativo::carregarModosNFe() {
+    comboModo->Items->Clear();
+    comboModo->Items->Add("Normal");
+    if (ufSVCAN(spdNFe->UF)) {
+        comboModo->Items->Add("SVC-AN");
+        Label22->Caption = "Situação SVC-AN";
+    } else if (!spdNFe->UF.empty()) {
+        comboModo->Items->Add("SVC-RS");
+        Label22->Caption = "Situação SVC-RS";
+    }
+    comboModo->Items->Add("EPEC");
+}
+
+void TF_eDoc_Nativo::mostrarResultadoStatus(vcl::TLabel* label, const std::function<std::string()>& consulta) {
+    try {
+        const TRetornoManager r = lerRetornoStatusServico(consulta());
+        label->Caption = r.situacao == "107" ? std::string(TextosEdocNativo::kServicoEmOperacao) : r.descricaoRetorno;
+    } catch (const std::exception&) {
+        label->Caption = TextosEdocNativo::kStatusFalhou;
+    }
+}
+
+void TF_eDoc_Nativo::statusServicoNFe() {
+    const fiscal::TModoOperacao modo = spdNFe->ModoOperacao;
+    spdNFe->ModoOperacao = fiscal::moNormal;
+    std::string situacaoNormal;
+    try {
+        const TRetornoManager r = lerRetornoStatusServico(spdNFe->StatusDoServico());
+        situacaoNormal = r.situacao;
+        lblSefaz->Caption =
+            r.situacao == "107" ? std::string(TextosEdocNativo::kServicoEmOperacao) : r.descricaoRetorno;
+    } catch (const std::exception&) {
+        lblSefaz->Caption = TextosEdocNativo::kStatusFalhou;
+    }
+    if (situacaoNormal != "107") {
+        if (ufSVCAN(spdNFe->UF))
+            spdNFe->ModoOperacao = fiscal::moSVCAN;
+        else if (!spdNFe->UF.empty())
+            spdNFe->ModoOperacao = fiscal::moSVCRS;
+        mostrarResultadoStatus(lblScan, [this] { return spdNFe->StatusDoServico(); });
+    } else {
+        lblScan->Caption = TextosEdocNativo::kSefazEmOperacao;
+    }
+    spdNFe->ModoOperacao = modo;
+}
+
+void RegistraGerenciadorEdocNativo() {
+    RegistraGerenciadorEdoc(false, [](int32_t) -> IImplementsEdoc* {
+        // An earlier window is not freed here: it frees itself when it closes.
+        F_eDoc_Nativo = nullptr;
+        Application->CreateForm(F_eDoc_Nativo);
+        configurarComponenteNFe(*F_eDoc_Nativo->spdNFe);
+        return F_eDoc_Nativo;
+    });
+}

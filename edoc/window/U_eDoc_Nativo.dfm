@@ -1,0 +1,29 @@
+inherited F_eDoc_Nativo: TF_eDoc_Nativo
+  inherited Panel1: TPanel
+    object btnGerarBoleto: TButton
+      Left = 246
+      Top = 92
+      Width = 75
+      Height = 25
+      Caption = 'Gerar Boleto'
+      Hint = 'Gerar Boletos Pendentes'
+      ShowHint = True
+    end
+    inherited pnlGerenciador: TPanel
+      inherited GroupBoxEdoc: TGroupBox
+        object LabelImpressoras: TLabel
+          Left = 8
+          Top = 150
+          Caption = 'Impressoras'
+        end
+        object cmbImpressoras: TComboBox
+          Left = 8
+          Top = 170
+          Width = 310
+          Height = 21
+          Style = csDropDownList
+        end
+      end
+    end
+  end
+end

@@ -1,0 +1,69 @@
+#pragma once
+// The e-document manager over the in-process fiscal components: the window, its modes and service status
+// from the NF-e component, and its NF-e send, resolve, consult and recording.
+#include <memory>
+#include <string>
+
+#include "edoc/window/C_eDoc.h"
+#include "platform/fiscal/spdComponentes.h"
+
+class TF_eDoc_Nativo : public TF_eDocBase {
+public:
+    explicit TF_eDoc_Nativo(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_eDoc_Nativo"; }
+
+    vcl::TLabel* LabelImpressoras;
+    vcl::TComboBox* cmbImpressoras;
+    vcl::TButton* btnGerarBoleto;
+
+    std::unique_ptr<fiscal::TspdNFe> spdNFe;
+    std::unique_ptr<fiscal::TspdNFCe> spdNFCe;
+    bool FIs_NFCe = false;
+    std::string vImpressoraPreferida;
+    std::string vCaminhoLogo;
+    std::string vArquivoRTM;
+
+    void FormCreate(rtl::TObject* Sender);
+    void Q_ParametrosAfterOpen(db::TDataSet* DataSet);
+
+    void carregarModosNFe();
+    void statusServicoNFe();
+
+    // NF-e send, resolve and consult.
+    void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
+    void reenviarNFe(const std::string& id, TRetornoManager& retorno);
+    void resolverNFeFacade(db::TDataSet& Q_Notas) override;
+    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno, const TRetornoManager& consulta);
+    void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
+    void consultarStatusServicoNFe() override;
+    void lerRetornoSincronoNFe(const std::string& retorno, TRetornoManager& resultado, double id_nota_fiscal);
+
+    // Recording.
+    void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno, double id);
+    void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno, bool,
+                               const std::string& formaEmissao);
+    void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
+
+protected:
+    void prepararNFe() override;
+    void carregarParametrosEmpresa() override;
+
+private:
+    // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.
+    std::string xmlDestinatario(const std::string& chave) const;
+    void gravarXMLDoArquivo(double id, const std::string& chave);
+    void mostrarResultadoStatus(vcl::TLabel* label, const std::function<std::string()>& consulta);
+};
+
+extern TF_eDoc_Nativo* F_eDoc_Nativo;
+
+// Registers the in-process window with the factory.
+void RegistraGerenciadorEdocNativo();
+
+namespace TextosEdocNativo {
+inline constexpr const char* kServicoEmOperacao = "Serviço em operação";
+inline constexpr const char* kStatusFalhou = "Não foi possível verificar o status do serviço";
+inline constexpr const char* kSefazEmOperacao = "Status do serviço não consultado - SEFAZ em Operação";
+inline constexpr const char* kLoteResolver =
+    "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";
+} // namespace TextosEdocNativo
