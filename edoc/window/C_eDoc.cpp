@@ -671,12 +671,7 @@ bool TF_eDocBase::verificaSelecaoEnvio(const std::string& operacao) {
 void TF_eDocBase::VerificaVencimentoCertificado(const std::string& tipo) {
     lblInfoCertificado->Caption = "";
     try {
-        rtl::TDateTime vencimento = 0;
-        if (tipo == "nfe") {
-            std::unique_ptr<fiscal::TspdNFe> c = fiscal::FornecedorFiscal().CriaNFe();
-            c->CaminhoCertificado = ParametrosEdoc().CaminhoCertificado;
-            vencimento = c->VencimentoCertificado;
-        }
+        const rtl::TDateTime vencimento = vencimentoCertificado(tipo);
         if (vencimento == 0) {
             lblInfoCertificado->Caption = TextosEdocJanela::kCertificadoNaoEncontrado;
             return;

@@ -25,6 +25,7 @@ inherited F_eDocBase: TF_eDocBase
   end
   object Q_NFeSelecionada: TQuery
     DatabaseName = 'Data_Base'
+    CachedUpdates = True
   end
   object Q_ParametrosVendas: TQuery
     DatabaseName = 'Data_Base'

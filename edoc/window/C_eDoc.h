@@ -141,6 +141,8 @@ protected:
     virtual void prepararNFe() = 0;
     virtual void sincronizarModo() {}
     virtual void carregarParametrosEmpresa() = 0;
+    // The expiry of the certificate of the kind's fiscal component; 0 when there is none to read.
+    virtual rtl::TDateTime vencimentoCertificado(const std::string& /*tipo*/) { return 0; }
     // "nfeConfig.ini" beside the host executable, section NFe.
     void lerConfiguracaoNFe();
     // The company of the active list, for the parameters and the status reads.

@@ -63,6 +63,10 @@ void TF_eDoc_Nativo::carregarParametrosEmpresa() {
     ManagerAPI->carregarParametros();
 }
 
+rtl::TDateTime TF_eDoc_Nativo::vencimentoCertificado(const std::string& tipo) {
+    return tipo == "nfe" ? spdNFe->VencimentoCertificado : 0;
+}
+
 void TF_eDoc_Nativo::prepararNFe() {
     FIs_NFCe = Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1;
     if (FIs_NFCe) {

@@ -47,6 +47,7 @@ public:
 protected:
     void prepararNFe() override;
     void carregarParametrosEmpresa() override;
+    rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
     // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.

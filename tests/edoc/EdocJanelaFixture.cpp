@@ -1,0 +1,73 @@
+#include "tests/edoc/EdocJanelaFixture.h"
+
+#include <filesystem>
+
+#include "edoc/window/EdocClasses.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/support/NFeTeste.h"
+
+void EdocJanelaFixture::SetUp() {
+    NotasFixture::SetUp();
+    RegisterEdocClasses();
+    rtl::SetClock([] { return rtl::EncodeDateTime(2026, 1, 20, 8, 0, 0, 0); });
+    rtl::SetSleepHook([this](int ms) { esperas.push_back(ms); });
+    pasta = Dir() + "/bin/";
+    std::filesystem::create_directories(pasta);
+    fiscal::SetPastaDoExecutavel(pasta);
+    fake = std::make_unique<fiscalfake::Fornecedor>();
+    nfeteste::Prepara(Db());
+    Db().Execute("INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 1)");
+    Db().Execute("INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (2, 1)");
+}
+
+void EdocJanelaFixture::TearDown() {
+    vcl::Application->DestroyForms();
+    F_eDoc = nullptr;
+    F_eDoc_Nativo = nullptr;
+    RegistraGerenciadorEdoc(true, nullptr);
+    RegistraGerenciadorEdoc(false, nullptr);
+    LimpaParametrosEdoc();
+    fake.reset();
+    server.reset();
+    fiscal::SetPastaDoExecutavel("");
+    rtl::SetSleepHook(nullptr);
+    rtl::SetClock(nullptr);
+    NotasFixture::TearDown();
+}
+
+void EdocJanelaFixture::UsaServidor() {
+    server = std::make_unique<standin::ManagerStandIn>();
+    server->EnableNFeBook("|");
+    server->Script("GET", "/ManagerAPIWeb/nfe/modo", {.body = "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n"});
+    server->Script("GET", "/ManagerAPIWeb/nfe/xml", {.body = "<nfeProc versao=\"4.00\"><NFe/></nfeProc>"});
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, EDOC_GRUPO = 'g',"
+                 " EDOC_USUARIO = 'u', EDOC_SENHA = 's', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",
+                 {{"P", server->Port()}});
+}
+
+void EdocJanelaFixture::UsaNativo() {
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'N' WHERE CODIGO_EMPRESA = 1");
+}
+
+TNFe EdocJanelaFixture::Abre(int empresa, int idNota, const std::function<void(TF_eDocBase&)>& work) {
+    IImplementsEdoc* edoc = criarGerenciadorEdoc(empresa, 0);
+    edoc->fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
+    ui->ExpectModal(lerMensageiro(empresa) == "M" ? "F_eDoc" : "F_eDoc_Nativo", [&](vcl::TCustomForm& f) {
+        work(dynamic_cast<TF_eDocBase&>(f));
+        if (f.ModalResult == vcl::mrNone)
+            vcl::Input::Click(*dynamic_cast<TF_eDocBase&>(f).B_Sair);
+    });
+    return edoc->gerenciarNFe(idNota);
+}
+
+std::string EdocJanelaFixture::Situacao(int id) {
+    return Value("SELECT SITUACAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}}).AsString();
+}
+
+std::vector<std::string> EdocJanelaFixture::Log(const TF_eDocBase& f) const {
+    std::vector<std::string> linhas;
+    for (int i = 0; i < f.RichProgresso->Lines->Count(); ++i)
+        linhas.push_back(f.RichProgresso->Lines->Get(i));
+    return linhas;
+}
