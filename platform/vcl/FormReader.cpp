@@ -58,7 +58,7 @@ public:
         if (!rtl::SameText(o.ClassName, root_.ClassName()))
             ResourceError(resource_, o.Line, Texts::kWrongRoot + o.ClassName + ", not " + root_.ClassName());
         if (!o.Name.empty() && o.Name != root_.Name())
-            Guard(o.Line, [&] { root_.SetName(o.Name); });
+            Guard(o.Line, [&] { root_.SetName(UniqueRootName(o.Name)); });
         Fill(root_, o);
         for (const TDeferred& d : deferred_)
             Guard(d.Prop->Line, [&] { d.Info->Read(*d.Target, d.Prop->Value, Finder()); });
@@ -236,6 +236,17 @@ private:
         default:
             return bad();
         }
+    }
+
+    // A second instance of a form under the same owner is named as the platform names it: Name_1, Name_2, …
+    std::string UniqueRootName(const std::string& name) const {
+        rtl::TComponent* owner = root_.Owner();
+        if (!owner)
+            return name;
+        std::string candidate = name;
+        for (int i = 1; owner->FindComponent(candidate) && owner->FindComponent(candidate) != &root_; ++i)
+            candidate = name + "_" + std::to_string(i);
+        return candidate;
     }
 
     rtl::TComponent& root_;

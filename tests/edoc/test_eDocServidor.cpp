@@ -2,7 +2,10 @@
 // window does, against the stand-in server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "frame/U_DURNA.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
@@ -16,6 +19,24 @@ protected:
     void SetUp() override {
         EdocJanelaFixture::SetUp();
         UsaServidor();
+    }
+    // A server window made ready on the notes under the selection key, as an entry operation would.
+    TF_eDoc& Janela(std::initializer_list<int> notas) {
+        criarGerenciadorEdoc(1, 0);
+        TF_eDoc& f = *F_eDoc;
+        f.ManagerAPI->codigoEmpresa = 1;
+        f.ManagerAPI->carregarParametros(Variant());
+        LimpaClausulaIn(1);
+        for (int id : notas)
+            InsereClausulaIn(1, Variant(id));
+        f.Q_NFeSelecionada->Close();
+        f.Q_NFeSelecionada->Open();
+        return f;
+    }
+    static std::string Linha(int id, const std::string& situacao, const std::string& motivo,
+                             const std::string& chave = "") {
+        return "135" + std::to_string(id) + "|" + (chave.empty() ? nfeteste::Chave(id) : chave) + "|100|" + motivo +
+               "|" + situacao + "|N||||" + std::to_string(id) + "|1|";
     }
     std::vector<standin::Request> Pedidos(const std::string& caminho) const {
         std::vector<standin::Request> r;
@@ -53,6 +74,151 @@ TEST_F(EdocServidorTest, EnviaConsultaEGravaANotaAutorizada) {
     corpo = rtl::StringReplace(corpo, "\r\n", "\n", {rtl::rfReplaceAll});
     auto m = vcl::MatchDump(corpo, std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/nfe_servidor.tx2");
     EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+TEST_F(EdocServidorTest, CadaChamadaDaFabricaCriaUmaJanelaNova) {
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc* primeira = F_eDoc;
+    criarGerenciadorEdoc(1, 0);
+    EXPECT_NE(F_eDoc, primeira);
+    EXPECT_EQ(F_eDoc->Owner(), vcl::Application);
+}
+
+TEST_F(EdocServidorTest, LinhasDeOutrasChavesSaoIgnoradasENotaSemLinhaFicaEmProcessamento) {
+    for (int id : {511, 512})
+        nfeteste::AdicionaNota(Db(), {.id = id});
+    server->Script("GET", "/ManagerAPIWeb/nfe/consulta",
+                   {.body = Linha(999, "AUTORIZADA", "Autorizado o uso da NF-e") + "\r\n" +
+                            Linha(511, "AUTORIZADA", "Autorizado o uso da NF-e") + "\r\n"});
+    TF_eDoc& f = Janela({511, 512});
+    TRetornoManager r;
+    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    EXPECT_EQ(Situacao(511), "A");
+    EXPECT_EQ(Situacao(512), "P");
+    EXPECT_EQ(r.id_documento, 511);
+}
+
+TEST_F(EdocServidorTest, RecusasAntesDeQualquerNotaIrParaProcessamento) {
+    nfeteste::AdicionaNota(Db(), {.id = 521});
+    nfeteste::AdicionaNota(Db(), {.id = 522});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 521");
+    TF_eDoc& f = Janela({521, 522});
+    TRetornoManager r;
+    // Entry and return notes of a purchase order go one kind at a time.
+    f.TabSheetOrdemCompra->TabVisible = true;
+    ui->ExpectMessage(TextosEdocServidor::kEntradaDevolucao);
+    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    f.TabSheetOrdemCompra->TabVisible = false;
+    // The server numbering the notes itself.
+    server->Replace("GET", "/ManagerAPIWeb/nfe/modo", {.body = "NumeroAutomatico=1\r\n"});
+    try {
+        f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+        ADD_FAILURE() << "sent";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, TextosEdocServidor::kNumeracaoAutomatica);
+    }
+    EXPECT_EQ(Situacao(521), "D");
+    EXPECT_EQ(Situacao(522), "D");
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/envia").empty());
+}
+
+TEST_F(EdocServidorTest, ResolveConsultaResolveOuDescartaConformeOServidor) {
+    for (int id : {531, 532, 533, 534}) {
+        nfeteste::AdicionaNota(Db(), {.id = id});
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}});
+    }
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = 534");
+    server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(531, "AUTORIZADA", "Autorizado")});
+    server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(532, "RECEBIDA", "Lote recebido")});
+    server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(533, "RECEBIDA", "Lote recebido")});
+    server->Script("POST", "/ManagerAPIWeb/nfe/resolve",
+                   {.body = "EXCEPTION|EspdManNFeHandleNotFoundException|Nota nao encontrada"});
+    server->Script("POST", "/ManagerAPIWeb/nfe/resolve", {.body = "EXCEPTION|EspdManNFeErro|Falha no envio"});
+    server->Script("POST", "/ManagerAPIWeb/nfe/descarta", {.body = "EXCEPTION|EspdManNFeErro|Nao descartada"});
+    TF_eDoc& f = Janela({531, 532, 533, 534});
+    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    EXPECT_EQ(Situacao(531), "A"); // authorised at the server: recorded without asking it to resolve
+    EXPECT_EQ(Situacao(532), "D"); // the server never had it: back to typing, nothing to discard
+    EXPECT_EQ(Situacao(533), "P"); // the discard failed: the note waits for the next resolve
+    EXPECT_EQ(Situacao(534), "D"); // no key yet
+    const auto resolves = Pedidos("/ManagerAPIWeb/nfe/resolve");
+    ASSERT_EQ(resolves.size(), 2u);
+    EXPECT_EQ(resolves[0].fields.at("chaveNota"), nfeteste::Chave(532));
+    const auto descartes = Pedidos("/ManagerAPIWeb/nfe/descarta");
+    ASSERT_EQ(descartes.size(), 1u);
+    EXPECT_EQ(descartes[0].fields.at("chaveNota"), nfeteste::Chave(533));
+    const auto log = Log(f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "NFe Resolvida!!"), log.end());
+}
+
+TEST_F(EdocServidorTest, LinhaDeConsultaViraSituacaoDaNota) {
+    TF_eDoc& f = Janela({});
+    std::string chaveEPEC = nfeteste::Chave(541);
+    chaveEPEC[34] = '4';
+    const struct {
+        std::string linha;
+        std::string situacao;
+        bool epec;
+    } casos[] = {
+        {Linha(541, "REJEITADA", "Rejeicao: Duplicidade de NF-e"), "P", false},
+        {Linha(541, "INUTILIZADA", "Inutilizacao de numero AUTORIZADO"), "INUTILIZADA", false},
+        {Linha(541, "REJEITADA", "Rejeicao: falha no schema"), "D", false},
+        {Linha(541, "REJEITADA", "Rejeicao: falha no schema", chaveEPEC), "P", true},
+        {Linha(541, "ENCERRADA", "Encerrado"), "E", false},
+        {Linha(541, "PROCESSAMENTO", "Em processamento"), "PROCESSAMENTO", false},
+    };
+    for (const auto& c : casos) {
+        TRetornoManager r;
+        f.preencherRetornoManager(c.linha, r, 541);
+        EXPECT_EQ(r.situacao, c.situacao) << c.linha;
+        EXPECT_EQ(r.EPEC, c.epec) << c.linha;
+        EXPECT_EQ(r.id_documento, 541);
+    }
+    TRetornoManager r;
+    const std::string fsda = Linha(541, "REGISTRADA", "Registrada em contingencia 999");
+    f.interpretarRetornoNFe(541, nfeteste::Chave(541), r, false, "FS-DA", fsda);
+    EXPECT_EQ(r.situacao, "P");
+    EXPECT_EQ(r.codigoRetorno, "999");
+    EXPECT_EQ(r.descricaoSituacao, "Processamento");
+    EXPECT_EQ(r.descricaoRetorno, "NFe emitida em Contingência FS-DA");
+    // "E" and other letters change nothing on the note.
+    nfeteste::AdicionaNota(Db(), {.id = 542});
+    for (const char* s : {"E", "X", "INUTILIZADA"}) {
+        TRetornoManager outro{.id_documento = 542, .situacao = s};
+        f.gravarSituacaoNFe(outro, true);
+        EXPECT_EQ(Situacao(542), "D") << s;
+    }
+}
+
+TEST_F(EdocServidorTest, XmlComExcecaoMantemOXmlGuardado) {
+    nfeteste::AdicionaNota(Db(), {.id = 551});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = '<nfeProc>guardado</nfeProc>'"
+                 " WHERE ID_NOTA_FISCAL = 551");
+    server->Replace("GET", "/ManagerAPIWeb/nfe/xml", {.body = "EXCEPTION|EspdManNFeXml|XML nao encontrado"});
+    TF_eDoc& f = Janela({551});
+    TRetornoManager r{.id_documento = 551, .chaveAcesso = nfeteste::Chave(551), .numero_documento = "551"};
+    f.gravarXMLNFe(r);
+    EXPECT_EQ(Value("SELECT ARQUIVO_NFE FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 551").AsString(),
+              "<nfeProc>guardado</nfeProc>");
+    ASSERT_GT(f.RichProgresso->Lines->Count(), 0);
+    EXPECT_EQ(f.RichProgresso->LineAttributes(f.RichProgresso->Lines->Count() - 1).Color, vcl::clRed);
+}
+
+TEST_F(EdocServidorTest, ServidorForaDoArMostraOPainelERecusaOEnvio) {
+    nfeteste::AdicionaNota(Db(), {.id = 561});
+    server->Replace("GET", "/ManagerAPIWeb/nfe/modo", {.status = 500, .body = "erro"});
+    Abre(1, 561, [&](TF_eDocBase& f) {
+        EXPECT_TRUE(f.pnlFalhaComunicacao->Visible());
+        EXPECT_NE(f.MemoMensagemFalhaComunicacao->Lines->Text().find(TextosEdocServidor::kFalhaComunicacao),
+                  std::string::npos);
+        EXPECT_FALSE(f.btnEnvia->Enabled());
+        EXPECT_FALSE(f.GroupProgresso->Visible());
+        ui->ExpectMessage(TextosEdocJanela::kEnvioSemControle);
+        EXPECT_THROW(f.btnEnviaClick(nullptr), rtl::EAbort);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Situacao(561), "D");
 }
 
 } // namespace

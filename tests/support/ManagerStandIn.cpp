@@ -170,6 +170,11 @@ void ManagerStandIn::Script(const std::string& method, const std::string& path, 
     scripts_[Key(method, path)].push_back(std::move(reply));
 }
 
+void ManagerStandIn::Replace(const std::string& method, const std::string& path, Reply reply) {
+    std::lock_guard lock(mutex_);
+    scripts_[Key(method, path)] = {std::move(reply)};
+}
+
 void ManagerStandIn::ExpectCookie(const std::string& value) {
     std::lock_guard lock(mutex_);
     cookie_ = value;

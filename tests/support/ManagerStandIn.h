@@ -50,6 +50,8 @@ public:
 
     // The next replies of a method and path, in order; the last one keeps answering.
     void Script(const std::string& method, const std::string& path, Reply reply);
+    // Drops the replies still waiting for a method and path and answers with this one from now on.
+    void Replace(const std::string& method, const std::string& path, Reply reply);
     // Requests whose Cookie header is not exactly this value get 401.
     void ExpectCookie(const std::string& value);
     // Serves /ManagerAPIWeb/nfe/envia and /nfe/consulta from the book, fields separated by `delimitador`.
