@@ -1,0 +1,194 @@
+// The in-process manager's NF-e road against the fiscal fake: the synchronous and asynchronous sends with
+// their waits, the EPEC event, the whole-lot resolve and the recording.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "frame/U_DURNA.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/NFeTeste.h"
+
+using rtl::Variant;
+
+namespace {
+
+std::string Prot(int id, const std::string& cStat = "100", const std::string& motivo = "Autorizado o uso da NF-e") {
+    return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>" + nfeteste::Chave(id) +
+           "</chNFe><dhRecbto>2026-01-20T08:00:00-03:00</dhRecbto><nProt>13526000000" + std::to_string(id) +
+           "</nProt><cStat>" + cStat + "</cStat><xMotivo>" + motivo + "</xMotivo></infProt></protNFe>";
+}
+
+std::string Recibo(const std::string& cStat, const std::string& motivo, const std::string& protocolos = "") {
+    return "<retConsReciNFe versao=\"4.00\"><tpAmb>2</tpAmb><nRec>351000000000077</nRec><cStat>" + cStat +
+           "</cStat><xMotivo>" + motivo + "</xMotivo><cUF>35</cUF>" + protocolos + "</retConsReciNFe>";
+}
+
+class EdocNativoTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaNativo();
+    }
+    TF_eDoc_Nativo& Janela(std::initializer_list<int> notas) {
+        criarGerenciadorEdoc(1, 0);
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        f.spdNFe->DiretorioXmlDestinatario = Dir() + "/xml";
+        f.ManagerAPI->codigoEmpresa = 1;
+        f.ManagerAPI->carregarParametros();
+        f.carregarModosNFe();
+        f.comboModo->ItemIndex = 0;
+        f.lblAmbiente->Caption = "Homologação";
+        LimpaClausulaIn(1);
+        for (int id : notas)
+            InsereClausulaIn(1, Variant(id));
+        f.Q_NFeSelecionada->Close();
+        f.Q_NFeSelecionada->Open();
+        return f;
+    }
+    void VigenciaSincrono() {
+        Db().Execute("INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO_NOTA, CODIGO_EMPRESA, MODELO_DOCUMENTO,"
+                     " VERSAO, AMBIENTE, DATA_VIGENCIA) VALUES ('2025.001', 0, '55', 1.01, 'H',"
+                     " TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
+    }
+    std::string Campo(const std::string& coluna, int id) {
+        return Value("SELECT " + coluna + " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}})
+            .AsString();
+    }
+};
+
+TEST_F(EdocNativoTest, UmaNotaDepoisDaNotaTecnicaVaiSincronaEGuardaOXml) {
+    VigenciaSincrono();
+    nfeteste::AdicionaNota(Db(), {.id = 601});
+    fake->Responde("ConverterLoteParaXml", {.xml = "<NFe/>"});
+    fake->Responde("AssinarNota", {.xml = "<NFe assinada=\"1\"/>"});
+    fake->Responde("EnviarNFSincrono",
+                   {.xml = "<retEnviNFe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>104</cStat><xMotivo>Lote "
+                           "processado</xMotivo>" +
+                           Prot(601) + "</retEnviNFe>"});
+    std::vector<std::string> log;
+    TNFe r = Abre(1, 601, [&](TF_eDocBase& janela) {
+        auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
+        f.spdNFe->DiretorioXmlDestinatario = Dir() + "/xml";
+        fiscalfake::Fornecedor::EscreveArquivo(*f.spdNFe, nfeteste::Chave(601), "-nfe.xml", "<nfeProc>601</nfeProc>");
+        f.lblAmbiente->Caption = "Homologação";
+        vcl::Input::Click(*f.btnEnvia);
+        log = Log(f);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(r.situacao, "A");
+    EXPECT_EQ(Situacao(601), "A");
+    EXPECT_EQ(Campo("ARQUIVO_NFE", 601), "<nfeProc>601</nfeProc>");
+    EXPECT_EQ(Campo("NUMERO_PROTOCOLO", 601), "13526000000601");
+    EXPECT_TRUE(esperas.empty());
+    const auto nomes = fake->Nomes();
+    EXPECT_NE(std::find(nomes.begin(), nomes.end(), "TspdNFe.EnviarNFSincrono"), nomes.end());
+    EXPECT_EQ(std::find(nomes.begin(), nomes.end(), "TspdNFe.EnviarNF"), nomes.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "Processando Retorno Sincrono NFe ..."), log.end());
+}
+
+TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
+    VigenciaSincrono();
+    std::ofstream(pasta + "nfeConfig.ini") << "[NFe]\nIntervaloConsulta=1000\nNumeroTentativas=3\n";
+    for (int id : {611, 612})
+        nfeteste::AdicionaNota(Db(), {.id = id});
+    fake->Responde("EnviarNF", {.xml = "<retEnviNFe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>103</cStat><xMotivo>Lote "
+                                       "recebido com sucesso</xMotivo><infRec><nRec>351000000000077</nRec>"
+                                       "</infRec></retEnviNFe>"});
+    for (int i = 0; i < 4; ++i)
+        fake->Responde("ConsultarRecibo", {.xml = Recibo("105", "Lote em processamento")});
+    TF_eDoc_Nativo& f = Janela({611, 612});
+    TRetornoManager r;
+    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    EXPECT_EQ(esperas, (std::vector<int>{5000, 1000, 1000, 1000}));
+    for (int id : {611, 612}) {
+        EXPECT_EQ(Situacao(id), "P");
+        EXPECT_EQ(Campo("NUMERO_RECIBO", id), "351000000000077");
+    }
+    const int ultima = f.RichProgresso->Lines->Count() - 1;
+    EXPECT_EQ(f.RichProgresso->Lines->Get(ultima), "Lote em processamento");
+    EXPECT_EQ(f.RichProgresso->LineAttributes(ultima).Color, vcl::clBlack);
+
+    // The lot processed at last: the receipt's protocols are recorded note by note.
+    fake->Responde("ConsultarRecibo", {.xml = Recibo("104", "Lote processado", Prot(611) + Prot(612))});
+    ui->ExpectMessage(TextosEdocNativo::kLoteResolver, vcl::mrYes);
+    f.Q_NFeSelecionada->Close();
+    f.Q_NFeSelecionada->Open();
+    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Situacao(611), "A");
+    EXPECT_EQ(Situacao(612), "A");
+}
+
+TEST_F(EdocNativoTest, EmEPECOLoteSoRegistraOEvento) {
+    for (int id : {621, 622})
+        nfeteste::AdicionaNota(Db(), {.id = id});
+    TF_eDoc_Nativo& f = Janela({621, 622});
+    f.comboModo->ItemIndex = f.comboModo->Items->IndexOf("EPEC");
+    f.ComboBoxMotivoContingencia->Text = "Falha na SEFAZ";
+    TRetornoManager r;
+    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    const auto nomes = fake->Nomes();
+    for (const char* n : {"TspdNFe.MontarEPEC", "TspdNFe.AssinarEPEC", "TspdNFe.EnviarEPEC"})
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), n), nomes.end()) << n;
+    EXPECT_EQ(std::find(nomes.begin(), nomes.end(), "TspdNFe.EnviarNF"), nomes.end());
+    EXPECT_EQ(f.RichProgresso->Lines->Get(f.RichProgresso->Lines->Count() - 1), "Finalizada transmissao EPEC");
+    for (int id : {621, 622}) {
+        EXPECT_EQ(Situacao(id), "P");
+        EXPECT_EQ(Campo("FORMA_EMISSAO", id), "4");
+        EXPECT_EQ(Campo("MOTIVO_CONTINGENCIA", id), "Falha na SEFAZ");
+    }
+}
+
+TEST_F(EdocNativoTest, GravacaoPorSituacao) {
+    for (int id : {631, 632, 633})
+        nfeteste::AdicionaNota(Db(), {.id = id});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6 WHERE ID_NOTA_FISCAL = 631");
+    TF_eDoc_Nativo& f = Janela({});
+    TRetornoManager digitacao{.id_documento = 631, .situacao = "D"};
+    f.gravarSituacaoNFe(digitacao, true);
+    EXPECT_EQ(Situacao(631), "D");
+    EXPECT_EQ(Campo("FORMA_EMISSAO", 631), "1");
+    TRetornoManager denegada{.id_documento = 632, .situacao = "G"};
+    f.gravarSituacaoNFe(denegada, true);
+    EXPECT_EQ(Situacao(632), "G");
+    TRetornoManager autorizada{.id_documento = 633,
+                               .protocolo = "135260000000633",
+                               .situacao = "A",
+                               .dataAutorizacao = "20/01/2026 08:00:00"};
+    f.gravarSituacaoNFe(autorizada, true);
+    EXPECT_EQ(Situacao(633), "A");
+    EXPECT_EQ(Campo("NUMERO_PROTOCOLO", 633), "135260000000633");
+    EXPECT_EQ(Campo("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')", 633), "20/01/2026 08:00:00");
+}
+
+TEST_F(EdocNativoTest, ConfiguracaoDeConsultaDoArquivoNFe) {
+    const std::string arquivo = pasta + "nfeConfig.ini";
+    auto le = [&] {
+        std::ifstream in(arquivo);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // Absent: the defaults, and no file is written.
+    criarGerenciadorEdoc(1, 0);
+    EXPECT_EQ(F_eDoc_Nativo->vIntervaloConsulta, 5000);
+    EXPECT_EQ(F_eDoc_Nativo->vNumeroTentativas, 2);
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    // Not whole numbers: the defaults, and the file stays as it is.
+    std::ofstream(arquivo) << "[NFe]\nIntervaloConsulta=5s\nNumeroTentativas=dois\n";
+    const std::string antes = le();
+    criarGerenciadorEdoc(1, 0);
+    EXPECT_EQ(F_eDoc_Nativo->vIntervaloConsulta, 5000);
+    EXPECT_EQ(F_eDoc_Nativo->vNumeroTentativas, 2);
+    EXPECT_EQ(le(), antes);
+    // Without the keys: they are written with their defaults.
+    std::ofstream(arquivo) << "[NFe]\nOutra=1\n";
+    criarGerenciadorEdoc(1, 0);
+    rtl::TMemIniFile ini(arquivo);
+    EXPECT_EQ(ini.ReadString("NFe", "IntervaloConsulta", ""), "5000");
+    EXPECT_EQ(ini.ReadString("NFe", "NumeroTentativas", ""), "2");
+    EXPECT_EQ(ini.ReadString("NFe", "Outra", ""), "1");
+}
+
+} // namespace
