@@ -377,6 +377,9 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
     if (companies >= 2)
         Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, ARQUIVO_RTM)"
                    " VALUES (2, 'N', 2, 'Templates/Danfe/retrato_empresa2.rtm')");
+    for (int empresa = 1; empresa <= std::min<int64_t>(companies, 2); ++empresa)
+        Exec(conn, "INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (:E, 1)",
+             {{"E", empresa}});
     Exec(conn, "INSERT INTO DURNA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO)"
                " VALUES (1, '000-000-0000000;0;_')");
 }
@@ -510,15 +513,20 @@ public:
         if (eletronica) {
             ++nfe_;
             idNfe = nfe_;
-            bool propria = devolucao || indice % 9 == 1;
+            // The notes of the day the demo is made are the company's own NF-e, so the manager opens on the
+            // window's first rows in each situation of a send.
+            const bool doDia = indice % 25 == 0;
+            bool propria = devolucao || indice % 9 == 1 || doDia;
             const std::string& cnpj = propria ? emp.cnpj : (fornecedor ? fornecedor->cnpj : cliente->cnpj);
             std::string uf = propria ? emp.uf : (fornecedor ? fornecedor->uf : cliente->uf);
-            int forma = propria && indice % 5 == 0 ? 6 : 1;
+            int forma = propria && indice % 5 == 0 && !doDia ? 6 : 1;
             std::string key = ChaveAcesso(uf, emissao, cnpj, serie, numero, forma);
             chave = key;
             char nfeSit = situacao == 'C' ? 'C' : situacao == 'R' ? 'G' : 'A';
             if (propria && situacao == 'A')
                 nfeSit = "DP"[indice % 2];
+            else if (doDia && situacao != 'C' && situacao != 'R')
+                nfeSit = "DPA"[(indice / 25) % 3];
             bool comXml = indice % 10 != 8;
             nf_->Reset();
             nf_->Bind("ID", idNfe);
