@@ -90,3 +90,18 @@ std::unique_ptr<fiscal::TspdNFCe> criarComponenteNFCe(int32_t empresa) {
     configurarComponenteNFCe(*c);
     return c;
 }
+
+void RegistraComponenteDanfeNFe() {
+    TComponenteDanfe danfe;
+    danfe.PastaTemplates = [](int32_t empresa) { return criarComponenteNFe(empresa)->DiretorioTemplates; };
+    danfe.ExportaDanfe = [](int32_t empresa, const std::string& xml, const std::string& arquivoPdf,
+                            const std::string& layout) {
+        try {
+            criarComponenteNFe(empresa)->ExportarDanfe("1", xml, layout, "PDF", arquivoPdf, "");
+        } catch (const fiscal::EFiscalIndisponivel&) {
+            // This build's own component: the export says so as it always has.
+            throw rtl::Exception(TextosEdoc::kSemComponenteDanfe);
+        }
+    };
+    RegistraComponenteDanfe(std::move(danfe));
+}

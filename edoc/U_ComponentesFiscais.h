@@ -13,6 +13,8 @@ void configurarComponenteNFCe(fiscal::TspdNFCe& componente);
 // A new component configured for the company, whose parameters are then the kept ones.
 std::unique_ptr<fiscal::TspdNFe> criarComponenteNFe(int32_t empresa);
 std::unique_ptr<fiscal::TspdNFCe> criarComponenteNFCe(int32_t empresa);
+// The DANFE printout of the export routine through the company's NF-e component.
+void RegistraComponenteDanfeNFe();
 
 namespace TextosComponentes {
 inline constexpr const char* kSemCaminhoCertificado =

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <stdlib.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -138,6 +140,27 @@ private:
     zip_t* zip_ = nullptr;
 };
 
+// The intermediate files of one export: a folder only its owner can enter, removed with what it holds.
+class PastaPrivada {
+public:
+    PastaPrivada() {
+        std::string modelo = diretorioTemporario() + "edoc-XXXXXX";
+        if (!mkdtemp(modelo.data()))
+            throw rtl::Exception(std::string(TextosEdoc::kArquivoNaoGravado) + modelo + ": " + std::strerror(errno));
+        caminho_ = modelo;
+    }
+    ~PastaPrivada() {
+        std::error_code ec;
+        std::filesystem::remove_all(caminho_, ec);
+    }
+    PastaPrivada(const PastaPrivada&) = delete;
+    PastaPrivada& operator=(const PastaPrivada&) = delete;
+    const std::string& Caminho() const { return caminho_; }
+
+private:
+    std::string caminho_;
+};
+
 } // namespace
 
 const TParametrosEdoc& ParametrosEdoc() {
@@ -239,7 +262,10 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
     // An empty folder would put the files at the file system's root.
     if (!varios && rtl::Trim(pasta).empty())
         throw rtl::Exception(TextosEdoc::kSemPasta);
-    const std::string temporaria = diretorioTemporario();
+    // With two or more documents each file is written first to a folder of this run.
+    std::unique_ptr<PastaPrivada> temporaria;
+    if (varios)
+        temporaria = std::make_unique<PastaPrivada>();
 
     // 1. The component and the layout.
     std::string layout = caminhoRTM;
@@ -271,7 +297,7 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
             const std::string chave = q->FieldByName("CHAVE_ACESSO")->AsString();
             if (!ChaveAcessoValida(chave))
                 throw rtl::Exception(TextosEdoc::kChaveInvalida + chave);
-            const std::string arquivo = Junta(varios ? temporaria : pasta, chave + extensao);
+            const std::string arquivo = Junta(varios ? temporaria->Caminho() : pasta, chave + extensao);
             const std::string xml = q->FieldByName("XML")->AsString();
             if (!danfe) {
                 GravaTexto(arquivo, xml);

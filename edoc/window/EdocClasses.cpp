@@ -1,5 +1,6 @@
 #include "edoc/window/EdocClasses.h"
 
+#include "edoc/U_ComponentesFiscais.h"
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 
@@ -9,4 +10,5 @@ void RegisterEdocClasses() {
     RegisterEdocForms();
     RegistraGerenciadorEdocServidor();
     RegistraGerenciadorEdocNativo();
+    RegistraComponenteDanfeNFe();
 }

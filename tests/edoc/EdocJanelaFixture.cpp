@@ -27,6 +27,7 @@ void EdocJanelaFixture::TearDown() {
     F_eDoc_Nativo = nullptr;
     RegistraGerenciadorEdoc(true, nullptr);
     RegistraGerenciadorEdoc(false, nullptr);
+    RegistraComponenteDanfe({});
     LimpaParametrosEdoc();
     fake.reset();
     server.reset();

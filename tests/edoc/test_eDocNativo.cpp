@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -189,6 +190,100 @@ TEST_F(EdocNativoTest, ConfiguracaoDeConsultaDoArquivoNFe) {
     EXPECT_EQ(ini.ReadString("NFe", "IntervaloConsulta", ""), "5000");
     EXPECT_EQ(ini.ReadString("NFe", "NumeroTentativas", ""), "2");
     EXPECT_EQ(ini.ReadString("NFe", "Outra", ""), "1");
+}
+
+} // namespace
+
+namespace {
+
+// The DANFE road of the documents export through the company's NF-e component.
+class DanfeTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        temporaria = Dir() + "/tmp";
+        std::filesystem::create_directories(temporaria);
+        anterior = rtl::GetEnvironmentVariable("TMPDIR");
+        setenv("TMPDIR", temporaria.c_str(), 1);
+        LimpaClausulaIn(25);
+    }
+    void TearDown() override {
+        if (anterior.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", anterior.c_str(), 1);
+        SetComandosArquivo({});
+        EdocJanelaFixture::TearDown();
+    }
+    void Notas(std::initializer_list<int> ids) {
+        for (int id : ids) {
+            nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+            Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :X WHERE ID_NOTA_FISCAL = :ID",
+                         {{"X", "<nfeProc>" + std::to_string(id) + "</nfeProc>"}, {"ID", id}});
+            InsereClausulaIn(25, Variant(id));
+        }
+    }
+    std::vector<std::string> Exportacoes() const {
+        std::vector<std::string> r;
+        for (const auto& c : fake->Chamadas())
+            if (c.nome == "ExportarDanfe")
+                r.push_back(c.argumentos[2] + " -> " + std::filesystem::path(c.argumentos[4]).filename().string());
+        return r;
+    }
+    bool SobrouPastaDeTrabalho() const {
+        for (const auto& e : std::filesystem::directory_iterator(temporaria))
+            if (e.is_directory())
+                return true;
+        return false;
+    }
+    std::string temporaria, anterior;
+};
+
+TEST_F(DanfeTest, TresParaUmaPastaNumArquivoCompactado) {
+    Notas({901, 902, 903});
+    const std::string destino = Dir() + "/destino";
+    std::filesystem::create_directories(destino);
+    ui->ExpectMessage(TextosEdoc::kDanfeExportada);
+    exportarDocumentosZip(true, 1, 1, "layouts/proprio.rtm", destino, 3);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Exportacoes(), (std::vector<std::string>{"layouts/proprio.rtm -> " + nfeteste::Chave(901) + ".pdf",
+                                                       "layouts/proprio.rtm -> " + nfeteste::Chave(902) + ".pdf",
+                                                       "layouts/proprio.rtm -> " + nfeteste::Chave(903) + ".pdf"}));
+    EXPECT_TRUE(std::filesystem::exists(destino + "/ArquivosCompactados - Danfe.zip"));
+    EXPECT_FALSE(SobrouPastaDeTrabalho());
+}
+
+TEST_F(DanfeTest, DuasJuntadasEAbertasComOLayoutDosModelos) {
+    Notas({911, 912});
+    SetComandosArquivo({.Abrir = {"true"}});
+    ui->ExpectMessage(TextosEdoc::kDownload);
+    exportarDocumentosZip(false, 1, 1, "", temporaria, 2);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Exportacoes(), (std::vector<std::string>{"Danfe/retrato.rtm -> " + nfeteste::Chave(911) + ".pdf",
+                                                       "Danfe/retrato.rtm -> " + nfeteste::Chave(912) + ".pdf"}));
+    EXPECT_TRUE(std::filesystem::exists(temporaria + "/Danfe20012026080000.pdf"));
+    EXPECT_FALSE(SobrouPastaDeTrabalho());
+}
+
+TEST_F(DanfeTest, FalhaDoComponenteParaAExportacao) {
+    Notas({921, 922});
+    fake->Responde("ExportarDanfe", {.erro = "XML sem assinatura"});
+    try {
+        exportarDocumentosZip(true, 1, 1, "", Dir(), 2);
+        ADD_FAILURE() << "exported";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, std::string(TextosEdoc::kFalhaDanfe) + "\rXML sem assinatura");
+    }
+    EXPECT_EQ(Exportacoes().size(), 1u);
+    EXPECT_FALSE(SobrouPastaDeTrabalho());
+    // This build's own component keeps its text.
+    fake.reset();
+    try {
+        exportarDocumentosZip(true, 1, 1, "", Dir(), 2);
+        ADD_FAILURE() << "exported";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, std::string(TextosEdoc::kFalhaDanfe) + "\r" + TextosEdoc::kSemComponenteDanfe);
+    }
 }
 
 } // namespace
