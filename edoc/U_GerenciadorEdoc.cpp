@@ -146,7 +146,8 @@ public:
     PastaPrivada() {
         std::string modelo = diretorioTemporario() + "edoc-XXXXXX";
         if (!mkdtemp(modelo.data()))
-            throw rtl::Exception(std::string(TextosEdoc::kArquivoNaoGravado) + modelo + ": " + std::strerror(errno));
+            throw rtl::Exception(std::string(TextosEdoc::kArquivoNaoGravado) + modelo + ": " +
+                                 std::strerror(errno));
         caminho_ = modelo;
     }
     ~PastaPrivada() {

@@ -51,7 +51,8 @@ TRetornoManager PorTags(const std::string& xml) {
 std::string TF_eDoc_Nativo::xmlDestinatario(const std::string& chave) const {
     if (!ChaveAcessoValida(chave))
         return "";
-    const std::string arquivo = (std::filesystem::path(spdNFe->DiretorioXmlDestinatario) / (chave + "-nfe.xml")).string();
+    const std::string arquivo =
+        (std::filesystem::path(spdNFe->DiretorioXmlDestinatario) / (chave + "-nfe.xml")).string();
     std::ifstream in(arquivo, std::ios::binary);
     if (!in)
         return "";
@@ -67,8 +68,9 @@ void TF_eDoc_Nativo::gravarXMLDoArquivo(double id, const std::string& chave) {
 void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (TabSheetOrdemCompra->TabVisible() && EntradaEDevolucao(query)) {
-            MessageDlg("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
-                       mtError, {mbOK});
+            MessageDlg(
+                "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
+                mtError, {mbOK});
             return;
         }
         exibirLog("Montando lote de envio NFe...", clBlack);
@@ -93,7 +95,8 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
             ++quantidade;
             empresa = empresaDaNotaFiscal(nota.id_nota);
             modelo = modeloDocumentoNFe(nota.id_nota);
-            exibirLog("NFe " + query.FieldByName("NUMERO_DOCUMENTO")->AsString() + " adicionado ao lote.", clBlack);
+            exibirLog("NFe " + query.FieldByName("NUMERO_DOCUMENTO")->AsString() + " adicionado ao lote.",
+                      clBlack);
         }
         exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
         const std::string xml = spdNFe->ConverterLoteParaXml(lote.Text(), kLayout);
@@ -112,7 +115,8 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
             dataVigenciaNotaTecnica("2025.001", modelo, rtl::Copy(ambiente, 1, 1), 1.01, empresa);
         const bool sincrono =
             rtl::Date() >= vigencia && quantidade <= 1 && vigencia >= rtl::EncodeDate(2025, 1, 1);
-        const std::string resposta = sincrono ? spdNFe->EnviarNFSincrono("1", assinado) : spdNFe->EnviarNF("1", assinado);
+        const std::string resposta =
+            sincrono ? spdNFe->EnviarNFSincrono("1", assinado) : spdNFe->EnviarNF("1", assinado);
         const TRetornoManager envio = lerRetornoEnvio(resposta);
         ManagerAPI->validaException(resposta);
         exibirLog("Processando retorno...", clBlack);
@@ -228,7 +232,8 @@ void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
     bool loteInteiro = false;
     try {
         Q_Notas.First();
-        const std::string reciboAtual = Q_Notas.IsEmpty() ? std::string() : Q_Notas.FieldByName("NUMERO_RECIBO")->AsString();
+        const std::string reciboAtual =
+            Q_Notas.IsEmpty() ? std::string() : Q_Notas.FieldByName("NUMERO_RECIBO")->AsString();
         if (!reciboAtual.empty() && Q_Notas.FieldByName("SITUACAO")->AsString() == "P") {
             db::TQuery q(nullptr);
             q.SetDatabaseName("Data_Base");
@@ -298,7 +303,8 @@ void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
         }
     }
     restaurarSelecao(Q_Notas);
-    // Supplier Pay, the slips of the invoiced notes and card captures follow here once this build carries them.
+    // Supplier Pay, the slips of the invoiced notes and card captures follow here once this build carries
+    // them.
 }
 
 void TF_eDoc_Nativo::resolverNFe(double id, const std::string&, TRetornoManager& retorno,
@@ -392,8 +398,8 @@ void TF_eDoc_Nativo::preencherRetornoManager(const TRetornoManager& c, TRetornoM
     }
 }
 
-void TF_eDoc_Nativo::interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
-                                           bool, const std::string& formaEmissao) {
+void TF_eDoc_Nativo::interpretarRetornoNFe(double id, const TRetornoManager& consulta,
+                                           TRetornoManager& retorno, bool, const std::string& formaEmissao) {
     retorno = TRetornoManager();
     retorno.id_documento = id;
     try {

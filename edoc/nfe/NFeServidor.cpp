@@ -49,9 +49,9 @@ void TF_eDoc::montarLote(rtl::TStrings& lote, TNFe& nota) {
 }
 
 std::string TF_eDoc::consultarLote(double lote) {
-    return ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta", std::string("?Campos=") +
-                                                              TextosEdocServidor::kCamposLote +
-                                                              "&Visao=TspdNFe&Filtro=lote=" + NumeroLote(lote));
+    return ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta",
+                           std::string("?Campos=") + TextosEdocServidor::kCamposLote +
+                               "&Visao=TspdNFe&Filtro=lote=" + NumeroLote(lote));
 }
 
 void TF_eDoc::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
@@ -78,7 +78,8 @@ void TF_eDoc::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
             TX2->validarRegraTransportadora(nota.id_nota);
             atualizarDadosNFeGrid(query);
             montarLote(lote, nota);
-            exibirLog("NFe " + query.FieldByName("NUMERO_DOCUMENTO")->AsString() + " adicionado ao lote.", clBlack);
+            exibirLog("NFe " + query.FieldByName("NUMERO_DOCUMENTO")->AsString() + " adicionado ao lote.",
+                      clBlack);
         }
         exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
         rtl::TStringList campos;
@@ -125,7 +126,8 @@ void TF_eDoc::reenviarNFe(const std::string& id, const std::string& chave, TReto
         const std::vector<std::string> linhas = linhasRetorno(resposta);
         if (linhas.empty())
             return;
-        interpretarRetornoNFe(nota.id_nota, chave, retorno, false, formaEmissaoSelecionada().descricao, linhas[0]);
+        interpretarRetornoNFe(nota.id_nota, chave, retorno, false, formaEmissaoSelecionada().descricao,
+                              linhas[0]);
         gravarSituacaoNFe(retorno, false);
         exibirLogRetorno(retorno, "NFe");
     } catch (const rtl::EAbort&) {
@@ -204,10 +206,9 @@ void TF_eDoc::resolverNFe(double id, const std::string& chave, TRetornoManager& 
 }
 
 void TF_eDoc::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
-    const std::string resposta =
-        ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta", std::string("?limite=1&Campos=") +
-                                                           TextosEdocServidor::kCamposChave +
-                                                           "&Filtro=chave=" + chaveParaURL(chave));
+    const std::string resposta = ManagerAPI->Get(
+        "/ManagerAPIWeb/nfe/consulta", std::string("?limite=1&Campos=") + TextosEdocServidor::kCamposChave +
+                                           "&Filtro=chave=" + chaveParaURL(chave));
     preencherRetornoManager(resposta, retorno, id);
 }
 
@@ -260,9 +261,10 @@ void TF_eDoc::preencherRetornoManager(const std::string& s, TRetornoManager& ret
         retorno.digitoChaveAcesso = rtl::Copy(retorno.chaveAcesso, rtl::Length(retorno.chaveAcesso), 1);
         retorno.formaEmissao = rtl::Copy(retorno.chaveAcesso, 35, 1);
         retorno.modeloDocumento = rtl::Copy(retorno.chaveAcesso, 21, 2);
-        for (std::string* campo : {&retorno.codigoRetorno, &retorno.descricaoRetorno, &retorno.situacao,
-                                   &retorno.eMailEnviado, &retorno.destinatariosEmail, &retorno.dataCancelamento,
-                                   &retorno.dataAutorizacao, &retorno.numero_documento})
+        for (std::string* campo :
+             {&retorno.codigoRetorno, &retorno.descricaoRetorno, &retorno.situacao, &retorno.eMailEnviado,
+              &retorno.destinatariosEmail, &retorno.dataCancelamento, &retorno.dataAutorizacao,
+              &retorno.numero_documento})
             *campo = proximo();
         retorno.serie_documento = proximo();
         retorno.protocoloCancelamento = proximo();
@@ -276,7 +278,8 @@ void TF_eDoc::preencherRetornoManager(const std::string& s, TRetornoManager& ret
         retorno.situacao =
             situacaoRetornoManager(retorno.situacao, retorno.descricaoRetorno, retorno.EPEC, abaMDFeAtiva());
         if (!retorno.situacao.empty())
-            retorno.descricaoSituacao = abaNFSeAtiva() ? retorno.situacao : buscarDescricaoSituacao(retorno.situacao);
+            retorno.descricaoSituacao =
+                abaNFSeAtiva() ? retorno.situacao : buscarDescricaoSituacao(retorno.situacao);
         retorno.id_documento = id;
     } catch (const std::exception& e) {
         retorno.id_documento = id;
@@ -284,8 +287,9 @@ void TF_eDoc::preencherRetornoManager(const std::string& s, TRetornoManager& ret
     }
 }
 
-void TF_eDoc::interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
-                                   const std::string& formaEmissao, const std::string& texto) {
+void TF_eDoc::interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno,
+                                    bool consultar, const std::string& formaEmissao,
+                                    const std::string& texto) {
     retorno = TRetornoManager();
     retorno.id_documento = id;
     try {
@@ -313,7 +317,8 @@ void TF_eDoc::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
         TX2->validarRegraTransportadora(static_cast<int32_t>(retorno.id_documento));
         if (retorno.EPEC && reenviar) {
             descartarNFe(retorno.chaveAcesso);
-            reenviarNFe(rtl::IntToStr(static_cast<int64_t>(retorno.id_documento)), retorno.chaveAcesso, retorno);
+            reenviarNFe(rtl::IntToStr(static_cast<int64_t>(retorno.id_documento)), retorno.chaveAcesso,
+                        retorno);
         }
     } else if (s == "D") {
         descartarNFe(retorno.chaveAcesso);
@@ -328,7 +333,8 @@ void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {
     try {
         if (xml.empty()) {
             try {
-                xml = ManagerAPI->Get("/ManagerAPIWeb/nfe/xml", "?ChaveNota=" + chaveParaURL(retorno.chaveAcesso));
+                xml = ManagerAPI->Get("/ManagerAPIWeb/nfe/xml",
+                                      "?ChaveNota=" + chaveParaURL(retorno.chaveAcesso));
             } catch (const std::exception& e) {
                 throw rtl::Exception(std::string(TextosGravacao::kFalhaXML) + "\r" + e.what());
             }

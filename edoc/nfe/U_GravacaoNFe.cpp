@@ -27,9 +27,10 @@ void setarSituacaoNFeAutorizada(const std::string& protocolo, const std::string&
     if (situacao != "A")
         return;
     try {
-        auto q = Comando("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
-                         " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
-                         " NUMERO_PROTOCOLO = :numero_protocolo WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;");
+        auto q =
+            Comando("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
+                    " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                    " NUMERO_PROTOCOLO = :numero_protocolo WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;");
         q->ParamByName("data_autorizacao").SetAsString(dataAutorizacao);
         q->ParamByName("numero_protocolo").SetAsString(protocolo);
         q->ParamByName("id_nota").SetAsFloat(id_nota);
@@ -53,7 +54,8 @@ void gravarXMLNFe(double id_nota, const std::string& xml) {
     if (xml.empty())
         return;
     try {
-        auto q = Comando("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota");
+        auto q =
+            Comando("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota");
         q->ParamByName("xml").SetAsMemo(xml);
         q->ParamByName("id_nota").SetAsFloat(id_nota);
         q->ExecSQL();
@@ -84,14 +86,15 @@ void gravarNumeroRecibo(double id_nota, const std::string& recibo) {
 std::string buscarDescricaoSituacao(const std::string& situacao) {
     auto q = std::make_unique<db::TQuery>(nullptr);
     q->SetDatabaseName("data_base");
-    q->SQL().SetText("SELECT SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(:situacao), 1, 100) descricao_situacao FROM DUAL");
+    q->SQL().SetText(
+        "SELECT SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(:situacao), 1, 100) descricao_situacao FROM DUAL");
     q->ParamByName("situacao").SetAsString(situacao);
     q->Open();
     return q->IsEmpty() ? std::string() : q->FieldByName("descricao_situacao")->AsString();
 }
 
-std::string situacaoRetornoManager(const std::string& situacao, const std::string& descricaoRetorno, bool epec,
-                                   bool abaMDFe) {
+std::string situacaoRetornoManager(const std::string& situacao, const std::string& descricaoRetorno,
+                                   bool epec, bool abaMDFe) {
     const std::string s = rtl::UpperCase(situacao);
     const std::string d = rtl::AnsiUpperCase(descricaoRetorno);
     std::string r = situacao;
@@ -110,8 +113,8 @@ std::string situacaoRetornoManager(const std::string& situacao, const std::strin
             r = "P";
     } else if (s == "RECEBIDA" && (Contem(d, "AUTORIZADO") || epec))
         r = "P";
-    if (Contem(d, "INDEVIDO") || Contem(d, "EXISTE CT-E JA AUTORIZADO") || Contem(d, "LOTE EM PROCESSAMENTO") ||
-        Contem(d, "DUPLICIDADE"))
+    if (Contem(d, "INDEVIDO") || Contem(d, "EXISTE CT-E JA AUTORIZADO") ||
+        Contem(d, "LOTE EM PROCESSAMENTO") || Contem(d, "DUPLICIDADE"))
         r = "P";
     else if (Contem(d, "POSTERIOR A DATA/HORA") && abaMDFe)
         r = "P";
@@ -129,7 +132,8 @@ TRetornoManager aplicarRegrasContingencia(double id, const TRetornoManager& c, c
     else if (formaEmissao == "DPEC")
         contingencia = Contem(t, "DPEC") && Contem(t, "124") && Contem(t, "RECEBIDO");
     else if (formaEmissao == "EPEC")
-        contingencia = Contem(t, "EPEC") && Contem(t, "124") && (Contem(t, "RECEBIDO") || Contem(t, "ENVIAD"));
+        contingencia =
+            Contem(t, "EPEC") && Contem(t, "124") && (Contem(t, "RECEBIDO") || Contem(t, "ENVIAD"));
     TRetornoManager r;
     r.id_documento = id;
     r.protocolo = c.protocolo;

@@ -18,12 +18,12 @@ std::string buscarDescricaoSituacao(const std::string& situacao);
 
 // A server consult's situation text as a situation letter (or the text itself when no rule maps it), by the
 // situation, the reason and the EPEC flag, then the overrides of the reason.
-std::string situacaoRetornoManager(const std::string& situacao, const std::string& descricaoRetorno, bool epec,
-                                   bool abaMDFe);
+std::string situacaoRetornoManager(const std::string& situacao, const std::string& descricaoRetorno,
+                                   bool epec, bool abaMDFe);
 // The contingency rules over a consulted result: the flag of the emission form in the reply text, the EPEC
 // note for status 468 and the contingency fields. Answers the result the recorders take.
-TRetornoManager aplicarRegrasContingencia(double id, const TRetornoManager& consultado, const std::string& texto,
-                                          const std::string& formaEmissao);
+TRetornoManager aplicarRegrasContingencia(double id, const TRetornoManager& consultado,
+                                          const std::string& texto, const std::string& formaEmissao);
 
 namespace TextosGravacao {
 inline constexpr const char* kAutorizada = "Problemas ao setar a NFe para Autorizada";
@@ -32,7 +32,8 @@ inline constexpr const char* kXML = "Problemas ao setar o XML na NFe!";
 inline constexpr const char* kRecibo = "Problemas ao setar o recibo na NFe! ";
 inline constexpr const char* kRetornoDocumento =
     "Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! ";
-inline constexpr const char* kRetornoNFe = "Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! ";
+inline constexpr const char* kRetornoNFe =
+    "Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! ";
 inline constexpr const char* kFalhaXML = " Falha ao obter o XML da NFe!";
 inline constexpr const char* kDescarte = "Problemas ao descartar NFe do Manager e-Doc!";
 } // namespace TextosGravacao

@@ -44,9 +44,11 @@ constexpr const char* kSQLNotasDestinadas =
     "/*PRG# 6773*/ SELECT 1 SEL, N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.ESPECIE,"
     " N.NOTA_ENTRADA NUMERO_DOCUMENTO, N.CHAVE_ACESSO_NFE CHAVE_ACESSO,"
     " CASE WHEN N.CGC_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END CODIGO_ENTIDADE,"
-    " CASE WHEN N.CGC_FORNECEDOR IS NULL THEN CLI.RAZAO_SOCIAL ELSE N.RAZAO_SOCIAL_FORNECEDOR END RAZAO_SOCIAL,"
+    " CASE WHEN N.CGC_FORNECEDOR IS NULL THEN CLI.RAZAO_SOCIAL ELSE N.RAZAO_SOCIAL_FORNECEDOR END "
+    "RAZAO_SOCIAL,"
     " N.DATA_EMISSAO, N.VALOR_TOTAL,"
-    " DECODE(N.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', 'Divergencias',"
+    " DECODE(N.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', "
+    "'Divergencias',"
     " 'V', 'Advertencias', 'Desconhecida') SITUACAO_NOTA,"
     " 'Importação DFe' MODO, '-' PROTOCOLO, USER USUARIO, NVL(NE.IMPORTADA, 0) IMPORTADA"
     " FROM DURNA_MAT.V_NOTA_ENTRADA N"
@@ -74,10 +76,6 @@ constexpr const char* kSQLParametrosVendas =
     " NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
     " NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE, P.LAYOUT_INTEGRACAO"
     " FROM DURNA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :codigo_empresa";
-
-bool Contem(const std::string& texto, const std::string& parte) {
-    return rtl::Pos(parte, texto) > 0;
-}
 
 // "|" and ";" as blanks, trimmed: a piece of the server's status reply.
 std::string Limpa(const std::string& s) {
@@ -226,8 +224,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     for (TControl* c : std::initializer_list<TControl*>{
              btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos, BtnCertificados,
              btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, btnObservacoesRomaneio,
-             btnObservacoesCompraGado, b_InverterSelecao, b_DesmarcarTodos, b_SelecionarTodos, btnExportarExcel,
-             btnContingencia, btnFormulario}) {
+             btnObservacoesCompraGado, b_InverterSelecao, b_DesmarcarTodos, b_SelecionarTodos,
+             btnExportarExcel, btnContingencia, btnFormulario}) {
         if (auto* b = dynamic_cast<TButton*>(c))
             b->OnClick = [this](TObject* s) { naoDisponivel(s); };
         else if (auto* sb = dynamic_cast<TSpeedButton*>(c))
@@ -299,7 +297,8 @@ bool TF_eDocBase::notaImportada() const {
 db::TQuery* TF_eDocBase::queryAtiva() {
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
         return Q_NFe;
-    if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() && EhImportadaNotaEntrada(vIdentificador))
+    if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
+        EhImportadaNotaEntrada(vIdentificador))
         return Q_NotasDestinadas;
     return nullptr;
 }
@@ -353,8 +352,9 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
     utilizaSistemaMonitoramento =
         !Q_ParametrosVendas->IsEmpty() &&
         Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->Value().AsInteger(0) == 1;
-    utilizaIntegracaoSafeTrace = !Q_ParametrosVendas->IsEmpty() &&
-                                 Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->Value().AsInteger(0) == 1;
+    utilizaIntegracaoSafeTrace =
+        !Q_ParametrosVendas->IsEmpty() &&
+        Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->Value().AsInteger(0) == 1;
     vPermiteContigenciaFSDA =
         Q_ParametrosVendas->IsEmpty() ||
         Q_ParametrosVendas->FieldByName("PERMITE_CONTIGENCIA_FSDA")->Value().AsInteger(1) == 1;
@@ -371,8 +371,9 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
         GroupBoxEdoc->Visible = false;
         lblOperacoes->Visible = false;
         lblExtras->Visible = false;
-        for (TButton* b : {btnEnvia, btnResolve, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnEncerra,
-                           btnInutiliza, BtnCertificados, btnCancela, btnReenvia, btnMonitoramento})
+        for (TButton* b :
+             {btnEnvia, btnResolve, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnEncerra,
+              btnInutiliza, BtnCertificados, btnCancela, btnReenvia, btnMonitoramento})
             b->Visible = false;
         for (TButton* b : {btnPreview, btnImprime, btnExporta})
             b->Visible = true;
@@ -411,7 +412,8 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
             VerificaVencimentoCertificado("nfe");
             pnlVerificaCertificado->Visible = true;
             if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
-                carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+                carregarMotivosContingencia(
+                    Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
             Panel1->Visible = true;
             Pnl_Impressao->Visible = false;
             Height = 605;
@@ -481,8 +483,8 @@ void TF_eDocBase::habilitaBotoes(bool habilitar, bool manterExtras) {
                        btnTermoCompromisso, btnObservacoesCompraGado, btnComprovantes})
         b->Enabled = habilitar;
     if (manterExtras)
-        for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso,
-                           btnComprovantes})
+        for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos,
+                           btnTermoCompromisso, btnComprovantes})
             b->Enabled = true;
 }
 
@@ -509,7 +511,8 @@ void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
             lista->Edit();
             lista->FieldByName("SEL")->SetValue(1);
             lista->Post();
-            if (PageControl1->ActivePage() == TabSheetNFe && lista->FieldByName("SITUACAO")->AsString() == "C")
+            if (PageControl1->ActivePage() == TabSheetNFe &&
+                lista->FieldByName("SITUACAO")->AsString() == "C")
                 GroupCancelamento->Visible = true;
         }
     } catch (const std::exception& e) {
@@ -519,7 +522,8 @@ void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
 
 TFormaEmissao TF_eDocBase::formaEmissaoSelecionada() const {
     const int i = comboModo->ItemIndex();
-    const std::string texto = i >= 0 && i < comboModo->Items->Count() ? comboModo->Items->Get(i) : std::string();
+    const std::string texto =
+        i >= 0 && i < comboModo->Items->Count() ? comboModo->Items->Get(i) : std::string();
     const bool fsda = Nativo ? texto == "FS-DA" : comboModo->ItemIndex() == 1;
     if (fsda)
         return {5, "FS-DA", ""};
@@ -601,7 +605,8 @@ void TF_eDocBase::HabilitarControleContingenciaEPEC(bool Habilitar) {
         ManagerAPI->codigoEmpresa = empresaAtiva();
         ManagerAPI->carregarParametros();
     }
-    if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1) {
+    if (Q_Parametros->IsEmpty() ||
+        Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1) {
         TimerStandBy->Enabled = false;
         return;
     }
@@ -656,7 +661,8 @@ bool TF_eDocBase::verificaSelecaoEnvio(const std::string& operacao) {
     q.ParamByName("operacao").SetAsString(operacao);
     q.Open();
     if (!q.IsEmpty()) {
-        MessageDlg(operacao == "E" ? TextosEdocJanela::kSomenteDigitacao : TextosEdocJanela::kSomenteProcessamento,
+        MessageDlg(operacao == "E" ? TextosEdocJanela::kSomenteDigitacao
+                                   : TextosEdocJanela::kSomenteProcessamento,
                    mtWarning, {mbOK});
         Result = false;
     }
@@ -679,8 +685,9 @@ void TF_eDocBase::VerificaVencimentoCertificado(const std::string& tipo) {
         lblInfoDataCertificado->Caption = rtl::DateToStr(vencimento);
         db::TQuery q(nullptr);
         q.SetDatabaseName("Data_Base");
-        q.SQL().SetText("/*PRG# 6773*/ SELECT TRUNC(TO_DATE(:data, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) "
-                        "DIAS FROM DUAL");
+        q.SQL().SetText(
+            "/*PRG# 6773*/ SELECT TRUNC(TO_DATE(:data, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) "
+            "DIAS FROM DUAL");
         q.ParamByName("data").SetAsString(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", vencimento));
         q.Open();
         const int64_t dias = q.IsEmpty() ? 0 : q.FieldByName("DIAS")->Value().AsInteger(0);
@@ -688,7 +695,8 @@ void TF_eDocBase::VerificaVencimentoCertificado(const std::string& tipo) {
                                    ? Q_Parametros->FieldByName("QTD_DIAS_NOTIFICACAO")->Value().AsInteger(50)
                                    : 50;
         if (dias > 0 && dias < limite)
-            lblInfoCertificado->Caption = "Faltam " + std::to_string(dias) + " Dia(s) para vencer o Certificado Digital!";
+            lblInfoCertificado->Caption =
+                "Faltam " + std::to_string(dias) + " Dia(s) para vencer o Certificado Digital!";
         else if (dias == 0)
             lblInfoCertificado->Caption = "O Certificado Digital Vence Hoje!";
         else if (dias < 0)
@@ -764,7 +772,8 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
 }
 
 void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
-    if (Nativo && Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1) {
+    if (Nativo && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
+        Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1) {
         MessageDlg(TextosEdocJanela::kEnvioNFCe, mtWarning, {mbOK});
         return;
     }
@@ -782,7 +791,8 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
 }
 
 void TF_eDocBase::btnResolveClick(rtl::TObject*) {
-    if (Nativo && Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1) {
+    if (Nativo && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
+        Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1) {
         MessageDlg(TextosEdocJanela::kResolverNFCe, mtWarning, {mbOK});
         return;
     }

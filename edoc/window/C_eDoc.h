@@ -63,7 +63,8 @@ public:
     TTX2NFe* TX2;
 
     // IImplementsEdoc
-    void parametroControleDataFaturamento(int32_t pParametroDataFaturamento, const std::string& pDataFaturamento,
+    void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
+                                          const std::string& pDataFaturamento,
                                           int32_t pCodigoEmpresa) override;
     void gerenciarRomaneio() override;
     void gerenciarCTe() override;
@@ -163,7 +164,8 @@ bool EhImportadaNotaEntrada(const std::string& identificador);
 namespace TextosEdocJanela {
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 inline constexpr const char* kIndisponivel = "Esta operação não está disponível nesta versão.";
-inline constexpr const char* kSemDocumento = "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
+inline constexpr const char* kSemDocumento =
+    "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
 inline constexpr const char* kSemDocumentoProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
 inline constexpr const char* kEnvioNFCe =
     "Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!";
@@ -186,14 +188,16 @@ inline constexpr const char* kSomenteProcessamento =
     "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em "
     "Digitação.";
 inline constexpr const char* kInformeMotivo = "Atenção! Informe o motivo da Contingência para prosseguir! ";
-inline constexpr const char* kResolveNormal = "Atenção! Somente é possível utilizar o Resolve no modo Normal!";
-inline constexpr const char* kIntervaloEPEC =
-    "Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!";
+inline constexpr const char* kResolveNormal =
+    "Atenção! Somente é possível utilizar o Resolve no modo Normal!";
+inline constexpr const char* kIntervaloEPEC = "Intervalo para o Controle de Contingência EPEC não "
+                                              "configurado nos Parametros da NFe. Por favor Verique!";
 inline constexpr const char* kPendentesEPEC = "Documentos em Contingência não Autorizados: %s (Transmitir)";
 inline constexpr const char* kCertificadoNaoEncontrado = "Data de Validade do Certificado não encontrada!";
 inline constexpr const char* kCertificadoErro =
     "Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
     "certificado\"!";
-inline constexpr const char* kEPEC468 = "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
-                                        "e Realize a Trasmissão da NFe Novamente.";
+inline constexpr const char* kEPEC468 =
+    "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
+    "e Realize a Trasmissão da NFe Novamente.";
 } // namespace TextosEdocJanela

@@ -115,8 +115,9 @@ std::string TF_eDoc::recortarXmlProc(const std::string& retorno) {
 void TF_eDoc::atualizarDadosNFeGrid(db::TDataSet& query) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("/*PRG# 6773*/ SELECT NUMERO NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM DURNA_NFE.NOTA_FISCAL"
-                    " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+    q.SQL().SetText(
+        "/*PRG# 6773*/ SELECT NUMERO NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM DURNA_NFE.NOTA_FISCAL"
+        " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
     const rtl::Variant id = query.FieldByName("ID_NOTA_FISCAL")->Value();
     q.ParamByName("id_nota_fiscal").SetValue(id);
     q.Open();

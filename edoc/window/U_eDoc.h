@@ -63,8 +63,9 @@ inline constexpr const char* kEntradaDevolucao =
     "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!";
 inline constexpr const char* kFalhaComunicacao =
     "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [";
-inline constexpr const char* kCamposLote = "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
-                                           "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
-inline constexpr const char* kCamposChave =
-    "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc";
+inline constexpr const char* kCamposLote =
+    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+    "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
+inline constexpr const char* kCamposChave = "nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
+                                            "dtCancelamento,dtAutorizacao,numero,serie,nprotcanc";
 } // namespace TextosEdocServidor

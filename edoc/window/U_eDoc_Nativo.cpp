@@ -68,7 +68,8 @@ rtl::TDateTime TF_eDoc_Nativo::vencimentoCertificado(const std::string& tipo) {
 }
 
 void TF_eDoc_Nativo::prepararNFe() {
-    FIs_NFCe = Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1;
+    FIs_NFCe =
+        Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1;
     if (FIs_NFCe) {
         spdNFCe = criarComponenteNFCe(static_cast<int32_t>(empresaAtiva()));
         comboModo->Items->Clear();
@@ -98,10 +99,12 @@ void TF_eDoc_Nativo::carregarModosNFe() {
     comboModo->Items->Add("EPEC");
 }
 
-void TF_eDoc_Nativo::mostrarResultadoStatus(vcl::TLabel* label, const std::function<std::string()>& consulta) {
+void TF_eDoc_Nativo::mostrarResultadoStatus(vcl::TLabel* label,
+                                            const std::function<std::string()>& consulta) {
     try {
         const TRetornoManager r = lerRetornoStatusServico(consulta());
-        label->Caption = r.situacao == "107" ? std::string(TextosEdocNativo::kServicoEmOperacao) : r.descricaoRetorno;
+        label->Caption =
+            r.situacao == "107" ? std::string(TextosEdocNativo::kServicoEmOperacao) : r.descricaoRetorno;
     } catch (const std::exception&) {
         label->Caption = TextosEdocNativo::kStatusFalhou;
     }

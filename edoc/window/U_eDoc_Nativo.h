@@ -33,7 +33,8 @@ public:
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
     void reenviarNFe(const std::string& id, TRetornoManager& retorno);
     void resolverNFeFacade(db::TDataSet& Q_Notas) override;
-    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno, const TRetornoManager& consulta);
+    void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno,
+                     const TRetornoManager& consulta);
     void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
     void consultarStatusServicoNFe() override;
     void lerRetornoSincronoNFe(const std::string& retorno, TRetornoManager& resultado, double id_nota_fiscal);

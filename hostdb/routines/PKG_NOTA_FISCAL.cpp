@@ -130,7 +130,8 @@ void RegisterPkgNotaFiscal(Connection& conn) {
     conn.RegisterRoutine(std::move(denegar));
 
     // Replication runs outside this database: the switch only has to exist.
-    for (const char* nome : {"DURNA.PKG_RPL.ENABLE_REPLICATION_MODE", "DURNA.PKG_RPL.DISABLE_REPLICATION_MODE"}) {
+    for (const char* nome :
+         {"DURNA.PKG_RPL.ENABLE_REPLICATION_MODE", "DURNA.PKG_RPL.DISABLE_REPLICATION_MODE"}) {
         Routine rpl;
         rpl.name = nome;
         rpl.kind = RoutineKind::Procedure;

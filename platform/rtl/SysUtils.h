@@ -3,9 +3,9 @@
 // operation without a message.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
-#include <functional>
 #include <string>
 
 #include "platform/rtl/DateUtils.h"

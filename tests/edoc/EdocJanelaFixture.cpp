@@ -40,7 +40,8 @@ void EdocJanelaFixture::TearDown() {
 void EdocJanelaFixture::UsaServidor() {
     server = std::make_unique<standin::ManagerStandIn>();
     server->EnableNFeBook("|");
-    server->Script("GET", "/ManagerAPIWeb/nfe/modo", {.body = "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n"});
+    server->Script("GET", "/ManagerAPIWeb/nfe/modo",
+                   {.body = "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n"});
     server->Script("GET", "/ManagerAPIWeb/nfe/xml", {.body = "<nfeProc versao=\"4.00\"><NFe/></nfeProc>"});
     Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, EDOC_GRUPO = 'g',"
                  " EDOC_USUARIO = 'u', EDOC_SENHA = 's', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",
@@ -63,7 +64,8 @@ TNFe EdocJanelaFixture::Abre(int empresa, int idNota, const std::function<void(T
 }
 
 std::string EdocJanelaFixture::Situacao(int id) {
-    return Value("SELECT SITUACAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}}).AsString();
+    return Value("SELECT SITUACAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}})
+        .AsString();
 }
 
 std::vector<std::string> EdocJanelaFixture::Log(const TF_eDocBase& f) const {

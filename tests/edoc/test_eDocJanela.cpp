@@ -159,8 +159,8 @@ TEST_F(EdocNFCeTest, JanelasComoAbrem) {
     };
     for (const Caso& c : casos) {
         TCustomForm* f = c.abre();
-        const TDumpMatch m =
-            MatchDump(DumpForm(*f), std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" + c.nome + ".txt");
+        const TDumpMatch m = MatchDump(DumpForm(*f), std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" +
+                                                         c.nome + ".txt");
         EXPECT_TRUE(m.Ok) << c.nome << ": " << m.Message;
         f->Free();
     }

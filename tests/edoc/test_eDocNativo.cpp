@@ -16,7 +16,8 @@ using rtl::Variant;
 
 namespace {
 
-std::string Prot(int id, const std::string& cStat = "100", const std::string& motivo = "Autorizado o uso da NF-e") {
+std::string Prot(int id, const std::string& cStat = "100",
+                 const std::string& motivo = "Autorizado o uso da NF-e") {
     return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>" + nfeteste::Chave(id) +
            "</chNFe><dhRecbto>2026-01-20T08:00:00-03:00</dhRecbto><nProt>13526000000" + std::to_string(id) +
            "</nProt><cStat>" + cStat + "</cStat><xMotivo>" + motivo + "</xMotivo></infProt></protNFe>";
@@ -25,6 +26,18 @@ std::string Prot(int id, const std::string& cStat = "100", const std::string& mo
 std::string Recibo(const std::string& cStat, const std::string& motivo, const std::string& protocolos = "") {
     return "<retConsReciNFe versao=\"4.00\"><tpAmb>2</tpAmb><nRec>351000000000077</nRec><cStat>" + cStat +
            "</cStat><xMotivo>" + motivo + "</xMotivo><cUF>35</cUF>" + protocolos + "</retConsReciNFe>";
+}
+
+fiscalfake::Resposta Xml(std::string xml) {
+    return {std::move(xml), ""};
+}
+
+// A result with a situation letter, for the recorders.
+TRetornoManager Resultado(double id, const std::string& situacao) {
+    TRetornoManager r;
+    r.id_documento = id;
+    r.situacao = situacao;
+    return r;
 }
 
 class EdocNativoTest : public EdocJanelaFixture {
@@ -50,12 +63,14 @@ protected:
         return f;
     }
     void VigenciaSincrono() {
-        Db().Execute("INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO_NOTA, CODIGO_EMPRESA, MODELO_DOCUMENTO,"
-                     " VERSAO, AMBIENTE, DATA_VIGENCIA) VALUES ('2025.001', 0, '55', 1.01, 'H',"
-                     " TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
+        Db().Execute(
+            "INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO_NOTA, CODIGO_EMPRESA, MODELO_DOCUMENTO,"
+            " VERSAO, AMBIENTE, DATA_VIGENCIA) VALUES ('2025.001', 0, '55', 1.01, 'H',"
+            " TO_DATE('01/01/2026', 'DD/MM/YYYY'))");
     }
     std::string Campo(const std::string& coluna, int id) {
-        return Value("SELECT " + coluna + " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}})
+        return Value("SELECT " + coluna + " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                     {{"ID", id}})
             .AsString();
     }
 };
@@ -63,17 +78,18 @@ protected:
 TEST_F(EdocNativoTest, UmaNotaDepoisDaNotaTecnicaVaiSincronaEGuardaOXml) {
     VigenciaSincrono();
     nfeteste::AdicionaNota(Db(), {.id = 601});
-    fake->Responde("ConverterLoteParaXml", {.xml = "<NFe/>"});
-    fake->Responde("AssinarNota", {.xml = "<NFe assinada=\"1\"/>"});
+    fake->Responde("ConverterLoteParaXml", Xml("<NFe/>"));
+    fake->Responde("AssinarNota", Xml("<NFe assinada=\"1\"/>"));
     fake->Responde("EnviarNFSincrono",
-                   {.xml = "<retEnviNFe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>104</cStat><xMotivo>Lote "
-                           "processado</xMotivo>" +
-                           Prot(601) + "</retEnviNFe>"});
+                   Xml("<retEnviNFe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>104</cStat><xMotivo>Lote "
+                       "processado</xMotivo>" +
+                       Prot(601) + "</retEnviNFe>"));
     std::vector<std::string> log;
     TNFe r = Abre(1, 601, [&](TF_eDocBase& janela) {
         auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
         f.spdNFe->DiretorioXmlDestinatario = Dir() + "/xml";
-        fiscalfake::Fornecedor::EscreveArquivo(*f.spdNFe, nfeteste::Chave(601), "-nfe.xml", "<nfeProc>601</nfeProc>");
+        fiscalfake::Fornecedor::EscreveArquivo(*f.spdNFe, nfeteste::Chave(601), "-nfe.xml",
+                                               "<nfeProc>601</nfeProc>");
         f.lblAmbiente->Caption = "Homologação";
         vcl::Input::Click(*f.btnEnvia);
         log = Log(f);
@@ -95,11 +111,12 @@ TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
     std::ofstream(pasta + "nfeConfig.ini") << "[NFe]\nIntervaloConsulta=1000\nNumeroTentativas=3\n";
     for (int id : {611, 612})
         nfeteste::AdicionaNota(Db(), {.id = id});
-    fake->Responde("EnviarNF", {.xml = "<retEnviNFe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>103</cStat><xMotivo>Lote "
-                                       "recebido com sucesso</xMotivo><infRec><nRec>351000000000077</nRec>"
-                                       "</infRec></retEnviNFe>"});
+    fake->Responde("EnviarNF",
+                   Xml("<retEnviNFe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>103</cStat><xMotivo>Lote "
+                       "recebido com sucesso</xMotivo><infRec><nRec>351000000000077</nRec>"
+                       "</infRec></retEnviNFe>"));
     for (int i = 0; i < 4; ++i)
-        fake->Responde("ConsultarRecibo", {.xml = Recibo("105", "Lote em processamento")});
+        fake->Responde("ConsultarRecibo", Xml(Recibo("105", "Lote em processamento")));
     TF_eDoc_Nativo& f = Janela({611, 612});
     TRetornoManager r;
     f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
@@ -113,7 +130,7 @@ TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
     EXPECT_EQ(f.RichProgresso->LineAttributes(ultima).Color, vcl::clBlack);
 
     // The lot processed at last: the receipt's protocols are recorded note by note.
-    fake->Responde("ConsultarRecibo", {.xml = Recibo("104", "Lote processado", Prot(611) + Prot(612))});
+    fake->Responde("ConsultarRecibo", Xml(Recibo("104", "Lote processado", Prot(611) + Prot(612))));
     ui->ExpectMessage(TextosEdocNativo::kLoteResolver, vcl::mrYes);
     f.Q_NFeSelecionada->Close();
     f.Q_NFeSelecionada->Open();
@@ -135,7 +152,8 @@ TEST_F(EdocNativoTest, EmEPECOLoteSoRegistraOEvento) {
     for (const char* n : {"TspdNFe.MontarEPEC", "TspdNFe.AssinarEPEC", "TspdNFe.EnviarEPEC"})
         EXPECT_NE(std::find(nomes.begin(), nomes.end(), n), nomes.end()) << n;
     EXPECT_EQ(std::find(nomes.begin(), nomes.end(), "TspdNFe.EnviarNF"), nomes.end());
-    EXPECT_EQ(f.RichProgresso->Lines->Get(f.RichProgresso->Lines->Count() - 1), "Finalizada transmissao EPEC");
+    EXPECT_EQ(f.RichProgresso->Lines->Get(f.RichProgresso->Lines->Count() - 1),
+              "Finalizada transmissao EPEC");
     for (int id : {621, 622}) {
         EXPECT_EQ(Situacao(id), "P");
         EXPECT_EQ(Campo("FORMA_EMISSAO", id), "4");
@@ -146,19 +164,19 @@ TEST_F(EdocNativoTest, EmEPECOLoteSoRegistraOEvento) {
 TEST_F(EdocNativoTest, GravacaoPorSituacao) {
     for (int id : {631, 632, 633})
         nfeteste::AdicionaNota(Db(), {.id = id});
-    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6 WHERE ID_NOTA_FISCAL = 631");
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6 WHERE ID_NOTA_FISCAL = 631");
     TF_eDoc_Nativo& f = Janela({});
-    TRetornoManager digitacao{.id_documento = 631, .situacao = "D"};
+    TRetornoManager digitacao = Resultado(631, "D");
     f.gravarSituacaoNFe(digitacao, true);
     EXPECT_EQ(Situacao(631), "D");
     EXPECT_EQ(Campo("FORMA_EMISSAO", 631), "1");
-    TRetornoManager denegada{.id_documento = 632, .situacao = "G"};
+    TRetornoManager denegada = Resultado(632, "G");
     f.gravarSituacaoNFe(denegada, true);
     EXPECT_EQ(Situacao(632), "G");
-    TRetornoManager autorizada{.id_documento = 633,
-                               .protocolo = "135260000000633",
-                               .situacao = "A",
-                               .dataAutorizacao = "20/01/2026 08:00:00"};
+    TRetornoManager autorizada = Resultado(633, "A");
+    autorizada.protocolo = "135260000000633";
+    autorizada.dataAutorizacao = "20/01/2026 08:00:00";
     f.gravarSituacaoNFe(autorizada, true);
     EXPECT_EQ(Situacao(633), "A");
     EXPECT_EQ(Campo("NUMERO_PROTOCOLO", 633), "135260000000633");
@@ -227,7 +245,8 @@ protected:
         std::vector<std::string> r;
         for (const auto& c : fake->Chamadas())
             if (c.nome == "ExportarDanfe")
-                r.push_back(c.argumentos[2] + " -> " + std::filesystem::path(c.argumentos[4]).filename().string());
+                r.push_back(c.argumentos[2] + " -> " +
+                            std::filesystem::path(c.argumentos[4]).filename().string());
         return r;
     }
     bool SobrouPastaDeTrabalho() const {
@@ -246,9 +265,10 @@ TEST_F(DanfeTest, TresParaUmaPastaNumArquivoCompactado) {
     ui->ExpectMessage(TextosEdoc::kDanfeExportada);
     exportarDocumentosZip(true, 1, 1, "layouts/proprio.rtm", destino, 3);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
-    EXPECT_EQ(Exportacoes(), (std::vector<std::string>{"layouts/proprio.rtm -> " + nfeteste::Chave(901) + ".pdf",
-                                                       "layouts/proprio.rtm -> " + nfeteste::Chave(902) + ".pdf",
-                                                       "layouts/proprio.rtm -> " + nfeteste::Chave(903) + ".pdf"}));
+    EXPECT_EQ(Exportacoes(),
+              (std::vector<std::string>{"layouts/proprio.rtm -> " + nfeteste::Chave(901) + ".pdf",
+                                        "layouts/proprio.rtm -> " + nfeteste::Chave(902) + ".pdf",
+                                        "layouts/proprio.rtm -> " + nfeteste::Chave(903) + ".pdf"}));
     EXPECT_TRUE(std::filesystem::exists(destino + "/ArquivosCompactados - Danfe.zip"));
     EXPECT_FALSE(SobrouPastaDeTrabalho());
 }
@@ -259,15 +279,16 @@ TEST_F(DanfeTest, DuasJuntadasEAbertasComOLayoutDosModelos) {
     ui->ExpectMessage(TextosEdoc::kDownload);
     exportarDocumentosZip(false, 1, 1, "", temporaria, 2);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
-    EXPECT_EQ(Exportacoes(), (std::vector<std::string>{"Danfe/retrato.rtm -> " + nfeteste::Chave(911) + ".pdf",
-                                                       "Danfe/retrato.rtm -> " + nfeteste::Chave(912) + ".pdf"}));
+    EXPECT_EQ(Exportacoes(),
+              (std::vector<std::string>{"Danfe/retrato.rtm -> " + nfeteste::Chave(911) + ".pdf",
+                                        "Danfe/retrato.rtm -> " + nfeteste::Chave(912) + ".pdf"}));
     EXPECT_TRUE(std::filesystem::exists(temporaria + "/Danfe20012026080000.pdf"));
     EXPECT_FALSE(SobrouPastaDeTrabalho());
 }
 
 TEST_F(DanfeTest, FalhaDoComponenteParaAExportacao) {
     Notas({921, 922});
-    fake->Responde("ExportarDanfe", {.erro = "XML sem assinatura"});
+    fake->Responde("ExportarDanfe", {"", "XML sem assinatura"});
     try {
         exportarDocumentosZip(true, 1, 1, "", Dir(), 2);
         ADD_FAILURE() << "exported";

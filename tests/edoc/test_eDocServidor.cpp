@@ -35,8 +35,8 @@ protected:
     }
     static std::string Linha(int id, const std::string& situacao, const std::string& motivo,
                              const std::string& chave = "") {
-        return "135" + std::to_string(id) + "|" + (chave.empty() ? nfeteste::Chave(id) : chave) + "|100|" + motivo +
-               "|" + situacao + "|N||||" + std::to_string(id) + "|1|";
+        return "135" + std::to_string(id) + "|" + (chave.empty() ? nfeteste::Chave(id) : chave) + "|100|" +
+               motivo + "|" + situacao + "|N||||" + std::to_string(id) + "|1|";
     }
     std::vector<standin::Request> Pedidos(const std::string& caminho) const {
         std::vector<standin::Request> r;
@@ -126,7 +126,8 @@ TEST_F(EdocServidorTest, RecusasAntesDeQualquerNotaIrParaProcessamento) {
 TEST_F(EdocServidorTest, ResolveConsultaResolveOuDescartaConformeOServidor) {
     for (int id : {531, 532, 533, 534}) {
         nfeteste::AdicionaNota(Db(), {.id = id});
-        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}});
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID",
+                     {{"ID", id}});
     }
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = 534");
     server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(531, "AUTORIZADA", "Autorizado")});
@@ -135,7 +136,8 @@ TEST_F(EdocServidorTest, ResolveConsultaResolveOuDescartaConformeOServidor) {
     server->Script("POST", "/ManagerAPIWeb/nfe/resolve",
                    {.body = "EXCEPTION|EspdManNFeHandleNotFoundException|Nota nao encontrada"});
     server->Script("POST", "/ManagerAPIWeb/nfe/resolve", {.body = "EXCEPTION|EspdManNFeErro|Falha no envio"});
-    server->Script("POST", "/ManagerAPIWeb/nfe/descarta", {.body = "EXCEPTION|EspdManNFeErro|Nao descartada"});
+    server->Script("POST", "/ManagerAPIWeb/nfe/descarta",
+                   {.body = "EXCEPTION|EspdManNFeErro|Nao descartada"});
     TF_eDoc& f = Janela({531, 532, 533, 534});
     f.resolverNFeFacade(*f.Q_NFeSelecionada);
     EXPECT_EQ(Situacao(531), "A"); // authorised at the server: recorded without asking it to resolve
@@ -185,7 +187,9 @@ TEST_F(EdocServidorTest, LinhaDeConsultaViraSituacaoDaNota) {
     // "E" and other letters change nothing on the note.
     nfeteste::AdicionaNota(Db(), {.id = 542});
     for (const char* s : {"E", "X", "INUTILIZADA"}) {
-        TRetornoManager outro{.id_documento = 542, .situacao = s};
+        TRetornoManager outro;
+        outro.id_documento = 542;
+        outro.situacao = s;
         f.gravarSituacaoNFe(outro, true);
         EXPECT_EQ(Situacao(542), "D") << s;
     }
@@ -197,7 +201,10 @@ TEST_F(EdocServidorTest, XmlComExcecaoMantemOXmlGuardado) {
                  " WHERE ID_NOTA_FISCAL = 551");
     server->Replace("GET", "/ManagerAPIWeb/nfe/xml", {.body = "EXCEPTION|EspdManNFeXml|XML nao encontrado"});
     TF_eDoc& f = Janela({551});
-    TRetornoManager r{.id_documento = 551, .chaveAcesso = nfeteste::Chave(551), .numero_documento = "551"};
+    TRetornoManager r;
+    r.id_documento = 551;
+    r.chaveAcesso = nfeteste::Chave(551);
+    r.numero_documento = "551";
     f.gravarXMLNFe(r);
     EXPECT_EQ(Value("SELECT ARQUIVO_NFE FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 551").AsString(),
               "<nfeProc>guardado</nfeProc>");
