@@ -220,17 +220,42 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TimerAtualizaStatus->OnTimer = [this](TObject* s) { TimerAtualizaStatusTimer(s); };
     TimerStandBy->OnTimer = [this](TObject* s) { TimerStandByTimer(s); };
     Q_NFe->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
+    btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoes(); };
     // What this build does not carry says so.
     for (TControl* c : std::initializer_list<TControl*>{
              btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos, BtnCertificados,
-             btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, btnObservacoesRomaneio,
-             btnObservacoesCompraGado, b_InverterSelecao, b_DesmarcarTodos, b_SelecionarTodos,
-             btnExportarExcel, btnContingencia, btnFormulario}) {
+             btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, b_InverterSelecao,
+             b_DesmarcarTodos, b_SelecionarTodos, btnExportarExcel, btnContingencia, btnFormulario}) {
         if (auto* b = dynamic_cast<TButton*>(c))
             b->OnClick = [this](TObject* s) { naoDisponivel(s); };
         else if (auto* sb = dynamic_cast<TSpeedButton*>(c))
             sb->OnClick = [this](TObject* s) { naoDisponivel(s); };
     }
+}
+
+void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
+    int linhas = 0, foraDeDigitacao = 0, canceladas = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        ++linhas;
+        const std::string situacao = query.FieldByName("SITUACAO")->AsString();
+        foraDeDigitacao += situacao != "D";
+        canceladas += situacao == "C";
+    }
+    query.First();
+    if (linhas == 0) {
+        MessageDlg(TextosEdocJanela::kObservacaoSemNota, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    if (foraDeDigitacao > 0 && canceladas == 0) {
+        MessageDlg(TextosEdocJanela::kObservacaoDigitacao, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_eDocBase::observacoes() {
+    verificaSelecaoObservacoes(*selecionarNFe());
+    naoDisponivel(nullptr);
 }
 
 void TF_eDocBase::naoDisponivel(rtl::TObject*) {

@@ -95,6 +95,9 @@ public:
     void habilitaBotoes(bool habilitar, bool manterExtras);
     db::TQuery* queryAtiva();
     void restaurarSelecao(db::TDataSet& dataset);
+    // The observations of the chosen note; the dialog that edits them is not in this build.
+    void observacoes();
+    void verificaSelecaoObservacoes(db::TDataSet& query);
 
     // Emission form, contingency reasons and the outcome line.
     TFormaEmissao formaEmissaoSelecionada() const;
@@ -180,6 +183,9 @@ inline constexpr const char* kResolverSemControle =
 inline constexpr const char* kAvisoPais =
     "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.";
 inline constexpr const char* kSelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
+inline constexpr const char* kObservacaoSemNota = "Selecione uma nota para prosseguir!";
+inline constexpr const char* kObservacaoDigitacao =
+    "Somente é permitido alterar observações de notas fiscais em digitaçao!";
 inline constexpr const char* kMaximo50 = "Atenção! Envio não permitido, selecione no máximo 50 NFe´s";
 inline constexpr const char* kSomenteDigitacao =
     "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em "

@@ -167,3 +167,162 @@ TEST_F(EdocNFCeTest, JanelasComoAbrem) {
 }
 
 } // namespace
+
+namespace {
+
+class EdocServicosTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaServidor();
+        criarGerenciadorEdoc(1, 0);
+        f = F_eDoc;
+        f->ManagerAPI->codigoEmpresa = 1;
+        f->ManagerAPI->carregarParametros(Variant());
+    }
+    TF_eDoc* f = nullptr;
+};
+
+TEST_F(EdocServicosTest, MotivosModosEStatusDoServidor) {
+    f->carregarMotivosContingencia(" Falha na SEFAZ ; ;Sem internet;");
+    ASSERT_EQ(f->ComboBoxMotivoContingencia->Items->Count(), 2);
+    EXPECT_EQ(f->ComboBoxMotivoContingencia->Items->Get(0), "Falha na SEFAZ");
+    EXPECT_EQ(f->ComboBoxMotivoContingencia->Items->Get(1), "Sem internet");
+    EXPECT_EQ(f->ComboBoxMotivoContingencia->ItemIndex(), -1);
+    f->carregarMotivosContingencia("");
+    EXPECT_EQ(f->ComboBoxMotivoContingencia->Items->Count(), 0);
+
+    const std::string modo =
+        f->validarStatus("AMBIENTE=Homologacao|2;\r\nMODOATUAL=SVCRS\r\nSCAN=107|Servico em "
+                         "operacao\r\nNORMAL=108|Servico paralisado\r\n[Estatística]\r\nx=1");
+    EXPECT_EQ(modo, "SVCRS");
+    EXPECT_EQ(f->comboModo->ItemIndex(), 2);
+    EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
+    EXPECT_EQ(f->lblAmbiente->Caption(), "Homologacao 2");
+    EXPECT_EQ(f->lblScan->Caption(), "Servico em operacao");
+    EXPECT_EQ(f->lblSefaz->Caption(), "Servico paralisado");
+
+    // The server form reads FS-DA by position, whatever the item says.
+    f->comboModo->ItemIndex = 1;
+    EXPECT_EQ(f->formaEmissaoSelecionada().codigo, 5);
+    f->comboModo->ItemIndex = 3;
+    EXPECT_EQ(f->formaEmissaoSelecionada().descricao, "EPEC");
+    f->comboModo->ItemIndex = -1;
+    EXPECT_EQ(f->formaEmissaoSelecionada().codigo, 1);
+}
+
+TEST_F(EdocServicosTest, LinhaDoResultadoPorSituacao) {
+    auto linha = [&](const std::string& situacao, const std::string& forma) {
+        TRetornoManager r;
+        r.situacao = situacao;
+        r.descricaoFormaEmissao = forma;
+        r.numero_documento = "77";
+        r.codigoRetorno = " 204 ";
+        r.descricaoRetorno = "Motivo";
+        f->RichProgresso->Lines->Clear();
+        f->exibirLogRetorno(r, "NFe");
+        return std::make_pair(f->RichProgresso->Lines->Get(0), f->RichProgresso->LineAttributes(0).Color);
+    };
+    const struct {
+        const char *situacao, *forma, *texto;
+        TColor cor;
+    } casos[] = {
+        {"P", "EPEC", "NFe: 77 : Motivo", clGreen},
+        {"C", "Normal", "NFe: 77 : Motivo", clGreen},
+        {"A", "Normal", "NFe: 77 : Motivo", clGreen},
+        {"P", "Normal", "NFe: 77 : Código 204  Motivo", clRed},
+        {"D", "Normal", "NFe: 77 : Código 204  Motivo", clRed},
+        {"E", "Normal", "NFe: 77 : Código 204  Motivo", clBlack},
+    };
+    for (const auto& c : casos) {
+        auto [texto, cor] = linha(c.situacao, c.forma);
+        EXPECT_EQ(texto, c.texto) << c.situacao << c.forma;
+        EXPECT_EQ(cor, c.cor) << c.situacao << c.forma;
+    }
+}
+
+TEST_F(EdocServicosTest, ControleEPECPeloIntervaloDosParametros) {
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5"
+                 " WHERE CODIGO_EMPRESA = 1");
+    for (int id : {751, 752, 753}) {
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+        Db().Execute(
+            "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID",
+            {{"ID", id}});
+    }
+    f->ManagerAPI->carregarParametros(Variant());
+    f->HabilitarControleContingenciaEPEC(true);
+    EXPECT_TRUE(f->TimerStandBy->Enabled());
+    EXPECT_EQ(f->TimerStandBy->Interval(), 300000);
+    f->comboModo->ItemIndex = 0;
+    Input::Timer(*f->TimerStandBy);
+    EXPECT_TRUE(f->pnlAlerta->Visible());
+    EXPECT_EQ(f->lblTextoDocumentosPendentes->Caption(),
+              "Documentos em Contingência não Autorizados: 3 (Transmitir)");
+    // In EPEC a tick leaves the panel as it is.
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+    f->comboModo->ItemIndex = 3;
+    Input::Timer(*f->TimerStandBy);
+    EXPECT_TRUE(f->pnlAlerta->Visible());
+    f->comboModo->ItemIndex = 0;
+    Input::Timer(*f->TimerStandBy);
+    EXPECT_FALSE(f->pnlAlerta->Visible());
+    // An interval of 0 stops the timer and the operation.
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET CONTROLE_EPEC_INTERVALO = 0 WHERE CODIGO_EMPRESA = 1");
+    f->ManagerAPI->carregarParametros(Variant());
+    ui->ExpectMessage(TextosEdocJanela::kIntervaloEPEC);
+    EXPECT_THROW(f->HabilitarControleContingenciaEPEC(true), rtl::EAbort);
+    EXPECT_FALSE(f->TimerStandBy->Enabled());
+    // Off: the timer is off whatever is asked.
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 0 WHERE CODIGO_EMPRESA = 1");
+    f->ManagerAPI->carregarParametros(Variant());
+    f->HabilitarControleContingenciaEPEC(true);
+    EXPECT_FALSE(f->TimerStandBy->Enabled());
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(EdocServicosTest, ObservacoesSoDeNotasEmDigitacaoOuComCancelada) {
+    for (int id : {761, 762, 763})
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 762");
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 763");
+    auto verifica = [&](std::initializer_list<int> ids) {
+        LimpaClausulaIn(1);
+        for (int id : ids)
+            InsereClausulaIn(1, Variant(id));
+        f->Q_NFeSelecionada->Close();
+        f->Q_NFeSelecionada->Open();
+        try {
+            f->verificaSelecaoObservacoes(*f->Q_NFeSelecionada);
+            return true;
+        } catch (const rtl::EAbort&) {
+            return false;
+        }
+    };
+    ui->ExpectMessage(TextosEdocJanela::kObservacaoSemNota);
+    EXPECT_FALSE(verifica({}));
+    ui->ExpectMessage(TextosEdocJanela::kObservacaoDigitacao);
+    EXPECT_FALSE(verifica({761, 762}));
+    EXPECT_TRUE(verifica({761, 762, 763}));
+    EXPECT_TRUE(verifica({761}));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(EdocServicosTest, RestaurarSelecaoPulaODocumentoQueSaiuDaLista) {
+    nfeteste::AdicionaNota(Db(), {.id = 771, .itens = 1, .completa = false});
+    nfeteste::AdicionaNota(Db(), {.id = 772, .itens = 1, .completa = false});
+    f->Q_NFe->ParamByName("id_nota_fiscal").SetAsFloat(771);
+    f->Q_NFe->ParamByName("codigo_pais").SetAsFloat(0);
+    f->Q_NFe->Open();
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, Variant(772));
+    InsereClausulaIn(1, Variant(771));
+    f->Q_NFeSelecionada->Close();
+    f->Q_NFeSelecionada->Open();
+    f->restaurarSelecao(*f->Q_NFeSelecionada);
+    EXPECT_EQ(f->Q_NFe->RecordCount(), 1);
+    EXPECT_EQ(f->Q_NFe->FieldByName("SEL")->AsInteger(), 1);
+    EXPECT_EQ(f->RichProgresso->Lines->Count(), 0); // nothing went wrong
+}
+
+} // namespace
