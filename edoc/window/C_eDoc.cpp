@@ -91,7 +91,7 @@ int PaisEmpresa() {
 // A setting of "nfeConfig.ini" that must be a whole number; anything else reads as its default.
 int32_t InteiroOuPadrao(const std::string& texto, int32_t padrao) {
     int64_t v = 0;
-    if (!rtl::TryStrToInt(rtl::Trim(texto), v) || v < 0 || v > 3600000)
+    if (!rtl::TryStrToInt(rtl::Trim(texto), v) || v < 0 || v > INT32_MAX)
         return padrao;
     return static_cast<int32_t>(v);
 }

@@ -30,6 +30,12 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
     ManagerAPI->Caption = Caption();
 }
 
+// Code elsewhere reaches the window through its global: it must not point at a freed window.
+TF_eDoc::~TF_eDoc() {
+    if (F_eDoc == this)
+        F_eDoc = nullptr;
+}
+
 void TF_eDoc::carregarParametrosEmpresa() {
     ManagerAPI->carregarParametros(rtl::Null);
 }

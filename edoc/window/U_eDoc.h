@@ -8,6 +8,7 @@
 class TF_eDoc : public TF_eDocBase {
 public:
     explicit TF_eDoc(rtl::TComponent* AOwner);
+    ~TF_eDoc() override;
     std::string ClassName() const override { return "TF_eDoc"; }
 
     vcl::TLabel* lblImpressao;

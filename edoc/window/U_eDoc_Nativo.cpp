@@ -59,6 +59,12 @@ void TF_eDoc_Nativo::Q_ParametrosAfterOpen(db::TDataSet* DataSet) {
         vArquivoRTM = spdNFe->DiretorioTemplates + "Danfe/retrato.rtm";
 }
 
+// Code elsewhere reaches the window through its global: it must not point at a freed window.
+TF_eDoc_Nativo::~TF_eDoc_Nativo() {
+    if (F_eDoc_Nativo == this)
+        F_eDoc_Nativo = nullptr;
+}
+
 void TF_eDoc_Nativo::carregarParametrosEmpresa() {
     ManagerAPI->carregarParametros();
 }

@@ -10,6 +10,7 @@
 class TF_eDoc_Nativo : public TF_eDocBase {
 public:
     explicit TF_eDoc_Nativo(rtl::TComponent* AOwner);
+    ~TF_eDoc_Nativo() override;
     std::string ClassName() const override { return "TF_eDoc_Nativo"; }
 
     vcl::TLabel* LabelImpressoras;

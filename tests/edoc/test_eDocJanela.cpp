@@ -47,6 +47,9 @@ TEST_P(EdocJanelaTest, AbreDoBotaoEDocNaNotaAtual) {
     EXPECT_EQ(janela->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsInteger(), 16);
     // The server window only hides; the in-process one is freed.
     EXPECT_EQ(Servidor(), F_eDoc != nullptr && Application->FindComponent("F_eDoc") != nullptr);
+    if (!Servidor()) {
+        EXPECT_EQ(F_eDoc_Nativo, nullptr);
+    }
     janela->Free();
 }
 
