@@ -263,10 +263,12 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
     // An empty folder would put the files at the file system's root.
     if (!varios && rtl::Trim(pasta).empty())
         throw rtl::Exception(TextosEdoc::kSemPasta);
-    // With two or more documents each file is written first to a folder of this run.
-    std::unique_ptr<PastaPrivada> temporaria;
-    if (varios)
-        temporaria = std::make_unique<PastaPrivada>();
+    // With two or more documents each file is written first to the temporary folder; the DANFEs to a
+    // folder of this run, which nobody else can read and which goes when the export ends.
+    std::unique_ptr<PastaPrivada> privada;
+    if (varios && danfe)
+        privada = std::make_unique<PastaPrivada>();
+    const std::string temporaria = privada ? privada->Caminho() : diretorioTemporario();
 
     // 1. The component and the layout.
     std::string layout = caminhoRTM;
@@ -298,7 +300,7 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
             const std::string chave = q->FieldByName("CHAVE_ACESSO")->AsString();
             if (!ChaveAcessoValida(chave))
                 throw rtl::Exception(TextosEdoc::kChaveInvalida + chave);
-            const std::string arquivo = Junta(varios ? temporaria->Caminho() : pasta, chave + extensao);
+            const std::string arquivo = Junta(varios ? temporaria : pasta, chave + extensao);
             const std::string xml = q->FieldByName("XML")->AsString();
             if (!danfe) {
                 GravaTexto(arquivo, xml);

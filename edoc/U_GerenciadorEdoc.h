@@ -167,8 +167,9 @@ bool ChaveAcessoValida(const std::string& chave);
 
 // Exports the documents under DURNA.CLAUSULA_IN key 25: tipoArquivo 0 XML, 1 DANFE. paraPasta true writes
 // into `pasta` (one file, or with two or more documents an archive "ArquivosCompactados - XML.zip" /
-// "- Danfe.zip" of the files written to a private folder of the run, removed afterwards) and ends with the
-// success message; false merges the DANFEs into one PDF in the temporary folder and opens it.
+// "- Danfe.zip" of the files written to the temporary folder, the DANFEs to a private folder of the run
+// removed afterwards) and ends with the success message; false merges the DANFEs into one PDF in the
+// temporary folder and opens it.
 void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
                            const std::string& caminhoRTM, const std::string& pasta, int32_t quantidade);
 

@@ -132,6 +132,16 @@ TEST_P(EdocJanelaTest, LogPorCorESelecaoDeEnvio) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
+TEST_P(EdocJanelaTest, OutrosDocumentosNaoEstaoNestaVersao) {
+    IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
+    InsereClausulaIn(14, Variant(5));
+    EXPECT_THROW(edoc->gerenciarRomaneio(), EFuncaoIndisponivel);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
+    EXPECT_THROW(edoc->gerenciarCTe(), EFuncaoIndisponivel);
+    EXPECT_THROW(edoc->gerenciarNFSe(1), EFuncaoIndisponivel);
+    EXPECT_THROW(edoc->selecionarCTe(), EFuncaoIndisponivel);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gerenciadores, EdocJanelaTest, ::testing::Bool(),
                          [](const auto& i) { return i.param ? "Servidor" : "Nativo"; });
 
