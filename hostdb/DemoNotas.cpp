@@ -377,9 +377,6 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
     if (companies >= 2)
         Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, ARQUIVO_RTM)"
                    " VALUES (2, 'N', 2, 'Templates/Danfe/retrato_empresa2.rtm')");
-    for (int empresa = 1; empresa <= std::min<int64_t>(companies, 2); ++empresa)
-        Exec(conn, "INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (:E, 1)",
-             {{"E", empresa}});
     Exec(conn, "INSERT INTO DURNA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO)"
                " VALUES (1, '000-000-0000000;0;_')");
 }

@@ -419,19 +419,3 @@ ALTER TABLE DURNA_NFE.PARAMETROS ADD (
     EDOC_TEMPO_CONEXAO NUMBER(7),
     EDOC_TEMPO_LEITURA NUMBER(7)
 );
-
--- Sales parameters the manager window reads: NF-e in use, FS-DA allowed (null: allowed), trip monitoring
--- and the traceability integration.
-CREATE TABLE DURNA_VEN.PARAMETROS (
-    CODIGO_EMPRESA                NUMBER(4) NOT NULL,
-    UTILIZA_NFE                   NUMBER(1) DEFAULT 1,
-    PERMITE_CONTIGENCIA_FSDA      NUMBER(1),
-    UTILIZA_MONITORAMENTO_VIAGEM  NUMBER(1) DEFAULT 0,
-    INTEGRA_SAFE_TRACE            NUMBER(1) DEFAULT 0,
-    LAYOUT_INTEGRACAO             CHAR(1),
-    CONSTRAINT PK_PARAMETROS_VEN PRIMARY KEY (CODIGO_EMPRESA)
-);
--- Received notes imported from the tax authority's distribution service.
-ALTER TABLE DURNA_MAT.NOTA_ENTRADA ADD (
-    IMPORTADA NUMBER(1) DEFAULT 0
-);
