@@ -221,12 +221,13 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TimerStandBy->OnTimer = [this](TObject* s) { TimerStandByTimer(s); };
     Q_NFe->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
+    btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
     btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoes(); };
     // What this build does not carry says so.
     for (TControl* c : std::initializer_list<TControl*>{
              btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos, BtnCertificados,
              btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, b_InverterSelecao,
-             b_DesmarcarTodos, b_SelecionarTodos, btnExportarExcel, btnContingencia, btnFormulario}) {
+             b_DesmarcarTodos, b_SelecionarTodos, btnExportarExcel, btnFormulario}) {
         if (auto* b = dynamic_cast<TButton*>(c))
             b->OnClick = [this](TObject* s) { naoDisponivel(s); };
         else if (auto* sb = dynamic_cast<TSpeedButton*>(c))
@@ -855,6 +856,15 @@ void TF_eDocBase::Q_NFeAfterOpen(db::TDataSet* DataSet) {
 void TF_eDocBase::TimerAtualizaStatusTimer(rtl::TObject*) {
     btnAtualizaStatus->Enabled = true;
     TimerAtualizaStatus->Enabled = false;
+}
+
+void TF_eDocBase::btnContingenciaClick(rtl::TObject* Sender) {
+    if (rtl::UpperCase(formaEmissaoSelecionada().descricao) != "NORMAL") {
+        MessageDlg(TextosEdocJanela::kContingenciaModoNormal, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    // The window of the pending EPEC notes is not in this build.
+    naoDisponivel(Sender);
 }
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {

@@ -89,6 +89,7 @@ public:
     void Q_NFeAfterOpen(db::TDataSet* DataSet);
     void TimerAtualizaStatusTimer(rtl::TObject* Sender);
     void TimerStandByTimer(rtl::TObject* Sender);
+    void btnContingenciaClick(rtl::TObject* Sender);
 
     // Services of every operation.
     void exibirLog(const std::string& texto, vcl::TColor cor);
@@ -196,6 +197,8 @@ inline constexpr const char* kSomenteProcessamento =
 inline constexpr const char* kInformeMotivo = "Atenção! Informe o motivo da Contingência para prosseguir! ";
 inline constexpr const char* kResolveNormal =
     "Atenção! Somente é possível utilizar o Resolve no modo Normal!";
+inline constexpr const char* kContingenciaModoNormal =
+    "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique";
 inline constexpr const char* kIntervaloEPEC = "Intervalo para o Controle de Contingência EPEC não "
                                               "configurado nos Parametros da NFe. Por favor Verique!";
 inline constexpr const char* kPendentesEPEC = "Documentos em Contingência não Autorizados: %s (Transmitir)";

@@ -3,6 +3,8 @@
 // selection checks; and the windows' expected dumps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/U_DURNA.h"
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
@@ -222,6 +224,38 @@ TEST_F(EdocServicosTest, MotivosModosEStatusDoServidor) {
     EXPECT_EQ(f->formaEmissaoSelecionada().descricao, "EPEC");
     f->comboModo->ItemIndex = -1;
     EXPECT_EQ(f->formaEmissaoSelecionada().codigo, 1);
+}
+
+TEST_F(EdocServicosTest, StatusDoServicoECertificadoVencido) {
+    server->Replace("GET", "/ManagerAPIWeb/nfe/status",
+                    {.body = "AMBIENTE=Homologacao\r\nMODOATUAL=Normal\r\nSCAN=107|Em operacao\r\nNORMAL=107|"
+                             "Servico em operacao\r\n[Estatística]"});
+    f->atualizarStatusFacade();
+    EXPECT_TRUE(f->TimerAtualizaStatus->Enabled());
+    EXPECT_EQ(f->lblSefaz->Caption(), "Servico em operacao");
+    EXPECT_EQ(f->RichProgresso->Lines->Count(), 0);
+    Input::Timer(*f->TimerAtualizaStatus);
+    EXPECT_TRUE(f->btnAtualizaStatus->Enabled());
+    EXPECT_FALSE(f->TimerAtualizaStatus->Enabled());
+    // An expired certificate shows in the failure panel and the reply is not read.
+    server->Replace(
+        "GET", "/ManagerAPIWeb/nfe/status",
+        {.body = "EXCEPTION|Certificado vencido em 01/01/2026 - renove o certificado digital da empresa"});
+    f->lblSefaz->Caption = "";
+    f->atualizarStatusFacade();
+    EXPECT_TRUE(f->pnlFalhaComunicacao->Visible());
+    EXPECT_NE(
+        f->MemoMensagemFalhaComunicacao->Lines->Text().find("Atenção! Certificado vencido em 01/01/2026"),
+        std::string::npos);
+    EXPECT_EQ(f->lblSefaz->Caption(), "");
+    EXPECT_EQ(std::count_if(server->Requests().begin(), server->Requests().end(),
+                            [](const standin::Request& r) { return r.path == "/ManagerAPIWeb/nfe/status"; }),
+              2);
+    // The list of pending EPEC notes opens only in Normal mode.
+    f->comboModo->ItemIndex = 3;
+    ui->ExpectMessage(TextosEdocJanela::kContingenciaModoNormal);
+    EXPECT_THROW(f->btnContingenciaClick(nullptr), rtl::EAbort);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
 TEST_F(EdocServicosTest, LinhaDoResultadoPorSituacao) {
