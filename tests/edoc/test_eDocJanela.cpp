@@ -248,7 +248,8 @@ TEST_F(EdocServicosTest, StatusDoServicoECertificadoVencido) {
         f->MemoMensagemFalhaComunicacao->Lines->Text().find("Atenção! Certificado vencido em 01/01/2026"),
         std::string::npos);
     EXPECT_EQ(f->lblSefaz->Caption(), "");
-    EXPECT_EQ(std::count_if(server->Requests().begin(), server->Requests().end(),
+    const auto pedidos = server->Requests();
+    EXPECT_EQ(std::count_if(pedidos.begin(), pedidos.end(),
                             [](const standin::Request& r) { return r.path == "/ManagerAPIWeb/nfe/status"; }),
               2);
     // The list of pending EPEC notes opens only in Normal mode.
