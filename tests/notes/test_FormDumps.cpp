@@ -13,6 +13,7 @@
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/NotasFixture.h"
 
@@ -32,6 +33,12 @@ protected:
     void SetUp() override {
         NotasFixture::SetUp();
         RegisterNotesClasses();
+        // The search period opens on today: the expected dumps hold a fixed day.
+        rtl::SetClock([] { return rtl::EncodeDate(2026, 12, 15) + 0.5; });
+    }
+    void TearDown() override {
+        rtl::SetClock({});
+        NotasFixture::TearDown();
     }
 };
 
