@@ -17,7 +17,8 @@ TEST_F(ItemArredondamento, RedondaAsTheDatabaseAndRedondaValoresHalfToEven) {
     struct Caso {
         double valor, redonda, valores;
     };
-    const Caso casos[] = {{0.125, 0.13, 0.12}, {-0.125, -0.13, -0.12}, {0.375, 0.38, 0.38}, {2.675, 2.68, 2.68}};
+    const Caso casos[] = {
+        {0.125, 0.13, 0.12}, {-0.125, -0.13, -0.12}, {0.375, 0.38, 0.38}, {2.675, 2.68, 2.68}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
         EXPECT_DOUBLE_EQ(Redonda(2, c.valor), c.redonda);
@@ -31,7 +32,7 @@ TEST_F(ItemArredondamento, RedondaAsTheDatabaseAndRedondaValoresHalfToEven) {
 }
 
 TEST(ItemValores, MerchandiseValueFromQuantityUnitValueAndDiscount) {
-    EXPECT_DOUBLE_EQ(*ValorMercadoriaItem(3, 10, 10, 99), 27);  // the percentage wins over the value
+    EXPECT_DOUBLE_EQ(*ValorMercadoriaItem(3, 10, 10, 99), 27); // the percentage wins over the value
     EXPECT_DOUBLE_EQ(*ValorMercadoriaItem(3, 10, 0, 5), 25);
     EXPECT_DOUBLE_EQ(*ValorMercadoriaItem(3, 3.3333, 0, 0), 10); // the gross value is rounded first
     EXPECT_FALSE(ValorMercadoriaItem(0, 10, 0, 0));              // a zero gross leaves the value alone
