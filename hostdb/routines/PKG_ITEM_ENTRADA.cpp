@@ -56,6 +56,12 @@ double Fator(Connection& c, const Variant& material, const Variant& unidade, boo
     return cv && !(*cv)[0].IsNull() ? (*cv)[0].AsFloat() : 1;
 }
 
+// The unit may be left out: the quantity is then in the material's own unit.
+Routine ComUnidadeOpcional(Routine r) {
+    r.params.back().hasDefault = true;
+    return r;
+}
+
 Variant Convertida(Connection& c, const Variant& material, const Variant& quantidade,
                    const Variant& unidade) {
     if (quantidade.IsNull())
@@ -133,20 +139,20 @@ void RegisterPkgItemEntrada(Connection& conn) {
         "DURNA_MAT.F_FATOR_CONVERSAO_COMPRA", {"P_CODIGO_MATERIAL", "P_UNIDADE"}, "NUMBER",
         [](Connection& c, std::vector<Variant>& a) { return Variant(Fator(c, a.at(0), a.at(1), false)); }));
     // The quantity in the given unit, in the material's (or the product's material's) own unit.
-    conn.RegisterRoutine(Function(
+    conn.RegisterRoutine(ComUnidadeOpcional(Function(
         "DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA",
         {"P_CODIGO_MATERIAL", "P_QUANTIDADE", "P_UNIDADE"}, "NUMBER",
-        [](Connection& c, std::vector<Variant>& a) { return Convertida(c, a.at(0), a.at(1), a.at(2)); }));
-    conn.RegisterRoutine(Function("DURNA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA",
-                                  {"P_SEQUENCIAL_PRODUTO", "P_QUANTIDADE", "P_UNIDADE"}, "NUMBER",
-                                  [](Connection& c, std::vector<Variant>& a) {
-                                      auto p =
-                                          detail::FirstRow(c,
-                                                           "SELECT CODIGO_MATERIAL FROM DURNA_VEN.PRODUTO"
-                                                           " WHERE SEQUENCIAL_PRODUTO = :P",
-                                                           {{"P", a.at(0)}});
-                                      return Convertida(c, p ? (*p)[0] : Variant(), a.at(1), a.at(2));
-                                  }));
+        [](Connection& c, std::vector<Variant>& a) { return Convertida(c, a.at(0), a.at(1), a.at(2)); })));
+    conn.RegisterRoutine(ComUnidadeOpcional(
+        Function("DURNA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA",
+                 {"P_SEQUENCIAL_PRODUTO", "P_QUANTIDADE", "P_UNIDADE"}, "NUMBER",
+                 [](Connection& c, std::vector<Variant>& a) {
+                     auto p = detail::FirstRow(c,
+                                               "SELECT CODIGO_MATERIAL FROM DURNA_VEN.PRODUTO"
+                                               " WHERE SEQUENCIAL_PRODUTO = :P",
+                                               {{"P", a.at(0)}});
+                     return Convertida(c, p ? (*p)[0] : Variant(), a.at(1), a.at(2));
+                 })));
 }
 
 } // namespace hostdb
