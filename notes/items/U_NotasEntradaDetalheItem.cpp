@@ -136,6 +136,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
                       {"chkBasePauta", chkBasePauta},
                       {"chkBaseSTPauta", chkBaseSTPauta},
                       {"chkPossuiContribuicao", chkPossuiContribuicao},
+                      {"RdG_MotivoReducaoAdRem", RdG_MotivoReducaoAdRem},
                       {"edtBaseCalculoIBSCBS", edtBaseCalculoIBSCBS},
                       {"chkLiberadoBaseIBSCBS", chkLiberadoBaseIBSCBS},
                       {"edtValorDifIBSUF", edtValorDifIBSUF},
@@ -155,6 +156,8 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
                       {"edtTipoServico", edtTipoServico},
                       {"DBGrid1", DBGrid1},
                       {"b_ModificaLote", b_ModificaLote}});
+    // The ad-rem reduction reasons as stored: 9 when there is none.
+    RdG_MotivoReducaoAdRem->Values->SetText("1\n2\n9");
     // Every data-aware control of the item edits the note form's item row.
     for (rtl::TComponent* c : Components())
         if (auto* d = dynamic_cast<TDataAware*>(c); d && !d->DataSource() && !d->DataField().empty())
@@ -243,21 +246,21 @@ void TF_NotasEntradaDetalheItem::FocaPrimeiroCampo() {
 }
 
 void TF_NotasEntradaDetalheItem::FormShow(rtl::TObject* Sender) {
-    struct Fim {
-        TF_NotasEntradaDetalheItem& f;
-        ~Fim() {
-            f.v_liberado_executar_calculo_reforma = true;
-            try {
-                f.CorreRegrasReforma();
-            } catch (const rtl::Exception&) {
-                if (Application)
-                    Application->HandleException(&f);
-            }
-        }
-    };
+    // The reform's rule check runs however the show ended.
+    try {
+        MostraItem(Sender);
+    } catch (...) {
+        v_liberado_executar_calculo_reforma = true;
+        CorreRegrasReforma();
+        throw;
+    }
+    v_liberado_executar_calculo_reforma = true;
+    CorreRegrasReforma();
+}
+
+void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
     v_liberado_executar_calculo_reforma = false;
     vValidarConfiguracaoReforma = true;
-    Fim fim{*this};
 
     const std::string cst = rtl::Trim(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
     V_TributacaoMonofasica = Monofasica(cst);

@@ -935,10 +935,6 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   'Transporte coletivo de passageiros'
                   'Outros'
                   'Sem redução')
-                Values.Strings = (
-                  '1'
-                  '2'
-                  '9')
               end
             end
             object GB_RetidoAnteriormente: TGroupBox

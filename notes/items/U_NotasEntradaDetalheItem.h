@@ -107,6 +107,7 @@ public:
     vcl::TCheckBox* chkBasePauta = nullptr;
     vcl::TCheckBox* chkBaseSTPauta = nullptr;
     vcl::TDBCheckBox* chkPossuiContribuicao = nullptr;
+    vcl::TDBRadioGroup* RdG_MotivoReducaoAdRem = nullptr;
     vcl::TDBEdit* edtBaseCalculoIBSCBS = nullptr;
     vcl::TDBCheckBox* chkLiberadoBaseIBSCBS = nullptr;
     vcl::TDBEdit* edtValorDifIBSUF = nullptr;
@@ -179,6 +180,7 @@ private:
     rtl::Variant CampoNota(const char* nome) const;
     void EditaItem();
     void CorreRegrasReforma();
+    void MostraItem(rtl::TObject* Sender);
     void ReabreUnidades();
     void FocaPrimeiroCampo();
     double ProdutoDoMaterial(const rtl::Variant& material);

@@ -1,0 +1,172 @@
+// The supply-item form as a user reaches it: the main window, the note form of a demo supply note,
+// "Modifica" on its items, a change and the save; and the checks the form makes at its opening and close.
+#include <gtest/gtest.h>
+
+#include "frame/FrameClasses.h"
+#include "hostdb/Demo.h"
+#include "hostdb/DemoNotaDetalhe.h"
+#include "notes/NotesClasses.h"
+#include "notes/U_NotasEntrada.h"
+#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormDump.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Headless.h"
+#include "tests/support/HostDbFixture.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+class ItemSuprimentoTest : public HostDbFixture {
+protected:
+    void SetUp() override {
+        HostDbFixture::SetUp();
+        hostdb::FillDemo(Db());
+        for (const auto& v : hostdb::DemoNotasVitrine(Db()))
+            notas[v.descricao] = v.sequencial;
+        RegisterVclClasses();
+        RegisterFrameClasses();
+        RegisterNotesClasses();
+        RegisterItemsClasses();
+        ui = std::make_unique<THeadless>();
+        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+        owner = std::make_unique<rtl::TComponent>(nullptr);
+        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
+        database->SetName("Database1");
+        database->SetDatabaseName("Data_Base");
+        database->LoginPrompt = false;
+        database->SetHandle(Db().Handle());
+        Application->OnException = [this](rtl::TObject*, const rtl::Exception& e) {
+            erros.push_back(e.Message);
+        };
+        janela = CreateForm<TF_NotasEntrada>(Application, F_NotasEntrada);
+        janela->Show();
+        const auto chaves = janela->Combo_Empresa->ListKeys();
+        for (size_t i = 0; i < chaves.size(); ++i)
+            if (chaves[i].AsInteger(-1) == 0)
+                Input::Choose(*janela->Combo_Empresa, static_cast<int>(i));
+        const rtl::TDateTime livro = rtl::StrToDate(hostdb::kDemoDetalheLivro);
+        janela->AdrockDateTimeEdit1->Choose(livro);
+        janela->AdrockDateTimeEdit2->Choose(livro);
+        Input::Click(*janela->b_executa);
+    }
+    void TearDown() override {
+        if (janela)
+            janela->Free();
+        janela = nullptr;
+        F_NotasEntrada = nullptr;
+        Application->DestroyForms();
+        Application->OnException = nullptr;
+        owner.reset();
+        ui.reset();
+        HostDbFixture::TearDown();
+    }
+    // Opens the note and, on its items tab, the item form of the first item; `work` acts on both.
+    void AbreItem(const std::string& descricao,
+                  const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem&)>& work) {
+        const long long seq = notas.at(descricao);
+        auto* dados = janela->cxDBTNotas->DataController;
+        int linha = -1;
+        for (int i = 0; i < dados->RecordCount(); ++i)
+            if (dados->Values(i, janela->SequncialNotaEntradaConsulta->Index()).AsInteger(0) == seq)
+                linha = i;
+        ASSERT_GE(linha, 0) << descricao;
+        Input::ClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
+        ui->ExpectModal("F_NotasEntradaDetalhe", [&](TCustomForm& f) {
+            auto& nota = static_cast<TF_NotasEntradaDetalhe&>(f);
+            Input::SelectTab(*nota.PageControl1, *nota.TabSheet2);
+            ui->ExpectModal("F_NotasEntradaDetalheItem", [&](TCustomForm& i) {
+                work(nota, static_cast<TF_NotasEntradaDetalheItem&>(i));
+                if (i.ModalResult() == mrNone)
+                    i.ModalResult = mrCancel;
+            });
+            Input::Click(*nota.Itens->b_modifica_item);
+            if (f.ModalResult() == mrNone)
+                f.ModalResult = mrCancel;
+        });
+        Input::Click(*janela->B_Altera);
+        EXPECT_TRUE(ui->Done()) << descricao << ": " << ui->Pending() << (erros.empty() ? "" : erros[0]);
+    }
+    long long Seq() const { return notas.at("origem M"); }
+
+    std::map<std::string, long long> notas;
+    std::unique_ptr<THeadless> ui;
+    std::unique_ptr<rtl::TComponent> owner;
+    TF_NotasEntrada* janela = nullptr;
+    std::vector<std::string> erros;
+};
+
+TEST_F(ItemSuprimentoTest, APurchaseQuantityChangeIsSavedAndTheTaxesRegenerated) {
+    Db().Execute("DELETE FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                 {{"S", Variant(Seq())}});
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_EQ(item.Caption(), "Detalhes Item Entrada - Suprimentos");
+        EXPECT_TRUE(nota.Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->ReadOnly());
+        EXPECT_EQ(item.PageControl1->ActivePage(), item.TabSheet1);
+        // The quantities are shown, not edited, on this form: the row takes the new quantity as its exit
+        // would.
+        db::TField* qtd = nota.Q_Item_Entrada->FieldByName("QUANTIDADE_CONVERSAO");
+        qtd->SetAsFloat(qtd->AsFloat() + 10);
+        item.DBEdit10Exit(item.DBEdit10);
+        Input::Click(*item.B_Grava);
+        EXPECT_EQ(nota.Q_Item_Entrada->State(), db::dsBrowse); // saved, and the form closed
+    });
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+    EXPECT_EQ(
+        Value(
+            "SELECT MIN(QUANTIDADE_CONVERSAO) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S"
+            " AND SEQUENCIAL_ITEM_ENTRADA = (SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM DURNA_MAT.ITEM_ENTRADA"
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = :S)",
+            {{"S", Variant(Seq())}})
+            .AsFloat(),
+        210);
+    EXPECT_GT(Value("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                    {{"S", Variant(Seq())}})
+                  .AsInteger(0),
+              0);
+}
+
+TEST_F(ItemSuprimentoTest, SavedUnchangedRegeneratesNothing) {
+    Db().Execute("DELETE FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                 {{"S", Variant(Seq())}});
+    AbreItem("origem M",
+             [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) { Input::Click(*item.B_Grava); });
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                    {{"S", Variant(Seq())}})
+                  .AsInteger(0),
+              0);
+}
+
+TEST_F(ItemSuprimentoTest, ARefusedRuleKeepsTheFormOpenAndWritesNothing) {
+    const Variant antes =
+        Value("SELECT SUM(ICMS_DIFERIDO) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+              {{"S", Variant(Seq())}});
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        nota.Q_Item_Entrada->FieldByName("ICMS_DIFERIDO")->SetAsFloat(120);
+        ui->ExpectMessage("não pode ser maior 100%");
+        Input::Click(*item.B_Grava);
+        EXPECT_EQ(item.ModalResult(), mrNone);
+        EXPECT_EQ(nota.Q_Item_Entrada->State(), db::dsEdit);
+        EXPECT_EQ(nota.Q_Item_Entrada->FieldByName("ICMS_DIFERIDO")->AsFloat(),
+                  120); // the user's value stays
+        ui->ExpectMessage("Deseja gravar", mrNo);
+    });
+    EXPECT_TRUE(
+        Value("SELECT SUM(ICMS_DIFERIDO) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+              {{"S", Variant(Seq())}})
+            .IsNull() == antes.IsNull());
+}
+
+TEST_F(ItemSuprimentoTest, OpensAsItsExpectedDump) {
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
+        const auto r =
+            MatchDump(DumpForm(item), std::string(NOTAS_SOURCE_DIR) +
+                                          "/tests/notes/items/expected/F_NotasEntradaDetalheItem.txt");
+        EXPECT_TRUE(r.Ok) << r.Message;
+    });
+}
+
+} // namespace
