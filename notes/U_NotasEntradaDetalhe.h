@@ -6,9 +6,9 @@
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/U_DURNA_Records.h"
+#include "notes/NotaEntradaItens.h"
 #include "notes/NoteFormPages.h"
 #include "notes/NoteHeaderRules.h"
-#include "notes/NotaEntradaItens.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
