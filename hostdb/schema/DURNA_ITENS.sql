@@ -275,11 +275,10 @@ ALTER TABLE DURNA_MAT.ITEM_ENTRADA ADD (
     VALOR_CBS_DEVOLVIDO            NUMBER(15,2)
 );
 
--- The note a complementary note complements, and whether a note moves goods between branches.
+-- The note a complementary note complements.
 ALTER TABLE DURNA_MAT.NOTA_ENTRADA ADD (
     NOTA_COMPLEMENTO  NUMBER(10),
-    SERIE_COMPLEMENTO VARCHAR2(3),
-    TRANSFERENCIA     NUMBER(1) DEFAULT 0
+    SERIE_COMPLEMENTO VARCHAR2(3)
 );
 
 -- Allocation rows by the item's material and stock location.

@@ -170,3 +170,148 @@ TEST_F(ItemSuprimentoTest, OpensAsItsExpectedDump) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ItemSuprimentoTest, SupplySaveRules) {
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, DIFERIMENTO,"
+        " SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('010', 'Com ST', 0, 1, 1)");
+    using Campos = std::vector<std::pair<const char*, Variant>>;
+    struct Caso {
+        const char* nome;
+        Campos campos;
+        const char* mensagem; // nullptr: saved
+        const char* foco;     // the control focused after the message
+        int remessa = 0;      // the category requires the shipment note
+    };
+    const Caso casos[] = {
+        {"deferral 0", {{"ICMS_DIFERIDO", Variant(0)}}, nullptr, nullptr},
+        {"deferral 100", {{"ICMS_DIFERIDO", Variant(100)}}, nullptr, nullptr},
+        {"deferral above 100", {{"ICMS_DIFERIDO", Variant(100.5)}}, "não pode ser maior 100%", nullptr},
+        {"deferral below 0", {{"ICMS_DIFERIDO", Variant(-1)}}, "Menor que 0(zero)%", nullptr},
+        {"ST without base",
+         {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("010")}},
+         "Informe Base Calculo ICMS ST ",
+         "DbEdtBaseCalculoAproveitamentoICMSST"},
+        {"ST without rate",
+         {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("010")}, {"BASE_CALCULO_ICMS_ST", Variant(100)}},
+         "Informe Aliquota ICMS ST ",
+         "DbEdtAliquotaAproveitamentoICMSST"},
+        {"ST value without format",
+         {{"VALOR_ICMS_ST", Variant(5)}},
+         "é Obrigatório Informar o Formato!",
+         "DBLCBFormatoICMSST"},
+        {"format 2 without base",
+         {{"VALOR_ICMS_ST", Variant(5)}, {"FORMATO_ICMS_ST_RETIDO", Variant(2)}},
+         "é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+         "DBLCBFormatoICMSST"},
+        {"format 1 without withheld value",
+         {{"VALOR_ICMS_ST", Variant(5)}, {"FORMATO_ICMS_ST_RETIDO", Variant(1)}},
+         "é Obrigatório Informar o valor de ICMS ST!",
+         "DBLCBFormatoICMSST"},
+        {"format 1 complete",
+         {{"VALOR_ICMS_ST", Variant(5)},
+          {"FORMATO_ICMS_ST_RETIDO", Variant(1)},
+          {"VALOR_ICMS_ST_RETIDO", Variant(5)}},
+         nullptr,
+         nullptr},
+        {"shipment note required",
+         {{"SEQUENCIAL_NOTA_SAIDA", Variant(0)}},
+         "obrigatório o preenchimento da Nota Remessa!",
+         nullptr,
+         1},
+        {"shipment note cleared", {{"SEQUENCIAL_NOTA_SAIDA", Variant(77)}}, nullptr, nullptr},
+        {"NCM 99 passes", {{"NCM_ITEM", Variant("99887766")}}, nullptr, nullptr},
+        {"unknown NCM", {{"NCM_ITEM", Variant("12345678")}}, "NCM desconhecido!", nullptr},
+        {"lots differ",
+         {{"UTILIZA_LOTE_VALIDADE", Variant("S")}},
+         "divergente da Quantidade do Lote!",
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+            nota.vRealizaApontamentoRetornoNotaRemessa = c.remessa;
+            db::TDataSet* row = nota.Q_Item_Entrada;
+            for (const auto& [campo, valor] : c.campos)
+                row->FieldByName(campo)->SetValue(valor);
+            if (c.mensagem)
+                ui->ExpectMessage(c.mensagem);
+            Input::Click(*item.B_Grava);
+            if (!c.mensagem) {
+                EXPECT_EQ(row->State(), db::dsBrowse);
+                return;
+            }
+            EXPECT_EQ(row->State(), db::dsEdit);
+            if (c.foco)
+                EXPECT_EQ(item.ActiveControl(), item.FindComponent(c.foco));
+            row->Cancel(); // leaves without the close question
+        });
+    }
+    auto valor = [&](const char* coluna) {
+        return Value(
+            std::string("SELECT ") + coluna +
+                " FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MIN("
+                "SEQUENCIAL_ITEM_ENTRADA) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S)",
+            {{"S", Variant(Seq())}});
+    };
+    EXPECT_TRUE(valor("SEQUENCIAL_NOTA_SAIDA").IsNull()); // the category does not ask for it
+    EXPECT_EQ(valor("NCM").AsString(), "99887766");
+    EXPECT_EQ(valor("VALOR_ICMS_ST_RETIDO").AsFloat(), 5);
+}
+
+TEST_F(ItemSuprimentoTest, OpeningByOriginCountryReformAndCategory) {
+    Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1");
+    SetConfig("CODIGO_PAIS_EMPRESA", Variant(5860));
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant("01/01/2020"));
+    AbreItem("origem R", [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_FALSE(item.Panel1->Enabled());
+        EXPECT_FALSE(item.TabSheet1->Enabled());
+        EXPECT_FALSE(item.TabSheet2->Enabled());
+        EXPECT_FALSE(item.b_ModificaLote->Enabled());
+        EXPECT_EQ(item.PageControl2->ActivePage(), item.TabIVA);
+        EXPECT_FALSE(item.TabICMS->TabVisible());
+        EXPECT_FALSE(item.cbIcms->Visible());
+        EXPECT_EQ(item.GroupBox4->Height(), 45);
+        EXPECT_TRUE(item.TabIBSCBS->TabVisible());
+        EXPECT_TRUE(item.DBEdit19->Visible());
+    });
+    SetConfig("CODIGO_PAIS_EMPRESA", Variant(1058));
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant());
+    Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 0");
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_TRUE(item.Panel1->Enabled());
+        EXPECT_EQ(item.PageControl2->ActivePage(), item.TabICMS);
+        EXPECT_FALSE(item.TabIVA->TabVisible());
+        EXPECT_EQ(item.GroupBox4->Height(), 166);
+        EXPECT_FALSE(item.TabIBSCBS->TabVisible());
+        EXPECT_FALSE(item.DBEdit19->Visible());
+    });
+}
+
+TEST_F(ItemSuprimentoTest, SinglePhaseSituationChangesAreRefused) {
+    struct Caso {
+        const char* antes;
+        const char* depois;
+        const char* mensagem;
+    } casos[] = {{"061", "000", "é de Tributação Monofásica e não pode ser modificada"},
+                 {"000", "061", "NÃO é de Tributação Monofásica"},
+                 {"061", "015", "reflete no Valor Total da Nota"},
+                 {"015", "061", "reflete no Valor Total da Nota"}};
+    Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
+                 " CODIGO_TIPO_TRIBUTACAO) VALUES ('015', 'Monofásica com retenção', 3)");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.depois);
+        Db().Execute("UPDATE DURNA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = :C",
+                     {{"C", Variant(c.antes)}});
+        AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+            nota.Q_Item_Entrada->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(c.depois);
+            ui->ExpectMessage(c.mensagem);
+            EXPECT_THROW(item.VerificaTrocaSituacaoMonofasica(), rtl::EAbort);
+            ui->ExpectMessage("Deseja gravar", mrNo);
+        });
+    }
+}
+
+} // namespace
