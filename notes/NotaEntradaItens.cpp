@@ -449,8 +449,8 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
         if (q->Fields()[0]->Value().AsInteger(0) > 0 && numero("REDUCAO_ICMS") == 0)
             Recusa(T::kReducao, form, "DBEdit20");
     }
-    if (nota_.MainTable->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" && numero("DIFERENCIAL_ALIQUOTA") > 0 &&
-        numero("ALIQUOTA_ICMS_INTERNO") <= 0)
+    if (nota_.MainTable->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" &&
+        numero("DIFERENCIAL_ALIQUOTA") > 0 && numero("ALIQUOTA_ICMS_INTERNO") <= 0)
         Recusa(T::kBaseDupla, form, "DBEdit37");
     nota_.dif_mercadoria += numero("valor_total") - Zero(campo("valor_total")->OldValue());
 }
