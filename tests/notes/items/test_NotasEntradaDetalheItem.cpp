@@ -244,8 +244,9 @@ TEST_F(ItemSuprimentoTest, SupplySaveRules) {
                 return;
             }
             EXPECT_EQ(row->State(), db::dsEdit);
-            if (c.foco)
+            if (c.foco) {
                 EXPECT_EQ(item.ActiveControl(), item.FindComponent(c.foco));
+            }
             row->Cancel(); // leaves without the close question
         });
     }
