@@ -316,3 +316,23 @@ TEST_F(ItemSuprimentoTest, SinglePhaseSituationChangesAreRefused) {
 }
 
 } // namespace
+namespace {
+
+TEST_F(ItemSuprimentoTest, AllocationAgainstTheItemsValue) {
+    // The category asks for the allocation: an item without allocation rows is refused ("0,00" allocated).
+    Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1");
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_TRUE(item.TabSheet2->TabVisible());
+        ui->ExpectMessage(
+            "O total do rateio custo ( 0,00 ) não confere com o \nvalor da nota ( 1.050,00 ) !");
+        EXPECT_THROW(item.Verifica_Rateio(), rtl::EAbort);
+        EXPECT_EQ(nota.Q_Item_Entrada->State(), db::dsEdit);
+        // With no merchandise value nothing is compared.
+        nota.Q_Item_Entrada->FieldByName("VALOR_MERCADORIA")->SetAsFloat(0);
+        EXPECT_NO_THROW(item.Verifica_Rateio());
+        nota.Q_Item_Entrada->Cancel();
+        Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0");
+    });
+}
+
+} // namespace
