@@ -252,6 +252,36 @@ const std::pair<const char*, std::vector<const char*>> kFormatos[] = {
       "VALOR_CBS",
       "VALOR_IBS"}}};
 
+// The fields of each item kind whose change asks the item form to re-check its IBS/CBS.
+const std::vector<const char*> kRecalculoSuprimento = {"TOTAL_PRODUTOS_NOTA",
+                                                       "FRETE_NOTA",
+                                                       "DESPESAS_ACESSORIAS_NOTA",
+                                                       "DESCONTOS_NOTA",
+                                                       "VALOR_PIS_NFE",
+                                                       "VALOR_COFINS_NFE",
+                                                       "VALOR_ICMS_NFE",
+                                                       "VALOR_DESONERACAO",
+                                                       "VALOR_DIFERENCIAL_ALIQUOTA",
+                                                       "DIFAL_VALOR_ICMS_DESTINO",
+                                                       "DIFAL_VALOR_COMBATE_POBREZA",
+                                                       "VICMSMONORETEN",
+                                                       "VALOR_ISS"};
+const std::vector<const char*> kRecalculoDescrito = {"VALOR_TOTAL_ITEM", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+                                                     "VALOR_ICMS_NFE"};
+const std::vector<const char*> kRecalculoEspecie = {"VALOR_TOTAL", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+                                                    "VALOR_ICMS_NFE"};
+const std::vector<const char*> kRecalculoDevolucao = {"VALOR_TOTAL",
+                                                      "VALOR_FRETE",
+                                                      "DESPESAS_ACESSORIAS",
+                                                      "VALOR_DESCONTO",
+                                                      "VALOR_PIS_NFE",
+                                                      "VALOR_COFINS_NFE",
+                                                      "VALOR_ICMS_NFE",
+                                                      "DIFAL_VALOR_ICMS_DESTINO",
+                                                      "DIFAL_VALOR_COMBATE_POBREZA",
+                                                      "VICMSMONORETEN",
+                                                      "VALOR_ISS"};
+
 double Zero(const Variant& v) {
     return v.IsNull() ? 0 : v.AsFloat();
 }
@@ -334,6 +364,28 @@ TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDet
     for (TDBGrid* g : {nota.DBGrid3, nota.DBGrid10})
         g->OnDblClick = [this](rtl::TObject*) { b_modifica_item->Click(); };
     SpeedButton2->OnClick = std::bind_front(&TItensNotaEntrada::SpeedButton2Click, this);
+    const std::pair<db::TDataSource*, const std::vector<const char*>*> gatilhos[] = {
+        {nota.DS_Item_Entrada, &kRecalculoSuprimento},
+        {nota.DS_ItemNotaServico, &kRecalculoDescrito},
+        {nota.DS_ItemEspecieNota, &kRecalculoEspecie},
+        {nota.DS_Item_Devolucao, &kRecalculoDevolucao}};
+    for (const auto& [fonte, campos] : gatilhos)
+        fonte->OnDataChange = [this, fonte, campos](rtl::TObject*, db::TField* campo) {
+            RecalculaIBSCBS(fonte, campo, *campos);
+        };
+}
+
+void TItensNotaEntrada::RecalculaIBSCBS(db::TDataSource* fonte, db::TField* campo,
+                                        const std::vector<const char*>& campos) {
+    // Scrolling and opening name no field; nothing is asked before an item form set the hook.
+    if (!campo || !nota_.vRecalculaIBSCBS)
+        return;
+    const std::string nome = rtl::UpperCase(campo->FieldName());
+    for (const char* c : campos)
+        if (nome == c) {
+            nota_.vRecalculaIBSCBS(fonte, false, false);
+            return;
+        }
 }
 
 IFormItemSuprimento* TItensNotaEntrada::FormItem() {

@@ -3,6 +3,7 @@
 // an item passes (before post), what the note recomputes after an item is written, the "Modifica" actions
 // that open the item form and the IBS/CBS totals of the items. It lives beside the note form, which owns it.
 #include <string>
+#include <vector>
 
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -36,6 +37,7 @@ public:
     IFormItemSuprimento* FormItem();
 
 private:
+    void RecalculaIBSCBS(db::TDataSource* fonte, db::TField* campo, const std::vector<const char*>& campos);
     TF_NotasEntradaDetalhe& nota_;
     IFormItemSuprimento* formItem_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotaDetalhe.h"
+#include "notes/NotaEntradaItens.h"
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
@@ -66,7 +67,8 @@ protected:
     }
     // Opens the note and, on its items tab, the item form of the first item; `work` acts on both.
     void AbreItem(const std::string& descricao,
-                  const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem&)>& work) {
+                  const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem&)>& work,
+                  const std::function<void(TF_NotasEntradaDetalhe&)>& antes = nullptr) {
         const long long seq = notas.at(descricao);
         auto* dados = janela->cxDBTNotas->DataController;
         int linha = -1;
@@ -78,6 +80,8 @@ protected:
         ui->ExpectModal("F_NotasEntradaDetalhe", [&](TCustomForm& f) {
             auto& nota = static_cast<TF_NotasEntradaDetalhe&>(f);
             Input::SelectTab(*nota.PageControl1, *nota.TabSheet2);
+            if (antes)
+                antes(nota);
             ui->ExpectModal("F_NotasEntradaDetalheItem", [&](TCustomForm& i) {
                 work(nota, static_cast<TF_NotasEntradaDetalheItem&>(i));
                 if (i.ModalResult() == mrNone)
@@ -333,6 +337,40 @@ TEST_F(ItemSuprimentoTest, AllocationAgainstTheItemsValue) {
         nota.Q_Item_Entrada->Cancel();
         Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0");
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemSuprimentoTest, ValueChangesAskForTheIbsCbsRecheck) {
+    std::vector<rtl::TObject*> chamadas;
+    AbreItem(
+        "origem M",
+        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem&) {
+            db::TDataSet* row = nota.Q_Item_Entrada;
+            row->FieldByName("ICMS_DIFERIDO")->SetAsFloat(5); // not a value the reform reads
+            EXPECT_TRUE(chamadas.empty());
+            row->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+            ASSERT_EQ(chamadas.size(), 1u);
+            EXPECT_EQ(chamadas[0], nota.DS_Item_Entrada);
+            row->Cancel();
+        },
+        [&](TF_NotasEntradaDetalhe& nota) {
+            nota.vRecalculaIBSCBS = [&](rtl::TObject* s, bool foco, bool validar) {
+                EXPECT_FALSE(foco);
+                EXPECT_FALSE(validar);
+                chamadas.push_back(s);
+            };
+        });
+}
+
+TEST_F(ItemSuprimentoTest, NcmCheck) {
+    ui->ExpectMessage("NCM desconhecido!");
+    EXPECT_THROW(validaNcm(""), rtl::EAbort); // an empty code is looked up, and fails
+    EXPECT_NO_THROW(validaNcm("99"));
+    EXPECT_NO_THROW(validaNcm("02023000")); // digits against "0202.30.00"
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
 } // namespace
