@@ -374,3 +374,30 @@ TEST_F(ItemSuprimentoTest, NcmCheck) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ItemSuprimentoTest, IbsCbsCodesNotFoundAreRefusedWithAMessage) {
+    Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA_IBSCBS VALUES (200, 'Alíquota reduzida')");
+    Db().Execute("INSERT INTO DURNA_FIS.CCLASSTRIB VALUES (7, '200001', 'Redução de 30%')");
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        row->FieldByName("CST_IBS_CBS")->SetAsString("999");
+        ui->ExpectMessage(TextosNotasEntradaDetalheItem::kSitIbsCbsNaoEncontrada);
+        EXPECT_THROW(item.edtSitTribIBSCBSExit(&item), rtl::EAbort);
+        row->FieldByName("CST_IBS_CBS")->SetAsString("200");
+        item.edtSitTribIBSCBSExit(&item);
+        EXPECT_EQ(row->FieldByName("CST_IBS_CBS")->AsInteger(), 200);
+
+        row->FieldByName("ID_CCLASSTRIB_IBS_CBS")->SetAsInteger(1);
+        row->FieldByName("CLASSIFICACAO_TRIB_IBSCBS")->SetAsString("999999");
+        ui->ExpectMessage(TextosNotasEntradaDetalheItem::kClassIbsCbsNaoEncontrada);
+        EXPECT_THROW(item.edtClasTribIBSCBSExit(&item), rtl::EAbort);
+        row->FieldByName("CLASSIFICACAO_TRIB_IBSCBS")->SetAsString("200001");
+        item.edtClasTribIBSCBSExit(&item);
+        EXPECT_EQ(row->FieldByName("ID_CCLASSTRIB_IBS_CBS")->AsInteger(), 7);
+        row->Cancel();
+    });
+}
+
+} // namespace
