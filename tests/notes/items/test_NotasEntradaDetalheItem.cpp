@@ -401,3 +401,36 @@ TEST_F(ItemSuprimentoTest, IbsCbsCodesNotFoundAreRefusedWithAMessage) {
 }
 
 } // namespace
+
+namespace {
+
+void FalhaAoConfirmar(uint8_t) {
+    throw rtl::Exception("falha ao confirmar");
+}
+
+TEST_F(ItemSuprimentoTest, ARolledBackSaveKeepsTheChangePendingWithTheUsersValues) {
+    auto quantidade = [&] {
+        return Value("SELECT QUANTIDADE_CONVERSAO FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA ="
+                     " (SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM DURNA_MAT.ITEM_ENTRADA WHERE "
+                     "SEQUENCIAL_NOTA_ENTRADA = :S)",
+                     {{"S", Variant(Seq())}})
+            .AsFloat();
+    };
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        row->FieldByName("QUANTIDADE_CONVERSAO")->SetAsFloat(210);
+        item.OnCommit = FalhaAoConfirmar; // the item is written at post, then the commit fails
+        Input::Click(*item.B_Grava);
+        EXPECT_EQ(quantidade(), 200);        // the write at post was rolled back with the save
+        EXPECT_EQ(row->State(), db::dsEdit); // the form stays on the row
+        EXPECT_TRUE(row->UpdatesPending());  // and the change is pending again
+        EXPECT_EQ(row->FieldByName("QUANTIDADE_CONVERSAO")->AsFloat(), 210);
+        row->Cancel();
+        row->CancelUpdates();
+    });
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0], "falha ao confirmar");
+    EXPECT_EQ(quantidade(), 200);
+}
+
+} // namespace
