@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "hostdb/DemoItens.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
@@ -280,6 +281,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
         " NOME_RECURSO, CAMINHO) VALUES (DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL, 2, 'nota', '/nota')");
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
+    FillDemoItens(conn);
     tx.Commit();
 }
 

@@ -125,6 +125,8 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgNotaFiscal(conn);
     RegisterPkgNotaEntrada(conn);
     RegisterPkgReformaTributaria(conn);
+    RegisterPkgItemEntrada(conn);
+    RegisterPkgTributacaoEntrada(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

@@ -18,6 +18,7 @@
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/FrameClasses.h"
 #include "notes/NotesClasses.h"
+#include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/vcl/FormReader.h"
 
 namespace biblioteca {
@@ -45,6 +46,7 @@ void Inicia() {
     RegisterFrameClasses();
     RegisterNotesClasses();
     RegisterEdocClasses();
+    RegisterItemsClasses();
     vcl::TApplication* app = vcl::Application;
     app->CreateForm(F_PesquisaGlobal);
     app->CreateForm(F_PesquisaGlobal2);

@@ -311,6 +311,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
                                    : Variant("3.10");
         Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
     };
+    Itens = rtl::NewOwned<TItensNotaEntrada>(this, *this);
     // The row forms of the sub-records come with their own units.
     for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao,
                                                         b_update_tributacao, b_adiciona_outros_impostos,

@@ -164,6 +164,22 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
       ShortCut = 16430
     end
   end
+  object Upd_Item_Entrada: TUpdateSQL
+  end
+  object PopupMenuItens: TPopupMenu
+    object Adiciona3: TMenuItem
+      Caption = '&Adiciona'
+      Visible = False
+    end
+    object Modifica3: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object Exclui3: TMenuItem
+      Caption = '&Exclui'
+      Visible = False
+    end
+  end
   object PopupMenu6: TPopupMenu
     object Modifica6: TMenuItem
       Caption = '&Modifica'
@@ -1055,10 +1071,25 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object TabSheet2: TTabSheet
       Caption = 'Itens'
+      object pnlModificaItem: TPanel
+        Width = 90
+        Align = alRight
+        BevelOuter = bvNone
+        object b_modifica_item: TSpeedButton
+          Left = 4
+          Top = 4
+          Width = 80
+          Height = 22
+          Caption = '&Modifica'
+          Hint = 'Modifica registro'
+          ShowHint = True
+        end
+      end
       object DBGrid3: TDBGrid
         Align = alClient
         DataSource = DS_Item_Entrada
         ReadOnly = True
+        PopupMenu = PopupMenuItens
         Columns = <
           item
             FieldName = 'MATERIAL'
@@ -1124,6 +1155,20 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object TabSheet7: TTabSheet
       Caption = 'Itens'
+      object pnlModificaDescrito: TPanel
+        Width = 90
+        Align = alRight
+        BevelOuter = bvNone
+        object SpeedButton2: TSpeedButton
+          Left = 4
+          Top = 4
+          Width = 80
+          Height = 22
+          Caption = '&Modifica'
+          Hint = 'Modifica registro'
+          ShowHint = True
+        end
+      end
       object DBGrid1: TDBGrid
         Align = alClient
         DataSource = DS_ItemNotaServico
@@ -1264,10 +1309,25 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object TabSheet10: TTabSheet
       Caption = 'Itens'
+      object pnlModificaServico: TPanel
+        Width = 90
+        Align = alRight
+        BevelOuter = bvNone
+        object SpeedButton1: TSpeedButton
+          Left = 4
+          Top = 4
+          Width = 80
+          Height = 22
+          Caption = '&Modifica'
+          Hint = 'Modifica registro'
+          ShowHint = True
+        end
+      end
       object DBGrid10: TDBGrid
         Align = alClient
         DataSource = DS_Item_Entrada
         ReadOnly = True
+        PopupMenu = PopupMenuItens
         Columns = <
           item
             FieldName = 'MATERIAL'

@@ -6,6 +6,7 @@
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/U_DURNA_Records.h"
+#include "notes/NotaEntradaItens.h"
 #include "notes/NoteFormPages.h"
 #include "notes/NoteHeaderRules.h"
 #include "platform/db/DBTables.h"
@@ -261,6 +262,8 @@ public:
     int plano_contas_unificado = 0;
     int vRealizaApontamentoRetornoNotaRemessa = 0;
     TProcRecalcIBSCBS vRecalculaIBSCBS;
+    // The supply-item rows: their statement, save rules and item form.
+    TItensNotaEntrada* Itens = nullptr;
     int v_devolucao = 0;
     // The category name the header shows (empty when the user may not use the category).
     std::string nome_categoria;

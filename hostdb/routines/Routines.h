@@ -25,6 +25,16 @@ void RegisterDurnaNfe(db::sqlite::Connection& conn);
 void RegisterPkgNotaFiscal(db::sqlite::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
+// DURNA_MAT.PKG_ITEM_ENTRADA (DIFAL base and value), F_UNIDADE_COMPRA, F_FATOR_CONVERSAO_COMPRA and both
+// QUANTIDADE_CONVERTIDA.
+void RegisterPkgItemEntrada(db::sqlite::Connection& conn);
+// The DIFAL of an item by its calculation form: "U" single base, "D" double base.
+double CalculaBaseDifal(const std::string& forma, double valorMercadoria, double diferencial,
+                        double aliquotaOrigem, double aliquotaInterna, int liberaBase, double baseInformada);
+double CalculaValorDifal(const std::string& forma, double valorMercadoria, double base, double diferencial,
+                         double aliquotaInterna, double aliquotaOrigem);
+// DURNA_MAT.PKG_TRIBUTACAO_ENTRADA: a note's tax summary regenerated from its items.
+void RegisterPkgTributacaoEntrada(db::sqlite::Connection& conn);
 
 // DURNA_MAT.ATUALIZA_NOTA_ENTRADA, DURNA_MAT.PKG_NOTA_ENTRADA, DURNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS,
 // DURNA_VEN.PKG_PRODUTO_ORIGEM_COMBUSTIVEL.PRODUTO_TRIBUTACAO_MONOFASICA and

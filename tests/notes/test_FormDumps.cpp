@@ -13,6 +13,7 @@
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/NotasFixture.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         NotasFixture::SetUp();
         RegisterNotesClasses();
+        RegisterItemsClasses();
         // The search period opens on today: the expected dumps hold a fixed day.
         rtl::SetClock([] { return rtl::EncodeDate(2026, 12, 15) + 0.5; });
     }
@@ -53,6 +55,12 @@ TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
         Case<TF_Consulta_Divergencia_Baixar>("F_Consulta_Divergencia_Baixar"),
         Case<TF_Consulta_Divergencia_Detalhe>("F_Consulta_Divergencia_Detalhe"),
         Case<TF_NotasEntradaDetalhe>("F_NotasEntradaDetalhe"),
+        {"F_NotasEntradaDetalheItem",
+         [] {
+             // The item form belongs to its note form, which it edits the items of.
+             auto* nota = vcl::NewForm<TF_NotasEntradaDetalhe>(vcl::Application);
+             return static_cast<vcl::TCustomForm*>(rtl::NewOwned<TF_NotasEntradaDetalheItem>(nota, *nota));
+         }},
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();

@@ -1,0 +1,18 @@
+#include "notes/FormItemSuprimento.h"
+
+namespace {
+
+TCriaFormItemSuprimento& Criador() {
+    static TCriaFormItemSuprimento cria;
+    return cria;
+}
+
+} // namespace
+
+void RegistraFormItemSuprimento(TCriaFormItemSuprimento cria) {
+    Criador() = std::move(cria);
+}
+
+IFormItemSuprimento* CriaFormItemSuprimento(TF_NotasEntradaDetalhe& nota) {
+    return Criador() ? Criador()(nota) : nullptr;
+}

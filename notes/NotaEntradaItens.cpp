@@ -1,0 +1,625 @@
+#include "notes/NotaEntradaItens.h"
+
+#include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Controles.h"
+#include "notes/FormItemSuprimento.h"
+#include "notes/U_NotasEntrada.h"
+#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/U_TributacaoEntrada.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+using rtl::Variant;
+namespace T = TextosItensNota;
+
+namespace {
+
+constexpr const char* kResource = "notes/U_NotasEntradaDetalhe.dfm";
+
+// Written with 0 in place of a null value.
+constexpr const char* kZeroSeNulo[] = {"VALOR_TOTAL",
+                                       "ICMS",
+                                       "IPI",
+                                       "QUANTIDADE",
+                                       "QUANTIDADE_CONFERIDA",
+                                       "VALOR_UNITARIO",
+                                       "PERCENTUAL_DESCONTO",
+                                       "PERCENTUAL_ACRESCIMO",
+                                       "VALOR_DESCONTO",
+                                       "VALOR_ACRESCIMO",
+                                       "REDUCAO_ICMS",
+                                       "CREDITA_ICMS",
+                                       "CREDITA_IPI",
+                                       "QUANTIDADE_CONVERSAO",
+                                       "VALOR_MERCADORIA",
+                                       "VALOR_IPI",
+                                       "QUANTIDADE_UND",
+                                       "ALIQUOTA_DESONERACAO",
+                                       "VALOR_DESONERACAO",
+                                       "LIBERA_VALOR_DESONERACAO",
+                                       "VALOR_ICMS_DESTACADO_NFE",
+                                       "ALIQUOTA_ESTADO_ORIGEM",
+                                       "VALOR_DIFERENCIAL_ALIQUOTA",
+                                       "LIBERA_QBCMONORETEN",
+                                       "LIBERA_VICMSMONORETEN",
+                                       "LIBERA_QBCMONORET",
+                                       "LIBERA_VICMSMONORET"};
+// Written from another field: the supply item has one PIS/COFINS situation and one rate field per tax.
+constexpr std::pair<const char*, const char*> kDeOutroCampo[] = {
+    {"ALIQUOTA_PIS", "ALIQUOTA_PERCENTUAL_PIS"},
+    {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_PIS"},
+    {"ALIQUOTA_COFINS", "ALIQUOTA_PERCENTUAL_COFINS"},
+    {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_PERCENTUAL_COFINS"},
+    {"SITUACAO_TRIBUTARIA_COFINS", "SITUACAO_TRIBUTARIA_PIS"}};
+constexpr const char* kComoEstao[] = {"CODIGO_ALMOXARIFADO",
+                                      "CODIGO_MATERIAL",
+                                      "UTILIZACAO",
+                                      "CODIGO_UNIDADE_MEDIDA",
+                                      "VALOR_UNITARIO_ITEM",
+                                      "PERCENTUAL_DESCONTO_ITEM",
+                                      "VALOR_DESCONTO_ITEM",
+                                      "UNIDADE_ENTRADA",
+                                      "QUANTIDADE_CAIXA",
+                                      "APLICACAO_DIRETA",
+                                      "CODIGO_SITUACAO_TRIBUTARIA",
+                                      "CODIGO_NATUREZA_OPERACAO",
+                                      "CREDITA_PIS",
+                                      "CREDITA_COFINS",
+                                      "VALOR_ICMS_ST",
+                                      "BASE_CALCULO_ICMS_ST",
+                                      "ALIQUOTA_ICMS_ST",
+                                      "ALIQUOTA_REDUCAO_ICMS_ST",
+                                      "CREDITA_ICMS_ST",
+                                      "SITUACAO_TRIBUTARIA_IPI",
+                                      "BASE_CALCULO_ICMS",
+                                      "VALOR_ICMS_NFE",
+                                      "DIFERENCIAL_ALIQUOTA",
+                                      "BASE_CALCULO_IPI",
+                                      "VALOR_IPI_NFE",
+                                      "ALIQUOTA_ICMS_INTERNO",
+                                      "CODIGO_BASE_CREDITO",
+                                      "CODIGO_TIPO_CREDITO",
+                                      "SITUACAO_TRIBUTARIA_PIS",
+                                      "BASE_CALCULO_PIS",
+                                      "BASE_CALCULO_COFINS",
+                                      "VALOR_PIS_NFE",
+                                      "VALOR_COFINS_NFE",
+                                      "CREDITO_PRESUMIDO_PIS_COFINS",
+                                      "BASE_CALCULO_ISS",
+                                      "ALIQUOTA_ISS",
+                                      "VALOR_ISS",
+                                      "NCM",
+                                      "IVA_INCISO",
+                                      "CREDITA_DIFERENCIAL_ALIQUOTA",
+                                      "IVA_CAIXA",
+                                      "DIFAL_BASE_ICMS_DESTINO",
+                                      "DIFAL_ALIQUOTA_ICMS_DESTINO",
+                                      "DIFAL_VALOR_ICMS_DESTINO",
+                                      "DIFAL_ALIQUOTA_REDUCAO_DESTINO",
+                                      "DIFAL_PERCENTUAL_PARTILHA",
+                                      "DIFAL_PERCENTUAL_POBREZA",
+                                      "DIFAL_VALOR_COMBATE_POBREZA",
+                                      "DIFAL_VALOR_ICMS_INICIO",
+                                      "DIFAL_ALIQUOTA_INTERESTADUAL",
+                                      "LIBERADO_VALOR_ICMS_NFE",
+                                      "LIBERADO_VALOR_IPI_NFE",
+                                      "LIBERADO_VALOR_PIS_NFE",
+                                      "LIBERADO_VALOR_COFINS_NFE",
+                                      "LIBERADO_VALOR_ISS",
+                                      "TRIBUTACAO_ALTERADA_MANUAL",
+                                      "FORMATO_ICMS_ST_RETIDO",
+                                      "BASE_CALCULO_ICMS_ST_RETIDO",
+                                      "ALIQUOTA_RED_ICMS_ST_RETIDO",
+                                      "ALIQUOTA_ICMS_ST_RETIDO",
+                                      "VALOR_ICMS_ST_RETIDO",
+                                      "SEQUENCIAL_NOTA_SAIDA",
+                                      "ANULACAO_PROPORCIONAL",
+                                      "OPERACAO_ST_DIEF",
+                                      "BASE_DIFERENCIAL_ALIQUOTA",
+                                      "LIBERA_BASE_DIF_ALIQUOTA",
+                                      "ICMS_DIFERIDO",
+                                      "FORMA_CALCULO_DIFAL",
+                                      "MOTIVO_DESONERACAO_ICMS",
+                                      "COD_AJUSTE_ICMS_DESONERADO",
+                                      "QBCMONORETEN",
+                                      "ADREMICMSRETEN",
+                                      "VICMSMONORETEN",
+                                      "MOTREDADREM",
+                                      "VICMSMONOOP",
+                                      "VICMSMONODIF",
+                                      "QBCMONORET",
+                                      "ADREMICMSRET",
+                                      "VICMSMONORET",
+                                      "PERCENTUAL_DESTINO",
+                                      "PERCENTUAL_INDICE_MISTURA",
+                                      "PREV_POSSUI_CONTRIBUICAO",
+                                      "CODIGO_TIPO_IMPOSTO",
+                                      "CODIGO_TIPO_SERVICO",
+                                      "PREV_BASE_CALCULO",
+                                      "PREV_ALIQUOTA",
+                                      "PREV_RETENCAO_PRINCIPAL",
+                                      "LIBERA_RETENCAO_PRINCIPAL",
+                                      "PREV_RETENCAO_SUBCONTRATADO",
+                                      "PREV_BASE_15_ANOS",
+                                      "PREV_ALIQUOTA_15_ANOS",
+                                      "PREV_BASE_20_ANOS",
+                                      "PREV_ALIQUOTA_20_ANOS",
+                                      "PREV_BASE_25_ANOS",
+                                      "PREV_ALIQUOTA_25_ANOS",
+                                      "PREV_RETENCAO_ADICIONAL",
+                                      "LIBERA_RETENCAO_ADICIONAL",
+                                      "BASE_CALCULO_IBS_CBS",
+                                      "LIBERADO_BASE_CALCULO_IBS_CBS",
+                                      "VALOR_DIFERIMENTO_IBS_UF",
+                                      "VALOR_IBS_UF",
+                                      "LIBERADO_DIFERIMENTO_IBS_UF",
+                                      "LIBERADO_VALOR_IBS_UF",
+                                      "VALOR_DIFERIMENTO_IBS_MUN",
+                                      "VALOR_IBS_MUN",
+                                      "LIBERADO_DIFERIMENTO_IBS_MUN",
+                                      "LIBERADO_VALOR_IBS_MUN",
+                                      "VALOR_DIFERIMENTO_CBS",
+                                      "VALOR_IBS",
+                                      "VALOR_CBS",
+                                      "LIBERADO_DIFERIMENTO_CBS",
+                                      "LIBERADO_VALOR_CBS",
+                                      "ALIQUOTA_IBS_UF",
+                                      "PERC_DIFERIMENTO_IBS_UF",
+                                      "ALIQUOTA_REDUCAO_IBS_UF",
+                                      "ALIQUOTA_EFETIVA_IBS_UF",
+                                      "ALIQUOTA_IBS_MUN",
+                                      "PERC_DIFERIMENTO_IBS_MUN",
+                                      "ALIQUOTA_REDUCAO_IBS_MUN",
+                                      "ALIQUOTA_EFETIVA_IBS_MUN",
+                                      "ALIQUOTA_CBS",
+                                      "PERC_DIFERIMENTO_CBS",
+                                      "ALIQUOTA_REDUCAO_CBS",
+                                      "ALIQUOTA_EFETIVA_CBS"};
+
+// Display formats of the supply items.
+const std::pair<const char*, std::vector<const char*>> kFormatos[] = {
+    {"###,##0.0000000", {"VALOR_UNITARIO"}},
+    {",0.0000000", {"VALOR_UNITARIO_ITEM"}},
+    {"###,##0.000000", {"CUSTO_MEDIO"}},
+    {"###,###,##0.0000", {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ICMS"}},
+    {",0.0000",
+     {"QUANTIDADE_UND", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "ICMS_DIFERIDO",
+      "ADREMICMSRETEN", "ADREMICMSRET", "PERCENTUAL_DESTINO"}},
+    {"#0.0000", {"ALIQUOTA_REDUCAO_ICMS_ST", "ANULACAO_PROPORCIONAL"}},
+    {",0.00",
+     {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "ALIQUOTA_ISS", "QBCMONORETEN", "VICMSMONORETEN",
+      "QBCMONORET", "VICMSMONORET"}},
+    {",0", {"QUANTIDADE_CAIXA"}},
+    {"#0.00",
+     {"ALIQUOTA_ICMS_INTERNO", "DIFERENCIAL_ALIQUOTA", "ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST_RETIDO",
+      "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO", "DIFAL_ALIQUOTA_ICMS_DESTINO",
+      "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL",
+      "DIFAL_PERCENTUAL_POBREZA", "ALIQUOTA_DESONERACAO", "ALIQUOTA_ESTADO_ORIGEM"}},
+    {"###,###,##0.00",
+     {"VALOR_TOTAL",
+      "VALOR_IPI",
+      "VALOR_MERCADORIA",
+      "IPI",
+      "PERCENTUAL_DESCONTO",
+      "PERCENTUAL_ACRESCIMO",
+      "VALOR_DESCONTO",
+      "VALOR_ACRESCIMO",
+      "BASE_CALCULO_ICMS",
+      "VALOR_ICMS_NFE",
+      "BASE_CALCULO_ICMS_ST",
+      "VALOR_ICMS_ST",
+      "BASE_CALCULO_ICMS_ST_RETIDO",
+      "BASE_CALCULO_IPI",
+      "VALOR_IPI_NFE",
+      "BASE_CALCULO_PIS",
+      "VALOR_PIS_NFE",
+      "BASE_CALCULO_COFINS",
+      "VALOR_COFINS_NFE",
+      "BASE_CALCULO_ISS",
+      "VALOR_ISS",
+      "BASE_DIFERENCIAL_ALIQUOTA",
+      "VALOR_DIFERENCIAL_ALIQUOTA",
+      "DIFAL_BASE_ICMS_DESTINO",
+      "DIFAL_VALOR_ICMS_DESTINO",
+      "DIFAL_VALOR_COMBATE_POBREZA",
+      "DIFAL_VALOR_ICMS_INICIO",
+      "VALOR_DESONERACAO",
+      "VALOR_ICMS_DESTACADO_NFE",
+      "VALOR_FRETE",
+      "CREDITO_PRESUMIDO_PIS_COFINS",
+      "BASE_CALCULO_IBS_CBS",
+      "ALIQUOTA_IBS_UF",
+      "PERC_DIFERIMENTO_IBS_UF",
+      "ALIQUOTA_REDUCAO_IBS_UF",
+      "ALIQUOTA_EFETIVA_IBS_UF",
+      "VALOR_DIFERIMENTO_IBS_UF",
+      "VALOR_IBS_UF",
+      "ALIQUOTA_IBS_MUN",
+      "PERC_DIFERIMENTO_IBS_MUN",
+      "ALIQUOTA_REDUCAO_IBS_MUN",
+      "ALIQUOTA_EFETIVA_IBS_MUN",
+      "VALOR_DIFERIMENTO_IBS_MUN",
+      "VALOR_IBS_MUN",
+      "ALIQUOTA_CBS",
+      "PERC_DIFERIMENTO_CBS",
+      "ALIQUOTA_REDUCAO_CBS",
+      "ALIQUOTA_EFETIVA_CBS",
+      "VALOR_DIFERIMENTO_CBS",
+      "VALOR_CBS",
+      "VALOR_IBS"}}};
+
+// The fields of each item kind whose change asks the item form to re-check its IBS/CBS.
+const std::vector<const char*> kRecalculoSuprimento = {"TOTAL_PRODUTOS_NOTA",
+                                                       "FRETE_NOTA",
+                                                       "DESPESAS_ACESSORIAS_NOTA",
+                                                       "DESCONTOS_NOTA",
+                                                       "VALOR_PIS_NFE",
+                                                       "VALOR_COFINS_NFE",
+                                                       "VALOR_ICMS_NFE",
+                                                       "VALOR_DESONERACAO",
+                                                       "VALOR_DIFERENCIAL_ALIQUOTA",
+                                                       "DIFAL_VALOR_ICMS_DESTINO",
+                                                       "DIFAL_VALOR_COMBATE_POBREZA",
+                                                       "VICMSMONORETEN",
+                                                       "VALOR_ISS"};
+const std::vector<const char*> kRecalculoDescrito = {"VALOR_TOTAL_ITEM", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+                                                     "VALOR_ICMS_NFE"};
+const std::vector<const char*> kRecalculoEspecie = {"VALOR_TOTAL", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+                                                    "VALOR_ICMS_NFE"};
+const std::vector<const char*> kRecalculoDevolucao = {"VALOR_TOTAL",
+                                                      "VALOR_FRETE",
+                                                      "DESPESAS_ACESSORIAS",
+                                                      "VALOR_DESCONTO",
+                                                      "VALOR_PIS_NFE",
+                                                      "VALOR_COFINS_NFE",
+                                                      "VALOR_ICMS_NFE",
+                                                      "DIFAL_VALOR_ICMS_DESTINO",
+                                                      "DIFAL_VALOR_COMBATE_POBREZA",
+                                                      "VICMSMONORETEN",
+                                                      "VALOR_ISS"};
+
+double Zero(const Variant& v) {
+    return v.IsNull() ? 0 : v.AsFloat();
+}
+
+bool Editando(const db::TDataSet* d) {
+    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
+}
+
+void Erro(const std::string& texto) {
+    MessageDlg(texto, mtError, {mbOK});
+}
+
+// Stops the save after its message; the item form brings the control forward.
+[[noreturn]] void Recusa(const std::string& texto, IFormItemSuprimento* form = nullptr,
+                         const char* controle = nullptr) {
+    Erro(texto);
+    if (form && controle)
+        if (auto* c = dynamic_cast<TWinControl*>(form->Form().FindComponent(controle)))
+            FocaControle(c);
+    rtl::Abort();
+}
+
+void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+    auto q = NovaConsulta({sql});
+    for (const auto& [nome, valor] : params)
+        q->ParamByName(nome).SetValue(valor);
+    q->ExecSQL();
+}
+
+} // namespace
+
+std::string ModificaItemEntradaSQL() {
+    std::string sql = "UPDATE DURNA_MAT.ITEM_ENTRADA SET\n";
+    bool primeiro = true;
+    auto coluna = [&](const std::string& texto) {
+        sql += (primeiro ? "  " : ", ") + texto + "\n";
+        primeiro = false;
+    };
+    for (const char* c : kZeroSeNulo)
+        coluna(std::string(c) + " = NVL(:" + c + ", 0)");
+    for (const auto& [c, campo] : kDeOutroCampo)
+        coluna(std::string(c) + " = :" + campo);
+    for (const char* c : kComoEstao)
+        coluna(std::string(c) + " = :" + c);
+    return sql + " WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA";
+}
+
+void validaNcm(const std::string& Ncm) {
+    if (rtl::Copy(Ncm, 1, 2) == "99")
+        return;
+    auto q = NovaConsulta(
+        {"SELECT t.* FROM DURNA_FIS.classificacao_fiscal t", " where DURNA.so_numero(t.codigo_ncm) = :ncm "});
+    q->ParamByName("ncm").SetAsString(Ncm);
+    q->Open();
+    if (q->IsEmpty()) {
+        Erro(T::kNcm);
+        rtl::Abort();
+    }
+}
+
+TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota)
+    : rtl::TComponent(AOwner), nota_(nota) {
+    BindResourceFields(nota, kResource,
+                       {{"b_modifica_item", b_modifica_item},
+                        {"SpeedButton1", SpeedButton1},
+                        {"SpeedButton2", SpeedButton2},
+                        {"Modifica3", Modifica3},
+                        {"Upd_Item_Entrada", Upd_Item_Entrada}});
+    Upd_Item_Entrada->ModifySQL().SetText(ModificaItemEntradaSQL());
+    db::TQuery* q = nota.Q_Item_Entrada;
+    q->SetUpdateObject(Upd_Item_Entrada);
+    q->AfterOpen = std::bind_front(&TItensNotaEntrada::Q_Item_EntradaAfterOpen, this);
+    q->BeforePost = std::bind_front(&TItensNotaEntrada::Q_Item_EntradaBeforePost, this);
+    q->AfterPost = std::bind_front(&TItensNotaEntrada::Q_Item_EntradaAfterPost, this);
+    q->AfterScroll = std::bind_front(&TItensNotaEntrada::Q_Item_EntradaAfterScroll, this);
+    b_modifica_item->OnClick = std::bind_front(&TItensNotaEntrada::b_modifica_itemClick, this);
+    // The services tab's button shares the handler and its enabled state.
+    SpeedButton1->OnClick = std::bind_front(&TItensNotaEntrada::b_modifica_itemClick, this);
+    Modifica3->OnClick = [this](rtl::TObject*) { b_modifica_item->Click(); };
+    for (TDBGrid* g : {nota.DBGrid3, nota.DBGrid10})
+        g->OnDblClick = [this](rtl::TObject*) { b_modifica_item->Click(); };
+    SpeedButton2->OnClick = std::bind_front(&TItensNotaEntrada::SpeedButton2Click, this);
+    const std::pair<db::TDataSource*, const std::vector<const char*>*> gatilhos[] = {
+        {nota.DS_Item_Entrada, &kRecalculoSuprimento},
+        {nota.DS_ItemNotaServico, &kRecalculoDescrito},
+        {nota.DS_ItemEspecieNota, &kRecalculoEspecie},
+        {nota.DS_Item_Devolucao, &kRecalculoDevolucao}};
+    for (const auto& [fonte, campos] : gatilhos)
+        fonte->OnDataChange = [this, fonte, campos](rtl::TObject*, db::TField* campo) {
+            RecalculaIBSCBS(fonte, campo, *campos);
+        };
+}
+
+void TItensNotaEntrada::RecalculaIBSCBS(db::TDataSource* fonte, db::TField* campo,
+                                        const std::vector<const char*>& campos) {
+    // Scrolling and opening name no field; nothing is asked before an item form set the hook.
+    if (!campo || !nota_.vRecalculaIBSCBS)
+        return;
+    const std::string nome = rtl::UpperCase(campo->FieldName());
+    for (const char* c : campos)
+        if (nome == c) {
+            nota_.vRecalculaIBSCBS(fonte, false, false);
+            return;
+        }
+}
+
+IFormItemSuprimento* TItensNotaEntrada::FormItem() {
+    if (!formItem_)
+        formItem_ = CriaFormItemSuprimento(nota_);
+    return formItem_;
+}
+
+void TItensNotaEntrada::Q_Item_EntradaAfterOpen(db::TDataSet* DataSet) {
+    for (const auto& [formato, campos] : kFormatos)
+        for (const char* c : campos)
+            if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(c)))
+                f->SetDisplayFormat(formato);
+    const bool aprovacao = F_NotasEntrada && F_NotasEntrada->v_AprovacaoTituloPagar;
+    b_modifica_item->Enabled = !DataSet->IsEmpty() && !aprovacao;
+}
+
+void TItensNotaEntrada::Q_Item_EntradaAfterScroll(db::TDataSet* DataSet) {
+    if (formItem_)
+        formItem_->MostraCodigoFabricante(DataSet->FieldByName("Codigo_Material_Fornecedor")->AsString());
+}
+
+void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
+    auto campo = [DataSet](const char* nome) { return DataSet->FieldByName(nome); };
+    auto numero = [&](const char* nome) { return Zero(campo(nome)->Value()); };
+    IFormItemSuprimento* form = FormItem();
+    auto controle = [form](const char* nome) -> TComponent* {
+        return form ? form->Form().FindComponent(nome) : nullptr;
+    };
+    auto edit = [&](const char* nome) { return dynamic_cast<TCustomEdit*>(controle(nome)); };
+
+    campo("NCM")->SetValue(campo("NCM_ITEM")->Value());
+    if (!ValidaCFOPEntrada(numero("codigo_natureza_operacao")))
+        rtl::Abort();
+    const double diferido = numero("ICMS_DIFERIDO");
+    if (diferido > 100 || diferido < 0) {
+        Application->MessageBox(diferido > 100 ? T::kDiferidoMaior : T::kDiferidoMenor, T::kTitulo,
+                                MB_ICONERROR);
+        rtl::Abort();
+    }
+    const double cfop = numero("codigo_natureza_operacao");
+    if (!ValidaBaseCreditoCFOP(dynamic_cast<TControl*>(controle("DBText14")), cfop,
+                               numero("CODIGO_Base_CREDITO")) ||
+        !ValidaTipoCreditoCFOP(dynamic_cast<TControl*>(controle("DBText15")), cfop,
+                               numero("CODIGO_TIPO_CREDITO")))
+        rtl::Abort();
+    const std::string pis = campo("SITUACAO_TRIBUTARIA_PIS")->AsString();
+    if (!ValidaCSTICMS(campo("codigo_situacao_tributaria")->AsString(), true, edit("DBEdit18"),
+                       nota_.vnotaTransferenciaICMS, edit("DBEdit5"), nullptr, "",
+                       nota_.V_PossuiRegimeEspecial) ||
+        !ValidaCSTIPI(campo("SITUACAO_TRIBUTARIA_IPI")->AsString(), true, edit("DBEdit21"), edit("DBEdit48"),
+                      nullptr) ||
+        !ValidaCSTPisCofins(pis, true, edit("DBEdit53"), edit("DBEdit56"), edit("DBEdit54"), edit("DBEdit57"),
+                            nullptr, nullptr) ||
+        !ValidaPisCofinsPessoaFisica(pis, Zero(nota_.MainTable->FieldByName("CODIGO_FORNECEDOR")->Value())))
+        rtl::Abort();
+
+    nota_.v_AlterouQuery = RegistroAlterado(DataSet);
+    nota_.v_ConfirmaAlteracao = false;
+
+    {
+        auto q = NovaConsulta({"SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,"
+                               ":QUANTIDADE,:UNIDADE) QTDE FROM DUAL"});
+        q->ParamByName("MATERIAL").SetValue(campo("CODIGO_MATERIAL")->Value());
+        q->ParamByName("QUANTIDADE").SetValue(campo("QUANTIDADE_UND")->Value());
+        q->ParamByName("UNIDADE").SetValue(campo("UNIDADE_ENTRADA")->Value());
+        q->Open();
+        campo("QUANTIDADE")
+            ->SetValue(q->IsEmpty() ? campo("QUANTIDADE_CONVERSAO")->Value() : q->Fields()[0]->Value());
+    }
+    if (campo("UTILIZA_LOTE_VALIDADE")->AsString() == "S" && DataSet->State() == db::dsEdit && form &&
+        numero("QUANTIDADE_UND") != form->TotalLote(campo("SEQUENCIAL_ITEM_ENTRADA")->Value()))
+        Recusa(T::kLote);
+    campo("APLICACAO_DIRETA")->SetAsInteger(form && form->AplicacaoDireta() ? 1 : 0);
+
+    const Variant st =
+        BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA", "substituicao_tributaria", "CODIGO_SITUACAO_TRIBUTARIA",
+                   "", campo("CODIGO_SITUACAO_TRIBUTARIA")->Value());
+    if (st.AsInteger(0) == 1) {
+        if (numero("BASE_CALCULO_ICMS_ST") == 0)
+            Recusa(T::kBaseST, form, "DbEdtBaseCalculoAproveitamentoICMSST");
+        if (numero("ALIQUOTA_ICMS_ST") == 0)
+            Recusa(T::kAliquotaST, form, "DbEdtAliquotaAproveitamentoICMSST");
+        if (numero("VALOR_ICMS_ST") == 0)
+            Recusa(T::kValorST, form, "DbEdtValorAproveitamentoICMSST");
+    } else {
+        for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
+            campo(c)->SetAsFloat(0);
+        const int64_t formato = campo("FORMATO_ICMS_ST_RETIDO")->Value().AsInteger(0);
+        if (numero("VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
+            Recusa(T::kFormatoST, form, "DBLCBFormatoICMSST");
+        if (formato == 2 &&
+            (numero("BASE_CALCULO_ICMS_ST_RETIDO") == 0 || numero("ALIQUOTA_ICMS_ST_RETIDO") == 0))
+            Recusa(T::kFormato2, form, "DBLCBFormatoICMSST");
+        if ((formato == 1 || formato == 2) && numero("VALOR_ICMS_ST_RETIDO") == 0)
+            Recusa(T::kValorRetido, form, "DBLCBFormatoICMSST");
+    }
+    if (!campo("NCM")->IsNull())
+        validaNcm(campo("NCM")->AsString());
+    if (nota_.vRealizaApontamentoRetornoNotaRemessa == 1) {
+        if (numero("SEQUENCIAL_NOTA_SAIDA") == 0)
+            Recusa(T::kNotaRemessa, form, "edtNotaRemessa");
+    } else {
+        campo("SEQUENCIAL_NOTA_SAIDA")->Clear();
+    }
+    if (!campo("CODIGO_SITUACAO_TRIBUTARIA")->IsNull()) {
+        auto q = NovaConsulta({"SELECT CODIGO_TIPO_REDUCAO FROM DURNA_FIS.Situacao_Tributaria",
+                               " WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo"});
+        q->ParamByName("codigo").SetValue(campo("CODIGO_SITUACAO_TRIBUTARIA")->Value());
+        q->Open();
+        if (q->IsEmpty())
+            Recusa(T::kCstInvalido);
+        if (q->Fields()[0]->Value().AsInteger(0) > 0 && numero("REDUCAO_ICMS") == 0)
+            Recusa(T::kReducao, form, "DBEdit20");
+    }
+    if (nota_.MainTable->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" &&
+        numero("DIFERENCIAL_ALIQUOTA") > 0 && numero("ALIQUOTA_ICMS_INTERNO") <= 0)
+        Recusa(T::kBaseDupla, form, "DBEdit37");
+    nota_.dif_mercadoria += numero("valor_total") - Zero(campo("valor_total")->OldValue());
+}
+
+void TItensNotaEntrada::Q_Item_EntradaAfterPost(db::TDataSet* DataSet) {
+    // Written now, inside the item form's save transaction, so the totals below read it; the change stays
+    // pending until that transaction commits, so a rolled-back save can be tried again.
+    DataSet->ApplyUpdates();
+    SOMAICMSST();
+    nota_.v_ConfirmaAlteracao = true;
+}
+
+void TItensNotaEntrada::SOMAICMSST() {
+    auto q = NovaConsulta({"SELECT NVL(SUM(valor_icms_st), 0) FROM DURNA_MAT.ITEM_ENTRADA",
+                           " WHERE sequencial_nota_entrada = :nota"});
+    db::TDataSet* cabecalho = nota_.MainTable;
+    q->ParamByName("nota").SetValue(cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    const Variant soma = PrimeiroValor(*q);
+    if (!Editando(cabecalho))
+        cabecalho->Edit();
+    cabecalho->FieldByName("SUBSTITUICAO_ICMS")->SetAsFloat(Zero(soma));
+}
+
+void TItensNotaEntrada::TotalizaIBSCBSItens(int TipoItem) {
+    static const char* const kTabelas[] = {"DURNA_MAT.V_ITEM_ENTRADA", "DURNA_PEC.ITEM_DESCRICAO_NOTA",
+                                           "DURNA_PEC.ITEM_ESPECIE_NOTA"};
+    static const char* const kSomas[] = {"VALOR_IBS",
+                                         "VALOR_CBS",
+                                         "BASE_CALCULO_IBS_CBS",
+                                         "VALOR_DIFERIMENTO_IBS_UF",
+                                         "VALOR_IBS_UF_DEVOLVIDO",
+                                         "VALOR_DIFERIMENTO_IBS_MUN",
+                                         "VALOR_IBS_MUN_DEVOLVIDO",
+                                         "VALOR_DIFERIMENTO_CBS",
+                                         "VALOR_CBS_DEVOLVIDO",
+                                         "VALOR_IBS_UF",
+                                         "VALOR_IBS_MUN"};
+    std::string sql = "SELECT ";
+    for (const char* c : kSomas)
+        sql += std::string(c == kSomas[0] ? "" : ", ") + "NVL(SUM(" + c + "), 0) " + c;
+    sql += " FROM " + std::string(kTabelas[TipoItem]) + " WHERE SEQUENCIAL_NOTA_ENTRADA = :nota";
+    db::TDataSet* h = nota_.MainTable;
+    auto q = NovaConsulta({sql});
+    q->ParamByName("nota").SetValue(h->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    q->Open();
+    auto soma = [&](const char* c) { return Zero(q->FieldByName(c)->Value()); };
+    if (!Editando(h))
+        h->Edit();
+    auto poe = [h](const char* c, double v) { h->FieldByName(c)->SetAsFloat(v); };
+    poe("VALOR_TOTAL_IBS", soma("VALOR_IBS"));
+    poe("VALOR_TOTAL_CBS", soma("VALOR_CBS"));
+    for (const char* c : {"BASE_CALCULO_IBS_CBS", "VALOR_DIFERIMENTO_IBS_UF", "VALOR_IBS_UF_DEVOLVIDO",
+                          "VALOR_DIFERIMENTO_IBS_MUN", "VALOR_IBS_MUN_DEVOLVIDO", "VALOR_DIFERIMENTO_CBS",
+                          "VALOR_CBS_DEVOLVIDO"})
+        poe(c, soma(c));
+    poe("VALOR_TOTAL_IBS_UF", soma("VALOR_IBS_UF"));
+    poe("VALOR_TOTAL_IBS_MUN", soma("VALOR_IBS_MUN"));
+    for (const char* c : {"VALOR_TOTAL_PRESUMIDO_IBS", "VALOR_TOTAL_PRESUMIDO_IBS_SUS",
+                          "VALOR_TOTAL_PRESUMIDO_CBS", "VALOR_TOTAL_PRESUMIDO_CBS_SUS"})
+        poe(c, 0);
+    auto n = [h](const char* c) { return Zero(h->FieldByName(c)->Value()); };
+    double total = n("TOTAL_PRODUTOS") + n("VALOR_SERVICO") + n("FRETE") + n("DESPESAS_ACESSORIAS") +
+                   n("VALOR_IPI") + n("SUBSTITUICAO_ICMS") - n("DESCONTOS");
+    rtl::TDateTime vigor = 0;
+    const Variant inicio = ValorConfig("INICIO_VIGOR_REF_TRIBUTARIA");
+    if (!inicio.IsNull()) {
+        vigor = inicio.AsDateTime();
+        if (rtl::Now() >= vigor)
+            total += n("VALOR_TOTAL_IBS") + n("VALOR_TOTAL_CBS");
+    }
+    poe("VALOR_TOTAL", total);
+}
+
+void TItensNotaEntrada::b_modifica_itemClick(rtl::TObject*) {
+    db::TQuery* itens = nota_.Q_Item_Entrada;
+    if (!b_modifica_item->Enabled() || !itens->Active() || itens->IsEmpty())
+        return;
+    IFormItemSuprimento* form = FormItem();
+    if (!form)
+        return;
+    TCustomForm& f = form->Form();
+    for (const char* nome : {"DBEdit6", "b_almoxarifado"})
+        if (auto* c = dynamic_cast<TControl*>(f.FindComponent(nome)))
+            c->Enabled = true;
+    if (auto* c = dynamic_cast<TControl*>(f.FindComponent("b_fornecedor")))
+        c->Enabled = false;
+    itens->FieldByName("CODIGO_MATERIAL")->SetReadOnly(true);
+    form->AlteraItem(itens);
+    if (!(nota_.v_AlterouQuery && nota_.v_ConfirmaAlteracao))
+        return;
+    nota_.v_AlterouQuery = false;
+    nota_.v_ConfirmaAlteracao = false;
+    TotalizaIBSCBSItens(0);
+    db::TDataSet* cabecalho = nota_.MainTable;
+    if (!Editando(cabecalho))
+        cabecalho->Edit();
+    nota_.Grava();
+    if (!Editando(cabecalho))
+        cabecalho->Edit();
+    const Variant sequencial = cabecalho->FieldByName("sequencial_nota_entrada")->Value();
+    Executa(
+        "begin DURNA_MAT.pkg_tributacao_entrada.gera_tributacao_item(sequencial_nota => :sequencial_nota); "
+        "commit; end;",
+        {{"sequencial_nota", sequencial}});
+    nota_.Q_Grid_Tributacao->Close();
+    nota_.Q_Grid_Tributacao->Open();
+    nota_.Q_Outra_Tributacao->Close();
+    nota_.Q_Outra_Tributacao->ParamByName("sequencial_nota_entrada").SetValue(sequencial);
+    nota_.Q_Outra_Tributacao->ParamByName("codigo_pais")
+        .SetValue(BuscaValor("DURNA_FIS.pais, DURNA_FIS.empresa", "pais.codigo_pais",
+                             "empresa.codigo_empresa", "pais.id_pais = empresa.id_pais",
+                             cabecalho->FieldByName("CODIGO_EMPRESA")->Value()));
+    nota_.Q_Outra_Tributacao->ParamByName("frete").SetValue(cabecalho->FieldByName("eh_frete")->Value());
+    nota_.Q_Outra_Tributacao->Open();
+}
+
+void TItensNotaEntrada::SpeedButton2Click(rtl::TObject*) {
+    if (SpeedButton2->Enabled())
+        MessageDlg(TextosNotasEntradaDetalhe::kIndisponivel, mtInformation, {mbOK});
+}

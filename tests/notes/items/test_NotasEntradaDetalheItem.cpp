@@ -1,0 +1,436 @@
+// The supply-item form as a user reaches it: the main window, the note form of a demo supply note,
+// "Modifica" on its items, a change and the save; and the checks the form makes at its opening and close.
+#include <gtest/gtest.h>
+
+#include "frame/FrameClasses.h"
+#include "hostdb/Demo.h"
+#include "hostdb/DemoNotaDetalhe.h"
+#include "notes/NotaEntradaItens.h"
+#include "notes/NotesClasses.h"
+#include "notes/U_NotasEntrada.h"
+#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormDump.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Headless.h"
+#include "tests/support/HostDbFixture.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+class ItemSuprimentoTest : public HostDbFixture {
+protected:
+    void SetUp() override {
+        HostDbFixture::SetUp();
+        hostdb::FillDemo(Db());
+        for (const auto& v : hostdb::DemoNotasVitrine(Db()))
+            notas[v.descricao] = v.sequencial;
+        RegisterVclClasses();
+        RegisterFrameClasses();
+        RegisterNotesClasses();
+        RegisterItemsClasses();
+        ui = std::make_unique<THeadless>();
+        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+        owner = std::make_unique<rtl::TComponent>(nullptr);
+        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
+        database->SetName("Database1");
+        database->SetDatabaseName("Data_Base");
+        database->LoginPrompt = false;
+        database->SetHandle(Db().Handle());
+        Application->OnException = [this](rtl::TObject*, const rtl::Exception& e) {
+            erros.push_back(e.Message);
+        };
+        janela = CreateForm<TF_NotasEntrada>(Application, F_NotasEntrada);
+        janela->Show();
+        const auto chaves = janela->Combo_Empresa->ListKeys();
+        for (size_t i = 0; i < chaves.size(); ++i)
+            if (chaves[i].AsInteger(-1) == 0)
+                Input::Choose(*janela->Combo_Empresa, static_cast<int>(i));
+        const rtl::TDateTime livro = rtl::StrToDate(hostdb::kDemoDetalheLivro);
+        janela->AdrockDateTimeEdit1->Choose(livro);
+        janela->AdrockDateTimeEdit2->Choose(livro);
+        Input::Click(*janela->b_executa);
+    }
+    void TearDown() override {
+        if (janela)
+            janela->Free();
+        janela = nullptr;
+        F_NotasEntrada = nullptr;
+        Application->DestroyForms();
+        Application->OnException = nullptr;
+        owner.reset();
+        ui.reset();
+        HostDbFixture::TearDown();
+    }
+    // Opens the note and, on its items tab, the item form of the first item; `work` acts on both.
+    void AbreItem(const std::string& descricao,
+                  const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem&)>& work,
+                  const std::function<void(TF_NotasEntradaDetalhe&)>& antes = nullptr) {
+        const long long seq = notas.at(descricao);
+        auto* dados = janela->cxDBTNotas->DataController;
+        int linha = -1;
+        for (int i = 0; i < dados->RecordCount(); ++i)
+            if (dados->Values(i, janela->SequncialNotaEntradaConsulta->Index()).AsInteger(0) == seq)
+                linha = i;
+        ASSERT_GE(linha, 0) << descricao;
+        Input::ClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
+        ui->ExpectModal("F_NotasEntradaDetalhe", [&](TCustomForm& f) {
+            auto& nota = static_cast<TF_NotasEntradaDetalhe&>(f);
+            Input::SelectTab(*nota.PageControl1, *nota.TabSheet2);
+            if (antes)
+                antes(nota);
+            ui->ExpectModal("F_NotasEntradaDetalheItem", [&](TCustomForm& i) {
+                work(nota, static_cast<TF_NotasEntradaDetalheItem&>(i));
+                if (i.ModalResult() == mrNone)
+                    i.ModalResult = mrCancel;
+            });
+            Input::Click(*nota.Itens->b_modifica_item);
+            if (f.ModalResult() == mrNone)
+                f.ModalResult = mrCancel;
+        });
+        Input::Click(*janela->B_Altera);
+        EXPECT_TRUE(ui->Done()) << descricao << ": " << ui->Pending() << (erros.empty() ? "" : erros[0]);
+    }
+    long long Seq() const { return notas.at("origem M"); }
+
+    std::map<std::string, long long> notas;
+    std::unique_ptr<THeadless> ui;
+    std::unique_ptr<rtl::TComponent> owner;
+    TF_NotasEntrada* janela = nullptr;
+    std::vector<std::string> erros;
+};
+
+TEST_F(ItemSuprimentoTest, APurchaseQuantityChangeIsSavedAndTheTaxesRegenerated) {
+    Db().Execute("DELETE FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                 {{"S", Variant(Seq())}});
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_EQ(item.Caption(), "Detalhes Item Entrada - Suprimentos");
+        EXPECT_TRUE(nota.Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->ReadOnly());
+        EXPECT_EQ(item.PageControl1->ActivePage(), item.TabSheet1);
+        // The quantities are shown, not edited, on this form: the row takes the new quantity as its exit
+        // would.
+        db::TField* qtd = nota.Q_Item_Entrada->FieldByName("QUANTIDADE_CONVERSAO");
+        qtd->SetAsFloat(qtd->AsFloat() + 10);
+        item.DBEdit10Exit(item.DBEdit10);
+        Input::Click(*item.B_Grava);
+        EXPECT_EQ(nota.Q_Item_Entrada->State(), db::dsBrowse); // saved, and the form closed
+    });
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+    EXPECT_EQ(
+        Value(
+            "SELECT MIN(QUANTIDADE_CONVERSAO) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S"
+            " AND SEQUENCIAL_ITEM_ENTRADA = (SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM DURNA_MAT.ITEM_ENTRADA"
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = :S)",
+            {{"S", Variant(Seq())}})
+            .AsFloat(),
+        210);
+    EXPECT_GT(Value("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                    {{"S", Variant(Seq())}})
+                  .AsInteger(0),
+              0);
+}
+
+TEST_F(ItemSuprimentoTest, SavedUnchangedRegeneratesNothing) {
+    Db().Execute("DELETE FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                 {{"S", Variant(Seq())}});
+    AbreItem("origem M",
+             [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) { Input::Click(*item.B_Grava); });
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                    {{"S", Variant(Seq())}})
+                  .AsInteger(0),
+              0);
+}
+
+TEST_F(ItemSuprimentoTest, ARefusedRuleKeepsTheFormOpenAndWritesNothing) {
+    const Variant antes =
+        Value("SELECT SUM(ICMS_DIFERIDO) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+              {{"S", Variant(Seq())}});
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        nota.Q_Item_Entrada->FieldByName("ICMS_DIFERIDO")->SetAsFloat(120);
+        ui->ExpectMessage("não pode ser maior 100%");
+        Input::Click(*item.B_Grava);
+        EXPECT_EQ(item.ModalResult(), mrNone);
+        EXPECT_EQ(nota.Q_Item_Entrada->State(), db::dsEdit);
+        EXPECT_EQ(nota.Q_Item_Entrada->FieldByName("ICMS_DIFERIDO")->AsFloat(),
+                  120); // the user's value stays
+        ui->ExpectMessage("Deseja gravar", mrNo);
+    });
+    EXPECT_TRUE(
+        Value("SELECT SUM(ICMS_DIFERIDO) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+              {{"S", Variant(Seq())}})
+            .IsNull() == antes.IsNull());
+}
+
+TEST_F(ItemSuprimentoTest, OpensAsItsExpectedDump) {
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
+        const auto r =
+            MatchDump(DumpForm(item), std::string(NOTAS_SOURCE_DIR) +
+                                          "/tests/notes/items/expected/F_NotasEntradaDetalheItem.txt");
+        EXPECT_TRUE(r.Ok) << r.Message;
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemSuprimentoTest, SupplySaveRules) {
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, DIFERIMENTO,"
+        " SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('010', 'Com ST', 0, 1, 1)");
+    using Campos = std::vector<std::pair<const char*, Variant>>;
+    struct Caso {
+        const char* nome;
+        Campos campos;
+        const char* mensagem; // nullptr: saved
+        const char* foco;     // the control focused after the message
+        int remessa = 0;      // the category requires the shipment note
+    };
+    const Caso casos[] = {
+        {"deferral 0", {{"ICMS_DIFERIDO", Variant(0)}}, nullptr, nullptr},
+        {"deferral 100", {{"ICMS_DIFERIDO", Variant(100)}}, nullptr, nullptr},
+        {"deferral above 100", {{"ICMS_DIFERIDO", Variant(100.5)}}, "não pode ser maior 100%", nullptr},
+        {"deferral below 0", {{"ICMS_DIFERIDO", Variant(-1)}}, "Menor que 0(zero)%", nullptr},
+        {"ST without base",
+         {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("010")}},
+         "Informe Base Calculo ICMS ST ",
+         "DbEdtBaseCalculoAproveitamentoICMSST"},
+        {"ST without rate",
+         {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("010")}, {"BASE_CALCULO_ICMS_ST", Variant(100)}},
+         "Informe Aliquota ICMS ST ",
+         "DbEdtAliquotaAproveitamentoICMSST"},
+        {"ST value without format",
+         {{"VALOR_ICMS_ST", Variant(5)}},
+         "é Obrigatório Informar o Formato!",
+         "DBLCBFormatoICMSST"},
+        {"format 2 without base",
+         {{"VALOR_ICMS_ST", Variant(5)}, {"FORMATO_ICMS_ST_RETIDO", Variant(2)}},
+         "é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+         "DBLCBFormatoICMSST"},
+        {"format 1 without withheld value",
+         {{"VALOR_ICMS_ST", Variant(5)}, {"FORMATO_ICMS_ST_RETIDO", Variant(1)}},
+         "é Obrigatório Informar o valor de ICMS ST!",
+         "DBLCBFormatoICMSST"},
+        {"format 1 complete",
+         {{"VALOR_ICMS_ST", Variant(5)},
+          {"FORMATO_ICMS_ST_RETIDO", Variant(1)},
+          {"VALOR_ICMS_ST_RETIDO", Variant(5)}},
+         nullptr,
+         nullptr},
+        {"shipment note required",
+         {{"SEQUENCIAL_NOTA_SAIDA", Variant(0)}},
+         "obrigatório o preenchimento da Nota Remessa!",
+         nullptr,
+         1},
+        {"shipment note cleared", {{"SEQUENCIAL_NOTA_SAIDA", Variant(77)}}, nullptr, nullptr},
+        {"NCM 99 passes", {{"NCM_ITEM", Variant("99887766")}}, nullptr, nullptr},
+        {"unknown NCM", {{"NCM_ITEM", Variant("12345678")}}, "NCM desconhecido!", nullptr},
+        {"lots differ",
+         {{"UTILIZA_LOTE_VALIDADE", Variant("S")}},
+         "divergente da Quantidade do Lote!",
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+            nota.vRealizaApontamentoRetornoNotaRemessa = c.remessa;
+            db::TDataSet* row = nota.Q_Item_Entrada;
+            for (const auto& [campo, valor] : c.campos)
+                row->FieldByName(campo)->SetValue(valor);
+            if (c.mensagem)
+                ui->ExpectMessage(c.mensagem);
+            Input::Click(*item.B_Grava);
+            if (!c.mensagem) {
+                EXPECT_EQ(row->State(), db::dsBrowse);
+                return;
+            }
+            EXPECT_EQ(row->State(), db::dsEdit);
+            if (c.foco) {
+                EXPECT_EQ(item.ActiveControl(), item.FindComponent(c.foco));
+            }
+            row->Cancel(); // leaves without the close question
+        });
+    }
+    auto valor = [&](const char* coluna) {
+        return Value(
+            std::string("SELECT ") + coluna +
+                " FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MIN("
+                "SEQUENCIAL_ITEM_ENTRADA) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S)",
+            {{"S", Variant(Seq())}});
+    };
+    EXPECT_TRUE(valor("SEQUENCIAL_NOTA_SAIDA").IsNull()); // the category does not ask for it
+    EXPECT_EQ(valor("NCM").AsString(), "99887766");
+    EXPECT_EQ(valor("VALOR_ICMS_ST_RETIDO").AsFloat(), 5);
+}
+
+TEST_F(ItemSuprimentoTest, OpeningByOriginCountryReformAndCategory) {
+    Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1");
+    SetConfig("CODIGO_PAIS_EMPRESA", Variant(5860));
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant("01/01/2020"));
+    AbreItem("origem R", [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_FALSE(item.Panel1->Enabled());
+        EXPECT_FALSE(item.TabSheet1->Enabled());
+        EXPECT_FALSE(item.TabSheet2->Enabled());
+        EXPECT_FALSE(item.b_ModificaLote->Enabled());
+        EXPECT_EQ(item.PageControl2->ActivePage(), item.TabIVA);
+        EXPECT_FALSE(item.TabICMS->TabVisible());
+        EXPECT_FALSE(item.cbIcms->Visible());
+        EXPECT_EQ(item.GroupBox4->Height(), 45);
+        EXPECT_TRUE(item.TabIBSCBS->TabVisible());
+        EXPECT_TRUE(item.DBEdit19->Visible());
+    });
+    SetConfig("CODIGO_PAIS_EMPRESA", Variant(1058));
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant());
+    Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 0");
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_TRUE(item.Panel1->Enabled());
+        EXPECT_EQ(item.PageControl2->ActivePage(), item.TabICMS);
+        EXPECT_FALSE(item.TabIVA->TabVisible());
+        EXPECT_EQ(item.GroupBox4->Height(), 166);
+        EXPECT_FALSE(item.TabIBSCBS->TabVisible());
+        EXPECT_FALSE(item.DBEdit19->Visible());
+    });
+}
+
+TEST_F(ItemSuprimentoTest, SinglePhaseSituationChangesAreRefused) {
+    struct Caso {
+        const char* antes;
+        const char* depois;
+        const char* mensagem;
+    } casos[] = {{"061", "000", "é de Tributação Monofásica e não pode ser modificada"},
+                 {"000", "061", "NÃO é de Tributação Monofásica"},
+                 {"061", "015", "reflete no Valor Total da Nota"},
+                 {"015", "061", "reflete no Valor Total da Nota"}};
+    Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
+                 " CODIGO_TIPO_TRIBUTACAO) VALUES ('015', 'Monofásica com retenção', 3)");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.depois);
+        Db().Execute("UPDATE DURNA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = :C",
+                     {{"C", Variant(c.antes)}});
+        AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+            nota.Q_Item_Entrada->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(c.depois);
+            ui->ExpectMessage(c.mensagem);
+            EXPECT_THROW(item.VerificaTrocaSituacaoMonofasica(), rtl::EAbort);
+            ui->ExpectMessage("Deseja gravar", mrNo);
+        });
+    }
+}
+
+} // namespace
+namespace {
+
+TEST_F(ItemSuprimentoTest, AllocationAgainstTheItemsValue) {
+    // The category asks for the allocation: an item without allocation rows is refused ("0,00" allocated).
+    Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1");
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        EXPECT_TRUE(item.TabSheet2->TabVisible());
+        ui->ExpectMessage(
+            "O total do rateio custo ( 0,00 ) não confere com o \nvalor da nota ( 1.050,00 ) !");
+        EXPECT_THROW(item.Verifica_Rateio(), rtl::EAbort);
+        EXPECT_EQ(nota.Q_Item_Entrada->State(), db::dsEdit);
+        // With no merchandise value nothing is compared.
+        nota.Q_Item_Entrada->FieldByName("VALOR_MERCADORIA")->SetAsFloat(0);
+        EXPECT_NO_THROW(item.Verifica_Rateio());
+        nota.Q_Item_Entrada->Cancel();
+        Db().Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0");
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemSuprimentoTest, ValueChangesAskForTheIbsCbsRecheck) {
+    std::vector<rtl::TObject*> chamadas;
+    AbreItem(
+        "origem M",
+        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem&) {
+            db::TDataSet* row = nota.Q_Item_Entrada;
+            row->FieldByName("ICMS_DIFERIDO")->SetAsFloat(5); // not a value the reform reads
+            EXPECT_TRUE(chamadas.empty());
+            row->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+            ASSERT_EQ(chamadas.size(), 1u);
+            EXPECT_EQ(chamadas[0], nota.DS_Item_Entrada);
+            row->Cancel();
+        },
+        [&](TF_NotasEntradaDetalhe& nota) {
+            nota.vRecalculaIBSCBS = [&](rtl::TObject* s, bool foco, bool validar) {
+                EXPECT_FALSE(foco);
+                EXPECT_FALSE(validar);
+                chamadas.push_back(s);
+            };
+        });
+}
+
+TEST_F(ItemSuprimentoTest, NcmCheck) {
+    ui->ExpectMessage("NCM desconhecido!");
+    EXPECT_THROW(validaNcm(""), rtl::EAbort); // an empty code is looked up, and fails
+    EXPECT_NO_THROW(validaNcm("99"));
+    EXPECT_NO_THROW(validaNcm("02023000")); // digits against "0202.30.00"
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemSuprimentoTest, IbsCbsCodesNotFoundAreRefusedWithAMessage) {
+    Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA_IBSCBS VALUES (200, 'Alíquota reduzida')");
+    Db().Execute("INSERT INTO DURNA_FIS.CCLASSTRIB VALUES (7, '200001', 'Redução de 30%')");
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        row->FieldByName("CST_IBS_CBS")->SetAsString("999");
+        ui->ExpectMessage(TextosNotasEntradaDetalheItem::kSitIbsCbsNaoEncontrada);
+        EXPECT_THROW(item.edtSitTribIBSCBSExit(&item), rtl::EAbort);
+        row->FieldByName("CST_IBS_CBS")->SetAsString("200");
+        item.edtSitTribIBSCBSExit(&item);
+        EXPECT_EQ(row->FieldByName("CST_IBS_CBS")->AsInteger(), 200);
+
+        row->FieldByName("ID_CCLASSTRIB_IBS_CBS")->SetAsInteger(1);
+        row->FieldByName("CLASSIFICACAO_TRIB_IBSCBS")->SetAsString("999999");
+        ui->ExpectMessage(TextosNotasEntradaDetalheItem::kClassIbsCbsNaoEncontrada);
+        EXPECT_THROW(item.edtClasTribIBSCBSExit(&item), rtl::EAbort);
+        row->FieldByName("CLASSIFICACAO_TRIB_IBSCBS")->SetAsString("200001");
+        item.edtClasTribIBSCBSExit(&item);
+        EXPECT_EQ(row->FieldByName("ID_CCLASSTRIB_IBS_CBS")->AsInteger(), 7);
+        row->Cancel();
+    });
+}
+
+} // namespace
+
+namespace {
+
+void FalhaAoConfirmar(uint8_t) {
+    throw rtl::Exception("falha ao confirmar");
+}
+
+TEST_F(ItemSuprimentoTest, ARolledBackSaveKeepsTheChangePendingWithTheUsersValues) {
+    auto quantidade = [&] {
+        return Value("SELECT QUANTIDADE_CONVERSAO FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA ="
+                     " (SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM DURNA_MAT.ITEM_ENTRADA WHERE "
+                     "SEQUENCIAL_NOTA_ENTRADA = :S)",
+                     {{"S", Variant(Seq())}})
+            .AsFloat();
+    };
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        row->FieldByName("QUANTIDADE_CONVERSAO")->SetAsFloat(210);
+        item.OnCommit = FalhaAoConfirmar; // the item is written at post, then the commit fails
+        Input::Click(*item.B_Grava);
+        EXPECT_EQ(quantidade(), 200);        // the write at post was rolled back with the save
+        EXPECT_EQ(row->State(), db::dsEdit); // the form stays on the row
+        EXPECT_TRUE(row->UpdatesPending());  // and the change is pending again
+        EXPECT_EQ(row->FieldByName("QUANTIDADE_CONVERSAO")->AsFloat(), 210);
+        row->Cancel();
+        row->CancelUpdates();
+    });
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0], "falha ao confirmar");
+    EXPECT_EQ(quantidade(), 200);
+}
+
+} // namespace
