@@ -13,7 +13,7 @@ function(notas_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support_main GTest::gmock GTest::gtest)
   notas_set_options(${name})
   target_compile_definitions(${name} PRIVATE NOTAS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              NOTAS_BINARY_DIR="${CMAKE_BINARY_DIR}")

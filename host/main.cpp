@@ -22,6 +22,7 @@
 #include "hostdb/Demo.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/rtl/SysUtils.h"
+#include "startup/StartUp.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     }
     host::WatchDatabaseDamage();
     try {
+        startup::StartUp();
         return Run(options, argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "notas-host: " << e.what() << "\n";

@@ -15,7 +15,7 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
+using db::driver::Connection;
 using rtl::Variant;
 
 namespace {

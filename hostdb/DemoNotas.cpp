@@ -19,8 +19,8 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::Statement;
+using db::driver::Connection;
+using db::driver::Statement;
 using rtl::Variant;
 
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 // A transaction on a driver connection for the kit's bulk writers: it starts one unless the caller already
 // has one open, and rolls back in its destructor unless committed.
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace hostdb {
 
 class Transaction {
 public:
-    explicit Transaction(db::sqlite::Connection& c) : conn_(c), own_(!c.InTransaction()) {
+    explicit Transaction(db::driver::Connection& c) : conn_(c), own_(!c.InTransaction()) {
         if (own_)
             conn_.StartTransaction();
     }
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    db::sqlite::Connection& conn_;
+    db::driver::Connection& conn_;
     bool own_;
     bool done_ = false;
 };

@@ -57,7 +57,7 @@ void Inicia() {
     rtl::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
 }
 
-void DBSync(sqlite3* handle) {
+void DBSync(db::driver::NativeHandle handle) {
     Protegido([handle] {
         vcl::TApplication* app = vcl::Application;
         if (app->Handle == 0)

@@ -5,24 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 #include "platform/rtl/Variant.h"
 
 namespace hostdb {
 
 // DURNA.PKG_DURNA: current company, edit rights and form permissions.
-void RegisterPkgDurna(db::sqlite::Connection& conn);
+void RegisterPkgDurna(db::driver::Connection& conn);
 // DURNA.PKG_ERRO: database error texts in the user's words.
-void RegisterPkgErro(db::sqlite::Connection& conn);
+void RegisterPkgErro(db::driver::Connection& conn);
 // DURNA.SET_NLS_PARAMETERS, DURNA.SO_NUMERO, DURNA.PERMISSAO_EMPRESA.
-void RegisterDurnaRoutines(db::sqlite::Connection& conn);
+void RegisterDurnaRoutines(db::driver::Connection& conn);
 // DURNA_FIS.PKG_INCONSISTENCIA_CONTABIL: inconsistencies found by the accounting integration.
-void RegisterPkgInconsistenciaContabil(db::sqlite::Connection& conn);
+void RegisterPkgInconsistenciaContabil(db::driver::Connection& conn);
 // DURNA_NFE: situation and emission-form texts of documents and screens.
-void RegisterDurnaNfe(db::sqlite::Connection& conn);
+void RegisterDurnaNfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
-void RegisterPkgNotaFiscal(db::sqlite::Connection& conn);
+void RegisterPkgNotaFiscal(db::driver::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 
@@ -58,8 +58,8 @@ struct Inconsistencia {
 };
 
 // What the accounting integration calls when it finds an inconsistency.
-void RegistraInconsistencia(db::sqlite::Connection& conn, const Inconsistencia& item);
+void RegistraInconsistencia(db::driver::Connection& conn, const Inconsistencia& item);
 // The inconsistencies kept in the session (written or not).
-std::vector<Inconsistencia> InconsistenciasDaSessao(const db::sqlite::Connection& conn);
+std::vector<Inconsistencia> InconsistenciasDaSessao(const db::driver::Connection& conn);
 
 } // namespace hostdb

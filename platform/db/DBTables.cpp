@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/db/DBConsts.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace db {
 
@@ -39,7 +39,11 @@ bool isRoutineName(const std::string& name) {
 }
 } // namespace
 
-TSession* Session = &defaultSession();
+TSession* Session = nullptr;
+
+void StartUp() {
+    Session = &defaultSession();
+}
 
 TSession::TSession() : rtl::TComponent(nullptr) {}
 
@@ -128,7 +132,7 @@ void TQuery::SetDatabaseName(const std::string& name) {
 }
 
 TDatabase* TQuery::Database() const {
-    return Session->FindDatabase(databaseName_);
+    return defaultSession().FindDatabase(databaseName_);
 }
 
 TCustomConnection* TQuery::Connection() const {
@@ -152,7 +156,7 @@ TStoredProc::~TStoredProc() {
 }
 
 TDatabase* TStoredProc::Database() const {
-    return Session->FindDatabase(databaseName_);
+    return defaultSession().FindDatabase(databaseName_);
 }
 
 TCustomConnection* TStoredProc::Connection() const {
@@ -175,12 +179,12 @@ void TStoredProc::Prepare() {
     if (!isRoutineName(name))
         DatabaseError(consts::Fmt(consts::SInvalidName, procName_));
     auto& engine = CheckConnection().Engine();
-    const db::sqlite::Routine* r = EngineCall([&] { return engine.FindRoutine(rtl::UpperCase(name)); });
+    const db::driver::Routine* r = EngineCall([&] { return engine.FindRoutine(rtl::UpperCase(name)); });
     if (!r)
         DatabaseError(consts::Fmt(consts::SRoutineNotFound, procName_));
     TParams old = Params();
     Params().Clear();
-    if (r->kind == db::sqlite::RoutineKind::Function) {
+    if (r->kind == db::driver::RoutineKind::Function) {
         TParam& p = Params().CreateParam(ftUnknown, "Result", ptResult);
         if (TParam* o = old.FindParam("Result")) {
             p.Assign(*o);
@@ -188,9 +192,9 @@ void TStoredProc::Prepare() {
         }
     }
     for (const auto& rp : r->params) {
-        TParamType pt = rp.mode == db::sqlite::ParamMode::In
+        TParamType pt = rp.mode == db::driver::ParamMode::In
                             ? ptInput
-                            : (rp.mode == db::sqlite::ParamMode::Out ? ptOutput : ptInputOutput);
+                            : (rp.mode == db::driver::ParamMode::Out ? ptOutput : ptInputOutput);
         TParam& p = Params().CreateParam(ftUnknown, rp.name, pt);
         if (TParam* o = old.FindParam(rp.name)) {
             p.Assign(*o);

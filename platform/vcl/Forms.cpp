@@ -38,26 +38,29 @@ void DestroyingOwned(TComponent* owner) {
 
 std::unique_ptr<TApplication> gApplication;
 std::unique_ptr<TScreen> gScreen;
-struct Init {
-    Init() {
-        gScreen = std::make_unique<TScreen>();
-        Screen = gScreen.get();
-        gApplication = std::make_unique<TApplication>();
-        Application = gApplication.get();
-    }
-    ~Init() {
-        gApplication->DestroyForms();
-        gApplication.reset();
-        Application = nullptr;
-        gScreen.reset();
-        Screen = nullptr;
-    }
-};
 } // namespace
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
-static Init gInit;
+
+void StartUp() {
+    if (gApplication)
+        return;
+    gScreen = std::make_unique<TScreen>();
+    Screen = gScreen.get();
+    gApplication = std::make_unique<TApplication>();
+    Application = gApplication.get();
+}
+
+void ShutDown() {
+    if (!gApplication)
+        return;
+    gApplication->DestroyForms();
+    gApplication.reset();
+    Application = nullptr;
+    gScreen.reset();
+    Screen = nullptr;
+}
 
 // ---- TCustomForm
 

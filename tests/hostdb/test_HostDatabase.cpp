@@ -74,7 +74,7 @@ TEST_F(HostDatabase, AFailingSchemaFileLeavesTheDatabaseAsItWas) {
     EXPECT_THROW(hostdb::ApplySchema(Db(), {{"RUIM.sql", bad}}), rtl::Exception);
     EXPECT_FALSE(Db().InTransaction());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.HOSTDB_SCHEMA WHERE ARQUIVO = 'RUIM.sql'").AsInteger(), 0);
-    EXPECT_THROW(Value("SELECT COUNT(*) FROM DURNA.TESTE_C"), db::sqlite::EngineError);
+    EXPECT_THROW(Value("SELECT COUNT(*) FROM DURNA.TESTE_C"), db::driver::EngineError);
 }
 
 TEST_F(HostDatabase, ReadRolePasswordFromTheSettingsFile) {
@@ -131,7 +131,7 @@ TEST_F(HostDatabase, EnsureSettingsFileCreatesAPrivatePassword) {
     auto session = hostdb::OpenHostDatabase(o);
     session->Execute("SET ROLE DURNA_USER IDENTIFIED BY " + password);
     EXPECT_THROW(session->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword),
-                 db::sqlite::EngineError);
+                 db::driver::EngineError);
 }
 
 TEST_F(HostDatabase, SettingsThatCannotBeReadAreAnErrorAndNeverRewritten) {

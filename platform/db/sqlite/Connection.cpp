@@ -516,7 +516,7 @@ const Routine* Core::LookupRoutine(const std::string& name) {
             for (size_t i = 0; i < nparams; ++i)
                 sql += (i ? ", ?" : "?") + std::to_string(i + 1);
             sql += ")";
-            sqlite3* db = conn.Handle();
+            sqlite3* db = static_cast<sqlite3*>(conn.Handle());
             sqlite3_stmt* s = nullptr;
             if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
                 sqlite3_finalize(s);
@@ -549,7 +549,7 @@ const Routine* Core::LookupRoutine(const std::string& name) {
             for (size_t i = 0; i < nparams; ++i)
                 sql += (i ? ", ?" : "?") + std::to_string(i + 1);
             sql += ")";
-            sqlite3* db = conn.Handle();
+            sqlite3* db = static_cast<sqlite3*>(conn.Handle());
             sqlite3_stmt* s = nullptr;
             if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
                 sqlite3_finalize(s);
@@ -1186,7 +1186,9 @@ class ConnectionImpl : public Connection {
 public:
     explicit ConnectionImpl(std::shared_ptr<Core> core) : core_(std::move(core)) {}
 
-    sqlite3* Handle() const override { return core_->db(); }
+    driver::NativeHandle Handle() const override { return core_->db(); }
+    int LastSystemError() const override { return sqlite3_system_errno(core_->db()); }
+    sqlite3* Raw() const { return core_->db(); }
 
     std::unique_ptr<Statement> Prepare(const std::string& oracleSql) override {
         return std::make_unique<StatementImpl>(core_, core_->Compile(oracleSql));
@@ -1339,12 +1341,7 @@ std::unique_ptr<Connection> Facade(std::shared_ptr<Core> core) {
 
 } // namespace
 
-[[noreturn]] void RaiseApplicationError(int code, const std::string& message) {
-    int c = code < 0 ? -code : code;
-    throw EngineError(c, ErrorText(c, message));
-}
-
-std::unique_ptr<Connection> Connection::Open(const std::string& path, const OpenOptions& options) {
+std::unique_ptr<Connection> Open(const std::string& path, const OpenOptions& options) {
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI |
                 (options.create ? SQLITE_OPEN_CREATE : 0);
@@ -1357,15 +1354,44 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path, const Open
     }
     auto core = std::make_shared<Core>(db, true);
     PrepareHandle(db, options.user);
+    if (options.cacheMegabytes >= 0)
+        core->Exec("PRAGMA cache_size = -" + std::to_string(options.cacheMegabytes * 1024));
+    if (options.mapMegabytes >= 0)
+        core->Exec("PRAGMA mmap_size = " +
+                   std::to_string(static_cast<long long>(options.mapMegabytes) << 20));
     return Facade(core);
 }
 
-std::unique_ptr<Connection> Connection::Adopt(sqlite3* handle) {
+std::unique_ptr<Connection> Adopt(sqlite3* handle) {
     if (!handle)
         throw EngineError(0, "no database handle to adopt");
     if (!HandlePrepared(handle))
         PrepareHandle(handle, "");
     return Facade(std::make_shared<Core>(handle, false));
+}
+
+sqlite3* RawHandle(const Connection& conn) {
+    auto* impl = dynamic_cast<const ConnectionImpl*>(&conn);
+    if (!impl)
+        throw EngineError(0, "not a connection of the embedded driver");
+    return impl->Raw();
+}
+
+namespace {
+class SqliteDriver : public driver::Driver {
+public:
+    std::string Name() const override { return "sqlite"; }
+    std::unique_ptr<Connection> Open(const std::string& database, const OpenOptions& options) override {
+        return sqlite::Open(database, options);
+    }
+    std::unique_ptr<Connection> Adopt(driver::NativeHandle handle) override {
+        return sqlite::Adopt(static_cast<sqlite3*>(handle));
+    }
+};
+} // namespace
+
+void InstallDriver() {
+    driver::InstallDriver(std::make_unique<SqliteDriver>());
 }
 
 } // namespace db::sqlite

@@ -77,12 +77,6 @@ std::string QuotedPath(const std::string& table, const std::string& column) {
 
 } // namespace
 
-std::string ErrorText(int code, const std::string& text) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "ORA-%05d: ", code);
-    return buf + text;
-}
-
 EngineError Unsupported(const std::string& construct) {
     return EngineError(900, ErrorText(900, "unsupported construct " + construct));
 }
