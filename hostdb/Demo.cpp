@@ -10,8 +10,8 @@
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/Texts.h"
-#include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
+#include "platform/db/TransactionGuard.h"
 
 namespace hostdb {
 
@@ -135,7 +135,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
         if (HasRows(conn, table))
             throw rtl::Exception(texts::DemoNotEmpty());
     DemoRandom rnd(size.seed);
-    Transaction tx(conn);
+    db::TransactionGuard tx(conn);
 
     conn.Execute("INSERT INTO DURNA.PARAMETERS (NAME, VALUE) VALUES ('notas', 'Base de demonstração')");
     conn.Execute(

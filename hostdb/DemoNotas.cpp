@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "hostdb/DemoRandom.h"
-#include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Math.h"
 
@@ -767,7 +767,7 @@ int DemoNotasCount(const DemoSize& size) {
 }
 
 void FillDemoNotas(Connection& conn, const DemoSize& size) {
-    Transaction tx(conn);
+    db::TransactionGuard tx(conn);
     DemoRandom rnd(size.seed ^ 0x4e4f544153ull);
     WriteReferencia(conn, rnd);
     WriteNotes(conn, DemoNotasCount(size), size.seed + 1, 0);
@@ -775,7 +775,7 @@ void FillDemoNotas(Connection& conn, const DemoSize& size) {
 }
 
 void AddDemoNotas(Connection& conn, int count, uint32_t seed) {
-    Transaction tx(conn);
+    db::TransactionGuard tx(conn);
     long long first = MaxOf(conn, "SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA");
     WriteNotes(conn, count, seed, first);
     tx.Commit();

@@ -8,6 +8,7 @@
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Lexer.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/RawStatement.h"
 #include "platform/db/sqlite/Values.h"
 
 namespace db::sqlite {
@@ -44,6 +45,13 @@ EngineError ErrorOf(sqlite3* db, const char* message) {
     if (!m.empty() && m[0] == kPlainMark)
         return EngineError(OracleCode(m.substr(1)), m.substr(1));
     return MapSqliteError(db, m);
+}
+
+RawStatement PrepareOrFail(sqlite3* db, const std::string& sql) {
+    RawStatement st = TryPrepare(db, sql);
+    if (!st)
+        throw ErrorOf(db, sqlite3_errmsg(db));
+    return st;
 }
 
 // Oracle tells a NOT NULL column refused by an UPDATE apart from an INSERT.
@@ -387,10 +395,7 @@ void FnRoleCheck(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // ====================================================================== handle
 
 bool HandlePrepared(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "SELECT ORA_DRIVER()", -1, &st, nullptr) == SQLITE_OK;
-    sqlite3_finalize(st);
-    return ok;
+    return TryPrepare(db, "SELECT ORA_DRIVER()") != nullptr;
 }
 
 void PrepareHandle(sqlite3* db, const std::string& user) {
@@ -471,11 +476,9 @@ void Core::Exec(const std::string& sql) {
 
 void Core::LoadSchemas() {
     schemas_.clear();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT NAME FROM \"ORA$SCHEMAS\"", -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW)
-            schemas_.insert(ColumnText(st, 0));
-    sqlite3_finalize(st);
+    if (RawStatement st = TryPrepare(db_, "SELECT NAME FROM \"ORA$SCHEMAS\""))
+        while (sqlite3_step(st.get()) == SQLITE_ROW)
+            schemas_.insert(ColumnText(st.get(), 0));
     for (const char* s : kSchemas)
         schemas_.insert(s);
     schemasLoaded_ = true;
@@ -491,14 +494,12 @@ const Routine* Core::LookupRoutine(const std::string& name) {
     auto it = routines_.find(name);
     if (it != routines_.end())
         return it->second.get();
-    sqlite3_stmt* st = nullptr;
     std::string info;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROUTINE_INFO(?1)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            info = ColumnText(st, 0);
+    if (RawStatement st = TryPrepare(db_, "SELECT ORA_ROUTINE_INFO(?1)")) {
+        sqlite3_bind_text(st.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.get()) == SQLITE_ROW)
+            info = ColumnText(st.get(), 0);
     }
-    sqlite3_finalize(st);
     if (info.empty())
         return nullptr;
     auto r = std::make_unique<Routine>();
@@ -517,19 +518,12 @@ const Routine* Core::LookupRoutine(const std::string& name) {
                 sql += (i ? ", ?" : "?") + std::to_string(i + 1);
             sql += ")";
             sqlite3* db = static_cast<sqlite3*>(conn.Handle());
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(s);
-                throw ErrorOf(db, sqlite3_errmsg(db));
-            }
+            RawStatement owned = PrepareOrFail(db, sql);
+            sqlite3_stmt* s = owned.get();
             for (size_t i = 0; i < nparams && i < args.size(); ++i)
                 BindVariant(s, static_cast<int>(i + 1), args[i]);
-            int rc = sqlite3_step(s);
-            if (rc != SQLITE_ROW) {
-                EngineError e = ErrorOf(db, sqlite3_errmsg(db));
-                sqlite3_finalize(s);
-                throw e;
-            }
+            if (sqlite3_step(s) != SQLITE_ROW)
+                throw ErrorOf(db, sqlite3_errmsg(db));
             Variant result;
             if (isProc) {
                 std::vector<Variant> out =
@@ -539,7 +533,6 @@ const Routine* Core::LookupRoutine(const std::string& name) {
             } else {
                 result = ColumnVariant(s, 0, false);
             }
-            sqlite3_finalize(s);
             return result;
         };
     } else {
@@ -550,11 +543,8 @@ const Routine* Core::LookupRoutine(const std::string& name) {
                 sql += (i ? ", ?" : "?") + std::to_string(i + 1);
             sql += ")";
             sqlite3* db = static_cast<sqlite3*>(conn.Handle());
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(s);
-                throw ErrorOf(db, sqlite3_errmsg(db));
-            }
+            RawStatement owned = PrepareOrFail(db, sql);
+            sqlite3_stmt* s = owned.get();
             for (size_t i = 0; i < nparams && i < args.size(); ++i)
                 BindVariant(s, static_cast<int>(i + 1), args[i]);
             TableRows rows;
@@ -566,12 +556,8 @@ const Routine* Core::LookupRoutine(const std::string& name) {
                     row.push_back(ColumnVariant(s, i, false));
                 rows.rows.push_back(std::move(row));
             }
-            if (rc != SQLITE_DONE) {
-                EngineError e = ErrorOf(db, sqlite3_errmsg(db));
-                sqlite3_finalize(s);
-                throw e;
-            }
-            sqlite3_finalize(s);
+            if (rc != SQLITE_DONE)
+                throw ErrorOf(db, sqlite3_errmsg(db));
             return rows;
         };
     }
@@ -584,15 +570,12 @@ const Core::TableColumns& Core::Columns(const std::string& table) {
     auto it = columns_.find(table);
     if (it == columns_.end()) {
         TableColumns cols;
-        sqlite3_stmt* st = nullptr;
-        std::string sql = "PRAGMA table_info(" + QuoteIdent(table) + ")";
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                std::string name = Upper(ColumnText(st, 1));
-                cols.types[name] = Upper(ColumnText(st, 2));
+        if (RawStatement st = TryPrepare(db_, "PRAGMA table_info(" + QuoteIdent(table) + ")"))
+            while (sqlite3_step(st.get()) == SQLITE_ROW) {
+                std::string name = Upper(ColumnText(st.get(), 1));
+                cols.types[name] = Upper(ColumnText(st.get(), 2));
                 cols.names.push_back(name);
             }
-        sqlite3_finalize(st);
         it = columns_.emplace(table, std::move(cols)).first;
     }
     return it->second;
@@ -869,63 +852,53 @@ void Core::RunSpecial(const Translation& tr, const ParamLookup& lookup) {
 }
 
 std::string Core::User() {
-    sqlite3_stmt* st = nullptr;
     std::string u;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_USER()", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        u = ColumnText(st, 0);
-    sqlite3_finalize(st);
+    if (RawStatement st = TryPrepare(db_, "SELECT ORA_USER()"); st && sqlite3_step(st.get()) == SQLITE_ROW)
+        u = ColumnText(st.get(), 0);
     return u;
 }
 
+// A setter whose statement fails must say so: a session left with the old
+// user or value would act for someone else.
 void Core::SetUser(const std::string& user) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_SET_USER(?1)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, user.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
+    RawStatement st = PrepareOrFail(db_, "SELECT ORA_SET_USER(?1)");
+    sqlite3_bind_text(st.get(), 1, user.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st.get()) != SQLITE_ROW)
+        Fail();
     Invalidate();
 }
 
 Variant Core::SessionValue(const std::string& key) {
-    sqlite3_stmt* st = nullptr;
     Variant v;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_SESSION_GET(?1)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<Variant> vals =
-                DecodeValues(sqlite3_column_blob(st, 0), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    if (RawStatement st = TryPrepare(db_, "SELECT ORA_SESSION_GET(?1)")) {
+        sqlite3_bind_text(st.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.get()) == SQLITE_ROW) {
+            std::vector<Variant> vals = DecodeValues(sqlite3_column_blob(st.get(), 0),
+                                                     static_cast<size_t>(sqlite3_column_bytes(st.get(), 0)));
             if (!vals.empty())
                 v = vals[0];
         }
     }
-    sqlite3_finalize(st);
     return v;
 }
 
 void Core::SetSessionValue(const std::string& key, const Variant& value) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_SESSION_SET(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
-        std::string blob = EncodeValues({value});
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_blob(st, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
+    RawStatement st = PrepareOrFail(db_, "SELECT ORA_SESSION_SET(?1, ?2)");
+    std::string blob = EncodeValues({value});
+    sqlite3_bind_text(st.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_blob(st.get(), 2, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.get()) != SQLITE_ROW)
+        Fail();
 }
 
 bool Core::CheckRole(const std::string& role, const std::string& password) {
-    sqlite3_stmt* st = nullptr;
-    bool ok = false;
     // Without a check on the handle no role is granted.
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROLE_CHECK(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, role.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, password.c_str(), -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 1;
-    }
-    sqlite3_finalize(st);
-    return ok;
+    RawStatement st = TryPrepare(db_, "SELECT ORA_ROLE_CHECK(?1, ?2)");
+    if (!st)
+        return false;
+    sqlite3_bind_text(st.get(), 1, role.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st.get(), 2, password.c_str(), -1, SQLITE_TRANSIENT);
+    return sqlite3_step(st.get()) == SQLITE_ROW && sqlite3_column_int(st.get(), 0) == 1;
 }
 
 void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
@@ -957,13 +930,12 @@ void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
         retired_.push_back(std::move(old->second)); // callers may still hold the old signature
         routines_.erase(old);
     }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROUTINE_DECLARE(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, signature.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
+    // Other copies of the driver find the routine by this declaration.
+    RawStatement st = PrepareOrFail(db_, "SELECT ORA_ROUTINE_DECLARE(?1, ?2)");
+    sqlite3_bind_text(st.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st.get(), 2, signature.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st.get()) != SQLITE_ROW)
+        Fail();
     Invalidate();
 }
 

@@ -381,6 +381,19 @@ TEST_F(Driver, UidAnswersTheSessionValueOrTheHostsLookup) {
     EXPECT_NE(ErrorOf([&] { Scalar(*conn, "SELECT UID FROM DUAL"); }).find("reads UID"), std::string::npos);
 }
 
+TEST_F(Driver, SessionSettersFailWhenTheirStatementFails) {
+    // Without the engine functions behind them, the setters must raise, not
+    // leave the session acting as the old user or with the old value.
+    sqlite3* raw = RawEngine(*conn);
+    ASSERT_EQ(sqlite3_create_function(raw, "ORA_SET_USER", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_create_function(raw, "ORA_SESSION_SET", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    EXPECT_THROW(conn->SetUser("OUTRO"), EngineError);
+    EXPECT_THROW(conn->SetSessionValue("EMPRESA", 2), EngineError);
+}
+
 // SQLite refuses to replace a function a running statement may call.
 TEST_F(Driver, ReplacingUnderARunningStatementFailsCleanly) {
     conn->SetRoleCheck([](const std::string&, const std::string& pw) { return pw == "certa"; });
