@@ -7,6 +7,7 @@
 
 #include "platform/db/DBConsts.h"
 #include "platform/db/Driver.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db {
 
@@ -693,16 +694,12 @@ void TSQLDataSet::refreshFromMaster() {
         return;
     refreshing_ = true;
     DisableControls();
-    try {
-        Close();
-        Open();
-    } catch (...) {
+    rtl::ScopeExit done([this] {
         EnableControls();
         refreshing_ = false;
-        throw;
-    }
-    EnableControls();
-    refreshing_ = false;
+    });
+    Close();
+    Open();
 }
 
 void TSQLDataSet::SetUniDirectional(bool u) {

@@ -5,6 +5,7 @@
 
 #include "platform/db/DBConsts.h"
 #include "platform/db/Driver.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db {
 
@@ -101,14 +102,14 @@ void TDatabase::SetDatabaseName(const std::string& name) {
 
 void TDatabase::ApplyUpdates(const std::vector<TDataSet*>& dataSets) {
     StartTransaction();
-    try {
+    {
+        rtl::ScopeFail rollback([this] {
+            if (InTransaction())
+                Rollback();
+        });
         for (TDataSet* ds : dataSets)
             ds->ApplyUpdates();
         Commit();
-    } catch (...) {
-        if (InTransaction())
-            Rollback();
-        throw;
     }
     for (TDataSet* ds : dataSets)
         ds->CommitUpdates();

@@ -1,7 +1,9 @@
 #pragma once
 // Scope guards: a clean-up that runs when a scope ends (ScopeExit), or only
 // when it ends by an exception (ScopeFail), in place of
-// "catch (...) { clean up; throw; }". Dismiss cancels it.
+// "catch (...) { clean up; throw; }". Dismiss cancels it. A clean-up that
+// fails while an exception is on its way is dropped: the first error is the
+// one to report. On a normal exit its error propagates.
 #include <exception>
 #include <utility>
 
@@ -9,17 +11,27 @@ namespace rtl {
 
 template <class F> class ScopeExit {
 public:
-    explicit ScopeExit(F fn) : fn_(std::move(fn)) {}
+    explicit ScopeExit(F fn) : fn_(std::move(fn)), uncaught_(std::uncaught_exceptions()) {}
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() {
-        if (active_)
+    ~ScopeExit() noexcept(false) {
+        if (!active_)
+            return;
+        if (std::uncaught_exceptions() == uncaught_) {
             fn_();
+            return;
+        }
+        try {
+            fn_();
+        } catch (...) {
+            // the exception in flight wins
+        }
     }
     void Dismiss() { active_ = false; }
 
 private:
     F fn_;
+    int uncaught_;
     bool active_ = true;
 };
 
@@ -29,8 +41,13 @@ public:
     ScopeFail(const ScopeFail&) = delete;
     ScopeFail& operator=(const ScopeFail&) = delete;
     ~ScopeFail() {
-        if (active_ && std::uncaught_exceptions() > uncaught_)
+        if (!active_ || std::uncaught_exceptions() <= uncaught_)
+            return;
+        try {
             fn_();
+        } catch (...) {
+            // the exception in flight wins
+        }
     }
     void Dismiss() { active_ = false; }
 

@@ -55,3 +55,13 @@ TEST(ScopeGuard, FailGuardCreatedWhileUnwindingWaitsForItsOwnException) {
     }
     EXPECT_EQ(fails, 0);
 }
+
+TEST(ScopeGuard, AFailingCleanUpKeepsTheFirstErrorAndReportsItsOwnOtherwise) {
+    auto unwinding = [] {
+        rtl::ScopeExit g([] { throw std::logic_error("clean-up"); });
+        throw std::runtime_error("first");
+    };
+    EXPECT_THROW(unwinding(), std::runtime_error);
+    auto normal = [] { rtl::ScopeExit g([] { throw std::logic_error("clean-up"); }); };
+    EXPECT_THROW(normal(), std::logic_error);
+}
