@@ -385,8 +385,9 @@ TEST_F(Driver, SessionSettersFailWhenTheirStatementFails) {
     // Without the engine functions behind them, the setters must raise, not
     // leave the session acting as the old user or with the old value.
     sqlite3* raw = RawEngine(*conn);
-    ASSERT_EQ(sqlite3_create_function(raw, "ORA_SET_USER", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_create_function(raw, "ORA_SET_USER", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(
         sqlite3_create_function(raw, "ORA_SESSION_SET", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr),
         SQLITE_OK);
