@@ -15,8 +15,15 @@ namespace {
 // 1899-12-30 counted from 1970-01-01; constant, since other units encode dates while the program starts.
 constexpr int64_t OriginDays = DaysFromCivil(1899, 12, 30);
 
-std::mutex clockMutex;
-std::function<TDateTime()> clockFn;
+// The clock tests put in place of the wall clock.
+struct ReplacedClock {
+    std::mutex mutex;
+    std::function<TDateTime()> fn;
+};
+ReplacedClock& replacedClock() {
+    static ReplacedClock clock;
+    return clock;
+}
 
 TDateTime wallClock() {
     using namespace std::chrono;
@@ -135,8 +142,9 @@ void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, in
 TDateTime Now() {
     std::function<TDateTime()> fn;
     {
-        std::lock_guard lock(clockMutex);
-        fn = clockFn;
+        auto& replaced = replacedClock();
+        std::lock_guard lock(replaced.mutex);
+        fn = replaced.fn;
     }
     return fn ? fn() : wallClock();
 }
@@ -150,8 +158,9 @@ TDateTime Time() {
 }
 
 void SetClock(std::function<TDateTime()> clock) {
-    std::lock_guard lock(clockMutex);
-    clockFn = std::move(clock);
+    auto& replaced = replacedClock();
+    std::lock_guard lock(replaced.mutex);
+    replaced.fn = std::move(clock);
 }
 
 namespace {

@@ -352,9 +352,8 @@ int TfRowid(sqlite3_vtab_cursor* cur, sqlite3_int64* rowid) {
     return SQLITE_OK;
 }
 
-sqlite3_module MakeModule() {
-    sqlite3_module m;
-    std::memset(&m, 0, sizeof m);
+constexpr sqlite3_module MakeModule() {
+    sqlite3_module m{};
     m.iVersion = 0;
     m.xCreate = nullptr; // eponymous only
     m.xConnect = TfConnect;
@@ -371,7 +370,7 @@ sqlite3_module MakeModule() {
     return m;
 }
 
-const sqlite3_module kTableModule = MakeModule();
+constexpr sqlite3_module kTableModule = MakeModule();
 
 // ---- role check registered per handle
 
