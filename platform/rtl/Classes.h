@@ -16,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/SysUtils.h"
@@ -261,7 +262,7 @@ protected:
     virtual int CompareStrings(const std::string& a, const std::string& b) const;
     // Called when an update ends; TStringList fires OnChange.
     virtual void SetUpdateState(bool updating);
-    [[noreturn]] void Error(const std::string& message, int index) const;
+    [[noreturn]] void Error(std::string_view message, int index) const;
 
 private:
     std::string delimitedText(char delimiter, char quote, bool strict) const;
