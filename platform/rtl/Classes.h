@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace rtl {
@@ -141,7 +142,7 @@ private:
 // Creates a component that its owner will free.
 template <class T, class... Args> T* NewOwned(TComponent* owner, Args&&... args) {
     if (!owner)
-        throw EComponentError("NewOwned needs an owner");
+        throw EComponentError(std::string(consts::SNoOwner));
     auto p = std::make_unique<T>(owner, std::forward<Args>(args)...);
     return p.release(); // the owner holds it now
 }

@@ -9,6 +9,7 @@ namespace rtl::consts {
 // Classes
 inline constexpr std::string_view SDuplicateName = "A component named %s already exists";
 inline constexpr std::string_view SInvalidComponentName = "'%s' is not a valid component name";
+inline constexpr std::string_view SNoOwner = "NewOwned needs an owner";
 inline constexpr std::string_view SListIndexError = "List index out of bounds (%s)";
 inline constexpr std::string_view SSortedListError = "Operation not allowed on sorted list";
 inline constexpr std::string_view SDuplicateString = "String list does not allow duplicates";
