@@ -69,7 +69,7 @@ private:
 };
 
 // The host database: the demo one (or --demo's) created whole on first use, any other one must exist.
-std::unique_ptr<db::sqlite::Connection> OpenDatabase(const host::Options& o, const std::string& path) {
+std::unique_ptr<db::driver::Connection> OpenDatabase(const host::Options& o, const std::string& path) {
     hostdb::HostOptions ho;
     ho.path = path;
     ho.user = o.user;

@@ -58,7 +58,8 @@ inline void Run(const std::string& sql, const std::map<std::string, rtl::Variant
     db::sqlite::Connection& c = Db();
     int steps = 0;
     sqlite3_progress_handler(
-        db::sqlite::RawHandle(c), 1000, [](void* p) { return ++*static_cast<int*>(p) > 2000 ? 1 : 0; }, &steps);
+        db::sqlite::RawHandle(c), 1000, [](void* p) { return ++*static_cast<int*>(p) > 2000 ? 1 : 0; },
+        &steps);
     try {
         auto st = c.Prepare(sql);
         for (const auto& name : st->ParamNames()) {

@@ -44,4 +44,8 @@ std::unique_ptr<Connection> Adopt(NativeHandle handle) {
     return CurrentDriver().Adopt(handle);
 }
 
+std::string CheckCondition(const std::string& condition, const std::vector<ConditionColumn>& columns) {
+    return CurrentDriver().CheckCondition(condition, columns);
+}
+
 } // namespace db::driver

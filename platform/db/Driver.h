@@ -168,6 +168,13 @@ public:
 // "ORA-00942: table or view does not exist": the engine's error text for a code.
 std::string ErrorText(int code, const std::string& text);
 
+// A column a typed filter condition may name, and what its values are.
+enum class ColumnKind { Text, Date, Number };
+struct ConditionColumn {
+    std::string name;
+    ColumnKind kind = ColumnKind::Text;
+};
+
 // An engine: opens databases and adopts handles that another copy of the
 // same engine opened.
 class Driver {
@@ -178,6 +185,11 @@ public:
     virtual std::unique_ptr<Connection> Open(const std::string& database, const OpenOptions& options) = 0;
     // Adopts a handle; it is not closed with the connection.
     virtual std::unique_ptr<Connection> Adopt(NativeHandle handle) = 0;
+    // A condition a person types for a filter, read as one boolean expression
+    // over the columns and written again in the engine's SQL. Raises
+    // EngineError with the reason when the text is anything else.
+    virtual std::string CheckCondition(const std::string& condition,
+                                       const std::vector<ConditionColumn>& columns) = 0;
 };
 
 // The engine the data layer uses; installing one replaces the previous one.
@@ -188,5 +200,6 @@ Driver& CurrentDriver();
 
 std::unique_ptr<Connection> Open(const std::string& database, const OpenOptions& options = {});
 std::unique_ptr<Connection> Adopt(NativeHandle handle);
+std::string CheckCondition(const std::string& condition, const std::vector<ConditionColumn>& columns);
 
 } // namespace db::driver

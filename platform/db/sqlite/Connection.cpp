@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/db/sqlite/Condition.h"
 #include "platform/db/sqlite/Core.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Errors.h"
@@ -1357,6 +1358,10 @@ public:
     }
     std::unique_ptr<Connection> Adopt(driver::NativeHandle handle) override {
         return sqlite::Adopt(static_cast<sqlite3*>(handle));
+    }
+    std::string CheckCondition(const std::string& condition,
+                               const std::vector<driver::ConditionColumn>& columns) override {
+        return sqlite::CheckCondition(condition, columns);
     }
 };
 } // namespace

@@ -10,8 +10,8 @@
 
 #include "platform/db/Driver.h"
 #include "platform/rtl/DateUtils.h"
-#include "tests/support/RoundingTable.h"
 #include "tests/support/RawEngine.h"
+#include "tests/support/RoundingTable.h"
 
 using db::driver::Connection;
 using db::driver::EngineError;
