@@ -1,9 +1,11 @@
 #include "platform/rtl/Classes.h"
-#include "platform/rtl/RtlConsts.h"
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
+
+#include "platform/rtl/RtlConsts.h"
 
 namespace rtl {
 
@@ -183,6 +185,14 @@ TStringsItem& TStringsItem::operator=(const std::string& value) {
 
 TStringsValue::operator std::string() const {
     return static_cast<const TStrings&>(list_).Values(name_);
+}
+
+std::ostream& operator<<(std::ostream& os, const TStringsItem& v) {
+    return os << v.str();
+}
+
+std::ostream& operator<<(std::ostream& os, const TStringsValue& v) {
+    return os << v.str();
 }
 
 TStringsValue& TStringsValue::operator=(const std::string& value) {

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,7 +162,7 @@ public:
     TStringsItem& operator=(const TStringsItem& other) { return *this = other.str(); }
     friend bool operator==(const TStringsItem& a, const std::string& b) { return a.str() == b; }
     friend bool operator==(const TStringsItem& a, const char* b) { return a.str() == b; }
-    friend std::ostream& operator<<(std::ostream& os, const TStringsItem& v) { return os << v.str(); }
+    friend std::ostream& operator<<(std::ostream& os, const TStringsItem& v);
 
 private:
     TStrings& list_;
@@ -178,7 +178,7 @@ public:
     TStringsValue& operator=(const std::string& value);
     friend bool operator==(const TStringsValue& a, const std::string& b) { return a.str() == b; }
     friend bool operator==(const TStringsValue& a, const char* b) { return a.str() == b; }
-    friend std::ostream& operator<<(std::ostream& os, const TStringsValue& v) { return os << v.str(); }
+    friend std::ostream& operator<<(std::ostream& os, const TStringsValue& v);
 
 private:
     TStrings& list_;
