@@ -102,4 +102,23 @@ TEST_F(ModuleLoad, NoExceptionLeavesTheEntryPoints) {
     EXPECT_EQ(::dlclose(lib), 0);
 }
 
+TEST_F(ModuleLoad, UnloadsCleanlyWithAndWithoutHavingStarted) {
+    // Loading starts nothing; the first call starts the module, unloading stops it even
+    // without LibExit, and a second load starts afresh.
+    ::setenv("NOTAS_UI", "dump", 1);
+    ::setenv("NOTAS_UI_DUMP", (Dir() + "/dump.txt").c_str(), 1);
+    for (bool call : {false, true, true}) {
+        void* lib = ::dlopen(kModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(lib, nullptr) << ::dlerror();
+        auto dbsync = reinterpret_cast<void (*)(intptr_t, intptr_t, intptr_t)>(::dlsym(lib, "DBSync"));
+        ASSERT_TRUE(dbsync);
+        if (call)
+            dbsync(0, reinterpret_cast<intptr_t>(Db().Handle()), 0);
+        EXPECT_EQ(::dlclose(lib), 0);
+        EXPECT_EQ(::dlopen(kModule.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
+    }
+    ::unsetenv("NOTAS_UI");
+    ::unsetenv("NOTAS_UI_DUMP");
+}
+
 } // namespace
