@@ -1,7 +1,6 @@
 #include "module/U_Biblioteca.h"
 
 #include "edoc/U_GerenciadorEdoc.h"
-#include "edoc/window/EdocClasses.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
@@ -16,9 +15,6 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
-#include "frame/FrameClasses.h"
-#include "notes/NotesClasses.h"
-#include "platform/vcl/FormReader.h"
 
 namespace biblioteca {
 
@@ -41,10 +37,6 @@ bool RelogiosCompativeis(rtl::TDateTime servidor, rtl::TDateTime local) {
 }
 
 void Inicia() {
-    vcl::RegisterVclClasses();
-    RegisterFrameClasses();
-    RegisterNotesClasses();
-    RegisterEdocClasses();
     vcl::TApplication* app = vcl::Application;
     app->CreateForm(F_PesquisaGlobal);
     app->CreateForm(F_PesquisaGlobal2);

@@ -2,10 +2,14 @@
 
 #include <ranges>
 
+#include "frame/FrameClasses.h"
+#include "notes/NotesClasses.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
+#include "slips/gbCobranca.h"
 
 namespace startup {
 
@@ -17,7 +21,7 @@ void platformStartUp() {
     db::sqlite::InstallDriver();
     db::StartUp();
     vcl::StartUp();
-    // Class and form-resource registration of platform/vcl goes here.
+    vcl::RegisterVclClasses();
 }
 
 void platformShutDown() {
@@ -27,13 +31,14 @@ void platformShutDown() {
 } // namespace
 
 const std::vector<TSubsystem>& Subsystems() {
-    // One line per layer or subsystem. Frame and the subsystems have nothing
-    // to start yet; their class and form-resource registration goes here.
+    // One line per layer or subsystem, lowest first: what it registers (classes, form
+    // resources) or creates, and what it releases.
     static const std::vector<TSubsystem> list = {
         {"platform", platformStartUp, platformShutDown},
-        {"frame", nullptr, nullptr},
-        {"notes", nullptr, nullptr},
+        {"frame", RegisterFrameClasses, nullptr},
+        {"notes", RegisterNotesClasses, nullptr},
         {"edoc", nullptr, nullptr},
+        {"slips", RegisterSlips, nullptr},
     };
     return list;
 }
