@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -55,7 +56,7 @@ void TDateEdit::ValidateEdit() {
         return;
     rtl::TDateTime d = 0;
     if (!rtl::TryStrToDate(t, d))
-        throw rtl::EConvertError("'" + t + "' is not a valid date");
+        throw rtl::EConvertError(rtl::consts::Fmt(rtl::consts::SInvalidDate, t));
 }
 
 TCustomNumEdit::TCustomNumEdit(TComponent* AOwner)
