@@ -15,6 +15,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace biblioteca {
 
@@ -83,22 +84,16 @@ void Ex_F_NotasEntrada(bool Modal) {
             form->Show();
             return;
         }
-        auto libera = [&] {
+        rtl::ScopeExit libera([&] {
             form->Free();
             janela->LimpaReferencia();
-        };
-        try {
-            const rtl::TDateTime servidor = DataHoraServidor();
-            const rtl::TDateTime local = rtl::Now();
-            if (!RelogiosCompativeis(servidor, local))
-                vcl::MessageDlg(kRelogioDiferente, vcl::mtWarning, vcl::TMsgDlgButtons{vcl::mbOK});
-            else
-                form->ShowModal();
-        } catch (...) {
-            libera();
-            throw;
-        }
-        libera();
+        });
+        const rtl::TDateTime servidor = DataHoraServidor();
+        const rtl::TDateTime local = rtl::Now();
+        if (!RelogiosCompativeis(servidor, local))
+            vcl::MessageDlg(kRelogioDiferente, vcl::mtWarning, vcl::TMsgDlgButtons{vcl::mbOK});
+        else
+            form->ShowModal();
     });
 }
 

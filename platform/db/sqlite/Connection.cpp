@@ -11,6 +11,7 @@
 #include "platform/db/sqlite/OracleFunctions.h"
 #include "platform/db/sqlite/RawStatement.h"
 #include "platform/db/sqlite/Values.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db::sqlite {
 
@@ -720,13 +721,13 @@ int64_t Core::Run(const Translation& tr, const ParamLookup& lookup) {
     }
     if (tr.kind == StatementKind::Ddl) {
         Exec("SAVEPOINT ora_ddl");
-        try {
+        {
+            rtl::ScopeFail undo([this] {
+                sqlite3_exec(db_, "ROLLBACK TO ora_ddl; RELEASE ora_ddl", nullptr, nullptr, nullptr);
+                Invalidate();
+            });
             for (const auto& sql : tr.sql)
                 Exec(sql);
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK TO ora_ddl; RELEASE ora_ddl", nullptr, nullptr, nullptr);
-            Invalidate();
-            throw;
         }
         Exec("RELEASE ora_ddl");
         Invalidate();
