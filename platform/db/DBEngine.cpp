@@ -592,24 +592,24 @@ void TSQLDataSet::InternalOpen() {
 // Each cell goes into the row store by its storage type; only blobs pass through a Variant.
 struct TSQLDataSet::FetchSink {
     TSQLDataSet& ds;
-    void Read(const db::sqlite::Statement& st, int n) {
-        db::sqlite::Statement::Cell cell;
+    void Read(const db::driver::Statement& st, int n) {
+        db::driver::Statement::Cell cell;
         for (int i = 0; i < n; ++i) {
             st.ColumnCell(i, cell);
             switch (cell.kind) {
-            case db::sqlite::Statement::Cell::Integer:
+            case db::driver::Statement::Cell::Integer:
                 ds.AddFetchedInteger(cell.integer);
                 break;
-            case db::sqlite::Statement::Cell::Real:
+            case db::driver::Statement::Cell::Real:
                 ds.AddFetchedFloat(cell.real);
                 break;
-            case db::sqlite::Statement::Cell::Date:
+            case db::driver::Statement::Cell::Date:
                 ds.AddFetchedDateTime(cell.real);
                 break;
-            case db::sqlite::Statement::Cell::Text:
+            case db::driver::Statement::Cell::Text:
                 ds.AddFetchedText(cell.text.data(), cell.text.size());
                 break;
-            case db::sqlite::Statement::Cell::Other:
+            case db::driver::Statement::Cell::Other:
                 ds.AddFetchedValue(st.Value(i));
                 break;
             default:

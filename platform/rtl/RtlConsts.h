@@ -16,7 +16,12 @@ inline constexpr std::string_view SDuplicateString = "String list does not allow
 inline constexpr std::string_view SFOpenError = "Cannot open file \"%s\"";
 inline constexpr std::string_view SFCreateError = "Cannot create file \"%s\"";
 inline constexpr std::string_view SFWriteError = "Cannot write file \"%s\"";
+// Classes by name
+inline constexpr std::string_view SInvalidCast = "Invalid class typecast";
+inline constexpr std::string_view SDuplicateClass = "A class named %s already exists";
+inline constexpr std::string_view SClassNotFound = "Class %s not found";
 // Conversions
+inline constexpr std::string_view SOverflow = "Floating point overflow";
 inline constexpr std::string_view SInvalidDateTimeValue = "Invalid date-time value";
 inline constexpr std::string_view SInvalidMonth = "Invalid month: %s";
 inline constexpr std::string_view SDateEncodeError = "Invalid argument to date encode";

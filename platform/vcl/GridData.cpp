@@ -79,7 +79,7 @@ void TGridData::Fill(int first) const {
 
 const TGridRow& TGridData::Row(int i) const {
     if (i < 0 || i >= count_)
-        throw rtl::EListError("Row " + std::to_string(i) + " is not in the grid");
+        throw rtl::EListError(consts::Fmt(consts::SRowNotInGrid, std::to_string(i)));
     const int end = start_ + WindowCount();
     if (i < start_)
         Fill(i - window_ + 1); // walking up keeps the rows below

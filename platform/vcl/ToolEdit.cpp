@@ -117,8 +117,8 @@ void TCustomNumEdit::DefaultKeyPress(char32_t& key) {
 void TCustomNumEdit::DoExit() {
     if (MinValue() != 0.0 || MaxValue() != 0.0) {
         if (Value < MinValue || Value > MaxValue)
-            throw rtl::Exception("Value must be between " + rtl::FloatToStr(MinValue) + " and " +
-                                 rtl::FloatToStr(MaxValue));
+            throw rtl::Exception(
+                consts::Fmt(consts::SValueOutOfRange, rtl::FloatToStr(MinValue), rtl::FloatToStr(MaxValue)));
     }
     TCustomEdit::DoExit();
 }

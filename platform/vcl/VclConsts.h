@@ -36,6 +36,10 @@ inline constexpr std::string_view SInvalidMenuItem = "Invalid menu item";
 inline constexpr std::string_view SNotCheckColumn = "%s is not a check-box column";
 inline constexpr std::string_view SNoOpenDataSet = "%s has no open dataset";
 inline constexpr std::string_view SViewNotShown = "%s is not shown by a grid";
+inline constexpr std::string_view SNotAColumn = "Item %s is not a column of the view";
+inline constexpr std::string_view SMaskInvalidInput =
+    "Invalid input value.  Use escape key to abandon changes";
+inline constexpr std::string_view SValueOutOfRange = "Value must be between %s and %s";
 inline constexpr std::string_view SNoPropertyToTranslate = "%s has no property %s to translate";
 
 } // namespace vcl::consts

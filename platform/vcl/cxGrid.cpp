@@ -128,14 +128,14 @@ int TcxGridDataController::RecordCount() const {
 rtl::Variant TcxGridDataController::Values(int recordIndex, int itemIndex) const {
     const TGridRow& row = view_.data_.Row(recordIndex);
     if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= row.Values.size())
-        throw rtl::EListError("Item " + std::to_string(itemIndex) + " is not a column of the view");
+        throw rtl::EListError(consts::Fmt(consts::SNotAColumn, std::to_string(itemIndex)));
     return row.Values[static_cast<size_t>(itemIndex)];
 }
 
 std::string TcxGridDataController::DisplayTexts(int recordIndex, int itemIndex) const {
     const TGridRow& row = view_.data_.Row(recordIndex);
     if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= row.Texts.size())
-        throw rtl::EListError("Item " + std::to_string(itemIndex) + " is not a column of the view");
+        throw rtl::EListError(consts::Fmt(consts::SNotAColumn, std::to_string(itemIndex)));
     return row.Texts[static_cast<size_t>(itemIndex)];
 }
 

@@ -1,6 +1,5 @@
 // Opening host databases: schema versions, the settings file and its role password.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "hostdb/HostDatabase.h"
 #include "tests/support/HostDbFixture.h"
+#include "tests/support/RawEngine.h"
 
 using rtl::Variant;
 
@@ -253,9 +253,9 @@ namespace {
 
 // The page cache and the memory map follow the settings file, or the options when they name a size.
 TEST_F(HostDatabase, PageCacheAndMemoryMapFollowTheSettings) {
-    auto pragma = [](db::sqlite::Connection& c, const char* name) {
+    auto pragma = [](db::driver::Connection& c, const char* name) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(c.Handle(), (std::string("PRAGMA ") + name).c_str(), -1, &st, nullptr);
+        sqlite3_prepare_v2(RawEngine(c), (std::string("PRAGMA ") + name).c_str(), -1, &st, nullptr);
         long long v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
         sqlite3_finalize(st);
         return v;

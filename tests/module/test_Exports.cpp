@@ -46,7 +46,7 @@ class ModuleLoad : public HostDbFixture {};
 
 // Loads the module, synchronises it, opens the window once (the UI back end of NOTAS_UI answers it) and
 // unloads it; answers what the back end wrote.
-std::string LoadUseAndUnload(db::sqlite::Connection& db, const std::string& dump) {
+std::string LoadUseAndUnload(db::driver::Connection& db, const std::string& dump) {
     ::setenv("NOTAS_UI", "dump", 1);
     ::setenv("NOTAS_UI_DUMP", dump.c_str(), 1);
     db.Execute("INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");

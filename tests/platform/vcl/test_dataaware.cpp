@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,6 +14,7 @@
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/platform/vcl/VclFixture.h"
+#include "tests/support/RawEngine.h"
 
 using namespace vcl;
 
@@ -361,7 +361,7 @@ TEST_F(DataAwareTest, ABufferedViewReachesEveryRowOfAnyResult) {
                                  std::to_string(n) +
                                  ") INSERT INTO NOTA SELECT x, 'Nota ' || x, x * 1.5, 'N', 0 FROM n WHERE " +
                                  std::to_string(n) + " > 0";
-        ASSERT_EQ(sqlite3_exec(conn_->Handle(), fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         query_->Open();
         EXPECT_EQ(v.DataController->RecordCount(), n);
         EXPECT_EQ(v.Data().WindowCount(), std::min(n, 100));
