@@ -29,13 +29,13 @@ std::string DescricaoFormaEmissao(long long forma);
 // DURNA_MAT.ATUALIZA_NOTA_ENTRADA, DURNA_MAT.PKG_NOTA_ENTRADA, DURNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS,
 // DURNA_VEN.PKG_PRODUTO_ORIGEM_COMBUSTIVEL.PRODUTO_TRIBUTACAO_MONOFASICA and
 // DURNA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR.
-void RegisterPkgNotaEntrada(db::sqlite::Connection& conn);
+void RegisterPkgNotaEntrada(db::driver::Connection& conn);
 // DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO: IBS/CBS of an item and the reform's rule check.
-void RegisterPkgReformaTributaria(db::sqlite::Connection& conn);
+void RegisterPkgReformaTributaria(db::driver::Connection& conn);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).
 inline constexpr const char* kSessionNotaSuprimento = "DURNA_MAT.PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO";
-bool NotaSuprimento(const db::sqlite::Connection& conn);
+bool NotaSuprimento(const db::driver::Connection& conn);
 
 // The session key of the current company (PKG_DURNA.SET_EMPRESA / GET_EMPRESA).
 inline constexpr const char* kSessionEmpresa = "DURNA.PKG_DURNA.EMPRESA";
