@@ -1,6 +1,7 @@
 #include "module/U_Biblioteca.h"
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/window/EdocClasses.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
@@ -38,6 +39,7 @@ bool RelogiosCompativeis(rtl::TDateTime servidor, rtl::TDateTime local) {
 }
 
 void Inicia() {
+    RegisterEdocClasses();
     vcl::TApplication* app = vcl::Application;
     app->CreateForm(F_PesquisaGlobal);
     app->CreateForm(F_PesquisaGlobal2);

@@ -37,7 +37,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"platform", platformStartUp, platformShutDown},
         {"frame", RegisterFrameClasses, nullptr},
         {"notes", RegisterNotesClasses, nullptr},
-        {"edoc", nullptr, nullptr},
+        {"edoc", nullptr, nullptr}, // its windows register with the module (Inicia)
         {"slips", RegisterSlips, nullptr},
     };
     return list;
