@@ -1,11 +1,35 @@
-# notas_library(NAME SOURCES ... PUBLIC ... PRIVATE ...)
-# One static library per layer or subsystem; the link lists show the layer rule.
+# The standard headers nearly every unit includes; each precompiled header starts with them.
+set(NOTAS_PCH_STD <algorithm> <cstdint> <functional> <map> <memory> <set> <string> <string_view> <vector>)
+
+# notas_pch(TARGET HEADER...): precompiles the standard headers and the given repository headers
+# ("platform/vcl/Controls.h") for every source of the target.
+function(notas_pch name)
+  if(NOT NOTAS_PCH)
+    return()
+  endif()
+  set(headers ${NOTAS_PCH_STD})
+  foreach(h IN LISTS ARGN)
+    if(h MATCHES "^<")
+      list(APPEND headers ${h})
+    else()
+      list(APPEND headers ${CMAKE_SOURCE_DIR}/${h})
+    endif()
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# notas_library(NAME SOURCES ... PUBLIC ... PRIVATE ... PCH ...)
+# One static library per layer or subsystem; the link lists show the layer rule. PCH names the
+# headers of the layers below that most of its units include.
 function(notas_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;PCH" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   notas_set_options(${name})
+  if(ARG_PCH)
+    notas_pch(${name} ${ARG_PCH})
+  endif()
 endfunction()
 
 # notas_test(NAME SOURCES ... LIBS ...)
@@ -13,13 +37,20 @@ function(notas_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support_main GTest::gmock GTest::gtest)
   notas_set_options(${name})
+  # Every test binary shares the test main's precompiled header (GoogleTest and the platform). The
+  # header is built for a library (-fPIC), and Qt asks -fPIC of its users too, so the tests use it.
+  if(NOTAS_PCH)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${name} PRIVATE -fPIC)
+    target_precompile_headers(${name} REUSE_FROM test_support_main)
+  endif()
   target_compile_definitions(${name} PRIVATE NOTAS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              NOTAS_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
 function(notas_set_options name)

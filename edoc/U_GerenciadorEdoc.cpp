@@ -15,6 +15,7 @@
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -295,7 +296,12 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
     std::vector<std::string> pdfs;
     auto q = Consulta(kSQLDocumentos);
     q->Open();
-    try {
+    {
+        // The archive keeps what was added before the failure.
+        rtl::ScopeFail fecha([&] {
+            if (zip)
+                zip->Fecha();
+        });
         for (; !q->Eof(); q->Next()) {
             const std::string chave = q->FieldByName("CHAVE_ACESSO")->AsString();
             if (!ChaveAcessoValida(chave))
@@ -320,15 +326,6 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
                 pdfs.push_back(arquivo);
             }
         }
-    } catch (...) {
-        // The archive keeps what was added before the failure.
-        if (zip) {
-            try {
-                zip->Fecha();
-            } catch (...) {
-            }
-        }
-        throw;
     }
 
     // 4. The merged DANFE of a download.

@@ -1,6 +1,7 @@
 #include "frame/C_BaseForms_Comum.h"
 
 #include "frame/U_DataModule_Library.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -48,17 +49,17 @@ void AplicaEmTransacao(db::TSQLDataSet* table, const std::function<void()>& alte
     db::TCustomConnection& conn = table->CheckConnection();
     if (!conn.InTransaction())
         conn.StartTransaction();
-    try {
+    {
+        rtl::ScopeFail undo([&] {
+            if (conn.InTransaction())
+                conn.Rollback();
+            desfaz();
+        });
         altera();
         table->ApplyUpdates();
         onCommit(status);
         if (conn.InTransaction())
             conn.Commit();
-    } catch (...) {
-        if (conn.InTransaction())
-            conn.Rollback();
-        desfaz();
-        throw;
     }
     table->CommitUpdates();
 }

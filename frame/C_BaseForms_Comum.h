@@ -9,6 +9,7 @@
 #include "frame/C_DetailGrid2.h"
 #include "frame/SqlRewrite.h"
 #include "platform/db/DBTables.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBGrids.h"
@@ -132,15 +133,8 @@ protected:
 
     // Runs `mostra` and closes the query afterwards, also after an error.
     rtl::Variant FechandoQuery(const std::function<rtl::Variant()>& mostra) {
-        rtl::Variant result;
-        try {
-            result = mostra();
-        } catch (...) {
-            Query->Close();
-            throw;
-        }
-        Query->Close();
-        return result;
+        rtl::ScopeExit fecha([this] { Query->Close(); });
+        return mostra();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/DBTables.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -149,13 +150,8 @@ protected:
     void RestauraObjetos() { RestauraObjetosDoForm(Form(), SavedObjects, SavedObjectsCount); }
     // Shows the form modally, then cancels what the query is still editing.
     void MostraEditando() {
-        try {
-            Form().ShowModal();
-        } catch (...) {
-            CancelaSeEditando();
-            throw;
-        }
-        CancelaSeEditando();
+        rtl::ScopeExit cancela([this] { CancelaSeEditando(); });
+        Form().ShowModal();
     }
     void CancelaSeEditando() {
         if (MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert))

@@ -5,6 +5,7 @@
 #include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
@@ -150,32 +151,27 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
         return;
     const std::string modifica = update->ModifySQL().Text();
     auto query = std::make_unique<db::TQuery>(nullptr);
-    try {
-        query->SetDatabaseName("Data_Base");
-        BaseForms::SetLines(query.get(), SqlRewrite::RefreshStatement(SQL_INICIAL_Filtro, pChaveUnica));
-        for (int i = 0; i < query->ParamCount(); ++i) {
-            db::TParam& p = query->Params()[i];
-            if (rtl::SameText(p.Name(), "pChaveUnica")) {
-                const db::TField* chave = MainTable->FieldByName(pChaveUnica);
-                p.SetDataType(chave->DataType());
-                p.SetValue(chave->Value());
-            } else if (i < MainTable->ParamCount()) {
-                p.SetDataType(MainTable->Params()[i].DataType());
-                p.SetValue(MainTable->Params()[i].Value());
-            }
+    rtl::ScopeExit restaura([&] { update->ModifySQL().SetText(modifica); });
+    query->SetDatabaseName("Data_Base");
+    BaseForms::SetLines(query.get(), SqlRewrite::RefreshStatement(SQL_INICIAL_Filtro, pChaveUnica));
+    for (int i = 0; i < query->ParamCount(); ++i) {
+        db::TParam& p = query->Params()[i];
+        if (rtl::SameText(p.Name(), "pChaveUnica")) {
+            const db::TField* chave = MainTable->FieldByName(pChaveUnica);
+            p.SetDataType(chave->DataType());
+            p.SetValue(chave->Value());
+        } else if (i < MainTable->ParamCount()) {
+            p.SetDataType(MainTable->Params()[i].DataType());
+            p.SetValue(MainTable->Params()[i].Value());
         }
-        query->Open();
-        if (!query->IsEmpty()) {
-            update->ModifySQL().SetText("UPDATE DUAL SET DUMMY = DUMMY");
-            MainTable->Edit();
-            for (int i = 0; i < query->FieldCount() && i < MainTable->FieldCount(); ++i)
-                MainTable->Fields()[i]->SetValue(query->Fields()[i]->Value());
-            MainTable->ApplyUpdates();
-            MainTable->CommitUpdates();
-        }
-    } catch (...) {
-        update->ModifySQL().SetText(modifica);
-        throw;
     }
-    update->ModifySQL().SetText(modifica);
+    query->Open();
+    if (!query->IsEmpty()) {
+        update->ModifySQL().SetText("UPDATE DUAL SET DUMMY = DUMMY");
+        MainTable->Edit();
+        for (int i = 0; i < query->FieldCount() && i < MainTable->FieldCount(); ++i)
+            MainTable->Fields()[i]->SetValue(query->Fields()[i]->Value());
+        MainTable->ApplyUpdates();
+        MainTable->CommitUpdates();
+    }
 }

@@ -1,6 +1,7 @@
 #include "frame/C_FiltroGlobal2.h"
 
 #include "frame/C_BaseForms_Comum.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
@@ -37,20 +38,14 @@ std::vector<SqlRewrite::TCriterioRow> LeCriterios(db::TDataSet* query) {
         return rows;
     query->CheckBrowseMode();
     query->DisableControls();
-    try {
-        query->First();
-        while (!query->Eof()) {
-            rows.push_back(
-                {query->FieldByName("CONECTOR")->AsString(), query->FieldByName("CAMPO")->AsString(),
-                 query->FieldByName("OPERADOR")->AsString(), query->FieldByName("VALOR1")->AsString(),
-                 query->FieldByName("VALOR2")->AsString()});
-            query->Next();
-        }
-    } catch (...) {
-        query->EnableControls();
-        throw;
+    rtl::ScopeExit enable([query] { query->EnableControls(); });
+    query->First();
+    while (!query->Eof()) {
+        rows.push_back({query->FieldByName("CONECTOR")->AsString(), query->FieldByName("CAMPO")->AsString(),
+                        query->FieldByName("OPERADOR")->AsString(), query->FieldByName("VALOR1")->AsString(),
+                        query->FieldByName("VALOR2")->AsString()});
+        query->Next();
     }
-    query->EnableControls();
     return rows;
 }
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <regex>
 
-#include "platform/db/sqlite/Condition.h"
+#include "platform/db/Driver.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
@@ -416,14 +416,14 @@ std::string FormatValue(const std::string& value, TFieldKind kind, const std::st
 std::string ParseCriterion(const std::string& criterion, const std::vector<TFieldInfo>& fields) {
     if (rtl::Trim(criterion).empty())
         return "";
-    std::vector<db::sqlite::ConditionColumn> columns;
+    std::vector<db::driver::ConditionColumn> columns;
     for (const auto& f : fields)
         columns.push_back(
-            {rtl::AnsiUpperCase(f.Name), f.Kind == TFieldKind::Text   ? db::sqlite::ColumnKind::Text
-                                         : f.Kind == TFieldKind::Date ? db::sqlite::ColumnKind::Date
-                                                                      : db::sqlite::ColumnKind::Number});
+            {rtl::AnsiUpperCase(f.Name), f.Kind == TFieldKind::Text   ? db::driver::ColumnKind::Text
+                                         : f.Kind == TFieldKind::Date ? db::driver::ColumnKind::Date
+                                                                      : db::driver::ColumnKind::Number});
     try {
-        return db::sqlite::CheckCondition(criterion, columns);
+        return db::driver::CheckCondition(criterion, columns);
     } catch (const rtl::Exception& e) { // the driver says why
         throw ECriterioInvalido("Critério de seleção inválido: " + e.Message);
     }

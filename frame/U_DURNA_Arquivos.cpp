@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Dialogs.h"
@@ -135,20 +136,15 @@ TDadosGrade DadosDoDataSet(db::TDataSet& DataSet) {
         }
     db::TBookmark mark = DataSet.GetBookmark();
     DataSet.DisableControls();
-    try {
-        for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) {
-            std::vector<rtl::Variant> row;
-            for (auto* f : fields)
-                row.push_back(f->Value());
-            out.Linhas.push_back(std::move(row));
-        }
-    } catch (...) {
-        DataSet.EnableControls();
-        throw;
+    rtl::ScopeExit enable([&] { DataSet.EnableControls(); });
+    for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) {
+        std::vector<rtl::Variant> row;
+        for (auto* f : fields)
+            row.push_back(f->Value());
+        out.Linhas.push_back(std::move(row));
     }
     if (DataSet.BookmarkValid(mark))
         DataSet.GotoBookmark(mark);
-    DataSet.EnableControls();
     return out;
 }
 

@@ -22,6 +22,7 @@
 #include "hostdb/Demo.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/rtl/SysUtils.h"
+#include "startup/StartUp.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ private:
 };
 
 // The host database: the demo one (or --demo's) created whole on first use, any other one must exist.
-std::unique_ptr<db::sqlite::Connection> OpenDatabase(const host::Options& o, const std::string& path) {
+std::unique_ptr<db::driver::Connection> OpenDatabase(const host::Options& o, const std::string& path) {
     hostdb::HostOptions ho;
     ho.path = path;
     ho.user = o.user;
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     }
     host::WatchDatabaseDamage();
     try {
+        startup::StartUp();
         return Run(options, argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "notas-host: " << e.what() << "\n";

@@ -10,13 +10,14 @@
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
+#include "hostdb/ReferenceData.h"
 #include "hostdb/Texts.h"
-#include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
+#include "platform/db/TransactionGuard.h"
 
 namespace hostdb {
 
-using db::sqlite::Connection;
+using db::driver::Connection;
 using rtl::Variant;
 
 namespace {
@@ -136,22 +137,9 @@ void FillDemo(Connection& conn, const DemoSize& size) {
         if (HasRows(conn, table))
             throw rtl::Exception(texts::DemoNotEmpty());
     DemoRandom rnd(size.seed);
-    Transaction tx(conn);
+    db::TransactionGuard tx(conn);
 
-    conn.Execute("INSERT INTO DURNA.PARAMETERS (NAME, VALUE) VALUES ('notas', 'Base de demonstração')");
-    conn.Execute(
-        "INSERT INTO DURNA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, SIGLA) VALUES (1, 1058, 'Brasil', 'BR')");
-    conn.Execute(
-        "INSERT INTO DURNA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, SIGLA) VALUES (2, 5860, 'Paraguai', 'PY')");
-    conn.Execute(
-        "INSERT INTO DURNA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, SIGLA) VALUES (3, 639, 'Argentina', 'AR')");
-    conn.Execute("INSERT INTO DURNA.CONFIG_DURNA (ID_CONFIG_DURNA, ATIVA_LOG_AUDITORIA, CODIGO_PAIS_EMPRESA,"
-                 " CALCULO_FATURAMENTO, PLANO_CONTAS_UNIFICADO, GERAR_ITEM_ENTRADA, DOCUMENTO_NOTA_ENTRADA,"
-                 " VISUALIZA_NUMERO_COMPLEMENTO, UTILIZA_OBJETO_CUSTO_ENTRADA, INSERE_TITULO_AUTOMATICO_NF,"
-                 " ATIVA_NOTA_ENTRADA_UNIFICADA, COMPRA_GRADE, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1,"
-                 " MOEDA_ESTRANGEIRA2, MASCARA_CNPJ, MASCARA_CPF)"
-                 " VALUES (1, 0, 1058, 'METODO_M', 0, 0, 'NF', 0, 1, 0, 0, 0, 1, 2, 3,"
-                 " '99.999.999/9999-99;0;_', '999.999.999-99;0;_')");
+    ApplyReferenceFile(conn, "DEMO.sql");
 
     // Companies: the first is the head office; every third one after it is a branch of it.
     std::set<std::string> names;
@@ -266,19 +254,6 @@ void FillDemo(Connection& conn, const DemoSize& size) {
                 {{"U", u.login}});
     }
 
-    // The integration registry: one service with its resources, one not configured yet.
-    conn.Execute("INSERT INTO DURNA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, ATIVO)"
-                 " VALUES (DURNA_MAT.SQ_INTEGRACAO_API.NEXTVAL, 'PathFind Monitoramento',"
-                 " 'http://127.0.0.1:8088/pathfind', 1)");
-    conn.Execute("INSERT INTO DURNA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, ATIVO)"
-                 " VALUES (DURNA_MAT.SQ_INTEGRACAO_API.NEXTVAL, 'Webhook Notas', NULL, 0)");
-    for (const char* resource : {"viagem", "posicao"})
-        conn.Execute("INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-                     " NOME_RECURSO, CAMINHO) VALUES (DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL, 1, :R, :C)",
-                     {{"R", std::string(resource)}, {"C", "/" + std::string(resource)}});
-    conn.Execute(
-        "INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-        " NOME_RECURSO, CAMINHO) VALUES (DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL, 2, 'nota', '/nota')");
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);

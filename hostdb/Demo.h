@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "hostdb/HostDatabase.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace hostdb {
 
@@ -24,11 +24,11 @@ struct DemoSize {
 };
 
 // Fills an empty host database (schema applied); refuses one that holds data.
-void FillDemo(db::sqlite::Connection& conn, const DemoSize& size = {});
+void FillDemo(db::driver::Connection& conn, const DemoSize& size = {});
 
 // A new demo database: the settings file gets a role password when it has
 // none, the file the schema and the demo data. Refuses an existing file.
-std::unique_ptr<db::sqlite::Connection> CreateDemoDatabase(HostOptions options, const DemoSize& size = {});
+std::unique_ptr<db::driver::Connection> CreateDemoDatabase(HostOptions options, const DemoSize& size = {});
 
 // A CNPJ with its two check digits, formatted "00.000.000/0000-00".
 std::string FormatCnpj(const std::string& twelveDigits);

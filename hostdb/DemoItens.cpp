@@ -2,7 +2,7 @@
 
 namespace hostdb {
 
-void FillDemoItens(db::sqlite::Connection& conn) {
+void FillDemoItens(db::driver::Connection& conn) {
     conn.ExecuteScript(
         "UPDATE DURNA_FIS.SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI = CODIGO_SITUACAO_TRIBUTARIA"
         " WHERE CODIGO_SITUACAO_IPI IS NULL;\n"

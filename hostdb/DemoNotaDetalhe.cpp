@@ -4,12 +4,12 @@
 
 #include "hostdb/DemoNotas.h"
 
-#include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
+#include "platform/db/TransactionGuard.h"
 
 namespace hostdb {
 
-using db::sqlite::Connection;
+using db::driver::Connection;
 using rtl::Variant;
 
 namespace {
@@ -369,7 +369,7 @@ private:
 } // namespace
 
 std::vector<DemoNotaVitrine> FillDemoNotaDetalhe(Connection& conn) {
-    Transaction tx(conn);
+    db::TransactionGuard tx(conn);
     Categorias(conn);
     Fiscais(conn);
     const long long paraguai = EmpresaParaguai(conn);

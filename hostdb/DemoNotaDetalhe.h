@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace hostdb {
 
@@ -19,8 +19,8 @@ struct DemoNotaVitrine {
 };
 
 // Writes the data after FillDemoNotas; answers the showcase notes.
-std::vector<DemoNotaVitrine> FillDemoNotaDetalhe(db::sqlite::Connection& conn);
+std::vector<DemoNotaVitrine> FillDemoNotaDetalhe(db::driver::Connection& conn);
 // The showcase notes of a demo database, by their observation mark.
-std::vector<DemoNotaVitrine> DemoNotasVitrine(db::sqlite::Connection& conn);
+std::vector<DemoNotaVitrine> DemoNotasVitrine(db::driver::Connection& conn);
 
 } // namespace hostdb

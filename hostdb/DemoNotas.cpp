@@ -7,20 +7,22 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "hostdb/DemoRandom.h"
-#include "hostdb/Transaction.h"
+#include "hostdb/ReferenceData.h"
 #include "hostdb/routines/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Math.h"
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::Statement;
+using db::driver::Connection;
+using db::driver::Statement;
 using rtl::Variant;
 
 namespace {
@@ -36,41 +38,12 @@ std::string SenhaAleatoria() {
     return senha;
 }
 
-struct Estado {
-    const char* uf;
-    const char* nome;
-    int orgao;
-    const char* fuso;
-};
-constexpr std::array<Estado, 10> kEstados{{{"MS", "Mato Grosso do Sul", 50, "-04:00"},
-                                           {"MT", "Mato Grosso", 51, "-04:00"},
-                                           {"GO", "Goiás", 52, "-03:00"},
-                                           {"SP", "São Paulo", 35, "-03:00"},
-                                           {"PR", "Paraná", 41, "-03:00"},
-                                           {"MG", "Minas Gerais", 31, "-03:00"},
-                                           {"RS", "Rio Grande do Sul", 43, "-03:00"},
-                                           {"SC", "Santa Catarina", 42, "-03:00"},
-                                           {"RJ", "Rio de Janeiro", 33, "-03:00"},
-                                           {"BA", "Bahia", 29, "-03:00"}}};
-
+// A city of the reference rows, as the generator picks it for an address.
 struct Cidade {
-    const char* nome;
-    const char* uf;
-    const char* cep;
-    int ibge;
+    std::string nome;
+    std::string uf;
+    std::string cep;
 };
-constexpr std::array<Cidade, 12> kCidadesNotas{{{"Campo Grande", "MS", "79002-000", 5002704},
-                                                {"Dourados", "MS", "79804-000", 5003702},
-                                                {"Três Lagoas", "MS", "79601-000", 5008305},
-                                                {"Cuiabá", "MT", "78005-000", 5103403},
-                                                {"Rondonópolis", "MT", "78700-000", 5107602},
-                                                {"Goiânia", "GO", "74003-000", 5208707},
-                                                {"São Paulo", "SP", "01001-000", 3550308},
-                                                {"Araçatuba", "SP", "16010-000", 3502804},
-                                                {"Londrina", "PR", "86010-000", 4113700},
-                                                {"Uberlândia", "MG", "38400-000", 3170206},
-                                                {"Porto Alegre", "RS", "90010-000", 4314902},
-                                                {"Chapecó", "SC", "89801-000", 4204202}}};
 
 constexpr std::array<const char*, 10> kRamos{"Frigorífico",  "Atacadista", "Embalagens", "Rações",
                                              "Combustíveis", "Ferragens",  "Químicos",   "Papelaria",
@@ -87,7 +60,7 @@ constexpr int kClientes = 20;
 constexpr int kPropriedades = 8;
 constexpr int kTransportadoras = 5;
 
-// Category ids of the demo and what they stand for.
+// Category ids of the reference rows (DEMO_NOTAS.sql) and what they stand for.
 enum Categoria {
     kCatRevenda = 1,    // materials for resale
     kCatGado = 2,       // livestock purchase
@@ -131,6 +104,18 @@ void Exec(Connection& conn, const std::string& sql, const detail::Params& p = {}
     conn.Execute(sql, p);
 }
 
+std::vector<std::vector<Variant>> AllRows(Connection& conn, const std::string& sql) {
+    std::vector<std::vector<Variant>> rows;
+    auto st = conn.Prepare(sql);
+    while (st->Step()) {
+        std::vector<Variant> row;
+        for (int i = 0; i < st->ColumnCount(); ++i)
+            row.push_back(st->Value(i));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 long long MaxOf(Connection& conn, const char* sql) {
     auto row = detail::FirstRow(conn, sql);
     return row ? (*row)[0].AsInteger(0) : 0;
@@ -159,6 +144,8 @@ struct Referencia {
     std::vector<Empresa> empresas;
     std::vector<Pessoa> fornecedores;
     std::vector<Pessoa> clientes;
+    int cidades = 0;
+    std::map<std::string, int> orgaos; // tax-authority code by state
 };
 
 Referencia LoadReferencia(Connection& conn) {
@@ -185,99 +172,25 @@ Referencia LoadReferencia(Connection& conn) {
                                    CnpjDigitsOf(s.Value(1).AsString()), s.Value(2).AsString(),
                                    s.Value(3).AsString()});
          });
+    read("SELECT COUNT(*) FROM DURNA_FIN.CIDADE",
+         [&](Statement& s) { r.cidades = static_cast<int>(s.Value(0).AsInteger(0)); });
+    read("SELECT UF, CODIGO_ORGAO_SEFAZ FROM DURNA_MAT.ESTADO WHERE CODIGO_ORGAO_SEFAZ IS NOT NULL",
+         [&](Statement& s) { r.orgaos[s.Value(0).AsString()] = static_cast<int>(s.Value(1).AsInteger(0)); });
     return r;
 }
 
 void WriteReferencia(Connection& conn, DemoRandom& rnd) {
-    for (const Estado& e : kEstados)
-        Exec(conn,
-             "INSERT INTO DURNA_MAT.ESTADO (UF, NOME, CODIGO_ORGAO_SEFAZ, FUSO_HORARIO) VALUES (:UF, :NOME, "
-             ":ORGAO, "
-             ":FUSO)",
-             {{"UF", e.uf}, {"NOME", e.nome}, {"ORGAO", e.orgao}, {"FUSO", e.fuso}});
-    // A state without its tax-authority code, as old registrations have it.
-    Exec(conn, "INSERT INTO DURNA_MAT.ESTADO (UF, NOME) VALUES ('EX', 'Exterior')");
-    for (size_t i = 0; i < kCidadesNotas.size(); ++i) {
-        const Cidade& c = kCidadesNotas[i];
-        Exec(
-            conn,
-            "INSERT INTO DURNA_FIN.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE) VALUES (:ID, :NOME, :UF, :IBGE)",
-            {{"ID", static_cast<int>(i + 1)}, {"NOME", c.nome}, {"UF", c.uf}, {"IBGE", c.ibge}});
-        Exec(conn,
-             "INSERT INTO DURNA_FIN.CEP (CEP, LOGRADOURO, BAIRRO, ID_CIDADE) VALUES (:CEP, 'Rodovia', "
-             "'Zona Rural', :ID)",
-             {{"CEP", c.cep}, {"ID", static_cast<int>(i + 1)}});
-    }
-    Exec(conn, "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA) VALUES (1, 'Real', 'R$')");
-    Exec(conn, "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA) VALUES (2, 'Dólar americano', "
-               "'US$')");
-    Exec(conn, "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA) VALUES (3, 'Guarani', 'G$')");
-
-    Exec(conn,
-         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
-         " VALUES (1, '55', 'Nota Fiscal Eletrônica', 1)");
-    Exec(conn,
-         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
-         " VALUES (2, '01', 'Nota Fiscal modelo 1/1A', 0)");
-    Exec(conn,
-         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
-         " VALUES (3, '04', 'Nota Fiscal de Produtor', 0)");
-    Exec(conn,
-         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
-         " VALUES (4, '57', 'Conhecimento de Transporte Eletrônico', 1)");
-    Exec(conn,
-         "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
-         " VALUES (5, '06', 'Nota Fiscal/Conta de Energia Elétrica', 0)");
-    Exec(conn,
-         "INSERT INTO DURNA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, DATA_VALIDADE)"
-         " VALUES (1, '12558714', TO_DATE('31/12/2027', 'DD/MM/YYYY'))");
-
-    Exec(conn, "INSERT INTO DURNA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO, DESCRICAO, "
-               "UTILIZA_PLACA) VALUES (1, 0, 'Contratação do frete por conta do remetente', 1)");
-    Exec(conn, "INSERT INTO DURNA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO, DESCRICAO, "
-               "UTILIZA_PLACA) VALUES (2, 1, 'Contratação do frete por conta do destinatário', 1)");
-    Exec(conn, "INSERT INTO DURNA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO, DESCRICAO, "
-               "UTILIZA_PLACA) VALUES (3, 9, 'Sem ocorrência de transporte', 0)");
-
-    struct Cat {
-        int id;
-        const char* descricao;
-        int restrita, imprime, devolucao;
-        const char* estoque;
-        int modelo;
-    };
-    const Cat cats[] = {{kCatRevenda, "Compra para comercialização", 0, 0, 0, "S", 1},
-                        {kCatGado, "Compra de gado para abate", 0, 0, 0, "S", 3},
-                        {kCatDevolucao, "Devolução de venda", 0, 1, 1, "S", 1},
-                        {kCatConsumo, "Material de uso e consumo", 0, 0, 0, "N", 2},
-                        {kCatDiretoria, "Despesas da diretoria", 1, 0, 0, "N", 1},
-                        {kCatImobilizado, "Ativo imobilizado", 1, 0, 0, "N", 1}};
-    for (const Cat& c : cats)
-        Exec(conn,
-             "INSERT INTO DURNA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
-             " UTILIZA_PERMISSAO_USUARIO, IMPRIME_NOTA_DEVOLUCAO, DEVOLUCAO, SOLICITAR_BOLETIM_OCORRENCIA,"
-             " ATUALIZA_ESTOQUE_ENTRADA, CONTROLE_PATRIMONIAL, ID_MODELO_DOCUMENTO_EFD)"
-             " VALUES (:ID, :DESCRICAO, :RESTRITA, :IMPRIME, :DEVOLUCAO, :BOLETIM, :ESTOQUE, :PATRIMONIO, "
-             ":MODELO)",
-             {{"ID", c.id},
-              {"DESCRICAO", c.descricao},
-              {"RESTRITA", c.restrita},
-              {"IMPRIME", c.imprime},
-              {"DEVOLUCAO", c.devolucao},
-              {"BOLETIM", c.devolucao ? Variant(1) : Variant()},
-              {"ESTOQUE", c.estoque},
-              {"PATRIMONIO", c.id == kCatImobilizado ? 1 : 0},
-              {"MODELO", c.modelo}});
-    for (const char* user : {"NOTAS", "DURNA"})
-        Exec(conn,
-             "INSERT INTO DURNA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO) VALUES "
-             "(:C, :U)",
-             {{"C", kCatDiretoria}, {"U", user}});
-    Exec(
-        conn,
-        "INSERT INTO DURNA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO) VALUES (:C, "
-        "'DURNA')",
-        {{"C", kCatImobilizado}});
+    ApplyReferenceFile(conn, "DEMO_NOTAS.sql");
+    std::vector<Cidade> cidades;
+    for (const auto& row :
+         AllRows(conn, "SELECT C.NOME, C.UF, P.CEP FROM DURNA_FIN.CIDADE C JOIN DURNA_FIN.CEP P"
+                       " ON P.ID_CIDADE = C.ID_CIDADE ORDER BY C.ID_CIDADE"))
+        cidades.push_back({row[0].AsString(), row[1].AsString(), row[2].AsString()});
+    // In the reference file's order.
+    std::vector<std::string> estados;
+    for (const auto& row :
+         AllRows(conn, "SELECT UF FROM DURNA_MAT.ESTADO WHERE CODIGO_ORGAO_SEFAZ IS NOT NULL ORDER BY ROWID"))
+        estados.push_back(row[0].AsString());
 
     // Suppliers and customers, each with its entity; a few entities are in the simplified regime.
     auto entidade = [&](int codigo, const std::string& nome, const std::string& cnpj, int simples) {
@@ -294,7 +207,7 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
         if (i % 10 == 0)
             nome = kPessoas[(i / 10) % kPessoas.size()]; // cattle breeders
         std::string cnpj = FormatCnpj(rnd.Digits(8) + "0001");
-        const Cidade& c = kCidadesNotas[rnd.Below(kCidadesNotas.size())];
+        const Cidade& c = cidades[rnd.Below(cidades.size())];
         entidade(5000 + i, nome, cnpj, i % 4 == 0 ? 1 : 0);
         Exec(conn,
              "INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, "
@@ -320,7 +233,7 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
                                ? std::string(kPessoas[i % kPessoas.size()])
                                : std::string("Supermercado ") + kNomes[(i - 1) % kNomes.size()] + " Ltda";
         std::string cnpj = FormatCnpj(rnd.Digits(8) + "0001");
-        const Cidade& c = kCidadesNotas[rnd.Below(kCidadesNotas.size())];
+        const Cidade& c = cidades[rnd.Below(cidades.size())];
         entidade(7000 + i, nome, cnpj, i % 5 == 0 ? 1 : 0);
         Exec(conn,
              "INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, CIDADE, "
@@ -352,7 +265,7 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
               {"DESCRICAO", std::string("Fazenda ") + kNomes[(i + 3) % kNomes.size()]},
               {"FORNECEDOR", 10 * (1 + (i - 1) % (kFornecedores / 10))},
               {"IE", rnd.Digits(9)},
-              {"CEP", kCidadesNotas[(i * 5) % kCidadesNotas.size()].cep}});
+              {"CEP", cidades[(i * 5) % cidades.size()].cep}});
     RestartSequence(conn, "DURNA_PEC.SQ_PROPRIEDADE_RURAL", kPropriedades + 1);
     for (int i = 1; i <= kTransportadoras; ++i)
         Exec(conn,
@@ -361,7 +274,7 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
              {{"ID", i},
               {"NOME", std::string("Transportadora ") + kNomes[(i * 7) % kNomes.size()] + " Ltda"},
               {"CNPJ", FormatCnpj(rnd.Digits(8) + "0001")},
-              {"UF", kEstados[i % kEstados.size()].uf}});
+              {"UF", estados[i % estados.size()]}});
 
     // E-document parameters: the first company through the server, the second in process, the rest none.
     auto companies = MaxOf(conn, "SELECT COUNT(*) FROM DURNA_FIS.EMPRESA");
@@ -377,8 +290,6 @@ void WriteReferencia(Connection& conn, DemoRandom& rnd) {
     if (companies >= 2)
         Exec(conn, "INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, AMBIENTE, ARQUIVO_RTM)"
                    " VALUES (2, 'N', 2, 'Templates/Danfe/retrato_empresa2.rtm')");
-    Exec(conn, "INSERT INTO DURNA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO)"
-               " VALUES (1, '000-000-0000000;0;_')");
 }
 
 // Writes notes with prepared statements; the ids continue from what is there.
@@ -580,7 +491,7 @@ public:
 
         bool divergenciaBaixada = (situacao == 'C' || situacao == 'D' || situacao == 'R') && indice % 3 == 0;
         bool ajuste = indice % 41 == 9;
-        int cidadeOrigem = 1 + rnd_.Below(static_cast<int>(kCidadesNotas.size()));
+        int cidadeOrigem = 1 + rnd_.Below(ref_.cidades);
         nota_->Reset();
         nota_->Bind("SEQ", seq_);
         nota_->Bind("EMPRESA", emp.codigo);
@@ -698,10 +609,8 @@ public:
 private:
     std::string ChaveAcesso(const std::string& uf, rtl::TDateTime emissao, const std::string& cnpj,
                             const std::string& serie, long long numero, int forma) {
-        int orgao = 50;
-        for (const Estado& e : kEstados)
-            if (uf == e.uf)
-                orgao = e.orgao;
+        auto found = ref_.orgaos.find(uf);
+        int orgao = found == ref_.orgaos.end() ? 50 : found->second;
         int y, m, d;
         rtl::DecodeDate(emissao, y, m, d);
         std::string key = Pad(orgao, 2) + Pad(y % 100, 2) + Pad(m, 2) + Pad(std::stoll(cnpj), 14) + "55" +
@@ -767,7 +676,7 @@ int DemoNotasCount(const DemoSize& size) {
 }
 
 void FillDemoNotas(Connection& conn, const DemoSize& size) {
-    Transaction tx(conn);
+    db::TransactionGuard tx(conn);
     DemoRandom rnd(size.seed ^ 0x4e4f544153ull);
     WriteReferencia(conn, rnd);
     WriteNotes(conn, DemoNotasCount(size), size.seed + 1, 0);
@@ -775,7 +684,7 @@ void FillDemoNotas(Connection& conn, const DemoSize& size) {
 }
 
 void AddDemoNotas(Connection& conn, int count, uint32_t seed) {
-    Transaction tx(conn);
+    db::TransactionGuard tx(conn);
     long long first = MaxOf(conn, "SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA");
     WriteNotes(conn, count, seed, first);
     tx.Commit();

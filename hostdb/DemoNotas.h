@@ -16,11 +16,11 @@ inline constexpr int kDemoNotasMeses = 36;
 
 // The reference data and DemoNotasCount(size) notes; called by FillDemo
 // after the companies and users exist.
-void FillDemoNotas(db::sqlite::Connection& conn, const DemoSize& size);
+void FillDemoNotas(db::driver::Connection& conn, const DemoSize& size);
 // How many notes FillDemoNotas writes for a size.
 int DemoNotasCount(const DemoSize& size);
 // Appends `count` more notes over the reference data (benchmarks).
-void AddDemoNotas(db::sqlite::Connection& conn, int count, uint32_t seed);
+void AddDemoNotas(db::driver::Connection& conn, int count, uint32_t seed);
 
 // The check digit of a 43-digit access key (modulo 11, weights 2..9 from the right).
 int DigitoChaveAcesso(const std::string& key43);

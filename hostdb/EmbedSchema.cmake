@@ -1,5 +1,7 @@
-# Writes a C++ source holding the schema files, so the host database can be
-# created from any working folder. Arguments: OUT (the .cpp), FILES (in order).
+# Writes a C++ source holding SQL files (the schema, the demo's reference rows),
+# so the host database can be created from any working folder. Arguments: OUT
+# (the .cpp), FILES (in order), FUNCTION (the accessor's name), FROM (the folder,
+# for the header comment).
 string(REPLACE "|" ";" FILES "${FILES}")
 set(body "")
 set(entries "")
@@ -15,14 +17,14 @@ foreach(file IN LISTS FILES)
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE ${OUT}.tmp
-"// Generated from hostdb/schema; do not edit.
+"// Generated from hostdb/${FROM}; do not edit.
 #include \"hostdb/SchemaFiles.h\"
 
 namespace hostdb {
 namespace {
 ${body}} // namespace
 
-const std::vector<SchemaFile>& SchemaFiles() {
+const std::vector<SchemaFile>& ${FUNCTION}() {
     static const std::vector<SchemaFile> files = {
 ${entries}    };
     return files;

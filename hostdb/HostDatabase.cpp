@@ -1,7 +1,6 @@
 #include "hostdb/HostDatabase.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,8 +23,8 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::EngineError;
+using db::driver::Connection;
+using db::driver::EngineError;
 using rtl::Variant;
 
 namespace {
@@ -292,26 +291,23 @@ std::string RolePasswordOf(const HostOptions& options) {
 }
 
 // The default 2 MB cache makes a large search read its pages from the file again and again.
-void SizeCaches(Connection& conn, const HostOptions& options) {
+void SizeCaches(db::driver::OpenOptions& open, const HostOptions& options) {
     const std::string settings = options.settingsPath.empty() ? SettingsPath() : options.settingsPath;
-    const int cache = options.cacheMegabytes >= 0 ? options.cacheMegabytes
-                                                  : ReadDatabaseSetting(settings, "CacheMB", kDefaultCacheMB);
-    const int map = options.mapMegabytes >= 0 ? options.mapMegabytes
-                                              : ReadDatabaseSetting(settings, "MapMB", kDefaultMapMB);
-    const std::string pragmas = "PRAGMA cache_size = -" + std::to_string(cache * 1024) +
-                                "; PRAGMA mmap_size = " + std::to_string(static_cast<long long>(map) << 20) +
-                                ";";
-    sqlite3_exec(conn.Handle(), pragmas.c_str(), nullptr, nullptr, nullptr);
+    open.cacheMegabytes = options.cacheMegabytes >= 0
+                              ? options.cacheMegabytes
+                              : ReadDatabaseSetting(settings, "CacheMB", kDefaultCacheMB);
+    open.mapMegabytes = options.mapMegabytes >= 0 ? options.mapMegabytes
+                                                  : ReadDatabaseSetting(settings, "MapMB", kDefaultMapMB);
 }
 
 std::unique_ptr<Connection> OpenFile(const std::string& path, const HostOptions& options, bool created) {
-    db::sqlite::OpenOptions open;
+    db::driver::OpenOptions open;
     open.create = false;
     open.user = detail::Upper(options.user);
     std::unique_ptr<Connection> conn;
     OnFile(path, conn, [&] {
-        conn = Connection::Open(path, open);
-        SizeCaches(*conn, options);
+        SizeCaches(open, options);
+        conn = db::driver::Open(path, open);
         RegisterHostRoutines(*conn);
         if (!created)
             CheckMarker(*conn, path);
@@ -349,7 +345,7 @@ bool OutOfRoom(const std::string& path) {
 
 void RaiseFileError(const std::string& path, const std::exception& error, Connection* conn) {
     const std::string m = error.what();
-    const int sys = conn ? sqlite3_system_errno(conn->Handle()) : 0;
+    const int sys = conn ? conn->LastSystemError() : 0;
     const bool io = Contains(m, "disk I/O error");
     if (Contains(m, "database or disk is full") || sys == ENOSPC || sys == EFBIG || sys == EDQUOT ||
         (io && OutOfRoom(path)))
@@ -393,10 +389,10 @@ std::unique_ptr<Connection> CreateHostDatabase(const HostOptions& options, const
     try {
         std::unique_ptr<Connection> conn;
         OnFile(path, conn, [&] {
-            db::sqlite::OpenOptions open;
+            db::driver::OpenOptions open;
             open.create = false;
             open.user = detail::Upper(options.user);
-            conn = Connection::Open(temp, open);
+            conn = db::driver::Open(temp, open);
             RegisterHostRoutines(*conn);
             ApplySchema(*conn);
             InstallRoleCheck(*conn, password);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hostdb/SchemaFiles.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace hostdb {
 
@@ -35,13 +35,13 @@ int ReadDatabaseSetting(const std::string& path, const std::string& name, int fa
 // Opens (or, when options.create allows and the file is missing, creates) a host database ready
 // for the module. The path is a file name, never a URI. A file that is empty, not a database,
 // not a host database, incomplete, corrupt or read-only fails with its own message naming it.
-std::unique_ptr<db::sqlite::Connection> OpenHostDatabase(const HostOptions& options);
+std::unique_ptr<db::driver::Connection> OpenHostDatabase(const HostOptions& options);
 
 // Creates a new host database: built in a temporary file in the same folder, `fill` run on it,
 // marked complete, and only then renamed to options.path, so that a partial database never
 // exists under that name. Refuses an existing path.
-using DatabaseFill = std::function<void(db::sqlite::Connection&)>;
-std::unique_ptr<db::sqlite::Connection> CreateHostDatabase(const HostOptions& options,
+using DatabaseFill = std::function<void(db::driver::Connection&)>;
+std::unique_ptr<db::driver::Connection> CreateHostDatabase(const HostOptions& options,
                                                            const DatabaseFill& fill = {});
 
 // Removes a database file with its journal, WAL and shared-memory files; a missing one is fine.
@@ -49,7 +49,7 @@ void RemoveDatabaseFiles(const std::string& path);
 
 // Raises the message of a failure on the database file at `path` when its cause is known (disk
 // full, read-only, corrupt, not a database); returns otherwise.
-void RaiseFileError(const std::string& path, const std::exception& error, db::sqlite::Connection* conn);
+void RaiseFileError(const std::string& path, const std::exception& error, db::driver::Connection* conn);
 
 // The version of the host database layout this program writes and reads.
 inline constexpr int kHostDatabaseVersion = 1;
@@ -57,16 +57,16 @@ inline constexpr int kHostDatabaseVersion = 1;
 // Creates the schema objects that the database still lacks. A schema file
 // that only grew since it was applied has its new statements run; one that
 // changed otherwise is refused.
-void ApplySchema(db::sqlite::Connection& conn);
+void ApplySchema(db::driver::Connection& conn);
 // The same for a given list of files (tests, tools).
-void ApplySchema(db::sqlite::Connection& conn, const std::vector<SchemaFile>& files);
+void ApplySchema(db::driver::Connection& conn, const std::vector<SchemaFile>& files);
 
 // Registers every host routine on the connection.
-void RegisterHostRoutines(db::sqlite::Connection& conn);
+void RegisterHostRoutines(db::driver::Connection& conn);
 
 // "SET ROLE DURNA_USER IDENTIFIED BY ..." succeeds only with this password.
 // An empty password refuses every role.
-void InstallRoleCheck(db::sqlite::Connection& conn, std::string rolePassword);
+void InstallRoleCheck(db::driver::Connection& conn, std::string rolePassword);
 
 // The settings file: $NOTAS_CONFIG, else notas/notas.ini in the user's configuration folder
 // ($XDG_CONFIG_HOME, else ~/.config).

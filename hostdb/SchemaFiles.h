@@ -1,5 +1,6 @@
 #pragma once
-// The schema files compiled into the binary, in the order they are applied.
+// The SQL files compiled into the binary: the schema, in the order it is
+// applied, and the demonstration database's reference rows.
 #include <string_view>
 #include <vector>
 
@@ -11,5 +12,6 @@ struct SchemaFile {
 };
 
 const std::vector<SchemaFile>& SchemaFiles();
+const std::vector<SchemaFile>& ReferenceFiles();
 
 } // namespace hostdb

@@ -15,7 +15,7 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
+using db::driver::Connection;
 using rtl::Variant;
 
 namespace {
@@ -242,7 +242,7 @@ std::string EscapeMessage(const std::string& text) {
 
 void RunShellStatement(Connection& conn, const std::string& sql, std::ostream& out) {
     auto stmt = conn.Prepare(sql);
-    if (stmt->Kind() != db::sqlite::StatementKind::Query) {
+    if (stmt->Kind() != db::driver::StatementKind::Query) {
         stmt->Execute();
         return;
     }

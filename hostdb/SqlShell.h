@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace hostdb {
 
@@ -25,7 +25,7 @@ std::string EscapeShellText(const std::string& text);
 std::string EscapeMessage(const std::string& text);
 
 // Runs one statement; a query prints a header line and its rows.
-void RunShellStatement(db::sqlite::Connection& conn, const std::string& sql, std::ostream& out);
+void RunShellStatement(db::driver::Connection& conn, const std::string& sql, std::ostream& out);
 
 // The whole program; answers the exit code (0 done, 1 database error, 2 usage).
 int SqlShellMain(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err);

@@ -64,6 +64,9 @@ inline std::string NotCreated(const std::string& path, const std::string& reason
 inline std::string BadScale(int scale, int limit) {
     return "The demo scale " + std::to_string(scale) + " is outside 1 to " + std::to_string(limit) + ".";
 }
+inline std::string NoReferenceFile(const std::string& name) {
+    return "No reference file " + name;
+}
 inline std::string DemoNotEmpty() {
     return "The database already holds data; demo data goes into a new database.";
 }

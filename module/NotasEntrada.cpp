@@ -1,4 +1,5 @@
-// The module library: its three exported routines and its start-up at load.
+// The module library: its three exported routines; the host's first call
+// starts it, unloading stops it.
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -7,18 +8,21 @@
 #include "module/HostBackend.h"
 #include "module/U_Biblioteca.h"
 #include "platform/vcl/Forms.h"
+#include "startup/StartUp.h"
 
 #define NOTAS_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-// Runs when the library is loaded, after the run time's own start-up.
+// The module's start-up, on the first call of the host: the run time's own
+// initialisers have all run by then, whatever the link order.
 struct Carga {
     std::unique_ptr<vcl::TBackend> backend;
     bool iniciada = false;
 
     Carga() {
         try {
+            startup::StartUp();
             backend = biblioteca::EscolheBackend();
             if (backend)
                 vcl::SetBackend(backend.get());
@@ -29,6 +33,7 @@ struct Carga {
         }
     }
     ~Carga() {
+        startup::ShutDown();
         if (backend && &vcl::Backend() == backend.get())
             vcl::SetBackend(nullptr);
     }
@@ -38,8 +43,6 @@ Carga& Modulo() {
     static Carga carga;
     return carga;
 }
-
-[[maybe_unused]] Carga& gCarga = Modulo();
 
 // No exception may leave a C entry point: the host cannot catch it, and unwinding into a library
 // it may already be unloading crashes. What the error handler could not take is told on stderr.
@@ -58,7 +61,7 @@ template <class F> void NoThrow(const char* routine, F&& f) noexcept {
 NOTAS_EXPORT void DBSync(intptr_t /*unused*/, intptr_t handle, intptr_t /*unused*/) {
     NoThrow("DBSync", [handle] {
         if (Modulo().iniciada)
-            biblioteca::DBSync(reinterpret_cast<sqlite3*>(handle));
+            biblioteca::DBSync(reinterpret_cast<db::driver::NativeHandle>(handle));
     });
 }
 

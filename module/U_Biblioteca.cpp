@@ -16,10 +16,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
-#include "frame/FrameClasses.h"
-#include "notes/NotesClasses.h"
-#include "notes/items/U_NotasEntradaDetalheItem.h"
-#include "platform/vcl/FormReader.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace biblioteca {
 
@@ -42,11 +39,7 @@ bool RelogiosCompativeis(rtl::TDateTime servidor, rtl::TDateTime local) {
 }
 
 void Inicia() {
-    vcl::RegisterVclClasses();
-    RegisterFrameClasses();
-    RegisterNotesClasses();
     RegisterEdocClasses();
-    RegisterItemsClasses();
     vcl::TApplication* app = vcl::Application;
     app->CreateForm(F_PesquisaGlobal);
     app->CreateForm(F_PesquisaGlobal2);
@@ -59,7 +52,7 @@ void Inicia() {
     rtl::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
 }
 
-void DBSync(sqlite3* handle) {
+void DBSync(db::driver::NativeHandle handle) {
     Protegido([handle] {
         vcl::TApplication* app = vcl::Application;
         if (app->Handle == 0)
@@ -93,22 +86,16 @@ void Ex_F_NotasEntrada(bool Modal) {
             form->Show();
             return;
         }
-        auto libera = [&] {
+        rtl::ScopeExit libera([&] {
             form->Free();
             janela->LimpaReferencia();
-        };
-        try {
-            const rtl::TDateTime servidor = DataHoraServidor();
-            const rtl::TDateTime local = rtl::Now();
-            if (!RelogiosCompativeis(servidor, local))
-                vcl::MessageDlg(kRelogioDiferente, vcl::mtWarning, vcl::TMsgDlgButtons{vcl::mbOK});
-            else
-                form->ShowModal();
-        } catch (...) {
-            libera();
-            throw;
-        }
-        libera();
+        });
+        const rtl::TDateTime servidor = DataHoraServidor();
+        const rtl::TDateTime local = rtl::Now();
+        if (!RelogiosCompativeis(servidor, local))
+            vcl::MessageDlg(kRelogioDiferente, vcl::mtWarning, vcl::TMsgDlgButtons{vcl::mbOK});
+        else
+            form->ShowModal();
     });
 }
 

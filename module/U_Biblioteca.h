@@ -3,9 +3,8 @@
 // loaded, how it adopts the host's connection, opens the main window and releases its globals.
 #include <cstdint>
 
+#include "platform/db/Driver.h"
 #include "platform/rtl/Variant.h"
-
-struct sqlite3;
 
 namespace biblioteca {
 
@@ -14,7 +13,7 @@ namespace biblioteca {
 void Inicia();
 // The routines behind the exports. Errors go to the application's exception handler: a C entry point
 // cannot carry them to the host.
-void DBSync(sqlite3* handle);
+void DBSync(db::driver::NativeHandle handle);
 void Ex_F_NotasEntrada(bool Modal);
 void LibExit();
 

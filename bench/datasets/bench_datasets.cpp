@@ -14,7 +14,9 @@
 
 #include "bench/support/Interleaved.h"
 #include "platform/db/DBTables.h"
+#include "platform/db/Driver.h"
 #include "platform/db/sqlite/Driver.h"
+#include "startup/StartUp.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr int kCols = 40;
 
 struct Fixture {
     std::string path;
-    std::unique_ptr<db::sqlite::Connection> conn;
+    std::unique_ptr<db::driver::Connection> conn;
     std::unique_ptr<rtl::TComponent> owner;
     db::TDatabase* database = nullptr;
     std::string selectSql, bareSql;
@@ -33,7 +35,7 @@ struct Fixture {
                 ("notas_bench_ds_" + std::to_string(::getpid()) + ".db"))
                    .string();
         std::filesystem::remove(path);
-        conn = db::sqlite::Connection::Open(path);
+        conn = db::driver::Open(path);
         // 10 integers, 10 amounts, 12 texts, 8 dates.
         std::string ddl = "CREATE TABLE DURNA.BENCH (";
         std::string cols, values;
@@ -58,7 +60,7 @@ struct Fixture {
                            std::to_string(kRows) + ") INSERT INTO \"DURNA.BENCH\" (" + cols + ") SELECT " +
                            values + " FROM n";
         char* err = nullptr;
-        if (sqlite3_exec(conn->Handle(), fill.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        if (sqlite3_exec(db::sqlite::RawHandle(*conn), fill.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
             std::fprintf(stderr, "fill failed: %s\n", err ? err : "?");
             sqlite3_free(err);
             std::exit(1);
@@ -154,8 +156,9 @@ bench::Sides gRead;
 void BM_ReadEveryField(benchmark::State& state) {
     auto& f = fixture();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(f.conn->Handle(), f.bareSql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(f.conn->Handle()));
+    if (sqlite3_prepare_v2(db::sqlite::RawHandle(*f.conn), f.bareSql.c_str(), -1, &st, nullptr) !=
+        SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db::sqlite::RawHandle(*f.conn)));
         return;
     }
     bench::Interleave(
@@ -169,6 +172,7 @@ BENCHMARK(BM_ReadEveryField)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    startup::StartUp();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     fixture();

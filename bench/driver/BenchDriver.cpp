@@ -10,6 +10,7 @@
 
 #include "bench/support/Interleaved.h"
 #include "platform/db/sqlite/Driver.h"
+#include "startup/StartUp.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Fixture {
     std::unique_ptr<Connection> conn;
     std::string translated;
     Fixture() {
-        conn = Connection::Open(":memory:");
+        conn = db::sqlite::Open(":memory:");
         conn->ExecuteScript(
             "CREATE TABLE DURNA.EMPRESA (CODIGO NUMBER(5) PRIMARY KEY, NOME VARCHAR2(60));\n"
             "CREATE TABLE DURNA_FIN.FORNECEDOR (CODIGO NUMBER(10) PRIMARY KEY, RAZAO_SOCIAL VARCHAR2(60), "
@@ -103,8 +104,9 @@ bench::Sides gCalls;
 void BM_OneRowStatement(benchmark::State& state) {
     Fixture& f = F();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(f.conn->Handle(), f.translated.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(f.conn->Handle()));
+    if (sqlite3_prepare_v2(db::sqlite::RawHandle(*f.conn), f.translated.c_str(), -1, &st, nullptr) !=
+        SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db::sqlite::RawHandle(*f.conn)));
         return;
     }
     bench::Interleave(
@@ -119,6 +121,7 @@ BENCHMARK(BM_OneRowStatement)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    startup::StartUp();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     F(); // build the data before timing

@@ -18,6 +18,8 @@
 #include "edoc/tx2/U_TX2NFe.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/db/DBTables.h"
+#include "platform/db/sqlite/Driver.h"
+#include "startup/StartUp.h"
 #include "tests/support/NFeTeste.h"
 
 namespace {
@@ -33,7 +35,7 @@ struct Bare {
 
 struct Fixture {
     std::string dir;
-    std::unique_ptr<db::sqlite::Connection> conn;
+    std::unique_ptr<db::driver::Connection> conn;
     std::unique_ptr<rtl::TComponent> owner;
     TManagerAPI* api = nullptr;
     TTX2NFe* tx2 = nullptr;
@@ -49,7 +51,7 @@ struct Fixture {
         o.rolePassword = "BENCH0ROLE1PASSWORD2ABCDEFGHIJ";
         o.settingsPath = dir + "/notas.ini";
         conn = hostdb::OpenHostDatabase(o);
-        sqlite3_exec(conn->Handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(db::sqlite::RawHandle(*conn), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         conn->Execute("INSERT INTO DURNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'Alfa', "
                       "'12.345.678/0001-95')");
         conn->Execute("INSERT INTO DURNA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (1, 'M')");
@@ -81,8 +83,10 @@ struct Fixture {
                 Bare b;
                 b.params = conn->Prepare(sql)->ParamNames();
                 const std::string texto = conn->TranslateSql(sql);
-                if (sqlite3_prepare_v2(conn->Handle(), texto.c_str(), -1, &b.st, nullptr) != SQLITE_OK) {
-                    std::fprintf(stderr, "%s: %s\n", q->Name().c_str(), sqlite3_errmsg(conn->Handle()));
+                if (sqlite3_prepare_v2(db::sqlite::RawHandle(*conn), texto.c_str(), -1, &b.st, nullptr) !=
+                    SQLITE_OK) {
+                    std::fprintf(stderr, "%s: %s\n", q->Name().c_str(),
+                                 sqlite3_errmsg(db::sqlite::RawHandle(*conn)));
                     std::exit(1);
                 }
                 bare[q->Name()] = b;
@@ -203,6 +207,7 @@ void BM_TX2Lot(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    startup::StartUp();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     fixture();

@@ -24,10 +24,12 @@
 #include "notes/NotasEntradaSQL.h"
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
+#include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Values.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
+#include "startup/StartUp.h"
 
 // What the program holds through operator new, now and at its peak since the last reset.
 namespace {
@@ -153,7 +155,7 @@ struct Bare {
         auto prepared = f.conn->Prepare(sql);
         const std::vector<std::string> nomes = prepared->ParamNames();
         const std::string texto = f.conn->TranslateSql(sql);
-        sqlite3_prepare_v2(f.conn->Handle(), texto.c_str(), -1, &st, nullptr);
+        sqlite3_prepare_v2(db::sqlite::RawHandle(*f.conn), texto.c_str(), -1, &st, nullptr);
         for (size_t i = 0; i < nomes.size(); ++i) {
             const std::string& n = nomes[i];
             rtl::Variant v = n == "CODIGO_EMPRESA" ? rtl::Variant(empresa)
@@ -258,6 +260,7 @@ BENCHMARK(BM_MemoryWithDynamicFilters)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    startup::StartUp();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     fixture();

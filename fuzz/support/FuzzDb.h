@@ -17,8 +17,8 @@ inline std::unique_ptr<db::sqlite::Connection> NewDb() {
     using rtl::Variant;
     db::sqlite::OpenOptions o;
     o.user = "DURNA";
-    auto c = Connection::Open(":memory:", o);
-    sqlite3_limit(c->Handle(), SQLITE_LIMIT_LENGTH, 1 << 20);
+    auto c = db::sqlite::Open(":memory:", o);
+    sqlite3_limit(db::sqlite::RawHandle(*c), SQLITE_LIMIT_LENGTH, 1 << 20);
     c->ExecuteScript("CREATE TABLE DURNA.T (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(30), DT DATE);\n"
                      "INSERT INTO DURNA.T VALUES (1, 'um', SYSDATE);\n"
                      "CREATE SEQUENCE DURNA.SEQ;\n");
@@ -58,7 +58,8 @@ inline void Run(const std::string& sql, const std::map<std::string, rtl::Variant
     db::sqlite::Connection& c = Db();
     int steps = 0;
     sqlite3_progress_handler(
-        c.Handle(), 1000, [](void* p) { return ++*static_cast<int*>(p) > 2000 ? 1 : 0; }, &steps);
+        db::sqlite::RawHandle(c), 1000, [](void* p) { return ++*static_cast<int*>(p) > 2000 ? 1 : 0; },
+        &steps);
     try {
         auto st = c.Prepare(sql);
         for (const auto& name : st->ParamNames()) {
@@ -74,7 +75,7 @@ inline void Run(const std::string& sql, const std::map<std::string, rtl::Variant
         }
     } catch (const rtl::Exception&) {
     }
-    sqlite3_progress_handler(c.Handle(), 0, nullptr, nullptr);
+    sqlite3_progress_handler(db::sqlite::RawHandle(c), 0, nullptr, nullptr);
     if (c.InTransaction())
         c.Rollback();
 }

@@ -7,10 +7,10 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
@@ -21,7 +21,7 @@ Variant AsNumber(const Variant& v) {
     double d = 0;
     if (v.Type() == rtl::VarType::String) {
         if (!rtl::TryStrToFloat(v.AsString(), d))
-            throw db::sqlite::EngineError(6502, "ORA-06502: PL/SQL: numeric or value error");
+            throw db::driver::EngineError(6502, "ORA-06502: PL/SQL: numeric or value error");
     } else {
         d = v.AsFloat();
     }

@@ -7,10 +7,10 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {

@@ -7,16 +7,16 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
 
 Routine Function(const std::string& name, std::vector<std::string> params, const char* resultType,
-                 db::sqlite::RoutineBody body) {
+                 db::driver::RoutineBody body) {
     Routine r;
     r.name = name;
     r.kind = RoutineKind::Function;

@@ -7,15 +7,15 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
 
-Routine Procedure(const std::string& name, std::vector<std::string> params, db::sqlite::RoutineBody body) {
+Routine Procedure(const std::string& name, std::vector<std::string> params, db::driver::RoutineBody body) {
     Routine r;
     r.name = name;
     r.kind = RoutineKind::Procedure;
@@ -25,7 +25,7 @@ Routine Procedure(const std::string& name, std::vector<std::string> params, db::
     return r;
 }
 
-Routine Function(const std::string& name, std::vector<std::string> params, db::sqlite::RoutineBody body) {
+Routine Function(const std::string& name, std::vector<std::string> params, db::driver::RoutineBody body) {
     Routine r = Procedure(name, std::move(params), std::move(body));
     r.kind = RoutineKind::Function;
     r.resultType = "NUMBER";
@@ -70,7 +70,7 @@ void RegisterPkgNotaEntrada(Connection& conn) {
                                                   "   AND NVL(BASE_CALCULO, 0) > 0",
                                                   {{"SEQ", args.at(0)}});
                       if (row && (*row)[0].AsInteger(0) > 0)
-                          db::sqlite::RaiseApplicationError(
+                          db::driver::RaiseApplicationError(
                               20001, "Imposto creditado maior que a base de cálculo na nota de entrada!");
                       return Variant();
                   }));

@@ -8,10 +8,10 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
@@ -23,10 +23,10 @@ void ValidaRegraTransportadora(Connection& conn, const Variant& nota) {
                                 " WHERE ID_NOTA_FISCAL = :ID",
                                 {{"ID", nota}});
     if (!row)
-        db::sqlite::RaiseApplicationError(20001, "Nota fiscal não encontrada.");
+        db::driver::RaiseApplicationError(20001, "Nota fiscal não encontrada.");
     const int64_t modalidade = (*row)[0].AsInteger(9);
     if (modalidade >= 0 && modalidade <= 2 && (*row)[1].IsNull())
-        db::sqlite::RaiseApplicationError(
+        db::driver::RaiseApplicationError(
             20002, "A modalidade de frete da nota exige a transportadora. Informe a transportadora da nota.");
 }
 

@@ -8,10 +8,10 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
@@ -120,11 +120,11 @@ std::optional<std::vector<Variant>> Aliquotas(Connection& c, const Variant& clas
 
 void Valida(Connection& c, const Variant& uf, const Variant& classificacao) {
     if (uf.IsNull())
-        db::sqlite::RaiseApplicationError(20001, kSemUf);
+        db::driver::RaiseApplicationError(20001, kSemUf);
     if (classificacao.IsNull())
-        db::sqlite::RaiseApplicationError(20002, kSemClassificacao);
+        db::driver::RaiseApplicationError(20002, kSemClassificacao);
     if (!Aliquotas(c, classificacao))
-        db::sqlite::RaiseApplicationError(20003, kSemAliquota);
+        db::driver::RaiseApplicationError(20003, kSemAliquota);
 }
 
 // One tax: the informed rate wins over the table's; the reduction and deferral likewise.
@@ -146,14 +146,14 @@ Tributo Calcula(double base, double tabela, double reducaoTabela, double diferim
     return t;
 }
 
-db::sqlite::TableRows CalculaImpostos(Connection& c, const std::vector<Variant>& a) {
+db::driver::TableRows CalculaImpostos(Connection& c, const std::vector<Variant>& a) {
     auto arg = [&](int i) -> const Variant& { return a.at(static_cast<size_t>(i)); };
     if (arg(29).AsInteger(0) == 1) {
         Valida(c, arg(0), arg(3));
         const std::string modelo = arg(30).AsString();
         if (modelo != "55" && modelo != "65" && modelo != "57" && modelo != "67" && modelo != "01" &&
             modelo != "06")
-            db::sqlite::RaiseApplicationError(20004, std::string(kModelo) + modelo);
+            db::driver::RaiseApplicationError(20004, std::string(kModelo) + modelo);
     }
     auto aliquotas = Aliquotas(c, arg(3));
     const std::vector<Variant> vazio(7, Variant());
@@ -175,7 +175,7 @@ db::sqlite::TableRows CalculaImpostos(Connection& c, const std::vector<Variant>&
                                 Num(arg(36)), Num(arg(37)), arg(27).AsInteger(0) == 1, Num(arg(28)));
     const Tributo cbs = Calcula(base, Num(r[4]), reducao, diferimento, Num(arg(38)), Num(arg(39)),
                                 Num(arg(40)), Num(arg(41)), true, 0);
-    db::sqlite::TableRows rows;
+    db::driver::TableRows rows;
     rows.columns = kColunas;
     rows.rows.push_back({r[0],
                          r[1],

@@ -7,15 +7,15 @@
 
 namespace hostdb {
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
 
-Routine Procedure(const std::string& name, std::vector<std::string> params, db::sqlite::RoutineBody body) {
+Routine Procedure(const std::string& name, std::vector<std::string> params, db::driver::RoutineBody body) {
     Routine r;
     r.name = name;
     r.kind = RoutineKind::Procedure;

@@ -4,7 +4,7 @@
 
 namespace hostdb::detail {
 
-std::optional<std::vector<rtl::Variant>> FirstRow(db::sqlite::Connection& conn, const std::string& sql,
+std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, const std::string& sql,
                                                   const Params& params) {
     auto stmt = conn.Prepare(sql);
     for (const auto& [name, value] : params)
@@ -24,7 +24,7 @@ std::string Upper(std::string s) {
     return s;
 }
 
-std::string SessionUser(const db::sqlite::Connection& conn) {
+std::string SessionUser(const db::driver::Connection& conn) {
     return Upper(conn.User());
 }
 

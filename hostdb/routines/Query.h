@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace hostdb::detail {
 
 using Params = std::map<std::string, rtl::Variant>;
 
 // The first row of a query, or nothing.
-std::optional<std::vector<rtl::Variant>> FirstRow(db::sqlite::Connection& conn, const std::string& sql,
+std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, const std::string& sql,
                                                   const Params& params = {});
 
 // The session's user in upper case, as names are stored.
-std::string SessionUser(const db::sqlite::Connection& conn);
+std::string SessionUser(const db::driver::Connection& conn);
 
 std::string Upper(std::string s);
 

@@ -5,47 +5,47 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 #include "platform/rtl/Variant.h"
 
 namespace hostdb {
 
 // DURNA.PKG_DURNA: current company, edit rights and form permissions.
-void RegisterPkgDurna(db::sqlite::Connection& conn);
+void RegisterPkgDurna(db::driver::Connection& conn);
 // DURNA.PKG_ERRO: database error texts in the user's words.
-void RegisterPkgErro(db::sqlite::Connection& conn);
+void RegisterPkgErro(db::driver::Connection& conn);
 // DURNA.SET_NLS_PARAMETERS, DURNA.SO_NUMERO, DURNA.PERMISSAO_EMPRESA.
-void RegisterDurnaRoutines(db::sqlite::Connection& conn);
+void RegisterDurnaRoutines(db::driver::Connection& conn);
 // DURNA_FIS.PKG_INCONSISTENCIA_CONTABIL: inconsistencies found by the accounting integration.
-void RegisterPkgInconsistenciaContabil(db::sqlite::Connection& conn);
+void RegisterPkgInconsistenciaContabil(db::driver::Connection& conn);
 // DURNA_NFE: situation and emission-form texts of documents and screens.
-void RegisterDurnaNfe(db::sqlite::Connection& conn);
+void RegisterDurnaNfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
-void RegisterPkgNotaFiscal(db::sqlite::Connection& conn);
+void RegisterPkgNotaFiscal(db::driver::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 // DURNA_MAT.PKG_ITEM_ENTRADA (DIFAL base and value), F_UNIDADE_COMPRA, F_FATOR_CONVERSAO_COMPRA and both
 // QUANTIDADE_CONVERTIDA.
-void RegisterPkgItemEntrada(db::sqlite::Connection& conn);
+void RegisterPkgItemEntrada(db::driver::Connection& conn);
 // The DIFAL of an item by its calculation form: "U" single base, "D" double base.
 double CalculaBaseDifal(const std::string& forma, double valorMercadoria, double diferencial,
                         double aliquotaOrigem, double aliquotaInterna, int liberaBase, double baseInformada);
 double CalculaValorDifal(const std::string& forma, double valorMercadoria, double base, double diferencial,
                          double aliquotaInterna, double aliquotaOrigem);
 // DURNA_MAT.PKG_TRIBUTACAO_ENTRADA: a note's tax summary regenerated from its items.
-void RegisterPkgTributacaoEntrada(db::sqlite::Connection& conn);
+void RegisterPkgTributacaoEntrada(db::driver::Connection& conn);
 
 // DURNA_MAT.ATUALIZA_NOTA_ENTRADA, DURNA_MAT.PKG_NOTA_ENTRADA, DURNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS,
 // DURNA_VEN.PKG_PRODUTO_ORIGEM_COMBUSTIVEL.PRODUTO_TRIBUTACAO_MONOFASICA and
 // DURNA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR.
-void RegisterPkgNotaEntrada(db::sqlite::Connection& conn);
+void RegisterPkgNotaEntrada(db::driver::Connection& conn);
 // DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO: IBS/CBS of an item and the reform's rule check.
-void RegisterPkgReformaTributaria(db::sqlite::Connection& conn);
+void RegisterPkgReformaTributaria(db::driver::Connection& conn);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).
 inline constexpr const char* kSessionNotaSuprimento = "DURNA_MAT.PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO";
-bool NotaSuprimento(const db::sqlite::Connection& conn);
+bool NotaSuprimento(const db::driver::Connection& conn);
 
 // The session key of the current company (PKG_DURNA.SET_EMPRESA / GET_EMPRESA).
 inline constexpr const char* kSessionEmpresa = "DURNA.PKG_DURNA.EMPRESA";
@@ -68,8 +68,8 @@ struct Inconsistencia {
 };
 
 // What the accounting integration calls when it finds an inconsistency.
-void RegistraInconsistencia(db::sqlite::Connection& conn, const Inconsistencia& item);
+void RegistraInconsistencia(db::driver::Connection& conn, const Inconsistencia& item);
 // The inconsistencies kept in the session (written or not).
-std::vector<Inconsistencia> InconsistenciasDaSessao(const db::sqlite::Connection& conn);
+std::vector<Inconsistencia> InconsistenciasDaSessao(const db::driver::Connection& conn);
 
 } // namespace hostdb

@@ -2,7 +2,9 @@
 #include <iostream>
 
 #include "hostdb/SqlShell.h"
+#include "startup/StartUp.h"
 
 int main(int argc, char** argv) {
+    startup::StartUp();
     return hostdb::SqlShellMain(argc, argv, std::cin, std::cout, std::cerr);
 }

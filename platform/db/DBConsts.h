@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/RtlConsts.h"
+
 namespace db::consts {
 
 inline constexpr std::string_view SFieldNotFound = "Field '%s' not found";
@@ -44,17 +46,6 @@ inline constexpr std::string_view SCannotGenerateSQL = "Cannot generate update s
 inline constexpr std::string_view SNoTableName = "Cannot find the base table of '%s'";
 inline constexpr std::string_view SRecordChanged = "Record not found or changed by another user";
 
-// The text with its "%s" replaced by the name (and the second by `other`).
-inline std::string Fmt(std::string_view text, std::string_view name, std::string_view other = {}) {
-    std::string r(text);
-    auto p = r.find("%s");
-    if (p != std::string::npos) {
-        r.replace(p, 2, name);
-        p = r.find("%s", p + name.size());
-        if (p != std::string::npos)
-            r.replace(p, 2, other);
-    }
-    return r;
-}
+using rtl::consts::Fmt;
 
 } // namespace db::consts

@@ -6,6 +6,7 @@
 
 #include "platform/db/DBConsts.h"
 #include "platform/db/DBRowStore.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db {
 
@@ -149,17 +150,11 @@ void TDataSet::Open() {
     if (BeforeOpen)
         BeforeOpen(this);
     state_ = dsOpening;
-    try {
+    {
+        rtl::ScopeExit leaveOpening([this] { state_ = dsInactive; });
+        rtl::ScopeFail dropCursor([this] { closeCursor(); });
         openCursor();
-    } catch (...) {
-        try {
-            closeCursor();
-        } catch (...) {
-        }
-        state_ = dsInactive;
-        throw;
     }
-    state_ = dsInactive;
     setState(dsBrowse);
     cur_ = firstVisible();
     bof_ = true;
@@ -447,16 +442,12 @@ bool TDataSet::evalFilter(size_t index) const {
     self->cur_ = static_cast<long>(index);
     self->state_ = dsFilter;
     bool accept = true;
-    try {
-        self->calculateFields();
-        self->OnFilterRecord(self, accept);
-    } catch (...) {
+    rtl::ScopeExit restore([&] {
         self->cur_ = savedCur;
         self->state_ = savedState;
-        throw;
-    }
-    self->cur_ = savedCur;
-    self->state_ = savedState;
+    });
+    self->calculateFields();
+    self->OnFilterRecord(self, accept);
     return accept;
 }
 
@@ -692,12 +683,8 @@ void TDataSet::setFieldValue(TField* field, const Variant& value) {
     Variant previous = editBuf_[c];
     editBuf_[c] = v;
     if (field->OnValidate) {
-        try {
-            field->OnValidate(field);
-        } catch (...) {
-            editBuf_[c] = previous;
-            throw;
-        }
+        rtl::ScopeFail undo([&] { editBuf_[c] = previous; });
+        field->OnValidate(field);
     }
     editTouched_[c] = true;
     fieldChanged(field);
@@ -721,23 +708,18 @@ void TDataSet::calculateFields() {
     TDataSetState saved = state_;
     outerState_ = state_ == dsFilter ? dsBrowse : state_;
     state_ = dsCalcFields;
-    try {
-        for (TField* f : fields_.list_) {
-            if (f->fieldKind_ != fkLookup || !f->lookupDataSet_ || !f->lookupDataSet_->Active())
-                continue;
-            std::vector<Variant> keys;
-            for (TField* k : GetFieldList(f->KeyFields))
-                keys.push_back(k->Value());
-            calcBuf_[static_cast<size_t>(f->calcSlot_)] =
-                f->lookupDataSet_->Lookup(f->LookupKeyFields, keys, f->LookupResultField);
-        }
-        if (OnCalcFields)
-            OnCalcFields(this);
-    } catch (...) {
-        state_ = saved;
-        throw;
+    rtl::ScopeExit restore([&] { state_ = saved; });
+    for (TField* f : fields_.list_) {
+        if (f->fieldKind_ != fkLookup || !f->lookupDataSet_ || !f->lookupDataSet_->Active())
+            continue;
+        std::vector<Variant> keys;
+        for (TField* k : GetFieldList(f->KeyFields))
+            keys.push_back(k->Value());
+        calcBuf_[static_cast<size_t>(f->calcSlot_)] =
+            f->lookupDataSet_->Lookup(f->LookupKeyFields, keys, f->LookupResultField);
     }
-    state_ = saved;
+    if (OnCalcFields)
+        OnCalcFields(this);
 }
 
 void TDataSet::beginEditBuffer(bool fromCurrent) {
@@ -825,16 +807,15 @@ void TDataSet::Insert() {
     storeEditBuffer(*rows_[static_cast<size_t>(at)]);
     bof_ = eof_ = false;
     setState(dsInsert);
-    try {
-        if (OnNewRecord)
-            OnNewRecord(this);
-    } catch (...) {
-        rows_.erase(rows_.begin() + at);
-        insertedAt_ = -1;
-        cur_ = at < static_cast<long>(rows_.size()) ? at : priorVisible(at);
-        editBuf_.clear();
-        setState(dsBrowse);
-        throw;
+    if (OnNewRecord) {
+        rtl::ScopeFail dropRecord([&] {
+            rows_.erase(rows_.begin() + at);
+            insertedAt_ = -1;
+            cur_ = at < static_cast<long>(rows_.size()) ? at : priorVisible(at);
+            editBuf_.clear();
+            setState(dsBrowse);
+        });
+        OnNewRecord(this);
     }
     modified_ = false;
     calculateFields();
@@ -865,16 +846,15 @@ void TDataSet::Append() {
     storeEditBuffer(*rows_.back());
     bof_ = eof_ = false;
     setState(dsInsert);
-    try {
-        if (OnNewRecord)
-            OnNewRecord(this);
-    } catch (...) {
-        rows_.pop_back();
-        insertedAt_ = -1;
-        cur_ = priorVisible(at);
-        editBuf_.clear();
-        setState(dsBrowse);
-        throw;
+    if (OnNewRecord) {
+        rtl::ScopeFail dropRecord([&] {
+            rows_.pop_back();
+            insertedAt_ = -1;
+            cur_ = priorVisible(at);
+            editBuf_.clear();
+            setState(dsBrowse);
+        });
+        OnNewRecord(this);
     }
     modified_ = false;
     calculateFields();
@@ -1217,23 +1197,17 @@ void TDataSet::ReadRecord(int recNo, const std::function<void()>& fn) const {
     long savedCur = cur_;
     TDataSetState savedState = state_;
     auto savedCalc = calcBuf_;
-    auto restore = [&] {
+    rtl::ScopeExit restore([&] {
         self->cur_ = savedCur;
         self->state_ = savedState;
         self->calcBuf_ = std::move(savedCalc);
-    };
+    });
     self->cur_ = index;
     // Another record reads from its row, not from the edit buffer.
     if (state_ == dsEdit || state_ == dsInsert)
         self->state_ = dsBrowse;
-    try {
-        self->calculateFields();
-        fn();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+    self->calculateFields();
+    fn();
 }
 
 // --- controls
@@ -1328,20 +1302,16 @@ void TDataSet::ApplyUpdates() {
     CheckBrowseMode();
     long saved = cur_;
     auto savedCalc = calcBuf_;
-    try {
-        for (size_t i = 0; i < rows_.size(); ++i) {
-            TUpdateStatus s = rows_[i]->status;
-            if (s == usUnmodified)
-                continue;
-            applyOne(i, s == usInserted ? ukInsert : (s == usDeleted ? ukDelete : ukModify));
-        }
-    } catch (...) {
+    rtl::ScopeExit restore([&] {
         cur_ = saved;
-        calcBuf_ = savedCalc;
-        throw;
+        calcBuf_ = std::move(savedCalc);
+    });
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        TUpdateStatus s = rows_[i]->status;
+        if (s == usUnmodified)
+            continue;
+        applyOne(i, s == usInserted ? ukInsert : (s == usDeleted ? ukDelete : ukModify));
     }
-    cur_ = saved;
-    calcBuf_ = savedCalc;
 }
 
 void TDataSet::CommitUpdates() {

@@ -2,6 +2,7 @@
 
 #include "platform/db/DBConsts.h"
 #include "platform/db/DBDataSet.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db {
 
@@ -147,13 +148,10 @@ bool TDataLink::Edit() {
 
 void TDataLink::UpdateRecord() {
     updating_ = true;
-    try {
+    {
+        rtl::ScopeExit done([this] { updating_ = false; });
         UpdateData();
-    } catch (...) {
-        updating_ = false;
-        throw;
     }
-    updating_ = false;
     modified_ = false;
 }
 

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/db/DBConsts.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db {
 
@@ -15,7 +16,7 @@ using rtl::Variant;
 void RethrowEngineError() {
     try {
         throw;
-    } catch (const db::sqlite::EngineError& e) {
+    } catch (const db::driver::EngineError& e) {
         throw EDBEngineError(e.Code, e.Message);
     }
 }
@@ -269,11 +270,11 @@ void TCustomConnection::disconnect() {
         AfterDisconnect(this);
 }
 
-sqlite3* TCustomConnection::Handle() const {
+driver::NativeHandle TCustomConnection::Handle() const {
     return conn_ ? conn_->Handle() : nullptr;
 }
 
-void TCustomConnection::SetHandle(sqlite3* handle) {
+void TCustomConnection::SetHandle(driver::NativeHandle handle) {
     if (handle && conn_ && conn_->Handle() == handle)
         return;
     if (conn_) {
@@ -284,11 +285,11 @@ void TCustomConnection::SetHandle(sqlite3* handle) {
     }
     if (!handle)
         return;
-    conn_ = EngineCall([&] { return db::sqlite::Connection::Adopt(handle); });
+    conn_ = EngineCall([&] { return db::driver::Adopt(handle); });
     adopted_ = true;
 }
 
-db::sqlite::Connection& TCustomConnection::Engine() {
+db::driver::Connection& TCustomConnection::Engine() {
     if (!conn_)
         Open();
     return *conn_;
@@ -375,14 +376,14 @@ void TSQLUpdateObject::ExecSQL(TUpdateKind kind) {
         auto stmt = conn.Prepare(text);
         for (const auto& [name, value] : values_[kind])
             stmt->Bind(name, value);
-        if (stmt->Kind() == db::sqlite::StatementKind::Query) {
+        if (stmt->Kind() == db::driver::StatementKind::Query) {
             while (stmt->Step()) {
             }
             return;
         }
         stmt->Execute();
         // A change that reaches no row would be lost without a word.
-        if (stmt->Kind() == db::sqlite::StatementKind::Dml && stmt->RowsAffected() == 0)
+        if (stmt->Kind() == db::driver::StatementKind::Dml && stmt->RowsAffected() == 0)
             DatabaseError(std::string(consts::SRecordChanged));
     });
 }
@@ -534,7 +535,7 @@ void TSQLDataSet::Unprepare() {
 void TSQLDataSet::InternalOpen() {
     TCustomConnection& conn = CheckConnection();
     prepareStatement(conn);
-    if (stmt_->Kind() != db::sqlite::StatementKind::Query)
+    if (stmt_->Kind() != db::driver::StatementKind::Query)
         DatabaseError(std::string(consts::SNoResultSet));
     bindParams();
     int n = stmt_->ColumnCount();
@@ -591,24 +592,24 @@ void TSQLDataSet::InternalOpen() {
 // Each cell goes into the row store by its storage type; only blobs pass through a Variant.
 struct TSQLDataSet::FetchSink {
     TSQLDataSet& ds;
-    void Read(const db::sqlite::Statement& st, int n) {
-        db::sqlite::Statement::Cell cell;
+    void Read(const db::driver::Statement& st, int n) {
+        db::driver::Statement::Cell cell;
         for (int i = 0; i < n; ++i) {
             st.ColumnCell(i, cell);
             switch (cell.kind) {
-            case db::sqlite::Statement::Cell::Integer:
+            case db::driver::Statement::Cell::Integer:
                 ds.AddFetchedInteger(cell.integer);
                 break;
-            case db::sqlite::Statement::Cell::Real:
+            case db::driver::Statement::Cell::Real:
                 ds.AddFetchedFloat(cell.real);
                 break;
-            case db::sqlite::Statement::Cell::Date:
+            case db::driver::Statement::Cell::Date:
                 ds.AddFetchedDateTime(cell.real);
                 break;
-            case db::sqlite::Statement::Cell::Text:
+            case db::driver::Statement::Cell::Text:
                 ds.AddFetchedText(cell.text.data(), cell.text.size());
                 break;
-            case db::sqlite::Statement::Cell::Other:
+            case db::driver::Statement::Cell::Other:
                 ds.AddFetchedValue(st.Value(i));
                 break;
             default:
@@ -649,7 +650,7 @@ void TSQLDataSet::ExecSQL() {
     bindParams();
     auto kind = stmt_->Kind();
     EngineCall([&] {
-        if (kind == db::sqlite::StatementKind::Query) {
+        if (kind == db::driver::StatementKind::Query) {
             while (stmt_->Step()) {
             }
             rowsAffected_ = 0;
@@ -658,7 +659,7 @@ void TSQLDataSet::ExecSQL() {
             rowsAffected_ = stmt_->RowsAffected();
         }
     });
-    if (kind == db::sqlite::StatementKind::Block) {
+    if (kind == db::driver::StatementKind::Block) {
         for (const std::string& name : stmt_->ParamNames())
             if (TParam* p = params_.FindParam(name)) {
                 Variant v = EngineCall([&] { return stmt_->Param(name); });
@@ -693,16 +694,12 @@ void TSQLDataSet::refreshFromMaster() {
         return;
     refreshing_ = true;
     DisableControls();
-    try {
-        Close();
-        Open();
-    } catch (...) {
+    rtl::ScopeExit done([this] {
         EnableControls();
         refreshing_ = false;
-        throw;
-    }
-    EnableControls();
-    refreshing_ = false;
+    });
+    Close();
+    Open();
 }
 
 void TSQLDataSet::SetUniDirectional(bool u) {

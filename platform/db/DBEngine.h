@@ -1,6 +1,6 @@
 #pragma once
 // What the BDE and FireDAC stand-ins share: a connection component over the
-// embedded driver, the SQL query base (text, parameters, fetching, master
+// driver interface, the SQL query base (text, parameters, fetching, master
 // rows, update objects) and the engine's error.
 #include <cstdint>
 #include <functional>
@@ -10,13 +10,7 @@
 #include <vector>
 
 #include "platform/db/DB.h"
-
-struct sqlite3;
-
-namespace db::sqlite {
-class Connection;
-class Statement;
-} // namespace db::sqlite
+#include "platform/db/Driver.h"
 
 namespace db {
 
@@ -54,7 +48,7 @@ template <class F> auto EngineCall(F&& f) -> decltype(f()) {
 
 // Opens a connection from a connection's parameter list. The host database
 // kit installs it; without one, connecting from parameters fails.
-using ConnectionFactory = std::function<std::unique_ptr<db::sqlite::Connection>(const rtl::TStrings& params)>;
+using ConnectionFactory = std::function<std::unique_ptr<db::driver::Connection>(const rtl::TStrings& params)>;
 void SetConnectionFactory(ConnectionFactory factory);
 
 // Parameter names of an SQL text (":NAME", ":1"), distinct (case ignored) in
@@ -83,8 +77,8 @@ public:
 
     // The driver's handle. Setting one adopts it (never closed here); setting
     // nullptr detaches (and closes a connection opened from the parameters).
-    sqlite3* Handle() const;
-    void SetHandle(sqlite3* handle);
+    driver::NativeHandle Handle() const;
+    void SetHandle(driver::NativeHandle handle);
 
     void StartTransaction();
     void Commit();
@@ -95,7 +89,7 @@ public:
     int64_t Execute(const std::string& sql, const std::map<std::string, rtl::Variant>& params = {});
 
     // The driver connection, connecting from the parameters when needed.
-    db::sqlite::Connection& Engine();
+    db::driver::Connection& Engine();
 
     int DataSetCount() const { return static_cast<int>(dataSets_.size()); }
     TSQLDataSet* DataSets(int index) const { return dataSets_.at(static_cast<size_t>(index)); }
@@ -116,7 +110,7 @@ private:
     void registerDataSet(TSQLDataSet* ds);
     void unregisterDataSet(TSQLDataSet* ds);
 
-    std::unique_ptr<db::sqlite::Connection> conn_;
+    std::unique_ptr<db::driver::Connection> conn_;
     bool adopted_ = false;
     rtl::TStringList params_;
     std::vector<TSQLDataSet*> dataSets_;
@@ -245,9 +239,9 @@ private:
     bool prepared_ = false;
     bool uniDirectional_ = false;
     int64_t rowsAffected_ = -1;
-    std::unique_ptr<db::sqlite::Statement> stmt_;
+    std::unique_ptr<db::driver::Statement> stmt_;
     std::string stmtText_;
-    db::sqlite::Connection* stmtConn_ = nullptr;
+    db::driver::Connection* stmtConn_ = nullptr;
     TCustomConnection* registeredWith_ = nullptr;
     TDataSource* masterSource_ = nullptr;
     std::unique_ptr<MasterLink> masterLink_;

@@ -4,7 +4,8 @@
 #include <cctype>
 
 #include "platform/db/DBConsts.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db {
 
@@ -39,7 +40,11 @@ bool isRoutineName(const std::string& name) {
 }
 } // namespace
 
-TSession* Session = &defaultSession();
+TSession* Session = nullptr;
+
+void StartUp() {
+    Session = &defaultSession();
+}
 
 TSession::TSession() : rtl::TComponent(nullptr) {}
 
@@ -97,14 +102,14 @@ void TDatabase::SetDatabaseName(const std::string& name) {
 
 void TDatabase::ApplyUpdates(const std::vector<TDataSet*>& dataSets) {
     StartTransaction();
-    try {
+    {
+        rtl::ScopeFail rollback([this] {
+            if (InTransaction())
+                Rollback();
+        });
         for (TDataSet* ds : dataSets)
             ds->ApplyUpdates();
         Commit();
-    } catch (...) {
-        if (InTransaction())
-            Rollback();
-        throw;
     }
     for (TDataSet* ds : dataSets)
         ds->CommitUpdates();
@@ -128,7 +133,7 @@ void TQuery::SetDatabaseName(const std::string& name) {
 }
 
 TDatabase* TQuery::Database() const {
-    return Session->FindDatabase(databaseName_);
+    return defaultSession().FindDatabase(databaseName_);
 }
 
 TCustomConnection* TQuery::Connection() const {
@@ -152,7 +157,7 @@ TStoredProc::~TStoredProc() {
 }
 
 TDatabase* TStoredProc::Database() const {
-    return Session->FindDatabase(databaseName_);
+    return defaultSession().FindDatabase(databaseName_);
 }
 
 TCustomConnection* TStoredProc::Connection() const {
@@ -175,12 +180,12 @@ void TStoredProc::Prepare() {
     if (!isRoutineName(name))
         DatabaseError(consts::Fmt(consts::SInvalidName, procName_));
     auto& engine = CheckConnection().Engine();
-    const db::sqlite::Routine* r = EngineCall([&] { return engine.FindRoutine(rtl::UpperCase(name)); });
+    const db::driver::Routine* r = EngineCall([&] { return engine.FindRoutine(rtl::UpperCase(name)); });
     if (!r)
         DatabaseError(consts::Fmt(consts::SRoutineNotFound, procName_));
     TParams old = Params();
     Params().Clear();
-    if (r->kind == db::sqlite::RoutineKind::Function) {
+    if (r->kind == db::driver::RoutineKind::Function) {
         TParam& p = Params().CreateParam(ftUnknown, "Result", ptResult);
         if (TParam* o = old.FindParam("Result")) {
             p.Assign(*o);
@@ -188,9 +193,9 @@ void TStoredProc::Prepare() {
         }
     }
     for (const auto& rp : r->params) {
-        TParamType pt = rp.mode == db::sqlite::ParamMode::In
+        TParamType pt = rp.mode == db::driver::ParamMode::In
                             ? ptInput
-                            : (rp.mode == db::sqlite::ParamMode::Out ? ptOutput : ptInputOutput);
+                            : (rp.mode == db::driver::ParamMode::Out ? ptOutput : ptInputOutput);
         TParam& p = Params().CreateParam(ftUnknown, rp.name, pt);
         if (TParam* o = old.FindParam(rp.name)) {
             p.Assign(*o);

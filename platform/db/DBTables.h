@@ -34,7 +34,9 @@ private:
     std::vector<TDatabase*> databases_;
 };
 
+// The default session; set by StartUp.
 extern TSession* Session;
+void StartUp();
 
 class TDatabase : public TCustomConnection {
 public:

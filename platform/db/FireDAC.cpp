@@ -1,7 +1,7 @@
 #include "platform/db/FireDAC.h"
 
 #include "platform/db/DBConsts.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace db {
 
@@ -27,7 +27,7 @@ Variant TFDConnection::ExecSQLScalar(const std::string& sql, const std::vector<V
         auto stmt = engine.Prepare(sql);
         for (const auto& [name, value] : positional(sql, params))
             stmt->Bind(name, value);
-        if (stmt->Kind() != db::sqlite::StatementKind::Query) {
+        if (stmt->Kind() != db::driver::StatementKind::Query) {
             stmt->Execute();
             return Variant();
         }

@@ -1,14 +1,17 @@
 #pragma once
-// Rolls a transaction back unless it was committed. A guard made while a
-// transaction is already open is an inner guard: it neither starts, commits
-// nor rolls back; the outer owner decides.
+// The one transaction guard, for a connection component or a driver
+// connection: rolls back unless committed. A guard made while a transaction
+// is already open is an inner guard: it neither starts, commits nor rolls
+// back; the outer owner decides.
 #include "platform/db/DBEngine.h"
+#include "platform/db/Driver.h"
 
 namespace db {
 
 class TransactionGuard {
 public:
     explicit TransactionGuard(TCustomConnection& connection);
+    explicit TransactionGuard(driver::Connection& connection);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
@@ -18,7 +21,11 @@ public:
     bool Owner() const { return owner_; }
 
 private:
-    TCustomConnection& connection_;
+    void start();
+    bool open() const;
+
+    TCustomConnection* component_ = nullptr;
+    driver::Connection* engine_ = nullptr;
     bool owner_ = false;
     bool done_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/report/FontMetrics.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace report {
@@ -334,21 +335,16 @@ TPreparedReport TQuickRep::Prepare() {
     if (DataSet && DataSet->Active()) {
         db::TBookmark mark = DataSet->GetBookmark();
         DataSet->DisableControls();
-        try {
-            DataSet->First();
-            while (!DataSet->Eof()) {
-                ++recordNumber_;
-                for (auto* band : details)
-                    printBand(*band);
-                DataSet->Next();
-            }
-        } catch (...) {
-            DataSet->EnableControls();
-            throw;
+        rtl::ScopeExit enable([this] { DataSet->EnableControls(); });
+        DataSet->First();
+        while (!DataSet->Eof()) {
+            ++recordNumber_;
+            for (auto* band : details)
+                printBand(*band);
+            DataSet->Next();
         }
         if (DataSet->BookmarkValid(mark))
             DataSet->GotoBookmark(mark);
-        DataSet->EnableControls();
     } else if (!DataSet) {
         recordNumber_ = 1;
         for (auto* band : details)

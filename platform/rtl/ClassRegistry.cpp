@@ -1,4 +1,5 @@
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/RtlConsts.h"
 
 namespace rtl {
 
@@ -13,7 +14,7 @@ std::unordered_map<std::string, TClass>& registry() {
 } // namespace
 
 void TMethodAddress::throwInvalidCast() {
-    throw EInvalidCast("Invalid class typecast");
+    throw EInvalidCast(std::string(consts::SInvalidCast));
 }
 
 bool TMetaClass::InheritsFrom(TClass other) const {
@@ -36,7 +37,7 @@ const TMethodAddress* TMetaClass::MethodAddress(const std::string& name) const {
 void RegisterClass(TClass aClass) {
     auto [it, added] = registry().emplace(UpperCase(aClass->ClassName()), aClass);
     if (!added && it->second != aClass)
-        throw EComponentError("A class named " + aClass->ClassName() + " already exists");
+        throw EComponentError(consts::Fmt(consts::SDuplicateClass, aClass->ClassName()));
 }
 
 TClass GetClass(const std::string& className) {
@@ -47,7 +48,7 @@ TClass GetClass(const std::string& className) {
 TClass FindClass(const std::string& className) {
     TClass c = GetClass(className);
     if (!c)
-        throw EClassNotFound("Class " + className + " not found");
+        throw EClassNotFound(consts::Fmt(consts::SClassNotFound, className));
     return c;
 }
 

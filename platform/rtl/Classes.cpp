@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
+
+#include "platform/rtl/RtlConsts.h"
 
 namespace rtl {
 
@@ -61,7 +64,7 @@ void TComponent::InsertComponent(TComponent* component) {
         return;
     if (!component->name_.empty()) {
         if (FindComponent(component->name_))
-            throw EComponentError("A component named " + component->name_ + " already exists");
+            throw EComponentError(consts::Fmt(consts::SDuplicateName, component->name_));
     }
     if (component->owner_)
         component->owner_->remove(component);
@@ -84,7 +87,7 @@ void TComponent::DestroyComponents() {
 
 TComponent* TComponent::Components(int index) const {
     if (index < 0 || index >= ComponentCount())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EListError(consts::Fmt(consts::SListIndexError, std::to_string(index)));
     return components_[static_cast<size_t>(index)];
 }
 
@@ -109,7 +112,7 @@ void TComponent::SetName(const std::string& name) {
     if (name == name_)
         return;
     if (!name.empty() && !isIdentifier(name))
-        throw EComponentError("'" + name + "' is not a valid component name");
+        throw EComponentError(consts::Fmt(consts::SInvalidComponentName, name));
     ValidateRename(this, name_, name);
     name_ = name;
 }
@@ -124,7 +127,7 @@ void TComponent::ValidateRename(TComponent* component, const std::string& curNam
         return;
     TComponent* other = FindComponent(newName);
     if (other && other != component)
-        throw EComponentError("A component named " + newName + " already exists");
+        throw EComponentError(consts::Fmt(consts::SDuplicateName, newName));
 }
 
 void TComponent::FreeNotification(TComponent* component) {
@@ -184,13 +187,21 @@ TStringsValue::operator std::string() const {
     return static_cast<const TStrings&>(list_).Values(name_);
 }
 
+std::ostream& operator<<(std::ostream& os, const TStringsItem& v) {
+    return os << v.str();
+}
+
+std::ostream& operator<<(std::ostream& os, const TStringsValue& v) {
+    return os << v.str();
+}
+
 TStringsValue& TStringsValue::operator=(const std::string& value) {
     list_.SetValue(name_, value);
     return *this;
 }
 
-void TStrings::Error(const std::string& message, int index) const {
-    throw EStringListError(message + " (" + std::to_string(index) + ")");
+void TStrings::Error(std::string_view message, int index) const {
+    throw EStringListError(consts::Fmt(message, std::to_string(index)));
 }
 
 void TStrings::Put(int index, const std::string& s) {
@@ -480,7 +491,7 @@ void TStrings::SetCommaText(const std::string& text) {
 void TStrings::LoadFromFile(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
-        throw EFOpenError("Cannot open file \"" + fileName + "\"");
+        throw EFOpenError(consts::Fmt(consts::SFOpenError, fileName));
     std::ostringstream ss;
     ss << in.rdbuf();
     std::string text = ss.str();
@@ -492,12 +503,12 @@ void TStrings::LoadFromFile(const std::string& fileName) {
 void TStrings::SaveToFile(const std::string& fileName) const {
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     if (!out)
-        throw EFCreateError("Cannot create file \"" + fileName + "\"");
+        throw EFCreateError(consts::Fmt(consts::SFCreateError, fileName));
     std::string text = Text();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out)
-        throw EFCreateError("Cannot write file \"" + fileName + "\"");
+        throw EFCreateError(consts::Fmt(consts::SFWriteError, fileName));
 }
 
 // ---- TStringList ----
@@ -515,7 +526,7 @@ TStringList::~TStringList() {
 
 void TStringList::checkIndex(int index) const {
     if (index < 0 || index >= Count())
-        Error("List index out of bounds", index);
+        Error(consts::SListIndexError, index);
 }
 
 void TStringList::changing() {
@@ -542,7 +553,7 @@ std::string TStringList::Get(int index) const {
 
 void TStringList::Put(int index, const std::string& s) {
     if (sorted_)
-        throw EStringListError("Operation not allowed on sorted list");
+        throw EStringListError(std::string(consts::SSortedListError));
     checkIndex(index);
     changing();
     items_[static_cast<size_t>(index)].text = s;
@@ -576,9 +587,9 @@ void TStringList::Insert(int index, const std::string& s) {
 
 void TStringList::InsertObject(int index, const std::string& s, TObject* obj) {
     if (sorted_)
-        throw EStringListError("Operation not allowed on sorted list");
+        throw EStringListError(std::string(consts::SSortedListError));
     if (index < 0 || index > Count())
-        Error("List index out of bounds", index);
+        Error(consts::SListIndexError, index);
     insertItem(index, s, obj);
 }
 
@@ -589,7 +600,7 @@ int TStringList::AddObject(const std::string& s, TObject* obj) {
             if (Duplicates == dupIgnore)
                 return index;
             if (Duplicates == dupError)
-                throw EStringListError("String list does not allow duplicates");
+                throw EStringListError(std::string(consts::SDuplicateString));
         }
     }
     insertItem(index, s, obj);

@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <memory>
-#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace rtl {
@@ -140,7 +142,7 @@ private:
 // Creates a component that its owner will free.
 template <class T, class... Args> T* NewOwned(TComponent* owner, Args&&... args) {
     if (!owner)
-        throw EComponentError("NewOwned needs an owner");
+        throw EComponentError(std::string(consts::SNoOwner));
     auto p = std::make_unique<T>(owner, std::forward<Args>(args)...);
     return p.release(); // the owner holds it now
 }
@@ -160,7 +162,7 @@ public:
     TStringsItem& operator=(const TStringsItem& other) { return *this = other.str(); }
     friend bool operator==(const TStringsItem& a, const std::string& b) { return a.str() == b; }
     friend bool operator==(const TStringsItem& a, const char* b) { return a.str() == b; }
-    friend std::ostream& operator<<(std::ostream& os, const TStringsItem& v) { return os << v.str(); }
+    friend std::ostream& operator<<(std::ostream& os, const TStringsItem& v);
 
 private:
     TStrings& list_;
@@ -176,7 +178,7 @@ public:
     TStringsValue& operator=(const std::string& value);
     friend bool operator==(const TStringsValue& a, const std::string& b) { return a.str() == b; }
     friend bool operator==(const TStringsValue& a, const char* b) { return a.str() == b; }
-    friend std::ostream& operator<<(std::ostream& os, const TStringsValue& v) { return os << v.str(); }
+    friend std::ostream& operator<<(std::ostream& os, const TStringsValue& v);
 
 private:
     TStrings& list_;
@@ -261,7 +263,7 @@ protected:
     virtual int CompareStrings(const std::string& a, const std::string& b) const;
     // Called when an update ends; TStringList fires OnChange.
     virtual void SetUpdateState(bool updating);
-    [[noreturn]] void Error(const std::string& message, int index) const;
+    [[noreturn]] void Error(std::string_view message, int index) const;
 
 private:
     std::string delimitedText(char delimiter, char quote, bool strict) const;

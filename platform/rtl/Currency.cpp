@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/rtl/Math.h"
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace rtl {
@@ -10,7 +11,7 @@ namespace rtl {
 Currency::Currency(double value) {
     // The largest amount the type holds is 922337203685477.5807.
     if (!std::isfinite(value) || std::fabs(value) >= 922337203685477.0)
-        throw EOverflow("Floating point overflow");
+        throw EOverflow(std::string(consts::SOverflow));
     units_ = std::llround(SimpleRoundTo(value, -4) * Scale);
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace rtl {
@@ -15,8 +16,15 @@ namespace {
 // 1899-12-30 counted from 1970-01-01; constant, since other units encode dates while the program starts.
 constexpr int64_t OriginDays = DaysFromCivil(1899, 12, 30);
 
-std::mutex clockMutex;
-std::function<TDateTime()> clockFn;
+// The clock tests put in place of the wall clock.
+struct ReplacedClock {
+    std::mutex mutex;
+    std::function<TDateTime()> fn;
+};
+ReplacedClock& replacedClock() {
+    static ReplacedClock clock;
+    return clock;
+}
 
 TDateTime wallClock() {
     using namespace std::chrono;
@@ -41,7 +49,7 @@ TDateTime wallClock() {
 void SplitDateTime(TDateTime dt, int64_t& day, int64_t& msOfDay) {
     // Outside 01/01/0001 .. 31/12/9999 there is no calendar date.
     if (!std::isfinite(dt) || dt <= -693594.0 || dt >= 2958466.0)
-        throw EConvertError("Invalid date-time value");
+        throw EConvertError(std::string(consts::SInvalidDateTimeValue));
     // Negative values keep the date in the whole part and the time, unsigned, in the fraction.
     double whole = std::trunc(dt);
     double frac = std::fabs(dt - whole);
@@ -61,7 +69,7 @@ bool IsLeapYear(int year) {
 int DaysInAMonth(int year, int month) {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
-        throw EConvertError("Invalid month: " + std::to_string(month));
+        throw EConvertError(consts::Fmt(consts::SInvalidMonth, std::to_string(month)));
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
@@ -85,7 +93,7 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
 TDateTime EncodeDate(int year, int month, int day) {
     TDateTime r = 0;
     if (!TryEncodeDate(year, month, day, r))
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError(std::string(consts::SDateEncodeError));
     return r;
 }
 
@@ -100,7 +108,7 @@ bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out) {
 TDateTime EncodeTime(int hour, int min, int sec, int msec) {
     TDateTime r = 0;
     if (!TryEncodeTime(hour, min, sec, msec, r))
-        throw EConvertError("Invalid argument to time encode");
+        throw EConvertError(std::string(consts::STimeEncodeError));
     return r;
 }
 
@@ -135,8 +143,9 @@ void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, in
 TDateTime Now() {
     std::function<TDateTime()> fn;
     {
-        std::lock_guard lock(clockMutex);
-        fn = clockFn;
+        auto& replaced = replacedClock();
+        std::lock_guard lock(replaced.mutex);
+        fn = replaced.fn;
     }
     return fn ? fn() : wallClock();
 }
@@ -150,8 +159,9 @@ TDateTime Time() {
 }
 
 void SetClock(std::function<TDateTime()> clock) {
-    std::lock_guard lock(clockMutex);
-    clockFn = std::move(clock);
+    auto& replaced = replacedClock();
+    std::lock_guard lock(replaced.mutex);
+    replaced.fn = std::move(clock);
 }
 
 namespace {
@@ -282,7 +292,7 @@ TDateTime RecodeDay(TDateTime dt, int day) {
     DecodeDate(dt, y, m, d);
     TDateTime nd = 0;
     if (!TryEncodeDate(y, m, day, nd))
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError(std::string(consts::SDateEncodeError));
     return fromDayAndMs(dayNumber(nd), msOfDay(dt));
 }
 
@@ -293,7 +303,7 @@ TDateTime IncMonth(TDateTime dt, int months) {
     int64_t ny = total >= 0 ? total / 12 : (total - 11) / 12;
     int nm = static_cast<int>(total - ny * 12) + 1;
     if (ny < 1 || ny > 9999)
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError(std::string(consts::SDateEncodeError));
     int nd = std::min(d, DaysInAMonth(static_cast<int>(ny), nm));
     return fromDayAndMs(dayNumber(EncodeDate(static_cast<int>(ny), nm, nd)), msOfDay(dt));
 }
@@ -725,7 +735,7 @@ bool TryStrToDate(const std::string& s, TDateTime& out) {
 TDateTime StrToDate(const std::string& s) {
     TDateTime d = 0;
     if (!TryStrToDate(s, d))
-        throw EConvertError("'" + s + "' is not a valid date");
+        throw EConvertError(consts::Fmt(consts::SInvalidDate, s));
     return d;
 }
 
@@ -749,7 +759,7 @@ bool TryStrToTime(const std::string& s, TDateTime& out) {
 TDateTime StrToTime(const std::string& s) {
     TDateTime t = 0;
     if (!TryStrToTime(s, t))
-        throw EConvertError("'" + s + "' is not a valid time");
+        throw EConvertError(consts::Fmt(consts::SInvalidTime, s));
     return t;
 }
 
@@ -771,7 +781,7 @@ bool TryStrToDateTime(const std::string& s, TDateTime& out) {
 TDateTime StrToDateTime(const std::string& s) {
     TDateTime d = 0;
     if (!TryStrToDateTime(s, d))
-        throw EConvertError("'" + s + "' is not a valid date and time");
+        throw EConvertError(consts::Fmt(consts::SInvalidDateTime, s));
     return d;
 }
 

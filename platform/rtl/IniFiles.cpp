@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/rtl/Math.h"
+#include "platform/rtl/RtlConsts.h"
 
 namespace rtl {
 
@@ -35,12 +36,13 @@ void TCustomIniFile::load() const {
         struct stat st {};
         if (::stat(fileName_.c_str(), &st) != 0 && errno == ENOENT)
             return; // a missing file reads as empty
-        throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(err ? err : EIO));
+        throw EIniFileException(
+            consts::Fmt(consts::SIniFileReadErrorBecause, fileName_, std::strerror(err ? err : EIO)));
     }
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad())
-        throw EIniFileException("Unable to read " + fileName_);
+        throw EIniFileException(consts::Fmt(consts::SIniFileReadError, fileName_));
     std::string content = ss.str();
     if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) {
         content.erase(0, 3);
@@ -116,7 +118,8 @@ void TCustomIniFile::UpdateFile() {
 
 void TCustomIniFile::saveText(bool privateFile) {
     auto fail = [this](int err) {
-        throw EIniFileException("Unable to write to " + fileName_ + ": " + std::strerror(err));
+        throw EIniFileException(
+            consts::Fmt(consts::SIniFileWriteErrorBecause, fileName_, std::strerror(err)));
     };
     struct stat st {};
     const bool exists = ::stat(fileName_.c_str(), &st) == 0;
@@ -205,11 +208,11 @@ void TCustomIniFile::WriteString(const std::string& section, const std::string& 
     auto hasBreak = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
     std::string sec = Trim(section), key = Trim(ident);
     if (sec.empty() || hasBreak(sec) || sec.find(']') != std::string::npos)
-        throw EIniFileException("Invalid section name '" + section + "' for " + fileName_);
+        throw EIniFileException(consts::Fmt(consts::SInvalidSectionName, section, fileName_));
     if (key.empty() || hasBreak(key) || key.find('=') != std::string::npos || key[0] == '[' || key[0] == ';')
-        throw EIniFileException("Invalid key name '" + ident + "' for " + fileName_);
+        throw EIniFileException(consts::Fmt(consts::SInvalidKeyName, ident, fileName_));
     if (hasBreak(value))
-        throw EIniFileException("A value for " + fileName_ + " cannot span lines");
+        throw EIniFileException(consts::Fmt(consts::SMultilineValue, fileName_));
     beforeAccess();
     Section* s = find(sec);
     if (!s) {
@@ -354,24 +357,23 @@ TSettingsFile::TSettingsFile(std::string fileName) : TCustomIniFile(std::move(fi
     struct stat st {};
     if (::lstat(FileName().c_str(), &st) != 0) {
         if (errno != ENOENT)
-            throw EIniFileException("Unable to read " + FileName() + ": " + std::strerror(errno));
+            throw EIniFileException(
+                consts::Fmt(consts::SIniFileReadErrorBecause, FileName(), std::strerror(errno)));
         return;
     }
     if (S_ISLNK(st.st_mode))
-        throw EIniFileException("The settings file " + FileName() +
-                                " is a symbolic link; it must be a file of its own.");
+        throw EIniFileException(consts::Fmt(consts::SSettingsFileIsLink, FileName()));
     if (!S_ISREG(st.st_mode))
-        throw EIniFileException("The settings file " + FileName() + " is not a regular file.");
+        throw EIniFileException(consts::Fmt(consts::SSettingsFileNotRegular, FileName()));
     if (st.st_mode & 077) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(st.st_mode & 0777));
-        throw EIniFileException("The settings file " + FileName() + " may be read by others (mode " + mode +
-                                "); only its owner may read it (chmod 600).");
+        throw EIniFileException(consts::Fmt(consts::SSettingsFileOpen, FileName(), mode));
     }
     load();
     if (firstBadLine())
-        throw EIniFileException("The settings file " + FileName() + " cannot be read: line " +
-                                std::to_string(firstBadLine()) + " is not a [section] or key=value.");
+        throw EIniFileException(
+            consts::Fmt(consts::SSettingsFileBadLine, FileName(), std::to_string(firstBadLine())));
 }
 
 void TSettingsFile::UpdateFile() {
@@ -380,7 +382,7 @@ void TSettingsFile::UpdateFile() {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec)
-            throw EIniFileException("Unable to write to " + FileName() + ": " + ec.message());
+            throw EIniFileException(consts::Fmt(consts::SIniFileWriteErrorBecause, FileName(), ec.message()));
         ::chmod(folder.c_str(), 0700);
     }
     saveText(true);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/rtl/Decimal.h"
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace rtl {
@@ -160,7 +161,7 @@ namespace {
 int64_t toInt64(double v, const char* what) {
     // 2^63 is the first double past the range.
     if (!std::isfinite(v) || v >= 9223372036854775808.0 || v < -9223372036854775808.0)
-        throw EInvalidOp(std::string("Invalid floating point operation in ") + what);
+        throw EInvalidOp(consts::Fmt(consts::SInvalidOp, what));
     return static_cast<int64_t>(v);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/RtlConsts.h"
 
 namespace rtl {
 
@@ -114,7 +115,7 @@ bool TryStrToBool(const std::string& s, bool& out) {
 bool StrToBool(const std::string& s) {
     bool b = false;
     if (!TryStrToBool(s, b))
-        throw EConvertError("'" + s + "' is not a valid boolean value");
+        throw EConvertError(consts::Fmt(consts::SInvalidBoolean, s));
     return b;
 }
 
@@ -127,7 +128,7 @@ std::string BoolToStr(bool b, bool useBoolStrs) {
 int64_t StrToInt(const std::string& s) {
     int64_t v = 0;
     if (!TryStrToInt(s, v))
-        throw EConvertError("'" + s + "' is not a valid integer value");
+        throw EConvertError(consts::Fmt(consts::SInvalidInteger, s));
     return v;
 }
 
@@ -171,7 +172,7 @@ double StrToFloatDef(const std::string& s, double def) {
 double StrToFloat(const std::string& s) {
     double v = 0;
     if (!TryStrToFloat(s, v))
-        throw EConvertError("'" + s + "' is not a valid floating point value");
+        throw EConvertError(consts::Fmt(consts::SInvalidFloat, s));
     return v;
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -152,7 +153,7 @@ std::string GetTempFileName(const std::string& prefix) {
             return name;
         }
     }
-    throw EInOutError("Cannot create a temporary file in " + dir);
+    throw EInOutError(consts::Fmt(consts::SNoTempFile, dir));
 }
 
 std::string GetEnvironmentVariable(const std::string& name) {

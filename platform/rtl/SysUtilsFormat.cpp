@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Math.h"
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace rtl {
@@ -363,7 +364,7 @@ std::string CurrToStrF(double value, TFloatFormat format, int digits) {
 namespace {
 
 [[noreturn]] void formatError(const std::string& format) {
-    throw EConvertError("Format '" + format + "' invalid or incompatible with argument");
+    throw EConvertError(consts::Fmt(consts::SInvalidFormat, format));
 }
 
 } // namespace

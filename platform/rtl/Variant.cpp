@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace rtl {
@@ -43,8 +44,7 @@ const char* VarTypeName(VarType t) {
 
 namespace {
 [[noreturn]] void castError(VarType from, const char* to) {
-    throw EVariantError(std::string("Could not convert variant of type (") + VarTypeName(from) +
-                        ") into type (" + to + ")");
+    throw EVariantError(consts::Fmt(consts::SVarTypeCastError, VarTypeName(from), to));
 }
 } // namespace
 

@@ -59,7 +59,7 @@ private:
     std::variant<std::monostate, int64_t, double, std::string, Date, bool> v_;
 };
 
-inline const Variant Null{};
+inline constexpr Variant Null{};
 
 inline bool VarIsNull(const Variant& v) {
     return v.IsNull();

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -19,7 +20,7 @@ public:
 
 private:
     [[noreturn]] static void Refuse(const std::string& what) {
-        throw EInvalidOperation("No user-interface back end is installed to show " + what);
+        throw EInvalidOperation(consts::Fmt(consts::SNoBackend, what));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormReader.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -97,7 +98,8 @@ TPageControl::TPageControl(TComponent* AOwner)
     TabStop = true;
     ActivePage.SetSetter([this](TTabSheet* const& page) {
         if (page && page->PageControl() != this)
-            throw EInvalidOperation(ComponentLabel(page) + " is not a page of " + ComponentLabel(this));
+            throw EInvalidOperation(
+                consts::Fmt(consts::SNotAPage, ComponentLabel(page), ComponentLabel(this)));
         ActivePage.Store(page);
         ShowActive();
     });
@@ -194,9 +196,9 @@ void TPageControl::SelectNextPage(bool goForward, bool checkTabVisible) {
 
 void TPageControl::ChooseTab(TTabSheet* sheet) {
     if (!sheet || sheet->PageControl() != this)
-        throw EInvalidOperation(ComponentLabel(sheet) + " is not a page of " + ComponentLabel(this));
+        throw EInvalidOperation(consts::Fmt(consts::SNotAPage, ComponentLabel(sheet), ComponentLabel(this)));
     if (!sheet->TabVisible)
-        throw EInvalidOperation("The tab of " + ComponentLabel(sheet) + " is hidden");
+        throw EInvalidOperation(consts::Fmt(consts::STabHidden, ComponentLabel(sheet)));
     if (sheet == ActivePage())
         return;
     bool allow = true;

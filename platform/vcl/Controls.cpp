@@ -7,6 +7,7 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -106,16 +107,16 @@ void TVclComponent::NotifyStructure() {
 rtl::Variant TVclComponent::GetProp(const std::string& name) const {
     const TPropInfo* p = PublishedProperties().Find(name);
     if (!p)
-        throw EPropertyError(ComponentLabel(this) + " has no property " + name);
+        throw EPropertyError(consts::Fmt(consts::SNoProperty, ComponentLabel(this), name));
     return p->Get(*this);
 }
 
 void TVclComponent::SetProp(const std::string& name, const rtl::Variant& value) {
     const TPropInfo* p = PublishedProperties().Find(name);
     if (!p)
-        throw EPropertyError(ComponentLabel(this) + " has no property " + name);
+        throw EPropertyError(consts::Fmt(consts::SNoProperty, ComponentLabel(this), name));
     if (!p->Set)
-        throw EPropertyError("Property " + name + " of " + ComponentLabel(this) + " is read-only");
+        throw EPropertyError(consts::Fmt(consts::SPropertyReadOnly, name, ComponentLabel(this)));
     p->Set(*this, value);
 }
 
@@ -273,7 +274,7 @@ TControl::TControl(TComponent* AOwner)
         if (p == Parent())
             return;
         if (p == this)
-            throw EInvalidOperation("A control cannot be its own parent");
+            throw EInvalidOperation(std::string(consts::SOwnParent));
         if (Parent())
             Parent()->RemoveControl(this);
         Parent.Store(p);
@@ -491,7 +492,7 @@ void TWinControl::SetFocus() {
         return;
     }
     if (!CanFocus())
-        throw EInvalidOperation("Cannot focus a disabled or invisible window (" + ComponentLabel(this) + ")");
+        throw EInvalidOperation(consts::Fmt(consts::SCannotFocus, ComponentLabel(this)));
     form->FocusControl(this);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -37,7 +38,7 @@ bool InValues(const std::string& list, const std::string& text) {
 }
 
 [[noreturn]] void CannotModify(const TComponent* c) {
-    throw EInvalidOperation(ComponentLabel(c) + " cannot change its field now");
+    throw EInvalidOperation(consts::Fmt(consts::SFieldLocked, ComponentLabel(c)));
 }
 } // namespace
 
@@ -490,8 +491,8 @@ std::vector<rtl::Variant> TDBLookupComboBox::ListKeys() const {
 void TDBLookupComboBox::Choose(int index) {
     auto keys = ListKeys();
     if (index < 0 || static_cast<size_t>(index) >= keys.size())
-        throw EInvalidOperation("Row " + std::to_string(index) + " is not in the list of " +
-                                ComponentLabel(this));
+        throw EInvalidOperation(
+            consts::Fmt(consts::SRowNotInList, std::to_string(index), ComponentLabel(this)));
     if (ReadOnly)
         CannotModify(this);
     if (DataSource()) {
@@ -601,7 +602,7 @@ bool TDBNavigator::ButtonEnabled(TNavigateBtn b) const {
 
 void TDBNavigator::BtnClick(TNavigateBtn b) {
     if (!ButtonEnabled(b))
-        throw EInvalidOperation("The navigator button is disabled");
+        throw EInvalidOperation(std::string(consts::SNavigatorButtonDisabled));
     db::TDataSet* ds = link_->DataSet();
     if (BeforeAction)
         BeforeAction(this, b);
@@ -644,7 +645,7 @@ void TDBNavigator::BtnClick(TNavigateBtn b) {
 
 void Input::Choose(TDBLookupComboBox& combo, int listRow) {
     if (!combo.Showing() || !combo.EnabledChain())
-        throw EInvalidOperation(ComponentLabel(&combo) + " cannot be reached");
+        throw EInvalidOperation(consts::Fmt(consts::SCannotBeReached, ComponentLabel(&combo)));
     Run(&combo, [&] {
         if (combo.CanFocus() && !combo.Focused())
             combo.SetFocus();

@@ -3,6 +3,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -32,7 +33,7 @@ TDBGrid::TDBGrid(TComponent* AOwner)
         if (i == SelectedIndex())
             return;
         if (i < 0 || i >= ColumnCount())
-            throw rtl::EListError("Grid column " + std::to_string(i) + " out of range");
+            throw rtl::EListError(consts::Fmt(consts::SGridColumnRange, std::to_string(i)));
         if (OnColExit)
             OnColExit(this);
         SelectedIndex.Store(i);
@@ -205,7 +206,7 @@ std::vector<std::string> TDBGrid::DumpExtra() const {
 namespace Input {
 void ClickCell(TDBGrid& grid, int row, int column) {
     if (!grid.Showing() || !grid.EnabledChain())
-        throw EInvalidOperation(ComponentLabel(&grid) + " cannot be reached");
+        throw EInvalidOperation(consts::Fmt(consts::SCannotBeReached, ComponentLabel(&grid)));
     Run(&grid, [&] {
         if (!grid.Focused())
             grid.SetFocus();
@@ -218,7 +219,7 @@ void ClickCell(TDBGrid& grid, int row, int column) {
 
 void TitleClick(TDBGrid& grid, int column) {
     if (!grid.Showing() || !grid.EnabledChain())
-        throw EInvalidOperation(ComponentLabel(&grid) + " cannot be reached");
+        throw EInvalidOperation(consts::Fmt(consts::SCannotBeReached, ComponentLabel(&grid)));
     Run(&grid, [&] {
         if (grid.OnTitleClick)
             grid.OnTitleClick(grid.Columns(column));

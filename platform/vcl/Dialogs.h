@@ -22,10 +22,10 @@ enum TMsgDlgBtn {
     mbClose
 };
 using TMsgDlgButtons = TSet<TMsgDlgBtn>;
-inline const TMsgDlgButtons mbYesNo{mbYes, mbNo};
-inline const TMsgDlgButtons mbYesNoCancel{mbYes, mbNo, mbCancel};
-inline const TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
-inline const TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
+inline constexpr TMsgDlgButtons mbYesNo{mbYes, mbNo};
+inline constexpr TMsgDlgButtons mbYesNoCancel{mbYes, mbNo, mbCancel};
+inline constexpr TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
+inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 
 std::string MsgDlgTypeName(TMsgDlgType t);       // "mtWarning", …
 std::string MsgDlgButtonsText(TMsgDlgButtons b); // "[mbYes,mbNo]"

@@ -1,6 +1,7 @@
 #include "platform/vcl/ExtCtrls.h"
 
 #include "platform/vcl/Backend.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -114,7 +115,7 @@ void TCustomRadioGroup::Changed(const char* name) {
 
 void TCustomRadioGroup::Choose(int index) {
     if (index < 0 || index >= Items->Count())
-        throw EInvalidOperation("Item " + std::to_string(index) + " is not in " + ComponentLabel(this));
+        throw EInvalidOperation(consts::Fmt(consts::SItemNotIn, std::to_string(index), ComponentLabel(this)));
     ItemIndex = index;
 }
 

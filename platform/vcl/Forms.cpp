@@ -9,6 +9,7 @@
 #include "platform/vcl/Layout.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -38,26 +39,29 @@ void DestroyingOwned(TComponent* owner) {
 
 std::unique_ptr<TApplication> gApplication;
 std::unique_ptr<TScreen> gScreen;
-struct Init {
-    Init() {
-        gScreen = std::make_unique<TScreen>();
-        Screen = gScreen.get();
-        gApplication = std::make_unique<TApplication>();
-        Application = gApplication.get();
-    }
-    ~Init() {
-        gApplication->DestroyForms();
-        gApplication.reset();
-        Application = nullptr;
-        gScreen.reset();
-        Screen = nullptr;
-    }
-};
 } // namespace
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
-static Init gInit;
+
+void StartUp() {
+    if (gApplication)
+        return;
+    gScreen = std::make_unique<TScreen>();
+    Screen = gScreen.get();
+    gApplication = std::make_unique<TApplication>();
+    Application = gApplication.get();
+}
+
+void ShutDown() {
+    if (!gApplication)
+        return;
+    gApplication->DestroyForms();
+    gApplication.reset();
+    Application = nullptr;
+    gScreen.reset();
+    Screen = nullptr;
+}
 
 // ---- TCustomForm
 
@@ -73,8 +77,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     Height = 480;
     ActiveControl.SetSetter([this](TWinControl* const& c) {
         if (c && (c == this || GetParentForm(c) != this || (Visible && !c->CanFocus())))
-            throw EInvalidOperation("Cannot focus a disabled or invisible window (" + ComponentLabel(c) +
-                                    ")");
+            throw EInvalidOperation(consts::Fmt(consts::SCannotFocus, ComponentLabel(c)));
         FocusControl(c);
     });
 }
@@ -303,7 +306,7 @@ bool TCustomForm::ModalDone() {
 
 TModalResult TCustomForm::ShowModal() {
     if (Visible || modal_)
-        throw EInvalidOperation("Cannot make a visible window modal (" + ComponentLabel(this) + ")");
+        throw EInvalidOperation(consts::Fmt(consts::SModalVisible, ComponentLabel(this)));
     AfterConstruction();
     ModalResult.Store(mrNone);
     freeAfterModal_ = false;

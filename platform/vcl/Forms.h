@@ -211,6 +211,11 @@ private:
 
 extern TScreen* Screen;
 
+// Creates Screen and Application (StartUp) and frees them with their forms
+// (ShutDown); both are idempotent.
+void StartUp();
+void ShutDown();
+
 // Shows the hourglass (or another cursor) for a scope and puts the previous one back, also on error.
 class TCursorGuard {
 public:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -108,7 +109,7 @@ TColor StringToColor(const std::string& s) {
         return c;
     int64_t v = 0;
     if (!rtl::TryStrToInt(rtl::Trim(s), v))
-        throw rtl::EConvertError("'" + s + "' is not a valid colour");
+        throw rtl::EConvertError(consts::Fmt(consts::SInvalidColour, s));
     return static_cast<TColor>(v);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -78,7 +79,7 @@ void TGridData::Fill(int first) const {
 
 const TGridRow& TGridData::Row(int i) const {
     if (i < 0 || i >= count_)
-        throw rtl::EListError("Row " + std::to_string(i) + " is not in the grid");
+        throw rtl::EListError(consts::Fmt(consts::SRowNotInGrid, std::to_string(i)));
     const int end = start_ + WindowCount();
     if (i < start_)
         Fill(i - window_ + 1); // walking up keeps the rows below
@@ -175,7 +176,7 @@ int TGridData::CurrentRow() const {
 void TGridData::GoToRow(int i) {
     db::TDataSet* ds = OpenDataSet();
     if (!ds || i < 0 || i >= RowCount())
-        throw rtl::EListError("Row " + std::to_string(i) + " is not in the grid");
+        throw rtl::EListError(consts::Fmt(consts::SRowNotInGrid, std::to_string(i)));
     ds->SetRecNo(i + 1);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl::Input {
 
@@ -19,19 +20,19 @@ TCustomForm* TopModal() {
 
 void RequireForm(TCustomForm* form, const TComponent& what) {
     if (!form || !form->Visible)
-        throw EInvalidOperation(ComponentLabel(&what) + " is not on a shown form");
+        throw EInvalidOperation(consts::Fmt(consts::SNotOnShownForm, ComponentLabel(&what)));
     TCustomForm* modal = TopModal();
     if (modal && modal != form)
-        throw EInvalidOperation(ComponentLabel(&what) + " cannot be reached while the modal form " +
-                                ComponentLabel(modal) + " is open");
+        throw EInvalidOperation(
+            consts::Fmt(consts::SBehindModal, ComponentLabel(&what), ComponentLabel(modal)));
 }
 
 void RequireReachable(const TControl& c) {
     RequireForm(GetParentForm(&c), c);
     if (!c.Showing())
-        throw EInvalidOperation(ComponentLabel(&c) + " is not visible");
+        throw EInvalidOperation(consts::Fmt(consts::SNotVisible, ComponentLabel(&c)));
     if (!c.EnabledChain())
-        throw EInvalidOperation(ComponentLabel(&c) + " is disabled");
+        throw EInvalidOperation(consts::Fmt(consts::SDisabled, ComponentLabel(&c)));
 }
 
 // The person's click or typing puts the focus into a focusable control first.
@@ -139,14 +140,14 @@ void Check(TRadioButton& button) {
 void Choose(TCustomComboBox& combo, const std::string& itemText) {
     const int i = combo.Items->IndexOf(itemText);
     if (i < 0)
-        throw EInvalidOperation("\"" + itemText + "\" is not an item of " + ComponentLabel(&combo));
+        throw EInvalidOperation(consts::Fmt(consts::SNotAnItem, itemText, ComponentLabel(&combo)));
     Choose(combo, i);
 }
 
 void Choose(TCustomComboBox& combo, int itemIndex) {
     RequireReachable(combo);
     if (combo.ReadOnly)
-        throw EInvalidOperation(ComponentLabel(&combo) + " is read-only");
+        throw EInvalidOperation(consts::Fmt(consts::SReadOnly, ComponentLabel(&combo)));
     Run(&combo, [&] {
         FocusFirst(combo);
         combo.Choose(itemIndex);
@@ -172,16 +173,16 @@ void Choose(TCustomRadioGroup& group, int itemIndex) {
 void SelectTab(TPageControl& pages, TTabSheet& sheet) {
     RequireReachable(pages);
     if (!sheet.TabVisible)
-        throw EInvalidOperation("The tab of " + ComponentLabel(&sheet) + " is hidden");
+        throw EInvalidOperation(consts::Fmt(consts::STabHidden, ComponentLabel(&sheet)));
     Run(&pages, [&] { pages.ChooseTab(&sheet); });
 }
 
 void MenuClick(TMenuItem& item) {
     for (TMenuItem* i = &item; i && i->Parent(); i = i->Parent()) {
         if (!i->Visible)
-            throw EInvalidOperation(ComponentLabel(i) + " is not visible");
+            throw EInvalidOperation(consts::Fmt(consts::SNotVisible, ComponentLabel(i)));
         if (!i->Enabled)
-            throw EInvalidOperation(ComponentLabel(i) + " is disabled");
+            throw EInvalidOperation(consts::Fmt(consts::SDisabled, ComponentLabel(i)));
     }
     Run(&item, [&] {
         if (auto* popup = dynamic_cast<TPopupMenu*>(item.GetParentMenu()))

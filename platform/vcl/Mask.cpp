@@ -1,4 +1,5 @@
 #include "platform/vcl/Mask.h"
+#include "platform/vcl/VclConsts.h"
 
 #include <cwctype>
 
@@ -249,7 +250,7 @@ void TCustomMaskEdit::ValidateEdit() {
         if (p.Literal)
             continue;
         if (MaskRequired(p.Char) && (k >= slots.size() || slots[k] == 0))
-            throw rtl::Exception("Invalid input value.  Use escape key to abandon changes");
+            throw rtl::Exception(std::string(consts::SMaskInvalidInput));
         ++k;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Backend.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -71,7 +72,7 @@ void TMenuItem::Add(TMenuItem* item) {
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
     if (!item || item == this)
-        throw EInvalidOperation("Invalid menu item");
+        throw EInvalidOperation(std::string(consts::SInvalidMenuItem));
     if (item->parent_)
         item->parent_->Remove(item);
     index = std::clamp(index, 0, Count());

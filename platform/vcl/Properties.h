@@ -18,8 +18,8 @@ namespace vcl {
 // A set of a small enumeration, as the platform's `set of`: `TShiftState{ssCtrl}`, `s.Contains(ssCtrl)`.
 template <class E> class TSet {
 public:
-    TSet() = default;
-    TSet(std::initializer_list<E> items) {
+    constexpr TSet() = default;
+    constexpr TSet(std::initializer_list<E> items) {
         for (E e : items)
             bits_ |= Bit(e);
     }
@@ -45,7 +45,7 @@ public:
     bool operator==(const TSet&) const = default;
 
 private:
-    static uint32_t Bit(E e) { return 1u << static_cast<unsigned>(e); }
+    static constexpr uint32_t Bit(E e) { return 1u << static_cast<unsigned>(e); }
     uint32_t bits_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -419,7 +420,7 @@ void TCustomComboBox::Changed(const char* name) {
 
 void TCustomComboBox::Choose(int index) {
     if (index < -1 || index >= Items->Count())
-        throw EInvalidOperation("Item " + std::to_string(index) + " is not in " + ComponentLabel(this));
+        throw EInvalidOperation(consts::Fmt(consts::SItemNotIn, std::to_string(index), ComponentLabel(this)));
     ItemIndex = index;
     Click();
     if (OnSelect)
@@ -498,7 +499,7 @@ bool TCustomListBox::Selected(int i) const {
 
 void TCustomListBox::SetSelected(int i, bool on) {
     if (i < 0 || i >= Items->Count())
-        throw rtl::EListError("List index out of bounds (" + std::to_string(i) + ")");
+        throw rtl::EListError(rtl::consts::Fmt(rtl::consts::SListIndexError, std::to_string(i)));
     selected_.resize(static_cast<size_t>(Items->Count()), false);
     selected_[static_cast<size_t>(i)] = on;
     PropertyChanged("Selected");
@@ -510,7 +511,7 @@ int TCustomListBox::SelCount() const {
 
 void TCustomListBox::Choose(int index) {
     if (index < -1 || index >= Items->Count())
-        throw EInvalidOperation("Item " + std::to_string(index) + " is not in " + ComponentLabel(this));
+        throw EInvalidOperation(consts::Fmt(consts::SItemNotIn, std::to_string(index), ComponentLabel(this)));
     ItemIndex = index;
     if (MultiSelect && index >= 0)
         SetSelected(index, !Selected(index));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -55,7 +56,7 @@ void TDateEdit::ValidateEdit() {
         return;
     rtl::TDateTime d = 0;
     if (!rtl::TryStrToDate(t, d))
-        throw rtl::EConvertError("'" + t + "' is not a valid date");
+        throw rtl::EConvertError(rtl::consts::Fmt(rtl::consts::SInvalidDate, t));
 }
 
 TCustomNumEdit::TCustomNumEdit(TComponent* AOwner)
@@ -116,8 +117,8 @@ void TCustomNumEdit::DefaultKeyPress(char32_t& key) {
 void TCustomNumEdit::DoExit() {
     if (MinValue() != 0.0 || MaxValue() != 0.0) {
         if (Value < MinValue || Value > MaxValue)
-            throw rtl::Exception("Value must be between " + rtl::FloatToStr(MinValue) + " and " +
-                                 rtl::FloatToStr(MaxValue));
+            throw rtl::Exception(
+                consts::Fmt(consts::SValueOutOfRange, rtl::FloatToStr(MinValue), rtl::FloatToStr(MaxValue)));
     }
     TCustomEdit::DoExit();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/VclConsts.h"
 
 namespace vcl {
 
@@ -127,14 +128,14 @@ int TcxGridDataController::RecordCount() const {
 rtl::Variant TcxGridDataController::Values(int recordIndex, int itemIndex) const {
     const TGridRow& row = view_.data_.Row(recordIndex);
     if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= row.Values.size())
-        throw rtl::EListError("Item " + std::to_string(itemIndex) + " is not a column of the view");
+        throw rtl::EListError(consts::Fmt(consts::SNotAColumn, std::to_string(itemIndex)));
     return row.Values[static_cast<size_t>(itemIndex)];
 }
 
 std::string TcxGridDataController::DisplayTexts(int recordIndex, int itemIndex) const {
     const TGridRow& row = view_.data_.Row(recordIndex);
     if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= row.Texts.size())
-        throw rtl::EListError("Item " + std::to_string(itemIndex) + " is not a column of the view");
+        throw rtl::EListError(consts::Fmt(consts::SNotAColumn, std::to_string(itemIndex)));
     return row.Texts[static_cast<size_t>(itemIndex)];
 }
 
@@ -357,12 +358,12 @@ TCellStyle TcxGridTableView::CellStyle(int row, const TcxGridColumn& column) {
 
 void TcxGridTableView::ToggleCheck(int row, TcxGridColumn& column) {
     if (column.Properties->Kind != pkCheckBox)
-        throw EInvalidOperation(ComponentLabel(&column) + " is not a check-box column");
+        throw EInvalidOperation(consts::Fmt(consts::SNotCheckColumn, ComponentLabel(&column)));
     if (!OptionsData->Editing || !column.Options->Editing || column.Properties->ReadOnly)
-        throw EInvalidOperation(ComponentLabel(&column) + " is read-only");
+        throw EInvalidOperation(consts::Fmt(consts::SReadOnly, ComponentLabel(&column)));
     db::TDataSet* ds = data_.DataSet();
     if (!ds)
-        throw EInvalidOperation(ComponentLabel(this) + " has no open dataset");
+        throw EInvalidOperation(consts::Fmt(consts::SNoOpenDataSet, ComponentLabel(this)));
     const int rec = RowAt(row);
     data_.GoToRow(rec);
     db::TField* f = ds->FieldByName(column.DataBinding->FieldName);
@@ -497,7 +498,7 @@ std::vector<std::string> TcxGrid::DumpExtra() const {
 namespace Input {
 static TcxGridSite& SiteOf(TcxGridTableView& view) {
     if (!view.Grid())
-        throw EInvalidOperation(ComponentLabel(&view) + " is not shown by a grid");
+        throw EInvalidOperation(consts::Fmt(consts::SViewNotShown, ComponentLabel(&view)));
     return *view.Grid()->Site();
 }
 
@@ -508,7 +509,7 @@ void ActOnCell(TcxGridTableView& view, int row, TcxGridColumn& column, TcxGridCe
                Default defaultAction) {
     TcxGridSite& site = SiteOf(view);
     if (!site.Showing() || !site.EnabledChain())
-        throw EInvalidOperation(ComponentLabel(view.Grid()) + " cannot be reached");
+        throw EInvalidOperation(consts::Fmt(consts::SCannotBeReached, ComponentLabel(view.Grid())));
     Run(&site, [&] {
         if (!site.Focused())
             site.SetFocus();

@@ -1,4 +1,5 @@
 #include "platform/vcl/siLang.h"
+#include "platform/vcl/VclConsts.h"
 
 #include <algorithm>
 
@@ -93,7 +94,8 @@ std::string TsiLang::GetTextOrDefault(const std::string& id, const std::string& 
 void TsiLang::AddTranslation(TVclComponent* component, const std::string& property,
                              std::vector<std::string> texts) {
     if (!component || !component->PublishedProperties().Find(property))
-        throw EPropertyError(ComponentLabel(component) + " has no property " + property + " to translate");
+        throw EPropertyError(
+            consts::Fmt(consts::SNoPropertyToTranslate, ComponentLabel(component), property));
     component->FreeNotification(this);
     translations_.push_back({component, property, std::move(texts)});
     component->SetProp(property, Pick(translations_.back().texts));

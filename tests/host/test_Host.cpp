@@ -11,8 +11,6 @@
 #include <string>
 #include <sys/wait.h>
 
-#include <sqlite3.h>
-
 #include "host/Options.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -22,6 +20,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/HostDbFixture.h"
+#include "tests/support/RawEngine.h"
 
 namespace {
 
@@ -212,7 +211,7 @@ TEST_F(HostRun, AnUnfinishedDemoFailsClearly) {
     const std::string db = Dir() + "/data/notas/demo.db";
     std::filesystem::create_directories(Dir() + "/data/notas");
     std::filesystem::copy_file(Path(), db);
-    db::sqlite::Connection::Open(db)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
+    db::driver::Open(db)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
     Result r = RunHost(Env(), "--dump");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("is incomplete"), std::string::npos) << r.out;
@@ -224,9 +223,9 @@ TEST_F(HostRun, ADamagedTableBehindTheWindowEndsTheHostWithAnError) {
     // The pages of the notes table overwritten, the file's header and catalogue kept.
     int root = 0;
     {
-        auto conn = db::sqlite::Connection::Open(db);
+        auto conn = db::driver::Open(db);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(conn->Handle(),
+        sqlite3_prepare_v2(RawEngine(*conn),
                            "SELECT rootpage FROM sqlite_master WHERE name = 'DURNA_MAT.NOTA_ENTRADA'", -1,
                            &st, nullptr);
         if (sqlite3_step(st) == SQLITE_ROW)

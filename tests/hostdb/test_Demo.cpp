@@ -9,7 +9,7 @@ namespace {
 class Demo : public HostDbFixture {
 protected:
     // Every demo table, in a fixed order, as text.
-    std::vector<std::string> Dump(db::sqlite::Connection& conn) {
+    std::vector<std::string> Dump(db::driver::Connection& conn) {
         std::vector<std::string> all;
         for (const char* sql :
              {"SELECT * FROM DURNA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA",

@@ -158,10 +158,10 @@ TEST_F(FileFaults, FilesThatAreNoUsableHostDatabaseFailWithTheirOwnMessage) {
         damaged += static_cast<char>(good[i] ^ 0x5a);
     // A SQLite database, not ours; and one of ours whose creation never finished.
     const std::string other = Dir() + "/outro.db";
-    db::sqlite::Connection::Open(other)->Execute("CREATE TABLE DURNA.X (ID NUMBER)");
+    db::driver::Open(other)->Execute("CREATE TABLE DURNA.X (ID NUMBER)");
     const std::string unfinished = Dir() + "/inacabado.db";
     fs::copy_file(Path(), unfinished);
-    db::sqlite::Connection::Open(unfinished)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
+    db::driver::Open(unfinished)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
 
     struct Case {
         std::string path;
@@ -198,7 +198,7 @@ TEST_F(FileFaults, ADatabaseFromBeforeTheMarkerOpensWhenItHoldsData) {
     AddCompany(1, "Matriz");
     const std::string old = Dir() + "/antigo.db";
     fs::copy_file(Path(), old);
-    db::sqlite::Connection::Open(old)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
+    db::driver::Open(old)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
     hostdb::HostOptions o = Options();
     o.path = old;
     o.create = false;

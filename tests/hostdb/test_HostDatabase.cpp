@@ -1,6 +1,5 @@
 // Opening host databases: schema versions, the settings file and its role password.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "hostdb/HostDatabase.h"
 #include "tests/support/HostDbFixture.h"
+#include "tests/support/RawEngine.h"
 
 using rtl::Variant;
 
@@ -74,7 +74,7 @@ TEST_F(HostDatabase, AFailingSchemaFileLeavesTheDatabaseAsItWas) {
     EXPECT_THROW(hostdb::ApplySchema(Db(), {{"RUIM.sql", bad}}), rtl::Exception);
     EXPECT_FALSE(Db().InTransaction());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.HOSTDB_SCHEMA WHERE ARQUIVO = 'RUIM.sql'").AsInteger(), 0);
-    EXPECT_THROW(Value("SELECT COUNT(*) FROM DURNA.TESTE_C"), db::sqlite::EngineError);
+    EXPECT_THROW(Value("SELECT COUNT(*) FROM DURNA.TESTE_C"), db::driver::EngineError);
 }
 
 TEST_F(HostDatabase, ReadRolePasswordFromTheSettingsFile) {
@@ -131,7 +131,7 @@ TEST_F(HostDatabase, EnsureSettingsFileCreatesAPrivatePassword) {
     auto session = hostdb::OpenHostDatabase(o);
     session->Execute("SET ROLE DURNA_USER IDENTIFIED BY " + password);
     EXPECT_THROW(session->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword),
-                 db::sqlite::EngineError);
+                 db::driver::EngineError);
 }
 
 TEST_F(HostDatabase, SettingsThatCannotBeReadAreAnErrorAndNeverRewritten) {
@@ -253,9 +253,9 @@ namespace {
 
 // The page cache and the memory map follow the settings file, or the options when they name a size.
 TEST_F(HostDatabase, PageCacheAndMemoryMapFollowTheSettings) {
-    auto pragma = [](db::sqlite::Connection& c, const char* name) {
+    auto pragma = [](db::driver::Connection& c, const char* name) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(c.Handle(), (std::string("PRAGMA ") + name).c_str(), -1, &st, nullptr);
+        sqlite3_prepare_v2(RawEngine(c), (std::string("PRAGMA ") + name).c_str(), -1, &st, nullptr);
         long long v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
         sqlite3_finalize(st);
         return v;

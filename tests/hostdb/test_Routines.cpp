@@ -53,7 +53,7 @@ TEST_F(Routines, CompanyIsKeptPerConnection) {
     EXPECT_EQ(Value(*other, getQuery).AsInteger(), 7);
 
     // The module adopts the host's handle: same session, same company, same routines.
-    auto adopted = db::sqlite::Connection::Adopt(Db().Handle());
+    auto adopted = db::driver::Adopt(Db().Handle());
     EXPECT_EQ(Value(*adopted, getQuery).AsInteger(), 1);
     adopted->Execute(setBlock, {{"empresa", 4}});
     EXPECT_EQ(Value(getQuery).AsInteger(), 4);
@@ -131,7 +131,7 @@ TEST_F(Routines, ErrorTranslationThroughSql) {
     try {
         Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA('abc'); END;");
         FAIL() << "a non-numeric company was accepted";
-    } catch (const db::sqlite::EngineError& e) {
+    } catch (const db::driver::EngineError& e) {
         EXPECT_NE(std::string(e.Message).find("ORA-06502"), std::string::npos) << e.Message;
     }
 }
@@ -208,7 +208,7 @@ TEST_F(Routines, RoleNeedsTheInstallationsPassword) {
         try {
             Db().Execute(c.statement);
             ADD_FAILURE() << "accepted: " << c.statement;
-        } catch (const db::sqlite::EngineError& e) {
+        } catch (const db::driver::EngineError& e) {
             EXPECT_NE(std::string(e.Message).find("ORA-01979"), std::string::npos) << e.Message;
             EXPECT_EQ(std::string(e.Message).find(c.secret), std::string::npos) << e.Message;
         }
@@ -216,10 +216,10 @@ TEST_F(Routines, RoleNeedsTheInstallationsPassword) {
 }
 
 TEST_F(Routines, AnAdoptedHandleKeepsTheRoleCheck) {
-    auto adopted = db::sqlite::Connection::Adopt(Db().Handle());
+    auto adopted = db::driver::Adopt(Db().Handle());
     adopted->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword);
     EXPECT_THROW(adopted->Execute("SET ROLE DURNA_USER IDENTIFIED BY ERRADA0SENHA1QUALQUER2ABCDEFG"),
-                 db::sqlite::EngineError);
+                 db::driver::EngineError);
 }
 
 TEST_F(Routines, WithoutAnInstallationPasswordNoRoleIsGranted) {
@@ -227,9 +227,9 @@ TEST_F(Routines, WithoutAnInstallationPasswordNoRoleIsGranted) {
     o.rolePassword.clear();
     o.settingsPath = Dir() + "/absent.ini";
     auto session = hostdb::OpenHostDatabase(o);
-    EXPECT_THROW(session->Execute("SET ROLE DURNA_USER IDENTIFIED BY "), db::sqlite::EngineError);
+    EXPECT_THROW(session->Execute("SET ROLE DURNA_USER IDENTIFIED BY "), db::driver::EngineError);
     EXPECT_THROW(session->Execute(std::string("SET ROLE DURNA_USER IDENTIFIED BY ") + kRolePassword),
-                 db::sqlite::EngineError);
+                 db::driver::EngineError);
 }
 
 TEST_F(Routines, ConnectStepsOfTheDataModuleRun) {

@@ -9,10 +9,10 @@
 #include "tests/support/HostDbFixture.h"
 #include "tests/support/SqlScript.h"
 
-using db::sqlite::Connection;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
@@ -57,7 +57,7 @@ void RegisterRecorder(Connection& conn, const std::string& name, std::vector<std
                 c.Prepare("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
             stmt->Bind("N", args.at(0));
             if (!stmt->Step() || stmt->Value(0).AsInteger(0) == 0)
-                db::sqlite::RaiseApplicationError(20001, "Nota " + args.at(0).AsString() + " não encontrada");
+                db::driver::RaiseApplicationError(20001, "Nota " + args.at(0).AsString() + " não encontrada");
         }
         c.Execute("INSERT INTO DURNA.CHAMADA_TESTE (ORDEM, ROTINA, ARG1, ARG2)"
                   " VALUES (DURNA.SQ_CHAMADA_TESTE.NEXTVAL, :R, :A, :B)",
@@ -75,9 +75,9 @@ protected:
         char pattern[] = "/tmp/notas-blocks-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        db::sqlite::OpenOptions o;
+        db::driver::OpenOptions o;
         o.user = "NOTAS";
-        conn_ = Connection::Open(dir_ + "/blocks.db", o);
+        conn_ = db::driver::Open(dir_ + "/blocks.db", o);
         conn_->Execute("CREATE TABLE DURNA.CHAMADA_TESTE (ORDEM NUMBER(10) PRIMARY KEY, ROTINA VARCHAR2(100),"
                        " ARG1 VARCHAR2(100), ARG2 VARCHAR2(100))");
         conn_->Execute("CREATE SEQUENCE DURNA.SQ_CHAMADA_TESTE");

@@ -2,8 +2,6 @@
 // clock rule and the modal and modeless roads of Ex_F_NotasEntrada, and LibExit.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include "edoc/U_GerenciadorEdoc.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
@@ -17,6 +15,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Headless.h"
 #include "tests/support/HostDbFixture.h"
+#include "tests/support/RawEngine.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ protected:
     void Sincroniza() { biblioteca::DBSync(Db().Handle()); }
     void Relogios(double servidor, double local) {
         gRelogioServidor = servidor;
-        ASSERT_EQ(sqlite3_create_function(Db().Handle(), "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr,
+        ASSERT_EQ(sqlite3_create_function(RawEngine(Db()), "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr,
                                           RelogioServidor, nullptr, nullptr),
                   SQLITE_OK);
         rtl::SetClock([local] { return local; });

@@ -46,7 +46,7 @@ class ModuleLoad : public HostDbFixture {};
 
 // Loads the module, synchronises it, opens the window once (the UI back end of NOTAS_UI answers it) and
 // unloads it; answers what the back end wrote.
-std::string LoadUseAndUnload(db::sqlite::Connection& db, const std::string& dump) {
+std::string LoadUseAndUnload(db::driver::Connection& db, const std::string& dump) {
     ::setenv("NOTAS_UI", "dump", 1);
     ::setenv("NOTAS_UI_DUMP", dump.c_str(), 1);
     db.Execute("INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");
@@ -100,6 +100,25 @@ TEST_F(ModuleLoad, NoExceptionLeavesTheEntryPoints) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("notasentrada: Ex_F_NotasEntrada failed"), std::string::npos) << said;
     EXPECT_EQ(::dlclose(lib), 0);
+}
+
+TEST_F(ModuleLoad, UnloadsCleanlyWithAndWithoutHavingStarted) {
+    // Loading starts nothing; the first call starts the module, unloading stops it even
+    // without LibExit, and a second load starts afresh.
+    ::setenv("NOTAS_UI", "dump", 1);
+    ::setenv("NOTAS_UI_DUMP", (Dir() + "/dump.txt").c_str(), 1);
+    for (bool call : {false, true, true}) {
+        void* lib = ::dlopen(kModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(lib, nullptr) << ::dlerror();
+        auto dbsync = reinterpret_cast<void (*)(intptr_t, intptr_t, intptr_t)>(::dlsym(lib, "DBSync"));
+        ASSERT_TRUE(dbsync);
+        if (call)
+            dbsync(0, reinterpret_cast<intptr_t>(Db().Handle()), 0);
+        EXPECT_EQ(::dlclose(lib), 0);
+        EXPECT_EQ(::dlopen(kModule.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
+    }
+    ::unsetenv("NOTAS_UI");
+    ::unsetenv("NOTAS_UI_DUMP");
 }
 
 } // namespace

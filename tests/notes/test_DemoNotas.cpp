@@ -18,7 +18,7 @@ namespace {
 
 class DemoNotasTest : public HostDbFixture {};
 
-std::set<std::string> Coluna(db::sqlite::Connection& conn, const std::string& coluna, int empresa) {
+std::set<std::string> Coluna(db::driver::Connection& conn, const std::string& coluna, int empresa) {
     auto st = conn.Prepare("SELECT DISTINCT " + coluna + " FROM (" + NotasEntradaSQL::PesquisaNotas() + ")");
     st->Bind("CODIGO_EMPRESA", empresa);
     st->Bind("DATA_INICIAL", Variant::DateTime(rtl::EncodeDate(hostdb::kDemoNotasAnoInicial, 1, 1)));

@@ -47,7 +47,7 @@ std::string HostDbFixture::WriteSettings() const {
     return WriteSettings("notas.ini", std::string("[Database]\nRolePassword=") + kRolePassword + "\n");
 }
 
-std::unique_ptr<db::sqlite::Connection> HostDbFixture::Connect(const std::string& user) const {
+std::unique_ptr<db::driver::Connection> HostDbFixture::Connect(const std::string& user) const {
     hostdb::HostOptions o = Options();
     o.user = user;
     o.create = false;
@@ -82,7 +82,7 @@ Variant HostDbFixture::Value(const std::string& sql, const std::map<std::string,
     return Value(Db(), sql, params);
 }
 
-Variant HostDbFixture::Value(db::sqlite::Connection& conn, const std::string& sql,
+Variant HostDbFixture::Value(db::driver::Connection& conn, const std::string& sql,
                              const std::map<std::string, Variant>& params) {
     auto stmt = conn.Prepare(sql);
     for (const auto& [name, value] : params)
@@ -90,7 +90,7 @@ Variant HostDbFixture::Value(db::sqlite::Connection& conn, const std::string& sq
     return stmt->Step() ? stmt->Value(0) : Variant();
 }
 
-std::vector<std::string> HostDbFixture::Rows(db::sqlite::Connection& conn, const std::string& sql,
+std::vector<std::string> HostDbFixture::Rows(db::driver::Connection& conn, const std::string& sql,
                                              const std::map<std::string, Variant>& params) {
     auto stmt = conn.Prepare(sql);
     for (const auto& [name, value] : params)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hostdb/HostDatabase.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 class HostDbFixture : public ::testing::Test {
 protected:
@@ -22,7 +22,7 @@ protected:
     // Options of the fixture's connection; a test may override before SetUp.
     virtual hostdb::HostOptions Options() const;
 
-    db::sqlite::Connection& Db() { return *db_; }
+    db::driver::Connection& Db() { return *db_; }
     const std::string& Path() const { return path_; }
     const std::string& Dir() const { return dir_; }
 
@@ -32,7 +32,7 @@ protected:
     std::string WriteSettings() const;
 
     // Another session on the same file, as another user.
-    std::unique_ptr<db::sqlite::Connection> Connect(const std::string& user) const;
+    std::unique_ptr<db::driver::Connection> Connect(const std::string& user) const;
 
     // Small data written for the case.
     void AddCompany(int codigo, const std::string& razaoSocial, const std::string& cgc = "");
@@ -44,14 +44,14 @@ protected:
 
     // First column of the first row, Null when there is none.
     rtl::Variant Value(const std::string& sql, const std::map<std::string, rtl::Variant>& params = {});
-    rtl::Variant Value(db::sqlite::Connection& conn, const std::string& sql,
+    rtl::Variant Value(db::driver::Connection& conn, const std::string& sql,
                        const std::map<std::string, rtl::Variant>& params = {});
     // Every row, values as notas-sql prints them, tab-separated.
-    std::vector<std::string> Rows(db::sqlite::Connection& conn, const std::string& sql,
+    std::vector<std::string> Rows(db::driver::Connection& conn, const std::string& sql,
                                   const std::map<std::string, rtl::Variant>& params = {});
 
 private:
     std::string dir_;
     std::string path_;
-    std::unique_ptr<db::sqlite::Connection> db_;
+    std::unique_ptr<db::driver::Connection> db_;
 };

@@ -10,7 +10,7 @@ using rtl::Variant;
 
 namespace {
 
-void Exec(db::sqlite::Connection& c, const std::string& sql, const std::map<std::string, Variant>& p = {}) {
+void Exec(db::driver::Connection& c, const std::string& sql, const std::map<std::string, Variant>& p = {}) {
     c.Execute(sql, p);
 }
 
@@ -25,7 +25,7 @@ std::string Chave(int id) {
     return "352601" + std::string("12345678000195") + "55001" + Pad(id, 9) + "1" + Pad(id, 8) + "7";
 }
 
-void Prepara(db::sqlite::Connection& c, int empresa) {
+void Prepara(db::driver::Connection& c, int empresa) {
     Exec(c,
          "UPDATE DURNA_FIS.EMPRESA SET TIPO_PESSOA = 'J', ENDERECO = 'Rua das Flores', NUMERO = '100',"
          " BAIRRO = 'Centro', CIDADE = 'São Paulo', CODIGO_MUNICIPIO = 3550308, CODIGO_UF = 35, UF = 'SP',"
@@ -79,7 +79,7 @@ void Prepara(db::sqlite::Connection& c, int empresa) {
                  {{"C", n[0]}, {"V", std::stod(n[1])}, {"A", amb}, {"D", n[2]}});
 }
 
-void AdicionaNota(db::sqlite::Connection& c, const Nota& n) {
+void AdicionaNota(db::driver::Connection& c, const Nota& n) {
     const int numero = n.numero ? n.numero : n.id;
     Exec(c,
          "INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO, SERIE, MODELO, SITUACAO,"

@@ -3,7 +3,7 @@
 // and a carrier, notes with items and every group the TX2 builder reads.
 #include <string>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace nfeteste {
 
@@ -19,8 +19,8 @@ struct Nota {
 
 // Company `empresa` (which must exist) as an NF-e issuer in SP, the recipient (entity 900), the carrier
 // (entity 901) with their "FA" e-mail addresses, and the validity dates of the technical notes.
-void Prepara(db::sqlite::Connection& conn, int empresa = 1);
-void AdicionaNota(db::sqlite::Connection& conn, const Nota& n);
+void Prepara(db::driver::Connection& conn, int empresa = 1);
+void AdicionaNota(db::driver::Connection& conn, const Nota& n);
 // "3526 01 <CNPJ> 55 001 <number> 1 <code> <digit>": 44 digits.
 std::string Chave(int id);
 

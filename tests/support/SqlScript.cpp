@@ -134,7 +134,7 @@ std::string ScriptResult::Report() const {
     return r;
 }
 
-ScriptResult RunSqlScriptText(db::sqlite::Connection& conn, const std::string& text,
+ScriptResult RunSqlScriptText(db::driver::Connection& conn, const std::string& text,
                               const std::string& name) {
     ScriptResult result;
     result.name = name;
@@ -252,7 +252,7 @@ ScriptResult RunSqlScriptText(db::sqlite::Connection& conn, const std::string& t
     return result;
 }
 
-ScriptResult RunSqlScript(db::sqlite::Connection& conn, const std::string& path) {
+ScriptResult RunSqlScript(db::driver::Connection& conn, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ScriptResult r;

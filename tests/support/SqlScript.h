@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 #include "platform/rtl/Variant.h"
 
 namespace testsupport {
@@ -36,8 +36,8 @@ struct ScriptResult {
     std::string Report() const;
 };
 
-ScriptResult RunSqlScript(db::sqlite::Connection& conn, const std::string& path);
-ScriptResult RunSqlScriptText(db::sqlite::Connection& conn, const std::string& text,
+ScriptResult RunSqlScript(db::driver::Connection& conn, const std::string& path);
+ScriptResult RunSqlScriptText(db::driver::Connection& conn, const std::string& text,
                               const std::string& name = "script");
 
 // How a query result prints: 1.5 not 1.50, dates as dd/mm/yyyy[ hh:nn:ss].

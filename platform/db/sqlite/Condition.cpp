@@ -82,7 +82,7 @@ std::string CheckCondition(const std::string& condition, const std::vector<Condi
         return out;
     // The columns as a table of their own: the translator and SQLite then
     // refuse what is not one expression over them.
-    auto conn = Connection::Open(":memory:");
+    auto conn = sqlite::Open(":memory:");
     std::string ddl;
     for (const auto& c : columns)
         ddl += (ddl.empty() ? "" : ", ") + QuoteIdent(c.name) + " " +

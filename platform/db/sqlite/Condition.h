@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Driver.h"
+
 namespace db::sqlite {
 
-enum class ColumnKind { Text, Date, Number };
-
-struct ConditionColumn {
-    std::string name;
-    ColumnKind kind = ColumnKind::Text;
-};
+using driver::ColumnKind;
+using driver::ConditionColumn;
 
 // The condition written again from its tokens (unquoted names in upper case,
 // known columns quoted). Raises EngineError with the reason when the text is

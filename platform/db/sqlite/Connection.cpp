@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/db/sqlite/Condition.h"
 #include "platform/db/sqlite/Core.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Lexer.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/RawStatement.h"
 #include "platform/db/sqlite/Values.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace db::sqlite {
 
@@ -44,6 +47,13 @@ EngineError ErrorOf(sqlite3* db, const char* message) {
     if (!m.empty() && m[0] == kPlainMark)
         return EngineError(OracleCode(m.substr(1)), m.substr(1));
     return MapSqliteError(db, m);
+}
+
+RawStatement PrepareOrFail(sqlite3* db, const std::string& sql) {
+    RawStatement st = TryPrepare(db, sql);
+    if (!st)
+        throw ErrorOf(db, sqlite3_errmsg(db));
+    return st;
 }
 
 // Oracle tells a NOT NULL column refused by an UPDATE apart from an INSERT.
@@ -344,9 +354,8 @@ int TfRowid(sqlite3_vtab_cursor* cur, sqlite3_int64* rowid) {
     return SQLITE_OK;
 }
 
-sqlite3_module MakeModule() {
-    sqlite3_module m;
-    std::memset(&m, 0, sizeof m);
+constexpr sqlite3_module MakeModule() {
+    sqlite3_module m{};
     m.iVersion = 0;
     m.xCreate = nullptr; // eponymous only
     m.xConnect = TfConnect;
@@ -363,7 +372,7 @@ sqlite3_module MakeModule() {
     return m;
 }
 
-const sqlite3_module kTableModule = MakeModule();
+constexpr sqlite3_module kTableModule = MakeModule();
 
 // ---- role check registered per handle
 
@@ -387,10 +396,7 @@ void FnRoleCheck(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // ====================================================================== handle
 
 bool HandlePrepared(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "SELECT ORA_DRIVER()", -1, &st, nullptr) == SQLITE_OK;
-    sqlite3_finalize(st);
-    return ok;
+    return TryPrepare(db, "SELECT ORA_DRIVER()") != nullptr;
 }
 
 void PrepareHandle(sqlite3* db, const std::string& user) {
@@ -471,11 +477,9 @@ void Core::Exec(const std::string& sql) {
 
 void Core::LoadSchemas() {
     schemas_.clear();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT NAME FROM \"ORA$SCHEMAS\"", -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW)
-            schemas_.insert(ColumnText(st, 0));
-    sqlite3_finalize(st);
+    if (RawStatement st = TryPrepare(db_, "SELECT NAME FROM \"ORA$SCHEMAS\""))
+        while (sqlite3_step(st.get()) == SQLITE_ROW)
+            schemas_.insert(ColumnText(st.get(), 0));
     for (const char* s : kSchemas)
         schemas_.insert(s);
     schemasLoaded_ = true;
@@ -491,14 +495,12 @@ const Routine* Core::LookupRoutine(const std::string& name) {
     auto it = routines_.find(name);
     if (it != routines_.end())
         return it->second.get();
-    sqlite3_stmt* st = nullptr;
     std::string info;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROUTINE_INFO(?1)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            info = ColumnText(st, 0);
+    if (RawStatement st = TryPrepare(db_, "SELECT ORA_ROUTINE_INFO(?1)")) {
+        sqlite3_bind_text(st.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.get()) == SQLITE_ROW)
+            info = ColumnText(st.get(), 0);
     }
-    sqlite3_finalize(st);
     if (info.empty())
         return nullptr;
     auto r = std::make_unique<Routine>();
@@ -516,20 +518,13 @@ const Routine* Core::LookupRoutine(const std::string& name) {
             for (size_t i = 0; i < nparams; ++i)
                 sql += (i ? ", ?" : "?") + std::to_string(i + 1);
             sql += ")";
-            sqlite3* db = conn.Handle();
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(s);
-                throw ErrorOf(db, sqlite3_errmsg(db));
-            }
+            sqlite3* db = static_cast<sqlite3*>(conn.Handle());
+            RawStatement owned = PrepareOrFail(db, sql);
+            sqlite3_stmt* s = owned.get();
             for (size_t i = 0; i < nparams && i < args.size(); ++i)
                 BindVariant(s, static_cast<int>(i + 1), args[i]);
-            int rc = sqlite3_step(s);
-            if (rc != SQLITE_ROW) {
-                EngineError e = ErrorOf(db, sqlite3_errmsg(db));
-                sqlite3_finalize(s);
-                throw e;
-            }
+            if (sqlite3_step(s) != SQLITE_ROW)
+                throw ErrorOf(db, sqlite3_errmsg(db));
             Variant result;
             if (isProc) {
                 std::vector<Variant> out =
@@ -539,7 +534,6 @@ const Routine* Core::LookupRoutine(const std::string& name) {
             } else {
                 result = ColumnVariant(s, 0, false);
             }
-            sqlite3_finalize(s);
             return result;
         };
     } else {
@@ -549,12 +543,9 @@ const Routine* Core::LookupRoutine(const std::string& name) {
             for (size_t i = 0; i < nparams; ++i)
                 sql += (i ? ", ?" : "?") + std::to_string(i + 1);
             sql += ")";
-            sqlite3* db = conn.Handle();
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-                sqlite3_finalize(s);
-                throw ErrorOf(db, sqlite3_errmsg(db));
-            }
+            sqlite3* db = static_cast<sqlite3*>(conn.Handle());
+            RawStatement owned = PrepareOrFail(db, sql);
+            sqlite3_stmt* s = owned.get();
             for (size_t i = 0; i < nparams && i < args.size(); ++i)
                 BindVariant(s, static_cast<int>(i + 1), args[i]);
             TableRows rows;
@@ -566,12 +557,8 @@ const Routine* Core::LookupRoutine(const std::string& name) {
                     row.push_back(ColumnVariant(s, i, false));
                 rows.rows.push_back(std::move(row));
             }
-            if (rc != SQLITE_DONE) {
-                EngineError e = ErrorOf(db, sqlite3_errmsg(db));
-                sqlite3_finalize(s);
-                throw e;
-            }
-            sqlite3_finalize(s);
+            if (rc != SQLITE_DONE)
+                throw ErrorOf(db, sqlite3_errmsg(db));
             return rows;
         };
     }
@@ -584,15 +571,12 @@ const Core::TableColumns& Core::Columns(const std::string& table) {
     auto it = columns_.find(table);
     if (it == columns_.end()) {
         TableColumns cols;
-        sqlite3_stmt* st = nullptr;
-        std::string sql = "PRAGMA table_info(" + QuoteIdent(table) + ")";
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                std::string name = Upper(ColumnText(st, 1));
-                cols.types[name] = Upper(ColumnText(st, 2));
+        if (RawStatement st = TryPrepare(db_, "PRAGMA table_info(" + QuoteIdent(table) + ")"))
+            while (sqlite3_step(st.get()) == SQLITE_ROW) {
+                std::string name = Upper(ColumnText(st.get(), 1));
+                cols.types[name] = Upper(ColumnText(st.get(), 2));
                 cols.names.push_back(name);
             }
-        sqlite3_finalize(st);
         it = columns_.emplace(table, std::move(cols)).first;
     }
     return it->second;
@@ -737,13 +721,13 @@ int64_t Core::Run(const Translation& tr, const ParamLookup& lookup) {
     }
     if (tr.kind == StatementKind::Ddl) {
         Exec("SAVEPOINT ora_ddl");
-        try {
+        {
+            rtl::ScopeFail undo([this] {
+                sqlite3_exec(db_, "ROLLBACK TO ora_ddl; RELEASE ora_ddl", nullptr, nullptr, nullptr);
+                Invalidate();
+            });
             for (const auto& sql : tr.sql)
                 Exec(sql);
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK TO ora_ddl; RELEASE ora_ddl", nullptr, nullptr, nullptr);
-            Invalidate();
-            throw;
         }
         Exec("RELEASE ora_ddl");
         Invalidate();
@@ -869,63 +853,53 @@ void Core::RunSpecial(const Translation& tr, const ParamLookup& lookup) {
 }
 
 std::string Core::User() {
-    sqlite3_stmt* st = nullptr;
     std::string u;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_USER()", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        u = ColumnText(st, 0);
-    sqlite3_finalize(st);
+    if (RawStatement st = TryPrepare(db_, "SELECT ORA_USER()"); st && sqlite3_step(st.get()) == SQLITE_ROW)
+        u = ColumnText(st.get(), 0);
     return u;
 }
 
+// A setter whose statement fails must say so: a session left with the old
+// user or value would act for someone else.
 void Core::SetUser(const std::string& user) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_SET_USER(?1)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, user.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
+    RawStatement st = PrepareOrFail(db_, "SELECT ORA_SET_USER(?1)");
+    sqlite3_bind_text(st.get(), 1, user.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st.get()) != SQLITE_ROW)
+        Fail();
     Invalidate();
 }
 
 Variant Core::SessionValue(const std::string& key) {
-    sqlite3_stmt* st = nullptr;
     Variant v;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_SESSION_GET(?1)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<Variant> vals =
-                DecodeValues(sqlite3_column_blob(st, 0), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    if (RawStatement st = TryPrepare(db_, "SELECT ORA_SESSION_GET(?1)")) {
+        sqlite3_bind_text(st.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.get()) == SQLITE_ROW) {
+            std::vector<Variant> vals = DecodeValues(sqlite3_column_blob(st.get(), 0),
+                                                     static_cast<size_t>(sqlite3_column_bytes(st.get(), 0)));
             if (!vals.empty())
                 v = vals[0];
         }
     }
-    sqlite3_finalize(st);
     return v;
 }
 
 void Core::SetSessionValue(const std::string& key, const Variant& value) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_SESSION_SET(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
-        std::string blob = EncodeValues({value});
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_blob(st, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
+    RawStatement st = PrepareOrFail(db_, "SELECT ORA_SESSION_SET(?1, ?2)");
+    std::string blob = EncodeValues({value});
+    sqlite3_bind_text(st.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_blob(st.get(), 2, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.get()) != SQLITE_ROW)
+        Fail();
 }
 
 bool Core::CheckRole(const std::string& role, const std::string& password) {
-    sqlite3_stmt* st = nullptr;
-    bool ok = false;
     // Without a check on the handle no role is granted.
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROLE_CHECK(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, role.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, password.c_str(), -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 1;
-    }
-    sqlite3_finalize(st);
-    return ok;
+    RawStatement st = TryPrepare(db_, "SELECT ORA_ROLE_CHECK(?1, ?2)");
+    if (!st)
+        return false;
+    sqlite3_bind_text(st.get(), 1, role.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st.get(), 2, password.c_str(), -1, SQLITE_TRANSIENT);
+    return sqlite3_step(st.get()) == SQLITE_ROW && sqlite3_column_int(st.get(), 0) == 1;
 }
 
 void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
@@ -957,13 +931,12 @@ void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
         retired_.push_back(std::move(old->second)); // callers may still hold the old signature
         routines_.erase(old);
     }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT ORA_ROUTINE_DECLARE(?1, ?2)", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, signature.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
+    // Other copies of the driver find the routine by this declaration.
+    RawStatement st = PrepareOrFail(db_, "SELECT ORA_ROUTINE_DECLARE(?1, ?2)");
+    sqlite3_bind_text(st.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st.get(), 2, signature.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st.get()) != SQLITE_ROW)
+        Fail();
     Invalidate();
 }
 
@@ -1186,7 +1159,9 @@ class ConnectionImpl : public Connection {
 public:
     explicit ConnectionImpl(std::shared_ptr<Core> core) : core_(std::move(core)) {}
 
-    sqlite3* Handle() const override { return core_->db(); }
+    driver::NativeHandle Handle() const override { return core_->db(); }
+    int LastSystemError() const override { return sqlite3_system_errno(core_->db()); }
+    sqlite3* Raw() const { return core_->db(); }
 
     std::unique_ptr<Statement> Prepare(const std::string& oracleSql) override {
         return std::make_unique<StatementImpl>(core_, core_->Compile(oracleSql));
@@ -1339,12 +1314,7 @@ std::unique_ptr<Connection> Facade(std::shared_ptr<Core> core) {
 
 } // namespace
 
-[[noreturn]] void RaiseApplicationError(int code, const std::string& message) {
-    int c = code < 0 ? -code : code;
-    throw EngineError(c, ErrorText(c, message));
-}
-
-std::unique_ptr<Connection> Connection::Open(const std::string& path, const OpenOptions& options) {
+std::unique_ptr<Connection> Open(const std::string& path, const OpenOptions& options) {
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI |
                 (options.create ? SQLITE_OPEN_CREATE : 0);
@@ -1357,15 +1327,48 @@ std::unique_ptr<Connection> Connection::Open(const std::string& path, const Open
     }
     auto core = std::make_shared<Core>(db, true);
     PrepareHandle(db, options.user);
+    if (options.cacheMegabytes >= 0)
+        core->Exec("PRAGMA cache_size = -" + std::to_string(options.cacheMegabytes * 1024));
+    if (options.mapMegabytes >= 0)
+        core->Exec("PRAGMA mmap_size = " +
+                   std::to_string(static_cast<long long>(options.mapMegabytes) << 20));
     return Facade(core);
 }
 
-std::unique_ptr<Connection> Connection::Adopt(sqlite3* handle) {
+std::unique_ptr<Connection> Adopt(sqlite3* handle) {
     if (!handle)
         throw EngineError(0, "no database handle to adopt");
     if (!HandlePrepared(handle))
         PrepareHandle(handle, "");
     return Facade(std::make_shared<Core>(handle, false));
+}
+
+sqlite3* RawHandle(const Connection& conn) {
+    auto* impl = dynamic_cast<const ConnectionImpl*>(&conn);
+    if (!impl)
+        throw EngineError(0, "not a connection of the embedded driver");
+    return impl->Raw();
+}
+
+namespace {
+class SqliteDriver : public driver::Driver {
+public:
+    std::string Name() const override { return "sqlite"; }
+    std::unique_ptr<Connection> Open(const std::string& database, const OpenOptions& options) override {
+        return sqlite::Open(database, options);
+    }
+    std::unique_ptr<Connection> Adopt(driver::NativeHandle handle) override {
+        return sqlite::Adopt(static_cast<sqlite3*>(handle));
+    }
+    std::string CheckCondition(const std::string& condition,
+                               const std::vector<driver::ConditionColumn>& columns) override {
+        return sqlite::CheckCondition(condition, columns);
+    }
+};
+} // namespace
+
+void InstallDriver() {
+    driver::InstallDriver(std::make_unique<SqliteDriver>());
 }
 
 } // namespace db::sqlite

@@ -1,165 +1,39 @@
 #pragma once
 // The embedded driver: SQLite with the Oracle semantics the module's SQL
-// relies on. Everything a second copy of this driver needs (routines, their
+// relies on, one implementation of the data layer's driver interface.
+// Everything a second copy of this driver needs (routines, their
 // signatures, sequences, session user) lives on the sqlite3 connection
 // itself, so a module that adopts the host's handle finds it there.
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Variant.h"
+#include "platform/db/Driver.h"
 
 struct sqlite3;
 
 namespace db::sqlite {
 
-// An error of the engine, with the database's own text ("ORA-00001: ...").
-class EngineError : public rtl::Exception {
-public:
-    EngineError(int code, std::string message) : rtl::Exception(std::move(message)), Code(code) {}
-    const char* ClassName() const override { return "EDBEngineError"; }
-    int Code; // the ORA number (1, 1400, 20001, ...); 0 for the driver's own errors
-};
+// The interface's names, as the driver's own code spells them.
+using driver::ColumnInfo;
+using driver::Connection;
+using driver::EngineError;
+using driver::ErrorText;
+using driver::OpenOptions;
+using driver::ParamMode;
+using driver::RaiseApplicationError;
+using driver::Routine;
+using driver::RoutineBody;
+using driver::RoutineKind;
+using driver::RoutineParam;
+using driver::Statement;
+using driver::StatementKind;
+using driver::TableBody;
+using driver::TableRows;
 
-enum class ParamMode { In, Out, InOut };
-
-struct RoutineParam {
-    std::string name; // upper case
-    ParamMode mode = ParamMode::In;
-    bool hasDefault = false;
-    rtl::Variant defaultValue;
-};
-
-class Connection;
-
-// Arguments in declaration order (named notation and defaults already
-// resolved); a procedure writes its out and in/out arguments in place.
-using RoutineBody = std::function<rtl::Variant(Connection& conn, std::vector<rtl::Variant>& args)>;
-
-struct TableRows {
-    std::vector<std::string> columns;
-    std::vector<std::vector<rtl::Variant>> rows;
-};
-using TableBody = std::function<TableRows(Connection& conn, const std::vector<rtl::Variant>& args)>;
-
-enum class RoutineKind { Function, Procedure, TableFunction };
-
-struct Routine {
-    std::string name; // full dotted name, e.g. "DURNA.PKG_DURNA.GET_EMPRESA"
-    RoutineKind kind = RoutineKind::Function;
-    std::vector<RoutineParam> params;
-    RoutineBody body;                      // Function and Procedure
-    TableBody table;                       // TableFunction
-    std::vector<std::string> tableColumns; // TableFunction: the row shape
-    std::string resultType;                // Function: declared type of the answer ("DATE", "NUMBER", ...)
-};
-
-// Raised from a routine body to answer as a stored routine's
-// RAISE_APPLICATION_ERROR: the text reads "ORA-<code>: <message>".
-[[noreturn]] void RaiseApplicationError(int code, const std::string& message);
-
-struct ColumnInfo {
-    std::string name; // as the select list names it, upper case unless quoted
-    std::string
-        declType; // Oracle type text when known ("VARCHAR2(60)", "NUMBER(15,2)", "DATE", "CLOB", "BLOB")
-};
-
-enum class StatementKind { Query, Dml, Block, Ddl, Other };
-
-class Statement {
-public:
-    virtual ~Statement() = default;
-    virtual StatementKind Kind() const = 0;
-    // Parameter names in order of first appearance, upper case.
-    virtual const std::vector<std::string>& ParamNames() const = 0;
-    // Binds by name (case-insensitive); "" binds as Null. Unknown names raise.
-    virtual void Bind(const std::string& name, const rtl::Variant& value) = 0;
-    // Queries: advance to the next row; false at the end.
-    virtual bool Step() = 0;
-    virtual int ColumnCount() const = 0;
-    virtual const ColumnInfo& Column(int i) const = 0;
-    // Value of the current row; a DATE column answers a date-time Variant.
-    virtual rtl::Variant Value(int i) const = 0;
-    // The current row's column i without a copy: true and its text when the
-    // value is text (never empty: '' is Null), false for anything else, which
-    // Value then answers. The view is valid until the next Step or Reset.
-    virtual bool ColumnText(int i, std::string_view& out) const = 0;
-    // The current row's column i by its storage type, without a Variant: a number, a date (a DATE
-    // column's number), a text view as ColumnText lends it, Null, or Other (a blob, which Value reads).
-    struct Cell {
-        enum Kind { Null, Integer, Real, Date, Text, Other } kind = Null;
-        int64_t integer = 0;
-        double real = 0;
-        std::string_view text;
-    };
-    virtual void ColumnCell(int i, Cell& out) const = 0;
-    // Non-queries: run to completion.
-    virtual void Execute() = 0;
-    // After Execute: the value of a parameter, changed when the block wrote it.
-    virtual rtl::Variant Param(const std::string& name) const = 0;
-    virtual int64_t RowsAffected() const = 0;
-    // Back to before the first Step, bindings kept.
-    virtual void Reset() = 0;
-};
-
-struct OpenOptions {
-    bool create = true;
-    std::string user; // the session's database user (USER)
-};
-
-class Connection {
-public:
-    // Opens (or creates) a database file and prepares it for Oracle SQL.
-    static std::unique_ptr<Connection> Open(const std::string& path, const OpenOptions& options = {});
-    // Adopts a handle that another copy of the driver opened; not closed here.
-    static std::unique_ptr<Connection> Adopt(sqlite3* handle);
-
-    virtual ~Connection() = default;
-    virtual sqlite3* Handle() const = 0;
-
-    virtual std::unique_ptr<Statement> Prepare(const std::string& oracleSql) = 0;
-    // The SQLite text a statement runs as ("" for blocks and statements the
-    // driver carries out itself); for shells and benchmarks.
-    virtual std::string TranslateSql(const std::string& oracleSql) = 0;
-    // Runs one statement with parameters; answers the rows affected.
-    virtual int64_t Execute(const std::string& oracleSql,
-                            const std::map<std::string, rtl::Variant>& params = {}) = 0;
-    // Runs a script of statements separated by ";" at the end of a line, or by "/"
-    // alone on a line after a block.
-    virtual void ExecuteScript(const std::string& script) = 0;
-
-    virtual void StartTransaction() = 0;
-    virtual void Commit() = 0;
-    virtual void Rollback() = 0;
-    virtual bool InTransaction() const = 0;
-
-    // Routines registered here are visible to every copy of the driver that
-    // uses this handle.
-    virtual void RegisterRoutine(Routine routine) = 0;
-    // The signature of a routine by its dotted name, or nullptr.
-    virtual const Routine* FindRoutine(const std::string& name) = 0;
-
-    virtual std::string User() const = 0;
-    virtual void SetUser(const std::string& user) = 0;
-
-    // UID, the session user's number: the session value "UID" when the host
-    // set one, else what this lookup answers each time UID is read (the
-    // lookup lives on the handle, so adopted connections use it too).
-    virtual void SetUidLookup(std::function<rtl::Variant(Connection& conn)> lookup) = 0;
-
-    // "SET ROLE <role> IDENTIFIED BY <password>" asks this; false fails the
-    // statement with ORA-01979.
-    virtual void
-    SetRoleCheck(std::function<bool(const std::string& role, const std::string& password)> check) = 0;
-
-    // Session state that routines keep per connection (current company, flags).
-    virtual rtl::Variant SessionValue(const std::string& key) const = 0;
-    virtual void SetSessionValue(const std::string& key, const rtl::Variant& value) = 0;
-};
+// Opens (or creates) a database file and prepares it for Oracle SQL.
+std::unique_ptr<Connection> Open(const std::string& path, const OpenOptions& options = {});
+// Adopts a handle that another copy of the driver opened; not closed here.
+std::unique_ptr<Connection> Adopt(sqlite3* handle);
+// The engine's handle of a connection this driver opened or adopted.
+sqlite3* RawHandle(const Connection& conn);
+// Makes this driver the data layer's driver.
+void InstallDriver();
 
 } // namespace db::sqlite

@@ -1,4 +1,5 @@
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/RawStatement.h"
 
 #include <sqlite3.h>
 
@@ -39,29 +40,24 @@ void SplitColumn(const std::string& item, std::string& table, std::string& colum
 }
 
 std::string ConstraintName(sqlite3* db, const std::string& table, const std::string& columns) {
-    sqlite3_stmt* st = nullptr;
     std::string name;
-    if (sqlite3_prepare_v2(db, "SELECT NAME FROM \"ORA$CONSTRAINTS\" WHERE TABLE_NAME = ?1 AND COLUMNS = ?2",
-                           -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, columns.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
-            name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (RawStatement st =
+            TryPrepare(db, "SELECT NAME FROM \"ORA$CONSTRAINTS\" WHERE TABLE_NAME = ?1 AND COLUMNS = ?2")) {
+        sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st.get(), 2, columns.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.get()) == SQLITE_ROW && sqlite3_column_text(st.get(), 0))
+            name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
     }
-    sqlite3_finalize(st);
     return name;
 }
 
 std::string IndexConstraint(sqlite3* db, const std::string& index) {
-    sqlite3_stmt* st = nullptr;
     std::string name;
-    if (sqlite3_prepare_v2(db, "SELECT NAME FROM \"ORA$CONSTRAINTS\" WHERE INDEX_NAME = ?1", -1, &st,
-                           nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, index.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
-            name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (RawStatement st = TryPrepare(db, "SELECT NAME FROM \"ORA$CONSTRAINTS\" WHERE INDEX_NAME = ?1")) {
+        sqlite3_bind_text(st.get(), 1, index.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st.get()) == SQLITE_ROW && sqlite3_column_text(st.get(), 0))
+            name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
     }
-    sqlite3_finalize(st);
     return name;
 }
 
@@ -76,12 +72,6 @@ std::string QuotedPath(const std::string& table, const std::string& column) {
 }
 
 } // namespace
-
-std::string ErrorText(int code, const std::string& text) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "ORA-%05d: ", code);
-    return buf + text;
-}
 
 EngineError Unsupported(const std::string& construct) {
     return EngineError(900, ErrorText(900, "unsupported construct " + construct));

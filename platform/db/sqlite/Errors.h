@@ -8,9 +8,6 @@ struct sqlite3;
 
 namespace db::sqlite {
 
-// "ORA-00942: table or view does not exist"
-std::string ErrorText(int code, const std::string& text);
-
 // Ready-made errors the translator and the interpreter raise.
 EngineError Unsupported(const std::string& construct);                          // ORA-00900
 EngineError InvalidIdentifier(const std::string& name);                         // ORA-00904

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/db/DBTables.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 
 namespace dbtest {
 
@@ -23,7 +23,7 @@ protected:
                  ("notas_db_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".db"))
                     .string();
         std::filesystem::remove(path_);
-        conn_ = db::sqlite::Connection::Open(path_, {true, "NOTAS"});
+        conn_ = db::driver::Open(path_, {true, "NOTAS"});
         owner_ = std::make_unique<rtl::TComponent>(nullptr);
         database_ = rtl::NewOwned<db::TDatabase>(owner_.get());
         database_->SetName("Database1");
@@ -63,7 +63,7 @@ protected:
     }
 
     std::string path_;
-    std::unique_ptr<db::sqlite::Connection> conn_;
+    std::unique_ptr<db::driver::Connection> conn_;
     std::unique_ptr<rtl::TComponent> owner_;
     db::TDatabase* database_ = nullptr;
 };

@@ -219,29 +219,29 @@ TEST_F(Updates, TransactionGuardRollsBackUnlessCommitted) {
 }
 
 TEST_F(Updates, StoredProcedureWithOutAndInOutParameters) {
-    db::sqlite::Routine proc;
+    db::driver::Routine proc;
     proc.name = "DURNA.PKG_TESTE.CALCULA";
-    proc.kind = db::sqlite::RoutineKind::Procedure;
-    auto param = [](const char* name, db::sqlite::ParamMode mode) {
-        db::sqlite::RoutineParam p;
+    proc.kind = db::driver::RoutineKind::Procedure;
+    auto param = [](const char* name, db::driver::ParamMode mode) {
+        db::driver::RoutineParam p;
         p.name = name;
         p.mode = mode;
         return p;
     };
-    proc.params = {param("P_VALOR", db::sqlite::ParamMode::In), param("P_DOBRO", db::sqlite::ParamMode::Out),
-                   param("P_ACUMULADO", db::sqlite::ParamMode::InOut)};
-    proc.body = [](db::sqlite::Connection&, std::vector<rtl::Variant>& args) {
+    proc.params = {param("P_VALOR", db::driver::ParamMode::In), param("P_DOBRO", db::driver::ParamMode::Out),
+                   param("P_ACUMULADO", db::driver::ParamMode::InOut)};
+    proc.body = [](db::driver::Connection&, std::vector<rtl::Variant>& args) {
         args[1] = rtl::Variant(args[0].AsFloat() * 2);
         args[2] = rtl::Variant(args[2].AsFloat() + args[0].AsFloat());
         return rtl::Variant();
     };
     conn_->RegisterRoutine(proc);
-    db::sqlite::Routine fn;
+    db::driver::Routine fn;
     fn.name = "DURNA.PKG_TESTE.SAUDA";
-    fn.kind = db::sqlite::RoutineKind::Function;
-    fn.params = {param("P_NOME", db::sqlite::ParamMode::In)};
+    fn.kind = db::driver::RoutineKind::Function;
+    fn.params = {param("P_NOME", db::driver::ParamMode::In)};
     fn.resultType = "VARCHAR2";
-    fn.body = [](db::sqlite::Connection&, std::vector<rtl::Variant>& args) {
+    fn.body = [](db::driver::Connection&, std::vector<rtl::Variant>& args) {
         return rtl::Variant("Olá, " + args[0].AsString());
     };
     conn_->RegisterRoutine(fn);
@@ -309,7 +309,7 @@ TEST_F(Updates, DatabaseAdoptsDetachesAndConnectsThroughTheFactory) {
     std::string seenPath;
     SetConnectionFactory([&](const rtl::TStrings& params) {
         seenPath = params.Values("PATH");
-        return db::sqlite::Connection::Open(seenPath);
+        return db::driver::Open(seenPath);
     });
     database_->Params().SetValue("PATH", path_);
     q->Open(); // connects on demand

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "platform/db/DBTables.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"
@@ -188,7 +188,7 @@ protected:
         dir_ = std::filesystem::temp_directory_path() /
                ("notas_qt_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(dir_);
-        conn_ = db::sqlite::Connection::Open((dir_ / "t.db").string(), {true, "NOTAS"});
+        conn_ = db::driver::Open((dir_ / "t.db").string(), {true, "NOTAS"});
         conn_->ExecuteScript("CREATE TABLE NOTA (ID NUMBER(9), NOME VARCHAR2(40), VALOR NUMBER(12,2), "
                              "CONFERIDA VARCHAR2(1), SELECAO NUMBER(1));"
                              "INSERT INTO NOTA VALUES (1, 'Ana Conceição', 1000.5, 'S', 0);"
@@ -245,7 +245,7 @@ protected:
     }
 
     std::filesystem::path dir_;
-    std::unique_ptr<db::sqlite::Connection> conn_;
+    std::unique_ptr<db::driver::Connection> conn_;
     std::unique_ptr<rtl::TComponent> owner_;
     db::TDatabase* database_ = nullptr;
     db::TQuery* query_ = nullptr;

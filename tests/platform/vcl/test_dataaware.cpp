@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,12 +8,13 @@
 #include <vector>
 
 #include "platform/db/DBTables.h"
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/platform/vcl/VclFixture.h"
+#include "tests/support/RawEngine.h"
 
 using namespace vcl;
 
@@ -84,7 +84,7 @@ protected:
                  ("notas_vcl_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".db"))
                     .string();
         std::filesystem::remove(path_);
-        conn_ = db::sqlite::Connection::Open(path_, {true, "NOTAS"});
+        conn_ = db::driver::Open(path_, {true, "NOTAS"});
         conn_->ExecuteScript("CREATE TABLE NOTA (ID NUMBER(9), NOME VARCHAR2(30), VALOR NUMBER(12,2), "
                              "CONFERIDA VARCHAR2(1), SELECAO NUMBER(1));"
                              "INSERT INTO NOTA VALUES (1, 'Ana', 1000.5, 'S', 0);"
@@ -117,7 +117,7 @@ protected:
     }
 
     std::string path_;
-    std::unique_ptr<db::sqlite::Connection> conn_;
+    std::unique_ptr<db::driver::Connection> conn_;
     std::unique_ptr<rtl::TComponent> owner_;
     db::TDatabase* database_ = nullptr;
     db::TQuery* query_ = nullptr;
@@ -136,7 +136,7 @@ TEST_F(DataAwareTest, AnEditWritesItsFieldWhenItLosesTheFocus) {
     query_->Post();
     query_->ApplyUpdates();
     query_->CommitUpdates();
-    std::unique_ptr<db::sqlite::Statement> st = conn_->Prepare("SELECT NOME FROM NOTA WHERE ID = 1");
+    std::unique_ptr<db::driver::Statement> st = conn_->Prepare("SELECT NOME FROM NOTA WHERE ID = 1");
     ASSERT_TRUE(st->Step());
     EXPECT_EQ(st->Value(0).AsString(), "Maria");
 }
@@ -361,7 +361,7 @@ TEST_F(DataAwareTest, ABufferedViewReachesEveryRowOfAnyResult) {
                                  std::to_string(n) +
                                  ") INSERT INTO NOTA SELECT x, 'Nota ' || x, x * 1.5, 'N', 0 FROM n WHERE " +
                                  std::to_string(n) + " > 0";
-        ASSERT_EQ(sqlite3_exec(conn_->Handle(), fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         query_->Open();
         EXPECT_EQ(v.DataController->RecordCount(), n);
         EXPECT_EQ(v.Data().WindowCount(), std::min(n, 100));

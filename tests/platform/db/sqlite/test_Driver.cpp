@@ -1,7 +1,6 @@
 // The driver as its callers use it: routines, adopted handles, column
 // descriptions, transactions and a process killed mid-transaction.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,16 +8,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 #include "platform/rtl/DateUtils.h"
+#include "tests/support/RawEngine.h"
 #include "tests/support/RoundingTable.h"
 
-using db::sqlite::Connection;
-using db::sqlite::EngineError;
-using db::sqlite::ParamMode;
-using db::sqlite::Routine;
-using db::sqlite::RoutineKind;
-using db::sqlite::RoutineParam;
+using db::driver::Connection;
+using db::driver::EngineError;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
+using db::driver::RoutineParam;
 using rtl::Variant;
 
 namespace {
@@ -63,7 +63,7 @@ void RegisterPackage(Connection& c) {
     setEmpresa.params = {In("P_EMPRESA")};
     setEmpresa.body = [](Connection& conn, std::vector<Variant>& a) {
         if (a[0].IsNull())
-            db::sqlite::RaiseApplicationError(-20001, "Empresa nao informada");
+            db::driver::RaiseApplicationError(-20001, "Empresa nao informada");
         conn.SetSessionValue("EMPRESA", a[0]);
         return Variant();
     };
@@ -113,7 +113,7 @@ void RegisterPackage(Connection& c) {
     parcelas.params = {In("P_TOTAL"), Opt("P_VEZES", 2)};
     parcelas.tableColumns = {"NUMERO", "VALOR"};
     parcelas.table = [](Connection&, const std::vector<Variant>& a) {
-        db::sqlite::TableRows rows;
+        db::driver::TableRows rows;
         rows.columns = {"VALOR", "NUMERO"}; // any order; answered by name
         int64_t n = a[1].AsInteger();
         for (int64_t i = 1; i <= n; ++i)
@@ -127,9 +127,9 @@ void RegisterPackage(Connection& c) {
 class Driver : public ::testing::Test {
 protected:
     void SetUp() override {
-        db::sqlite::OpenOptions o;
+        db::driver::OpenOptions o;
         o.user = "DURNA";
-        conn = Connection::Open(":memory:", o);
+        conn = db::driver::Open(":memory:", o);
         RegisterPackage(*conn);
     }
     std::unique_ptr<Connection> conn;
@@ -161,7 +161,7 @@ TEST_F(Driver, ProcedureCallsInBlocksKeepSessionState) {
 TEST_F(Driver, OutParametersAnswerByName) {
     auto st = conn->Prepare("BEGIN DURNA.PKG_CALC.DIVIDE(:a, :b, p_resto => :r, p_quociente => :q, "
                             "P_CONTADOR => :n); END;");
-    EXPECT_EQ(st->Kind(), db::sqlite::StatementKind::Block);
+    EXPECT_EQ(st->Kind(), db::driver::StatementKind::Block);
     EXPECT_EQ(st->ParamNames(), (std::vector<std::string>{"A", "B", "R", "Q", "N"}));
     st->Bind("A", 17);
     st->Bind("b", 5);
@@ -211,7 +211,7 @@ TEST_F(Driver, TableFunctions) {
 
 TEST_F(Driver, AdoptedHandleSeesRoutinesSessionAndUser) {
     conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(3); END;");
-    auto second = Connection::Adopt(conn->Handle());
+    auto second = db::driver::Adopt(conn->Handle());
     EXPECT_EQ(second->User(), "DURNA");
     EXPECT_EQ(Scalar(*second, "SELECT DURNA.PKG_DURNA.GET_EMPRESA FROM DUAL").AsInteger(), 3);
     const Routine* r = second->FindRoutine("DURNA.PKG_CALC.DIVIDE");
@@ -238,7 +238,7 @@ TEST_F(Driver, AdoptedHandleSeesRoutinesSessionAndUser) {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
     {
-        auto adopted = Connection::Adopt(raw);
+        auto adopted = db::driver::Adopt(raw);
         EXPECT_EQ(Scalar(*adopted, "SELECT NVL('', 'ok') FROM DUAL").AsString(), "ok");
     }
     sqlite3_close(raw);
@@ -369,7 +369,7 @@ TEST_F(Driver, UidAnswersTheSessionValueOrTheHostsLookup) {
     // read each time, for the user of the moment; a session value still wins
     conn->Execute("INSERT INTO DURNA.USUARIO VALUES ('NOTAS', 13)");
     conn->SetUser("notas");
-    auto adopted = Connection::Adopt(conn->Handle());
+    auto adopted = db::driver::Adopt(conn->Handle());
     EXPECT_EQ(Scalar(*adopted, "SELECT UID FROM DUAL").AsInteger(), 13);
     conn->SetSessionValue("UID", 99);
     EXPECT_EQ(Scalar(*adopted, "SELECT UID FROM DUAL").AsInteger(), 99);
@@ -379,6 +379,20 @@ TEST_F(Driver, UidAnswersTheSessionValueOrTheHostsLookup) {
 
     conn->SetUidLookup([](Connection& c) { return Scalar(c, "SELECT UID FROM DUAL"); });
     EXPECT_NE(ErrorOf([&] { Scalar(*conn, "SELECT UID FROM DUAL"); }).find("reads UID"), std::string::npos);
+}
+
+TEST_F(Driver, SessionSettersFailWhenTheirStatementFails) {
+    // Without the engine functions behind them, the setters must raise, not
+    // leave the session acting as the old user or with the old value.
+    sqlite3* raw = RawEngine(*conn);
+    ASSERT_EQ(
+        sqlite3_create_function(raw, "ORA_SET_USER", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_create_function(raw, "ORA_SESSION_SET", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    EXPECT_THROW(conn->SetUser("OUTRO"), EngineError);
+    EXPECT_THROW(conn->SetSessionValue("EMPRESA", 2), EngineError);
 }
 
 // SQLite refuses to replace a function a running statement may call.
@@ -531,7 +545,7 @@ TEST(DriverFile, KilledProcessLeavesTheFileAsBefore) {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     std::string dir = pattern, path = dir + "/kill.db";
     {
-        auto c = Connection::Open(path);
+        auto c = db::driver::Open(path);
         c->Execute("CREATE TABLE DURNA.K (ID NUMBER(5), T VARCHAR2(100))");
         c->Execute("INSERT INTO DURNA.K VALUES (1, 'antes')");
     }
@@ -543,7 +557,7 @@ TEST(DriverFile, KilledProcessLeavesTheFileAsBefore) {
         if (pid == 0) {
             ::close(ready[0]);
             try {
-                auto c = Connection::Open(path);
+                auto c = db::driver::Open(path);
                 c->StartTransaction();
                 c->Execute("DELETE FROM DURNA.K");
                 for (int i = 0; i < 2000; ++i)
@@ -566,7 +580,7 @@ TEST(DriverFile, KilledProcessLeavesTheFileAsBefore) {
             ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        auto c = Connection::Open(path);
+        auto c = db::driver::Open(path);
         EXPECT_EQ(Scalar(*c, "SELECT COUNT(*) || ':' || MAX(T) FROM DURNA.K").AsString(), "1:antes")
             << (hardKill ? "killed" : "exited");
     }
@@ -575,7 +589,7 @@ TEST(DriverFile, KilledProcessLeavesTheFileAsBefore) {
 
 // ROUND, TRUNC and number masks on the decimal value at every magnitude.
 TEST(Numbers, RoundTruncAndMasksHoldTheDecimalTable) {
-    auto conn = Connection::Open(":memory:");
+    auto conn = db::driver::Open(":memory:");
     auto st = conn->Prepare("SELECT ROUND(:v, :d), TRUNC(:v, :d), TO_CHAR(:v, :mask) FROM DUAL");
     for (const auto& c : testsupport::RoundingTable()) {
         SCOPED_TRACE(c.value + " at " + std::to_string(c.decimals));

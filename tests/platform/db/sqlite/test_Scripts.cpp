@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/db/sqlite/Driver.h"
+#include "platform/db/Driver.h"
 #include "tests/support/SqlScript.h"
 
 namespace {
@@ -25,9 +25,9 @@ std::vector<std::string> Scripts() {
 class Script : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Script, Runs) {
-    db::sqlite::OpenOptions options;
+    db::driver::OpenOptions options;
     options.user = "DURNA";
-    auto conn = db::sqlite::Connection::Open(":memory:", options);
+    auto conn = db::driver::Open(":memory:", options);
     auto result = testsupport::RunSqlScript(*conn, ScriptDir() + "/" + GetParam() + ".test");
     EXPECT_GT(result.records, 0);
     EXPECT_TRUE(result.Ok()) << result.Report();

@@ -74,7 +74,7 @@ TEST(Lexer, UnterminatedTextIsAnOracleError) {
 }
 
 TEST(Translation, KeepsTagsLiteralsAndQuotedNames) {
-    auto conn = Connection::Open(":memory:");
+    auto conn = db::driver::Open(":memory:");
     conn->Execute("CREATE TABLE DURNA.T (ID NUMBER(5), \"Nome\" VARCHAR2(10))");
     std::string sql =
         conn->TranslateSql("/*PRG# 6773*/ SELECT \"Nome\" || '/*x*/ '' ?1' FROM durna.t WHERE id = :id "
