@@ -9,6 +9,7 @@
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
+#include "hostdb/DemoTitulos.h"
 #include "hostdb/Texts.h"
 #include "hostdb/Transaction.h"
 #include "hostdb/routines/Query.h"
@@ -280,6 +281,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
         " NOME_RECURSO, CAMINHO) VALUES (DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL, 2, 'nota', '/nota')");
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
+    FillDemoTitulos(conn, size);
     tx.Commit();
 }
 

@@ -72,6 +72,7 @@ bool SameName(const std::string& a, std::string_view b) {
 
 void ApplySchema(Connection& conn) {
     ApplySchema(conn, SchemaFiles());
+    InstallOcorrenciaTrigger(conn);
 }
 
 void ApplySchema(Connection& conn, const std::vector<SchemaFile>& files) {
@@ -125,6 +126,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgNotaFiscal(conn);
     RegisterPkgNotaEntrada(conn);
     RegisterPkgReformaTributaria(conn);
+    RegisterDurnaFinPagar(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

@@ -23,6 +23,10 @@ void RegisterDurnaNfe(db::sqlite::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
 void RegisterPkgNotaFiscal(db::sqlite::Connection& conn);
+// Accounts payable: rates, title amounts and descriptions, supplier situation, the occurrence side effect.
+void RegisterDurnaFinPagar(db::sqlite::Connection& conn);
+// Storing an occurrence applies its change to the title; installed once the schema is in place.
+void InstallOcorrenciaTrigger(db::sqlite::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 
