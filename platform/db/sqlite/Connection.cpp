@@ -7,6 +7,7 @@
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Lexer.h"
+#include "platform/db/sqlite/ListAgg.h"
 #include "platform/db/sqlite/OracleFunctions.h"
 #include "platform/db/sqlite/Values.h"
 
@@ -416,6 +417,7 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
     sqlite3_create_function_v2(db, "ORA_SESSION_SET", 2, SQLITE_UTF8, s, FnSessionSet, nullptr, nullptr,
                                nullptr);
     RegisterOracleFunctions(db, s);
+    RegisterListAgg(db);
 
     sqlite3_busy_timeout(db, 5000);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
