@@ -1,0 +1,153 @@
+#pragma once
+// The title record of accounts payable: the payables list's query Q_TituloPagar with its update statements,
+// the list's other queries and public fields, and the handlers that open, default, check, post and delete a
+// title. The list window owns one and shows it; the incoming-note form drives one without a window.
+#include <memory>
+#include <string>
+
+#include "platform/db/DBTables.h"
+
+// What the list's handlers ask of the title form (TF_Titulo_Pagar_Detalhe) and of the list's own search
+// panel. The title form implements it; until one is attached the record runs without them.
+class ITitleForm {
+public:
+    virtual ~ITitleForm() = default;
+    // Rows of the cost distribution list.
+    virtual int CostRows() = 0;
+    virtual void FocusDiscountDate() = 0;
+    virtual void FocusSpecies() = 0;
+    // The emission date may no longer be edited (disabled, button-face).
+    virtual void LockEmissionDate() = 0;
+    // After a post: the cost distribution, the company edit under replication, the origin choice.
+    virtual void TitlePosted(bool lockCompany) = 0;
+    // After entering edit: the origin choice by origin and settings.
+    virtual void TitleEdited() = 0;
+    // The sales-order label of the current row.
+    virtual void ShowSalesOrder(const std::string& descricao) = 0;
+    // The form's operations on the list's main table (the base edit form's).
+    virtual void Open(db::TQuery*& MainTable, bool AtivaOuDesativa, bool novo) = 0;
+    virtual void ShowReadOnly() = 0;
+    virtual void Delete(db::TQuery*& MainTable) = 0;
+    virtual void ReopenTotals(const rtl::Variant& chave) = 0;
+};
+
+// The search panel as the before-open handler reads it: field index (0 to 13, the block CRITERIO-nn),
+// operator index into the field's operator list, case buttons and the text.
+struct TituloPagarPesquisa {
+    enum Caixa { Maiusculas, Minusculas, Identico };
+    int Campo = 0;
+    int Operador = 0;
+    Caixa Caso = Maiusculas;
+    std::string Texto;
+};
+
+class TitleRecord : public rtl::TComponent {
+public:
+    explicit TitleRecord(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TitleRecord"; }
+
+    db::TQuery* Q_TituloPagar;
+    db::TUpdateSQL* UpdateSQL1;
+    db::TDataSource* DS_TituloPagar;
+    db::TQuery* Q_Empresa;
+    db::TDataSource* DS_Empresa;
+    db::TQuery* Q_BloqueiaAlteracaoTitulo;
+    db::TQuery* Q_Ocorrencias;
+    db::TQuery* Q_ValidaEmpresa;
+
+    // Public fields of the list.
+    bool titulo = false;
+    int utiliza_devolucao = 0;
+    std::string v_origem = "O";
+    std::string sql_titulo_pagar;
+    bool v_atualiza_modalidade = false;
+    bool v_CadastroContrato = false;
+    bool vCapitalGiro = false;
+    double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0,
+           v_valor_titulo = 0;
+
+    // The list window's search panel; the window keeps it in step with its controls.
+    TituloPagarPesquisa Pesquisa;
+    // True while the list window is showing (the title form's origin and lock rules read it).
+    bool ListaVisivel = false;
+    void SetTitleForm(ITitleForm* form) { form_ = form; }
+    ITitleForm* TitleForm() const { return form_; }
+
+    // Opening, as the list's creation does: the text kept, the block on changes of the current company.
+    void Cria();
+
+    void Q_TituloPagarBeforeOpen(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterOpen(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterInsert(db::TDataSet* DataSet);
+    void Q_TituloPagarBeforePost(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterPost(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterEdit(db::TDataSet* DataSet);
+    void Q_TituloPagarBeforeDelete(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterScroll(db::TDataSet* DataSet);
+
+    // Published methods of the list.
+    bool habilitarDataEmissao(db::TDataSet* dataSet);
+    void InserirTituloPagar(double Id_Titulo_Pagar);
+    void Registra_Log_Durna(std::string& log, const std::string& action, const std::string& form);
+
+    // New, change, delete (the list's buttons).
+    void B_NovoClick(rtl::TObject* Sender);
+    void B_AlteraClick(rtl::TObject* Sender);
+    void B_ExcluiClick(rtl::TObject* Sender);
+
+    // The search button: the stored text back, the panel's company and status boxes bound, opened.
+    void Pesquisa_Executa(int empresa, bool abertos, bool liquidados, bool vencidos, bool pagfor);
+
+    // How the incoming-note form opens the list before it inserts a note's title: a key no title has, so that
+    // the query opens empty whatever the status parameters say.
+    void AbreParaNovoTitulo();
+    // How it opens the list on one of the note's titles (every status).
+    void AbreTitulo(const rtl::Variant& chave);
+
+    const std::string& Log() const { return Log_; }
+
+private:
+    void ComposeLog(bool exclusao);
+    bool PostError(const std::string& text, int flags);
+    ITitleForm* form_ = nullptr;
+    std::string Log_;
+};
+
+// The operator texts of the search, by field and index (one of nine constants); "" for an index out of range.
+const char* OperadorPesquisa(int campo, int indice);
+// The search value prepared for its operator: case, trimming and the percent signs of LIKE.
+std::string ValorPesquisa(const TituloPagarPesquisa& pesquisa);
+
+// The texts the record shows.
+namespace TextosTituloPagar {
+inline constexpr const char* kCaption = "Título a Pagar";
+inline constexpr const char* kAtencao = "Atenção";
+inline constexpr const char* kFornecedorInexistente = "Fornecedor inexistente ou inativo!";
+inline constexpr const char* kMatricula = "A matrícula informada não pertence a mesma empresa do título!";
+inline constexpr const char* kVencimentoMaior = "Data vencimento maior que ";
+inline constexpr const char* kDias = " dias!";
+inline constexpr const char* kFornecedorInativo = "ATENÇÃO: Este fornecedor está inativo !";
+inline constexpr const char* kEntidadeInativa =
+    "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+inline constexpr const char* kInformeContrato = "É necessário informar o contrato !";
+inline constexpr const char* kContratoFornecedor = "Este contrato não pertence a este fornecedor !";
+inline constexpr const char* kEmpresaNaoPermitida = "Empresa não permitida para este usuário! ";
+inline constexpr const char* kLocalNaoPermitido = "Local de Cobrança não permitido para este usuário! ";
+inline constexpr const char* kDescontoSemData =
+    "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+    "verifique!";
+inline constexpr const char* kEspecieNaoPermitida =
+    "Espécie de título não permitida para o usuário! Por favor, verifique!";
+inline constexpr const char* kEmissaoNaoPermitida = "Data de Emissão não permitida!";
+inline constexpr const char* kInformeEntre = " Informe uma data entre ";
+inline constexpr const char* kFavorecidoAprovado =
+    "Atenção! O Favorecido não pode ser alterado com o Título "
+    "Aprovado, caso necessário desfaça o processo de aprovação!";
+inline constexpr const char* kExcluirOrigem = "Atenção! Só é permitido excluir Títulos de Origem Notas de "
+                                              "Entrada, Contratos, Adiantamentos e Conversão "
+                                              "por suas respectivas Telas!";
+inline constexpr const char* kExcluirAprovado = "Atenção! Não é permitido excluir um título já aprovado!";
+inline constexpr const char* kExcluirVistado = "Atenção! Não é permitido excluir um título já vistado!";
+inline constexpr const char* kExcluirReprovado = "Atenção! Não é permitido excluir um título reprovado!";
+inline constexpr const char* kTeste = "Teste";
+} // namespace TextosTituloPagar
