@@ -58,10 +58,11 @@ void WriteReferencia(Connection& conn, int companies) {
     conn.Execute("UPDATE DURNA.CONFIG_DURNA SET APROVACAO_PAGAMENTO = 1, UTILIZA_ACADEMICO = 1,"
                  " UTILIZA_REPLICACAO_DADOS = 0, RECIBO_TITULO_PAGAR = 1");
     conn.Execute("UPDATE DURNA_FIN.INDICE SET CIFRA = SIGLA, MASCARA = ',0.00'");
-    conn.Execute("UPDATE DURNA_MAT.FORNECEDOR SET SITUACAO = CASE MOD(CODIGO_FORNECEDOR, 19) WHEN 7 THEN 'B'"
-                 " ELSE 'A' END, NOME_FANTASIA = SUBSTR(RAZAO_SOCIAL, 1, 30), CODIGO_BANCO = 237,"
-                 " CODIGO_AGENCIA = 1000 + CODIGO_FORNECEDOR, DIGITO_AGENCIA = '0',"
-                 " CONTA_CORRENTE_FORNECEDOR = TO_CHAR(20000 + CODIGO_FORNECEDOR), DIGITO_CONTA_CORRENTE = '1'");
+    conn.Execute(
+        "UPDATE DURNA_MAT.FORNECEDOR SET SITUACAO = CASE MOD(CODIGO_FORNECEDOR, 19) WHEN 7 THEN 'B'"
+        " ELSE 'A' END, NOME_FANTASIA = SUBSTR(RAZAO_SOCIAL, 1, 30), CODIGO_BANCO = 237,"
+        " CODIGO_AGENCIA = 1000 + CODIGO_FORNECEDOR, DIGITO_AGENCIA = '0',"
+        " CONTA_CORRENTE_FORNECEDOR = TO_CHAR(20000 + CODIGO_FORNECEDOR), DIGITO_CONTA_CORRENTE = '1'");
     // Monthly dollar and guarani rates over the demo's years.
     for (int m = 0; m < kDemoNotasMeses + 12; ++m) {
         rtl::TDateTime dia = rtl::EncodeDate(kDemoNotasAnoInicial + m / 12, 1 + m % 12, 1);
