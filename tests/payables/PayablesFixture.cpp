@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "frame/FrameClasses.h"
+#include "payables/PayablesClasses.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 using rtl::Variant;
@@ -10,6 +13,9 @@ using rtl::Variant;
 void PayablesFixture::SetUp() {
     HostDbFixture::SetUp();
     rtl::SetClock([] { return rtl::EncodeDateTime(2026, 3, 15, 10, 0, 0, 0); });
+    vcl::RegisterVclClasses();
+    RegisterFrameClasses();
+    RegisterPayablesClasses();
     ui = std::make_unique<vcl::THeadless>();
     ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
     owner_ = std::make_unique<rtl::TComponent>(nullptr);
@@ -19,7 +25,7 @@ void PayablesFixture::SetUp() {
     database_->LoginPrompt = false;
     database_->SetHandle(Db().Handle());
     AddReferencia();
-    registro = NovoRegistro();
+    registro = NovaLista();
 }
 
 void PayablesFixture::TearDown() {
@@ -30,10 +36,8 @@ void PayablesFixture::TearDown() {
     HostDbFixture::TearDown();
 }
 
-TitleRecord* PayablesFixture::NovoRegistro() {
-    auto* r = rtl::NewOwned<TitleRecord>(owner_.get());
-    r->Cria();
-    return r;
+TF_Titulo_Pagar* PayablesFixture::NovaLista() {
+    return vcl::CreateForm<TF_Titulo_Pagar>(vcl::Application, F_Titulo_Pagar);
 }
 
 void PayablesFixture::AddReferencia() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payables/TitleRecord.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Headless.h"
 #include "tests/support/HostDbFixture.h"
@@ -34,11 +34,11 @@ protected:
     void AddTitulo(const TituloTeste& t);
     // The keys of the rows the record's query holds, in key order.
     std::vector<int> Chaves();
-    // A new record on the list's connection, as the list's creation leaves it.
-    TitleRecord* NovoRegistro();
+    // The list as the incoming-note form makes it: created, never shown.
+    TF_Titulo_Pagar* NovaLista();
 
     std::unique_ptr<rtl::TComponent> owner_;
     db::TDatabase* database_ = nullptr;
     std::unique_ptr<vcl::THeadless> ui;
-    TitleRecord* registro = nullptr;
+    TF_Titulo_Pagar* registro = nullptr;
 };

@@ -12,7 +12,7 @@ using rtl::Variant;
 
 namespace {
 
-class TitleRecordTest : public PayablesFixture {
+class TituloPagarTest : public PayablesFixture {
 protected:
     // Titles 1 to 8 of the status cases (today is 15/03/2026).
     void AddStatus() {
@@ -26,6 +26,21 @@ protected:
         AddTitulo({.chave = 8, .numero = "PF-8", .vencimento = "28/03/2026"});
         Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (1, 1, 8, NULL)");
         Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (2, 2, 1, 'O')");
+    }
+    // The person fills the search panel (every status) and presses the search button.
+    void Pesquisa(int campo, int operador, TituloPagarPesquisa::Caixa caso, const char* texto) {
+        registro->ComboBox1->ItemIndex = campo;
+        registro->ComboBox1Change(registro->ComboBox1);
+        registro->ComboBox2->ItemIndex = operador;
+        (caso == TituloPagarPesquisa::Maiusculas   ? registro->RB_Maiusculas
+         : caso == TituloPagarPesquisa::Minusculas ? registro->RB_Minusculas
+                                                   : registro->RB_Identico)
+            ->Checked = true;
+        registro->Word_Search->Text = texto;
+        for (vcl::TCheckBox* c : {registro->CheckBox1, registro->CheckBox2, registro->CheckBox3})
+            c->Checked = true;
+        registro->CheckBox4->Checked = false;
+        registro->B_PesquisaClick(registro->B_Pesquisa);
     }
     void Abre(const char* aberto, const char* liquidado, const char* vencido, int chave = 0, int empresa = 0,
               int pagfor = 0) {
@@ -41,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(TitleRecordTest, StatusKeyCompanyAndReturnChooseTheBlocks) {
+TEST_F(TituloPagarTest, StatusKeyCompanyAndReturnChooseTheBlocks) {
     AddStatus();
     struct Case {
         const char *aberto, *liquidado, *vencido;
@@ -71,7 +86,7 @@ TEST_F(TitleRecordTest, StatusKeyCompanyAndReturnChooseTheBlocks) {
     EXPECT_EQ(registro->Q_TituloPagar->FieldByName("P_ABERTO")->AsString(), "S");
 }
 
-TEST_F(TitleRecordTest, AUserWhoMayNotSeeEveryTitleSeesHisOwn) {
+TEST_F(TituloPagarTest, AUserWhoMayNotSeeEveryTitleSeesHisOwn) {
     AddStatus();
     for (const char* mudanca : {"UPDATE DURNA_RH.FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0",
                                 "UPDATE DURNA_RH.FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = NULL",
@@ -82,7 +97,7 @@ TEST_F(TitleRecordTest, AUserWhoMayNotSeeEveryTitleSeesHisOwn) {
     }
 }
 
-TEST_F(TitleRecordTest, TheSearchFieldChoosesItsBlockOperatorAndValue) {
+TEST_F(TituloPagarTest, TheSearchFieldChoosesItsBlockOperatorAndValue) {
     AddStatus();
     using P = TituloPagarPesquisa;
     struct Case {
@@ -103,25 +118,23 @@ TEST_F(TitleRecordTest, TheSearchFieldChoosesItsBlockOperatorAndValue) {
         {10, 3, P::Identico, "7", {1, 2, 3, 4, 5, 7, 8}},
     };
     for (const auto& c : cases) {
-        registro->Pesquisa = {c.campo, c.operador, c.caso, c.texto};
-        registro->Pesquisa_Executa(0, true, true, true, false);
+        Pesquisa(c.campo, c.operador, c.caso, c.texto);
         EXPECT_EQ(Chaves(), c.esperado) << c.campo << "/" << c.operador << " " << c.texto;
     }
-    registro->Pesquisa = {0, 0, P::Maiusculas, "abc"};
-    registro->Pesquisa_Executa(0, true, true, true, false);
+    Pesquisa(0, 0, P::Maiusculas, "abc");
     EXPECT_EQ(registro->Q_TituloPagar->FieldByName("P_NUMERO_TITULO")->AsString(), "%ABC%");
     // Reopening without the search button keeps the rewritten text; the button restores it.
     EXPECT_GT(rtl::Pos("T.NUMERO_TITULO LIKE", registro->Q_TituloPagar->SQL().Text()), 0);
-    registro->Pesquisa = {};
-    registro->Pesquisa_Executa(0, true, true, true, false);
+    registro->Combo_EmpresaCloseUp(registro->Combo_Empresa);
+    EXPECT_GT(rtl::Pos("T.NUMERO_TITULO LIKE", registro->Q_TituloPagar->SQL().Text()), 0);
+    Pesquisa(0, 0, P::Maiusculas, "");
     EXPECT_EQ(rtl::Pos("T.NUMERO_TITULO LIKE", registro->Q_TituloPagar->SQL().Text()), 0);
 }
 
-TEST_F(TitleRecordTest, ASearchTextThatIsNoNumberOrDateLeavesTheListClosed) {
+TEST_F(TituloPagarTest, ASearchTextThatIsNoNumberOrDateLeavesTheListClosed) {
     AddStatus();
     for (auto [campo, texto] : {std::pair{1, "abc"}, {6, "31/02/2026"}, {9, "dez"}}) {
-        registro->Pesquisa = {campo, 0, TituloPagarPesquisa::Identico, texto};
-        EXPECT_THROW(registro->Pesquisa_Executa(0, true, false, false, false), rtl::EConvertError) << texto;
+        EXPECT_THROW(Pesquisa(campo, 0, TituloPagarPesquisa::Identico, texto), rtl::EConvertError) << texto;
         EXPECT_FALSE(registro->Q_TituloPagar->Active());
     }
 }
@@ -137,7 +150,7 @@ TEST(TituloPagarOperadores, OneOfNineConstantsByIndex) {
     EXPECT_EQ(ValorPesquisa({4, 1, TituloPagarPesquisa::Minusculas, " ÁGUA "}), "água%");
 }
 
-TEST_F(TitleRecordTest, OpeningForANewTitleFindsNoTitleAtAll) {
+TEST_F(TituloPagarTest, OpeningForANewTitleFindsNoTitleAtAll) {
     AddStatus();
     registro->AbreParaNovoTitulo();
     EXPECT_TRUE(registro->Q_TituloPagar->IsEmpty());
@@ -145,7 +158,7 @@ TEST_F(TitleRecordTest, OpeningForANewTitleFindsNoTitleAtAll) {
     EXPECT_EQ(Chaves(), std::vector<int>{3});
 }
 
-TEST_F(TitleRecordTest, ANewTitleTakesItsDefaults) {
+TEST_F(TituloPagarTest, ANewTitleTakesItsDefaults) {
     registro->Q_Empresa->Open();
     registro->AbreParaNovoTitulo();
     db::TQuery* q = registro->Q_TituloPagar;
@@ -206,7 +219,7 @@ void Entrega(db::TQuery* q) {
     set("RAZAO_SOCIAL_FORNECEDOR", "Fornecedor Paulista Ltda");
 }
 
-TEST_F(TitleRecordTest, TheNoteFormRaisesATitleThroughTheHiddenList) {
+TEST_F(TituloPagarTest, TheNoteFormRaisesATitleThroughTheHiddenList) {
     registro->Q_Empresa->Open();
     registro->AbreParaNovoTitulo();
     registro->titulo = true;
@@ -247,7 +260,7 @@ TEST_F(TitleRecordTest, TheNoteFormRaisesATitleThroughTheHiddenList) {
 }
 
 // A valid new title, then one change that makes exactly one check fail.
-TEST_F(TitleRecordTest, EachCheckBeforePostFailsAlone) {
+TEST_F(TituloPagarTest, EachCheckBeforePostFailsAlone) {
     Db().Execute("INSERT INTO DURNA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, "
                  "'Fornecimento', 'FO')");
     Db().Execute(
@@ -314,7 +327,7 @@ TEST_F(TitleRecordTest, EachCheckBeforePostFailsAlone) {
     EXPECT_EQ(q->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsInteger(), 1);
 }
 
-TEST_F(TitleRecordTest, AnApprovedTitleKeepsItsFavouredParty) {
+TEST_F(TituloPagarTest, AnApprovedTitleKeepsItsFavouredParty) {
     AddTitulo({.chave = 1, .aprovacao = "A"});
     Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 9");
     registro->AbreTitulo(1);
@@ -333,7 +346,7 @@ TEST_F(TitleRecordTest, AnApprovedTitleKeepsItsFavouredParty) {
     EXPECT_TRUE(q->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->IsNull());
 }
 
-TEST_F(TitleRecordTest, DeletionIsRefusedByOriginAndApprovals) {
+TEST_F(TituloPagarTest, DeletionIsRefusedByOriginAndApprovals) {
     struct Case {
         const char* origem;
         const char* v_origem;
@@ -378,7 +391,7 @@ TEST_F(TitleRecordTest, DeletionIsRefusedByOriginAndApprovals) {
     }
 }
 
-TEST_F(TitleRecordTest, AnOccurrenceUpdatesItsTitleAndThePostReadsIt) {
+TEST_F(TituloPagarTest, AnOccurrenceUpdatesItsTitleAndThePostReadsIt) {
     AddTitulo({.chave = 1, .vencimento = "20/03/2026"});
     Db().Execute("INSERT INTO DURNA_FIN.OCORRENCIA_PAGAR VALUES (1, 'Abatimento', 1, 'N', 'A', 'A', 1)");
     Db().Execute("INSERT INTO DURNA_FIN.OCORRENCIA_PAGAR VALUES (2, 'Prorrogação', 1, 'D', 'V', 'A', 1)");
@@ -406,7 +419,7 @@ TEST_F(TitleRecordTest, AnOccurrenceUpdatesItsTitleAndThePostReadsIt) {
     EXPECT_EQ(q->FieldByName("ABATIMENTO")->AsFloat(), 15.0);
 }
 
-TEST_F(TitleRecordTest, TheAuditEntryNeverCommitsTheCallersWork) {
+TEST_F(TituloPagarTest, TheAuditEntryNeverCommitsTheCallersWork) {
     std::string log = "Chave: 1";
     registro->Registra_Log_Durna(log, "ALTERAR", "F_Titulo_Pagar");
     EXPECT_TRUE(log.empty());
@@ -430,7 +443,7 @@ TEST_F(TitleRecordTest, TheAuditEntryNeverCommitsTheCallersWork) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.LOG_DURNA").AsInteger(), 1);
 }
 
-TEST_F(TitleRecordTest, SalesOrdersOfTheNoteReachTheTitle) {
+TEST_F(TituloPagarTest, SalesOrdersOfTheNoteReachTheTitle) {
     AddTitulo({.chave = 1});
     AddTitulo({.chave = 2});
     Db().Execute(
@@ -449,8 +462,7 @@ TEST_F(TitleRecordTest, SalesOrdersOfTheNoteReachTheTitle) {
     EXPECT_EQ(registro->Q_TituloPagar->FieldByName("NUMERO_REFERENCIA_FRIGORIFICO")->AsString(), "FR1, FR3");
     registro->AbreTitulo(2);
     EXPECT_EQ(registro->Q_TituloPagar->FieldByName("NUMERO_REFERENCIA_CLIENTE")->AsString(), "CL3");
-    registro->Pesquisa = {11, 0, TituloPagarPesquisa::Identico, "3"};
-    registro->Pesquisa_Executa(0, true, true, true, false);
+    Pesquisa(11, 0, TituloPagarPesquisa::Identico, "3");
     EXPECT_EQ(Chaves(), (std::vector<int>{1, 2}));
 }
 

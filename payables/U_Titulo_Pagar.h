@@ -1,14 +1,18 @@
 #pragma once
-// The title record of accounts payable: the payables list's query Q_TituloPagar with its update statements,
-// the list's other queries and public fields, and the handlers that open, default, check, post and delete a
-// title. The list window owns one and shows it; the incoming-note form drives one without a window.
+// The payables list: its query Q_TituloPagar is the title record of accounts payable (update statements,
+// defaults, checks before post and delete), its search panel, grid and keys. The incoming-note form creates
+// it without showing it to raise and change a note's titles.
 #include <memory>
 #include <string>
 
+#include "frame/C_EntryGrid2.h"
 #include "platform/db/DBTables.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/StdCtrls.h"
 
-// What the list's handlers ask of the title form (TF_Titulo_Pagar_Detalhe) and of the list's own search
-// panel. The title form implements it; until one is attached the record runs without them.
+// What the list's handlers ask of the title form (TF_Titulo_Pagar_Detalhe). The title form implements it;
+// until one is attached the list runs without it.
 class ITitleForm {
 public:
     virtual ~ITitleForm() = default;
@@ -41,10 +45,10 @@ struct TituloPagarPesquisa {
     std::string Texto;
 };
 
-class TitleRecord : public rtl::TComponent {
+class TF_Titulo_Pagar : public TF_EntryGrid2 {
 public:
-    explicit TitleRecord(rtl::TComponent* AOwner);
-    std::string ClassName() const override { return "TitleRecord"; }
+    explicit TF_Titulo_Pagar(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Titulo_Pagar"; }
 
     db::TQuery* Q_TituloPagar;
     db::TUpdateSQL* UpdateSQL1;
@@ -54,6 +58,27 @@ public:
     db::TQuery* Q_BloqueiaAlteracaoTitulo;
     db::TQuery* Q_Ocorrencias;
     db::TQuery* Q_ValidaEmpresa;
+
+    vcl::TSpeedButton* B_Recibo;
+    vcl::TSpeedButton* B_SolicitacaoCheque;
+    vcl::TPanel* Panel_Pesquisa;
+    vcl::TLabel* Label_Empresa;
+    vcl::TDBLookupComboBox* Combo_Empresa;
+    vcl::TLabel* Label_Campo;
+    vcl::TComboBox* ComboBox1;
+    vcl::TLabel* Label_Operador;
+    vcl::TComboBox* ComboBox2;
+    vcl::TLabel* Label_Pesquisa;
+    vcl::TEdit* Word_Search;
+    vcl::TRadioButton* RB_Maiusculas;
+    vcl::TRadioButton* RB_Minusculas;
+    vcl::TRadioButton* RB_Identico;
+    vcl::TCheckBox* CheckBox1;
+    vcl::TCheckBox* CheckBox2;
+    vcl::TCheckBox* CheckBox3;
+    vcl::TCheckBox* CheckBox4;
+    vcl::TButton* B_Pesquisa;
+    vcl::TDBGrid* DBGrid1;
 
     // Public fields of the list.
     bool titulo = false;
@@ -66,15 +91,21 @@ public:
     double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0,
            v_valor_titulo = 0;
 
-    // The list window's search panel; the window keeps it in step with its controls.
-    TituloPagarPesquisa Pesquisa;
-    // True while the list window is showing (the title form's origin and lock rules read it).
-    bool ListaVisivel = false;
     void SetTitleForm(ITitleForm* form) { form_ = form; }
     ITitleForm* TitleForm() const { return form_; }
+    // The search panel as it stands.
+    TituloPagarPesquisa Pesquisa() const;
 
-    // Opening, as the list's creation does: the text kept, the block on changes of the current company.
-    void Cria();
+    void FormCreate(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void FormKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void Combo_EmpresaCloseUp(rtl::TObject* Sender);
+    void ComboBox1Change(rtl::TObject* Sender);
+    void B_PesquisaClick(rtl::TObject* Sender);
+    void CheckBox4Click(rtl::TObject* Sender);
+    void CheckBox2Click(rtl::TObject* Sender);
+    void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                               vcl::TColumn* Column, vcl::TGridDrawState State);
 
     void Q_TituloPagarBeforeOpen(db::TDataSet* DataSet);
     void Q_TituloPagarAfterOpen(db::TDataSet* DataSet);
@@ -90,13 +121,9 @@ public:
     void InserirTituloPagar(double Id_Titulo_Pagar);
     void Registra_Log_Durna(std::string& log, const std::string& action, const std::string& form);
 
-    // New, change, delete (the list's buttons).
     void B_NovoClick(rtl::TObject* Sender);
-    void B_AlteraClick(rtl::TObject* Sender);
-    void B_ExcluiClick(rtl::TObject* Sender);
-
-    // The search button: the stored text back, the panel's company and status boxes bound, opened.
-    void Pesquisa_Executa(int empresa, bool abertos, bool liquidados, bool vencidos, bool pagfor);
+    void B_AlteraClick(rtl::TObject* Sender) override;
+    void B_ExcluiClick(rtl::TObject* Sender) override;
 
     // How the incoming-note form opens the list before it inserts a note's title: a key no title has, so that
     // the query opens empty whatever the status parameters say.
@@ -107,11 +134,15 @@ public:
     const std::string& Log() const { return Log_; }
 
 private:
+    // Opens the query with the panel's company, status boxes and PagFor box.
+    void Pesquisa_Abre(int retornoPagfor);
     void ComposeLog(bool exclusao);
-    bool PostError(const std::string& text, int flags);
+    void PostError(const std::string& text, int flags);
     ITitleForm* form_ = nullptr;
     std::string Log_;
 };
+
+extern TF_Titulo_Pagar* F_Titulo_Pagar;
 
 // The operator texts of the search, by field and index (one of nine constants); "" for an index out of range.
 const char* OperadorPesquisa(int campo, int indice);
@@ -150,4 +181,6 @@ inline constexpr const char* kExcluirAprovado = "Atenção! Não é permitido ex
 inline constexpr const char* kExcluirVistado = "Atenção! Não é permitido excluir um título já vistado!";
 inline constexpr const char* kExcluirReprovado = "Atenção! Não é permitido excluir um título reprovado!";
 inline constexpr const char* kTeste = "Teste";
+inline constexpr const char* kListaOperadoresValor = "=,<,<=,>,>=,<>";
+inline constexpr const char* kListaOperadoresTexto = "Contendo,Iniciado,Finalizado,=,<,<=,>,>=,<>";
 } // namespace TextosTituloPagar

@@ -1,4 +1,4 @@
-#include "payables/TitleRecord.h"
+#include "payables/U_Titulo_Pagar.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 using rtl::Variant;
@@ -16,12 +16,7 @@ using namespace TextosTituloPagar;
 
 namespace {
 
-db::TQuery* NovaConsulta(rtl::TComponent* owner, const std::string& name, const std::string& sql) {
-    auto* q = vcl::NewComponent<db::TQuery>(owner, name);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
+constexpr const char* kResource = "payables/U_Titulo_Pagar.dfm";
 
 // A short query of its own on "Data_Base", for the checks' lookups.
 std::unique_ptr<db::TQuery> Consulta(const std::string& sql,
@@ -141,35 +136,76 @@ std::string ValorPesquisa(const TituloPagarPesquisa& p) {
     return v;
 }
 
-TitleRecord::TitleRecord(rtl::TComponent* AOwner) : rtl::TComponent(AOwner) {
-    Q_TituloPagar = NovaConsulta(this, "Q_TituloPagar", TituloPagarSQL::TituloPagar());
-    Q_TituloPagar->SetCachedUpdates(true);
-    UpdateSQL1 = vcl::NewComponent<db::TUpdateSQL>(this, "UpdateSQL1");
+TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
+
+TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
+    vcl::ReadFormResource(*this, kResource,
+                          {{"Q_TituloPagar", Q_TituloPagar},
+                           {"UpdateSQL1", UpdateSQL1},
+                           {"DS_TituloPagar", DS_TituloPagar},
+                           {"Q_Empresa", Q_Empresa},
+                           {"DS_Empresa", DS_Empresa},
+                           {"Q_BloqueiaAlteracaoTitulo", Q_BloqueiaAlteracaoTitulo},
+                           {"Q_Ocorrencias", Q_Ocorrencias},
+                           {"Q_ValidaEmpresa", Q_ValidaEmpresa},
+                           {"B_Recibo", B_Recibo},
+                           {"B_SolicitacaoCheque", B_SolicitacaoCheque},
+                           {"Panel_Pesquisa", Panel_Pesquisa},
+                           {"Label_Empresa", Label_Empresa},
+                           {"Combo_Empresa", Combo_Empresa},
+                           {"Label_Campo", Label_Campo},
+                           {"ComboBox1", ComboBox1},
+                           {"Label_Operador", Label_Operador},
+                           {"ComboBox2", ComboBox2},
+                           {"Label_Pesquisa", Label_Pesquisa},
+                           {"Word_Search", Word_Search},
+                           {"RB_Maiusculas", RB_Maiusculas},
+                           {"RB_Minusculas", RB_Minusculas},
+                           {"RB_Identico", RB_Identico},
+                           {"CheckBox1", CheckBox1},
+                           {"CheckBox2", CheckBox2},
+                           {"CheckBox3", CheckBox3},
+                           {"CheckBox4", CheckBox4},
+                           {"B_Pesquisa", B_Pesquisa},
+                           {"DBGrid1", DBGrid1}});
+    // The statements are the unit's own texts.
+    Q_TituloPagar->SQL().SetText(TituloPagarSQL::TituloPagar());
     UpdateSQL1->InsertSQL().SetText(TituloPagarSQL::InsereTitulo());
     UpdateSQL1->ModifySQL().SetText(TituloPagarSQL::AtualizaTitulo());
     UpdateSQL1->DeleteSQL().SetText(TituloPagarSQL::ExcluiTitulo());
-    Q_TituloPagar->SetUpdateObject(UpdateSQL1);
-    DS_TituloPagar = vcl::NewComponent<db::TDataSource>(this, "DS_TituloPagar");
-    DS_TituloPagar->SetDataSet(Q_TituloPagar);
-    Q_Empresa = NovaConsulta(this, "Q_Empresa", TituloPagarSQL::Empresas());
-    DS_Empresa = vcl::NewComponent<db::TDataSource>(this, "DS_Empresa");
-    DS_Empresa->SetDataSet(Q_Empresa);
-    Q_BloqueiaAlteracaoTitulo =
-        NovaConsulta(this, "Q_BloqueiaAlteracaoTitulo", TituloPagarSQL::BloqueiaAlteracaoTitulo());
-    Q_Ocorrencias = NovaConsulta(this, "Q_Ocorrencias", TituloPagarSQL::Ocorrencias());
-    Q_ValidaEmpresa = NovaConsulta(this, "Q_ValidaEmpresa", TituloPagarSQL::ValidaEmpresa());
+    Q_Empresa->SQL().SetText(TituloPagarSQL::Empresas());
+    Q_BloqueiaAlteracaoTitulo->SQL().SetText(TituloPagarSQL::BloqueiaAlteracaoTitulo());
+    Q_Ocorrencias->SQL().SetText(TituloPagarSQL::Ocorrencias());
+    Q_ValidaEmpresa->SQL().SetText(TituloPagarSQL::ValidaEmpresa());
+    ComboBox1->ItemIndex = 0;
+    ComboBox2->ItemIndex = 0;
+    MainTable = Q_TituloPagar;
+    Grid = DBGrid1;
 
-    Q_TituloPagar->BeforeOpen = std::bind_front(&TitleRecord::Q_TituloPagarBeforeOpen, this);
-    Q_TituloPagar->AfterOpen = std::bind_front(&TitleRecord::Q_TituloPagarAfterOpen, this);
-    Q_TituloPagar->AfterInsert = std::bind_front(&TitleRecord::Q_TituloPagarAfterInsert, this);
-    Q_TituloPagar->BeforePost = std::bind_front(&TitleRecord::Q_TituloPagarBeforePost, this);
-    Q_TituloPagar->AfterPost = std::bind_front(&TitleRecord::Q_TituloPagarAfterPost, this);
-    Q_TituloPagar->AfterEdit = std::bind_front(&TitleRecord::Q_TituloPagarAfterEdit, this);
-    Q_TituloPagar->BeforeDelete = std::bind_front(&TitleRecord::Q_TituloPagarBeforeDelete, this);
-    Q_TituloPagar->AfterScroll = std::bind_front(&TitleRecord::Q_TituloPagarAfterScroll, this);
+    Q_TituloPagar->BeforeOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforeOpen, this);
+    Q_TituloPagar->AfterOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterOpen, this);
+    Q_TituloPagar->AfterInsert = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterInsert, this);
+    Q_TituloPagar->BeforePost = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforePost, this);
+    Q_TituloPagar->AfterPost = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterPost, this);
+    Q_TituloPagar->AfterEdit = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterEdit, this);
+    Q_TituloPagar->BeforeDelete = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforeDelete, this);
+    Q_TituloPagar->AfterScroll = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterScroll, this);
+    OnCreate = std::bind_front(&TF_Titulo_Pagar::FormCreate, this);
+    OnShow = std::bind_front(&TF_Titulo_Pagar::FormShow, this);
+    OnKeyDown = std::bind_front(&TF_Titulo_Pagar::FormKeyDown, this);
+    Combo_Empresa->OnCloseUp = std::bind_front(&TF_Titulo_Pagar::Combo_EmpresaCloseUp, this);
+    ComboBox1->OnChange = std::bind_front(&TF_Titulo_Pagar::ComboBox1Change, this);
+    B_Pesquisa->OnClick = std::bind_front(&TF_Titulo_Pagar::B_PesquisaClick, this);
+    CheckBox4->OnClick = std::bind_front(&TF_Titulo_Pagar::CheckBox4Click, this);
+    CheckBox2->OnClick = std::bind_front(&TF_Titulo_Pagar::CheckBox2Click, this);
+    DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Titulo_Pagar::DBGrid1DrawColumnCell, this);
+    DBGrid1->OnDblClick = [this](rtl::TObject* Sender) { B_AlteraClick(Sender); };
+    DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
+    B_Novo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_NovoClick, this);
 }
 
-void TitleRecord::Cria() {
+void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
+    TF_EntryGrid2::FormCreate(Sender);
     v_origem = "O";
     vCapitalGiro = false;
     v_CadastroContrato = false;
@@ -179,7 +215,7 @@ void TitleRecord::Cria() {
     Q_BloqueiaAlteracaoTitulo->Open();
 }
 
-void TitleRecord::Q_TituloPagarBeforeOpen(db::TDataSet*) {
+void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
     db::TQuery* q = Q_TituloPagar;
     AtivaBlocosSQL(q, TituloPagarSQL::Blocos(), false);
     const std::string usuario = rtl::Trim(UsuarioBanco());
@@ -215,8 +251,9 @@ void TitleRecord::Q_TituloPagarBeforeOpen(db::TDataSet*) {
         else if (status == "NNS")
             ativos.insert(ativos.end(), {"CRITERIO-A", "CRITERIO-C"});
     }
-    const bool pesquisa = !rtl::Trim(Pesquisa.Texto).empty() && Pesquisa.Campo >= 0 && Pesquisa.Campo <= 13;
-    const std::string bloco = pesquisa ? "CRITERIO-" + DoisDigitos(Pesquisa.Campo) : std::string();
+    const TituloPagarPesquisa pq = Pesquisa();
+    const bool pesquisa = !rtl::Trim(pq.Texto).empty() && pq.Campo >= 0 && pq.Campo <= 13;
+    const std::string bloco = pesquisa ? "CRITERIO-" + DoisDigitos(pq.Campo) : std::string();
     if (pesquisa)
         ativos.push_back(bloco);
     AtivaBlocosSQL(q, ativos, true);
@@ -224,7 +261,7 @@ void TitleRecord::Q_TituloPagarBeforeOpen(db::TDataSet*) {
         return;
 
     // The operator is one of the constants, chosen by the combo's index.
-    const char* operador = OperadorPesquisa(Pesquisa.Campo, Pesquisa.Operador);
+    const char* operador = OperadorPesquisa(pq.Campo, pq.Operador);
     if (!*operador)
         throw rtl::EConvertError("Operador de pesquisa inválido");
     rtl::TStringList linhas;
@@ -234,19 +271,19 @@ void TitleRecord::Q_TituloPagarBeforeOpen(db::TDataSet*) {
             linhas[i] = SubstituiTexto(linhas[i], "=", operador);
     q->SQL().SetText(linhas.Text());
 
-    const std::string valor = ValorPesquisa(Pesquisa);
-    db::TParam& p = q->ParamByName(kParametrosPesquisa[Pesquisa.Campo]);
-    if (Pesquisa.Campo == 1)
+    const std::string valor = ValorPesquisa(pq);
+    db::TParam& p = q->ParamByName(kParametrosPesquisa[pq.Campo]);
+    if (pq.Campo == 1)
         p.SetAsFloat(static_cast<double>(rtl::StrToInt(valor)));
-    else if (Pesquisa.Campo >= 6 && Pesquisa.Campo <= 8)
+    else if (pq.Campo >= 6 && pq.Campo <= 8)
         p.SetAsDateTime(rtl::StrToDate(valor));
-    else if (Pesquisa.Campo == 9)
+    else if (pq.Campo == 9)
         p.SetAsFloat(rtl::StrToFloat(valor));
     else
         p.SetAsString(valor);
 }
 
-void TitleRecord::Q_TituloPagarAfterOpen(db::TDataSet* ds) {
+void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::TDataSet* ds) {
     for (const char* c : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO",
                           "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
                           "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO",
@@ -256,7 +293,7 @@ void TitleRecord::Q_TituloPagarAfterOpen(db::TDataSet* ds) {
         Formato(ds, c, ",0.0000");
 }
 
-void TitleRecord::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
+void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
     auto set = [ds](const char* c, const Variant& v) { ds->FieldByName(c)->SetValue(v); };
     set("SEQUENCIAL_TITULO_PAGAR", ProximoSequencial("DURNA_FIN.SQ_TITULO_PAGAR"));
 
@@ -325,13 +362,12 @@ void TitleRecord::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
 }
 
 // A failing check: its box, then a silent abort that leaves the row as it is.
-bool TitleRecord::PostError(const std::string& text, int flags) {
+void TF_Titulo_Pagar::PostError(const std::string& text, int flags) {
     vcl::Application->MessageBox(text, kAtencao, vcl::MB_OK | flags);
     rtl::Abort();
-    return false;
 }
 
-void TitleRecord::Q_TituloPagarBeforePost(db::TDataSet* ds) {
+void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     auto set = [ds](const char* c, const Variant& v) { ds->FieldByName(c)->SetValue(v); };
     const Variant chave = Valor(ds, "SEQUENCIAL_TITULO_PAGAR");
     const Variant empresa = Valor(ds, "CODIGO_EMPRESA");
@@ -488,13 +524,13 @@ void TitleRecord::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     }
 }
 
-void TitleRecord::Q_TituloPagarAfterPost(db::TDataSet* ds) {
+void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::TDataSet* ds) {
     if (form_)
         form_->TitlePosted(IgualA1(ValorConfig("utiliza_replicacao_dados")) &&
                            !Valor(ds, "CODIGO_EMPRESA").IsNull());
 }
 
-void TitleRecord::Q_TituloPagarAfterEdit(db::TDataSet* ds) {
+void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::TDataSet* ds) {
     Formato(ds, "VALOR_LIQUIDO", "##,###,##0.00");
     if (form_)
         form_->TitleEdited();
@@ -513,7 +549,7 @@ void TitleRecord::Q_TituloPagarAfterEdit(db::TDataSet* ds) {
         ds->FieldByName("DATA_VENCIMENTO")->SetValue(vencimento);
 }
 
-void TitleRecord::Q_TituloPagarBeforeDelete(db::TDataSet* ds) {
+void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::TDataSet* ds) {
     const std::string origem = Texto(ds, "ORIGEM");
     if (v_origem != "O" && (origem == "M" || origem == "T" || origem == "A" || origem == "O")) {
         vcl::Application->MessageBox(kExcluirOrigem, kAtencao, vcl::MB_OK | vcl::MB_ICONINFORMATION);
@@ -536,7 +572,7 @@ void TitleRecord::Q_TituloPagarBeforeDelete(db::TDataSet* ds) {
     }
 }
 
-void TitleRecord::Q_TituloPagarAfterScroll(db::TDataSet* ds) {
+void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::TDataSet* ds) {
     if (!form_)
         return;
     Variant ordem = Valor(ds, "ID_ORDEM_VENDA");
@@ -546,18 +582,19 @@ void TitleRecord::Q_TituloPagarAfterScroll(db::TDataSet* ds) {
             : BuscaValor("DURNA_VEN.ORDEM_VENDA", "DESCRICAO", "ID_ORDEM_VENDA", "", ordem).AsString());
 }
 
-bool TitleRecord::habilitarDataEmissao(db::TDataSet* dataSet) {
+bool TF_Titulo_Pagar::habilitarDataEmissao(db::TDataSet* dataSet) {
     if (!dataSet || dataSet->State() != db::dsInsert || rtl::Copy(Texto(dataSet, "ORIGEM"), 1, 1) != "D")
         return false;
     return Numero(BuscaValor("DURNA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", "",
                              "p$dias_emissao_titulo_avulso")) > 0;
 }
 
-void TitleRecord::InserirTituloPagar(double) {
+void TF_Titulo_Pagar::InserirTituloPagar(double) {
     vcl::Application->MessageBox(kTeste, kAtencao, vcl::MB_OK | vcl::MB_ICONWARNING);
 }
 
-void TitleRecord::Registra_Log_Durna(std::string& log, const std::string& action, const std::string& form) {
+void TF_Titulo_Pagar::Registra_Log_Durna(std::string& log, const std::string& action,
+                                         const std::string& form) {
     Variant ativa = ValorConfig("ativa_log_auditoria");
     if (ativa.IsNull() || !ativa.IsNumeric() || ativa.AsFloat() != 0)
         return;
@@ -588,7 +625,7 @@ void TitleRecord::Registra_Log_Durna(std::string& log, const std::string& action
     log.clear();
 }
 
-void TitleRecord::ComposeLog(bool exclusao) {
+void TF_Titulo_Pagar::ComposeLog(bool exclusao) {
     db::TDataSet* ds = Q_TituloPagar;
     auto data = [ds](const char* c) {
         Variant v = Valor(ds, c);
@@ -604,12 +641,12 @@ void TitleRecord::ComposeLog(bool exclusao) {
         Log_ += "; Local de cobrança: " + Texto(ds, "CODIGO_EMPRESA_LOCAL");
 }
 
-void TitleRecord::B_NovoClick(rtl::TObject*) {
+void TF_Titulo_Pagar::B_NovoClick(rtl::TObject*) {
     if (form_)
         form_->Open(Q_TituloPagar, true, true);
 }
 
-void TitleRecord::B_AlteraClick(rtl::TObject*) {
+void TF_Titulo_Pagar::B_AlteraClick(rtl::TObject*) {
     if (!form_ || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
         return;
     const Variant chave = Valor(Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
@@ -632,41 +669,121 @@ void TitleRecord::B_AlteraClick(rtl::TObject*) {
     form_->ReopenTotals(chave);
 }
 
-void TitleRecord::B_ExcluiClick(rtl::TObject*) {
+void TF_Titulo_Pagar::B_ExcluiClick(rtl::TObject*) {
     if (!form_ || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
         return;
     ComposeLog(true);
     form_->Delete(Q_TituloPagar);
 }
 
-void TitleRecord::Pesquisa_Executa(int empresa, bool abertos, bool liquidados, bool vencidos, bool pagfor) {
-    vcl::TCursorGuard busy;
-    Q_TituloPagar->Close();
-    if (!sql_titulo_pagar.empty())
-        Q_TituloPagar->SQL().SetText(sql_titulo_pagar);
-    Q_TituloPagar->ParamByName("EMPRESA").SetAsFloat(empresa);
+TituloPagarPesquisa TF_Titulo_Pagar::Pesquisa() const {
+    TituloPagarPesquisa p;
+    p.Campo = ComboBox1->ItemIndex;
+    p.Operador = ComboBox2->ItemIndex;
+    p.Caso = RB_Minusculas->Checked() ? TituloPagarPesquisa::Minusculas
+             : RB_Identico->Checked() ? TituloPagarPesquisa::Identico
+                                      : TituloPagarPesquisa::Maiusculas;
+    p.Texto = Word_Search->Text;
+    return p;
+}
+
+static int EmpresaDoCombo(vcl::TDBLookupComboBox* combo) {
+    Variant v = combo->KeyValue();
+    return v.IsNull() ? 0 : static_cast<int>(v.AsInteger(0));
+}
+
+void TF_Titulo_Pagar::Pesquisa_Abre(int retornoPagfor) {
+    Q_TituloPagar->ParamByName("EMPRESA").SetAsFloat(EmpresaDoCombo(Combo_Empresa));
     Q_TituloPagar->ParamByName("USUARIO").SetAsString(UsuarioBanco());
     Q_TituloPagar->ParamByName("CHAVE").SetAsFloat(0);
-    Q_TituloPagar->ParamByName("ABERTO").SetAsString(abertos ? "S" : "N");
-    Q_TituloPagar->ParamByName("LIQUIDADO").SetAsString(liquidados ? "S" : "N");
-    Q_TituloPagar->ParamByName("VENCIDO").SetAsString(vencidos ? "S" : "N");
-    Q_TituloPagar->ParamByName("RETORNO_PAGFOR").SetAsFloat(pagfor ? 1 : 0);
+    Q_TituloPagar->ParamByName("ABERTO").SetAsString(CheckBox1->Checked() ? "S" : "N");
+    Q_TituloPagar->ParamByName("LIQUIDADO").SetAsString(CheckBox2->Checked() ? "S" : "N");
+    Q_TituloPagar->ParamByName("VENCIDO").SetAsString(CheckBox3->Checked() ? "S" : "N");
+    Q_TituloPagar->ParamByName("RETORNO_PAGFOR").SetAsFloat(retornoPagfor);
     Q_TituloPagar->Open();
 }
 
-void TitleRecord::AbreParaNovoTitulo() {
+void TF_Titulo_Pagar::B_PesquisaClick(rtl::TObject*) {
+    vcl::TCursorGuard busy;
+    Q_TituloPagar->Close();
+    Q_TituloPagar->SQL().SetText(sql_titulo_pagar);
+    Pesquisa_Abre(CheckBox4->Checked() ? 1 : 0);
+}
+
+void TF_Titulo_Pagar::Combo_EmpresaCloseUp(rtl::TObject*) {
+    vcl::TCursorGuard busy;
+    Q_TituloPagar->Close();
+    Pesquisa_Abre(static_cast<int>(Numero(Q_TituloPagar->ParamByName("RETORNO_PAGFOR").Value())));
+}
+
+void TF_Titulo_Pagar::FormShow(rtl::TObject* Sender) {
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    Combo_Empresa->SetKeyValue(0);
+    ComboBox1->ItemIndex = 0;
+    ComboBox1Change(ComboBox1);
+    B_PesquisaClick(B_Pesquisa);
+    B_Recibo->Visible = IgualA1(ValorConfig("Recibo_Titulo_Pagar"));
+    titulo = false;
+    utiliza_devolucao = 0;
+    v_CadastroContrato = false;
+    v_origem = "T";
+    // The base show opens the main table, which the search left open.
+    TF_EntryGrid2::FormShow(Sender);
+}
+
+void TF_Titulo_Pagar::FormKeyDown(rtl::TObject*, vcl::WORD& Key, vcl::TShiftState) {
+    if (Key == vcl::VK_F9)
+        B_PesquisaClick(B_Pesquisa);
+}
+
+void TF_Titulo_Pagar::ComboBox1Change(rtl::TObject*) {
+    const int campo = ComboBox1->ItemIndex;
+    ComboBox2->Items->SetCommaText(campo == 1 || (campo >= 6 && campo <= 9) ? kListaOperadoresValor
+                                                                            : kListaOperadoresTexto);
+    ComboBox2->ItemIndex = 0;
+}
+
+void TF_Titulo_Pagar::CheckBox4Click(rtl::TObject*) {
+    if (!CheckBox4->Checked())
+        return;
+    CheckBox1->Checked = true;
+    CheckBox3->Checked = true;
+    CheckBox2->Checked = false;
+}
+
+void TF_Titulo_Pagar::CheckBox2Click(rtl::TObject*) {
+    CheckBox4->Checked = false;
+}
+
+// Open and late red, open blue, settled as drawn; the selected cell of the focused grid white.
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect&, int, vcl::TColumn*,
+                                            vcl::TGridDrawState State) {
+    db::TDataSet* ds = Q_TituloPagar;
+    if (State.Contains(vcl::gdSelected) && DBGrid1->Focused()) {
+        DBGrid1->Canvas->Font->Color = vcl::clWhite;
+        return;
+    }
+    if (!ds->FieldByName("DATA_BAIXA")->IsNull())
+        return;
+    Variant vencimento = Valor(ds, "DATA_VENCIMENTO");
+    const bool vencido = !vencimento.IsNull() && std::floor(vencimento.AsFloat()) < std::floor(rtl::Date());
+    DBGrid1->Canvas->Font->Color = vencido ? vcl::clRed : vcl::clBlue;
+}
+
+void TF_Titulo_Pagar::AbreParaNovoTitulo() {
     // Keys come from the sequence, which starts at 1: -1 is no title's.
     Q_TituloPagar->Close();
-    Pesquisa.Texto.clear();
+    Word_Search->Text = "";
     Q_TituloPagar->ParamByName("CHAVE").SetAsFloat(-1);
     Q_TituloPagar->ParamByName("EMPRESA").SetAsFloat(0);
     Q_TituloPagar->ParamByName("USUARIO").SetAsString(UsuarioBanco());
     Q_TituloPagar->Open();
 }
 
-void TitleRecord::AbreTitulo(const Variant& chave) {
+void TF_Titulo_Pagar::AbreTitulo(const Variant& chave) {
     Q_TituloPagar->Close();
-    Pesquisa.Texto.clear();
+    Word_Search->Text = "";
     Q_TituloPagar->ParamByName("CHAVE").SetValue(chave);
     Q_TituloPagar->ParamByName("EMPRESA").SetAsFloat(0);
     Q_TituloPagar->ParamByName("USUARIO").SetAsString(UsuarioBanco());
