@@ -66,6 +66,18 @@ std::string FormatoDe(db::TDataSet* ds, const char* campo) {
     return f ? f->DisplayFormat() : std::string();
 }
 
+// DisableControls until the end of the scope.
+class ControlesSuspensos {
+public:
+    explicit ControlesSuspensos(db::TDataSet* ds) : ds_(ds) { ds_->DisableControls(); }
+    ~ControlesSuspensos() { ds_->EnableControls(); }
+    ControlesSuspensos(const ControlesSuspensos&) = delete;
+    ControlesSuspensos& operator=(const ControlesSuspensos&) = delete;
+
+private:
+    db::TDataSet* ds_;
+};
+
 std::string Usuario() {
     return rtl::UpperCase(rtl::Trim(UsuarioBanco()));
 }
@@ -284,6 +296,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::TDataSet* ds) {
+    // One refresh of the grid for all the formats, not one per field.
+    ControlesSuspensos suspensos(ds);
     for (const char* c : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO",
                           "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
                           "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO",
@@ -700,6 +714,8 @@ void TF_Titulo_Pagar::Pesquisa_Abre(int retornoPagfor) {
     Q_TituloPagar->ParamByName("LIQUIDADO").SetAsString(CheckBox2->Checked() ? "S" : "N");
     Q_TituloPagar->ParamByName("VENCIDO").SetAsString(CheckBox3->Checked() ? "S" : "N");
     Q_TituloPagar->ParamByName("RETORNO_PAGFOR").SetAsFloat(retornoPagfor);
+    // The grid reads the rows once, after the formats of the after-open handler.
+    ControlesSuspensos suspensos(Q_TituloPagar);
     Q_TituloPagar->Open();
 }
 
