@@ -193,6 +193,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     ComboBox2->ItemIndex = 0;
     MainTable = Q_TituloPagar;
     Grid = DBGrid1;
+    // The grid's options have no resource property here.
+    DBGrid1->Options.Include(vcl::dgMultiSelect);
 
     Q_TituloPagar->BeforeOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforeOpen, this);
     Q_TituloPagar->AfterOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterOpen, this);
