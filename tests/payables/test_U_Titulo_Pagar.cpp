@@ -467,3 +467,91 @@ TEST_F(TituloPagarTest, SalesOrdersOfTheNoteReachTheTitle) {
 }
 
 } // namespace
+
+namespace {
+
+// The title form as the list drives it, recording each call.
+class TitleFormFake : public ITitleForm {
+public:
+    std::vector<std::string> calls;
+    int costRows = 0;
+    int CostRows() override { return costRows; }
+    void FocusDiscountDate() override { calls.push_back("focus discount date"); }
+    void FocusSpecies() override { calls.push_back("focus species"); }
+    void LockEmissionDate() override { calls.push_back("lock emission date"); }
+    void TitlePosted(bool lockCompany) override { calls.push_back(lockCompany ? "posted, lock" : "posted"); }
+    void TitleEdited() override { calls.push_back("edited"); }
+    void ShowSalesOrder(const std::string& d) override { calls.push_back("order " + d); }
+    void Open(db::TQuery*&, bool ativa, bool novo) override {
+        calls.push_back(std::string(novo ? "new" : "change") + (ativa ? " editable" : " read-only"));
+    }
+    void ShowReadOnly() override { calls.push_back("show read-only"); }
+    void Delete(db::TQuery*&) override { calls.push_back("delete"); }
+    void ReopenTotals(const Variant& chave) override { calls.push_back("totals " + chave.AsString()); }
+};
+
+TEST_F(TituloPagarTest, ChangeOpensTheFormEditableUnlessApprovalsLockIt) {
+    TitleFormFake form;
+    registro->SetTitleForm(&form);
+    AddTitulo({.chave = 1, .valor = 1234.5});
+    AddTitulo({.chave = 2, .aprovacao = "A"});
+    Db().Execute("INSERT INTO DURNA_FIN.TITULO_PAGAR_APROVACAO VALUES (1, 2, 'A', 'DURNA', SYSDATE)");
+    Db().Execute("INSERT INTO DURNA_VEN.ORDEM_VENDA VALUES (9, 'Exportação 9', NULL, NULL)");
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET ID_ORDEM_VENDA = 9 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    registro->AbreTitulo(1);
+    registro->B_AlteraClick(registro->B_Altera);
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"order Exportação 9", "change editable", "totals 1"}));
+    EXPECT_EQ(registro->Log(),
+              "Chave: 1; Emissao: 01/03/2026; Vencimento: 20/03/2026; Valor: 1.234,50; Baixa: ; "
+              "Valor Pago: 0,00; Local de cobrança: 1");
+    form.calls.clear();
+    // Approved, and the company does not let approved titles change: the form only shows it.
+    registro->AbreTitulo(2);
+    registro->B_AlteraClick(registro->B_Altera);
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"order ", "show read-only", "totals 2"}));
+    form.calls.clear();
+    Db().Execute("UPDATE DURNA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1");
+    registro->B_AlteraClick(registro->B_Altera);
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"change editable", "totals 2"}));
+    form.calls.clear();
+    registro->B_ExcluiClick(registro->B_Exclui);
+    EXPECT_EQ(form.calls, std::vector<std::string>{"delete"});
+    EXPECT_EQ(registro->Log().rfind("Número: T-1; Emissao: 01/03/2026", 0), 0u) << registro->Log();
+    registro->SetTitleForm(nullptr);
+}
+
+TEST_F(TituloPagarTest, EditAndPostTellTheTitleForm) {
+    TitleFormFake form;
+    registro->SetTitleForm(&form);
+    AddTitulo({.chave = 1});
+    registro->AbreTitulo(1);
+    form.calls.clear();
+    db::TQuery* q = registro->Q_TituloPagar;
+    q->Edit();
+    q->Post();
+    SetConfig("UTILIZA_REPLICACAO_DADOS", 1);
+    q->Edit();
+    q->Post();
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"edited", "posted", "edited", "posted, lock"}));
+    // A loose title's emission date within the allowed days locks the date edit.
+    form.calls.clear();
+    q->Insert();
+    Entrega(q);
+    q->FieldByName("ORIGEM")->SetAsString("D");
+    q->FieldByName("DATA_EMISSAO")->SetAsDateTime(rtl::EncodeDate(2026, 3, 12));
+    q->Post();
+    // (the new row is scrolled to: its sales-order label empties)
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"order ", "lock emission date", "posted, lock"}));
+    // With cost rows, a due date beyond the company's days is refused.
+    Db().Execute("UPDATE DURNA_FIN.PARAMETROS SET DIAS_VENCIMENTO_FUTURO_PAGAR = 10");
+    form.costRows = 1;
+    q->Insert();
+    Entrega(q);
+    ui->ExpectMessage("Data vencimento maior que 10 dias!");
+    EXPECT_THROW(q->Post(), rtl::EAbort);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    q->Cancel();
+    registro->SetTitleForm(nullptr);
+}
+
+} // namespace
