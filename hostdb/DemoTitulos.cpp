@@ -207,7 +207,6 @@ class TituloWriter {
 public:
     TituloWriter(Connection& conn, DemoRandom& rnd) : conn_(conn), rnd_(rnd) {
         companies_ = std::max<long long>(1, Count(conn, "SELECT COUNT(*) FROM DURNA_FIS.EMPRESA"));
-        notas_ = Count(conn, "SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) FROM DURNA_MAT.NOTA_ENTRADA");
         fornecedores_ = std::max<long long>(1, Count(conn, "SELECT COUNT(*) FROM DURNA_MAT.FORNECEDOR"));
         aprovacao_ = Count(
             conn, "SELECT NVL(MAX(ID_TITULO_PAGAR_APROVACAO), 0) FROM DURNA_FIN.TITULO_PAGAR_APROVACAO");
@@ -225,7 +224,7 @@ public:
             "MORA_DIARIA,"
             " DESCONTO, DATA_DESCONTO, DATA_BAIXA, VALOR_PAGO, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO,"
             " DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, CODIGO_USUARIO, CODIGO_BANCO,"
-            " DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA, OBSERVACAO, "
+            " DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, OBSERVACAO, "
             "MODALIDADE_PAGAMENTO,"
             " ID_CONTRATO, VALOR_JUROS, SITUACAO_APROVACAO, DOCUMENTO, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,"
             " DATA_CRIACAO, TIPO_DESCONTO, TAXA_BOLETO, VALOR_CARTEIRA, CODIGO_FAVORECIDO, CODIGO_TIPO_BAIXA,"
@@ -234,7 +233,7 @@ public:
             ":VENCIMENTO,"
             " :VALOR, :NUMERO, :MULTA, :MORA, :DESCONTO, :DATA_DESCONTO, :BAIXA, :PAGO, :ESPECIE, :ORIGEM, "
             "0, 0,"
-            " :EMPRESA, :INDICE, '.', :CODIGO_USUARIO, :BANCO, 0, :NOTA, :JUROS_MULTA, :JUROS_MORA, :OBS, "
+            " :EMPRESA, :INDICE, '.', :CODIGO_USUARIO, :BANCO, 0, :JUROS_MULTA, :JUROS_MORA, :OBS, "
             "'00',"
             " :CONTRATO, 0, :APROVACAO, :DOCUMENTO, :USUARIO, :EMPRESA, :EMISSAO, 'P', 0, 0, :FAVORECIDO,"
             " :TIPO_BAIXA, :USUARIO_BAIXA, :ORDEM)");
@@ -248,9 +247,6 @@ public:
         itemPagamento_ =
             conn.Prepare("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO,"
                          " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (:I, :I, :T, :R)");
-        vencimento_ =
-            conn.Prepare("INSERT INTO DURNA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA,"
-                         " SEQUENCIAL_TITULO_PAGAR, DATA_VENCIMENTO, VALOR) VALUES (:N, :T, :D, :V)");
     }
 
     void Write(long long index) {
@@ -269,9 +265,6 @@ public:
         const int fornecedor = static_cast<int>(1 + rnd_.Below(static_cast<int>(fornecedores_)));
         const int especie = rnd_.Chance(3) ? 5 : 1 + rnd_.Below(4);
         const bool desconto = rnd_.Chance(10);
-        Variant nota;
-        if (origem == 'M' && notas_ > 0)
-            nota = Variant(static_cast<int64_t>(1 + rnd_.Below(static_cast<int>(notas_))));
         auto& t = *titulo_;
         t.Reset();
         t.Bind("FORNECEDOR", cliente ? Variant() : Variant(fornecedor));
@@ -292,7 +285,6 @@ public:
         t.Bind("INDICE", estrangeira ? 2 : 1);
         t.Bind("CODIGO_USUARIO", Variant(static_cast<int64_t>(usuario.second)));
         t.Bind("BANCO", kBancos[rnd_.Below(static_cast<int>(kBancos.size()))].codigo);
-        t.Bind("NOTA", nota);
         t.Bind("JUROS_MULTA", desconto ? 0.0 : 2.0);
         t.Bind("JUROS_MORA", desconto ? 0.0 : 0.033);
         t.Bind("OBS", index % 50 == 0 ? Variant(std::string(300, 'o') + " fim") : Variant());
@@ -330,15 +322,6 @@ public:
             i.Bind("R", rnd_.Chance(50) ? Variant() : Variant("O"));
             i.Execute();
         }
-        if (!nota.IsNull() && rnd_.Chance(50)) {
-            auto& v = *vencimento_;
-            v.Reset();
-            v.Bind("N", nota);
-            v.Bind("T", Variant(static_cast<int64_t>(chave)));
-            v.Bind("D", Variant::DateTime(vencimento));
-            v.Bind("V", valor);
-            v.Execute();
-        }
     }
 
     void Start() {
@@ -359,10 +342,9 @@ private:
 
     Connection& conn_;
     DemoRandom& rnd_;
-    long long companies_ = 1, notas_ = 0, fornecedores_ = 1, seq_ = 0, aprovacao_ = 0, pagamento_ = 0,
-              item_ = 0;
+    long long companies_ = 1, fornecedores_ = 1, seq_ = 0, aprovacao_ = 0, pagamento_ = 0, item_ = 0;
     std::vector<std::pair<std::string, long long>> usuarios_;
-    std::unique_ptr<db::sqlite::Statement> titulo_, aprova_, paga_, itemPagamento_, vencimento_;
+    std::unique_ptr<db::sqlite::Statement> titulo_, aprova_, paga_, itemPagamento_;
 };
 
 void WriteTitulos(Connection& conn, int count, uint32_t seed, long long first) {

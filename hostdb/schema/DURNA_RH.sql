@@ -3,7 +3,6 @@
 -- VISUALIZAR_TITULO_PAGAR: 1 sees every payable title, 0 or empty only the titles the user created.
 -- ALTERAR_DISTRIBUICAO: 1 may change the cost distribution of an approved title.
 ALTER TABLE DURNA_RH.FUNCIONARIO ADD (
-    NOME                       VARCHAR2(60),
     VISUALIZAR_TITULO_PAGAR    NUMBER(1),
     ALTERAR_DISTRIBUICAO       NUMBER(1),
     PERMITE_EXCLUIR_OCORRENCIA NUMBER(1)

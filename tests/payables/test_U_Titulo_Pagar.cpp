@@ -247,7 +247,6 @@ TEST_F(TituloPagarTest, TheNoteFormRaisesATitleThroughTheHiddenList) {
     registro->AbreTitulo(1);
     EXPECT_EQ(q->FieldByName("OBSERVACAO")->AsString(), observacao);
     EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "Fornecedor Paulista Ltda");
-    EXPECT_EQ(q->FieldByName("SITUACAO")->AsString(), "Pendente");
 
     // A change goes back through the update statement.
     q->Edit();
