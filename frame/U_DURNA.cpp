@@ -239,18 +239,29 @@ Variant PrimeiroValor(db::TQuery& q) {
     return v;
 }
 
+namespace {
+void LigaValoresCondicao(db::TQuery& q, const TValoresCondicao& valores) {
+    for (const auto& [nome, valor] : valores)
+        q.ParamByName(nome).SetValue(valor);
+}
+} // namespace
+
 rtl::Variant BuscaValor(const std::string& Tabela, const std::string& Campo, const std::string& CampoChave,
-                        const std::string& Condicao, const rtl::Variant& ValorChave) {
+                        const std::string& Condicao, const rtl::Variant& ValorChave,
+                        const TValoresCondicao& ValoresCondicao) {
     auto q = NovaConsulta(SelectChave(Campo, Tabela, CampoChave, Condicao));
     q->ParamByName("1").SetAsString(ValorChave.AsString());
+    LigaValoresCondicao(*q, ValoresCondicao);
     return PrimeiroValor(*q);
 }
 
 std::unique_ptr<db::TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campos,
                                            const std::string& CampoChave, const std::string& Condicao,
-                                           const rtl::Variant& ValorChave) {
+                                           const rtl::Variant& ValorChave,
+                                           const TValoresCondicao& ValoresCondicao) {
     auto q = NovaConsulta(SelectChave(Campos, Tabela, CampoChave, Condicao));
     q->ParamByName("1").SetValue(ValorChave);
+    LigaValoresCondicao(*q, ValoresCondicao);
     q->Open();
     if (q->IsEmpty())
         return nullptr;

@@ -41,12 +41,18 @@ std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas)
 // Opens the query, answers the first column of the first row (Null when none) and closes it.
 rtl::Variant PrimeiroValor(db::TQuery& q);
 
+// Values for named parameters of the extra condition (a user, supplier or bank the condition compares with),
+// so that nothing outside the code is written into its text.
+using TValoresCondicao = std::vector<std::pair<std::string, rtl::Variant>>;
+
 rtl::Variant BuscaValor(const std::string& Tabela, const std::string& Campo, const std::string& CampoChave,
-                        const std::string& Condicao, const rtl::Variant& ValorChave);
+                        const std::string& Condicao, const rtl::Variant& ValorChave,
+                        const TValoresCondicao& ValoresCondicao = {});
 // One input-output parameter per column, named and typed like it, holding its text; nullptr when no row.
 std::unique_ptr<db::TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campos,
                                            const std::string& CampoChave, const std::string& Condicao,
-                                           const rtl::Variant& ValorChave);
+                                           const rtl::Variant& ValorChave,
+                                           const TValoresCondicao& ValoresCondicao = {});
 rtl::Variant ValorConfig(const std::string& Campo);
 rtl::Variant EmpresaAtual();
 std::string UsuarioBanco();

@@ -42,7 +42,8 @@ std::string Usage() {
            "  --locate CONJUNTO:COLUNA=VALOR  torna corrente a linha do conjunto de dados em que a coluna\n"
            "                       tem o valor, como escolhê-la na sua grade (repetível)\n"
            "  --answer RESPOSTA    responde a próxima mensagem: ok, cancel, yes, no, ... (repetível)\n"
-           "  (--set, --click, --locate e --answer seguem a ordem dada e valem com --dump ou --screenshot)\n";
+           "  (--set, --click, --locate e --answer seguem a ordem dada e valem com --dump ou --screenshot)\n"
+           "  --form CLASSE        abre a janela CLASSE do módulo no lugar da janela principal\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -78,6 +79,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.screenshotEach = value();
         else if (a == "--set" || a == "--click" || a == "--locate" || a == "--answer")
             o.walk.push_back(WalkLine(a, value()));
+        else if (a == "--form")
+            o.form = value();
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
@@ -92,10 +95,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::vector<SessionRow> SessionRows(const Options& o, const std::string& databasePath) {
-    return {{"*BDE*LANGUAGE", 1, std::to_string(o.language)},
-            {"*BDE*DEFAULT COMPANY", 2, std::to_string(o.company)},
-            {"*BDE*USER NAME", 3, rtl::UpperCase(o.user)},
-            {"*BDE*SERVER NAME", 4, databasePath}};
+    std::vector<SessionRow> rows = {{"*BDE*LANGUAGE", 1, std::to_string(o.language)},
+                                    {"*BDE*DEFAULT COMPANY", 2, std::to_string(o.company)},
+                                    {"*BDE*USER NAME", 3, rtl::UpperCase(o.user)},
+                                    {"*BDE*SERVER NAME", 4, databasePath}};
+    // The window choice travels like the language: a session row the module reads at DBSync.
+    if (!o.form.empty())
+        rows.push_back({"*BDE*FORM", 5, o.form});
+    return rows;
 }
 
 std::string DefaultDemoPath() {

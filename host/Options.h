@@ -18,6 +18,7 @@ struct Options {
     std::string screenshot;        // render the window to a PNG (needs the real-window back end)
     std::vector<std::string> walk; // --set, --click and --answer as walk lines, in their order
     std::string screenshotEach;    // a folder: one PNG per window shown
+    std::string form;              // a window of the module by class name in place of the main window
     bool help = false;
 };
 

@@ -71,6 +71,7 @@ bool SameName(const std::string& a, std::string_view b) {
 
 void ApplySchema(Connection& conn) {
     ApplySchema(conn, SchemaFiles());
+    InstallOcorrenciaTrigger(conn);
 }
 
 void ApplySchema(Connection& conn, const std::vector<SchemaFile>& files) {
@@ -126,6 +127,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgReformaTributaria(conn);
     RegisterPkgItemEntrada(conn);
     RegisterPkgTributacaoEntrada(conn);
+    RegisterDurnaFinPagar(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

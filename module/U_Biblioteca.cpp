@@ -32,6 +32,25 @@ template <class F> void Protegido(F&& f) {
     }
 }
 
+// The window the host chose by name at DBSync, or the main window; an unknown name fails with the names.
+const TJanelaNotasEntrada* JanelaEscolhida() {
+    std::string nome;
+    if (DataModule_Library)
+        nome = static_cast<const rtl::TStrings&>(DataModule_Library->Database1->Params()).Values("FORM");
+    if (nome.empty()) {
+        const TJanelaNotasEntrada* janela = JanelaNotasEntrada();
+        if (!janela)
+            throw rtl::Exception(kSemJanela);
+        return janela;
+    }
+    if (const TJanelaNotasEntrada* janela = JanelaPorNome(nome))
+        return janela;
+    std::string nomes;
+    for (const std::string& n : NomesJanelas())
+        nomes += (nomes.empty() ? "" : ", ") + n;
+    throw rtl::Exception("Janela desconhecida: " + nome + ". Janelas: " + nomes);
+}
+
 } // namespace
 
 bool RelogiosCompativeis(rtl::TDateTime servidor, rtl::TDateTime local) {
@@ -78,9 +97,7 @@ void DBSync(db::driver::NativeHandle handle) {
 
 void Ex_F_NotasEntrada(bool Modal) {
     Protegido([Modal] {
-        const TJanelaNotasEntrada* janela = JanelaNotasEntrada();
-        if (!janela)
-            throw rtl::Exception(kSemJanela);
+        const TJanelaNotasEntrada* janela = JanelaEscolhida();
         vcl::TCustomForm* form = janela->Cria(vcl::Application);
         if (!Modal) {
             form->Show();

@@ -5,6 +5,7 @@
 #include "frame/FrameClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "payables/PayablesClasses.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -37,6 +38,7 @@ const std::vector<TSubsystem>& Subsystems() {
     static const std::vector<TSubsystem> list = {
         {"platform", platformStartUp, platformShutDown},
         {"frame", RegisterFrameClasses, nullptr},
+        {"payables", RegisterPayablesClasses, nullptr},
         {"notes", RegisterNotesClasses, nullptr},
         {"notes/items", RegisterItemsClasses, nullptr},
         {"edoc", nullptr, nullptr}, // its windows register with the module (Inicia)

@@ -23,6 +23,10 @@ void RegisterDurnaNfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
 void RegisterPkgNotaFiscal(db::driver::Connection& conn);
+// Accounts payable: rates, title amounts and descriptions, supplier situation, the occurrence side effect.
+void RegisterDurnaFinPagar(db::driver::Connection& conn);
+// Storing an occurrence applies its change to the title; installed once the schema is in place.
+void InstallOcorrenciaTrigger(db::driver::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 // DURNA_MAT.PKG_ITEM_ENTRADA (DIFAL base and value), F_UNIDADE_COMPRA, F_FATOR_CONVERSAO_COMPRA and both

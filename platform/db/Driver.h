@@ -163,6 +163,11 @@ public:
     // Session state that routines keep per connection (current company, flags).
     virtual rtl::Variant SessionValue(const std::string& key) const = 0;
     virtual void SetSessionValue(const std::string& key, const rtl::Variant& value) = 0;
+
+    // An insert trigger of the host database: after each row inserted into `table` (its dotted name), `hook`
+    // runs with the row's `keyColumn`, inside the inserting statement; what it raises fails the insert.
+    virtual void AddInsertHook(const std::string& table, const std::string& keyColumn,
+                               std::function<void(Connection& conn, const rtl::Variant& key)> hook) = 0;
 };
 
 // "ORA-00942: table or view does not exist": the engine's error text for a code.

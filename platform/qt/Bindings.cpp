@@ -657,6 +657,9 @@ public:
         if (prop.empty() || prop == "Items" || prop == "ItemIndex")
             for (size_t i = 0; i < buttons_.size(); ++i)
                 buttons_[i]->setChecked(static_cast<int>(i) == Group().ItemIndex());
+        if (prop.empty() || prop == "Items" || prop == "ItemEnabled")
+            for (size_t i = 0; i < buttons_.size(); ++i)
+                buttons_[i]->setEnabled(Group().ItemEnabled(static_cast<int>(i)));
     }
     void Rebuild() {
         for (QRadioButton* b : buttons_)

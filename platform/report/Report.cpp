@@ -10,6 +10,11 @@
 
 namespace report {
 
+namespace {
+// Characters no text of a report holds.
+constexpr const char* kPageCountMark = "\x1f#PAGES#\x1f";
+} // namespace
+
 std::vector<std::string> TReportPage::Texts() const {
     std::vector<std::string> out;
     for (const auto& item : Items)
@@ -79,6 +84,9 @@ std::string TQRSysData::Text(TQuickRep& report) const {
         break;
     case qrsDetailNo:
         value = std::to_string(report.RecordNumber());
+        break;
+    case qrsPageCount:
+        value = kPageCountMark;
         break;
     }
     return Prefix + value;
@@ -353,6 +361,13 @@ TPreparedReport TQuickRep::Prepare() {
     for (auto* band : summaries)
         printBand(*band);
     endPage();
+    // The page count stands in each page's texts as a mark until the last page is known.
+    const std::string count = std::to_string(out.Pages.size());
+    for (auto& p : out.Pages)
+        for (auto& item : p.Items)
+            for (size_t at = item.Text.find(kPageCountMark); at != std::string::npos;
+                 at = item.Text.find(kPageCountMark, at + count.size()))
+                item.Text.replace(at, std::string(kPageCountMark).size(), count);
     return out;
 }
 

@@ -114,7 +114,16 @@ public:
     std::string Text(TQuickRep& report) const override;
 };
 
-enum TQRSysDataType { qrsDate, qrsTime, qrsDateTime, qrsPageNumber, qrsReportTitle, qrsDetailNo };
+// qrsPageCount is the number of pages of the whole report, known once every page is laid out.
+enum TQRSysDataType {
+    qrsDate,
+    qrsTime,
+    qrsDateTime,
+    qrsPageNumber,
+    qrsReportTitle,
+    qrsDetailNo,
+    qrsPageCount
+};
 
 class TQRSysData : public TQRCustomLabel {
 public:

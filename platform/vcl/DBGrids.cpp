@@ -1,5 +1,7 @@
 #include "platform/vcl/DBGrids.h"
 
+#include <algorithm>
+
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -15,6 +17,32 @@ TColumn::TColumn(TDBGrid* g, int i)
 db::TField* TColumn::Field() const {
     db::TDataSet* ds = grid_->Data().Active() ? grid_->Data().DataSet() : nullptr;
     return ds ? ds->FindField(FieldName) : nullptr;
+}
+
+namespace {
+db::TDataSet* GridDataSet(TDBGrid& grid) {
+    return grid.Data().Active() ? grid.Data().DataSet() : nullptr;
+}
+} // namespace
+
+bool TBookmarkList::CurrentRowSelected() const {
+    db::TDataSet* ds = GridDataSet(grid_);
+    if (!ds || ds->IsEmpty())
+        return false;
+    const db::TBookmark mark = ds->GetBookmark();
+    return std::find(marks_.begin(), marks_.end(), mark) != marks_.end();
+}
+
+void TBookmarkList::SetCurrentRowSelected(bool selected) {
+    db::TDataSet* ds = GridDataSet(grid_);
+    if (!ds || ds->IsEmpty() || !grid_.Options.Contains(dgMultiSelect))
+        return;
+    const db::TBookmark mark = ds->GetBookmark();
+    auto it = std::find(marks_.begin(), marks_.end(), mark);
+    if (selected && it == marks_.end())
+        marks_.push_back(mark);
+    else if (!selected && it != marks_.end())
+        marks_.erase(it);
 }
 
 TDBGrid::TDBGrid(TComponent* AOwner)

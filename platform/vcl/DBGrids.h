@@ -63,6 +63,22 @@ using TDBGridClickEvent = std::function<void(TColumn* Column)>;
 using TDrawColumnCellEvent = std::function<void(TObject* Sender, const TRect& Rect, int DataCol,
                                                 TColumn* Column, TGridDrawState State)>;
 
+// The records a multi-select grid has selected, in the order they were selected (TBookmarkList).
+class TBookmarkList {
+public:
+    explicit TBookmarkList(TDBGrid& grid) : grid_(grid) {}
+    int Count() const { return static_cast<int>(marks_.size()); }
+    const db::TBookmark& Items(int index) const { return marks_.at(static_cast<size_t>(index)); }
+    // Whether the dataset's current record is selected; setting it selects or deselects that record.
+    bool CurrentRowSelected() const;
+    void SetCurrentRowSelected(bool selected);
+    void Clear() { marks_.clear(); }
+
+private:
+    TDBGrid& grid_;
+    std::vector<db::TBookmark> marks_;
+};
+
 class TDBGrid : public TWinControl {
 public:
     explicit TDBGrid(TComponent* AOwner);
@@ -81,6 +97,9 @@ public:
     TCanvas Canvas_;
     TCanvas* const Canvas = &Canvas_;
     const std::unique_ptr<TFont> TitleFont;
+
+    // Used when Options hold dgMultiSelect; its bookmarks are valid while the dataset stays open.
+    TBookmarkList SelectedRows{*this};
 
     TDBGridClickEvent OnTitleClick;
     TDBGridClickEvent OnCellClick;

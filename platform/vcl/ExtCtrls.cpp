@@ -107,16 +107,45 @@ const TPropTable& TCustomRadioGroup::StaticProperties() {
 void TCustomRadioGroup::Changed(const char* name) {
     TCustomGroupBox::Changed(name);
     std::string_view n = name;
-    if (n == "ItemIndex" && ItemIndex >= 0)
+    if (n == "ItemIndex" && ItemIndex >= 0) {
         Click();
-    else if (n == "Items" && ItemIndex >= Items->Count())
-        ItemIndex = -1;
+    } else if (n == "Items") {
+        itemDisabled_.assign(static_cast<size_t>(Items->Count()), false);
+        if (ItemIndex >= Items->Count())
+            ItemIndex = -1;
+    }
 }
 
 void TCustomRadioGroup::Choose(int index) {
     if (index < 0 || index >= Items->Count())
         throw EInvalidOperation(consts::Fmt(consts::SItemNotIn, std::to_string(index), ComponentLabel(this)));
+    if (!ItemEnabled(index))
+        throw EInvalidOperation(
+            consts::Fmt(consts::SItemDisabled, std::to_string(index), ComponentLabel(this)));
     ItemIndex = index;
+}
+
+bool TCustomRadioGroup::ItemEnabled(int index) const {
+    return index < 0 || static_cast<size_t>(index) >= itemDisabled_.size() ||
+           !itemDisabled_[static_cast<size_t>(index)];
+}
+
+void TCustomRadioGroup::SetItemEnabled(int index, bool enabled) {
+    if (index < 0 || index >= Items->Count())
+        throw EInvalidOperation("Item " + std::to_string(index) + " is not in " + ComponentLabel(this));
+    itemDisabled_.resize(static_cast<size_t>(Items->Count()), false);
+    if (itemDisabled_[static_cast<size_t>(index)] == !enabled)
+        return;
+    itemDisabled_[static_cast<size_t>(index)] = !enabled;
+    PropertyChanged("ItemEnabled");
+}
+
+std::vector<std::string> TCustomRadioGroup::DumpExtra() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < Items->Count(); ++i)
+        if (!ItemEnabled(i))
+            out.push_back("item " + Items->Get(i) + " Enabled=False");
+    return out;
 }
 
 std::string TCustomRadioGroup::DisplayText() const {

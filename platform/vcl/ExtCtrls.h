@@ -2,6 +2,7 @@
 // Panels, bevels, splitters, images, radio groups and timers.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/StdCtrls.h"
 
@@ -71,12 +72,19 @@ public:
     // Setting it in code runs OnClick, as the platform's buttons do when one gets checked.
     Property<int> ItemIndex;
     Property<int> Columns;
-    // What the person does: check the item's button.
+    // What the person does: check the item's button; a disabled item's button cannot be checked.
     virtual void Choose(int index);
     std::string DisplayText() const override;
+    // The items' buttons are enabled one by one (Buttons[i].Enabled); new items start enabled.
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool enabled);
+    std::vector<std::string> DumpExtra() const override;
 
 protected:
     void Changed(const char* name) override;
+
+private:
+    std::vector<bool> itemDisabled_;
 };
 
 class TRadioGroup : public TCustomRadioGroup {

@@ -23,6 +23,7 @@ inline constexpr std::string_view SNavigatorButtonDisabled = "The navigator butt
 inline constexpr std::string_view SCannotBeReached = "%s cannot be reached";
 inline constexpr std::string_view SGridColumnRange = "Grid column %s out of range";
 inline constexpr std::string_view SItemNotIn = "Item %s is not in %s";
+inline constexpr std::string_view SItemDisabled = "Item %s of %s is disabled";
 inline constexpr std::string_view SModalVisible = "Cannot make a visible window modal (%s)";
 inline constexpr std::string_view SInvalidColour = "'%s' is not a valid colour";
 inline constexpr std::string_view SRowNotInGrid = "Row %s is not in the grid";

@@ -34,6 +34,25 @@ TEST_F(DurnaTest, BuscaValorFindsTheRowOrAnswersNull) {
             << c.condicao << " / " << c.chave.AsString();
 }
 
+TEST_F(DurnaTest, TheExtraConditionTakesNamedValues) {
+    AddCompany(1, "Alfa Comercio");
+    AddCompany(2, "Beta Industria");
+    // A typed value reaches the condition as a bound value, never as SQL text.
+    const std::string hostil = "x' OR '1'='1";
+    EXPECT_TRUE(BuscaValor("DURNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "RAZAO_SOCIAL = :NOME", 2,
+                           {{"NOME", hostil}})
+                    .IsNull());
+    EXPECT_EQ(BuscaValor("DURNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "RAZAO_SOCIAL = :NOME", 2,
+                         {{"NOME", "Beta Industria"}}),
+              Variant("Beta Industria"));
+    auto row = BuscaRegistro("DURNA_FIS.EMPRESA", "CODIGO_EMPRESA, RAZAO_SOCIAL", "CODIGO_EMPRESA",
+                             "CODIGO_EMPRESA < :LIMITE", 1, {{"LIMITE", 2}});
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)[1].AsString(), "Alfa Comercio");
+    EXPECT_FALSE(BuscaRegistro("DURNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
+                               "CODIGO_EMPRESA < :LIMITE", 1, {{"LIMITE", 1}}));
+}
+
 TEST_F(DurnaTest, NamesSplicedIntoSqlAreChecked) {
     AddCompany(1, "Alfa");
     struct Case {

@@ -176,9 +176,29 @@ TEST_F(HostRun, AWalkAnswersMessagesAndRefusesWhatIsNotThere) {
     EXPECT_NE(r.out.find("is not a date"), std::string::npos) << r.out;
 }
 
+TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
+    const std::string db = Dir() + "/demo.db";
+    Result r = RunHost(Env(), "--database '" + db + "' --demo --dump --form TF_Titulo_Pagar");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("TF_Titulo_Pagar F_Titulo_Pagar Caption=\"Título a Pagar\""), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("TF_NotasEntrada"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| Pendente |"), std::string::npos) << "the demo's open titles are listed";
+#ifdef NOTAS_HAVE_QT
+    const std::string png = Dir() + "/titulos.png";
+    r = RunHost(Env(), "--database '" + db + "' --form TF_Titulo_Pagar --screenshot '" + png + "'");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(png));
+#endif
+    // An unknown name is refused with the names there are.
+    r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
+    EXPECT_NE(r.out.find("Janela desconhecida: TF_Nada. Janelas: TF_Titulo_Pagar"), std::string::npos)
+        << r.out;
+}
+
 TEST_F(HostRun, BadCommandLinesAreRefused) {
     for (const char* args : {"--bogus", "--language 9", "--company x", "--database", "--click b_executa",
-                             "--set semigual --dump", "--set =1 --dump"}) {
+                             "--set semigual --dump", "--set =1 --dump", "--form"}) {
         Result r = RunHost(Env(), args);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_NE(r.out.find("uso: notas-host"), std::string::npos) << args;

@@ -258,7 +258,7 @@ TEST_F(NotaDetalheTest, HeaderRulesOfTheShow) {
         {{"N", notas.at("origem A")}});
     Db().Execute("INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
                  "SEQUENCIAL_NOTA_ENTRADA,"
-                 " VALOR) VALUES (1, 1, :N, 10)",
+                 " VALOR) VALUES (DURNA_FIN.SQ_TITULO_PAGAR.NEXTVAL, 1, :N, 10)",
                  {{"N", notas.at("origem R")}});
     Abre();
     AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {

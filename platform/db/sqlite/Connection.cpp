@@ -8,6 +8,7 @@
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Lexer.h"
+#include "platform/db/sqlite/ListAgg.h"
 #include "platform/db/sqlite/OracleFunctions.h"
 #include "platform/db/sqlite/RawStatement.h"
 #include "platform/db/sqlite/Values.h"
@@ -19,9 +20,10 @@ using rtl::Variant;
 
 namespace {
 
-const char* const kSchemas[] = {"DURNA",     "DURNA_MAT", "DURNA_FIS", "DURNA_FIN", "DURNA_NFE", "DURNA_VEN",
-                                "DURNA_PDV", "DURNA_GER", "DURNA_RH",  "DURNA_PEC", "DURNA_CTB", "DURNA_EST",
-                                "DURNA_LOG", "DURNA_COM", "DURNA_FRO", "DURNA_TMS", "DURNA_WMS", "DURNA_MNT"};
+const char* const kSchemas[] = {"DURNA",     "DURNA_MAT", "DURNA_FIS", "DURNA_FIN",  "DURNA_NFE",
+                                "DURNA_VEN", "DURNA_PDV", "DURNA_GER", "DURNA_RH",   "DURNA_PEC",
+                                "DURNA_CTB", "DURNA_EST", "DURNA_LOG", "DURNA_COM",  "DURNA_FRO",
+                                "DURNA_TMS", "DURNA_WMS", "DURNA_MNT", "DURNA_ACAD", "DURNA_PCP"};
 
 const size_t kMaxCompiled = 512;
 const size_t kMaxPooled = 256;
@@ -421,6 +423,7 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
     sqlite3_create_function_v2(db, "ORA_SESSION_SET", 2, SQLITE_UTF8, s, FnSessionSet, nullptr, nullptr,
                                nullptr);
     RegisterOracleFunctions(db, s);
+    RegisterListAgg(db);
 
     sqlite3_busy_timeout(db, 5000);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -1265,6 +1268,36 @@ public:
     Variant SessionValue(const std::string& key) const override { return core_->SessionValue(key); }
     void SetSessionValue(const std::string& key, const Variant& value) override {
         core_->SetSessionValue(key, value);
+    }
+
+    void AddInsertHook(const std::string& table, const std::string& keyColumn,
+                       std::function<void(Connection&, const Variant&)> hook) override {
+        if (!hook)
+            throw EngineError(0, "no insert hook for " + table);
+        const std::string t = Upper(table), k = Upper(keyColumn);
+        const auto plain = [](const std::string& n, bool dotted) {
+            return !n.empty() && std::all_of(n.begin(), n.end(), [&](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' ||
+                       (dotted && c == '.');
+            });
+        };
+        if (!plain(t, true) || !plain(k, false))
+            throw EngineError(0, "invalid insert hook on " + table + "." + keyColumn);
+        std::string fn = "ORA_INSERT_HOOK_" + t + "_" + k;
+        std::replace_if(
+            fn.begin(), fn.end(), [](char c) { return c == '.' || c == '$' || c == '#'; }, '_');
+        Routine r;
+        r.name = fn;
+        r.kind = RoutineKind::Procedure;
+        r.params.push_back({"P_KEY", ParamMode::In, false, {}});
+        r.body = [hook = std::move(hook)](Connection& conn, std::vector<Variant>& a) -> Variant {
+            hook(conn, a.at(0));
+            return Variant();
+        };
+        core_->RegisterRoutine(std::move(r), core_);
+        // Temporary: the trigger belongs to this handle, as the routine it calls.
+        core_->Exec("CREATE TEMP TRIGGER IF NOT EXISTS \"" + fn + "\" AFTER INSERT ON main.\"" + t +
+                    "\" BEGIN SELECT " + fn + "(NEW.\"" + k + "\"); END");
     }
 
 private:

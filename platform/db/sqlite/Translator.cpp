@@ -1312,8 +1312,12 @@ bool Translator::BuiltinCall(const std::string& name, Expr& out) {
                                                                            {"COUNT", {1, 1}},
                                                                            {"SUM", {1, 1}},
                                                                            {"AVG", {1, 1}}};
-    if (name == "LISTAGG" || name == "SYS_CONNECT_BY_PATH" || name == "REGEXP_LIKE" ||
-        name == "REGEXP_SUBSTR" || name == "REGEXP_REPLACE" || name == "REGEXP_INSTR" || name == "XMLAGG")
+    if (name == "LISTAGG") {
+        out = ListAgg();
+        return true;
+    }
+    if (name == "SYS_CONNECT_BY_PATH" || name == "REGEXP_LIKE" || name == "REGEXP_SUBSTR" ||
+        name == "REGEXP_REPLACE" || name == "REGEXP_INSTR" || name == "XMLAGG")
         throw Unsupported(name);
     if (name == "CAST") {
         out = Cast();
@@ -1418,6 +1422,40 @@ bool Translator::BuiltinCall(const std::string& name, Expr& out) {
     if (name == "SUM" || name == "AVG")
         out.sql = "ORA_DECIMAL(" + out.sql + ")";
     return true;
+}
+
+Expr Translator::ListAgg() {
+    Expect("(");
+    bool distinct = Accept("DISTINCT");
+    Expr value = Expression();
+    std::string separator = "NULL";
+    if (Accept(","))
+        separator = Expression().sql;
+    Expect(")");
+    std::string directions, keys;
+    if (Accept("WITHIN")) {
+        Expect("GROUP");
+        Expect("(");
+        Expect("ORDER");
+        Expect("BY");
+        do {
+            keys += ", " + Expression().sql;
+            if (Accept("DESC")) {
+                directions += "D";
+            } else {
+                Accept("ASC");
+                directions += "A";
+            }
+            if (Peek().Is("NULLS"))
+                throw Unsupported("LISTAGG ... NULLS");
+        } while (Accept(","));
+        Expect(")");
+    }
+    if (Peek().Is("OVER"))
+        throw Unsupported("LISTAGG ... OVER");
+    return Expr{"ORA_LISTAGG(" + value.sql + ", " + separator + ", " + (distinct ? "1" : "0") + ", '" +
+                    directions + "'" + keys + ")",
+                "VARCHAR2"};
 }
 
 Expr Translator::Cast() {

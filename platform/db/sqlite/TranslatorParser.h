@@ -237,6 +237,9 @@ private:
 
     Expr Cast();
 
+    // LISTAGG(DISTINCT? value, separator) WITHIN GROUP (ORDER BY ...), after its name.
+    Expr ListAgg();
+
     // and named (p => x) notation; defaults fill the gaps.
     // Positional argument list for a routine from Oracle's mix of positional
     std::string RoutineArgs(const Routine& r, std::vector<std::string>* targets);

@@ -146,13 +146,20 @@ TEST_F(ReportTest, ColumnsTurnThePageOrAreNamedWhenTheyFitNowhere) {
 TEST_F(ReportTest, DetailsBreakIntoPagesWithHeaderAndFooterOnEach) {
     Items(120);
     Columns({60, 300});
+    auto* total = rtl::NewOwned<report::TQRSysData>(owner.get());
+    total->Data = report::qrsPageCount;
+    total->Prefix = "de ";
+    total->Left = 500;
+    total->Width = 90;
+    total->SetParent(footer);
     auto prepared = rep->Prepare();
     ASSERT_GE(prepared.Pages.size(), 2u);
     int rows = 0;
     for (size_t i = 0; i < prepared.Pages.size(); ++i) {
         auto texts = prepared.Pages[i].Texts();
         EXPECT_EQ(texts.front(), "Coluna 1");
-        EXPECT_EQ(texts.back(), "Página: " + std::to_string(i + 1));
+        EXPECT_EQ(texts.back(), "de " + std::to_string(prepared.Pages.size()));
+        EXPECT_EQ(texts[texts.size() - 2], "Página: " + std::to_string(i + 1));
         for (const auto& t : texts)
             rows += t.rfind("Peça", 0) == 0;
         // nothing overlaps the footer

@@ -281,6 +281,31 @@ TEST_F(DataAwareTest, ADataGridMovesItsSelectedColumnAndDrawsOnTheRow) {
     EXPECT_EQ(titles, (std::vector<std::string>{"VALOR"}));
 }
 
+TEST_F(DataAwareTest, AMultiSelectGridKeepsTheSelectedRecords) {
+    TF_Notas& f = *form_;
+    auto* grid = NewControl<TDBGrid>(&f, "DBGrid1", &f);
+    grid->DataSource = f.DS;
+    query_->SetRecNo(1);
+    grid->SelectedRows.SetCurrentRowSelected(true); // not a multi-select grid: nothing is kept
+    EXPECT_EQ(grid->SelectedRows.Count(), 0);
+    grid->Options.Include(dgMultiSelect);
+    for (int r : {3, 1, 3}) {
+        query_->SetRecNo(r);
+        grid->SelectedRows.SetCurrentRowSelected(true);
+    }
+    ASSERT_EQ(grid->SelectedRows.Count(), 2);
+    query_->GotoBookmark(grid->SelectedRows.Items(0));
+    EXPECT_EQ(query_->RecNo(), 3);
+    EXPECT_TRUE(grid->SelectedRows.CurrentRowSelected());
+    query_->SetRecNo(2);
+    EXPECT_FALSE(grid->SelectedRows.CurrentRowSelected());
+    query_->SetRecNo(3);
+    grid->SelectedRows.SetCurrentRowSelected(false);
+    EXPECT_EQ(grid->SelectedRows.Count(), 1);
+    grid->SelectedRows.Clear();
+    EXPECT_EQ(grid->SelectedRows.Count(), 0);
+}
+
 TEST_F(DataAwareTest, ReadingTheRowsOfAGridFiresNoScrollAndKeepsTheRecord) {
     TF_Notas& f = *form_;
     TcxGridDBTableView& v = *f.cxDBTNotas;

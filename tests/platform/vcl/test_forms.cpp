@@ -591,3 +591,26 @@ TEST(FormsDestroy, AFormFreeingASiblingInItsOnDestroyIsSafe) {
     EXPECT_EQ(destruidos, 2);
     EXPECT_TRUE(Application->Components().empty());
 }
+
+TEST_F(FormsTest, RadioGroupItemsAreEnabledOneByOne) {
+    auto* form = NewForm<TForm>(Application);
+    auto* group = NewControl<TRadioGroup>(form, "RG_Origem", form);
+    group->Items->SetCommaText("M,T,A,D");
+    form->Show();
+    group->SetItemEnabled(1, false);
+    EXPECT_FALSE(group->ItemEnabled(1));
+    EXPECT_TRUE(group->ItemEnabled(2));
+    EXPECT_THROW(group->Choose(1), EInvalidOperation);
+    EXPECT_EQ(group->ItemIndex(), -1);
+    Input::Choose(*group, 3);
+    EXPECT_EQ(group->ItemIndex(), 3);
+    // Code may still select a disabled item, as the platform's ItemIndex does.
+    group->ItemIndex = 1;
+    EXPECT_EQ(group->ItemIndex(), 1);
+    EXPECT_EQ(group->DumpExtra(), std::vector<std::string>{"item T Enabled=False"});
+    // New items start enabled.
+    group->Items->SetCommaText("M,T");
+    EXPECT_TRUE(group->ItemEnabled(1));
+    EXPECT_THROW(group->SetItemEnabled(5, false), EInvalidOperation);
+    form->Free();
+}

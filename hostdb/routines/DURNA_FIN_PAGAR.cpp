@@ -1,0 +1,236 @@
+// Routines of accounts payable: currency rates, a title's settled, open and updated amounts, its
+// description, a supplier's situation, and what recording an occurrence changes on its title.
+
+#include <cmath>
+#include <string>
+
+#include "hostdb/routines/Query.h"
+#include "hostdb/routines/Routines.h"
+#include "platform/rtl/DateUtils.h"
+
+namespace hostdb {
+
+using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
+using rtl::Variant;
+
+namespace {
+
+double Day(const Variant& date) {
+    return date.IsNull() ? std::floor(rtl::Now()) : std::floor(date.AsFloat());
+}
+
+double Round2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
+
+// The rate of a currency on a day: the newest quotation up to that day; the national currency, and a
+// currency never quoted, count 1.
+double Rate(Connection& c, const Variant& indice, const Variant& data) {
+    if (indice.IsNull())
+        return 1.0;
+    auto nacional = detail::FirstRow(c, "SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA");
+    if (nacional && !(*nacional)[0].IsNull() && (*nacional)[0].AsInteger(0) == indice.AsInteger(0))
+        return 1.0;
+    auto row = detail::FirstRow(c,
+                                "SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
+                                " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY",
+                                {{"I", indice}, {"D", Variant::DateTime(Day(data))}});
+    return row ? (*row)[0].AsFloat(1.0) : 1.0;
+}
+
+struct Titulo {
+    bool found = false;
+    Variant indice, vencimento, dataDesconto, baixa;
+    double valor = 0, despesas = 0, abatimento = 0, multa = 0, mora = 0, desconto = 0;
+};
+
+Titulo LeTitulo(Connection& c, const Variant& chave) {
+    Titulo t;
+    auto row = detail::FirstRow(c,
+                                "SELECT CODIGO_INDICE, DATA_VENCIMENTO, DATA_DESCONTO, DATA_BAIXA, VALOR,"
+                                " DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, DESCONTO"
+                                " FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                                {{"T", chave}});
+    if (!row)
+        return t;
+    const auto& r = *row;
+    t.found = true;
+    t.indice = r[0];
+    t.vencimento = r[1];
+    t.dataDesconto = r[2];
+    t.baixa = r[3];
+    t.valor = r[4].AsFloat(0);
+    t.despesas = r[5].AsFloat(0);
+    t.abatimento = r[6].AsFloat(0);
+    t.multa = r[7].AsFloat(0);
+    t.mora = r[8].AsFloat(0);
+    t.desconto = r[9].AsFloat(0);
+    return t;
+}
+
+// Net payments up to a day, each converted from its own currency into `indice` at its payment day.
+double Liquidado(Connection& c, const Variant& chave, const Variant& data, const Variant& indice) {
+    auto stmt = c.Prepare("SELECT CODIGO_INDICE, DATA, VALOR_LIQUIDO FROM DURNA_FIN.PAGAMENTO_TITULO"
+                          " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND TRUNC(DATA) <= :D");
+    stmt->Bind("T", chave);
+    stmt->Bind("D", Variant::DateTime(Day(data)));
+    double total = 0;
+    while (stmt->Step()) {
+        double valor = stmt->Value(2).AsFloat(0);
+        Variant moeda = stmt->Value(0);
+        if (!indice.IsNull() && moeda.AsInteger(0) != indice.AsInteger(0))
+            valor = valor * Rate(c, moeda, stmt->Value(1)) / Rate(c, indice, stmt->Value(1));
+        total += valor;
+    }
+    return total;
+}
+
+double Aberto(Connection& c, const Variant& chave, const Variant& data) {
+    Titulo t = LeTitulo(c, chave);
+    if (!t.found || !t.baixa.IsNull())
+        return 0;
+    double aberto = t.valor + t.despesas - t.abatimento - Liquidado(c, chave, data, t.indice);
+    return aberto > 0 ? Round2(aberto) : 0.0;
+}
+
+// The open amount at a day with the charges of a late title, or the discount up to its limit date.
+double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
+    Titulo t = LeTitulo(c, chave);
+    double aberto = Aberto(c, chave, data);
+    if (!t.found || aberto <= 0)
+        return 0;
+    double dia = Day(data);
+    if (!t.vencimento.IsNull() && dia > std::floor(t.vencimento.AsFloat()))
+        aberto += t.multa + t.mora * (dia - std::floor(t.vencimento.AsFloat()));
+    else if (t.desconto != 0 && !t.dataDesconto.IsNull() && dia <= std::floor(t.dataDesconto.AsFloat()))
+        aberto -= t.desconto;
+    return Round2(std::max(aberto, 0.0));
+}
+
+Routine Funcao(std::string name, std::vector<db::driver::RoutineParam> params, db::driver::RoutineBody body,
+               std::string type = "NUMBER") {
+    Routine r;
+    r.name = std::move(name);
+    r.kind = RoutineKind::Function;
+    r.resultType = std::move(type);
+    r.params = std::move(params);
+    r.body = std::move(body);
+    return r;
+}
+
+db::driver::RoutineParam In(const char* name) {
+    return {name, ParamMode::In, false, {}};
+}
+db::driver::RoutineParam Optional(const char* name) {
+    return {name, ParamMode::In, true, Variant()};
+}
+
+// Applies a stored occurrence to its title: abatements are summed into ABATIMENTO, a date complement
+// (eight digits, day month year) moves the due date, a text complement replaces the title number ("U")
+// or the bank's number ("R").
+void AplicaOcorrencia(Connection& c, const Variant& id) {
+    auto row =
+        detail::FirstRow(c,
+                         "SELECT H.SEQUENCIAL_TITULO_PAGAR, H.COMPLEMENTO, O.TIPO_COMPLEMENTO,"
+                         " O.CAMPO_MODIFICACAO, O.TIPO_MODIFICACAO FROM DURNA_FIN.HISTORICO_OCORRENCIA H"
+                         " JOIN DURNA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"
+                         " WHERE H.ID_HISTORICO_OCORRENCIA = :ID AND O.ATUALIZA_TITULO = 1",
+                         {{"ID", id}});
+    if (!row)
+        return;
+    const Variant& titulo = (*row)[0];
+    std::string complemento = (*row)[1].IsNull() ? "" : (*row)[1].AsString();
+    std::string tipo = (*row)[2].IsNull() ? "" : (*row)[2].AsString();
+    std::string campo = (*row)[3].IsNull() ? "" : (*row)[3].AsString();
+    if (campo == "A" && tipo == "N") {
+        c.Execute(
+            "UPDATE DURNA_FIN.TITULO_PAGAR SET ABATIMENTO = (SELECT NVL(SUM(TO_NUMBER(H.COMPLEMENTO)), 0)"
+            " FROM DURNA_FIN.HISTORICO_OCORRENCIA H JOIN DURNA_FIN.OCORRENCIA_PAGAR O"
+            " ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR WHERE H.SEQUENCIAL_TITULO_PAGAR = :T"
+            " AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A'"
+            " AND O.ATUALIZA_TITULO = 1) WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+            {{"T", titulo}});
+    } else if (tipo == "D" && campo == "V" && complemento.size() == 8) {
+        c.Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TO_DATE(:C, 'DDMMYYYY')"
+                  " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                  {{"T", titulo}, {"C", Variant(complemento)}});
+    } else if (tipo == "C" && (campo == "U" || campo == "R")) {
+        c.Execute(std::string("UPDATE DURNA_FIN.TITULO_PAGAR SET ") +
+                      (campo == "U" ? "NUMERO_TITULO" : "NUMERO_TITULO_BANCO") +
+                      " = :C WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                  {{"T", titulo}, {"C", Variant(complemento)}});
+    }
+}
+
+} // namespace
+
+void RegisterDurnaFinPagar(Connection& conn) {
+    conn.RegisterRoutine(
+        Funcao("DURNA_FIN.VALOR_INDICE", {In("P_INDICE"), Optional("P_DATA")},
+               [](Connection& c, std::vector<Variant>& a) { return Variant(Rate(c, a.at(0), a.at(1))); }));
+    conn.RegisterRoutine(Funcao("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO",
+                                {In("P_TITULO"), Optional("P_DATA"), Optional("P_INDICE")},
+                                [](Connection& c, std::vector<Variant>& a) {
+                                    Variant indice = a.at(2);
+                                    if (indice.IsNull())
+                                        indice = LeTitulo(c, a.at(0)).indice;
+                                    return Variant(Round2(Liquidado(c, a.at(0), a.at(1), indice)));
+                                }));
+    conn.RegisterRoutine(
+        Funcao("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {In("P_TITULO"), Optional("P_DATA")},
+               [](Connection& c, std::vector<Variant>& a) { return Variant(Aberto(c, a.at(0), a.at(1))); }));
+    conn.RegisterRoutine(Funcao(
+        "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", {In("P_TITULO"), Optional("P_DATA")},
+        [](Connection& c, std::vector<Variant>& a) { return Variant(Atualizado(c, a.at(0), a.at(1))); }));
+    conn.RegisterRoutine(Funcao("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", {In("P_TITULO")},
+                                [](Connection& c, std::vector<Variant>& a) {
+                                    auto r = detail::FirstRow(c,
+                                                              "SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM"
+                                                              " DURNA_FIN.PAGAMENTO_TITULO WHERE"
+                                                              " SEQUENCIAL_TITULO_PAGAR = :T",
+                                                              {{"T", a.at(0)}});
+                                    return Variant(Round2((*r)[0].AsFloat(0)));
+                                }));
+    // What a receipt sums for a title: its updated amount today.
+    conn.RegisterRoutine(
+        Funcao("DURNA_FIN.VALOR_LIQUIDO_PAGAR", {In("P_TITULO")}, [](Connection& c, std::vector<Variant>& a) {
+            return Variant(Atualizado(c, a.at(0), Variant()));
+        }));
+    conn.RegisterRoutine(Funcao(
+        "DURNA_FIN.DESCRICAO_TITULO", {In("P_TITULO")},
+        [](Connection& c, std::vector<Variant>& a) {
+            auto r = detail::FirstRow(
+                c,
+                "SELECT NVL(FV.RAZAO_SOCIAL, NVL(F.RAZAO_SOCIAL, L.RAZAO_SOCIAL))"
+                " FROM DURNA_FIN.TITULO_PAGAR T"
+                " LEFT JOIN DURNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+                " LEFT JOIN DURNA_MAT.FORNECEDOR FV ON FV.CODIGO_FORNECEDOR = T.CODIGO_FAVORECIDO"
+                " LEFT JOIN DURNA_FIN.CLIENTE L ON L.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
+                " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T",
+                {{"T", a.at(0)}});
+            return r ? (*r)[0] : Variant();
+        },
+        "VARCHAR2"));
+    conn.RegisterRoutine(Funcao(
+        "DURNA_MAT.SITUACAO_FORNECEDOR", {In("P_FORNECEDOR")},
+        [](Connection& c, std::vector<Variant>& a) {
+            auto r = detail::FirstRow(c,
+                                      "SELECT CASE WHEN ATIVO = 0 THEN 'I' ELSE NVL(SITUACAO, 'A') END"
+                                      " FROM DURNA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+                                      {{"F", a.at(0)}});
+            return r ? (*r)[0] : Variant();
+        },
+        "VARCHAR2"));
+}
+
+// The database's insert trigger on the occurrence history: each stored occurrence changes its title inside
+// the inserting statement.
+void InstallOcorrenciaTrigger(Connection& conn) {
+    conn.AddInsertHook("DURNA_FIN.HISTORICO_OCORRENCIA", "ID_HISTORICO_OCORRENCIA",
+                       [](Connection& c, const Variant& id) { AplicaOcorrencia(c, id); });
+}
+
+} // namespace hostdb

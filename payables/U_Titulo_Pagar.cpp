@@ -1,0 +1,811 @@
+#include "payables/U_Titulo_Pagar.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "frame/U_DURNA.h"
+#include "payables/TituloPagarSQL.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+
+using rtl::Variant;
+using namespace TextosTituloPagar;
+
+namespace {
+
+constexpr const char* kResource = "payables/U_Titulo_Pagar.dfm";
+
+// A short query of its own on "Data_Base", for the checks' lookups.
+std::unique_ptr<db::TQuery> Consulta(const std::string& sql,
+                                     const std::vector<std::pair<std::string, Variant>>& p) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(sql);
+    for (const auto& [nome, valor] : p)
+        q->ParamByName(nome).SetValue(valor);
+    q->Open();
+    return q;
+}
+
+Variant Primeiro(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& p = {}) {
+    auto q = Consulta(sql, p);
+    return q->IsEmpty() ? Variant() : q->Fields()[0]->Value();
+}
+
+bool Vazio(const Variant& v) {
+    return v.IsNull() || v.AsString().empty();
+}
+
+double Numero(const Variant& v) {
+    return v.IsNull() ? 0.0 : v.AsFloat(0);
+}
+
+bool IgualA1(const Variant& v) {
+    return !v.IsNull() && v.IsNumeric() && v.AsFloat() == 1;
+}
+
+std::string Texto(db::TDataSet* ds, const char* campo) {
+    db::TField* f = ds->FindField(campo);
+    return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
+Variant Valor(db::TDataSet* ds, const char* campo) {
+    return ds->FieldByName(campo)->Value();
+}
+
+void Formato(db::TDataSet* ds, const char* campo, const std::string& formato) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
+        f->SetDisplayFormat(formato);
+}
+
+std::string FormatoDe(db::TDataSet* ds, const char* campo) {
+    auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo));
+    return f ? f->DisplayFormat() : std::string();
+}
+
+// DisableControls until the end of the scope.
+class ControlesSuspensos {
+public:
+    explicit ControlesSuspensos(db::TDataSet* ds) : ds_(ds) { ds_->DisableControls(); }
+    ~ControlesSuspensos() { ds_->EnableControls(); }
+    ControlesSuspensos(const ControlesSuspensos&) = delete;
+    ControlesSuspensos& operator=(const ControlesSuspensos&) = delete;
+
+private:
+    db::TDataSet* ds_;
+};
+
+std::string Usuario() {
+    return rtl::UpperCase(rtl::Trim(UsuarioBanco()));
+}
+
+// The two operator lists of the search panel, by field: keys, dates and values compare only.
+const char* const kOperadoresTexto[] = {"LIKE", "LIKE", "LIKE", "=", "<", "<=", ">", ">=", "<>"};
+const char* const kOperadoresValor[] = {"=", "<", "<=", ">", ">=", "<>"};
+enum class Coringa { Nenhum, Contendo, Iniciado, Finalizado };
+
+bool CampoDeValor(int campo) {
+    return campo == 1 || (campo >= 6 && campo <= 9);
+}
+
+Coringa CoringaDe(int campo, int indice) {
+    if (CampoDeValor(campo))
+        return Coringa::Nenhum;
+    return indice == 0   ? Coringa::Contendo
+           : indice == 1 ? Coringa::Iniciado
+           : indice == 2 ? Coringa::Finalizado
+                         : Coringa::Nenhum;
+}
+
+const char* const kParametrosPesquisa[] = {"NUMERO_TITULO",
+                                           "CHAVE",
+                                           "CODIGO_ESPECIE",
+                                           "NUMERO_TITULO_BANCO",
+                                           "FAVORECIDO",
+                                           "NOME_FANTASIA",
+                                           "DATA_EMISSAO",
+                                           "DATA_VENCIMENTO",
+                                           "DATA_BAIXA",
+                                           "VALOR",
+                                           "CODIGO_FORNECEDOR",
+                                           "NUMERO_ORDEM_VENDA",
+                                           "NUMERO_REFERENCIA_FRIGORIFICO",
+                                           "NUMERO_REFERENCIA_CLIENTE"};
+
+std::string DoisDigitos(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+} // namespace
+
+const char* OperadorPesquisa(int campo, int indice) {
+    if (CampoDeValor(campo))
+        return indice >= 0 && indice < 6 ? kOperadoresValor[indice] : "";
+    return indice >= 0 && indice < 9 ? kOperadoresTexto[indice] : "";
+}
+
+std::string ValorPesquisa(const TituloPagarPesquisa& p) {
+    std::string v = rtl::Trim(p.Texto);
+    if (p.Caso == TituloPagarPesquisa::Maiusculas)
+        v = rtl::AnsiUpperCase(v);
+    else if (p.Caso == TituloPagarPesquisa::Minusculas)
+        v = rtl::AnsiLowerCase(v);
+    switch (CoringaDe(p.Campo, p.Operador)) {
+    case Coringa::Contendo:
+        return "%" + v + "%";
+    case Coringa::Iniciado:
+        return v + "%";
+    case Coringa::Finalizado:
+        return "%" + v;
+    case Coringa::Nenhum:
+        break;
+    }
+    return v;
+}
+
+TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
+
+TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
+    vcl::ReadFormResource(*this, kResource,
+                          {{"Q_TituloPagar", Q_TituloPagar},
+                           {"UpdateSQL1", UpdateSQL1},
+                           {"DS_TituloPagar", DS_TituloPagar},
+                           {"Q_Empresa", Q_Empresa},
+                           {"DS_Empresa", DS_Empresa},
+                           {"Q_BloqueiaAlteracaoTitulo", Q_BloqueiaAlteracaoTitulo},
+                           {"Q_Ocorrencias", Q_Ocorrencias},
+                           {"Q_ValidaEmpresa", Q_ValidaEmpresa},
+                           {"B_Recibo", B_Recibo},
+                           {"B_SolicitacaoCheque", B_SolicitacaoCheque},
+                           {"Panel_Pesquisa", Panel_Pesquisa},
+                           {"Label_Empresa", Label_Empresa},
+                           {"Combo_Empresa", Combo_Empresa},
+                           {"Label_Campo", Label_Campo},
+                           {"ComboBox1", ComboBox1},
+                           {"Label_Operador", Label_Operador},
+                           {"ComboBox2", ComboBox2},
+                           {"Label_Pesquisa", Label_Pesquisa},
+                           {"Word_Search", Word_Search},
+                           {"RB_Maiusculas", RB_Maiusculas},
+                           {"RB_Minusculas", RB_Minusculas},
+                           {"RB_Identico", RB_Identico},
+                           {"CheckBox1", CheckBox1},
+                           {"CheckBox2", CheckBox2},
+                           {"CheckBox3", CheckBox3},
+                           {"CheckBox4", CheckBox4},
+                           {"B_Pesquisa", B_Pesquisa},
+                           {"DBGrid1", DBGrid1}});
+    // The statements are the unit's own texts.
+    Q_TituloPagar->SQL().SetText(TituloPagarSQL::TituloPagar());
+    UpdateSQL1->InsertSQL().SetText(TituloPagarSQL::InsereTitulo());
+    UpdateSQL1->ModifySQL().SetText(TituloPagarSQL::AtualizaTitulo());
+    UpdateSQL1->DeleteSQL().SetText(TituloPagarSQL::ExcluiTitulo());
+    Q_Empresa->SQL().SetText(TituloPagarSQL::Empresas());
+    Q_BloqueiaAlteracaoTitulo->SQL().SetText(TituloPagarSQL::BloqueiaAlteracaoTitulo());
+    Q_Ocorrencias->SQL().SetText(TituloPagarSQL::Ocorrencias());
+    Q_ValidaEmpresa->SQL().SetText(TituloPagarSQL::ValidaEmpresa());
+    ComboBox1->ItemIndex = 0;
+    ComboBox2->ItemIndex = 0;
+    MainTable = Q_TituloPagar;
+    Grid = DBGrid1;
+    // The grid's options have no resource property here.
+    DBGrid1->Options.Include(vcl::dgMultiSelect);
+
+    Q_TituloPagar->BeforeOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforeOpen, this);
+    Q_TituloPagar->AfterOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterOpen, this);
+    Q_TituloPagar->AfterInsert = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterInsert, this);
+    Q_TituloPagar->BeforePost = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforePost, this);
+    Q_TituloPagar->AfterPost = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterPost, this);
+    Q_TituloPagar->AfterEdit = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterEdit, this);
+    Q_TituloPagar->BeforeDelete = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforeDelete, this);
+    Q_TituloPagar->AfterScroll = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterScroll, this);
+    OnCreate = std::bind_front(&TF_Titulo_Pagar::FormCreate, this);
+    OnShow = std::bind_front(&TF_Titulo_Pagar::FormShow, this);
+    OnKeyDown = std::bind_front(&TF_Titulo_Pagar::FormKeyDown, this);
+    Combo_Empresa->OnCloseUp = std::bind_front(&TF_Titulo_Pagar::Combo_EmpresaCloseUp, this);
+    ComboBox1->OnChange = std::bind_front(&TF_Titulo_Pagar::ComboBox1Change, this);
+    B_Pesquisa->OnClick = std::bind_front(&TF_Titulo_Pagar::B_PesquisaClick, this);
+    CheckBox4->OnClick = std::bind_front(&TF_Titulo_Pagar::CheckBox4Click, this);
+    CheckBox2->OnClick = std::bind_front(&TF_Titulo_Pagar::CheckBox2Click, this);
+    DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Titulo_Pagar::DBGrid1DrawColumnCell, this);
+    DBGrid1->OnDblClick = [this](rtl::TObject* Sender) { B_AlteraClick(Sender); };
+    DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
+    B_Novo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_NovoClick, this);
+}
+
+void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
+    TF_EntryGrid2::FormCreate(Sender);
+    v_origem = "O";
+    vCapitalGiro = false;
+    v_CadastroContrato = false;
+    sql_titulo_pagar = Q_TituloPagar->SQL().Text();
+    Q_BloqueiaAlteracaoTitulo->Close();
+    Q_BloqueiaAlteracaoTitulo->ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
+    Q_BloqueiaAlteracaoTitulo->Open();
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
+    db::TQuery* q = Q_TituloPagar;
+    AtivaBlocosSQL(q, TituloPagarSQL::Blocos(), false);
+    const std::string usuario = rtl::Trim(UsuarioBanco());
+    q->ParamByName("HOJE").SetValue(Variant::DateTime(std::floor(DataHoraServidor())));
+    q->ParamByName("USUARIO").SetAsString(usuario);
+
+    std::vector<std::string> ativos;
+    Variant todos = BuscaValor("DURNA_RH.FUNCIONARIO", "VISUALIZAR_TITULO_PAGAR", "USERNAME", "", usuario);
+    if (todos.IsNull() || Numero(todos) == 0)
+        ativos.push_back("CRITERIO-U");
+    ativos.push_back("CRITERIO-U2");
+    if (Numero(q->ParamByName("EMPRESA").Value()) != 0)
+        ativos.push_back("CRITERIO-E");
+    if (Numero(q->ParamByName("RETORNO_PAGFOR").Value()) == 1)
+        ativos.push_back("CRITERIO-R");
+    if (Numero(q->ParamByName("CHAVE").Value()) != 0) {
+        ativos.push_back("CRITERIO-01");
+    } else {
+        auto s = [q](const char* p) {
+            return q->ParamByName(p).Value().IsNull() ? std::string() : q->ParamByName(p).AsString();
+        };
+        const std::string status = s("ABERTO") + s("LIQUIDADO") + s("VENCIDO");
+        if (status == "SNN")
+            ativos.insert(ativos.end(), {"CRITERIO-A", "CRITERIO-B"});
+        else if (status == "SSN")
+            ativos.push_back("CRITERIO-F");
+        else if (status == "SNS")
+            ativos.push_back("CRITERIO-A");
+        else if (status == "NSN")
+            ativos.push_back("CRITERIO-D");
+        else if (status == "NSS")
+            ativos.push_back("CRITERIO-C");
+        else if (status == "NNS")
+            ativos.insert(ativos.end(), {"CRITERIO-A", "CRITERIO-C"});
+    }
+    const TituloPagarPesquisa pq = Pesquisa();
+    const bool pesquisa = !rtl::Trim(pq.Texto).empty() && pq.Campo >= 0 && pq.Campo <= 13;
+    const std::string bloco = pesquisa ? "CRITERIO-" + DoisDigitos(pq.Campo) : std::string();
+    if (pesquisa)
+        ativos.push_back(bloco);
+    AtivaBlocosSQL(q, ativos, true);
+    if (!pesquisa)
+        return;
+
+    // The operator is one of the constants, chosen by the combo's index.
+    const char* operador = OperadorPesquisa(pq.Campo, pq.Operador);
+    if (!*operador)
+        throw rtl::EConvertError("Operador de pesquisa inválido");
+    rtl::TStringList linhas;
+    linhas.SetText(q->SQL().Text());
+    for (int i = 0; i < linhas.Count(); ++i)
+        if (rtl::Pos(bloco, linhas[i]) > 0)
+            linhas[i] = SubstituiTexto(linhas[i], "=", operador);
+    q->SQL().SetText(linhas.Text());
+
+    const std::string valor = ValorPesquisa(pq);
+    db::TParam& p = q->ParamByName(kParametrosPesquisa[pq.Campo]);
+    if (pq.Campo == 1)
+        p.SetAsFloat(static_cast<double>(rtl::StrToInt(valor)));
+    else if (pq.Campo >= 6 && pq.Campo <= 8)
+        p.SetAsDateTime(rtl::StrToDate(valor));
+    else if (pq.Campo == 9)
+        p.SetAsFloat(rtl::StrToFloat(valor));
+    else
+        p.SetAsString(valor);
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::TDataSet* ds) {
+    // One refresh of the grid for all the formats, not one per field.
+    ControlesSuspensos suspensos(ds);
+    for (const char* c : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO",
+                          "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
+                          "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO",
+                          "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"})
+        Formato(ds, c, ",0.00");
+    for (const char* c : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+        Formato(ds, c, ",0.0000");
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
+    auto set = [ds](const char* c, const Variant& v) { ds->FieldByName(c)->SetValue(v); };
+    set("SEQUENCIAL_TITULO_PAGAR", ProximoSequencial("DURNA_FIN.SQ_TITULO_PAGAR"));
+
+    Variant empresa;
+    if (Q_Empresa->Active() && !Q_Empresa->IsEmpty() &&
+        Numero(Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()) != 0)
+        empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value();
+    else
+        empresa = EmpresaAtual();
+    set("CODIGO_EMPRESA", empresa);
+    set("RAZAO_SOCIAL_EMPRESA",
+        BuscaValor("DURNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", empresa));
+
+    Variant atual = EmpresaAtual();
+    Variant local =
+        BuscaValor("DURNA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "", atual);
+    if (Vazio(local))
+        local = atual;
+    set("CODIGO_EMPRESA_LOCAL", local);
+    set("RAZAO_SOCIAL_LOCAL", BuscaValor("DURNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", local));
+
+    set("CODIGO_USUARIO", Variant(CodigoUsuarioBanco()));
+    set("ORIGEM", "D");
+    set("USUARIO_CRIACAO", UsuarioBanco());
+    set("MODALIDADE_PAGAMENTO", "00");
+    for (const char* c : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO",
+                          "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
+                          "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_FECHAMENTO_CAMBIO"})
+        set(c, 0);
+    set("TIPO_DESCONTO", "P");
+    set("DESC_TIPO_DESCONTO", "%");
+
+    auto especie = Consulta(
+        "SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE FROM (\n"
+        " SELECT 1 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
+        "  WHERE E.CODIGO_ESPECIE = 'DUP'\n"
+        " UNION ALL\n"
+        " SELECT 2, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
+        "  WHERE E.CODIGO_ESPECIE = 'TIT'\n"
+        " UNION ALL\n"
+        " SELECT 3, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
+        "  WHERE E.CODIGO_ESPECIE NOT IN ('DUP', 'TIT')) X\n"
+        " WHERE EXISTS (SELECT 1 FROM DURNA_FIN.ESPECIE_TITULO_USUARIO U\n"
+        "                WHERE U.ID_ESPECIE_TITULO = X.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO)\n"
+        " ORDER BY ORDEM, CODIGO_ESPECIE",
+        {{"USUARIO", Usuario()}});
+    if (especie->IsEmpty()) {
+        set("SEQUENCIAL_ESPECIE_TITULO", 0);
+        set("CODIGO_ESPECIE", Variant());
+        set("DESCRICAO_ESPECIE_TITULO", Variant());
+    } else {
+        Variant codigo = especie->FieldByName("CODIGO_ESPECIE")->Value();
+        set("SEQUENCIAL_ESPECIE_TITULO", especie->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Value());
+        set("CODIGO_ESPECIE", codigo);
+        set("DESCRICAO_ESPECIE_TITULO",
+            BuscaValor("DURNA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", "", codigo));
+    }
+
+    Variant indice = BuscaValor("DURNA_FIS.EMPRESA", "CODIGO_INDICE", "CODIGO_EMPRESA", "", empresa);
+    set("CODIGO_INDICE", indice);
+    set("DESCRICAO_INDICE", BuscaValor("DURNA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "", indice));
+    const std::string formato = FormatoDe(ds, "VALOR");
+    for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+        Formato(ds, c, formato);
+    set("DATA_EMISSAO", Variant::DateTime(rtl::Date()));
+}
+
+// A failing check: its box, then a silent abort that leaves the row as it is.
+void TF_Titulo_Pagar::PostError(const std::string& text, int flags) {
+    vcl::Application->MessageBox(text, kAtencao, vcl::MB_OK | flags);
+    rtl::Abort();
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
+    auto set = [ds](const char* c, const Variant& v) { ds->FieldByName(c)->SetValue(v); };
+    const Variant chave = Valor(ds, "SEQUENCIAL_TITULO_PAGAR");
+    const Variant empresa = Valor(ds, "CODIGO_EMPRESA");
+    const std::string origem = Texto(ds, "ORIGEM");
+
+    // 1, 2
+    if (Texto(ds, "MODALIDADE_PAGAMENTO").empty())
+        set("MODALIDADE_PAGAMENTO", "00");
+    if (Texto(ds, "RAZAO_SOCIAL_FORNECEDOR").empty())
+        PostError(kFornecedorInexistente, vcl::MB_ICONERROR);
+    // 3, 4
+    set("SEQUENCIAL_ESPECIE_TITULO", BuscaValor("DURNA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
+                                                "CODIGO_ESPECIE", "", Valor(ds, "CODIGO_ESPECIE")));
+    Variant descricao = Primeiro("SELECT DURNA_FIN.DESCRICAO_TITULO(:T) FROM DUAL", {{"T", chave}});
+    set("FAVORECIDO", descricao.IsNull() ? Variant() : Variant(rtl::Copy(descricao.AsString(), 1, 40)));
+    // 5
+    if (origem == "C") {
+        Variant achou =
+            Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_ACAD.MATRICULA M\n"
+                     "  JOIN DURNA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE\n"
+                     "  JOIN DURNA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO\n"
+                     " WHERE M.ID_MATRICULA = :MATRICULA AND C.CODIGO_EMPRESA = :EMPRESA\n"
+                     "   AND M.ID_PESSOA_CONTRATANTE IS NOT NULL",
+                     {{"MATRICULA", Variant(rtl::StrToInt(Texto(ds, "DOCUMENTO")))}, {"EMPRESA", empresa}});
+        if (Numero(achou) == 0)
+            PostError(kMatricula, vcl::MB_ICONERROR);
+    }
+    // 6
+    if (form_ && form_->CostRows() > 0) {
+        Variant dias = BuscaValor("DURNA_FIN.PARAMETROS", "NVL(DIAS_VENCIMENTO_FUTURO_PAGAR, 0)",
+                                  "CODIGO_EMPRESA", "", Valor(ds, "CODIGO_EMPRESA_LOCAL"));
+        Variant vencimento = Valor(ds, "DATA_VENCIMENTO"), emissao = Valor(ds, "DATA_EMISSAO");
+        if (!dias.IsNull() && Numero(dias) > 0 && !vencimento.IsNull() && !emissao.IsNull() &&
+            Numero(dias) < std::floor(vencimento.AsFloat()) - std::floor(emissao.AsFloat()))
+            PostError(kVencimentoMaior + rtl::FloatToStr(Numero(dias)) + kDias, vcl::MB_ICONINFORMATION);
+    }
+    // 7
+    if (!Valor(ds, "CODIGO_FORNECEDOR").IsNull()) {
+        auto f = Consulta("SELECT /*PRG #4043*/ SITUACAO, ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR\n"
+                          " WHERE CODIGO_FORNECEDOR = :F",
+                          {{"F", Valor(ds, "CODIGO_FORNECEDOR")}});
+        if (!f->IsEmpty()) {
+            if (Texto(f.get(), "SITUACAO") == "I")
+                PostError(kFornecedorInativo, vcl::MB_ICONERROR);
+            Variant entidade = f->FieldByName("ID_ENTIDADE")->Value();
+            if (!entidade.IsNull() && EntidadeAtiva(entidade.AsFloat()) == 0)
+                PostError(kEntidadeInativa, vcl::MB_ICONERROR);
+        }
+    }
+    // 8
+    if (origem == "T" && Numero(Valor(ds, "CONTRATO_CAMBIO")) == 0 &&
+        Numero(Valor(ds, "ID_CONTRATO_CAMBIO")) == 0) {
+        Variant contrato = Valor(ds, "ID_CONTRATO");
+        if (Numero(contrato) == 0)
+            PostError(kInformeContrato, vcl::MB_ICONWARNING);
+        Variant achou =
+            Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.CONTRATO C\n"
+                     "  JOIN DURNA_FIN.TIPO_CONTRATO T ON T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
+                     " WHERE C.ID_CONTRATO = :CONTRATO AND T.TIPO IN ('FO', 'DP', 'CG')\n"
+                     "   AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = :FORNECEDOR)",
+                     {{"CONTRATO", contrato}, {"FORNECEDOR", Valor(ds, "CODIGO_FORNECEDOR")}});
+        if (Numero(achou) == 0)
+            PostError(kContratoFornecedor, vcl::MB_ICONWARNING);
+    }
+    // 9
+    Q_Ocorrencias->Close();
+    Q_Ocorrencias->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(chave);
+    Q_Ocorrencias->Open();
+    double abatimento = Numero(Q_Ocorrencias->FieldByName("ABATIMENTO")->Value());
+    Q_Ocorrencias->Close();
+    if (abatimento != Numero(Valor(ds, "ABATIMENTO")))
+        set("ABATIMENTO", abatimento);
+    // 10
+    auto permitida = [this](const Variant& codigo) {
+        Q_ValidaEmpresa->Close();
+        Q_ValidaEmpresa->ParamByName("CODIGO_EMPRESA").SetValue(codigo);
+        Q_ValidaEmpresa->Open();
+        bool ok = !Q_ValidaEmpresa->IsEmpty();
+        Q_ValidaEmpresa->Close();
+        return ok;
+    };
+    if (!permitida(empresa))
+        PostError(kEmpresaNaoPermitida, vcl::MB_ICONERROR);
+    if (!permitida(Valor(ds, "CODIGO_EMPRESA_LOCAL")))
+        PostError(kLocalNaoPermitido, vcl::MB_ICONERROR);
+    // 11
+    if (Numero(Valor(ds, "DESCONTO")) != 0 && Valor(ds, "DATA_DESCONTO").IsNull()) {
+        vcl::Application->MessageBox(kDescontoSemData, kAtencao, vcl::MB_OK | vcl::MB_ICONERROR);
+        if (form_)
+            form_->FocusDiscountDate();
+        rtl::Abort();
+    }
+    // 12
+    Variant concedida =
+        Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.ESPECIE_TITULO_USUARIO\n"
+                 " WHERE ID_ESPECIE_TITULO = :ESPECIE AND USUARIO = :USUARIO",
+                 {{"ESPECIE", Valor(ds, "SEQUENCIAL_ESPECIE_TITULO")}, {"USUARIO", Usuario()}});
+    if (Numero(concedida) == 0) {
+        vcl::Application->MessageBox(kEspecieNaoPermitida, kAtencao, vcl::MB_OK | vcl::MB_ICONERROR);
+        if (form_)
+            form_->FocusSpecies();
+        rtl::Abort();
+    }
+    // 13
+    set("TIPO_DESCONTO", Texto(ds, "DESC_TIPO_DESCONTO") == "%" ? "P" : "V");
+    // 14
+    if (habilitarDataEmissao(ds)) {
+        const double d = Numero(BuscaValor("DURNA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", "",
+                                           "p$dias_emissao_titulo_avulso"));
+        const double hoje = std::floor(rtl::Date());
+        Variant emissao = Valor(ds, "DATA_EMISSAO");
+        const double e = emissao.IsNull() ? -1e9 : std::floor(emissao.AsFloat());
+        if (e >= hoje - d && e <= hoje) {
+            if (form_)
+                form_->LockEmissionDate();
+        } else {
+            PostError(std::string(kEmissaoNaoPermitida) + "\r" + kInformeEntre + rtl::DateToStr(hoje - d) +
+                          " e " + rtl::DateToStr(hoje),
+                      vcl::MB_ICONWARNING);
+        }
+    }
+    // 15
+    Variant favorecido = Valor(ds, "CODIGO_FAVORECIDO");
+    if (favorecido.IsNull() || Numero(favorecido) <= 0) {
+        set("ID_CONTA_CORRENTE_ENTIDADE", Variant());
+    } else {
+        set("ID_CONTA_CORRENTE_ENTIDADE",
+            Primeiro("SELECT /*PRG #4043*/ MIN(CCE.ID_CONTA_CORRENTE_ENTIDADE) FROM "
+                     "DURNA_FIN.CONTA_CORRENTE_ENTIDADE CCE\n"
+                     " WHERE CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR F\n"
+                     "                           WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)\n"
+                     "   AND CCE.ID_ENTIDADE_FAVORECIDO = (SELECT F.ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR F\n"
+                     "                                      WHERE F.CODIGO_FORNECEDOR = :FAVORECIDO)",
+                     {{"FORNECEDOR", Valor(ds, "CODIGO_FORNECEDOR")}, {"FAVORECIDO", favorecido}}));
+    }
+    // 16
+    if (ds->State() == db::dsEdit) {
+        db::TField* f = ds->FieldByName("CODIGO_FAVORECIDO");
+        const Variant novo = f->Value(), antigo = f->OldValue();
+        const bool mudou =
+            novo.IsNull() != antigo.IsNull() || (!novo.IsNull() && Numero(novo) != Numero(antigo));
+        if (mudou && (Numero(novo) > 0 || Numero(antigo) > 0) &&
+            IgualA1(ValorConfig("APROVACAO_PAGAMENTO"))) {
+            Variant bloqueado =
+                Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T\n"
+                         "  JOIN DURNA_FIN.ESPECIE_TITULO E\n"
+                         "    ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+                         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND T.SITUACAO_APROVACAO = 'A'\n"
+                         "   AND E.NECESSITA_APROVACAO = 1",
+                         {{"T", chave}});
+            if (Numero(bloqueado) > 0)
+                PostError(kFavorecidoAprovado, vcl::MB_ICONERROR);
+        }
+    }
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::TDataSet* ds) {
+    if (form_)
+        form_->TitlePosted(IgualA1(ValorConfig("utiliza_replicacao_dados")) &&
+                           !Valor(ds, "CODIGO_EMPRESA").IsNull());
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::TDataSet* ds) {
+    Formato(ds, "VALOR_LIQUIDO", "##,###,##0.00");
+    if (form_)
+        form_->TitleEdited();
+    auto gravado =
+        Consulta("SELECT /*PRG #4043*/ SITUACAO_APROVACAO, DATA_VENCIMENTO,\n"
+                 "       DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado',\n"
+                 "              'R', 'Não Aprovado') SITUACAO\n"
+                 "  FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                 {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}});
+    if (gravado->IsEmpty())
+        return;
+    ds->FieldByName("SITUACAO_APROVACAO")->SetValue(gravado->FieldByName("SITUACAO_APROVACAO")->Value());
+    ds->FieldByName("SITUACAO")->SetValue(gravado->FieldByName("SITUACAO")->Value());
+    Variant vencimento = gravado->FieldByName("DATA_VENCIMENTO")->Value();
+    if (!(vencimento == Valor(ds, "DATA_VENCIMENTO")))
+        ds->FieldByName("DATA_VENCIMENTO")->SetValue(vencimento);
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::TDataSet* ds) {
+    const std::string origem = Texto(ds, "ORIGEM");
+    if (v_origem != "O" && (origem == "M" || origem == "T" || origem == "A" || origem == "O")) {
+        vcl::Application->MessageBox(kExcluirOrigem, kAtencao, vcl::MB_OK | vcl::MB_ICONINFORMATION);
+        rtl::Abort();
+    }
+    if (!IgualA1(ValorConfig("APROVACAO_PAGAMENTO")))
+        return;
+    auto conta = [ds](const char* tipo) {
+        return Numero(Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.TITULO_PAGAR_APROVACAO\n"
+                               " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND TIPO = :TIPO",
+                               {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}, {"TIPO", std::string(tipo)}}));
+    };
+    const char* recusa = conta("A") > 0   ? kExcluirAprovado
+                         : conta("V") > 0 ? kExcluirVistado
+                         : conta("R") > 0 ? kExcluirReprovado
+                                          : nullptr;
+    if (recusa) {
+        vcl::Application->MessageBox(recusa, kAtencao, vcl::MB_OK | vcl::MB_ICONINFORMATION);
+        rtl::Abort();
+    }
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::TDataSet* ds) {
+    if (!form_)
+        return;
+    Variant ordem = Valor(ds, "ID_ORDEM_VENDA");
+    form_->ShowSalesOrder(
+        Vazio(ordem)
+            ? std::string()
+            : BuscaValor("DURNA_VEN.ORDEM_VENDA", "DESCRICAO", "ID_ORDEM_VENDA", "", ordem).AsString());
+}
+
+bool TF_Titulo_Pagar::habilitarDataEmissao(db::TDataSet* dataSet) {
+    if (!dataSet || dataSet->State() != db::dsInsert || rtl::Copy(Texto(dataSet, "ORIGEM"), 1, 1) != "D")
+        return false;
+    return Numero(BuscaValor("DURNA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", "",
+                             "p$dias_emissao_titulo_avulso")) > 0;
+}
+
+void TF_Titulo_Pagar::InserirTituloPagar(double) {
+    vcl::Application->MessageBox(kTeste, kAtencao, vcl::MB_OK | vcl::MB_ICONWARNING);
+}
+
+void TF_Titulo_Pagar::Registra_Log_Durna(std::string& log, const std::string& action,
+                                         const std::string& form) {
+    Variant ativa = ValorConfig("ativa_log_auditoria");
+    if (ativa.IsNull() || !ativa.IsNumeric() || ativa.AsFloat() != 0)
+        return;
+    // The block commits: inside the caller's open transaction it would commit the caller's work too.
+    db::TQuery* q = Q_TituloPagar;
+    db::TDatabase* base = q->Database();
+    if (base && base->InTransaction()) {
+        std::fprintf(stderr, "notasentrada: audit entry of %s not written: a transaction is open\n",
+                     form.c_str());
+    } else {
+        try {
+            auto bloco = std::make_unique<db::TQuery>(nullptr);
+            bloco->SetDatabaseName("Data_Base");
+            bloco->SQL().SetText("BEGIN\n"
+                                 "  INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
+                                 "    VALUES (USER, SYSDATE, :form, :action, :log);\n"
+                                 "  COMMIT;\n"
+                                 "END;");
+            bloco->ParamByName("form").SetAsString(form);
+            bloco->ParamByName("action").SetAsString(action);
+            bloco->ParamByName("log").SetAsString(log);
+            bloco->ExecSQL();
+        } catch (const std::exception& e) {
+            // Never the audit text itself: it names the title's values.
+            std::fprintf(stderr, "notasentrada: audit entry of %s not written: %s\n", form.c_str(), e.what());
+        }
+    }
+    log.clear();
+}
+
+void TF_Titulo_Pagar::ComposeLog(bool exclusao) {
+    db::TDataSet* ds = Q_TituloPagar;
+    auto data = [ds](const char* c) {
+        Variant v = Valor(ds, c);
+        return v.IsNull() ? std::string() : rtl::DateToStr(v.AsFloat());
+    };
+    auto valor = [ds](const char* c) { return rtl::FormatFloat("###,###,##0.00", Numero(Valor(ds, c))); };
+    Log_ =
+        exclusao ? "Número: " + Texto(ds, "NUMERO_TITULO") : "Chave: " + Texto(ds, "SEQUENCIAL_TITULO_PAGAR");
+    Log_ += "; Emissao: " + data("DATA_EMISSAO") + "; Vencimento: " + data("DATA_VENCIMENTO") +
+            "; Valor: " + valor("VALOR") + "; Baixa: " + data("DATA_BAIXA") +
+            "; Valor Pago: " + valor("VALOR_PAGO");
+    if (!exclusao)
+        Log_ += "; Local de cobrança: " + Texto(ds, "CODIGO_EMPRESA_LOCAL");
+}
+
+void TF_Titulo_Pagar::B_NovoClick(rtl::TObject*) {
+    if (form_)
+        form_->Open(Q_TituloPagar, true, true);
+}
+
+void TF_Titulo_Pagar::B_AlteraClick(rtl::TObject*) {
+    if (!form_ || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
+        return;
+    const Variant chave = Valor(Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
+    bool livre = Numero(Valor(Q_TituloPagar, "EXISTE_APROVACAO")) <= 0 &&
+                 Numero(Valor(Q_TituloPagar, "EXISTE_VISTO")) <= 0;
+    if (!livre) {
+        Q_BloqueiaAlteracaoTitulo->Close();
+        Q_BloqueiaAlteracaoTitulo->ParamByName("CODIGO_EMPRESA")
+            .SetValue(Valor(Q_TituloPagar, "CODIGO_EMPRESA"));
+        Q_BloqueiaAlteracaoTitulo->Open();
+        livre = !Q_BloqueiaAlteracaoTitulo->IsEmpty() &&
+                Numero(Q_BloqueiaAlteracaoTitulo->FieldByName("ALTERA_TITULO_PAGAR")->Value()) != 0;
+    }
+    if (livre) {
+        ComposeLog(false);
+        form_->Open(Q_TituloPagar, true, false);
+    } else {
+        form_->ShowReadOnly();
+    }
+    form_->ReopenTotals(chave);
+}
+
+void TF_Titulo_Pagar::B_ExcluiClick(rtl::TObject*) {
+    if (!form_ || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
+        return;
+    ComposeLog(true);
+    form_->Delete(Q_TituloPagar);
+}
+
+TituloPagarPesquisa TF_Titulo_Pagar::Pesquisa() const {
+    TituloPagarPesquisa p;
+    p.Campo = ComboBox1->ItemIndex;
+    p.Operador = ComboBox2->ItemIndex;
+    p.Caso = RB_Minusculas->Checked() ? TituloPagarPesquisa::Minusculas
+             : RB_Identico->Checked() ? TituloPagarPesquisa::Identico
+                                      : TituloPagarPesquisa::Maiusculas;
+    p.Texto = Word_Search->Text;
+    return p;
+}
+
+static int EmpresaDoCombo(vcl::TDBLookupComboBox* combo) {
+    Variant v = combo->KeyValue();
+    return v.IsNull() ? 0 : static_cast<int>(v.AsInteger(0));
+}
+
+void TF_Titulo_Pagar::Pesquisa_Abre(int retornoPagfor) {
+    Q_TituloPagar->ParamByName("EMPRESA").SetAsFloat(EmpresaDoCombo(Combo_Empresa));
+    Q_TituloPagar->ParamByName("USUARIO").SetAsString(UsuarioBanco());
+    Q_TituloPagar->ParamByName("CHAVE").SetAsFloat(0);
+    Q_TituloPagar->ParamByName("ABERTO").SetAsString(CheckBox1->Checked() ? "S" : "N");
+    Q_TituloPagar->ParamByName("LIQUIDADO").SetAsString(CheckBox2->Checked() ? "S" : "N");
+    Q_TituloPagar->ParamByName("VENCIDO").SetAsString(CheckBox3->Checked() ? "S" : "N");
+    Q_TituloPagar->ParamByName("RETORNO_PAGFOR").SetAsFloat(retornoPagfor);
+    // The grid reads the rows once, after the formats of the after-open handler.
+    ControlesSuspensos suspensos(Q_TituloPagar);
+    Q_TituloPagar->Open();
+}
+
+void TF_Titulo_Pagar::B_PesquisaClick(rtl::TObject*) {
+    vcl::TCursorGuard busy;
+    Q_TituloPagar->Close();
+    Q_TituloPagar->SQL().SetText(sql_titulo_pagar);
+    Pesquisa_Abre(CheckBox4->Checked() ? 1 : 0);
+}
+
+void TF_Titulo_Pagar::Combo_EmpresaCloseUp(rtl::TObject*) {
+    vcl::TCursorGuard busy;
+    Q_TituloPagar->Close();
+    Pesquisa_Abre(static_cast<int>(Numero(Q_TituloPagar->ParamByName("RETORNO_PAGFOR").Value())));
+}
+
+void TF_Titulo_Pagar::FormShow(rtl::TObject* Sender) {
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    Combo_Empresa->SetKeyValue(0);
+    ComboBox1->ItemIndex = 0;
+    ComboBox1Change(ComboBox1);
+    B_PesquisaClick(B_Pesquisa);
+    B_Recibo->Visible = IgualA1(ValorConfig("Recibo_Titulo_Pagar"));
+    titulo = false;
+    utiliza_devolucao = 0;
+    v_CadastroContrato = false;
+    v_origem = "T";
+    // The base show opens the main table, which the search left open.
+    TF_EntryGrid2::FormShow(Sender);
+}
+
+void TF_Titulo_Pagar::FormKeyDown(rtl::TObject*, vcl::WORD& Key, vcl::TShiftState) {
+    if (Key == vcl::VK_F9)
+        B_PesquisaClick(B_Pesquisa);
+}
+
+void TF_Titulo_Pagar::ComboBox1Change(rtl::TObject*) {
+    const int campo = ComboBox1->ItemIndex;
+    ComboBox2->Items->SetCommaText(campo == 1 || (campo >= 6 && campo <= 9) ? kListaOperadoresValor
+                                                                            : kListaOperadoresTexto);
+    ComboBox2->ItemIndex = 0;
+}
+
+void TF_Titulo_Pagar::CheckBox4Click(rtl::TObject*) {
+    if (!CheckBox4->Checked())
+        return;
+    CheckBox1->Checked = true;
+    CheckBox3->Checked = true;
+    CheckBox2->Checked = false;
+}
+
+void TF_Titulo_Pagar::CheckBox2Click(rtl::TObject*) {
+    CheckBox4->Checked = false;
+}
+
+// Open and late red, open blue, settled as drawn; the selected cell of the focused grid white.
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect&, int, vcl::TColumn*,
+                                            vcl::TGridDrawState State) {
+    db::TDataSet* ds = Q_TituloPagar;
+    if (State.Contains(vcl::gdSelected) && DBGrid1->Focused()) {
+        DBGrid1->Canvas->Font->Color = vcl::clWhite;
+        return;
+    }
+    if (!ds->FieldByName("DATA_BAIXA")->IsNull())
+        return;
+    Variant vencimento = Valor(ds, "DATA_VENCIMENTO");
+    const bool vencido = !vencimento.IsNull() && std::floor(vencimento.AsFloat()) < std::floor(rtl::Date());
+    DBGrid1->Canvas->Font->Color = vencido ? vcl::clRed : vcl::clBlue;
+}
+
+void TF_Titulo_Pagar::AbreParaNovoTitulo() {
+    // Keys come from the sequence, which starts at 1: -1 is no title's.
+    Q_TituloPagar->Close();
+    Word_Search->Text = "";
+    Q_TituloPagar->ParamByName("CHAVE").SetAsFloat(-1);
+    Q_TituloPagar->ParamByName("EMPRESA").SetAsFloat(0);
+    Q_TituloPagar->ParamByName("USUARIO").SetAsString(UsuarioBanco());
+    Q_TituloPagar->Open();
+}
+
+void TF_Titulo_Pagar::AbreTitulo(const Variant& chave) {
+    Q_TituloPagar->Close();
+    Word_Search->Text = "";
+    Q_TituloPagar->ParamByName("CHAVE").SetValue(chave);
+    Q_TituloPagar->ParamByName("EMPRESA").SetAsFloat(0);
+    Q_TituloPagar->ParamByName("USUARIO").SetAsString(UsuarioBanco());
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        Q_TituloPagar->ParamByName(p).SetAsString("S");
+    Q_TituloPagar->Open();
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The payables list: its query Q_TituloPagar is the title record of accounts payable (update statements,
+// defaults, checks before post and delete), its search panel, grid and keys. The incoming-note form creates
+// it without showing it to raise and change a note's titles.
+#include <memory>
+#include <string>
+
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/StdCtrls.h"
+
+// What the list's handlers ask of the title form (TF_Titulo_Pagar_Detalhe). The title form implements it;
+// until one is attached the list runs without it.
+class ITitleForm {
+public:
+    virtual ~ITitleForm() = default;
+    // Rows of the cost distribution list.
+    virtual int CostRows() = 0;
+    virtual void FocusDiscountDate() = 0;
+    virtual void FocusSpecies() = 0;
+    // The emission date may no longer be edited (disabled, button-face).
+    virtual void LockEmissionDate() = 0;
+    // After a post: the cost distribution, the company edit under replication, the origin choice.
+    virtual void TitlePosted(bool lockCompany) = 0;
+    // After entering edit: the origin choice by origin and settings.
+    virtual void TitleEdited() = 0;
+    // The sales-order label of the current row.
+    virtual void ShowSalesOrder(const std::string& descricao) = 0;
+    // The form's operations on the list's main table (the base edit form's).
+    virtual void Open(db::TQuery*& MainTable, bool AtivaOuDesativa, bool novo) = 0;
+    virtual void ShowReadOnly() = 0;
+    virtual void Delete(db::TQuery*& MainTable) = 0;
+    virtual void ReopenTotals(const rtl::Variant& chave) = 0;
+};
+
+// The search panel as the before-open handler reads it: field index (0 to 13, the block CRITERIO-nn),
+// operator index into the field's operator list, case buttons and the text.
+struct TituloPagarPesquisa {
+    enum Caixa { Maiusculas, Minusculas, Identico };
+    int Campo = 0;
+    int Operador = 0;
+    Caixa Caso = Maiusculas;
+    std::string Texto;
+};
+
+class TF_Titulo_Pagar : public TF_EntryGrid2 {
+public:
+    explicit TF_Titulo_Pagar(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Titulo_Pagar"; }
+
+    db::TQuery* Q_TituloPagar;
+    db::TUpdateSQL* UpdateSQL1;
+    db::TDataSource* DS_TituloPagar;
+    db::TQuery* Q_Empresa;
+    db::TDataSource* DS_Empresa;
+    db::TQuery* Q_BloqueiaAlteracaoTitulo;
+    db::TQuery* Q_Ocorrencias;
+    db::TQuery* Q_ValidaEmpresa;
+
+    vcl::TSpeedButton* B_Recibo;
+    vcl::TSpeedButton* B_SolicitacaoCheque;
+    vcl::TPanel* Panel_Pesquisa;
+    vcl::TLabel* Label_Empresa;
+    vcl::TDBLookupComboBox* Combo_Empresa;
+    vcl::TLabel* Label_Campo;
+    vcl::TComboBox* ComboBox1;
+    vcl::TLabel* Label_Operador;
+    vcl::TComboBox* ComboBox2;
+    vcl::TLabel* Label_Pesquisa;
+    vcl::TEdit* Word_Search;
+    vcl::TRadioButton* RB_Maiusculas;
+    vcl::TRadioButton* RB_Minusculas;
+    vcl::TRadioButton* RB_Identico;
+    vcl::TCheckBox* CheckBox1;
+    vcl::TCheckBox* CheckBox2;
+    vcl::TCheckBox* CheckBox3;
+    vcl::TCheckBox* CheckBox4;
+    vcl::TButton* B_Pesquisa;
+    vcl::TDBGrid* DBGrid1;
+
+    // Public fields of the list.
+    bool titulo = false;
+    int utiliza_devolucao = 0;
+    std::string v_origem = "O";
+    std::string sql_titulo_pagar;
+    bool v_atualiza_modalidade = false;
+    bool v_CadastroContrato = false;
+    bool vCapitalGiro = false;
+    double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0,
+           v_valor_titulo = 0;
+
+    void SetTitleForm(ITitleForm* form) { form_ = form; }
+    ITitleForm* TitleForm() const { return form_; }
+    // The search panel as it stands.
+    TituloPagarPesquisa Pesquisa() const;
+
+    void FormCreate(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void FormKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void Combo_EmpresaCloseUp(rtl::TObject* Sender);
+    void ComboBox1Change(rtl::TObject* Sender);
+    void B_PesquisaClick(rtl::TObject* Sender);
+    void CheckBox4Click(rtl::TObject* Sender);
+    void CheckBox2Click(rtl::TObject* Sender);
+    void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                               vcl::TColumn* Column, vcl::TGridDrawState State);
+
+    void Q_TituloPagarBeforeOpen(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterOpen(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterInsert(db::TDataSet* DataSet);
+    void Q_TituloPagarBeforePost(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterPost(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterEdit(db::TDataSet* DataSet);
+    void Q_TituloPagarBeforeDelete(db::TDataSet* DataSet);
+    void Q_TituloPagarAfterScroll(db::TDataSet* DataSet);
+
+    // Published methods of the list.
+    bool habilitarDataEmissao(db::TDataSet* dataSet);
+    void InserirTituloPagar(double Id_Titulo_Pagar);
+    void Registra_Log_Durna(std::string& log, const std::string& action, const std::string& form);
+
+    void B_NovoClick(rtl::TObject* Sender);
+    void B_AlteraClick(rtl::TObject* Sender) override;
+    void B_ExcluiClick(rtl::TObject* Sender) override;
+
+    // How the incoming-note form opens the list before it inserts a note's title: a key no title has, so that
+    // the query opens empty whatever the status parameters say.
+    void AbreParaNovoTitulo();
+    // How it opens the list on one of the note's titles (every status).
+    void AbreTitulo(const rtl::Variant& chave);
+
+    const std::string& Log() const { return Log_; }
+
+private:
+    // Opens the query with the panel's company, status boxes and PagFor box.
+    void Pesquisa_Abre(int retornoPagfor);
+    void ComposeLog(bool exclusao);
+    void PostError(const std::string& text, int flags);
+    ITitleForm* form_ = nullptr;
+    std::string Log_;
+};
+
+extern TF_Titulo_Pagar* F_Titulo_Pagar;
+
+// The operator texts of the search, by field and index (one of nine constants); "" for an index out of range.
+const char* OperadorPesquisa(int campo, int indice);
+// The search value prepared for its operator: case, trimming and the percent signs of LIKE.
+std::string ValorPesquisa(const TituloPagarPesquisa& pesquisa);
+
+// The texts the record shows.
+namespace TextosTituloPagar {
+inline constexpr const char* kCaption = "Título a Pagar";
+inline constexpr const char* kAtencao = "Atenção";
+inline constexpr const char* kFornecedorInexistente = "Fornecedor inexistente ou inativo!";
+inline constexpr const char* kMatricula = "A matrícula informada não pertence a mesma empresa do título!";
+inline constexpr const char* kVencimentoMaior = "Data vencimento maior que ";
+inline constexpr const char* kDias = " dias!";
+inline constexpr const char* kFornecedorInativo = "ATENÇÃO: Este fornecedor está inativo !";
+inline constexpr const char* kEntidadeInativa =
+    "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+inline constexpr const char* kInformeContrato = "É necessário informar o contrato !";
+inline constexpr const char* kContratoFornecedor = "Este contrato não pertence a este fornecedor !";
+inline constexpr const char* kEmpresaNaoPermitida = "Empresa não permitida para este usuário! ";
+inline constexpr const char* kLocalNaoPermitido = "Local de Cobrança não permitido para este usuário! ";
+inline constexpr const char* kDescontoSemData =
+    "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+    "verifique!";
+inline constexpr const char* kEspecieNaoPermitida =
+    "Espécie de título não permitida para o usuário! Por favor, verifique!";
+inline constexpr const char* kEmissaoNaoPermitida = "Data de Emissão não permitida!";
+inline constexpr const char* kInformeEntre = " Informe uma data entre ";
+inline constexpr const char* kFavorecidoAprovado =
+    "Atenção! O Favorecido não pode ser alterado com o Título "
+    "Aprovado, caso necessário desfaça o processo de aprovação!";
+inline constexpr const char* kExcluirOrigem = "Atenção! Só é permitido excluir Títulos de Origem Notas de "
+                                              "Entrada, Contratos, Adiantamentos e Conversão "
+                                              "por suas respectivas Telas!";
+inline constexpr const char* kExcluirAprovado = "Atenção! Não é permitido excluir um título já aprovado!";
+inline constexpr const char* kExcluirVistado = "Atenção! Não é permitido excluir um título já vistado!";
+inline constexpr const char* kExcluirReprovado = "Atenção! Não é permitido excluir um título reprovado!";
+inline constexpr const char* kTeste = "Teste";
+inline constexpr const char* kListaOperadoresValor = "=,<,<=,>,>=,<>";
+inline constexpr const char* kListaOperadoresTexto = "Contendo,Iniciado,Finalizado,=,<,<=,>,>=,<>";
+} // namespace TextosTituloPagar

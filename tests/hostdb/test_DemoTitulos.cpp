@@ -1,0 +1,86 @@
+// Demo payable titles and the payables routines.
+#include <gtest/gtest.h>
+
+#include "hostdb/Demo.h"
+#include "hostdb/DemoTitulos.h"
+#include "tests/support/HostDbFixture.h"
+
+namespace {
+
+class DemoTitulos : public HostDbFixture {
+protected:
+    int64_t Count(const std::string& sql) { return Value(sql).AsInteger(); }
+};
+
+TEST_F(DemoTitulos, EveryOriginStateCurrencyApprovalGrantAndUser) {
+    hostdb::FillDemo(Db());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR"), hostdb::DemoTitulosCount({}));
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT ORIGEM) FROM DURNA_FIN.TITULO_PAGAR"), 8);
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT SITUACAO_APROVACAO) FROM DURNA_FIN.TITULO_PAGAR"), 4);
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT CODIGO_INDICE) FROM DURNA_FIN.TITULO_PAGAR"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT USUARIO_CRIACAO) FROM DURNA_FIN.TITULO_PAGAR"),
+              Count("SELECT COUNT(*) FROM DURNA.USUARIO"));
+    EXPECT_GT(Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"), 0);
+    EXPECT_GT(Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NOT NULL"), 0);
+    // Some titles are of a species granted to nobody but the schema owner.
+    EXPECT_GT(
+        Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T WHERE NOT EXISTS (SELECT 1 FROM"
+              " DURNA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+              " AND U.USUARIO = 'NOTAS')"),
+        0);
+    // A settled title has its payment and owes nothing; an approved one its approval rows.
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T WHERE T.DATA_BAIXA IS NOT NULL AND NOT EXISTS"
+              " (SELECT 1 FROM DURNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR ="
+              " T.SEQUENCIAL_TITULO_PAGAR)"),
+        0);
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T WHERE T.SITUACAO_APROVACAO = 'A' AND NOT EXISTS"
+              " (SELECT 1 FROM DURNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR ="
+              " T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A')"),
+        0);
+    // The sequence goes on after the demo's keys.
+    EXPECT_EQ(Value("SELECT DURNA_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL").AsInteger(),
+              Count("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM DURNA_FIN.TITULO_PAGAR") + 1);
+    hostdb::AddDemoTitulos(Db(), 50, 9);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR"), hostdb::DemoTitulosCount({}) + 50);
+}
+
+TEST_F(DemoTitulos, RatesAndAmountsOfATitle) {
+    AddCompany(1, "Alfa");
+    SetConfig("MOEDA_NACIONAL", 1);
+    Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real')");
+    Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar')");
+    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (2, TO_DATE('01/03/2026', 'DD/MM/YYYY'), 5)");
+    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (2, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 5.5)");
+    Db().Execute("INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO, ATIVO)"
+                 " VALUES (7, 'Fornecedor', 'B', 1)");
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ATIVO) VALUES (8, 'Outro', 0)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+        " DATA_VENCIMENTO, VALOR, DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, CODIGO_INDICE)"
+        " VALUES (1, 1, 7, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 1000, 10, 5, 20, 1.5, 1)");
+    Db().Execute("INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA,"
+                 " CODIGO_INDICE, VALOR_LIQUIDO) VALUES (1, 1, TO_DATE('05/03/2026', 'DD/MM/YYYY'), 1, 300)");
+    auto v = [this](const std::string& expr) { return Value("SELECT " + expr + " FROM DUAL").AsFloat(); };
+    EXPECT_EQ(v("DURNA_FIN.VALOR_INDICE(1, TO_DATE('15/03/2026', 'DD/MM/YYYY'))"), 1.0);
+    EXPECT_EQ(v("DURNA_FIN.VALOR_INDICE(2, TO_DATE('09/03/2026', 'DD/MM/YYYY'))"), 5.0);
+    EXPECT_EQ(v("DURNA_FIN.VALOR_INDICE(2, TO_DATE('15/03/2026', 'DD/MM/YYYY'))"), 5.5);
+    EXPECT_EQ(v("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(1, TO_DATE('04/03/2026', 'DD/MM/YYYY'), 1)"),
+              0.0);
+    EXPECT_EQ(v("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(1, TO_DATE('05/03/2026', 'DD/MM/YYYY'), 2)"),
+              60.0);
+    EXPECT_EQ(v("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(1, TO_DATE('09/03/2026', 'DD/MM/YYYY'))"), 705.0);
+    // Five days late: the fine and five days of interest.
+    EXPECT_EQ(v("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(1, TO_DATE('15/03/2026', 'DD/MM/YYYY'))"),
+              732.5);
+    EXPECT_EQ(v("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(1)"), 300.0);
+    EXPECT_EQ(Value("SELECT DURNA_FIN.DESCRICAO_TITULO(1) FROM DUAL").AsString(), "Fornecedor");
+    EXPECT_EQ(Value("SELECT DURNA_MAT.SITUACAO_FORNECEDOR(7) FROM DUAL").AsString(), "B");
+    EXPECT_EQ(Value("SELECT DURNA_MAT.SITUACAO_FORNECEDOR(8) FROM DUAL").AsString(), "I");
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE");
+    EXPECT_EQ(v("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(1)"), 0.0);
+}
+
+} // namespace

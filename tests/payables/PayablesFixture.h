@@ -1,0 +1,44 @@
+#pragma once
+// A host database with the few titles a case needs, adopted as "Data_Base", the scripted headless back end
+// installed and the workstation's and server's clock at 15/03/2026 10:00.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payables/U_Titulo_Pagar.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Headless.h"
+#include "tests/support/HostDbFixture.h"
+
+struct TituloTeste {
+    int chave = 0;
+    int empresa = 1;
+    const char* numero = "T-1";
+    const char* vencimento = "20/03/2026";
+    const char* baixa = nullptr;
+    const char* especie = "DUP";
+    const char* origem = "D";
+    const char* usuario = "NOTAS";
+    double valor = 100;
+    const char* aprovacao = "N";
+};
+
+class PayablesFixture : public HostDbFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Companies 1 and 2 for NOTAS, 3 for nobody; species DUP, TIT (granted to NOTAS) and REC (not); suppliers
+    // 7 (active), 8 (inactive), 9 (active, inactive entity); the Real; settings with approvals on.
+    void AddReferencia();
+    void AddTitulo(const TituloTeste& t);
+    // The keys of the rows the record's query holds, in key order.
+    std::vector<int> Chaves();
+    // The list as the incoming-note form makes it: created, never shown.
+    TF_Titulo_Pagar* NovaLista();
+
+    std::unique_ptr<rtl::TComponent> owner_;
+    db::TDatabase* database_ = nullptr;
+    std::unique_ptr<vcl::THeadless> ui;
+    TF_Titulo_Pagar* registro = nullptr;
+};
