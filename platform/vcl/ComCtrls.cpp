@@ -80,6 +80,8 @@ int TTabSheet::TabIndex() const {
 
 void TTabSheet::Changed(const char* name) {
     TWinControl::Changed(name);
+    if (std::string_view(name) == "Visible" && Visible && PageControl() && OnShow)
+        OnShow(this);
     if (std::string_view(name) == "TabVisible" && PageControl()) {
         TPageControl* pc = PageControl();
         if (!TabVisible && pc->ActivePage() == this)

@@ -1,6 +1,7 @@
 #include "platform/vcl/DBCtrls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
@@ -170,6 +171,26 @@ void TDBDateEdit::SaveToField() {
         f->Clear();
     else
         f->SetAsDateTime(Date());
+}
+
+void TDBTimeEdit::LoadFromField(db::TField* f, bool) {
+    if (f->IsNull()) {
+        Text = "";
+        return;
+    }
+    const rtl::TDateTime t = f->AsDateTime();
+    Time = t - std::floor(t);
+}
+// The column keeps the time on the zero date, as the time picker writes it.
+void TDBTimeEdit::SaveToField() {
+    db::TField* f = link_.Field();
+    if (!f)
+        return;
+    ValidateEdit();
+    if (IsNull())
+        f->Clear();
+    else
+        f->SetAsDateTime(Time());
 }
 
 void TDBCalcEdit::LoadFromField(db::TField* f, bool) {

@@ -86,10 +86,10 @@ protected:
         std::filesystem::remove(path_);
         conn_ = db::sqlite::Connection::Open(path_, {true, "NOTAS"});
         conn_->ExecuteScript("CREATE TABLE NOTA (ID NUMBER(9), NOME VARCHAR2(30), VALOR NUMBER(12,2), "
-                             "CONFERIDA VARCHAR2(1), SELECAO NUMBER(1));"
-                             "INSERT INTO NOTA VALUES (1, 'Ana', 1000.5, 'S', 0);"
-                             "INSERT INTO NOTA VALUES (2, 'Bruno', 200, 'N', 0);"
-                             "INSERT INTO NOTA VALUES (3, 'Carla', 34, 'N', 0);");
+                             "CONFERIDA VARCHAR2(1), SELECAO NUMBER(1), HORA DATE);"
+                             "INSERT INTO NOTA VALUES (1, 'Ana', 1000.5, 'S', 0, NULL);"
+                             "INSERT INTO NOTA VALUES (2, 'Bruno', 200, 'N', 0, NULL);"
+                             "INSERT INTO NOTA VALUES (3, 'Carla', 34, 'N', 0, NULL);");
         owner_ = std::make_unique<rtl::TComponent>(nullptr);
         database_ = rtl::NewOwned<db::TDatabase>(owner_.get());
         database_->SetName("Database1");
@@ -139,6 +139,35 @@ TEST_F(DataAwareTest, AnEditWritesItsFieldWhenItLosesTheFocus) {
     std::unique_ptr<db::sqlite::Statement> st = conn_->Prepare("SELECT NOME FROM NOTA WHERE ID = 1");
     ASSERT_TRUE(st->Step());
     EXPECT_EQ(st->Value(0).AsString(), "Maria");
+}
+
+TEST_F(DataAwareTest, ATimeEditKeepsATimeOfDayColumn) {
+    TF_Notas& f = *form_;
+    query_->Close();
+    query_->SQL().SetText("SELECT ID, NOME, VALOR, CONFERIDA, SELECAO, HORA FROM NOTA ORDER BY ID");
+    update_->ModifySQL().SetText("UPDATE NOTA SET HORA = :HORA WHERE ID = :OLD_ID");
+    query_->Open();
+    auto* hora = NewControl<TDBTimeEdit>(&f, "E_Hora", &f);
+    hora->DataSource = f.DS;
+    hora->DataField = "HORA";
+    EXPECT_TRUE(hora->IsNull());
+    Input::Type(*hora, "08:30");
+    Input::Focus(*f.E_Outro);
+    EXPECT_DOUBLE_EQ(query_->FieldByName("HORA")->AsDateTime(), 8.5 / 24);
+    query_->Post();
+    query_->ApplyUpdates();
+    query_->CommitUpdates();
+    query_->Close();
+    query_->Open();
+    EXPECT_EQ(hora->Text(), "08:30");
+    // Not a time: refused at exit, the focus stays.
+    ui.ExpectMessage("'25:99' is not a valid time", mrOk);
+    Input::Type(*hora, "25:99");
+    Input::Focus(*f.E_Outro);
+    EXPECT_TRUE(hora->Focused());
+    Input::Type(*hora, "\b"); // select all, backspace
+    Input::Focus(*f.E_Outro);
+    EXPECT_TRUE(query_->FieldByName("HORA")->IsNull());
 }
 
 TEST_F(DataAwareTest, AFieldValidationErrorKeepsTheFocusAndTheTypedText) {

@@ -450,10 +450,23 @@ TEST_F(FormsTest, HiddenTabsMoveTheActivePageAndUserChangesRunOnChange) {
         EXPECT_EQ(changes, cases[i].changes) << "case " << i;
     }
     EXPECT_THROW(Input::SelectTab(*pages, *sheets[1]), EInvalidOperation);
+
     sheets[1]->TabVisible = true;
     pages->OnChanging = [](TObject*, bool& allow) { allow = false; };
     Input::SelectTab(*pages, *sheets[1]);
     EXPECT_EQ(pages->ActivePage(), nullptr);
+    pages->OnChanging = nullptr;
+
+    // OnShow runs when a sheet becomes the shown page, by code or by hand.
+    std::vector<std::string> shown;
+    for (auto* s : sheets)
+        s->OnShow = [&shown](TObject* o) { shown.push_back(static_cast<TTabSheet*>(o)->Name()); };
+    sheets[0]->TabVisible = true;
+    sheets[2]->TabVisible = true;
+    pages->ActivePage = sheets[0];
+    Input::SelectTab(*pages, *sheets[2]);
+    pages->ActivePage = sheets[2];
+    EXPECT_EQ(shown, (std::vector<std::string>{"TabItens", "TabEspecies"}));
 }
 
 // ---- geometry
@@ -530,6 +543,19 @@ TEST_F(FormsTest, CheckedRunsOnClickInCodeAndByHandAsThePlatformDoes) {
     EXPECT_EQ(changes, 1);
     combo->ItemIndex = 9;
     EXPECT_EQ(combo->ItemIndex(), -1);
+
+    // A radio group's buttons are enabled one by one; a disabled one cannot be chosen.
+    auto* group = NewControl<TRadioGroup>(f, "rgTipoServico", f);
+    group->Items->AddStrings({"Fornecedores", "Tributos", "Salários"});
+    group->SetItemEnabled(1, false);
+    EXPECT_FALSE(group->ItemEnabled(1));
+    EXPECT_TRUE(group->ItemEnabled(2));
+    EXPECT_THROW(Input::Choose(*group, 1), EInvalidOperation);
+    Input::Choose(*group, 2);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    group->SetItemEnabled(1, true);
+    Input::Choose(*group, 1);
+    EXPECT_EQ(group->ItemIndex(), 1);
 }
 
 } // namespace
