@@ -462,8 +462,13 @@ BankTable Unibanco() {
         {.Controles = {"pnlReceitaTributoUnb"},
          .Prop = AllCodesRule::Visible,
          .Lista = {"05"},
+         .Somente = true,
          .SoDesliga = true},
-        {.Controles = {"psqCodPagGPSUnb"}, .Prop = AllCodesRule::Visible, .Lista = {"07"}, .SoDesliga = true},
+        {.Controles = {"psqCodPagGPSUnb"},
+         .Prop = AllCodesRule::Visible,
+         .Lista = {"07"},
+         .Somente = true,
+         .SoDesliga = true},
     };
     return t;
 }

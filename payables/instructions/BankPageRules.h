@@ -52,7 +52,7 @@ struct AllCodesRule {
     Propriedade Prop = Enabled;
     std::vector<std::string> Lista;
     bool Somente = false;       // true: only for the listed codes; false: except for them
-    bool SoDesliga = false;     // only hides or disables; a listed code leaves the controls alone
+    bool SoDesliga = false;     // only hides or disables; where it would show or enable it does nothing
     bool SemFavorecido = false; // also needs a title without a favoured party
 };
 
