@@ -15,6 +15,9 @@
 
 using namespace vcl;
 
+// The cases name only what they check.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 bool Comeca(const std::string& s, const char* prefixo) {
@@ -160,9 +163,10 @@ protected:
             if (form.Get<TTabSheet>(s).TabVisible)
                 abas.insert(s);
         EXPECT_EQ(abas, e.abas) << caso;
-        if (!e.ativa.empty())
+        if (!e.ativa.empty()) {
             EXPECT_EQ(form.Get<TPageControl>(t->SubControle).ActivePage(), &form.Get<TTabSheet>(e.ativa))
                 << caso;
+        }
         for (const auto& n : e.visiveis)
             EXPECT_TRUE(form.Get<TControl>(n).Visible()) << caso << " " << n;
         for (const auto& n : e.ocultos)
