@@ -27,6 +27,8 @@ void RegisterPkgNotaFiscal(db::sqlite::Connection& conn);
 void RegisterDurnaFinPagar(db::sqlite::Connection& conn);
 // Storing an occurrence applies its change to the title; installed once the schema is in place.
 void InstallOcorrenciaTrigger(db::sqlite::Connection& conn);
+// DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO and DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA.
+void RegisterPkgTituloReceber(db::sqlite::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 
