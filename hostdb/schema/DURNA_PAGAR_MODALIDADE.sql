@@ -1,6 +1,13 @@
 -- Accounts payable: the payment instructions of a title with what they are checked against, and what
 -- a title's payment history, balances, conversions and advances read.
 
+-- Whether the favoured party's CNPJ or CPF is checked (1), and whether the company keeps accounts in
+-- international currencies (1).
+ALTER TABLE DURNA.CONFIG_DURNA ADD (
+    VALIDAR_CNPJ_CPF          NUMBER(1),
+    CONTA_MOEDA_INTERNACIONAL NUMBER(1)
+);
+
 -- The instruction row: what the payment file of the paying bank carries for it.
 ALTER TABLE DURNA_FIN.TITULO_PAGAR_MODALIDADE ADD (
     RAZAO_SOCIAL_FAVORECIDO       VARCHAR2(60),
