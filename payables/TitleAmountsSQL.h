@@ -1,0 +1,27 @@
+#pragma once
+// The statements behind a title's amounts, as plain texts: its updated value and quotation, the payment
+// history with its filter mark, the totals liquidated per currency, the advances and the conversion.
+#include <string>
+
+namespace TitleAmountsSQL {
+
+// Q_ValorAtualizado (:sequencial_titulo_pagar).
+const std::string& ValorAtualizado();
+// Q_Cotacao (:ORIGEM, :VALOR, :HOJE, :CODIGO_INDICE).
+const std::string& Cotacao();
+// Q_Baixa (:sequencial, :HOJE): the payment branch carries the comment "/*FILTRO*/".
+const std::string& Baixa();
+// The payment history of payments made without an instruction: the filter mark of every line replaced.
+std::string BaixaSemModalidade(const std::string& sqlBaixa);
+// Q_Resumo (:sequencial, :moeda_internacional1, :moeda_internacional2).
+const std::string& Resumo();
+// Q_TipoBaixa (:CHAVE), Q_TitulosAdiantamento (:sequencial_titulo_pagar).
+const std::string& TipoBaixa();
+const std::string& TitulosAdiantamento();
+// The title's conversion number (:sequencial_titulo_pagar), and its origin and destination titles
+// (:SEQUENCIAL_CONVERSAO).
+const std::string& Conversao();
+const std::string& ConversaoOrigem();
+const std::string& ConversaoDestino();
+
+} // namespace TitleAmountsSQL
