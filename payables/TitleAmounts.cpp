@@ -79,6 +79,18 @@ double ValorDevido(const TitleCharges& t, rtl::TDateTime hoje) {
     return s + t.TAXA_BOLETO;
 }
 
+IndexRate Valor_Indice_Hoje(const std::optional<rtl::Variant>& valorDoDia, bool moedaNacional,
+                            const std::string& moeda) {
+    IndexRate r;
+    if (valorDoDia && !valorDoDia->IsNull()) {
+        r.Valor = valorDoDia->AsFloat(1);
+        return r;
+    }
+    if (!moedaNacional)
+        r.Aviso = "Não há cotação da moeda " + moeda + " para hoje. O valor foi convertido pela cotação 1.";
+    return r;
+}
+
 double PercentualDoValor(double percentual, double valor) {
     return percentual * valor / 100;
 }

@@ -27,6 +27,15 @@ struct TitleCharges {
 // date owes no fine, interest or daily discount.
 double ValorDevido(const TitleCharges& t, rtl::TDateTime hoje);
 
+// The index value of the day: the database's value, or 1 when it has none; a currency other than the national
+// one without a value also carries the warning the user is shown, so it is never converted at 1 unnoticed.
+struct IndexRate {
+    double Valor = 1;
+    std::string Aviso;
+};
+IndexRate Valor_Indice_Hoje(const std::optional<rtl::Variant>& valorDoDia, bool moedaNacional,
+                            const std::string& moeda);
+
 // Fine and daily interest from their percentages of the value (no rounding).
 double PercentualDoValor(double percentual, double valor);
 

@@ -98,6 +98,17 @@ TEST(TitleAmountsTest, ChargesAndInsertConversion) {
     EXPECT_DOUBLE_EQ(estrangeira.VALOR_ABERTO, 100);
 }
 
+TEST(TitleAmountsTest, IndexRateOfTheDay) {
+    EXPECT_DOUBLE_EQ(Valor_Indice_Hoje(rtl::Variant(5.25), false, "U$").Valor, 5.25);
+    EXPECT_TRUE(Valor_Indice_Hoje(rtl::Variant(5.25), false, "U$").Aviso.empty());
+    // No rate: 1, and a foreign currency says so.
+    const IndexRate semCotacao = Valor_Indice_Hoje(std::nullopt, false, "U$");
+    EXPECT_DOUBLE_EQ(semCotacao.Valor, 1);
+    EXPECT_EQ(semCotacao.Aviso,
+              "Não há cotação da moeda U$ para hoje. O valor foi convertido pela cotação 1.");
+    EXPECT_TRUE(Valor_Indice_Hoje(rtl::Variant(), true, "R$").Aviso.empty());
+}
+
 TEST(TitleAmountsTest, SummaryRowsFourAndFive) {
     const rtl::Variant nulo;
     // No foreign configuration and no foreign payment: four rows.
