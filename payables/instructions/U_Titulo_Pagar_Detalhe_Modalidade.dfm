@@ -252,6 +252,22 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alBottom
         Height = 120
         BevelOuter = bvNone
+        object SpeedButton2: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object SpeedButton8: TSpeedButton
+          Left = 730
+          Top = 32
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
         object DBComboBox1: TDBComboBox
           Left = 420
           Top = 4
@@ -343,6 +359,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alBottom
         Height = 120
         BevelOuter = bvNone
+        object SpeedButton29: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
         object DBComboBox2: TDBComboBox
           Left = 420
           Top = 4
@@ -415,6 +439,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alBottom
         Height = 120
         BevelOuter = bvNone
+        object psqBancoBB1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
         object dbFormaLancamento: TDBComboBox
           Left = 420
           Top = 4
@@ -713,6 +745,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alBottom
         Height = 120
         BevelOuter = bvNone
+        object psqBancoUnb1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
         object lblReferenciaTributoUnb: TLabel
           Caption = 'lblReferenciaTributoUnb'
           Left = 8
@@ -848,6 +888,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alBottom
         Height = 120
         BevelOuter = bvNone
+        object psqBancoCtb1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
         object pnlFilialCCCtb: TPanel
           Left = 8
           Top = 4
@@ -886,6 +934,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alBottom
         Height = 120
         BevelOuter = bvNone
+        object psqBancoItau1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
         object rgTipoServicoItau: TDBRadioGroup
           DataField = 'FINALIDADE_DOC'
           Items.Strings = (
@@ -1280,6 +1336,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alBottom
         Height = 120
         BevelOuter = bvNone
+        object psqBancoBradesco: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
         object rgTipoServicoBradesco: TDBRadioGroup
           DataField = 'FINALIDADE_DOC'
           Items.Strings = (
