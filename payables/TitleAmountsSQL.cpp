@@ -78,6 +78,49 @@ const std::string& Cotacao() {
     return sql;
 }
 
+namespace {
+
+// The currency of the title's n-th payment in a currency other than the national one, by movement order.
+std::string MoedaInternacional(int n, const std::string& coluna) {
+    return "(SELECT " + coluna +
+           " FROM (SELECT P.MOEDA_PAGAMENTO, ROW_NUMBER() OVER (ORDER BY P.SEQUENCIAL_MOVIMENTO) N\n"
+           "                 FROM DURNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = "
+           ":sequencial_titulo_pagar\n"
+           "                  AND P.MOEDA_PAGAMENTO <> C.MOEDA_NACIONAL) X\n"
+           "         LEFT JOIN DURNA_FIN.INDICE I ON I.CODIGO_INDICE = X.MOEDA_PAGAMENTO WHERE X.N = " +
+           std::to_string(n) + ")";
+}
+
+} // namespace
+
+const std::string& ConfigDurna() {
+    static const std::string sql =
+        "SELECT /*PRG #4044*/ C.CONTA_MOEDA_INTERNACIONAL,\n       " +
+        MoedaInternacional(1, "X.MOEDA_PAGAMENTO") + " MOEDA_INTERNACIONAL1,\n       " +
+        MoedaInternacional(2, "X.MOEDA_PAGAMENTO") + " MOEDA_INTERNACIONAL2\n  FROM DURNA.CONFIG_DURNA C";
+    return sql;
+}
+
+const std::string& CifrasResumo() {
+    static const std::string sql =
+        "SELECT /*PRG #4044*/ (SELECT I.CIFRA FROM DURNA_FIN.INDICE I WHERE I.CODIGO_INDICE = "
+        "C.MOEDA_NACIONAL)"
+        " cifra_nacional,\n"
+        "       (SELECT I.CIFRA FROM DURNA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1)"
+        " cifra_estrangeira1,\n"
+        "       C.CONTA_MOEDA_INTERNACIONAL,\n       " +
+        MoedaInternacional(1, "I.CIFRA") + " cifra_internacional1,\n       " +
+        MoedaInternacional(2, "I.CIFRA") + " cifra_internacional2\n  FROM DURNA.CONFIG_DURNA C";
+    return sql;
+}
+
+const std::string& CotacaoDia() {
+    static const std::string sql = "SELECT /*PRG #4044*/ TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') || ' - ' ||"
+                                   " TO_CHAR(DURNA_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(SYSDATE)), "
+                                   "'FM9990D000') COTACAO_DIA FROM DUAL";
+    return sql;
+}
+
 const std::string& Baixa() {
     static const std::string sql =
         "SELECT /*PRG #4044*/ B.*,\n"

@@ -9,6 +9,13 @@ namespace TitleAmountsSQL {
 const std::string& ValorAtualizado();
 // Q_Cotacao (:ORIGEM, :VALOR, :HOJE, :CODIGO_INDICE).
 const std::string& Cotacao();
+// Q_ConfigDurna (:sequencial_titulo_pagar): the international-accounts setting and the currencies of the
+// title's first and second payments in a currency other than the national one.
+const std::string& ConfigDurna();
+// The symbols the summary captions take (:sequencial_titulo_pagar).
+const std::string& CifrasResumo();
+// COTACAO_DIA of a third currency (:CODIGO_INDICE): the server date, " - " and its index value.
+const std::string& CotacaoDia();
 // Q_Baixa (:sequencial, :HOJE): the payment branch carries the comment "/*FILTRO*/".
 const std::string& Baixa();
 // The payment history of payments made without an instruction: the filter mark of every line replaced.
