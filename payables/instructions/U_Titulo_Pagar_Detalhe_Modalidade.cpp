@@ -116,6 +116,13 @@ const char* const kPesquisasBanco[] = {
     "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
     "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
 
+constexpr std::pair<const char*, const char*> kLimpaCodigoBarra[] = {
+    {"SpeedButton1", "ed_Codigo_Barra"},     {"SpeedButton12", "edtCodBarHSBC"},
+    {"SpeedButton16", "edtCodBarReal"},      {"SpeedButton18", "edtCodBarUnb"},
+    {"SpeedButton20", "edtCodBarCtb"},       {"SpeedButton22", "edtCodBarItau"},
+    {"SpeedButton23", "edtCodBarSantander"}, {"SpeedButton26", "edtCodBarBradesco"},
+};
+
 const char* const kPixOpcao = ".:: Opção Não Disponível ::.";
 
 } // namespace
@@ -164,6 +171,15 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
         combo->OnKeyPress = [this](rtl::TObject* s, char32_t& k) { DescartaCaractere(s, k); };
     }
     Rotinas["LimpaInstrucao"] = [this] { Edit1->Text = ""; };
+    // Each clear button empties its slip-code edit and puts the focus in it.
+    for (auto [botao, edit] : kLimpaCodigoBarra) {
+        auto* e = static_cast<TEdit*>(FindComponent(edit));
+        static_cast<TSpeedButton*>(FindComponent(botao))->OnClick = [e](rtl::TObject*) {
+            e->Text = "";
+            if (e->CanFocus())
+                e->SetFocus();
+        };
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(rtl::TObject* Sender) {

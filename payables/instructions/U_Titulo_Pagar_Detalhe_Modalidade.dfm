@@ -134,9 +134,25 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Left = 8
         Top = 4
       end
+      object SpeedButton1: TSpeedButton
+        Left = 140
+        Top = 4
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
       object edtCodBarHSBC: TEdit
         Left = 8
         Top = 32
+      end
+      object SpeedButton12: TSpeedButton
+        Left = 140
+        Top = 32
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
       end
       object edtCodBarBB: TEdit
         Left = 8
@@ -146,25 +162,73 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Left = 8
         Top = 88
       end
+      object SpeedButton16: TSpeedButton
+        Left = 140
+        Top = 88
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
       object edtCodBarUnb: TEdit
         Left = 8
         Top = 116
+      end
+      object SpeedButton18: TSpeedButton
+        Left = 140
+        Top = 116
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
       end
       object edtCodBarCtb: TEdit
         Left = 8
         Top = 144
       end
+      object SpeedButton20: TSpeedButton
+        Left = 140
+        Top = 144
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
       object edtCodBarItau: TEdit
         Left = 8
         Top = 172
+      end
+      object SpeedButton22: TSpeedButton
+        Left = 140
+        Top = 172
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
       end
       object edtCodBarSantander: TEdit
         Left = 8
         Top = 200
       end
+      object SpeedButton23: TSpeedButton
+        Left = 140
+        Top = 200
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
       object edtCodBarBradesco: TEdit
         Left = 8
         Top = 228
+      end
+      object SpeedButton26: TSpeedButton
+        Left = 140
+        Top = 228
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
       end
       object rg_Linha_Barra: TRadioGroup
         Left = 420

@@ -47,4 +47,13 @@ TEST_F(InstructionFormTest, ModalityCombosTakeNoKeys) {
     EXPECT_EQ(ch, 0u);
 }
 
+TEST_F(InstructionFormTest, ClearButtonsEmptyTheirSlipCodeEdit) {
+    auto* edit = static_cast<vcl::TEdit*>(form->FindComponent("edtCodBarItau"));
+    edit->Text = "34191790010104351004791020150008291070026000";
+    static_cast<vcl::TSpeedButton*>(form->FindComponent("SpeedButton22"))->Click();
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_EQ(form->LinhaDigitavelParaCodBarra("00190500954014481606906809350314337370000000100"),
+              "00193373700000001000500940144816060680935031");
+}
+
 } // namespace
