@@ -95,6 +95,46 @@ double PercentualDoValor(double percentual, double valor) {
     return percentual * valor / 100;
 }
 
+namespace {
+double Numero(const TitleRow& t, const char* c) {
+    return t.Get(c).AsFloat(0);
+}
+} // namespace
+
+void RegraMultaPercentual(const TitleRow& t) {
+    if (Numero(t, "JUROS_MULTA") > 0)
+        t.Set("MULTA", PercentualDoValor(Numero(t, "JUROS_MULTA"), Numero(t, "VALOR")));
+}
+
+void RegraMoraPercentual(const TitleRow& t) {
+    if (Numero(t, "JUROS_MORA") > 0)
+        t.Set("MORA_DIARIA", PercentualDoValor(Numero(t, "JUROS_MORA"), Numero(t, "VALOR")));
+    if (Numero(t, "MORA_DIARIA") != 0 && Numero(t, "VALOR_JUROS") != 0)
+        t.Set("VALOR_JUROS", 0);
+}
+
+void RegraValorJuros(const TitleRow& t) {
+    if (Numero(t, "VALOR_JUROS") != 0 && Numero(t, "MORA_DIARIA") != 0) {
+        t.Set("MORA_DIARIA", 0);
+        t.Set("JUROS_MORA", 0);
+    }
+}
+
+bool RegraDesconto(const TitleRow& t) {
+    if (Numero(t, "DESCONTO") == 0)
+        return false;
+    if (Numero(t, "DESCONTO_DIARIO") != 0)
+        t.Set("DESCONTO_DIARIO", 0);
+    return true;
+}
+
+void RegraDescontoDiario(const TitleRow& t) {
+    if (Numero(t, "DESCONTO_DIARIO") > 0 && Numero(t, "DESCONTO") > 0) {
+        t.Set("DESCONTO", 0);
+        t.Set("DATA_DESCONTO", rtl::Null);
+    }
+}
+
 InsertConversion ConversaoInclusao(double valor, int64_t indice, double cotacao) {
     InsertConversion c;
     if (indice != 1) {

@@ -1,6 +1,7 @@
 #pragma once
 // The title form's amount rules as plain functions of the title's values: the amount due today, the
 // charge and conversion rules, the summary rows by currency and the rounding of instruction totals.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,23 @@ IndexRate Valor_Indice_Hoje(const std::optional<rtl::Variant>& valorDoDia, bool 
 
 // Fine and daily interest from their percentages of the value (no rounding).
 double PercentualDoValor(double percentual, double valor);
+
+// The charge and discount rules of the title form's exits, on the title row: which column clears which.
+// Each reads and writes the row through the accessors; the form adds its focus and enabling.
+struct TitleRow {
+    std::function<rtl::Variant(const std::string&)> Get;
+    std::function<void(const std::string&, const rtl::Variant&)> Set;
+};
+// Fine percentage: MULTA from JUROS_MULTA when it is above 0.
+void RegraMultaPercentual(const TitleRow& t);
+// Daily interest percentage: MORA_DIARIA from JUROS_MORA when above 0; a daily interest clears VALOR_JUROS.
+void RegraMoraPercentual(const TitleRow& t);
+// A fixed interest value clears the daily interest and its percentage.
+void RegraValorJuros(const TitleRow& t);
+// A discount clears the daily discount (answers whether the discount is set).
+bool RegraDesconto(const TitleRow& t);
+// A daily discount clears the discount and its limit date.
+void RegraDescontoDiario(const TitleRow& t);
 
 // Values written when a title is inserted, from its value, index and the index's rate of the day.
 struct InsertConversion {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,33 @@ TEST(TitleAmountsTest, ValorDevido) {
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(ValorDevido(c.t, Dia(c.hoje) + 0.75), c.esperado) << c.nome;
+}
+
+TEST(TitleAmountsTest, ChargesExcludeEachOther) {
+    std::map<std::string, rtl::Variant> v = {
+        {"VALOR", 1000},     {"JUROS_MULTA", 2}, {"JUROS_MORA", 0.1},
+        {"VALOR_JUROS", 30}, {"DESCONTO", 50},   {"DATA_DESCONTO", rtl::Variant::DateTime(46100)}};
+    const TitleRow t{[&v](const std::string& c) { return v.count(c) ? v[c] : rtl::Variant(); },
+                     [&v](const std::string& c, const rtl::Variant& x) { v[c] = x; }};
+    RegraMultaPercentual(t);
+    EXPECT_DOUBLE_EQ(v["MULTA"].AsFloat(), 20);
+    // A daily interest percentage clears the interest value; an interest value clears both daily figures.
+    RegraMoraPercentual(t);
+    EXPECT_DOUBLE_EQ(v["MORA_DIARIA"].AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(v["VALOR_JUROS"].AsFloat(), 0);
+    v["VALOR_JUROS"] = 30;
+    RegraValorJuros(t);
+    EXPECT_DOUBLE_EQ(v["MORA_DIARIA"].AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(v["JUROS_MORA"].AsFloat(), 0);
+    // A discount clears the daily discount; a daily discount clears the discount and its limit date.
+    v["DESCONTO_DIARIO"] = 2;
+    EXPECT_TRUE(RegraDesconto(t));
+    EXPECT_DOUBLE_EQ(v["DESCONTO_DIARIO"].AsFloat(), 0);
+    v["DESCONTO_DIARIO"] = 2;
+    RegraDescontoDiario(t);
+    EXPECT_DOUBLE_EQ(v["DESCONTO"].AsFloat(), 0);
+    EXPECT_TRUE(v["DATA_DESCONTO"].IsNull());
+    EXPECT_FALSE(RegraDesconto(t));
 }
 
 TEST(TitleAmountsTest, ChargesAndInsertConversion) {
