@@ -205,6 +205,57 @@ const std::string& Resumo() {
     return sql;
 }
 
+namespace {
+
+// The note columns every branch of the title's notes shows.
+std::string ColunasNota(const std::string& pago, const std::string& adiantamento, const std::string& ordem) {
+    return "SELECT N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,\n"
+           "       CN.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || CN.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,\n "
+           "      " +
+           pago + " VALOR_PAGO, " + adiantamento + " ADIANTAMENTO, " + ordem +
+           " ORDEM_COMPRA\n"
+           "  FROM DURNA_MAT.NOTA_ENTRADA N\n"
+           "  LEFT JOIN DURNA_MAT.CATEGORIA_NOTA_ENTRADA CN"
+           " ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n";
+}
+
+const char* const kOrdens =
+    "SUBSTR(DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA), 1, 250)";
+const char* const kNaoPecuaria = "NOT EXISTS (SELECT 1 FROM DURNA_PEC.ACERTO_FORMA_PAGAMENTO AF"
+                                 " WHERE AF.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)";
+
+} // namespace
+
+const std::string& NotaEntrada() {
+    static const std::string sql =
+        "SELECT /*PRG #4044*/ X.* FROM (\n" +
+        ColunasNota("N.VALOR_TOTAL",
+                    "CASE WHEN T.ORIGEM = 'A' AND NOT EXISTS (SELECT 1 FROM DURNA_MAT.VENCIMENTOS_NOTA V2"
+                    " WHERE V2.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) THEN T.VALOR ELSE 0 END",
+                    kOrdens) +
+        "  JOIN DURNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+        "   AND NOT EXISTS (SELECT 1 FROM DURNA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA ="
+        " N.SEQUENCIAL_NOTA_ENTRADA)\n   AND " +
+        kNaoPecuaria + "\nUNION ALL\n" +
+        ColunasNota(
+            "VN.VALOR_PAGO",
+            "NVL((SELECT SUM(V3.VALOR_PAGO) FROM DURNA_MAT.VENCIMENTOS_NOTA V3 JOIN DURNA_FIN.TITULO_PAGAR TA"
+            " ON TA.SEQUENCIAL_TITULO_PAGAR = V3.SEQUENCIAL_TITULO_PAGAR WHERE V3.SEQUENCIAL_NOTA_ENTRADA ="
+            " N.SEQUENCIAL_NOTA_ENTRADA AND TA.ORIGEM = 'A'), 0)",
+            kOrdens) +
+        "  JOIN DURNA_MAT.VENCIMENTOS_NOTA VN ON VN.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+        " WHERE VN.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND " +
+        kNaoPecuaria + "\nUNION ALL\n" +
+        ColunasNota("N.VALOR_TOTAL", "A.VALOR_ADIANTAMENTO",
+                    "A.ID_ORDEM_COMPRA_GADO || ' - ' || TO_CHAR(A.DATA, 'DD/MM/YYYY')") +
+        "  JOIN DURNA_PEC.ACERTO_NOTA_FISCAL AN ON AN.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+        "  JOIN DURNA_PEC.ACERTO A ON A.ID_ACERTO = AN.ID_ACERTO\n"
+        "  JOIN DURNA_PEC.ACERTO_FORMA_PAGAMENTO AF ON AF.ID_ACERTO = A.ID_ACERTO\n"
+        " WHERE AF.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR) X";
+    return sql;
+}
+
 const std::string& TipoBaixa() {
     static const std::string sql =
         "SELECT /*PRG #4044*/ PA.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO, F.RAZAO_SOCIAL, "

@@ -22,6 +22,9 @@ const std::string& Baixa();
 std::string BaixaSemModalidade(const std::string& sqlBaixa);
 // Q_Resumo (:sequencial, :moeda_internacional1, :moeda_internacional2).
 const std::string& Resumo();
+// Q_NotaEntrada (:SEQUENCIAL_TITULO_PAGAR): the title's own note, the notes of its due dates, and the notes
+// of the livestock settlements it pays.
+const std::string& NotaEntrada();
 // Q_TipoBaixa (:CHAVE), Q_TitulosAdiantamento (:sequencial_titulo_pagar).
 const std::string& TipoBaixa();
 const std::string& TitulosAdiantamento();
