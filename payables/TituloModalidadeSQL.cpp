@@ -7,7 +7,8 @@ namespace TituloModalidadeSQL {
 namespace {
 
 // The columns the list shows with the supplier's values when the instruction has none.
-const std::vector<std::string> kComFallback = {"CODIGO_BANCO_FORNECEDOR",
+const std::vector<std::string>& ComFallback() {
+    static const std::vector<std::string> c = {"CODIGO_BANCO_FORNECEDOR",
                                                "CODIGO_AGENCIA_FORNECEDOR",
                                                "DIGITO_AGENCIA_FORNECEDOR",
                                                "CONTA_CORRENTE_FORNECEDOR",
@@ -15,6 +16,8 @@ const std::vector<std::string> kComFallback = {"CODIGO_BANCO_FORNECEDOR",
                                                "TIPO_PESSOA_FAVORECIDO",
                                                "TIPO_CHAVE",
                                                "CHAVE_PIX"};
+    return c;
+}
 
 // Sum of the title's instructions, optionally only those whose electronic payment returned `retorno`.
 std::string Soma(const std::string& retorno) {
@@ -125,7 +128,7 @@ const std::string& TituloModalidade() {
             "       NVL(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX,\n"
             "       M.ID_TITULO_PAGAR_MODALIDADE";
         for (const auto& c : Colunas())
-            if (std::find(kComFallback.begin(), kComFallback.end(), c) == kComFallback.end())
+            if (std::find(ComFallback().begin(), ComFallback().end(), c) == ComFallback().end())
                 s += ", M." + c;
         s += ",\n"
              "       B1.NOME BANCO_CREDITO, B2.NOME BANCO_MODALIDADE, B2.LEIAUTE_PAGFOR,\n"

@@ -16,10 +16,19 @@ namespace {
 
 using Lista = std::vector<std::string>;
 
-const Lista kTiposComuns = {"exercicio", "parcela", "receita", "outras", "ie", "divida", "servico", "fgts"};
-const Lista kTiposItauBradesco = {"exercicio", "parcela", "receita",   "outras", "ie",        "divida",
-                                  "servico",   "fgts",    "honorario", "codigo", "referencia"};
-const Lista kSlip = {"CarregaCamposBoleto"};
+const Lista& TiposComuns() {
+    static const Lista l = {"exercicio", "parcela", "receita", "outras", "ie", "divida", "servico", "fgts"};
+    return l;
+}
+const Lista& TiposItauBradesco() {
+    static const Lista l = {"exercicio", "parcela", "receita",   "outras", "ie",        "divida",
+                            "servico",   "fgts",    "honorario", "codigo", "referencia"};
+    return l;
+}
+const Lista& Boleto() {
+    static const Lista l = {"CarregaCamposBoleto"};
+    return l;
+}
 
 // The service-type rows of Itaú and Bradesco CNAB 240: the items of the credit group and of the slip group.
 std::vector<ItemsRule> Servicos(const std::string& sufixo, std::vector<int> credito,
@@ -38,7 +47,7 @@ BankTable BancoDoBrasil() {
     t.SubPaginas = {"TabCreditoCCBB", "TabDupBancariaBB", "TabTributoBB"};
     t.Sufixo = "BB";
     t.SubPaginaTributo = "TabTributoBB";
-    t.TiposTributo = kTiposComuns;
+    t.TiposTributo = TiposComuns();
     t.Tributos = {
         {.Modalidades = {"16"}, .Legenda = "Exercício (DDMMAAAA)", .Tipos = {"outras"}},
         {.Modalidades = {"17"}, .Legenda = "Exercício (MMAAAA)", .Tipos = {"outras"}},
@@ -57,18 +66,21 @@ BankTable BancoDoBrasil() {
          .SubPagina = "TabDupBancariaBB",
          .Mostra = {"F", "ckPagFGTSBB", "TabTributoBB", "pnlFGTSBB"},
          .Esconde = {"D", "TRIBUTOS"},
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"11"},
          .Fgts = false,
          .SubPagina = "TabDupBancariaBB",
          .Mostra = {"F", "ckPagFGTSBB"},
          .Esconde = {"D", "TRIBUTOS"},
          .Grava = {{"FINALIDADE_DOC", "98"}},
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"16", "17", "18", "21", "22", "23", "24"},
          .SubPagina = "TabTributoBB",
          .Esconde = {"F", "D"}},
-        {.Modalidades = {"30", "31"}, .SubPagina = "TabDupBancariaBB", .Mostra = {"F", "D"}, .Acoes = kSlip},
+        {.Modalidades = {"30", "31"},
+         .SubPagina = "TabDupBancariaBB",
+         .Mostra = {"F", "D"},
+         .Acoes = Boleto()},
     };
     t.TodosCodigos = {
         {.Controles = {"dbeCodBancoForn"}, .Lista = {"10"}},
@@ -114,7 +126,7 @@ BankTable BancoReal() {
     t.SubPaginas = {"TabCreditoCCReal", "TabDupBancariaReal", "TabTributoReal", "TabIpvaReal"};
     t.Sufixo = "Real";
     t.SubPaginaTributo = "TabTributoReal";
-    t.TiposTributo = kTiposComuns;
+    t.TiposTributo = TiposComuns();
     t.Tributos = TributosRealSantander("", true);
     t.Linhas = {
         {.Modalidades = {"01", "02", "03", "10"},
@@ -127,14 +139,14 @@ BankTable BancoReal() {
          .SubPagina = "TabDupBancariaReal",
          .Mostra = {"F", "ckPagFGTSReal", "TabTributoReal", "pnlFGTSReal"},
          .Esconde = {"D", "TRIBUTOS"},
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"11"},
          .Fgts = false,
          .SubPagina = "TabDupBancariaReal",
          .Mostra = {"F", "ckPagFGTSReal"},
          .Esconde = {"D", "TRIBUTOS"},
          .Grava = {{"FINALIDADE_DOC", "98"}},
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"16", "17", "18", "19", "22", "23", "24"},
          .SubPagina = "TabTributoReal",
          .Esconde = {"F", "D"}},
@@ -143,7 +155,7 @@ BankTable BancoReal() {
         {.Modalidades = {"30", "31"},
          .SubPagina = "TabDupBancariaReal",
          .Mostra = {"F", "D"},
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
     };
     t.TodosCodigos = {
         {.Controles = {"dbeCodBancoFornReal", "psqBancoReal1"}, .Lista = {"01"}},
@@ -164,7 +176,7 @@ BankTable Santander() {
                     "TabIpvaSantander", "TabContasTributosComCodigoBarrasSantander"};
     t.Sufixo = "Santander";
     t.SubPaginaTributo = "TabTributoSantander";
-    t.TiposTributo = kTiposComuns;
+    t.TiposTributo = TiposComuns();
     t.Tributos = TributosRealSantander("Santander", false);
     t.AtivaPagina = true;
     const std::string semCodigo = "Tributos e Impostos SEM código de barras - {T}";
@@ -209,7 +221,7 @@ BankTable Santander() {
          .SubPagina = "TabDupBancariaSantander",
          .Mostra = {"F", "D"},
          .Legenda = "{T}",
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
     };
     t.TodosCodigos = {
         {.Controles = {"dbeCodBancoFornSantander", "psqBancoSantander1"},
@@ -259,7 +271,7 @@ BankTable Itau() {
     t.SubPaginas = {"TabCreditoCCItau", "TabDupBancariaItau", "TabTributoItau", "TabIpvaItau", "tbPIX"};
     t.Sufixo = "Itau";
     t.SubPaginaTributo = "TabTributoItau";
-    t.TiposTributo = kTiposItauBradesco;
+    t.TiposTributo = TiposItauBradesco();
     t.Tributos = TributosItauBradesco();
     const std::string cc = "TabCreditoCCItau", dup = "TabDupBancariaItau";
     const Lista pix = {"TabDupBancariaItau", "TabTributoItau", "TabIpvaItau"};
@@ -282,18 +294,18 @@ BankTable Itau() {
          .Mostra = {"F", "D"},
          .Esconde = {"pnlPagadorItau"},
          .Itens = Servicos("Itau", {2, 8}, {0, 1}),
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"19", "28"},
          .SubPagina = dup,
          .Mostra = {"F", "D"},
          .Esconde = {"pnlPagadorItau"},
          .Itens = Servicos("Itau", {3}, {2}),
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"30", "31"},
          .SubPagina = dup,
          .Mostra = {"F", "D", "pnlPagadorItau"},
          .Itens = Servicos("Itau", {2, 8}, {0, 1}),
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"16", "17", "18", "22"},
          .SubPagina = "TabTributoItau",
          .Esconde = {"D"},
@@ -338,7 +350,7 @@ BankTable BradescoCnab240() {
                     "TabIpvaBradeco",       "TabContasTributosComCodigoBarras", "TabPix"};
     t.Sufixo = "Bradesco";
     t.SubPaginaTributo = "TabTributoBradesco";
-    t.TiposTributo = kTiposItauBradesco;
+    t.TiposTributo = TiposItauBradesco();
     t.Tributos = TributosItauBradesco();
     const std::string cc = "TabCreditoCCBradesco", dup = "TabDupBancariaBradesco";
     const auto pix = [](bool chave) {
@@ -378,13 +390,13 @@ BankTable BradescoCnab240() {
          .SubPagina = dup,
          .Mostra = {"F", "D"},
          .Itens = Servicos("Bradesco", {3}, {2}),
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"28"}, .Itens = Servicos("Bradesco", {}, {2})},
         {.Modalidades = {"30", "31"},
          .SubPagina = dup,
          .Mostra = {"F", "D"},
          .Itens = Servicos("Bradesco", {2, 8}, {0, 1}),
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Modalidades = {"16", "17", "18", "22"},
          .SubPagina = "TabTributoBradesco",
          .Esconde = {"D"},
@@ -413,7 +425,7 @@ BankTable Unibanco() {
     t.SubPaginas = {"TabCreditoCCUnb", "TabDupBancariaUnb", "TabTributoUnb"};
     t.Sufixo = "Unb";
     t.SubPaginaTributo = "TabTributoUnb";
-    t.TiposTributo = kTiposComuns;
+    t.TiposTributo = TiposComuns();
     t.TiposTributo.insert(t.TiposTributo.end(), {"pnlTipoDocumentoTribUnb", "psqCodPagGPSUnb"});
     const Lista referencia = {"lblReferenciaTributoUnb", "dbeReferenciaTributoUnb"};
     t.Tributos = {
@@ -455,7 +467,7 @@ BankTable Unibanco() {
          .SubPagina = "TabDupBancariaUnb",
          .Mostra = {"F", "D"},
          .Itens = servico({}),
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Itens = servico({})},
     };
     t.TodosCodigos = {
@@ -490,7 +502,7 @@ BankTable Citibank() {
          .SubPagina = "TabDupBancariaCtb",
          .Mostra = {"F", "D"},
          .Esconde = {"pnlFilialCCCtb"},
-         .Acoes = kSlip},
+         .Acoes = Boleto()},
         {.Esconde = {"pnlFilialCCCtb"}},
     };
     t.AcoesSeVisivel = {{"TabCreditoCCCtb", "dbeFilialCitiBankExit"}};
@@ -499,14 +511,18 @@ BankTable Citibank() {
 
 // ---- Bradesco PagFor (237, other layouts): the sub-pages by index of PageControl2.
 
-const Lista kPagFor = {"TabSheet_cc", "TabSheet_doc", "TabSheet_terceiro", "TabSheet_ChequeOp", "TabDDA"};
+const Lista& PagFor() {
+    static const Lista l = {"TabSheet_cc", "TabSheet_doc", "TabSheet_terceiro", "TabSheet_ChequeOp",
+                            "TabDDA"};
+    return l;
+}
 
 BankTable BradescoPagFor() {
     BankTable t;
     t.Banco = 237;
     t.Pagina = "TabBradesco";
     t.SubControle = "PageControl2";
-    t.SubPaginas = kPagFor;
+    t.SubPaginas = PagFor();
     t.Linhas = {
         {.Modalidades = {"01"},
          .SubPagina = "TabSheet_cc",
@@ -541,7 +557,7 @@ BankTable AberturaPagForTabela() {
     t.Pagina = "TabBradesco";
     t.SubControle = "PageControl2";
     // TabDDA is left alone.
-    t.SubPaginas = {kPagFor.begin(), kPagFor.begin() + 4};
+    t.SubPaginas = {PagFor().begin(), PagFor().begin() + 4};
     const Lista doc = {"AdrockRadioGroup2", "AdrockRadioGroup3", "AdrockRadioGroup4"};
     const auto docTed = [&doc](const char* modalidade, const char* legenda, bool somenteLeitura, bool hora) {
         ModalityRow r{.Modalidades = {modalidade}, .SubPagina = "TabSheet_doc"};
