@@ -1,6 +1,7 @@
 #include "payables/instructions/InstructionList.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "frame/U_DURNA.h"
 #include "payables/InstructionChecks.h"
@@ -27,6 +28,15 @@ db::TQuery* Consulta(rtl::TComponent* owner, const char* nome, const std::string
 void Foca(TWinControl* c) {
     if (c && c->CanFocus())
         c->SetFocus();
+}
+
+// Q_Aux of the favoured party: the document mask of a person type.
+std::unique_ptr<db::TQuery> NovaConsultaMascara(rtl::TComponent*) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText("SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA"
+                     " FROM DURNA.CONFIG_DURNA C");
+    return q;
 }
 
 } // namespace
@@ -174,6 +184,52 @@ void InstructionList::Q_Titulo_ModalidadeBeforePost(db::TDataSet* DataSet) {
     else if (form && falha->Foco == CheckFocus::Modalidade)
         Foca(form->DBComboBox1);
     rtl::Abort();
+}
+
+std::string InstructionList::edtFavorecidoExit() {
+    db::TDataSet& t = titulo_.Titulo();
+    const rtl::Variant favorecido = t.FieldByName("CODIGO_FAVORECIDO")->Value();
+    if (favorecido.AsInteger(0) == 0)
+        return {};
+    // The supplier's code comes from the title row as a number; it enters the condition as digits only.
+    const std::string fornecedor = rtl::IntToStr(t.FieldByName("CODIGO_FORNECEDOR")->Value().AsInteger(0));
+    const auto conta = BuscaRegistro("DURNA_MAT.FORNECEDOR F, DURNA_FIN.CONTA_CORRENTE_ENTIDADE CCE, "
+                                     "DURNA_MAT.FORNECEDOR F2, DURNA_FIN.BANCO B",
+                                     "F.ID_ENTIDADE, F.RAZAO_SOCIAL, F.CGC, F.TIPO_PESSOA, CCE.CODIGO_BANCO, "
+                                     "CCE.AGENCIA, CCE.DIGITO_AGENCIA,"
+                                     " CCE.CONTA, CCE.DIGITO_CONTA, B.NOME, CCE.TIPO_PESSOA_FAVORECIDO",
+                                     "F.CODIGO_FORNECEDOR",
+                                     "F.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO AND CCE.ID_ENTIDADE = "
+                                     "F2.ID_ENTIDADE AND CCE.CODIGO_BANCO ="
+                                     " B.CODIGO_BANCO AND F2.CODIGO_FORNECEDOR = " +
+                                         fornecedor,
+                                     favorecido);
+    if (!conta) {
+        for (const char* c :
+             {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+            t.FieldByName(c)->SetValue(rtl::Null);
+        MessageDlg("Favorecido inválido, ou não ativo no Sistema!", mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    const auto v = [&conta](const char* nome) { return conta->ParamByName(nome).AsString(); };
+    t.FieldByName("RAZAO_FAVORECIDO")->SetValue(v("RAZAO_SOCIAL"));
+    t.FieldByName("CGC_FAVORECIDO")->SetValue(v("CGC"));
+    t.FieldByName("BANCO_FAV")->SetValue(v("CODIGO_BANCO") + "-" + v("NOME"));
+    t.FieldByName("CODIGO_AGENCIA_FAV")->SetValue(v("AGENCIA") + "-" + v("DIGITO_AGENCIA"));
+    t.FieldByName("CONTA_CORRENTE_FAV")->SetValue(v("CONTA") + "-" + v("DIGITO_CONTA"));
+    t.FieldByName("CODIGO_BANCO_FAVORECIDO_CCE")->SetValue(v("CODIGO_BANCO"));
+    t.FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->SetValue(v("TIPO_PESSOA_FAVORECIDO"));
+    t.FieldByName("CONTA_FAVORECIDO_CCE")->SetValue(v("CONTA"));
+    t.FieldByName("DIGITO_CONTA_FAVORECIDO_CCE")->SetValue(v("DIGITO_CONTA"));
+    t.FieldByName("AGENCIA_FAVORECIDO_CCE")->SetValue(v("AGENCIA"));
+    t.FieldByName("DIGITO_AGENCIA_CCE")->SetValue(v("DIGITO_AGENCIA"));
+    const std::string tipo = v("TIPO_PESSOA_FAVORECIDO");
+    auto mascara = NovaConsultaMascara(this);
+    mascara->ParamByName("TIPO_ENTIDADE").SetValue(tipo);
+    mascara->Open();
+    if (!mascara->IsEmpty())
+        t.FieldByName("CGC_FAVORECIDO")->SetEditMask(mascara->FieldByName("MASCARA")->AsString());
+    return tipo == "J" ? "CNPJ" : "CPF";
 }
 
 void InstructionList::SpeedButton1Click(bool habilitado) {

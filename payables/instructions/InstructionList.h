@@ -46,6 +46,10 @@ public:
     void Q_Titulo_ModalidadeAfterOpen(db::TDataSet* DataSet);
     void Q_Titulo_ModalidadeAfterInsert(db::TDataSet* DataSet);
     void Q_Titulo_ModalidadeBeforePost(db::TDataSet* DataSet);
+    // The favoured party of the page "Favorecido" into the title row; answers the document label ("CNPJ" or
+    // "CPF"), empty when the title has none. One that is no account of the title's supplier clears the
+    // columns, warns and aborts.
+    std::string edtFavorecidoExit();
     void SpeedButton1Click(bool habilitado);
     void SpeedButton2Click();
     void SpeedButton3Click(bool habilitado);
