@@ -86,10 +86,10 @@ protected:
         std::filesystem::remove(path_);
         conn_ = db::sqlite::Connection::Open(path_, {true, "NOTAS"});
         conn_->ExecuteScript("CREATE TABLE NOTA (ID NUMBER(9), NOME VARCHAR2(30), VALOR NUMBER(12,2), "
-                             "CONFERIDA VARCHAR2(1), SELECAO NUMBER(1), HORA DATE);"
-                             "INSERT INTO NOTA VALUES (1, 'Ana', 1000.5, 'S', 0, NULL);"
-                             "INSERT INTO NOTA VALUES (2, 'Bruno', 200, 'N', 0, NULL);"
-                             "INSERT INTO NOTA VALUES (3, 'Carla', 34, 'N', 0, NULL);");
+                             "CONFERIDA VARCHAR2(1), SELECAO NUMBER(1));"
+                             "INSERT INTO NOTA VALUES (1, 'Ana', 1000.5, 'S', 0);"
+                             "INSERT INTO NOTA VALUES (2, 'Bruno', 200, 'N', 0);"
+                             "INSERT INTO NOTA VALUES (3, 'Carla', 34, 'N', 0);");
         owner_ = std::make_unique<rtl::TComponent>(nullptr);
         database_ = rtl::NewOwned<db::TDatabase>(owner_.get());
         database_->SetName("Database1");
@@ -144,6 +144,7 @@ TEST_F(DataAwareTest, AnEditWritesItsFieldWhenItLosesTheFocus) {
 TEST_F(DataAwareTest, ATimeEditKeepsATimeOfDayColumn) {
     TF_Notas& f = *form_;
     query_->Close();
+    conn_->ExecuteScript("ALTER TABLE NOTA ADD (HORA DATE);");
     query_->SQL().SetText("SELECT ID, NOME, VALOR, CONFERIDA, SELECAO, HORA FROM NOTA ORDER BY ID");
     update_->ModifySQL().SetText("UPDATE NOTA SET HORA = :HORA WHERE ID = :OLD_ID");
     query_->Open();
