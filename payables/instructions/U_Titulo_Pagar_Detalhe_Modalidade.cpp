@@ -184,6 +184,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
+    SQL_FilialCitiBank = FilialCitiBankSQL();
     SQL_Boleto = " SELECT /*PRG #6018 */ " + rtl::QuotedStr("/*DESCRICAO_CAMPO*/") + " DESCRICAO_CAMPO, " +
                  rtl::QuotedStr("/*VALOR_CAMPO*/") + " VALOR_CAMPO, " + rtl::QuotedStr("/*NOME_CAMPO*/") +
                  " NOME_CAMPO    FROM DUAL ";

@@ -77,6 +77,7 @@ public:
     void DescartaCaractere(rtl::TObject* Sender, char32_t& Key);
 
 private:
+    std::string SQL_FilialCitiBank;
     std::string SQL_Boleto;
     std::string V_ModalidadePagamento;
 
