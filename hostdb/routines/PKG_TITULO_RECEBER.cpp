@@ -39,8 +39,9 @@ void RegisterPkgTituloReceber(Connection& conn) {
     ordens.resultType = "VARCHAR2";
     ordens.params = {{"P_NOTA", ParamMode::In, false, {}}};
     ordens.body = [](Connection& c, std::vector<Variant>& a) {
-        auto stmt = c.Prepare("SELECT NUMERO_ORDEM_COMPRA FROM DURNA_MAT.ORDEM_COMPRA_ENTREGUE"
-                              " WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY NUMERO_ORDEM_COMPRA");
+        auto stmt = c.Prepare(
+            "SELECT NUMERO_ORDEM_COMPRA || '/' || ANO_ORDEM_COMPRA FROM DURNA_MAT.ORDEM_COMPRA_ENTREGUE"
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA");
         stmt->Bind("N", a.at(0));
         std::string texto;
         while (stmt->Step())
