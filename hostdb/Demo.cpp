@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
@@ -282,6 +283,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
     FillDemoTitulos(conn, size);
+    FillDemoInstrucoes(conn);
     tx.Commit();
 }
 

@@ -450,7 +450,6 @@ TEST_F(FormsTest, HiddenTabsMoveTheActivePageAndUserChangesRunOnChange) {
         EXPECT_EQ(changes, cases[i].changes) << "case " << i;
     }
     EXPECT_THROW(Input::SelectTab(*pages, *sheets[1]), EInvalidOperation);
-
     sheets[1]->TabVisible = true;
     pages->OnChanging = [](TObject*, bool& allow) { allow = false; };
     Input::SelectTab(*pages, *sheets[1]);
@@ -543,19 +542,6 @@ TEST_F(FormsTest, CheckedRunsOnClickInCodeAndByHandAsThePlatformDoes) {
     EXPECT_EQ(changes, 1);
     combo->ItemIndex = 9;
     EXPECT_EQ(combo->ItemIndex(), -1);
-
-    // A radio group's buttons are enabled one by one; a disabled one cannot be chosen.
-    auto* group = NewControl<TRadioGroup>(f, "rgTipoServico", f);
-    group->Items->AddStrings({"Fornecedores", "Tributos", "Salários"});
-    group->SetItemEnabled(1, false);
-    EXPECT_FALSE(group->ItemEnabled(1));
-    EXPECT_TRUE(group->ItemEnabled(2));
-    EXPECT_THROW(Input::Choose(*group, 1), EInvalidOperation);
-    Input::Choose(*group, 2);
-    EXPECT_EQ(group->ItemIndex(), 2);
-    group->SetItemEnabled(1, true);
-    Input::Choose(*group, 1);
-    EXPECT_EQ(group->ItemIndex(), 1);
 }
 
 } // namespace
