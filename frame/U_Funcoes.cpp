@@ -191,6 +191,83 @@ void RaiseFirstNonDigit(std::string_view Digitos) {
     throw rtl::EConvertError("'" + std::string(Digitos) + "' is not a valid integer value");
 }
 
+namespace {
+
+// A check digit of the CNPJ and CPF: weights 2 up to `pesoMaximo` from the right, then again from 2.
+int DigitoDocumento(std::string_view valores, int pesoMaximo) {
+    int soma = 0;
+    int peso = 2;
+    for (size_t i = valores.size(); i-- > 0;) {
+        soma += (static_cast<unsigned char>(valores[i]) - 48) * peso;
+        peso = peso >= pesoMaximo ? 2 : peso + 1;
+    }
+    const int r = soma % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+// Digits and, where letters are allowed, upper-case letters (lower case taken as upper).
+std::string BaseDocumento(const std::string& base, size_t tamanho, bool letras) {
+    std::string r;
+    for (char32_t c : rtl::Utf8ToCodePoints(base)) {
+        if (letras && c >= U'a' && c <= U'z')
+            c -= 32;
+        if (!EhDigito(c) && !(letras && c >= U'A' && c <= U'Z'))
+            throw rtl::EConvertError("'" + Caractere(c) + "' is not valid in a CNPJ or CPF");
+        r += static_cast<char>(c);
+    }
+    if (r.size() != tamanho)
+        throw rtl::EConvertError("'" + base + "' does not have " + std::to_string(tamanho) + " characters");
+    return r;
+}
+
+std::string DigitosDocumento(std::string base, int pesoMaximo) {
+    const int d1 = DigitoDocumento(base, pesoMaximo);
+    base += static_cast<char>('0' + d1);
+    const int d2 = DigitoDocumento(base, pesoMaximo);
+    return {static_cast<char>('0' + d1), static_cast<char>('0' + d2)};
+}
+
+// The document without its mask; empty when it holds anything else or has another length.
+std::string SemMascara(const std::string& texto, size_t tamanho) {
+    std::string r;
+    for (char c : texto) {
+        if (c == '.' || c == '/' || c == '-' || c == ' ')
+            continue;
+        r += c;
+    }
+    return rtl::Length(r) == static_cast<int>(tamanho) ? r : std::string();
+}
+
+bool ValidaDocumento(const std::string& texto, size_t tamanho, bool letras, int pesoMaximo) {
+    const std::string doc = SemMascara(texto, tamanho);
+    if (doc.empty() || doc.find_first_not_of(doc[0]) == std::string::npos)
+        return false;
+    try {
+        const std::string base = BaseDocumento(doc.substr(0, tamanho - 2), tamanho - 2, letras);
+        return DigitosDocumento(base, pesoMaximo) == doc.substr(tamanho - 2);
+    } catch (const rtl::EConvertError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string DigitosCNPJ(const std::string& Base) {
+    return DigitosDocumento(BaseDocumento(Base, 12, true), 9);
+}
+
+std::string DigitosCPF(const std::string& Base) {
+    return DigitosDocumento(BaseDocumento(Base, 9, false), 11);
+}
+
+bool ValidaCNPJ(const std::string& CNPJ) {
+    return ValidaDocumento(CNPJ, 14, true, 9);
+}
+
+bool ValidaCPF(const std::string& CPF) {
+    return ValidaDocumento(CPF, 11, false, 11);
+}
+
 int DigitoModulo10ou11(const std::string& Digitos, int Modulo) {
     if (Modulo != 10 && Modulo != 11)
         return 0;

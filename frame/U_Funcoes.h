@@ -158,6 +158,16 @@ inline int Mod11Remainder(std::string_view Digitos, int PesoMaximo) {
     return static_cast<int>(soma % 11);
 }
 
+// CNPJ and CPF check digits. The CNPJ may carry letters in its first twelve places (each character
+// counts its code minus 48, so digits keep their value); the two check places are always digits.
+// The validators ignore the mask characters ". / -" and blanks, and refuse a text of one repeated character.
+// The digit routines answer the two check digits of a base of 12 (CNPJ) or 9 (CPF) characters and raise
+// rtl::EConvertError for a base of another length or with a character out of place.
+std::string DigitosCNPJ(const std::string& Base);
+std::string DigitosCPF(const std::string& Base);
+bool ValidaCNPJ(const std::string& CNPJ);
+bool ValidaCPF(const std::string& CPF);
+
 // Each character is one byte (codes 0 to 255); wider characters raise rtl::EConvertError.
 void SHA1Texto(const std::string& Texto, TSHA1Digest& Digest);
 std::string SHA1Hex(const TSHA1Digest& Digest);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
@@ -259,6 +260,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);
     FillDemoTitulos(conn, size);
+    FillDemoInstrucoes(conn);
     tx.Commit();
 }
 

@@ -27,6 +27,8 @@ void RegisterPkgNotaFiscal(db::driver::Connection& conn);
 void RegisterDurnaFinPagar(db::driver::Connection& conn);
 // Storing an occurrence applies its change to the title; installed once the schema is in place.
 void InstallOcorrenciaTrigger(db::driver::Connection& conn);
+// DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO and DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA.
+void RegisterPkgTituloReceber(db::driver::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 // DURNA_MAT.PKG_ITEM_ENTRADA (DIFAL base and value), F_UNIDADE_COMPRA, F_FATOR_CONVERSAO_COMPRA and both

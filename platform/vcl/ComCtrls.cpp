@@ -81,6 +81,10 @@ int TTabSheet::TabIndex() const {
 
 void TTabSheet::Changed(const char* name) {
     TWinControl::Changed(name);
+    // A form taking its pages down shows none of them.
+    const bool fechando = Destroying() || (Owner() && Owner()->Destroying());
+    if (std::string_view(name) == "Visible" && Visible && PageControl() && OnShow && !fechando)
+        OnShow(this);
     if (std::string_view(name) == "TabVisible" && PageControl()) {
         TPageControl* pc = PageControl();
         if (!TabVisible && pc->ActivePage() == this)

@@ -23,6 +23,8 @@ public:
     Property<int> ImageIndex;
     int PageIndex() const;
     int TabIndex() const; // among the visible tabs; -1 when hidden
+    // Runs when the sheet becomes its page control's shown page.
+    TNotifyEvent OnShow;
 
 protected:
     void Changed(const char* name) override;

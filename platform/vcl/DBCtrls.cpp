@@ -1,6 +1,7 @@
 #include "platform/vcl/DBCtrls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
@@ -173,6 +174,26 @@ void TDBDateEdit::SaveToField() {
         f->SetAsDateTime(Date());
 }
 
+void TDBTimeEdit::LoadFromField(db::TField* f, bool) {
+    if (f->IsNull()) {
+        Text = "";
+        return;
+    }
+    const rtl::TDateTime t = f->AsDateTime();
+    Time = t - std::floor(t);
+}
+// The column keeps the time on the zero date, as the time picker writes it.
+void TDBTimeEdit::SaveToField() {
+    db::TField* f = link_.Field();
+    if (!f)
+        return;
+    ValidateEdit();
+    if (IsNull())
+        f->Clear();
+    else
+        f->SetAsDateTime(Time());
+}
+
 void TDBCalcEdit::LoadFromField(db::TField* f, bool) {
     Value = f->IsNull() ? 0.0 : f->AsFloat();
 }
@@ -290,6 +311,16 @@ const TPropTable& TDBRadioGroup::StaticProperties() {
     static const TPropTable table = [] {
         TPropTable t(&TCustomRadioGroup::StaticProperties());
         AddDataAwareProps(t);
+        TPropInfo values;
+        values.Name = "Values";
+        values.Kind = TPropKind::Lines;
+        values.Get = [](const rtl::TComponent& c) {
+            return rtl::Variant(dynamic_cast<const TDBRadioGroup&>(c).Values->Text());
+        };
+        values.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
+            dynamic_cast<TDBRadioGroup&>(c).Values->SetText(v.AsString());
+        };
+        t.Add(std::move(values));
         t.Add("ReadOnly", &TDBRadioGroup::ReadOnly, TPropKind::Boolean, false);
         return t;
     }();

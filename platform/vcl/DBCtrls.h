@@ -180,6 +180,17 @@ protected:
     void SaveToField() override;
 };
 
+// The time picker is not data-aware; this edit keeps a time-of-day column.
+class TDBTimeEdit : public TDBEditOf<TTimeEdit> {
+public:
+    using TDBEditOf<TTimeEdit>::TDBEditOf;
+    std::string ClassName() const override { return "TDBTimeEdit"; }
+
+protected:
+    void LoadFromField(db::TField* f, bool editing) override;
+    void SaveToField() override;
+};
+
 class TDBCalcEdit : public TDBEditOf<TCalcEdit> {
 public:
     using TDBEditOf<TCalcEdit>::TDBEditOf;

@@ -164,6 +164,10 @@ void Choose(TCustomListBox& list, int itemIndex) {
 
 void Choose(TCustomRadioGroup& group, int itemIndex) {
     RequireReachable(group);
+    // A disabled button takes no click.
+    if (!group.ItemEnabled(itemIndex))
+        throw EInvalidOperation("Item " + std::to_string(itemIndex) + " of " + ComponentLabel(&group) +
+                                " is disabled");
     Run(&group, [&] {
         FocusFirst(group);
         group.Choose(itemIndex);

@@ -59,6 +59,44 @@ void TDateEdit::ValidateEdit() {
         throw rtl::EConvertError(rtl::consts::Fmt(rtl::consts::SInvalidDate, t));
 }
 
+TTimeEdit::TTimeEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner), Time(this, "Time", 0.0) {
+    EditMask = "!90:00;1; ";
+}
+
+const TPropTable& TTimeEdit::StaticProperties() {
+    static const TPropTable table = [] {
+        TPropTable t(&TCustomMaskEdit::StaticProperties());
+        t.Add("Time", &TTimeEdit::Time, TPropKind::Real, 0.0);
+        return t;
+    }();
+    return table;
+}
+
+void TTimeEdit::Changed(const char* name) {
+    std::string_view n = name;
+    if (!syncing_ && n == "Time") {
+        Sync s(syncing_);
+        Text = rtl::FormatDateTime("hh:nn", Time());
+    } else if (!syncing_ && n == "Text") {
+        Sync s(syncing_);
+        rtl::TDateTime t = 0;
+        if (IsNull())
+            Time = 0.0;
+        else if (rtl::TryStrToTime(rtl::Trim(Text()), t))
+            Time = t - std::floor(t);
+    }
+    TCustomMaskEdit::Changed(name);
+}
+
+void TTimeEdit::ValidateEdit() {
+    if (IsNull())
+        return;
+    rtl::TDateTime t = 0;
+    const std::string texto = rtl::Trim(Text());
+    if (!rtl::TryStrToTime(texto, t))
+        throw rtl::EConvertError("'" + texto + "' is not a valid time");
+}
+
 TCustomNumEdit::TCustomNumEdit(TComponent* AOwner)
     : TCustomEdit(AOwner), Value(this, "Value", 0.0), DisplayFormat(this, "DisplayFormat", ",0.00"),
       DecimalPlaces(this, "DecimalPlaces", 2), MinValue(this, "MinValue", 0.0),

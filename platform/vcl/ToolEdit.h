@@ -27,6 +27,25 @@ private:
     bool syncing_ = false;
 };
 
+// A time of day in "hh:mm"; Time is the fraction of the day, an empty text is no time (0).
+class TTimeEdit : public TCustomMaskEdit {
+public:
+    explicit TTimeEdit(TComponent* AOwner);
+    std::string ClassName() const override { return "TTimeEdit"; }
+    static const TPropTable& StaticProperties();
+    const TPropTable& PublishedProperties() const override { return StaticProperties(); }
+    Property<double> Time;
+    bool IsNull() const { return Text().find_first_of("0123456789") == std::string::npos; }
+    // Raises EConvertError for a text that is not a time of day.
+    void ValidateEdit() override;
+
+protected:
+    void Changed(const char* name) override;
+
+private:
+    bool syncing_ = false;
+};
+
 // A number shown with DisplayFormat; typing edits the plain number.
 class TCustomNumEdit : public TCustomEdit {
 public:

@@ -390,6 +390,7 @@ void RegisterVclClasses() {
     RegisterClass<TGroupBox>("TGroupBox");
     RegisterClass<TMaskEdit>("TMaskEdit");
     RegisterClass<TDateEdit>("TDateEdit");
+    RegisterClass<TTimeEdit>("TTimeEdit");
     RegisterClass<TCurrencyEdit>("TCurrencyEdit");
     RegisterClass<TCalcEdit>("TCalcEdit");
     RegisterClass<TPageControl>("TPageControl");
@@ -409,6 +410,7 @@ void RegisterVclClasses() {
     RegisterClass<TDBLookupComboBox>("TDBLookupComboBox");
     RegisterClass<TDBImage>("TDBImage");
     RegisterClass<TDBDateEdit>("TDBDateEdit");
+    RegisterClass<TDBTimeEdit>("TDBTimeEdit");
     RegisterClass<TDBCalcEdit>("TDBCalcEdit");
     RegisterClass<TDBNavigator>("TDBNavigator", &NavigatorExtra());
     RegisterClass<TDBGrid>("TDBGrid", &DBGridExtra());

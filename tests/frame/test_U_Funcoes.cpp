@@ -225,6 +225,29 @@ TEST(CheckDigitTest, DigitoModulo11Peso7) {
         EXPECT_THROW(DigitoModulo11Peso7(ruim), rtl::EConvertError) << ruim;
 }
 
+TEST(CheckDigitTest, CNPJAndCPF) {
+    // Numeric and alphanumeric CNPJ, with and without the mask; CPF likewise.
+    struct Caso {
+        std::string documento;
+        bool cnpj, valido;
+    };
+    const std::vector<Caso> casos = {
+        {"11.222.333/0001-81", true, true}, {"11222333000181", true, true},  {"11222333000182", true, false},
+        {"12.ABC.345/01DE-35", true, true}, {"12abc34501de35", true, true},  {"12ABC34501DE53", true, false},
+        {"12ABC34501DEAB", true, false},    {"1122233300018", true, false},  {"00000000000000", true, false},
+        {"AAAAAAAAAAAAAA", true, false},    {"12ÁBC34501DE35", true, false}, {"", true, false},
+        {"529.982.247-25", false, true},    {"52998224725", false, true},    {"52998224726", false, false},
+        {"11111111111", false, false},      {"5299822472A", false, false},   {"529982247250", false, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.cnpj ? ValidaCNPJ(c.documento) : ValidaCPF(c.documento), c.valido) << c.documento;
+    EXPECT_EQ(DigitosCNPJ("12ABC34501DE"), "35");
+    EXPECT_EQ(DigitosCNPJ("112223330001"), "81");
+    EXPECT_EQ(DigitosCPF("529982247"), "25");
+    EXPECT_THROW(DigitosCNPJ("12ABC34501D"), rtl::EConvertError);
+    EXPECT_THROW(DigitosCPF("52998224A"), rtl::EConvertError);
+}
+
 TEST(DigestTest, SHA1OfFipsVectors) {
     const std::vector<std::pair<std::string, std::string>> casos = {
         {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},

@@ -15,7 +15,8 @@ protected:
         AddTitulo({.chave = 2, .numero = "A-2", .vencimento = "15/03/2026"}); // due today: blue
         AddTitulo({.chave = 3, .numero = "A-3", .vencimento = "01/03/2026", .baixa = "01/03/2026"});
         AddTitulo({.chave = 4, .empresa = 2, .numero = "B-4", .vencimento = "20/03/2026"});
-        Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (1, 1, 1, NULL)");
+        Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, "
+                     "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (1, 1, 1, NULL)");
     }
     int Linha(int chave) {
         for (int r = 0; r < registro->DBGrid1->RowCount(); ++r)

@@ -24,8 +24,10 @@ protected:
         AddTitulo({.chave = 6, .numero = "REC-6", .especie = "REC"});
         AddTitulo({.chave = 7, .numero = "OUT-7", .usuario = "OUTRO"});
         AddTitulo({.chave = 8, .numero = "PF-8", .vencimento = "28/03/2026"});
-        Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (1, 1, 8, NULL)");
-        Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (2, 2, 1, 'O')");
+        Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, "
+                     "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (1, 1, 8, NULL)");
+        Db().Execute("INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, "
+                     "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (2, 2, 1, 'O')");
     }
     // The person fills the search panel (every status) and presses the search button.
     void Pesquisa(int campo, int operador, TituloPagarPesquisa::Caixa caso, const char* texto) {
@@ -447,7 +449,8 @@ TEST_F(TituloPagarTest, SalesOrdersOfTheNoteReachTheTitle) {
     AddTitulo({.chave = 2});
     Db().Execute(
         "UPDATE DURNA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 40 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
-    Db().Execute("INSERT INTO DURNA_MAT.VENCIMENTOS_NOTA VALUES (41, 2, NULL, NULL)");
+    Db().Execute("INSERT INTO DURNA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, "
+                 "DATA_VENCIMENTO, VALOR) VALUES (41, 2, NULL, NULL)");
     for (int o : {3, 1})
         Db().Execute("INSERT INTO DURNA_VEN.ORDEM_VENDA VALUES (:O, 'Ordem', :F, :C)",
                      {{"O", o}, {"F", "FR" + std::to_string(o)}, {"C", "CL" + std::to_string(o)}});

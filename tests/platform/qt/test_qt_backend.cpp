@@ -288,6 +288,8 @@ TEST_F(QtBackendTest, ATabClickAsksThePageControlWhichMayRefuse) {
     int changes = 0;
     f.Pages->OnChanging = [&](TObject*, bool& AllowChange) { AllowChange = allow; };
     f.Pages->OnChange = [&](TObject*) { ++changes; };
+    int shown = 0;
+    f.Tab_Outros->OnShow = [&](TObject*) { ++shown; };
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     QApplication::processEvents();
@@ -299,6 +301,8 @@ TEST_F(QtBackendTest, ATabClickAsksThePageControlWhichMayRefuse) {
     EXPECT_EQ(f.Pages->ActivePage(), f.Tab_Outros);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(shown, 1); // the sheet a click brings forward runs its OnShow
+    f.Tab_Outros->OnShow = nullptr;
 }
 
 TEST_F(QtBackendTest, TypedTextReachesTheFieldWhenTheFocusLeaves) {

@@ -141,6 +141,36 @@ TEST_F(DataAwareTest, AnEditWritesItsFieldWhenItLosesTheFocus) {
     EXPECT_EQ(st->Value(0).AsString(), "Maria");
 }
 
+TEST_F(DataAwareTest, ATimeEditKeepsATimeOfDayColumn) {
+    TF_Notas& f = *form_;
+    query_->Close();
+    conn_->ExecuteScript("ALTER TABLE NOTA ADD (HORA DATE);");
+    query_->SQL().SetText("SELECT ID, NOME, VALOR, CONFERIDA, SELECAO, HORA FROM NOTA ORDER BY ID");
+    update_->ModifySQL().SetText("UPDATE NOTA SET HORA = :HORA WHERE ID = :OLD_ID");
+    query_->Open();
+    auto* hora = NewControl<TDBTimeEdit>(&f, "E_Hora", &f);
+    hora->DataSource = f.DS;
+    hora->DataField = "HORA";
+    EXPECT_TRUE(hora->IsNull());
+    Input::Type(*hora, "08:30");
+    Input::Focus(*f.E_Outro);
+    EXPECT_DOUBLE_EQ(query_->FieldByName("HORA")->AsDateTime(), 8.5 / 24);
+    query_->Post();
+    query_->ApplyUpdates();
+    query_->CommitUpdates();
+    query_->Close();
+    query_->Open();
+    EXPECT_EQ(hora->Text(), "08:30");
+    // Not a time: refused at exit, the focus stays.
+    ui.ExpectMessage("'25:99' is not a valid time", mrOk);
+    Input::Type(*hora, "25:99");
+    Input::Focus(*f.E_Outro);
+    EXPECT_TRUE(hora->Focused());
+    Input::Type(*hora, "\b"); // select all, backspace
+    Input::Focus(*f.E_Outro);
+    EXPECT_TRUE(query_->FieldByName("HORA")->IsNull());
+}
+
 TEST_F(DataAwareTest, AFieldValidationErrorKeepsTheFocusAndTheTypedText) {
     TF_Notas& f = *form_;
     query_->FieldByName("VALOR")->OnValidate = [](db::TField* field) {

@@ -454,6 +454,18 @@ TEST_F(FormsTest, HiddenTabsMoveTheActivePageAndUserChangesRunOnChange) {
     pages->OnChanging = [](TObject*, bool& allow) { allow = false; };
     Input::SelectTab(*pages, *sheets[1]);
     EXPECT_EQ(pages->ActivePage(), nullptr);
+    pages->OnChanging = nullptr;
+
+    // OnShow runs when a sheet becomes the shown page, by code or by hand.
+    std::vector<std::string> shown;
+    for (auto* s : sheets)
+        s->OnShow = [&shown](TObject* o) { shown.push_back(static_cast<TTabSheet*>(o)->Name()); };
+    sheets[0]->TabVisible = true;
+    sheets[2]->TabVisible = true;
+    pages->ActivePage = sheets[0];
+    Input::SelectTab(*pages, *sheets[2]);
+    pages->ActivePage = sheets[2];
+    EXPECT_EQ(shown, (std::vector<std::string>{"TabItens", "TabEspecies"}));
 }
 
 // ---- geometry

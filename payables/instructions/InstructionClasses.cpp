@@ -1,0 +1,7 @@
+#include "payables/instructions/InstructionClasses.h"
+
+void RegisterInstructionForms(); // generated from the instruction forms' .dfm files
+
+void RegisterInstructionClasses() {
+    RegisterInstructionForms();
+}

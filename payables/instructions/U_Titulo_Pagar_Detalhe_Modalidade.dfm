@@ -1,0 +1,1842 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  Width = 820
+  Height = 620
+  Caption = 'Modalidade de Pagamento'
+  inherited Panel_ToolBar: TPanel
+    Width = 820
+    inherited Panel_TopToolBar: TPanel
+      Width = 820
+      inherited ToolBar1: TToolBar
+        Width = 820
+        object B_AtualizaCadForn: TSpeedButton
+          Left = 180
+          Width = 130
+          Height = 33
+          Caption = '&Atualizar Fornecedor'
+          Flat = True
+        end
+        object B_Leitor: TSpeedButton
+          Left = 310
+          Width = 60
+          Height = 33
+          Caption = '&Leitor'
+          Flat = True
+        end
+      end
+    end
+    inherited Bevel_Panel: TBevel
+      Width = 820
+    end
+  end
+  object Q_Grid: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+    UpdateObject = Upd_Grid
+  end
+  object Upd_Grid: TUpdateSQL
+  end
+  object DS_Grid: TDataSource
+    DataSet = Q_Grid
+  end
+  object Q_ModalidadePagFor: TQuery
+    DatabaseName = 'Data_Base'
+    SQL.Strings = (
+      'SELECT MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO, TIPO, EVIAR_OBSERVACAO'
+      '  FROM DURNA_FIN.V_DESCRICAO_MODALIDADE_PAGTO'
+      ' WHERE CODIGO_BANCO = :codigo_banco'
+      ' ORDER BY DESCRICAO_MODALIDADE')
+  end
+  object DS_ModalidadePagFor: TDataSource
+    DataSet = Q_ModalidadePagFor
+  end
+  object Q_FinalidadeDocPagto: TQuery
+    DatabaseName = 'Data_Base'
+    SQL.Strings = (
+      'SELECT FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC'
+      '  FROM DURNA_FIN.V_FINALIDADE_DOC_PAGTO'
+      ' WHERE CODIGO_BANCO = :codigo_banco')
+  end
+  object DS_FinalidadeDocPagto: TDataSource
+    DataSet = Q_FinalidadeDocPagto
+  end
+  object Q_CompTipoServicoPagto: TQuery
+    DatabaseName = 'Data_Base'
+    SQL.Strings = (
+      'SELECT COMP_TIPO_SERVICO, DESCRICAO_COMP_TIPO_SERVICO'
+      '  FROM DURNA_FIN.V_COMP_TIPO_SERVICO_PAGTO'
+      ' WHERE CODIGO_BANCO = :codigo_banco')
+  end
+  object DS_CompTipoServicoPagto: TDataSource
+    DataSet = Q_CompTipoServicoPagto
+  end
+  object Q_FinalidadeTedPagto: TQuery
+    DatabaseName = 'Data_Base'
+    SQL.Strings = (
+      'SELECT FINALIDADE_TED, DESCRICAO_FINALIDADE_TED'
+      '  FROM DURNA_FIN.V_FINALIDADE_TED_PAGTO'
+      ' WHERE CODIGO_BANCO = :codigo_banco')
+  end
+  object DS_FinalidadeTedPagto: TDataSource
+    DataSet = Q_FinalidadeTedPagto
+  end
+  object Q_EmpresaLocal: TQuery
+    DatabaseName = 'Data_Base'
+    SQL.Strings = (
+      'SELECT CGC, RAZAO_SOCIAL, TIPO_PESSOA FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :codigo_empresa')
+  end
+  object Panel1: TPanel
+    Top = 37
+    Width = 820
+    Height = 33
+    Align = alTop
+    BevelOuter = bvNone
+    object Label1: TLabel
+      Left = 8
+      Top = 10
+      Caption = 'Banco'
+    end
+    object DBEdit2: TDBEdit
+      Left = 50
+      Top = 6
+      Width = 50
+      DataField = 'CODIGO_BANCO_MODALIDADE'
+    end
+    object SpeedButton6: TSpeedButton
+      Left = 102
+      Top = 6
+      Width = 23
+      Height = 22
+      Hint = 'Pesquisa Banco'
+      ShowHint = True
+    end
+    object SpeedButton7: TSpeedButton
+      Left = 126
+      Top = 6
+      Width = 23
+      Height = 22
+      Hint = 'Cadastrar Bancos'
+      ShowHint = True
+    end
+    object DBText2: TDBText
+      Left = 156
+      Top = 10
+      Width = 300
+      DataField = 'BANCO_MODALIDADE'
+    end
+  end
+  object pnlCodigosBarra: TPanel
+    Width = 820
+    Height = 60
+    Align = alBottom
+    BevelOuter = bvNone
+    Visible = False
+      object ed_Codigo_Barra: TEdit
+        Left = 8
+        Top = 4
+      end
+      object SpeedButton1: TSpeedButton
+        Left = 140
+        Top = 4
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object edtCodBarHSBC: TEdit
+        Left = 8
+        Top = 32
+      end
+      object SpeedButton12: TSpeedButton
+        Left = 140
+        Top = 32
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object edtCodBarBB: TEdit
+        Left = 8
+        Top = 60
+      end
+      object edtCodBarReal: TEdit
+        Left = 8
+        Top = 88
+      end
+      object SpeedButton16: TSpeedButton
+        Left = 140
+        Top = 88
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object edtCodBarUnb: TEdit
+        Left = 8
+        Top = 116
+      end
+      object SpeedButton18: TSpeedButton
+        Left = 140
+        Top = 116
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object edtCodBarCtb: TEdit
+        Left = 8
+        Top = 144
+      end
+      object SpeedButton20: TSpeedButton
+        Left = 140
+        Top = 144
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object edtCodBarItau: TEdit
+        Left = 8
+        Top = 172
+      end
+      object SpeedButton22: TSpeedButton
+        Left = 140
+        Top = 172
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object edtCodBarSantander: TEdit
+        Left = 8
+        Top = 200
+      end
+      object SpeedButton23: TSpeedButton
+        Left = 140
+        Top = 200
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object edtCodBarBradesco: TEdit
+        Left = 8
+        Top = 228
+      end
+      object SpeedButton26: TSpeedButton
+        Left = 140
+        Top = 228
+        Width = 23
+        Height = 22
+        Hint = 'Limpar'
+        ShowHint = True
+      end
+      object rg_Linha_Barra: TRadioGroup
+        Left = 420
+        Top = 4
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutHSBC: TRadioGroup
+        Left = 420
+        Top = 32
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutBB: TRadioGroup
+        Left = 420
+        Top = 60
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutReal: TRadioGroup
+        Left = 420
+        Top = 88
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutUnb: TRadioGroup
+        Left = 420
+        Top = 116
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutCtb: TRadioGroup
+        Left = 420
+        Top = 144
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutItau: TRadioGroup
+        Left = 420
+        Top = 172
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutSantander: TRadioGroup
+        Left = 420
+        Top = 200
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutBradesco: TRadioGroup
+        Left = 420
+        Top = 228
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutSantanderCtaTriComCodigoBarra: TRadioGroup
+        Left = 420
+        Top = 256
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+      object rgTipoLayoutBradescoCtaTriComCodigoBarra: TRadioGroup
+        Left = 420
+        Top = 284
+        Items.Strings = (
+          'Código de Barras'
+          'Linha Digitável')
+      end
+  end
+  object PageControl1: TPageControl
+    Align = alClient
+    object TabBradesco: TTabSheet
+      Caption = 'Bradesco'
+      object pnlExtrasBradesco: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object SpeedButton2: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object SpeedButton8: TSpeedButton
+          Left = 730
+          Top = 32
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object DBComboBox1: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
+        object Edit1: TEdit
+          Left = 420
+          Top = 32
+        end
+        object Panel14: TPanel
+          Left = 8
+          Top = 4
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+        object Label45: TLabel
+          Caption = 'Label45'
+          Left = 8
+          Top = 32
+        end
+        object AdrockRadioGroup5: TDBRadioGroup
+          DataField = 'TIPO_DOCUMENTO'
+          Left = 8
+          Top = 60
+        end
+        object Label3: TLabel
+          Caption = 'Label3'
+          Left = 8
+          Top = 88
+        end
+        object AdrockDBDateTimeEdit1: TDBTimeEdit
+          DataField = 'HORA_CONSULTA_SALDO'
+          Left = 8
+          Top = 116
+        end
+        object DBEdit1: TDBEdit
+          DataField = 'VALOR'
+          Left = 8
+          Top = 144
+        end
+        object Label2: TLabel
+          Caption = 'Label2'
+          Left = 8
+          Top = 172
+        end
+        object AdrockDBDateTimeEdit4: TDBTimeEdit
+          DataField = 'HORA_CONSULTA_SALDO'
+          Left = 8
+          Top = 200
+        end
+        object AdrockRadioGroup2: TDBRadioGroup
+          DataField = 'CAMPO_LIVRE'
+          Left = 8
+          Top = 228
+        end
+        object AdrockRadioGroup3: TDBRadioGroup
+          Left = 8
+          Top = 256
+        end
+        object AdrockRadioGroup4: TDBRadioGroup
+          Left = 8
+          Top = 284
+        end
+      end
+      object PageControl2: TPageControl
+        Align = alClient
+        object TabSheet_cc: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+        end
+        object TabSheet_doc: TTabSheet
+          Caption = 'DOC - Documento de Ordem de Crédito'
+        end
+        object TabSheet_terceiro: TTabSheet
+          Caption = 'Título de Terceiro'
+        end
+        object TabSheet_ChequeOp: TTabSheet
+          Caption = 'Cheque OP'
+        end
+        object TabDDA: TTabSheet
+          Caption = 'Rastreamento de Títulos (DDA)'
+        end
+      end
+    end
+    object TabHSBC: TTabSheet
+      Caption = 'HSBC'
+      object pnlExtrasHSBC: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object SpeedButton29: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object DBComboBox2: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
+        object Label17: TLabel
+          Caption = 'Label17'
+          Left = 8
+          Top = 4
+        end
+        object DBEdit11: TDBEdit
+          DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+          Left = 8
+          Top = 32
+        end
+        object DBText4: TDBText
+          DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+          Left = 8
+          Top = 60
+        end
+        object SpeedButton9: TSpeedButton
+          Left = 8
+          Top = 88
+        end
+        object DBEdit7: TDBEdit
+          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 116
+        end
+        object DBEdit9: TDBEdit
+          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 144
+        end
+        object DBEdit8: TDBEdit
+          DataField = 'CONTA_CORRENTE_FORNECEDOR'
+          Left = 8
+          Top = 172
+        end
+        object DBEdit10: TDBEdit
+          DataField = 'DIGITO_CONTA_FORNECEDOR'
+          Left = 8
+          Top = 200
+        end
+        object AdrockDBRadioGroup12: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Left = 8
+          Top = 228
+        end
+        object DBEdit3: TDBEdit
+          DataField = 'VALOR'
+          Left = 8
+          Top = 256
+        end
+      end
+      object PageControl3: TPageControl
+        Align = alClient
+        object TabSheet1: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+        end
+        object TabSheet2: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança no HSBC'
+        end
+      end
+    end
+    object TabBrasil: TTabSheet
+      Caption = 'Banco do Brasil'
+      object pnlExtrasBrasil: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object psqBancoBB1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object dbFormaLancamento: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
+        object ckPagFGTSBB: TDBCheckBox
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+          DataField = 'PAGAMENTO_FGTS'
+          Left = 8
+          Top = 4
+        end
+        object dbeCodBancoForn: TDBEdit
+          DataField = 'CODIGO_BANCO_FORNECEDOR'
+          Left = 8
+          Top = 32
+        end
+        object dbAgFornBB: TDBEdit
+          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 60
+        end
+        object dbDigAgFornBB: TDBEdit
+          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 88
+        end
+        object dbCcFornBB: TDBEdit
+          DataField = 'CONTA_CORRENTE_FORNECEDOR'
+          Left = 8
+          Top = 116
+        end
+        object dbDigCcFornBB: TDBEdit
+          DataField = 'DIGITO_CONTA_FORNECEDOR'
+          Left = 8
+          Top = 144
+        end
+        object rgTipoServicoBB: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Pagamento Fornecedor')
+          Values.Strings = (
+            '20')
+          Left = 8
+          Top = 172
+        end
+        object rgTipoServicoDupBB: TDBRadioGroup
+          Left = 8
+          Top = 200
+        end
+        object pnlTipoServPagBB: TPanel
+          Left = 8
+          Top = 228
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+      end
+      object pgFormaLancBB: TPageControl
+        Align = alClient
+        object TabCreditoCCBB: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlFavorecidoBB: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDadosFavorecidoBB: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+        end
+        object TabDupBancariaBB: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object TabTributoBB: TTabSheet
+          Caption = 'Tributo'
+          object pnlDataExercicioBB: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlParcelaTributoBB: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlReceitaTributoBB: TPanel
+            Left = 8
+            Top = 60
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlValorOutrasEntidadesBB: TPanel
+            Left = 8
+            Top = 88
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlIeTributoBB: TPanel
+            Left = 8
+            Top = 116
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDividaAtivaTributoBB: TPanel
+            Left = 8
+            Top = 144
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlTipoServicoTributoBB: TPanel
+            Left = 8
+            Top = 172
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlFGTSBB: TPanel
+            Left = 8
+            Top = 200
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object lblExercicioBB: TLabel
+            Caption = 'lblExercicioBB'
+            Left = 8
+            Top = 228
+          end
+        end
+      end
+    end
+    object TabReal: TTabSheet
+      Caption = 'Banco Real'
+      object pnlExtrasReal: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object lblReferenciaTributo: TLabel
+          Caption = 'lblReferenciaTributo'
+          Left = 8
+          Top = 4
+        end
+        object dbeReferenciaTributo: TDBEdit
+          DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+          Left = 8
+          Top = 32
+        end
+        object ckPagFGTSReal: TDBCheckBox
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+          DataField = 'PAGAMENTO_FGTS'
+          Left = 8
+          Top = 60
+        end
+        object pnlParcelaIpvaReal: TPanel
+          Left = 8
+          Top = 88
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+        object dbeCodBancoFornReal: TDBEdit
+          DataField = 'CODIGO_BANCO_FORNECEDOR'
+          Left = 8
+          Top = 116
+        end
+        object psqBancoReal1: TSpeedButton
+          Left = 8
+          Top = 144
+        end
+        object dbCcFornReal: TDBEdit
+          DataField = 'CONTA_CORRENTE_FORNECEDOR'
+          Left = 8
+          Top = 172
+        end
+        object dbDigCcFornReal: TDBEdit
+          DataField = 'DIGITO_CONTA_FORNECEDOR'
+          Left = 8
+          Top = 200
+        end
+        object rgTipoServicoDupReal: TDBRadioGroup
+          Left = 8
+          Top = 228
+        end
+      end
+      object pgFormaLancReal: TPageControl
+        Align = alClient
+        object TabCreditoCCReal: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlFavorecidoReal: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDadosFavorecidoReal: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+        end
+        object TabDupBancariaReal: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object TabTributoReal: TTabSheet
+          Caption = 'Tributo '
+          object pnlDataExercicio: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlParcelaTributoReal: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlReceitaTributoReal: TPanel
+            Left = 8
+            Top = 60
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlValorOutrasEntidadesReal: TPanel
+            Left = 8
+            Top = 88
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlIeTributoReal: TPanel
+            Left = 8
+            Top = 116
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDividaAtivaTributoReal: TPanel
+            Left = 8
+            Top = 144
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlTipoServicoTributoReal: TPanel
+            Left = 8
+            Top = 172
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlFGTSReal: TPanel
+            Left = 8
+            Top = 200
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object lblExercicio: TLabel
+            Caption = 'lblExercicio'
+            Left = 8
+            Top = 228
+          end
+        end
+        object TabIpvaReal: TTabSheet
+          Caption = 'Ipva'
+        end
+      end
+    end
+    object TabUnibanco: TTabSheet
+      Caption = 'Unibanco'
+      object pnlExtrasUnibanco: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object psqBancoUnb1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object lblReferenciaTributoUnb: TLabel
+          Caption = 'lblReferenciaTributoUnb'
+          Left = 8
+          Top = 4
+        end
+        object dbeReferenciaTributoUnb: TDBEdit
+          DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+          Left = 8
+          Top = 32
+        end
+        object rgTipoServicoUnb: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Pagamento Salários'
+            'Pagamento de Fornecedores'
+            'Pagamento de Terceiros'
+            'Seviços'
+            'Ordem de Pagamento'
+            'Cheque Administrativo')
+          Values.Strings = (
+            '1'
+            '2'
+            '3'
+            '4'
+            '7'
+            '8')
+          Left = 8
+          Top = 60
+        end
+      end
+      object pgFormaLancUnb: TPageControl
+        Align = alClient
+        object TabCreditoCCUnb: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlFavorecidoUnb: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDadosFavorecidoUnb: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+        end
+        object TabDupBancariaUnb: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object TabTributoUnb: TTabSheet
+          Caption = 'Tributo '
+          object pnlDataExercicioUnb: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlParcelaTributoUnb: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlReceitaTributoUnb: TPanel
+            Left = 8
+            Top = 60
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlValorOutrasEntidadesUnb: TPanel
+            Left = 8
+            Top = 88
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlIeTributoUnb: TPanel
+            Left = 8
+            Top = 116
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDividaAtivaTributoUnb: TPanel
+            Left = 8
+            Top = 144
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlTipoServicoTributoUnb: TPanel
+            Left = 8
+            Top = 172
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlFGTSUnb: TPanel
+            Left = 8
+            Top = 200
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlTipoDocumentoTribUnb: TPanel
+            Left = 8
+            Top = 228
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object psqCodPagGPSUnb: TSpeedButton
+            Left = 8
+            Top = 256
+          end
+          object lblExercicioUnb: TLabel
+            Caption = 'lblExercicioUnb'
+            Left = 8
+            Top = 284
+          end
+        end
+      end
+    end
+    object TabCitibank: TTabSheet
+      Caption = 'CitiBank'
+      object pnlExtrasCitibank: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object psqBancoCtb1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object pnlFilialCCCtb: TPanel
+          Left = 8
+          Top = 4
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+      end
+      object pgFormaLancCtb: TPageControl
+        Align = alClient
+        object TabCreditoCCCtb: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlFavorecidoCtb: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDadosFavorecidoCtb: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+        end
+        object TabDupBancariaCtb: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+      end
+    end
+    object TabItau: TTabSheet
+      Caption = 'Itaú'
+      object pnlExtrasItau: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object psqBancoItau1: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object rgTipoServicoItau: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Dividendos'
+            'Debêntures'
+            'Fornecedores'
+            'Tributos'
+            'Salários'
+            'Fundos De Investimentos'
+            'Sinistros De Seguros'
+            'Despesas Viajante Em Trânsito'
+            'Representantes Autorizados')
+          Values.Strings = (
+            '10'
+            '15'
+            '20'
+            '22'
+            '30'
+            '40'
+            '50'
+            '60'
+            '80')
+          Left = 8
+          Top = 4
+        end
+        object rgTipoServicoDupItau: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Fornecedores'
+            'Diversos'
+            'Tributos')
+          Values.Strings = (
+            '20'
+            '98'
+            '22')
+          Left = 8
+          Top = 32
+        end
+        object pnlPagadorItau: TPanel
+          Left = 8
+          Top = 60
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+        object cxTipoChave: TDBEdit
+          DataField = 'TIPO_CHAVE'
+          Left = 8
+          Top = 88
+        end
+        object memoChave: TDBMemo
+          DataField = 'CHAVE_PIX'
+          Left = 8
+          Top = 116
+        end
+        object memoQRCode: TDBMemo
+          DataField = 'PIX_QRCODE'
+          Left = 8
+          Top = 144
+        end
+        object cxDBRG_itau_pix: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Dividendos'
+            'Debêntures'
+            'Fornecedores')
+          Values.Strings = (
+            '10'
+            '15'
+            '20')
+          Left = 8
+          Top = 172
+        end
+        object dbAgFornItau: TDBEdit
+          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 200
+        end
+        object dbDigAgFornItau: TDBEdit
+          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 228
+        end
+        object dbCcFornItau: TDBEdit
+          DataField = 'CONTA_CORRENTE_FORNECEDOR'
+          Left = 8
+          Top = 256
+        end
+        object dbDigCcFornItau: TDBEdit
+          DataField = 'DIGITO_CONTA_FORNECEDOR'
+          Left = 8
+          Top = 284
+        end
+        object lblAgFornItau: TLabel
+          Caption = 'lblAgFornItau'
+          Left = 8
+          Top = 312
+        end
+        object lblDigAgFornItau: TLabel
+          Caption = 'lblDigAgFornItau'
+          Left = 8
+          Top = 340
+        end
+        object lblContaFornItau: TLabel
+          Caption = 'lblContaFornItau'
+          Left = 8
+          Top = 368
+        end
+        object lblDigContaFornItau: TLabel
+          Caption = 'lblDigContaFornItau'
+          Left = 8
+          Top = 396
+        end
+      end
+      object pgFormaLancItau: TPageControl
+        Align = alClient
+        object TabCreditoCCItau: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlFavorecidoItau: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDadosFavorecidoItau: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+        end
+        object TabDupBancariaItau: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object TabTributoItau: TTabSheet
+          Caption = 'Tributo '
+          object pnlDataExercicioItau: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlParcelaTributoItau: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlReceitaTributoItau: TPanel
+            Left = 8
+            Top = 60
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlValorOutrasEntidadesItau: TPanel
+            Left = 8
+            Top = 88
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlIeTributoItau: TPanel
+            Left = 8
+            Top = 116
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDividaAtivaTributoItau: TPanel
+            Left = 8
+            Top = 144
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlTipoServicoTributoItau: TPanel
+            Left = 8
+            Top = 172
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlFGTSItau: TPanel
+            Left = 8
+            Top = 200
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlHonorarioItau: TPanel
+            Left = 8
+            Top = 228
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlCodigoPagamento: TPanel
+            Left = 8
+            Top = 256
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlNumReferenciaItau: TPanel
+            Left = 8
+            Top = 284
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object lblExercicioItau: TLabel
+            Caption = 'lblExercicioItau'
+            Left = 8
+            Top = 312
+          end
+        end
+        object TabIpvaItau: TTabSheet
+          Caption = 'Ipva'
+        end
+        object tbPIX: TTabSheet
+          Caption = 'Pix'
+        end
+      end
+    end
+    object TabSantander: TTabSheet
+      Caption = 'Santander'
+      object pnlExtrasSantander: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object dbFormaLancamentoSantander: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
+        object edtObservacaoPagFor: TDBEdit
+          Left = 420
+          Top = 32
+          DataField = 'OBSERVACAO_PAGFOR'
+        end
+        object lblReferenciaTributoSantander: TLabel
+          Caption = 'lblReferenciaTributoSantander'
+          Left = 8
+          Top = 4
+        end
+        object dbeReferenciaTributoSantander: TDBEdit
+          DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+          Left = 8
+          Top = 32
+        end
+        object pnlTipoServicoSantander: TPanel
+          Left = 8
+          Top = 60
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+        object pnlObservacao: TPanel
+          Left = 8
+          Top = 88
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+        object pnlTipoContaSantander: TPanel
+          Left = 8
+          Top = 116
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+        object pnlCamaraCompensacaoSantander: TPanel
+          Left = 8
+          Top = 144
+          Width = 400
+          Height = 25
+          BevelOuter = bvNone
+        end
+        object dbeCodBancoFornSantander: TDBEdit
+          DataField = 'CODIGO_BANCO_FORNECEDOR'
+          Left = 8
+          Top = 172
+        end
+        object psqBancoSantander1: TSpeedButton
+          Left = 8
+          Top = 200
+        end
+      end
+      object pgFormaLancSantander: TPageControl
+        Align = alClient
+        object TabCreditoCCSantander: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlFavorecidoSantander: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDadosFavorecidoSantander: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+        end
+        object TabDupBancariaSantander: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object TabTributoSantander: TTabSheet
+          Caption = 'Tributo '
+          object pnlDataExercicioSantander: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlParcelaTributoSantander: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlReceitaTributoSantander: TPanel
+            Left = 8
+            Top = 60
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlValorOutrasEntidadesSantander: TPanel
+            Left = 8
+            Top = 88
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlIeTributoSantander: TPanel
+            Left = 8
+            Top = 116
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDividaAtivaTributoSantander: TPanel
+            Left = 8
+            Top = 144
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlTipoServicoTributoSantander: TPanel
+            Left = 8
+            Top = 172
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlFGTSSantander: TPanel
+            Left = 8
+            Top = 200
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object lblExercicioSantander: TLabel
+            Caption = 'lblExercicioSantander'
+            Left = 8
+            Top = 228
+          end
+        end
+        object TabIpvaSantander: TTabSheet
+          Caption = 'Ipva'
+        end
+        object TabContasTributosComCodigoBarrasSantander: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+        end
+      end
+    end
+    object TabBradescoCNAB240: TTabSheet
+      Caption = 'Bradesco'
+      object pnlExtrasBradescoCNAB240: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+        object psqBancoBradesco: TSpeedButton
+          Left = 730
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisa Banco'
+          ShowHint = True
+        end
+        object rgTipoServicoBradesco: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Crédito em Conta'
+            'Aluguel/Condomínio'
+            'Duplicata/Títulos'
+            'Dividendos'
+            'Mensalidade Escolar'
+            'Salários'
+            'Fornecedores'
+            'Câmbios/Fundos/Bolsa'
+            'Repasse de Arrecadação/Pagamento de Tributos')
+          Values.Strings = (
+            '01'
+            '02'
+            '03'
+            '04'
+            '05'
+            '06'
+            '07'
+            '08'
+            '09')
+          Left = 8
+          Top = 4
+        end
+        object rgTipoServicoDupBradesco: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Fornecedores'
+            'Diversos'
+            'Tributos')
+          Values.Strings = (
+            '20'
+            '98'
+            '22')
+          Left = 8
+          Top = 32
+        end
+        object cxDBRG_tipo_chave_pix: TDBRadioGroup
+          DataField = 'TIPO_CHAVE'
+          Items.Strings = (
+            'Telefone'
+            'E-mail'
+            'CPF/CNPJ'
+            'Chave Aleatória'
+            'Dados Bancários')
+          Values.Strings = (
+            '01'
+            '02'
+            '03'
+            '04'
+            '05')
+          Left = 8
+          Top = 60
+        end
+        object DBM_chave_pix: TDBMemo
+          DataField = 'CHAVE_PIX'
+          Left = 8
+          Top = 88
+        end
+        object DBM_pix_qrcode: TDBMemo
+          DataField = 'PIX_QRCODE'
+          Left = 8
+          Top = 116
+        end
+        object cxDBRG_tipo_do_pagamento: TDBRadioGroup
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Crédito em Conta')
+          Values.Strings = (
+            '01')
+          Left = 8
+          Top = 144
+        end
+        object dbAgFornBradesco: TDBEdit
+          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 172
+        end
+        object dbDigAgFornBradesco: TDBEdit
+          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+          Left = 8
+          Top = 200
+        end
+        object dbCcFornBradesco: TDBEdit
+          DataField = 'CONTA_CORRENTE_FORNECEDOR'
+          Left = 8
+          Top = 228
+        end
+        object dbDigCcFornBradesco: TDBEdit
+          DataField = 'DIGITO_CONTA_FORNECEDOR'
+          Left = 8
+          Top = 256
+        end
+        object lblAgFornBradesco: TLabel
+          Caption = 'lblAgFornBradesco'
+          Left = 8
+          Top = 284
+        end
+        object lblDigAgFornBradesco: TLabel
+          Caption = 'lblDigAgFornBradesco'
+          Left = 8
+          Top = 312
+        end
+        object lblContaFornBradesco: TLabel
+          Caption = 'lblContaFornBradesco'
+          Left = 8
+          Top = 340
+        end
+        object lblDigContaFornBradesco: TLabel
+          Caption = 'lblDigContaFornBradesco'
+          Left = 8
+          Top = 368
+        end
+      end
+      object pgFormaLancBradesco: TPageControl
+        Align = alClient
+        object TabCreditoCCBradesco: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlFavorecidoBradesco: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDadosFavorecidoBradesco: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+        end
+        object TabDupBancariaBradesco: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object TabTributoBradesco: TTabSheet
+          Caption = 'Tributo '
+          object pnlDataExercicioBradesco: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlParcelaTributoBradesco: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlReceitaTributoBradesco: TPanel
+            Left = 8
+            Top = 60
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlValorOutrasEntidadesBradesco: TPanel
+            Left = 8
+            Top = 88
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlIeTributoBradesco: TPanel
+            Left = 8
+            Top = 116
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlDividaAtivaTributoBradesco: TPanel
+            Left = 8
+            Top = 144
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlTipoServicoTributoBradesco: TPanel
+            Left = 8
+            Top = 172
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlFGTSBradesco: TPanel
+            Left = 8
+            Top = 200
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlHonorarioBradesco: TPanel
+            Left = 8
+            Top = 228
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlCodigoPagamentoBradesco: TPanel
+            Left = 8
+            Top = 256
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object pnlNumReferenciaBradesco: TPanel
+            Left = 8
+            Top = 284
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object lblExercicioBradesco: TLabel
+            Caption = 'lblExercicioBradesco'
+            Left = 8
+            Top = 312
+          end
+        end
+        object TabIpvaBradeco: TTabSheet
+          Caption = 'Ipva'
+        end
+        object TabContasTributosComCodigoBarras: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+        end
+        object TabPix: TTabSheet
+          Caption = 'Pix'
+        end
+      end
+    end
+    object TbSSicoob: TTabSheet
+      Caption = 'SICOOB'
+      object pnlExtrasTbSSicoob: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+          object PnlFavorecidoSicoob: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object PnlFavorecidoCPF_CNPJSicoob: TPanel
+            Left = 8
+            Top = 32
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object RdGTipoLayoutSicoob: TRadioGroup
+            Left = 8
+            Top = 60
+          end
+          object RdGTipoLayoutTributosSicoob: TRadioGroup
+            Left = 8
+            Top = 88
+          end
+      end
+      object PgCSicoob: TPageControl
+        Align = alClient
+        object TbSCreditoCCSicoob: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+        end
+        object TbSDupBancariaSicoob: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+        end
+        object TbSTributoSicoob: TTabSheet
+          Caption = 'Tributo '
+        end
+      end
+    end
+    object tabSofisa: TTabSheet
+      Caption = 'Sofisa'
+      object pnlExtrastabSofisa: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+          object pnlSofisaFavorecido: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+      end
+      object pgcSofisaTipoDocumentos: TPageControl
+        Align = alClient
+        object tabSofisaContaCorrente: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+        end
+        object tabSofisaTT: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object tabSofisaContasTributosComCodigoBarras: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+        end
+        object tabSofisaTributo: TTabSheet
+          Caption = 'Tributo'
+        end
+        object tabSofisaPIX: TTabSheet
+          Caption = 'PIX'
+        end
+      end
+    end
+    object tabBanrisul: TTabSheet
+      Caption = 'Banrisul'
+      object pnlExtrastabBanrisul: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+          object PnlBanrisulFavorecido: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+          object rgpBanrisulCamaraCompensacao: TDBRadioGroup
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED'
+              'PIX')
+            Values.Strings = (
+              '700'
+              '018'
+              '009')
+            Left = 8
+            Top = 32
+          end
+          object ckb_Banrisul_tipo_chave_pix: TDBRadioGroup
+            DataField = 'TIPO_CHAVE'
+            Items.Strings = (
+              'Telefone'
+              'E-mail'
+              'CPF/CNPJ'
+              'Chave Aleatória'
+              'Dados Bancários')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04'
+              '05')
+            Left = 8
+            Top = 60
+          end
+          object edt_Banrisul_chave_pix: TDBMemo
+            DataField = 'CHAVE_PIX'
+            Left = 8
+            Top = 88
+          end
+      end
+      object pgcBanrisulTipoDocumentos: TPageControl
+        Align = alClient
+        object tabBanrisulContaCorrente: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+        end
+        object tabBanrisulTT: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+        object tabBanrisulContasTributosComCodigoBarras: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+        end
+        object tabBanrisulTributo: TTabSheet
+          Caption = 'Tributo'
+        end
+      end
+    end
+    object tabSafra: TTabSheet
+      Caption = 'Safra'
+      object pnlExtrastabSafra: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+          object PnlSafraFavorecido: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+      end
+      object pgcSafraTipoDocumentos: TPageControl
+        Align = alClient
+        object tabSafraContaCorrente: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+        end
+        object tabSafraTitulo: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+        end
+      end
+    end
+    object TabSicredi: TTabSheet
+      Caption = 'Sicredi'
+      object pnlExtrasTabSicredi: TPanel
+        Align = alBottom
+        Height = 120
+        BevelOuter = bvNone
+          object Pnl_FavorecidoCPF_CNPJSicredi: TPanel
+            Left = 8
+            Top = 4
+            Width = 400
+            Height = 25
+            BevelOuter = bvNone
+          end
+      end
+      object PgCSicredi: TPageControl
+        Align = alClient
+        object TbSCreditoCCSicredi: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+        end
+        object TbSDupBancariaSicredi: TTabSheet
+          Caption = 'Liquidação de Títulos Sicredi'
+        end
+        object TbSContasTributosComCodigoBarrasSicredi: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+        end
+        object TbSTributoSicredi: TTabSheet
+          Caption = 'Tributo '
+        end
+      end
+    end
+  end
+end

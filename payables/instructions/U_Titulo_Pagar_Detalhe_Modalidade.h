@@ -1,0 +1,98 @@
+#pragma once
+// The payment-instruction form: one payment instruction of a payable title, on the page of its paying bank.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+
+struct BankTable;
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+public:
+    explicit TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe_Modalidade"; }
+
+    vcl::TSpeedButton* B_AtualizaCadForn;
+    vcl::TSpeedButton* B_Leitor;
+    db::TQuery* Q_Grid;
+    db::TUpdateSQL* Upd_Grid;
+    db::TDataSource* DS_Grid;
+    db::TQuery* Q_ModalidadePagFor;
+    db::TQuery* Q_FinalidadeDocPagto;
+    db::TQuery* Q_CompTipoServicoPagto;
+    db::TQuery* Q_FinalidadeTedPagto;
+    db::TQuery* Q_EmpresaLocal;
+    vcl::TPanel* Panel1;
+    vcl::TDBEdit* DBEdit2;
+    vcl::TSpeedButton* SpeedButton6;
+    vcl::TSpeedButton* SpeedButton7;
+    vcl::TDBText* DBText2;
+    vcl::TPageControl* PageControl1;
+    vcl::TTabSheet* TabBradesco;
+    vcl::TTabSheet* TabBradescoCNAB240;
+    vcl::TTabSheet* TabHSBC;
+    vcl::TTabSheet* TabPix;
+    vcl::TPanel* pnlObservacao;
+    vcl::TPanel* pnlPagadorItau;
+    vcl::TDBComboBox* DBComboBox1;
+    vcl::TDBComboBox* DBComboBox2;
+    vcl::TDBComboBox* dbFormaLancamento;
+    vcl::TDBComboBox* dbFormaLancamentoSantander;
+    vcl::TDBRadioGroup* rgpBanrisulCamaraCompensacao;
+    vcl::TDBRadioGroup* ckb_Banrisul_tipo_chave_pix;
+    vcl::TDBMemo* edt_Banrisul_chave_pix;
+    vcl::TEdit* Edit1;
+
+    // LEIAUTE_PAGFOR of the paying bank: "CNAB 240" chooses Bradesco's CNAB 240 page.
+    std::string leiaute_pagfor;
+    // CODIGO_BANCO_FORNECEDOR when the form opened.
+    double NovoCodBanco = 0;
+
+    // What the form reads of the title and its form: the title row, its instruction list and data source,
+    // the list's devolution mode and whether the title's entry note is closed.
+    db::TDataSet* TituloPagar = nullptr;
+    db::TQuery* Q_Titulo_Modalidade = nullptr;
+    db::TDataSource* DS_Titulo_Modalidade = nullptr;
+    int utiliza_devolucao = 0;
+    bool v_nota_entrada_fechado = false;
+    // The page routines of other themes (slip fields, bank and branch exits, launch forms), by name; a
+    // routine not registered does nothing.
+    std::map<std::string, std::function<void()>> Rotinas;
+
+    void Grava() override;
+    void MostraTabBanco();
+    std::string LinhaDigitavelParaCodBarra(const std::string& Linha) const;
+
+    void FormCreate(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void B_GravaClick(rtl::TObject* Sender);
+    void Q_GridBeforeInsert(db::TDataSet* DataSet);
+    void DescartaTecla(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void DescartaCaractere(rtl::TObject* Sender, char32_t& Key);
+
+private:
+    std::string SQL_FilialCitiBank;
+    std::string SQL_Boleto;
+    std::string V_ModalidadePagamento;
+
+    void MostraCamposModalidade();
+    void AbreConsultasBanco();
+    void PadroesFavorecido();
+    void Executa(const std::string& rotina);
+    bool RegistroAberto() const;
+    int Banco() const;
+    rtl::Variant Titulo(const std::string& campo) const;
+    bool Inserindo() const;
+    bool Vazio(const std::string& campo) const;
+    void Atribui(const std::string& campo, const rtl::Variant& valor);
+    bool Visivel(const std::string& nome) const;
+    void LigaDados();
+};
+
+extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;

@@ -1,0 +1,636 @@
+// A title's payment instructions on the host database: the list with its fallbacks and totals, its updates,
+// and the payment-instruction form opening and saving an instruction of each paying bank.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/FrameClasses.h"
+#include "payables/TitleAmounts.h"
+#include "payables/TitleAmountsSQL.h"
+#include "payables/TituloModalidadeSQL.h"
+#include "payables/instructions/InstructionClasses.h"
+#include "payables/instructions/InstructionList.h"
+#include "payables/instructions/SlipLines.h"
+#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/db/DBTables.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Backend.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Headless.h"
+#include "tests/support/HostDbFixture.h"
+
+using rtl::Variant;
+using namespace vcl;
+
+namespace {
+
+class InstructionRecordTest : public HostDbFixture {
+protected:
+    void SetUp() override {
+        HostDbFixture::SetUp();
+        rtl::SetClock([] { return rtl::EncodeDateTime(2026, 3, 15, 10, 0, 0, 0); });
+        RegisterVclClasses();
+        RegisterFrameClasses();
+        RegisterInstructionClasses();
+        ui = std::make_unique<THeadless>();
+        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+        owner_ = std::make_unique<rtl::TComponent>(nullptr);
+        database_ = rtl::NewOwned<db::TDatabase>(owner_.get());
+        database_->SetName("Database1");
+        database_->SetDatabaseName("Data_Base");
+        database_->LoginPrompt = false;
+        database_->SetHandle(Db().Handle());
+        AddCompany(1, "Alfa Comercial Ltda", "12.345.678/0001-95");
+        AddUser("NOTAS", {}, {}, {}, {1});
+        Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
+        Db().Execute(
+            "INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (1, 1, "
+            "'Fornecedor', 1)");
+        Db().Execute("INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, "
+                     "ID_ENTIDADE, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, "
+                     "DIGITO_CONTA_CORRENTE, TIPO_CHAVE, CHAVE_PIX) VALUES (7, 'Fornecedor Paulista Ltda', "
+                     "'J', '11.222.333/0001-81', 1, 341, 1234, '5', '56789', '0', '04', 'chave-aleatoria')");
+        Db().Execute("INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES "
+                     "(8, 'Sem Conta', 1)");
+        for (auto [codigo, nome, leiaute] :
+             std::vector<std::tuple<int, const char*, const char*>>{{1, "Banco do Brasil", ""},
+                                                                    {33, "Santander", ""},
+                                                                    {41, "Banrisul", ""},
+                                                                    {237, "Bradesco", "PAGFOR"},
+                                                                    {341, "Itaú", ""},
+                                                                    {356, "Banco Real", ""},
+                                                                    {399, "HSBC", ""},
+                                                                    {409, "Unibanco", ""},
+                                                                    {422, "Safra", ""},
+                                                                    {637, "Sofisa", ""},
+                                                                    {745, "CitiBank", ""},
+                                                                    {748, "Sicredi", ""},
+                                                                    {756, "Sicoob", ""}})
+            Db().Execute("INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
+                         "REMESSA_PAGAMENTO_ELETRONICO) VALUES (:C, :N, :L, 1)",
+                         {{"C", codigo}, {"N", std::string(nome)}, {"L", std::string(leiaute)}});
+        Titulo(1, 7, 1000);
+    }
+    void TearDown() override {
+        Application->DestroyForms();
+        owner_.reset();
+        ui.reset();
+        rtl::SetClock({});
+        HostDbFixture::TearDown();
+    }
+    void Titulo(int chave, int fornecedor, double valor) {
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+            "CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, CODIGO_FORNECEDOR, DATA_EMISSAO, "
+            "DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, CODIGO_INDICE, CODIGO_FAVORECIDO) VALUES "
+            "(:K, 1, 1, 'T-1', :F, TO_DATE('01/03/2026', 'DD/MM/YYYY'), TO_DATE('20/03/2026', 'DD/MM/YYYY'), "
+            "TO_DATE('20/03/2026', 'DD/MM/YYYY'), :V, 1, 0)",
+            {{"K", chave}, {"F", fornecedor}, {"V", valor}});
+    }
+    void Instrucao(int id, int titulo, double valor, const char* retorno = nullptr) {
+        Db().Execute("INSERT INTO DURNA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
+                     "SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, "
+                     "LINHA_DIGITAVEL_BOLETO) VALUES (:I, :T, :V, 341, '01', "
+                     "'836200000005667800481000180975657313001589636081')",
+                     {{"I", id}, {"T", titulo}, {"V", valor}});
+        if (retorno)
+            Db().Execute(
+                "INSERT INTO DURNA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, "
+                "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, RETORNO, ID_TITULO_PAGAR_MODALIDADE) "
+                "VALUES (:I, 1, :T, :R, :I)",
+                {{"I", id}, {"T", titulo}, {"R", std::string(retorno)}});
+    }
+    db::TQuery* Lista(int titulo) {
+        auto* q = rtl::NewOwned<db::TQuery>(owner_.get());
+        q->SetDatabaseName("Data_Base");
+        q->SQL().SetText(TituloModalidadeSQL::TituloModalidade());
+        auto* u = rtl::NewOwned<db::TUpdateSQL>(owner_.get());
+        u->InsertSQL().SetText(TituloModalidadeSQL::InsereModalidade());
+        u->ModifySQL().SetText(TituloModalidadeSQL::AtualizaModalidade());
+        u->DeleteSQL().SetText(TituloModalidadeSQL::ExcluiModalidade());
+        q->SetUpdateObject(u);
+        q->SetCachedUpdates(true);
+        q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(titulo);
+        q->Open();
+        return q;
+    }
+    // The title row as the payables list holds it, with the columns the instruction form reads.
+    db::TQuery* TituloRow(int titulo) {
+        auto* q = rtl::NewOwned<db::TQuery>(owner_.get());
+        q->SetDatabaseName("Data_Base");
+        q->SQL().SetText(
+            "SELECT T.*, T.VALOR VALOR_ATUALIZADO, T.VALOR VALOR_LIQUIDO, T.VALOR VALOR_ABERTO, "
+            "F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.TIPO_PESSOA TIPO_PESSOA_FORNECEDOR,"
+            " F.CGC CGC_FORNECEDOR, CAST(NULL AS VARCHAR2(60)) RAZAO_FAVORECIDO,"
+            " CAST(NULL AS VARCHAR2(18)) CGC_FAVORECIDO, CAST(NULL AS VARCHAR2(80)) BANCO_FAV,"
+            " CAST(NULL AS VARCHAR2(20)) CODIGO_AGENCIA_FAV, CAST(NULL AS VARCHAR2(30)) CONTA_CORRENTE_FAV,"
+            " CAST(NULL AS NUMBER(3)) CODIGO_BANCO_FAVORECIDO_CCE, CAST(NULL AS VARCHAR2(1))"
+            " TIPO_PESSOA_FAVORECIDO_CCE, CAST(NULL AS VARCHAR2(10)) AGENCIA_FAVORECIDO_CCE,"
+            " CAST(NULL AS VARCHAR2(20)) CONTA_FAVORECIDO_CCE, CAST(NULL AS VARCHAR2(2)) DIGITO_AGENCIA_CCE,"
+            " CAST(NULL AS VARCHAR2(2)) DIGITO_CONTA_FAVORECIDO_CCE FROM DURNA_FIN.TITULO_PAGAR T"
+            " JOIN DURNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+            " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T");
+        q->ParamByName("T").SetValue(titulo);
+        q->SetCachedUpdates(true);
+        q->Open();
+        return q;
+    }
+    TF_Titulo_Pagar_Detalhe_Modalidade* Formulario(db::TQuery* lista, db::TQuery* titulo) {
+        auto* f =
+            CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(Application, F_Titulo_Pagar_Detalhe_Modalidade);
+        auto* ds = rtl::NewOwned<db::TDataSource>(owner_.get());
+        ds->SetDataSet(lista);
+        f->Q_Titulo_Modalidade = lista;
+        f->DS_Titulo_Modalidade = ds;
+        f->TituloPagar = titulo;
+        return f;
+    }
+    // A new instruction of the bank and modality, shown in the form.
+    TF_Titulo_Pagar_Detalhe_Modalidade* Nova(int banco, const char* modalidade, const char* leiaute = "") {
+        db::TQuery* lista = Lista(1);
+        lista->Append();
+        lista->FieldByName("ID_TITULO_PAGAR_MODALIDADE")->SetValue(90);
+        lista->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(1);
+        lista->FieldByName("VALOR")->SetValue(100.0);
+        lista->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(banco);
+        lista->FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string(modalidade));
+        auto* f = Formulario(lista, TituloRow(1));
+        f->leiaute_pagfor = leiaute;
+        f->Show();
+        return f;
+    }
+
+    std::unique_ptr<rtl::TComponent> owner_;
+    db::TDatabase* database_ = nullptr;
+    std::unique_ptr<THeadless> ui;
+};
+
+TEST_F(InstructionRecordTest, TheListFallsBackToTheSupplierAndSumsByReturn) {
+    Instrucao(1, 1, 300, "O");
+    Instrucao(2, 1, 200, "R");
+    Instrucao(3, 1, 100);
+    db::TQuery* q = Lista(1);
+    EXPECT_EQ(q->RecordCount(), 3);
+    EXPECT_EQ(q->FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    EXPECT_EQ(q->FieldByName("CODIGO_AGENCIA_FORNECEDOR")->AsString(), "1234");
+    EXPECT_EQ(q->FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsString(), "56789");
+    EXPECT_EQ(q->FieldByName("TIPO_PESSOA_FAVORECIDO")->AsString(), "J");
+    EXPECT_EQ(q->FieldByName("CHAVE_PIX")->AsString(), "chave-aleatoria");
+    EXPECT_EQ(q->FieldByName("BANCO_MODALIDADE")->AsString(), "Itaú");
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR_TOTAL_LIQUIDADO")->AsFloat(), 300);
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat(), 200);
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR_TOTAL_LANCADO")->AsFloat(), 600);
+    EXPECT_EQ(q->FieldByName("LINHA_DIGITAVEL_BLOCO2")->AsString(), "667800481000");
+    EXPECT_EQ(q->FieldByName("LINHA_DIGITAVEL_BLOCO4")->AsString(), "001589636081");
+
+    // Saved instructions with a payment count as settled; the total leaves out the rejected ones.
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, "
+        "CODIGO_INDICE, VALOR_BRUTO, ID_TITULO_PAGAR_MODALIDADE) VALUES (1, 1, SYSDATE, 1, 300, 1)");
+    EXPECT_DOUBLE_EQ(
+        Value(Db(), TituloModalidadeSQL::TotalModalidade(), {{"SEQUENCIAL_TITULO_PAGAR", 1}}).AsFloat(), 400);
+    EXPECT_EQ(Rows(Db(), TituloModalidadeSQL::TotalModalidade(), {{"SEQUENCIAL_TITULO_PAGAR", 1}}).front(),
+              "400\t300");
+
+    // A title whose supplier is not registered lists nothing.
+    Titulo(2, 99, 50);
+    Instrucao(4, 2, 50);
+    EXPECT_EQ(Lista(2)->RecordCount(), 0);
+}
+
+TEST_F(InstructionRecordTest, AnInstructionIsWrittenChangedAndDeletedThroughItsUpdates) {
+    // A stored instruction without its own account: the supplier's shown become its own at the next save.
+    Instrucao(5, 1, 250);
+    db::TQuery* q = Lista(1);
+    q->Edit();
+    q->FieldByName("VALOR")->SetValue(260.0);
+    q->FieldByName("HORA_CONSULTA_SALDO")->SetAsDateTime(8.5 / 24);
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(Rows(Db(), "SELECT VALOR, CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, CHAVE_PIX "
+                         "FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 5"),
+              (std::vector<std::string>{"260\t341\t56789\tchave-aleatoria"}));
+    // A new one writes every column it was given.
+    q->Append();
+    q->FieldByName("ID_TITULO_PAGAR_MODALIDADE")->SetValue(6);
+    q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(1);
+    q->FieldByName("VALOR")->SetValue(100.0);
+    q->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(237);
+    q->FieldByName("MODALIDADE_PAGAMENTO")->SetValue("45");
+    q->FieldByName("FINALIDADE_TED")->SetValue("5");
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(Rows(Db(), "SELECT MODALIDADE_PAGAMENTO, FINALIDADE_TED FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE "
+                         "WHERE ID_TITULO_PAGAR_MODALIDADE = 6"),
+              (std::vector<std::string>{"45\t5"}));
+    q->Delete();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE").AsInteger(), 1);
+}
+
+TEST_F(InstructionRecordTest, EachPayingBankShowsOnlyItsPage) {
+    struct Caso {
+        int banco;
+        const char* leiaute;
+        const char* pagina;
+    };
+    for (const Caso& c : std::vector<Caso>{{1, "", "TabBrasil"},
+                                           {33, "", "TabSantander"},
+                                           {41, "", "tabBanrisul"},
+                                           {237, "PAGFOR", "TabBradesco"},
+                                           {237, "", "TabBradesco"},
+                                           {237, "CNAB 240", "TabBradescoCNAB240"},
+                                           {341, "", "TabItau"},
+                                           {356, "", "TabReal"},
+                                           {399, "", "TabHSBC"},
+                                           {409, "", "TabUnibanco"},
+                                           {422, "", "tabSafra"},
+                                           {637, "", "tabSofisa"},
+                                           {745, "", "TabCitibank"},
+                                           {748, "", "TabSicredi"},
+                                           {756, "", "TbSSicoob"},
+                                           {104, "", ""}}) {
+        auto* f = Nova(c.banco, "01", c.leiaute);
+        std::vector<std::string> visiveis;
+        for (int i = 0; i < f->PageControl1->PageCount(); ++i)
+            if (f->PageControl1->Pages(i)->TabVisible)
+                visiveis.push_back(f->PageControl1->Pages(i)->Name());
+        EXPECT_EQ(visiveis, c.pagina[0] ? std::vector<std::string>{c.pagina} : std::vector<std::string>{})
+            << c.banco << " " << c.leiaute;
+        f->MainTable->Cancel();
+        FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade);
+    }
+}
+
+TEST_F(InstructionRecordTest, OpeningFillsFromTheSupplierAndClearsWhatThePageDoesNotShow) {
+    // Banco do Brasil tax: the favoured panels are hidden, so the favoured columns end empty.
+    auto* f = Nova(1, "16");
+    EXPECT_TRUE(f->MainTable->FieldByName("RAZAO_SOCIAL_FAVORECIDO")->IsNull());
+    EXPECT_TRUE(f->MainTable->FieldByName("CNPJ_CPF_FAVORECIDO")->IsNull());
+    EXPECT_EQ(f->MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    f->MainTable->Cancel();
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade);
+
+    // A credit to an account: the supplier's name and document.
+    f = Nova(1, "01");
+    EXPECT_EQ(f->MainTable->FieldByName("RAZAO_SOCIAL_FAVORECIDO")->AsString(), "Fornecedor Paulista Ltda");
+    EXPECT_EQ(f->MainTable->FieldByName("CNPJ_CPF_FAVORECIDO")->AsString(), "11.222.333/0001-81");
+    EXPECT_TRUE(f->B_AtualizaCadForn->Enabled());
+    f->MainTable->Cancel();
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade);
+
+    // A PIX transfer pays no account.
+    f = Nova(341, "45");
+    EXPECT_TRUE(f->MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull());
+    EXPECT_TRUE(f->MainTable->FieldByName("CONTA_CORRENTE_FORNECEDOR")->IsNull());
+    EXPECT_TRUE(f->MainTable->FieldByName("PIX_QRCODE")->IsNull());
+    f->MainTable->Cancel();
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade);
+}
+
+TEST_F(InstructionRecordTest, AFavouredPartysAccountIsReadOnlyOnlyWhileTheTitleHasOne) {
+    // The form is reused: a title without a favoured party after one with it gets its controls back.
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 8");
+    auto* f = Nova(1, "01");
+    auto* conta = static_cast<TDBEdit*>(f->FindComponent("dbCcFornBB"));
+    EXPECT_TRUE(conta->ReadOnly());
+    EXPECT_EQ(conta->Color(), clBtnFace);
+    EXPECT_FALSE(static_cast<TControl*>(f->FindComponent("psqBancoBB1"))->Enabled());
+    EXPECT_FALSE(f->B_AtualizaCadForn->Enabled());
+    f->MainTable->Cancel();
+    f->Close();
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 0");
+    db::TQuery* lista = Lista(1);
+    lista->Append();
+    lista->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(1);
+    lista->FieldByName("MODALIDADE_PAGAMENTO")->SetValue("01");
+    f->Q_Titulo_Modalidade = lista;
+    f->DS_Titulo_Modalidade->SetDataSet(lista);
+    f->TituloPagar = TituloRow(1);
+    f->Show();
+    EXPECT_FALSE(conta->ReadOnly());
+    EXPECT_EQ(conta->Color(), clWindow);
+    EXPECT_TRUE(static_cast<TControl*>(f->FindComponent("psqBancoBB1"))->Enabled());
+    EXPECT_TRUE(f->B_AtualizaCadForn->Enabled());
+    lista->Cancel();
+}
+
+TEST_F(InstructionRecordTest, BanrisulSavesPixOnlyForItsPixModality) {
+    auto* f = Nova(41, "01");
+    f->rgpBanrisulCamaraCompensacao->ItemIndex = 2; // PIX
+    ui->ExpectMessage("Somente é permitido PIX para Forma de Lançamento", mrOk);
+    Input::Click(*f->B_Grava);
+    EXPECT_EQ(f->MainTable->State(), db::dsInsert);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+
+    f->MainTable->FieldByName("MODALIDADE_PAGAMENTO")->SetValue("45");
+    f->ckb_Banrisul_tipo_chave_pix->ItemIndex = -1;
+    ui->ExpectMessage("obrigatório o campo \"Tipo PIX\"", mrOk);
+    Input::Click(*f->B_Grava);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+
+    // "Dados Bancários" needs no key.
+    f->MainTable->FieldByName("CHAVE_PIX")->SetValue(Variant());
+    f->MainTable->FieldByName("TIPO_CHAVE")->SetValue("05");
+    Input::Click(*f->B_Grava);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(
+        Value(
+            "SELECT TIPO_CHAVE FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 90")
+            .AsString(),
+        "05");
+}
+
+TEST_F(InstructionRecordTest, ReceivablesOpenValueAndTheNotesPurchaseOrders) {
+    Db().Execute("INSERT INTO DURNA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 500)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.RECEBIMENTO_TITULO VALUES (1, 1, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 120)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.RECEBIMENTO_TITULO VALUES (2, 1, TO_DATE('20/03/2026', 'DD/MM/YYYY'), 80)");
+    EXPECT_DOUBLE_EQ(Value("SELECT DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, TO_DATE('15/03/2026', "
+                           "'DD/MM/YYYY')) FROM DUAL")
+                         .AsFloat(),
+                     380);
+    EXPECT_DOUBLE_EQ(Value("SELECT DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, TO_DATE('31/03/2026', "
+                           "'DD/MM/YYYY')) FROM DUAL")
+                         .AsFloat(),
+                     300);
+    EXPECT_TRUE(Value("SELECT DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(9) FROM DUAL").IsNull());
+    Db().Execute("INSERT INTO DURNA_MAT.ORDEM_COMPRA_ENTREGUE VALUES (5, 2026, 310)");
+    Db().Execute("INSERT INTO DURNA_MAT.ORDEM_COMPRA_ENTREGUE VALUES (5, 2025, 42)");
+    EXPECT_EQ(
+        Value("SELECT DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(5) FROM DUAL").AsString(),
+        "42/2025, 310/2026");
+    EXPECT_TRUE(
+        Value("SELECT DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(6) FROM DUAL").IsNull());
+}
+
+TEST_F(InstructionRecordTest, PaymentHistoryShowsReversalsAndFiltersPaymentsWithoutInstruction) {
+    SetConfig("MOEDA_NACIONAL", 1);
+    Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA, CIFRA) VALUES (1, 'Real', "
+                 "'R$', 'R$')");
+    Instrucao(1, 1, 50);
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO, ESPECIE, DOCUMENTO, DATA, VALOR, "
+        "SITUACAO) VALUES (1, 'PAG', 'TED 1', TO_DATE('10/03/2026', 'DD/MM/YYYY'), 100, 'C')");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO, ESPECIE, DOCUMENTO, DATA, VALOR) "
+        "VALUES (2, 'EST', 'TED 1', TO_DATE('11/03/2026', 'DD/MM/YYYY'), -100)");
+    for (auto [id, modalidade, bruto] :
+         std::vector<std::tuple<int, Variant, double>>{{1, Variant(), 100}, {2, 1, 50}})
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+            "SEQUENCIAL_MOVIMENTO, DATA, CODIGO_INDICE, MOEDA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, "
+            "ID_TITULO_PAGAR_MODALIDADE) VALUES (:I, 1, :I, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 1, 1, :V, "
+            ":V, :M)",
+            {{"I", id}, {"V", bruto}, {"M", modalidade}});
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, DATA, ID_MOVIMENTO_ESTORNADO, "
+        "ID_MOVIMENTO_GERADO) VALUES (1, TO_DATE('11/03/2026', 'DD/MM/YYYY'), 1, 2)");
+    Db().Execute("INSERT INTO DURNA_FIN.ESTORNO_PAGAMENTO_TITULO VALUES (1, 1, 100)");
+    const auto linhas = [this](const std::string& sql) {
+        std::vector<PaymentRow> r;
+        auto st = Db().Prepare(sql);
+        st->Bind("sequencial", 1);
+        st->Bind("HOJE", Variant::DateTime(rtl::EncodeDate(2026, 3, 15)));
+        while (st->Step())
+            r.push_back({st->Value(14 - 1).AsFloat(0), st->Value(0).AsInteger(0) != 0});
+        return r;
+    };
+    const auto todas = linhas(TitleAmountsSQL::Baixa());
+    ASSERT_EQ(todas.size(), 4u);
+    const auto semModalidade = linhas(TitleAmountsSQL::BaixaSemModalidade(TitleAmountsSQL::Baixa()));
+    ASSERT_EQ(semModalidade.size(), 3u);
+    EXPECT_DOUBLE_EQ(TotalPagoSemModalidade(semModalidade), 100);
+    EXPECT_EQ(Rows(Db(), "SELECT ESTORNO, DOCUMENTO, CONCILIADO FROM (" + TitleAmountsSQL::Baixa() + ")",
+                   {{"sequencial", 1}, {"HOJE", Variant::DateTime(rtl::EncodeDate(2026, 3, 15))}})
+                  .back(),
+              "1\t(EST) TED 1\t");
+    EXPECT_EQ(
+        Rows(Db(), TitleAmountsSQL::Resumo(),
+             {{"sequencial", 1}, {"moeda_internacional1", Variant()}, {"moeda_internacional2", Variant()}})
+            .front(),
+        "\t150\t0\t0");
+}
+
+TEST_F(InstructionRecordTest, SummaryCaptionsFollowThePaymentsCurrencies) {
+    SetConfig("MOEDA_NACIONAL", 1);
+    SetConfig("CONTA_MOEDA_INTERNACIONAL", 1);
+    for (auto [codigo, cifra] : std::vector<std::pair<int, const char*>>{{1, "R$"}, {2, "U$"}, {3, "€"}})
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA, CIFRA) VALUES (:C, :S, :S, :S)",
+            {{"C", codigo}, {"S", std::string(cifra)}});
+    for (auto [id, moeda] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}})
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+            "SEQUENCIAL_MOVIMENTO, DATA, CODIGO_INDICE, MOEDA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO) "
+            "VALUES (:I, 1, :I, TO_DATE('10/03/2026', 'DD/MM/YYYY'), :M, :M, 10, 10)",
+            {{"I", id}, {"M", moeda}});
+    EXPECT_EQ(Rows(Db(), TitleAmountsSQL::CifrasResumo(), {{"sequencial_titulo_pagar", 1}}).front(),
+              "R$\t\t1\tU$\t€");
+    EXPECT_EQ(Rows(Db(), TitleAmountsSQL::ConfigDurna(), {{"sequencial_titulo_pagar", 1}}).front(),
+              "1\t2\t3");
+    const SummaryRows r = LinhasResumo(true, Variant(), 1, "U$", "€");
+    EXPECT_TRUE(r.Linha4 && r.Linha5);
+    EXPECT_EQ(r.TopoEmAberto, 94);
+    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (3, TO_DATE('15/03/2026', 'DD/MM/YYYY'), 6.1)");
+    EXPECT_EQ(rtl::Copy(Value(TitleAmountsSQL::CotacaoDia(), {{"CODIGO_INDICE", 3}}).AsString(), 1, 13),
+              "15/03/2026 - ");
+}
+
+TEST_F(InstructionRecordTest, TheAmountStatementsRunOnTheHostDatabase) {
+    // Every statement of the title's amounts reads the tables and routines the host database has.
+    const Variant hoje = Variant::DateTime(rtl::EncodeDate(2026, 3, 15));
+    EXPECT_TRUE(Rows(Db(), TitleAmountsSQL::NotaEntrada(), {{"SEQUENCIAL_TITULO_PAGAR", 1}}).empty());
+    EXPECT_TRUE(Rows(Db(), TitleAmountsSQL::TipoBaixa(), {{"CHAVE", 1}}).empty());
+    EXPECT_TRUE(Rows(Db(), TitleAmountsSQL::TitulosAdiantamento(), {{"sequencial_titulo_pagar", 1}}).empty());
+    EXPECT_EQ(Value(TitleAmountsSQL::Conversao(), {{"sequencial_titulo_pagar", 1}}).AsInteger(), 0);
+    EXPECT_TRUE(Rows(Db(), TitleAmountsSQL::ConversaoOrigem(), {{"SEQUENCIAL_CONVERSAO", 1}}).empty());
+    EXPECT_TRUE(Rows(Db(), TitleAmountsSQL::ConversaoDestino(), {{"SEQUENCIAL_CONVERSAO", 1}}).empty());
+    EXPECT_DOUBLE_EQ(Value(TitleAmountsSQL::ValorAtualizado(), {{"sequencial_titulo_pagar", 1}}).AsFloat(0),
+                     1000);
+    const auto filiais = Rows(Db(), FilialCitiBankSQL());
+    ASSERT_EQ(filiais.size(), 11u);
+    EXPECT_EQ(filiais.front(), "001\tSÃO PAULO");
+    EXPECT_EQ(filiais.back(), "021\tCAMPO GRANDE");
+    EXPECT_EQ(Rows(Db(), TitleAmountsSQL::Cotacao(),
+                   {{"ORIGEM", "T"}, {"VALOR", 4.5}, {"HOJE", hoje}, {"CODIGO_INDICE", 1}})
+                  .front(),
+              "4.5\t1");
+}
+
+// The title form as the instruction list sees it.
+struct TituloFalso : IInstructionTitle {
+    db::TQuery* q = nullptr;
+    TF_Titulo_Pagar_Detalhe_Modalidade* form = nullptr;
+    double devido = 1000, semModalidade = 0;
+    int gravacoes = 0;
+    bool falhaGravacao = false;
+    std::optional<bool> adiciona, favorecido;
+    db::TDataSet& Titulo() override { return *q; }
+    double Calcula_Valor_Devido() override { return devido; }
+    double Total_Pago_Sem_Modalidade() override { return semModalidade; }
+    void RestauraBaixa() override {}
+    void Calcula_Valor_Liquido() override { q->FieldByName("VALOR_LIQUIDO")->SetValue(devido); }
+    void GravaTitulo() override {
+        ++gravacoes;
+        if (falhaGravacao)
+            throw rtl::Exception("ORA-20001: falha ao gravar");
+        q->Post();
+    }
+    void AtualizaModalidade(bool) override {}
+    bool NotaFechada() override { return false; }
+    int UtilizaDevolucao() override { return 0; }
+    void HabilitaAdiciona(bool h) override { adiciona = h; }
+    void HabilitaFavorecido(bool h) override { favorecido = h; }
+    TF_Titulo_Pagar_Detalhe_Modalidade* FormularioModalidade() override { return form; }
+};
+
+TEST_F(InstructionRecordTest, OpeningTheListSetsThePortfolioAndTheAddButton) {
+    TituloFalso t;
+    t.q = TituloRow(1);
+    t.semModalidade = 200;
+    InstructionList lista(owner_.get(), t);
+    // No instruction: the portfolio is what is due less what was paid without one, and the title is saved.
+    lista.Abre();
+    EXPECT_DOUBLE_EQ(t.q->FieldByName("VALOR_CARTEIRA")->AsFloat(), 800);
+    EXPECT_EQ(t.gravacoes, 1);
+    EXPECT_EQ(t.q->State(), db::dsEdit);
+    EXPECT_EQ(t.adiciona, true);
+    EXPECT_EQ(t.favorecido, true);
+    // Instructions covering it: the add button and the favoured party close.
+    t.q->Post();
+    Instrucao(1, 1, 500);
+    Instrucao(2, 1, 300);
+    lista.Abre();
+    EXPECT_EQ(t.adiciona, false);
+    EXPECT_EQ(t.favorecido, false);
+    EXPECT_DOUBLE_EQ(t.q->FieldByName("VALOR_CARTEIRA")->AsFloat(), 0);
+    // A failing save leaves the title in edit with its values and reaches the caller.
+    t.q->Post();
+    Db().Execute("DELETE FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE");
+    t.falhaGravacao = true;
+    EXPECT_THROW(lista.Abre(), rtl::Exception);
+    EXPECT_EQ(t.q->State(), db::dsEdit);
+    EXPECT_DOUBLE_EQ(t.q->FieldByName("VALOR_CARTEIRA")->AsFloat(), 800);
+}
+
+TEST_F(InstructionRecordTest, ANewInstructionProposesWhatIsLeftAndIsCheckedBeforePost) {
+    TituloFalso t;
+    t.q = TituloRow(1);
+    t.q->Edit();
+    t.q->FieldByName("VALOR_ATUALIZADO")->SetValue(1000.0);
+    t.q->FieldByName("VALOR_LIQUIDO")->SetValue(1000.0);
+    t.q->Post();
+    Instrucao(50, 1, 300);
+    Db().Execute("UPDATE DURNA_MAT.FORNECEDOR SET TIPO_CONTA = '2' WHERE CODIGO_FORNECEDOR = 7");
+    InstructionList lista(owner_.get(), t);
+    t.devido = 1000;
+    lista.Abre();
+    t.q->Post();
+    db::TQuery* q = lista.Q_Titulo_Modalidade;
+    q->Append();
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR")->AsFloat(), 700);
+    EXPECT_EQ(q->FieldByName("MODALIDADE_PAGAMENTO")->AsString(), "01");
+    EXPECT_EQ(q->FieldByName("DESCRICAO_MODALIDADE")->AsString(), "Crédito Conta Corrente");
+    EXPECT_EQ(q->FieldByName("TIPO_CONTA")->AsString(), "2");
+    EXPECT_GT(q->FieldByName("ID_TITULO_PAGAR_MODALIDADE")->AsInteger(), 0);
+    // More than the title owes is refused, the row stays as typed.
+    q->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(104);
+    q->FieldByName("VALOR")->SetValue(700.01);
+    ui->ExpectMessage("O valor a pagar não pode ser maior que o valor do título!", mrOk);
+    EXPECT_THROW(q->Post(), rtl::EAbort);
+    EXPECT_EQ(q->State(), db::dsInsert);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    q->FieldByName("VALOR")->SetValue(700.0);
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE").AsInteger(), 2);
+}
+
+TEST_F(InstructionRecordTest, AnInstructionPerPayingBankIsAddedOnItsPageAndSavedThroughTheChecks) {
+    TituloFalso t;
+    t.q = TituloRow(1);
+    t.form = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(Application, F_Titulo_Pagar_Detalhe_Modalidade);
+    InstructionList lista(owner_.get(), t);
+    t.form->Q_Titulo_Modalidade = lista.Q_Titulo_Modalidade;
+    t.form->DS_Titulo_Modalidade = lista.DS_Titulo_Modalidade;
+    t.form->TituloPagar = t.q;
+    lista.Abre();
+    struct Caso {
+        int banco;
+        const char *leiaute, *modalidade, *pagina;
+    };
+    const std::vector<Caso> casos = {
+        {1, "", "01", "TabBrasil"},
+        {33, "", "03", "TabSantander"},
+        {41, "", "01", "tabBanrisul"},
+        {237, "", "01", "TabBradesco"},
+        {237, "CNAB 240", "01", "TabBradescoCNAB240"},
+        {341, "", "01", "TabItau"},
+        {356, "", "01", "TabReal"},
+        {399, "", "03", "TabHSBC"},
+        {409, "", "01", "TabUnibanco"},
+        {422, "", "CC", "tabSafra"},
+        {637, "", "01", "tabSofisa"},
+        {745, "", "071", "TabCitibank"},
+        {748, "", "01", "TabSicredi"},
+        {756, "", "01", "TbSSicoob"},
+    };
+    for (const Caso& c : casos) {
+        ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm&) {
+            TF_Titulo_Pagar_Detalhe_Modalidade& f = *t.form;
+            f.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(c.banco);
+            f.MainTable->FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string(c.modalidade));
+            f.MainTable->FieldByName("VALOR")->SetValue(50.0);
+            f.leiaute_pagfor = c.leiaute;
+            f.MostraTabBanco(); // as the paying bank's exit does
+            EXPECT_TRUE(static_cast<TTabSheet*>(f.FindComponent(c.pagina))->TabVisible()) << c.pagina;
+            Input::Click(*f.B_Grava);
+        });
+        lista.SpeedButton1Click(true);
+        EXPECT_TRUE(ui->Done()) << c.pagina << ": " << ui->Pending();
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE").AsInteger(), 14);
+    EXPECT_EQ(
+        Rows(Db(), "SELECT COUNT(DISTINCT CODIGO_BANCO_MODALIDADE) FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE")
+            .front(),
+        "13");
+    // The list now holds them; the portfolio is what is left.
+    EXPECT_EQ(lista.Q_Titulo_Modalidade->RecordCount(), 14);
+    EXPECT_DOUBLE_EQ(t.q->FieldByName("VALOR_CARTEIRA")->AsFloat(), 300);
+}
+
+TEST_F(InstructionRecordTest, TheTitlesFavouredPartyIsOneOfTheSuppliersAccounts) {
+    Db().Execute("INSERT INTO DURNA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, "
+                 "ID_ENTIDADE_FAVORECIDO, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, "
+                 "TIPO_PESSOA_FAVORECIDO) VALUES (1, 1, 1, 341, 1234, '5', '999', '1', 'F')");
+    TituloFalso t;
+    t.q = TituloRow(1);
+    InstructionList lista(owner_.get(), t);
+    t.q->Edit();
+    EXPECT_EQ(lista.edtFavorecidoExit(), ""); // no favoured party
+    t.q->FieldByName("CODIGO_FAVORECIDO")->SetValue(8);
+    EXPECT_EQ(lista.edtFavorecidoExit(), "CPF");
+    EXPECT_EQ(t.q->FieldByName("RAZAO_FAVORECIDO")->AsString(), "Sem Conta");
+    EXPECT_EQ(t.q->FieldByName("BANCO_FAV")->AsString(), "341-Itaú");
+    EXPECT_EQ(t.q->FieldByName("CONTA_CORRENTE_FAV")->AsString(), "999-1");
+    EXPECT_EQ(t.q->FieldByName("AGENCIA_FAVORECIDO_CCE")->AsString(), "1234");
+    // Not an account of the title's supplier.
+    t.q->FieldByName("CODIGO_FAVORECIDO")->SetValue(99);
+    ui->ExpectMessage("Favorecido inválido, ou não ativo no Sistema!", mrOk);
+    EXPECT_THROW(lista.edtFavorecidoExit(), rtl::EAbort);
+    EXPECT_TRUE(t.q->FieldByName("RAZAO_FAVORECIDO")->IsNull());
+    EXPECT_TRUE(t.q->FieldByName("BANCO_FAV")->IsNull());
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "payables/instructions/SlipLines.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/U_Funcoes.h"
+
+namespace {
+
+TEST(SlipLinesTest, LinhaDigitavelParaCodBarraOfPublishedLines) {
+    struct Caso {
+        const char *linha, *codigo;
+    };
+    // Published examples of FEBRABAN slips; the field check digits (10, 21, 32) drop out.
+    for (const Caso& c : {Caso{"00190500954014481606906809350314337370000000100",
+                               "00193373700000001000500940144816060680935031"},
+                          Caso{"23793381286008301351338000063307189400000025000",
+                               "23791894000000250003381260083013513800006330"}}) {
+        const std::string codigo = LinhaDigitavelParaCodBarra(c.linha);
+        EXPECT_EQ(codigo, c.codigo);
+        EXPECT_EQ(codigo.size(), 44u);
+        EXPECT_TRUE(ValidaCodigoBarras(codigo)) << codigo;
+    }
+}
+
+} // namespace
