@@ -10,6 +10,7 @@
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
+#include "hostdb/DemoTributos.h"
 #include "hostdb/ReferenceData.h"
 #include "hostdb/Texts.h"
 #include "hostdb/routines/Query.h"
@@ -257,6 +258,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);
+    FillDemoTributos(conn);
     tx.Commit();
 }
 

@@ -126,6 +126,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgReformaTributaria(conn);
     RegisterPkgItemEntrada(conn);
     RegisterPkgTributacaoEntrada(conn);
+    RegisterRateioItens(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();
