@@ -1,7 +1,10 @@
 #include "notes/U_NotasEntradaDetalhe.h"
 
 #include "frame/U_DURNA.h"
+#include "notes/NotaTributosSQL.h"
 #include "notes/NotasEntradaDetalheSQL.h"
+#include "notes/U_NotasEntradaDetalheOutraTributacao.h"
+#include "notes/U_NotasEntradaDetalheTributacao.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -36,6 +39,18 @@ void EditaCor(TControl* c, bool habilitado, TColor cor) {
     c->Color = cor;
 }
 
+// The data-aware controls of a row form edit the rows of the note form's dataset.
+void LigaFonte(TCustomForm& form, db::TDataSource* fonte) {
+    for (rtl::TComponent* c : form.Components())
+        if (auto* d = dynamic_cast<TDataAware*>(c))
+            d->DataSource = fonte;
+}
+
+void FormatoNumerico(db::TDataSet* ds, const char* campo, const char* formato) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
+        f->SetDisplayFormat(formato);
+}
+
 // A setting compared with 1 counts as off when it is null.
 bool Ligado(const char* campo) {
     return ValorConfig(campo).AsInteger(0) == 1;
@@ -58,7 +73,9 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
                          {"DS_ItemNfe", DS_ItemNfe},
                          {"Q_Grid_Tributacao", Q_Grid_Tributacao},
                          {"ds_grid_tributacao", ds_grid_tributacao},
+                         {"upd_Grid_Tributacao", upd_Grid_Tributacao},
                          {"Q_Outra_Tributacao", Q_Outra_Tributacao},
+                         {"upd_Outra_Tributacao", upd_Outra_Tributacao},
                          {"DS_Outra_Tributacao", DS_Outra_Tributacao},
                          {"Q_Frete_Nota", Q_Frete_Nota},
                          {"DS_Frete_Nota", DS_Frete_Nota},
@@ -312,13 +329,42 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
         Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
     };
     Itens = rtl::NewOwned<TItensNotaEntrada>(this, *this);
-    // The row forms of the sub-records come with their own units.
-    for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao,
-                                                        b_update_tributacao, b_adiciona_outros_impostos,
-                                                        b_modifica_outros_impostos, b_del_tributacao})
+    // The row forms of the items come with their own units.
+    for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao})
         b->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
-    for (TMenuItem* m : {Modificar1, Adiciona5, Modifica5, Exclui5, Adicionar1, Excluir1})
+    for (TMenuItem* m : {Adicionar1, Excluir1})
         m->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
+
+    upd_Grid_Tributacao->ModifySQL().SetText(NotaTributosSQL::GridModifica);
+    upd_Outra_Tributacao->InsertSQL().SetText(NotaTributosSQL::OutraInsere);
+    upd_Outra_Tributacao->ModifySQL().SetText(NotaTributosSQL::OutraModifica);
+    upd_Outra_Tributacao->DeleteSQL().SetText(NotaTributosSQL::OutraExclui);
+    F_NotasEntradaDetalheTributacao = NewForm<TF_NotasEntradaDetalheTributacao>(this);
+    F_NotasEntradaDetalheOutraTributacao = NewForm<TF_NotasEntradaDetalheOutraTributacao>(this);
+    LigaFonte(*F_NotasEntradaDetalheTributacao, ds_grid_tributacao);
+    LigaFonte(*F_NotasEntradaDetalheOutraTributacao, DS_Outra_Tributacao);
+    b_update_tributacao->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_update_tributacaoClick, this);
+    Modificar1->OnClick = b_update_tributacao->OnClick;
+    DBGrid4->OnDblClick = b_update_tributacao->OnClick;
+    b_adiciona_outros_impostos->OnClick =
+        std::bind_front(&TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick, this);
+    Adiciona5->OnClick = b_adiciona_outros_impostos->OnClick;
+    b_modifica_outros_impostos->OnClick =
+        std::bind_front(&TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick, this);
+    Modifica5->OnClick = b_modifica_outros_impostos->OnClick;
+    DBGrid5->OnDblClick = b_modifica_outros_impostos->OnClick;
+    b_del_tributacao->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_del_tributacaoClick, this);
+    Exclui5->OnClick = b_del_tributacao->OnClick;
+    Q_Grid_Tributacao->BeforePost =
+        std::bind_front(&TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost, this);
+    Q_Grid_Tributacao->AfterOpen = std::bind_front(&TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterOpen, this);
+    Q_Outra_Tributacao->AfterOpen =
+        std::bind_front(&TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen, this);
+    Q_Outra_Tributacao->OnNewRecord = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::NovaLinha,
+                                                      F_NotasEntradaDetalheOutraTributacao);
+    Q_Outra_Tributacao->BeforePost = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::AntesDeGravar,
+                                                     F_NotasEntradaDetalheOutraTributacao);
+    DBEdit39->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit39Exit, this);
 }
 
 void TF_NotasEntradaDetalhe::Indisponivel(rtl::TObject*) {
@@ -394,6 +440,8 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     const Variant pais =
         BuscaValor("DURNA_fis.pais, DURNA_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
                    "pais.id_pais = empresa.id_pais", Campo("CODIGO_EMPRESA"));
+    F_NotasEntradaDetalheOutraTributacao->Nota = nota;
+    F_NotasEntradaDetalheOutraTributacao->CodigoPais = pais;
     Reabre(Q_Outra_Tributacao,
            {{"sequencial_nota_entrada", sequencial}, {"codigo_pais", pais}, {"frete", Campo("EH_FRETE")}});
     Reabre(qrNotaRef, {{"sequencial_nota_entrada", sequencial}});
@@ -878,4 +926,109 @@ void TF_NotasEntradaDetalhe::MostraRecusa(const TRecusaNota& recusa) {
                                                             : nullptr;
     if (foco && foco->CanFocus())
         foco->SetFocus();
+}
+
+void TF_NotasEntradaDetalhe::b_update_tributacaoClick(rtl::TObject* Sender) {
+    TF_NotasEntradaDetalheTributacao* f = F_NotasEntradaDetalheTributacao;
+    f->nota_devolucao = TabSheet4->TabVisible() ? 1 : 0;
+    if (Q_Grid_Tributacao->Eof())
+        return;
+    f->RadioGroup1->Enabled = false;
+    f->PanelImposto->Visible = true;
+    f->Height = f->PanelImposto->Height() + 80;
+    f->AlteraRegistro(Q_Grid_Tributacao);
+    PageControl1Change(Sender);
+}
+
+void TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost(db::TDataSet* DataSet) {
+    alterou_tributacao = true;
+    static const char* const tipos[] = {"ICMS", "IPI", "PIS", "COFINS"};
+    static const char* const situacoes[] = {"Tributado", "Isentas", "Outras", "Diferença"};
+    const int64_t tipo = DataSet->FieldByName("CODIGO_TIPO_IMPOSTO")->Value().AsInteger(0);
+    if (tipo >= 1 && tipo <= 4)
+        DataSet->FieldByName("TIPO_IMPOSTO")->SetValue(Variant(tipos[tipo - 1]));
+    const int64_t situacao = DataSet->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value().AsInteger(0);
+    if (situacao >= 1 && situacao <= 4)
+        DataSet->FieldByName("TRIBUTACAO")->SetValue(Variant(situacoes[situacao - 1]));
+}
+
+void TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterOpen(db::TDataSet* DataSet) {
+    FormatoNumerico(DataSet, "ALIQUOTA", "##,###,##0.0000");
+    FormatoNumerico(DataSet, "ALIQUOTA_ICMS_CORRESP", "##,###,##0.0000");
+    FormatoNumerico(DataSet, "BASE_CALCULO", "#,###,###,##0.00");
+    FormatoNumerico(DataSet, "IMPOSTO_CREDITADO", "#,###,###,##0.00");
+}
+
+void TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen(db::TDataSet* DataSet) {
+    FormatoNumerico(DataSet, "BASE_CALCULO", "##,###,##0.00");
+    FormatoNumerico(DataSet, "IMPOSTO_CREDITADO", "##,###,##0.00");
+    FormatoNumerico(DataSet, "ALIQUOTA", "##,###,##0.0000");
+    b_modifica_outros_impostos->Enabled = !DataSet->IsEmpty();
+    Modifica5->Enabled = b_modifica_outros_impostos->Enabled();
+}
+
+void TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick(rtl::TObject*) {
+    if (GrOutrosImpostos->Visible())
+        F_NotasEntradaDetalheOutraTributacao->NovoRegistro(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick(rtl::TObject*) {
+    if (GrOutrosImpostos->Visible() && b_modifica_outros_impostos->Enabled())
+        F_NotasEntradaDetalheOutraTributacao->AlteraRegistro(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::b_del_tributacaoClick(rtl::TObject*) {
+    if (GrOutrosImpostos->Visible())
+        F_NotasEntradaDetalheOutraTributacao->ExcluiRegistro(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::DBEdit39Exit(rtl::TObject*) {
+    new_descontos = Campo("DESCONTOS").AsFloat(0);
+    Valor_Total();
+}
+
+void TF_NotasEntradaDetalhe::Valor_Total() {
+    if (new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0))
+        return;
+    auto q = NovaConsulta({NotaTributosSQL::TributacaoManual});
+    q->ParamByName("sequencial_nota_entrada").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
+    q->Open();
+    if (q->FieldByName("QUANTIDADE")->Value().AsInteger(0) == 0)
+        return;
+    if (q->FieldByName("MAIOR")->Value().AsInteger(0) != 1) {
+        rateioValor();
+    } else if (MessageDlg(T::kTributacaoManual, mtWarning, mbYesNo) == mrYes) {
+        rateioValor();
+    } else {
+        db::TSQLDataSet* nota = Nota();
+        if (!Editando(nota))
+            nota->Edit();
+        nota->FieldByName("DESCONTOS")->SetValue(old_descontos);
+    }
+    new_descontos = old_descontos;
+}
+
+void TF_NotasEntradaDetalhe::rateioValor() {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        nota->Edit();
+    // The re-apportionment is part of the save: if it fails, the save rolls back and keeps the discount.
+    const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
+    const TOnCommit anterior = OnCommit;
+    OnCommit = [anterior, sequencial](uint8_t status) {
+        if (anterior)
+            anterior(status);
+        auto q = NovaConsulta({NotaTributosSQL::GeraRateioItens});
+        q->ParamByName("p_sequencial_nota_entrada").SetValue(sequencial);
+        q->ExecSQL();
+    };
+    try {
+        Grava();
+    } catch (...) {
+        OnCommit = anterior;
+        throw;
+    }
+    OnCommit = anterior;
+    if (!Editando(nota))
+        nota->Edit();
 }

@@ -19,6 +19,9 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ToolEdit.h"
 
+class TF_NotasEntradaDetalheTributacao;
+class TF_NotasEntradaDetalheOutraTributacao;
+
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2, public INotaFormRegras {
 public:
     explicit TF_NotasEntradaDetalhe(rtl::TComponent* AOwner);
@@ -36,7 +39,9 @@ public:
     db::TDataSource* DS_ItemNfe = nullptr;
     db::TQuery* Q_Grid_Tributacao = nullptr;
     db::TDataSource* ds_grid_tributacao = nullptr;
+    db::TUpdateSQL* upd_Grid_Tributacao = nullptr;
     db::TQuery* Q_Outra_Tributacao = nullptr;
+    db::TUpdateSQL* upd_Outra_Tributacao = nullptr;
     db::TDataSource* DS_Outra_Tributacao = nullptr;
     db::TQuery* Q_Frete_Nota = nullptr;
     db::TDataSource* DS_Frete_Nota = nullptr;
@@ -290,6 +295,21 @@ public:
     void HabilitaDesabilitaTributacao();
     void DBEdit28Exit(rtl::TObject* Sender);
 
+    // The tax summary and the other taxes.
+    TF_NotasEntradaDetalheTributacao* F_NotasEntradaDetalheTributacao = nullptr;
+    TF_NotasEntradaDetalheOutraTributacao* F_NotasEntradaDetalheOutraTributacao = nullptr;
+    void b_update_tributacaoClick(rtl::TObject* Sender);
+    void b_adiciona_outros_impostosClick(rtl::TObject* Sender);
+    void b_modifica_outros_impostosClick(rtl::TObject* Sender);
+    void b_del_tributacaoClick(rtl::TObject* Sender);
+    void Q_Grid_TributacaoBeforePost(db::TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterOpen(db::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterOpen(db::TDataSet* DataSet);
+    // The discount: its edit's exit, the re-apportionment it may call for and the save that runs it.
+    void DBEdit39Exit(rtl::TObject* Sender);
+    void Valor_Total();
+    void rateioValor();
+
     // What the header's save rules ask of the form.
     int PlanoContasUnificado() override { return plano_contas_unificado; }
     bool ChaveAcessoHabilitada() override { return DBEdit_ChaveAcessoNFe->Enabled(); }
@@ -325,4 +345,7 @@ inline constexpr const char* kContaContabil = "Conta Contábil";
 inline constexpr const char* kEmpenho = "Empenho";
 inline constexpr const char* kIcmsIpi = "ICMS/IPI/PIS/COFINS/ISS";
 inline constexpr const char* kIva = "IVA";
+inline constexpr const char* kTributacaoManual =
+    "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
+    "reprocessadas e as alterações manuais serão perdidas, deseja continuar?";
 } // namespace TextosNotasEntradaDetalhe

@@ -290,6 +290,16 @@ const TPropTable& TDBRadioGroup::StaticProperties() {
     static const TPropTable table = [] {
         TPropTable t(&TCustomRadioGroup::StaticProperties());
         AddDataAwareProps(t);
+        TPropInfo values;
+        values.Name = "Values";
+        values.Kind = TPropKind::Lines;
+        values.Get = [](const rtl::TComponent& c) {
+            return rtl::Variant(dynamic_cast<const TDBRadioGroup&>(c).Values->Text());
+        };
+        values.Set = [](rtl::TComponent& c, const rtl::Variant& v) {
+            dynamic_cast<TDBRadioGroup&>(c).Values->SetText(v.AsString());
+        };
+        t.Add(std::move(values));
         t.Add("ReadOnly", &TDBRadioGroup::ReadOnly, TPropKind::Boolean, false);
         return t;
     }();
