@@ -34,6 +34,9 @@ void FillDemoTributos(Connection& conn) {
         "INSERT INTO DURNA_FIS.TIPO_RETENCAO_IRRF VALUES (3, 5952, 'Contribuições sociais retidas');\n"
         "INSERT INTO DURNA_FIS.TIPO_IMPOSTO_RET_PERMITIDO VALUES (12, 1);\n"
         "INSERT INTO DURNA_FIS.TIPO_IMPOSTO_RET_PERMITIDO VALUES (12, 2);\n");
+    // Purchases post to a debit account, so their notes list other taxes.
+    conn.Execute("UPDATE DURNA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTA_DEBITO = 1 WHERE "
+                 "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
     // Brazil takes every type but the exit ISS; Paraguay its IVA and the income withholding.
     conn.Execute("INSERT INTO DURNA_FIS.PAIS_TIPO_IMPOSTO SELECT P.ID_PAIS, T.CODIGO_TIPO_IMPOSTO"
                  "  FROM DURNA_FIS.PAIS P, DURNA_FIS.TIPO_IMPOSTO T"
