@@ -988,7 +988,7 @@ void TF_NotasEntradaDetalhe::DBEdit39Exit(rtl::TObject*) {
 }
 
 void TF_NotasEntradaDetalhe::Valor_Total() {
-    if (new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0))
+    if (rateando_ || new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0))
         return;
     auto q = NovaConsulta({NotaTributosSQL::TributacaoManual});
     q->ParamByName("sequencial_nota_entrada").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
@@ -1022,13 +1022,16 @@ void TF_NotasEntradaDetalhe::rateioValor() {
         q->ParamByName("p_sequencial_nota_entrada").SetValue(sequencial);
         q->ExecSQL();
     };
+    rateando_ = true;
     try {
         Grava();
     } catch (...) {
         OnCommit = anterior;
+        rateando_ = false;
         throw;
     }
     OnCommit = anterior;
+    rateando_ = false;
     if (!Editando(nota))
         nota->Edit();
 }

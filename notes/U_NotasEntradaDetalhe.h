@@ -331,6 +331,8 @@ private:
     void Indisponivel(rtl::TObject* Sender);
 
     db::TDataSource* dsNota_ = nullptr;
+    // The save of a re-apportionment runs the focused discount edit's exit again: that one is no change.
+    bool rateando_ = false;
     db::TDataSet* config_ = nullptr;
 };
 

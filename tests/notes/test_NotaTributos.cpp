@@ -151,7 +151,7 @@ TEST_F(NotaTributosTest, OtherTaxRulesRefuseAndKeepTheFormOpen) {
         {"1102", "14", nullptr, TextosOutraTributacao::kCategoria},
         {"1102", "15", nullptr, TextosOutraTributacao::kTipoInvalido},
         {"1102", "12", "5952", TextosOutraTributacao::kRetencaoNaoPermitida},
-        {"1102", "12", nullptr, TextosOutraTributacao::kRetencaoObrigatoria},
+        {"1102", "12", "0", TextosOutraTributacao::kRetencaoNaoLocalizada},
         {nullptr, "13", nullptr, TextosOutraTributacao::kNaturezaObrigatoria},
     };
     for (const Caso& c : casos) {
@@ -169,6 +169,7 @@ TEST_F(NotaTributosTest, OtherTaxRulesRefuseAndKeepTheFormOpen) {
                     Input::Click(*o.B_Grava);
                 EXPECT_TRUE(ui->Done()) << c.mensagem;
                 EXPECT_EQ(form.ModalResult(), mrNone) << c.mensagem;
+                ui->ExpectMessage("Dados alterados", mrNo);
                 form.ModalResult = mrCancel;
             });
             Input::SelectTab(*f.PageControl1, *f.TabSheet3);
@@ -191,6 +192,7 @@ TEST_F(NotaTributosTest, FixedRateLocksTheRateAndAReturnOpensItsRowsReadOnly) {
             EXPECT_DOUBLE_EQ(f.Q_Outra_Tributacao->FieldByName("IMPOSTO_CREDITADO")->AsFloat(), 110);
             EXPECT_FALSE(o.DBEdit5->Enabled());
             EXPECT_FALSE(o.PnlRetencao->Visible());
+            ui->ExpectMessage("Dados alterados", mrNo);
             form.ModalResult = mrCancel;
         });
         Input::SelectTab(*f.PageControl1, *f.TabSheet3);
@@ -252,6 +254,7 @@ TEST_F(NotaTributosTest, ADiscountChangeReApportionsInsideTheSave) {
         Input::Type(*f.DBEdit39, "999999");
         Input::Focus(*f.DBEdit4);
         EXPECT_DOUBLE_EQ(f.DBEdit39->Field()->AsFloat(), 999999);
+        ui->ExpectMessage("Dados alterados", mrNo);
     });
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_NE(erros[0].find("Desconto maior"), std::string::npos);
