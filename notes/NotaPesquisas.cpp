@@ -1,6 +1,7 @@
 #include "notes/NotaPesquisas.h"
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "platform/vcl/Forms.h"
 
 rtl::Variant PesquisaGlobal(const std::string& sql, int resultado, bool wordSearch,
@@ -15,6 +16,16 @@ rtl::Variant PesquisaGlobal(const std::string& sql, int resultado, bool wordSear
     F_PesquisaGlobal->ResultField = resultado;
     F_PesquisaGlobal->WordSearch = wordSearch;
     return F_PesquisaGlobal->Open();
+}
+
+rtl::Variant PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador,
+                             TValoresPesquisa valores) {
+    if (!F_PesquisaGlobal5)
+        vcl::Application->CreateForm(F_PesquisaGlobal5);
+    TValoresNomeados nomeados;
+    for (const auto& [nome, valor] : valores)
+        nomeados.emplace_back(nome, valor);
+    return F_PesquisaGlobal5->Open(sql, resultado, campo, operador, pgWordSearch, "", nomeados);
 }
 
 void GravaEscolha(vcl::TWinControl* edit, db::TField* campo, const rtl::Variant& escolha) {

@@ -15,6 +15,10 @@ using TValoresPesquisa = std::initializer_list<std::pair<const char*, rtl::Varia
 rtl::Variant PesquisaGlobal(const std::string& sql, int resultado, bool wordSearch,
                             TValoresPesquisa valores = {});
 
+// F_PesquisaGlobal5 on the statement with its default field and operator and the values bound by name.
+rtl::Variant PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador,
+                             TValoresPesquisa valores = {});
+
 // A pick that is not Null goes into the field and the edit's exit rule runs, as for a typed code.
 void GravaEscolha(vcl::TWinControl* edit, db::TField* campo, const rtl::Variant& escolha);
 

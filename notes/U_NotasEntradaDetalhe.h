@@ -2,7 +2,9 @@
 // The edit window of one incoming note: its header (the main window's current note row), the items of the
 // note's kind, taxes, freight, financial distribution and the due dates, with the pages and panels the
 // note's origin, category and country call for.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/U_DURNA_Records.h"
@@ -14,6 +16,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
@@ -310,6 +313,19 @@ public:
     void Valor_Total();
     void rateioValor();
 
+    // The header's code fields, from one table: lookup button, F3 and exit rule of each.
+    void CampoCodigoClick(rtl::TObject* Sender);
+    void CampoCodigoKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void CampoCodigoExit(rtl::TObject* Sender);
+    void DBEdit1Exit(rtl::TObject* Sender);
+    void DBEdit17Exit(rtl::TObject* Sender);
+    void DBEdtModeloDocumentoExit(rtl::TObject* Sender);
+    void DBEdit46Exit(rtl::TObject* Sender);
+    void DBEdit47Exit(rtl::TObject* Sender);
+    void DBETimbradoExit(rtl::TObject* Sender);
+    void MostraPlacaVeiculo(bool Value);
+    void MemoKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+
     // What the header's save rules ask of the form.
     int PlanoContasUnificado() override { return plano_contas_unificado; }
     bool ChaveAcessoHabilitada() override { return DBEdit_ChaveAcessoNFe->Enabled(); }
@@ -330,6 +346,24 @@ private:
     void MostraParte(bool cliente);
     void Indisponivel(rtl::TObject* Sender);
 
+    struct TCampoCodigo {
+        vcl::TDBEdit* edit;
+        vcl::TSpeedButton* botao;
+        enum { SemF3, F3, F3Sempre } tecla;
+        std::function<rtl::Variant()> pesquisa;
+        // The description the exit fills: header column, table, its column and key; `zero`: a 0 code fills
+        // it too.
+        const char* descricao = nullptr;
+        const char* tabela = nullptr;
+        const char* coluna = nullptr;
+        const char* chave = nullptr;
+        bool zero = true;
+    };
+    void LigaCamposCodigo();
+    const TCampoCodigo* CampoCodigo(rtl::TObject* Sender) const;
+    // Shows the warning, gives the focus back to the edit and stops silently.
+    [[noreturn]] void RecusaCampo(const char* texto, vcl::TMsgDlgType tipo, vcl::TWinControl* edit);
+    std::vector<TCampoCodigo> camposCodigo_;
     db::TDataSource* dsNota_ = nullptr;
     // The save of a re-apportionment runs the focused discount edit's exit again: that one is no change.
     bool rateando_ = false;
@@ -347,6 +381,12 @@ inline constexpr const char* kContaContabil = "Conta Contábil";
 inline constexpr const char* kEmpenho = "Empenho";
 inline constexpr const char* kIcmsIpi = "ICMS/IPI/PIS/COFINS/ISS";
 inline constexpr const char* kIva = "IVA";
+inline constexpr const char* kModalidade = "Modalidade de Transporte não encontrada!";
+inline constexpr const char* kModelo = "Modelo do Documento inválido ou não cadastrado!";
+inline constexpr const char* kEmpenhoDesativado = "Empenho Desativado!!";
+inline constexpr const char* kEmpenhoFinanceiro = "Empenho não ativado para Financeiro!!";
+inline constexpr const char* kObjetoCusto = "Objeto de Custo não esta Ativo!!";
+inline constexpr const char* kTimbrado = "Número Timbrado inválido ou não cadastrado! Por favor, verifique!";
 inline constexpr const char* kTributacaoManual =
     "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
     "reprocessadas e as alterações manuais serão perdidas, deseja continuar?";

@@ -229,8 +229,9 @@ TEST_F(NotaTributosTest, ADiscountChangeReApportionsInsideTheSave) {
                 ui->ExpectMessage("alteradas manualmente", *resposta);
             Input::Type(*f.DBEdit39, valor);
             Input::Focus(*f.DBEdit4);
-            if (resposta == mrNo)
+            if (resposta == mrNo) {
                 EXPECT_DOUBLE_EQ(f.DBEdit39->Field()->AsFloat(), 0);
+            }
         });
     };
     // No taxes changed by hand: the save spreads the discount over the items.
