@@ -23,3 +23,8 @@ ALTER TABLE DURNA_MAT.MODALIDADE_TRANSPORTE ADD (
 ALTER TABLE DURNA_FIN.CIDADE ADD (
     DESCRICAO VARCHAR2(60)
 );
+
+-- The client lookup shows the trade name under the column name it has always had.
+ALTER TABLE DURNA_FIN.CLIENTE ADD (
+    NOME_FANTAZIA VARCHAR2(60)
+);
