@@ -1,26 +1,126 @@
-object F_PesquisaGlobal5 : TF_PesquisaGlobal5 Height = 440 Caption = 'Pesquisa ' PopupMenu =
-                               PopupMenu1 ActiveControl = Word_Search KeyPreview = True Position =
-                                   poScreenCenter object Query : TQuery DatabaseName =
-                                                                     'Data_Base' end object DataSource1
-    : TDataSource DataSet = Query end object PopupMenu1 : TPopupMenu object Pesquisa1
-    : TMenuItem Caption = '&Pesquisar' end object Cancela1
-    : TMenuItem Caption = '&Cancela' end end object Panel_ToolBar : TPanel Width = 640 Height = 37 Align =
-                                                                        alTop Color = clWhite object B_OK
-    : TSpeedButton Top = 2 Width = 60 Height = 33 Caption = '&OK' end object B_Cancela
-    : TSpeedButton Left = 60 Top = 2 Width = 60 Height = 33 Caption =
-          '&Cancela' end object B_Tabela : TSpeedButton Left = 180 Top = 2 Width = 60 Height = 33 Visible =
-                                               False Caption = '&Tabela' end object B_Localiza
-    : TSpeedButton Left = 120 Top = 2 Width = 60 Height = 33 Enabled = False Caption = '&Localizar' Hint =
-          'Localiza um registro' ShowHint = True end end object Panel_Pesquisa
-    : TPanel Top = 37 Width = 640 Height = 60 Align = alTop object ComboBox1
-    : TComboBox Left = 8 Top = 6 Width = 160 Height = 22 Style = csDropDownList end object ComboBox2
-    : TComboBox Left = 172 Top = 6 Width = 100 Height = 22 Items =
-          ('Iniciado' 'Finalizado' 'Contendo' '=' '<' '<=' '>' '>=' '<>')Style =
-              csDropDownList end object Word_Search : TEdit Left = 276 Top = 6 Width = 250 Height =
-                                                          22 end object RadioMaiuscula
-    : TRadioButton Left = 8 Top = 34 Width = 100 Height = 20 Caption = '&Maiúsculas' Checked =
-          True end object RadioMinuscula : TRadioButton Left = 112 Top = 34 Width = 100 Height = 20 Caption =
-                                               'Mi&núsculas' end object RadioIdentico
-    : TRadioButton Left = 216 Top = 34 Width = 100 Height = 20 Caption = '&Idêntico' end end object DBGrid1
-    : TDBGrid Top = 97 Width = 640 Height = 343 Align = alClient Font.Style = [fsBold] DataSource =
-          DataSource1 ReadOnly = True end end
+object F_PesquisaGlobal5: TF_PesquisaGlobal5
+  Height = 440
+  Caption = 'Pesquisa '
+  PopupMenu = PopupMenu1
+  ActiveControl = Word_Search
+  KeyPreview = True
+  Position = poScreenCenter
+  object Query: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object DataSource1: TDataSource
+    DataSet = Query
+  end
+  object PopupMenu1: TPopupMenu
+    object Pesquisa1: TMenuItem
+      Caption = '&Pesquisar'
+    end
+    object Cancela1: TMenuItem
+      Caption = '&Cancela'
+    end
+  end
+  object Panel_ToolBar: TPanel
+    Width = 640
+    Height = 37
+    Align = alTop
+    Color = clWhite
+    object B_OK: TSpeedButton
+      Top = 2
+      Width = 60
+      Height = 33
+      Caption = '&OK'
+    end
+    object B_Cancela: TSpeedButton
+      Left = 60
+      Top = 2
+      Width = 60
+      Height = 33
+      Caption = '&Cancela'
+    end
+    object B_Tabela: TSpeedButton
+      Left = 180
+      Top = 2
+      Width = 60
+      Height = 33
+      Visible = False
+      Caption = '&Tabela'
+    end
+    object B_Localiza: TSpeedButton
+      Left = 120
+      Top = 2
+      Width = 60
+      Height = 33
+      Enabled = False
+      Caption = '&Localizar'
+      Hint = 'Localiza um registro'
+      ShowHint = True
+    end
+  end
+  object Panel_Pesquisa: TPanel
+    Top = 37
+    Width = 640
+    Height = 60
+    Align = alTop
+    object ComboBox1: TComboBox
+      Left = 8
+      Top = 6
+      Width = 160
+      Height = 22
+      Style = csDropDownList
+    end
+    object ComboBox2: TComboBox
+      Left = 172
+      Top = 6
+      Width = 100
+      Height = 22
+      Items = (
+        'Iniciado'
+        'Finalizado'
+        'Contendo'
+        '='
+        '<'
+        '<='
+        '>'
+        '>='
+        '<>')
+      Style = csDropDownList
+    end
+    object Word_Search: TEdit
+      Left = 276
+      Top = 6
+      Width = 250
+      Height = 22
+    end
+    object RadioMaiuscula: TRadioButton
+      Left = 8
+      Top = 34
+      Width = 100
+      Height = 20
+      Caption = '&Maiúsculas'
+      Checked = True
+    end
+    object RadioMinuscula: TRadioButton
+      Left = 112
+      Top = 34
+      Width = 100
+      Height = 20
+      Caption = 'Mi&núsculas'
+    end
+    object RadioIdentico: TRadioButton
+      Left = 216
+      Top = 34
+      Width = 100
+      Height = 20
+      Caption = '&Idêntico'
+    end
+  end
+  object DBGrid1: TDBGrid
+    Top = 97
+    Width = 640
+    Height = 343
+    Align = alClient
+    Font.Style = [fsBold]
+    DataSource = DataSource1
+    ReadOnly = True
+  end
+end
