@@ -78,8 +78,9 @@ void GuardaObjetosDoForm(vcl::TCustomForm& form, TSavedObjects& saved, int& coun
 // Gives them back.
 void RestauraObjetosDoForm(vcl::TCustomForm& form, const TSavedObjects& saved, int count);
 
-using TOnCommit = void (*)(uint8_t status);
-using TOnCancel = void (*)();
+// Hooks of the save: a form may hand in a routine that runs inside the save's transaction.
+using TOnCommit = std::function<void(uint8_t status)>;
+using TOnCancel = std::function<void()>;
 
 // What both record-edit forms keep and do alike: the edited query, the rights, the commit hooks, the kept
 // control states and the commands that only forward. F is the form.

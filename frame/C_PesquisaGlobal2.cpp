@@ -35,14 +35,29 @@ void TPesquisaGlobalFiltrada::DBGrid1TitleClick(TColumn* Column) {
         return;
     TCursorGuard hourglass;
     const std::string campo = Column->Field() ? Column->Field()->FieldName() : Column->FieldName;
-    BaseForms::ReabreCom(Query, SqlRewrite::LookupSort(Query->SQL().ToVector(), campo));
+    Reabre(SqlRewrite::LookupSort(Query->SQL().ToVector(), campo));
+}
+
+void TPesquisaGlobalFiltrada::LigaValores() {
+    for (const auto& [nome, valor] : valores_)
+        if (db::TParam* p = Query->Params().FindParam(nome))
+            p->SetValue(valor);
+}
+
+void TPesquisaGlobalFiltrada::Reabre(const SqlRewrite::Lines& lines) {
+    Query->Close();
+    BaseForms::SetLines(Query, lines);
+    LigaValores();
+    Query->Open();
 }
 
 rtl::Variant TPesquisaGlobalFiltrada::Abre(const std::string& SQL, int ResultField, int DefaultField,
-                                           int DefaultOperator, pgStyle Style,
-                                           const std::string& OrderField) {
+                                           int DefaultOperator, pgStyle Style, const std::string& OrderField,
+                                           const TValoresNomeados& Valores) {
     Query->Close();
     BaseForms::SetLines(Query, SqlRewrite::LookupStatement(SQL, Variante5 ? OrderField : ""));
+    valores_ = Valores;
+    LigaValores();
     return FechandoQuery([&] {
         rtl::Variant result;
         Query->Open();
@@ -78,7 +93,7 @@ bool TPesquisaGlobalFiltrada::Pesquisa() {
     const SqlRewrite::Lines lines =
         SqlRewrite::LookupSearch(Query->SQL().ToVector(), ComboBox1->Items->Get(campo),
                                  ComboBox2->Items->Get(operador), Word_Search->Text(), modo);
-    BaseForms::ReabreCom(Query, lines);
+    Reabre(lines);
     DepoisDaPesquisa();
     return true;
 }

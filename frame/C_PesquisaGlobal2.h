@@ -2,6 +2,7 @@
 // The second lookup dialog: wraps the caller's statement in an outer select and filters it by one field,
 // operator and value, or sorts it by a clicked title. The fifth lookup shares this frame.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/C_BaseForms_Comum.h"
@@ -18,6 +19,9 @@ enum pgStyle { pgSingle, pgWordSearch };
 
 // The frame of the second and fifth lookups: the outer select, the field and operator lists, the search
 // and the title-click sort. Each lookup's resource holds the whole dialog, its operator list among it.
+// Values bound by name into a lookup's statement, kept for every search and title sort of the session.
+using TValoresNomeados = std::vector<std::pair<std::string, rtl::Variant>>;
+
 class TPesquisaGlobalFiltrada : public vcl::TForm, public BaseForms::TPesquisaComum<TPesquisaGlobalFiltrada> {
 public:
     using vcl::TForm::TForm;
@@ -37,7 +41,7 @@ protected:
     // Binds the frame's members and handlers once the lookup read its resource.
     void LigaFiltrada(const std::string& resource);
     rtl::Variant Abre(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                      pgStyle Style, const std::string& OrderField);
+                      pgStyle Style, const std::string& OrderField, const TValoresNomeados& Valores = {});
     // The search of the dialog; answers false when nothing was searched.
     bool Pesquisa();
     void FormKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
@@ -46,6 +50,11 @@ protected:
 
     vcl::TControl* BotaoPesquisa = nullptr;
     bool Variante5 = false;
+
+private:
+    void Reabre(const SqlRewrite::Lines& lines);
+    void LigaValores();
+    TValoresNomeados valores_;
 };
 
 class TF_PesquisaGlobal2 : public TPesquisaGlobalFiltrada {

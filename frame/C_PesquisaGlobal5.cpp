@@ -26,6 +26,12 @@ rtl::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, i
     return Abre(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }
 
+rtl::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField,
+                                      int DefaultOperator, pgStyle Style, const std::string& OrderField,
+                                      const TValoresNomeados& Valores) {
+    return Abre(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, Valores);
+}
+
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject*) {
     Pesquisa();
 }

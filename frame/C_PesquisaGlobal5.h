@@ -15,6 +15,9 @@ public:
 
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style, const std::string& OrderField);
+    // The same with values bound by name into the statement, for its searches and sorts as well.
+    rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                      pgStyle Style, const std::string& OrderField, const TValoresNomeados& Valores);
     void B_LocalizaClick(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
     void QueryAfterOpen(db::TDataSet* DataSet);

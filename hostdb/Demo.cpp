@@ -12,6 +12,7 @@
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoTitulos.h"
+#include "hostdb/DemoTributos.h"
 #include "hostdb/ReferenceData.h"
 #include "hostdb/Texts.h"
 #include "hostdb/routines/Query.h"
@@ -259,6 +260,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);
+    FillDemoTributos(conn);
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);
     tx.Commit();

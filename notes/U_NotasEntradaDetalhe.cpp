@@ -1,7 +1,12 @@
 #include "notes/U_NotasEntradaDetalhe.h"
 
 #include "frame/U_DURNA.h"
+#include "notes/NotaCabecalhoSQL.h"
+#include "notes/NotaPesquisas.h"
+#include "notes/NotaTributosSQL.h"
 #include "notes/NotasEntradaDetalheSQL.h"
+#include "notes/U_NotasEntradaDetalheOutraTributacao.h"
+#include "notes/U_NotasEntradaDetalheTributacao.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -36,6 +41,18 @@ void EditaCor(TControl* c, bool habilitado, TColor cor) {
     c->Color = cor;
 }
 
+// The data-aware controls of a row form edit the rows of the note form's dataset.
+void LigaFonte(TCustomForm& form, db::TDataSource* fonte) {
+    for (rtl::TComponent* c : form.Components())
+        if (auto* d = dynamic_cast<TDataAware*>(c))
+            d->DataSource = fonte;
+}
+
+void FormatoNumerico(db::TDataSet* ds, const char* campo, const char* formato) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
+        f->SetDisplayFormat(formato);
+}
+
 // A setting compared with 1 counts as off when it is null.
 bool Ligado(const char* campo) {
     return ValorConfig(campo).AsInteger(0) == 1;
@@ -58,7 +75,9 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
                          {"DS_ItemNfe", DS_ItemNfe},
                          {"Q_Grid_Tributacao", Q_Grid_Tributacao},
                          {"ds_grid_tributacao", ds_grid_tributacao},
+                         {"upd_Grid_Tributacao", upd_Grid_Tributacao},
                          {"Q_Outra_Tributacao", Q_Outra_Tributacao},
+                         {"upd_Outra_Tributacao", upd_Outra_Tributacao},
                          {"DS_Outra_Tributacao", DS_Outra_Tributacao},
                          {"Q_Frete_Nota", Q_Frete_Nota},
                          {"DS_Frete_Nota", DS_Frete_Nota},
@@ -312,13 +331,43 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
         Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
     };
     Itens = rtl::NewOwned<TItensNotaEntrada>(this, *this);
-    // The row forms of the sub-records come with their own units.
-    for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao,
-                                                        b_update_tributacao, b_adiciona_outros_impostos,
-                                                        b_modifica_outros_impostos, b_del_tributacao})
+    // The row forms of the items come with their own units.
+    for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao})
         b->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
-    for (TMenuItem* m : {Modificar1, Adiciona5, Modifica5, Exclui5, Adicionar1, Excluir1})
+    for (TMenuItem* m : {Adicionar1, Excluir1})
         m->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
+
+    upd_Grid_Tributacao->ModifySQL().SetText(NotaTributosSQL::GridModifica);
+    upd_Outra_Tributacao->InsertSQL().SetText(NotaTributosSQL::OutraInsere);
+    upd_Outra_Tributacao->ModifySQL().SetText(NotaTributosSQL::OutraModifica);
+    upd_Outra_Tributacao->DeleteSQL().SetText(NotaTributosSQL::OutraExclui);
+    F_NotasEntradaDetalheTributacao = NewForm<TF_NotasEntradaDetalheTributacao>(this);
+    F_NotasEntradaDetalheOutraTributacao = NewForm<TF_NotasEntradaDetalheOutraTributacao>(this);
+    LigaFonte(*F_NotasEntradaDetalheTributacao, ds_grid_tributacao);
+    LigaFonte(*F_NotasEntradaDetalheOutraTributacao, DS_Outra_Tributacao);
+    b_update_tributacao->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_update_tributacaoClick, this);
+    Modificar1->OnClick = b_update_tributacao->OnClick;
+    DBGrid4->OnDblClick = b_update_tributacao->OnClick;
+    b_adiciona_outros_impostos->OnClick =
+        std::bind_front(&TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick, this);
+    Adiciona5->OnClick = b_adiciona_outros_impostos->OnClick;
+    b_modifica_outros_impostos->OnClick =
+        std::bind_front(&TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick, this);
+    Modifica5->OnClick = b_modifica_outros_impostos->OnClick;
+    DBGrid5->OnDblClick = b_modifica_outros_impostos->OnClick;
+    b_del_tributacao->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_del_tributacaoClick, this);
+    Exclui5->OnClick = b_del_tributacao->OnClick;
+    Q_Grid_Tributacao->BeforePost =
+        std::bind_front(&TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost, this);
+    Q_Grid_Tributacao->AfterOpen = std::bind_front(&TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterOpen, this);
+    Q_Outra_Tributacao->AfterOpen =
+        std::bind_front(&TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen, this);
+    Q_Outra_Tributacao->OnNewRecord = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::NovaLinha,
+                                                      F_NotasEntradaDetalheOutraTributacao);
+    Q_Outra_Tributacao->BeforePost = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::AntesDeGravar,
+                                                     F_NotasEntradaDetalheOutraTributacao);
+    DBEdit39->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit39Exit, this);
+    LigaCamposCodigo();
 }
 
 void TF_NotasEntradaDetalhe::Indisponivel(rtl::TObject*) {
@@ -394,6 +443,8 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     const Variant pais =
         BuscaValor("DURNA_fis.pais, DURNA_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
                    "pais.id_pais = empresa.id_pais", Campo("CODIGO_EMPRESA"));
+    F_NotasEntradaDetalheOutraTributacao->Nota = nota;
+    F_NotasEntradaDetalheOutraTributacao->CodigoPais = pais;
     Reabre(Q_Outra_Tributacao,
            {{"sequencial_nota_entrada", sequencial}, {"codigo_pais", pais}, {"frete", Campo("EH_FRETE")}});
     Reabre(qrNotaRef, {{"sequencial_nota_entrada", sequencial}});
@@ -878,4 +929,387 @@ void TF_NotasEntradaDetalhe::MostraRecusa(const TRecusaNota& recusa) {
                                                             : nullptr;
     if (foco && foco->CanFocus())
         foco->SetFocus();
+}
+
+void TF_NotasEntradaDetalhe::b_update_tributacaoClick(rtl::TObject* Sender) {
+    TF_NotasEntradaDetalheTributacao* f = F_NotasEntradaDetalheTributacao;
+    f->nota_devolucao = TabSheet4->TabVisible() ? 1 : 0;
+    if (Q_Grid_Tributacao->Eof())
+        return;
+    f->RadioGroup1->Enabled = false;
+    f->PanelImposto->Visible = true;
+    f->Height = f->PanelImposto->Height() + 80;
+    f->AlteraRegistro(Q_Grid_Tributacao);
+    PageControl1Change(Sender);
+}
+
+void TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost(db::TDataSet* DataSet) {
+    alterou_tributacao = true;
+    static const char* const tipos[] = {"ICMS", "IPI", "PIS", "COFINS"};
+    static const char* const situacoes[] = {"Tributado", "Isentas", "Outras", "Diferença"};
+    const int64_t tipo = DataSet->FieldByName("CODIGO_TIPO_IMPOSTO")->Value().AsInteger(0);
+    if (tipo >= 1 && tipo <= 4)
+        DataSet->FieldByName("TIPO_IMPOSTO")->SetValue(Variant(tipos[tipo - 1]));
+    const int64_t situacao = DataSet->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value().AsInteger(0);
+    if (situacao >= 1 && situacao <= 4)
+        DataSet->FieldByName("TRIBUTACAO")->SetValue(Variant(situacoes[situacao - 1]));
+}
+
+void TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterOpen(db::TDataSet* DataSet) {
+    FormatoNumerico(DataSet, "ALIQUOTA", "##,###,##0.0000");
+    FormatoNumerico(DataSet, "ALIQUOTA_ICMS_CORRESP", "##,###,##0.0000");
+    FormatoNumerico(DataSet, "BASE_CALCULO", "#,###,###,##0.00");
+    FormatoNumerico(DataSet, "IMPOSTO_CREDITADO", "#,###,###,##0.00");
+}
+
+void TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen(db::TDataSet* DataSet) {
+    FormatoNumerico(DataSet, "BASE_CALCULO", "##,###,##0.00");
+    FormatoNumerico(DataSet, "IMPOSTO_CREDITADO", "##,###,##0.00");
+    FormatoNumerico(DataSet, "ALIQUOTA", "##,###,##0.0000");
+    b_modifica_outros_impostos->Enabled = !DataSet->IsEmpty();
+    Modifica5->Enabled = b_modifica_outros_impostos->Enabled();
+}
+
+void TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick(rtl::TObject*) {
+    if (GrOutrosImpostos->Visible())
+        F_NotasEntradaDetalheOutraTributacao->NovoRegistro(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick(rtl::TObject*) {
+    if (GrOutrosImpostos->Visible() && b_modifica_outros_impostos->Enabled())
+        F_NotasEntradaDetalheOutraTributacao->AlteraRegistro(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::b_del_tributacaoClick(rtl::TObject*) {
+    if (GrOutrosImpostos->Visible())
+        F_NotasEntradaDetalheOutraTributacao->ExcluiRegistro(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::DBEdit39Exit(rtl::TObject*) {
+    new_descontos = Campo("DESCONTOS").AsFloat(0);
+    Valor_Total();
+}
+
+void TF_NotasEntradaDetalhe::Valor_Total() {
+    if (rateando_ || new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0))
+        return;
+    auto q = NovaConsulta({NotaTributosSQL::TributacaoManual});
+    q->ParamByName("sequencial_nota_entrada").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
+    q->Open();
+    if (q->FieldByName("QUANTIDADE")->Value().AsInteger(0) == 0)
+        return;
+    if (q->FieldByName("MAIOR")->Value().AsInteger(0) != 1) {
+        rateioValor();
+    } else if (MessageDlg(T::kTributacaoManual, mtWarning, mbYesNo) == mrYes) {
+        rateioValor();
+    } else {
+        db::TSQLDataSet* nota = Nota();
+        if (!Editando(nota))
+            nota->Edit();
+        nota->FieldByName("DESCONTOS")->SetValue(old_descontos);
+    }
+    new_descontos = old_descontos;
+}
+
+void TF_NotasEntradaDetalhe::rateioValor() {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        nota->Edit();
+    // The re-apportionment is part of the save: if it fails, the save rolls back and keeps the discount.
+    const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
+    const TOnCommit anterior = OnCommit;
+    OnCommit = [anterior, sequencial](uint8_t status) {
+        if (anterior)
+            anterior(status);
+        auto q = NovaConsulta({NotaTributosSQL::GeraRateioItens});
+        q->ParamByName("p_sequencial_nota_entrada").SetValue(sequencial);
+        q->ExecSQL();
+    };
+    rateando_ = true;
+    try {
+        Grava();
+    } catch (...) {
+        OnCommit = anterior;
+        rateando_ = false;
+        throw;
+    }
+    OnCommit = anterior;
+    rateando_ = false;
+    if (!Editando(nota))
+        nota->Edit();
+}
+
+void TF_NotasEntradaDetalhe::LigaCamposCodigo() {
+    namespace C = NotaCabecalhoSQL;
+    using E = TCampoCodigo;
+    auto campo = [this](const char* nome) { return Campo(nome); };
+    camposCodigo_ = {
+        {DBEdit1, b_fornecedor, E::F3,
+         [this] {
+             const bool cliente = DBEdit1->DataField() == "CGC_CLIENTE";
+             return PesquisaGlobal5(cliente ? C::PesquisaCliente : C::PesquisaFornecedor, 3, 1, 1);
+         }},
+        {DBEdit5, b_empresa, E::F3, [] { return PesquisaGlobal(C::PesquisaEmpresa, 1, false); },
+         "RAZAO_SOCIAL_EMPRESA", "DURNA_FIS.Empresa", "Razao_Social", "Codigo_Empresa"},
+        {DBEdit28, b_categoria, E::F3, [] { return PesquisaGlobal(C::PesquisaCategoria, 2, false); }},
+        {DBEdit32, SpeedButton5, E::F3,
+         [campo] {
+             return PesquisaGlobal5(C::PesquisaPropriedade, 1, 2, 3, {{"id_entidade", campo("ID_ENTIDADE")}});
+         },
+         "PROPRIEDADE_RURAL", "DURNA_PEC.PROPRIEDADE_RURAL", "DESCRICAO", "ID_PROPRIEDADE_RURAL", false},
+        {DBEdit51, SpeedButton9, E::F3,
+         [campo] {
+             const Variant fornecedor = campo("CODIGO_FORNECEDOR");
+             const bool filtra = fornecedor.AsInteger(0) != 0;
+             return PesquisaGlobal5(C::PesquisaOrdemCompraGado(filtra), 1, 1, 1,
+                                    {{"codigo_fornecedor", fornecedor}});
+         }},
+        {DBEdit52, SpeedButton10, E::F3, [] { return PesquisaGlobal5(C::PesquisaTransportadora, 1, 2, 1); },
+         "RAZAO_SOCIAL_TRANSPORTADORA", "DURNA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
+         "SEQUENCIAL_TRANSPORTADORA", false},
+        {DBEdit17, b_modalidade, E::F3, [] { return PesquisaGlobal(C::PesquisaModalidade, 1, true); }},
+        {DBEdit50, SpeedButton8, E::F3, [] { return PesquisaGlobal(C::PesquisaIndice, 2, false); },
+         "DESCRICAO_INDICE", "DURNA_fin.indice", "descricao", "codigo_indice"},
+        {DBEdtModeloDocumento, B_ModeloDocumento, E::F3Sempre,
+         [] {
+             const Variant v = PesquisaGlobal(C::PesquisaModelo, 1, true);
+             return v.IsNull() ? v : Variant(v.AsString());
+         }},
+        {DBEdit46, SpeedButton6, E::F3,
+         [this, campo] {
+             const bool unificado = plano_contas_unificado == 1;
+             return PesquisaGlobal(C::PesquisaEmpenho(unificado), 2, false,
+                                   {{"codigo_empresa", campo("CODIGO_EMPRESA")}});
+         }},
+        {DBEdit47, SpeedButton7, E::F3,
+         [this, campo] {
+             const bool unificado = plano_contas_unificado == 1;
+             if (unificado)
+                 verifica_conta_contabil(campo("CODIGO_EMPENHO"));
+             const bool porConta =
+                 unificado && !Q_ContaContabil->IsEmpty() &&
+                 Q_ContaContabil->FieldByName("possui_objeto_custo")->Value().AsInteger(0) > 1;
+             const Variant conta =
+                 porConta ? Q_ContaContabil->FieldByName("codigo_conta_contabil")->Value() : Variant();
+             return PesquisaGlobal(C::PesquisaObjetoCusto(porConta), 2, false,
+                                   {{"codigo_conta_contabil", conta}});
+         }},
+        {DBEdit19, btnCidadeOrigem, E::F3, [] { return PesquisaGlobal5(C::PesquisaCidade, 1, 2, 1); },
+         "CID_ORIG_DESC", "DURNA_fin.cidade", "descricao", "id_cidade"},
+        {DBEdit22, btnCidadeDestino, E::SemF3, [] { return PesquisaGlobal5(C::PesquisaCidade, 1, 2, 1); },
+         "CID_DEST_DESC", "DURNA_fin.cidade", "descricao", "id_cidade"},
+    };
+    for (const TCampoCodigo& c : camposCodigo_) {
+        c.botao->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::CampoCodigoClick, this);
+        c.edit->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalhe::CampoCodigoKeyDown, this);
+        if (c.descricao)
+            c.edit->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::CampoCodigoExit, this);
+    }
+    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit1Exit, this);
+    DBEdit17->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit17Exit, this);
+    DBEdtModeloDocumento->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit, this);
+    DBEdit46->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit46Exit, this);
+    DBEdit47->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit47Exit, this);
+    DBETimbrado->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBETimbradoExit, this);
+    DBMemo1->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalhe::MemoKeyDown, this);
+    DBMemoOBSLivro->OnKeyDown = DBMemo1->OnKeyDown;
+}
+
+const TF_NotasEntradaDetalhe::TCampoCodigo* TF_NotasEntradaDetalhe::CampoCodigo(rtl::TObject* Sender) const {
+    for (const TCampoCodigo& c : camposCodigo_)
+        if (Sender == c.edit || Sender == c.botao)
+            return &c;
+    return nullptr;
+}
+
+void TF_NotasEntradaDetalhe::CampoCodigoClick(rtl::TObject* Sender) {
+    const TCampoCodigo* c = CampoCodigo(Sender);
+    if (c->edit->CanFocus())
+        c->edit->SetFocus();
+    GravaEscolha(c->edit, Nota()->FieldByName(c->edit->DataField()), c->pesquisa());
+}
+
+void TF_NotasEntradaDetalhe::CampoCodigoKeyDown(rtl::TObject* Sender, WORD& Key, TShiftState) {
+    const TCampoCodigo* c = CampoCodigo(Sender);
+    if (Key != VK_F3 || c->tecla == TCampoCodigo::SemF3)
+        return;
+    if (c->tecla == TCampoCodigo::F3Sempre) {
+        Key = 0;
+        CampoCodigoClick(c->botao);
+    } else if (TeclaPesquisa(Key, c->botao)) {
+        Key = 0;
+    }
+}
+
+void TF_NotasEntradaDetalhe::CampoCodigoExit(rtl::TObject* Sender) {
+    const TCampoCodigo* c = CampoCodigo(Sender);
+    if (!Editando(Nota()))
+        return;
+    const Variant codigo = Campo(c->edit->DataField().c_str());
+    if (!c->zero && (codigo.IsNull() || codigo.AsInteger(0) == 0))
+        return;
+    Nota()->FieldByName(c->descricao)->SetValue(BuscaValor(c->tabela, c->coluna, c->chave, "", codigo));
+}
+
+void TF_NotasEntradaDetalhe::RecusaCampo(const char* texto, TMsgDlgType tipo, TWinControl* edit) {
+    MessageDlg(texto, tipo, {mbOK});
+    if (edit && edit->CanFocus())
+        edit->SetFocus();
+    rtl::Abort();
+}
+
+void TF_NotasEntradaDetalhe::DBEdit1Exit(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        return;
+    const bool cliente = DBEdit1->DataField() == "CGC_CLIENTE";
+    auto limpa = [nota](std::initializer_list<const char*> campos) {
+        for (const char* c : campos)
+            nota->FieldByName(c)->Clear();
+    };
+    auto q = NovaConsulta({cliente ? NotaCabecalhoSQL::Cliente : NotaCabecalhoSQL::Fornecedor});
+    q->ParamByName("cgc").SetValue(Campo(cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR"));
+    q->Open();
+    if (cliente) {
+        limpa({"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+               "CODIGO_CLIENTE_FORNECEDOR"});
+        if (q->IsEmpty()) {
+            limpa({"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR",
+                   "CODIGO_CLIENTE_FORNECEDOR"});
+            return;
+        }
+        nota->FieldByName("CODIGO_CLIENTE")->SetValue(q->FieldByName("codigo_cliente")->Value());
+        nota->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->SetValue(Campo("CODIGO_CLIENTE"));
+        nota->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(q->FieldByName("Razao_Social")->Value());
+        nota->FieldByName("NOME_CLIENTE_FORNECEDOR")->SetValue(Campo("RAZAO_SOCIAL_CLIENTE"));
+        return;
+    }
+    limpa({"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"});
+    if (q->IsEmpty()) {
+        limpa({"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+               "CODIGO_CLIENTE_FORNECEDOR"});
+        return;
+    }
+    for (const char* c : {"CODIGO_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR"})
+        nota->FieldByName(c)->SetValue(q->FieldByName("codigo_fornecedor")->Value());
+    for (const char* c : {"RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR"})
+        nota->FieldByName(c)->SetValue(q->FieldByName("Razao_Social")->Value());
+    nota->FieldByName("ID_ENTIDADE")->SetValue(q->FieldByName("id_entidade")->Value());
+}
+
+void TF_NotasEntradaDetalhe::MostraPlacaVeiculo(bool Value) {
+    Mostra({Label62, DBEdit55, DBEdit15}, Value);
+}
+
+void TF_NotasEntradaDetalhe::DBEdit17Exit(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    if (!nota || nota->State() != db::dsEdit)
+        return;
+    if (DBEdit17->Text().empty()) {
+        nota->FieldByName("ID_MODALIDADE_TRANSPORTE")->Clear();
+        nota->FieldByName("DESCRICAO_MODALIDADE_TRANSP")->SetValue(Variant(""));
+        nota->FieldByName("UTILIZA_PLACA")->SetValue(0);
+        return;
+    }
+    auto q = NovaConsulta({NotaCabecalhoSQL::Modalidade});
+    q->ParamByName("codigo_modalidade_transporte").SetValue(Variant(DBEdit17->Text()));
+    q->Open();
+    if (q->IsEmpty())
+        RecusaCampo(T::kModalidade, mtWarning, DBEdit17);
+    for (const char* c : {"ID_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP", "UTILIZA_PLACA"})
+        nota->FieldByName(c)->SetValue(q->FieldByName(c)->Value());
+    MostraPlacaVeiculo(q->FieldByName("UTILIZA_PLACA")->Value().AsInteger(0) == 1);
+}
+
+void TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    const std::string codigo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    // The model decides the access key and the electricity panel in any state.
+    if (!Editando(nota))
+        nota->Edit();
+    if (!codigo.empty()) {
+        auto q = NovaConsulta({NotaCabecalhoSQL::Modelo});
+        q->ParamByName("codigo").SetValue(Variant(codigo));
+        q->Open();
+        if (q->IsEmpty()) {
+            nota->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->SetValue(Variant(""));
+            nota->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Clear();
+            MessageDlg(T::kModelo, mtWarning, {mbOK});
+            PageControl1->ActivePage = TabSheet1;
+            if (DBEdtModeloDocumento->CanFocus())
+                DBEdtModeloDocumento->SetFocus();
+            rtl::Abort();
+        }
+        nota->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->SetValue(q->FieldByName("Descricao")->Value());
+        nota->FieldByName("ID_MODELO_DOCUMENTO_EFD")
+            ->SetValue(q->FieldByName("id_modelo_documento_efd")->Value());
+        ConfiguraEnergiaEletrica();
+    } else {
+        nota->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->SetValue(Variant(""));
+        nota->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Clear();
+    }
+    ExibeChaveAcesso();
+}
+
+void TF_NotasEntradaDetalhe::DBEdit46Exit(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        return;
+    nota->FieldByName("DESCRICAO_EMPENHO")
+        ->SetValue(
+            BuscaValor("DURNA_ger.Empenho", "Descricao", "Codigo_Empenho", "", Campo("CODIGO_EMPENHO")));
+    if (DBEdit46->Text().empty())
+        return;
+    if (plano_contas_unificado == 1)
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
+    auto q = NovaConsulta({NotaCabecalhoSQL::Empenho});
+    q->ParamByName("codigo_empenho").SetValue(Campo("CODIGO_EMPENHO"));
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    if (q->FieldByName("ativo")->Value().AsInteger(1) == 0)
+        RecusaCampo(T::kEmpenhoDesativado, mtWarning, DBEdit46);
+    if (q->FieldByName("tipo_empenho_financeiro")->Value().AsInteger(1) == 0)
+        RecusaCampo(T::kEmpenhoFinanceiro, mtWarning, DBEdit46);
+}
+
+void TF_NotasEntradaDetalhe::DBEdit47Exit(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        return;
+    nota->FieldByName("DESCRICAO_OBJETO_CUSTO")
+        ->SetValue(BuscaValor("DURNA_GER.Objeto_Custo", "Descricao", "Codigo_Objeto_Custo", "",
+                              Campo("CODIGO_OBJETO_CUSTO")));
+    if (DBEdit47->Text().empty())
+        return;
+    auto q = NovaConsulta({NotaCabecalhoSQL::ObjetoCusto});
+    q->ParamByName("codigo_objeto_custo").SetValue(Campo("CODIGO_OBJETO_CUSTO"));
+    if (PrimeiroValor(*q).AsInteger(0) == 0)
+        RecusaCampo(T::kObjetoCusto, mtWarning, DBEdit47);
+}
+
+void TF_NotasEntradaDetalhe::DBETimbradoExit(rtl::TObject*) {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        return;
+    if (Campo("NUMERO_TIMBRADO").IsNull()) {
+        nota->FieldByName("ID_CONTROLE_TIMBRADO")->Clear();
+        nota->FieldByName("DATA_VALIDADE")->Clear();
+        return;
+    }
+    auto q = NovaConsulta({NotaCabecalhoSQL::Timbrado});
+    q->ParamByName("codigo_fornecedor").SetValue(Campo("CODIGO_FORNECEDOR"));
+    q->ParamByName("numero_timbrado").SetValue(Campo("NUMERO_TIMBRADO"));
+    q->Open();
+    if (q->IsEmpty())
+        RecusaCampo(T::kTimbrado, mtError, nullptr);
+    for (const char* c : {"ID_CONTROLE_TIMBRADO", "DATA_VALIDADE"})
+        nota->FieldByName(c)->SetValue(q->FieldByName(c)->Value());
+}
+
+void TF_NotasEntradaDetalhe::MemoKeyDown(rtl::TObject* Sender, WORD& Key, TShiftState) {
+    if (Key != VK_TAB)
+        return;
+    Key = 0;
+    SelectNext(static_cast<TWinControl*>(Sender), true, true);
 }

@@ -39,6 +39,9 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
   object Q_Grid_Tributacao: TQuery
     DatabaseName = 'Data_Base'
     CachedUpdates = True
+    UpdateObject = upd_Grid_Tributacao
+  end
+  object upd_Grid_Tributacao: TUpdateSQL
   end
   object ds_grid_tributacao: TDataSource
     DataSet = Q_Grid_Tributacao
@@ -46,6 +49,9 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
   object Q_Outra_Tributacao: TQuery
     DatabaseName = 'Data_Base'
     CachedUpdates = True
+    UpdateObject = upd_Outra_Tributacao
+  end
+  object upd_Outra_Tributacao: TUpdateSQL
   end
   object DS_Outra_Tributacao: TDataSource
     DataSet = Q_Outra_Tributacao

@@ -2,7 +2,9 @@
 // The edit window of one incoming note: its header (the main window's current note row), the items of the
 // note's kind, taxes, freight, financial distribution and the due dates, with the pages and panels the
 // note's origin, category and country call for.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/U_DURNA_Records.h"
@@ -14,10 +16,14 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ToolEdit.h"
+
+class TF_NotasEntradaDetalheTributacao;
+class TF_NotasEntradaDetalheOutraTributacao;
 
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2, public INotaFormRegras {
 public:
@@ -36,7 +42,9 @@ public:
     db::TDataSource* DS_ItemNfe = nullptr;
     db::TQuery* Q_Grid_Tributacao = nullptr;
     db::TDataSource* ds_grid_tributacao = nullptr;
+    db::TUpdateSQL* upd_Grid_Tributacao = nullptr;
     db::TQuery* Q_Outra_Tributacao = nullptr;
+    db::TUpdateSQL* upd_Outra_Tributacao = nullptr;
     db::TDataSource* DS_Outra_Tributacao = nullptr;
     db::TQuery* Q_Frete_Nota = nullptr;
     db::TDataSource* DS_Frete_Nota = nullptr;
@@ -290,6 +298,34 @@ public:
     void HabilitaDesabilitaTributacao();
     void DBEdit28Exit(rtl::TObject* Sender);
 
+    // The tax summary and the other taxes.
+    TF_NotasEntradaDetalheTributacao* F_NotasEntradaDetalheTributacao = nullptr;
+    TF_NotasEntradaDetalheOutraTributacao* F_NotasEntradaDetalheOutraTributacao = nullptr;
+    void b_update_tributacaoClick(rtl::TObject* Sender);
+    void b_adiciona_outros_impostosClick(rtl::TObject* Sender);
+    void b_modifica_outros_impostosClick(rtl::TObject* Sender);
+    void b_del_tributacaoClick(rtl::TObject* Sender);
+    void Q_Grid_TributacaoBeforePost(db::TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterOpen(db::TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterOpen(db::TDataSet* DataSet);
+    // The discount: its edit's exit, the re-apportionment it may call for and the save that runs it.
+    void DBEdit39Exit(rtl::TObject* Sender);
+    void Valor_Total();
+    void rateioValor();
+
+    // The header's code fields, from one table: lookup button, F3 and exit rule of each.
+    void CampoCodigoClick(rtl::TObject* Sender);
+    void CampoCodigoKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void CampoCodigoExit(rtl::TObject* Sender);
+    void DBEdit1Exit(rtl::TObject* Sender);
+    void DBEdit17Exit(rtl::TObject* Sender);
+    void DBEdtModeloDocumentoExit(rtl::TObject* Sender);
+    void DBEdit46Exit(rtl::TObject* Sender);
+    void DBEdit47Exit(rtl::TObject* Sender);
+    void DBETimbradoExit(rtl::TObject* Sender);
+    void MostraPlacaVeiculo(bool Value);
+    void MemoKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+
     // What the header's save rules ask of the form.
     int PlanoContasUnificado() override { return plano_contas_unificado; }
     bool ChaveAcessoHabilitada() override { return DBEdit_ChaveAcessoNFe->Enabled(); }
@@ -310,7 +346,27 @@ private:
     void MostraParte(bool cliente);
     void Indisponivel(rtl::TObject* Sender);
 
+    struct TCampoCodigo {
+        vcl::TDBEdit* edit;
+        vcl::TSpeedButton* botao;
+        enum { SemF3, F3, F3Sempre } tecla;
+        std::function<rtl::Variant()> pesquisa;
+        // The description the exit fills: header column, table, its column and key; `zero`: a 0 code fills
+        // it too.
+        const char* descricao = nullptr;
+        const char* tabela = nullptr;
+        const char* coluna = nullptr;
+        const char* chave = nullptr;
+        bool zero = true;
+    };
+    void LigaCamposCodigo();
+    const TCampoCodigo* CampoCodigo(rtl::TObject* Sender) const;
+    // Shows the warning, gives the focus back to the edit and stops silently.
+    [[noreturn]] void RecusaCampo(const char* texto, vcl::TMsgDlgType tipo, vcl::TWinControl* edit);
+    std::vector<TCampoCodigo> camposCodigo_;
     db::TDataSource* dsNota_ = nullptr;
+    // The save of a re-apportionment runs the focused discount edit's exit again: that one is no change.
+    bool rateando_ = false;
     db::TDataSet* config_ = nullptr;
 };
 
@@ -325,4 +381,13 @@ inline constexpr const char* kContaContabil = "Conta Contábil";
 inline constexpr const char* kEmpenho = "Empenho";
 inline constexpr const char* kIcmsIpi = "ICMS/IPI/PIS/COFINS/ISS";
 inline constexpr const char* kIva = "IVA";
+inline constexpr const char* kModalidade = "Modalidade de Transporte não encontrada!";
+inline constexpr const char* kModelo = "Modelo do Documento inválido ou não cadastrado!";
+inline constexpr const char* kEmpenhoDesativado = "Empenho Desativado!!";
+inline constexpr const char* kEmpenhoFinanceiro = "Empenho não ativado para Financeiro!!";
+inline constexpr const char* kObjetoCusto = "Objeto de Custo não esta Ativo!!";
+inline constexpr const char* kTimbrado = "Número Timbrado inválido ou não cadastrado! Por favor, verifique!";
+inline constexpr const char* kTributacaoManual =
+    "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
+    "reprocessadas e as alterações manuais serão perdidas, deseja continuar?";
 } // namespace TextosNotasEntradaDetalhe

@@ -48,6 +48,8 @@ void RegisterPkgTributacaoEntrada(db::driver::Connection& conn);
 void RegisterPkgNotaEntrada(db::driver::Connection& conn);
 // DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO: IBS/CBS of an item and the reform's rule check.
 void RegisterPkgReformaTributaria(db::driver::Connection& conn);
+// DURNA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_RATEIO_ITENS: a note's discount spread over its supply items.
+void RegisterRateioItens(db::driver::Connection& conn);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).
 inline constexpr const char* kSessionNotaSuprimento = "DURNA_MAT.PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO";

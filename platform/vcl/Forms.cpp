@@ -239,8 +239,20 @@ void TCustomForm::FocusControl(TWinControl* control) {
         return;
     }
     TWinControl* old = entered_ ? entered_ : nullptr;
-    if (old && old != control)
-        old->DoExit(); // a raise keeps the focus on the old control
+    if (old && old != control) {
+        // While its exit runs the old control is being left: a focus change the exit makes is not a
+        // second exit of it, and wins over this one.
+        entered_ = nullptr;
+        try {
+            old->DoExit();
+        } catch (...) {
+            if (!entered_)
+                entered_ = old; // a raise keeps the focus on the old control
+            throw;
+        }
+        if (entered_)
+            return;
+    }
     ActiveControl.Store(control);
     entered_ = control;
     if (control)

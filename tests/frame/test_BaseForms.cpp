@@ -474,6 +474,24 @@ TEST_F(BaseFormsTest, LookupsSearchWithQuotesAndAnswerNullOnCancel) {
     EXPECT_TRUE(p2->Open("SELECT CODIGO, NOME FROM CLIENTE_TESTE", 2, 2, 1, pgWordSearch).IsNull());
 }
 
+TEST_F(BaseFormsTest, FifthLookupKeepsItsBoundValuesAcrossSearchesAndSorts) {
+    TF_PesquisaGlobal5* p5 = nullptr;
+    CreateForm(Application, p5);
+    ui.ExpectModal("F_PesquisaGlobal5", [&](TCustomForm&) {
+        EXPECT_EQ(p5->Query->RecordCount(), 2);
+        Input::TitleClick(*p5->DBGrid1, 1);
+        EXPECT_EQ(p5->Query->RecordCount(), 2);
+        Input::Type(*p5->Word_Search, "O'B");
+        Input::Click(*p5->B_Localiza); // the bound city leaves O'BRIEN out
+        EXPECT_TRUE(p5->Query->IsEmpty());
+        Input::Type(*p5->Word_Search, "CAR");
+        Input::Click(*p5->B_Localiza);
+    });
+    const rtl::Variant r = p5->Open("SELECT CODIGO, NOME FROM CLIENTE_TESTE WHERE CIDADE = :cidade", 1, 2, 1,
+                                    pgWordSearch, "", {{"cidade", rtl::Variant("RECIFE")}});
+    EXPECT_EQ(r.AsInteger(0), 3);
+}
+
 TEST_F(BaseFormsTest, FirstLookupShowsEveryRowAndItsTitleClicksAlternate) {
     TF_PesquisaGlobal* p = nullptr;
     CreateForm(Application, p);

@@ -13,6 +13,8 @@
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/U_NotasEntradaDetalheOutraTributacao.h"
+#include "notes/U_NotasEntradaDetalheTributacao.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"
@@ -61,6 +63,8 @@ TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
              auto* nota = vcl::NewForm<TF_NotasEntradaDetalhe>(vcl::Application);
              return static_cast<vcl::TCustomForm*>(rtl::NewOwned<TF_NotasEntradaDetalheItem>(nota, *nota));
          }},
+        Case<TF_NotasEntradaDetalheTributacao>("F_NotasEntradaDetalheTributacao"),
+        Case<TF_NotasEntradaDetalheOutraTributacao>("F_NotasEntradaDetalheOutraTributacao"),
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();

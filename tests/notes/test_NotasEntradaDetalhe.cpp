@@ -12,102 +12,13 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Headless.h"
+#include "tests/notes/NotaDetalheFixture.h"
 #include "tests/support/HostDbFixture.h"
 
 using namespace vcl;
 using rtl::Variant;
 
 namespace {
-
-class NotaDetalheTest : public HostDbFixture {
-protected:
-    void SetUp() override {
-        HostDbFixture::SetUp();
-        hostdb::FillDemo(Db());
-        for (const auto& v : hostdb::DemoNotasVitrine(Db()))
-            notas[v.descricao] = v.sequencial;
-        RegisterVclClasses();
-        RegisterFrameClasses();
-        RegisterNotesClasses();
-        ui = std::make_unique<THeadless>();
-        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
-        owner = std::make_unique<rtl::TComponent>(nullptr);
-        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
-        database->SetName("Database1");
-        database->SetDatabaseName("Data_Base");
-        database->LoginPrompt = false;
-        database->SetHandle(Db().Handle());
-        Application->OnException = [this](rtl::TObject*, const rtl::Exception& e) {
-            erros.push_back(e.Message);
-        };
-    }
-    void TearDown() override {
-        if (janela)
-            janela->Free();
-        janela = nullptr;
-        F_NotasEntrada = nullptr;
-        Application->DestroyForms();
-        Application->OnException = nullptr;
-        owner.reset();
-        ui.reset();
-        HostDbFixture::TearDown();
-    }
-
-    // The main window searching the showcase notes' book date, every company.
-    void Abre() {
-        janela = CreateForm<TF_NotasEntrada>(Application, F_NotasEntrada);
-        janela->Show();
-        const auto chaves = janela->Combo_Empresa->ListKeys();
-        for (size_t i = 0; i < chaves.size(); ++i)
-            if (chaves[i].AsInteger(-1) == 0)
-                Input::Choose(*janela->Combo_Empresa, static_cast<int>(i));
-        const rtl::TDateTime livro = rtl::StrToDate(hostdb::kDemoDetalheLivro);
-        janela->AdrockDateTimeEdit1->Choose(livro);
-        janela->AdrockDateTimeEdit2->Choose(livro);
-        Input::Click(*janela->b_executa);
-    }
-    int Linha(long long sequencial) {
-        auto* dados = janela->cxDBTNotas->DataController;
-        for (int i = 0; i < dados->RecordCount(); ++i)
-            if (dados->Values(i, janela->SequncialNotaEntradaConsulta->Index()).AsInteger(0) == sequencial)
-                return i;
-        return -1;
-    }
-    // Opens the note as the person does and runs `work` on the open form.
-    void AbreNota(const std::string& descricao, const std::function<void(TF_NotasEntradaDetalhe&)>& work,
-                  int como = 0) {
-        const long long seq = notas.at(descricao);
-        const int linha = Linha(seq);
-        ASSERT_GE(linha, 0) << descricao;
-        Input::ClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
-        ui->ExpectModal("F_NotasEntradaDetalhe", [&](TCustomForm& f) {
-            work(static_cast<TF_NotasEntradaDetalhe&>(f));
-            if (f.ModalResult() == mrNone)
-                f.ModalResult = mrCancel;
-        });
-        if (como == 0)
-            Input::Click(*janela->B_Altera);
-        else if (como == 1)
-            Input::DblClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
-        else
-            Input::Key(*janela, VK_RETURN, {ssCtrl});
-        EXPECT_TRUE(ui->Done()) << descricao << ": " << ui->Pending();
-    }
-    std::string Paginas(TF_NotasEntradaDetalhe& f) {
-        std::string s;
-        for (TTabSheet* t : {f.TabSheet1, f.TabSheet2, f.TabSheet7, f.TabSheet8, f.TabSheet4, f.TabSheet10,
-                             f.TabSheet3, f.TabSheet5, f.TabSheet6, f.TabSheet9})
-            if (t->TabVisible())
-                s += (s.empty() ? "" : ",") + t->Name();
-        return s;
-    }
-
-    std::map<std::string, long long> notas;
-    std::unique_ptr<THeadless> ui;
-    std::unique_ptr<rtl::TComponent> owner;
-    TF_NotasEntrada* janela = nullptr;
-    std::vector<std::string> erros;
-};
 
 TEST_F(NotaDetalheTest, EachOriginOpensWithItsPagesAndSavesAChange) {
     Abre();

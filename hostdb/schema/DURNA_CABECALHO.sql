@@ -1,0 +1,30 @@
+-- What the note header's code fields look up: the rural properties of an entity, cattle purchase orders,
+-- the transport modality by its code and the cities by their name.
+ALTER TABLE DURNA_PEC.PROPRIEDADE_RURAL ADD (
+    ID_ENTIDADE NUMBER(10),
+    ENDERECO    VARCHAR2(100),
+    NUMERO      VARCHAR2(10),
+    TELEFONE    VARCHAR2(20)
+);
+
+-- SITUACAO 'CA': cancelled.
+CREATE TABLE DURNA_PEC.ORDEM_COMPRA_GADO (
+    ID_ORDEM_COMPRA_GADO     NUMBER(10) NOT NULL,
+    ID_ENTIDADE_PROPRIETARIO NUMBER(10) NOT NULL,
+    SITUACAO                 CHAR(2) DEFAULT 'AB',
+    CONSTRAINT PK_ORDEM_COMPRA_GADO PRIMARY KEY (ID_ORDEM_COMPRA_GADO)
+);
+
+ALTER TABLE DURNA_MAT.MODALIDADE_TRANSPORTE ADD (
+    CODIGO_MODALIDADE_TRANSPORTE NUMBER(2),
+    DESCRICAO_MODALIDADE_TRANSP  VARCHAR2(60)
+);
+
+ALTER TABLE DURNA_FIN.CIDADE ADD (
+    DESCRICAO VARCHAR2(60)
+);
+
+-- The client lookup shows the trade name under the column name it has always had.
+ALTER TABLE DURNA_FIN.CLIENTE ADD (
+    NOME_FANTAZIA VARCHAR2(60)
+);

@@ -1,0 +1,42 @@
+#include "notes/U_NotasEntradaDetalheTributacao.h"
+
+#include "platform/vcl/FormReader.h"
+
+using namespace vcl;
+
+namespace {
+constexpr const char* kResource = "notes/U_NotasEntradaDetalheTributacao.dfm";
+} // namespace
+
+TF_NotasEntradaDetalheTributacao::TF_NotasEntradaDetalheTributacao(rtl::TComponent* AOwner)
+    : TF_DetailGrid5(AOwner) {
+    ReadFormResource(*this, kResource,
+                     {{"RadioGroup1", RadioGroup1},
+                      {"RadioGroup2", RadioGroup2},
+                      {"PanelImposto", PanelImposto},
+                      {"Label1", Label1},
+                      {"DBEdit1", DBEdit1},
+                      {"Label2", Label2},
+                      {"DBEdit2", DBEdit2},
+                      {"Label3", Label3},
+                      {"DBEdit3", DBEdit3},
+                      {"Label4", Label4},
+                      {"DBEdit4", DBEdit4},
+                      {"Label5", Label5},
+                      {"DBEdit5", DBEdit5}});
+    OnShow = std::bind_front(&TF_NotasEntradaDetalheTributacao::FormShow, this);
+}
+
+void TF_NotasEntradaDetalheTributacao::FormShow(rtl::TObject* Sender) {
+    FirstTabField = nullptr;
+    for (TWinControl* c : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5})
+        if (c->Enabled() && !FirstTabField)
+            FirstTabField = c;
+    TF_DetailGrid5::FormShow(Sender);
+    if (nota_devolucao == 1 && MainTable && MainTable->State() == db::dsEdit) {
+        for (TWinControl* c : std::initializer_list<TWinControl*>{RadioGroup1, RadioGroup2, DBEdit1, DBEdit2,
+                                                                  DBEdit3, DBEdit4})
+            c->Enabled = false;
+        DBEdit5->Enabled = true;
+    }
+}
