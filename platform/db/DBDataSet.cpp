@@ -100,9 +100,8 @@ void TDataSet::removeDataSource(TDataSource* ds) {
     dataSources_.erase(std::remove(dataSources_.begin(), dataSources_.end(), ds), dataSources_.end());
 }
 
-void TDataSet::checkActive() const {
-    if (state_ == dsInactive)
-        DatabaseError(std::string(consts::SDataSetClosed));
+void TDataSet::raiseClosed() {
+    DatabaseError(std::string(consts::SDataSetClosed));
 }
 
 void TDataSet::checkEditing() const {

@@ -180,7 +180,11 @@ private:
     friend class TField;
     friend class TDataSource;
 
-    void checkActive() const;
+    void checkActive() const {
+        if (state_ == dsInactive)
+            raiseClosed();
+    }
+    [[noreturn]] static void raiseClosed();
     void checkEditing() const;
     void openCursor();
     void closeCursor();
