@@ -624,8 +624,13 @@ void Core::Invalidate() {
     pooled_ = 0;
 }
 
-std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql) {
-    auto it = compiled_.find(oracleSql);
+// A translation that depends on the types bound is kept once per set of types.
+std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, const std::string& bindTypes) {
+    std::string typedKey;
+    if (!bindTypes.empty())
+        typedKey = oracleSql + '\0' + bindTypes;
+    const std::string& key = bindTypes.empty() ? oracleSql : typedKey;
+    auto it = compiled_.find(key);
     if (it != compiled_.end() && it->second.first->generation == generation_) {
         lru_.splice(lru_.begin(), lru_, it->second.second);
         return it->second.first;
@@ -646,8 +651,12 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql) {
         c->tr.kind = StatementKind::Block;
         c->paramNames = c->block->binds;
     } else {
-        c->tr = Translate(toks, 0, toks.size() - 1, *this, nullptr);
+        c->tr = Translate(toks, 0, toks.size() - 1, *this, nullptr, bindTypes);
         c->paramNames = c->tr.params;
+        if (c->tr.bindTyped) {
+            c->source = oracleSql;
+            c->bindTypes = bindTypes;
+        }
     }
     if (it != compiled_.end()) {
         lru_.erase(it->second.second);
@@ -655,8 +664,8 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql) {
     }
     if (c->tr.special == Special::SetRole)
         return c; // a password is not kept around
-    lru_.push_front(oracleSql);
-    compiled_[oracleSql] = {c, lru_.begin()};
+    lru_.push_front(key);
+    compiled_[key] = {c, lru_.begin()};
     while (compiled_.size() > kMaxCompiled) {
         compiled_.erase(lru_.back());
         lru_.pop_back();
@@ -973,9 +982,10 @@ public:
                 Variant v = value;
                 if (v.Type() == rtl::VarType::String && v.AsString().empty())
                     v = Variant();
-                binds_[i] = v;
                 if (st_)
                     BindVariant(st_, static_cast<int>(i + 1), v);
+                binds_[i] = std::move(v);
+                retype_ = !c_->source.empty();
                 return;
             }
         }
@@ -989,6 +999,8 @@ public:
         }
         if (done_)
             return false;
+        if (retype_)
+            Retype();
         int rc = sqlite3_step(st_);
         row_ = rc == SQLITE_ROW;
         if (row_)
@@ -1083,6 +1095,8 @@ public:
             return;
         }
         sqlite3_reset(st_);
+        if (retype_)
+            Retype();
         done_ = false;
         row_ = false;
         int rc;
@@ -1129,7 +1143,30 @@ private:
     static inline const std::vector<bool> kNoDates;
     int64_t rows_ = 0;
     bool done_ = false;
-    bool row_ = false; // a row is current
+    bool row_ = false;    // a row is current
+    bool retype_ = false; // binds changed on a statement whose translation depends on their types
+
+    // Before a run: the translation made for the types now bound, prepared and bound again when it differs.
+    void Retype() {
+        retype_ = false;
+        std::string types;
+        for (const Variant& v : binds_)
+            types += BindTypeLetter(v);
+        if (types.find_first_not_of('-') == std::string::npos)
+            types.clear();
+        if (types == c_->bindTypes)
+            return;
+        auto typed = core_->Compile(c_->source, types);
+        if (typed->tr.sql != c_->tr.sql) {
+            sqlite3_stmt* st = core_->Acquire(typed->tr.sql[0]);
+            core_->Release(c_->tr.sql[0], st_);
+            st_ = st;
+            for (size_t i = 0; i < binds_.size(); ++i)
+                BindVariant(st_, static_cast<int>(i + 1), binds_[i]);
+        }
+        c_ = std::move(typed);
+        Describe();
+    }
 
     void Describe() {
         const Compiled& c = *c_;

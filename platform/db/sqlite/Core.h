@@ -25,6 +25,9 @@ struct Compiled {
     std::shared_ptr<const BlockProgram> block;
     std::vector<std::string> paramNames; // what callers bind, upper case
     uint64_t generation = 0;
+    // When the translation depends on the types bound (tr.bindTyped): the text it came from and the
+    // BindTypeLetter of each parameter it was made for ("" for none known).
+    std::string source, bindTypes;
     // A query's columns, read from its first prepared statement (the schema generation fixes them).
     mutable bool described = false;
     mutable std::vector<ColumnInfo> columns;
@@ -48,7 +51,7 @@ public:
     std::string SessionUser() override;
     std::vector<ConstraintInfo> Constraints(const std::string& table) override;
 
-    std::shared_ptr<const Compiled> Compile(const std::string& oracleSql);
+    std::shared_ptr<const Compiled> Compile(const std::string& oracleSql, const std::string& bindTypes = {});
 
     sqlite3_stmt* Acquire(const std::string& sql);
     void Release(const std::string& sql, sqlite3_stmt* st);
