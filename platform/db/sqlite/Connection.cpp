@@ -673,11 +673,10 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, cons
     return c;
 }
 
-sqlite3_stmt* Core::Acquire(const std::string& sql) {
-    auto it = pool_.find(sql);
-    if (it != pool_.end() && !it->second.empty()) {
-        sqlite3_stmt* st = it->second.back();
-        it->second.pop_back();
+sqlite3_stmt* Core::Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql) {
+    if (!pool.empty()) {
+        sqlite3_stmt* st = pool.back();
+        pool.pop_back();
         --pooled_;
         return st;
     }
@@ -692,7 +691,7 @@ sqlite3_stmt* Core::Acquire(const std::string& sql) {
     return st;
 }
 
-void Core::Release(const std::string& sql, sqlite3_stmt* st) {
+void Core::Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st) {
     if (!st)
         return;
     sqlite3_reset(st);
@@ -701,8 +700,39 @@ void Core::Release(const std::string& sql, sqlite3_stmt* st) {
         sqlite3_finalize(st);
         return;
     }
-    pool_[sql].push_back(st);
+    pool.push_back(st);
     ++pooled_;
+}
+
+sqlite3_stmt* Core::Acquire(const std::string& sql) {
+    return Take(pool_[sql], sql);
+}
+
+void Core::Release(const std::string& sql, sqlite3_stmt* st) {
+    if (st)
+        Keep(pool_[sql], st);
+}
+
+// Invalidate empties the pools and moves the generation on, so a pool found before it is not used after.
+std::vector<sqlite3_stmt*>* Core::PoolOf(const Compiled& c) {
+    if (c.generation != generation_)
+        return nullptr;
+    if (!c.pool)
+        c.pool = &pool_[c.tr.sql[0]];
+    return c.pool;
+}
+
+sqlite3_stmt* Core::Acquire(const Compiled& c) {
+    std::vector<sqlite3_stmt*>* pool = PoolOf(c);
+    return pool ? Take(*pool, c.tr.sql[0]) : Acquire(c.tr.sql[0]);
+}
+
+void Core::Release(const Compiled& c, sqlite3_stmt* st) {
+    std::vector<sqlite3_stmt*>* pool = PoolOf(c);
+    if (pool)
+        Keep(*pool, st);
+    else
+        Release(c.tr.sql[0], st);
 }
 
 namespace {
@@ -956,40 +986,31 @@ namespace {
 class StatementImpl : public Statement {
 public:
     StatementImpl(std::shared_ptr<Core> core, std::shared_ptr<const Compiled> c)
-        : core_(std::move(core)), c_(std::move(c)) {
+        : core_(std::move(core)), base_(c), c_(std::move(c)) {
         if (!c_->block && c_->tr.special == Special::None && !c_->tr.sql.empty() &&
             c_->tr.kind != StatementKind::Ddl) {
-            st_ = core_->Acquire(c_->tr.sql[0]);
+            st_ = core_->Acquire(*c_);
             Describe();
         }
         binds_.resize(c_->paramNames.size());
     }
     ~StatementImpl() override {
         if (st_)
-            core_->Release(c_->tr.sql[0], st_);
+            core_->Release(*c_, st_);
     }
 
     StatementKind Kind() const override { return c_->tr.kind; }
     const std::vector<std::string>& ParamNames() const override { return c_->paramNames; }
 
-    void Bind(const std::string& nameIn, const Variant& value) override {
-        std::string name = Upper(nameIn);
-        if (!name.empty() && name[0] == ':')
-            name = name.substr(1);
-        const auto& names = c_->paramNames;
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (names[i] == name) {
-                Variant v = value;
-                if (v.Type() == rtl::VarType::String && v.AsString().empty())
-                    v = Variant();
-                if (st_)
-                    BindVariant(st_, static_cast<int>(i + 1), v);
-                binds_[i] = std::move(v);
-                retype_ = !c_->source.empty();
-                return;
-            }
-        }
-        throw ParamNotFound(name);
+    void Bind(const std::string& name, const Variant& value) override {
+        const size_t i = IndexOfParam(name);
+        Variant v = value;
+        if (v.Type() == rtl::VarType::String && v.AsString().empty())
+            v = Variant();
+        if (st_)
+            BindVariant(st_, static_cast<int>(i + 1), v);
+        binds_[i] = std::move(v);
+        retype_ = !c_->source.empty();
     }
 
     bool Step() override {
@@ -1112,15 +1133,7 @@ public:
         sqlite3_reset(st_);
     }
 
-    Variant Param(const std::string& nameIn) const override {
-        std::string name = Upper(nameIn);
-        if (!name.empty() && name[0] == ':')
-            name = name.substr(1);
-        for (size_t i = 0; i < c_->paramNames.size(); ++i)
-            if (c_->paramNames[i] == name)
-                return binds_[i];
-        throw ParamNotFound(name);
-    }
+    Variant Param(const std::string& name) const override { return binds_[IndexOfParam(name)]; }
 
     int64_t RowsAffected() const override { return rows_; }
 
@@ -1133,7 +1146,8 @@ public:
 
 private:
     std::shared_ptr<Core> core_;
-    std::shared_ptr<const Compiled> c_;
+    std::shared_ptr<const Compiled> base_; // as prepared, for binds of no known type
+    std::shared_ptr<const Compiled> c_;    // for the types bound
     sqlite3_stmt* st_ = nullptr;
     std::vector<Variant> binds_;
     // The statement's description, kept with its compiled text: the same for every run of it.
@@ -1146,6 +1160,22 @@ private:
     bool row_ = false;    // a row is current
     bool retype_ = false; // binds changed on a statement whose translation depends on their types
 
+    // A parameter by its name in any case, with or without its colon; without copying the name.
+    size_t IndexOfParam(const std::string& nameIn) const {
+        std::string_view name(nameIn);
+        if (!name.empty() && name[0] == ':')
+            name.remove_prefix(1);
+        const auto& names = c_->paramNames;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string& n = names[i];
+            if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                    return a == (b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b);
+                }))
+                return i;
+        }
+        throw ParamNotFound(Upper(std::string(name)));
+    }
+
     // Before a run: the translation made for the types now bound, prepared and bound again when it differs.
     void Retype() {
         retype_ = false;
@@ -1156,10 +1186,23 @@ private:
             types.clear();
         if (types == c_->bindTypes)
             return;
-        auto typed = core_->Compile(c_->source, types);
+        std::shared_ptr<const Compiled> typed = base_;
+        if (!types.empty()) {
+            auto known = base_->typed.find(types);
+            if (known == base_->typed.end()) {
+                auto made = core_->Compile(base_->source, types);
+                if (made->tr.sql == base_->tr.sql)
+                    made = nullptr;
+                known = base_->typed.emplace(types, std::move(made)).first;
+            }
+            if (known->second)
+                typed = known->second;
+        }
+        if (typed == c_)
+            return;
         if (typed->tr.sql != c_->tr.sql) {
-            sqlite3_stmt* st = core_->Acquire(typed->tr.sql[0]);
-            core_->Release(c_->tr.sql[0], st_);
+            sqlite3_stmt* st = core_->Acquire(*typed);
+            core_->Release(*c_, st_);
             st_ = st;
             for (size_t i = 0; i < binds_.size(); ++i)
                 BindVariant(st_, static_cast<int>(i + 1), binds_[i]);

@@ -28,10 +28,14 @@ struct Compiled {
     // When the translation depends on the types bound (tr.bindTyped): the text it came from and the
     // BindTypeLetter of each parameter it was made for ("" for none known).
     std::string source, bindTypes;
+    // The translations of this text for the sets of types bound so far; null where it is this one.
+    mutable std::map<std::string, std::shared_ptr<const Compiled>> typed;
     // A query's columns, read from its first prepared statement (the schema generation fixes them).
     mutable bool described = false;
     mutable std::vector<ColumnInfo> columns;
     mutable std::vector<bool> isDate;
+    // The pool of prepared statements of tr.sql[0], found once (while the generation holds).
+    mutable std::vector<sqlite3_stmt*>* pool = nullptr;
 };
 
 using ParamLookup = std::function<rtl::Variant(const std::string& name)>;
@@ -55,6 +59,9 @@ public:
 
     sqlite3_stmt* Acquire(const std::string& sql);
     void Release(const std::string& sql, sqlite3_stmt* st);
+    // The same for a compiled statement's first text, without looking its text up again.
+    sqlite3_stmt* Acquire(const Compiled& c);
+    void Release(const Compiled& c, sqlite3_stmt* st);
 
     // Runs one translated statement to its end; answers the rows changed.
     int64_t Run(const Translation& tr, const ParamLookup& lookup);
@@ -100,6 +107,9 @@ private:
         compiled_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
     size_t pooled_ = 0;
+    std::vector<sqlite3_stmt*>* PoolOf(const Compiled& c);
+    sqlite3_stmt* Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql);
+    void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st);
     void RunSpecial(const Translation& tr, const ParamLookup& lookup);
     void LoadSchemas();
 };
