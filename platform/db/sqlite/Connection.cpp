@@ -622,10 +622,15 @@ void Core::Invalidate() {
             sqlite3_finalize(st);
     pool_.clear();
     pooled_ = 0;
+    recent_.fill(nullptr);
 }
 
 // A translation that depends on the types bound is kept once per set of types.
 std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, const std::string& bindTypes) {
+    if (bindTypes.empty())
+        for (const auto& r : recent_)
+            if (r && r->generation == generation_ && r->source == oracleSql)
+                return r;
     std::string typedKey;
     if (!bindTypes.empty())
         typedKey = oracleSql + '\0' + bindTypes;
@@ -633,6 +638,8 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, cons
     auto it = compiled_.find(key);
     if (it != compiled_.end() && it->second.first->generation == generation_) {
         lru_.splice(lru_.begin(), lru_, it->second.second);
+        if (bindTypes.empty())
+            Remember(it->second.first);
         return it->second.first;
     }
     auto c = std::make_shared<Compiled>();
@@ -653,11 +660,9 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, cons
     } else {
         c->tr = Translate(toks, 0, toks.size() - 1, *this, nullptr, bindTypes);
         c->paramNames = c->tr.params;
-        if (c->tr.bindTyped) {
-            c->source = oracleSql;
-            c->bindTypes = bindTypes;
-        }
+        c->bindTypes = bindTypes;
     }
+    c->source = oracleSql;
     if (it != compiled_.end()) {
         lru_.erase(it->second.second);
         compiled_.erase(it);
@@ -666,11 +671,18 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, cons
         return c; // a password is not kept around
     lru_.push_front(key);
     compiled_[key] = {c, lru_.begin()};
+    if (bindTypes.empty())
+        Remember(c);
     while (compiled_.size() > kMaxCompiled) {
         compiled_.erase(lru_.back());
         lru_.pop_back();
     }
     return c;
+}
+
+void Core::Remember(const std::shared_ptr<const Compiled>& c) {
+    recent_[recentNext_] = c;
+    recentNext_ = (recentNext_ + 1) % recent_.size();
 }
 
 sqlite3_stmt* Core::Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql) {
@@ -1010,7 +1022,7 @@ public:
         if (st_)
             BindVariant(st_, static_cast<int>(i + 1), v);
         binds_[i] = std::move(v);
-        retype_ = !c_->source.empty();
+        retype_ = c_->tr.bindTyped;
     }
 
     bool Step() override {
@@ -1184,7 +1196,7 @@ private:
             types += BindTypeLetter(v);
         if (types.find_first_not_of('-') == std::string::npos)
             types.clear();
-        if (types == c_->bindTypes)
+        if (types == c_->bindTypes || (c_ == base_ && types == base_->sameTypes))
             return;
         std::shared_ptr<const Compiled> typed = base_;
         if (!types.empty()) {
@@ -1197,6 +1209,8 @@ private:
             }
             if (known->second)
                 typed = known->second;
+            else
+                base_->sameTypes = types;
         }
         if (typed == c_)
             return;

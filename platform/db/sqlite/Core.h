@@ -4,6 +4,7 @@
 // signatures); everything shared lives on the handle.
 #include <sqlite3.h>
 
+#include <array>
 #include <functional>
 #include <list>
 #include <map>
@@ -25,11 +26,11 @@ struct Compiled {
     std::shared_ptr<const BlockProgram> block;
     std::vector<std::string> paramNames; // what callers bind, upper case
     uint64_t generation = 0;
-    // When the translation depends on the types bound (tr.bindTyped): the text it came from and the
-    // BindTypeLetter of each parameter it was made for ("" for none known).
-    std::string source, bindTypes;
+    std::string source;    // the statement's text
+    std::string bindTypes; // the BindTypeLetter of each parameter it was made for ("" for none known)
     // The translations of this text for the sets of types bound so far; null where it is this one.
     mutable std::map<std::string, std::shared_ptr<const Compiled>> typed;
+    mutable std::string sameTypes; // the types last bound that translate as this one
     // A query's columns, read from its first prepared statement (the schema generation fixes them).
     mutable bool described = false;
     mutable std::vector<ColumnInfo> columns;
@@ -105,9 +106,14 @@ private:
     std::unordered_map<std::string,
                        std::pair<std::shared_ptr<const Compiled>, std::list<std::string>::iterator>>
         compiled_;
+    // The texts compiled last, found by comparing them before hashing one: a dataset opens the same
+    // statement again and again.
+    std::array<std::shared_ptr<const Compiled>, 8> recent_;
+    size_t recentNext_ = 0;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
     size_t pooled_ = 0;
     std::vector<sqlite3_stmt*>* PoolOf(const Compiled& c);
+    void Remember(const std::shared_ptr<const Compiled>& c);
     sqlite3_stmt* Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql);
     void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st);
     void RunSpecial(const Translation& tr, const ParamLookup& lookup);
