@@ -69,7 +69,8 @@ Fixture& F() {
 
 constexpr int kCalls = 200; // statements per round and side
 
-// One call reads the row's every column, as a dataset fetching it would.
+// One call reads the row's every column by its type, as a dataset fetching it would: a number, or a text
+// and its length. Both sides read the same.
 int64_t AdapterRound(Fixture& f) {
     int64_t cells = 0;
     for (int i = 0; i < kCalls; ++i) {
@@ -80,7 +81,8 @@ int64_t AdapterRound(Fixture& f) {
         while (st->Step())
             for (int c = 0; c < st->ColumnCount(); ++c) {
                 st->ColumnCell(c, cell);
-                cells += cell.kind;
+                cells +=
+                    cell.integer + static_cast<int64_t>(cell.real) + static_cast<int64_t>(cell.text.size());
             }
     }
     return cells;
@@ -93,8 +95,23 @@ int64_t BareRound(sqlite3_stmt* st) {
         sqlite3_bind_int(st, 1, 1);
         sqlite3_bind_int(st, 2, 1 + i % 1000);
         while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                cells += sqlite3_column_type(st, c);
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                sqlite3_value* v = sqlite3_column_value(st, c);
+                switch (sqlite3_value_type(v)) {
+                case SQLITE_INTEGER:
+                    cells += sqlite3_value_int64(v);
+                    break;
+                case SQLITE_FLOAT:
+                    cells += static_cast<int64_t>(sqlite3_value_double(v));
+                    break;
+                case SQLITE_TEXT:
+                    benchmark::DoNotOptimize(sqlite3_value_text(v));
+                    cells += sqlite3_value_bytes(v);
+                    break;
+                default:
+                    break;
+                }
+            }
     }
     return cells;
 }

@@ -82,12 +82,14 @@ void TDataSet::Notification(rtl::TComponent* component, rtl::TOperation operatio
 void TDataSet::addField(TField* field) {
     fields_.list_.push_back(field);
     field->dataSet_ = this;
+    requiredKnown_ = false;
 }
 
 void TDataSet::removeField(TField* field) {
     auto& v = fields_.list_;
     v.erase(std::remove(v.begin(), v.end(), field), v.end());
     field->dataSet_ = nullptr;
+    requiredKnown_ = false;
 }
 
 void TDataSet::addDataSource(TDataSource* ds) {
@@ -98,9 +100,8 @@ void TDataSet::removeDataSource(TDataSource* ds) {
     dataSources_.erase(std::remove(dataSources_.begin(), dataSources_.end(), ds), dataSources_.end());
 }
 
-void TDataSet::checkActive() const {
-    if (state_ == dsInactive)
-        DatabaseError(std::string(consts::SDataSetClosed));
+void TDataSet::raiseClosed() {
+    DatabaseError(std::string(consts::SDataSetClosed));
 }
 
 void TDataSet::checkEditing() const {
@@ -108,12 +109,7 @@ void TDataSet::checkEditing() const {
         DatabaseError(std::string(consts::SNotEditing));
 }
 
-void TDataSet::DataEvent(TDataEvent event, intptr_t info) {
-    if (ControlsDisabled()) {
-        if (event == deLayoutChange)
-            enableEvent_ = deLayoutChange;
-        return;
-    }
+void TDataSet::notifySources(TDataEvent event, intptr_t info) {
     auto sources = dataSources_;
     for (TDataSource* ds : sources)
         if (std::find(dataSources_.begin(), dataSources_.end(), ds) != dataSources_.end())
@@ -124,7 +120,7 @@ bool TDataSet::FieldWritten(const TField* field) const {
     if ((state_ != dsEdit && state_ != dsInsert) || field->column_ < 0)
         return false;
     auto c = static_cast<size_t>(field->column_);
-    return c < editTouched_.size() && editTouched_[c];
+    return c < editTouched_.size() && editTouched_[c] != 0;
 }
 
 void TDataSet::setState(TDataSetState s) {
@@ -185,6 +181,8 @@ void TDataSet::clearDynamicFields() {
         f->dataSet_ = nullptr;
     }
     dynamicFields_.clear();
+    requiredFields_.clear();
+    requiredKnown_ = false;
 }
 
 void TDataSet::bindFields() {
@@ -276,6 +274,7 @@ void TDataSet::bindFields() {
         }
     }
     calcBuf_.assign(static_cast<size_t>(calc), Variant());
+    requiredKnown_ = false;
 }
 
 void TDataSet::Close() {
@@ -294,6 +293,7 @@ void TDataSet::closeCursor() {
     clearRows();
     editBuf_.clear();
     editTouched_.clear();
+    editColumns_.clear();
     insertedAt_ = -1;
     cur_ = -1;
     eof_ = bof_ = true;
@@ -399,15 +399,9 @@ void TDataSet::EndFetchedRecord() {
     }
     fetchTypes_.resize(n);
     fetchSlots_.resize(n);
-    size_t head = pad8(n);
-    uint8_t* data = store_->alloc(head + 8 * n + fetchText_.size());
-    std::memcpy(data, fetchTypes_.data(), n);
-    std::memcpy(data + head, fetchSlots_.data(), 8 * n);
-    if (!fetchText_.empty())
-        std::memcpy(data + head + 8 * n, fetchText_.data(), fetchText_.size());
     RecordEntry* e = store_->newEntry();
     e->id = nextId_++;
-    e->cur = data;
+    e->cur = store_->pack(fetchTypes_, fetchSlots_, fetchText_);
     rows_.push_back(e);
 }
 
@@ -640,7 +634,8 @@ rtl::Variant TDataSet::getFieldValue(const TField* field) const {
         return {};
     bool editing = state_ == dsEdit || state_ == dsInsert ||
                    ((state_ == dsCalcFields) && (outerState_ == dsEdit || outerState_ == dsInsert));
-    if (editing && !editBuf_.empty())
+    if (editing && static_cast<size_t>(field->column_) < editTouched_.size() &&
+        editTouched_[static_cast<size_t>(field->column_)])
         return editBuf_[static_cast<size_t>(field->column_)];
     if (cur_ < 0 || static_cast<size_t>(cur_) >= rows_.size())
         return {};
@@ -680,13 +675,26 @@ void TDataSet::setFieldValue(TField* field, const Variant& value) {
         invalidValue(value.AsString(), field);
     }
     auto c = static_cast<size_t>(field->column_);
-    Variant previous = editBuf_[c];
-    editBuf_[c] = v;
+    const bool written = editTouched_[c] != 0;
+    // OnValidate reads the new value through the field; a refusal puts the old one back.
+    Variant previous;
+    if (field->OnValidate && written)
+        previous = editBuf_[c];
+    editBuf_[c] = std::move(v);
+    if (!written) {
+        editTouched_[c] = 1;
+        editColumns_.push_back(field->column_);
+    }
     if (field->OnValidate) {
-        rtl::ScopeFail undo([&] { editBuf_[c] = previous; });
+        rtl::ScopeFail undo([&] {
+            editBuf_[c] = std::move(previous);
+            if (!written) {
+                editTouched_[c] = 0;
+                editColumns_.pop_back();
+            }
+        });
         field->OnValidate(field);
     }
-    editTouched_[c] = true;
     fieldChanged(field);
 }
 
@@ -699,9 +707,7 @@ void TDataSet::fieldChanged(TField* field) {
     DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
 }
 
-void TDataSet::calculateFields() {
-    if (calcBuf_.empty())
-        return;
+void TDataSet::computeCalcFields() {
     std::fill(calcBuf_.begin(), calcBuf_.end(), Variant());
     if (cur_ < 0 && state_ != dsInsert)
         return;
@@ -722,21 +728,51 @@ void TDataSet::calculateFields() {
         OnCalcFields(this);
 }
 
-void TDataSet::beginEditBuffer(bool fromCurrent) {
-    editBuf_.assign(static_cast<size_t>(columnCount_), Variant());
-    editTouched_.assign(static_cast<size_t>(columnCount_), false);
-    if (fromCurrent && cur_ >= 0 && static_cast<size_t>(cur_) < rows_.size())
-        for (int i = 0; i < columnCount_; ++i)
-            editBuf_[static_cast<size_t>(i)] = cellValue(*rows_[static_cast<size_t>(cur_)], i, false);
+void TDataSet::beginEditBuffer() {
+    const auto n = static_cast<size_t>(columnCount_);
+    if (editTouched_.size() != n) {
+        editBuf_.assign(n, Variant());
+        editTouched_.assign(n, 0);
+        editColumns_.clear();
+    }
+    clearEditBuffer();
 }
 
+// The values stay until the next write or Close: only the marks say what was written.
+void TDataSet::clearEditBuffer() {
+    for (int c : editColumns_)
+        editTouched_[static_cast<size_t>(c)] = 0;
+    editColumns_.clear();
+}
+
+bool TDataSet::editedValueIsNull(int column) const {
+    const auto c = static_cast<size_t>(column);
+    if (editTouched_[c])
+        return editBuf_[c].IsNull();
+    return cur_ < 0 || cellIsNull(rows_[static_cast<size_t>(cur_)]->cur, columnCount_, column);
+}
+
+// Writes the edit buffer into the record. Only the written columns change: in place when they fit, on a
+// copy when the record's values are also its old ones, packed anew when a text outgrows its cell.
 void TDataSet::storeEditBuffer(RecordEntry& e) {
-    packTypes_.clear();
-    packSlots_.clear();
-    packText_.clear();
-    for (const Variant& v : editBuf_)
-        encodeValue(v, packTypes_, packSlots_, packText_);
-    e.setCur(packRow(packTypes_, packSlots_, packText_));
+    uint8_t* row = e.cur == e.orig ? store_->copyRow(e.cur, columnCount_) : e.cur;
+    for (int c : editColumns_) {
+        if (writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]))
+            continue;
+        packTypes_.clear();
+        packSlots_.clear();
+        packText_.clear();
+        for (int i = 0; i < columnCount_; ++i) {
+            const auto k = static_cast<size_t>(i);
+            if (editTouched_[k])
+                encodeValue(editBuf_[k], packTypes_, packSlots_, packText_);
+            else
+                encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
+        }
+        row = store_->pack(packTypes_, packSlots_, packText_);
+        break;
+    }
+    e.cur = row;
 }
 
 // --- editing
@@ -775,7 +811,7 @@ void TDataSet::Edit() {
         DatabaseError(std::string(consts::SDataSetReadOnly));
     if (BeforeEdit)
         BeforeEdit(this);
-    beginEditBuffer(true);
+    beginEditBuffer();
     setState(dsEdit);
     calculateFields();
     DataEvent(deRecordChange);
@@ -800,11 +836,11 @@ void TDataSet::Insert() {
     RecordEntry* e = store_->newEntry();
     e->id = nextId_++;
     e->status = usInserted;
+    e->cur = store_->nullRow(columnCount_);
     rows_.insert(rows_.begin() + at, e);
     insertedAt_ = at;
     cur_ = at;
-    beginEditBuffer(false);
-    storeEditBuffer(*rows_[static_cast<size_t>(at)]);
+    beginEditBuffer();
     bof_ = eof_ = false;
     setState(dsInsert);
     if (OnNewRecord) {
@@ -812,7 +848,7 @@ void TDataSet::Insert() {
             rows_.erase(rows_.begin() + at);
             insertedAt_ = -1;
             cur_ = at < static_cast<long>(rows_.size()) ? at : priorVisible(at);
-            editBuf_.clear();
+            clearEditBuffer();
             setState(dsBrowse);
         });
         OnNewRecord(this);
@@ -839,11 +875,11 @@ void TDataSet::Append() {
     RecordEntry* e = store_->newEntry();
     e->id = nextId_++;
     e->status = usInserted;
+    e->cur = store_->nullRow(columnCount_);
     rows_.push_back(e);
     insertedAt_ = at;
     cur_ = at;
-    beginEditBuffer(false);
-    storeEditBuffer(*rows_.back());
+    beginEditBuffer();
     bof_ = eof_ = false;
     setState(dsInsert);
     if (OnNewRecord) {
@@ -851,7 +887,7 @@ void TDataSet::Append() {
             rows_.pop_back();
             insertedAt_ = -1;
             cur_ = priorVisible(at);
-            editBuf_.clear();
+            clearEditBuffer();
             setState(dsBrowse);
         });
         OnNewRecord(this);
@@ -894,9 +930,15 @@ void TDataSet::Post() {
     UpdateRecord();
     if (BeforePost)
         BeforePost(this);
-    for (TField* f : fields_.list_)
-        if (f->required_ && f->fieldKind_ == fkData && f->column_ >= 0 &&
-            editBuf_[static_cast<size_t>(f->column_)].IsNull())
+    if (!requiredKnown_) {
+        requiredFields_.clear();
+        for (TField* f : fields_.list_)
+            if (f->required_ && f->fieldKind_ == fkData && f->column_ >= 0)
+                requiredFields_.push_back(f);
+        requiredKnown_ = true;
+    }
+    for (TField* f : requiredFields_)
+        if (editedValueIsNull(f->column_))
             DatabaseError(consts::Fmt(consts::SFieldRequired, f->DisplayName()));
     for (;;) {
         try {
@@ -913,8 +955,7 @@ void TDataSet::Post() {
         }
     }
     insertedAt_ = -1;
-    editBuf_.clear();
-    editTouched_.clear();
+    clearEditBuffer();
     setState(dsBrowse);
     calculateFields();
     DataEvent(deDataSetChange);
@@ -940,8 +981,7 @@ void TDataSet::Cancel() {
             cur_ = priorVisible(at);
     }
     insertedAt_ = -1;
-    editBuf_.clear();
-    editTouched_.clear();
+    clearEditBuffer();
     setState(dsBrowse);
     bof_ = eof_ = cur_ < 0;
     calculateFields();
@@ -966,8 +1006,7 @@ void TDataSet::Delete() {
     if (BeforeScroll)
         BeforeScroll(this);
     if (state_ == dsEdit) {
-        editBuf_.clear();
-        editTouched_.clear();
+        clearEditBuffer();
         state_ = dsBrowse;
     }
     for (;;) {
@@ -978,15 +1017,9 @@ void TDataSet::Delete() {
                 ApplyRecordUpdate(ukDelete);
                 rows_.erase(rows_.begin() + at);
             } else if (cachedUpdates_ && e.status != usInserted) {
-                if (!e.orig) {
-                    // The values as they stand become the old ones.
-                    std::vector<uint8_t> types;
-                    std::vector<uint64_t> slots;
-                    std::string text;
-                    for (int i = 0; i < columnCount_; ++i)
-                        encodeValue(cellValue(e, i, false), types, slots, text);
-                    e.setOrig(packRow(types, slots, text));
-                }
+                // The values as they stand become the old ones.
+                if (!e.orig)
+                    e.keepOrig();
                 e.status = usDeleted;
                 e.deleted = true;
                 ++deletedCount_;

@@ -134,8 +134,17 @@ public:
     TUpdateErrorEvent OnUpdateError;
     bool AutoCalcFields = true;
 
-    // Tells the data sources (and through them the data links) of a change.
-    void DataEvent(TDataEvent event, intptr_t info = 0);
+    // Tells the data sources (and through them the data links) of a change. Inline, because a walk that
+    // edits every record under DisableControls raises several per record and each only returns.
+    void DataEvent(TDataEvent event, intptr_t info = 0) {
+        if (disableCount_ > 0) {
+            if (event == deLayoutChange)
+                enableEvent_ = deLayoutChange;
+            return;
+        }
+        if (!dataSources_.empty())
+            notifySources(event, info);
+    }
     // The field was written since the record entered edit or insert state.
     bool FieldWritten(const TField* field) const;
 
@@ -171,7 +180,11 @@ private:
     friend class TField;
     friend class TDataSource;
 
-    void checkActive() const;
+    void checkActive() const {
+        if (state_ == dsInactive)
+            raiseClosed();
+    }
+    [[noreturn]] static void raiseClosed();
     void checkEditing() const;
     void openCursor();
     void closeCursor();
@@ -188,15 +201,23 @@ private:
     long lastVisible() const;
     void moveTo(long index, int distance);
     void setState(TDataSetState s);
-    void calculateFields();
+    void calculateFields() {
+        if (!calcBuf_.empty())
+            computeCalcFields();
+    }
+    void computeCalcFields();
+    void notifySources(TDataEvent event, intptr_t info);
+    void requiredChanged() { requiredKnown_ = false; }
     void fieldChanged(TField* field);
     void doAfterScroll();
     rtl::Variant cellValue(const RecordEntry& e, int column, bool original) const;
     rtl::Variant getFieldValue(const TField* field) const;
     rtl::Variant getOldValue(const TField* field) const;
     void setFieldValue(TField* field, const rtl::Variant& value);
-    void beginEditBuffer(bool fromCurrent);
+    void beginEditBuffer();
+    void clearEditBuffer();
     void storeEditBuffer(RecordEntry& e);
+    bool editedValueIsNull(int column) const;
     void applyOne(size_t index, TUpdateKind kind);
     bool recordMatches(size_t index, const std::vector<TField*>& fields,
                        const std::vector<rtl::Variant>& values, TLocateOptions options) const;
@@ -222,8 +243,12 @@ private:
     long cur_ = -1; // index in rows_ of the current record, -1 when none
     bool eof_ = true, bof_ = true;
     bool modified_ = false;
+    // The values written since Edit or Insert, by column; the other columns read from the record.
     std::vector<rtl::Variant> editBuf_;
-    std::vector<bool> editTouched_;
+    std::vector<uint8_t> editTouched_;
+    std::vector<int> editColumns_;        // the columns written, in order
+    std::vector<TField*> requiredFields_; // the data fields Post checks, found again when fields change
+    bool requiredKnown_ = false;
     long insertedAt_ = -1; // row added by Insert/Append until posted
     std::vector<rtl::Variant> calcBuf_;
     int columnCount_ = 0;
@@ -240,7 +265,7 @@ private:
     std::string fetchText_;
     std::vector<uint8_t> fetchTypes_;
     std::vector<uint64_t> fetchSlots_;
-    // Packing an edited record, kept between posts so a walk that edits every row allocates once.
+    // Packing an edited record anew, kept between posts so a walk that edits every row allocates once.
     std::string packText_;
     std::vector<uint8_t> packTypes_;
     std::vector<uint64_t> packSlots_;

@@ -42,6 +42,12 @@ void TField::SetDataSet(TDataSet* dataSet) {
         dataSet->addField(this);
 }
 
+void TField::SetRequired(bool required) {
+    required_ = required;
+    if (dataSet_)
+        dataSet_->requiredChanged();
+}
+
 void TField::SetFieldName(const std::string& name) {
     if (dataSet_ && dataSet_->Active())
         DatabaseError(std::string(consts::SDataSetOpen));

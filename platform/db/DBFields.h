@@ -36,7 +36,7 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool Required() const { return required_; }
-    void SetRequired(bool required) { required_ = required; }
+    void SetRequired(bool required);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a) { alignment_ = a; }
     const std::string& EditMask() const { return editMask_; }

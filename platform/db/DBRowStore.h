@@ -21,39 +21,23 @@ inline size_t pad8(size_t n) {
 
 inline constexpr size_t kChunk = size_t(1) << 20;
 
+// A record's values live in the dataset's arena (fetched and written alike) and are freed with it.
 struct RecordEntry {
     uint64_t id = 0;
-    const uint8_t* cur = nullptr;  // current values
-    const uint8_t* orig = nullptr; // values before cached changes; null when unchanged
-    // Rows written by Post own their buffers; fetched rows live in the arena.
-    std::unique_ptr<uint8_t[]> ownCur, ownOrig;
+    uint8_t* cur = nullptr;  // current values
+    uint8_t* orig = nullptr; // values before cached changes; null when unchanged
     TUpdateStatus status = usUnmodified;
     bool deleted = false; // a cached delete waiting for ApplyUpdates
 
-    void setCur(std::unique_ptr<uint8_t[]> p) {
-        ownCur = std::move(p);
-        cur = ownCur.get();
-    }
-    void setOrig(std::unique_ptr<uint8_t[]> p) {
-        ownOrig = std::move(p);
-        orig = ownOrig.get();
-    }
-    // The current values become the old ones.
-    void keepOrig() {
-        orig = cur;
-        ownOrig = std::move(ownCur);
-    }
+    // The current values become the old ones; the next write copies them first.
+    void keepOrig() { orig = cur; }
     void revert() {
         if (!orig)
             return;
         cur = orig;
-        ownCur = std::move(ownOrig);
         orig = nullptr;
     }
-    void dropOrig() {
-        orig = nullptr;
-        ownOrig.reset();
-    }
+    void dropOrig() { orig = nullptr; }
 };
 
 struct RowStore {
@@ -66,11 +50,24 @@ struct RowStore {
     // Hands the chunks back to the pool for the next result.
     void clear();
     ~RowStore() { clear(); }
+
+    // A row of the cells assembled in types, slots and text.
+    uint8_t* pack(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
+                  const std::string& text);
+    // A row of `ncols` Null cells.
+    uint8_t* nullRow(int ncols);
+    // A copy of a row, for changes that must leave the original as it is.
+    uint8_t* copyRow(const uint8_t* data, int ncols);
 };
 
-std::unique_ptr<uint8_t[]> packRow(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
-                                   const std::string& text);
 rtl::Variant unpackCell(const uint8_t* data, int ncols, int col);
+bool cellIsNull(const uint8_t* data, int ncols, int col);
 void encodeValue(const rtl::Variant& v, std::vector<uint8_t>& types, std::vector<uint64_t>& slots,
                  std::string& text);
+// Appends a cell of a packed row as it stands, without going through a Variant.
+void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
+                std::vector<uint64_t>& slots, std::string& text);
+// Writes a value over a cell of a packed row; false when it does not fit there (a text longer than the
+// cell's own), and then the row must be packed anew.
+bool writeCell(uint8_t* data, int ncols, int col, const rtl::Variant& v);
 } // namespace db

@@ -7,23 +7,6 @@
 
 namespace rtl {
 
-VarType Variant::Type() const {
-    switch (v_.index()) {
-    case 0:
-        return VarType::Null;
-    case 1:
-        return VarType::Integer;
-    case 2:
-        return VarType::Real;
-    case 3:
-        return VarType::String;
-    case 4:
-        return VarType::DateTime;
-    default:
-        return VarType::Boolean;
-    }
-}
-
 const char* VarTypeName(VarType t) {
     switch (t) {
     case VarType::Null:

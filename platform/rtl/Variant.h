@@ -34,7 +34,8 @@ public:
         return r;
     }
 
-    VarType Type() const;
+    // The alternatives stand in VarType's order.
+    VarType Type() const { return static_cast<VarType>(v_.index()); }
     bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool IsNumeric() const { return Type() == VarType::Integer || Type() == VarType::Real; }
 

@@ -625,12 +625,24 @@ void Core::Invalidate() {
             sqlite3_finalize(st);
     pool_.clear();
     pooled_ = 0;
+    recent_.fill(nullptr);
 }
 
-std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql) {
-    auto it = compiled_.find(oracleSql);
+// A translation that depends on the types bound is kept once per set of types.
+std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, const std::string& bindTypes) {
+    if (bindTypes.empty())
+        for (const auto& r : recent_)
+            if (r && r->generation == generation_ && r->source == oracleSql)
+                return r;
+    std::string typedKey;
+    if (!bindTypes.empty())
+        typedKey = oracleSql + '\0' + bindTypes;
+    const std::string& key = bindTypes.empty() ? oracleSql : typedKey;
+    auto it = compiled_.find(key);
     if (it != compiled_.end() && it->second.first->generation == generation_) {
         lru_.splice(lru_.begin(), lru_, it->second.second);
+        if (bindTypes.empty())
+            Remember(it->second.first);
         return it->second.first;
     }
     auto c = std::make_shared<Compiled>();
@@ -649,17 +661,21 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql) {
         c->tr.kind = StatementKind::Block;
         c->paramNames = c->block->binds;
     } else {
-        c->tr = Translate(toks, 0, toks.size() - 1, *this, nullptr);
+        c->tr = Translate(toks, 0, toks.size() - 1, *this, nullptr, bindTypes);
         c->paramNames = c->tr.params;
+        c->bindTypes = bindTypes;
     }
+    c->source = oracleSql;
     if (it != compiled_.end()) {
         lru_.erase(it->second.second);
         compiled_.erase(it);
     }
     if (c->tr.special == Special::SetRole)
         return c; // a password is not kept around
-    lru_.push_front(oracleSql);
-    compiled_[oracleSql] = {c, lru_.begin()};
+    lru_.push_front(key);
+    compiled_[key] = {c, lru_.begin()};
+    if (bindTypes.empty())
+        Remember(c);
     while (compiled_.size() > kMaxCompiled) {
         compiled_.erase(lru_.back());
         lru_.pop_back();
@@ -667,11 +683,15 @@ std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql) {
     return c;
 }
 
-sqlite3_stmt* Core::Acquire(const std::string& sql) {
-    auto it = pool_.find(sql);
-    if (it != pool_.end() && !it->second.empty()) {
-        sqlite3_stmt* st = it->second.back();
-        it->second.pop_back();
+void Core::Remember(const std::shared_ptr<const Compiled>& c) {
+    recent_[recentNext_] = c;
+    recentNext_ = (recentNext_ + 1) % recent_.size();
+}
+
+sqlite3_stmt* Core::Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql) {
+    if (!pool.empty()) {
+        sqlite3_stmt* st = pool.back();
+        pool.pop_back();
         --pooled_;
         return st;
     }
@@ -686,7 +706,7 @@ sqlite3_stmt* Core::Acquire(const std::string& sql) {
     return st;
 }
 
-void Core::Release(const std::string& sql, sqlite3_stmt* st) {
+void Core::Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st) {
     if (!st)
         return;
     sqlite3_reset(st);
@@ -695,8 +715,39 @@ void Core::Release(const std::string& sql, sqlite3_stmt* st) {
         sqlite3_finalize(st);
         return;
     }
-    pool_[sql].push_back(st);
+    pool.push_back(st);
     ++pooled_;
+}
+
+sqlite3_stmt* Core::Acquire(const std::string& sql) {
+    return Take(pool_[sql], sql);
+}
+
+void Core::Release(const std::string& sql, sqlite3_stmt* st) {
+    if (st)
+        Keep(pool_[sql], st);
+}
+
+// Invalidate empties the pools and moves the generation on, so a pool found before it is not used after.
+std::vector<sqlite3_stmt*>* Core::PoolOf(const Compiled& c) {
+    if (c.generation != generation_)
+        return nullptr;
+    if (!c.pool)
+        c.pool = &pool_[c.tr.sql[0]];
+    return c.pool;
+}
+
+sqlite3_stmt* Core::Acquire(const Compiled& c) {
+    std::vector<sqlite3_stmt*>* pool = PoolOf(c);
+    return pool ? Take(*pool, c.tr.sql[0]) : Acquire(c.tr.sql[0]);
+}
+
+void Core::Release(const Compiled& c, sqlite3_stmt* st) {
+    std::vector<sqlite3_stmt*>* pool = PoolOf(c);
+    if (pool)
+        Keep(*pool, st);
+    else
+        Release(c.tr.sql[0], st);
 }
 
 namespace {
@@ -950,39 +1001,31 @@ namespace {
 class StatementImpl : public Statement {
 public:
     StatementImpl(std::shared_ptr<Core> core, std::shared_ptr<const Compiled> c)
-        : core_(std::move(core)), c_(std::move(c)) {
+        : core_(std::move(core)), base_(c), c_(std::move(c)) {
         if (!c_->block && c_->tr.special == Special::None && !c_->tr.sql.empty() &&
             c_->tr.kind != StatementKind::Ddl) {
-            st_ = core_->Acquire(c_->tr.sql[0]);
+            st_ = core_->Acquire(*c_);
             Describe();
         }
         binds_.resize(c_->paramNames.size());
     }
     ~StatementImpl() override {
         if (st_)
-            core_->Release(c_->tr.sql[0], st_);
+            core_->Release(*c_, st_);
     }
 
     StatementKind Kind() const override { return c_->tr.kind; }
     const std::vector<std::string>& ParamNames() const override { return c_->paramNames; }
 
-    void Bind(const std::string& nameIn, const Variant& value) override {
-        std::string name = Upper(nameIn);
-        if (!name.empty() && name[0] == ':')
-            name = name.substr(1);
-        const auto& names = c_->paramNames;
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (names[i] == name) {
-                Variant v = value;
-                if (v.Type() == rtl::VarType::String && v.AsString().empty())
-                    v = Variant();
-                binds_[i] = v;
-                if (st_)
-                    BindVariant(st_, static_cast<int>(i + 1), v);
-                return;
-            }
-        }
-        throw ParamNotFound(name);
+    void Bind(const std::string& name, const Variant& value) override {
+        const size_t i = IndexOfParam(name);
+        Variant v = value;
+        if (v.Type() == rtl::VarType::String && v.AsString().empty())
+            v = Variant();
+        if (st_)
+            BindVariant(st_, static_cast<int>(i + 1), v);
+        binds_[i] = std::move(v);
+        retype_ = c_->tr.bindTyped;
     }
 
     bool Step() override {
@@ -992,6 +1035,8 @@ public:
         }
         if (done_)
             return false;
+        if (retype_)
+            Retype();
         int rc = sqlite3_step(st_);
         row_ = rc == SQLITE_ROW;
         if (row_)
@@ -1086,6 +1131,8 @@ public:
             return;
         }
         sqlite3_reset(st_);
+        if (retype_)
+            Retype();
         done_ = false;
         row_ = false;
         int rc;
@@ -1101,15 +1148,7 @@ public:
         sqlite3_reset(st_);
     }
 
-    Variant Param(const std::string& nameIn) const override {
-        std::string name = Upper(nameIn);
-        if (!name.empty() && name[0] == ':')
-            name = name.substr(1);
-        for (size_t i = 0; i < c_->paramNames.size(); ++i)
-            if (c_->paramNames[i] == name)
-                return binds_[i];
-        throw ParamNotFound(name);
-    }
+    Variant Param(const std::string& name) const override { return binds_[IndexOfParam(name)]; }
 
     int64_t RowsAffected() const override { return rows_; }
 
@@ -1122,7 +1161,8 @@ public:
 
 private:
     std::shared_ptr<Core> core_;
-    std::shared_ptr<const Compiled> c_;
+    std::shared_ptr<const Compiled> base_; // as prepared, for binds of no known type
+    std::shared_ptr<const Compiled> c_;    // for the types bound
     sqlite3_stmt* st_ = nullptr;
     std::vector<Variant> binds_;
     // The statement's description, kept with its compiled text: the same for every run of it.
@@ -1132,7 +1172,61 @@ private:
     static inline const std::vector<bool> kNoDates;
     int64_t rows_ = 0;
     bool done_ = false;
-    bool row_ = false; // a row is current
+    bool row_ = false;    // a row is current
+    bool retype_ = false; // binds changed on a statement whose translation depends on their types
+
+    // A parameter by its name in any case, with or without its colon; without copying the name.
+    size_t IndexOfParam(const std::string& nameIn) const {
+        std::string_view name(nameIn);
+        if (!name.empty() && name[0] == ':')
+            name.remove_prefix(1);
+        const auto& names = c_->paramNames;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string& n = names[i];
+            if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                    return a == (b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b);
+                }))
+                return i;
+        }
+        throw ParamNotFound(Upper(std::string(name)));
+    }
+
+    // Before a run: the translation made for the types now bound, prepared and bound again when it differs.
+    void Retype() {
+        retype_ = false;
+        std::string types;
+        for (const Variant& v : binds_)
+            types += BindTypeLetter(v);
+        if (types.find_first_not_of('-') == std::string::npos)
+            types.clear();
+        if (types == c_->bindTypes || (c_ == base_ && types == base_->sameTypes))
+            return;
+        std::shared_ptr<const Compiled> typed = base_;
+        if (!types.empty()) {
+            auto known = base_->typed.find(types);
+            if (known == base_->typed.end()) {
+                auto made = core_->Compile(base_->source, types);
+                if (made->tr.sql == base_->tr.sql)
+                    made = nullptr;
+                known = base_->typed.emplace(types, std::move(made)).first;
+            }
+            if (known->second)
+                typed = known->second;
+            else
+                base_->sameTypes = types;
+        }
+        if (typed == c_)
+            return;
+        if (typed->tr.sql != c_->tr.sql) {
+            sqlite3_stmt* st = core_->Acquire(*typed);
+            core_->Release(*c_, st_);
+            st_ = st;
+            for (size_t i = 0; i < binds_.size(); ++i)
+                BindVariant(st_, static_cast<int>(i + 1), binds_[i]);
+        }
+        c_ = std::move(typed);
+        Describe();
+    }
 
     void Describe() {
         const Compiled& c = *c_;

@@ -4,6 +4,7 @@
 // signatures); everything shared lives on the handle.
 #include <sqlite3.h>
 
+#include <array>
 #include <functional>
 #include <list>
 #include <map>
@@ -25,10 +26,17 @@ struct Compiled {
     std::shared_ptr<const BlockProgram> block;
     std::vector<std::string> paramNames; // what callers bind, upper case
     uint64_t generation = 0;
+    std::string source;    // the statement's text
+    std::string bindTypes; // the BindTypeLetter of each parameter it was made for ("" for none known)
+    // The translations of this text for the sets of types bound so far; null where it is this one.
+    mutable std::map<std::string, std::shared_ptr<const Compiled>> typed;
+    mutable std::string sameTypes; // the types last bound that translate as this one
     // A query's columns, read from its first prepared statement (the schema generation fixes them).
     mutable bool described = false;
     mutable std::vector<ColumnInfo> columns;
     mutable std::vector<bool> isDate;
+    // The pool of prepared statements of tr.sql[0], found once (while the generation holds).
+    mutable std::vector<sqlite3_stmt*>* pool = nullptr;
 };
 
 using ParamLookup = std::function<rtl::Variant(const std::string& name)>;
@@ -48,10 +56,13 @@ public:
     std::string SessionUser() override;
     std::vector<ConstraintInfo> Constraints(const std::string& table) override;
 
-    std::shared_ptr<const Compiled> Compile(const std::string& oracleSql);
+    std::shared_ptr<const Compiled> Compile(const std::string& oracleSql, const std::string& bindTypes = {});
 
     sqlite3_stmt* Acquire(const std::string& sql);
     void Release(const std::string& sql, sqlite3_stmt* st);
+    // The same for a compiled statement's first text, without looking its text up again.
+    sqlite3_stmt* Acquire(const Compiled& c);
+    void Release(const Compiled& c, sqlite3_stmt* st);
 
     // Runs one translated statement to its end; answers the rows changed.
     int64_t Run(const Translation& tr, const ParamLookup& lookup);
@@ -95,8 +106,16 @@ private:
     std::unordered_map<std::string,
                        std::pair<std::shared_ptr<const Compiled>, std::list<std::string>::iterator>>
         compiled_;
+    // The texts compiled last, found by comparing them before hashing one: a dataset opens the same
+    // statement again and again.
+    std::array<std::shared_ptr<const Compiled>, 8> recent_;
+    size_t recentNext_ = 0;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
     size_t pooled_ = 0;
+    std::vector<sqlite3_stmt*>* PoolOf(const Compiled& c);
+    void Remember(const std::shared_ptr<const Compiled>& c);
+    sqlite3_stmt* Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql);
+    void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st);
     void RunSpecial(const Translation& tr, const ParamLookup& lookup);
     void LoadSchemas();
 };

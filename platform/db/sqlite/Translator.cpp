@@ -119,6 +119,7 @@ Translation Translator::Statement() {
     if (Peek().kind != Tok::End)
         throw SyntaxError(Near());
     r.params = params_;
+    r.bindTyped = bindTyped_;
     return r;
 }
 
@@ -132,6 +133,7 @@ Translation Translator::ExpressionStatement(bool asCondition) {
     r.columnTypes.push_back(asCondition ? "NUMBER" : e.type);
     r.columnsAligned = true;
     r.params = params_;
+    r.bindTyped = bindTyped_;
     return r;
 }
 
@@ -145,6 +147,7 @@ Translation Translator::CallStatement(const Routine& routine) {
     r.sql.push_back("SELECT " + QuoteIdent(routine.name) + "(" + args + ")");
     r.targets = targets;
     r.params = params_;
+    r.bindTyped = bindTyped_;
     return r;
 }
 
@@ -968,11 +971,22 @@ bool Translator::TextType(const std::string& t) {
 // literal against a date as a date.
 std::pair<std::string, std::string> Translator::Operands(const Expr& l, const Expr& r) {
     std::string ls = Coerce(l, r.type), rs = Coerce(r, l.type);
-    if (TextType(l.type) && NumericColumn(r.type))
+    const std::string lt = OperandType(l, r), rt = OperandType(r, l);
+    if (TextType(lt) && NumericColumn(rt))
         ls = "ORA_TO_NUMBER(" + l.sql + ", NULL)";
-    else if (NumericColumn(l.type) && TextType(r.type))
+    else if (NumericColumn(lt) && TextType(rt))
         rs = "ORA_TO_NUMBER(" + r.sql + ", NULL)";
     return {ls, rs};
+}
+
+// A bind compares in the type of the value bound to it; the translation notes that it depends on it.
+std::string Translator::OperandType(const Expr& v, const Expr& other) {
+    if (v.bind < 0 || !v.type.empty())
+        return v.type;
+    if (TextType(other.type) || NumericColumn(other.type))
+        bindTyped_ = true;
+    const char letter = static_cast<size_t>(v.bind) < bindTypes_.size() ? bindTypes_[v.bind] : '-';
+    return letter == 'N' ? "NUMBER" : letter == 'T' ? "VARCHAR2" : "";
 }
 
 // A value converted to a type, as DECODE converts its searches and results.
@@ -1579,9 +1593,14 @@ Expr Translator::Primary() {
         e.stringLiteral = true;
         return e;
     }
-    case Tok::Bind:
+    case Tok::Bind: {
         ++pos_;
-        return Expr{Param(t.text), ""};
+        Expr e{Param(t.text), ""};
+        for (size_t i = 0; i < params_.size(); ++i)
+            if (params_[i] == t.text)
+                e.bind = static_cast<int>(i);
+        return e;
+    }
     case Tok::Op:
         if (t.Is("(")) {
             ++pos_;
@@ -1776,9 +1795,24 @@ Expr Translator::Name() {
 using parse::Translator;
 
 Translation Translate(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,
-                      const std::set<std::string>* variables) {
-    Translator t(tokens, begin, end, catalog, variables);
+                      const std::set<std::string>* variables, std::string_view bindTypes) {
+    Translator t(tokens, begin, end, catalog, variables, bindTypes);
     return t.Statement();
+}
+
+char BindTypeLetter(const rtl::Variant& v) {
+    switch (v.Type()) {
+    case rtl::VarType::Integer:
+    case rtl::VarType::Real:
+    case rtl::VarType::Boolean:
+        return 'N';
+    case rtl::VarType::String:
+        return 'T';
+    case rtl::VarType::DateTime:
+        return 'D';
+    default:
+        return '-';
+    }
 }
 
 Translation TranslateExpression(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/sqlite/Driver.h"
@@ -69,11 +70,18 @@ struct Translation {
     // Procedure calls from blocks: per argument position the bind or variable
     // that receives the value after the call ("" for an expression).
     std::vector<std::string> targets;
+    // A bind is compared with a text or a number: the translation depends on the types bound.
+    bool bindTyped = false;
 };
 
+// A bound value's type as the translation compares it: 'N' number, 'T' text, 'D' date, '-' Null.
+char BindTypeLetter(const rtl::Variant& v);
+
 // Whole statement; tokens [begin, end) exclusive of a trailing ";".
+// bindTypes: one BindTypeLetter per parameter in order of first appearance; empty when not known, and a
+// bind then compares as SQLite compares it.
 Translation Translate(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,
-                      const std::set<std::string>* variables = nullptr);
+                      const std::set<std::string>* variables = nullptr, std::string_view bindTypes = {});
 
 // "SELECT <expr>" for a block's expression; asCondition wraps it into 1/0.
 Translation TranslateExpression(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Expr {
     bool stringLiteral = false;
     bool nullLiteral = false;
     std::string column; // set when the expression is a plain column reference
+    int bind = -1;      // the parameter's index when the expression is a bind alone
 };
 
 // A column a value is stored into.
@@ -40,8 +42,8 @@ struct Scope {
 class Translator {
 public:
     Translator(const std::vector<Token>& toks, size_t b, size_t e, Catalog& cat,
-               const std::set<std::string>* vars)
-        : cat_(cat), vars_(vars) {
+               const std::set<std::string>* vars, std::string_view bindTypes = {})
+        : cat_(cat), vars_(vars), bindTypes_(bindTypes) {
         for (size_t i = b; i < e && i < toks.size(); ++i) {
             if (toks[i].kind == Tok::End)
                 break;
@@ -72,6 +74,8 @@ public:
 private:
     Catalog& cat_;
     const std::set<std::string>* vars_;
+    std::string_view bindTypes_; // one letter per parameter (BindTypeLetter); empty: not known
+    bool bindTyped_ = false;     // a bind was compared with a text or a number
     std::vector<Token> t_;
     size_t pos_ = 0;
     std::string comments_;
@@ -202,6 +206,7 @@ private:
     // number reads as a number (ORA-01722 when it is not one), a text
     // Both sides of a comparison as Oracle converts them: text against a
     std::pair<std::string, std::string> Operands(const Expr& l, const Expr& r);
+    std::string OperandType(const Expr& v, const Expr& other);
 
     // A value converted to a type, as DECODE converts its searches and results.
     std::string ToType(const Expr& v, const std::string& type);

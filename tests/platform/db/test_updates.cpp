@@ -112,6 +112,76 @@ TEST_F(Updates, CancelUpdatesRevertsEveryCachedChange) {
     EXPECT_EQ(rows, Original());
 }
 
+// A post writes only the fields written since Edit; the other columns and the old values stand, whether
+// the new value fits where the old one was (a shorter text, a number, Null) or the record grows.
+TEST_F(Updates, PostingOneFieldKeepsTheOtherColumnsAndTheOldValues) {
+    struct Case {
+        const char* field;
+        rtl::Variant first, second; // two posts of the same record
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"DESCRICAO", "Para", "Parafuso sextavado", {{"1", "Parafuso sextavado", "1,5"}}},
+        {"DESCRICAO", "Parafuso longo", "Pino", {{"1", "Pino", "1,5"}}},
+        {"PRECO", 2.25, rtl::Null, {{"1", "Parafuso", ""}}},
+        {"CODIGO", 7, 8, {{"8", "Parafuso", "1,5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.second.AsString());
+        TQuery* q = CachedItems();
+        q->Open();
+        for (const rtl::Variant* v : {&c.first, &c.second}) {
+            q->Edit();
+            q->FieldByName(c.field)->SetValue(*v);
+            q->Post();
+        }
+        EXPECT_EQ(q->UpdateStatus(), usModified);
+        Rows now = {{q->FieldByName("CODIGO")->AsString(), q->FieldByName("DESCRICAO")->AsString(),
+                     q->FieldByName("PRECO")->AsString()}};
+        EXPECT_EQ(now, c.expected);
+        Rows old = {{q->FieldByName("CODIGO")->OldValue().AsString(),
+                     q->FieldByName("DESCRICAO")->OldValue().AsString(),
+                     q->FieldByName("PRECO")->OldValue().AsString()}};
+        EXPECT_EQ(old, Rows{Original()[0]});
+        q->Next();
+        EXPECT_EQ(q->FieldByName("DESCRICAO")->AsString(), "Porca") << "the next record is its own";
+        q->Prior();
+        q->RevertRecord();
+        EXPECT_EQ(q->UpdateStatus(), usUnmodified);
+        EXPECT_EQ(q->FieldByName("DESCRICAO")->AsString(), "Parafuso");
+        q->Close();
+    }
+
+    // A refused value leaves the field as it read before, written or not.
+    TQuery* q = CachedItems();
+    q->Open();
+    TField* descricao = q->FieldByName("DESCRICAO");
+    descricao->OnValidate = [](TField* f) {
+        if (f->AsString() == "X")
+            throw EDatabaseError("recusado");
+    };
+    q->Edit();
+    EXPECT_THROW(descricao->SetAsString("X"), EDatabaseError);
+    EXPECT_EQ(descricao->AsString(), "Parafuso");
+    EXPECT_FALSE(descricao->DataSet()->FieldWritten(descricao));
+    descricao->SetAsString("Y");
+    EXPECT_THROW(descricao->SetAsString("X"), EDatabaseError);
+    EXPECT_EQ(descricao->AsString(), "Y");
+    q->Post();
+    EXPECT_EQ(descricao->AsString(), "Y");
+
+    // A cached delete keeps the record's values for the update object and for CancelUpdates.
+    q->Next();
+    q->Edit();
+    q->FieldByName("PRECO")->SetAsFloat(4);
+    q->Post();
+    q->Delete();
+    q->CancelUpdates();
+    q->First();
+    q->Next();
+    EXPECT_EQ(q->FieldByName("PRECO")->AsString(), "0,75");
+}
+
 TEST_F(Updates, FailingApplyInsideATransactionLeavesTheDatabaseUnchanged) {
     TQuery* q = CachedItems();
     q->Open();
