@@ -20,10 +20,12 @@
 #include "notes/NotasEntradaSQL.h"
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
+#include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Values.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
+#include "startup/StartUp.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ struct Fixture {
         hostdb::HostOptions o;
         o.path = path;
         o.rolePassword = "BENCHROLEPASSWORD000000000000";
+        startup::StartUp();
         conn = hostdb::OpenHostDatabase(o);
         hostdb::FillDemo(*conn);
         for (const auto& v : hostdb::DemoNotasVitrine(*conn))
@@ -67,9 +70,6 @@ struct Fixture {
                 {{"I", i}, {"N", nota}});
         conn->Commit();
         conn->Execute("ANALYZE");
-        vcl::RegisterVclClasses();
-        RegisterFrameClasses();
-        RegisterNotesClasses();
         owner = std::make_unique<rtl::TComponent>(nullptr);
         auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
         database->SetDatabaseName("Data_Base");
@@ -163,7 +163,7 @@ std::unique_ptr<Comandos> Prepara(Fixture& f) {
         const std::vector<std::string> nomes = prepared->ParamNames();
         const std::string texto = f.conn->TranslateSql(sql);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(f.conn->Handle(), texto.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db::sqlite::RawHandle(*f.conn), texto.c_str(), -1, &st, nullptr) != SQLITE_OK)
             return nullptr;
         for (size_t i = 0; i < nomes.size(); ++i) {
             const std::string& n = nomes[i];

@@ -18,9 +18,11 @@
 #include "hostdb/HostDatabase.h"
 #include "payables/PayablesClasses.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Values.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
+#include "startup/StartUp.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ struct Fixture {
         hostdb::HostOptions o;
         o.path = path;
         o.rolePassword = "BENCHROLEPASSWORD000000000000";
+        startup::StartUp();
         conn = hostdb::OpenHostDatabase(o);
         hostdb::DemoSize size;
         hostdb::FillDemo(*conn, size);
@@ -56,9 +59,6 @@ struct Fixture {
         database->SetHandle(conn->Handle());
         conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
         ui = std::make_unique<vcl::THeadless>();
-        vcl::RegisterVclClasses();
-        RegisterFrameClasses();
-        RegisterPayablesClasses();
         lista = vcl::CreateForm<TF_Titulo_Pagar>(vcl::Application, F_Titulo_Pagar);
         lista->Q_Empresa->Open();
         lista->Combo_Empresa->SetKeyValue(kEmpresa);
@@ -96,8 +96,8 @@ void BM_TitulosPagar(benchmark::State& state) {
     auto prepared = f.conn->Prepare(sql);
     const std::string texto = f.conn->TranslateSql(sql);
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(f.conn->Handle(), texto.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(f.conn->Handle()));
+    if (sqlite3_prepare_v2(db::sqlite::RawHandle(*f.conn), texto.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db::sqlite::RawHandle(*f.conn)));
         return;
     }
     const std::vector<std::string> nomes = prepared->ParamNames();
