@@ -1,0 +1,235 @@
+#include "payables/U_Banco.h"
+
+#include "frame/U_DURNA.h"
+#include "payables/BancoSQL.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using rtl::Variant;
+
+TF_Banco* F_Banco = nullptr;
+
+namespace {
+constexpr const char* kLista = "payables/U_Banco.dfm";
+constexpr const char* kDetalhe = "payables/U_Banco_Detalhe.dfm";
+
+void Zera(db::TDataSet* ds, std::initializer_list<const char*> colunas) {
+    for (const char* c : colunas)
+        ds->FieldByName(c)->SetValue(0);
+}
+} // namespace
+
+TF_Banco::TF_Banco(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
+    vcl::ReadFormResource(
+        *this, kLista,
+        {{"Q_Banco", Q_Banco}, {"UpdateSQL1", UpdateSQL1}, {"DS_Banco", DS_Banco}, {"DBGrid1", DBGrid1}});
+    Q_Banco->SQL().SetText(BancoSQL::Banco());
+    UpdateSQL1->InsertSQL().SetText(BancoSQL::InsereBanco());
+    UpdateSQL1->ModifySQL().SetText(BancoSQL::AtualizaBanco());
+    UpdateSQL1->DeleteSQL().SetText(BancoSQL::ExcluiBanco());
+    Grid = DBGrid1;
+    OnCreate = std::bind_front(&TF_Banco::FormCreate, this);
+    OnDestroy = std::bind_front(&TF_Banco::FormDestroy, this);
+    B_Novo->OnClick = std::bind_front(&TF_Banco::B_NovoClick, this);
+    B_Altera->OnClick = std::bind_front(&TF_Banco::B_AlteraClick, this);
+    B_Exclui->OnClick = std::bind_front(&TF_Banco::B_ExcluiClick, this);
+    B_Print->OnClick = std::bind_front(&TF_Banco::B_PrintClick, this);
+    DBGrid1->OnDblClick = std::bind_front(&TF_Banco::DBGrid1DblClick, this);
+    DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
+    Q_Banco->AfterInsert = std::bind_front(&TF_Banco::Q_BancoAfterInsert, this);
+    Q_Banco->BeforePost = std::bind_front(&TF_Banco::Q_BancoBeforePost, this);
+}
+
+void TF_Banco::FormCreate(rtl::TObject* Sender) {
+    TF_EntryGrid2::FormCreate(Sender);
+    MainTable = Q_Banco;
+    F_Banco_Detalhe = vcl::NewForm<TF_Banco_Detalhe>(this);
+}
+
+void TF_Banco::FormDestroy(rtl::TObject* Sender) {
+    TF_EntryGrid2::FormDestroy(Sender);
+    if (F_Banco_Detalhe)
+        F_Banco_Detalhe->Free();
+    F_Banco_Detalhe = nullptr;
+}
+
+void TF_Banco::B_NovoClick(rtl::TObject*) {
+    F_Banco_Detalhe->NovoRegistro(Q_Banco);
+}
+
+void TF_Banco::B_AlteraClick(rtl::TObject* Sender) {
+    TF_EntryGrid2::B_AlteraClick(Sender);
+    F_Banco_Detalhe->AlteraRegistro(Q_Banco);
+}
+
+void TF_Banco::B_ExcluiClick(rtl::TObject* Sender) {
+    TF_EntryGrid2::B_ExcluiClick(Sender);
+    F_Banco_Detalhe->ExcluiRegistro(Q_Banco);
+}
+
+void TF_Banco::B_PrintClick(rtl::TObject* Sender) {
+    Grid = DBGrid1;
+    TF_EntryGrid2::B_PrintClick(Sender);
+}
+
+void TF_Banco::DBGrid1DblClick(rtl::TObject*) {
+    B_Altera->Click();
+}
+
+void TF_Banco::Q_BancoAfterInsert(db::TDataSet* DataSet) {
+    DataSet->FieldByName("BANCO_CORRESPONDENTE")->SetAsString("0");
+    DataSet->FieldByName("LEIAUTE_PAGFOR")->SetAsString("CNAB 240");
+    DataSet->FieldByName("NUMERO_INICIAL_REMESSA_PAGFOR")->SetValue(1);
+    Zera(DataSet, {"QUANTIDADE_CHEQUES",
+                   "QUANTIDADE_LINHAS",
+                   "LARGURA",
+                   "LINHA_VALOR",
+                   "COLUNA_VALOR",
+                   "LINHA_EXTENSO1",
+                   "COLUNA_EXTENSO1",
+                   "LINHA_EXTENSO2",
+                   "COLUNA_EXTENSO2",
+                   "LINHA_NOMINAL",
+                   "COLUNA_NOMINAL",
+                   "LINHA_DATA",
+                   "COLUNA_DATA",
+                   "LINHA_ANO",
+                   "COLUNA_ANO",
+                   "COLUNA_VALOR_CHEQUE2",
+                   "COLUNA_EXTENSO1_CHEQUE2",
+                   "COLUNA_EXTENSO2_CHEQUE2",
+                   "COLUNA_NOMINAL_CHEQUE2",
+                   "COLUNA_DATA_CHEQUE2",
+                   "COLUNA_ANO_CHEQUE2",
+                   "COLUNA_VALOR_CHEQUE3",
+                   "COLUNA_EXTENSO1_CHEQUE3",
+                   "COLUNA_EXTENSO2_CHEQUE3",
+                   "COLUNA_NOMINAL_CHEQUE3",
+                   "COLUNA_DATA_CHEQUE3",
+                   "COLUNA_ANO_CHEQUE3",
+                   "IMPRESSAO_OITAVOS"});
+    DataSet->FieldByName("DESCRICAO_VENCIMENTO")->SetAsString("BOM PARA ");
+    DataSet->FieldByName("ANO_QUANTIDADE_CASAS")->SetValue(4);
+    DataSet->FieldByName("TIPO_NUMERACAO_BOLETO")->SetAsString("B");
+    DataSet->FieldByName("NUMERO_DOCUMENTO_BOLETO")->SetAsString("T");
+}
+
+void TF_Banco::Q_BancoBeforePost(db::TDataSet* DataSet) {
+    db::TField* numero = DataSet->FieldByName("NUMERO_INICIAL_REMESSA_PAGFOR");
+    if (numero->Value().AsFloat(0) < 1)
+        numero->SetValue(1);
+}
+
+TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+    vcl::ReadFormResource(*this, kDetalhe,
+                          {{"DS_Banco", DS_Banco},
+                           {"Q_TipoCodBar", Q_TipoCodBar},
+                           {"UpdateSQL_TipoCodBar", UpdateSQL_TipoCodBar},
+                           {"DS_TipoCodBar", DS_TipoCodBar},
+                           {"Q_HistConcBanco", Q_HistConcBanco},
+                           {"DS_HistConcBanco", DS_HistConcBanco},
+                           {"Q_ProdutoFinanceiro", Q_ProdutoFinanceiro},
+                           {"DS_ProdutosFinanceiros", DS_ProdutosFinanceiros},
+                           {"Panel_Cabecalho", Panel_Cabecalho},
+                           {"DBEdit1", DBEdit1},
+                           {"DBEdit2", DBEdit2},
+                           {"DBEdit3", DBEdit3},
+                           {"DBCheckBox1", DBCheckBox1},
+                           {"PageControl1", PageControl1},
+                           {"TabPagamentoEletronico", TabPagamentoEletronico},
+                           {"edtGeraRemessa", edtGeraRemessa},
+                           {"edtProcessaRetorno", edtProcessaRetorno},
+                           {"cbLeiaute", cbLeiaute},
+                           {"edtCodigoISPB", edtCodigoISPB},
+                           {"edtVersaoArquivo", edtVersaoArquivo},
+                           {"edtVersaoLote", edtVersaoLote},
+                           {"edtDensidade", edtDensidade},
+                           {"edtNumeroInicialRemessa", edtNumeroInicialRemessa},
+                           {"TabCheque", TabCheque},
+                           {"TabTiposCodBar", TabTiposCodBar},
+                           {"DBGrid1", DBGrid1},
+                           {"bt_AdicionaTpCodBar", bt_AdicionaTpCodBar},
+                           {"bt_ModificaTpCodBar", bt_ModificaTpCodBar},
+                           {"bt_ExcluirTpCodBar", bt_ExcluirTpCodBar},
+                           {"b_copiaTpCodBar", b_copiaTpCodBar},
+                           {"TabExtratoBancario", TabExtratoBancario},
+                           {"DBGrid3", DBGrid3},
+                           {"TabProdutosFinanceiros", TabProdutosFinanceiros},
+                           {"DBGrid2", DBGrid2}});
+    Q_TipoCodBar->SQL().SetText(BancoSQL::TiposCodBar());
+    UpdateSQL_TipoCodBar->InsertSQL().SetText(BancoSQL::InsereTipoCodBar());
+    UpdateSQL_TipoCodBar->ModifySQL().SetText(BancoSQL::AtualizaTipoCodBar());
+    UpdateSQL_TipoCodBar->DeleteSQL().SetText(BancoSQL::ExcluiTipoCodBar());
+    Q_ProdutoFinanceiro->SQL().SetText(
+        "SELECT BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
+        "  FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
+        "  JOIN DURNA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
+        " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n ORDER BY BP.ID_BANCO_PRODUTO_FINANCEIRO");
+    OnCreate = std::bind_front(&TF_Banco_Detalhe::FormCreate, this);
+    OnShow = std::bind_front(&TF_Banco_Detalhe::FormShow, this);
+    DBEdit1->OnExit = std::bind_front(&TF_Banco_Detalhe::DBEdit1Exit, this);
+    edtCodigoISPB->OnKeyPress = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBKeyPress, this);
+    edtCodigoISPB->OnChange = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBChange, this);
+    DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Banco_Detalhe::DBGrid1DrawColumnCell, this);
+    DBGrid1->OnDblClick = [this](rtl::TObject*) { bt_ModificaTpCodBar->Click(); };
+}
+
+void TF_Banco_Detalhe::FormCreate(rtl::TObject* Sender) {
+    FirstTabField = DBEdit1;
+    TF_DetailGrid2::FormCreate(Sender);
+}
+
+void TF_Banco_Detalhe::FormShow(rtl::TObject* Sender) {
+    TF_DetailGrid2::FormShow(Sender);
+    const Variant codigo = MainTable->FieldByName("CODIGO_BANCO")->Value();
+    for (db::TQuery* q : {Q_TipoCodBar, Q_ProdutoFinanceiro}) {
+        q->Close();
+        q->ParamByName("CODIGO_BANCO").SetValue(codigo);
+        q->Open();
+    }
+    if (MainTable->State() == db::dsInsert)
+        HabilitaCamposBanco(true);
+    else
+        HabilitaCamposBanco(!BancoPossuiHomologacao(codigo.AsFloat(0)));
+}
+
+bool TF_Banco_Detalhe::BancoPossuiHomologacao(double codigoBanco) {
+    return ::BancoPossuiHomologacao(codigoBanco);
+}
+
+void TF_Banco_Detalhe::HabilitaCamposBanco(bool editavel) {
+    for (vcl::TDBEdit* e : {DBEdit1, DBEdit2}) {
+        e->ReadOnly = !editavel;
+        e->Color = editavel ? vcl::clWindow : vcl::clMenu;
+    }
+    DBCheckBox1->Enabled = editavel;
+}
+
+void TF_Banco_Detalhe::DBEdit1Exit(rtl::TObject*) {
+    const Variant codigo = MainTable->FieldByName("CODIGO_BANCO")->Value();
+    MainTable->FieldByName("NOME")->SetValue(
+        BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", codigo));
+    MainTable->FieldByName("HOME_PAGE")
+        ->SetValue(BuscaValor("DURNA_FIN.BANCO", "HOME_PAGE", "CODIGO_BANCO", "", codigo));
+}
+
+void TF_Banco_Detalhe::edtCodigoISPBKeyPress(rtl::TObject*, char32_t& Key) {
+    if (!((Key >= U'0' && Key <= U'9') || Key == U'\b'))
+        Key = 0;
+}
+
+void TF_Banco_Detalhe::edtCodigoISPBChange(rtl::TObject*) {
+    if (!edtCodigoISPB->Text().empty())
+        edtCodigoISPB->MaxLength = 8;
+}
+
+void TF_Banco_Detalhe::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect& Rect, int DataCol,
+                                             vcl::TColumn* Column, vcl::TGridDrawState State) {
+    if (State.Contains(vcl::gdSelected))
+        DBGrid1->Canvas->Font->Color = vcl::clWhite;
+    else if (Q_TipoCodBar->FieldByName("CODIGO_BARRA_PADRAO")->Value().AsFloat(0) == 1)
+        DBGrid1->Canvas->Font->Color = vcl::clBlue;
+    else
+        DBGrid1->Canvas->Font->Color = vcl::clBlack;
+    DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
