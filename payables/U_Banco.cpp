@@ -44,6 +44,8 @@ void TF_Banco::FormCreate(rtl::TObject* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_Banco;
     F_Banco_Detalhe = vcl::NewForm<TF_Banco_Detalhe>(this);
+    // The edit window's controls show the list's current bank.
+    F_Banco_Detalhe->DS_Banco->SetDataSet(Q_Banco);
 }
 
 void TF_Banco::FormDestroy(rtl::TObject* Sender) {

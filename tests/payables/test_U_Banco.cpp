@@ -1,0 +1,110 @@
+// The bank register's windows: a new bank's defaults, the first remittance number, the identity lock by
+// slip homologation and the code exit.
+#include <gtest/gtest.h>
+
+#include "payables/U_Banco.h"
+#include "platform/vcl/FormDump.h"
+#include "platform/vcl/Backend.h"
+#include "tests/payables/PayablesFixture.h"
+
+using rtl::Variant;
+
+namespace {
+
+class BancoTest : public PayablesFixture {
+protected:
+    void SetUp() override {
+        PayablesFixture::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME, HOME_PAGE) VALUES (1, 'Banco do Brasil', "
+                 "'bb')",
+                 "INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Bradesco')",
+                 "INSERT INTO DURNA_FIN.AGENCIA (ID_AGENCIA, SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
+                 "CODIGO_AGENCIA)"
+                 " VALUES (1, 1, 237, 100)",
+                 "INSERT INTO DURNA_FIN.CONTA_CORRENTE (ID_CONTA_CORRENTE, SEQUENCIAL_CONTA_CORRENTE, "
+                 "ID_AGENCIA,"
+                 " SEQUENCIAL_AGENCIA, NUMERO_CONTA) VALUES (10, 10, 1, 1, '10')",
+                 "INSERT INTO DURNA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE,"
+                 " ID_ESPECIE_COBRANCA) VALUES (1, 10, 1)",
+             })
+            Db().Execute(sql);
+        lista = vcl::CreateForm<TF_Banco>(vcl::Application, F_Banco);
+        lista->Show();
+    }
+    bool Bloqueado() {
+        auto* d = lista->F_Banco_Detalhe;
+        return d->DBEdit1->ReadOnly() && d->DBEdit2->ReadOnly() && !d->DBCheckBox1->Enabled() &&
+               d->DBEdit1->Color() == vcl::clMenu;
+    }
+    TF_Banco* lista = nullptr;
+};
+
+TEST_F(BancoTest, FormsOpenAsTheirExpectedDumps) {
+    for (vcl::TCustomForm* form :
+         {static_cast<vcl::TCustomForm*>(lista), static_cast<vcl::TCustomForm*>(lista->F_Banco_Detalhe)}) {
+        const vcl::TDumpMatch m =
+            vcl::MatchDump(vcl::DumpForm(*form), std::string(NOTAS_SOURCE_DIR) + "/tests/payables/expected/" +
+                                                     form->Name() + ".txt");
+        EXPECT_TRUE(m.Ok) << form->Name() << ": " << m.Message;
+    }
+}
+
+TEST_F(BancoTest, ANewBankTakesItsDefaultsAndStoresTheFirstRemittanceNumberAsOne) {
+    auto* d = lista->F_Banco_Detalhe;
+    bool bloqueado = true;
+    ui->ExpectModal("F_Banco_Detalhe", [&](vcl::TCustomForm&) {
+        bloqueado = Bloqueado();
+        vcl::Input::Type(*d->DBEdit1, "422");
+        vcl::Input::Type(*d->DBEdit2, "Safra");
+        d->MainTable->FieldByName("NUMERO_INICIAL_REMESSA_PAGFOR")->SetValue(0);
+        vcl::Input::Click(*d->B_Grava);
+    });
+    vcl::Input::Click(*lista->B_Novo);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_FALSE(bloqueado);
+    EXPECT_EQ(Rows(Db(),
+                   "SELECT NOME, LEIAUTE_PAGFOR, NUMERO_INICIAL_REMESSA_PAGFOR, ANO_QUANTIDADE_CASAS,"
+                   " '[' || DESCRICAO_VENCIMENTO || ']', TIPO_NUMERACAO_BOLETO, NUMERO_DOCUMENTO_BOLETO,"
+                   " BANCO_CORRESPONDENTE, LINHA_VALOR, COLUNA_ANO_CHEQUE3, LINHA_VENCIMENTO"
+                   " FROM DURNA_FIN.BANCO WHERE CODIGO_BANCO = 422"),
+              std::vector<std::string>{"Safra\tCNAB 240\t1\t4\t[BOM PARA ]\tB\tT\t0\t0\t0\t"});
+}
+
+TEST_F(BancoTest, AHomologatedBankKeepsItsIdentity) {
+    for (const auto& [codigo, travado] : {std::pair{237, true}, std::pair{1, false}}) {
+        ASSERT_TRUE(lista->Q_Banco->Locate("CODIGO_BANCO", codigo, {}));
+        bool visto = !travado;
+        ui->ExpectModal("F_Banco_Detalhe", [&](vcl::TCustomForm& f) {
+            visto = Bloqueado();
+            f.ModalResult = vcl::mrCancel;
+        });
+        vcl::Input::Click(*lista->B_Altera);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(visto, travado) << codigo;
+    }
+}
+
+TEST_F(BancoTest, TheCodeExitCopiesAnExistingBanksNameAndPage) {
+    auto* d = lista->F_Banco_Detalhe;
+    lista->Q_Banco->Append();
+    d->MainTable = lista->Q_Banco;
+    lista->Q_Banco->FieldByName("CODIGO_BANCO")->SetValue(1);
+    d->DBEdit1Exit(d->DBEdit1);
+    EXPECT_EQ(lista->Q_Banco->FieldByName("NOME")->AsString(), "Banco do Brasil");
+    EXPECT_EQ(lista->Q_Banco->FieldByName("HOME_PAGE")->AsString(), "bb");
+    lista->Q_Banco->FieldByName("CODIGO_BANCO")->SetValue(999);
+    d->DBEdit1Exit(d->DBEdit1);
+    EXPECT_TRUE(lista->Q_Banco->FieldByName("NOME")->Value().IsNull());
+    EXPECT_TRUE(lista->Q_Banco->FieldByName("HOME_PAGE")->Value().IsNull());
+    lista->Q_Banco->Cancel();
+
+    char32_t k = U'a';
+    d->edtCodigoISPBKeyPress(d->edtCodigoISPB, k);
+    EXPECT_EQ(k, 0u);
+    k = U'7';
+    d->edtCodigoISPBKeyPress(d->edtCodigoISPB, k);
+    EXPECT_EQ(k, U'7');
+}
+
+} // namespace
