@@ -1,5 +1,6 @@
 #include "payables/U_Banco.h"
 
+#include "frame/C_BaseForms_Comum.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
 #include "platform/rtl/SysUtils.h"
@@ -173,6 +174,9 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
     edtCodigoISPB->OnKeyPress = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBKeyPress, this);
     edtCodigoISPB->OnChange = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBChange, this);
     DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Banco_Detalhe::DBGrid1DrawColumnCell, this);
+    bt_ExcluirTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ExcluirTpCodBarClick, this);
+    Q_TipoCodBar->AfterInsert = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarAfterInsert, this);
+    Q_TipoCodBar->BeforePost = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarBeforePost, this);
     DBGrid1->OnDblClick = [this](rtl::TObject*) { bt_ModificaTpCodBar->Click(); };
 }
 
@@ -234,4 +238,55 @@ void TF_Banco_Detalhe::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect& Re
     else
         DBGrid1->Canvas->Font->Color = vcl::clBlack;
     DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+// One question and one transaction: the type's layout rows go with it, or neither does.
+void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(rtl::TObject*) {
+    if (!bt_ExcluirTpCodBar->Enabled() || !bt_ExcluirTpCodBar->Visible())
+        return;
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        vcl::Application->MessageBox(BancoTextos::NenhumTipoExcluir, BancoTextos::Advertencia,
+                                     vcl::MB_OK | vcl::MB_ICONWARNING);
+        rtl::Abort();
+    }
+    const Variant id = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value();
+    const Variant campos = BuscaValor("DURNA_FIN.CONFIG_BOLETO", "COUNT(1)", "ID_TIPO_CODBAR", "", id);
+    if (campos.AsFloat(0) > 0) {
+        if (vcl::Application->MessageBox(BancoTextos::ExistemCampos, BancoTextos::Confirmacao,
+                                         vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
+            rtl::Abort();
+    } else if (vcl::MessageDlg(BaseFormTexts::kExcluir, vcl::mtConfirmation, vcl::mbYesNo) != vcl::mrYes) {
+        rtl::Abort();
+    }
+    BaseForms::AplicaEmTransacao(
+        Q_TipoCodBar,
+        [&] {
+            db::TQuery linhas(nullptr);
+            linhas.SetDatabaseName("Data_Base");
+            linhas.SQL().SetText(
+                "DELETE FROM DURNA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+            linhas.ParamByName("ID_TIPO_CODBAR").SetValue(id);
+            linhas.ExecSQL();
+            Q_TipoCodBar->Delete();
+        },
+        1, [](uint8_t) {}, [this] { Q_TipoCodBar->CancelUpdates(); });
+    if (MainTable->State() == db::dsBrowse)
+        MainTable->Edit();
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(db::TDataSet* DataSet) {
+    DataSet->FieldByName("ID_TIPO_CODBAR")->SetValue(ProximoSequencial("DURNA_FIN.SQ_TIPO_CODBAR"));
+    DataSet->FieldByName("CODIGO_BANCO")->SetValue(MainTable->FieldByName("CODIGO_BANCO")->Value());
+    DataSet->FieldByName("CODIGO_BARRA_PADRAO")->SetValue(0);
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(db::TDataSet* DataSet) {
+    if (DataSet->FieldByName("CODIGO_BARRA_PADRAO")->Value().AsFloat(0) != 1)
+        return;
+    if (ExisteTipoPadrao(DataSet->FieldByName("CODIGO_BANCO")->Value().AsFloat(0),
+                         DataSet->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0))) {
+        vcl::Application->MessageBox(BancoTextos::TipoPadraoExiste, BancoTextos::Informacao,
+                                     vcl::MB_OK | vcl::MB_ICONINFORMATION);
+        rtl::Abort();
+    }
 }

@@ -15,6 +15,12 @@ namespace BancoTextos {
 inline constexpr const char* Advertencia = ".:: Advertência ::.";
 inline constexpr const char* Confirmacao = ".:: Confirmação ::.";
 inline constexpr const char* Informacao = ".:: Informação ::.";
+inline constexpr const char* NenhumTipoExcluir =
+    "Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!";
+inline constexpr const char* ExistemCampos =
+    "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para poder continuar?";
+inline constexpr const char* TipoPadraoExiste =
+    "Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco.";
 } // namespace BancoTextos
 
 class TF_Banco_Detalhe;
@@ -87,6 +93,9 @@ public:
     void DBEdit1Exit(rtl::TObject* Sender);
     void edtCodigoISPBKeyPress(rtl::TObject* Sender, char32_t& Key);
     void edtCodigoISPBChange(rtl::TObject* Sender);
+    void bt_ExcluirTpCodBarClick(rtl::TObject* Sender);
+    void Q_TipoCodBarAfterInsert(db::TDataSet* DataSet);
+    void Q_TipoCodBarBeforePost(db::TDataSet* DataSet);
     void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
                                vcl::TColumn* Column, vcl::TGridDrawState State);
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "payables/U_Banco.h"
-#include "platform/vcl/FormDump.h"
 #include "platform/vcl/Backend.h"
+#include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
 
 using rtl::Variant;
@@ -105,6 +105,66 @@ TEST_F(BancoTest, TheCodeExitCopiesAnExistingBanksNameAndPage) {
     k = U'7';
     d->edtCodigoISPBKeyPress(d->edtCodigoISPB, k);
     EXPECT_EQ(k, U'7');
+}
+
+class TiposCodBarTest : public BancoTest {
+protected:
+    void SetUp() override {
+        BancoTest::SetUp();
+        Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR VALUES (5, 1, 'Padrão', 1)");
+        Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR VALUES (6, 1, 'Carnê', 0)");
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.CONFIG_BOLETO VALUES (101, 6, 1, 0, 1, 'VALOR', 'Valor', 10, 10)");
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.CONFIG_BOLETO VALUES (102, 6, 1, 1, 1, 'VALOR', 'Valor', 38, 10)");
+        ASSERT_TRUE(lista->Q_Banco->Locate("CODIGO_BANCO", 1, {}));
+        d = lista->F_Banco_Detalhe;
+        d->MainTable = lista->Q_Banco;
+        d->FormShow(d);
+    }
+    int64_t Conta(const char* sql) { return Value(sql).AsInteger(0); }
+    TF_Banco_Detalhe* d = nullptr;
+};
+
+TEST_F(TiposCodBarTest, DeletingATypeAsksOnceAndTakesItsRowsInOneTransaction) {
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
+    // No to the one question: the type keeps its rows.
+    ui->ExpectMessage("Existem registros de campos para esse tipo de CodBar.", vcl::mrNo);
+    EXPECT_THROW(d->bt_ExcluirTpCodBarClick(d->bt_ExcluirTpCodBar), rtl::EAbort);
+    EXPECT_EQ(Conta("SELECT COUNT(1) FROM DURNA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = 6"), 2);
+    // Yes: type and rows are gone, with no second question.
+    ui->ExpectMessage("Existem registros de campos para esse tipo de CodBar.", vcl::mrYes);
+    d->bt_ExcluirTpCodBarClick(d->bt_ExcluirTpCodBar);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Conta("SELECT COUNT(1) FROM DURNA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = 6"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(1) FROM DURNA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 6"), 0);
+    // A type without rows asks the plain question.
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 5, {}));
+    ui->ExpectMessage("Deseja excluir registro?", vcl::mrYes);
+    d->bt_ExcluirTpCodBarClick(d->bt_ExcluirTpCodBar);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Conta("SELECT COUNT(1) FROM DURNA_FIN.TIPO_CODBAR"), 0);
+    ui->ExpectMessage("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!");
+    EXPECT_THROW(d->bt_ExcluirTpCodBarClick(d->bt_ExcluirTpCodBar), rtl::EAbort);
+}
+
+TEST_F(TiposCodBarTest, ABankHasOneDefaultType) {
+    d->Q_TipoCodBar->Append();
+    EXPECT_EQ(d->Q_TipoCodBar->FieldByName("CODIGO_BANCO")->Value().AsInteger(0), 1);
+    EXPECT_EQ(d->Q_TipoCodBar->FieldByName("CODIGO_BARRA_PADRAO")->Value().AsInteger(-1), 0);
+    EXPECT_GT(d->Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value().AsInteger(0), 0);
+    d->Q_TipoCodBar->FieldByName("DESCRICAO")->SetAsString("Segundo");
+    d->Q_TipoCodBar->FieldByName("CODIGO_BARRA_PADRAO")->SetValue(1);
+    ui->ExpectMessage(
+        "Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco.");
+    EXPECT_THROW(d->Q_TipoCodBar->Post(), rtl::EAbort);
+    d->Q_TipoCodBar->Cancel();
+    // The default type itself saves again.
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 5, {}));
+    d->Q_TipoCodBar->Edit();
+    d->Q_TipoCodBar->FieldByName("DESCRICAO")->SetAsString("Padrão FEBRABAN");
+    d->Q_TipoCodBar->Post();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
 } // namespace
