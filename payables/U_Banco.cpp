@@ -3,6 +3,7 @@
 #include "frame/C_BaseForms_Comum.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
+#include "payables/U_TipoCodBar.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -170,6 +171,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
         " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n ORDER BY BP.ID_BANCO_PRODUTO_FINANCEIRO");
     OnCreate = std::bind_front(&TF_Banco_Detalhe::FormCreate, this);
     OnShow = std::bind_front(&TF_Banco_Detalhe::FormShow, this);
+    OnDestroy = std::bind_front(&TF_Banco_Detalhe::FormDestroy, this);
     DBEdit1->OnExit = std::bind_front(&TF_Banco_Detalhe::DBEdit1Exit, this);
     edtCodigoISPB->OnKeyPress = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBKeyPress, this);
     edtCodigoISPB->OnChange = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBChange, this);
@@ -183,6 +185,14 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
 void TF_Banco_Detalhe::FormCreate(rtl::TObject* Sender) {
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormCreate(Sender);
+    F_TipoCodBar = vcl::NewForm<TF_TipoCodBar>(this);
+    F_TipoCodBar->DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::FormDestroy(rtl::TObject*) {
+    if (F_TipoCodBar)
+        F_TipoCodBar->Free();
+    F_TipoCodBar = nullptr;
 }
 
 void TF_Banco_Detalhe::FormShow(rtl::TObject* Sender) {

@@ -24,6 +24,7 @@ inline constexpr const char* TipoPadraoExiste =
 } // namespace BancoTextos
 
 class TF_Banco_Detalhe;
+class TF_TipoCodBar;
 
 class TF_Banco : public TF_EntryGrid2 {
 public:
@@ -88,7 +89,10 @@ public:
     vcl::TTabSheet* TabProdutosFinanceiros;
     vcl::TDBGrid* DBGrid2;
 
+    TF_TipoCodBar* F_TipoCodBar = nullptr;
+
     void FormCreate(rtl::TObject* Sender);
+    void FormDestroy(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
     void DBEdit1Exit(rtl::TObject* Sender);
     void edtCodigoISPBKeyPress(rtl::TObject* Sender, char32_t& Key);

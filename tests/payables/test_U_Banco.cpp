@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "payables/U_Banco.h"
+#include "payables/U_TipoCodBar.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
@@ -165,6 +166,45 @@ TEST_F(TiposCodBarTest, ABankHasOneDefaultType) {
     d->Q_TipoCodBar->FieldByName("DESCRICAO")->SetAsString("Padrão FEBRABAN");
     d->Q_TipoCodBar->Post();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 5, {}));
+    TF_TipoCodBar* t = d->F_TipoCodBar;
+    t->MainTable = d->Q_TipoCodBar;
+    t->FormShow(t);
+    EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(*t),
+                               std::string(NOTAS_SOURCE_DIR) + "/tests/payables/expected/F_TipoCodBar.txt")
+                    .Ok);
+    t->Q_Config_Boleto->Append();
+    EXPECT_EQ(t->Q_Config_Boleto->FieldByName("ORDEM")->Value().AsInteger(0), 1);
+    EXPECT_EQ(t->Q_Config_Boleto->FieldByName("TIPO")->Value().AsInteger(-1), 0);
+    t->Q_Config_Boleto->Cancel();
+    for (const char* sql :
+         {"INSERT INTO DURNA_FIN.CONFIG_BOLETO VALUES (201, 5, 1, 0, 1, 'VALOR', 'V', 1, 1)",
+          "INSERT INTO DURNA_FIN.CONFIG_BOLETO VALUES (202, 5, 1, 0, 2, 'VALOR', 'V', 2, 1)",
+          "INSERT INTO DURNA_FIN.CONFIG_BOLETO VALUES (205, 5, 1, 0, 5, 'VALOR', 'V', 3, 1)"})
+        Db().Execute(sql);
+    t->Q_Config_Boleto->Append();
+    EXPECT_EQ(t->Q_Config_Boleto->FieldByName("ORDEM")->Value().AsInteger(0), 6);
+    // Switched to the typed line, the row keeps the order computed among the bar-code rows.
+    t->Q_Config_Boleto->FieldByName("TIPO")->SetValue(1);
+    t->Q_Config_Boleto->FieldByName("POSICAO")->SetValue(1);
+    t->Q_Config_Boleto->FieldByName("TAMANHO")->SetValue(3);
+    for (const char* nome : {"NAO_EXISTE", "ID_TITULO_PAGAR_MODALIDADE", "CODIGO_BANCO_MODALIDADE"}) {
+        t->Q_Config_Boleto->FieldByName("NOME_CAMPO")->SetAsString(nome);
+        ui->ExpectMessage("Nome de Campo Inválido!");
+        EXPECT_THROW(t->Q_Config_Boleto->Post(), rtl::EAbort) << nome;
+        EXPECT_EQ(t->Q_Config_Boleto->State(), db::dsInsert);
+    }
+    t->Q_Config_Boleto->FieldByName("NOME_CAMPO")->SetAsString("MODALIDADE_PAGAMENTO");
+    t->Q_Config_Boleto->Post();
+    t->Q_Config_Boleto->ApplyUpdates();
+    t->Q_Config_Boleto->CommitUpdates();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Rows(Db(), "SELECT TIPO, ORDEM, NOME_CAMPO, DESCRICAO_TIPO FROM DURNA_FIN.V_CONFIG_BOLETO"
+                         " WHERE ID_TIPO_CODBAR = 5 AND TIPO = 1"),
+              std::vector<std::string>{"1\t6\tMODALIDADE_PAGAMENTO\tLinha Digitável"});
 }
 
 } // namespace
