@@ -284,14 +284,14 @@ bool CampoConfigBoletoValido(const std::string& nomeCampo) {
     }
 }
 
-void CopiaTipoCodBar(db::TDatabase& database, double idTipoCodBarOrigem, double codigoBancoDestino) {
+void CopiaTipoCodBar(db::TQuery& Q_ExecCopia, double idTipoCodBarOrigem, double codigoBancoDestino) {
+    db::TDatabase& database = *Q_ExecCopia.Database();
     if (!database.InTransaction())
         database.StartTransaction();
     try {
-        auto q = Consulta({BancoSQL::CopiaTipoCodBar()});
-        q->ParamByName("Codigo_Banco_Destino").SetAsFloat(codigoBancoDestino);
-        q->ParamByName("id_tipo_codbar_origem").SetAsFloat(idTipoCodBarOrigem);
-        q->ExecSQL();
+        Q_ExecCopia.ParamByName("Codigo_Banco_Destino").SetAsFloat(codigoBancoDestino);
+        Q_ExecCopia.ParamByName("id_tipo_codbar_origem").SetAsFloat(idTipoCodBarOrigem);
+        Q_ExecCopia.ExecSQL();
     } catch (...) {
         if (database.InTransaction())
             database.Rollback();

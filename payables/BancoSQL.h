@@ -5,7 +5,7 @@
 #include <string>
 
 namespace db {
-class TDatabase;
+class TQuery;
 }
 
 namespace BancoSQL {
@@ -47,5 +47,6 @@ double ProximaOrdemConfigBoleto(double idTipoCodBar, double tipo);
 // Whether a layout row may name the column: one of the payment-instruction table's in the data
 // dictionary, and none of the row's keys or its paying bank. A failed lookup answers false.
 bool CampoConfigBoletoValido(const std::string& nomeCampo);
-// Runs the copy in a transaction of the database unless one is open; an error rolls back and is raised.
-void CopiaTipoCodBar(db::TDatabase& database, double idTipoCodBarOrigem, double codigoBancoDestino);
+// Runs the copy statement (holding BancoSQL::CopiaTipoCodBar) in a transaction of its database unless one
+// is open; an error rolls back and is raised.
+void CopiaTipoCodBar(db::TQuery& Q_ExecCopia, double idTipoCodBarOrigem, double codigoBancoDestino);

@@ -3,6 +3,7 @@
 #include "frame/C_BaseForms_Comum.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
+#include "payables/U_Copia_Config_Boleto.h"
 #include "payables/U_TipoCodBar.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -177,6 +178,7 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
     edtCodigoISPB->OnChange = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBChange, this);
     DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Banco_Detalhe::DBGrid1DrawColumnCell, this);
     bt_ExcluirTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ExcluirTpCodBarClick, this);
+    b_copiaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::b_copiaTpCodBarClick, this);
     Q_TipoCodBar->AfterInsert = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarAfterInsert, this);
     Q_TipoCodBar->BeforePost = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarBeforePost, this);
     DBGrid1->OnDblClick = [this](rtl::TObject*) { bt_ModificaTpCodBar->Click(); };
@@ -298,5 +300,31 @@ void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(db::TDataSet* DataSet) {
         vcl::Application->MessageBox(BancoTextos::TipoPadraoExiste, BancoTextos::Informacao,
                                      vcl::MB_OK | vcl::MB_ICONINFORMATION);
         rtl::Abort();
+    }
+}
+
+void TF_Banco_Detalhe::b_copiaTpCodBarClick(rtl::TObject*) {
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        vcl::Application->MessageBox(BancoTextos::NenhumTipoCopiar, BancoTextos::Advertencia,
+                                     vcl::MB_OK | vcl::MB_ICONWARNING);
+        rtl::Abort();
+    }
+    const Variant id = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value();
+    {
+        vcl::TFormRef<TF_Copia_Config_Boleto> copia = vcl::MakeForm<TF_Copia_Config_Boleto>(this);
+        copia->codigoBancoOrigem = MainTable->FieldByName("CODIGO_BANCO")->Value().AsFloat(0);
+        copia->idTipoCodBarOrigem = id.AsFloat(0);
+        copia->L_BancoOrigem->Caption = MainTable->FieldByName("CODIGO_BANCO")->AsString() + " - " +
+                                        MainTable->FieldByName("NOME")->AsString();
+        copia->L_TipoCodBarOrigem->Caption =
+            id.AsString() + " - " + Q_TipoCodBar->FieldByName("DESCRICAO")->AsString();
+        copia->ShowModal();
+    }
+    Q_TipoCodBar->Close();
+    Q_TipoCodBar->Open();
+    try {
+        Q_TipoCodBar->Locate("ID_TIPO_CODBAR", id, {});
+    } catch (const rtl::Exception&) {
+        // The row may be gone; the list stays where it opened.
     }
 }

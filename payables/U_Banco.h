@@ -17,6 +17,8 @@ inline constexpr const char* Confirmacao = ".:: Confirmação ::.";
 inline constexpr const char* Informacao = ".:: Informação ::.";
 inline constexpr const char* NenhumTipoExcluir =
     "Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!";
+inline constexpr const char* NenhumTipoCopiar =
+    "Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!";
 inline constexpr const char* ExistemCampos =
     "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para poder continuar?";
 inline constexpr const char* TipoPadraoExiste =
@@ -98,6 +100,7 @@ public:
     void edtCodigoISPBKeyPress(rtl::TObject* Sender, char32_t& Key);
     void edtCodigoISPBChange(rtl::TObject* Sender);
     void bt_ExcluirTpCodBarClick(rtl::TObject* Sender);
+    void b_copiaTpCodBarClick(rtl::TObject* Sender);
     void Q_TipoCodBarAfterInsert(db::TDataSet* DataSet);
     void Q_TipoCodBarBeforePost(db::TDataSet* DataSet);
     void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,

@@ -22,6 +22,9 @@ protected:
         database_->SetDatabaseName("Data_Base");
         database_->LoginPrompt = false;
         database_->SetHandle(Db().Handle());
+        copia_ = rtl::NewOwned<db::TQuery>(owner_.get());
+        copia_->SetDatabaseName("Data_Base");
+        copia_->SQL().SetText(BancoSQL::CopiaTipoCodBar());
         for (
             const char* sql : {
                 "INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco do Brasil')",
@@ -75,6 +78,7 @@ protected:
 
     std::unique_ptr<rtl::TComponent> owner_;
     db::TDatabase* database_ = nullptr;
+    db::TQuery* copia_ = nullptr;
 };
 
 TEST_F(BancoSQLTest, HomologationLocksTheBankAndItsCorrespondent) {
@@ -117,8 +121,8 @@ TEST_F(BancoSQLTest, LayoutColumnsComeFromTheDataDictionary) {
 TEST_F(BancoSQLTest, CopiesATypeWithItsLayoutInOneTransaction) {
     const Variant antes = Value("SELECT COUNT(1) FROM DURNA_FIN.CONFIG_BOLETO");
     // To another bank, then to the same bank: new, non-default types with the same rows.
-    CopiaTipoCodBar(*database_, 5, 237);
-    CopiaTipoCodBar(*database_, 5, 1);
+    CopiaTipoCodBar(*copia_, 5, 237);
+    CopiaTipoCodBar(*copia_, 5, 1);
     EXPECT_FALSE(database_->InTransaction());
     EXPECT_EQ(Rows(Db(), "SELECT CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO FROM DURNA_FIN.TIPO_CODBAR"
                          " WHERE ID_TIPO_CODBAR NOT IN (5, 6) ORDER BY ID_TIPO_CODBAR"),
@@ -137,14 +141,14 @@ TEST_F(BancoSQLTest, CopiesATypeWithItsLayoutInOneTransaction) {
     EXPECT_FALSE(ExisteTipoPadrao(1, 5));
 
     // A missing source copies nothing.
-    CopiaTipoCodBar(*database_, 99, 237);
+    CopiaTipoCodBar(*copia_, 99, 237);
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_FIN.TIPO_CODBAR").AsInteger(0), 4);
 
     // A failure halfway (the second copied row meets a key already taken) leaves neither the type
     // nor any row.
     Db().Execute("INSERT INTO DURNA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, TIPO, ORDEM)"
                  " VALUES (DURNA_FIN.SQ_CONFIG_BOLETO.CURRVAL + 2, 6, 0, 1)");
-    EXPECT_THROW(CopiaTipoCodBar(*database_, 5, 237), rtl::Exception);
+    EXPECT_THROW(CopiaTipoCodBar(*copia_, 5, 237), rtl::Exception);
     EXPECT_FALSE(database_->InTransaction());
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_FIN.TIPO_CODBAR").AsInteger(0), 4);
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_FIN.CONFIG_BOLETO").AsInteger(0), antes.AsInteger(0) + 9);

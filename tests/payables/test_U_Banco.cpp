@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "payables/U_Banco.h"
+#include "payables/U_Copia_Config_Boleto.h"
 #include "payables/U_TipoCodBar.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormDump.h"
@@ -205,6 +206,34 @@ TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
     EXPECT_EQ(Rows(Db(), "SELECT TIPO, ORDEM, NOME_CAMPO, DESCRICAO_TIPO FROM DURNA_FIN.V_CONFIG_BOLETO"
                          " WHERE ID_TIPO_CODBAR = 5 AND TIPO = 1"),
               std::vector<std::string>{"1\t6\tMODALIDADE_PAGAMENTO\tLinha Digitável"});
+}
+
+TEST_F(TiposCodBarTest, CopiesATypeToAnExistingBankOnly) {
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
+    ui->ExpectModal("F_Copia_Config_Boleto", [&](vcl::TCustomForm& f) {
+        auto& c = static_cast<TF_Copia_Config_Boleto&>(f);
+        EXPECT_EQ(c.L_BancoOrigem->Caption(), "1 - Banco do Brasil");
+        EXPECT_EQ(c.L_TipoCodBarOrigem->Caption(), "6 - Carnê");
+        EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(c), std::string(NOTAS_SOURCE_DIR) +
+                                                         "/tests/payables/expected/F_Copia_Config_Boleto.txt")
+                        .Ok);
+        vcl::Input::Type(*c.edtBanco, "999");
+        ui->ExpectMessage("Banco Destino informado (999) não encontrado !\nInforme um Banco válido!");
+        vcl::Input::Click(*c.B_OK);
+        EXPECT_EQ(f.ModalResult(), vcl::mrNone);
+        vcl::Input::Type(*c.edtBanco, "237");
+        vcl::Input::Click(*c.B_OK);
+    });
+    d->b_copiaTpCodBarClick(d->b_copiaTpCodBar);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(
+        Rows(Db(),
+             "SELECT T.DESCRICAO, NVL(T.CODIGO_BARRA_PADRAO, -1), COUNT(C.SEQUENCIAL_CONFIG_BOLETO)"
+             " FROM DURNA_FIN.TIPO_CODBAR T JOIN DURNA_FIN.CONFIG_BOLETO C ON C.ID_TIPO_CODBAR ="
+             " T.ID_TIPO_CODBAR WHERE T.CODIGO_BANCO = 237 GROUP BY T.DESCRICAO, T.CODIGO_BARRA_PADRAO"),
+        std::vector<std::string>{"Carnê\t-1\t2"});
+    EXPECT_EQ(d->Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value().AsInteger(0), 6);
+    EXPECT_EQ(Conta("SELECT COUNT(1) FROM DURNA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 999"), 0);
 }
 
 } // namespace
