@@ -177,6 +177,8 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
     edtCodigoISPB->OnKeyPress = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBKeyPress, this);
     edtCodigoISPB->OnChange = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBChange, this);
     DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Banco_Detalhe::DBGrid1DrawColumnCell, this);
+    bt_AdicionaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_AdicionaTpCodBarClick, this);
+    bt_ModificaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ModificaTpCodBarClick, this);
     bt_ExcluirTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ExcluirTpCodBarClick, this);
     b_copiaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::b_copiaTpCodBarClick, this);
     Q_TipoCodBar->AfterInsert = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarAfterInsert, this);
@@ -250,6 +252,25 @@ void TF_Banco_Detalhe::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect& Re
     else
         DBGrid1->Canvas->Font->Color = vcl::clBlack;
     DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Banco_Detalhe::GravaBancoAntes() {
+    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit)
+        Grava();
+    if (MainTable->State() == db::dsBrowse)
+        MainTable->Edit();
+}
+
+void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick(rtl::TObject*) {
+    GravaBancoAntes();
+    if (bt_AdicionaTpCodBar->Enabled() && bt_AdicionaTpCodBar->Visible())
+        F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(rtl::TObject*) {
+    GravaBancoAntes();
+    if (bt_ModificaTpCodBar->Enabled() && bt_ModificaTpCodBar->Visible())
+        F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
 }
 
 // One question and one transaction: the type's layout rows go with it, or neither does.

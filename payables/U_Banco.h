@@ -99,6 +99,8 @@ public:
     void DBEdit1Exit(rtl::TObject* Sender);
     void edtCodigoISPBKeyPress(rtl::TObject* Sender, char32_t& Key);
     void edtCodigoISPBChange(rtl::TObject* Sender);
+    void bt_AdicionaTpCodBarClick(rtl::TObject* Sender);
+    void bt_ModificaTpCodBarClick(rtl::TObject* Sender);
     void bt_ExcluirTpCodBarClick(rtl::TObject* Sender);
     void b_copiaTpCodBarClick(rtl::TObject* Sender);
     void Q_TipoCodBarAfterInsert(db::TDataSet* DataSet);
@@ -107,6 +109,8 @@ public:
                                vcl::TColumn* Column, vcl::TGridDrawState State);
 
 private:
+    // A bank's sub-records need it stored: save it, and keep it in edit.
+    void GravaBancoAntes();
     bool BancoPossuiHomologacao(double codigoBanco);
     void HabilitaCamposBanco(bool editavel);
 };

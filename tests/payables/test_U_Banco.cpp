@@ -236,4 +236,26 @@ TEST_F(TiposCodBarTest, CopiesATypeToAnExistingBankOnly) {
     EXPECT_EQ(Conta("SELECT COUNT(1) FROM DURNA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 999"), 0);
 }
 
+TEST_F(BancoTest, AddingATypeToANewBankSavesTheBankFirst) {
+    auto* d = lista->F_Banco_Detalhe;
+    ui->ExpectModal("F_Banco_Detalhe", [&](vcl::TCustomForm&) {
+        vcl::Input::Type(*d->DBEdit1, "422");
+        vcl::Input::Type(*d->DBEdit2, "Safra");
+        ui->ExpectModal("F_TipoCodBar", [&](vcl::TCustomForm&) {
+            EXPECT_EQ(Value("SELECT NOME FROM DURNA_FIN.BANCO WHERE CODIGO_BANCO = 422").AsString(), "Safra");
+            vcl::Input::Type(*d->F_TipoCodBar->dbDescricaoTipo, "Cobrança");
+            vcl::Input::Click(*d->F_TipoCodBar->Chk_Padrao);
+            vcl::Input::Click(*d->F_TipoCodBar->B_Grava);
+        });
+        d->bt_AdicionaTpCodBarClick(d->bt_AdicionaTpCodBar);
+        EXPECT_EQ(d->MainTable->State(), db::dsEdit);
+        d->MainTable->Cancel();
+        d->ModalResult = vcl::mrCancel;
+    });
+    vcl::Input::Click(*lista->B_Novo);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Rows(Db(), "SELECT CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO FROM DURNA_FIN.TIPO_CODBAR"),
+              std::vector<std::string>{"422\tCobrança\t1"});
+}
+
 } // namespace
