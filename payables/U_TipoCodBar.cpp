@@ -2,6 +2,7 @@
 
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
+#include "payables/U_Config_Boleto.h"
 #include "platform/vcl/Dialogs.h"
 
 using rtl::Variant;
@@ -25,6 +26,9 @@ TF_TipoCodBar::TF_TipoCodBar(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
     Upd_Config_Boleto->DeleteSQL().SetText(BancoSQL::ExcluiConfigBoleto());
     OnCreate = std::bind_front(&TF_TipoCodBar::FormCreate, this);
     OnShow = std::bind_front(&TF_TipoCodBar::FormShow, this);
+    OnDestroy = std::bind_front(&TF_TipoCodBar::FormDestroy, this);
+    for (vcl::TSpeedButton* b : {bt_Adiciona, bt_Modifica, bt_Excluir})
+        b->OnClick = std::bind_front(&TF_TipoCodBar::ChamaCadastroConfigBoleto, this);
     Q_Config_Boleto->AfterInsert = std::bind_front(&TF_TipoCodBar::Q_Config_BoletoAfterInsert, this);
     Q_Config_Boleto->BeforePost = std::bind_front(&TF_TipoCodBar::Q_Config_BoletoBeforePost, this);
 }
@@ -32,6 +36,42 @@ TF_TipoCodBar::TF_TipoCodBar(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
 void TF_TipoCodBar::FormCreate(rtl::TObject* Sender) {
     FirstTabField = dbDescricaoTipo;
     TF_DetailGrid2::FormCreate(Sender);
+    F_Config_Boleto = vcl::NewForm<TF_Config_Boleto>(this);
+    F_Config_Boleto->DS_Config_Boleto->SetDataSet(Q_Config_Boleto);
+}
+
+void TF_TipoCodBar::FormDestroy(rtl::TObject*) {
+    if (F_Config_Boleto)
+        F_Config_Boleto->Free();
+    F_Config_Boleto = nullptr;
+}
+
+void TF_TipoCodBar::ChamaCadastroConfigBoleto(rtl::TObject* Sender) {
+    if (Sender == bt_Excluir) {
+        F_Config_Boleto->ExcluiRegistro(Q_Config_Boleto);
+        if (MainTable->State() == db::dsBrowse)
+            MainTable->Edit();
+        return;
+    }
+    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit)
+        Grava();
+    if (MainTable->State() == db::dsBrowse)
+        MainTable->Edit();
+    const Variant linha = Q_Config_Boleto->Active() && !Q_Config_Boleto->IsEmpty()
+                              ? Q_Config_Boleto->FieldByName("SEQUENCIAL_CONFIG_BOLETO")->Value()
+                              : Variant();
+    if (Sender == bt_Adiciona)
+        F_Config_Boleto->NovoRegistro(Q_Config_Boleto);
+    else
+        F_Config_Boleto->AlteraRegistro(Q_Config_Boleto);
+    Q_Config_Boleto->Close();
+    Q_Config_Boleto->Open();
+    try {
+        if (!linha.IsNull())
+            Q_Config_Boleto->Locate("SEQUENCIAL_CONFIG_BOLETO", linha, {});
+    } catch (const rtl::Exception&) {
+        // The row may be gone; the grid stays on its first row.
+    }
 }
 
 void TF_TipoCodBar::FormShow(rtl::TObject* Sender) {

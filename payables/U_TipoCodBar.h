@@ -13,6 +13,8 @@ namespace TipoCodBarTextos {
 inline constexpr const char* NomeCampoInvalido = "Nome de Campo Inválido!";
 } // namespace TipoCodBarTextos
 
+class TF_Config_Boleto;
+
 class TF_TipoCodBar : public TF_DetailGrid2 {
 public:
     explicit TF_TipoCodBar(rtl::TComponent* AOwner);
@@ -30,8 +32,12 @@ public:
     vcl::TSpeedButton* bt_Modifica;
     vcl::TSpeedButton* bt_Excluir;
 
+    TF_Config_Boleto* F_Config_Boleto = nullptr;
+
     void FormCreate(rtl::TObject* Sender);
+    void FormDestroy(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
+    void ChamaCadastroConfigBoleto(rtl::TObject* Sender);
     void Q_Config_BoletoAfterInsert(db::TDataSet* DataSet);
     void Q_Config_BoletoBeforePost(db::TDataSet* DataSet);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "payables/U_Banco.h"
+#include "payables/U_Config_Boleto.h"
 #include "payables/U_Copia_Config_Boleto.h"
 #include "payables/U_TipoCodBar.h"
 #include "platform/vcl/Backend.h"
@@ -256,6 +257,38 @@ TEST_F(BancoTest, AddingATypeToANewBankSavesTheBankFirst) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Rows(Db(), "SELECT CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO FROM DURNA_FIN.TIPO_CODBAR"),
               std::vector<std::string>{"422\tCobrança\t1"});
+}
+
+TEST_F(TiposCodBarTest, AFieldIsAddedThroughTheFieldWindow) {
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
+    TF_TipoCodBar* t = d->F_TipoCodBar;
+    t->MainTable = d->Q_TipoCodBar;
+    t->FormShow(t);
+    TF_Config_Boleto* c = t->F_Config_Boleto;
+    ui->ExpectModal("F_Config_Boleto", [&](vcl::TCustomForm&) {
+        EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(*c), std::string(NOTAS_SOURCE_DIR) +
+                                                          "/tests/payables/expected/F_Config_Boleto.txt")
+                        .Ok);
+        // A wrong name only warns when left; the description waits for a valid one.
+        vcl::Input::Type(*c->DBEdit2, "nada");
+        ui->ExpectMessage("Nome de Campo Inválido!");
+        vcl::Input::Focus(*c->DBEdit4);
+        EXPECT_EQ(c->MainTable->FieldByName("DESCRICAO")->AsString(), "");
+        vcl::Input::Type(*c->DBEdit2, "modalidade_pagamento");
+        vcl::Input::Type(*c->DBEdit4, "4");
+        EXPECT_EQ(c->MainTable->FieldByName("DESCRICAO")->AsString(), "MODALIDADE_PAGAMENTO");
+        vcl::Input::Type(*c->DBEdit5, "1");
+        vcl::Input::Click(*c->B_Grava);
+    });
+    t->ChamaCadastroConfigBoleto(t->bt_Adiciona);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Rows(Db(),
+                   "SELECT TIPO, ORDEM, NOME_CAMPO, DESCRICAO, POSICAO, TAMANHO FROM DURNA_FIN.CONFIG_BOLETO"
+                   " WHERE ID_TIPO_CODBAR = 6 ORDER BY TIPO, ORDEM"),
+              (std::vector<std::string>{"0\t1\tVALOR\tValor\t10\t10",
+                                        "0\t2\tMODALIDADE_PAGAMENTO\tMODALIDADE_PAGAMENTO\t4\t1",
+                                        "1\t1\tVALOR\tValor\t38\t10"}));
+    EXPECT_EQ(t->Q_Config_Boleto->RecordCount(), 3);
 }
 
 } // namespace
