@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/U_DURNA.h"
 #include "payables/CodBarBoleto.h"
 #include "platform/db/DBTables.h"
 
@@ -70,22 +71,6 @@ const std::vector<std::string>& ColunasBanco() {
 // The value a column is written with: a cleared first remittance number is stored as 1.
 std::string ValorBanco(const std::string& coluna) {
     return coluna == "NUMERO_INICIAL_REMESSA_PAGFOR" ? "NVL(:" + coluna + ", 1)" : ":" + coluna;
-}
-
-// A query on "Data_Base" holding the lines; the caller binds and runs it.
-std::unique_ptr<db::TQuery> Consulta(const std::vector<std::string>& linhas) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    for (const auto& l : linhas)
-        q->SQL().Add(l);
-    return q;
-}
-
-rtl::Variant PrimeiroValor(db::TQuery& q) {
-    q.Open();
-    rtl::Variant v = q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
-    q.Close();
-    return v;
 }
 
 const char* const kTagBanco = "/*PRG# 3466*/";
@@ -230,7 +215,7 @@ const std::string& CopiaTipoCodBar() {
 } // namespace BancoSQL
 
 bool BancoPossuiHomologacao(double codigoBanco) {
-    auto q = Consulta({
+    auto q = NovaConsulta({
         "SELECT /*PRG# 3467*/ HB.SEQUENCIAL_CONTA_CORRENTE",
         "  FROM DURNA_FIN.HOMOLOGACAO_BOLETO HB",
         "  JOIN DURNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = HB.SEQUENCIAL_CONTA_CORRENTE",
@@ -254,17 +239,17 @@ bool BancoPossuiHomologacao(double codigoBanco) {
 }
 
 bool ExisteTipoPadrao(double codigoBanco, double idTipoCodBar) {
-    auto q = Consulta({"SELECT /*PRG# 3467*/ 1 FROM DURNA_FIN.TIPO_CODBAR",
-                       " WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :CODIGO_BANCO",
-                       "   AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"});
+    auto q = NovaConsulta({"SELECT /*PRG# 3467*/ 1 FROM DURNA_FIN.TIPO_CODBAR",
+                           " WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :CODIGO_BANCO",
+                           "   AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"});
     q->ParamByName("CODIGO_BANCO").SetAsFloat(codigoBanco);
     q->ParamByName("ID_TIPO_CODBAR").SetAsFloat(idTipoCodBar);
     return !PrimeiroValor(*q).IsNull();
 }
 
 double ProximaOrdemConfigBoleto(double idTipoCodBar, double tipo) {
-    auto q = Consulta({"SELECT /*PRG# 3467*/ NVL(MAX(ORDEM), 0) + 1 FROM DURNA_FIN.CONFIG_BOLETO",
-                       " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = :TIPO"});
+    auto q = NovaConsulta({"SELECT /*PRG# 3467*/ NVL(MAX(ORDEM), 0) + 1 FROM DURNA_FIN.CONFIG_BOLETO",
+                           " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = :TIPO"});
     q->ParamByName("ID_TIPO_CODBAR").SetAsFloat(idTipoCodBar);
     q->ParamByName("TIPO").SetAsFloat(tipo);
     return PrimeiroValor(*q).AsFloat(1);
@@ -274,9 +259,9 @@ bool CampoConfigBoletoValido(const std::string& nomeCampo) {
     if (CampoProtegidoBoleto(nomeCampo))
         return false;
     try {
-        auto q = Consulta({"SELECT /*PRG# 3467*/ COUNT(1) FROM ALL_TAB_COLUMNS",
-                           " WHERE OWNER = 'DURNA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'",
-                           "   AND COLUMN_NAME = :COLUMN_NAME"});
+        auto q = NovaConsulta({"SELECT /*PRG# 3467*/ COUNT(1) FROM ALL_TAB_COLUMNS",
+                               " WHERE OWNER = 'DURNA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'",
+                               "   AND COLUMN_NAME = :COLUMN_NAME"});
         q->ParamByName("COLUMN_NAME").SetAsString(nomeCampo);
         return PrimeiroValor(*q).AsFloat(0) > 0;
     } catch (const rtl::Exception&) {
