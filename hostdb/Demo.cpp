@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "hostdb/DemoBancos.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -263,6 +264,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoTributos(conn);
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);
+    FillDemoBancos(conn);
     tx.Commit();
 }
 

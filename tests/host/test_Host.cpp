@@ -192,7 +192,8 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
 #endif
     // An unknown name is refused with the names there are.
     r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
-    EXPECT_NE(r.out.find("Janela desconhecida: TF_Nada. Janelas: TF_Titulo_Pagar"), std::string::npos)
+    EXPECT_NE(r.out.find("Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_Titulo_Pagar"),
+              std::string::npos)
         << r.out;
 }
 

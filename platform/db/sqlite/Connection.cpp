@@ -430,6 +430,21 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys = OFF; PRAGMA case_sensitive_like = ON;", nullptr, nullptr,
                  nullptr);
+    // The data dictionary over the file's own tables and views; a temporary view, so that a
+    // read-only file has it too and nothing of it is ever stored.
+    sqlite3_exec(
+        db,
+        "CREATE TEMP VIEW IF NOT EXISTS \"ALL_TAB_COLUMNS\" AS "
+        "SELECT substr(m.name, 1, instr(m.name, '.') - 1) AS OWNER, "
+        "substr(m.name, instr(m.name, '.') + 1) AS TABLE_NAME, "
+        "upper(p.name) AS COLUMN_NAME, "
+        "CASE WHEN instr(p.type, '(') > 0 THEN upper(trim(substr(p.type, 1, instr(p.type, '(') - 1))) "
+        "ELSE upper(p.type) END AS DATA_TYPE, "
+        "p.cid + 1 AS COLUMN_ID, "
+        "CASE WHEN p.\"notnull\" THEN 'N' ELSE 'Y' END AS NULLABLE "
+        "FROM main.sqlite_master m, pragma_table_info(m.name) p "
+        "WHERE m.type IN ('table', 'view') AND instr(m.name, '.') > 1",
+        nullptr, nullptr, nullptr);
 
     // The catalog; a read-only file simply keeps what it has.
     std::string ddl =

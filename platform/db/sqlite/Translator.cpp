@@ -589,7 +589,8 @@ std::string Translator::TargetName(std::string* internal) {
     std::string upper = UpperText(mine);
     size_t dot = upper.rfind('.');
     std::string last = dot == std::string::npos ? upper : upper.substr(dot + 1);
-    if (last.rfind("ORA$", 0) == 0 || last.rfind("SQLITE_", 0) == 0 || upper.rfind("ORA$", 0) == 0)
+    if (last.rfind("ORA$", 0) == 0 || last.rfind("SQLITE_", 0) == 0 || upper.rfind("ORA$", 0) == 0 ||
+        upper == "ALL_TAB_COLUMNS")
         throw EngineError(1031, ErrorText(1031, "insufficient privileges") + " (" + mine + ")");
     if (internal)
         *internal = mine;

@@ -1,0 +1,351 @@
+#include "payables/U_Banco.h"
+
+#include "frame/C_BaseForms_Comum.h"
+#include "frame/U_DURNA.h"
+#include "payables/BancoSQL.h"
+#include "payables/U_Copia_Config_Boleto.h"
+#include "payables/U_TipoCodBar.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using rtl::Variant;
+
+TF_Banco* F_Banco = nullptr;
+
+namespace {
+constexpr const char* kLista = "payables/U_Banco.dfm";
+constexpr const char* kDetalhe = "payables/U_Banco_Detalhe.dfm";
+
+void Zera(db::TDataSet* ds, std::initializer_list<const char*> colunas) {
+    for (const char* c : colunas)
+        ds->FieldByName(c)->SetValue(0);
+}
+} // namespace
+
+TF_Banco::TF_Banco(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
+    vcl::ReadFormResource(
+        *this, kLista,
+        {{"Q_Banco", Q_Banco}, {"UpdateSQL1", UpdateSQL1}, {"DS_Banco", DS_Banco}, {"DBGrid1", DBGrid1}});
+    Q_Banco->SQL().SetText(BancoSQL::Banco());
+    UpdateSQL1->InsertSQL().SetText(BancoSQL::InsereBanco());
+    UpdateSQL1->ModifySQL().SetText(BancoSQL::AtualizaBanco());
+    UpdateSQL1->DeleteSQL().SetText(BancoSQL::ExcluiBanco());
+    Grid = DBGrid1;
+    OnCreate = std::bind_front(&TF_Banco::FormCreate, this);
+    OnDestroy = std::bind_front(&TF_Banco::FormDestroy, this);
+    B_Novo->OnClick = std::bind_front(&TF_Banco::B_NovoClick, this);
+    B_Altera->OnClick = std::bind_front(&TF_Banco::B_AlteraClick, this);
+    B_Exclui->OnClick = std::bind_front(&TF_Banco::B_ExcluiClick, this);
+    B_Print->OnClick = std::bind_front(&TF_Banco::B_PrintClick, this);
+    DBGrid1->OnDblClick = std::bind_front(&TF_Banco::DBGrid1DblClick, this);
+    DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
+    Q_Banco->AfterInsert = std::bind_front(&TF_Banco::Q_BancoAfterInsert, this);
+    Q_Banco->BeforePost = std::bind_front(&TF_Banco::Q_BancoBeforePost, this);
+}
+
+void TF_Banco::FormCreate(rtl::TObject* Sender) {
+    TF_EntryGrid2::FormCreate(Sender);
+    MainTable = Q_Banco;
+    F_Banco_Detalhe = vcl::NewForm<TF_Banco_Detalhe>(this);
+    // The edit window's controls show the list's current bank.
+    F_Banco_Detalhe->DS_Banco->SetDataSet(Q_Banco);
+}
+
+void TF_Banco::FormDestroy(rtl::TObject* Sender) {
+    TF_EntryGrid2::FormDestroy(Sender);
+    if (F_Banco_Detalhe)
+        F_Banco_Detalhe->Free();
+    F_Banco_Detalhe = nullptr;
+}
+
+void TF_Banco::B_NovoClick(rtl::TObject*) {
+    F_Banco_Detalhe->NovoRegistro(Q_Banco);
+}
+
+void TF_Banco::B_AlteraClick(rtl::TObject* Sender) {
+    TF_EntryGrid2::B_AlteraClick(Sender);
+    F_Banco_Detalhe->AlteraRegistro(Q_Banco);
+}
+
+void TF_Banco::B_ExcluiClick(rtl::TObject* Sender) {
+    TF_EntryGrid2::B_ExcluiClick(Sender);
+    F_Banco_Detalhe->ExcluiRegistro(Q_Banco);
+}
+
+void TF_Banco::B_PrintClick(rtl::TObject* Sender) {
+    Grid = DBGrid1;
+    TF_EntryGrid2::B_PrintClick(Sender);
+}
+
+void TF_Banco::DBGrid1DblClick(rtl::TObject*) {
+    B_Altera->Click();
+}
+
+void TF_Banco::Q_BancoAfterInsert(db::TDataSet* DataSet) {
+    DataSet->FieldByName("BANCO_CORRESPONDENTE")->SetAsString("0");
+    DataSet->FieldByName("LEIAUTE_PAGFOR")->SetAsString("CNAB 240");
+    DataSet->FieldByName("NUMERO_INICIAL_REMESSA_PAGFOR")->SetValue(1);
+    Zera(DataSet, {"QUANTIDADE_CHEQUES",
+                   "QUANTIDADE_LINHAS",
+                   "LARGURA",
+                   "LINHA_VALOR",
+                   "COLUNA_VALOR",
+                   "LINHA_EXTENSO1",
+                   "COLUNA_EXTENSO1",
+                   "LINHA_EXTENSO2",
+                   "COLUNA_EXTENSO2",
+                   "LINHA_NOMINAL",
+                   "COLUNA_NOMINAL",
+                   "LINHA_DATA",
+                   "COLUNA_DATA",
+                   "LINHA_ANO",
+                   "COLUNA_ANO",
+                   "COLUNA_VALOR_CHEQUE2",
+                   "COLUNA_EXTENSO1_CHEQUE2",
+                   "COLUNA_EXTENSO2_CHEQUE2",
+                   "COLUNA_NOMINAL_CHEQUE2",
+                   "COLUNA_DATA_CHEQUE2",
+                   "COLUNA_ANO_CHEQUE2",
+                   "COLUNA_VALOR_CHEQUE3",
+                   "COLUNA_EXTENSO1_CHEQUE3",
+                   "COLUNA_EXTENSO2_CHEQUE3",
+                   "COLUNA_NOMINAL_CHEQUE3",
+                   "COLUNA_DATA_CHEQUE3",
+                   "COLUNA_ANO_CHEQUE3",
+                   "IMPRESSAO_OITAVOS"});
+    DataSet->FieldByName("DESCRICAO_VENCIMENTO")->SetAsString("BOM PARA ");
+    DataSet->FieldByName("ANO_QUANTIDADE_CASAS")->SetValue(4);
+    DataSet->FieldByName("TIPO_NUMERACAO_BOLETO")->SetAsString("B");
+    DataSet->FieldByName("NUMERO_DOCUMENTO_BOLETO")->SetAsString("T");
+}
+
+void TF_Banco::Q_BancoBeforePost(db::TDataSet* DataSet) {
+    db::TField* numero = DataSet->FieldByName("NUMERO_INICIAL_REMESSA_PAGFOR");
+    if (numero->Value().AsFloat(0) < 1)
+        numero->SetValue(1);
+}
+
+TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+    vcl::ReadFormResource(*this, kDetalhe,
+                          {{"DS_Banco", DS_Banco},
+                           {"Q_TipoCodBar", Q_TipoCodBar},
+                           {"UpdateSQL_TipoCodBar", UpdateSQL_TipoCodBar},
+                           {"DS_TipoCodBar", DS_TipoCodBar},
+                           {"Q_HistConcBanco", Q_HistConcBanco},
+                           {"DS_HistConcBanco", DS_HistConcBanco},
+                           {"Q_ProdutoFinanceiro", Q_ProdutoFinanceiro},
+                           {"DS_ProdutosFinanceiros", DS_ProdutosFinanceiros},
+                           {"Panel_Cabecalho", Panel_Cabecalho},
+                           {"DBEdit1", DBEdit1},
+                           {"DBEdit2", DBEdit2},
+                           {"DBEdit3", DBEdit3},
+                           {"DBCheckBox1", DBCheckBox1},
+                           {"PageControl1", PageControl1},
+                           {"TabPagamentoEletronico", TabPagamentoEletronico},
+                           {"edtGeraRemessa", edtGeraRemessa},
+                           {"edtProcessaRetorno", edtProcessaRetorno},
+                           {"cbLeiaute", cbLeiaute},
+                           {"edtCodigoISPB", edtCodigoISPB},
+                           {"edtVersaoArquivo", edtVersaoArquivo},
+                           {"edtVersaoLote", edtVersaoLote},
+                           {"edtDensidade", edtDensidade},
+                           {"edtNumeroInicialRemessa", edtNumeroInicialRemessa},
+                           {"TabCheque", TabCheque},
+                           {"TabTiposCodBar", TabTiposCodBar},
+                           {"DBGrid1", DBGrid1},
+                           {"bt_AdicionaTpCodBar", bt_AdicionaTpCodBar},
+                           {"bt_ModificaTpCodBar", bt_ModificaTpCodBar},
+                           {"bt_ExcluirTpCodBar", bt_ExcluirTpCodBar},
+                           {"b_copiaTpCodBar", b_copiaTpCodBar},
+                           {"TabExtratoBancario", TabExtratoBancario},
+                           {"DBGrid3", DBGrid3},
+                           {"TabProdutosFinanceiros", TabProdutosFinanceiros},
+                           {"DBGrid2", DBGrid2}});
+    Q_TipoCodBar->SQL().SetText(BancoSQL::TiposCodBar());
+    UpdateSQL_TipoCodBar->InsertSQL().SetText(BancoSQL::InsereTipoCodBar());
+    UpdateSQL_TipoCodBar->ModifySQL().SetText(BancoSQL::AtualizaTipoCodBar());
+    UpdateSQL_TipoCodBar->DeleteSQL().SetText(BancoSQL::ExcluiTipoCodBar());
+    Q_ProdutoFinanceiro->SQL().SetText(
+        "SELECT BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
+        "  FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
+        "  JOIN DURNA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
+        " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n ORDER BY BP.ID_BANCO_PRODUTO_FINANCEIRO");
+    OnCreate = std::bind_front(&TF_Banco_Detalhe::FormCreate, this);
+    OnShow = std::bind_front(&TF_Banco_Detalhe::FormShow, this);
+    OnDestroy = std::bind_front(&TF_Banco_Detalhe::FormDestroy, this);
+    DBEdit1->OnExit = std::bind_front(&TF_Banco_Detalhe::DBEdit1Exit, this);
+    edtCodigoISPB->OnKeyPress = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBKeyPress, this);
+    edtCodigoISPB->OnChange = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBChange, this);
+    DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Banco_Detalhe::DBGrid1DrawColumnCell, this);
+    bt_AdicionaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_AdicionaTpCodBarClick, this);
+    bt_ModificaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ModificaTpCodBarClick, this);
+    bt_ExcluirTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ExcluirTpCodBarClick, this);
+    b_copiaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::b_copiaTpCodBarClick, this);
+    Q_TipoCodBar->AfterInsert = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarAfterInsert, this);
+    Q_TipoCodBar->BeforePost = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarBeforePost, this);
+    DBGrid1->OnDblClick = [this](rtl::TObject*) { bt_ModificaTpCodBar->Click(); };
+}
+
+void TF_Banco_Detalhe::FormCreate(rtl::TObject* Sender) {
+    FirstTabField = DBEdit1;
+    TF_DetailGrid2::FormCreate(Sender);
+    F_TipoCodBar = vcl::NewForm<TF_TipoCodBar>(this);
+    F_TipoCodBar->DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::FormDestroy(rtl::TObject*) {
+    if (F_TipoCodBar)
+        F_TipoCodBar->Free();
+    F_TipoCodBar = nullptr;
+}
+
+void TF_Banco_Detalhe::FormShow(rtl::TObject* Sender) {
+    TF_DetailGrid2::FormShow(Sender);
+    const Variant codigo = MainTable->FieldByName("CODIGO_BANCO")->Value();
+    for (db::TQuery* q : {Q_TipoCodBar, Q_ProdutoFinanceiro}) {
+        q->Close();
+        q->ParamByName("CODIGO_BANCO").SetValue(codigo);
+        q->Open();
+    }
+    if (MainTable->State() == db::dsInsert)
+        HabilitaCamposBanco(true);
+    else
+        HabilitaCamposBanco(!BancoPossuiHomologacao(codigo.AsFloat(0)));
+}
+
+bool TF_Banco_Detalhe::BancoPossuiHomologacao(double codigoBanco) {
+    return ::BancoPossuiHomologacao(codigoBanco);
+}
+
+void TF_Banco_Detalhe::HabilitaCamposBanco(bool editavel) {
+    for (vcl::TDBEdit* e : {DBEdit1, DBEdit2}) {
+        e->ReadOnly = !editavel;
+        e->Color = editavel ? vcl::clWindow : vcl::clMenu;
+    }
+    DBCheckBox1->Enabled = editavel;
+}
+
+void TF_Banco_Detalhe::DBEdit1Exit(rtl::TObject*) {
+    const Variant codigo = MainTable->FieldByName("CODIGO_BANCO")->Value();
+    MainTable->FieldByName("NOME")->SetValue(
+        BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", codigo));
+    MainTable->FieldByName("HOME_PAGE")
+        ->SetValue(BuscaValor("DURNA_FIN.BANCO", "HOME_PAGE", "CODIGO_BANCO", "", codigo));
+}
+
+void TF_Banco_Detalhe::edtCodigoISPBKeyPress(rtl::TObject*, char32_t& Key) {
+    if (!((Key >= U'0' && Key <= U'9') || Key == U'\b'))
+        Key = 0;
+}
+
+void TF_Banco_Detalhe::edtCodigoISPBChange(rtl::TObject*) {
+    if (!edtCodigoISPB->Text().empty())
+        edtCodigoISPB->MaxLength = 8;
+}
+
+void TF_Banco_Detalhe::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect& Rect, int DataCol,
+                                             vcl::TColumn* Column, vcl::TGridDrawState State) {
+    if (State.Contains(vcl::gdSelected))
+        DBGrid1->Canvas->Font->Color = vcl::clWhite;
+    else if (Q_TipoCodBar->FieldByName("CODIGO_BARRA_PADRAO")->Value().AsFloat(0) == 1)
+        DBGrid1->Canvas->Font->Color = vcl::clBlue;
+    else
+        DBGrid1->Canvas->Font->Color = vcl::clBlack;
+    DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Banco_Detalhe::GravaBancoAntes() {
+    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit)
+        Grava();
+    if (MainTable->State() == db::dsBrowse)
+        MainTable->Edit();
+}
+
+void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick(rtl::TObject*) {
+    GravaBancoAntes();
+    if (bt_AdicionaTpCodBar->Enabled() && bt_AdicionaTpCodBar->Visible())
+        F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(rtl::TObject*) {
+    GravaBancoAntes();
+    if (bt_ModificaTpCodBar->Enabled() && bt_ModificaTpCodBar->Visible())
+        F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
+}
+
+// One question and one transaction: the type's layout rows go with it, or neither does.
+void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(rtl::TObject*) {
+    if (!bt_ExcluirTpCodBar->Enabled() || !bt_ExcluirTpCodBar->Visible())
+        return;
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        vcl::Application->MessageBox(BancoTextos::NenhumTipoExcluir, BancoTextos::Advertencia,
+                                     vcl::MB_OK | vcl::MB_ICONWARNING);
+        rtl::Abort();
+    }
+    const Variant id = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value();
+    const Variant campos = BuscaValor("DURNA_FIN.CONFIG_BOLETO", "COUNT(1)", "ID_TIPO_CODBAR", "", id);
+    if (campos.AsFloat(0) > 0) {
+        if (vcl::Application->MessageBox(BancoTextos::ExistemCampos, BancoTextos::Confirmacao,
+                                         vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
+            rtl::Abort();
+    } else if (vcl::MessageDlg(BaseFormTexts::kExcluir, vcl::mtConfirmation, vcl::mbYesNo) != vcl::mrYes) {
+        rtl::Abort();
+    }
+    BaseForms::AplicaEmTransacao(
+        Q_TipoCodBar,
+        [&] {
+            db::TQuery linhas(nullptr);
+            linhas.SetDatabaseName("Data_Base");
+            linhas.SQL().SetText(
+                "DELETE FROM DURNA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+            linhas.ParamByName("ID_TIPO_CODBAR").SetValue(id);
+            linhas.ExecSQL();
+            Q_TipoCodBar->Delete();
+        },
+        1, [](uint8_t) {}, [this] { Q_TipoCodBar->CancelUpdates(); });
+    if (MainTable->State() == db::dsBrowse)
+        MainTable->Edit();
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(db::TDataSet* DataSet) {
+    DataSet->FieldByName("ID_TIPO_CODBAR")->SetValue(ProximoSequencial("DURNA_FIN.SQ_TIPO_CODBAR"));
+    DataSet->FieldByName("CODIGO_BANCO")->SetValue(MainTable->FieldByName("CODIGO_BANCO")->Value());
+    DataSet->FieldByName("CODIGO_BARRA_PADRAO")->SetValue(0);
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(db::TDataSet* DataSet) {
+    if (DataSet->FieldByName("CODIGO_BARRA_PADRAO")->Value().AsFloat(0) != 1)
+        return;
+    if (ExisteTipoPadrao(DataSet->FieldByName("CODIGO_BANCO")->Value().AsFloat(0),
+                         DataSet->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0))) {
+        vcl::Application->MessageBox(BancoTextos::TipoPadraoExiste, BancoTextos::Informacao,
+                                     vcl::MB_OK | vcl::MB_ICONINFORMATION);
+        rtl::Abort();
+    }
+}
+
+void TF_Banco_Detalhe::b_copiaTpCodBarClick(rtl::TObject*) {
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        vcl::Application->MessageBox(BancoTextos::NenhumTipoCopiar, BancoTextos::Advertencia,
+                                     vcl::MB_OK | vcl::MB_ICONWARNING);
+        rtl::Abort();
+    }
+    const Variant id = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value();
+    {
+        vcl::TFormRef<TF_Copia_Config_Boleto> copia = vcl::MakeForm<TF_Copia_Config_Boleto>(this);
+        copia->codigoBancoOrigem = MainTable->FieldByName("CODIGO_BANCO")->Value().AsFloat(0);
+        copia->idTipoCodBarOrigem = id.AsFloat(0);
+        copia->L_BancoOrigem->Caption = MainTable->FieldByName("CODIGO_BANCO")->AsString() + " - " +
+                                        MainTable->FieldByName("NOME")->AsString();
+        copia->L_TipoCodBarOrigem->Caption =
+            id.AsString() + " - " + Q_TipoCodBar->FieldByName("DESCRICAO")->AsString();
+        copia->ShowModal();
+    }
+    Q_TipoCodBar->Close();
+    Q_TipoCodBar->Open();
+    try {
+        Q_TipoCodBar->Locate("ID_TIPO_CODBAR", id, {});
+    } catch (const rtl::Exception&) {
+        // The row may be gone; the list stays where it opened.
+    }
+}

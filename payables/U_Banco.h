@@ -1,0 +1,118 @@
+#pragma once
+// The bank register: the list of banks (TF_Banco) and the bank's edit window (TF_Banco_Detalhe) with its
+// remittance settings, cheque layout, bar-code types, statement histories and financial products.
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace BancoTextos {
+inline constexpr const char* Advertencia = ".:: Advertência ::.";
+inline constexpr const char* Confirmacao = ".:: Confirmação ::.";
+inline constexpr const char* Informacao = ".:: Informação ::.";
+inline constexpr const char* NenhumTipoExcluir =
+    "Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!";
+inline constexpr const char* NenhumTipoCopiar =
+    "Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!";
+inline constexpr const char* ExistemCampos =
+    "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para poder continuar?";
+inline constexpr const char* TipoPadraoExiste =
+    "Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco.";
+} // namespace BancoTextos
+
+class TF_Banco_Detalhe;
+class TF_TipoCodBar;
+
+class TF_Banco : public TF_EntryGrid2 {
+public:
+    explicit TF_Banco(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Banco"; }
+
+    db::TQuery* Q_Banco;
+    db::TUpdateSQL* UpdateSQL1;
+    db::TDataSource* DS_Banco;
+    vcl::TDBGrid* DBGrid1;
+
+    TF_Banco_Detalhe* F_Banco_Detalhe = nullptr;
+
+    void FormCreate(rtl::TObject* Sender);
+    void FormDestroy(rtl::TObject* Sender);
+    void B_NovoClick(rtl::TObject* Sender);
+    void B_AlteraClick(rtl::TObject* Sender) override;
+    void B_ExcluiClick(rtl::TObject* Sender) override;
+    void B_PrintClick(rtl::TObject* Sender);
+    void DBGrid1DblClick(rtl::TObject* Sender);
+    void Q_BancoAfterInsert(db::TDataSet* DataSet);
+    void Q_BancoBeforePost(db::TDataSet* DataSet);
+};
+
+class TF_Banco_Detalhe : public TF_DetailGrid2 {
+public:
+    explicit TF_Banco_Detalhe(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Banco_Detalhe"; }
+
+    db::TDataSource* DS_Banco;
+    db::TQuery* Q_TipoCodBar;
+    db::TUpdateSQL* UpdateSQL_TipoCodBar;
+    db::TDataSource* DS_TipoCodBar;
+    db::TQuery* Q_HistConcBanco;
+    db::TDataSource* DS_HistConcBanco;
+    db::TQuery* Q_ProdutoFinanceiro;
+    db::TDataSource* DS_ProdutosFinanceiros;
+    vcl::TPanel* Panel_Cabecalho;
+    vcl::TDBEdit* DBEdit1;
+    vcl::TDBEdit* DBEdit2;
+    vcl::TDBEdit* DBEdit3;
+    vcl::TDBCheckBox* DBCheckBox1;
+    vcl::TPageControl* PageControl1;
+    vcl::TTabSheet* TabPagamentoEletronico;
+    vcl::TDBEdit* edtGeraRemessa;
+    vcl::TDBEdit* edtProcessaRetorno;
+    vcl::TDBComboBox* cbLeiaute;
+    vcl::TDBEdit* edtCodigoISPB;
+    vcl::TDBEdit* edtVersaoArquivo;
+    vcl::TDBEdit* edtVersaoLote;
+    vcl::TDBEdit* edtDensidade;
+    vcl::TDBEdit* edtNumeroInicialRemessa;
+    vcl::TTabSheet* TabCheque;
+    vcl::TTabSheet* TabTiposCodBar;
+    vcl::TDBGrid* DBGrid1;
+    vcl::TSpeedButton* bt_AdicionaTpCodBar;
+    vcl::TSpeedButton* bt_ModificaTpCodBar;
+    vcl::TSpeedButton* bt_ExcluirTpCodBar;
+    vcl::TSpeedButton* b_copiaTpCodBar;
+    vcl::TTabSheet* TabExtratoBancario;
+    vcl::TDBGrid* DBGrid3;
+    vcl::TTabSheet* TabProdutosFinanceiros;
+    vcl::TDBGrid* DBGrid2;
+
+    TF_TipoCodBar* F_TipoCodBar = nullptr;
+
+    void FormCreate(rtl::TObject* Sender);
+    void FormDestroy(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void DBEdit1Exit(rtl::TObject* Sender);
+    void edtCodigoISPBKeyPress(rtl::TObject* Sender, char32_t& Key);
+    void edtCodigoISPBChange(rtl::TObject* Sender);
+    void bt_AdicionaTpCodBarClick(rtl::TObject* Sender);
+    void bt_ModificaTpCodBarClick(rtl::TObject* Sender);
+    void bt_ExcluirTpCodBarClick(rtl::TObject* Sender);
+    void b_copiaTpCodBarClick(rtl::TObject* Sender);
+    void Q_TipoCodBarAfterInsert(db::TDataSet* DataSet);
+    void Q_TipoCodBarBeforePost(db::TDataSet* DataSet);
+    void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                               vcl::TColumn* Column, vcl::TGridDrawState State);
+
+private:
+    // A bank's sub-records need it stored: save it, and keep it in edit.
+    void GravaBancoAntes();
+    bool BancoPossuiHomologacao(double codigoBanco);
+    void HabilitaCamposBanco(bool editavel);
+};
+
+extern TF_Banco* F_Banco;

@@ -1,0 +1,58 @@
+#include "payables/U_Config_Boleto.h"
+
+#include "frame/C_PesquisaGlobal.h"
+#include "payables/BancoSQL.h"
+#include "payables/U_TipoCodBar.h"
+#include "platform/vcl/Dialogs.h"
+
+TF_Config_Boleto::TF_Config_Boleto(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+    vcl::ReadFormResource(*this, "payables/U_Config_Boleto.dfm",
+                          {{"DS_Config_Boleto", DS_Config_Boleto},
+                           {"DBEdit1", DBEdit1},
+                           {"DBEdit2", DBEdit2},
+                           {"B_Campo", B_Campo},
+                           {"DBEdit3", DBEdit3},
+                           {"DBEdit4", DBEdit4},
+                           {"DBEdit5", DBEdit5},
+                           {"DBRadioGroup1", DBRadioGroup1}});
+    // The kinds as stored: 0 the bar code, 1 the typed line (the resource reader does not read Values yet).
+    DBRadioGroup1->Values->Add("0");
+    DBRadioGroup1->Values->Add("1");
+    OnCreate = std::bind_front(&TF_Config_Boleto::FormCreate, this);
+    DBEdit2->OnExit = std::bind_front(&TF_Config_Boleto::DBEdit2Exit, this);
+    DBEdit2->OnKeyDown = std::bind_front(&TF_Config_Boleto::DBEdit2KeyDown, this);
+    B_Campo->OnClick = std::bind_front(&TF_Config_Boleto::B_CampoClick, this);
+}
+
+void TF_Config_Boleto::FormCreate(rtl::TObject* Sender) {
+    FirstTabField = DBEdit2;
+    TF_DetailGrid2::FormCreate(Sender);
+}
+
+// Leaving the name only warns; the post refuses it.
+void TF_Config_Boleto::DBEdit2Exit(rtl::TObject*) {
+    const std::string nome = MainTable->FieldByName("NOME_CAMPO")->AsString();
+    if (nome.empty())
+        return;
+    if (!CampoConfigBoletoValido(nome)) {
+        vcl::MessageDlg(TipoCodBarTextos::NomeCampoInvalido, vcl::mtError, {vcl::mbOK});
+        return;
+    }
+    if (MainTable->State() == db::dsInsert && MainTable->FieldByName("DESCRICAO")->AsString().empty())
+        MainTable->FieldByName("DESCRICAO")->SetAsString(nome);
+}
+
+void TF_Config_Boleto::DBEdit2KeyDown(rtl::TObject*, vcl::WORD& Key, vcl::TShiftState) {
+    if (Key == vcl::VK_F3)
+        B_Campo->Click();
+}
+
+void TF_Config_Boleto::B_CampoClick(rtl::TObject*) {
+    DBEdit2->SetFocus();
+    F_PesquisaGlobal->Query->SQL().SetText(BancoSQL::ColunasModalidade());
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const rtl::Variant nome = F_PesquisaGlobal->Open();
+    if (!nome.IsNull())
+        MainTable->FieldByName("NOME_CAMPO")->SetValue(nome);
+}

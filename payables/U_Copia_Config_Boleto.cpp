@@ -1,0 +1,51 @@
+#include "payables/U_Copia_Config_Boleto.h"
+
+#include "frame/U_DURNA.h"
+#include "payables/BancoSQL.h"
+#include "payables/U_Banco.h"
+#include "platform/vcl/Forms.h"
+
+using rtl::Variant;
+
+TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(rtl::TComponent* AOwner) : TFilter(AOwner) {
+    vcl::ReadFormResource(*this, "payables/U_Copia_Config_Boleto.dfm",
+                          {{"Q_ExecCopia", Q_ExecCopia},
+                           {"L_BancoOrigem", L_BancoOrigem},
+                           {"L_TipoCodBarOrigem", L_TipoCodBarOrigem},
+                           {"edtBanco", edtBanco},
+                           {"b_banco", b_banco},
+                           {"L_NomeBancoDestino", L_NomeBancoDestino}});
+    Q_ExecCopia->SQL().SetText(BancoSQL::CopiaTipoCodBar());
+    edtBanco->OnExit = std::bind_front(&TF_Copia_Config_Boleto::edtBancoExit, this);
+    edtBanco->OnKeyDown = std::bind_front(&TF_Copia_Config_Boleto::edtBancoKeyDown, this);
+}
+
+void TF_Copia_Config_Boleto::edtBancoExit(rtl::TObject*) {
+    const double codigo = edtBanco->Value();
+    L_NomeBancoDestino->Caption =
+        codigo != 0 ? BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", codigo).AsString()
+                    : std::string();
+}
+
+void TF_Copia_Config_Boleto::edtBancoKeyDown(rtl::TObject*, vcl::WORD& Key, vcl::TShiftState) {
+    if (Key == vcl::VK_F3 && b_banco->Enabled())
+        b_banco->Click();
+}
+
+void TF_Copia_Config_Boleto::B_OKClick(rtl::TObject* Sender) {
+    const double destino = edtBanco->Value();
+    if (BuscaValor("DURNA_FIN.BANCO", "CODIGO_BANCO", "CODIGO_BANCO", "", destino).IsNull()) {
+        vcl::Application->MessageBox("Banco Destino informado (" + edtBanco->Text() +
+                                         ") não encontrado !\nInforme um Banco válido!",
+                                     BancoTextos::Advertencia, vcl::MB_OK | vcl::MB_ICONWARNING);
+        edtBanco->SetFocus();
+        rtl::Abort();
+    }
+    try {
+        CopiaTipoCodBar(*Q_ExecCopia, idTipoCodBarOrigem, destino);
+    } catch (const rtl::Exception& E) {
+        vcl::Application->MessageBox("Problemas ao Copiar Tipo. Processo Cancelado!\n\n" + E.Message,
+                                     BancoTextos::Advertencia, vcl::MB_OK | vcl::MB_ICONWARNING);
+    }
+    TFilter::B_OKClick(Sender);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Copies a bank's bar-code type with its layout to another bank (or the same), in one transaction.
+#include <string>
+
+#include "frame/C_Filter.h"
+#include "frame/NumEdit.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/StdCtrls.h"
+
+class TF_Copia_Config_Boleto : public TFilter {
+public:
+    explicit TF_Copia_Config_Boleto(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Copia_Config_Boleto"; }
+
+    db::TQuery* Q_ExecCopia;
+    vcl::TLabel* L_BancoOrigem;
+    vcl::TLabel* L_TipoCodBarOrigem;
+    TNumEdit* edtBanco;
+    vcl::TSpeedButton* b_banco;
+    vcl::TLabel* L_NomeBancoDestino;
+
+    double codigoBancoOrigem = 0;
+    double idTipoCodBarOrigem = 0;
+
+    void edtBancoExit(rtl::TObject* Sender);
+    void edtBancoKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void B_OKClick(rtl::TObject* Sender) override;
+};

@@ -1,0 +1,101 @@
+#include "payables/U_TipoCodBar.h"
+
+#include "frame/U_DURNA.h"
+#include "payables/BancoSQL.h"
+#include "payables/U_Config_Boleto.h"
+#include "platform/vcl/Dialogs.h"
+
+using rtl::Variant;
+
+TF_TipoCodBar::TF_TipoCodBar(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+    vcl::ReadFormResource(*this, "payables/U_TipoCodBar.dfm",
+                          {{"DS_TipoCodBar", DS_TipoCodBar},
+                           {"Q_Config_Boleto", Q_Config_Boleto},
+                           {"Upd_Config_Boleto", Upd_Config_Boleto},
+                           {"DS_Config_Boleto", DS_Config_Boleto},
+                           {"DBEdit1", DBEdit1},
+                           {"dbDescricaoTipo", dbDescricaoTipo},
+                           {"Chk_Padrao", Chk_Padrao},
+                           {"cxGrid1", cxGrid1},
+                           {"bt_Adiciona", bt_Adiciona},
+                           {"bt_Modifica", bt_Modifica},
+                           {"bt_Excluir", bt_Excluir}});
+    Q_Config_Boleto->SQL().SetText(BancoSQL::ConfigBoleto());
+    Upd_Config_Boleto->InsertSQL().SetText(BancoSQL::InsereConfigBoleto());
+    Upd_Config_Boleto->ModifySQL().SetText(BancoSQL::AtualizaConfigBoleto());
+    Upd_Config_Boleto->DeleteSQL().SetText(BancoSQL::ExcluiConfigBoleto());
+    OnCreate = std::bind_front(&TF_TipoCodBar::FormCreate, this);
+    OnShow = std::bind_front(&TF_TipoCodBar::FormShow, this);
+    OnDestroy = std::bind_front(&TF_TipoCodBar::FormDestroy, this);
+    for (vcl::TSpeedButton* b : {bt_Adiciona, bt_Modifica, bt_Excluir})
+        b->OnClick = std::bind_front(&TF_TipoCodBar::ChamaCadastroConfigBoleto, this);
+    Q_Config_Boleto->AfterInsert = std::bind_front(&TF_TipoCodBar::Q_Config_BoletoAfterInsert, this);
+    Q_Config_Boleto->BeforePost = std::bind_front(&TF_TipoCodBar::Q_Config_BoletoBeforePost, this);
+}
+
+void TF_TipoCodBar::FormCreate(rtl::TObject* Sender) {
+    FirstTabField = dbDescricaoTipo;
+    TF_DetailGrid2::FormCreate(Sender);
+    F_Config_Boleto = vcl::NewForm<TF_Config_Boleto>(this);
+    F_Config_Boleto->DS_Config_Boleto->SetDataSet(Q_Config_Boleto);
+}
+
+void TF_TipoCodBar::FormDestroy(rtl::TObject*) {
+    if (F_Config_Boleto)
+        F_Config_Boleto->Free();
+    F_Config_Boleto = nullptr;
+}
+
+void TF_TipoCodBar::ChamaCadastroConfigBoleto(rtl::TObject* Sender) {
+    if (Sender == bt_Excluir) {
+        F_Config_Boleto->ExcluiRegistro(Q_Config_Boleto);
+        if (MainTable->State() == db::dsBrowse)
+            MainTable->Edit();
+        return;
+    }
+    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit)
+        Grava();
+    if (MainTable->State() == db::dsBrowse)
+        MainTable->Edit();
+    const Variant linha = Q_Config_Boleto->Active() && !Q_Config_Boleto->IsEmpty()
+                              ? Q_Config_Boleto->FieldByName("SEQUENCIAL_CONFIG_BOLETO")->Value()
+                              : Variant();
+    if (Sender == bt_Adiciona)
+        F_Config_Boleto->NovoRegistro(Q_Config_Boleto);
+    else
+        F_Config_Boleto->AlteraRegistro(Q_Config_Boleto);
+    Q_Config_Boleto->Close();
+    Q_Config_Boleto->Open();
+    try {
+        if (!linha.IsNull())
+            Q_Config_Boleto->Locate("SEQUENCIAL_CONFIG_BOLETO", linha, {});
+    } catch (const rtl::Exception&) {
+        // The row may be gone; the grid stays on its first row.
+    }
+}
+
+void TF_TipoCodBar::FormShow(rtl::TObject* Sender) {
+    TF_DetailGrid2::FormShow(Sender);
+    Q_Config_Boleto->Close();
+    Q_Config_Boleto->ParamByName("ID_TIPO_CODBAR")
+        .SetValue(MainTable->FieldByName("ID_TIPO_CODBAR")->Value());
+    Q_Config_Boleto->Open();
+}
+
+void TF_TipoCodBar::Q_Config_BoletoAfterInsert(db::TDataSet* DataSet) {
+    const Variant tipoCodBar = MainTable->FieldByName("ID_TIPO_CODBAR")->Value();
+    DataSet->FieldByName("SEQUENCIAL_CONFIG_BOLETO")
+        ->SetValue(ProximoSequencial("DURNA_FIN.SQ_CONFIG_BOLETO"));
+    DataSet->FieldByName("ID_TIPO_CODBAR")->SetValue(tipoCodBar);
+    db::TField* tipo = DataSet->FieldByName("TIPO");
+    tipo->SetValue(tipo->Value().AsFloat(0));
+    DataSet->FieldByName("ORDEM")->SetValue(
+        ProximaOrdemConfigBoleto(tipoCodBar.AsFloat(0), tipo->Value().AsFloat(0)));
+}
+
+void TF_TipoCodBar::Q_Config_BoletoBeforePost(db::TDataSet* DataSet) {
+    if (!CampoConfigBoletoValido(DataSet->FieldByName("NOME_CAMPO")->AsString())) {
+        vcl::MessageDlg(TipoCodBarTextos::NomeCampoInvalido, vcl::mtError, {vcl::mbOK});
+        rtl::Abort();
+    }
+}
