@@ -13,19 +13,9 @@ using db::driver::Routine;
 using db::driver::RoutineKind;
 using rtl::Variant;
 
-namespace {
+using detail::Function;
 
-Routine Function(const std::string& name, std::vector<std::string> params, const char* resultType,
-                 db::driver::RoutineBody body) {
-    Routine r;
-    r.name = name;
-    r.kind = RoutineKind::Function;
-    r.resultType = resultType;
-    for (auto& p : params)
-        r.params.push_back({std::move(p), ParamMode::In, false, {}});
-    r.body = std::move(body);
-    return r;
-}
+namespace {
 
 double Numero(const Variant& v) {
     return v.IsNull() ? 0 : v.AsFloat();

@@ -13,23 +13,13 @@ using db::driver::Routine;
 using db::driver::RoutineKind;
 using rtl::Variant;
 
+using detail::Procedure;
+
 namespace {
 
-Routine Procedure(const std::string& name, std::vector<std::string> params, db::driver::RoutineBody body) {
-    Routine r;
-    r.name = name;
-    r.kind = RoutineKind::Procedure;
-    for (auto& p : params)
-        r.params.push_back({std::move(p), ParamMode::In, false, {}});
-    r.body = std::move(body);
-    return r;
-}
-
+// The package's functions answer numbers.
 Routine Function(const std::string& name, std::vector<std::string> params, db::driver::RoutineBody body) {
-    Routine r = Procedure(name, std::move(params), std::move(body));
-    r.kind = RoutineKind::Function;
-    r.resultType = "NUMBER";
-    return r;
+    return detail::Function(name, std::move(params), "NUMBER", std::move(body));
 }
 
 } // namespace

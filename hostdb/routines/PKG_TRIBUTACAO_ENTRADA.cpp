@@ -13,17 +13,9 @@ using db::driver::Routine;
 using db::driver::RoutineKind;
 using rtl::Variant;
 
-namespace {
+using detail::Procedure;
 
-Routine Procedure(const std::string& name, std::vector<std::string> params, db::driver::RoutineBody body) {
-    Routine r;
-    r.name = name;
-    r.kind = RoutineKind::Procedure;
-    for (auto& p : params)
-        r.params.push_back({std::move(p), ParamMode::In, false, {}});
-    r.body = std::move(body);
-    return r;
-}
+namespace {
 
 // Every select answers: tax kind, taxation type, fiscal operation, base, rate, tax value; :NOTA is the note.
 void Regenera(Connection& c, const Variant& nota, const std::vector<const char*>& selects) {

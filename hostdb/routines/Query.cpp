@@ -28,4 +28,23 @@ std::string SessionUser(const db::driver::Connection& conn) {
     return Upper(conn.User());
 }
 
+db::driver::Routine Procedure(const std::string& name, std::vector<std::string> params,
+                              db::driver::RoutineBody body) {
+    db::driver::Routine r;
+    r.name = name;
+    r.kind = db::driver::RoutineKind::Procedure;
+    for (auto& p : params)
+        r.params.push_back({std::move(p), db::driver::ParamMode::In, false, {}});
+    r.body = std::move(body);
+    return r;
+}
+
+db::driver::Routine Function(const std::string& name, std::vector<std::string> params, const char* resultType,
+                             db::driver::RoutineBody body) {
+    db::driver::Routine r = Procedure(name, std::move(params), std::move(body));
+    r.kind = db::driver::RoutineKind::Function;
+    r.resultType = resultType;
+    return r;
+}
+
 } // namespace hostdb::detail

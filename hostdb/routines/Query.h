@@ -20,4 +20,10 @@ std::string SessionUser(const db::driver::Connection& conn);
 
 std::string Upper(std::string s);
 
+// A routine whose parameters are all IN, by name: a procedure, or a function answering resultType.
+db::driver::Routine Procedure(const std::string& name, std::vector<std::string> params,
+                              db::driver::RoutineBody body);
+db::driver::Routine Function(const std::string& name, std::vector<std::string> params, const char* resultType,
+                             db::driver::RoutineBody body);
+
 } // namespace hostdb::detail
