@@ -337,7 +337,8 @@ private:
                       " CODIGO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, DATA_DEVOLUCAO, MOTIVO)"
                       " VALUES (:ID, :E, 1, :SEQ, TO_DATE(:L, 'DD/MM/YYYY'), 'Avaria no transporte')",
                       {{"ID", dev}, {"E", empresa}, {"SEQ", seq}, {"L", kDemoDetalheLivro}});
-        conn_.Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA VALUES (:N, :E, TO_DATE('20/02/2026', 'DD/MM/YYYY'))",
+        conn_.Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO) VALUES "
+                      "(:N, :E, TO_DATE('20/02/2026', 'DD/MM/YYYY'))",
                       {{"N", 50000 + seq % 10000}, {"E", empresa}});
         conn_.Execute("INSERT INTO DURNA_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (:ID, :ID, :N)",
                       {{"ID", dev}, {"N", 50000 + seq % 10000}});
