@@ -260,6 +260,17 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetRomaneio: TTabSheet
       Caption = 'Romaneio'
+      object pnlBotoesRomaneio: TPanel
+        Height = 33
+        Align = alBottom
+        object btnObservacoesRomaneio: TButton
+          Left = 4
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Observações'
+        end
+      end
       object grdRomaneio: TcxGrid
         Align = alClient
         object grdRomaneioView: TcxGridDBTableView
@@ -424,6 +435,17 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetOrdemCompra: TTabSheet
       Caption = 'Ordem de Compra'
+      object pnlBotoesOrdemCompra: TPanel
+        Height = 33
+        Align = alBottom
+        object btnObservacoesCompraGado: TButton
+          Left = 4
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Observações'
+        end
+      end
       object grdOrdemCompra: TcxGrid
         Align = alClient
         object grdOrdemCompraView: TcxGridDBTableView
@@ -916,22 +938,6 @@ inherited F_eDocBase: TF_eDocBase
       Width = 75
       Height = 25
       Caption = 'Termo Compromisso'
-    end
-    object btnObservacoesRomaneio: TButton
-      Left = 246
-      Top = 140
-      Width = 75
-      Height = 25
-      Caption = 'Observações'
-      Visible = False
-    end
-    object btnObservacoesCompraGado: TButton
-      Left = 246
-      Top = 172
-      Width = 75
-      Height = 25
-      Caption = 'Observações'
-      Visible = False
     end
     object pnlGerenciador: TPanel
       Left = 330
