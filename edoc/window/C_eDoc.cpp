@@ -548,6 +548,10 @@ void TF_eDocBase::mostrarSomenteAba(TTabSheet* aba) {
                          TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
         t->TabVisible = t == aba;
     PageControl1->ActivePage = aba;
+    // A window used again keeps no list of an earlier entry: the active list decides the company and what
+    // a selection is restored on.
+    for (db::TQuery* q : {Q_NFe, Q_NotasDestinadas, Q_Romaneio, Q_OrdemCompra})
+        q->Close();
 }
 
 void TF_eDocBase::gerenciarOrdemCompra(int32_t id_ordem_compra) {

@@ -44,9 +44,6 @@ inherited F_eDocBase: TF_eDocBase
   object DS_OrdemCompra: TDataSource
     DataSet = Q_OrdemCompra
   end
-  object Q_Observacoes: TQuery
-    DatabaseName = 'Data_Base'
-  end
   object pnlAlerta: TPanel
     Top = 41
     Width = 1084

@@ -131,6 +131,13 @@ TEST_P(EdocListasTest, RomaneioMostraSoSuaAbaEDeixaAReentregaAberta) {
     Db().Execute("INSERT INTO DURNA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
                  " SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1, 901)");
     IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
+    if (Servidor()) {
+        // The server window only hides: used again, it keeps nothing of the note it showed before.
+        nfeteste::AdicionaNota(Db(), {.id = 909, .itens = 1, .completa = false});
+        ui->ExpectModal(NomeJanela(),
+                        [](TCustomForm& f) { Input::Click(*dynamic_cast<TF_eDocBase&>(f).B_Sair); });
+        edoc->gerenciarNFe(909);
+    }
     InsereClausulaIn(14, Variant(21));
     ui->ExpectModal(NomeJanela(), [&](TCustomForm& form) {
         auto& f = dynamic_cast<TF_eDocBase&>(form);
