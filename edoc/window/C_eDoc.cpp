@@ -711,10 +711,13 @@ void TF_eDocBase::habilitaBotoes(bool habilitar, bool manterExtras) {
                        btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
                        btnTermoCompromisso, btnObservacoesCompraGado, btnComprovantes})
         b->Enabled = habilitar;
-    if (manterExtras)
-        for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos,
-                           btnTermoCompromisso, btnComprovantes})
-            b->Enabled = true;
+    if (!manterExtras)
+        return;
+    for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso,
+                       btnComprovantes})
+        b->Enabled = true;
+    if (botaoBoletos_)
+        botaoBoletos_->Enabled = true;
 }
 
 db::TDataSet* TF_eDocBase::selecionarNFe() {

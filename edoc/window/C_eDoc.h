@@ -165,6 +165,8 @@ public:
     CancellationAnswer respostaCancelamento;
 
 protected:
+    // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
+    vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
     virtual void prepararNFe() = 0;
     virtual void sincronizarModo() {}

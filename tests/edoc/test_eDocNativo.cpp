@@ -201,6 +201,16 @@ TEST_F(EdocNativoTest, ImpressorasDoSistemaComUmaEntradaVaziaNoFim) {
     EXPECT_EQ(F_eDoc_Nativo->cmbImpressoras->Items->Count(), 0);
 }
 
+TEST_F(EdocNativoTest, ExtrasMantidosIncluemGerarBoleto) {
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    f.btnGerarBoleto->Enabled = false;
+    f.habilitaBotoes(false, true);
+    EXPECT_FALSE(f.btnEnvia->Enabled());
+    EXPECT_TRUE(f.btnDocumentos->Enabled());
+    EXPECT_TRUE(f.btnGerarBoleto->Enabled());
+}
+
 TEST_F(EdocNativoTest, ConfiguracaoDeConsultaDoArquivoNFe) {
     const std::string arquivo = pasta + "nfeConfig.ini";
     auto le = [&] {
