@@ -289,6 +289,16 @@ TEST_P(EdocListasTest, ChaveDoAdquirentePendenteImpedeOEnvio) {
                  " VALUES (1, 1301)");
     TF_eDocBase& f = Janela();
     EXPECT_TRUE(f.romaneioPendenteChaveAdquirente(25));
+    if (!Servidor()) {
+        // The in-process send of the load list stops before any note goes to processing.
+        AbreRomaneio(f, 25);
+        TRetornoManager r;
+        f.enviarLoteNFe(*f.selecionarNFe(), r);
+        EXPECT_EQ(Situacao(1301), "D");
+        ASSERT_EQ(f.RichProgresso->Lines->Count(), 1);
+        EXPECT_EQ(f.RichProgresso->Lines->Get(0), TextosEdocJanela::kChaveAdquirente);
+        EXPECT_EQ(f.RichProgresso->LineAttributes(0).Color, clRed);
+    }
     Db().Execute("UPDATE DURNA_VEN.NOTA_VENDA_ADQUIRENTE SET CHAVE_ACESSO_NOTA_VENDA = :C",
                  {{"C", nfeteste::Chave(1)}});
     EXPECT_FALSE(f.romaneioPendenteChaveAdquirente(25));
