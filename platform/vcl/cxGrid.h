@@ -135,7 +135,7 @@ private:
 // Rows and their values as the view holds them.
 class TcxGridDataController {
 public:
-    explicit TcxGridDataController(TcxGridTableView& view) : view_(view), Filter_(view) {}
+    explicit TcxGridDataController(TcxGridTableView& view) : view_(view) {}
     db::TDataSource* DataSource() const;
     void SetDataSource(db::TDataSource* ds);
     std::string KeyFieldNames;
@@ -166,7 +166,7 @@ private:
     TcxGridTableView& view_;
 
 public:
-    TcxDataFilterCriteria Filter_;
+    TcxDataFilterCriteria Filter_{view_};
     TcxDataFilterCriteria* const Filter = &Filter_;
 
 private:
