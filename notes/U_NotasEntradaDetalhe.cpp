@@ -1,6 +1,7 @@
 #include "notes/U_NotasEntradaDetalhe.h"
 
 #include "frame/U_DURNA.h"
+#include "notes/CustoContabil.h"
 #include "notes/NotaCabecalhoSQL.h"
 #include "notes/NotaPesquisas.h"
 #include "notes/NotaTributosSQL.h"
@@ -865,24 +866,19 @@ db::TDataSet* TF_NotasEntradaDetalhe::verifica_conta_contabil(const rtl::Variant
     db::TSQLDataSet* nota = Nota();
     if (!Editando(nota))
         nota->Edit();
-    auto coluna = [this](const char* nome) {
-        return Q_ContaContabil->IsEmpty() ? Variant() : Q_ContaContabil->FieldByName(nome)->Value();
-    };
-    const int64_t centro = coluna("possui_centro_custo").AsInteger(0);
-    if (centro == 1 && coluna("possui_objeto_custo").AsInteger(0) == 1) {
-        nota->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(coluna("codigo_objeto_custo"));
-        nota->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(coluna("descricao"));
-        SpeedButton7->Enabled = false;
-        DBEdit47->ReadOnly = true;
-    } else if (centro != 0) {
-        SpeedButton7->Enabled = true;
-        DBEdit47->ReadOnly = false;
-    } else {
+    const CustoContabil::TObjetoPelaConta regra = CustoContabil::ObjetoPelaConta(*Q_ContaContabil);
+    if (regra == CustoContabil::TObjetoPelaConta::Fixo) {
+        nota->FieldByName("CODIGO_OBJETO_CUSTO")
+            ->SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo")->Value());
+        nota->FieldByName("DESCRICAO_OBJETO_CUSTO")
+            ->SetValue(Q_ContaContabil->FieldByName("descricao")->Value());
+    } else if (regra == CustoContabil::TObjetoPelaConta::Nenhum) {
         nota->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
         nota->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
-        SpeedButton7->Enabled = false;
-        DBEdit47->ReadOnly = true;
     }
+    const bool livre = regra == CustoContabil::TObjetoPelaConta::Livre;
+    SpeedButton7->Enabled = livre;
+    DBEdit47->ReadOnly = !livre;
     return Q_ContaContabil;
 }
 
