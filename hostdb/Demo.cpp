@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
+#include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -265,6 +266,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);
     FillDemoBancos(conn);
+    FillDemoCustoNota(conn);
     tx.Commit();
 }
 
