@@ -40,20 +40,23 @@ void FillDemoCustoNota(Connection& conn) {
         " ELSE 0 END;\n"
         "INSERT INTO DURNA_GER.OBJETO_CUSTO_FUNCIONARIO SELECT ID_FUNCIONARIO, CODIGO_OBJETO_CUSTO"
         " FROM DURNA_RH.FUNCIONARIO, DURNA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO <= 3;\n");
+    // The manual notes are distributed in full, so that they close; the first one over two rows.
     for (const DemoNotaVitrine& v : DemoNotasVitrine(conn)) {
-        if (v.descricao == "origem M") {
-            // Part of the manual note's value is distributed; the rest is still to distribute.
+        const bool primeira = v.descricao == "origem M";
+        conn.Execute(
+            "INSERT INTO DURNA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA,"
+            " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)"
+            " SELECT DURNA_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, SEQUENCIAL_NOTA_ENTRADA, '3.1.02', 2, 3,"
+            " VALOR_TOTAL - :P, 'M' FROM DURNA_MAT.NOTA_ENTRADA"
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND ORIGEM = 'M'",
+            {{"N", v.sequencial}, {"P", primeira ? 750 : 0}});
+        if (primeira)
             conn.Execute(
-                "INSERT INTO DURNA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA,"
-                " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)"
-                " VALUES (DURNA_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, :N, '3.1.01', 1, 2, 750, 'M')",
+                "INSERT INTO DURNA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO,"
+                " SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL,"
+                " VALOR, ORIGEM) VALUES (DURNA_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, :N, '3.1.01', 1, 2,"
+                " 750, 'M')",
                 {{"N", v.sequencial}});
-            conn.Execute(
-                "INSERT INTO DURNA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA,"
-                " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)"
-                " VALUES (DURNA_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, :N, '3.1.02', 2, 3, 300, 'M')",
-                {{"N", v.sequencial}});
-        }
     }
 }
 

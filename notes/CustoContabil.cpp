@@ -1,6 +1,7 @@
 #include "notes/CustoContabil.h"
 
 #include "frame/U_DURNA.h"
+#include "notes/NotasEntradaDetalheSQL.h"
 
 using rtl::Variant;
 
@@ -43,6 +44,30 @@ TObjetoPelaConta ObjetoPelaConta(db::TDataSet& conta) {
 
 Variant ColunaConta(db::TDataSet& conta, const char* nome) {
     return conta.Active() && !conta.IsEmpty() ? conta.FieldByName(nome)->Value() : Variant();
+}
+
+std::string ContaDoEmpenho() {
+    return std::string(NotasEntradaDetalheSQL::ContaContabil) + "\n" +
+           "   AND DURNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0";
+}
+
+std::string ContaDoEmpenhoSeparado() {
+    return "SELECT /*PRG# 6774*/ cc.conta, cc.codigo_conta_contabil, cc.descricao, 1 ordem\n"
+           "  FROM DURNA_GER.EMPENHO e\n"
+           "  JOIN DURNA_FIS.CONTA_CONTABIL cc ON cc.codigo_conta_contabil = e.codigo_conta_contabil\n"
+           " WHERE e.codigo_empenho = :codigo_empenho\n"
+           "UNION\n"
+           "SELECT cc.conta, cc.codigo_conta_contabil, cc.descricao, 2 ordem\n"
+           "  FROM DURNA_GER.EMPENHO e\n"
+           "  JOIN DURNA_GER.EMPENHO_CONTA ec ON ec.codigo_empenho = e.codigo_empenho\n"
+           "  JOIN DURNA_FIS.CONTA_CONTABIL cc ON cc.codigo_conta_contabil = ec.codigo_conta_contabil\n"
+           " WHERE e.codigo_empenho = :codigo_empenho AND e.codigo_conta_contabil IS NULL\n"
+           "   AND ec.codigo_empresa = :codigo_empresa AND ec.codigo_objeto_custo = :codigo_objeto_custo\n"
+           "UNION\n"
+           "SELECT cc.conta, cc.codigo_conta_contabil, cc.descricao, 3 ordem\n"
+           "  FROM DURNA_FIS.CONTA_CONTABIL cc\n"
+           " WHERE cc.conta = :codigo_empenho\n"
+           " ORDER BY 4, 2";
 }
 
 std::string Empenhos(bool unificado, bool porCodigo) {

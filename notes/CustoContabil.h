@@ -21,6 +21,13 @@ TObjetoPelaConta ObjetoPelaConta(db::TDataSet& conta);
 // A column of that first row; Null when the account does not exist.
 rtl::Variant ColunaConta(db::TDataSet& conta, const char* nome);
 
+// The leaf account whose number is :codigo_empenho, of :codigo_empresa or of its head company, with its
+// cost centre, the number of its cost objects and the one when there is exactly one.
+std::string ContaDoEmpenho();
+// Separate chart: the account a commitment implies (its own, else its link for :codigo_empresa and
+// :codigo_objeto_custo, else the account of the same number), the first row first.
+std::string ContaDoEmpenhoSeparado();
+
 // Active financial commitments of an expense group ('D' or 'I') as the chart lays them out: unified, the
 // number of a leaf account of the company or of its head company; separate, linked to the company and to
 // a cost object the user may use. :codigo_empresa; with `porCodigo` also :codigo_empenho.
