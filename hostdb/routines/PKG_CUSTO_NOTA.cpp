@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kTabelaDesconhecida = "Tabela de rateio não cadastrada ou sem itens.";
 constexpr const char* kNotaDesconhecida = "Nota de entrada não encontrada.";
+constexpr const char* kDevolucaoDesconhecida = "Devolução de cliente não encontrada.";
 
 double Centavos(double v) {
     return std::round(v * 100) / 100;
@@ -69,6 +70,9 @@ void IncluirNotaEntradaCusto(Connection& c, const Variant& tabela, const Variant
 }
 
 void AtualizarNota(Connection& c, const Variant& devolucao, const Variant& nota) {
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = :D",
+                          {{"D", devolucao}}))
+        db::driver::RaiseApplicationError(20001, kDevolucaoDesconhecida);
     const int64_t n =
         c.Execute("UPDATE DURNA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = NVL(TOTAL_PRODUTOS, 0) + NVL(FRETE, 0)"
                   "   + NVL((SELECT VALOR_SEGURO FROM DURNA_VEN.DEVOLUCAO_CLIENTE"
