@@ -8,6 +8,7 @@
 
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoEdocListas.h"
+#include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -267,6 +268,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoInstrucoes(conn);
     FillDemoBancos(conn);
     FillDemoEdocListas(conn);
+    FillDemoCustoNota(conn);
     tx.Commit();
 }
 
