@@ -8,6 +8,7 @@
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/BankPageRules.h"
 #include "payables/instructions/SlipLines.h"
+#include "payables/instructions/SlipPages.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -116,13 +117,6 @@ const char* const kPesquisasBanco[] = {
     "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
     "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
 
-constexpr std::pair<const char*, const char*> kLimpaCodigoBarra[] = {
-    {"SpeedButton1", "ed_Codigo_Barra"},     {"SpeedButton12", "edtCodBarHSBC"},
-    {"SpeedButton16", "edtCodBarReal"},      {"SpeedButton18", "edtCodBarUnb"},
-    {"SpeedButton20", "edtCodBarCtb"},       {"SpeedButton22", "edtCodBarItau"},
-    {"SpeedButton23", "edtCodBarSantander"}, {"SpeedButton26", "edtCodBarBradesco"},
-};
-
 const char* const kPixOpcao = ".:: Opção Não Disponível ::.";
 
 } // namespace
@@ -171,16 +165,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
         combo->OnKeyPress = [this](rtl::TObject* s, char32_t& k) { DescartaCaractere(s, k); };
     }
     Rotinas["LimpaInstrucao"] = [this] { Edit1->Text = ""; };
-    // Each clear button empties its slip-code edit and puts the focus in it.
-    for (auto [botao, edit] : kLimpaCodigoBarra) {
-        auto* e = static_cast<TEdit*>(FindComponent(edit));
-        static_cast<TSpeedButton*>(FindComponent(botao))->OnClick = [e](rtl::TObject*) {
-            e->Text = "";
-            if (e->CanFocus())
-                e->SetFocus();
-        };
-    }
+    slipPages_ = std::make_unique<SlipPages>(*this);
+    Rotinas["CarregaCamposBoleto"] = [this] { CarregaCamposBoleto(); };
+    Rotinas["SetaValorCampoBoleto"] = [this] { SetaValorCampoBoleto(true); };
+    Rotinas["ModoCodigoBarras"] = [this] { AjustaCamposContasTributos("B"); };
 }
+
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
@@ -502,6 +493,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(rtl::TObject* Sender) {
 
 std::string TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelParaCodBarra(const std::string& Linha) const {
     return ::LinhaDigitavelParaCodBarra(Linha);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
+    slipPages_->SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
+    slipPages_->SetaValorCampoBoleto(todosCampos);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
+    slipPages_->CarregaCamposBoleto();
+}
+
+double TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(double banco) {
+    return slipPages_->TipoCodBarPadrao(banco);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaCamposContasTributos(const std::string& letra) {
+    slipPages_->AjustaCamposContasTributos(letra);
+}
+
+std::string TF_Titulo_Pagar_Detalhe_Modalidade::DecodificaCodBarFEBRABAN(const std::string& codigo,
+                                                                         TCodBarFEBRABAN& resultado) {
+    return slipPages_->DecodificaCodBarFEBRABAN(codigo, resultado);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::VencimentoNoCodBarra(const std::string& codigo) {
+    return slipPages_->VencimentoNoCodBarra(codigo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeInsert(db::TDataSet*) {

@@ -10,7 +10,9 @@
 
 #include "platform/qt/Bindings.h"
 #include "platform/qt/Convert.h"
+#include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
 namespace qtui {
@@ -195,6 +197,95 @@ public:
 
 private:
     TDBGridModel model_;
+};
+
+// ---- the control grid: one table row per record, a column per panel control; the edits' cells are
+// typed into as the person types into the panel's edit.
+
+class TCtrlGridModel : public QAbstractTableModel {
+public:
+    TCtrlGridModel(TDBCtrlGrid& g, TBinding& binding) : grid_(&g), binding_(binding) {}
+    void Reset() {
+        beginResetModel();
+        rows_ = grid_ ? grid_->RecordCount() : 0;
+        columns_ = grid_ ? static_cast<int>(grid_->PanelControls().size()) : 0;
+        endResetModel();
+    }
+    void Drop() {
+        beginResetModel();
+        grid_ = nullptr;
+        rows_ = columns_ = 0;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return columns_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!grid_ || !index.isValid() || index.row() >= grid_->RecordCount())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return Q(grid_->CellText(index.row(), index.column()));
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (Edit(index.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        TCustomEdit* e = role == Qt::EditRole ? Edit(index.column()) : nullptr;
+        if (!e)
+            return false;
+        const std::string text = value.toString().toStdString();
+        binding_.Act([&] { Input::EditPanel(*grid_, index.row(), *e, text); });
+        Reset();
+        return true;
+    }
+
+private:
+    TCustomEdit* Edit(int column) const {
+        if (!grid_ || column < 0 || column >= columns_)
+            return nullptr;
+        auto* e = dynamic_cast<TCustomEdit*>(grid_->PanelControls().at(static_cast<size_t>(column)));
+        return e && !e->ReadOnly && e->Enabled ? e : nullptr;
+    }
+    TDBCtrlGrid* grid_;
+    TBinding& binding_;
+    int rows_ = 0, columns_ = 0;
+};
+
+class TCtrlGridBinding : public TBinding {
+public:
+    TCtrlGridBinding(TQtBackend& backend, TDBCtrlGrid& g)
+        : TBinding(backend, g, NewTable()), model_(g, *this) {
+        auto* t = static_cast<QTableView*>(Widget.data());
+        t->setModel(&model_);
+        t->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        t->horizontalHeader()->setVisible(false);
+        t->verticalHeader()->setVisible(false);
+        t->horizontalHeader()->setStretchLastSection(true);
+        // The panel's template controls get widgets that never show: the table draws every row.
+        templates_ = new QWidget(Widget);
+        templates_->hide();
+        Watch(t);
+    }
+    ~TCtrlGridBinding() override { model_.Drop(); }
+    QWidget* ChildArea() override { return templates_; }
+    vcl::TColor DefaultColor() const override { return clWindow; }
+    void SyncStructure() override {
+        TBinding::SyncStructure();
+        model_.Reset();
+    }
+    void Sync(std::string_view prop) override {
+        TBinding::Sync(prop);
+        if (Component && (prop.empty() || prop == "DataSource" || prop == "Rows" || prop == "Row"))
+            model_.Reset();
+    }
+    void Dropping() override { model_.Drop(); }
+
+private:
+    TCtrlGridModel model_;
+    QPointer<QWidget> templates_;
 };
 
 // ---- the DevExpress grid view
@@ -446,6 +537,12 @@ TBinding* CreateDBGridBinding(TQtBackend& backend, TControl& control, QWidget* p
     auto* b = new TDBGridBinding(backend, static_cast<TDBGrid&>(control));
     b->Widget->setParent(parent);
     b->Watch(b->Widget);
+    return b;
+}
+
+TBinding* CreateDBCtrlGridBinding(TQtBackend& backend, TControl& control, QWidget* parent) {
+    auto* b = new TCtrlGridBinding(backend, static_cast<TDBCtrlGrid&>(control));
+    b->Widget->setParent(parent);
     return b;
 }
 
