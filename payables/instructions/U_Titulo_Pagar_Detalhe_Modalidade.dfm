@@ -234,6 +234,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lb_Linha_Barra: TLabel
             Left = 8
@@ -395,6 +396,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object Label20: TLabel
             Left = 8
@@ -567,6 +569,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblCodBarBB: TLabel
             Left = 8
@@ -784,6 +787,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblCodBarReal: TLabel
             Left = 8
@@ -994,6 +998,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblCodBarUnb: TLabel
             Left = 8
@@ -1190,6 +1195,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblCodBarCtb: TLabel
             Left = 8
@@ -1417,6 +1423,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblCodBarItau: TLabel
             Left = 8
@@ -1672,6 +1679,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblCodBarSantander: TLabel
             Left = 8
@@ -1817,6 +1825,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object edtCodBarraSantanderCtaTriComCodigoBarra: TDBEdit
             Left = 8
@@ -2047,6 +2056,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object Label230: TLabel
             Left = 8
@@ -2213,6 +2223,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object edtCodBarraBradescoCtaTriComCodigoBarra: TDBEdit
             Left = 8
@@ -2324,6 +2335,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object Label296: TLabel
             Left = 8
@@ -2402,6 +2414,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object EdtCodBarraSicoobCtaTriComCodigoBarra: TDBEdit
             Left = 8
@@ -2506,6 +2519,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblSofisaCodBarras: TLabel
             Left = 8
@@ -2584,6 +2598,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object EdtCodBarraSofisaCtaTriComCodigoBarra: TDBEdit
             Left = 8
@@ -2726,6 +2741,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblBanrisulCodBarras: TLabel
             Left = 8
@@ -2804,6 +2820,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object EdtCodBarraBanrisulCtaTriComCodigoBarra: TDBEdit
             Left = 8
@@ -2908,6 +2925,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object lblSafraCodBarras: TLabel
             Left = 8
@@ -3007,6 +3025,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object Lbl_CodigoBarraSicredi: TLabel
             Left = 8
@@ -3085,6 +3104,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Items.Strings = (
               'Código de Barra'
               'Linha Digitável')
+            ItemIndex = 0
           end
           object EdtCodBarraSicrediCtaTriComCodigoBarra: TDBEdit
             Left = 8
