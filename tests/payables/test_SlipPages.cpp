@@ -79,8 +79,9 @@ TEST_F(SlipPagesTest, EachBankPageCutsADemoSlipsBarCodeAndTypedLineIntoTheRecord
             livre |= grade->CellText(r, 0) == "Campo Livre" &&
                      grade->CellText(r, 1) == "0500940144816060680935031";
         EXPECT_TRUE(livre) << p.SubPagina;
-        if (p.GuardaCodigo)
+        if (p.GuardaCodigo) {
             EXPECT_EQ(Campo(f, "CODIGO_BARRA_BOLETO"), kCodigoBarra) << p.SubPagina;
+        }
 
         // The typed line is cut as the edit is left; a second cut clears its layout's columns first.
         f->MainTable->FieldByName("CAMPO_LIVRE")->SetValue(Variant("X"));
@@ -90,10 +91,12 @@ TEST_F(SlipPagesTest, EachBankPageCutsADemoSlipsBarCodeAndTypedLineIntoTheRecord
         codigo->Text = kLinhaDigitavel;
         codigo->OnExit(codigo);
         EsperaPedacos(f, p.SubPagina);
-        if (p.GuardaCodigo || p.CodigoNaSaida)
+        if (p.GuardaCodigo || p.CodigoNaSaida) {
             EXPECT_EQ(Campo(f, "CODIGO_BARRA_BOLETO"), kCodigoBarra) << p.SubPagina;
-        if (p.GuardaCodigo)
+        }
+        if (p.GuardaCodigo) {
             EXPECT_EQ(Campo(f, "LINHA_DIGITAVEL_BOLETO"), kLinhaDigitavel) << p.SubPagina;
+        }
         f->MainTable->Cancel();
         f->Close();
         vcl::Application->DestroyForms();
