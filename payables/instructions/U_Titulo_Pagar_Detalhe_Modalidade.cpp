@@ -7,6 +7,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/BankPageRules.h"
+#include "payables/instructions/ListBankPages.h"
 #include "payables/instructions/SlipLines.h"
 #include "payables/instructions/SlipPages.h"
 #include "platform/rtl/SysUtils.h"
@@ -274,6 +275,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
                                   Atribui(w.Coluna, w.Valor);
                           }};
         AplicaModalidade(*tabela, ctx, *this, acoes);
+    } else if (const ListBank* lista = BancoDeLista(banco)) {
+        MostraCamposBancoLista(*this, *lista);
+        InicializaCamposBancoLista(*this, *lista);
     }
     PadroesFavorecido();
 }

@@ -2322,6 +2322,21 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object TbSCreditoCCSicoob: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object cxDBRadioGroup28: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Câmara de Compensação '
+            Columns = 2
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+          end
         end
         object TbSDupBancariaSicoob: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
@@ -2506,6 +2521,21 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object tabSofisaContaCorrente: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object rgpSofisaCamaraCompensacao: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Câmara de Compensação '
+            Columns = 2
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+          end
         end
         object tabSofisaTT: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
@@ -2912,6 +2942,30 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object tabSafraContaCorrente: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object pnlSafraCamaraCompensacao: TPanel
+            Left = 8
+            Top = 4
+            Width = 300
+            Height = 48
+            BevelOuter = bvNone
+            object rgpSafraCamaraCompensacao: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 250
+              Height = 40
+              Caption = ' Câmara de Compensação '
+              Columns = 3
+              DataField = 'CODIGO_COMPENSACAO'
+              Items.Strings = (
+                'DOC'
+                'TED'
+                'CC')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+            end
+          end
         end
         object tabSafraTitulo: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
@@ -3012,6 +3066,21 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object TbSCreditoCCSicredi: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object RGCompensacaoSicredi: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Câmara de Compensação '
+            Columns = 2
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+          end
         end
         object TbSDupBancariaSicredi: TTabSheet
           Caption = 'Liquidação de Títulos Sicredi'

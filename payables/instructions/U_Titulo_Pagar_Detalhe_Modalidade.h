@@ -13,6 +13,7 @@
 #include "platform/vcl/StdCtrls.h"
 
 struct BankTable;
+struct ListBank;
 struct TCodBarFEBRABAN;
 class SlipPages;
 
@@ -84,6 +85,8 @@ public:
 
 private:
     friend class SlipPages;
+    friend void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+    friend void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
     std::unique_ptr<SlipPages> slipPages_;
     void CarregaCamposBoleto();
     double TipoCodBarPadrao(double banco);
