@@ -21,13 +21,21 @@ enum class SlipF3 { Habilitado, HabilitadoVisivel, Nenhum };
 struct SlipPage {
     int Banco = 0;
     int Cnab240 = -1; // 237 only: 0 the PagFor page, 1 the "CNAB 240" page
-    std::string SubPagina, Codigo, Leiaute, Tipo, Pesquisa, RotuloTipo, Limpa, RotuloCodigo, ValorGrade;
+    std::string SubPagina{};
+    std::string Codigo{};
+    std::string Leiaute{};
+    std::string Tipo{};
+    std::string Pesquisa{};
+    std::string RotuloTipo{};
+    std::string Limpa{};
+    std::string RotuloCodigo{};
+    std::string ValorGrade{};
     // Modalities whose code is checked when the edit is left.
-    std::vector<std::string> Validadas;
+    std::vector<std::string> Validadas{};
     // Receiver's-bank edit that must be filled before a code is typed (empty: none).
-    std::string BancoAntesDoCodigo;
+    std::string BancoAntesDoCodigo{};
     // Receiver's-bank edit the type exit sends the person to.
-    std::string BancoDoTipo;
+    std::string BancoDoTipo{};
     // An error of the type exit reaches the error handler and the grid is not rebuilt (else ignored).
     bool ErroDoTipoSobe = false;
     SlipF3 F3 = SlipF3::Habilitado;

@@ -7,6 +7,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/BankPageRules.h"
+#include "payables/instructions/LaunchForms.h"
 #include "payables/instructions/ListBankPages.h"
 #include "payables/instructions/SlipLines.h"
 #include "payables/instructions/SlipPages.h"
@@ -170,6 +171,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
     Rotinas["CarregaCamposBoleto"] = [this] { CarregaCamposBoleto(); };
     Rotinas["SetaValorCampoBoleto"] = [this] { SetaValorCampoBoleto(true); };
     Rotinas["ModoCodigoBarras"] = [this] { AjustaCamposContasTributos("B"); };
+    // Each fixed-list bank's drop-down lists its launch forms; a choice stores its code and writes.
+    for (const LaunchBank& banco : FormasLancamento()) {
+        auto* combo = static_cast<TDBComboBox*>(FindComponent(banco.Combo));
+        for (const std::string& texto : TextosFormaLancamento(banco))
+            combo->Items->Add(texto);
+        combo->OnChange = [this, &banco](rtl::TObject*) {
+            AplicaFormaLancamento(*this, banco);
+            MostraCamposModalidade();
+        };
+    }
+    Rotinas["FormaLancamentoBB"] = [this] { SetaModalidadeBB(); };
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
@@ -497,6 +509,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(rtl::TObject* Sender) {
 
 std::string TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelParaCodBarra(const std::string& Linha) const {
     return ::LinhaDigitavelParaCodBarra(Linha);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBB() {
+    AplicaFormaLancamento(*this, *FormaLancamentoDoBanco(1));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {

@@ -755,6 +755,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 8
           Top = 228
         end
+        object dbFormaLancamentoReal: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
       end
       object pgFormaLancReal: TPageControl
         Align = alClient
@@ -966,6 +973,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 8
           Top = 60
         end
+        object dbFormaLancamentoUnb: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
       end
       object pgFormaLancUnb: TPageControl
         Align = alClient
@@ -1162,6 +1176,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Width = 400
           Height = 25
           BevelOuter = bvNone
+        end
+        object dbFormaLancamentoCtb: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
         end
       end
       object pgFormaLancCtb: TPageControl
@@ -1390,6 +1411,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Caption = 'lblDigContaFornItau'
           Left = 8
           Top = 396
+        end
+        object dbFormaLancamentoItau: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
         end
       end
       object pgFormaLancItau: TPageControl
@@ -2023,6 +2051,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Caption = 'lblDigContaFornBradesco'
           Left = 8
           Top = 368
+        end
+        object DBCBFormaLancamentoBradesco: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
         end
       end
       object pgFormaLancBradesco: TPageControl

@@ -89,6 +89,7 @@ private:
     friend void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
     std::unique_ptr<SlipPages> slipPages_;
     void CarregaCamposBoleto();
+    void SetaModalidadeBB();
     double TipoCodBarPadrao(double banco);
     void AjustaCamposContasTributos(const std::string& letra);
     std::string DecodificaCodBarFEBRABAN(const std::string& codigo, TCodBarFEBRABAN& resultado);
