@@ -9,6 +9,7 @@
 #include "payables/instructions/BankPageRules.h"
 #include "payables/instructions/LaunchForms.h"
 #include "payables/instructions/ListBankPages.h"
+#include "payables/instructions/PagForLaunchForms.h"
 #include "payables/instructions/SlipLines.h"
 #include "payables/instructions/SlipPages.h"
 #include "platform/rtl/SysUtils.h"
@@ -182,6 +183,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
         };
     }
     Rotinas["FormaLancamentoBB"] = [this] { SetaModalidadeBB(); };
+    for (const PagForItem& i : FormasLancamentoPagFor())
+        DBComboBox1->Items->Add(i.Texto);
+    for (const HsbcItem& i : FormasLancamentoHSBC())
+        DBComboBox2->Items->Add(i.Texto);
+    DBComboBox1->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoPagFor(*this); };
+    DBComboBox2->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoHSBC(*this); };
+    LigaEscolhasDocTed(*this);
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;

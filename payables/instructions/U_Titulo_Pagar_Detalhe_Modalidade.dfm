@@ -202,6 +202,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object AdrockRadioGroup2: TDBRadioGroup
           DataField = 'CAMPO_LIVRE'
+          Caption = 'Tipo DOC/TED'
+          Items.Strings = (
+            'C (Outra Titularidade)'
+            'D (Mesma Titularidade)')
+          Values.Strings = (
+            'C'
+            'D')
           Left = 8
           Top = 228
         end

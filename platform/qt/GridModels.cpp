@@ -302,8 +302,27 @@ public:
             for (int i = 0; i < tv_->ColumnCount(); ++i)
                 if (tv_->Columns(i)->Visible())
                     columns_.push_back(tv_->Columns(i));
-        rows_ = tv_ ? tv_->DataController->RecordCount() : 0;
+        display_ = tv_ ? tv_->DisplayRows() : std::vector<TcxGridDisplayRow>{};
+        groups_ = tv_ ? tv_->GroupColumns() : std::vector<TcxGridColumn*>{};
+        rows_ = !display_.empty() ? static_cast<int>(display_.size())
+                : tv_             ? tv_->DataController->RecordCount()
+                                  : 0;
         endResetModel();
+    }
+    // The view row a table row shows; -1 for a group row.
+    int ViewRow(int row) const {
+        if (display_.empty())
+            return row;
+        const TcxGridDisplayRow& d = display_.at(static_cast<size_t>(row));
+        return d.Level < 0 ? d.Row : -1;
+    }
+    // The group rows, to span them over every column.
+    std::vector<int> GroupRows() const {
+        std::vector<int> out;
+        for (size_t i = 0; i < display_.size(); ++i)
+            if (display_[i].Level >= 0)
+                out.push_back(static_cast<int>(i));
+        return out;
     }
     void Restyle() {
         cache_.Clear();
@@ -319,19 +338,33 @@ public:
     int rowCount(const QModelIndex& = {}) const override { return rows_; }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns_.size()); }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!tv_ || !index.isValid() || index.row() >= tv_->DataController->RecordCount())
+        if (!tv_ || !index.isValid() || index.row() >= rows_)
+            return {};
+        const int viewRow = ViewRow(index.row());
+        if (viewRow < 0) {
+            const TcxGridDisplayRow& d = display_.at(static_cast<size_t>(index.row()));
+            if (index.column() == 0 && role == Qt::DisplayRole)
+                return Q(std::string(static_cast<size_t>(d.Level) * 4, ' ') +
+                         groups_.at(static_cast<size_t>(d.Level))->Caption() + ": " + d.Text);
+            if (role == Qt::FontRole) {
+                QFont f = view_->font();
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        }
+        if (viewRow >= tv_->DataController->RecordCount())
             return {};
         TcxGridColumn* c = Column(index.column());
         const bool check = c->Properties->Kind == pkCheckBox;
-        const int rec = tv_->RowAt(index.row());
+        const int rec = tv_->RowAt(viewRow);
         if (rec < 0 || rec >= tv_->Data().RowCount() || c->Index() < 0 ||
             static_cast<size_t>(c->Index()) >= tv_->Data().Row(rec).Values.size())
             return {};
         const rtl::Variant value = tv_->Data().Row(rec).Values[static_cast<size_t>(c->Index())];
         if (check && role == Qt::CheckStateRole)
             return value == c->Properties->ValueChecked ? Qt::Checked : Qt::Unchecked;
-        const TCellStyle& s =
-            cache_.Get(index.row(), c->Index(), [&] { return tv_->CellStyle(index.row(), *c); });
+        const TCellStyle& s = cache_.Get(viewRow, c->Index(), [&] { return tv_->CellStyle(viewRow, *c); });
         if (check && role == Qt::DisplayRole)
             return {};
         return StyleData(s, role, view_->font(), value.IsNumeric() && !check);
@@ -346,6 +379,8 @@ private:
     QWidget* view_;
     TcxGridTableView* tv_ = nullptr;
     std::vector<TcxGridColumn*> columns_;
+    std::vector<TcxGridDisplayRow> display_;
+    std::vector<TcxGridColumn*> groups_;
     int rows_ = 0;
     mutable TStyleCache cache_;
 };
@@ -421,13 +456,17 @@ public:
             if (!view_ || !i.isValid())
                 return;
             TcxGridColumn* c = rows_.Column(i.column());
-            Act([&] { Input::ClickCell(*view_, i.row(), *c); });
+            const int row = rows_.ViewRow(i.row());
+            if (row >= 0)
+                Act([&] { Input::ClickCell(*view_, row, *c); });
         });
         QObject::connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
             if (!view_ || !i.isValid())
                 return;
             TcxGridColumn* c = rows_.Column(i.column());
-            Act([&] { Input::DblClickCell(*view_, i.row(), *c); });
+            const int row = rows_.ViewRow(i.row());
+            if (row >= 0)
+                Act([&] { Input::DblClickCell(*view_, row, *c); });
         });
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
             if (!view_ || section >= rows_.columnCount())
@@ -471,6 +510,10 @@ public:
         }
         rows_.Reset();
         footer_.Reset();
+        table_->clearSpans();
+        if (rows_.columnCount() > 1)
+            for (int r : rows_.GroupRows())
+                table_->setSpan(r, 0, 1, rows_.columnCount());
         for (int s = 0; s < rows_.columnCount(); ++s) {
             table_->setColumnWidth(s, rows_.Column(s)->Width());
             foot_->setColumnWidth(s, rows_.Column(s)->Width());
@@ -515,7 +558,7 @@ public:
             return;
         const int rec = view_->DataController->FocusedRecordIndex();
         for (int r = 0; r < rows_.rowCount(); ++r)
-            if (view_->RowAt(r) == rec && rows_.columnCount() > 0) {
+            if (rows_.ViewRow(r) >= 0 && view_->RowAt(rows_.ViewRow(r)) == rec && rows_.columnCount() > 0) {
                 table_->scrollTo(rows_.index(r, 0));
                 break;
             }

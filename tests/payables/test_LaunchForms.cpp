@@ -114,3 +114,52 @@ TEST_F(LaunchFormsTest, SantanderChecksItsOwnBankByNumberAndRestoresTheSuppliers
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LaunchFormsTest, PagForAndHsbcItemsChooseTheirSubPageAndEdits) {
+    auto* f = Nova(237, "");
+    vcl::Input::Choose(*f->DBComboBox1, "TED CIP");
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO"), "07");
+    EXPECT_EQ(Campo(f, "CAMPO_LIVRE"), "C");
+    auto* pages = static_cast<vcl::TPageControl*>(f->FindComponent("PageControl2"));
+    EXPECT_EQ(pages->ActivePage()->Name(), "TabSheet_doc");
+    EXPECT_EQ(pages->ActivePage()->Caption(), "TED CIP");
+    EXPECT_TRUE(static_cast<vcl::TDBEdit*>(f->FindComponent("DBEdit1"))->ReadOnly());
+    // "D (Mesma Titularidade)" shows the second purpose group only.
+    auto* tipo = static_cast<vcl::TDBRadioGroup*>(f->FindComponent("AdrockRadioGroup2"));
+    f->MainTable->FieldByName("CAMPO_LIVRE")->SetAsString("D");
+    tipo->OnClick(tipo);
+    EXPECT_FALSE(static_cast<vcl::TControl*>(f->FindComponent("AdrockRadioGroup3"))->Visible());
+    EXPECT_TRUE(static_cast<vcl::TControl*>(f->FindComponent("AdrockRadioGroup4"))->Visible());
+    // Leaving the balance time keeps "D" and turns anything else into "C".
+    auto* hora = static_cast<vcl::TWinControl*>(f->FindComponent("AdrockDBDateTimeEdit4"));
+    hora->OnExit(hora);
+    EXPECT_EQ(Campo(f, "CAMPO_LIVRE"), "D");
+    f->MainTable->FieldByName("CAMPO_LIVRE")->SetAsString("X");
+    hora->OnExit(hora);
+    EXPECT_EQ(Campo(f, "CAMPO_LIVRE"), "C");
+    vcl::Input::Choose(*f->DBComboBox1, "Rastreamento de Titulo (DDA)");
+    EXPECT_TRUE(static_cast<vcl::TControl*>(f->FindComponent("Panel14"))->Visible()); // the supplier's 341
+    f->MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237);
+    vcl::Input::Choose(*f->DBComboBox1, "Rastreamento de Titulo (DDA)");
+    EXPECT_FALSE(static_cast<vcl::TControl*>(f->FindComponent("Panel14"))->Visible());
+    Fecha(f);
+
+    f = Nova(399, "");
+    f->MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Null);
+    vcl::Input::Choose(*f->DBComboBox2, "Liquidação de Títulos em Carteira de Cobrança no HSBC");
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO"), "30");
+    EXPECT_EQ(Campo(f, "CODIGO_BANCO_FORNECEDOR"), "399");
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC"), "1");
+    EXPECT_EQ(static_cast<vcl::TPageControl*>(f->FindComponent("PageControl3"))->ActivePage()->Name(),
+              "TabSheet2");
+    vcl::Input::Choose(*f->DBComboBox2, "Liquidação de Títulos em Carteira em outros Bancos");
+    EXPECT_EQ(Campo(f, "CODIGO_BANCO_FORNECEDOR"), "");
+    vcl::Input::Choose(*f->DBComboBox2, "Arrecadação de Tributos Federais");
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC"), "95");
+    EXPECT_TRUE(static_cast<vcl::TDBEdit*>(f->FindComponent("DBEdit7"))->ReadOnly());
+    EXPECT_TRUE(static_cast<vcl::TControl*>(f->FindComponent("DBEdit11"))->Visible());
+}
+
+} // namespace

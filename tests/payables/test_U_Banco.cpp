@@ -209,6 +209,21 @@ TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
               std::vector<std::string>{"1\t6\tMODALIDADE_PAGAMENTO\tLinha Digitável"});
 }
 
+TEST_F(TiposCodBarTest, TheLayoutIsGroupedByItsKindWithEveryGroupExpanded) {
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
+    TF_TipoCodBar* t = d->F_TipoCodBar;
+    t->MainTable = d->Q_TipoCodBar;
+    t->FormShow(t);
+    vcl::TcxGridDBBandedTableView* v = t->cxGrid1DBBandedTableView1;
+    EXPECT_EQ(v->DataController->Groups->GroupingItemCount(), 1);
+    EXPECT_EQ(v->DumpExtra(),
+              (std::vector<std::string>{"| Ordem | Campo | Descrição Campo | Posição | Tamanho |",
+                                        "> Tipo: Código de Barra", "| 1 | VALOR | Valor | 10 | 10 |",
+                                        "> Tipo: Linha Digitável", "| 1 | VALOR | Valor | 38 | 10 |"}));
+    v->DataController->Groups->FullCollapse();
+    EXPECT_EQ(v->DisplayRows().size(), 2u);
+}
+
 TEST_F(TiposCodBarTest, CopiesATypeToAnExistingBankOnly) {
     ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
     ui->ExpectModal("F_Copia_Config_Boleto", [&](vcl::TCustomForm& f) {
