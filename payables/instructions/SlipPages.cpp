@@ -44,7 +44,7 @@ constexpr const char* kPesquisaTipo =
     "SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\"\n"
     "  FROM DURNA_FIN.tipo_codbar\n"
     " WHERE Codigo_Banco = :Codigo_Banco\n"
-    "   AND descricao LIKE :wordsearch";
+    "   AND UPPER(descricao) LIKE :wordsearch";
 
 bool Flutuante(const db::TField* f) {
     const db::TFieldType t = f->DataType();
@@ -638,6 +638,9 @@ void SlipPages::PesquisaTipo(const SlipPage& p) {
     auto* tipo = Controle<TWinControl>(p.Tipo);
     if (tipo->CanFocus())
         tipo->SetFocus();
+    if (!F_PesquisaGlobal)
+        Application->CreateForm(F_PesquisaGlobal);
+    F_PesquisaGlobal->Query->Close();
     F_PesquisaGlobal->Query->SQL().SetText(kPesquisaTipo);
     F_PesquisaGlobal->Query->ParamByName("Codigo_Banco")
         .SetValue(form_.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0));
