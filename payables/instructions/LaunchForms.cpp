@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
@@ -409,5 +410,29 @@ void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const Launc
             t.FieldByName("RAZAO_SOCIAL_FAVORECIDO")->SetAsString("");
             t.FieldByName("TIPO_PESSOA_FAVORECIDO")->SetAsString("");
         }
+    }
+}
+
+void CamaraCompensacaoClick(TF_Titulo_Pagar_Detalhe_Modalidade& form, int banco) {
+    db::TSQLDataSet& t = *form.MainTable;
+    auto* grupo = dynamic_cast<TCustomRadioGroup*>(
+        form.FindComponent(banco == 41 ? "rgpBanrisulCamaraCompensacao" : "rgpSafraCamaraCompensacao"));
+    const bool pix = banco == 41 && grupo->ItemIndex() == 2;
+    if (banco == 41 && grupo->Enabled()) {
+        for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+            if (auto* controle = dynamic_cast<TControl*>(form.FindComponent(c)))
+                controle->Enabled = pix;
+        if (auto* memo = dynamic_cast<TControl*>(form.FindComponent("edt_Banrisul_chave_pix")))
+            HabilitaControle(memo, pix);
+    }
+    const bool transferenciaPix = t.FieldByName("MODALIDADE_PAGAMENTO")->AsString() == "45";
+    if (!transferenciaPix && Editando(t)) {
+        t.FieldByName("CHAVE_PIX")->SetValue(rtl::Null);
+        t.FieldByName("TIPO_CHAVE")->SetValue(rtl::Null);
+    }
+    if (pix && !transferenciaPix) {
+        Application->MessageBox(launch_textos::SomentePix, launch_textos::OpcaoNaoDisponivel,
+                                MB_ICONINFORMATION);
+        rtl::Abort();
     }
 }

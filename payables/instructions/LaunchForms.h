@@ -9,6 +9,12 @@
 
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 
+namespace launch_textos {
+inline constexpr const char* OpcaoNaoDisponivel = ".:: Opção Não Disponível ::.";
+inline constexpr const char* SomentePix =
+    "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"";
+} // namespace launch_textos
+
 // A column a choice writes: a value, Null (cleared) or "" (emptied); `SoInsercao` only while inserting;
 // `ExcetoCodigo` skips the write for that modality code.
 struct LaunchWrite {
@@ -42,3 +48,7 @@ std::vector<std::string> TextosFormaLancamento(const LaunchBank& banco);
 // Applies the choice the bank's drop-down holds (DESCRICAO_MODALIDADE): preamble, the item's code and
 // writes, epilogue; the caller then shows the modality's fields.
 void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const LaunchBank& banco);
+
+// The clearing-house choice of Banrisul (and of Safra, which shares it): the PIX controls follow the PIX
+// item, a row that is not a PIX transfer loses its key, and only a PIX transfer may choose PIX.
+void CamaraCompensacaoClick(TF_Titulo_Pagar_Detalhe_Modalidade& form, int banco);

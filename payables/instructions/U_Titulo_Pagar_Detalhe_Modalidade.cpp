@@ -120,8 +120,6 @@ const char* const kPesquisasBanco[] = {
     "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
     "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
 
-const char* const kPixOpcao = ".:: Opção Não Disponível ::.";
-
 } // namespace
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner)
@@ -190,6 +188,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
     DBComboBox1->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoPagFor(*this); };
     DBComboBox2->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoHSBC(*this); };
     LigaEscolhasDocTed(*this);
+    rgpBanrisulCamaraCompensacao->OnClick = [this](rtl::TObject*) { CamaraCompensacaoClick(*this, 41); };
+    static_cast<TControl*>(FindComponent("rgpSafraCamaraCompensacao"))->OnClick = [this](rtl::TObject*) {
+        CamaraCompensacaoClick(*this, 422);
+    };
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
@@ -473,9 +475,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
     if (Banco() == 41) {
         const std::string modalidade = MainTable->FieldByName("MODALIDADE_PAGAMENTO")->AsString();
         if (rgpBanrisulCamaraCompensacao->ItemIndex() == 2 && modalidade != "45") {
-            Application->MessageBox(
-                "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
-                kPixOpcao, MB_ICONINFORMATION);
+            Application->MessageBox(launch_textos::SomentePix, launch_textos::OpcaoNaoDisponivel,
+                                    MB_ICONINFORMATION);
             rtl::Abort();
         }
         if (modalidade == "45") {
@@ -483,13 +484,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
             if (tipo < 0) {
                 Application->MessageBox("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
                                         "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique",
-                                        kPixOpcao, MB_ICONINFORMATION);
+                                        launch_textos::OpcaoNaoDisponivel, MB_ICONINFORMATION);
                 rtl::Abort();
             }
             if (tipo < 4 && rtl::Trim(edt_Banrisul_chave_pix->Text()).empty()) {
                 Application->MessageBox("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
                                         "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique",
-                                        kPixOpcao, MB_ICONINFORMATION);
+                                        launch_textos::OpcaoNaoDisponivel, MB_ICONINFORMATION);
                 rtl::Abort();
             }
         }

@@ -186,7 +186,11 @@ TEST_F(InstructionRecordTest, AFavouredPartysAccountIsReadOnlyOnlyWhileTheTitleH
 
 TEST_F(InstructionRecordTest, BanrisulSavesPixOnlyForItsPixModality) {
     auto* f = Nova(41, "01");
-    f->rgpBanrisulCamaraCompensacao->ItemIndex = 2; // PIX
+    // A stored PIX clearing code on a row that is no PIX transfer: the click says so, the save refuses it.
+    ui->ExpectMessage("Somente é permitido PIX para Forma de Lançamento", mrOk);
+    EXPECT_THROW(f->rgpBanrisulCamaraCompensacao->ItemIndex = 2, rtl::EAbort);
+    f->MainTable->FieldByName("CODIGO_COMPENSACAO")->SetAsString("009");
+    EXPECT_EQ(f->rgpBanrisulCamaraCompensacao->ItemIndex(), 2);
     ui->ExpectMessage("Somente é permitido PIX para Forma de Lançamento", mrOk);
     Input::Click(*f->B_Grava);
     EXPECT_EQ(f->MainTable->State(), db::dsInsert);

@@ -144,3 +144,17 @@ TEST_F(ListBankPagesTest, BanrisulPixTakesTheSuppliersKeyAndSafraChequeHidesTheC
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListBankPagesTest, BanrisulTakesPixOnlyForAPixTransfer) {
+    auto* f = Nova(41, "01");
+    f->MainTable->FieldByName("CHAVE_PIX")->SetAsString("k");
+    auto* grupo = static_cast<vcl::TCustomRadioGroup*>(f->FindComponent("rgpBanrisulCamaraCompensacao"));
+    ui->ExpectMessage("Somente é permitido PIX para Forma de Lançamento");
+    vcl::Input::Choose(*grupo, 2);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Campo(f, "CHAVE_PIX"), "");
+}
+
+} // namespace
