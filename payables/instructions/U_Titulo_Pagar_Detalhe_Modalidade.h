@@ -2,6 +2,7 @@
 // The payment-instruction form: one payment instruction of a payable title, on the page of its paying bank.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
@@ -12,10 +13,14 @@
 #include "platform/vcl/StdCtrls.h"
 
 struct BankTable;
+struct ListBank;
+struct TCodBarFEBRABAN;
+class SlipPages;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
     std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe_Modalidade"; }
 
     vcl::TSpeedButton* B_AtualizaCadForn;
@@ -68,6 +73,8 @@ public:
     void Grava() override;
     void MostraTabBanco();
     std::string LinhaDigitavelParaCodBarra(const std::string& Linha) const;
+    void SetarCodBarraBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
@@ -77,6 +84,17 @@ public:
     void DescartaCaractere(rtl::TObject* Sender, char32_t& Key);
 
 private:
+    friend class SlipPages;
+    friend void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+    friend void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+    std::unique_ptr<SlipPages> slipPages_;
+    void CarregaCamposBoleto();
+    void SetaModalidadeBB();
+    double TipoCodBarPadrao(double banco);
+    void AjustaCamposContasTributos(const std::string& letra);
+    std::string DecodificaCodBarFEBRABAN(const std::string& codigo, TCodBarFEBRABAN& resultado);
+    bool VencimentoNoCodBarra(const std::string& codigo);
+
     std::string SQL_FilialCitiBank;
     std::string SQL_Boleto;
     std::string V_ModalidadePagamento;

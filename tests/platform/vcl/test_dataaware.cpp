@@ -9,6 +9,7 @@
 
 #include "platform/db/DBTables.h"
 #include "platform/db/Driver.h"
+#include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/FormDump.h"
@@ -309,6 +310,28 @@ TEST_F(DataAwareTest, ADataGridMovesItsSelectedColumnAndDrawsOnTheRow) {
     grid->OnTitleClick = [&](TColumn* c) { titles.push_back(c->FieldName); };
     Input::TitleClick(*grid, 2);
     EXPECT_EQ(titles, (std::vector<std::string>{"VALOR"}));
+}
+
+TEST_F(DataAwareTest, AControlGridShowsAPanelPerRecordAndItsEditWritesThatRecord) {
+    TF_Notas& f = *form_;
+    auto* grid = NewControl<TDBCtrlGrid>(&f, "DBCtrlGrid1", &f);
+    grid->DataSource = f.DS;
+    auto* rotulo = NewControl<TDBText>(&f, "DBText1", grid);
+    rotulo->DataSource = f.DS;
+    rotulo->DataField = "ID";
+    auto* edit = NewControl<TDBEdit>(&f, "DBEdit1", grid);
+    edit->DataSource = f.DS;
+    edit->DataField = "NOME";
+    std::vector<std::string> saidas;
+    edit->OnExit = [&](TObject*) { saidas.push_back(query_->FieldByName("NOME")->AsString()); };
+    ASSERT_EQ(grid->RecordCount(), 3);
+    EXPECT_EQ(grid->CellText(1, 0), "2");
+    Input::EditPanel(*grid, 1, *edit, "Nota dois");
+    EXPECT_EQ(query_->RecNo(), 2);
+    EXPECT_EQ(query_->FieldByName("NOME")->AsString(), "Nota dois");
+    EXPECT_EQ(saidas, std::vector<std::string>{"Nota dois"});
+    EXPECT_EQ(grid->CellText(1, 1), "Nota dois");
+    EXPECT_EQ(grid->DumpExtra().size(), 3u);
 }
 
 TEST_F(DataAwareTest, AMultiSelectGridKeepsTheSelectedRecords) {
