@@ -27,6 +27,10 @@ void LinhaItem::Grava(const std::string& coluna, Variant valor) {
         gravados_.push_back(coluna);
 }
 
+void LinhaItem::Define(const std::string& coluna, Variant valor) {
+    valores_[coluna] = std::move(valor);
+}
+
 namespace {
 
 // A share of a note total spread by the item's goods value; nothing to spread over gives 0.

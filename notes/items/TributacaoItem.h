@@ -19,6 +19,8 @@ public:
     rtl::Variant Valor(const std::string& coluna) const;
     double Numero(const std::string& coluna) const; // 0 when null or absent
     void Grava(const std::string& coluna, rtl::Variant valor);
+    // Sets a column without counting it as written.
+    void Define(const std::string& coluna, rtl::Variant valor);
     const std::vector<std::string>& Gravados() const { return gravados_; }
 
 private:

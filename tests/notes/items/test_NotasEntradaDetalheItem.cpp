@@ -242,6 +242,11 @@ TEST_F(ItemSuprimentoTest, SupplySaveRules) {
             db::TDataSet* row = nota.Q_Item_Entrada;
             for (const auto& [campo, valor] : c.campos)
                 row->FieldByName(campo)->SetValue(valor);
+            // A situation typed is left, which opens its fields and re-checks the IBS/CBS values once.
+            if (row->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() != "000") {
+                ui->ExpectMessage("As alíquotas e valores de IBS e CBS serão atualizados!");
+                item.DBEdit23Exit(item.DBEdit23);
+            }
             if (c.mensagem)
                 ui->ExpectMessage(c.mensagem);
             Input::Click(*item.B_Grava);
@@ -347,24 +352,21 @@ namespace {
 
 TEST_F(ItemSuprimentoTest, ValueChangesAskForTheIbsCbsRecheck) {
     std::vector<rtl::TObject*> chamadas;
-    AbreItem(
-        "origem M",
-        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem&) {
-            db::TDataSet* row = nota.Q_Item_Entrada;
-            row->FieldByName("ICMS_DIFERIDO")->SetAsFloat(5); // not a value the reform reads
-            EXPECT_TRUE(chamadas.empty());
-            row->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
-            ASSERT_EQ(chamadas.size(), 1u);
-            EXPECT_EQ(chamadas[0], nota.DS_Item_Entrada);
-            row->Cancel();
-        },
-        [&](TF_NotasEntradaDetalhe& nota) {
-            nota.vRecalculaIBSCBS = [&](rtl::TObject* s, bool foco, bool validar) {
-                EXPECT_FALSE(foco);
-                EXPECT_FALSE(validar);
-                chamadas.push_back(s);
-            };
-        });
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem&) {
+        // The open form's re-check, standing in for the one the form hooked up.
+        nota.vRecalculaIBSCBS = [&](rtl::TObject* s, bool foco, bool validar) {
+            EXPECT_FALSE(foco);
+            EXPECT_FALSE(validar);
+            chamadas.push_back(s);
+        };
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        row->FieldByName("ICMS_DIFERIDO")->SetAsFloat(5); // not a value the reform reads
+        EXPECT_TRUE(chamadas.empty());
+        row->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+        ASSERT_EQ(chamadas.size(), 1u);
+        EXPECT_EQ(chamadas[0], nota.DS_Item_Entrada);
+        row->Cancel();
+    });
 }
 
 TEST_F(ItemSuprimentoTest, NcmCheck) {
@@ -381,7 +383,9 @@ namespace {
 
 TEST_F(ItemSuprimentoTest, IbsCbsCodesNotFoundAreRefusedWithAMessage) {
     Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA_IBSCBS VALUES (200, 'Alíquota reduzida')");
-    Db().Execute("INSERT INTO DURNA_FIS.CCLASSTRIB VALUES (7, '200001', 'Redução de 30%')");
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.CCLASSTRIB (ID_CCLASSTRIB, CCLASSTRIB, DESCRICAO) VALUES (7, '200001',"
+        " 'Redução de 30%')");
     AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
         db::TDataSet* row = nota.Q_Item_Entrada;
         row->FieldByName("CST_IBS_CBS")->SetAsString("999");
