@@ -1015,6 +1015,11 @@ void TF_NotasEntradaDetalheItem::Define(const std::string& coluna, const Variant
     f->SetValue(valor);
 }
 
+// A credit box set in code writes its column, which shows in the box and is saved with the row.
+void TF_NotasEntradaDetalheItem::MarcaCredito(TDBCheckBox* caixa, bool marcado) {
+    Define(caixa->DataField(), Variant(marcado ? 1 : 0));
+}
+
 void TF_NotasEntradaDetalheItem::verifica_situacao(
     const std::string& situacao_icms, const std::string& situacao_ipi, const std::string& situacao_pis_cofins,
     bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi,
@@ -1835,7 +1840,7 @@ void TF_NotasEntradaDetalheItem::DBEdit22Exit(rtl::TObject*) {
     const Variant cfop = Campo("CODIGO_NATUREZA_OPERACAO");
     if (cfop.IsNull()) {
         for (TDBCheckBox* c : {cbPis, cbCofins})
-            c->Checked = false;
+            MarcaCredito(c, false);
         return;
     }
     EditaItem();
@@ -1867,8 +1872,8 @@ void TF_NotasEntradaDetalheItem::DBEdit22Exit(rtl::TObject*) {
     }
     Define("DESCRICAO_NATUREZA_OPERACAO", q->FieldByName("NOME")->Value());
     const double empresa = Zero(CampoNota("CODIGO_EMPRESA"));
-    cbPis->Checked = PossuiObservacaoImposto(3, cfop.AsFloat(), empresa);
-    cbCofins->Checked = PossuiObservacaoImposto(4, cfop.AsFloat(), empresa);
+    MarcaCredito(cbPis, PossuiObservacaoImposto(3, cfop.AsFloat(), empresa));
+    MarcaCredito(cbCofins, PossuiObservacaoImposto(4, cfop.AsFloat(), empresa));
     configurarDief(Texto(q->FieldByName("OPERACAO")->Value()), tipo, Numero("VALOR_ICMS_ST"));
     const std::string dief = OperacaoSTDiefPadrao();
     if (dief.empty())
@@ -1976,7 +1981,7 @@ void TF_NotasEntradaDetalheItem::DBEdit51Exit(rtl::TObject*) {
         const bool credita =
             Inteiro(q, "CODIGO_TIPO_TRIBUTACAO") == 1 && Inteiro(q, "INCIDE_CUSTO_MEDIO") == 1;
         for (TDBCheckBox* c : {cbPis, cbCofins}) {
-            c->Checked = credita;
+            MarcaCredito(c, credita);
             c->Enabled = false;
         }
     };

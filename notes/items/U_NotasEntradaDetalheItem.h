@@ -333,6 +333,7 @@ private:
     void GravaLinha(const LinhaItem& linha);
     // Writes a column only when its value changes.
     void Define(const std::string& coluna, const rtl::Variant& valor);
+    void MarcaCredito(vcl::TDBCheckBox* caixa, bool marcado);
 
     TF_NotasEntradaDetalhe& nota_;
     double Qtde_Old = 0;

@@ -533,6 +533,9 @@ TEST_F(ItemSuprimentoTest, CfopPlaceRulesCreditsAndDiefList) {
         EXPECT_FALSE(item.lkpcb_Dief->Enabled());
         EXPECT_TRUE(row->FieldByName("OPERACAO_ST_DIEF")->IsNull());
         EXPECT_TRUE(item.tbDifal->TabVisible()); // a CFOP starting with 3
+        // No PIS/COFINS observation on the CFOP: the credit boxes and their columns are cleared.
+        EXPECT_EQ(row->FieldByName("CREDITA_PIS")->AsInteger(), 0);
+        EXPECT_FALSE(item.cbCofins->Checked());
         // Left unchanged, the CFOP keeps the credit the user chose.
         row->FieldByName("CODIGO_BASE_CREDITO")->SetAsInteger(1);
         item.DBEdit22Enter(item.DBEdit22);
