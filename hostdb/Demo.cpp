@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
-#include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoCustoNota.h"
+#include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
+#include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
@@ -263,6 +264,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);
+    FillDemoItemTributos(conn);
     FillDemoTributos(conn);
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);
