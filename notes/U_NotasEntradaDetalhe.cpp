@@ -331,9 +331,6 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
         Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
     };
     Itens = rtl::NewOwned<TItensNotaEntrada>(this, *this);
-    // The row forms of the items come with their own units.
-    for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao})
-        b->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
     for (TMenuItem* m : {Adicionar1, Excluir1})
         m->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
 
