@@ -6,6 +6,7 @@
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/ItemValores.h"
+#include "notes/items/U_ItemNotaComum.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/SysUtils.h"
@@ -866,6 +867,7 @@ void RegisterItemsForms(); // generated from the item forms' .dfm files
 
 void RegisterItemsClasses() {
     RegisterItemsForms();
+    RegistraFormasItemNota();
     RegistraFormItemSuprimento([](TF_NotasEntradaDetalhe& nota) -> IFormItemSuprimento* {
         F_NotasEntradaDetalheItem = rtl::NewOwned<TF_NotasEntradaDetalheItem>(&nota, nota);
         return F_NotasEntradaDetalheItem;

@@ -1,0 +1,16 @@
+// The note form's maker of the described, species and return item forms, each owned by the note form.
+#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/U_ItemNotaComum.h"
+#include "notes/items/U_NotasEntradaDetalheItemNota.h"
+
+void RegistraFormasItemNota() {
+    RegistraFormItemNota([](TF_NotasEntradaDetalhe& nota, TTipoFormItem tipo) -> IFormItemNota* {
+        switch (tipo) {
+        case TTipoFormItem::Descrito:
+            F_NotasEntradaDetalheItemNota = rtl::NewOwned<TF_NotasEntradaDetalheItemNota>(&nota, nota);
+            return F_NotasEntradaDetalheItemNota;
+        default:
+            return nullptr;
+        }
+    });
+}
