@@ -9,6 +9,7 @@
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
+#include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
@@ -261,6 +262,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);
+    FillDemoItensFormas(conn);
     FillDemoTributos(conn);
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);

@@ -149,9 +149,11 @@ void TF_ItemNotaComum::IniciaShow() {
 
 void TF_ItemNotaComum::MostraReforma() {
     tbsReformaTributaria->TabVisible = false;
-    const Variant inicio = ValorConfig("INICIO_REFORMA_TRIBUTARIA");
-    if (!inicio.IsNull())
-        tbsReformaTributaria->TabVisible = rtl::Now() >= inicio.AsDateTime();
+    // Kept as a "dd/mm/yyyy" text.
+    const Variant reforma = ValorConfig("INICIO_REFORMA_TRIBUTARIA");
+    rtl::TDateTime inicio = 0;
+    if (!reforma.IsNull() && rtl::TryStrToDate(rtl::Trim(reforma.AsString()), inicio))
+        tbsReformaTributaria->TabVisible = rtl::Now() >= inicio;
 }
 
 void TF_ItemNotaComum::AjustaLiberados() {

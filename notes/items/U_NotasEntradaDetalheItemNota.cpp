@@ -268,7 +268,7 @@ void TF_NotasEntradaDetalheItemNota::DBEdit9Exit(rtl::TObject*) {
     auto q = NovaConsulta({"SELECT /*PRG# 6975*/ codigo_tipo_tributacao, nvl(diferimento,0) diferimento",
                            "  FROM DURNA_FIS.situacao_tributaria",
                            " WHERE codigo_situacao_tributaria = :situacao_tributaria"});
-    q->ParamByName("situacao_tributaria").SetValue(ComoNumero(codigo));
+    q->ParamByName("situacao_tributaria").SetValue(codigo);
     q->Open();
     const double tipo = q->IsEmpty() ? 0 : q->Fields()[0]->Value().AsFloat(0);
     const int diferimento = q->IsEmpty() ? 0 : static_cast<int>(q->Fields()[1]->Value().AsInteger(0));
@@ -297,7 +297,7 @@ void TF_NotasEntradaDetalheItemNota::DBEdit10Exit(rtl::TObject*) {
     const bool tributado =
         TipoTributacao("SELECT /*PRG# 6975*/ codigo_tipo_tributacao FROM DURNA_FIS.situacao_tributaria_ipi"
                        " WHERE codigo_situacao_ipi = :situacao_tributaria",
-                       "situacao_tributaria", ComoNumero(Campo("SITUACAO_TRIBUTARIA_IPI")->Value())) == 1;
+                       "situacao_tributaria", Campo("SITUACAO_TRIBUTARIA_IPI")->Value()) == 1;
     Habilita(DBEdit8, tributado);
     Habilita(dbeValorIpi, tributado);
     if (!tributado)
@@ -315,10 +315,10 @@ void TF_NotasEntradaDetalheItemNota::dbeSituacaoTributariaPisCofinsExit(rtl::TOb
         for (const char* c : {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS", "ST_PIS_COFINS"})
             Campo(c)->Clear();
     }
-    verifica_situacao_pis_cofins(ComoNumero(Campo("SITUACAO_TRIBUTARIA_PIS")->Value()).AsFloat(0));
+    verifica_situacao_pis_cofins(Campo("SITUACAO_TRIBUTARIA_PIS")->Value());
 }
 
-void TF_NotasEntradaDetalheItemNota::verifica_situacao_pis_cofins(double Situacao) {
+void TF_NotasEntradaDetalheItemNota::verifica_situacao_pis_cofins(const Variant& Situacao) {
     const double tipo = TipoTributacao(
         "SELECT /*PRG #4489*/ CODIGO_TIPO_TRIBUTACAO FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
         " WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS",

@@ -69,7 +69,8 @@ protected:
     TEntradasIBSCBSItem EntradasIBSCBS() override;
 
 private:
-    void verifica_situacao_pis_cofins(double Situacao);
+    // The situation's code as stored (text), which the fiscal table keys.
+    void verifica_situacao_pis_cofins(const rtl::Variant& Situacao);
     double vTotal_old = 0;
     double vTotal_new = 0;
 };
