@@ -7,7 +7,7 @@ void RegistraFormasItemNota() {
     RegistraFormItemNota([](TF_NotasEntradaDetalhe& nota, TTipoFormItem tipo) -> IFormItemNota* {
         switch (tipo) {
         case TTipoFormItem::Descrito:
-            F_NotasEntradaDetalheItemNota = rtl::NewOwned<TF_NotasEntradaDetalheItemNota>(&nota, nota);
+            F_NotasEntradaDetalheItemNota = vcl::NewForm<TF_NotasEntradaDetalheItemNota>(&nota, nota);
             return F_NotasEntradaDetalheItemNota;
         default:
             return nullptr;

@@ -1,0 +1,348 @@
+// The described, livestock-species and customer-return item rows and their forms, as a user reaches them:
+// the main window, the note form of a demo note, "Modifica" on its items tab, typing, leaving, saving.
+#include <gtest/gtest.h>
+
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/FrameClasses.h"
+#include "hostdb/Demo.h"
+#include "hostdb/DemoNotaDetalhe.h"
+#include "notes/NotesClasses.h"
+#include "notes/U_NotasEntrada.h"
+#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "notes/items/U_NotasEntradaDetalheItemNota.h"
+#include "notes/items/U_TributacaoEntrada.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FormDump.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Headless.h"
+#include "tests/support/HostDbFixture.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+class ItensNotaTest : public HostDbFixture {
+protected:
+    void SetUp() override {
+        HostDbFixture::SetUp();
+        hostdb::FillDemo(Db());
+        for (const auto& v : hostdb::DemoNotasVitrine(Db()))
+            notas[v.descricao] = v.sequencial;
+        RegisterVclClasses();
+        RegisterFrameClasses();
+        RegisterNotesClasses();
+        RegisterItemsClasses();
+        ui = std::make_unique<THeadless>();
+        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+        owner = std::make_unique<rtl::TComponent>(nullptr);
+        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
+        database->SetName("Database1");
+        database->SetDatabaseName("Data_Base");
+        database->LoginPrompt = false;
+        database->SetHandle(Db().Handle());
+        Application->OnException = [this](rtl::TObject*, const rtl::Exception& e) {
+            erros.push_back(e.Message);
+        };
+        janela = CreateForm<TF_NotasEntrada>(Application, F_NotasEntrada);
+        janela->Show();
+        const auto chaves = janela->Combo_Empresa->ListKeys();
+        for (size_t i = 0; i < chaves.size(); ++i)
+            if (chaves[i].AsInteger(-1) == 0)
+                Input::Choose(*janela->Combo_Empresa, static_cast<int>(i));
+        const rtl::TDateTime livro = rtl::StrToDate(hostdb::kDemoDetalheLivro);
+        janela->AdrockDateTimeEdit1->Choose(livro);
+        janela->AdrockDateTimeEdit2->Choose(livro);
+        Input::Click(*janela->b_executa);
+    }
+    void TearDown() override {
+        if (janela)
+            janela->Free();
+        janela = nullptr;
+        F_NotasEntrada = nullptr;
+        Application->DestroyForms();
+        Application->OnException = nullptr;
+        owner.reset();
+        ui.reset();
+        HostDbFixture::TearDown();
+    }
+    // Opens the demo note; `work` acts in its note form, which is then left without saving the header.
+    void AbreNota(const std::string& descricao, const std::function<void(TF_NotasEntradaDetalhe&)>& work) {
+        const long long seq = notas.at(descricao);
+        auto* dados = janela->cxDBTNotas->DataController;
+        int linha = -1;
+        for (int i = 0; i < dados->RecordCount(); ++i)
+            if (dados->Values(i, janela->SequncialNotaEntradaConsulta->Index()).AsInteger(0) == seq)
+                linha = i;
+        ASSERT_GE(linha, 0) << descricao;
+        Input::ClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
+        ui->ExpectModal("F_NotasEntradaDetalhe", [&](TCustomForm& f) {
+            work(static_cast<TF_NotasEntradaDetalhe&>(f));
+            if (f.ModalResult() == mrNone)
+                f.ModalResult = mrCancel;
+        });
+        Input::Click(*janela->B_Altera);
+        EXPECT_TRUE(ui->Done()) << descricao << ": " << ui->Pending() << (erros.empty() ? "" : erros[0]);
+    }
+    // The described item's form on the demo row, through the tab's "Modifica".
+    void
+    AbreDescrito(const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota&)>& work,
+                 const std::function<void()>& aoMostrar = nullptr) {
+        AbreNota("origem E, itens descritos", [&](TF_NotasEntradaDetalhe& nota) {
+            Input::SelectTab(*nota.PageControl1, *nota.TabSheet7);
+            if (aoMostrar)
+                aoMostrar(); // what the form's show says, before it is up
+            ui->ExpectModal("F_NotasEntradaDetalheItemNota", [&](TCustomForm& i) {
+                work(nota, static_cast<TF_NotasEntradaDetalheItemNota&>(i));
+                if (i.ModalResult() == mrNone)
+                    i.ModalResult = mrCancel;
+            });
+            Input::Click(*nota.Itens->SpeedButton2);
+            // The header took the items' IBS/CBS totals.
+            ui->ExpectMessage("Deseja gravar", mrNo);
+        });
+    }
+    long long Seq(const char* descricao) const { return notas.at(descricao); }
+    Variant Um(const std::string& sql, const std::string& descricao) {
+        return Value(sql, {{"S", Variant(Seq(descricao.c_str()))}});
+    }
+
+    std::map<std::string, long long> notas;
+    std::unique_ptr<THeadless> ui;
+    std::unique_ptr<rtl::TComponent> owner;
+    TF_NotasEntrada* janela = nullptr;
+    std::vector<std::string> erros;
+};
+
+constexpr const char* kDescrito = "origem E, itens descritos";
+constexpr const char* kEspecies = "origem F, espécies";
+constexpr const char* kDevolucao = "devolução de cliente";
+
+TEST_F(ItensNotaTest, ADescribedItemSavedRegeneratesItsTaxesInsideTheSave) {
+    Db().Execute("DELETE FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                 {{"S", Variant(Seq(kDescrito))}});
+    AbreDescrito([&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota& item) {
+        EXPECT_EQ(item.Caption(), "Detalhe dos Itens  da Nota de Entrada");
+        EXPECT_FALSE(item.DBEdit1->Enabled()); // the note form closed the description
+        EXPECT_EQ(item.pcTrbutacao->ActivePage(), item.tbsICMS);
+        Input::Type(*item.DBEdit12, "01022990");
+        Input::Type(*item.DBEdit7, "5");
+        Input::Click(*item.B_Grava);
+        EXPECT_GT(Um("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                     kDescrito)
+                      .AsInteger(0),
+                  0)
+            << "inside";
+    });
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+    EXPECT_EQ(Um("SELECT REDUCAO_ICMS FROM DURNA_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                 kDescrito)
+                  .AsFloat(),
+              5);
+    EXPECT_GT(
+        Um("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S", kDescrito)
+            .AsInteger(0),
+        0);
+}
+
+TEST_F(ItensNotaTest, TheFormsOpenAsTheirExpectedDumps) {
+    AbreDescrito([&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota& item) {
+        const auto r =
+            MatchDump(DumpForm(item), std::string(NOTAS_SOURCE_DIR) +
+                                          "/tests/notes/items/expected/F_NotasEntradaDetalheItemNota.txt");
+        EXPECT_TRUE(r.Ok) << r.Message;
+    });
+}
+
+TEST_F(ItensNotaTest, ARefusedDescribedItemKeepsTheFormAndWritesNothing) {
+    AbreDescrito([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemNota& item) {
+        Input::Type(*item.DBEdit12, "12345678");
+        ui->ExpectMessage("NCM desconhecido!");
+        Input::Click(*item.B_Grava);
+        EXPECT_EQ(item.ModalResult(), mrNone);
+        EXPECT_EQ(nota.Q_ItemNotaServico->FieldByName("NCM")->AsString(), "12345678"); // the user's value
+        ui->ExpectMessage("Deseja gravar", mrNo);
+    });
+    EXPECT_EQ(
+        Um("SELECT NCM FROM DURNA_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :S", kDescrito)
+            .AsString(),
+        "01022990");
+}
+
+TEST_F(ItensNotaTest, TheDescribedTotalByUnitUntickingTheBoxesOnlyWhenItChanges) {
+    const struct {
+        const char* unidade;
+        double peso;
+        double total;
+        bool desmarca;
+    } casos[] = {
+        {"KG", 0, 0, true},     // by the weight, none
+        {"KG", 2, 250, true},   // by the weight
+        {"UN", 2, 1250, false}, // by the quantity: 10 × 125, as it was
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unidade + std::string(" ") + std::to_string(c.peso));
+        Db().Execute("UPDATE DURNA_PEC.ITEM_DESCRICAO_NOTA SET CODIGO_UNIDADE_MEDIDA = :U,"
+                     " LIBERADO_VALOR_IBS_UF = 1",
+                     {{"U", Variant(c.unidade)}});
+        Db().Execute("UPDATE DURNA_RH.FUNCIONARIO SET ALTERAR_VALOR_NOTA = 1");
+        AbreDescrito([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemNota& item) {
+            db::TDataSet* d = nota.Q_ItemNotaServico;
+            EXPECT_FALSE(item.DBEdit4->ReadOnly()); // a user who may change the notes' values
+            Input::Type(*item.DBEdit4, rtl::FloatToStr(c.peso));
+            Input::Focus(*item.DBEdit2);
+            EXPECT_DOUBLE_EQ(d->FieldByName("Valor Total")->AsFloat(), c.total);
+            EXPECT_EQ(d->FieldByName("LIBERADO_VALOR_IBS_UF")->AsString(), c.desmarca ? "0" : "1");
+            ui->ExpectMessage("Deseja gravar", mrNo);
+        });
+    }
+}
+
+TEST_F(ItensNotaTest, DescribedTaxValuesFromRatesAndPisCofinsByType) {
+    AbreDescrito([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemNota& item) {
+        db::TDataSet* d = nota.Q_ItemNotaServico;
+        // A taxed situation opens the rate; the deferral takes its share off only when above 0.
+        Input::Type(*item.DBEdit9, "000");
+        Input::Focus(*item.DBEdit7);
+        EXPECT_TRUE(item.DBEdit6->Enabled());
+        for (const auto& [diferido, valor] : {std::pair{"0", 150.0}, {"-5", 150.0}, {"50", 75.0}}) {
+            d->FieldByName("ICMS_DIFERIDO")->SetAsString(diferido);
+            Input::Type(*item.DBEdit6, "12");
+            Input::Focus(*item.DBEdit7);
+            EXPECT_DOUBLE_EQ(d->FieldByName("VALOR_ICMS_NFE")->AsFloat(), valor) << diferido;
+            Input::Focus(*item.DBEdit6);
+        }
+        // PIS/COFINS: type 2 closes and zeroes the rates, any other opens them.
+        Input::SelectTab(*item.pcTrbutacao, *item.tbsPisCofins);
+        for (const auto& [situacao, aberto] : {std::pair{"70", false}, {"50", true}, {"98", true}}) {
+            d->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
+            Input::Type(*item.dbeSituacaoTributariaPisCofins, situacao);
+            Input::Focus(*item.dbeBaseCalculoPisCofins);
+            EXPECT_EQ(item.dbeAliquotaPis->Enabled(), aberto) << situacao;
+            EXPECT_DOUBLE_EQ(d->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), aberto ? 1.65 : 0)
+                << situacao;
+        }
+        ui->ExpectMessage("Deseja gravar", mrNo);
+    });
+}
+
+TEST_F(ItensNotaTest, TheIbsCbsPageByTheReformsStart) {
+    const struct {
+        const char* inicio;
+        bool visivel;
+    } casos[] = {{nullptr, false}, {"01/01/2020", true}, {"01/01/2099", false}};
+    for (const auto& c : casos) {
+        Db().Execute("UPDATE DURNA.CONFIG_DURNA SET INICIO_REFORMA_TRIBUTARIA = :I",
+                     {{"I", c.inicio ? Variant(c.inicio) : Variant()}});
+        AbreDescrito([&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota& item) {
+            EXPECT_EQ(item.tbsReformaTributaria->TabVisible(), c.visivel) << (c.inicio ? c.inicio : "null");
+        });
+    }
+}
+
+TEST_F(ItensNotaTest, AnInvalidIpiSituationStopsTheShowButNotItsClosingStep) {
+    Db().Execute("UPDATE DURNA_PEC.ITEM_DESCRICAO_NOTA SET SITUACAO_TRIBUTARIA_IPI = '77'");
+    AbreDescrito(
+        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemNota& item) {
+            // The steps after the IPI were skipped: the IBS/CBS page stays hidden though the reform began.
+            EXPECT_FALSE(item.tbsReformaTributaria->TabVisible());
+            // The closing step ran: the release and re-check acts, locking the edit of an unticked box and
+            // opening it again once ticked (the skipped show step left both edits as designed).
+            ASSERT_FALSE(item.edtValorIBSUF->ReadOnly());
+            item.prc_liberadoIBSCBS(item.chkLiberadoValorIBSUF, false, false);
+            EXPECT_TRUE(item.edtValorIBSUF->ReadOnly());
+            nota.Q_ItemNotaServico->FieldByName("LIBERADO_VALOR_IBS_UF")->SetAsString("1");
+            item.prc_liberadoIBSCBS(item.chkLiberadoValorIBSUF, false, false);
+            EXPECT_FALSE(item.edtValorIBSUF->ReadOnly());
+            EXPECT_EQ(item.edtValorIBSUF->Color(), kCorLiberado);
+            ui->ExpectMessage("Deseja gravar", mrNo);
+        },
+        [&] { ui->ExpectMessage("Situação Tributária do IPI inválida!"); });
+}
+
+TEST_F(ItensNotaTest, ALookupPickRunsTheExitACancelWritesNothing) {
+    AbreDescrito([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemNota& item) {
+        db::TDataSet* d = nota.Q_ItemNotaServico;
+        ui->ExpectModal("F_PesquisaGlobal5", mrCancel);
+        Input::Key(*item.DBEdit2, VK_F3);
+        EXPECT_EQ(d->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "UN");
+        ui->ExpectModal("F_PesquisaGlobal5", [&](TCustomForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(p);
+            db::TDataSet* q = pesquisa.Query;
+            ASSERT_TRUE(q->Locate("Código", Variant("KG"), {}));
+            p.ModalResult = mrOk;
+        });
+        Input::Click(*item.SpeedButton1);
+        EXPECT_EQ(d->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), "KG");
+        EXPECT_EQ(d->FieldByName("DESCRICAO_UNIDADE_MEDIDA")->AsString(), "Quilograma"); // the exit ran
+        ui->ExpectMessage("Deseja gravar", mrNo);
+    });
+}
+
+// The species row is written at post inside the item form's transaction and its summary regenerated there:
+// a rollback takes both back and leaves the change pending with the user's values.
+TEST_F(ItensNotaTest, TheSpeciesPostRunsInsideTheSavesTransaction) {
+    Db().Execute("DELETE FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                 {{"S", Variant(Seq(kEspecies))}});
+    AbreNota(kEspecies, [&](TF_NotasEntradaDetalhe& nota) {
+        db::TQuery* d = nota.Q_ItemEspecieNota;
+        auto& conexao = d->CheckConnection();
+        d->Edit();
+        d->FieldByName("ALIQUOTA_ICMS")->SetAsFloat(7);
+        conexao.StartTransaction();
+        d->Post();
+        EXPECT_TRUE(conexao.InTransaction()); // no COMMIT inside the block
+        EXPECT_GT(Um("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
+                     kEspecies)
+                      .AsInteger(0),
+                  0);
+        conexao.Rollback();
+        EXPECT_EQ(d->UpdateStatus(), db::usModified);
+        EXPECT_DOUBLE_EQ(d->FieldByName("ALIQUOTA_ICMS")->AsFloat(), 7);
+        d->CancelUpdates();
+    });
+    EXPECT_EQ(
+        Um("SELECT COUNT(*) FROM DURNA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S", kEspecies)
+            .AsInteger(0),
+        0);
+}
+
+TEST_F(ItensNotaTest, SpeciesAndReturnSaveRules) {
+    const struct {
+        const char* nota;
+        const char* coluna;
+        Variant valor;
+        const char* mensagem;
+    } casos[] = {
+        {kEspecies, "ICMS_DIFERIDO", 100.5, "não pode ser maior 100%"},
+        {kEspecies, "ICMS_DIFERIDO", -1, "Menor que 0(zero)%"},
+        {kEspecies, "CODIGO_NATUREZA_OPERACAO", Variant(), "sem informar o \"CFOP\""},
+        {kEspecies, "NCM", Variant(), "NCM desconhecido!"},
+        {kDevolucao, "CODIGO_NATUREZA_OPERACAO", 9999, "É necessário informar um CFOP válido!"},
+        {kDevolucao, "ICMS_DIFERIDO", 101, "não pode ser maior 100%"},
+        {kDevolucao, "CODIGO_BASE_CREDITO", 9, "Base de Crédito não permitido para o CFOP"},
+        {kEspecies, "NCM", "99000000", nullptr}, // "99…" is not looked up
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nota) + " " + c.coluna);
+        AbreNota(c.nota, [&](TF_NotasEntradaDetalhe& nota) {
+            db::TQuery* d = c.nota == kEspecies ? nota.Q_ItemEspecieNota : nota.Q_Item_Devolucao;
+            d->Edit();
+            d->FieldByName(c.coluna)->SetValue(c.valor);
+            if (c.mensagem) {
+                ui->ExpectMessage(c.mensagem);
+                EXPECT_THROW(d->Post(), rtl::EAbort);
+                EXPECT_EQ(d->State(), db::dsEdit);
+                d->Cancel();
+            } else {
+                d->Post();
+                EXPECT_EQ(d->UpdateStatus(), db::usModified);
+                d->CancelUpdates();
+            }
+        });
+    }
+}
+
+} // namespace
