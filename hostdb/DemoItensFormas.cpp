@@ -6,6 +6,10 @@ void FillDemoItensFormas(db::driver::Connection& conn) {
     conn.ExecuteScript(
         "UPDATE DURNA_PEC.ESPECIE_GADO SET SEXO = CASE WHEN ID_ESPECIE_GADO = 2 THEN 'F' ELSE 'M' END;\n"
         "INSERT INTO DURNA_MAT.UNIDADE_MEDIDA VALUES ('KG', 'Quilograma');\n"
+        // The species' product, whose material gives the IBS/CBS its fiscal classification.
+        "UPDATE DURNA_PEC.ESPECIE_GADO SET SEQUENCIAL_PRODUTO = (SELECT MIN(P.SEQUENCIAL_PRODUTO)"
+        " FROM DURNA_VEN.PRODUTO P JOIN DURNA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+        " WHERE M.ID_CLASSIFICACAO_FISCAL IS NOT NULL);\n"
         "UPDATE DURNA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO = ID_CLASSIFICACAO_FISCAL;\n"
         // Operations inside the state, outside it and from abroad.
         "UPDATE DURNA_MAT.NATUREZA_OPERACAO SET TIPO_NATUREZA = 'DE' WHERE CODIGO_NATUREZA_OPERACAO < 2000;\n"

@@ -1,6 +1,7 @@
 // The note form's maker of the described, species and return item forms, each owned by the note form.
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/U_ItemNotaComum.h"
+#include "notes/items/U_NotasEntradaDetalheItemEspecie.h"
 #include "notes/items/U_NotasEntradaDetalheItemNota.h"
 
 void RegistraFormasItemNota() {
@@ -9,6 +10,9 @@ void RegistraFormasItemNota() {
         case TTipoFormItem::Descrito:
             F_NotasEntradaDetalheItemNota = vcl::NewForm<TF_NotasEntradaDetalheItemNota>(&nota, nota);
             return F_NotasEntradaDetalheItemNota;
+        case TTipoFormItem::Especie:
+            F_NotasEntradaDetalheItemEspecie = vcl::NewForm<TF_NotasEntradaDetalheItemEspecie>(&nota, nota);
+            return F_NotasEntradaDetalheItemEspecie;
         default:
             return nullptr;
         }
