@@ -10,9 +10,11 @@
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "notes/items/U_NotasEntradaDetalheItemEspecie.h"
 #include "notes/items/U_NotasEntradaDetalheItemNota.h"
 #include "notes/items/U_TributacaoEntrada.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/Forms.h"
@@ -86,23 +88,45 @@ protected:
         Input::Click(*janela->B_Altera);
         EXPECT_TRUE(ui->Done()) << descricao << ": " << ui->Pending() << (erros.empty() ? "" : erros[0]);
     }
-    // The described item's form on the demo row, through the tab's "Modifica".
+    // The item form of the demo note's row, through its tab's "Modifica"; the header then holds the items'
+    // totals and is left unsaved.
+    template <class F>
+    void AbreForm(const char* descricao, TTabSheet* TF_NotasEntradaDetalhe::*aba,
+                  std::function<TSpeedButton*(TF_NotasEntradaDetalhe&)> botao, const char* nome,
+                  const std::function<void(TF_NotasEntradaDetalhe&, F&)>& work,
+                  const std::function<void()>& aoMostrar, bool perguntaAoSair, bool alteradoAoAbrir = false) {
+        AbreNota(descricao, [&](TF_NotasEntradaDetalhe& nota) {
+            Input::SelectTab(*nota.PageControl1, *(nota.*aba));
+            if (aoMostrar)
+                aoMostrar(); // what the form's show says, before it is up
+            ui->ExpectModal(nome, [&](TCustomForm& i) {
+                work(nota, static_cast<F&>(i));
+                if (i.ModalResult() == mrNone) {
+                    if (alteradoAoAbrir)
+                        ui->ExpectMessage("Deseja gravar", mrNo);
+                    i.ModalResult = mrCancel;
+                }
+            });
+            Input::Click(*botao(nota));
+            if (perguntaAoSair)
+                ui->ExpectMessage("Deseja gravar", mrNo);
+        });
+    }
     void
     AbreDescrito(const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota&)>& work,
                  const std::function<void()>& aoMostrar = nullptr) {
-        AbreNota("origem E, itens descritos", [&](TF_NotasEntradaDetalhe& nota) {
-            Input::SelectTab(*nota.PageControl1, *nota.TabSheet7);
-            if (aoMostrar)
-                aoMostrar(); // what the form's show says, before it is up
-            ui->ExpectModal("F_NotasEntradaDetalheItemNota", [&](TCustomForm& i) {
-                work(nota, static_cast<TF_NotasEntradaDetalheItemNota&>(i));
-                if (i.ModalResult() == mrNone)
-                    i.ModalResult = mrCancel;
-            });
-            Input::Click(*nota.Itens->SpeedButton2);
-            // The header took the items' IBS/CBS totals.
-            ui->ExpectMessage("Deseja gravar", mrNo);
-        });
+        AbreForm<TF_NotasEntradaDetalheItemNota>(
+            "origem E, itens descritos", &TF_NotasEntradaDetalhe::TabSheet7,
+            [](TF_NotasEntradaDetalhe& n) { return n.Itens->SpeedButton2; }, "F_NotasEntradaDetalheItemNota",
+            work, aoMostrar, true);
+    }
+    void
+    AbreEspecie(const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemEspecie&)>& work,
+                bool perguntaItem = true) {
+        AbreForm<TF_NotasEntradaDetalheItemEspecie>(
+            "origem F, espécies", &TF_NotasEntradaDetalhe::TabSheet8,
+            [](TF_NotasEntradaDetalhe& n) { return n.SpeedButton3; }, "F_NotasEntradaDetalheItemEspecie",
+            work, nullptr, true, perguntaItem);
     }
     long long Seq(const char* descricao) const { return notas.at(descricao); }
     Variant Um(const std::string& sql, const std::string& descricao) {
@@ -279,6 +303,97 @@ TEST_F(ItensNotaTest, ALookupPickRunsTheExitACancelWritesNothing) {
         EXPECT_EQ(d->FieldByName("DESCRICAO_UNIDADE_MEDIDA")->AsString(), "Quilograma"); // the exit ran
         ui->ExpectMessage("Deseja gravar", mrNo);
     });
+}
+
+TEST_F(ItensNotaTest, SpeciesSituationsRecomputeFromTheTotal) {
+    AbreEspecie([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemEspecie& item) {
+        db::TDataSet* d = nota.Q_ItemEspecieNota;
+        auto n = [d](const char* c) { return d->FieldByName(c)->AsFloat(); };
+        // IPI not taxed: its value joins the base and goes to 0.
+        d->FieldByName("VALOR_TOTAL")->SetAsFloat(100);
+        d->FieldByName("VALOR_IPI_NFE")->SetAsFloat(10);
+        item.verifica_situacao("040", "49", "70", false, true, true, true, true);
+        EXPECT_DOUBLE_EQ(n("BASE_CALCULO_IPI"), 110);
+        EXPECT_DOUBLE_EQ(n("VALOR_IPI_NFE"), 0);
+        EXPECT_DOUBLE_EQ(n("BASE_CALCULO_ICMS"), 100);
+        EXPECT_FALSE(item.DBEdit6->Enabled());
+        // A taxed ICMS situation with a filled base asks before recomputing it; an empty base does not ask.
+        d->FieldByName("ALIQUOTA_ICMS")->SetAsFloat(12);
+        ui->ExpectMessage("Deseja reprocessar", mrNo);
+        Input::Type(*item.DBEdit20, "000");
+        Input::Focus(*item.DBEdit44);
+        EXPECT_DOUBLE_EQ(n("BASE_CALCULO_ICMS"), 100);
+        EXPECT_DOUBLE_EQ(n("VALOR_ICMS_NFE"), 0);
+        d->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(0);
+        item.verifica_situacao("000", "49", "70", true, false, true, true, true);
+        EXPECT_DOUBLE_EQ(n("VALOR_ICMS_NFE"), 12);
+        // The species line is shown only: F3 in its edits opens nothing.
+        EXPECT_FALSE(item.SpeedButton2->Enabled());
+        Input::Key(*item.DBEdit1, VK_F3);
+    });
+}
+
+TEST_F(ItensNotaTest, SpeciesCfopByTheNotesStates) {
+    const struct {
+        const char* fornecedor;
+        const char* errado;
+        const char* certo;
+        const char* mensagem;
+    } casos[] = {
+        {"SP", "2102", "1102", "não é de Dentro do Estado!"},
+        {"EX", "1102", "3102", "não é Exportação/Importação !"},
+        {"MG", "1102", "2102", "não é Fora do Estado!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fornecedor);
+        AbreEspecie(
+            [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemEspecie& item) {
+                db::TField* empresa = nota.MainTable->FieldByName("uf_empresa");
+                db::TField* fornecedor = nota.MainTable->FieldByName("uf_cliente_fornecedor");
+                const Variant antes[] = {empresa->Value(), fornecedor->Value()};
+                rtl::ScopeExit volta([&] {
+                    empresa->SetValue(antes[0]);
+                    fornecedor->SetValue(antes[1]);
+                });
+                empresa->SetAsString("SP");
+                fornecedor->SetAsString(c.fornecedor);
+                ui->ExpectMessage(c.mensagem);
+                Input::Type(*item.DBEdit18, c.errado);
+                Input::Focus(*item.DBEdit4);
+                EXPECT_EQ(item.ActiveControl(), item.DBEdit18); // refused: the focus stays
+                Input::Type(*item.DBEdit18, c.certo);
+                // Leaving the NCM runs the same rules.
+                Input::Focus(*item.DBEdit4);
+                Input::Focus(*item.DBEdit20);
+                EXPECT_EQ(item.ActiveControl(), item.DBEdit20);
+                EXPECT_FALSE(
+                    nota.Q_ItemEspecieNota->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString().empty());
+                nota.Q_ItemEspecieNota->Cancel();
+            },
+            false);
+    }
+}
+
+TEST_F(ItensNotaTest, SpeciesDefaultPisCofinsRatesByIncidence) {
+    for (const auto& [incidencia, pis, cofins] :
+         {std::tuple{Variant(), 1.65, 7.6}, {Variant(2), 0.65, 3.0}}) {
+        Db().Execute("UPDATE DURNA_FIS.EMPRESA SET INCIDENCIA_TRIB_PIS_COFINS = :I", {{"I", incidencia}});
+        AbreEspecie([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemEspecie& item) {
+            db::TDataSet* d = nota.Q_ItemEspecieNota;
+            Input::SelectTab(*item.pcTrbutacao, *item.tbsPisCofins);
+            Input::Type(*item.DBEdit51, "50");
+            Input::Focus(*item.DBEdit49);
+            EXPECT_DOUBLE_EQ(d->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), pis);
+            EXPECT_DOUBLE_EQ(d->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), cofins);
+            EXPECT_DOUBLE_EQ(d->FieldByName("VALOR_PIS_NFE")->AsFloat(), 1250 * pis / 100);
+            EXPECT_TRUE(item.DBEdit53->Enabled());
+            // Only tax type 1 allows the rates on this form: type 3 closes and zeroes them.
+            Input::Type(*item.DBEdit51, "98");
+            Input::Focus(*item.DBEdit49);
+            EXPECT_DOUBLE_EQ(d->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 0);
+            EXPECT_FALSE(item.DBEdit53->Enabled());
+        });
+    }
 }
 
 // The species row is written at post inside the item form's transaction and its summary regenerated there:
