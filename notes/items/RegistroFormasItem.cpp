@@ -1,6 +1,7 @@
 // The note form's maker of the described, species and return item forms, each owned by the note form.
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/U_ItemNotaComum.h"
+#include "notes/items/U_NotasEntradaDetalheItemDevolucao.h"
 #include "notes/items/U_NotasEntradaDetalheItemEspecie.h"
 #include "notes/items/U_NotasEntradaDetalheItemNota.h"
 
@@ -13,8 +14,11 @@ void RegistraFormasItemNota() {
         case TTipoFormItem::Especie:
             F_NotasEntradaDetalheItemEspecie = vcl::NewForm<TF_NotasEntradaDetalheItemEspecie>(&nota, nota);
             return F_NotasEntradaDetalheItemEspecie;
-        default:
-            return nullptr;
+        case TTipoFormItem::Devolucao:
+            F_NotasEntradaDetalheItemDevolucao =
+                vcl::NewForm<TF_NotasEntradaDetalheItemDevolucao>(&nota, nota);
+            return F_NotasEntradaDetalheItemDevolucao;
         }
+        return nullptr;
     });
 }
