@@ -10,6 +10,7 @@
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "notes/items/U_NotasEntradaDetalheItemDevolucao.h"
 #include "notes/items/U_NotasEntradaDetalheItemEspecie.h"
 #include "notes/items/U_NotasEntradaDetalheItemNota.h"
 #include "notes/items/U_TributacaoEntrada.h"
@@ -128,6 +129,14 @@ protected:
             [](TF_NotasEntradaDetalhe& n) { return n.SpeedButton3; }, "F_NotasEntradaDetalheItemEspecie",
             work, nullptr, true, perguntaItem);
     }
+    void AbreDevolucao(
+        const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemDevolucao&)>& work,
+        bool perguntaItem = true) {
+        AbreForm<TF_NotasEntradaDetalheItemDevolucao>(
+            "devolução de cliente", &TF_NotasEntradaDetalhe::TabSheet4,
+            [](TF_NotasEntradaDetalhe& n) { return n.b_modifica_item_devolucao; },
+            "F_NotasEntradaDetalheItemDevolucao", work, nullptr, false, perguntaItem);
+    }
     long long Seq(const char* descricao) const { return notas.at(descricao); }
     Variant Um(const std::string& sql, const std::string& descricao) {
         return Value(sql, {{"S", Variant(Seq(descricao.c_str()))}});
@@ -172,12 +181,99 @@ TEST_F(ItensNotaTest, ADescribedItemSavedRegeneratesItsTaxesInsideTheSave) {
 }
 
 TEST_F(ItensNotaTest, TheFormsOpenAsTheirExpectedDumps) {
-    AbreDescrito([&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota& item) {
-        const auto r =
-            MatchDump(DumpForm(item), std::string(NOTAS_SOURCE_DIR) +
-                                          "/tests/notes/items/expected/F_NotasEntradaDetalheItemNota.txt");
-        EXPECT_TRUE(r.Ok) << r.Message;
+    auto confere = [](TCustomForm& f) {
+        const auto r = MatchDump(DumpForm(f), std::string(NOTAS_SOURCE_DIR) + "/tests/notes/items/expected/" +
+                                                  f.Name() + ".txt");
+        EXPECT_TRUE(r.Ok) << f.Name() << ": " << r.Message;
+    };
+    AbreDescrito([&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota& item) { confere(item); });
+    AbreEspecie(
+        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemEspecie& item) {
+            confere(item);
+            nota.Q_ItemEspecieNota->Cancel();
+        },
+        false);
+    AbreDevolucao([&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemDevolucao& item) {
+        confere(item);
+        EXPECT_FALSE(item.B_Novo->Visible());
+        EXPECT_FALSE(item.B_Novo->Enabled());
     });
+}
+
+TEST_F(ItensNotaTest, ReturnCfopAndItsCredits) {
+    const struct {
+        const char* cfop;
+        int frete;
+        const char* mensagem;
+        int base; // the credit base after leaving (-1: none)
+    } casos[] = {
+        {"1949", 1, "É necessário parametrizar a Base de Crédito e o Tipo de Crédito", -1},
+        {"1102", 0, "não é Fora do Estado!", 1}, // refused: the row keeps its credits
+        {"1102", 1, nullptr, 1},                 // a freight note takes any entry operation
+        {"2102", 0, nullptr, 1},                 // another operation: its smallest credits
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cfop) + " " + std::to_string(c.frete));
+        AbreDevolucao(
+            [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemDevolucao& item) {
+                db::TDataSet* d = nota.Q_Item_Devolucao;
+                db::TField* frete = nota.MainTable->FieldByName("eh_frete");
+                const Variant antes = frete->Value();
+                rtl::ScopeExit volta([&] { frete->SetValue(antes); });
+                frete->SetAsInteger(c.frete);
+                if (c.mensagem)
+                    ui->ExpectMessage(c.mensagem);
+                Input::Type(*item.DBEditCFOP, c.cfop);
+                Input::Focus(*item.DBEditSeguro);
+                EXPECT_EQ(d->FieldByName("CODIGO_BASE_CREDITO")->Value().AsInteger(-1), c.base);
+                d->Cancel();
+            },
+            false);
+    }
+}
+
+TEST_F(ItensNotaTest, ReturnValueHandlers) {
+    // The product's classification lets the operation's PIS/COFINS rows apply.
+    Db().Execute("UPDATE DURNA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 1 WHERE SEQUENCIAL_PRODUTO = 1");
+    Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;"); // the session's company, as the host sets it
+    AbreDevolucao(
+        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemDevolucao& item) {
+            db::TDataSet* d = nota.Q_Item_Devolucao;
+            // The upper panel is read-only after the show.
+            EXPECT_TRUE(item.DBEdit3->ReadOnly());
+            EXPECT_FALSE(item.b_produto->Enabled());
+            // Insurance changed: the taxes recomputed from the pricing (25 × 50 + 10, ICMS 12 %).
+            Input::Type(*item.DBEditSeguro, "10");
+            Input::Focus(*item.DBEditFrete);
+            EXPECT_DOUBLE_EQ(d->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 1260);
+            EXPECT_DOUBLE_EQ(d->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 1260 * 0.12);
+            EXPECT_DOUBLE_EQ(d->FieldByName("VALOR_PIS_NFE")->AsFloat(), 1260 * 0.0165);
+            // Leaving the freight unchanged recomputes nothing.
+            d->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(1);
+            Input::Focus(*item.DBEditSeguro);
+            EXPECT_DOUBLE_EQ(d->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 1);
+            d->Cancel();
+        },
+        false);
+}
+
+// The credit lookups take the item's fiscal operation as a bound value, never in the statement's text.
+TEST_F(ItensNotaTest, ReturnCreditLookupsBindTheCfop) {
+    AbreDevolucao(
+        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemDevolucao& item) {
+            ui->ExpectModal("F_PesquisaGlobal5", [&](TCustomForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(p);
+                const std::string sql = pesquisa.Query->SQL().Text();
+                EXPECT_NE(sql.find(":cfop"), std::string::npos) << sql;
+                EXPECT_EQ(sql.find("1202"), std::string::npos) << sql;
+                EXPECT_EQ(pesquisa.Query->RecordCount(), 2); // bases 1 and 2 of the operation
+                p.ModalResult = mrCancel;
+            });
+            Input::SelectTab(*item.pcTrbutacao, *item.tbsPisCofins);
+            Input::Click(*item.b_base_credito);
+            nota.Q_Item_Devolucao->Cancel();
+        },
+        false);
 }
 
 TEST_F(ItensNotaTest, ARefusedDescribedItemKeepsTheFormAndWritesNothing) {
