@@ -226,6 +226,26 @@ TEST_F(DataAwareTest, ACheckBoxWritesItsValuesAndARefusedEditLeavesItAlone) {
     EXPECT_EQ(f.E_Nome->Text(), "Bruno");
 }
 
+TEST_F(DataAwareTest, ACheckBoxClicksOnEveryChangeOfStateButNotWhenARecordIsShown) {
+    TF_Notas& f = *form_;
+    std::vector<bool> cliques;
+    f.Ck_Conferida->OnClick = [&](rtl::TObject*) { cliques.push_back(f.Ck_Conferida->Checked()); };
+    query_->SetRecNo(2); // scrolling shows the record quietly
+    query_->SetRecNo(1);
+    EXPECT_TRUE(cliques.empty());
+    query_->Edit();
+    query_->FieldByName("CONFERIDA")->SetAsString("N"); // written in code
+    EXPECT_EQ(cliques, std::vector<bool>{false});
+    query_->FieldByName("CONFERIDA")->SetAsString("N"); // no change of state
+    EXPECT_EQ(cliques.size(), 1u);
+    Input::Click(*f.Ck_Conferida); // by hand: once
+    EXPECT_EQ(cliques, (std::vector<bool>{false, true}));
+    query_->Cancel(); // the record shown again
+    query_->SetRecNo(3);
+    EXPECT_EQ(cliques.size(), 2u);
+    EXPECT_FALSE(f.Ck_Conferida->Checked());
+}
+
 TEST_F(DataAwareTest, TheGridViewTicksRowsSumsTheFooterAndDrawsByRow) {
     TF_Notas& f = *form_;
     TcxGridDBTableView& v = *f.cxDBTNotas;
