@@ -18,20 +18,11 @@ namespace {
 
 constexpr const char* kResource = "notes/items/U_ItemNotaComum.dfm";
 
-TCalculoIBSCBSItem& CalculoIBSCBS() {
-    static TCalculoIBSCBSItem calculo;
-    return calculo;
-}
-
 std::string Texto(const Variant& v) {
     return v.IsNull() ? std::string() : v.AsString();
 }
 
 } // namespace
-
-void RegistraCalculoIBSCBSItem(TCalculoIBSCBSItem calculo) {
-    CalculoIBSCBS() = std::move(calculo);
-}
 
 TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota,
                                    db::TDataSource* fonte)
@@ -123,23 +114,64 @@ void TF_ItemNotaComum::prc_liberadoIBSCBS(rtl::TObject* Sender, bool pSetFocus, 
         return;
     if (Item()->State() != db::dsEdit && Item()->State() != db::dsInsert)
         return;
-    for (const auto& [edit, caixa] : Liberados())
-        if (Sender == caixa) {
-            AjustaEdicaoLiberado(edit, caixa);
-            if (pSetFocus && caixa->Checked() && edit->CanFocus())
-                edit->SetFocus();
-        }
-    if (CalculoIBSCBS())
-        CalculoIBSCBS()(*this, *Item(), EntradasIBSCBS(), Sender, pSetFocus, pRealizaValidacoes,
-                        vValidarConfiguracaoReforma);
+    LiberaIBSCBS(
+        Sender, pSetFocus, pRealizaValidacoes, *Item(), Caixas(), [this] { return EntradasIBSCBS(); },
+        vValidarConfiguracaoReforma);
+}
+
+CaixasIBSCBS TF_ItemNotaComum::Caixas() const {
+    CaixasIBSCBS c;
+    const auto liberados = Liberados();
+    for (size_t i = 0; i < liberados.size(); ++i) {
+        c.caixas[i] = liberados[i].second;
+        c.edits[i] = dynamic_cast<TDBEdit*>(liberados[i].first);
+    }
+    return c;
 }
 
 void TF_ItemNotaComum::desmarca_liberados_ibscbs(rtl::TObject* Sender) {
     if (!dynamic_cast<TCustomCheckBox*>(Sender))
         return;
+    // Through the row's flag, so the box, its edit and the stored value agree; each untick re-checks.
     for (const auto& [edit, caixa] : Liberados())
         if (caixa->Checked())
             caixa->Field()->SetAsString(caixa->ValueUnchecked());
+}
+
+EntradaIBSCBS TF_ItemNotaComum::EntradaDaLinha(const char* valorTotal, bool aliquotas) const {
+    EntradaIBSCBS e;
+    e.uf_empresa = Texto(Campo("uf_empresa")->Value());
+    e.id_cidade_empresa = Texto(Campo("id_cidade_empresa")->Value());
+    e.id_cnae_empresa = Texto(Campo("id_cnae_empresa")->Value());
+    e.id_classificacao_fiscal = Texto(Campo("id_classificacao_fiscal")->Value());
+    e.entidade_fornecedor = Texto(Campo("entidade_fornecedor")->Value());
+    const Variant emissao = Campo("data_emissao")->Value();
+    e.data_emissao = emissao.IsNull() ? rtl::TDateTime(0) : emissao.AsDateTime();
+    e.valor_total = Numero(valorTotal);
+    e.valor_pis = Numero("VALOR_PIS_NFE");
+    e.valor_cofins = Numero("VALOR_COFINS_NFE");
+    e.valor_icms = Numero("VALOR_ICMS_NFE");
+    if (aliquotas) {
+        AliquotasIBSCBS& a = e.aliquotas;
+        a.ALIQUOTA_IBS_UF = Numero("ALIQUOTA_IBS_UF");
+        a.PERC_DIFERIMENTO_IBS_UF = Numero("PERC_DIFERIMENTO_IBS_UF");
+        a.ALIQUOTA_REDUCAO_IBS_UF = Numero("ALIQUOTA_REDUCAO_IBS_UF");
+        a.ALIQUOTA_EFETIVA_IBS_UF = Numero("ALIQUOTA_EFETIVA_IBS_UF");
+        a.ALIQUOTA_IBS_MUN = Numero("ALIQUOTA_IBS_MUN");
+        a.PERC_DIFERIMENTO_IBS_MUN = Numero("PERC_DIFERIMENTO_IBS_MUN");
+        a.ALIQUOTA_REDUCAO_IBS_MUN = Numero("ALIQUOTA_REDUCAO_IBS_MUN");
+        a.ALIQUOTA_EFETIVA_IBS_MUN = Numero("ALIQUOTA_EFETIVA_IBS_MUN");
+        a.ALIQUOTA_CBS = Numero("ALIQUOTA_CBS");
+        a.PERC_DIFERIMENTO_CBS = Numero("PERC_DIFERIMENTO_CBS");
+        a.ALIQUOTA_REDUCAO_CBS = Numero("ALIQUOTA_REDUCAO_CBS");
+        a.ALIQUOTA_EFETIVA_CBS = Numero("ALIQUOTA_EFETIVA_CBS");
+    }
+    e.id_cclasstrib_ibs_cbs = Texto(Campo("ID_CCLASSTRIB_IBS_CBS")->Value());
+    e.CST_IBS_CBS = Texto(Campo("CST_IBS_CBS")->Value());
+    for (size_t i = 0; i < kValoresIBSCBS; ++i)
+        e.valores[i] = Numero(ColunaValorIBSCBS(static_cast<ValorIBSCBS>(i)));
+    e.VALOR_IBS = Numero("VALOR_IBS");
+    return e;
 }
 
 void TF_ItemNotaComum::IniciaShow() {

@@ -9,6 +9,7 @@
 #include "frame/C_DetailGrid5.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "notes/NotaEntradaItens.h"
+#include "notes/items/LiberacaoIBSCBS.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
@@ -16,28 +17,6 @@
 #include "platform/vcl/StdCtrls.h"
 
 class TF_NotasEntradaDetalhe;
-
-// The values the IBS/CBS calculation of an item takes, as each form fills them.
-struct TEntradasIBSCBSItem {
-    double ValorProduto = 0, Frete = 0, Seguro = 0;
-    double ValorPis = 0, ValorCofins = 0, ValorIcms = 0;
-    std::string ModeloDocumento;
-    double AliquotaIbsUf = 0, AliquotaRedIbsUf = 0, PercDiferimentoIbsUf = 0;
-    double AliquotaIbsMun = 0, AliquotaRedIbsMun = 0, PercDiferimentoIbsMun = 0;
-    double AliquotaEfetivaIbs = 0;
-    double AliquotaCbs = 0, AliquotaRedCbs = 0, PercDiferimentoCbs = 0, AliquotaEfetivaCbs = 0;
-    rtl::Variant DataEmissao;
-    std::string Devolucao; // p_id_cclasstrib_ibs_cbs_dev
-    rtl::Variant Entidade, ClassificacaoFiscal, UfEmpresa, CidadeEmpresa, CnaeEmpresa;
-    bool CalculaBase = true, CalculaValorIbsUf = true, CalculaValorIbsMun = true;
-};
-
-// The IBS/CBS recalculation of an item, by the routine the supply-item form uses; until it is registered
-// the release boxes only open and lock their edits.
-using TCalculoIBSCBSItem = std::function<void(
-    vcl::TForm& form, db::TDataSet& item, const TEntradasIBSCBSItem& entradas, rtl::TObject* sender,
-    bool pSetFocus, bool pRealizaValidacoes, bool& vValidarConfiguracao)>;
-void RegistraCalculoIBSCBSItem(TCalculoIBSCBSItem calculo);
 
 // Registers the maker through which the note form opens these forms.
 void RegistraFormasItemNota();
@@ -124,7 +103,10 @@ protected:
     // Unticks every ticked release box, so the values return to the calculated ones.
     void desmarca_liberados_ibscbs(rtl::TObject* Sender);
     // The IBS/CBS inputs of the form (its column of the shared table).
-    virtual TEntradasIBSCBSItem EntradasIBSCBS() = 0;
+    virtual EntradaIBSCBS EntradasIBSCBS() = 0;
+    // What every form takes from its row: company, party, classification, issue date, the values and taxes
+    // (`aliquotas`: the row's current rates, else 0).
+    EntradaIBSCBS EntradaDaLinha(const char* valorTotal, bool aliquotas) const;
     // Whether the release and re-check may act (a form that keeps it inert answers false).
     virtual bool LiberaReforma() const;
     // The issue date the reform reads: the referenced note's when the note returns goods (`devolucao`
@@ -150,6 +132,7 @@ protected:
 private:
     void PesquisaClick(const TPesquisaCodigo& p);
     std::vector<std::pair<vcl::TCustomEdit*, vcl::TDBCheckBox*>> Liberados() const;
+    CaixasIBSCBS Caixas() const;
     std::vector<TPesquisaCodigo> pesquisas_;
     db::TDataSource* fonte_;
 };

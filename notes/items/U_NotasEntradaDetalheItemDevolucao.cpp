@@ -277,7 +277,8 @@ void TF_NotasEntradaDetalheItemDevolucao::FormShow(rtl::TObject* Sender) {
     }
 }
 
-TEntradasIBSCBSItem TF_NotasEntradaDetalheItemDevolucao::EntradasIBSCBS() {
+EntradaIBSCBS TF_NotasEntradaDetalheItemDevolucao::EntradasIBSCBS() {
+    // Never asked: the release and re-check does not act on this form.
     return {};
 }
 

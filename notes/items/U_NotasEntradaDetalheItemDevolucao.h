@@ -79,7 +79,7 @@ public:
     void DBEdit51Exit(rtl::TObject* Sender);
 
 protected:
-    TEntradasIBSCBSItem EntradasIBSCBS() override;
+    EntradaIBSCBS EntradasIBSCBS() override;
     // The page is shown but calculates nothing on this form.
     bool LiberaReforma() const override { return false; }
 

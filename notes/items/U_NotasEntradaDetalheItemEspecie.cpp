@@ -204,23 +204,11 @@ void TF_NotasEntradaDetalheItemEspecie::FormShow(rtl::TObject* Sender) {
     AjustaLiberados();
 }
 
-TEntradasIBSCBSItem TF_NotasEntradaDetalheItemEspecie::EntradasIBSCBS() {
-    TEntradasIBSCBSItem e;
-    e.ValorProduto = Numero("valor_total");
-    e.ValorPis = Numero("VALOR_PIS_NFE");
-    e.ValorCofins = Numero("VALOR_COFINS_NFE");
-    e.ValorIcms = Numero("VALOR_ICMS_NFE");
-    e.ModeloDocumento = "55";
-    e.DataEmissao = Campo("data_emissao")->Value();
-    e.Devolucao = "0";
-    e.Entidade = Campo("entidade_fornecedor")->Value();
-    e.ClassificacaoFiscal = Campo("id_classificacao_fiscal")->Value();
-    e.UfEmpresa = Campo("uf_empresa")->Value();
-    e.CidadeEmpresa = Campo("id_cidade_empresa")->Value();
-    e.CnaeEmpresa = Campo("id_cnae_empresa")->Value();
-    e.CalculaBase = !chkLiberadoBaseIBSCBS->Checked();
-    e.CalculaValorIbsUf = !chkLiberadoValorIBSUF->Checked();
-    e.CalculaValorIbsMun = !chkLiberadoValorIBSMun->Checked();
+EntradaIBSCBS TF_NotasEntradaDetalheItemEspecie::EntradasIBSCBS() {
+    // The species pass no current rates: the calculation takes the parametrised ones.
+    EntradaIBSCBS e = EntradaDaLinha("valor_total", false);
+    e.modelo_documento = "55";
+    e.devolucao = "0";
     return e;
 }
 

@@ -68,7 +68,7 @@ public:
     void ValorExit(rtl::TObject* Sender);
 
 protected:
-    TEntradasIBSCBSItem EntradasIBSCBS() override;
+    EntradaIBSCBS EntradasIBSCBS() override;
 
 private:
     // The re-check with the row's situations, every value recomputed.

@@ -181,34 +181,12 @@ void TF_NotasEntradaDetalheItemNota::FormShow(rtl::TObject* Sender) {
     }
 }
 
-TEntradasIBSCBSItem TF_NotasEntradaDetalheItemNota::EntradasIBSCBS() {
-    TEntradasIBSCBSItem e;
-    e.ValorProduto = Numero("VALOR_TOTAL_ITEM");
-    e.ValorPis = Numero("VALOR_PIS_NFE");
-    e.ValorCofins = Numero("VALOR_COFINS_NFE");
-    e.ValorIcms = Numero("VALOR_ICMS_NFE");
-    e.ModeloDocumento = Nota()->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
-    e.AliquotaIbsUf = Numero("ALIQUOTA_IBS_UF");
-    e.AliquotaRedIbsUf = Numero("ALIQUOTA_REDUCAO_IBS_UF");
-    e.PercDiferimentoIbsUf = Numero("PERC_DIFERIMENTO_IBS_UF");
-    e.AliquotaIbsMun = Numero("ALIQUOTA_IBS_MUN");
-    e.AliquotaRedIbsMun = Numero("ALIQUOTA_REDUCAO_IBS_MUN");
-    e.PercDiferimentoIbsMun = Numero("PERC_DIFERIMENTO_IBS_MUN");
-    e.AliquotaEfetivaIbs = Numero("ALIQUOTA_EFETIVA_IBS_UF") + Numero("ALIQUOTA_EFETIVA_IBS_MUN");
-    e.AliquotaCbs = Numero("ALIQUOTA_CBS");
-    e.AliquotaRedCbs = Numero("ALIQUOTA_REDUCAO_CBS");
-    e.PercDiferimentoCbs = Numero("PERC_DIFERIMENTO_CBS");
-    e.AliquotaEfetivaCbs = Numero("ALIQUOTA_EFETIVA_CBS");
-    e.DataEmissao = DataEmissaoReforma(false);
-    e.Devolucao = std::to_string(nota_.v_devolucao);
-    e.Entidade = Campo("entidade_fornecedor")->Value();
-    e.ClassificacaoFiscal = Campo("id_classificacao_fiscal")->Value();
-    e.UfEmpresa = Campo("uf_empresa")->Value();
-    e.CidadeEmpresa = Campo("id_cidade_empresa")->Value();
-    e.CnaeEmpresa = Campo("id_cnae_empresa")->Value();
-    e.CalculaBase = !chkLiberadoBaseIBSCBS->Checked();
-    e.CalculaValorIbsUf = !chkLiberadoValorIBSUF->Checked();
-    e.CalculaValorIbsMun = !chkLiberadoValorIBSMun->Checked();
+EntradaIBSCBS TF_NotasEntradaDetalheItemNota::EntradasIBSCBS() {
+    EntradaIBSCBS e = EntradaDaLinha("VALOR_TOTAL_ITEM", true);
+    e.modelo_documento = Nota()->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
+    const Variant emissao = DataEmissaoReforma(false);
+    e.data_emissao = emissao.IsNull() ? rtl::TDateTime(0) : emissao.AsDateTime();
+    e.devolucao = std::to_string(nota_.v_devolucao);
     return e;
 }
 

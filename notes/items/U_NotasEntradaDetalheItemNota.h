@@ -66,7 +66,7 @@ public:
     void pcTrbutacaoChange(rtl::TObject* Sender);
 
 protected:
-    TEntradasIBSCBSItem EntradasIBSCBS() override;
+    EntradaIBSCBS EntradasIBSCBS() override;
 
 private:
     // The situation's code as stored (text), which the fiscal table keys.

@@ -312,6 +312,9 @@ TEST_F(ItensNotaTest, TheDescribedTotalByUnitUntickingTheBoxesOnlyWhenItChanges)
             db::TDataSet* d = nota.Q_ItemNotaServico;
             EXPECT_FALSE(item.DBEdit4->ReadOnly()); // a user who may change the notes' values
             Input::Type(*item.DBEdit4, rtl::FloatToStr(c.peso));
+            // Unticking re-checks the IBS/CBS: the demo row's rates are not the parametrised ones.
+            if (c.desmarca)
+                ui->ExpectMessage(TextosLiberacaoIBSCBS::kParametrizacaoAlterada);
             Input::Focus(*item.DBEdit2);
             EXPECT_DOUBLE_EQ(d->FieldByName("Valor Total")->AsFloat(), c.total);
             EXPECT_EQ(d->FieldByName("LIBERADO_VALOR_IBS_UF")->AsString(), c.desmarca ? "0" : "1");
@@ -327,6 +330,8 @@ TEST_F(ItensNotaTest, DescribedTaxValuesFromRatesAndPisCofinsByType) {
         Input::Type(*item.DBEdit9, "000");
         Input::Focus(*item.DBEdit7);
         EXPECT_TRUE(item.DBEdit6->Enabled());
+        // The first ICMS value written re-checks the IBS/CBS, which finds the parametrisation changed.
+        ui->ExpectMessage(TextosLiberacaoIBSCBS::kParametrizacaoAlterada);
         for (const auto& [diferido, valor] : {std::pair{"0", 150.0}, {"-5", 150.0}, {"50", 75.0}}) {
             d->FieldByName("ICMS_DIFERIDO")->SetAsString(diferido);
             Input::Type(*item.DBEdit6, "12");
@@ -371,6 +376,7 @@ TEST_F(ItensNotaTest, AnInvalidIpiSituationStopsTheShowButNotItsClosingStep) {
             // The closing step ran: the release and re-check acts, locking the edit of an unticked box and
             // opening it again once ticked (the skipped show step left both edits as designed).
             ASSERT_FALSE(item.edtValorIBSUF->ReadOnly());
+            ui->ExpectMessage(TextosLiberacaoIBSCBS::kParametrizacaoAlterada);
             item.prc_liberadoIBSCBS(item.chkLiberadoValorIBSUF, false, false);
             EXPECT_TRUE(item.edtValorIBSUF->ReadOnly());
             nota.Q_ItemNotaServico->FieldByName("LIBERADO_VALOR_IBS_UF")->SetAsString("1");
