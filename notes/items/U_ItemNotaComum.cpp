@@ -3,7 +3,6 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
-#include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/U_TributacaoEntrada.h"
 #include "platform/rtl/DateUtils.h"
