@@ -408,6 +408,8 @@ TEST_F(ItensNotaTest, ALookupPickRunsTheExitACancelWritesNothing) {
 }
 
 TEST_F(ItensNotaTest, SpeciesSituationsRecomputeFromTheTotal) {
+    // Before the reform: the IBS/CBS re-check stays out of these taxes.
+    Db().Execute("UPDATE DURNA.CONFIG_DURNA SET INICIO_REFORMA_TRIBUTARIA = NULL");
     AbreEspecie([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemEspecie& item) {
         db::TDataSet* d = nota.Q_ItemEspecieNota;
         auto n = [d](const char* c) { return d->FieldByName(c)->AsFloat(); };
@@ -436,6 +438,8 @@ TEST_F(ItensNotaTest, SpeciesSituationsRecomputeFromTheTotal) {
 }
 
 TEST_F(ItensNotaTest, SpeciesCfopByTheNotesStates) {
+    // Before the reform: the IBS/CBS re-check stays out of these taxes.
+    Db().Execute("UPDATE DURNA.CONFIG_DURNA SET INICIO_REFORMA_TRIBUTARIA = NULL");
     const struct {
         const char* fornecedor;
         const char* errado;
@@ -477,6 +481,8 @@ TEST_F(ItensNotaTest, SpeciesCfopByTheNotesStates) {
 }
 
 TEST_F(ItensNotaTest, SpeciesDefaultPisCofinsRatesByIncidence) {
+    // Before the reform: the IBS/CBS re-check stays out of these taxes.
+    Db().Execute("UPDATE DURNA.CONFIG_DURNA SET INICIO_REFORMA_TRIBUTARIA = NULL");
     for (const auto& [incidencia, pis, cofins] :
          {std::tuple{Variant(), 1.65, 7.6}, {Variant(2), 0.65, 3.0}}) {
         Db().Execute("UPDATE DURNA_FIS.EMPRESA SET INCIDENCIA_TRIB_PIS_COFINS = :I", {{"I", incidencia}});
