@@ -133,6 +133,11 @@ rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, i
     return Abre(SQL, ResultField, DefaultField, DefaultOperator, Style, "");
 }
 
+rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
+                                      int DefaultOperator, pgStyle Style, const TValoresNomeados& Valores) {
+    return Abre(SQL, ResultField, DefaultField, DefaultOperator, Style, "", Valores);
+}
+
 void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {
     Pesquisa();
 }

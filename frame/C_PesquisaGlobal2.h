@@ -66,6 +66,9 @@ public:
 
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style);
+    // The same with values bound by name into the statement, for its searches and sorts as well.
+    rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                      pgStyle Style, const TValoresNomeados& Valores);
     void B_PesquisaClick(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
 };

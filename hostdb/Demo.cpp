@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
+#include "hostdb/DemoEdocListas.h"
+#include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
@@ -267,6 +269,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);
     FillDemoBancos(conn);
+    FillDemoEdocListas(conn);
+    FillDemoCustoNota(conn);
     tx.Commit();
 }
 

@@ -131,10 +131,16 @@ void Fiscais(Connection& conn) {
         "lubrificantes');\n"
         "INSERT INTO DURNA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES ('3.1.02', 'Materiais de "
         "manutenção');\n"
-        "INSERT INTO DURNA_FIS.CONTA_CONTABIL VALUES (1, 1, '3.1', 'Despesas operacionais', 0, NULL);\n"
-        "INSERT INTO DURNA_FIS.CONTA_CONTABIL VALUES (2, 1, '3.1.01', 'Combustíveis e lubrificantes', 1, "
+        "INSERT INTO DURNA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,"
+        " POSSUI_CENTRO_CUSTO, CODIGO_CONTA_SUPERIOR) VALUES (1, 1, '3.1', 'Despesas operacionais', 0, "
+        "NULL);\n"
+        "INSERT INTO DURNA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,"
+        " POSSUI_CENTRO_CUSTO, CODIGO_CONTA_SUPERIOR) VALUES (2, 1, '3.1.01', 'Combustíveis e "
+        "lubrificantes', 1, "
         "1);\n"
-        "INSERT INTO DURNA_FIS.CONTA_CONTABIL VALUES (3, 1, '3.1.02', 'Materiais de manutenção', 1, 1);\n"
+        "INSERT INTO DURNA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,"
+        " POSSUI_CENTRO_CUSTO, CODIGO_CONTA_SUPERIOR) VALUES (3, 1, '3.1.02', 'Materiais de manutenção', 1, "
+        "1);\n"
         "INSERT INTO DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (2, 1);\n"
         "INSERT INTO DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (3, 1);\n"
         "INSERT INTO DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (3, 2);\n"
@@ -337,7 +343,8 @@ private:
                       " CODIGO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, DATA_DEVOLUCAO, MOTIVO)"
                       " VALUES (:ID, :E, 1, :SEQ, TO_DATE(:L, 'DD/MM/YYYY'), 'Avaria no transporte')",
                       {{"ID", dev}, {"E", empresa}, {"SEQ", seq}, {"L", kDemoDetalheLivro}});
-        conn_.Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA VALUES (:N, :E, TO_DATE('20/02/2026', 'DD/MM/YYYY'))",
+        conn_.Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO) VALUES "
+                      "(:N, :E, TO_DATE('20/02/2026', 'DD/MM/YYYY'))",
                       {{"N", 50000 + seq % 10000}, {"E", empresa}});
         conn_.Execute("INSERT INTO DURNA_VEN.DEVOLUCAO_CLIENTE_NOTA VALUES (:ID, :ID, :N)",
                       {{"ID", dev}, {"N", 50000 + seq % 10000}});

@@ -130,6 +130,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterDurnaFinPagar(conn);
     RegisterPkgTituloReceber(conn);
     RegisterRateioItens(conn);
+    RegisterPkgCustoNota(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

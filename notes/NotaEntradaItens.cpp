@@ -899,7 +899,9 @@ void TItensNotaEntrada::SpeedButton3Click(rtl::TObject*) {
 }
 
 void TItensNotaEntrada::b_modifica_item_devolucaoClick(rtl::TObject*) {
-    AbreFormItem(TTipoFormItem::Devolucao, nota_.b_modifica_item_devolucao, nota_.Q_Item_Devolucao);
+    // The note's values follow the returned items, saved or not.
+    if (AbreFormItem(TTipoFormItem::Devolucao, nota_.b_modifica_item_devolucao, nota_.Q_Item_Devolucao))
+        nota_.CalculaValores();
 }
 
 void TItensNotaEntrada::GeraTributacaoGadoAvulsa(uint8_t) {

@@ -1,6 +1,7 @@
 #include "notes/NotaPesquisas.h"
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "platform/vcl/Forms.h"
 
@@ -18,14 +19,29 @@ rtl::Variant PesquisaGlobal(const std::string& sql, int resultado, bool wordSear
     return F_PesquisaGlobal->Open();
 }
 
+namespace {
+
+TValoresNomeados Nomeados(TValoresPesquisa valores) {
+    TValoresNomeados nomeados;
+    for (const auto& [nome, valor] : valores)
+        nomeados.emplace_back(nome, valor);
+    return nomeados;
+}
+
+} // namespace
+
 rtl::Variant PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador,
                              TValoresPesquisa valores) {
     if (!F_PesquisaGlobal5)
         vcl::Application->CreateForm(F_PesquisaGlobal5);
-    TValoresNomeados nomeados;
-    for (const auto& [nome, valor] : valores)
-        nomeados.emplace_back(nome, valor);
-    return F_PesquisaGlobal5->Open(sql, resultado, campo, operador, pgWordSearch, "", nomeados);
+    return F_PesquisaGlobal5->Open(sql, resultado, campo, operador, pgWordSearch, "", Nomeados(valores));
+}
+
+rtl::Variant PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador,
+                             TValoresPesquisa valores) {
+    if (!F_PesquisaGlobal2)
+        vcl::Application->CreateForm(F_PesquisaGlobal2);
+    return F_PesquisaGlobal2->Open(sql, resultado, campo, operador, pgWordSearch, Nomeados(valores));
 }
 
 void GravaEscolha(vcl::TWinControl* edit, db::TField* campo, const rtl::Variant& escolha) {

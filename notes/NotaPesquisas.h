@@ -19,6 +19,10 @@ rtl::Variant PesquisaGlobal(const std::string& sql, int resultado, bool wordSear
 rtl::Variant PesquisaGlobal5(const std::string& sql, int resultado, int campo, int operador,
                              TValoresPesquisa valores = {});
 
+// F_PesquisaGlobal2 the same way.
+rtl::Variant PesquisaGlobal2(const std::string& sql, int resultado, int campo, int operador,
+                             TValoresPesquisa valores = {});
+
 // A pick that is not Null goes into the field and the edit's exit rule runs, as for a typed code.
 void GravaEscolha(vcl::TWinControl* edit, db::TField* campo, const rtl::Variant& escolha);
 

@@ -3,14 +3,17 @@
 // measured without the window. Every note-keyed parameter takes the header's SEQUENCIAL_NOTA_ENTRADA.
 namespace NotasEntradaDetalheSQL {
 
-extern const char* const Item_Entrada;                // :sequencial_nota_entrada
-extern const char* const ItemNotaServico;             // :SEQUENCIAL_NOTA_ENTRADA
-extern const char* const ItemEspecieNota;             // :SEQUENCIAL_NOTA_ENTRADA
-extern const char* const Item_Devolucao;              // :sequencial_nota_entrada
-extern const char* const ItemNFe;                     // :id_nota_fiscal
-extern const char* const Grid_Tributacao;             // :sequencial_nota_entrada, :frete
-extern const char* const Outra_Tributacao;            // :sequencial_nota_entrada, :codigo_pais, :frete
-extern const char* const Frete_Nota;                  // :sequencial_nota_entrada
+extern const char* const Item_Entrada;     // :sequencial_nota_entrada
+extern const char* const ItemNotaServico;  // :SEQUENCIAL_NOTA_ENTRADA
+extern const char* const ItemEspecieNota;  // :SEQUENCIAL_NOTA_ENTRADA
+extern const char* const Item_Devolucao;   // :sequencial_nota_entrada
+extern const char* const ItemNFe;          // :id_nota_fiscal
+extern const char* const Grid_Tributacao;  // :sequencial_nota_entrada, :frete
+extern const char* const Outra_Tributacao; // :sequencial_nota_entrada, :codigo_pais, :frete
+extern const char* const Frete_Nota;       // :sequencial_nota_entrada
+extern const char* const ModificaFrete_Nota;
+extern const char* const InsereFrete_Nota;
+extern const char* const ExcluiFrete_Nota;
 extern const char* const DistribuicaoCusto;           // :SEQUENCIAL_NOTA_ENTRADA
 extern const char* const Total_Custo;                 // :SEQUENCIAL_NOTA_ENTRADA
 extern const char* const validaAlteracaoDistribuicao; // :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPENHO

@@ -1,6 +1,7 @@
 #include "notes/NoteHeaderRules.h"
 
 #include "frame/U_DURNA.h"
+#include "notes/CustoContabil.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -128,34 +129,18 @@ std::optional<TRecusaNota> EmissaoDevolucao(db::TDataSet& n) {
 std::optional<TRecusaNota> ContaEObjetoCusto(db::TDataSet& n, INotaFormRegras& form) {
     db::TDataSet* conta = form.verifica_conta_contabil(Valor(n, "CODIGO_EMPENHO"));
     auto coluna = [&](const char* nome) {
-        return conta && conta->Active() && !conta->IsEmpty() ? conta->FieldByName(nome)->Value() : Variant();
+        return conta ? CustoContabil::ColunaConta(*conta, nome) : Variant();
     };
     db::TField* objeto = n.FieldByName("CODIGO_OBJETO_CUSTO");
-    if (coluna("possui_objeto_custo").AsInteger(0) >= 1) {
-        auto q = Consulta({"SELECT /*PRG# 6773*/ 1 FROM DURNA_GER.OBJETO_CUSTO o",
-                           "  JOIN DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO co",
-                           "    ON co.codigo_objeto_custo = o.codigo_objeto_custo",
-                           " WHERE o.codigo_objeto_custo = :codigo_objeto_custo AND o.ativo = 1",
-                           "   AND co.codigo_conta_contabil = :codigo_conta_contabil"},
-                          {{"codigo_objeto_custo", objeto->Value()},
-                           {"codigo_conta_contabil", coluna("codigo_conta_contabil")}});
-        if (q->IsEmpty())
-            return Recusa(T::kObjetoCusto);
-    }
+    if (coluna("possui_objeto_custo").AsInteger(0) >= 1 &&
+        !CustoContabil::ObjetoDaConta(objeto->Value(), coluna("codigo_conta_contabil")))
+        return Recusa(T::kObjetoCusto);
     if (coluna("possui_centro_custo").AsInteger(0) == 0 && !objeto->IsNull())
         objeto->Clear();
     const Variant empenho = Valor(n, "CODIGO_EMPENHO");
     if (Vazio(empenho))
         return std::nullopt;
-    auto q = Consulta({"SELECT /*PRG# 6773*/ 1 FROM DURNA_GER.EMPENHO e",
-                       "  JOIN DURNA_FIS.CONTA_CONTABIL cc ON cc.conta = e.codigo_empenho",
-                       " WHERE e.codigo_empenho = :codigo_empenho AND e.ativo = 1",
-                       "   AND e.tipo_empenho_financeiro = 1", "   AND (cc.codigo_empresa = :codigo_empresa",
-                       "        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM DURNA_FIS.FILIAL f",
-                       "                                  WHERE f.codigo_empresa_filial = :codigo_empresa))",
-                       "   AND DURNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(cc.codigo_conta_contabil) = 0"},
-                      {{"codigo_empenho", empenho}, {"codigo_empresa", Valor(n, "CODIGO_EMPRESA")}});
-    if (q->IsEmpty())
+    if (!CustoContabil::EmpenhoContaUtilizavel(empenho, Valor(n, "CODIGO_EMPRESA")))
         return Recusa(T::kContaContabil);
     return std::nullopt;
 }

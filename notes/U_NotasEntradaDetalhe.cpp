@@ -1,12 +1,16 @@
 #include "notes/U_NotasEntradaDetalhe.h"
 
 #include "frame/U_DURNA.h"
+#include "notes/CustoContabil.h"
 #include "notes/NotaCabecalhoSQL.h"
+#include "notes/NotaDistribuicaoCusto.h"
 #include "notes/NotaPesquisas.h"
 #include "notes/NotaTributosSQL.h"
+#include "notes/NotaValoresDevolucao.h"
 #include "notes/NotasEntradaDetalheSQL.h"
 #include "notes/U_NotasEntradaDetalheOutraTributacao.h"
 #include "notes/U_NotasEntradaDetalheTributacao.h"
+#include "notes/U_NotasEntradaFrete.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -106,6 +110,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
                          {"dsGrupoTensao", dsGrupoTensao},
                          {"Q_ContaContabil", Q_ContaContabil},
                          {"Q_Empenho", Q_Empenho},
+                         {"Upd_Frete_Nota", Upd_Frete_Nota},
+                         {"PopupMenu7", PopupMenu7},
+                         {"Modifica7", Modifica7},
+                         {"b_ModificaFrete", b_ModificaFrete},
                          {"PopupMenu3", PopupMenu3},
                          {"Modificar1", Modificar1},
                          {"PopupMenu4", PopupMenu4},
@@ -331,6 +339,19 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
         Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
     };
     Itens = rtl::NewOwned<TItensNotaEntrada>(this, *this);
+    Distribuicao = rtl::NewOwned<TDistribuicaoCustoNota>(this, *this);
+    Q_Ordem_Compra_Entregue->AfterOpen =
+        std::bind_front(&TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueAfterOpen, this);
+    Q_Titulo_Pagar->AfterOpen = std::bind_front(&TF_NotasEntradaDetalhe::Q_Titulo_PagarAfterOpen, this);
+    Upd_Frete_Nota->ModifySQL().SetText(S::ModificaFrete_Nota);
+    Upd_Frete_Nota->InsertSQL().SetText(S::InsereFrete_Nota);
+    Upd_Frete_Nota->DeleteSQL().SetText(S::ExcluiFrete_Nota);
+    F_NotasEntradaFrete = NewForm<TF_NotasEntradaFrete>(this);
+    LigaFonte(*F_NotasEntradaFrete, DS_Frete_Nota);
+    Q_Frete_Nota->AfterOpen = std::bind_front(&TF_NotasEntradaDetalhe::Q_Frete_NotaAfterOpen, this);
+    Q_Frete_Nota->BeforePost = std::bind_front(&TF_NotasEntradaFrete::AntesDeGravar, F_NotasEntradaFrete);
+    b_ModificaFrete->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_ModificaFreteClick, this);
+    DBGrid6->OnDblClick = b_ModificaFrete->OnClick;
     for (TMenuItem* m : {Adicionar1, Excluir1})
         m->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
 
@@ -435,15 +456,8 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
          {Q_Ordem_Compra_Entregue, Q_Titulo_Pagar, Q_Vencimentos_Nota, Q_Item_Entrada, Q_Frete_Nota})
         Reabre(q, {{"sequencial_nota_entrada", sequencial}, {"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
     Reabre(Q_UF, {});
-    Reabre(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
     Reabre(Q_ItemNFe, {{"id_nota_fiscal", Campo("ID_NOTA_FISCAL")}});
-    const Variant pais =
-        BuscaValor("DURNA_fis.pais, DURNA_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
-                   "pais.id_pais = empresa.id_pais", Campo("CODIGO_EMPRESA"));
-    F_NotasEntradaDetalheOutraTributacao->Nota = nota;
-    F_NotasEntradaDetalheOutraTributacao->CodigoPais = pais;
-    Reabre(Q_Outra_Tributacao,
-           {{"sequencial_nota_entrada", sequencial}, {"codigo_pais", pais}, {"frete", Campo("EH_FRETE")}});
+    ReabreTributos();
     Reabre(qrNotaRef, {{"sequencial_nota_entrada", sequencial}});
     // 7
     if (Ligado("Documento_Nota_Entrada")) {
@@ -579,6 +593,18 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
         const rtl::TDateTime agora = rtl::Now();
         pnlReformaTributaria->Visible = agora >= inicio && agora >= vigor.AsDateTime();
     }
+}
+
+void TF_NotasEntradaDetalhe::ReabreTributos() {
+    const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
+    Reabre(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
+    const Variant pais =
+        BuscaValor("DURNA_fis.pais, DURNA_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
+                   "pais.id_pais = empresa.id_pais", Campo("CODIGO_EMPRESA"));
+    F_NotasEntradaDetalheOutraTributacao->Nota = Nota();
+    F_NotasEntradaDetalheOutraTributacao->CodigoPais = pais;
+    Reabre(Q_Outra_Tributacao,
+           {{"sequencial_nota_entrada", sequencial}, {"codigo_pais", pais}, {"frete", Campo("EH_FRETE")}});
 }
 
 TPaginasNota TF_NotasEntradaDetalhe::Paginas() const {
@@ -778,6 +804,10 @@ void TF_NotasEntradaDetalhe::FormClose(rtl::TObject* Sender, TCloseAction& Actio
         q->ParamByName("SEQUENCIAL_NOTA").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
         q->ExecSQL();
     }
+    if (!Distribuicao->ConfereRateioCusto()) {
+        Action = caNone;
+        return;
+    }
     // The session flag describes the open note only.
     SetarNotaSuprimento(false);
 }
@@ -862,24 +892,19 @@ db::TDataSet* TF_NotasEntradaDetalhe::verifica_conta_contabil(const rtl::Variant
     db::TSQLDataSet* nota = Nota();
     if (!Editando(nota))
         nota->Edit();
-    auto coluna = [this](const char* nome) {
-        return Q_ContaContabil->IsEmpty() ? Variant() : Q_ContaContabil->FieldByName(nome)->Value();
-    };
-    const int64_t centro = coluna("possui_centro_custo").AsInteger(0);
-    if (centro == 1 && coluna("possui_objeto_custo").AsInteger(0) == 1) {
-        nota->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(coluna("codigo_objeto_custo"));
-        nota->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(coluna("descricao"));
-        SpeedButton7->Enabled = false;
-        DBEdit47->ReadOnly = true;
-    } else if (centro != 0) {
-        SpeedButton7->Enabled = true;
-        DBEdit47->ReadOnly = false;
-    } else {
+    const CustoContabil::TObjetoPelaConta regra = CustoContabil::ObjetoPelaConta(*Q_ContaContabil);
+    if (regra == CustoContabil::TObjetoPelaConta::Fixo) {
+        nota->FieldByName("CODIGO_OBJETO_CUSTO")
+            ->SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo")->Value());
+        nota->FieldByName("DESCRICAO_OBJETO_CUSTO")
+            ->SetValue(Q_ContaContabil->FieldByName("descricao")->Value());
+    } else if (regra == CustoContabil::TObjetoPelaConta::Nenhum) {
         nota->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
         nota->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
-        SpeedButton7->Enabled = false;
-        DBEdit47->ReadOnly = true;
     }
+    const bool livre = regra == CustoContabil::TObjetoPelaConta::Livre;
+    SpeedButton7->Enabled = livre;
+    DBEdit47->ReadOnly = !livre;
     return Q_ContaContabil;
 }
 
@@ -1009,29 +1034,31 @@ void TF_NotasEntradaDetalhe::Valor_Total() {
 }
 
 void TF_NotasEntradaDetalhe::rateioValor() {
-    db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
-        nota->Edit();
     // The re-apportionment is part of the save: if it fails, the save rolls back and keeps the discount.
     const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
-    const TOnCommit anterior = OnCommit;
-    OnCommit = [anterior, sequencial](uint8_t status) {
-        if (anterior)
-            anterior(status);
+    rateando_ = true;
+    rtl::ScopeExit fim([this] { rateando_ = false; });
+    GravaCom([sequencial] {
         auto q = NovaConsulta({NotaTributosSQL::GeraRateioItens});
         q->ParamByName("p_sequencial_nota_entrada").SetValue(sequencial);
         q->ExecSQL();
+    });
+}
+
+void TF_NotasEntradaDetalhe::GravaCom(const std::function<void()>& passos) {
+    db::TSQLDataSet* nota = Nota();
+    if (!Editando(nota))
+        nota->Edit();
+    const TOnCommit anterior = OnCommit;
+    OnCommit = [anterior, passos](uint8_t status) {
+        if (anterior)
+            anterior(status);
+        passos();
     };
-    rateando_ = true;
-    try {
+    {
+        rtl::ScopeExit devolve([this, anterior] { OnCommit = anterior; });
         Grava();
-    } catch (...) {
-        OnCommit = anterior;
-        rateando_ = false;
-        throw;
     }
-    OnCommit = anterior;
-    rateando_ = false;
     if (!Editando(nota))
         nota->Edit();
 }
@@ -1309,4 +1336,33 @@ void TF_NotasEntradaDetalhe::MemoKeyDown(rtl::TObject* Sender, WORD& Key, TShift
         return;
     Key = 0;
     SelectNext(static_cast<TWinControl*>(Sender), true, true);
+}
+
+void TF_NotasEntradaDetalhe::CalculaValores() {
+    CalculaValoresDevolucao(*this);
+}
+
+void TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueAfterOpen(db::TDataSet* DataSet) {
+    FormatoNumerico(DataSet, "VALOR_TOTAL", "###,###,##0.00");
+}
+
+void TF_NotasEntradaDetalhe::Q_Titulo_PagarAfterOpen(db::TDataSet* DataSet) {
+    // The value shows in the title's own mask.
+    if (!DataSet->IsEmpty())
+        FormatoNumerico(DataSet, "VALOR", DataSet->FieldByName("MASCARA")->AsString().c_str());
+    for (const char* campo : {"VALOR_PAGO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+        FormatoNumerico(DataSet, campo, "##,###,##0.00");
+}
+
+void TF_NotasEntradaDetalhe::b_ModificaFreteClick(rtl::TObject*) {
+    if (!b_ModificaFrete->Enabled())
+        return;
+    F_NotasEntradaFrete->Nota = Nota();
+    F_NotasEntradaFrete->AlteraRegistro(Q_Frete_Nota);
+    Reabre(Q_Frete_Nota, {{"sequencial_nota_entrada", Campo("SEQUENCIAL_NOTA_ENTRADA")}});
+}
+
+void TF_NotasEntradaDetalhe::Q_Frete_NotaAfterOpen(db::TDataSet* DataSet) {
+    FormatoNumerico(DataSet, "VALOR_TOTAL", "###,###,##0.00");
+    b_ModificaFrete->Enabled = !DataSet->IsEmpty();
 }

@@ -59,6 +59,9 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
   object Q_Frete_Nota: TQuery
     DatabaseName = 'Data_Base'
     CachedUpdates = True
+    UpdateObject = Upd_Frete_Nota
+  end
+  object Upd_Frete_Nota: TUpdateSQL
   end
   object DS_Frete_Nota: TDataSource
     DataSet = Q_Frete_Nota
@@ -66,6 +69,9 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
   object Q_DistribuicaoCusto: TQuery
     DatabaseName = 'Data_Base'
     CachedUpdates = True
+    UpdateObject = Upd_DistribuicaoCusto
+  end
+  object Upd_DistribuicaoCusto: TUpdateSQL
   end
   object DS_DistribuicaoCusto: TDataSource
     DataSet = Q_DistribuicaoCusto
@@ -202,6 +208,36 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     object MenuItem4: TMenuItem
       Caption = '&Modifica'
       ShortCut = 13
+    end
+  end
+  object PopupMenu7: TPopupMenu
+    object Adiciona7: TMenuItem
+      Caption = 'A&diciona'
+      ShortCut = 45
+      Visible = False
+    end
+    object Modifica7: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object Exclui7: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
+      Visible = False
+    end
+  end
+  object PopupMenu10: TPopupMenu
+    object MenuItem6: TMenuItem
+      Caption = 'A&diciona'
+      ShortCut = 45
+    end
+    object MenuItem7: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object MenuItem8: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
     end
   end
   inherited Panel_ToolBar: TPanel
@@ -1532,9 +1568,24 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object TabSheet5: TTabSheet
       Caption = 'Rateio de Frete'
+      object Panel9: TPanel
+        Width = 90
+        Align = alRight
+        BevelOuter = bvNone
+        object b_ModificaFrete: TSpeedButton
+          Left = 4
+          Top = 4
+          Width = 80
+          Height = 22
+          Caption = 'M&odifica'
+          Hint = 'Modifica registro '
+          ShowHint = True
+        end
+      end
       object DBGrid6: TDBGrid
         Align = alClient
         DataSource = DS_Frete_Nota
+        PopupMenu = PopupMenu7
         ReadOnly = True
         Columns = <
           item
@@ -1590,19 +1641,124 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
       object GroupBox3: TGroupBox
         Align = alClient
         Caption = 'Distribuição Financeira'
-        object Panel19: TPanel
-          Width = 200
+        object Panel20: TPanel
+          Width = 90
           Align = alRight
+          BevelOuter = bvNone
+          object b_AdicionaCusto: TSpeedButton
+            Left = 4
+            Top = 4
+            Width = 80
+            Height = 22
+            Caption = '&Adiciona'
+            Hint = 'Adiciona registro '
+            ShowHint = True
+          end
+          object b_ModificaCusto: TSpeedButton
+            Left = 4
+            Top = 30
+            Width = 80
+            Height = 22
+            Caption = 'M&odifica'
+            Hint = 'Modifica registro '
+            ShowHint = True
+          end
+          object b_ExcluiCusto: TSpeedButton
+            Left = 4
+            Top = 56
+            Width = 80
+            Height = 22
+            Caption = 'E&xclui   '
+            Hint = 'Exclui registro '
+            ShowHint = True
+          end
+        end
+        object Panel19: TPanel
+          Height = 33
+          Align = alTop
           BevelOuter = bvNone
           object Label56: TLabel
             Left = 8
-            Top = 8
-            Caption = 'Distribuição por tabela'
+            Top = 10
+            Caption = 'Tabela'
+          end
+          object Edit2: TEdit
+            Left = 48
+            Top = 6
+            Width = 64
+            Height = 21
+            TabOrder = 0
+          end
+          object SpeedButton11: TSpeedButton
+            Left = 114
+            Top = 6
+            Width = 23
+            Height = 22
+            Hint = 'Consulta Tabela de Rateio'
+            ShowHint = True
+          end
+          object SpeedButton12: TSpeedButton
+            Left = 140
+            Top = 6
+            Width = 80
+            Height = 22
+            Caption = 'Distribuir'
+            Hint = 'Inclui a Distribuição Financeira pela Tabela'
+            ShowHint = True
+          end
+          object Label39: TLabel
+            Left = 228
+            Top = 10
+            Caption = ''
+          end
+        end
+        object Panel21: TPanel
+          Height = 28
+          Align = alBottom
+          BevelOuter = bvNone
+          object Label66: TLabel
+            Left = 8
+            Top = 6
+            Caption = 'Valor Nota'
+          end
+          object DBText20: TDBText
+            Left = 72
+            Top = 6
+            Width = 100
+            Height = 17
+            DataField = 'VALOR_TOTAL'
+          end
+          object Label67: TLabel
+            Left = 184
+            Top = 6
+            Caption = 'Distribuído'
+          end
+          object DBText21: TDBText
+            Left = 252
+            Top = 6
+            Width = 100
+            Height = 17
+            DataSource = DS_Total_Custo
+            DataField = 'VALOR_DISTRIBUIDO'
+          end
+          object Label68: TLabel
+            Left = 364
+            Top = 6
+            Caption = 'A Distribuir'
+          end
+          object DBText22: TDBText
+            Left = 436
+            Top = 6
+            Width = 100
+            Height = 17
+            DataSource = DS_Total_Custo
+            DataField = 'A_DISTRIBUIR'
           end
         end
         object DBGrid9: TDBGrid
           Align = alClient
           DataSource = DS_DistribuicaoCusto
+          PopupMenu = PopupMenu10
           ReadOnly = True
           Columns = <
             item

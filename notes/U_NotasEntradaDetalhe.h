@@ -24,6 +24,8 @@
 
 class TF_NotasEntradaDetalheTributacao;
 class TF_NotasEntradaDetalheOutraTributacao;
+class TDistribuicaoCustoNota;
+class TF_NotasEntradaFrete;
 
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2, public INotaFormRegras {
 public:
@@ -272,6 +274,8 @@ public:
     TProcRecalcIBSCBS vRecalculaIBSCBS;
     // The supply-item rows: their statement, save rules and item form.
     TItensNotaEntrada* Itens = nullptr;
+    // The "Financeiro" page: the financial distribution and its close check.
+    TDistribuicaoCustoNota* Distribuicao = nullptr;
     int v_devolucao = 0;
     // The category name the header shows (empty when the user may not use the category).
     std::string nome_categoria;
@@ -308,10 +312,27 @@ public:
     void Q_Grid_TributacaoBeforePost(db::TDataSet* DataSet);
     void Q_Grid_TributacaoAfterOpen(db::TDataSet* DataSet);
     void Q_Outra_TributacaoAfterOpen(db::TDataSet* DataSet);
+    // The summary and the other taxes reopened for the note.
+    void ReabreTributos();
+    // A customer-return note recomputed after one of its items changed.
+    void CalculaValores();
+    void Q_Ordem_Compra_EntregueAfterOpen(db::TDataSet* DataSet);
+    void Q_Titulo_PagarAfterOpen(db::TDataSet* DataSet);
+    // The freight apportionment: the tab's "Modifica" and its enabling.
+    TF_NotasEntradaFrete* F_NotasEntradaFrete = nullptr;
+    vcl::TSpeedButton* b_ModificaFrete = nullptr;
+    vcl::TPopupMenu* PopupMenu7 = nullptr;
+    vcl::TMenuItem* Modifica7 = nullptr;
+    db::TUpdateSQL* Upd_Frete_Nota = nullptr;
+    void b_ModificaFreteClick(rtl::TObject* Sender);
+    void Q_Frete_NotaAfterOpen(db::TDataSet* DataSet);
     // The discount: its edit's exit, the re-apportionment it may call for and the save that runs it.
     void DBEdit39Exit(rtl::TObject* Sender);
     void Valor_Total();
     void rateioValor();
+    // Saves the header with `passos` inside the save's transaction, before its commit; the header stays in
+    // edit.
+    void GravaCom(const std::function<void()>& passos);
 
     // The header's code fields, from one table: lookup button, F3 and exit rule of each.
     void CampoCodigoClick(rtl::TObject* Sender);

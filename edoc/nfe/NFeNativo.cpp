@@ -67,6 +67,10 @@ void TF_eDoc_Nativo::gravarXMLDoArquivo(double id, const std::string& chave) {
 
 void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
+        if (TabSheetRomaneio->TabVisible() && romaneioPendenteChaveAdquirente(vSequencialRomaneio)) {
+            exibirLog(TraduzMensagemErro(TextosEdocJanela::kChaveAdquirente), clRed);
+            return;
+        }
         if (TabSheetOrdemCompra->TabVisible() && EntradaEDevolucao(query)) {
             MessageDlg(
                 "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
@@ -432,6 +436,8 @@ void TF_eDoc_Nativo::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) 
     } else if (s == "D") {
         setarSituacaoNFeDigitacao(retorno.id_documento);
         setarFormaEmissaoNFe(static_cast<int32_t>(retorno.id_documento), 1);
+    } else if (s == "C") {
+        setarSituacaoNFeCancelada(retorno.id_documento, retorno.protocoloCancelamento,
+                                  retorno.dataCancelamento, retorno.xmlDestinatario, respostaCancelamento);
     }
-    // "C": the cancellation's recording comes with the cancellation; other letters change nothing.
 }

@@ -324,8 +324,29 @@ void TF_eDoc::gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) {
         descartarNFe(retorno.chaveAcesso);
         setarSituacaoNFeDigitacao(retorno.id_documento);
         setarFormaEmissaoNFe(static_cast<int32_t>(retorno.id_documento), 1);
+    } else if (s == "C") {
+        setarSituacaoNFeCancelada(retorno.id_documento, retorno.chaveAcesso, retorno.protocoloCancelamento,
+                                  retorno.dataCancelamento);
     }
-    // "C": the cancellation's recording comes with the cancellation; other letters change nothing.
+}
+
+std::string TF_eDoc::xmlCancelamentoDestinatarioNFe(const std::string& chave) {
+    try {
+        std::string xml = ManagerAPI->Get("/ManagerAPIWeb/nfe/consulta",
+                                          "?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" +
+                                              chaveParaURL(chave));
+        ManagerAPI->validaException(xml);
+        rtl::Delete(xml, 1, 9);
+        return rtl::Copy(xml, 1, rtl::Pos("</procCancNFe>", xml) + 13);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+void TF_eDoc::setarSituacaoNFeCancelada(double id_nota, const std::string& chave,
+                                        const std::string& protocolo, const std::string& dataCancelamento) {
+    ::setarSituacaoNFeCancelada(id_nota, protocolo, dataCancelamento, xmlCancelamentoDestinatarioNFe(chave),
+                                respostaCancelamento);
 }
 
 void TF_eDoc::gravarXMLNFe(const TRetornoManager& retorno) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "edoc/window/C_eDoc.h"
+#include "frame/U_DURNA.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -91,6 +92,72 @@ std::string buscarDescricaoSituacao(const std::string& situacao) {
     q->ParamByName("situacao").SetAsString(situacao);
     q->Open();
     return q->IsEmpty() ? std::string() : q->FieldByName("descricao_situacao")->AsString();
+}
+
+void cancelarNFeBanco(int32_t id_nota_fiscal, const rtl::Variant& data_cancelamento,
+                      const CancellationAnswer& resposta) {
+    std::string justificativa = rtl::Trim(resposta.justificativa);
+    if (justificativa.empty()) {
+        auto nota = std::make_unique<db::TQuery>(nullptr);
+        nota->SetDatabaseName("Data_Base");
+        nota->SQL().SetText("SELECT JUSTIFICATIVA_CANCELAMENTO FROM DURNA_NFE.NOTA_FISCAL"
+                            " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+        nota->ParamByName("id_nota_fiscal").SetAsInteger(id_nota_fiscal);
+        nota->Open();
+        const rtl::Variant j = nota->IsEmpty() ? rtl::Variant() : nota->Fields()[0]->Value();
+        justificativa = j.IsNull() ? TextosGravacao::kJustificativaPadrao : j.AsString();
+    }
+    auto opcional = [](int32_t v) { return v < 1 ? rtl::Variant() : rtl::Variant(v); };
+    try {
+        auto q = Comando("BEGIN DURNA.PKG_DURNA.SET_USUARIO(USER);"
+                         " DURNA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota,"
+                         " :justificativa, :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica,"
+                         " :sequencia_pedido_destino); END;");
+        q->ParamByName("id_nota_fiscal").SetAsInteger(id_nota_fiscal);
+        q->ParamByName("reimprime_nota").SetAsInteger(resposta.reimprime);
+        q->ParamByName("justificativa").SetAsString(justificativa);
+        q->ParamByName("data_cancelamento").SetValue(data_cancelamento);
+        q->ParamByName("motivo_cancelamento").SetAsString(resposta.motivo);
+        q->ParamByName("id_recepcao_fisica").SetValue(opcional(resposta.id_recepcao_produto));
+        q->ParamByName("sequencia_pedido_destino").SetValue(opcional(resposta.sequencial_pedido_destino));
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        const std::string traduzida = TraduzMensagemErro(e.what());
+        throw rtl::Exception(rtl::Trim(traduzida).empty() ? std::string(e.what()) : traduzida);
+    }
+}
+
+void setarSituacaoNFeCancelada(double id_nota, const std::string& protocolo,
+                               const std::string& dataCancelamento, const std::string& xml,
+                               const CancellationAnswer& resposta) {
+    try {
+        auto nota = Comando("SELECT ID_NOTA_FISCAL, NVL(DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_NFE"
+                            " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+        nota->ParamByName("id_nota_fiscal").SetAsFloat(id_nota);
+        nota->Open();
+        if (nota->IsEmpty())
+            return;
+        cancelarNFeBanco(static_cast<int32_t>(nota->Fields()[0]->AsInteger()), nota->Fields()[1]->Value(),
+                         resposta);
+        auto q = Comando("BEGIN BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+                         " UPDATE DURNA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :xml_cancelamento,"
+                         " NUMERO_PROTOCOLO_CANCELAMENTO = :numero_protocolo_cancelamento, SITUACAO = 'C',"
+                         " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')"
+                         " WHERE ID_NOTA_FISCAL = :id_nota_fiscal; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE;"
+                         " END; COMMIT; END;");
+        q->ParamByName("xml_cancelamento").SetAsMemo(xml);
+        q->ParamByName("numero_protocolo_cancelamento").SetAsString(protocolo);
+        q->ParamByName("data_cancelamento").SetAsString(dataCancelamento);
+        q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota);
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        try {
+            Comando("BEGIN DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")->ExecSQL();
+        } catch (...) {
+            // the first error is the one to report
+        }
+        throw rtl::Exception(e.what());
+    }
 }
 
 std::string situacaoRetornoManager(const std::string& situacao, const std::string& descricaoRetorno,

@@ -7,6 +7,7 @@
 #include "frame/U_DURNA.h"
 #include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -76,6 +77,71 @@ constexpr const char* kSQLParametrosVendas =
     " NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
     " NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE, P.LAYOUT_INTEGRACAO"
     " FROM DURNA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :codigo_empresa";
+
+// The situation and mode columns every list shows; the lists tick the notes still to be sent or resolved.
+constexpr const char* kColunasLista =
+    " CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,"
+    " NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO, NF.SITUACAO,"
+    " SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,"
+    " SUBSTR(DURNA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO, NF.CATEGORIA,"
+    " D.CODIGO_ENTIDADE, D.NOME RAZAO_SOCIAL, NF.DATA_EMISSAO, NF.VALOR_NOTA VALOR_TOTAL,"
+    " NF.USUARIO_CRIACAO, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO";
+
+std::string SQLRomaneio(bool nativo) {
+    std::string s = std::string("/*PRG# 6773*/ SELECT") + kColunasLista +
+                    ", R.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO,"
+                    " DECODE(NVL(P.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_NOTA_SAIDA,"
+                    " NS.DATA_MOVIMENTO, ET.CODIGO_ESPECIE ESPECIE_COBRANCA, B.NOME BANCO,"
+                    " NF.PESO_BRUTO, T.RAZAO_SOCIAL TRANSPORTADORA";
+    if (nativo)
+        s += ", (SELECT COUNT(1) FROM DURNA_FIN.TITULO_RECEBER TR"
+             " WHERE TR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TR.NOSSO_NUMERO IS NULL)"
+             " QUANTIDADE_BOLETOS_PENDENTES, P.SEQUENCIAL_PEDIDO, R.DATA_FECHAMENTO_REMESSA,"
+             " (SELECT COUNT(1) FROM DURNA_VEN.NOTA_VENDA_ADQUIRENTE NA"
+             " WHERE NA.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_NOTAS_ADQUIRENTE,"
+             " NVL(CP.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN, 0) EXIGE_CHAVE_ADQUIRENTE";
+    s +=
+        " FROM DURNA_VEN.ROMANEIO R"
+        " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+        " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+        " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
+        " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+        " LEFT JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
+        "P.SEQUENCIAL_CATEGORIA_PEDIDO"
+        " LEFT JOIN DURNA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_TITULO"
+        " LEFT JOIN DURNA_FIN.BANCO B ON B.CODIGO_BANCO = P.CODIGO_BANCO"
+        " LEFT JOIN DURNA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA"
+        " WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 14)"
+        " AND NOT (NVL(P.REENTREGA, 0) = 1 AND NOT EXISTS (SELECT 1 FROM DURNA_VEN.CONTROLE_REENTREGA CR"
+        " WHERE CR.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CR.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+        " AND CR.SITUACAO = 'F'))"
+        " ORDER BY NF.NUMERO";
+    return s;
+}
+
+// The settlement's entry notes ('N'), complementary ('C') and cancelled ('X') notes, reversed ones ('E') in
+// the in-process manager, and its return notes; each only once the settlement is closed or the note is
+// settled at the tax authority.
+std::string SQLOrdemCompra(bool nativo) {
+    return std::string("/*PRG# 6773*/ SELECT X.TIPO,") + kColunasLista +
+           ", NF.DATA_SAIDA DATA_MOVIMENTO FROM ("
+           "SELECT 'E' TIPO, NE.ID_NOTA_FISCAL, A.SITUACAO SITUACAO_ACERTO FROM DURNA_PEC.ACERTO A"
+           " JOIN DURNA_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = A.ID_ACERTO"
+           " JOIN DURNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA"
+           " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AN.TIPO_VINCULO IN " +
+           (nativo ? "('N', 'C', 'X', 'E')" : "('N', 'C', 'X')") +
+           " UNION ALL SELECT 'S' TIPO, NS.ID_NOTA_FISCAL, A.SITUACAO FROM DURNA_PEC.ACERTO A"
+           " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = A.SEQUENCIAL_NOTA_SAIDA_DEVOLUCAO"
+           " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado"
+           " UNION ALL SELECT 'E' TIPO, NE.ID_NOTA_FISCAL, A.SITUACAO FROM DURNA_PEC.ACERTO A"
+           " JOIN DURNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = "
+           "A.SEQUENCIAL_NOTA_ENTRADA_DEVOLUCAO"
+           " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado) X"
+           " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL"
+           " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+           " WHERE X.SITUACAO_ACERTO = 'F' OR NF.SITUACAO IN ('A', 'C', 'G')"
+           " ORDER BY X.TIPO, NF.ID_NOTA_FISCAL";
+}
 
 // "|" and ";" as blanks, trimmed: a piece of the server's status reply.
 std::string Limpa(const std::string& s) {
@@ -193,11 +259,21 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                       {"Q_NFeSelecionada", Q_NFeSelecionada},
                       {"Q_ParametrosVendas", Q_ParametrosVendas},
                       {"DS_NFe", DS_NFe},
-                      {"DS_NotasDestinadas", DS_NotasDestinadas}});
+                      {"DS_NotasDestinadas", DS_NotasDestinadas},
+                      {"grdRomaneio", grdRomaneio},
+                      {"grdRomaneioView", grdRomaneioView},
+                      {"grdOrdemCompra", grdOrdemCompra},
+                      {"grdOrdemCompraView", grdOrdemCompraView},
+                      {"Q_Romaneio", Q_Romaneio},
+                      {"Q_OrdemCompra", Q_OrdemCompra},
+                      {"DS_Romaneio", DS_Romaneio},
+                      {"DS_OrdemCompra", DS_OrdemCompra}});
     Q_NFe->SQL().SetText(SQLNFe(nativo));
     Q_NotasDestinadas->SQL().SetText(kSQLNotasDestinadas);
     Q_NFeSelecionada->SQL().SetText(kSQLNFeSelecionada);
     Q_ParametrosVendas->SQL().SetText(kSQLParametrosVendas);
+    Q_Romaneio->SQL().SetText(SQLRomaneio(nativo));
+    Q_OrdemCompra->SQL().SetText(SQLOrdemCompra(nativo));
 
     ManagerAPI = rtl::NewOwned<TManagerAPI>(this, nativo);
     ManagerAPI->SetName("ManagerAPI");
@@ -220,14 +296,19 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TimerAtualizaStatus->OnTimer = [this](TObject* s) { TimerAtualizaStatusTimer(s); };
     TimerStandBy->OnTimer = [this](TObject* s) { TimerStandByTimer(s); };
     Q_NFe->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
+    Q_OrdemCompra->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
+    Q_Romaneio->AfterOpen = [this](db::TDataSet* d) { Q_RomaneioAfterOpen(d); };
+    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
     btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoes(); };
     // What this build does not carry says so.
     for (TControl* c : std::initializer_list<TControl*>{
              btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos, BtnCertificados,
-             btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, b_InverterSelecao,
-             b_DesmarcarTodos, b_SelecionarTodos, btnExportarExcel, btnFormulario}) {
+             btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, btnExportarExcel,
+             btnFormulario}) {
         if (auto* b = dynamic_cast<TButton*>(c))
             b->OnClick = [this](TObject* s) { naoDisponivel(s); };
         else if (auto* sb = dynamic_cast<TSpeedButton*>(c))
@@ -321,8 +402,9 @@ bool TF_eDocBase::notaImportada() const {
 }
 
 db::TQuery* TF_eDocBase::queryAtiva() {
-    if (Q_NFe->Active() && !Q_NFe->IsEmpty())
-        return Q_NFe;
+    for (db::TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra})
+        if (q->Active() && !q->IsEmpty())
+            return q;
     if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
         EhImportadaNotaEntrada(vIdentificador))
         return Q_NotasDestinadas;
@@ -336,15 +418,8 @@ double TF_eDocBase::empresaAtiva() {
 
 TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
     TNFe Result;
-    struct Limpa {
-        TF_eDocBase* f;
-        ~Limpa() { f->vPossuiGuiaRecolhimentoICMS = false; }
-    } limpa{this};
-    for (TTabSheet* t : {TabSheetDFe, TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra,
-                         TabSheetViagem, TabSheetRomaneio})
-        t->TabVisible = false;
-    TabSheetNFe->TabVisible = true;
-    PageControl1->ActivePage = TabSheetNFe;
+    rtl::ScopeExit limpa([this] { vPossuiGuiaRecolhimentoICMS = false; });
+    mostrarSomenteAba(TabSheetNFe);
     btnExportarExcel->Visible = false;
     Panel4->Visible = false;
     btnComprovantes->Visible = true;
@@ -369,21 +444,7 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
     if (!temNFe && !temDestinada)
         return Result;
 
-    ManagerAPI->codigoEmpresa = empresaAtiva();
-    Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsFloat(ManagerAPI->codigoEmpresa);
-    Q_ParametrosVendas->Open();
-    const bool utilizaNFe = !Q_ParametrosVendas->IsEmpty() &&
-                            Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->Value().AsInteger(0) == 1;
-    utilizaSistemaMonitoramento =
-        !Q_ParametrosVendas->IsEmpty() &&
-        Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->Value().AsInteger(0) == 1;
-    utilizaIntegracaoSafeTrace =
-        !Q_ParametrosVendas->IsEmpty() &&
-        Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->Value().AsInteger(0) == 1;
-    vPermiteContigenciaFSDA =
-        Q_ParametrosVendas->IsEmpty() ||
-        Q_ParametrosVendas->FieldByName("PERMITE_CONTIGENCIA_FSDA")->Value().AsInteger(1) == 1;
+    const bool utilizaNFe = carregarParametrosVendas();
 
     if (notaImportada()) {
         TabSheetNFe->TabVisible = false;
@@ -425,28 +486,14 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
         }
         Pnl_Impressao->Visible = false;
         Height = 531;
+        prepararNFe();
     } else if (temNFe) {
         GroupCancelamento->Visible = Q_NFe->FieldByName("SITUACAO")->AsString() == "C";
-        if (!utilizaNFe) {
-            Panel1->Visible = false;
-            pnlVerificaCertificado->Visible = false;
-            Pnl_Impressao->Visible = true;
-            Height = 607 - Panel1->Height();
-            btnFormulario->Enabled = false;
-        } else {
-            carregarParametrosEmpresa();
-            VerificaVencimentoCertificado("nfe");
-            pnlVerificaCertificado->Visible = true;
-            if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
-                carregarMotivosContingencia(
-                    Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
-            Panel1->Visible = true;
-            Pnl_Impressao->Visible = false;
-            Height = 605;
-        }
+        mostrarPaineisNFe(utilizaNFe, 605);
+        if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE")
+            vPossuiGuiaRecolhimentoICMS = possuiGuiaRecolhimentoICMS(
+                ordemCompraDaNota(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->Value()), empresaAtiva());
     }
-    if (utilizaNFe || notaImportada())
-        prepararNFe();
 
     ShowModal();
 
@@ -460,12 +507,168 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
     return Result;
 }
 
-void TF_eDocBase::gerenciarOrdemCompra(int32_t) {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+bool TF_eDocBase::carregarParametrosVendas() {
+    ManagerAPI->codigoEmpresa = empresaAtiva();
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsFloat(ManagerAPI->codigoEmpresa);
+    Q_ParametrosVendas->Open();
+    const bool vazio = Q_ParametrosVendas->IsEmpty();
+    auto flag = [&](const char* campo) {
+        return !vazio && Q_ParametrosVendas->FieldByName(campo)->Value().AsInteger(0) == 1;
+    };
+    utilizaSistemaMonitoramento = flag("UTILIZA_MONITORAMENTO_VIAGEM");
+    utilizaIntegracaoSafeTrace = flag("INTEGRA_SAFE_TRACE");
+    vPermiteContigenciaFSDA =
+        vazio || Q_ParametrosVendas->FieldByName("PERMITE_CONTIGENCIA_FSDA")->Value().AsInteger(1) == 1;
+    return flag("UTILIZA_NFE");
 }
+
+void TF_eDocBase::mostrarPaineisNFe(bool utilizaNFe, int altura) {
+    if (!utilizaNFe) {
+        Panel1->Visible = false;
+        pnlVerificaCertificado->Visible = false;
+        Pnl_Impressao->Visible = true;
+        Height = 607 - Panel1->Height();
+        btnFormulario->Enabled = false;
+        return;
+    }
+    carregarParametrosEmpresa();
+    VerificaVencimentoCertificado("nfe");
+    pnlVerificaCertificado->Visible = true;
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
+        carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+    prepararNFe();
+    Panel1->Visible = true;
+    Pnl_Impressao->Visible = false;
+    Height = altura;
+}
+
+void TF_eDocBase::mostrarSomenteAba(TTabSheet* aba) {
+    for (TTabSheet* t : {TabSheetNFe, TabSheetDFe, TabSheetMDFe, TabSheetCTe, TabSheetNFSe,
+                         TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
+        t->TabVisible = t == aba;
+    PageControl1->ActivePage = aba;
+    // A window used again keeps no list of an earlier entry: the active list decides the company and what
+    // a selection is restored on.
+    for (db::TQuery* q : {Q_NFe, Q_NotasDestinadas, Q_Romaneio, Q_OrdemCompra})
+        q->Close();
+}
+
+void TF_eDocBase::gerenciarOrdemCompra(int32_t id_ordem_compra) {
+    rtl::ScopeExit limpa([this] {
+        vPossuiAbateApurado = false;
+        vPossuiGuiaRecolhimentoICMS = false;
+    });
+    mostrarSomenteAba(TabSheetOrdemCompra);
+    btnExportarExcel->Visible = false;
+    btnComprovantes->Visible = false;
+    grdOrdemCompraView->GetColumnByFieldName("ID_NOTA_FISCAL")->Visible = false;
+    Q_OrdemCompra->Close();
+    Q_OrdemCompra->ParamByName("id_ordem_compra_gado").SetAsFloat(id_ordem_compra);
+    Q_OrdemCompra->Open();
+    vPossuiAbateApurado = false;
+    vPossuiGuiaRecolhimentoICMS = false;
+    Panel4->Visible = true;
+    if (Q_OrdemCompra->IsEmpty()) {
+        MessageDlg(TextosEdocJanela::kSemDocumentoProprio, mtWarning, {mbOK});
+        return;
+    }
+    carregarParametrosVendas();
+    carregarParametrosEmpresa();
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
+        carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+    if (Nativo)
+        prepararNFe();
+    VerificaVencimentoCertificado("nfe");
+    vPossuiAbateApurado = possuiAbateApuradoOrdemCompra(id_ordem_compra);
+    vPossuiGuiaRecolhimentoICMS = possuiGuiaRecolhimentoICMS(id_ordem_compra, empresaAtiva());
+    ShowModal();
+}
+
 void TF_eDocBase::gerenciarRomaneio() {
-    LimpaClausulaIn(14);
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    rtl::ScopeExit limpa([this] {
+        LimpaClausulaIn(14);
+        if (!Nativo)
+            for (rtl::TComponent* c : Components())
+                if (auto* q = dynamic_cast<db::TQuery*>(c); q && q->Active())
+                    q->Close();
+    });
+    mostrarSomenteAba(TabSheetRomaneio);
+    btnExportarExcel->Visible = true;
+    btnComprovantes->Visible = true;
+    Panel4->Visible = true;
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    const bool utilizaNFe = carregarParametrosVendas();
+    if (Q_Romaneio->IsEmpty())
+        return;
+    mostrarPaineisNFe(utilizaNFe, 600);
+    // The trip's CT-e and MDF-e of the load list come with those tabs.
+    ShowModal();
+}
+
+double TF_eDocBase::ordemCompraDaNota(const rtl::Variant& sequencialNota) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("/*PRG# 6773*/ SELECT A.ID_ORDEM_COMPRA_GADO FROM DURNA_PEC.ACERTO_NOTA_FISCAL AN"
+                    " JOIN DURNA_PEC.ACERTO A ON A.ID_ACERTO = AN.ID_ACERTO"
+                    " WHERE AN.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota");
+    q.ParamByName("sequencial_nota").SetValue(sequencialNota);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Fields()[0]->AsFloat();
+}
+
+bool TF_eDocBase::possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "/*PRG# 6773*/ SELECT COUNT(G.NUMERO_GUIA) QTDE FROM DURNA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G"
+        " WHERE G.ID_ORDEM_COMPRA_GADO = :id_ordem_compra"
+        " AND (SELECT NVL(MAX(P.INFORMAR_GUIA_RECOLHIMENTO), 0)"
+        " FROM DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P WHERE P.CODIGO_EMPRESA = :codigo_empresa) = 1");
+    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
+    q.ParamByName("codigo_empresa").SetAsFloat(empresa);
+    q.Open();
+    return q.Fields()[0]->Value().AsInteger(0) > 0;
+}
+
+bool TF_eDocBase::possuiAbateApuradoOrdemCompra(int32_t ordemCompra) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "/*PRG# 6773*/ SELECT COUNT(1) QTDE FROM DURNA_PEC.ACERTO A"
+        " JOIN DURNA_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO"
+        " JOIN DURNA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"
+        " JOIN DURNA_PCP.SIGSIF_APURACAO_ABATE S ON S.DATA_ABATE = LA.DATA_ABATE"
+        " JOIN DURNA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL"
+        " ON SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE AND SL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"
+        " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra AND S.FECHAMENTO_DATA IS NOT NULL"
+        " AND NVL(S.SITUACAO, ' ') <> 'A'");
+    q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
+    q.Open();
+    return q.Fields()[0]->Value().AsInteger(0) > 0;
+}
+
+bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
+    try {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(
+            "/*PRG# 6773*/ SELECT (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO P"
+            " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
+            "P.SEQUENCIAL_CATEGORIA_PEDIDO"
+            " JOIN DURNA_VEN.NOTA_VENDA_ADQUIRENTE NA ON NA.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+            " WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND NVL(P.SITUACAO, ' ') NOT IN ('C', 'R')"
+            " AND CP.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN = 1 AND NA.CHAVE_ACESSO_NOTA_VENDA IS NULL) PENDENTES,"
+            " (SELECT COUNT(1) FROM DURNA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :romaneio"
+            " AND R.DATA_FECHAMENTO_REMESSA IS NULL) ABERTO FROM DUAL");
+        q.ParamByName("romaneio").SetAsFloat(romaneio);
+        q.Open();
+        return q.Fields()[0]->Value().AsInteger(0) > 0 || q.Fields()[1]->Value().AsInteger(0) > 0;
+    } catch (const db::EDatabaseError& e) {
+        exibirLog(TraduzMensagemErro(e.what()), clRed);
+        return false;
+    }
 }
 void TF_eDocBase::gerenciarCTe() {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
@@ -508,10 +711,13 @@ void TF_eDocBase::habilitaBotoes(bool habilitar, bool manterExtras) {
                        btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
                        btnTermoCompromisso, btnObservacoesCompraGado, btnComprovantes})
         b->Enabled = habilitar;
-    if (manterExtras)
-        for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos,
-                           btnTermoCompromisso, btnComprovantes})
-            b->Enabled = true;
+    if (!manterExtras)
+        return;
+    for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso,
+                       btnComprovantes})
+        b->Enabled = true;
+    if (botaoBoletos_)
+        botaoBoletos_->Enabled = true;
 }
 
 db::TDataSet* TF_eDocBase::selecionarNFe() {
@@ -519,9 +725,116 @@ db::TDataSet* TF_eDocBase::selecionarNFe() {
     LimpaClausulaIn(10);
     if (PageControl1->ActivePage() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty())
         InsereClausulaIn(1, Q_NFe->FieldByName("ID_NOTA_FISCAL")->Value());
+    else if (PageControl1->ActivePage() == TabSheetOrdemCompra)
+        gravarSelecaoOrdemCompra();
+    else if (PageControl1->ActivePage() == TabSheetRomaneio)
+        gravarSelecaoRomaneio();
     Q_NFeSelecionada->Close();
     Q_NFeSelecionada->Open();
     return Q_NFeSelecionada;
+}
+
+TcxGridTableView* TF_eDocBase::gridAtiva() {
+    if (PageControl1->ActivePage() == TabSheetOrdemCompra)
+        return grdOrdemCompraView;
+    if (PageControl1->ActivePage() == TabSheetRomaneio)
+        return grdRomaneioView;
+    return nullptr;
+}
+
+namespace {
+// The ticked rows of a list as its grid shows them (filter and order), read from the displayed cells;
+// `linha` sees each ticked row.
+void GravarSelecaoGrid(TcxGridTableView& view, const std::function<void(const TcxGridViewRow&)>& linha) {
+    const int sel = view.GetColumnByFieldName("SEL")->Index();
+    const int id = view.GetColumnByFieldName("ID_NOTA_FISCAL")->Index();
+    for (int i = 0; i < view.ViewData->RowCount(); ++i) {
+        const TcxGridViewRow row = view.ViewData->Rows(i);
+        if (row.DisplayTexts(sel) != "1")
+            continue;
+        InsereClausulaIn(1, Variant(rtl::StrToFloat(row.DisplayTexts(id))));
+        if (linha)
+            linha(row);
+    }
+}
+} // namespace
+
+void TF_eDocBase::gravarSelecaoRomaneio() {
+    vQuantidadeReentrega = 0;
+    const int reentrega = grdRomaneioView->GetColumnByFieldName("REENTREGA")->Index();
+    GravarSelecaoGrid(*grdRomaneioView, [&](const TcxGridViewRow& row) {
+        if (row.DisplayTexts(reentrega) == "Sim")
+            ++vQuantidadeReentrega;
+    });
+}
+
+void TF_eDocBase::gravarSelecaoOrdemCompra() {
+    GravarSelecaoGrid(*grdOrdemCompraView, nullptr);
+}
+
+void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
+    db::TQuery* q = nullptr;
+    TcxGridTableView* view = nullptr;
+    std::string chave;
+    if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
+        q = Q_OrdemCompra;
+        view = grdOrdemCompraView;
+        chave = "NUMERO_DOCUMENTO";
+    } else if (PageControl1->ActivePage() == TabSheetRomaneio) {
+        q = Q_Romaneio;
+        view = grdRomaneioView;
+        chave = "ID_NOTA_FISCAL";
+    } else {
+        return; // the trip, CT-e and MDF-e lists come with their tabs
+    }
+    if (marcacao != Marcacao::Inverter) {
+        q->Close();
+        q->Open();
+    }
+    q->First();
+    view->ViewData->Expand(true);
+    // The keys in display order, read before the list's controls are suspended.
+    const int coluna = view->GetColumnByFieldName(chave)->Index();
+    std::vector<Variant> chaves;
+    for (int i = 0; i < view->ViewData->RowCount(); ++i)
+        chaves.push_back(view->ViewData->Rows(i).Values(coluna));
+    size_t limite = chaves.size();
+    const bool romaneio = q == Q_Romaneio;
+    if (romaneio && marcacao == Marcacao::Todos && chaves.size() > 50 &&
+        Application->MessageBox(TextosEdocJanela::kApenas50, "Atenção", MB_YESNO + MB_ICONQUESTION) == IDYES)
+        limite = 50;
+    if (romaneio)
+        q->DisableControls();
+    rtl::ScopeExit habilita([&] {
+        if (romaneio)
+            q->EnableControls();
+    });
+    auto grava = [q](const Variant& valor) {
+        q->Edit();
+        q->FieldByName("SEL")->SetValue(valor);
+        q->Post();
+    };
+    if (limite < chaves.size())
+        for (q->First(); !q->Eof(); q->Next())
+            grava(Variant(0));
+    for (size_t i = 0; i < limite; ++i) {
+        if (!q->Locate(chave, chaves[i]))
+            continue;
+        if (marcacao == Marcacao::Inverter)
+            grava(Variant(q->FieldByName("SEL")->Value().AsInteger(0) == 1 ? 0 : 1));
+        else
+            grava(Variant(marcacao == Marcacao::Todos ? 1 : 0));
+    }
+}
+
+void TF_eDocBase::b_SelecionarTodosClick(rtl::TObject*) {
+    marcarLinhas(Marcacao::Todos);
+}
+void TF_eDocBase::b_DesmarcarTodosClick(rtl::TObject*) {
+    marcarLinhas(Marcacao::Nenhum);
+}
+void TF_eDocBase::b_InverterSelecaoClick(rtl::TObject*) {
+    marcarLinhas(Marcacao::Inverter);
 }
 
 void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
@@ -851,6 +1164,16 @@ void TF_eDocBase::btnAtualizaStatusClick(rtl::TObject*) {
 void TF_eDocBase::Q_NFeAfterOpen(db::TDataSet* DataSet) {
     if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR_TOTAL")))
         f->SetDisplayFormat("#,0.00");
+}
+
+void TF_eDocBase::Q_RomaneioAfterOpen(db::TDataSet* DataSet) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR_TOTAL")))
+        f->SetDisplayFormat("#,0.00");
+    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("PESO_BRUTO")))
+        f->SetDisplayFormat("#,0.000");
+    vSequencialRomaneio =
+        DataSet->IsEmpty() ? 0
+                           : static_cast<int32_t>(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
 }
 
 void TF_eDocBase::TimerAtualizaStatusTimer(rtl::TObject*) {

@@ -30,6 +30,20 @@ inherited F_eDocBase: TF_eDocBase
   object Q_ParametrosVendas: TQuery
     DatabaseName = 'Data_Base'
   end
+  object Q_Romaneio: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_Romaneio: TDataSource
+    DataSet = Q_Romaneio
+  end
+  object Q_OrdemCompra: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_OrdemCompra: TDataSource
+    DataSet = Q_OrdemCompra
+  end
   object pnlAlerta: TPanel
     Top = 41
     Width = 1084
@@ -243,9 +257,309 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetRomaneio: TTabSheet
       Caption = 'Romaneio'
+      object pnlBotoesRomaneio: TPanel
+        Height = 33
+        Align = alBottom
+        object btnObservacoesRomaneio: TButton
+          Left = 4
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Observações'
+        end
+      end
+      object grdRomaneio: TcxGrid
+        Align = alClient
+        object grdRomaneioView: TcxGridDBTableView
+          DataController.DataSource = DS_Romaneio
+          OptionsView.GroupByBox = False
+          OptionsData.Inserting = False
+          OptionsData.Deleting = False
+          OptionsSelection.MultiSelect = True
+          object grdRomaneioViewSEL: TcxGridDBColumn
+            Caption = ''
+            Width = 24
+            DataBinding.FieldName = 'SEL'
+            Properties.Kind = pkCheckBox
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+          end
+          object grdRomaneioViewMODELO: TcxGridDBColumn
+            Caption = 'Mod'
+            Width = 32
+            DataBinding.FieldName = 'MODELO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            Width = 36
+            DataBinding.FieldName = 'ESPECIE'
+            Options.Editing = False
+          end
+          object grdRomaneioViewSERIE: TcxGridDBColumn
+            Caption = 'Série'
+            Width = 36
+            DataBinding.FieldName = 'SERIE'
+            Options.Editing = False
+          end
+          object grdRomaneioViewNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            Width = 70
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewSEQUENCIAL_ROMANEIO: TcxGridDBColumn
+            Caption = 'Romaneio'
+            Width = 64
+            DataBinding.FieldName = 'SEQUENCIAL_ROMANEIO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewSITUACAO_NOTA: TcxGridDBColumn
+            Caption = 'Situação'
+            Width = 110
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Options.Editing = False
+          end
+          object grdRomaneioViewMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            Width = 80
+            DataBinding.FieldName = 'MODO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewNUMERO_PEDIDO: TcxGridDBColumn
+            Caption = 'Pedido'
+            Width = 64
+            DataBinding.FieldName = 'NUMERO_PEDIDO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewREENTREGA: TcxGridDBColumn
+            Caption = 'Reentrega'
+            Width = 60
+            DataBinding.FieldName = 'REENTREGA'
+            Options.Editing = False
+          end
+          object grdRomaneioViewQUANTIDADE_BOLETOS_PENDENTES: TcxGridDBColumn
+            Caption = 'Boletos Pendentes'
+            Width = 90
+            DataBinding.FieldName = 'QUANTIDADE_BOLETOS_PENDENTES'
+            Options.Editing = False
+            Visible = False
+          end
+          object grdRomaneioViewCODIGO_ENTIDADE: TcxGridDBColumn
+            Caption = 'Destinatário'
+            Width = 72
+            DataBinding.FieldName = 'CODIGO_ENTIDADE'
+            Options.Editing = False
+          end
+          object grdRomaneioViewRAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Razão Social'
+            Width = 200
+            DataBinding.FieldName = 'RAZAO_SOCIAL'
+            Options.Editing = False
+          end
+          object grdRomaneioViewDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emissão'
+            Width = 72
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewDATA_MOVIMENTO: TcxGridDBColumn
+            Caption = 'Movimento'
+            Width = 72
+            DataBinding.FieldName = 'DATA_MOVIMENTO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewVALOR_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            Width = 80
+            DataBinding.FieldName = 'VALOR_TOTAL'
+            Options.Editing = False
+          end
+          object grdRomaneioViewESPECIE_COBRANCA: TcxGridDBColumn
+            Caption = 'Esp. Cob'
+            Width = 56
+            DataBinding.FieldName = 'ESPECIE_COBRANCA'
+            Options.Editing = False
+          end
+          object grdRomaneioViewBANCO: TcxGridDBColumn
+            Caption = 'Banco'
+            Width = 100
+            DataBinding.FieldName = 'BANCO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewCATEGORIA: TcxGridDBColumn
+            Caption = 'Categoria'
+            Width = 120
+            DataBinding.FieldName = 'CATEGORIA'
+            Options.Editing = False
+          end
+          object grdRomaneioViewUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usuário Criação'
+            Width = 90
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            Width = 60
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Options.Editing = False
+            Visible = False
+          end
+          object grdRomaneioViewCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave de Acesso'
+            Width = 280
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewPESO_BRUTO: TcxGridDBColumn
+            Caption = 'Peso Bruto'
+            Width = 80
+            DataBinding.FieldName = 'PESO_BRUTO'
+            Options.Editing = False
+          end
+          object grdRomaneioViewTRANSPORTADORA: TcxGridDBColumn
+            Caption = 'Transportadora'
+            Width = 160
+            DataBinding.FieldName = 'TRANSPORTADORA'
+            Options.Editing = False
+          end
+        end
+        object grdRomaneioLevel: TcxGridLevel
+          GridView = grdRomaneioView
+        end
+      end
     end
     object TabSheetOrdemCompra: TTabSheet
       Caption = 'Ordem de Compra'
+      object pnlBotoesOrdemCompra: TPanel
+        Height = 33
+        Align = alBottom
+        object btnObservacoesCompraGado: TButton
+          Left = 4
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Observações'
+        end
+      end
+      object grdOrdemCompra: TcxGrid
+        Align = alClient
+        object grdOrdemCompraView: TcxGridDBTableView
+          DataController.DataSource = DS_OrdemCompra
+          OptionsView.GroupByBox = False
+          OptionsData.Inserting = False
+          OptionsData.Deleting = False
+          OptionsSelection.MultiSelect = True
+          object grdOrdemCompraViewSEL: TcxGridDBColumn
+            Caption = ''
+            Width = 24
+            DataBinding.FieldName = 'SEL'
+            Properties.Kind = pkCheckBox
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+          end
+          object grdOrdemCompraViewTIPO: TcxGridDBColumn
+            Caption = 'Tipo'
+            Width = 36
+            DataBinding.FieldName = 'TIPO'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewMODELO: TcxGridDBColumn
+            Caption = 'Mod'
+            Width = 32
+            DataBinding.FieldName = 'MODELO'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            Width = 36
+            DataBinding.FieldName = 'ESPECIE'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewSERIE: TcxGridDBColumn
+            Caption = 'Série'
+            Width = 36
+            DataBinding.FieldName = 'SERIE'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            Width = 70
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewSITUACAO_NOTA: TcxGridDBColumn
+            Caption = 'Situação'
+            Width = 110
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            Width = 80
+            DataBinding.FieldName = 'MODO'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewCATEGORIA: TcxGridDBColumn
+            Caption = 'Categoria'
+            Width = 120
+            DataBinding.FieldName = 'CATEGORIA'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewCODIGO_ENTIDADE: TcxGridDBColumn
+            Caption = 'Fornecedor'
+            Width = 72
+            DataBinding.FieldName = 'CODIGO_ENTIDADE'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewRAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Razão Social'
+            Width = 200
+            DataBinding.FieldName = 'RAZAO_SOCIAL'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emissão'
+            Width = 72
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewDATA_MOVIMENTO: TcxGridDBColumn
+            Caption = 'Movimento'
+            Width = 72
+            DataBinding.FieldName = 'DATA_MOVIMENTO'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewVALOR_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            Width = 80
+            DataBinding.FieldName = 'VALOR_TOTAL'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usuário Criação'
+            Width = 90
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            Width = 60
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Options.Editing = False
+          end
+          object grdOrdemCompraViewCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            Width = 280
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Options.Editing = False
+          end
+        end
+        object grdOrdemCompraLevel: TcxGridLevel
+          GridView = grdOrdemCompraView
+        end
+      end
     end
     object TabSheetViagem: TTabSheet
       Caption = 'Viagem'
@@ -621,22 +935,6 @@ inherited F_eDocBase: TF_eDocBase
       Width = 75
       Height = 25
       Caption = 'Termo Compromisso'
-    end
-    object btnObservacoesRomaneio: TButton
-      Left = 246
-      Top = 140
-      Width = 75
-      Height = 25
-      Caption = 'Observações'
-      Visible = False
-    end
-    object btnObservacoesCompraGado: TButton
-      Left = 246
-      Top = 172
-      Width = 75
-      Height = 25
-      Caption = 'Observações'
-      Visible = False
     end
     object pnlGerenciador: TPanel
       Left = 330

@@ -8,6 +8,7 @@
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/U_GravacaoNFe.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
 #include "platform/db/DBTables.h"
@@ -15,6 +16,7 @@
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/cxGrid.h"
 
 class TTX2NFe;
 
@@ -54,8 +56,11 @@ public:
     vcl::TLabel *lblInfoCertificado, *lblInfoDataCertificado, *lblTextoDocumentosPendentes;
     vcl::TSpeedButton* btnContingencia;
     vcl::TTimer *TimerAtualizaStatus, *TimerStandBy;
-    db::TQuery *Q_NFe, *Q_NotasDestinadas, *Q_NFeSelecionada, *Q_ParametrosVendas;
-    db::TDataSource *DS_NFe, *DS_NotasDestinadas;
+    vcl::TcxGrid *grdRomaneio, *grdOrdemCompra;
+    vcl::TcxGridDBTableView *grdRomaneioView, *grdOrdemCompraView;
+    db::TQuery *Q_NFe, *Q_NotasDestinadas, *Q_NFeSelecionada, *Q_ParametrosVendas, *Q_Romaneio,
+        *Q_OrdemCompra;
+    db::TDataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
 
     // The company's document-manager parameters and client (Q_Parametros); owned by the window.
     TManagerAPI* ManagerAPI;
@@ -87,6 +92,10 @@ public:
     void btnCancelaClick(rtl::TObject* Sender);
     void btnAtualizaStatusClick(rtl::TObject* Sender);
     void Q_NFeAfterOpen(db::TDataSet* DataSet);
+    void Q_RomaneioAfterOpen(db::TDataSet* DataSet);
+    void b_SelecionarTodosClick(rtl::TObject* Sender);
+    void b_DesmarcarTodosClick(rtl::TObject* Sender);
+    void b_InverterSelecaoClick(rtl::TObject* Sender);
     void TimerAtualizaStatusTimer(rtl::TObject* Sender);
     void TimerStandByTimer(rtl::TObject* Sender);
     void btnContingenciaClick(rtl::TObject* Sender);
@@ -95,6 +104,9 @@ public:
     void exibirLog(const std::string& texto, vcl::TColor cor);
     void habilitaBotoes(bool habilitar, bool manterExtras);
     db::TQuery* queryAtiva();
+    vcl::TcxGridTableView* gridAtiva();
+    void gravarSelecaoRomaneio();
+    void gravarSelecaoOrdemCompra();
     void restaurarSelecao(db::TDataSet& dataset);
     // The observations of the chosen note; the dialog that edits them is not in this build.
     void observacoes();
@@ -113,6 +125,10 @@ public:
     // Checks of the NF-e tab.
     bool verificaSelecaoEnvio(const std::string& operacao);
     void VerificaVencimentoCertificado(const std::string& tipo);
+    // Pre-send checks of load lists and cattle purchase orders.
+    bool romaneioPendenteChaveAdquirente(int32_t romaneio);
+    static bool possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa);
+    static bool possuiAbateApuradoOrdemCompra(int32_t ordemCompra);
 
     // Dispatch by the tab showing.
     bool abaCTeAtiva() const;
@@ -139,9 +155,18 @@ public:
     bool utilizaIntegracaoSafeTrace = false;
     bool vPermiteContigenciaFSDA = true;
     bool vPossuiGuiaRecolhimentoICMS = false;
+    bool vPossuiAbateApurado = false;
+    // Ticked load-list rows whose order is a re-delivery (set by gravarSelecaoRomaneio).
+    int32_t vQuantidadeReentrega = 0;
+    // The load list of the first row of the load-list tab.
+    int32_t vSequencialRomaneio = 0;
     double vEmitenteCTe = 0;
+    // The last cancellation dialog's answer.
+    CancellationAnswer respostaCancelamento;
 
 protected:
+    // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
+    vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
     virtual void prepararNFe() = 0;
     virtual void sincronizarModo() {}
@@ -152,6 +177,18 @@ protected:
     void lerConfiguracaoNFe();
     // The company of the active list, for the parameters and the status reads.
     double empresaAtiva();
+    // Q_ParametrosVendas for the active list's company and the flags it carries; answers UTILIZA_NFE = 1.
+    bool carregarParametrosVendas();
+    // The NF-e panels of a list of own notes: the pre-printed panel for a company without NF-e, else the
+    // operations and certificate panels with the company's parameters, reasons and modes.
+    void mostrarPaineisNFe(bool utilizaNFe, int altura);
+    // Hides every tab but `aba` and brings it forward.
+    void mostrarSomenteAba(vcl::TTabSheet* aba);
+    // The cattle purchase order whose settlement holds the entry note; 0 without one.
+    static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
+    // Select all, none or invert on the active tab: each displayed row's key locates its first query row.
+    enum class Marcacao { Todos, Nenhum, Inverter };
+    void marcarLinhas(Marcacao marcacao);
     bool notaImportada() const;
     // The load-list and purchase-order checks of the dispatchers (their tabs are not in this build).
     void validarDataFaturamentoRomaneio();
@@ -171,6 +208,10 @@ inline constexpr const char* kIndisponivel = "Esta operação não está dispon�
 inline constexpr const char* kSemDocumento =
     "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
 inline constexpr const char* kSemDocumentoProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
+inline constexpr const char* kApenas50 = "Deseja selecionar apenas as 50 primeiras NFe´s ?";
+inline constexpr const char* kChaveAdquirente =
+    "Não foi possível transmitir a nota. Para faturamentos do tipo Remessa por Conta e Ordem é necessário "
+    "informar a Chave de Acesso da Nota de Venda do Adquirente no Fechamento do Romaneio e Fechar a Remessa.";
 inline constexpr const char* kEnvioNFCe =
     "Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!";
 inline constexpr const char* kResolverNFCe =

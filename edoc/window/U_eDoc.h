@@ -39,6 +39,9 @@ public:
     void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
     void gravarXMLNFe(const TRetornoManager& retorno);
     void descartarNFe(const std::string& chave);
+    std::string xmlCancelamentoDestinatarioNFe(const std::string& chave);
+    void setarSituacaoNFeCancelada(double id_nota, const std::string& chave, const std::string& protocolo,
+                                   const std::string& dataCancelamento);
 
 protected:
     void prepararNFe() override;

@@ -26,6 +26,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
                       {"btnGerarBoleto", btnGerarBoleto}});
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
     btnGerarBoleto->OnClick = [this](TObject* s) { naoDisponivel(s); };
+    botaoBoletos_ = btnGerarBoleto;
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
     TX2->ambienteServico = [this] {
         return spdNFe->Ambiente == fiscal::akProducao ? std::string("Produção") : std::string("Homologação");

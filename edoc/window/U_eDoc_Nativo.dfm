@@ -1,4 +1,15 @@
 inherited F_eDoc_Nativo: TF_eDoc_Nativo
+  inherited PageControl1: TPageControl
+    inherited TabSheetRomaneio: TTabSheet
+      inherited grdRomaneio: TcxGrid
+        inherited grdRomaneioView: TcxGridDBTableView
+          inherited grdRomaneioViewQUANTIDADE_BOLETOS_PENDENTES: TcxGridDBColumn
+            Visible = True
+          end
+        end
+      end
+    end
+  end
   inherited Panel1: TPanel
     object btnGerarBoleto: TButton
       Left = 246

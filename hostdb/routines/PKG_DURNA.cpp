@@ -92,6 +92,10 @@ void RegisterPkgDurna(Connection& conn) {
         return Variant(row && (*row)[0].AsInteger(0) > 0 ? 1 : 0);
     };
     conn.RegisterRoutine(std::move(temPermissao));
+
+    // The user the package's audit columns name; this database keeps only the session's own.
+    conn.RegisterRoutine(detail::Procedure("DURNA.PKG_DURNA.SET_USUARIO", {"P_USUARIO"},
+                                           [](Connection&, std::vector<Variant>&) { return Variant(); }));
 }
 
 } // namespace hostdb

@@ -97,6 +97,78 @@ void TcxGridColumn::SetFieldName(const std::string& name) {
         view_->ColumnsChanged();
 }
 
+// ---- filter
+
+void TcxDataFilterCriteria::SetActive(bool on) {
+    if (active_ == on)
+        return;
+    active_ = on;
+    view_.RowsChanged();
+}
+
+void TcxDataFilterCriteria::AddItem(TcxGridColumn* column, TcxFilterOperatorKind op,
+                                    const rtl::Variant& value) {
+    items_.push_back({column, op, value});
+    if (active_)
+        view_.RowsChanged();
+}
+
+void TcxDataFilterCriteria::Clear() {
+    items_.clear();
+    if (active_)
+        view_.RowsChanged();
+}
+
+namespace {
+bool Passes(TcxFilterOperatorKind op, const rtl::Variant& v, const rtl::Variant& wanted) {
+    const int r = CompareValues(v, wanted);
+    switch (op) {
+    case foEqual:
+        return r == 0;
+    case foNotEqual:
+        return r != 0;
+    case foLess:
+        return r < 0;
+    case foLessEqual:
+        return r <= 0;
+    case foGreater:
+        return r > 0;
+    case foGreaterEqual:
+        return r >= 0;
+    }
+    return false;
+}
+} // namespace
+
+// ---- view data
+
+rtl::Variant TcxGridViewRow::Values(int itemIndex) const {
+    return Row && itemIndex >= 0 && static_cast<size_t>(itemIndex) < Row->Values.size()
+               ? Row->Values[static_cast<size_t>(itemIndex)]
+               : rtl::Variant();
+}
+
+std::string TcxGridViewRow::DisplayTexts(int itemIndex) const {
+    return Row && itemIndex >= 0 && static_cast<size_t>(itemIndex) < Row->Texts.size()
+               ? Row->Texts[static_cast<size_t>(itemIndex)]
+               : std::string();
+}
+
+int TcxGridViewData::RowCount() const {
+    return view_.ViewRowCount();
+}
+
+TcxGridViewRow TcxGridViewData::Rows(int index) const {
+    if (index < 0 || index >= RowCount())
+        throw rtl::EListError(rtl::consts::Fmt(rtl::consts::SListIndexError, std::to_string(index)));
+    TcxGridViewRow r;
+    r.RecordIndex = view_.RowAt(index);
+    r.Row = &view_.Data().Row(r.RecordIndex);
+    return r;
+}
+
+void TcxGridViewData::Expand(bool) {}
+
 // ---- data controller
 
 db::TDataSource* TcxGridDataController::DataSource() const {
@@ -228,7 +300,7 @@ void TcxGridTableController::SetFocusedRowIndex(int i) {
 }
 
 TcxGridTableView::TcxGridTableView(TComponent* AOwner)
-    : TVclComponent(AOwner), DataController_(*this), Controller_(*this) {
+    : TVclComponent(AOwner), DataController_(*this), Controller_(*this), ViewData_(*this) {
     data_.OnRowsChanged = [this] { RowsChanged(); };
     data_.ColumnFormat = [this](size_t i) {
         return i < columns_.size() ? columns_[i]->Properties->DisplayFormat : std::string();
@@ -270,7 +342,7 @@ void TcxGridTableView::Refresh() {
 void TcxGridTableView::RowsChanged() {
     DataController_.summaries_.clear();
     Sort();
-    top_ = std::clamp(top_, 0, std::max(0, data_.RowCount() - PageRows()));
+    top_ = std::clamp(top_, 0, std::max(0, ViewRowCount() - PageRows()));
     FollowFocus();
     NotifyStructure();
 }
@@ -284,6 +356,8 @@ void TcxGridTableView::FollowFocus() {
     if (rec < 0)
         return;
     const int row = static_cast<size_t>(rec) < position_.size() ? position_[static_cast<size_t>(rec)] : rec;
+    if (row < 0)
+        return;
     if (row < top_)
         top_ = row;
     else if (row >= top_ + PageRows())
@@ -293,20 +367,35 @@ void TcxGridTableView::FollowFocus() {
 void TcxGridTableView::Sort() {
     order_.clear();
     position_.clear();
+    filtered_ = false;
     if (DataController->GridMode())
         return;
     std::vector<TcxGridColumn*> keys;
     for (TcxGridColumn* c : columns_)
         if (c->SortOrder != soNone && c->Options->Sorting)
             keys.push_back(c);
-    if (keys.empty())
+    const TcxDataFilterCriteria& filter = *DataController->Filter;
+    const bool filtering = filter.Active() && !filter.Items().empty();
+    if (keys.empty() && !filtering)
         return;
-    order_.resize(static_cast<size_t>(data_.RowCount()));
+    const size_t count = static_cast<size_t>(data_.RowCount());
+    order_.resize(count);
     std::iota(order_.begin(), order_.end(), 0);
+    if (filtering) {
+        std::vector<char> keep(count, 1);
+        for (const TcxFilterCriteriaItem& item : filter.Items())
+            if (item.ItemLink && item.ItemLink->GridView() == this)
+                data_.ForEachValue(item.ItemLink->Index(), [&](int r, const rtl::Variant& v) {
+                    if (!Passes(item.Operator, v, item.Value))
+                        keep[static_cast<size_t>(r)] = 0;
+                });
+        std::erase_if(order_, [&](int r) { return !keep[static_cast<size_t>(r)]; });
+        filtered_ = true;
+    }
     // One pass per sort column reads its values; the rows are never built for it.
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
         TcxGridColumn* c = *it;
-        std::vector<rtl::Variant> values(order_.size());
+        std::vector<rtl::Variant> values(count);
         data_.ForEachValue(c->Index(),
                            [&](int r, const rtl::Variant& v) { values[static_cast<size_t>(r)] = v; });
         const bool desc = c->SortOrder == soDescending;
@@ -315,15 +404,19 @@ void TcxGridTableView::Sort() {
             return desc ? r > 0 : r < 0;
         });
     }
-    position_.resize(order_.size());
+    position_.assign(count, -1);
     for (size_t i = 0; i < order_.size(); ++i)
         position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
 }
 
 int TcxGridTableView::RowAt(int viewIndex) const {
-    if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= order_.size())
-        return viewIndex;
-    return order_[static_cast<size_t>(viewIndex)];
+    if (viewIndex >= 0 && static_cast<size_t>(viewIndex) < order_.size())
+        return order_[static_cast<size_t>(viewIndex)];
+    return filtered_ ? -1 : viewIndex;
+}
+
+int TcxGridTableView::ViewRowCount() const {
+    return filtered_ ? static_cast<int>(order_.size()) : data_.RowCount();
 }
 
 TCellStyle TcxGridTableView::CellStyle(int row, const TcxGridColumn& column) {
@@ -386,7 +479,7 @@ std::vector<std::string> TcxGridTableView::DumpExtra() const {
             head += " " + c->Caption() + " |";
     out.push_back(head);
     auto* self = const_cast<TcxGridTableView*>(this);
-    const int total = data_.RowCount();
+    const int total = ViewRowCount();
     const int last = std::min(total, top_ + PageRows());
     if (top_ > 0 || last < total)
         out.push_back("rows " + std::to_string(top_ + 1) + "-" + std::to_string(last) + " of " +

@@ -29,6 +29,7 @@ enum TcxPropertiesKind {
 };
 enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
+enum TcxFilterOperatorKind { foEqual, foNotEqual, foLess, foLessEqual, foGreater, foGreaterEqual };
 
 // The editor a column shows its cells with (the DevExpress "Properties").
 struct TcxColumnProperties {
@@ -109,6 +110,28 @@ struct TcxGridSummaryItem {
     std::string Format; // FormatFloat mask; "" shows the plain number
 };
 
+struct TcxFilterCriteriaItem {
+    TcxGridColumn* ItemLink = nullptr;
+    TcxFilterOperatorKind Operator = foEqual;
+    rtl::Variant Value;
+};
+
+// While active, the view shows only the rows whose values pass every item (the grid's filter box).
+class TcxDataFilterCriteria {
+public:
+    explicit TcxDataFilterCriteria(TcxGridTableView& view) : view_(view) {}
+    bool Active() const { return active_; }
+    void SetActive(bool on);
+    void AddItem(TcxGridColumn* column, TcxFilterOperatorKind op, const rtl::Variant& value);
+    void Clear();
+    const std::vector<TcxFilterCriteriaItem>& Items() const { return items_; }
+
+private:
+    TcxGridTableView& view_;
+    std::vector<TcxFilterCriteriaItem> items_;
+    bool active_ = false;
+};
+
 // Rows and their values as the view holds them.
 class TcxGridDataController {
 public:
@@ -141,6 +164,12 @@ private:
     friend class TcxGridTableView;
     rtl::Variant ComputeSummary(const TcxGridSummaryItem& item) const;
     TcxGridTableView& view_;
+
+public:
+    TcxDataFilterCriteria Filter_{view_};
+    TcxDataFilterCriteria* const Filter = &Filter_;
+
+private:
     mutable std::vector<std::optional<rtl::Variant>> summaries_; // empty entry: not computed yet
     bool gridMode_ = false;
     int bufferCount_ = 100;
@@ -190,6 +219,28 @@ struct TcxGridTableOptionsSelection {
     bool CellSelect = true;
 };
 
+// A row as the view shows it: the record behind it and its cells.
+struct TcxGridViewRow {
+    int RecordIndex = -1;
+    const TGridRow* Row = nullptr;
+    rtl::Variant Values(int itemIndex) const;
+    std::string DisplayTexts(int itemIndex) const;
+};
+
+// The view's rows in display order, after its filter and its sort.
+class TcxGridViewData {
+public:
+    explicit TcxGridViewData(TcxGridTableView& view) : view_(view) {}
+    int RowCount() const;
+    TcxGridViewRow Rows(int index) const;
+    // Opens every group row, so that every data row is among the rows; a view without grouping shows
+    // every data row already.
+    void Expand(bool Recurse);
+
+private:
+    TcxGridTableView& view_;
+};
+
 class TcxGridTableController {
 public:
     explicit TcxGridTableController(TcxGridTableView& view) : view_(view) {}
@@ -219,6 +270,8 @@ public:
     TcxGridTableOptionsData* const OptionsData = &OptionsData_;
     TcxGridTableOptionsSelection OptionsSelection_;
     TcxGridTableOptionsSelection* const OptionsSelection = &OptionsSelection_;
+    TcxGridViewData ViewData_;
+    TcxGridViewData* const ViewData = &ViewData_;
 
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
     TcxGridCellClickEvent OnCellDblClick;
@@ -247,8 +300,11 @@ public:
     void Refresh();
     TGridData& Data() { return data_; }
     const TGridData& Data() const { return data_; }
-    // Row order of the view (sorted by the columns' SortOrder when not in grid mode).
+    // Row order of the view (filtered, and sorted by the columns' SortOrder, when not in grid mode): the
+    // record shown at a position, -1 past the rows the filter leaves.
     int RowAt(int viewIndex) const;
+    // How many rows the view shows.
+    int ViewRowCount() const;
     // The first row a page shows and how many rows a page holds (the rows a dump lists).
     int TopRowIndex() const { return top_; }
     int PageRows() const;
@@ -260,6 +316,7 @@ protected:
 private:
     friend class TcxGridColumn;
     friend class TcxGridDataController;
+    friend class TcxDataFilterCriteria;
     friend class TcxGrid;
     void ColumnsChanged();
     void Sort();
@@ -268,8 +325,9 @@ private:
     void FollowFocus();
     std::vector<TcxGridColumn*> columns_;
     TGridData data_;
-    std::vector<int> order_;    // empty: the dataset's order
-    std::vector<int> position_; // a record's row in order_ (sorted views only)
+    std::vector<int> order_;    // empty: the dataset's order, every record
+    std::vector<int> position_; // a record's row in order_, -1 when filtered out (arranged views only)
+    bool filtered_ = false;
     int top_ = 0;
     rtl::TComponentLink<TcxGrid> grid_;
 };

@@ -10,8 +10,13 @@
 void EdocJanelaFixture::SetUp() {
     NotasFixture::SetUp();
     RegisterEdocClasses();
-    rtl::SetClock([] { return rtl::EncodeDateTime(2026, 1, 20, 8, 0, 0, 0); });
-    rtl::SetSleepHook([this](int ms) { esperas.push_back(ms); });
+    agora = rtl::EncodeDateTime(2026, 1, 20, 8, 0, 0, 0);
+    rtl::SetClock([this] { return agora; });
+    // A wait is recorded and moves the clock instead of sleeping.
+    rtl::SetSleepHook([this](int ms) {
+        esperas.push_back(ms);
+        agora += ms / 86400000.0;
+    });
     pasta = Dir() + "/bin/";
     std::filesystem::create_directories(pasta);
     fiscal::SetPastaDoExecutavel(pasta);

@@ -8,6 +8,7 @@
 
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
+#include "platform/rtl/DateUtils.h"
 #include "tests/notes/NotasFixture.h"
 #include "tests/support/FiscalFake.h"
 #include "tests/support/ManagerStandIn.h"
@@ -29,5 +30,6 @@ protected:
     std::unique_ptr<standin::ManagerStandIn> server;
     std::unique_ptr<fiscalfake::Fornecedor> fake;
     std::vector<int> esperas;
-    std::string pasta; // the host program's folder
+    rtl::TDateTime agora = 0; // the clock the windows read
+    std::string pasta;        // the host program's folder
 };

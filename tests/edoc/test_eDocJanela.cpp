@@ -136,9 +136,11 @@ TEST_P(EdocJanelaTest, LogPorCorESelecaoDeEnvio) {
 
 TEST_P(EdocJanelaTest, OutrosDocumentosNaoEstaoNestaVersao) {
     IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
+    // A load list without notes shows nothing, says nothing and still clears its key.
     InsereClausulaIn(14, Variant(5));
-    EXPECT_THROW(edoc->gerenciarRomaneio(), EFuncaoIndisponivel);
+    edoc->gerenciarRomaneio();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
+    EXPECT_TRUE(ui->ShownForms().empty());
     EXPECT_THROW(edoc->gerenciarCTe(), EFuncaoIndisponivel);
     EXPECT_THROW(edoc->gerenciarNFSe(1), EFuncaoIndisponivel);
     EXPECT_THROW(edoc->selecionarCTe(), EFuncaoIndisponivel);

@@ -7,8 +7,11 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Printers.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
 
@@ -121,6 +124,8 @@ TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
     TRetornoManager r;
     f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
     EXPECT_EQ(esperas, (std::vector<int>{5000, 1000, 1000, 1000}));
+    // The waits move the clock the manager reads.
+    EXPECT_NEAR(rtl::Now(), rtl::EncodeDateTime(2026, 1, 20, 8, 0, 8, 0), 1e-9);
     for (int id : {611, 612}) {
         EXPECT_EQ(Situacao(id), "P");
         EXPECT_EQ(Campo("NUMERO_RECIBO", id), "351000000000077");
@@ -181,6 +186,29 @@ TEST_F(EdocNativoTest, GravacaoPorSituacao) {
     EXPECT_EQ(Situacao(633), "A");
     EXPECT_EQ(Campo("NUMERO_PROTOCOLO", 633), "135260000000633");
     EXPECT_EQ(Campo("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')", 633), "20/01/2026 08:00:00");
+}
+
+TEST_F(EdocNativoTest, ImpressorasDoSistemaComUmaEntradaVaziaNoFim) {
+    vcl::Printer()->SetPrinters({"Laser Fiscal", "Térmica Expedição"});
+    rtl::ScopeExit limpa([] { vcl::Printer()->SetPrinters({}); });
+    criarGerenciadorEdoc(1, 0);
+    ASSERT_EQ(F_eDoc_Nativo->cmbImpressoras->Items->Count(), 3);
+    EXPECT_EQ(F_eDoc_Nativo->cmbImpressoras->Items->Get(1), "Térmica Expedição");
+    EXPECT_EQ(F_eDoc_Nativo->cmbImpressoras->Items->Get(2), "");
+    // Without printers the list stays empty.
+    vcl::Printer()->SetPrinters({});
+    criarGerenciadorEdoc(1, 0);
+    EXPECT_EQ(F_eDoc_Nativo->cmbImpressoras->Items->Count(), 0);
+}
+
+TEST_F(EdocNativoTest, ExtrasMantidosIncluemGerarBoleto) {
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    f.btnGerarBoleto->Enabled = false;
+    f.habilitaBotoes(false, true);
+    EXPECT_FALSE(f.btnEnvia->Enabled());
+    EXPECT_TRUE(f.btnDocumentos->Enabled());
+    EXPECT_TRUE(f.btnGerarBoleto->Enabled());
 }
 
 TEST_F(EdocNativoTest, ConfiguracaoDeConsultaDoArquivoNFe) {

@@ -490,6 +490,26 @@ TEST_F(BaseFormsTest, FifthLookupKeepsItsBoundValuesAcrossSearchesAndSorts) {
     const rtl::Variant r = p5->Open("SELECT CODIGO, NOME FROM CLIENTE_TESTE WHERE CIDADE = :cidade", 1, 2, 1,
                                     pgWordSearch, "", {{"cidade", rtl::Variant("RECIFE")}});
     EXPECT_EQ(r.AsInteger(0), 3);
+
+    // The second dialog binds the same way.
+    TF_PesquisaGlobal2* p2 = nullptr;
+    CreateForm(Application, p2);
+    ui.ExpectModal("F_PesquisaGlobal2", [&](TCustomForm& form) {
+        EXPECT_EQ(p2->Query->RecordCount(), 2);
+        Input::TitleClick(*p2->DBGrid1, 1);
+        EXPECT_EQ(p2->Query->RecordCount(), 2);
+        Input::Type(*p2->Word_Search, "O'B");
+        Input::Key(form, VK_RETURN);
+        EXPECT_TRUE(p2->Query->IsEmpty());
+        Input::Type(*p2->Word_Search, "CAR");
+        Input::Key(form, VK_RETURN);
+        EXPECT_EQ(p2->Query->RecordCount(), 1);
+        Input::Key(form, VK_RETURN);
+    });
+    EXPECT_EQ(p2->Open("SELECT CODIGO, NOME FROM CLIENTE_TESTE WHERE CIDADE = :cidade", 1, 2, 1, pgWordSearch,
+                       {{"cidade", rtl::Variant("RECIFE")}})
+                  .AsInteger(0),
+              3);
 }
 
 TEST_F(BaseFormsTest, FirstLookupShowsEveryRowAndItsTitleClicksAlternate) {

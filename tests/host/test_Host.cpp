@@ -351,3 +351,29 @@ TEST_F(HostRun, AWalkOpensTheNoteOfEachOriginAndSavesAHeaderChange) {
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.out.find("--locate espera CONJUNTO:COLUNA=VALOR"), std::string::npos) << r.out;
 }
+
+namespace {
+
+// The eDoc button on the search's current note opens the company's manager: the server one (company 1,
+// its server not running here) with its communication-failure panel, the in-process one for company 2.
+TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
+    const std::string db = Dir() + "/edoc-demo.db";
+    const struct {
+        const char* args;
+        std::vector<const char*> vistos;
+    } casos[] = {
+        {" --demo --company 1",
+         {"TF_eDoc F_eDoc Caption=\"Gerenciador e-Doc\"", "Falha de comunicação com o Manager eDoc"}},
+        {" --company 2", {"TF_eDoc_Nativo F_eDoc_Nativo Caption=\"Gerenciador e-Doc\""}},
+    };
+    for (const auto& c : casos) {
+        Result r =
+            RunHost(Env(), "--database '" + db + "'" + c.args + " --click b_executa --click BtneDoc --dump");
+        EXPECT_EQ(r.code, 0) << r.out;
+        for (const char* visto : c.vistos)
+            EXPECT_NE(r.out.find(visto), std::string::npos) << visto << "\n" << r.out;
+        EXPECT_EQ(r.out.find("não está disponível"), std::string::npos) << r.out;
+    }
+}
+
+} // namespace

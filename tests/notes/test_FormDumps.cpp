@@ -13,8 +13,10 @@
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/U_NotasEntradaDetalheCusto.h"
 #include "notes/U_NotasEntradaDetalheOutraTributacao.h"
 #include "notes/U_NotasEntradaDetalheTributacao.h"
+#include "notes/U_NotasEntradaFrete.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"
@@ -65,6 +67,8 @@ TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
          }},
         Case<TF_NotasEntradaDetalheTributacao>("F_NotasEntradaDetalheTributacao"),
         Case<TF_NotasEntradaDetalheOutraTributacao>("F_NotasEntradaDetalheOutraTributacao"),
+        Case<TF_NotasEntradaDetalheCusto>("F_NotasEntradaDetalheCusto"),
+        Case<TF_NotasEntradaFrete>("F_NotasEntradaFrete"),
     };
     for (const FormCase& c : cases) {
         vcl::TCustomForm* form = c.open();

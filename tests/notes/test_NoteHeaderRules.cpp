@@ -142,8 +142,10 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
         " VALUES (2026, 1, DATE '2026-01-20')");
     sql("INSERT INTO DURNA_MAT.ORDEM_COMPRA_ENTREGUE VALUES (45, 2026, 1)");
     // 47: returned orders invoiced on the 10th (report 1) and on the 20th (report 2, through an item).
-    sql("INSERT INTO DURNA_VEN.PEDIDO VALUES (1, 501, 1, DATE '2026-01-10')");
-    sql("INSERT INTO DURNA_VEN.PEDIDO VALUES (2, 502, 1, DATE '2026-01-20')");
+    sql("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, DATA_FATURAMENTO) "
+        "VALUES (1, 501, 1, DATE '2026-01-10')");
+    sql("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, DATA_FATURAMENTO) "
+        "VALUES (2, 502, 1, DATE '2026-01-20')");
     sql("INSERT INTO DURNA_VEN.BOLETIM_OCORRENCIA_DEV VALUES (1, 47, 1)");
     sql("INSERT INTO DURNA_VEN.BOLETIM_OCORRENCIA_DEV VALUES (2, 47, NULL)");
     sql("INSERT INTO DURNA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM VALUES (1, 2, 2)");
@@ -152,8 +154,10 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
     sql("INSERT INTO DURNA_GER.OBJETO_CUSTO VALUES (4, 'Obra', 1)");
     sql("INSERT INTO DURNA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES ('3.1.01', 'Combustíveis')");
     sql("INSERT INTO DURNA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES ('3.1.02', 'Inativo', 0)");
-    sql("INSERT INTO DURNA_FIS.CONTA_CONTABIL VALUES (10, 1, '3.1.01', 'Combustíveis', 1, NULL)");
-    sql("INSERT INTO DURNA_FIS.CONTA_CONTABIL VALUES (11, 1, '3.1.02', 'Inativo', 0, NULL)");
+    sql("INSERT INTO DURNA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, "
+        "POSSUI_CENTRO_CUSTO, CODIGO_CONTA_SUPERIOR) VALUES (10, 1, '3.1.01', 'Combustíveis', 1, NULL)");
+    sql("INSERT INTO DURNA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, "
+        "POSSUI_CENTRO_CUSTO, CODIGO_CONTA_SUPERIOR) VALUES (11, 1, '3.1.02', 'Inativo', 0, NULL)");
     sql("INSERT INTO DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (10, 3)");
     // 52: electronic document; 56: a supplier state without a row; 57: a state without its code.
     sql("INSERT INTO DURNA_MAT.ESTADO (UF, NOME) VALUES ('PR', 'Paraná')");
@@ -254,7 +258,9 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
 TEST_F(RegrasCabecalhoTest, CodesFromTheTaxNumbersAndTheCostObjectWithoutCostCentre) {
     AddNota({.numero = 40});
     Db().Execute("INSERT INTO DURNA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES ('3.1.03', 'Sem centro')");
-    Db().Execute("INSERT INTO DURNA_FIS.CONTA_CONTABIL VALUES (12, 1, '3.1.03', 'Sem centro', 0, NULL)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, "
+        "POSSUI_CENTRO_CUSTO, CODIGO_CONTA_SUPERIOR) VALUES (12, 1, '3.1.03', 'Sem centro', 0, NULL)");
     Abre();
     db::TQuery& q = Nota(40);
     q.FieldByName("CGC_FORNECEDOR")->SetValue("99.999.999/0001-99"); // no such supplier

@@ -61,7 +61,9 @@ void Prepara(db::driver::Connection& c, int empresa) {
     Exec(c, "INSERT INTO DURNA_VEN.ENTIDADE_EMAIL VALUES (900, 'FA', 'fiscal@cliente.com.br')");
     Exec(c, "INSERT INTO DURNA_VEN.ENTIDADE_EMAIL VALUES (900, 'CO', 'outro@cliente.com.br')");
     Exec(c, "INSERT INTO DURNA_VEN.ENTIDADE_EMAIL VALUES (901, 'FA', 'cte@rapidos.com.br')");
-    Exec(c, "INSERT INTO DURNA_VEN.CATEGORIA_PEDIDO VALUES (5, 'Venda online', '11111111000191', 'LOJA-77')");
+    Exec(c,
+         "INSERT INTO DURNA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+         "CNPJ_INTERMEDIADOR, IDENTIFICACAO_PERFIL) VALUES (5, 'Venda online', '11111111000191', 'LOJA-77')");
     Exec(c,
          "INSERT INTO DURNA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
          " VALUES (55, '55', 'Nota Fiscal Eletrônica', 1)");

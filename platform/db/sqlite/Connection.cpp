@@ -20,10 +20,10 @@ using rtl::Variant;
 
 namespace {
 
-const char* const kSchemas[] = {"DURNA",     "DURNA_MAT", "DURNA_FIS", "DURNA_FIN",  "DURNA_NFE",
-                                "DURNA_VEN", "DURNA_PDV", "DURNA_GER", "DURNA_RH",   "DURNA_PEC",
-                                "DURNA_CTB", "DURNA_EST", "DURNA_LOG", "DURNA_COM",  "DURNA_FRO",
-                                "DURNA_TMS", "DURNA_WMS", "DURNA_MNT", "DURNA_ACAD", "DURNA_PCP"};
+const char* const kSchemas[] = {"DURNA",      "DURNA_MAT", "DURNA_FIS", "DURNA_FIN", "DURNA_NFE", "DURNA_VEN",
+                                "DURNA_PDV",  "DURNA_GER", "DURNA_RH",  "DURNA_PEC", "DURNA_CTB", "DURNA_EST",
+                                "DURNA_LOG",  "DURNA_COM", "DURNA_FRO", "DURNA_TMS", "DURNA_WMS", "DURNA_MNT",
+                                "DURNA_ACAD", "DURNA_PCP", "DURNA_MAN"};
 
 const size_t kMaxCompiled = 512;
 const size_t kMaxPooled = 256;

@@ -26,6 +26,8 @@ protected:
     void SetUp() override {
         HostDbFixture::SetUp();
         hostdb::FillDemo(Db());
+        // The items change the note's value; without the cost system the note has no distribution to match.
+        SetConfig("DATA_SISTEMA_CUSTO_NE", Variant());
         for (const auto& v : hostdb::DemoNotasVitrine(Db()))
             notas[v.descricao] = v.sequencial;
         RegisterVclClasses();

@@ -483,3 +483,40 @@ TEST_F(DataAwareTest, AViewOutOfGridModeSortsByItsColumns) {
     v.DataController->SetGridMode(true);
     EXPECT_EQ(v.RowAt(0), 0);
 }
+
+// The view's rows in display order follow its filter and its sort: what a person sees is what a walk over
+// the view data reads, and the dump shows the same rows.
+TEST_F(DataAwareTest, ViewDataWalksTheRowsAsFilteredAndSorted) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    v.DataController->SetGridMode(false);
+    f.Nome->SortOrder = soDescending;
+    v.Refresh();
+    auto nomes = [&] {
+        std::vector<std::string> r;
+        v.ViewData->Expand(true);
+        for (int i = 0; i < v.ViewData->RowCount(); ++i)
+            r.push_back(v.ViewData->Rows(i).DisplayTexts(f.Nome->Index()));
+        return r;
+    };
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"Carla", "Bruno", "Ana"}));
+    v.DataController->Filter->AddItem(f.Valor, foLess, rtl::Variant(500));
+    EXPECT_EQ(nomes().size(), 3u); // an inactive filter leaves every row
+    v.DataController->Filter->SetActive(true);
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"Carla", "Bruno"}));
+    EXPECT_EQ(v.ViewData->Rows(1).RecordIndex, 1);
+    EXPECT_EQ(v.RowAt(2), -1);
+    EXPECT_THROW(v.ViewData->Rows(2), rtl::EListError);
+    const auto dump = v.DumpExtra();
+    ASSERT_EQ(dump.size(), 4u); // header, two rows, footer
+    EXPECT_NE(dump[2].find("Bruno"), std::string::npos) << dump[2];
+    // New rows pass the same filter.
+    query_->Append();
+    query_->FieldByName("ID")->SetValue(4);
+    query_->FieldByName("NOME")->SetValue("Davi");
+    query_->FieldByName("VALOR")->SetValue(10);
+    query_->Post();
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"Davi", "Carla", "Bruno"}));
+    v.DataController->Filter->Clear();
+    EXPECT_EQ(nomes().size(), 4u);
+}

@@ -1,0 +1,274 @@
+#include "notes/U_NotasEntradaDetalheCusto.h"
+
+#include "frame/U_DURNA.h"
+#include "notes/CustoContabil.h"
+#include "notes/NotaPesquisas.h"
+#include "notes/NoteHeaderRules.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+
+using namespace vcl;
+using rtl::Variant;
+namespace T = TextosCusto;
+namespace C = CustoContabil;
+
+TF_NotasEntradaDetalheCusto* F_NotasEntradaDetalheCusto = nullptr;
+
+namespace {
+
+constexpr const char* kResource = "notes/U_NotasEntradaDetalheCusto.dfm";
+
+void EditaCor(TWinControl* edit, TControl* botao, bool habilitado) {
+    edit->Enabled = habilitado;
+    edit->Color = habilitado ? clWindow : clMenu;
+    botao->Enabled = habilitado;
+}
+
+bool Vazio(const Variant& v) {
+    return v.IsNull() || rtl::Trim(v.AsString()).empty();
+}
+
+std::unique_ptr<db::TQuery> Abre(const std::string& sql,
+                                 std::initializer_list<std::pair<const char*, Variant>> params) {
+    auto q = NovaConsulta({sql});
+    for (const auto& [nome, valor] : params)
+        if (db::TParam* p = q->Params().FindParam(nome))
+            p->SetValue(valor);
+    q->Open();
+    return q;
+}
+
+} // namespace
+
+TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+    ReadFormResource(*this, kResource,
+                     {{"GroupBox1", GroupBox1},
+                      {"Label2", Label2},
+                      {"DBEdit2", DBEdit2},
+                      {"b_empenho", b_empenho},
+                      {"DBText2", DBText2},
+                      {"Label1", Label1},
+                      {"DBEdit1", DBEdit1},
+                      {"b_ObjetoCusto", b_ObjetoCusto},
+                      {"DBText1", DBText1},
+                      {"Panel1", Panel1},
+                      {"Label3", Label3},
+                      {"DBEdit3", DBEdit3},
+                      {"b_ContaContabil", b_ContaContabil},
+                      {"DBText3", DBText3},
+                      {"Label4", Label4},
+                      {"DBEdit4", DBEdit4},
+                      {"Label5", Label5},
+                      {"DBText5", DBText5},
+                      {"Label6", Label6},
+                      {"DBText4", DBText4},
+                      {"Q_ConsultaConta", Q_ConsultaConta},
+                      {"Q_ContaContabil", Q_ContaContabil}});
+    Q_ConsultaConta->SQL().SetText(C::ContaDoEmpenhoSeparado());
+    Q_ContaContabil->SQL().SetText(C::ContaDoEmpenho());
+    OnShow = std::bind_front(&TF_NotasEntradaDetalheCusto::FormShow, this);
+    b_empenho->OnClick = std::bind_front(&TF_NotasEntradaDetalheCusto::b_empenhoClick, this);
+    b_ObjetoCusto->OnClick = std::bind_front(&TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick, this);
+    b_ContaContabil->OnClick = std::bind_front(&TF_NotasEntradaDetalheCusto::b_ContaContabilClick, this);
+    DBEdit2->OnExit = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit2Exit, this);
+    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit1Exit, this);
+    DBEdit3->OnExit = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit3Exit, this);
+    DBEdit2->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit2KeyDown, this);
+    DBEdit1->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit1KeyDown, this);
+    DBEdit3->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit3KeyDown, this);
+}
+
+Variant TF_NotasEntradaDetalheCusto::Campo(const char* nome) const {
+    return MainTable->FieldByName(nome)->Value();
+}
+
+Variant TF_NotasEntradaDetalheCusto::Empresa() const {
+    return Nota->FieldByName("CODIGO_EMPRESA")->Value();
+}
+
+bool TF_NotasEntradaDetalheCusto::PorConta() const {
+    return Unificado() && C::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0) > 1;
+}
+
+void TF_NotasEntradaDetalheCusto::Recusa(const char* texto, TMsgDlgType tipo, TWinControl* foco) {
+    MessageDlg(texto, tipo, {mbOK});
+    if (foco && foco->CanFocus())
+        foco->SetFocus();
+    rtl::Abort();
+}
+
+void TF_NotasEntradaDetalheCusto::FormShow(rtl::TObject* Sender) {
+    FirstTabField = DBEdit4;
+    if (!vchecaFormShow) {
+        if (DBEdit4->CanFocus())
+            DBEdit4->SetFocus();
+        vchecaFormShow = true;
+    }
+    TF_DetailGrid2::FormShow(Sender);
+    plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
+    if (MainTable->State() == db::dsEdit && Unificado())
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
+    Label2->Caption = Unificado() ? T::kContaContabil : T::kEmpenho;
+    Panel1->Visible = !Unificado();
+}
+
+void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const Variant& codigo_empenho) {
+    Q_ContaContabil->Close();
+    Q_ContaContabil->ParamByName("codigo_empenho").SetValue(codigo_empenho);
+    Q_ContaContabil->ParamByName("codigo_empresa").SetValue(Empresa());
+    Q_ContaContabil->Open();
+    if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)
+        MainTable->Edit();
+    MainTable->FieldByName("CONTA")->SetValue(Campo("CODIGO_EMPENHO"));
+    switch (C::ObjetoPelaConta(*Q_ContaContabil)) {
+    case C::TObjetoPelaConta::Fixo:
+        MainTable->FieldByName("CODIGO_OBJETO_CUSTO")
+            ->SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo")->Value());
+        MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
+            ->SetValue(Q_ContaContabil->FieldByName("descricao")->Value());
+        EditaCor(DBEdit1, b_ObjetoCusto, false);
+        break;
+    case C::TObjetoPelaConta::Livre:
+        EditaCor(DBEdit1, b_ObjetoCusto, true);
+        break;
+    case C::TObjetoPelaConta::Nenhum:
+        MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
+        MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
+        EditaCor(DBEdit1, b_ObjetoCusto, false);
+        break;
+    }
+}
+
+void TF_NotasEntradaDetalheCusto::ContaPeloEmpenho() {
+    Q_ConsultaConta->Close();
+    Q_ConsultaConta->ParamByName("codigo_empenho").SetValue(Campo("CODIGO_EMPENHO"));
+    Q_ConsultaConta->ParamByName("codigo_empresa").SetValue(Empresa());
+    Q_ConsultaConta->ParamByName("codigo_objeto_custo").SetValue(Campo("CODIGO_OBJETO_CUSTO"));
+    Q_ConsultaConta->Open();
+    if (Q_ConsultaConta->IsEmpty())
+        return;
+    MainTable->FieldByName("CONTA")->SetValue(Q_ConsultaConta->FieldByName("conta")->Value());
+    DBEdit3Exit(DBEdit3);
+}
+
+void TF_NotasEntradaDetalheCusto::b_empenhoClick(rtl::TObject*) {
+    if (DBEdit2->CanFocus())
+        DBEdit2->SetFocus();
+    GravaEscolha(DBEdit2, MainTable->FieldByName("CODIGO_EMPENHO"),
+                 PesquisaGlobal2(C::Empenhos(Unificado(), false), 2, 1, 1, {{"codigo_empresa", Empresa()}}));
+}
+
+void TF_NotasEntradaDetalheCusto::DBEdit2Exit(rtl::TObject*) {
+    if (!vchecaFormShow || DBEdit2->Text().empty())
+        return;
+    if (Unificado())
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
+    else
+        ContaPeloEmpenho();
+    auto q = Abre(C::Empenhos(Unificado(), true),
+                  {{"codigo_empresa", Empresa()}, {"codigo_empenho", Campo("CODIGO_EMPENHO")}});
+    if (q->IsEmpty())
+        Recusa(Unificado() ? T::kContaNaoEncontrada : T::kEmpenhoNaoEncontrado, mtWarning, DBEdit2);
+    MainTable->FieldByName("DESCRICAO_EMPENHO")->SetValue(q->Fields()[0]->Value());
+}
+
+void TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick(rtl::TObject*) {
+    if (DBEdit1->CanFocus())
+        DBEdit1->SetFocus();
+    if (Unificado())
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
+    const Variant conta = C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil");
+    GravaEscolha(DBEdit1, MainTable->FieldByName("CODIGO_OBJETO_CUSTO"),
+                 PesquisaGlobal2(C::ObjetosCusto(!Unificado(), PorConta(), false, false), 2, 1, 1,
+                                 {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
+                                  {"codigo_empresa", Empresa()},
+                                  {"codigo_conta_contabil", conta}}));
+}
+
+void TF_NotasEntradaDetalheCusto::DBEdit1Exit(rtl::TObject*) {
+    if (!vchecaFormShow || DBEdit1->Text().empty())
+        return;
+    if (Unificado())
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
+    auto q = Abre(C::ObjetosCusto(!Unificado(), PorConta(), true, true),
+                  {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
+                   {"codigo_empresa", Empresa()},
+                   {"codigo_conta_contabil", C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")},
+                   {"codigo_objeto_custo", Campo("CODIGO_OBJETO_CUSTO")}});
+    if (q->IsEmpty())
+        Recusa(T::kObjetoNaoPermitido, mtWarning, DBEdit1);
+    if (q->Fields()[2]->Value().AsInteger(0) == 0)
+        Recusa(T::kObjetoInativo, mtWarning, DBEdit1);
+    MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(q->Fields()[0]->Value());
+    if (!Unificado())
+        ContaPeloEmpenho();
+}
+
+void TF_NotasEntradaDetalheCusto::b_ContaContabilClick(rtl::TObject*) {
+    if (DBEdit3->CanFocus())
+        DBEdit3->SetFocus();
+    GravaEscolha(DBEdit3, MainTable->FieldByName("CONTA"),
+                 PesquisaGlobal2(C::ContasFolha(), 1, 3, 1, {{"codigo_empresa", Empresa()}}));
+}
+
+void TF_NotasEntradaDetalheCusto::DBEdit3Exit(rtl::TObject*) {
+    if (!vchecaFormShow || Vazio(Campo("CONTA")))
+        return;
+    const auto conta = C::ContaDaEmpresa(Campo("CONTA"), Empresa());
+    if (!conta || !conta->ativa || conta->possuiFilhos)
+        Recusa(T::kContaInativa, mtWarning, DBEdit3);
+    MainTable->FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta->codigo);
+    MainTable->FieldByName("DESCRICAO_CONTA_CONTABIL")->SetValue(Variant(conta->descricao));
+}
+
+void TF_NotasEntradaDetalheCusto::DBEdit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+    if (TeclaPesquisa(Key, b_empenho))
+        Key = 0;
+}
+
+void TF_NotasEntradaDetalheCusto::DBEdit1KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+    if (TeclaPesquisa(Key, b_ObjetoCusto))
+        Key = 0;
+}
+
+void TF_NotasEntradaDetalheCusto::DBEdit3KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+    if (TeclaPesquisa(Key, b_ContaContabil))
+        Key = 0;
+}
+
+void TF_NotasEntradaDetalheCusto::RegrasGravacao(db::TDataSet& Linha) {
+    auto campo = [&Linha](const char* nome) { return Linha.FieldByName(nome)->Value(); };
+    const Variant empenho = campo("CODIGO_EMPENHO");
+    if (!Vazio(empenho) && !campo("CODIGO_OBJETO_CUSTO").IsNull()) {
+        if (!C::ParPermitido(Unificado(), empenho, campo("CODIGO_OBJETO_CUSTO"), Empresa())) {
+            if (!Unificado())
+                Recusa(T::kParEmpenho, mtWarning, DBEdit1);
+            if (PorConta())
+                Recusa(T::kParConta, mtWarning, DBEdit1);
+        }
+        if (!C::GrupoDespesa(empenho))
+            Recusa(T::kGrupo, mtError, nullptr);
+    }
+    if (Vazio(empenho))
+        return;
+    if (!Vazio(campo("CONTA"))) {
+        const auto conta = C::ContaDaEmpresa(campo("CONTA"), Empresa());
+        if (!conta)
+            Recusa(T::kContaInvalida, mtError, DBEdit3);
+        if (conta->possuiFilhos)
+            Recusa(T::kContaNivel, mtError, DBEdit3);
+        Linha.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta->codigo);
+    }
+    if (!Unificado())
+        return;
+    verifica_conta_contabil(empenho);
+    if (C::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0) >= 1 &&
+        !C::ObjetoDaConta(campo("CODIGO_OBJETO_CUSTO"),
+                          C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")))
+        Recusa(TextosRegrasNota::kObjetoCusto, mtError, nullptr);
+    if (C::ColunaConta(*Q_ContaContabil, "possui_centro_custo").AsInteger(0) == 0 &&
+        !campo("CODIGO_OBJETO_CUSTO").IsNull())
+        Linha.FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
+    if (!C::EmpenhoContaUtilizavel(empenho, Empresa()))
+        Recusa(TextosRegrasNota::kContaContabil, mtError, nullptr);
+}

@@ -1,0 +1,76 @@
+#include "notes/U_NotasEntradaFrete.h"
+
+#include "frame/U_DURNA.h"
+#include "notes/NotaPesquisas.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+constexpr const char* kResource = "notes/U_NotasEntradaFrete.dfm";
+} // namespace
+
+TF_NotasEntradaFrete::TF_NotasEntradaFrete(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
+    ReadFormResource(*this, kResource,
+                     {{"Label1", Label1},
+                      {"DBEdit1", DBEdit1},
+                      {"SpeedButton1", SpeedButton1},
+                      {"DBText1", DBText1},
+                      {"Label2", Label2},
+                      {"DBEdit2", DBEdit2}});
+    OnShow = std::bind_front(&TF_NotasEntradaFrete::FormShow, this);
+    SpeedButton1->OnClick = std::bind_front(&TF_NotasEntradaFrete::SpeedButton1Click, this);
+    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaFrete::DBEdit1Exit, this);
+    DBEdit1->OnKeyDown = std::bind_front(&TF_NotasEntradaFrete::DBEdit1KeyDown, this);
+}
+
+void TF_NotasEntradaFrete::FormShow(rtl::TObject* Sender) {
+    FirstTabField = DBEdit1;
+    TF_DetailGrid2::FormShow(Sender);
+}
+
+void TF_NotasEntradaFrete::SpeedButton1Click(rtl::TObject*) {
+    if (DBEdit1->CanFocus())
+        DBEdit1->SetFocus();
+    GravaEscolha(
+        DBEdit1, MainTable->FieldByName("CODIGO_FORNECEDOR"),
+        PesquisaGlobal("SELECT razao_social \"Razão Social\", codigo_fornecedor \"Código\", cgc \"CGC\","
+                       " nome_fantasia \"Fantasia\" FROM DURNA_MAT.Fornecedor",
+                       2, false));
+}
+
+void TF_NotasEntradaFrete::DBEdit1Exit(rtl::TObject*) {
+    if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)
+        return;
+    const Variant nome = BuscaValor("DURNA_MAT.Fornecedor", "Razao_Social", "codigo_fornecedor", "",
+                                    MainTable->FieldByName("CODIGO_FORNECEDOR")->Value());
+    MainTable->FieldByName("RAZAO_SOCIAL")->SetValue(nome.IsNull() ? Variant("") : nome);
+}
+
+void TF_NotasEntradaFrete::DBEdit1KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+    if (TeclaPesquisa(Key, SpeedButton1))
+        Key = 0;
+}
+
+void TF_NotasEntradaFrete::AntesDeGravar(db::TDataSet* DataSet) {
+    const int64_t numero = rtl::StrToInt(DataSet->FieldByName("NOTA_ENTRADA")->AsString());
+    // Of several notes of the same number, supplier and company, the first one recorded.
+    auto q = NovaConsulta({"SELECT /*PRG# 6774*/ MIN(n.sequencial_nota_entrada)",
+                           "  FROM DURNA_MAT.Nota_Entrada n", " WHERE n.nota_entrada = :nota_entrada",
+                           "   AND n.codigo_fornecedor = :codigo_fornecedor",
+                           "   AND n.codigo_empresa = :codigo_empresa"});
+    q->ParamByName("nota_entrada").SetValue(Variant(numero));
+    q->ParamByName("codigo_fornecedor").SetValue(DataSet->FieldByName("CODIGO_FORNECEDOR")->Value());
+    q->ParamByName("codigo_empresa").SetValue(Nota->FieldByName("CODIGO_EMPRESA")->Value());
+    const Variant nota = PrimeiroValor(*q);
+    // A row never points at no note.
+    if (nota.IsNull()) {
+        MessageDlg(TextosFrete::kNotaNaoEncontrada, mtWarning, {mbOK});
+        if (DBEdit2->CanFocus())
+            DBEdit2->SetFocus();
+        rtl::Abort();
+    }
+    DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(nota);
+}
