@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
-#include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoCustoNota.h"
+#include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
