@@ -12,6 +12,7 @@
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
+#include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
@@ -265,6 +266,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);
     FillDemoItemTributos(conn);
+    FillDemoItensFormas(conn);
     FillDemoTributos(conn);
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);

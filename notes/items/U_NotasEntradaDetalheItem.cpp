@@ -7,6 +7,7 @@
 #include "notes/NotaPesquisas.h"
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/ItemValores.h"
+#include "notes/items/U_ItemNotaComum.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/SysUtils.h"
@@ -2281,6 +2282,7 @@ void RegisterItemsForms(); // generated from the item forms' .dfm files
 
 void RegisterItemsClasses() {
     RegisterItemsForms();
+    RegistraFormasItemNota();
     RegistraFormItemSuprimento([](TF_NotasEntradaDetalhe& nota) -> IFormItemSuprimento* {
         F_NotasEntradaDetalheItem = rtl::NewOwned<TF_NotasEntradaDetalheItem>(&nota, nota);
         return F_NotasEntradaDetalheItem;
