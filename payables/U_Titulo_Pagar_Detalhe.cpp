@@ -563,7 +563,13 @@ void TF_Titulo_Pagar_Detalhe::AbreConsultas() {
                        {"VALOR", Campo("VALOR_CAMBIO")},
                        {"HOJE", hoje},
                        {"CODIGO_INDICE", Campo("CODIGO_INDICE")}});
-    Instrucoes->Abre();
+    // Opening the instructions may save the title; a failed save is reported and leaves the title in edit
+    // with its values, and the form opens all the same.
+    try {
+        Instrucoes->Abre();
+    } catch (const rtl::Exception&) {
+        Application->HandleException(this);
+    }
     Reabre(Q_HistoricoCancelamentoPagFor, {{"sequencial_titulo_pagar", chave}});
     TabSheet7->TabVisible = !Q_HistoricoCancelamentoPagFor->IsEmpty();
     Reabre(Q_Parametros, {{"codigo_empresa", Campo("CODIGO_EMPRESA")}});
