@@ -452,6 +452,45 @@ TEST_F(TitleFormTest, HeaderChecksOnLeavingTheEdits) {
     });
 }
 
+// The instruction page: adding saves the title through its normal save first; a failed save keeps the
+// title in edit with its values and opens no instruction form.
+TEST_F(TitleFormTest, AddingAnInstructionSavesTheTitleFirst) {
+    AddTitulo({.chave = 1});
+    ASSERT_EQ(
+        sqlite3_exec(RawEngine(Db()),
+                     "CREATE TRIGGER FALHA BEFORE UPDATE ON \"DURNA_FIN.TITULO_PAGAR\""
+                     " WHEN NEW.OBSERVACAO = 'falha' BEGIN SELECT RAISE(ABORT, 'ORA-20001: falha'); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    Altera(1, [&](TF_Titulo_Pagar_Detalhe& f) {
+        // Opening the list gave the title its portfolio value and saved it.
+        EXPECT_DOUBLE_EQ(Value("SELECT VALOR_CARTEIRA FROM DURNA_FIN.TITULO_PAGAR").AsFloat(), 100);
+        vcl::Input::SelectTab(*f.PageControl1, *f.TabSheet4);
+        ASSERT_TRUE(f.SpeedButton1->Enabled);
+        q->FieldByName("OBSERVACAO")->SetAsString("antes");
+        ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm& m) {
+            EXPECT_EQ(f.Instrucoes->Q_Titulo_Modalidade->State(), db::dsInsert);
+            EXPECT_EQ(Value("SELECT OBSERVACAO FROM DURNA_FIN.TITULO_PAGAR").AsString(), "antes");
+            ui->ExpectMessage("Dados alterados", vcl::mrNo);
+            m.Close();
+        });
+        vcl::Input::Click(*f.SpeedButton1);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(q->State(), db::dsEdit);
+
+        q->FieldByName("OBSERVACAO")->SetAsString("falha");
+        ui->ExpectMessage("falha");
+        vcl::Input::Click(*f.SpeedButton1);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(q->State(), db::dsEdit);
+        EXPECT_EQ(q->FieldByName("OBSERVACAO")->AsString(), "falha");
+        EXPECT_FALSE(database_->InTransaction());
+        ui->ExpectMessage("Dados alterados", vcl::mrNo);
+        vcl::Input::Click(*f.B_Sair);
+    });
+    EXPECT_EQ(Value("SELECT OBSERVACAO FROM DURNA_FIN.TITULO_PAGAR").AsString(), "antes");
+}
+
 TEST_F(TitleFormTest, OpensAsItsExpectedDump) {
     AddTitulo({.chave = 1});
     Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
