@@ -14,6 +14,7 @@ public:
     vcl::TDBRadioGroup* RG_Origem() override { return f_.RG_Origem; }
     void SetAtivaOuDesativa(bool ativa) override { f_.AtivaOuDesativa = ativa; }
     void ExcluiRegistro(db::TQuery* titulos) override { f_.ExcluiRegistro(titulos); }
+    vcl::TModalResult ShowModal() override { return f_.ShowModal(); }
 
 private:
     TF_Titulo_Pagar_Detalhe& f_;

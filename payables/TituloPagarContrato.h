@@ -22,6 +22,8 @@ public:
     virtual void SetAtivaOuDesativa(bool ativa) = 0;
     // Deletes the dataset's current title through the record-edit protocol (asks, applies, commits).
     virtual void ExcluiRegistro(db::TQuery* titulos) = 0;
+    // Shows the form modally on the list's current title (a new one included).
+    virtual vcl::TModalResult ShowModal() = 0;
 };
 
 // The payables list (TF_Titulo_Pagar, caption "Título a Pagar"), never shown by the note form.
