@@ -1,6 +1,7 @@
 // The note form's payables operations through accounts payable: raising a title from the note, changing
 // and deleting one, the payables total and the company of a posted title.
 #include "notes/NotaTitulosPagar.h"
+#include "notes/U_Consulta_Divergencia_Baixar.h"
 #include "payables/PayablesClasses.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "tests/notes/NotaDetalheFixture.h"
@@ -116,6 +117,38 @@ TEST_F(NotaTitulosPagarTest, DeletingChangingTotalsAndTheTitleCompany) {
             "SELECT SEQUENCIAL_NOTA_ENTRADA FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 901")
             .IsNull());
     EXPECT_EQ(Titulos(nota), 1);
+}
+
+TEST_F(NotaTitulosPagarTest, ClosingTheDivergenceAndSelectingEveryItem) {
+    Abre();
+    AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
+        db::TQuery* nota = janela->Q_Nota_Entrada;
+        const std::string justificativa = nota->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->AsString();
+        ui->ExpectModal("F_Consulta_Divergencia_Baixar", vcl::mrCancel);
+        f.b_baixarClick(nullptr);
+        EXPECT_EQ(nota->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->AsString(), justificativa);
+        ui->ExpectModal("F_Consulta_Divergencia_Baixar", [](vcl::TCustomForm&) {
+            vcl::Input::Type(*F_Consulta_Divergencia_Baixar->Memo1, "Preço conferido com o comprador");
+            vcl::Input::Click(*F_Consulta_Divergencia_Baixar->B_OK);
+        });
+        f.b_baixarClick(nullptr);
+        EXPECT_EQ(F_Consulta_Divergencia_Baixar, nullptr);
+        EXPECT_EQ(nota->FieldByName("SITUACAO")->AsString(), "F");
+        EXPECT_EQ(nota->FieldByName("DESCRICAO_SITUACAO")->AsString(), "FECHADA");
+        EXPECT_EQ(nota->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->AsString(),
+                  "Preço conferido com o comprador");
+        EXPECT_FALSE(nota->FieldByName("USUARIO_BAIXA_DIVERGENCIA")->IsNull());
+        EXPECT_FALSE(nota->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull());
+
+        // A page that binds the selection shows the items in a multi-select grid.
+        vcl::Input::SelectTab(*f.PageControl1, *f.TabSheet2);
+        f.DBGrid3->Options.Include(vcl::dgMultiSelect);
+        f.Q_Item_Entrada->Last();
+        f.B_SelecionarTodosClick(nullptr);
+        EXPECT_EQ(f.DBGrid3->SelectedRows.Count(), f.Q_Item_Entrada->RecordCount());
+        EXPECT_EQ(f.Q_Item_Entrada->RecNo(), 1);
+        ui->ExpectMessage("Dados alterados", vcl::mrNo);
+    });
 }
 
 } // namespace
