@@ -64,6 +64,12 @@ double Numero(const Variant& v) {
     return v.IsNull() ? 0.0 : v.AsFloat(0);
 }
 
+// The index is the one a currency setting names.
+bool MesmaMoeda(const Variant& indice, const char* configuracao) {
+    const Variant m = ValorConfig(configuracao);
+    return !m.IsNull() && !indice.IsNull() && m.AsInteger(0) == indice.AsInteger(0);
+}
+
 std::string Usuario() {
     return rtl::UpperCase(rtl::Trim(UsuarioBanco()));
 }
@@ -132,6 +138,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
                       {"b_Matricula", b_Matricula},
                       {"RG_Origem", RG_Origem},
                       {"Label32", Label32},
+                      {"Label33", Label33},
+                      {"DBText32", DBText32},
                       {"PageControl1", PageControl1},
                       {"TabSheet1", TabSheet1},
                       {"Label11", Label11},
@@ -180,6 +188,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
                       {"SpeedButton2", SpeedButton2},
                       {"SpeedButton3", SpeedButton3},
                       {"TabSheet3", TabSheet3},
+                      {"Panel3", Panel3},
+                      {"pnlMoedaEstrangeira", pnlMoedaEstrangeira},
+                      {"lblMoedaEstrangeira", lblMoedaEstrangeira},
+                      {"DBText23", DBText23},
+                      {"DBText24", DBText24},
+                      {"lblEmAberto", lblEmAberto},
+                      {"DBText26", DBText26},
                       {"lblLiquidadoN", lblLiquidadoN},
                       {"lblMoedaNacional", lblMoedaNacional},
                       {"lblLiquidado1", lblLiquidado1},
@@ -454,6 +469,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
                               "DESCONTO", "DESCONTO_DIARIO"})
             if (auto* f = dynamic_cast<db::TNumericField*>(Row()->FindField(c)))
                 f->SetDisplayFormat(valor->DisplayFormat());
+    // 8
+    MoedaAoMostrar();
     // 9
     AbreConsultas();
     // 10
@@ -1427,15 +1444,71 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(rtl::TObject*) {
                     f->SetDisplayFormat(valor->DisplayFormat());
     }
     const Variant indice = Campo("CODIGO_INDICE");
-    const Variant nacional = ValorConfig("MOEDA_NACIONAL"), estrangeira = ValorConfig("MOEDA_ESTRANGEIRA1");
-    const auto igual = [&indice](const Variant& m) {
-        return !m.IsNull() && m.AsInteger(0) == indice.AsInteger(0);
-    };
-    if (indice.IsNull() || igual(nacional) || igual(estrangeira))
-        return;
-    auto dia = Le(TitleAmountsSQL::CotacaoDia(), {{"CODIGO_INDICE", indice}});
-    if (!dia->IsEmpty() && EditandoOuInserindo())
-        Atribui("COTACAO_DIA", dia->Fields()[0]->Value());
+    if (!indice.IsNull() && !MesmaMoeda(indice, "MOEDA_NACIONAL") &&
+        !MesmaMoeda(indice, "MOEDA_ESTRANGEIRA1")) {
+        auto dia = Le(TitleAmountsSQL::CotacaoDia(), {{"CODIGO_INDICE", indice}});
+        if (!dia->IsEmpty() && EditandoOuInserindo())
+            Atribui("COTACAO_DIA", dia->Fields()[0]->Value());
+    }
+    MostraCotacaoDia();
+    const bool outraMoeda = !indice.IsNull() && !MesmaMoeda(indice, "MOEDA_NACIONAL");
+    Exibe_Paineis_Moeda(outraMoeda);
+    if (outraMoeda)
+        lblMoedaEstrangeira->Caption = Cifra_Moeda(indice);
+}
+
+// The label "Cotação Dia" stands for a third currency: neither the national nor the first foreign one.
+void TF_Titulo_Pagar_Detalhe::MostraCotacaoDia() {
+    const Variant indice = Campo("CODIGO_INDICE");
+    const bool terceira = !indice.IsNull() && !MesmaMoeda(indice, "MOEDA_NACIONAL") &&
+                          !MesmaMoeda(indice, "MOEDA_ESTRANGEIRA1");
+    Label33->Visible = terceira;
+    DBText32->Visible = terceira;
+}
+
+void TF_Titulo_Pagar_Detalhe::Exibe_Paineis_Moeda(bool exibe) {
+    pnlMoedaEstrangeira->Visible = exibe;
+}
+
+std::string TF_Titulo_Pagar_Detalhe::Cifra_Moeda(const Variant& indice) {
+    const Variant cifra = BuscaValor("DURNA_FIN.INDICE", "CIFRA", "CODIGO_INDICE", "", indice);
+    return cifra.IsNull() ? std::string() : cifra.AsString();
+}
+
+// The currency captions and the summary rows by the currencies the title was paid in.
+void TF_Titulo_Pagar_Detalhe::MoedaAoMostrar() {
+    namespace T = TextosTituloPagarDetalhe;
+    auto cifras =
+        Le(TitleAmountsSQL::CifrasResumo(), {{"sequencial_titulo_pagar", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    const bool linha = !cifras->IsEmpty();
+    const auto valor = [&](const char* c) { return linha ? cifras->FieldByName(c)->Value() : Variant(); };
+    lblMoedaNacional->Caption = T::kMoedaNacional;
+    if (linha) {
+        const Variant nacional = valor("cifra_nacional");
+        lblMoedaNacional->Caption = ComCifra(T::kMoedaNacional, nacional.IsNull() ? "" : nacional.AsString());
+        lblMoedaEstrangeira->Caption = Texto("CIFRA");
+        const Variant indice = Campo("CODIGO_INDICE");
+        const bool outraMoeda = !indice.IsNull() && !MesmaMoeda(indice, "MOEDA_NACIONAL");
+        Exibe_Paineis_Moeda(outraMoeda);
+        if (outraMoeda)
+            lblMoedaEstrangeira->Caption = Cifra_Moeda(indice);
+    }
+    const SummaryRows r =
+        LinhasResumo(linha, valor("cifra_estrangeira1"), valor("CONTA_MOEDA_INTERNACIONAL").AsInteger(0),
+                     valor("cifra_internacional1"), valor("cifra_internacional2"));
+    lblMoedaEstrangeira->Caption = lblMoedaEstrangeira->Caption() + r.SufixoEstrangeira;
+    lblLiquidado1->Visible = r.Linha4;
+    DBText23->Visible = r.Linha4;
+    if (r.Linha4)
+        lblLiquidado1->Caption = r.Legenda4;
+    lblLiquidado2->Visible = r.Linha5;
+    DBText24->Visible = r.Linha5;
+    if (r.Linha5)
+        lblLiquidado2->Caption = r.Legenda5;
+    lblEmAberto->Top = r.TopoEmAberto;
+    DBText26->Top = r.TopoEmAberto;
+    Panel3->Height = r.AlturaPainel;
+    MostraCotacaoDia();
 }
 
 // ---- what the payables list asks

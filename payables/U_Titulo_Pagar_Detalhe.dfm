@@ -924,29 +924,82 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Title.Caption = 'Usuário'
           end>
       end
-      object Panel15: TPanel
-        Height = 90
+      object Panel3: TPanel
+        Height = 83
         Align = alBottom
         BevelOuter = bvNone
-        object lblLiquidadoN: TLabel
-          Left = 8
-          Top = 8
-          Caption = 'Liquidado'
-        end
         object lblMoedaNacional: TLabel
-          Left = 8
-          Top = 26
+          Left = 100
+          Top = 4
           Caption = 'Moeda Nacional'
         end
-        object lblLiquidado1: TLabel
-          Left = 200
-          Top = 8
+        object pnlMoedaEstrangeira: TPanel
+          Left = 300
+          Width = 200
+          Height = 110
+          BevelOuter = bvNone
+          Visible = False
+          object lblMoedaEstrangeira: TLabel
+            Left = 4
+            Top = 4
+          end
+        end
+        object Label46: TLabel
+          Left = 8
+          Top = 22
+          Caption = 'Original'
+        end
+        object lblLiquidadoN: TLabel
+          Left = 8
+          Top = 40
           Caption = 'Liquidado'
         end
-        object lblLiquidado2: TLabel
-          Left = 400
-          Top = 8
+        object DBText22: TDBText
+          Left = 100
+          Top = 40
+          Width = 100
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDADO_N'
+        end
+        object lblLiquidado1: TLabel
+          Left = 8
+          Top = 58
           Caption = 'Liquidado'
+          Visible = False
+        end
+        object DBText23: TDBText
+          Left = 100
+          Top = 58
+          Width = 100
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDADO1_E'
+          Visible = False
+        end
+        object lblLiquidado2: TLabel
+          Left = 8
+          Top = 76
+          Caption = 'Liquidado'
+          Visible = False
+        end
+        object DBText24: TDBText
+          Left = 100
+          Top = 76
+          Width = 100
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDADO2_E'
+          Visible = False
+        end
+        object lblEmAberto: TLabel
+          Left = 8
+          Top = 68
+          Caption = 'Em Aberto'
+        end
+        object DBText26: TDBText
+          Left = 100
+          Top = 68
+          Width = 100
+          DataSource = DS_Baixa
+          DataField = 'VALOR_ABERTO'
         end
         object b_imprimir: TSpeedButton
           Left = 760

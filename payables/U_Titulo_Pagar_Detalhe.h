@@ -64,6 +64,8 @@ public:
     vcl::TSpeedButton* b_Matricula;
     vcl::TDBRadioGroup* RG_Origem;
     vcl::TLabel* Label32;
+    vcl::TLabel* Label33;
+    vcl::TDBText* DBText32;
 
     vcl::TPageControl* PageControl1;
     vcl::TTabSheet* TabSheet1;
@@ -113,6 +115,13 @@ public:
     vcl::TSpeedButton* SpeedButton2;
     vcl::TSpeedButton* SpeedButton3;
     vcl::TTabSheet* TabSheet3;
+    vcl::TPanel* Panel3;
+    vcl::TPanel* pnlMoedaEstrangeira;
+    vcl::TLabel* lblMoedaEstrangeira;
+    vcl::TDBText* DBText23;
+    vcl::TDBText* DBText24;
+    vcl::TLabel* lblEmAberto;
+    vcl::TDBText* DBText26;
     vcl::TLabel* lblLiquidadoN;
     vcl::TLabel* lblMoedaNacional;
     vcl::TLabel* lblLiquidado1;
@@ -213,6 +222,8 @@ public:
     void dbEdtTaxaBoletoExit(rtl::TObject* Sender);
     void DBEdit7Exit(rtl::TObject* Sender);
     void DBEdit4Exit(rtl::TObject* Sender);
+    void Exibe_Paineis_Moeda(bool exibe);
+    std::string Cifra_Moeda(const rtl::Variant& indice);
 
     // ITitleForm
     int CostRows() override;
@@ -270,6 +281,8 @@ private:
     void DesligaNotas();
     void MostraIndisponivel(rtl::TObject* Sender);
     TitleRow Linha();
+    void MoedaAoMostrar();
+    void MostraCotacaoDia();
     void LimiteDesconto();
     void TipoDesconto(bool foca);
 };

@@ -452,6 +452,38 @@ TEST_F(TitleFormTest, HeaderChecksOnLeavingTheEdits) {
     });
 }
 
+// The payment summary's rows by the currencies of the settings and of the title.
+TEST_F(TitleFormTest, TheSummaryRowsFollowTheCurrencies) {
+    AddTitulo({.chave = 1});
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA, CIFRA) VALUES (2, 'Dólar', 'US$', "
+        "'US$')");
+    Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
+        EXPECT_EQ(f.lblMoedaNacional->Caption(), "Moeda Nacional (R$) ");
+        EXPECT_FALSE(f.pnlMoedaEstrangeira->Visible);
+        EXPECT_FALSE(f.lblLiquidado1->Visible);
+        EXPECT_FALSE(f.lblLiquidado2->Visible);
+        EXPECT_EQ(f.lblEmAberto->Top(), 68);
+        EXPECT_EQ(f.Panel3->Height(), 83);
+        EXPECT_FALSE(f.Label33->Visible); // the national currency has no quotation of the day
+        vcl::Input::Click(*f.B_Sair);
+    });
+    SetConfig("MOEDA_ESTRANGEIRA1", 2);
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2");
+    Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
+        EXPECT_TRUE(f.pnlMoedaEstrangeira->Visible);
+        EXPECT_EQ(f.lblMoedaEstrangeira->Caption(), "US$");
+        EXPECT_TRUE(f.lblLiquidado1->Visible);
+        EXPECT_EQ(f.lblLiquidado1->Caption(), "Liquidado (US$) ");
+        EXPECT_FALSE(f.lblLiquidado2->Visible);
+        EXPECT_EQ(f.lblEmAberto->Top(), 94);
+        EXPECT_EQ(f.Panel3->Height(), 110);
+        vcl::Input::Click(*f.B_Sair);
+    });
+    // Closing gives the captions back their design texts.
+    EXPECT_EQ(detalhe->lblLiquidado1->Caption(), "Liquidado");
+}
+
 // The instruction page: adding saves the title through its normal save first; a failed save keeps the
 // title in edit with its values and opens no instruction form.
 TEST_F(TitleFormTest, AddingAnInstructionSavesTheTitleFirst) {
