@@ -166,7 +166,9 @@ void Fiscais(Connection& conn) {
         conn.Execute("INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE, ESPECIE, LIMITE_QUEBRA_PESO,"
                      " VERSAO_XML_NFE) VALUES (:E, '1', 'NFE', 0.5, '4.00')",
                      {{"E", e}});
-        conn.Execute("INSERT INTO DURNA_MAT.PARAMETRO_MATERIAIS VALUES (:E, '01', '07')", {{"E", e}});
+        conn.Execute("INSERT INTO DURNA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, CODIGO_TIPO_LIGACAO, "
+                     "CODIGO_GRUPO_TENSAO) VALUES (:E, '01', '07')",
+                     {{"E", e}});
     }
 }
 

@@ -332,6 +332,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
         std::bind_front(&TF_NotasEntradaDetalhe::DS_Titulo_PagarStateChange, this);
     DBGrid8->OnDblClick = std::bind_front(&TF_NotasEntradaDetalhe::DBGrid8DblClick, this);
     Modifica6->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Modifica6Click, this);
+    Q_Titulo_Pagar->BeforePost = std::bind_front(&TF_NotasEntradaDetalhe::Q_Titulo_PagarBeforePost, this);
     Q_ModalidadeFrete->BeforeOpen = [this](db::TDataSet*) {
         const Variant versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                                    ? Q_Parametros->FieldByName("VERSAO_XML_NFE")->Value()

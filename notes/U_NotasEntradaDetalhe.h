@@ -353,6 +353,18 @@ public:
     db::TDataSet* verifica_conta_contabil(const rtl::Variant& codigo_empenho) override;
     void MostraRecusa(const TRecusaNota& recusa) override;
 
+    // The note's payables through accounts payable (NotaTitulosPagar.cpp): raising, changing and deleting a
+    // title, the payables total against the note's and the company of a posted title. Bound to no control.
+    void b_add_vencimentoClick(rtl::TObject* Sender);
+    void b_modifica_vencimentoClick(rtl::TObject* Sender);
+    void b_exclui_vencimentoClick(rtl::TObject* Sender);
+    void Verifica_Vencimento();
+    void Q_Titulo_PagarBeforePost(db::TDataSet* DataSet);
+    // Closing the note's purchase divergence with a justification, and selecting every supply item
+    // (NotaDivergencias.cpp). Bound to no control.
+    void b_baixarClick(rtl::TObject* Sender);
+    void B_SelecionarTodosClick(rtl::TObject* Sender);
+
     // The main window's note row, its observation row and its settings row, which the form edits and reads.
     void LigaNotasEntrada(db::TDataSource* nota, db::TDataSource* observacoes, db::TDataSet* config);
 

@@ -150,6 +150,17 @@ std::string ValorPesquisa(const TituloPagarPesquisa& p) {
 
 TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
 
+namespace {
+TitleFormFactory& Fabrica() {
+    static TitleFormFactory fabrica;
+    return fabrica;
+}
+} // namespace
+
+void SetTitleFormFactory(TitleFormFactory factory) {
+    Fabrica() = std::move(factory);
+}
+
 TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
     vcl::ReadFormResource(*this, kResource,
                           {{"Q_TituloPagar", Q_TituloPagar},
@@ -227,6 +238,8 @@ void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
     Q_BloqueiaAlteracaoTitulo->Close();
     Q_BloqueiaAlteracaoTitulo->ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
     Q_BloqueiaAlteracaoTitulo->Open();
+    if (Fabrica())
+        Fabrica()(*this);
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {

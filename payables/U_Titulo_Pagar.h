@@ -2,6 +2,7 @@
 // The payables list: its query Q_TituloPagar is the title record of accounts payable (update statements,
 // defaults, checks before post and delete), its search panel, grid and keys. The incoming-note form creates
 // it without showing it to raise and change a note's titles.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,7 +92,11 @@ public:
     double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0, v_ValorContrato = 0,
            v_valor_titulo = 0;
 
-    void SetTitleForm(ITitleForm* form) { form_ = form; }
+    // The title form; a component is watched, and the list forgets it when it is freed.
+    void SetTitleForm(ITitleForm* form, rtl::TComponent* component = nullptr) {
+        form_ = form;
+        formLink_ = component;
+    }
     ITitleForm* TitleForm() const { return form_; }
     // The search panel as it stands.
     TituloPagarPesquisa Pesquisa() const;
@@ -139,8 +144,13 @@ private:
     void ComposeLog(bool exclusao);
     void PostError(const std::string& text, int flags);
     ITitleForm* form_ = nullptr;
+    rtl::TComponentLink<rtl::TComponent> formLink_{[this] { form_ = nullptr; }};
     std::string Log_;
 };
+
+// Creates the title form of a new list, owned by it; the accounts-payable registration installs it.
+using TitleFormFactory = std::function<void(TF_Titulo_Pagar& lista)>;
+void SetTitleFormFactory(TitleFormFactory factory);
 
 extern TF_Titulo_Pagar* F_Titulo_Pagar;
 

@@ -355,6 +355,16 @@ void TDBRadioGroup::DataChange() {
         }
     }
     ItemIndex = index;
+    ValueChanged();
+}
+
+void TDBRadioGroup::ValueChanged() {
+    const std::string v = Value();
+    if (v == lastValue_)
+        return;
+    lastValue_ = v;
+    if (OnChange)
+        OnChange(this);
 }
 
 void TDBRadioGroup::Changed(const char* name) {
@@ -369,6 +379,7 @@ void TDBRadioGroup::Choose(int index) {
     TCustomRadioGroup::Choose(index);
     link_.Modified();
     link_.UpdateRecord();
+    ValueChanged();
 }
 
 // ---- TDBComboBox

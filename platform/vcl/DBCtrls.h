@@ -248,13 +248,17 @@ public:
     Property<bool> ReadOnly;
     std::string Value() const;
     void Choose(int index) override;
+    // The value changed: a record shown or an item chosen (after OnClick).
+    TNotifyEvent OnChange;
 
 protected:
     void Changed(const char* name) override;
 
 private:
     void DataChange();
+    void ValueChanged();
     bool loading_ = false;
+    std::string lastValue_;
 };
 
 class TDBComboBox : public TCustomComboBox, public TDataAware {

@@ -184,6 +184,12 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
         << r.out;
     EXPECT_EQ(r.out.find("TF_NotasEntrada"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("| Pendente |"), std::string::npos) << "the demo's open titles are listed";
+    // Its change button opens the title form on the current title.
+    r = RunHost(Env(), "--database '" + db + "' --form TF_Titulo_Pagar --click B_Altera --dump");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("TF_Titulo_Pagar_Detalhe F_Titulo_Pagar_Detalhe Caption=\"Título Pagar Detalhe\""),
+              std::string::npos)
+        << r.out;
 #ifdef NOTAS_HAVE_QT
     const std::string png = Dir() + "/titulos.png";
     r = RunHost(Env(), "--database '" + db + "' --form TF_Titulo_Pagar --screenshot '" + png + "'");

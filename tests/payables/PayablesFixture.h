@@ -34,6 +34,8 @@ protected:
     void AddTitulo(const TituloTeste& t);
     // The keys of the rows the record's query holds, in key order.
     std::vector<int> Chaves();
+    // What the incoming-note form writes into a new title (note 55, supplier 7, company 1, "NF 55/1").
+    static void Entrega(db::TQuery* q);
     // The list as the incoming-note form makes it: created, never shown.
     TF_Titulo_Pagar* NovaLista();
 

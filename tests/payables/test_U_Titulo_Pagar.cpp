@@ -200,27 +200,6 @@ TEST_F(TituloPagarTest, ANewTitleTakesItsDefaults) {
     q->Cancel();
 }
 
-// What the incoming-note form writes into a new title.
-void Entrega(db::TQuery* q) {
-    auto set = [q](const char* c, const Variant& v) { q->FieldByName(c)->SetValue(v); };
-    set("SEQUENCIAL_NOTA_ENTRADA", 55);
-    set("CODIGO_EMPRESA", 1);
-    set("CODIGO_EMPRESA_LOCAL", 1);
-    set("CODIGO_FORNECEDOR", 7);
-    set("DATA_EMISSAO", Variant::DateTime(rtl::EncodeDateTime(2026, 3, 10, 14, 30, 0, 0)));
-    set("DATA_VENCIMENTO_ORIGINAL", Variant::DateTime(rtl::EncodeDateTime(2026, 4, 10, 9, 0, 0, 0)));
-    set("DATA_VENCIMENTO", Variant::DateTime(rtl::EncodeDate(2026, 4, 10)));
-    set("CODIGO_INDICE", 1);
-    set("ORIGEM", "M");
-    set("VALOR", 1234.56);
-    set("NUMERO_TITULO_BANCO", Variant());
-    set("NUMERO_TITULO", "NF 55/1");
-    set("SEQUENCIAL_ESPECIE_TITULO", 1);
-    set("CODIGO_ESPECIE", "DUP");
-    set("DESCRICAO_ESPECIE_TITULO", "Duplicata");
-    set("RAZAO_SOCIAL_FORNECEDOR", "Fornecedor Paulista Ltda");
-}
-
 TEST_F(TituloPagarTest, TheNoteFormRaisesATitleThroughTheHiddenList) {
     registro->Q_Empresa->Open();
     registro->AbreParaNovoTitulo();

@@ -1,0 +1,317 @@
+#pragma once
+// The title form: the edit window of one payable title, the current row of the payables list's query. Its
+// header and document page edit the row through the list's data source; its pages show the title's
+// instructions, payments, notes and histories. The list opens, changes and deletes titles through it.
+#include <memory>
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "payables/TitleAmounts.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/instructions/InstructionList.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ToolEdit.h"
+#include "platform/vcl/cxGrid.h"
+
+namespace report {
+class TQuickRep;
+}
+class TitlePaymentReport;
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public ITitleForm, public IInstructionTitle {
+public:
+    explicit TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner);
+    ~TF_Titulo_Pagar_Detalhe() override;
+    std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe"; }
+
+    vcl::TToolButton* ToolButton1;
+    vcl::TSpeedButton* b_parcela;
+    db::TQuery* Q_HistoricoCancelamentoPagFor;
+    db::TQuery* Q_HistoricoAprovacao;
+    db::TQuery* Q_Parametros;
+    db::TQuery* Q_Conversao;
+    db::TQuery* Q_Aux;
+    db::TQuery* Q_Baixa;
+    db::TQuery* Q_ConfigDurna;
+    db::TQuery* Q_Resumo;
+    db::TQuery* Q_Cotacao;
+    db::TQuery* Q_NotaEntrada;
+    db::TQuery* Q_TipoBaixa;
+    vcl::TPopupMenu* PopupMenu3;
+    vcl::TMenuItem* MenuItem6;
+
+    vcl::TPanel* Panel1;
+    vcl::TDBText* DBText1;
+    vcl::TDBEdit* DBEdit20;
+    vcl::TSpeedButton* b_Empresa;
+    vcl::TDBEdit* DBEdit13;
+    vcl::TSpeedButton* B_Local;
+    vcl::TDBEdit* DBEdit15;
+    vcl::TSpeedButton* B_Especie;
+    vcl::TDBEdit* DBEdit1;
+    vcl::TDBEdit* DBEdit2;
+    vcl::TSpeedButton* b_Fornecedor;
+    vcl::TLabel* Label40;
+    vcl::TDBEdit* DBEdit18;
+    vcl::TSpeedButton* B_Contrato;
+    vcl::TLabel* lblDocumento;
+    vcl::TDBEdit* dbdtDocumento;
+    vcl::TSpeedButton* b_Matricula;
+    vcl::TDBRadioGroup* RG_Origem;
+    vcl::TLabel* Label32;
+    vcl::TLabel* Label33;
+    vcl::TDBText* DBText32;
+
+    vcl::TPageControl* PageControl1;
+    vcl::TTabSheet* TabSheet1;
+    vcl::TLabel* Label11;
+    vcl::TDBDateEdit* DBDateEdit1;
+    vcl::TDBDateEdit* DBDateEdit2;
+    vcl::TDBDateEdit* DBDateEdit3;
+    vcl::TDBEdit* DBEdit4;
+    vcl::TSpeedButton* b_indice;
+    vcl::TDBEdit* DBEdit7;
+    vcl::TDBEdit* dbMultaPerc;
+    vcl::TDBEdit* DBEdit8;
+    vcl::TDBEdit* dbMoraPerc;
+    vcl::TDBEdit* DBEdit9;
+    vcl::TDBEdit* DBEdit12;
+    vcl::TDBEdit* dbEdtTaxaBoleto;
+    vcl::TDBCalcEdit* AdrockDBCalcEdit4;
+    vcl::TDBComboBox* DBComboBox1;
+    vcl::TDBDateEdit* DBDateEdit4;
+    vcl::TDBEdit* DBEdit16;
+    vcl::TDBEdit* DBEdit10;
+    vcl::TSpeedButton* b_Banco;
+    vcl::TDBEdit* DBEdit11;
+    vcl::TDBEdit* DBEdit14;
+    vcl::TPanel* pnlFechamentoCambio;
+    vcl::TPageControl* pgcObservacao;
+    vcl::TTabSheet* tbsObservacao;
+    vcl::TDBMemo* edmObservacao;
+    vcl::TDBMemo* edmObservacaoPagEletronico;
+    vcl::TPanel* pnlOrdemVenda;
+    vcl::TDBEdit* edtOrdemExp;
+    vcl::TSpeedButton* btnOrdemVenda;
+    vcl::TLabel* lblOrdemVenda;
+    vcl::TTabSheet* TabSheet2;
+    vcl::TPanel* Panel12;
+    vcl::TDBGrid* DBGrid2;
+    vcl::TSpeedButton* b_adiciona;
+    vcl::TSpeedButton* b_modifica;
+    vcl::TSpeedButton* b_exclui;
+    vcl::TTabSheet* tbFavorecido;
+    vcl::TDBEdit* edtFavorecido;
+    vcl::TSpeedButton* btnFavorecido;
+    vcl::TLabel* lblCNPJ;
+    vcl::TTabSheet* TabSheet4;
+    vcl::TDBGrid* DBGrid3;
+    vcl::TSpeedButton* SpeedButton1;
+    vcl::TSpeedButton* SpeedButton2;
+    vcl::TSpeedButton* SpeedButton3;
+    vcl::TTabSheet* TabSheet3;
+    vcl::TPanel* Panel3;
+    vcl::TPanel* pnlMoedaEstrangeira;
+    vcl::TLabel* lblMoedaEstrangeira;
+    vcl::TDBText* DBText23;
+    vcl::TDBText* DBText24;
+    vcl::TLabel* lblEmAberto;
+    vcl::TDBText* DBText26;
+    vcl::TLabel* lblLiquidadoN;
+    vcl::TLabel* lblMoedaNacional;
+    vcl::TLabel* lblLiquidado1;
+    vcl::TLabel* lblLiquidado2;
+    vcl::TSpeedButton* b_imprimir;
+    vcl::TTabSheet* TabSheet5;
+    vcl::TSpeedButton* b_add_ocorrencia;
+    vcl::TSpeedButton* b_del_ocorrencia;
+    vcl::TTabSheet* tabAnexos;
+    vcl::TcxGrid* cxGridAnexos;
+    vcl::TTabSheet* TabSheet6;
+    vcl::TPanel* p_Total;
+    vcl::TGroupBox* gbTipoBaixa;
+    vcl::TGroupBox* gbNotaEntrada;
+    vcl::TTabSheet* TabSheet7;
+    vcl::TTabSheet* tbs_Conversao;
+    vcl::TTabSheet* tabTitulosAdiantamento;
+    vcl::TTabSheet* tbHistoricoCancelamentoBaixa;
+    vcl::TTabSheet* tbsHistoricoAprovacao;
+
+    // The payment instructions of the title and their totals.
+    InstructionList* Instrucoes;
+    // The payment-history report.
+    report::TQuickRep* RB_Relatorio() const;
+
+    // Public fields of the form.
+    int gerou_parcela = 0;
+    std::string numero;
+    bool aprovacao = false;
+    bool v_nota_entrada_fechado = false;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    bool nao_gravou = false;
+    std::string tela_aprovacao_titulo_chamou;
+    bool AtivaOuDesativa = false;
+    bool AdiantamentoFornecedorDetalhe = false;
+
+    // The list whose query the form edits.
+    TF_Titulo_Pagar* Lista() const { return lista_; }
+
+    void Gravar(db::TSQLDataSet* MainTable);
+    void AtivaDesativaControle();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    void Calcula_Valor_Liquido() override;
+    // Cost distribution comes with its own form: these do nothing yet.
+    void GeraCustoTituloPagar() {}
+    void Verifica_Rateio() {}
+
+    void FormCreate(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void FormClose(rtl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormDestroy(rtl::TObject* Sender);
+    void RG_OrigemEnter(rtl::TObject* Sender);
+    void RG_OrigemChange(rtl::TObject* Sender);
+    void RG_OrigemClick(rtl::TObject* Sender);
+    void RG_OrigemExit(rtl::TObject* Sender);
+    void B_GravaClick(rtl::TObject* Sender);
+    void B_NovoClick(rtl::TObject* Sender);
+    void PageControl1Change(rtl::TObject* Sender);
+    void b_imprimirClick(rtl::TObject* Sender);
+    void MenuItem6Click(rtl::TObject* Sender);
+    void RB_RelatorioBeforePrint();
+
+    // Header lookups and field checks.
+    void b_EmpresaClick(rtl::TObject* Sender);
+    void DBEdit20Exit(rtl::TObject* Sender);
+    void B_LocalClick(rtl::TObject* Sender);
+    void DBEdit13Exit(rtl::TObject* Sender);
+    void B_EspecieClick(rtl::TObject* Sender);
+    void DBEdit15Exit(rtl::TObject* Sender);
+    void b_FornecedorClick(rtl::TObject* Sender);
+    void DBEdit2Exit(rtl::TObject* Sender);
+    void b_BancoClick(rtl::TObject* Sender);
+    void DBEdit10Exit(rtl::TObject* Sender);
+    void b_indiceClick(rtl::TObject* Sender);
+    void B_ContratoClick(rtl::TObject* Sender);
+    void DBEdit18Exit(rtl::TObject* Sender);
+    void b_MatriculaClick(rtl::TObject* Sender);
+    void btnOrdemVendaClick(rtl::TObject* Sender);
+    void edtOrdemExpExit(rtl::TObject* Sender);
+    void DBEdit1Exit(rtl::TObject* Sender);
+    void DBDateEdit2Exit(rtl::TObject* Sender);
+    void DBDateEdit3Exit(rtl::TObject* Sender);
+
+    // Amounts.
+    double Calcula_Valor_Devido() override;
+    double Total_Pago_Sem_Modalidade() override;
+    void RestauraBaixa() override;
+    void dbMultaPercExit(rtl::TObject* Sender);
+    void DBEdit8Exit(rtl::TObject* Sender);
+    void dbMoraPercExit(rtl::TObject* Sender);
+    void DBEdit9Exit(rtl::TObject* Sender);
+    void DBEdit12Exit(rtl::TObject* Sender);
+    void AdrockDBCalcEdit4Exit(rtl::TObject* Sender);
+    void DBComboBox1Exit(rtl::TObject* Sender);
+    void DBEdit16Exit(rtl::TObject* Sender);
+    void dbEdtTaxaBoletoExit(rtl::TObject* Sender);
+    void DBEdit7Exit(rtl::TObject* Sender);
+    void DBEdit4Exit(rtl::TObject* Sender);
+    void Exibe_Paineis_Moeda(bool exibe);
+    std::string Cifra_Moeda(const rtl::Variant& indice);
+
+    // ITitleForm
+    int CostRows() override;
+    void FocusDiscountDate() override;
+    void FocusSpecies() override;
+    void LockEmissionDate() override;
+    void TitlePosted(bool lockCompany) override;
+    void TitleEdited() override;
+    void ShowSalesOrder(const std::string& descricao) override;
+    void Open(db::TQuery*& MainTable, bool AtivaOuDesativa, bool novo) override;
+    void ShowReadOnly() override;
+    void Delete(db::TQuery*& MainTable) override;
+    void ReopenTotals(const rtl::Variant& chave) override;
+
+    // IInstructionTitle
+    db::TDataSet& Titulo() override;
+    void GravaTitulo() override;
+    void AtualizaModalidade(bool ativo) override;
+    bool NotaFechada() override { return v_nota_entrada_fechado; }
+    int UtilizaDevolucao() override;
+    void HabilitaAdiciona(bool habilitado) override;
+    void HabilitaFavorecido(bool habilitado) override;
+    TF_Titulo_Pagar_Detalhe_Modalidade* FormularioModalidade() override;
+
+private:
+    TF_Titulo_Pagar* lista_;
+    int oldOrigem = -1;
+    std::string sql_baixa;
+    std::unique_ptr<TitlePaymentReport> relatorio_;
+
+    db::TDataSet* Row() const;
+    rtl::Variant Campo(const char* nome) const;
+    std::string Texto(const char* nome) const;
+    void Atribui(const char* nome, const rtl::Variant& valor);
+    bool Editando() const;
+    bool Inserindo() const;
+    bool EditandoOuInserindo() const;
+    bool ListaVisivel() const;
+    int PosicaoConversao() const;
+    int PosicaoFolha() const;
+    void EmpresaSegueReplicacao();
+    void LigaDados();
+    void LigaEventos();
+    void Pinta(vcl::TWinControl* controle);
+    void AbreConsultas();
+    void HabilitaPorEstado();
+    void HabilitaMetodoC();
+    void ControlesDaFolha(bool habilitado);
+    void NotaFechadaSomenteLeitura();
+    void PrazoMinimoVencimento();
+    void Sugere_Local_Cobranca();
+    void Verifica_Empresa_Permitida(const rtl::Variant& empresa, vcl::TWinControl* edit);
+    void Verifica_Titulos_Compensados();
+    void Habilita_Data_Emissao();
+    void DesligaNotas();
+    void MostraIndisponivel(rtl::TObject* Sender);
+    TitleRow Linha();
+    void MoedaAoMostrar();
+    void MostraCotacaoDia();
+    void LimiteDesconto();
+    void TipoDesconto(bool foca);
+};
+
+extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;
+
+// The texts the title form shows.
+namespace TextosTituloPagarDetalhe {
+inline constexpr const char* kCaption = "Título Pagar Detalhe";
+inline constexpr const char* kPedidoCheque =
+    "ATENÇÃO: Já foi efetuado um pedido de cheque para este título !";
+inline constexpr const char* kNotasExcluidas = "As notas relacionadas ao título serão excluidas!\n"
+                                               "Confirma a exclusão?";
+inline constexpr const char* kEspecieGravar =
+    "Espécie de Título não permitida para o usuário! Por favor, verifique!";
+inline constexpr const char* kNumeroTitulo = "Numero do Titulo Precisa Ser Preenchido !";
+inline constexpr const char* kPrazoMinimo = "O prazo de vencimento deve ser maior que ";
+inline constexpr const char* kDias = " dias!";
+inline constexpr const char* kSemDados = "Não há Dados para Imprimir! ";
+inline constexpr const char* kIndisponivel = "Esta função não está disponível nesta versão.";
+inline constexpr const char* kEmpresaNaoPermitida = "Empresa não permitida!";
+inline constexpr const char* kFornecedorBloqueadoTitulo = "Fornecedor bloqueado";
+inline constexpr const char* kFornecedorBloqueado =
+    "Não é possível realizar esta operação com um fornecedor bloqueado";
+inline constexpr const char* kInformeVencimento = "Atenção! Informe a data de vencimento! ";
+inline constexpr const char* kLiquidado = "Liquidado";
+inline constexpr const char* kMoedaNacional = "Moeda Nacional";
+inline constexpr const char* kMoedaInvalida = "Moeda Inválida";
+inline constexpr const char* kLimiteDesconto =
+    "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de "
+    "Vencimento do Título!";
+} // namespace TextosTituloPagarDetalhe
