@@ -2,6 +2,7 @@
 
 #include "frame/NumEdit.h"
 #include "frame/U_Preview.h"
+#include "frame/U_Relatorio_Default.h"
 #include "platform/vcl/FormReader.h"
 
 void RegisterFrameForms(); // generated from the frame's .dfm files
@@ -9,5 +10,6 @@ void RegisterFrameForms(); // generated from the frame's .dfm files
 void RegisterFrameClasses() {
     vcl::RegisterClass<TNumEdit>("TNumEdit");
     vcl::RegisterClass<TppViewer>("TppViewer");
+    vcl::RegisterClass<TF_Relatorio_Default>("TF_Relatorio_Default");
     RegisterFrameForms();
 }

@@ -8,6 +8,7 @@
 #include "payables/PayablesClasses.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/sqlite/Driver.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -24,6 +25,7 @@ void platformStartUp() {
     db::StartUp();
     vcl::StartUp();
     vcl::RegisterVclClasses();
+    report::RegisterReportClasses();
 }
 
 void platformShutDown() {

@@ -243,4 +243,14 @@ private:
     std::vector<TPropInfo> props_;
 };
 
+// A component that publishes its properties without being a control (report bands and items): a form
+// resource sets them through its table as it does a control's.
+class IPublished {
+public:
+    virtual const TPropTable& PublishedProperties() const = 0;
+
+protected:
+    ~IPublished() = default;
+};
+
 } // namespace vcl
