@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "edoc/window/EdocClasses.h"
 #include "frame/FrameClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
@@ -43,7 +44,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"payables", RegisterPayablesClasses, nullptr},
         {"notes", RegisterNotesClasses, nullptr},
         {"notes/items", RegisterItemsClasses, nullptr},
-        {"edoc", nullptr, nullptr}, // its windows register with the module (Inicia)
+        {"edoc", RegisterEdocClasses, nullptr},
         {"slips", RegisterSlips, nullptr},
     };
     return list;
