@@ -66,7 +66,7 @@ void Inicia() {
     vcl::CreateForm(app, DataModule_Library);
     InstalaImpressaoListagem();
     RegistraNotasEntrada();
-    rtl::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+    rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
 void DBSync(db::driver::NativeHandle handle) {

@@ -18,13 +18,14 @@ using vcl::TPropTable;
 
 template <class C>
 TPropInfo Prop(const char* name, TPropKind kind, std::function<rtl::Variant(const C&)> get,
-               std::function<void(C&, const rtl::Variant&)> set, std::vector<std::string> enumNames = {}) {
+               std::function<void(C&, const rtl::Variant&)> set,
+               std::span<const std::string_view> enumNames = {}) {
     TPropInfo p;
     p.Name = name;
     p.Kind = kind;
     p.Get = [get](const rtl::TComponent& c) { return get(dynamic_cast<const C&>(c)); };
     p.Set = [set](rtl::TComponent& c, const rtl::Variant& v) { set(dynamic_cast<C&>(c), v); };
-    p.EnumNames = std::move(enumNames);
+    p.EnumNames = enumNames;
     return p;
 }
 
@@ -51,15 +52,20 @@ template <class C, class T> TPropInfo Field(const char* name, TPropKind kind, T&
         });
 }
 
-TPropInfo Named(TPropInfo p, std::vector<std::string> names) {
+TPropInfo Named(TPropInfo p, std::span<const std::string_view> names) {
     p.Kind = TPropKind::Enum;
-    p.EnumNames = std::move(names);
+    p.EnumNames = names;
     return p;
 }
 
-std::vector<std::string> AlignmentNames() {
-    return {"taLeftJustify", "taRightJustify", "taCenter"};
-}
+constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+constexpr std::string_view kFontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+constexpr std::string_view kSysDataNames[] = {"qrsDate",        "qrsTime",     "qrsDateTime", "qrsPageNumber",
+                                              "qrsReportTitle", "qrsDetailNo", "qrsPageCount"};
+constexpr std::string_view kShapeNames[] = {"qrsHorLine", "qrsVertLine", "qrsRectangle"};
+constexpr std::string_view kBandTypeNames[] = {"rbTitle",  "rbPageHeader", "rbColumnHeader",
+                                               "rbDetail", "rbPageFooter", "rbSummary"};
+constexpr std::string_view kOrientationNames[] = {"poPortrait", "poLandscape"};
 
 } // namespace
 
@@ -75,7 +81,7 @@ const TPropTable& TQRPrintable::StaticProperties() {
         t.Add(Field<P, bool>("Transparent", TPropKind::Boolean, [](P& p) -> bool& { return p.Transparent; }));
         t.Add(Named(Field<P, TAlignment>("Alignment", TPropKind::Enum,
                                          [](P& p) -> TAlignment& { return p.Alignment; }),
-                    AlignmentNames()));
+                    kAlignmentNames));
         t.Add(Field<P, std::string>("Font.Name", TPropKind::Text,
                                     [](P& p) -> std::string& { return p.Font.Name; }));
         t.Add(Field<P, double>("Font.Size", TPropKind::Real, [](P& p) -> double& { return p.Font.Size; }));
@@ -87,7 +93,7 @@ const TPropTable& TQRPrintable::StaticProperties() {
                 p.Font.Bold = (bits & 1) != 0;
                 p.Font.Italic = (bits & 2) != 0;
             },
-            {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}));
+            kFontStyleNames));
         return t;
     }();
     return table;
@@ -124,8 +130,7 @@ const TPropTable& TQRSysData::StaticProperties() {
         TPropTable t(&TQRPrintable::StaticProperties());
         t.Add(Named(
             Field<S, TQRSysDataType>("Data", TPropKind::Enum, [](S& s) -> TQRSysDataType& { return s.Data; }),
-            {"qrsDate", "qrsTime", "qrsDateTime", "qrsPageNumber", "qrsReportTitle", "qrsDetailNo",
-             "qrsPageCount"}));
+            kSysDataNames));
         // the report pack's name for the text printed before the value
         t.Add(Field<S, std::string>("Text", TPropKind::Text, [](S& s) -> std::string& { return s.Prefix; }));
         return t;
@@ -156,7 +161,7 @@ const TPropTable& TQRShape::StaticProperties() {
         TPropTable t(&TQRPrintable::StaticProperties());
         t.Add(Named(
             Field<S, TQRShapeType>("Shape", TPropKind::Enum, [](S& s) -> TQRShapeType& { return s.Shape; }),
-            {"qrsHorLine", "qrsVertLine", "qrsRectangle"}));
+            kShapeNames));
         t.Add(Field<S, double>("Pen.Width", TPropKind::Real, [](S& s) -> double& { return s.PenWidth; }));
         return t;
     }();
@@ -169,7 +174,7 @@ const TPropTable& TQRBand::StaticProperties() {
         TPropTable t;
         t.Add(Named(Field<B, TQRBandType>("BandType", TPropKind::Enum,
                                           [](B& b) -> TQRBandType& { return b.BandType; }),
-                    {"rbTitle", "rbPageHeader", "rbColumnHeader", "rbDetail", "rbPageFooter", "rbSummary"}));
+                    kBandTypeNames));
         t.Add(Field<B, double>("Height", TPropKind::Real, [](B& b) -> double& { return b.Height; }));
         t.Add(Field<B, bool>("Enabled", TPropKind::Boolean, [](B& b) -> bool& { return b.Enabled; }));
         t.Add(Field<B, bool>("Stretch", TPropKind::Boolean, [](B& b) -> bool& { return b.Stretch; }));
@@ -190,7 +195,7 @@ const TPropTable& TQuickRep::StaticProperties() {
         t.Add(Named(
             Field<R, TPrinterOrientation>("Page.Orientation", TPropKind::Enum,
                                           [](R& r) -> TPrinterOrientation& { return r.Page.Orientation; }),
-            {"poPortrait", "poLandscape"}));
+            kOrientationNames));
         // millimetres
         t.Add(Field<R, double>("Page.Width", TPropKind::Real,
                                [](R& r) -> double& { return r.Page.PaperWidthMm; }));
@@ -228,13 +233,13 @@ std::string ValueText(const TPropInfo& p, const rtl::TComponent& c) {
         return v.AsBoolean() ? "True" : "False";
     case TPropKind::Enum: {
         const auto i = static_cast<size_t>(v.AsInteger());
-        return i < p.EnumNames.size() ? p.EnumNames[i] : std::to_string(i);
+        return i < p.EnumNames.size() ? std::string(p.EnumNames[i]) : std::to_string(i);
     }
     case TPropKind::Set: {
         std::string out;
         for (size_t i = 0; i < p.EnumNames.size(); ++i)
             if (v.AsInteger() & (1LL << i))
-                out += (out.empty() ? "" : ", ") + p.EnumNames[i];
+                out += (out.empty() ? "" : ", ") + std::string(p.EnumNames[i]);
         return "[" + out + "]";
     }
     case TPropKind::Real: {

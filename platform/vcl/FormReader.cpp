@@ -177,7 +177,7 @@ private:
         auto bad = [&]() -> rtl::Variant { throw EFormResourceError(Texts::kBadValue + p.Name); };
         auto ordinal = [&](const std::string& name) {
             for (size_t i = 0; i < info.EnumNames.size(); ++i)
-                if (rtl::SameText(info.EnumNames[i], name))
+                if (rtl::SameText(std::string(info.EnumNames[i]), name))
                     return static_cast<int>(i);
             throw EFormResourceError(Texts::kBadValue + p.Name + ": " + name);
         };

@@ -28,13 +28,14 @@ namespace {
 // A value of kind `kind` read and written through plain accessors of kind C.
 template <class C>
 TPropInfo Plain(const char* name, TPropKind kind, std::function<rtl::Variant(const C&)> get,
-                std::function<void(C&, const rtl::Variant&)> set, std::vector<std::string> enumNames = {}) {
+                std::function<void(C&, const rtl::Variant&)> set,
+                std::span<const std::string_view> enumNames = {}) {
     TPropInfo p;
     p.Name = name;
     p.Kind = kind;
     p.Get = [get](const rtl::TComponent& c) { return get(dynamic_cast<const C&>(c)); };
     p.Set = [set](rtl::TComponent& c, const rtl::Variant& v) { set(dynamic_cast<C&>(c), v); };
-    p.EnumNames = std::move(enumNames);
+    p.EnumNames = enumNames;
     return p;
 }
 
@@ -90,13 +91,13 @@ std::vector<std::string> ItemStrings(const std::vector<TResProp>& props, const c
     return out;
 }
 template <class E>
-E ItemEnum(const std::vector<TResProp>& props, const char* name, const std::vector<std::string>& names,
+E ItemEnum(const std::vector<TResProp>& props, const char* name, std::span<const std::string_view> names,
            E def) {
     const TResValue* v = ItemValue(props, name);
     if (!v)
         return def;
     for (size_t i = 0; i < names.size(); ++i)
-        if (rtl::SameText(names[i], v->Text))
+        if (rtl::SameText(std::string(names[i]), v->Text))
             return static_cast<E>(i);
     throw EFormResourceError(std::string("invalid value for ") + name + ": " + v->Text);
 }
@@ -110,11 +111,11 @@ TPropInfo Collection(const char* name,
     return p;
 }
 
-const std::vector<std::string> kSummaryKinds = {"skNone", "skSum", "skMin", "skMax", "skCount", "skAverage"};
-const std::vector<std::string> kPropertiesKinds = {
-    "pkText", "pkCheckBox", "pkCurrency", "pkDate", "pkLookupComboBox", "pkButtonEdit", "pkMemo", "pkImage"};
-const std::vector<std::string> kNavButtons = {"nbFirst",  "nbPrior", "nbNext", "nbLast",   "nbInsert",
-                                              "nbDelete", "nbEdit",  "nbPost", "nbCancel", "nbRefresh"};
+constexpr std::string_view kSummaryKinds[] = {"skNone", "skSum", "skMin", "skMax", "skCount", "skAverage"};
+constexpr std::string_view kPropertiesKinds[] = {"pkText",           "pkCheckBox",   "pkCurrency", "pkDate",
+                                                 "pkLookupComboBox", "pkButtonEdit", "pkMemo",     "pkImage"};
+constexpr std::string_view kNavButtons[] = {"nbFirst",  "nbPrior", "nbNext", "nbLast",   "nbInsert",
+                                            "nbDelete", "nbEdit",  "nbPost", "nbCancel", "nbRefresh"};
 
 const TPropTable& GridViewExtra() {
     static const TPropTable table = [] {
