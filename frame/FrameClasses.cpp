@@ -1,6 +1,7 @@
 #include "frame/FrameClasses.h"
 
 #include "frame/NumEdit.h"
+#include "frame/U_DataModule_Library.h"
 #include "frame/U_Preview.h"
 #include "frame/U_Relatorio_Default.h"
 #include "platform/vcl/FormReader.h"
@@ -11,5 +12,6 @@ void RegisterFrameClasses() {
     vcl::RegisterClass<TNumEdit>("TNumEdit");
     vcl::RegisterClass<TppViewer>("TppViewer");
     vcl::RegisterClass<TF_Relatorio_Default>("TF_Relatorio_Default");
+    vcl::RegisterClass<TcxLocalizer>("TcxLocalizer");
     RegisterFrameForms();
 }

@@ -356,6 +356,23 @@ const TPropTable& UpdateSQLProps() {
     return table;
 }
 
+const TPropTable& DatabaseProps() {
+    static const TPropTable table = [] {
+        using D = db::TDatabase;
+        TPropTable t;
+        t.Add(Plain<D>(
+            "DatabaseName", TPropKind::Text, [](const D& d) { return rtl::Variant(d.DatabaseName()); },
+            [](D& d, const rtl::Variant& v) { d.SetDatabaseName(v.AsString()); }));
+        t.Add(Text<D>("AliasName", [](D& d) -> std::string& { return d.AliasName; }));
+        t.Add(Text<D>("DriverName", [](D& d) -> std::string& { return d.DriverName; }));
+        t.Add(Text<D>("SessionName", [](D& d) -> std::string& { return d.SessionName; }));
+        t.Add(Flag<D>("LoginPrompt", [](D& d) -> bool& { return d.LoginPrompt; }));
+        t.Add(Flag<D>("KeepConnection", [](D& d) -> bool& { return d.KeepConnection; }));
+        return t;
+    }();
+    return table;
+}
+
 const TPropTable& DataSourceProps() {
     static const TPropTable table = [] {
         using S = db::TDataSource;
@@ -437,6 +454,8 @@ void RegisterVclClasses() {
     RegisterClass<db::TUpdateSQL>("TUpdateSQL", &UpdateSQLProps());
     RegisterClass<db::TStoredProc>("TStoredProc", &StoredProcProps());
     RegisterClass<db::TDataSource>("TDataSource", &DataSourceProps());
+    RegisterClass<db::TDatabase>("TDatabase", &DatabaseProps());
+    RegisterClass<TsiLangDispatcher>("TsiLangDispatcher");
 }
 
 } // namespace vcl

@@ -1040,44 +1040,57 @@ private:
     size_t n_ = 0;
 };
 
-// Freed statement objects kept for the next Prepare of this thread, so a run does not allocate one.
-class StatementBlocks {
-public:
+// Freed statement objects kept for the next Prepare of this thread, so a run does not allocate one. The
+// list itself has no destructor, so a statement freed while the thread ends (a static's dataset) still
+// finds it; what it holds is freed by the thread's reaper, after which it keeps nothing.
+struct StatementBlocks {
     static constexpr size_t kKept = 32;
-    ~StatementBlocks() {
-        for (size_t i = 0; i < count_; ++i)
-            ::operator delete(blocks_[i]);
-    }
-    void* Take(size_t size) {
-        if (size == blockSize_ && count_ > 0)
-            return blocks_[--count_];
-        return ::operator new(size);
-    }
-    void Give(void* p, size_t size) {
-        if (blockSize_ == 0)
-            blockSize_ = size;
-        if (size == blockSize_ && count_ < kKept) {
-            blocks_[count_++] = p;
-            return;
-        }
-        ::operator delete(p);
-    }
-
-private:
-    std::array<void*, kKept> blocks_{};
-    size_t count_ = 0;
-    size_t blockSize_ = 0;
+    std::array<void*, kKept> blocks;
+    size_t count;
+    size_t blockSize;
+    bool closed;
 };
 
 StatementBlocks& ThreadStatementBlocks() {
-    thread_local StatementBlocks blocks;
+    thread_local StatementBlocks blocks{};
     return blocks;
+}
+
+struct StatementBlocksReaper {
+    ~StatementBlocksReaper() {
+        StatementBlocks& b = ThreadStatementBlocks();
+        for (size_t i = 0; i < b.count; ++i)
+            ::operator delete(b.blocks[i]);
+        b.count = 0;
+        b.closed = true;
+    }
+};
+
+void* TakeStatementBlock(size_t size) {
+    StatementBlocks& b = ThreadStatementBlocks();
+    if (size == b.blockSize && b.count > 0)
+        return b.blocks[--b.count];
+    return ::operator new(size);
+}
+
+void GiveStatementBlock(void* p, size_t size) {
+    StatementBlocks& b = ThreadStatementBlocks();
+    if (!b.closed && b.blockSize == 0) {
+        thread_local StatementBlocksReaper reaper; // frees the kept blocks when the thread ends
+        (void)reaper;
+        b.blockSize = size;
+    }
+    if (!b.closed && size == b.blockSize && b.count < StatementBlocks::kKept) {
+        b.blocks[b.count++] = p;
+        return;
+    }
+    ::operator delete(p);
 }
 
 class StatementImpl : public Statement {
 public:
-    static void* operator new(size_t size) { return ThreadStatementBlocks().Take(size); }
-    static void operator delete(void* p, size_t size) { ThreadStatementBlocks().Give(p, size); }
+    static void* operator new(size_t size) { return TakeStatementBlock(size); }
+    static void operator delete(void* p, size_t size) { GiveStatementBlock(p, size); }
 
     StatementImpl(std::shared_ptr<Core> core, std::shared_ptr<const Compiled> c)
         : core_(std::move(core)), base_(std::move(c)), c_(base_.get()) {
