@@ -5,7 +5,7 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace {
-const std::vector<std::string> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
+constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr int kSignificantDigits = 20;
 } // namespace
 
@@ -42,7 +42,7 @@ const vcl::TPropTable& TNumEdit::StaticProperties() {
 }
 
 char TNumEdit::DecimalSeparator() const {
-    return rtl::FormatSettings.DecimalSeparator;
+    return rtl::FormatSettings().DecimalSeparator;
 }
 
 void TNumEdit::Beep() {

@@ -4,6 +4,7 @@
 // values enter only as literals made here (quotes doubled), numbers only after they read as numbers, and a
 // typed criterion is parsed and written again from its tokens.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/DB.h"
@@ -114,9 +115,9 @@ std::string FilterCommand(const std::string& sqlMain, const std::string& conditi
 struct TCriterioRow {
     std::string Conector, Campo, Operador, Valor1, Valor2;
 };
-inline const std::vector<std::string> kOperadores2 = {"CONTENDO",    "DENTRO", "DIFERENTE",   "ENTRE",
-                                                      "FINALIZADO",  "IGUAL",  "INICIADO",    "MAIOR",
-                                                      "MAIOR IGUAL", "MENOR",  "MENOR IGUAL", "NULO"};
+inline constexpr std::string_view kOperadores2[] = {"CONTENDO",    "DENTRO", "DIFERENTE",   "ENTRE",
+                                                    "FINALIZADO",  "IGUAL",  "INICIADO",    "MAIOR",
+                                                    "MAIOR IGUAL", "MENOR",  "MENOR IGUAL", "NULO"};
 
 struct TFilter2Statement {
     Lines Filtered; // the query up to its filter, with the criteria lines

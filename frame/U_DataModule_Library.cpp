@@ -5,6 +5,7 @@
 
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FormReader.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -132,15 +133,10 @@ double ParametroReal(const rtl::TStrings& params, const std::string& nome, doubl
 // ---------------------------------------------------------------- data module
 
 TDataModule_Library::TDataModule_Library(rtl::TComponent* AOwner) : vcl::TDataModule(AOwner) {
-    SetName("DataModule_Library");
-    siLangDispatcher_Main = vcl::NewComponent<vcl::TsiLangDispatcher>(this, "siLangDispatcher_Main");
-    siLangDispatcher_Main->ActiveLanguage = 1;
-    Database1 = vcl::NewComponent<db::TDatabase>(this, "Database1");
-    Database1->SetDatabaseName("Data_Base");
-    Database1->DriverName = "ORACLE";
-    Database1->LoginPrompt = false;
-    Database1->SessionName = "Default";
-    cxLocalizer = vcl::NewComponent<TcxLocalizer>(this, "cxLocalizer");
+    vcl::ReadFormResource(*this, "frame/U_DataModule_Library.dfm",
+                          {{"siLangDispatcher_Main", siLangDispatcher_Main},
+                           {"Database1", Database1},
+                           {"cxLocalizer", cxLocalizer}});
 
     Database1->AfterConnect = [this](rtl::TObject* s) { Database1AfterConnect(s); };
     OnCreate = [this](rtl::TObject* s) { DataModuleCreate(s); };

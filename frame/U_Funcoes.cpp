@@ -118,7 +118,7 @@ std::string FormataCNPJNumerico(const std::string& Texto) {
 }
 
 double TextoParaValor(const std::string& Texto, double Padrao) {
-    const auto& fs = rtl::FormatSettings;
+    const auto& fs = rtl::FormatSettings();
     // Thousands separators are dropped; the comma is the decimal separator of the module's locale.
     const char milhar = fs.DecimalSeparator == ',' ? '.' : fs.ThousandSeparator;
     std::string t;

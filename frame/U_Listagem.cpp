@@ -5,6 +5,7 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/U_Preview.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 TF_Listagem* F_Listagem = nullptr;
@@ -50,17 +51,9 @@ std::string MensagemColunasOmitidas(const std::vector<std::string>& Titulos) {
     return "As colunas a seguir não cabem na largura da página e ficaram fora da listagem: " + lista + ".";
 }
 
-void TListagemBase::CriaBandas(TF_Relatorio_Default& report) {
-    ColumnHeaderBand1 = rtl::NewOwned<report::TQRBand>(&report);
-    ColumnHeaderBand1->SetName("ColumnHeaderBand1");
-    ColumnHeaderBand1->BandType = report::rbColumnHeader;
-    ColumnHeaderBand1->Height = 20;
-    ColumnHeaderBand1->SetReport(&report);
-    DetailBand1 = rtl::NewOwned<report::TQRBand>(&report);
-    DetailBand1->SetName("DetailBand1");
-    DetailBand1->BandType = report::rbDetail;
-    DetailBand1->Height = 17;
-    DetailBand1->SetReport(&report);
+void TListagemBase::LigaBandas(TF_Relatorio_Default& report, const char* resource) {
+    vcl::ReadFormResource(report, resource,
+                          {{"ColumnHeaderBand1", ColumnHeaderBand1}, {"DetailBand1", DetailBand1}});
 }
 
 void TListagemBase::Monta(TF_Relatorio_Default& report, db::TDataSet* dataSet,
@@ -78,8 +71,7 @@ void TListagemBase::Monta(TF_Relatorio_Default& report, db::TDataSet* dataSet,
 }
 
 TF_Listagem::TF_Listagem(rtl::TComponent* AOwner) : TF_Relatorio_Default(AOwner) {
-    SetName("F_Listagem");
-    CriaBandas(*this);
+    LigaBandas(*this, "frame/U_Listagem.dfm");
 }
 
 void TF_Listagem::CriaRelatorio(vcl::TDBGrid* Grid) {
@@ -99,8 +91,7 @@ void TF_Listagem::CriaRelatorio(vcl::TDBGrid* Grid) {
 }
 
 TF_Listagem5::TF_Listagem5(rtl::TComponent* AOwner) : TF_Relatorio_Default5(AOwner) {
-    SetName("F_Listagem5");
-    CriaBandas(*this);
+    LigaBandas(*this, "frame/U_Listagem5.dfm");
 }
 
 void TF_Listagem5::CriaRelatorio(vcl::TDBGrid* Grid) {

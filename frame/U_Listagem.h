@@ -18,7 +18,8 @@ public:
     std::vector<std::string> ColunasOmitidas;
 
 protected:
-    void CriaBandas(TF_Relatorio_Default& report);
+    // Binds the two bands of the listing's resource.
+    void LigaBandas(TF_Relatorio_Default& report, const char* resource);
     void Monta(TF_Relatorio_Default& report, db::TDataSet* dataSet,
                const std::vector<report::TListingColumn>& columns);
 };

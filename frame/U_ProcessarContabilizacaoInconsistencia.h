@@ -41,9 +41,7 @@ public:
     void FormShow(rtl::TObject* Sender);
     void B_ImprimeClick(rtl::TObject* Sender);
     void RelatorioBeforePrint(rtl::TObject* Sender);
-
-private:
-    void CriaRelatorio();
+    void DetalheBeforePrint(report::TQRBand* Sender, bool& PrintBand);
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

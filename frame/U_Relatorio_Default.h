@@ -1,6 +1,6 @@
 #pragma once
 // The banded page layout every listing starts from: A4 portrait, the company logo, a title and a footer
-// with the issue date and the page number.
+// with the issue date and the page number (frame/U_Relatorio_Default.dfm).
 #include <optional>
 #include <string>
 
@@ -26,8 +26,6 @@ public:
     void F_Relatorio_DefaultBeforePrint(report::TQuickRep* Sender, bool& PrintReport);
 
 protected:
-    // Builds the layout; `footerName` is the footer's company text.
-    TF_Relatorio_Default(rtl::TComponent* AOwner, const std::string& footerName);
     // The company's logo, once per report instance; a missing or failing logo leaves the image as it is.
     void CarregaLogotipo();
 };

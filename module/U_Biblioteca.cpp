@@ -1,7 +1,6 @@
 #include "module/U_Biblioteca.h"
 
 #include "edoc/U_GerenciadorEdoc.h"
-#include "edoc/window/EdocClasses.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
@@ -58,7 +57,6 @@ bool RelogiosCompativeis(rtl::TDateTime servidor, rtl::TDateTime local) {
 }
 
 void Inicia() {
-    RegisterEdocClasses();
     vcl::TApplication* app = vcl::Application;
     app->CreateForm(F_PesquisaGlobal);
     app->CreateForm(F_PesquisaGlobal2);
@@ -68,7 +66,7 @@ void Inicia() {
     vcl::CreateForm(app, DataModule_Library);
     InstalaImpressaoListagem();
     RegistraNotasEntrada();
-    rtl::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+    rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
 void DBSync(db::driver::NativeHandle handle) {

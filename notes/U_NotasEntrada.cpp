@@ -11,6 +11,7 @@
 #include "notes/U_ExportarDocumentos.h"
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
@@ -580,10 +581,7 @@ void TF_NotasEntrada::MarcaSelecao(int modo) {
     // The view holds every row of qryGrid, so one walk over the query reaches each of its rows once.
     db::TField* selecao = qryGrid->FieldByName("SELECAO");
     qryGrid->DisableControls();
-    struct Reativa {
-        db::TDataSet* ds;
-        ~Reativa() { ds->EnableControls(); }
-    } reativa{qryGrid};
+    rtl::ScopeExit reativa([this] { qryGrid->EnableControls(); });
     for (qryGrid->First(); !qryGrid->Eof(); qryGrid->Next()) {
         const int valor = modo == 2 ? (selecao->AsString() != "1" ? 1 : 0) : modo;
         qryGrid->Edit();

@@ -2,12 +2,14 @@
 
 #include <ranges>
 
+#include "edoc/window/EdocClasses.h"
 #include "frame/FrameClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "payables/PayablesClasses.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/sqlite/Driver.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -24,6 +26,7 @@ void platformStartUp() {
     db::StartUp();
     vcl::StartUp();
     vcl::RegisterVclClasses();
+    report::RegisterReportClasses();
 }
 
 void platformShutDown() {
@@ -41,7 +44,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"payables", RegisterPayablesClasses, nullptr},
         {"notes", RegisterNotesClasses, nullptr},
         {"notes/items", RegisterItemsClasses, nullptr},
-        {"edoc", nullptr, nullptr}, // its windows register with the module (Inicia)
+        {"edoc", RegisterEdocClasses, nullptr},
         {"slips", RegisterSlips, nullptr},
     };
     return list;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/support/Interleaved.h"
 #include "platform/db/sqlite/Driver.h"
@@ -31,6 +32,7 @@ const char* kQuery =
 
 struct Fixture {
     std::unique_ptr<Connection> conn;
+    std::string query = kQuery; // the statement's text as a dataset holds it
     std::string translated;
     Fixture() {
         conn = db::sqlite::Open(":memory:");
@@ -69,21 +71,22 @@ Fixture& F() {
 
 constexpr int kCalls = 200; // statements per round and side
 
-// One call reads the row's every column by its type, as a dataset fetching it would: a number, or a text
-// and its length. Both sides read the same.
+// One call reads the row's every column by its type, as a dataset fetching it would (the whole row in one
+// call into a kept buffer): a number, or a text and its length. Both sides read the same.
 int64_t AdapterRound(Fixture& f) {
     int64_t cells = 0;
+    std::vector<db::sqlite::Statement::Cell> row; // reused, as a dataset keeps its row buffer
     for (int i = 0; i < kCalls; ++i) {
-        auto st = f.conn->Prepare(kQuery);
+        auto st = f.conn->Prepare(f.query);
         st->Bind("EMPRESA", 1);
         st->Bind("ID", 1 + i % 1000);
-        db::sqlite::Statement::Cell cell;
-        while (st->Step())
-            for (int c = 0; c < st->ColumnCount(); ++c) {
-                st->ColumnCell(c, cell);
+        while (st->Step()) {
+            row.resize(static_cast<size_t>(st->ColumnCount()));
+            st->ColumnCells(row);
+            for (const auto& cell : row)
                 cells +=
                     cell.integer + static_cast<int64_t>(cell.real) + static_cast<int64_t>(cell.text.size());
-            }
+        }
     }
     return cells;
 }

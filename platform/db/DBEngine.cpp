@@ -593,9 +593,11 @@ void TSQLDataSet::InternalOpen() {
 struct TSQLDataSet::FetchSink {
     TSQLDataSet& ds;
     void Read(const db::driver::Statement& st, int n) {
-        db::driver::Statement::Cell cell;
+        auto& cells = ds.cells_;
+        cells.resize(static_cast<size_t>(n));
+        st.ColumnCells(cells);
         for (int i = 0; i < n; ++i) {
-            st.ColumnCell(i, cell);
+            const db::driver::Statement::Cell& cell = cells[static_cast<size_t>(i)];
             switch (cell.kind) {
             case db::driver::Statement::Cell::Integer:
                 ds.AddFetchedInteger(cell.integer);

@@ -240,6 +240,7 @@ private:
     bool uniDirectional_ = false;
     int64_t rowsAffected_ = -1;
     std::unique_ptr<db::driver::Statement> stmt_;
+    std::vector<db::driver::Statement::Cell> cells_; // one fetched row, reused
     std::string stmtText_;
     db::driver::Connection* stmtConn_ = nullptr;
     TCustomConnection* registeredWith_ = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,7 +92,7 @@ public:
     // value is text (never empty: '' is Null), false for anything else, which
     // Value then answers. The view is valid until the next Step or Reset.
     virtual bool ColumnText(int i, std::string_view& out) const = 0;
-    // The current row's column i by its storage type, without a Variant: a number, a date (a DATE
+    // The current row's columns by their storage type, without a Variant: a number, a date (a DATE
     // column's number), a text view as ColumnText lends it, Null, or Other (a blob, which Value reads).
     struct Cell {
         enum Kind { Null, Integer, Real, Date, Text, Other } kind = Null;
@@ -99,7 +100,9 @@ public:
         double real = 0;
         std::string_view text;
     };
-    virtual void ColumnCell(int i, Cell& out) const = 0;
+    // The first out.size() columns of the current row in one call (a whole row as a fetch reads it);
+    // columns past the last, or every one without a current row, read as Null.
+    virtual void ColumnCells(std::span<Cell> out) const = 0;
     // Non-queries: run to completion.
     virtual void Execute() = 0;
     // After Execute: the value of a parameter, changed when the block wrote it.

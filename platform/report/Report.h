@@ -10,6 +10,7 @@
 
 #include "platform/db/DB.h"
 #include "platform/rtl/Classes.h"
+#include "platform/vcl/Properties.h"
 
 namespace report {
 
@@ -60,11 +61,13 @@ class TQRBand;
 class TQuickRep;
 
 // Something a band prints.
-class TQRPrintable : public rtl::TComponent {
+class TQRPrintable : public rtl::TComponent, public vcl::IPublished {
 public:
     explicit TQRPrintable(rtl::TComponent* AOwner);
     ~TQRPrintable() override;
     std::string ClassName() const override { return "TQRPrintable"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
 
     TQRBand* Parent() const { return parent_; }
     // Puts the item on a band (nullptr takes it off).
@@ -99,6 +102,8 @@ class TQRLabel : public TQRCustomLabel {
 public:
     using TQRCustomLabel::TQRCustomLabel;
     std::string ClassName() const override { return "TQRLabel"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
     std::string Caption;
     std::string Text(TQuickRep&) const override { return Caption; }
 };
@@ -108,6 +113,8 @@ class TQRDBText : public TQRCustomLabel {
 public:
     using TQRCustomLabel::TQRCustomLabel;
     std::string ClassName() const override { return "TQRDBText"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
     db::TDataSet* DataSet = nullptr;
     std::string DataField;
     std::string Mask; // a display mask for numbers and dates; empty: the field's own text
@@ -129,6 +136,8 @@ class TQRSysData : public TQRCustomLabel {
 public:
     using TQRCustomLabel::TQRCustomLabel;
     std::string ClassName() const override { return "TQRSysData"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
     TQRSysDataType Data = qrsDate;
     std::string Prefix; // printed before the value
     std::string Text(TQuickRep& report) const override;
@@ -140,6 +149,8 @@ class TQRMemo : public TQRPrintable {
 public:
     using TQRPrintable::TQRPrintable;
     std::string ClassName() const override { return "TQRMemo"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
     rtl::TStringList Lines;
     bool WordWrap = true;
     void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
@@ -152,6 +163,8 @@ class TQRImage : public TQRPrintable {
 public:
     using TQRPrintable::TQRPrintable;
     std::string ClassName() const override { return "TQRImage"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
     std::string Picture; // the file's bytes
     void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
 };
@@ -162,6 +175,8 @@ class TQRShape : public TQRPrintable {
 public:
     using TQRPrintable::TQRPrintable;
     std::string ClassName() const override { return "TQRShape"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
     TQRShapeType Shape = qrsHorLine;
     double PenWidth = 1;
     void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
@@ -169,11 +184,13 @@ public:
 
 enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbPageFooter, rbSummary };
 
-class TQRBand : public rtl::TComponent {
+class TQRBand : public rtl::TComponent, public vcl::IPublished {
 public:
     explicit TQRBand(rtl::TComponent* AOwner);
     ~TQRBand() override;
     std::string ClassName() const override { return "TQRBand"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
 
     TQuickRep* Report() const { return report_; }
     void SetReport(TQuickRep* report);
@@ -235,11 +252,13 @@ using TPrintHandler = std::function<void(const TPreparedReport&)>;
 void SetPrintHandler(TPrintHandler handler);
 bool HasPrintHandler();
 
-class TQuickRep : public TCustomReport {
+class TQuickRep : public TCustomReport, public vcl::IPublished {
 public:
     explicit TQuickRep(rtl::TComponent* AOwner);
     ~TQuickRep() override;
     std::string ClassName() const override { return "TQuickRep"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
 
     db::TDataSet* DataSet = nullptr;
     std::string ReportTitle;
@@ -266,6 +285,13 @@ private:
     int pageNumber_ = 0;
     int recordNumber_ = 0;
 };
+
+// This layer's classes for form resources: the report, its bands and items (a band nests in its report,
+// an item in its band). Idempotent.
+void RegisterReportClasses();
+// The report's layout as text, one line per band and item with its published properties, in printing
+// order: what a golden file compares.
+std::string DumpReport(const TQuickRep& report);
 
 // The error texts of this layer.
 namespace texts {

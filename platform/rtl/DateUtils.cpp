@@ -427,7 +427,7 @@ void formatInto(std::string& out, const std::string& f, TDateTime dt, int depth)
     const int sec = static_cast<int>(ms / 1000 % 60);
     const int msec = static_cast<int>(ms % 1000);
     const bool twelve = hasAmPm(f);
-    const auto& fs = FormatSettings;
+    const auto& fs = FormatSettings();
     bool afterHour = false;
 
     size_t i = 0;
@@ -586,11 +586,11 @@ std::string FormatDateTime(const std::string& format, TDateTime dt) {
 }
 
 std::string DateToStr(TDateTime dt) {
-    return FormatDateTime(FormatSettings.ShortDateFormat, dt);
+    return FormatDateTime(FormatSettings().ShortDateFormat, dt);
 }
 
 std::string TimeToStr(TDateTime dt) {
-    return FormatDateTime(FormatSettings.LongTimeFormat, dt);
+    return FormatDateTime(FormatSettings().LongTimeFormat, dt);
 }
 
 // ---- parsing ----
@@ -632,7 +632,7 @@ struct Scanner {
 // Order of day, month and year as the short date format gives them.
 std::string dateOrder() {
     std::string order;
-    for (char c : FormatSettings.ShortDateFormat) {
+    for (char c : FormatSettings().ShortDateFormat) {
         char l = lower(c);
         if ((l == 'd' || l == 'm' || l == 'y') && order.find(l) == std::string::npos)
             order += l;
@@ -643,7 +643,7 @@ std::string dateOrder() {
 }
 
 bool scanDate(Scanner& sc, TDateTime& out) {
-    const char sep = FormatSettings.DateSeparator;
+    const char sep = FormatSettings().DateSeparator;
     const std::string order = dateOrder();
     int vals[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
@@ -685,7 +685,7 @@ bool scanDate(Scanner& sc, TDateTime& out) {
 }
 
 bool scanTime(Scanner& sc, TDateTime& out) {
-    const char sep = FormatSettings.TimeSeparator;
+    const char sep = FormatSettings().TimeSeparator;
     int h = 0, mi = 0, s = 0, ms = 0, digits = 0;
     sc.skipSpaces();
     if (!sc.number(h, digits, 2))

@@ -11,7 +11,10 @@
 
 namespace rtl {
 
-TFormatSettings FormatSettings;
+TFormatSettings& FormatSettings() {
+    static TFormatSettings settings;
+    return settings;
+}
 
 std::string IntToStr(int64_t v) {
     return std::to_string(v);

@@ -87,7 +87,8 @@ struct TFormatSettings {
     std::array<std::string, 7> LongDayNames = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                                "quinta-feira", "sexta-feira",   "sábado"};
 };
-extern TFormatSettings FormatSettings;
+// The process's settings: the defaults above, built on first use; the module's start may change them.
+TFormatSettings& FormatSettings();
 
 // Conversions used by Variant; the rest of the unit builds on them.
 std::string FloatToStr(double v);

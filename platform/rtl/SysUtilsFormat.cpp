@@ -123,7 +123,7 @@ Mask analyse(const std::string& s) {
 
 // Formats |value| (already chosen section) and writes the section's literals around it.
 std::string render(const std::string& s, const Mask& m, const Decimal& rounded, bool minus, int exp10) {
-    const auto& fs = FormatSettings;
+    const auto& fs = FormatSettings();
     std::string intDigits, fracDigits;
     if (m.scientific) {
         // rounded holds the mantissa digits; intCount (at least 1) of them go before the point.
@@ -282,9 +282,9 @@ std::string fixedText(const Decimal& d, int decimals, bool grouping) {
     std::string intDigits = detail::IntegerDigits(d);
     if (intDigits.empty())
         intDigits = "0";
-    std::string r = grouping ? group(intDigits, FormatSettings.ThousandSeparator) : intDigits;
+    std::string r = grouping ? group(intDigits, FormatSettings().ThousandSeparator) : intDigits;
     if (decimals > 0)
-        r += FormatSettings.DecimalSeparator + detail::FractionDigits(d, decimals);
+        r += FormatSettings().DecimalSeparator + detail::FractionDigits(d, decimals);
     return r;
 }
 
@@ -296,7 +296,7 @@ std::string exponentForm(const Decimal& d, int significant, int expDigits, bool 
             mant.pop_back();
     std::string r(1, mant[0]);
     if (mant.size() > 1)
-        r += FormatSettings.DecimalSeparator + mant.substr(1);
+        r += FormatSettings().DecimalSeparator + mant.substr(1);
     int e = d.IsZero() ? 0 : d.exponent - 1;
     return r + "E" + exponentText(e, plusSign, expDigits);
 }
@@ -324,7 +324,7 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
             body = intDigits.empty() ? "0" : intDigits;
             int fracLen = static_cast<int>(d.digits.size()) - d.exponent;
             if (fracLen > 0)
-                body += FormatSettings.DecimalSeparator + detail::FractionDigits(d, fracLen);
+                body += FormatSettings().DecimalSeparator + detail::FractionDigits(d, fracLen);
         }
         break;
     }
@@ -340,7 +340,7 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
         detail::RoundAt(d, digits, HalfMode::AwayFromZero);
         body = fixedText(d, digits, format != ffFixed);
         if (format == ffCurrency)
-            body = FormatSettings.CurrencyString + " " + body;
+            body = FormatSettings().CurrencyString + " " + body;
         break;
     }
     }
@@ -469,7 +469,7 @@ std::string Format(const std::string& format, std::initializer_list<Variant> arg
             break;
         case 'm':
             text = FloatToStrF(asFloat(), ffCurrency, detail::DoubleDigits,
-                               prec < 0 ? FormatSettings.CurrencyDecimals : prec);
+                               prec < 0 ? FormatSettings().CurrencyDecimals : prec);
             break;
         case 'e':
             text = FloatToStrF(asFloat(), ffExponent, prec < 0 ? detail::DoubleDigits : prec, 3);

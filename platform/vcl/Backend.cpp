@@ -24,12 +24,15 @@ private:
     }
 };
 
-TNoBackend gNone;
+TBackend& NoBackend() {
+    static TNoBackend none;
+    return none;
+}
 TBackend* gBackend = nullptr;
 } // namespace
 
 TBackend& Backend() {
-    return gBackend ? *gBackend : gNone;
+    return gBackend ? *gBackend : NoBackend();
 }
 
 TBackend* SetBackend(TBackend* backend) {

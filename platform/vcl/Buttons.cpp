@@ -3,9 +3,9 @@
 namespace vcl {
 
 namespace {
-const std::vector<std::string> kLayoutNames = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
-const std::vector<std::string> kKindNames = {"bkCustom", "bkOK",    "bkCancel", "bkHelp",   "bkYes", "bkNo",
-                                             "bkClose",  "bkAbort", "bkRetry",  "bkIgnore", "bkAll"};
+constexpr std::string_view kLayoutNames[] = {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
+constexpr std::string_view kKindNames[] = {"bkCustom", "bkOK",    "bkCancel", "bkHelp",   "bkYes", "bkNo",
+                                           "bkClose",  "bkAbort", "bkRetry",  "bkIgnore", "bkAll"};
 } // namespace
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)

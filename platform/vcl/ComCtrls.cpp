@@ -9,9 +9,9 @@
 namespace vcl {
 
 namespace {
-const std::vector<std::string> kToolStyleNames = {"tbsButton", "tbsCheck", "tbsDropDown", "tbsSeparator",
-                                                  "tbsDivider"};
-const std::vector<std::string> kDateKindNames = {"dtkDate", "dtkTime"};
+constexpr std::string_view kToolStyleNames[] = {"tbsButton", "tbsCheck", "tbsDropDown", "tbsSeparator",
+                                                "tbsDivider"};
+constexpr std::string_view kDateKindNames[] = {"dtkDate", "dtkTime"};
 } // namespace
 
 // ---- TTabSheet
@@ -349,7 +349,7 @@ void TDateTimePicker::SetDate(rtl::TDateTime d) {
 std::string TDateTimePicker::DisplayText() const {
     std::string fmt = Format();
     if (fmt.empty())
-        fmt = Kind == dtkDate ? rtl::FormatSettings.ShortDateFormat : rtl::FormatSettings.LongTimeFormat;
+        fmt = Kind == dtkDate ? rtl::FormatSettings().ShortDateFormat : rtl::FormatSettings().LongTimeFormat;
     return rtl::FormatDateTime(fmt, DateTime);
 }
 

@@ -224,8 +224,9 @@ TShortCut TextToShortCut(const std::string& text) {
 // ---- TControl
 
 namespace {
-const std::vector<std::string> kAlignNames = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
-const std::vector<std::string> kAnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
+constexpr std::string_view kAlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+constexpr std::string_view kFontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+constexpr std::string_view kAnchorNames[] = {"akLeft", "akTop", "akRight", "akBottom"};
 
 TPropInfo FontProp(const char* name, TPropKind kind, rtl::Variant def,
                    std::function<rtl::Variant(const TFont&)> get,
@@ -333,7 +334,7 @@ const TPropTable& TControl::StaticProperties() {
             [](TFont& f, const rtl::Variant& v) {
                 f.Style = TFontStyles::FromBits(static_cast<uint32_t>(v.AsInteger()));
             });
-        style.EnumNames = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+        style.EnumNames = kFontStyleNames;
         t.Add(std::move(style));
         return t;
     }();

@@ -6,11 +6,11 @@
 namespace vcl {
 
 namespace {
-const std::vector<std::string> kPanelBevelNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-const std::vector<std::string> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<std::string> kShapeNames = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
-                                              "bsLeftLine", "bsRightLine", "bsSpacer"};
-const std::vector<std::string> kBevelStyleNames = {"bsLowered", "bsRaised"};
+constexpr std::string_view kPanelBevelNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+constexpr std::string_view kShapeNames[] = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
+                                            "bsLeftLine", "bsRightLine", "bsSpacer"};
+constexpr std::string_view kBevelStyleNames[] = {"bsLowered", "bsRaised"};
 } // namespace
 
 TCustomPanel::TCustomPanel(TComponent* AOwner)

@@ -104,7 +104,10 @@ private:
 
     rtl::TComponent& Child(rtl::TComponent& parent, const TResObject& o) {
         if (o.Inherited) {
+            // A component of the form, or of a nested one that read its own resource (a report's band).
             rtl::TComponent* existing = root_.FindComponent(o.Name);
+            for (rtl::TComponent* up = &parent; !existing && up && up != &root_; up = up->Owner())
+                existing = up->FindComponent(o.Name);
             if (!existing)
                 ResourceError(resource_, o.Line, Texts::kNoInherited + o.Name);
             if (!rtl::SameText(existing->ClassName(), o.ClassName))
@@ -118,7 +121,10 @@ private:
         Guard(o.Line, [&] {
             if (!o.Name.empty())
                 c->SetName(o.Name);
-            Adopt(parent, *c);
+            if (entry->Adopt)
+                entry->Adopt(parent, *c);
+            else
+                Adopt(parent, *c);
         });
         return *c;
     }
@@ -171,7 +177,7 @@ private:
         auto bad = [&]() -> rtl::Variant { throw EFormResourceError(Texts::kBadValue + p.Name); };
         auto ordinal = [&](const std::string& name) {
             for (size_t i = 0; i < info.EnumNames.size(); ++i)
-                if (rtl::SameText(info.EnumNames[i], name))
+                if (rtl::SameText(std::string(info.EnumNames[i]), name))
                     return static_cast<int>(i);
             throw EFormResourceError(Texts::kBadValue + p.Name + ": " + name);
         };
@@ -267,8 +273,9 @@ void Bind(rtl::TComponent& root, const std::string& resource, std::initializer_l
 
 } // namespace
 
-void RegisterClass(const std::string& className, TComponentFactory create, const TPropTable* properties) {
-    Classes().try_emplace(Key(className), TClassEntry{className, create, properties});
+void RegisterClass(const std::string& className, TComponentFactory create, const TPropTable* properties,
+                   TAdoptComponent adopt) {
+    Classes().try_emplace(Key(className), TClassEntry{className, create, properties, adopt});
 }
 
 const TClassEntry* FindClass(const std::string& className) {
@@ -277,9 +284,13 @@ const TClassEntry* FindClass(const std::string& className) {
 }
 
 const TPropInfo* FindResourceProperty(const rtl::TComponent& c, const std::string& name) {
-    if (auto* v = dynamic_cast<const TVclComponent*>(&c))
+    if (auto* v = dynamic_cast<const TVclComponent*>(&c)) {
         if (const TPropInfo* p = v->PublishedProperties().Find(name))
             return p;
+    } else if (auto* o = dynamic_cast<const IPublished*>(&c)) {
+        if (const TPropInfo* p = o->PublishedProperties().Find(name))
+            return p;
+    }
     const TClassEntry* entry = FindClass(c.ClassName());
     return entry && entry->Properties ? entry->Properties->Find(name) : nullptr;
 }

@@ -25,6 +25,8 @@ namespace vcl {
 // ---- class registry
 
 using TComponentFactory = rtl::TComponent* (*)(rtl::TComponent* owner);
+// Puts a component the resource nests in `parent` there (a band in its report, an item on its band).
+using TAdoptComponent = void (*)(rtl::TComponent& parent, rtl::TComponent& child);
 
 struct TClassEntry {
     std::string ClassName;
@@ -32,14 +34,19 @@ struct TClassEntry {
     // Properties a resource may set beyond what the kind's instances publish (all of them for the
     // dataset layer's components, which have no table of their own); may be null.
     const TPropTable* Properties = nullptr;
+    // How a nested component of this class joins its parent; null: as this layer's components do.
+    TAdoptComponent Adopt = nullptr;
 };
 
 // Adds a class; registering the same name again keeps the first entry.
-void RegisterClass(const std::string& className, TComponentFactory create, const TPropTable* properties);
-template <class T> void RegisterClass(const char* className, const TPropTable* properties = nullptr) {
+void RegisterClass(const std::string& className, TComponentFactory create, const TPropTable* properties,
+                   TAdoptComponent adopt = nullptr);
+template <class T>
+void RegisterClass(const char* className, const TPropTable* properties = nullptr,
+                   TAdoptComponent adopt = nullptr) {
     RegisterClass(
         className, [](rtl::TComponent* owner) -> rtl::TComponent* { return rtl::NewOwned<T>(owner); },
-        properties);
+        properties, adopt);
 }
 // Case ignored; nullptr for an unknown class.
 const TClassEntry* FindClass(const std::string& className);

@@ -14,13 +14,13 @@
 namespace vcl {
 
 namespace {
-const std::vector<std::string> kPositionNames = {"poDesigned",        "poDefault",        "poDefaultPosOnly",
-                                                 "poDefaultSizeOnly", "poScreenCenter",   "poDesktopCenter",
-                                                 "poMainFormCenter",  "poOwnerFormCenter"};
-const std::vector<std::string> kBorderNames = {"bsNone",   "bsSingle",     "bsSizeable",
-                                               "bsDialog", "bsToolWindow", "bsSizeToolWin"};
-const std::vector<std::string> kBorderIconNames = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
-const std::vector<std::string> kWindowStateNames = {"wsNormal", "wsMinimized", "wsMaximized"};
+constexpr std::string_view kPositionNames[] = {"poDesigned",        "poDefault",        "poDefaultPosOnly",
+                                               "poDefaultSizeOnly", "poScreenCenter",   "poDesktopCenter",
+                                               "poMainFormCenter",  "poOwnerFormCenter"};
+constexpr std::string_view kBorderNames[] = {"bsNone",   "bsSingle",     "bsSizeable",
+                                             "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+constexpr std::string_view kBorderIconNames[] = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
+constexpr std::string_view kWindowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
 
 // Runs OnDestroy of the forms and data modules a component owns, while they are still whole.
 void DestroyingOwned(TComponent* owner) {
@@ -37,29 +37,36 @@ void DestroyingOwned(TComponent* owner) {
     }
 }
 
-std::unique_ptr<TApplication> gApplication;
-std::unique_ptr<TScreen> gScreen;
+// Made by StartUp and freed by ShutDown, never at load.
+std::unique_ptr<TApplication>& OwnedApplication() {
+    static std::unique_ptr<TApplication> application;
+    return application;
+}
+std::unique_ptr<TScreen>& OwnedScreen() {
+    static std::unique_ptr<TScreen> screen;
+    return screen;
+}
 } // namespace
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
 void StartUp() {
-    if (gApplication)
+    if (OwnedApplication())
         return;
-    gScreen = std::make_unique<TScreen>();
-    Screen = gScreen.get();
-    gApplication = std::make_unique<TApplication>();
-    Application = gApplication.get();
+    OwnedScreen() = std::make_unique<TScreen>();
+    Screen = OwnedScreen().get();
+    OwnedApplication() = std::make_unique<TApplication>();
+    Application = OwnedApplication().get();
 }
 
 void ShutDown() {
-    if (!gApplication)
+    if (!OwnedApplication())
         return;
-    gApplication->DestroyForms();
-    gApplication.reset();
+    OwnedApplication()->DestroyForms();
+    OwnedApplication().reset();
     Application = nullptr;
-    gScreen.reset();
+    OwnedScreen().reset();
     Screen = nullptr;
 }
 

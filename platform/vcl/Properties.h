@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -152,7 +153,7 @@ struct TPropInfo {
     std::function<rtl::Variant(const rtl::TComponent&)> Get;
     std::function<void(rtl::TComponent&, const rtl::Variant&)> Set; // empty: read-only
     rtl::Variant Default;
-    std::vector<std::string> EnumNames;                      // for Enum and Set kinds, by ordinal
+    std::span<const std::string_view> EnumNames; // for Enum and Set kinds, by ordinal (constant data)
     std::function<std::string(const rtl::TComponent&)> Text; // how the dump writes it (optional)
     // How a form resource sets a value that is no Variant: a component named in the resource, a
     // collection. Runs once every component of the resource exists.
@@ -213,7 +214,7 @@ public:
     // A property held in a Property<T> member of kind C.
     template <class C, class T>
     TPropTable& Add(const char* name, Property<T> C::*member, TPropKind kind, rtl::Variant def = {},
-                    std::vector<std::string> enumNames = {}) {
+                    std::span<const std::string_view> enumNames = {}) {
         TPropInfo p;
         p.Name = name;
         p.Kind = kind;
@@ -224,7 +225,7 @@ public:
             (dynamic_cast<C&>(c).*member).Set(detail::FromVariant<T>::Get(v));
         };
         p.Default = std::move(def);
-        p.EnumNames = std::move(enumNames);
+        p.EnumNames = enumNames;
         props_.push_back(std::move(p));
         return *this;
     }
@@ -241,6 +242,16 @@ public:
 private:
     const TPropTable* base_;
     std::vector<TPropInfo> props_;
+};
+
+// A component that publishes its properties without being a control (report bands and items): a form
+// resource sets them through its table as it does a control's.
+class IPublished {
+public:
+    virtual const TPropTable& PublishedProperties() const = 0;
+
+protected:
+    ~IPublished() = default;
 };
 
 } // namespace vcl

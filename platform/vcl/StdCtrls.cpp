@@ -9,12 +9,12 @@
 namespace vcl {
 
 namespace {
-const std::vector<std::string> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<std::string> kCharCaseNames = {"ecNormal", "ecUpperCase", "ecLowerCase"};
-const std::vector<std::string> kCheckStateNames = {"cbUnchecked", "cbChecked", "cbGrayed"};
-const std::vector<std::string> kComboStyleNames = {"csDropDown", "csSimple", "csDropDownList",
-                                                   "csOwnerDrawFixed", "csOwnerDrawVariable"};
-const std::vector<std::string> kScrollNames = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
+constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+constexpr std::string_view kCharCaseNames[] = {"ecNormal", "ecUpperCase", "ecLowerCase"};
+constexpr std::string_view kCheckStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
+constexpr std::string_view kComboStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",
+                                                 "csOwnerDrawFixed", "csOwnerDrawVariable"};
+constexpr std::string_view kScrollNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 
 TPropInfo LinesProp(const char* name, std::function<const rtl::TStrings&(const rtl::TComponent&)> get,
                     std::function<rtl::TStrings&(rtl::TComponent&)> getMutable) {

@@ -8,7 +8,7 @@
 namespace vcl {
 
 namespace {
-const std::vector<std::string> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
+constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 struct Sync {
     bool& flag;
     explicit Sync(bool& f) : flag(f) { flag = true; }

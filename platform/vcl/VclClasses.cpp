@@ -29,13 +29,14 @@ namespace {
 // A value of kind `kind` read and written through plain accessors of kind C.
 template <class C>
 TPropInfo Plain(const char* name, TPropKind kind, std::function<rtl::Variant(const C&)> get,
-                std::function<void(C&, const rtl::Variant&)> set, std::vector<std::string> enumNames = {}) {
+                std::function<void(C&, const rtl::Variant&)> set,
+                std::span<const std::string_view> enumNames = {}) {
     TPropInfo p;
     p.Name = name;
     p.Kind = kind;
     p.Get = [get](const rtl::TComponent& c) { return get(dynamic_cast<const C&>(c)); };
     p.Set = [set](rtl::TComponent& c, const rtl::Variant& v) { set(dynamic_cast<C&>(c), v); };
-    p.EnumNames = std::move(enumNames);
+    p.EnumNames = enumNames;
     return p;
 }
 
@@ -91,13 +92,13 @@ std::vector<std::string> ItemStrings(const std::vector<TResProp>& props, const c
     return out;
 }
 template <class E>
-E ItemEnum(const std::vector<TResProp>& props, const char* name, const std::vector<std::string>& names,
+E ItemEnum(const std::vector<TResProp>& props, const char* name, std::span<const std::string_view> names,
            E def) {
     const TResValue* v = ItemValue(props, name);
     if (!v)
         return def;
     for (size_t i = 0; i < names.size(); ++i)
-        if (rtl::SameText(names[i], v->Text))
+        if (rtl::SameText(std::string(names[i]), v->Text))
             return static_cast<E>(i);
     throw EFormResourceError(std::string("invalid value for ") + name + ": " + v->Text);
 }
@@ -111,11 +112,11 @@ TPropInfo Collection(const char* name,
     return p;
 }
 
-const std::vector<std::string> kSummaryKinds = {"skNone", "skSum", "skMin", "skMax", "skCount", "skAverage"};
-const std::vector<std::string> kPropertiesKinds = {
-    "pkText", "pkCheckBox", "pkCurrency", "pkDate", "pkLookupComboBox", "pkButtonEdit", "pkMemo", "pkImage"};
-const std::vector<std::string> kNavButtons = {"nbFirst",  "nbPrior", "nbNext", "nbLast",   "nbInsert",
-                                              "nbDelete", "nbEdit",  "nbPost", "nbCancel", "nbRefresh"};
+constexpr std::string_view kSummaryKinds[] = {"skNone", "skSum", "skMin", "skMax", "skCount", "skAverage"};
+constexpr std::string_view kPropertiesKinds[] = {"pkText",           "pkCheckBox",   "pkCurrency", "pkDate",
+                                                 "pkLookupComboBox", "pkButtonEdit", "pkMemo",     "pkImage"};
+constexpr std::string_view kNavButtons[] = {"nbFirst",  "nbPrior", "nbNext", "nbLast",   "nbInsert",
+                                            "nbDelete", "nbEdit",  "nbPost", "nbCancel", "nbRefresh"};
 
 const TPropTable& GridViewExtra() {
     static const TPropTable table = [] {
@@ -356,6 +357,23 @@ const TPropTable& UpdateSQLProps() {
     return table;
 }
 
+const TPropTable& DatabaseProps() {
+    static const TPropTable table = [] {
+        using D = db::TDatabase;
+        TPropTable t;
+        t.Add(Plain<D>(
+            "DatabaseName", TPropKind::Text, [](const D& d) { return rtl::Variant(d.DatabaseName()); },
+            [](D& d, const rtl::Variant& v) { d.SetDatabaseName(v.AsString()); }));
+        t.Add(Text<D>("AliasName", [](D& d) -> std::string& { return d.AliasName; }));
+        t.Add(Text<D>("DriverName", [](D& d) -> std::string& { return d.DriverName; }));
+        t.Add(Text<D>("SessionName", [](D& d) -> std::string& { return d.SessionName; }));
+        t.Add(Flag<D>("LoginPrompt", [](D& d) -> bool& { return d.LoginPrompt; }));
+        t.Add(Flag<D>("KeepConnection", [](D& d) -> bool& { return d.KeepConnection; }));
+        return t;
+    }();
+    return table;
+}
+
 const TPropTable& DataSourceProps() {
     static const TPropTable table = [] {
         using S = db::TDataSource;
@@ -438,6 +456,8 @@ void RegisterVclClasses() {
     RegisterClass<db::TUpdateSQL>("TUpdateSQL", &UpdateSQLProps());
     RegisterClass<db::TStoredProc>("TStoredProc", &StoredProcProps());
     RegisterClass<db::TDataSource>("TDataSource", &DataSourceProps());
+    RegisterClass<db::TDatabase>("TDatabase", &DatabaseProps());
+    RegisterClass<TsiLangDispatcher>("TsiLangDispatcher");
 }
 
 } // namespace vcl

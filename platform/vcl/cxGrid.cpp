@@ -10,7 +10,7 @@
 namespace vcl {
 
 namespace {
-const std::vector<std::string> kSortNames = {"soNone", "soAscending", "soDescending"};
+constexpr std::string_view kSortNames[] = {"soNone", "soAscending", "soDescending"};
 
 int CompareValues(const rtl::Variant& a, const rtl::Variant& b) {
     if (a.IsNull() || b.IsNull())

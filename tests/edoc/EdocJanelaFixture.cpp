@@ -9,7 +9,6 @@
 
 void EdocJanelaFixture::SetUp() {
     NotasFixture::SetUp();
-    RegisterEdocClasses();
     agora = rtl::EncodeDateTime(2026, 1, 20, 8, 0, 0, 0);
     rtl::SetClock([this] { return agora; });
     // A wait is recorded and moves the clock instead of sleeping.
@@ -30,9 +29,7 @@ void EdocJanelaFixture::TearDown() {
     vcl::Application->DestroyForms();
     F_eDoc = nullptr;
     F_eDoc_Nativo = nullptr;
-    RegistraGerenciadorEdoc(true, nullptr);
-    RegistraGerenciadorEdoc(false, nullptr);
-    RegistraComponenteDanfe({});
+    RegisterEdocClasses(); // what a test replaced goes back to what start-up registered
     LimpaParametrosEdoc();
     fake.reset();
     server.reset();

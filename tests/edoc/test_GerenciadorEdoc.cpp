@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/window/EdocClasses.h"
 #include "frame/U_DURNA.h"
 #include "tests/notes/NotasFixture.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 class GerenciadorEdocTest : public NotasFixture {
 protected:
+    // Start-up registered the manager windows; what a test replaces goes back to them.
     void TearDown() override {
-        RegistraGerenciadorEdoc(true, nullptr);
-        RegistraGerenciadorEdoc(false, nullptr);
+        RegisterEdocClasses();
         LimpaParametrosEdoc();
         NotasFixture::TearDown();
     }
@@ -53,6 +54,8 @@ TEST_F(GerenciadorEdocTest, SomenteMMaiusculoEscolheOServidor) {
 }
 
 TEST_F(GerenciadorEdocTest, SemJanelaRegistradaAFuncaoEstaIndisponivel) {
+    RegistraGerenciadorEdoc(true, nullptr);
+    RegistraGerenciadorEdoc(false, nullptr);
     EXPECT_THROW(criarGerenciadorEdoc(1, 0), EFuncaoIndisponivel);
     EXPECT_THROW(CriaJanelaCCe("M", nullptr), EFuncaoIndisponivel);
 }

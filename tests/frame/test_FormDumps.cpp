@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/C_Consult_Form5.h"
@@ -24,6 +25,7 @@
 #include "frame/C_Print_Form.h"
 #include "frame/C_Print_Form5.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Listagem.h"
 #include "frame/U_Notify.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
@@ -79,5 +81,29 @@ TEST_F(FormDumps, EveryFormOpensAsItsExpectedDump) {
             vcl::DumpForm(*form), std::string(NOTAS_SOURCE_DIR) + "/tests/frame/expected/" + c.name + ".txt");
         EXPECT_TRUE(m.Ok) << c.name << ": " << m.Message;
         form->Free();
+    }
+}
+
+TEST_F(FormDumps, EveryReportLayoutIsItsExpectedDump) {
+    struct ReportCase {
+        const char* name;
+        std::function<const report::TQuickRep*(rtl::TComponent*)> open;
+    };
+    const ReportCase cases[] = {
+        {"F_Relatorio_Default", [](rtl::TComponent* o) { return rtl::NewOwned<TF_Relatorio_Default>(o); }},
+        {"F_Relatorio_Default5", [](rtl::TComponent* o) { return rtl::NewOwned<TF_Relatorio_Default5>(o); }},
+        {"F_Listagem", [](rtl::TComponent* o) { return rtl::NewOwned<TF_Listagem>(o); }},
+        {"F_Listagem5", [](rtl::TComponent* o) { return rtl::NewOwned<TF_Listagem5>(o); }},
+        {"F_ProcessarContabilizacaoInconsistencia.Relatorio",
+         [](rtl::TComponent* o) {
+             return vcl::NewForm<TF_ProcessarContabilizacaoInconsistencia>(o)->Relatorio;
+         }},
+    };
+    for (const ReportCase& c : cases) {
+        auto owner = std::make_unique<rtl::TComponent>(nullptr);
+        const vcl::TDumpMatch m =
+            vcl::MatchDump(report::DumpReport(*c.open(owner.get())),
+                           std::string(NOTAS_SOURCE_DIR) + "/tests/frame/expected/" + c.name + ".txt");
+        EXPECT_TRUE(m.Ok) << c.name << ": " << m.Message;
     }
 }

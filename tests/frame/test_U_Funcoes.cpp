@@ -75,7 +75,7 @@ TEST(TextoTest, FormataCNPJNumerico) {
 }
 
 TEST(TextoTest, TextoParaValorReadsBrazilianNumbers) {
-    ASSERT_EQ(rtl::FormatSettings.DecimalSeparator, ',');
+    ASSERT_EQ(rtl::FormatSettings().DecimalSeparator, ',');
     const std::vector<std::pair<std::string, double>> casos = {
         {"1.234,56", 1234.56}, {"-3,5", -3.5}, {"42", 42.0},    {"1.000.000", 1000000.0},
         {"abc", -1.0},         {"", -1.0},     {"1,2,3", -1.0}, {"R$ 5,00", -1.0},

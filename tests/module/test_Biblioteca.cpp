@@ -180,7 +180,7 @@ TEST_F(BibliotecaTest, LibExitReleasesTheGlobals) {
     EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_FALSE(static_cast<bool>(vcl::Application->OnException));
-    EXPECT_EQ(rtl::FormatSettings.ShortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
 }
 
 } // namespace

@@ -161,7 +161,9 @@ TEST_F(ExportarDocumentosTest, DanfeSemComponenteFiscalExplicaAFalha) {
     Marca({1});
     Exporta(destino.string(), 1, "");
     ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].rfind(" Falha ao obter a DANFE da NFe!\r\n", 0), 0u) << erros[0];
+    // this build's own fiscal component, registered at start-up, refuses with its reason
+    EXPECT_EQ(erros[0].rfind(" Falha ao obter a DANFE da NFe!\r", 0), 0u) << erros[0];
+    EXPECT_NE(erros[0].find(TextosEdoc::kSemComponenteDanfe), std::string::npos) << erros[0];
     Input::Click(*janela->btnVisualizar);
     EXPECT_EQ(erros.size(), 2u);
     EXPECT_TRUE(fs::is_empty(destino));

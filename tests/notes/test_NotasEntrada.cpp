@@ -6,6 +6,7 @@
 #include <set>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/window/EdocClasses.h"
 #include "frame/U_JanelaNotasEntrada.h"
 #include "notes/NotasEntradaSQL.h"
 #include "notes/NotesClasses.h"
@@ -85,8 +86,7 @@ protected:
         CartaTeste::grava = nullptr;
     }
     void TearDown() override {
-        RegistraGerenciadorEdoc(true, nullptr);
-        RegistraGerenciadorEdoc(false, nullptr);
+        RegisterEdocClasses(); // the manager windows start-up registered
         RegistraJanelaCCe(true, nullptr);
         RegistraJanelaCCe(false, nullptr);
         RegistraConsultaEventosNFe(nullptr);

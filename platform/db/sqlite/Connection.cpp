@@ -1,7 +1,11 @@
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <span>
+#include <stdexcept>
 
 #include "platform/db/sqlite/Condition.h"
 #include "platform/db/sqlite/Core.h"
@@ -721,11 +725,12 @@ sqlite3_stmt* Core::Take(std::vector<sqlite3_stmt*>& pool, const std::string& sq
     return st;
 }
 
-void Core::Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st) {
+void Core::Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st, bool bound) {
     if (!st)
         return;
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
+    if (!bound)
+        sqlite3_clear_bindings(st);
     if (pooled_ >= kMaxPooled) {
         sqlite3_finalize(st);
         return;
@@ -757,10 +762,10 @@ sqlite3_stmt* Core::Acquire(const Compiled& c) {
     return pool ? Take(*pool, c.tr.sql[0]) : Acquire(c.tr.sql[0]);
 }
 
-void Core::Release(const Compiled& c, sqlite3_stmt* st) {
+void Core::Release(const Compiled& c, sqlite3_stmt* st, bool bound) {
     std::vector<sqlite3_stmt*>* pool = PoolOf(c);
     if (pool)
-        Keep(*pool, st);
+        Keep(*pool, st, bound);
     else
         Release(c.tr.sql[0], st);
 }
@@ -1013,20 +1018,94 @@ void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
 
 namespace {
 
+// The bound values: a few inline, as most statements have, more on the heap.
+class BindList {
+public:
+    void Resize(size_t n) {
+        n_ = n;
+        if (n > inline_.size())
+            heap_.resize(n);
+    }
+    size_t size() const { return n_; }
+    Variant& operator[](size_t i) { return data()[i]; }
+    const Variant& operator[](size_t i) const { return data()[i]; }
+    const Variant* begin() const { return data(); }
+    const Variant* end() const { return data() + n_; }
+
+private:
+    Variant* data() { return n_ > inline_.size() ? heap_.data() : inline_.data(); }
+    const Variant* data() const { return n_ > inline_.size() ? heap_.data() : inline_.data(); }
+    std::array<Variant, 4> inline_;
+    std::vector<Variant> heap_;
+    size_t n_ = 0;
+};
+
+// Freed statement objects kept for the next Prepare of this thread, so a run does not allocate one. The
+// list itself has no destructor, so a statement freed while the thread ends (a static's dataset) still
+// finds it; what it holds is freed by the thread's reaper, after which it keeps nothing.
+struct StatementBlocks {
+    static constexpr size_t kKept = 32;
+    std::array<void*, kKept> blocks;
+    size_t count;
+    size_t blockSize;
+    bool closed;
+};
+
+StatementBlocks& ThreadStatementBlocks() {
+    thread_local StatementBlocks blocks{};
+    return blocks;
+}
+
+struct StatementBlocksReaper {
+    ~StatementBlocksReaper() {
+        StatementBlocks& b = ThreadStatementBlocks();
+        for (size_t i = 0; i < b.count; ++i)
+            ::operator delete(b.blocks[i]);
+        b.count = 0;
+        b.closed = true;
+    }
+};
+
+void* TakeStatementBlock(size_t size) {
+    StatementBlocks& b = ThreadStatementBlocks();
+    if (size == b.blockSize && b.count > 0)
+        return b.blocks[--b.count];
+    return ::operator new(size);
+}
+
+void GiveStatementBlock(void* p, size_t size) {
+    StatementBlocks& b = ThreadStatementBlocks();
+    if (!b.closed && b.blockSize == 0) {
+        thread_local StatementBlocksReaper reaper; // frees the kept blocks when the thread ends
+        (void)reaper;
+        b.blockSize = size;
+    }
+    if (!b.closed && size == b.blockSize && b.count < StatementBlocks::kKept) {
+        b.blocks[b.count++] = p;
+        return;
+    }
+    ::operator delete(p);
+}
+
 class StatementImpl : public Statement {
 public:
+    static void* operator new(size_t size) { return TakeStatementBlock(size); }
+    static void operator delete(void* p, size_t size) { GiveStatementBlock(p, size); }
+
     StatementImpl(std::shared_ptr<Core> core, std::shared_ptr<const Compiled> c)
-        : core_(std::move(core)), base_(c), c_(std::move(c)) {
+        : core_(std::move(core)), base_(std::move(c)), c_(base_.get()) {
         if (!c_->block && c_->tr.special == Special::None && !c_->tr.sql.empty() &&
             c_->tr.kind != StatementKind::Ddl) {
             st_ = core_->Acquire(*c_);
             Describe();
         }
-        binds_.resize(c_->paramNames.size());
+        binds_.Resize(c_->paramNames.size());
     }
+    // Every parameter is bound before the statement first runs (see BindUnsent), so its bindings go back
+    // to the pool as they are.
     ~StatementImpl() override {
         if (st_)
-            core_->Release(*c_, st_);
+            core_->Release(*c_, st_, true);
     }
 
     StatementKind Kind() const override { return c_->tr.kind; }
@@ -1039,6 +1118,8 @@ public:
             v = Variant();
         if (st_)
             BindVariant(st_, static_cast<int>(i + 1), v);
+        if (i < 64)
+            sent_ |= uint64_t{1} << i;
         binds_[i] = std::move(v);
         retype_ = c_->tr.bindTyped;
     }
@@ -1052,6 +1133,8 @@ public:
             return false;
         if (retype_)
             Retype();
+        if (!row_) // the run's first step
+            BindUnsent();
         int rc = sqlite3_step(st_);
         row_ = rc == SQLITE_ROW;
         if (row_)
@@ -1066,52 +1149,27 @@ public:
         throw e;
     }
 
-    int ColumnCount() const override { return static_cast<int>(columns_->size()); }
-    const ColumnInfo& Column(int i) const override { return columns_->at(static_cast<size_t>(i)); }
-    Variant Value(int i) const override {
-        if (!st_ || i < 0 || static_cast<size_t>(i) >= columns_->size())
-            throw EngineError(0, "column " + std::to_string(i) + " out of range");
-        return ColumnVariant(st_, i, (*dates_)[static_cast<size_t>(i)]);
+    int ColumnCount() const override { return static_cast<int>(columns_.size()); }
+    const ColumnInfo& Column(int i) const override {
+        if (i < 0 || static_cast<size_t>(i) >= columns_.size())
+            throw std::out_of_range("column " + std::to_string(i));
+        return columns_[static_cast<size_t>(i)];
     }
-    void ColumnCell(int i, Cell& out) const override {
-        out.kind = Cell::Null;
-        if (!row_ || i < 0 || static_cast<size_t>(i) >= columns_->size())
-            return;
-        sqlite3_value* v = sqlite3_column_value(st_, i);
-        const bool date = (*dates_)[static_cast<size_t>(i)];
-        switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            if (date) {
-                out.kind = Cell::Date;
-                out.real = static_cast<double>(sqlite3_value_int64(v));
-            } else {
-                out.kind = Cell::Integer;
-                out.integer = sqlite3_value_int64(v);
-            }
-            return;
-        case SQLITE_FLOAT:
-            out.kind = date ? Cell::Date : Cell::Real;
-            out.real = sqlite3_value_double(v);
-            return;
-        case SQLITE_TEXT: {
-            const unsigned char* p = sqlite3_value_text(v);
-            const int n = sqlite3_value_bytes(v);
-            if (p && n > 0) {
-                out.kind = Cell::Text;
-                out.text = std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
-            }
-            return;
-        }
-        case SQLITE_BLOB:
-            out.kind = sqlite3_value_bytes(v) > 0 ? Cell::Other : Cell::Null;
-            return;
-        default:
-            return;
-        }
+    Variant Value(int i) const override {
+        if (!st_ || i < 0 || static_cast<size_t>(i) >= columns_.size())
+            throw EngineError(0, "column " + std::to_string(i) + " out of range");
+        return ColumnVariant(st_, i, dates_[static_cast<size_t>(i)] != 0);
+    }
+    void ColumnCells(std::span<Cell> out) const override {
+        const size_t n = row_ ? std::min(out.size(), columns_.size()) : 0;
+        for (size_t i = 0; i < n; ++i)
+            ReadCell(static_cast<int>(i), dates_[i] != 0, out[i]);
+        for (size_t i = n; i < out.size(); ++i)
+            out[i].kind = Cell::Null;
     }
 
     bool ColumnText(int i, std::string_view& out) const override {
-        if (!row_ || i < 0 || static_cast<size_t>(i) >= columns_->size())
+        if (!row_ || i < 0 || static_cast<size_t>(i) >= columns_.size())
             return false;
         sqlite3_value* v = sqlite3_column_value(st_, i);
         if (sqlite3_value_type(v) != SQLITE_TEXT)
@@ -1148,6 +1206,7 @@ public:
         sqlite3_reset(st_);
         if (retype_)
             Retype();
+        BindUnsent();
         done_ = false;
         row_ = false;
         int rc;
@@ -1177,18 +1236,62 @@ public:
 private:
     std::shared_ptr<Core> core_;
     std::shared_ptr<const Compiled> base_; // as prepared, for binds of no known type
-    std::shared_ptr<const Compiled> c_;    // for the types bound
+    const Compiled* c_;                    // for the types bound: base_ or one of its typed translations
     sqlite3_stmt* st_ = nullptr;
-    std::vector<Variant> binds_;
+    BindList binds_;
     // The statement's description, kept with its compiled text: the same for every run of it.
-    const std::vector<ColumnInfo>* columns_ = &kNoColumns;
-    const std::vector<bool>* dates_ = &kNoDates;
-    static inline const std::vector<ColumnInfo> kNoColumns;
-    static inline const std::vector<bool> kNoDates;
+    std::span<const ColumnInfo> columns_;
+    std::span<const uint8_t> dates_;
     int64_t rows_ = 0;
     bool done_ = false;
     bool row_ = false;    // a row is current
     bool retype_ = false; // binds changed on a statement whose translation depends on their types
+    uint64_t sent_ = 0;   // the parameters (of the first 64) bound on st_ since it was taken
+
+    void ReadCell(int i, bool date, Cell& out) const {
+        out.kind = Cell::Null;
+        sqlite3_value* v = sqlite3_column_value(st_, i);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            if (date) {
+                out.kind = Cell::Date;
+                out.real = static_cast<double>(sqlite3_value_int64(v));
+            } else {
+                out.kind = Cell::Integer;
+                out.integer = sqlite3_value_int64(v);
+            }
+            return;
+        case SQLITE_FLOAT:
+            out.kind = date ? Cell::Date : Cell::Real;
+            out.real = sqlite3_value_double(v);
+            return;
+        case SQLITE_TEXT: {
+            const unsigned char* p = sqlite3_value_text(v);
+            const int n = sqlite3_value_bytes(v);
+            if (p && n > 0) {
+                out.kind = Cell::Text;
+                out.text = std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+            }
+            return;
+        }
+        case SQLITE_BLOB:
+            out.kind = sqlite3_value_bytes(v) > 0 ? Cell::Other : Cell::Null;
+            return;
+        default:
+            return;
+        }
+    }
+
+    // A pooled statement keeps its last user's bindings: what this one has not bound runs as Null.
+    void BindUnsent() {
+        const size_t n = binds_.size();
+        if (n <= 64 && sent_ == (n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1))
+            return;
+        for (size_t i = 0; i < n; ++i)
+            if (i >= 64 || !(sent_ & (uint64_t{1} << i)))
+                BindVariant(st_, static_cast<int>(i + 1), binds_[i]);
+        sent_ = n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+    }
 
     // A parameter by its name in any case, with or without its colon; without copying the name.
     size_t IndexOfParam(const std::string& nameIn) const {
@@ -1196,6 +1299,9 @@ private:
         if (!name.empty() && name[0] == ':')
             name.remove_prefix(1);
         const auto& names = c_->paramNames;
+        for (size_t i = 0; i < names.size(); ++i) // callers mostly name them as the statement does
+            if (names[i] == name)
+                return i;
         for (size_t i = 0; i < names.size(); ++i) {
             const std::string& n = names[i];
             if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
@@ -1214,9 +1320,9 @@ private:
             types += BindTypeLetter(v);
         if (types.find_first_not_of('-') == std::string::npos)
             types.clear();
-        if (types == c_->bindTypes || (c_ == base_ && types == base_->sameTypes))
+        if (types == c_->bindTypes || (c_ == base_.get() && types == base_->sameTypes))
             return;
-        std::shared_ptr<const Compiled> typed = base_;
+        const Compiled* typed = base_.get();
         if (!types.empty()) {
             auto known = base_->typed.find(types);
             if (known == base_->typed.end()) {
@@ -1226,7 +1332,7 @@ private:
                 known = base_->typed.emplace(types, std::move(made)).first;
             }
             if (known->second)
-                typed = known->second;
+                typed = known->second.get();
             else
                 base_->sameTypes = types;
         }
@@ -1238,8 +1344,9 @@ private:
             st_ = st;
             for (size_t i = 0; i < binds_.size(); ++i)
                 BindVariant(st_, static_cast<int>(i + 1), binds_[i]);
+            sent_ = binds_.size() >= 64 ? ~uint64_t{0} : (uint64_t{1} << binds_.size()) - 1;
         }
-        c_ = std::move(typed);
+        c_ = typed;
         Describe();
     }
 
@@ -1262,8 +1369,8 @@ private:
             }
             c.described = true;
         }
-        columns_ = &c.columns;
-        dates_ = &c.isDate;
+        columns_ = c.columns;
+        dates_ = c.isDate;
     }
 };
 

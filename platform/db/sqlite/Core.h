@@ -34,7 +34,7 @@ struct Compiled {
     // A query's columns, read from its first prepared statement (the schema generation fixes them).
     mutable bool described = false;
     mutable std::vector<ColumnInfo> columns;
-    mutable std::vector<bool> isDate;
+    mutable std::vector<uint8_t> isDate; // one flag per column
     // The pool of prepared statements of tr.sql[0], found once (while the generation holds).
     mutable std::vector<sqlite3_stmt*>* pool = nullptr;
 };
@@ -62,7 +62,8 @@ public:
     void Release(const std::string& sql, sqlite3_stmt* st);
     // The same for a compiled statement's first text, without looking its text up again.
     sqlite3_stmt* Acquire(const Compiled& c);
-    void Release(const Compiled& c, sqlite3_stmt* st);
+    // `bound`: the caller binds every parameter before each run, so the bindings need not be cleared.
+    void Release(const Compiled& c, sqlite3_stmt* st, bool bound = false);
 
     // Runs one translated statement to its end; answers the rows changed.
     int64_t Run(const Translation& tr, const ParamLookup& lookup);
@@ -115,7 +116,7 @@ private:
     std::vector<sqlite3_stmt*>* PoolOf(const Compiled& c);
     void Remember(const std::shared_ptr<const Compiled>& c);
     sqlite3_stmt* Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql);
-    void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st);
+    void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st, bool bound = false);
     void RunSpecial(const Translation& tr, const ParamLookup& lookup);
     void LoadSchemas();
 };

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every magnitude an amount reaches rounds on its written digits: no cent
 // moves on the way from 0.005 to 9,999,999,999,999.99.
 TEST(Rounding, TheDecimalTableHoldsAtEveryMagnitude) {
-    const char saved = FormatSettings.DecimalSeparator;
-    FormatSettings.DecimalSeparator = '.';
+    const char saved = FormatSettings().DecimalSeparator;
+    FormatSettings().DecimalSeparator = '.';
     for (const auto& c : testsupport::RoundingTable()) {
         double v = std::strtod(c.value.c_str(), nullptr);
         SCOPED_TRACE(c.value + " at " + std::to_string(c.decimals));
@@ -59,7 +59,7 @@ TEST(Rounding, TheDecimalTableHoldsAtEveryMagnitude) {
             shown += "." + std::string(static_cast<size_t>(c.decimals), '0');
         EXPECT_EQ(FormatFloat(mask, v), shown);
     }
-    FormatSettings.DecimalSeparator = saved;
+    FormatSettings().DecimalSeparator = saved;
 }
 
 TEST(Round, IsHalfEvenOnTheDecimalValue) {
