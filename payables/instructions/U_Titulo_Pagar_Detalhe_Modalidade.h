@@ -2,6 +2,7 @@
 // The payment-instruction form: one payment instruction of a payable title, on the page of its paying bank.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
@@ -12,10 +13,15 @@
 #include "platform/vcl/StdCtrls.h"
 
 struct BankTable;
+class SupplierAccount;
+class PixKeys;
+class TaxPayments;
+class BarCodeReader;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
     std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe_Modalidade"; }
 
     vcl::TSpeedButton* B_AtualizaCadForn;
@@ -77,6 +83,17 @@ public:
     void DescartaCaractere(rtl::TObject* Sender, char32_t& Key);
 
 private:
+    // The handlers of the receiving account, PIX keys, tax payments and the bar-code reader.
+    friend class SupplierAccount;
+    friend class PixKeys;
+    friend class TaxPayments;
+    friend class BarCodeReader;
+    std::unique_ptr<SupplierAccount> ContaFornecedor;
+    std::unique_ptr<PixKeys> ChavesPix;
+    std::unique_ptr<TaxPayments> Tributos;
+    std::unique_ptr<BarCodeReader> LeitorCodBar;
+
+    std::string SQL_TipoDocUnb;
     std::string SQL_FilialCitiBank;
     std::string SQL_Boleto;
     std::string V_ModalidadePagamento;
