@@ -295,7 +295,7 @@ void SupplierAccount::CodigoBarrasExit(const CodigoBarras& m) {
     const double codigo = Campo("CODIGO_BANCO_FORNECEDOR").AsFloat(0);
     const bool novoBanco = !rtl::Trim(edit.Text()).empty() && codigo != form_.NovoCodBanco;
     if (!novoBanco && !Campo("ID_TIPO_CODBAR").AsString().empty()) {
-        form_.Executa(std::string(m.tipo) + "Exit");
+        TipoExit(m);
         return;
     }
     // 3-4. The bank's default bar-code type.
@@ -306,15 +306,21 @@ void SupplierAccount::CodigoBarrasExit(const CodigoBarras& m) {
         Atribui("ID_TIPO_CODBAR", padrao);
     } else if (m.sicredi) {
         auto* tipo = dynamic_cast<TCustomEdit*>(form_.FindComponent(m.tipo));
-        auto& descricao = ControleDoForm<TLabel>(form_, "LblTipoCodigoBarraSicredi");
-        if (tipo && !tipo->Text().empty() && !descricao.Caption().empty()) {
+        auto* descricao = dynamic_cast<TLabel*>(form_.FindComponent("LblTipoCodigoBarraSicredi"));
+        if (tipo && descricao && !tipo->Text().empty() && !descricao->Caption().empty()) {
             Atribui("ID_TIPO_CODBAR", Variant());
-            descricao.Caption = "";
+            descricao->Caption = "";
             form_.Executa("CarregaCamposBoleto");
         }
     }
     // 5.
-    form_.Executa(std::string(m.tipo) + "Exit");
+    TipoExit(m);
+}
+
+// The page's bar-code type edit shows the type and prepares the slip fields when it is left.
+void SupplierAccount::TipoExit(const CodigoBarras& m) {
+    if (auto* tipo = dynamic_cast<TWinControl*>(form_.FindComponent(m.tipo)); tipo && tipo->OnExit)
+        tipo->OnExit(tipo);
 }
 
 void SupplierAccount::DBEdit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {

@@ -40,6 +40,7 @@ private:
     void PesquisaBanco(vcl::TWinControl& edit, const std::string& condicao, const std::string& coluna,
                        const std::function<void()>& saida);
     void FavorecidoExit();
+    void TipoExit(const CodigoBarras& m);
     void AtualizaChavePix();
     std::string NomeBanco() const;
     rtl::Variant Campo(const std::string& nome) const;

@@ -1672,11 +1672,6 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Left = 560
         Top = 1820
       end
-      object edtCodBarraSantanderCtaTriComCodigoBarra: TEdit
-        Left = 420
-        Top = 1848
-        Width = 330
-      end
       object ComLed11: TComLed
         Left = 420
         Top = 1876
@@ -1902,11 +1897,6 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Caption = 'Leitor CodBar'
         Left = 560
         Top = 2156
-      end
-      object edtCodBarraBradescoCtaTriComCodigoBarra: TEdit
-        Left = 420
-        Top = 2184
-        Width = 330
       end
       object dbtCodigoPagamentoBradesco: TDBEdit
         DataField = 'CODIGO_PARAMETRO_PAG_INSS'
@@ -2682,11 +2672,6 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Caption = ''
         Left = 560
         Top = 3808
-      end
-      object LblTipoCodigoBarraSicredi: TLabel
-        Caption = ''
-        Left = 560
-        Top = 3836
       end
       object ComLedSicredi: TComLed
         Left = 420
