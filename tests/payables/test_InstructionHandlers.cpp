@@ -229,6 +229,14 @@ TEST_F(InstructionHandlersTest, PayingBankExit) {
     EXPECT_EQ(F("BANCO_MODALIDADE").AsString(), "Bradesco");
     EXPECT_EQ(form->leiaute_pagfor, "PAGFOR");
     EXPECT_TRUE(C<TTabSheet>("TabBradesco").TabVisible());
+    // Editing a row, a bank the user typed stays too.
+    lista->Post();
+    lista->Edit();
+    Set("CODIGO_BANCO_FORNECEDOR", 1);
+    Set("CODIGO_BANCO_MODALIDADE", 341);
+    Exit("DBEdit2");
+    EXPECT_EQ(F("CODIGO_BANCO_FORNECEDOR").AsInteger(), 1);
+    EXPECT_EQ(F("BANCO_CREDITO").AsString(), "Banco do Brasil");
     // A bank without electronic remittance is no paying bank.
     Set("CODIGO_BANCO_MODALIDADE", 104);
     ui->ExpectMessage("Banco não Localizado! Por favor, verifique!");
