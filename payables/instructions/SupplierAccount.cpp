@@ -385,8 +385,9 @@ void SupplierAccount::EdtSicrediFavorecidoExit(rtl::TObject*) {
 }
 
 void SupplierAccount::cadBancoClick(rtl::TObject*) {
+    // Freed when the click ends, whatever the outcome.
     TGlobalFormRef libera(F_Banco);
-    CreateForm<TF_Banco>(nullptr, F_Banco);
+    CreateForm<TF_Banco>(Application, F_Banco);
     F_Banco->ShowModal();
 }
 

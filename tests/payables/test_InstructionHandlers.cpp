@@ -9,6 +9,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/FrameClasses.h"
 #include "payables/TituloModalidadeSQL.h"
+#include "payables/U_Banco.h"
 #include "payables/instructions/InstructionClasses.h"
 #include "payables/instructions/PixKeys.h"
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -466,6 +467,63 @@ TEST_F(InstructionHandlersTest, WithoutARowOrDeviceTheFormGoesOnWithoutTheReader
         form->Rotinas.at("ConfiguraLeitorCodBar")();
         EXPECT_FALSE(C<serial::TComPort>("ComPortLeitor").Connected()) << porta;
     }
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InstructionHandlersTest, F3SearchesAndTheBankRegister) {
+    Nova(356, "01");
+    // F3 clicks the search under the member's condition: Banco Real's while its button is enabled.
+    auto& real = C<TDBEdit>("dbeCodBancoFornReal");
+    C<TSpeedButton>("psqBancoReal1").Enabled = false;
+    WORD f3 = VK_F3;
+    real.OnKeyDown(&real, f3, {});
+    C<TSpeedButton>("psqBancoReal1").Enabled = true;
+    ui->ExpectModal("F_PesquisaGlobal", mrCancel); // a cancelled search changes nothing
+    real.OnKeyDown(&real, f3, {});
+    EXPECT_TRUE(F("BANCO_CREDITO").IsNull());
+    // The paying bank's search offers only banks with electronic remittance.
+    ui->ExpectModal("F_PesquisaGlobal", [](TCustomForm&) {
+        EXPECT_FALSE(F_PesquisaGlobal->Query->Locate("Código", 104, {}));
+        F_PesquisaGlobal->Query->Locate("Código", 237, {});
+        F_PesquisaGlobal->ModalResult = mrOk;
+    });
+    form->DBEdit2->OnKeyDown(form->DBEdit2, f3, {});
+    EXPECT_EQ(F("CODIGO_BANCO_MODALIDADE").AsInteger(), 237);
+    EXPECT_EQ(form->leiaute_pagfor, "PAGFOR");
+    // The bank register opens modally and is freed afterwards.
+    ui->ExpectModal("F_Banco", mrCancel);
+    C<TSpeedButton>("SpeedButton15").Click();
+    EXPECT_EQ(F_Banco, nullptr);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(InstructionHandlersTest, TheReaderButtonOpensThePortWithTheDialogsSettings) {
+    PseudoTerminal pty;
+    Nova(1, "30");
+    auto& porta = C<serial::TComPort>("ComPortLeitor");
+    EXPECT_FALSE(porta.Connected());
+    ui->ExpectModal("ComSetupForm", [&pty](TCustomForm& f) {
+        auto& d = dynamic_cast<TComSetupForm&>(f);
+        d.EditPort->Text = pty.SlavePath();
+        Input::Click(*d.ButtonOK);
+    });
+    Input::Click(*form->B_Leitor);
+    EXPECT_TRUE(porta.Connected());
+    EXPECT_EQ(C<TLabel>("lblCodBarBrasil").Caption(), "Leitor CodBar ativado");
+    // A failure of the button is silent: the indicators tell.
+    ui->ExpectModal("ComSetupForm", [](TCustomForm& f) {
+        dynamic_cast<TComSetupForm&>(f).EditPort->Text = "/dev/notas-sem-leitor";
+        f.ModalResult = mrOk;
+        dynamic_cast<TComSetupForm&>(f).Apply();
+    });
+    Input::Click(*form->B_Leitor);
+    EXPECT_FALSE(porta.Connected());
+    EXPECT_EQ(C<TLabel>("lblCodBarBrasil").Caption(), "Leitor CodBar desativado");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_PCP.PARAMETRO_BALANCA").AsInteger(), 0);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
