@@ -140,9 +140,11 @@ BarCodeReader::BarCodeReader(TF_Titulo_Pagar_Detalhe_Modalidade& form)
 
 BarCodeReader::~BarCodeReader() {
     // The reading thread ends here, before any control it reports to goes away.
-    ControleDoForm<serial::TComDataPacket>(form_, "ComDataPacketLeitor").OnPacket = nullptr;
+    if (auto* pacote = dynamic_cast<serial::TComDataPacket*>(form_.FindComponent("ComDataPacketLeitor")))
+        pacote->OnPacket = nullptr;
     for (auto [led, rotulo] : kIndicadores)
-        ControleDoForm<TComLed>(form_, led).OnChange = nullptr;
+        if (auto* l = dynamic_cast<TComLed*>(form_.FindComponent(led)))
+            l->OnChange = nullptr;
     porta_->Close();
 }
 
