@@ -71,9 +71,9 @@ protected:
                           {"L", std::string(leiaute)},
                           {"R", remessa ? Variant(1) : Variant()}});
         Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, "
-                     "CODIGO_BARRA_PADRAO) VALUES (5, 341, 'Itaú padrão', 1)");
+                     "CODIGO_BARRA_PADRAO) VALUES (905, 341, 'Itaú padrão', 1)");
         Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, "
-                     "CODIGO_BARRA_PADRAO) VALUES (6, 33, 'Santander avulso', 0)");
+                     "CODIGO_BARRA_PADRAO) VALUES (906, 33, 'Santander avulso', 0)");
         Db().Execute("INSERT INTO DURNA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, "
                      "DESCRICAO) VALUES (11, '2100', 'Empresas em Geral - CNPJ')");
         Db().Execute("INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
@@ -202,18 +202,18 @@ TEST_F(InstructionHandlersTest, BarCodeExitsKeepOrReplaceTheType) {
     Nova(341, "31");
     form->NovoCodBanco = 341;
     Set("CODIGO_BANCO_FORNECEDOR", 341);
-    Set("ID_TIPO_CODBAR", 6);
+    Set("ID_TIPO_CODBAR", 906);
     C<TDBEdit>("dbtCodBancoFornItau").Text = "341";
     Exit("dbtCodBancoFornItau"); // same bank: the type stays
-    EXPECT_EQ(F("ID_TIPO_CODBAR").AsInteger(), 6);
+    EXPECT_EQ(F("ID_TIPO_CODBAR").AsInteger(), 906);
     EXPECT_EQ(C<TLabel>("lblBancoFornItau").Caption(), "Itaú");
     Set("CODIGO_BANCO_FORNECEDOR", 33); // another bank without a default keeps it
     Exit("dbtCodBancoFornItau");
-    EXPECT_EQ(F("ID_TIPO_CODBAR").AsInteger(), 6);
+    EXPECT_EQ(F("ID_TIPO_CODBAR").AsInteger(), 906);
     EXPECT_EQ(form->NovoCodBanco, 33);
     Set("CODIGO_BANCO_FORNECEDOR", 341); // a bank with a default gives it
     Exit("dbtCodBancoFornItau");
-    EXPECT_EQ(F("ID_TIPO_CODBAR").AsInteger(), 5);
+    EXPECT_EQ(F("ID_TIPO_CODBAR").AsInteger(), 905);
 }
 
 TEST_F(InstructionHandlersTest, PayingBankExit) {
