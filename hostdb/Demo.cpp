@@ -8,8 +8,8 @@
 
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoContasPix.h"
-#include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoCustoNota.h"
+#include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoNotaDetalhe.h"
