@@ -11,7 +11,9 @@
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
+#include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
+#include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
@@ -264,6 +266,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNotas(conn, size);
     FillDemoNotaDetalhe(conn);
     FillDemoItens(conn);
+    FillDemoItemTributos(conn);
+    FillDemoItensFormas(conn);
     FillDemoTributos(conn);
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);

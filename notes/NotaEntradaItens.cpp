@@ -313,6 +313,17 @@ void Executa(const std::string& sql, std::initializer_list<std::pair<const char*
 
 } // namespace
 
+namespace {
+TCriaFormItemNota& CriadorFormItemNota() {
+    static TCriaFormItemNota cria;
+    return cria;
+}
+} // namespace
+
+void RegistraFormItemNota(TCriaFormItemNota cria) {
+    CriadorFormItemNota() = std::move(cria);
+}
+
 std::string ModificaItemEntradaSQL() {
     std::string sql = "UPDATE DURNA_MAT.ITEM_ENTRADA SET\n";
     bool primeiro = true;
@@ -327,6 +338,205 @@ std::string ModificaItemEntradaSQL() {
     for (const char* c : kComoEstao)
         coluna(std::string(c) + " = :" + c);
     return sql + " WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA";
+}
+
+namespace {
+
+// The IBS/CBS columns the described and species rows write, each from its field.
+constexpr const char* kIbsCbs[] = {"BASE_CALCULO_IBS_CBS",
+                                   "LIBERADO_BASE_CALCULO_IBS_CBS",
+                                   "VALOR_DIFERIMENTO_IBS_UF",
+                                   "VALOR_IBS_UF",
+                                   "LIBERADO_DIFERIMENTO_IBS_UF",
+                                   "LIBERADO_VALOR_IBS_UF",
+                                   "VALOR_DIFERIMENTO_IBS_MUN",
+                                   "VALOR_IBS_MUN",
+                                   "LIBERADO_DIFERIMENTO_IBS_MUN",
+                                   "LIBERADO_VALOR_IBS_MUN",
+                                   "VALOR_DIFERIMENTO_CBS",
+                                   "VALOR_IBS",
+                                   "VALOR_CBS",
+                                   "LIBERADO_DIFERIMENTO_CBS",
+                                   "LIBERADO_VALOR_CBS",
+                                   "ALIQUOTA_IBS_UF",
+                                   "PERC_DIFERIMENTO_IBS_UF",
+                                   "ALIQUOTA_REDUCAO_IBS_UF",
+                                   "ALIQUOTA_EFETIVA_IBS_UF",
+                                   "ALIQUOTA_IBS_MUN",
+                                   "PERC_DIFERIMENTO_IBS_MUN",
+                                   "ALIQUOTA_REDUCAO_IBS_MUN",
+                                   "ALIQUOTA_EFETIVA_IBS_MUN",
+                                   "ALIQUOTA_CBS",
+                                   "PERC_DIFERIMENTO_CBS",
+                                   "ALIQUOTA_REDUCAO_CBS",
+                                   "ALIQUOTA_EFETIVA_CBS"};
+
+using TColunas = std::vector<std::pair<std::string, std::string>>; // column, field
+
+TColunas Proprias(std::initializer_list<const char*> colunas, bool ibsCbs) {
+    TColunas r;
+    for (const char* c : colunas)
+        r.emplace_back(c, c);
+    if (ibsCbs)
+        for (const char* c : kIbsCbs)
+            r.emplace_back(c, c);
+    return r;
+}
+
+std::string Modifica(const std::string& tabela, const std::string& chave, const TColunas& colunas) {
+    std::string sql = "UPDATE " + tabela + " SET\n";
+    for (size_t i = 0; i < colunas.size(); ++i)
+        sql += std::string(i ? ", " : "  ") + colunas[i].first + " = :" + colunas[i].second + "\n";
+    return sql + " WHERE " + chave + " = :OLD_" + chave;
+}
+
+// Written once: the after-post write and the save's apply of the same inserted row meet here.
+std::string Insere(const std::string& tabela, const std::string& chave, const TColunas& colunas) {
+    std::string nomes, valores;
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        nomes += std::string(i ? ", " : "") + colunas[i].first;
+        valores += std::string(i ? ", " : "") + ":" + colunas[i].second;
+    }
+    return "INSERT INTO " + tabela + " (" + nomes + ")\nSELECT " + valores +
+           " FROM DUAL\n WHERE NOT EXISTS (SELECT 1 FROM " + tabela + " WHERE " + chave + " = :" + chave +
+           ")";
+}
+
+const std::initializer_list<const char*> kDescritoInsere = {"ID_ITEM_DESCRICAO_NOTA",
+                                                            "SEQUENCIAL_NOTA_ENTRADA",
+                                                            "DESCRICAO",
+                                                            "VALOR_UNITARIO",
+                                                            "QUANTIDADE",
+                                                            "ALIQUOTA_ICMS",
+                                                            "CODIGO_UNIDADE_MEDIDA",
+                                                            "PESO",
+                                                            "VALOR_TOTAL_ITEM",
+                                                            "REDUCAO_ICMS",
+                                                            "ALIQUOTA_IPI",
+                                                            "VALOR_IPI",
+                                                            "CODIGO_SITUACAO_TRIBUTARIA",
+                                                            "VALOR_ICMS_NFE",
+                                                            "SITUACAO_TRIBUTARIA_IPI",
+                                                            "SITUACAO_TRIBUTARIA_PIS",
+                                                            "BASE_CALCULO_PIS",
+                                                            "ALIQUOTA_PERCENTUAL_PIS",
+                                                            "VALOR_PIS_NFE",
+                                                            "SITUACAO_TRIBUTARIA_COFINS",
+                                                            "BASE_CALCULO_COFINS",
+                                                            "ALIQUOTA_PERCENTUAL_COFINS",
+                                                            "VALOR_COFINS_NFE",
+                                                            "ID_CLASSIFICACAO_FISCAL",
+                                                            "CODIGO_TIPO_CREDITO_PISCOFINS",
+                                                            "CODIGO_BASE_CREDITO_PISCOFINS",
+                                                            "CRED_PRESUMIDO_PISCOFINS",
+                                                            "ICMS_DIFERIDO"};
+
+const std::initializer_list<const char*> kEspecieProprias = {"ID_ITEM_ESPECIE_NOTA",
+                                                             "SEQUENCIAL_NOTA_ENTRADA",
+                                                             "ID_ESPECIE_GADO",
+                                                             "QUANTIDADE",
+                                                             "VALOR_UNITARIO",
+                                                             "VALOR_TOTAL",
+                                                             "ALIQUOTA_ICMS",
+                                                             "CODIGO_SITUACAO_TRIBUTARIA",
+                                                             "CODIGO_UNIDADE_MEDIDA",
+                                                             "CODIGO_NATUREZA_OPERACAO",
+                                                             "BASE_CALCULO_ICMS",
+                                                             "REDUCAO_BASE_ICMS",
+                                                             "VALOR_ICMS_NFE",
+                                                             "BASE_CALCULO_ICMS_ST",
+                                                             "ALIQUOTA_ICMS_ST",
+                                                             "VALOR_ICMS_ST",
+                                                             "SITUACAO_TRIBUTARIA_IPI",
+                                                             "BASE_CALCULO_IPI",
+                                                             "ALIQUOTA_IPI_NFE",
+                                                             "VALOR_IPI_NFE",
+                                                             "CODIGO_BASE_CREDITO_PISCOFINS",
+                                                             "CODIGO_TIPO_CREDITO_PISCOFINS",
+                                                             "SITUACAO_TRIBUTARIA_PIS",
+                                                             "BASE_CALCULO_PIS",
+                                                             "ALIQUOTA_PERCENTUAL_PIS",
+                                                             "ALIQUOTA_PERCENTUAL_COFINS",
+                                                             "VALOR_PIS_NFE",
+                                                             "VALOR_COFINS_NFE",
+                                                             "CRED_PRESUMIDO_PISCOFINS",
+                                                             "ICMS_DIFERIDO"};
+
+} // namespace
+
+std::string ModificaItemNotaSQL() {
+    TColunas c = Proprias(kDescritoInsere, true);
+    c.emplace_back("CODIGO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO");
+    c.emplace_back("NCM", "NCM");
+    return Modifica("DURNA_PEC.ITEM_DESCRICAO_NOTA", "ID_ITEM_DESCRICAO_NOTA", c);
+}
+
+std::string InsereItemNotaSQL() {
+    return Insere("DURNA_PEC.ITEM_DESCRICAO_NOTA", "ID_ITEM_DESCRICAO_NOTA",
+                  Proprias(kDescritoInsere, false));
+}
+
+std::string ModificaItemEspecieSQL() {
+    TColunas c = Proprias(kEspecieProprias, true);
+    c.emplace_back("NCM", "NCM");
+    // One ICMS situation for both columns, one PIS/COFINS situation.
+    c.emplace_back("SITUACAO_TRIBUTARIA_ICMS", "CODIGO_SITUACAO_TRIBUTARIA");
+    c.emplace_back("SITUACAO_TRIBUTARIA_COFINS", "SITUACAO_TRIBUTARIA_PIS");
+    return Modifica("DURNA_PEC.ITEM_ESPECIE_NOTA", "ID_ITEM_ESPECIE_NOTA", c);
+}
+
+std::string InsereItemEspecieSQL() {
+    TColunas c = Proprias(kEspecieProprias, false);
+    c.emplace_back("SITUACAO_TRIBUTARIA_COFINS", "SITUACAO_TRIBUTARIA_PIS");
+    return Insere("DURNA_PEC.ITEM_ESPECIE_NOTA", "ID_ITEM_ESPECIE_NOTA", c);
+}
+
+std::string ModificaItemDevolucaoSQL() {
+    TColunas c = Proprias({"ID_DEVOLUCAO_CLIENTE_ITEM",
+                           "ID_DEVOLUCAO_CLIENTE_NOTA",
+                           "SEQUENCIAL_PRODUTO",
+                           "QUANTIDADE",
+                           "VALOR_UNITARIO",
+                           "CODIGO_ALMOXARIFADO",
+                           "PESO",
+                           "CODIGO_NATUREZA_OPERACAO",
+                           "SITUACAO_TRIBUTARIA_ICMS",
+                           "ALIQUOTA_ICMS_NFE",
+                           "BASE_CALCULO_ICMS",
+                           "REDUCAO_BASE_ICMS",
+                           "VALOR_ICMS_NFE",
+                           "BASE_CALCULO_ICMS_ST",
+                           "ALIQUOTA_ICMS_ST",
+                           "ALIQUOTA_REDUCAO_ICMS_ST",
+                           "VALOR_ICMS_ST",
+                           "SITUACAO_TRIBUTARIA_IPI",
+                           "ALIQUOTA_IPI_NFE",
+                           "BASE_CALCULO_IPI",
+                           "VALOR_IPI_NFE",
+                           "SITUACAO_TRIBUTARIA_PIS",
+                           "ALIQUOTA_PERCENTUAL_PIS",
+                           "ALIQUOTA_PERCENTUAL_COFINS",
+                           "BASE_CALCULO_PIS",
+                           "VALOR_PIS_NFE",
+                           "VALOR_COFINS_NFE",
+                           "VALOR_FRETE",
+                           "VALOR_SEGURO",
+                           "ALIQUOTA_DESCONTO_ICMS_ISENTO",
+                           "CODIGO_BASE_CREDITO",
+                           "CODIGO_TIPO_CREDITO",
+                           "NCM",
+                           "ICMS_DIFERIDO"},
+                          false);
+    c.emplace_back("SITUACAO_TRIBUTARIA_COFINS", "SITUACAO_TRIBUTARIA_PIS");
+    c.emplace_back("BASE_CALCULO_COFINS", "BASE_CALCULO_PIS");
+    std::string sql = Modifica("DURNA_VEN.DEVOLUCAO_CLIENTE_ITEM", "ID_DEVOLUCAO_CLIENTE_ITEM", c);
+    // Two amounts are written to the cent.
+    const std::string where = "\n WHERE ";
+    const size_t w = sql.rfind(where);
+    return sql.substr(0, w) +
+           "\n, VALOR_DESCONTO_ICMS_ISENTO = ROUND(:VALOR_DESCONTO_ICMS_ISENTO, 2)"
+           "\n, BASE_ICMS_ISENTAS_OUTRAS = ROUND(:BASE_ICMS_ISENTAS_OUTRAS, 2)" +
+           sql.substr(w);
 }
 
 void validaNcm(const std::string& Ncm) {
@@ -349,8 +559,37 @@ TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDet
                         {"SpeedButton1", SpeedButton1},
                         {"SpeedButton2", SpeedButton2},
                         {"Modifica3", Modifica3},
-                        {"Upd_Item_Entrada", Upd_Item_Entrada}});
+                        {"MenuItem4", MenuItem4},
+                        {"Upd_Item_Entrada", Upd_Item_Entrada},
+                        {"Upd_ItemNota", Upd_ItemNota},
+                        {"Upd_ItemEspecieNota", Upd_ItemEspecieNota},
+                        {"Upd_Item_Devolucao", Upd_Item_Devolucao}});
     Upd_Item_Entrada->ModifySQL().SetText(ModificaItemEntradaSQL());
+    Upd_ItemNota->ModifySQL().SetText(ModificaItemNotaSQL());
+    Upd_ItemNota->InsertSQL().SetText(InsereItemNotaSQL());
+    Upd_ItemEspecieNota->ModifySQL().SetText(ModificaItemEspecieSQL());
+    Upd_ItemEspecieNota->InsertSQL().SetText(InsereItemEspecieSQL());
+    Upd_Item_Devolucao->ModifySQL().SetText(ModificaItemDevolucaoSQL());
+    nota.Q_ItemNotaServico->SetUpdateObject(Upd_ItemNota);
+    nota.Q_ItemNotaServico->BeforePost =
+        std::bind_front(&TItensNotaEntrada::Q_ItemNotaServicoBeforePost, this);
+    nota.Q_ItemEspecieNota->SetUpdateObject(Upd_ItemEspecieNota);
+    nota.Q_ItemEspecieNota->BeforePost =
+        std::bind_front(&TItensNotaEntrada::Q_ItemEspecieNotaBeforePost, this);
+    nota.Q_ItemEspecieNota->AfterPost = std::bind_front(&TItensNotaEntrada::Q_ItemEspecieNotaAfterPost, this);
+    nota.Q_Item_Devolucao->SetUpdateObject(Upd_Item_Devolucao);
+    nota.Q_Item_Devolucao->BeforePost = std::bind_front(&TItensNotaEntrada::Q_Item_DevolucaoBeforePost, this);
+    nota.Q_Item_Devolucao->AfterPost = std::bind_front(&TItensNotaEntrada::Q_Item_DevolucaoAfterPost, this);
+    // A new described or species row takes its key and note.
+    const std::pair<db::TQuery*, const char*> novos[] = {
+        {nota.Q_ItemNotaServico, "DURNA_PEC.SQ_ITEM_DESCRICAO_NOTA"},
+        {nota.Q_ItemEspecieNota, "DURNA_PEC.SQ_ITEM_ESPECIE_NOTA"}};
+    for (const auto& [q, sequencia] : novos)
+        q->OnNewRecord = [this, sequencia](db::TDataSet* d) {
+            d->Fields()[0]->SetValue(ProximoSequencial(sequencia));
+            d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+                ->SetValue(nota_.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+        };
     db::TQuery* q = nota.Q_Item_Entrada;
     q->SetUpdateObject(Upd_Item_Entrada);
     q->AfterOpen = std::bind_front(&TItensNotaEntrada::Q_Item_EntradaAfterOpen, this);
@@ -364,6 +603,10 @@ TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDet
     for (TDBGrid* g : {nota.DBGrid3, nota.DBGrid10})
         g->OnDblClick = [this](rtl::TObject*) { b_modifica_item->Click(); };
     SpeedButton2->OnClick = std::bind_front(&TItensNotaEntrada::SpeedButton2Click, this);
+    nota.SpeedButton3->OnClick = std::bind_front(&TItensNotaEntrada::SpeedButton3Click, this);
+    nota.b_modifica_item_devolucao->OnClick =
+        std::bind_front(&TItensNotaEntrada::b_modifica_item_devolucaoClick, this);
+    MenuItem4->OnClick = [&nota](rtl::TObject*) { nota.b_modifica_item_devolucao->Click(); };
     const std::pair<db::TDataSource*, const std::vector<const char*>*> gatilhos[] = {
         {nota.DS_Item_Entrada, &kRecalculoSuprimento},
         {nota.DS_ItemNotaServico, &kRecalculoDescrito},
@@ -619,7 +862,129 @@ void TItensNotaEntrada::b_modifica_itemClick(rtl::TObject*) {
     nota_.Q_Outra_Tributacao->Open();
 }
 
-void TItensNotaEntrada::SpeedButton2Click(rtl::TObject*) {
-    if (SpeedButton2->Enabled())
+IFormItemNota* TItensNotaEntrada::FormItem(TTipoFormItem tipo) {
+    IFormItemNota*& form = formasItem_[static_cast<int>(tipo)];
+    if (!form && CriadorFormItemNota())
+        form = CriadorFormItemNota()(nota_, tipo);
+    return form;
+}
+
+bool TItensNotaEntrada::AbreFormItem(TTipoFormItem tipo, TSpeedButton* botao, db::TQuery* itens) {
+    if (!botao->Enabled() || !itens->Active() || itens->IsEmpty())
+        return false;
+    IFormItemNota* form = FormItem(tipo);
+    if (!form) {
         MessageDlg(TextosNotasEntradaDetalhe::kIndisponivel, mtInformation, {mbOK});
+        return false;
+    }
+    if (tipo == TTipoFormItem::Descrito) {
+        if (auto* d = dynamic_cast<TControl*>(form->Form().FindComponent("DBEdit1")))
+            d->Enabled = false;
+        form->OnCommitItem() = std::bind_front(&TItensNotaEntrada::GeraTributacaoGadoAvulsa, this);
+    }
+    nota_.vRecalculaIBSCBS = form->RecalculoIBSCBS();
+    form->AlteraItem(itens);
+    return true;
+}
+
+void TItensNotaEntrada::SpeedButton2Click(rtl::TObject*) {
+    // The totals follow whether or not anything was saved.
+    if (AbreFormItem(TTipoFormItem::Descrito, SpeedButton2, nota_.Q_ItemNotaServico))
+        TotalizaIBSCBSItens(1);
+}
+
+void TItensNotaEntrada::SpeedButton3Click(rtl::TObject*) {
+    if (AbreFormItem(TTipoFormItem::Especie, nota_.SpeedButton3, nota_.Q_ItemEspecieNota))
+        TotalizaIBSCBSItens(2);
+}
+
+void TItensNotaEntrada::b_modifica_item_devolucaoClick(rtl::TObject*) {
+    // The note's values follow the returned items, saved or not.
+    if (AbreFormItem(TTipoFormItem::Devolucao, nota_.b_modifica_item_devolucao, nota_.Q_Item_Devolucao))
+        nota_.CalculaValores();
+}
+
+void TItensNotaEntrada::GeraTributacaoGadoAvulsa(uint8_t) {
+    db::TDataSet* cabecalho = nota_.MainTable;
+    Executa(
+        "begin DURNA_MAT.pkg_tributacao_entrada.gera_trib_gado_avulsa("
+        "p_sequencial_nota_entrada => :p_sequencial_nota_entrada, p_codigo_empresa => :p_codigo_empresa); "
+        "end;",
+        {{"p_sequencial_nota_entrada", cabecalho->FieldByName("sequencial_nota_entrada")->Value()},
+         {"p_codigo_empresa", cabecalho->FieldByName("codigo_empresa")->Value()}});
+    nota_.Q_Grid_Tributacao->Close();
+    nota_.Q_Grid_Tributacao->Open();
+}
+
+void TItensNotaEntrada::VerificaDiferido(db::TDataSet* DataSet) {
+    const double diferido = Zero(DataSet->FieldByName("ICMS_DIFERIDO")->Value());
+    if (diferido > 100 || diferido < 0) {
+        Application->MessageBox(diferido > 100 ? T::kDiferidoMaior : T::kDiferidoMenor, T::kTitulo,
+                                MB_ICONERROR);
+        rtl::Abort();
+    }
+}
+
+void TItensNotaEntrada::Q_ItemNotaServicoBeforePost(db::TDataSet* DataSet) {
+    validaNcm(DataSet->FieldByName("NCM")->AsString());
+    DataSet->FieldByName("SITUACAO_TRIBUTARIA_COFINS")
+        ->SetValue(DataSet->FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value());
+    VerificaDiferido(DataSet);
+}
+
+void TItensNotaEntrada::Q_ItemEspecieNotaBeforePost(db::TDataSet* DataSet) {
+    validaNcm(DataSet->FieldByName("NCM")->AsString());
+    VerificaDiferido(DataSet);
+    if (DataSet->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
+        IFormItemNota* form = formasItem_[static_cast<int>(TTipoFormItem::Especie)];
+        Erro(T::kSemCfop);
+        if (form)
+            if (auto* c = dynamic_cast<TWinControl*>(form->Form().FindComponent("DBEdit18")))
+                FocaControle(c);
+        rtl::Abort();
+    }
+}
+
+void TItensNotaEntrada::Q_ItemEspecieNotaAfterPost(db::TDataSet* DataSet) {
+    // Written inside the item form's save transaction; the package's own COMMIT would end that transaction
+    // halfway through the save, so the block runs without it and the form's save commits both.
+    DataSet->ApplyUpdates();
+    Executa(
+        "begin DURNA_MAT.pkg_tributacao_entrada.gera_tributacao_resumida("
+        "p_sequencial_nota_entrada => :p_sequencial_nota_entrada); end;",
+        {{"p_sequencial_nota_entrada", nota_.MainTable->FieldByName("sequencial_nota_entrada")->Value()}});
+}
+
+void TItensNotaEntrada::Q_Item_DevolucaoBeforePost(db::TDataSet* DataSet) {
+    auto campo = [DataSet](const char* nome) { return DataSet->FieldByName(nome); };
+    IFormItemNota* form = formasItem_[static_cast<int>(TTipoFormItem::Devolucao)];
+    auto controle = [form](const char* nome) -> TComponent* {
+        return form ? form->Form().FindComponent(nome) : nullptr;
+    };
+    auto edit = [&](const char* nome) { return dynamic_cast<TCustomEdit*>(controle(nome)); };
+    const double cfop = Zero(campo("codigo_natureza_operacao")->Value());
+    if (!ValidaCFOPEntrada(cfop))
+        rtl::Abort();
+    VerificaDiferido(DataSet);
+    if (!ValidaBaseCreditoCFOP(dynamic_cast<TControl*>(controle("DBText14")), cfop,
+                               Zero(campo("CODIGO_BASE_CREDITO")->Value())) ||
+        !ValidaTipoCreditoCFOP(dynamic_cast<TControl*>(controle("DBText15")), cfop,
+                               Zero(campo("CODIGO_TIPO_CREDITO")->Value())))
+        rtl::Abort();
+    if (!ValidaCSTICMS(campo("SITUACAO_TRIBUTARIA_ICMS")->AsString(), true, edit("DBEdtAliquotaICMS"),
+                       nota_.vnotaTransferenciaICMS, edit("DBEdtValorICMS"), nullptr, "",
+                       nota_.V_PossuiRegimeEspecial) ||
+        !ValidaCSTIPI(campo("SITUACAO_TRIBUTARIA_IPI")->AsString(), true, edit("DBEdtAliquotaIPI"),
+                      edit("DBEdtValorImpostoIPI"), nullptr) ||
+        !ValidaCSTPisCofins(campo("SITUACAO_TRIBUTARIA_PIS")->AsString(), true, edit("DBEdit53"),
+                            edit("DBEdit56"), edit("DBEdit54"), edit("DBEdit57"), nullptr, nullptr))
+        rtl::Abort();
+    campo("sequencial_produto")
+        ->SetValue(BuscaValor("DURNA_VEN.Produto", "Sequencial_Produto", "Codigo_Produto", "",
+                              campo("codigo_produto")->Value()));
+    validaNcm(campo("NCM")->AsString());
+}
+
+void TItensNotaEntrada::Q_Item_DevolucaoAfterPost(db::TDataSet* DataSet) {
+    DataSet->ApplyUpdates();
 }

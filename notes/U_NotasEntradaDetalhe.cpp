@@ -352,9 +352,6 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
     Q_Frete_Nota->BeforePost = std::bind_front(&TF_NotasEntradaFrete::AntesDeGravar, F_NotasEntradaFrete);
     b_ModificaFrete->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_ModificaFreteClick, this);
     DBGrid6->OnDblClick = b_ModificaFrete->OnClick;
-    // The row forms of the items come with their own units.
-    for (TControl* b : std::initializer_list<TControl*>{SpeedButton3, b_modifica_item_devolucao})
-        b->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
     for (TMenuItem* m : {Adicionar1, Excluir1})
         m->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
 

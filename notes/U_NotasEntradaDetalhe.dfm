@@ -178,6 +178,12 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
   end
   object Upd_Item_Entrada: TUpdateSQL
   end
+  object Upd_ItemNota: TUpdateSQL
+  end
+  object Upd_ItemEspecieNota: TUpdateSQL
+  end
+  object Upd_Item_Devolucao: TUpdateSQL
+  end
   object PopupMenuItens: TPopupMenu
     object Adiciona3: TMenuItem
       Caption = '&Adiciona'
@@ -196,6 +202,12 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     object Modifica6: TMenuItem
       Caption = '&Modifica'
       ShortCut = 32781
+    end
+  end
+  object PopupMenuDevolucao: TPopupMenu
+    object MenuItem4: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
     end
   end
   object PopupMenu7: TPopupMenu
@@ -1318,6 +1330,7 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
         Align = alClient
         DataSource = DS_Item_Devolucao
         ReadOnly = True
+        PopupMenu = PopupMenuDevolucao
         Columns = <
           item
             FieldName = 'CODIGO_PRODUTO'

@@ -180,6 +180,38 @@ const std::string& ExcluiConfigBoleto() {
     return s;
 }
 
+const std::string& ProdutosFinanceiros() {
+    static const std::string s =
+        "SELECT BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
+        "  FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
+        "  JOIN DURNA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
+        " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n ORDER BY BP.ID_BANCO_PRODUTO_FINANCEIRO";
+    return s;
+}
+
+const std::string& InsereProdutoFinanceiro() {
+    static const std::string s =
+        "INSERT INTO DURNA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO,"
+        " CODIGO_BANCO)\nVALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)";
+    return s;
+}
+
+const std::string& ExcluiProdutoFinanceiro() {
+    static const std::string s = "DELETE FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO\n"
+                                 " WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO";
+    return s;
+}
+
+const std::string& ProdutosDisponiveis() {
+    static const std::string s =
+        "SELECT P.ID_PRODUTO_FINANCEIRO \"Código\", P.DESCRICAO \"Descrição\"\n"
+        "  FROM DURNA_FIN.PRODUTO_FINANCEIRO P\n"
+        " WHERE NOT EXISTS (SELECT 1 FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
+        "                    WHERE BP.ID_PRODUTO_FINANCEIRO = P.ID_PRODUTO_FINANCEIRO\n"
+        "                      AND BP.CODIGO_BANCO = :CODIGO_BANCO)";
+    return s;
+}
+
 const std::string& ColunasModalidade() {
     static const std::string s =
         "SELECT /*PRG# 3496*/ C.COLUMN_NAME \"Nome do Campo\"\n  FROM ALL_TAB_COLUMNS C\n"

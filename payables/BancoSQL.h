@@ -30,6 +30,13 @@ const std::string& InsereConfigBoleto();
 const std::string& AtualizaConfigBoleto();
 const std::string& ExcluiConfigBoleto();
 
+// Q_ProdutoFinanceiro: the bank's financial products (:CODIGO_BANCO); links are inserted and deleted by
+// their key, never changed. ProdutosDisponiveis: the products the bank :CODIGO_BANCO does not have yet.
+const std::string& ProdutosFinanceiros();
+const std::string& InsereProdutoFinanceiro();
+const std::string& ExcluiProdutoFinanceiro();
+const std::string& ProdutosDisponiveis();
+
 // The column names of the payment-instruction table, for the lookup of the field window.
 const std::string& ColunasModalidade();
 

@@ -1,6 +1,7 @@
 #include "payables/U_Banco.h"
 
 #include "frame/C_BaseForms_Comum.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
 #include "payables/U_Copia_Config_Boleto.h"
@@ -160,16 +161,17 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
                            {"TabExtratoBancario", TabExtratoBancario},
                            {"DBGrid3", DBGrid3},
                            {"TabProdutosFinanceiros", TabProdutosFinanceiros},
-                           {"DBGrid2", DBGrid2}});
+                           {"DBGrid2", DBGrid2},
+                           {"Upd_ProdutoFinanceiro", Upd_ProdutoFinanceiro},
+                           {"SpeedButton2", SpeedButton2},
+                           {"SpeedButton4", SpeedButton4}});
     Q_TipoCodBar->SQL().SetText(BancoSQL::TiposCodBar());
     UpdateSQL_TipoCodBar->InsertSQL().SetText(BancoSQL::InsereTipoCodBar());
     UpdateSQL_TipoCodBar->ModifySQL().SetText(BancoSQL::AtualizaTipoCodBar());
     UpdateSQL_TipoCodBar->DeleteSQL().SetText(BancoSQL::ExcluiTipoCodBar());
-    Q_ProdutoFinanceiro->SQL().SetText(
-        "SELECT BP.ID_BANCO_PRODUTO_FINANCEIRO, BP.ID_PRODUTO_FINANCEIRO, BP.CODIGO_BANCO, P.DESCRICAO\n"
-        "  FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO BP\n"
-        "  JOIN DURNA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = BP.ID_PRODUTO_FINANCEIRO\n"
-        " WHERE BP.CODIGO_BANCO = :CODIGO_BANCO\n ORDER BY BP.ID_BANCO_PRODUTO_FINANCEIRO");
+    Q_ProdutoFinanceiro->SQL().SetText(BancoSQL::ProdutosFinanceiros());
+    Upd_ProdutoFinanceiro->InsertSQL().SetText(BancoSQL::InsereProdutoFinanceiro());
+    Upd_ProdutoFinanceiro->DeleteSQL().SetText(BancoSQL::ExcluiProdutoFinanceiro());
     OnCreate = std::bind_front(&TF_Banco_Detalhe::FormCreate, this);
     OnShow = std::bind_front(&TF_Banco_Detalhe::FormShow, this);
     OnDestroy = std::bind_front(&TF_Banco_Detalhe::FormDestroy, this);
@@ -184,6 +186,13 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
     Q_TipoCodBar->AfterInsert = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarAfterInsert, this);
     Q_TipoCodBar->BeforePost = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarBeforePost, this);
     DBGrid1->OnDblClick = [this](rtl::TObject*) { bt_ModificaTpCodBar->Click(); };
+    SpeedButton2->OnClick = std::bind_front(&TF_Banco_Detalhe::SpeedButton2Click, this);
+    SpeedButton4->OnClick = std::bind_front(&TF_Banco_Detalhe::SpeedButton4Click, this);
+    Q_ProdutoFinanceiro->AfterInsert =
+        std::bind_front(&TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert, this);
+    Q_ProdutoFinanceiro->AfterPost = std::bind_front(&TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost, this);
+    Q_ProdutoFinanceiro->AfterDelete =
+        std::bind_front(&TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete, this);
 }
 
 void TF_Banco_Detalhe::FormCreate(rtl::TObject* Sender) {
@@ -348,4 +357,47 @@ void TF_Banco_Detalhe::b_copiaTpCodBarClick(rtl::TObject*) {
     } catch (const rtl::Exception&) {
         // The row may be gone; the list stays where it opened.
     }
+}
+
+// A link to a product is stored as soon as it is added or removed, whatever then happens to the bank.
+void TF_Banco_Detalhe::SpeedButton2Click(rtl::TObject*) {
+    GravaBancoAntes();
+    if (!F_PesquisaGlobal5)
+        vcl::Application->CreateForm(F_PesquisaGlobal5);
+    const Variant produto =
+        F_PesquisaGlobal5->Open(BancoSQL::ProdutosDisponiveis(), 1, 2, 1, pgWordSearch, "",
+                                {{"CODIGO_BANCO", MainTable->FieldByName("CODIGO_BANCO")->Value()}});
+    if (produto.IsNull())
+        return;
+    Q_ProdutoFinanceiro->Append();
+    Q_ProdutoFinanceiro->FieldByName("ID_PRODUTO_FINANCEIRO")->SetValue(produto);
+    Q_ProdutoFinanceiro->FieldByName("DESCRICAO")
+        ->SetValue(
+            BuscaValor("DURNA_FIN.PRODUTO_FINANCEIRO", "DESCRICAO", "ID_PRODUTO_FINANCEIRO", "", produto));
+    Q_ProdutoFinanceiro->Post();
+}
+
+void TF_Banco_Detalhe::SpeedButton4Click(rtl::TObject*) {
+    if (MainTable->State() == db::dsBrowse)
+        MainTable->Edit();
+    if (!Q_ProdutoFinanceiro->Active() || Q_ProdutoFinanceiro->IsEmpty())
+        return;
+    if (vcl::MessageDlg("Deseja excluir o registro ?", vcl::mtConfirmation, vcl::mbYesNo) == vcl::mrYes)
+        Q_ProdutoFinanceiro->Delete();
+}
+
+void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert(db::TDataSet* DataSet) {
+    DataSet->FieldByName("ID_BANCO_PRODUTO_FINANCEIRO")
+        ->SetValue(ProximoSequencial("DURNA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO"));
+    DataSet->FieldByName("CODIGO_BANCO")->SetValue(MainTable->FieldByName("CODIGO_BANCO")->Value());
+}
+
+void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost(db::TDataSet*) {
+    Q_ProdutoFinanceiro->ApplyUpdates();
+    Q_ProdutoFinanceiro->CommitUpdates();
+}
+
+void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete(db::TDataSet*) {
+    Q_ProdutoFinanceiro->ApplyUpdates();
+    Q_ProdutoFinanceiro->CommitUpdates();
 }

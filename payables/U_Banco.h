@@ -90,6 +90,9 @@ public:
     vcl::TDBGrid* DBGrid3;
     vcl::TTabSheet* TabProdutosFinanceiros;
     vcl::TDBGrid* DBGrid2;
+    db::TUpdateSQL* Upd_ProdutoFinanceiro;
+    vcl::TSpeedButton* SpeedButton2;
+    vcl::TSpeedButton* SpeedButton4;
 
     TF_TipoCodBar* F_TipoCodBar = nullptr;
 
@@ -105,6 +108,11 @@ public:
     void b_copiaTpCodBarClick(rtl::TObject* Sender);
     void Q_TipoCodBarAfterInsert(db::TDataSet* DataSet);
     void Q_TipoCodBarBeforePost(db::TDataSet* DataSet);
+    void SpeedButton2Click(rtl::TObject* Sender);
+    void SpeedButton4Click(rtl::TObject* Sender);
+    void Q_ProdutoFinanceiroAfterInsert(db::TDataSet* DataSet);
+    void Q_ProdutoFinanceiroAfterPost(db::TDataSet* DataSet);
+    void Q_ProdutoFinanceiroAfterDelete(db::TDataSet* DataSet);
     void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
                                vcl::TColumn* Column, vcl::TGridDrawState State);
 

@@ -23,6 +23,9 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
   object Q_ProdutoFinanceiro: TQuery
     DatabaseName = 'Data_Base'
     CachedUpdates = True
+    UpdateObject = Upd_ProdutoFinanceiro
+  end
+  object Upd_ProdutoFinanceiro: TUpdateSQL
   end
   object DS_ProdutosFinanceiros: TDataSource
     DataSet = Q_ProdutoFinanceiro
@@ -326,6 +329,22 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
             Title.Caption = 'Descrição'
             Width = 300
           end>
+      end
+      object SpeedButton2: TSpeedButton
+        Left = 8
+        Top = 216
+        Width = 80
+        Height = 25
+        Caption = 'Adiciona'
+        Flat = True
+      end
+      object SpeedButton4: TSpeedButton
+        Left = 96
+        Top = 216
+        Width = 80
+        Height = 25
+        Caption = 'Exclui'
+        Flat = True
       end
     end
   end

@@ -1,5 +1,6 @@
 #include "payables/U_Copia_Config_Boleto.h"
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
 #include "payables/U_Banco.h"
@@ -18,6 +19,23 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(rtl::TComponent* AOwner) : TFilte
     Q_ExecCopia->SQL().SetText(BancoSQL::CopiaTipoCodBar());
     edtBanco->OnExit = std::bind_front(&TF_Copia_Config_Boleto::edtBancoExit, this);
     edtBanco->OnKeyDown = std::bind_front(&TF_Copia_Config_Boleto::edtBancoKeyDown, this);
+    b_banco->OnClick = std::bind_front(&TF_Copia_Config_Boleto::b_bancoClick, this);
+}
+
+void TF_Copia_Config_Boleto::b_bancoClick(rtl::TObject*) {
+    if (!F_PesquisaGlobal)
+        vcl::Application->CreateForm(F_PesquisaGlobal);
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL().SetText("SELECT /*PRG #3564*/ NOME \"Nome\", CODIGO_BANCO \"Código\"\n"
+                                           "  FROM DURNA_FIN.BANCO\n"
+                                           " WHERE UPPER(NOME) LIKE :wordsearch");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const Variant codigo = F_PesquisaGlobal->Open();
+    if (codigo.IsNull())
+        return;
+    edtBanco->SetValue(codigo.AsFloat(0));
+    edtBancoExit(edtBanco);
 }
 
 void TF_Copia_Config_Boleto::edtBancoExit(rtl::TObject*) {

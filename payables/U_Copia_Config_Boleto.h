@@ -24,5 +24,6 @@ public:
 
     void edtBancoExit(rtl::TObject* Sender);
     void edtBancoKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void b_bancoClick(rtl::TObject* Sender);
     void B_OKClick(rtl::TObject* Sender) override;
 };

@@ -17,6 +17,7 @@ TF_TipoCodBar::TF_TipoCodBar(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
                            {"dbDescricaoTipo", dbDescricaoTipo},
                            {"Chk_Padrao", Chk_Padrao},
                            {"cxGrid1", cxGrid1},
+                           {"cxGrid1DBBandedTableView1", cxGrid1DBBandedTableView1},
                            {"bt_Adiciona", bt_Adiciona},
                            {"bt_Modifica", bt_Modifica},
                            {"bt_Excluir", bt_Excluir}});
@@ -80,6 +81,8 @@ void TF_TipoCodBar::FormShow(rtl::TObject* Sender) {
     Q_Config_Boleto->ParamByName("ID_TIPO_CODBAR")
         .SetValue(MainTable->FieldByName("ID_TIPO_CODBAR")->Value());
     Q_Config_Boleto->Open();
+    if (!Q_Config_Boleto->IsEmpty())
+        cxGrid1DBBandedTableView1->DataController->Groups->FullExpand();
 }
 
 void TF_TipoCodBar::Q_Config_BoletoAfterInsert(db::TDataSet* DataSet) {

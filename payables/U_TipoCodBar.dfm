@@ -66,39 +66,52 @@ inherited F_TipoCodBar: TF_TipoCodBar
       ValueUnchecked = '0'
     end
   end
-  object cxGrid1: TDBGrid
+  object cxGrid1: TcxGrid
     Left = 8
     Top = 109
     Width = 480
     Height = 300
-    DataSource = DS_Config_Boleto
-    ReadOnly = True
-    Columns = <
-      item
-        FieldName = 'ORDEM'
-        Title.Caption = 'Ordem'
-        Width = 50
+    object cxGrid1DBBandedTableView1: TcxGridDBBandedTableView
+      DataController.DataSource = DS_Config_Boleto
+      OptionsView.GroupByBox = False
+      OptionsData.Editing = False
+      OptionsData.Inserting = False
+      OptionsData.Deleting = False
+      object cxGrid1DBBandedTableView1DESCRICAO_TIPO: TcxGridDBBandedColumn
+        Caption = 'Tipo'
+        Visible = False
+        GroupIndex = 0
+        DataBinding.FieldName = 'DESCRICAO_TIPO'
       end
-      item
-        FieldName = 'NOME_CAMPO'
-        Title.Caption = 'Campo'
+      object cxGrid1DBBandedTableView1ORDEM: TcxGridDBBandedColumn
+        Caption = 'Ordem'
+        Width = 50
+        DataBinding.FieldName = 'ORDEM'
+      end
+      object cxGrid1DBBandedTableView1NOME_CAMPO: TcxGridDBBandedColumn
+        Caption = 'Campo'
         Width = 150
+        DataBinding.FieldName = 'NOME_CAMPO'
       end
-      item
-        FieldName = 'DESCRICAO'
-        Title.Caption = 'Descrição Campo'
+      object cxGrid1DBBandedTableView1DESCRICAO: TcxGridDBBandedColumn
+        Caption = 'Descrição Campo'
         Width = 150
+        DataBinding.FieldName = 'DESCRICAO'
       end
-      item
-        FieldName = 'POSICAO'
-        Title.Caption = 'Posição'
+      object cxGrid1DBBandedTableView1POSICAO: TcxGridDBBandedColumn
+        Caption = 'Posição'
         Width = 50
+        DataBinding.FieldName = 'POSICAO'
       end
-      item
-        FieldName = 'TAMANHO'
-        Title.Caption = 'Tamanho'
+      object cxGrid1DBBandedTableView1TAMANHO: TcxGridDBBandedColumn
+        Caption = 'Tamanho'
         Width = 50
-      end>
+        DataBinding.FieldName = 'TAMANHO'
+      end
+    end
+    object cxGrid1Level1: TcxGridLevel
+      GridView = cxGrid1DBBandedTableView1
+    end
   end
   object bt_Adiciona: TSpeedButton
     Left = 496

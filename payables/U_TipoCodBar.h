@@ -6,8 +6,8 @@
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
-#include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/cxGrid.h"
 
 namespace TipoCodBarTextos {
 inline constexpr const char* NomeCampoInvalido = "Nome de Campo Inválido!";
@@ -27,7 +27,8 @@ public:
     vcl::TDBEdit* DBEdit1;
     vcl::TDBEdit* dbDescricaoTipo;
     vcl::TDBCheckBox* Chk_Padrao;
-    vcl::TDBGrid* cxGrid1;
+    vcl::TcxGrid* cxGrid1;
+    vcl::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
     vcl::TSpeedButton* bt_Adiciona;
     vcl::TSpeedButton* bt_Modifica;
     vcl::TSpeedButton* bt_Excluir;

@@ -4,8 +4,10 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
+#include "notes/NotaPesquisas.h"
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/ItemValores.h"
+#include "notes/items/U_ItemNotaComum.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/SysUtils.h"
@@ -44,6 +46,26 @@ void Reabre(db::TQuery* q, std::initializer_list<std::pair<const char*, Variant>
 
 std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
     return NovaConsulta({sql});
+}
+
+int Inteiro(db::TQuery& q, const char* coluna) {
+    return q.IsEmpty() ? 0 : static_cast<int>(q.FieldByName(coluna)->Value().AsFloat(0));
+}
+
+// verifica_situacao paints what it closes and opens.
+void Abre(TWinControl* c, bool aberto) {
+    c->Enabled = aberto;
+    c->Color = aberto ? clWindow : clInactiveBorder;
+}
+
+// The enabling routines of the relief, DIFAL and single-phase edits paint by the resulting state.
+void Habilita(TWinControl* c, bool ligado) {
+    c->Enabled = ligado;
+    c->Color = ligado ? clWindow : clMenu;
+}
+
+std::string Texto(const Variant& v) {
+    return v.IsNull() ? std::string() : v.AsString();
 }
 
 } // namespace
@@ -154,6 +176,60 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
                       {"edtSitTribIBSCBS", edtSitTribIBSCBS},
                       {"edtClasTribIBSCBS", edtClasTribIBSCBS},
                       {"edtTipoServico", edtTipoServico},
+                      {"pnlCodigoMaterial", pnlCodigoMaterial},
+                      {"DBEdit24", DBEdit24},
+                      {"DBEdit38", DBEdit38},
+                      {"DBEdit49", DBEdit49},
+                      {"DBEdit50", DBEdit50},
+                      {"DBEdit51", DBEdit51},
+                      {"b_cfop", b_cfop},
+                      {"b_STributaria", b_STributaria},
+                      {"SpeedButton11", SpeedButton11},
+                      {"b_base_credito", b_base_credito},
+                      {"b_tipo_credito", b_tipo_credito},
+                      {"b_sit_pis_cofins", b_sit_pis_cofins},
+                      {"btnClasTribIBSCBS", btnClasTribIBSCBS},
+                      {"lkpcb_Dief", lkpcb_Dief},
+                      {"DBEdit4", DBEdit4},
+                      {"edtIcmsDiferido", edtIcmsDiferido},
+                      {"DBEdit25", DBEdit25},
+                      {"DBEdit26", DBEdit26},
+                      {"Edt_ValorIcmsDestacadoNfe", Edt_ValorIcmsDestacadoNfe},
+                      {"DBEdit45", DBEdit45},
+                      {"DBEditbasedif", DBEditbasedif},
+                      {"Edt_AliquotaEstadoOrigem", Edt_AliquotaEstadoOrigem},
+                      {"Edt_ValorDiferencialAliquota", Edt_ValorDiferencialAliquota},
+                      {"DBEdit47", DBEdit47},
+                      {"DBEdit52", DBEdit52},
+                      {"DBEdit58", DBEdit58},
+                      {"DBEdit59", DBEdit59},
+                      {"DBEdit60", DBEdit60},
+                      {"GBAproveitamentoCreditoICMSST", GBAproveitamentoCreditoICMSST},
+                      {"GBSemAproveitamentoCreditoICMSST", GBSemAproveitamentoCreditoICMSST},
+                      {"DbEdtAliquotaRedAproveitamentoICMSST", DbEdtAliquotaRedAproveitamentoICMSST},
+                      {"DBEdtANULACAO_PROPORCIONAL", DBEdtANULACAO_PROPORCIONAL},
+                      {"DbEdtBaseCalculoSAproveitamentoICMSST", DbEdtBaseCalculoSAproveitamentoICMSST},
+                      {"DbEdtAliquotaSAproveitamentoICMSST", DbEdtAliquotaSAproveitamentoICMSST},
+                      {"DbEdtAliquotaRedSAproveitamentoICMSST", DbEdtAliquotaRedSAproveitamentoICMSST},
+                      {"DbEdtValorSAproveitamentoICMSST", DbEdtValorSAproveitamentoICMSST},
+                      {"chkLiberadoICMS", chkLiberadoICMS},
+                      {"chkLiberadaBaseICMS", chkLiberadaBaseICMS},
+                      {"chkLiberadaValorDesoneracao", chkLiberadaValorDesoneracao},
+                      {"chkLiberadoIPI", chkLiberadoIPI},
+                      {"chkLiberadoPIS", chkLiberadoPIS},
+                      {"chkLiberadoCOFINS", chkLiberadoCOFINS},
+                      {"chkLiberadoISS", chkLiberadoISS},
+                      {"chkliberadifaliq", chkliberadifaliq},
+                      {"CkB_Libera_qBCMonoReten", CkB_Libera_qBCMonoReten},
+                      {"CkB_LiberavICMSMonoReten", CkB_LiberavICMSMonoReten},
+                      {"CkB_LiberaqBCMonoRet", CkB_LiberaqBCMonoRet},
+                      {"CkB_LiberavICMSMonoRet", CkB_LiberavICMSMonoRet},
+                      {"BEdt_qBCMonoReten", BEdt_qBCMonoReten},
+                      {"Edt_vICMSMonoReten", Edt_vICMSMonoReten},
+                      {"Edt_qBCMonoRet", Edt_qBCMonoRet},
+                      {"Edt_vICMSMonoRet", Edt_vICMSMonoRet},
+                      {"edtDifaBaseCalcUFTermino", edtDifaBaseCalcUFTermino},
+                      {"btnCalculoDifal", btnCalculoDifal},
                       {"DBGrid1", DBGrid1},
                       {"b_ModificaLote", b_ModificaLote}});
     // The ad-rem reduction reasons as stored: 9 when there is none.
@@ -191,6 +267,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::ValorTotalExit, this);
     for (TDBEdit* e : {DBEdit27, DBEdit28, DBEdit29, DBEdit30})
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::EstoqueExit, this);
+    BindTaxFields();
 }
 
 void TF_NotasEntradaDetalheItem::FormCreate(rtl::TObject* Sender) {
@@ -200,6 +277,7 @@ void TF_NotasEntradaDetalheItem::FormCreate(rtl::TObject* Sender) {
 void TF_NotasEntradaDetalheItem::FormDestroy(rtl::TObject*) {}
 
 void TF_NotasEntradaDetalheItem::AlteraItem(db::TSQLDataSet* itens) {
+    nota_.vRecalculaIBSCBS = std::bind_front(&TF_NotasEntradaDetalheItem::prc_liberadoIBSCBS, this);
     AlteraRegistro(itens);
 }
 
@@ -215,9 +293,11 @@ double TF_NotasEntradaDetalheItem::Numero(const char* nome) const {
     return Zero(Campo(nome));
 }
 
+// A header column the note's statement lacks reads as null, as an empty column does.
 Variant TF_NotasEntradaDetalheItem::CampoNota(const char* nome) const {
     db::TDataSet* n = Nota();
-    return n ? n->FieldByName(nome)->Value() : Variant();
+    db::TField* f = n ? n->FindField(nome) : nullptr;
+    return f ? f->Value() : Variant();
 }
 
 void TF_NotasEntradaDetalheItem::EditaItem() {
@@ -267,6 +347,7 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
     Old_SituacaoTributariaIcms_015 = cst == "015";
     TabSheet1->Enabled = true;
     PageControl1->ActivePage = TabSheet1;
+    configurarDief(Texto(Campo("OPERACAO")), Texto(Campo("TIPO_NATUREZA")), Numero("VALOR_ICMS_ST"));
     Q_FormatoICMSSTRetido->Close();
     Q_FormatoICMSSTRetido->Open();
 
@@ -316,6 +397,9 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
                     : static_cast<int>(BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO",
                                                   "CODIGO_SITUACAO_TRIBUTARIA", "", Variant(cst))
                                            .AsInteger(-1));
+    HabilitaIcmsDestacado(V_CodigoTipoTributacao);
+    if (nota_.Q_Item_Entrada->State() == db::dsEdit)
+        VerificaSituacaoItem({});
     qBCMonoReten_Old = qBCMonoReten_New = Numero("QBCMONORETEN");
     adRemICMSReten_Old = adRemICMSReten_New = Numero("ADREMICMSRETEN");
     vICMSMonoReten_Old = vICMSMonoReten_New = Numero("VICMSMONORETEN");
@@ -389,14 +473,31 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
     HabilitaEdicaoControles(Panel1, false);
     HabilitaEdicaoControles(Panel5, false);
 
-    pnlNotaSaida->Visible = nota_.vRealizaApontamentoRetornoNotaRemessa == 1;
-    pnlFabricante->Left =
-        pnlNotaSaida->Visible() ? pnlNotaSaida->Left() + pnlNotaSaida->Width() : pnlNotaSaida->Left();
+    // The release state of the tax values.
+    HabilitaDesoneracao(DBEdit25, DBEdit26, nota_.V_PossuiRegimeEspecial);
+    for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
+                           chkLiberadoCOFINS, chkLiberadoISS})
+        chkLiberadoICMSClick(c);
+    chkliberadifaliqClick(chkliberadifaliq);
+    chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
+    if (Editando(Item())) {
+        DBEdit23Exit(nullptr);
+        DBEdit38Exit(nullptr);
+        DBEdit51Exit(nullptr);
+    }
+
+    HabilitaAbaDifal();
+    HabilitaIcmsDestacado(V_CodigoTipoTributacao);
+    PosicionaPainelNotaRemessa();
     const bool pauta = CampoNota("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger(0) == 1;
     for (TCheckBox* c : {chkBasePauta, chkBaseSTPauta}) {
         c->Visible = pauta;
         c->Enabled = false;
     }
+
+    const bool desonerado = chkLiberadaValorDesoneracao->Checked();
+    DBEdit26->Color = desonerado ? kCorLiberado : clBtnFace;
+    DBEdit26->Font->Color = desonerado ? clBlack : clGray;
 
     TabIBSCBS->TabVisible = false;
     rtl::TDateTime inicio = 0;
@@ -691,7 +792,7 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(rtl::TObject*) {
                       "  JOIN DURNA_MAT.MATERIAL_FORNECEDOR F ON F.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
                       " WHERE F.CODIGO_MATERIAL_FORNECEDOR = :codigo AND F.CODIGO_FORNECEDOR = :fornecedor");
     q->ParamByName("codigo").SetAsString(codigo);
-    q->ParamByName("fornecedor").SetValue(CampoNota("CODIGO_FORNECEDOR"));
+    q->ParamByName("fornecedor").SetValue(FornecedorNota());
     q->Open();
     EditaItem();
     db::TField* material = Item()->FieldByName("CODIGO_MATERIAL");
@@ -755,7 +856,7 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(rtl::TObject*) {
                  "                WHERE IP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
                  "                  AND P.CODIGO_MATERIAL = :material)");
     q->ParamByName("nota").SetAsString(rtl::Trim(edtNotaRemessa->Text()));
-    q->ParamByName("fornecedor").SetValue(CampoNota("CODIGO_FORNECEDOR"));
+    q->ParamByName("fornecedor").SetValue(FornecedorNota());
     q->ParamByName("material").SetValue(Campo("CODIGO_MATERIAL"));
     const Variant saida = PrimeiroValor(*q);
     if (saida.IsNull()) {
@@ -811,17 +912,41 @@ void TF_NotasEntradaDetalheItem::DBEdit14Enter(rtl::TObject*) {
 }
 
 void TF_NotasEntradaDetalheItem::DescontoMercadoriaExit(rtl::TObject* Sender) {
+    bool mudou = false;
     if (Sender == DBEdit12) {
         Valor_Total_Item(Sender);
         Valor_Total(Sender);
         Valor_Unitario(Sender);
         desconto_New = Numero("PERCENTUAL_DESCONTO_ITEM");
+        mudou = desconto_New != desconto_Old;
     } else {
         Valor_Total(Sender);
         Valor_Unitario(Sender);
         Valor_Unitario_Item(Sender);
         valor_total_New = Numero("VALOR_MERCADORIA");
+        mudou = valor_total_New != valor_total_Old;
     }
+    if (!Editando(Item()))
+        return;
+    if (mudou) {
+        for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS,
+                               chkLiberadoPIS, chkLiberadoISS})
+            DesmarcaLiberacao(c);
+        if (Sender != DBEdit12) {
+            chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
+            LimpaLiberacoesIBSCBS(chkLiberadoBaseIBSCBS);
+        }
+    }
+    FlagsSituacao f;
+    f.pergunta = mudou;
+    f.atualiza_base = !chkLiberadaBaseICMS->Checked();
+    f.atualiza_valor_imposto = !chkLiberadoICMS->Checked();
+    f.atualiza_base_ipi = f.atualiza_base_pis_cofins = f.atualiza_base_iss = mudou;
+    f.atualiza_valor_ipi = !chkLiberadoIPI->Checked();
+    f.atualiza_valor_pis = !chkLiberadoPIS->Checked();
+    f.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked();
+    f.atualiza_valor_iss = !chkLiberadoISS->Checked();
+    VerificaSituacaoItem(f);
 }
 
 void TF_NotasEntradaDetalheItem::ValorItemExit(rtl::TObject* Sender) {
@@ -862,10 +987,1302 @@ double TF_NotasEntradaDetalheItem::ProdutoDoMaterial(const Variant& material) {
     return Zero(PrimeiroValor(*q));
 }
 
+// ---- Field enabling by tax situation
+
+LinhaItem TF_NotasEntradaDetalheItem::LeLinha() const {
+    LinhaItem linha;
+    for (db::TField* f : Item()->Fields())
+        linha.Define(rtl::UpperCase(f->FieldName()), f->Value());
+    return linha;
+}
+
+void TF_NotasEntradaDetalheItem::GravaLinha(const LinhaItem& linha) {
+    // Only what changed is written, so that showing a consistent row leaves it unmodified.
+    for (const std::string& coluna : linha.Gravados()) {
+        db::TField* f = Item()->FindField(coluna);
+        const Variant valor = linha.Valor(coluna);
+        if (!f || f->Value() == valor || (f->IsNull() && valor.IsNull()))
+            continue;
+        EditaItem();
+        f->SetValue(valor);
+    }
+}
+
+void TF_NotasEntradaDetalheItem::Define(const std::string& coluna, const Variant& valor) {
+    db::TField* f = Item()->FieldByName(coluna);
+    if (f->Value() == valor || (f->IsNull() && valor.IsNull()))
+        return;
+    EditaItem();
+    f->SetValue(valor);
+}
+
+// A credit box set in code writes its column, which shows in the box and is saved with the row.
+void TF_NotasEntradaDetalheItem::MarcaCredito(TDBCheckBox* caixa, bool marcado) {
+    Define(caixa->DataField(), Variant(marcado ? 1 : 0));
+}
+
+void TF_NotasEntradaDetalheItem::verifica_situacao(
+    const std::string& situacao_icms, const std::string& situacao_ipi, const std::string& situacao_pis_cofins,
+    bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi,
+    bool atualiza_valor_ipi, bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+    bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao) {
+    TiposSituacao tipos;
+    {
+        auto q = NovaConsulta({" select /*PRG #6775*/ st.codigo_tipo_tributacao tipo_tributacao_icms, ",
+                               "        st.substituicao_tributaria, ",
+                               "        st.codigo_tipo_reducao tipo_reducao_icms, ",
+                               "        st.diferimento ", "   from DURNA_FIS.situacao_tributaria st ",
+                               " where st.codigo_situacao_tributaria = :situacao_icms "});
+        q->ParamByName("situacao_icms").SetAsString(situacao_icms);
+        q->Open();
+        tipos.T = Inteiro(*q, "tipo_tributacao_icms");
+        tipos.S = Inteiro(*q, "substituicao_tributaria");
+        tipos.R = Inteiro(*q, "tipo_reducao_icms");
+        tipos.D = Inteiro(*q, "diferimento");
+        q->Close();
+        q->SQL().SetText(" select /*PRG #6775*/ cf.codigo_tipo_tributacao tipo_tributacao_ipi\n"
+                         "   from DURNA_FIS.situacao_tributaria_ipi cf \n"
+                         "  where cf.codigo_situacao_ipi = :situacao_ipi ");
+        q->ParamByName("situacao_ipi").SetAsString(situacao_ipi);
+        q->Open();
+        tipos.TI = Inteiro(*q, "tipo_tributacao_ipi");
+        q->Close();
+        q->SQL().SetText(" SELECT stpc.codigo_tipo_tributacao \n"
+                         "   FROM DURNA_FIS.situacao_tributaria_pis_cofins stpc \n"
+                         "  WHERE codigo_situacao_pis_cofins = :situacao_pis_cofins ");
+        q->ParamByName("situacao_pis_cofins").SetAsString(situacao_pis_cofins);
+        q->Open();
+        tipos.TP = Inteiro(*q, "codigo_tipo_tributacao");
+    }
+    V_Codigo_TipoTributacao = tipos.T;
+    V_Diferimento = tipos.D;
+    V_CodigoTipoReducao = tipos.R;
+    V_CodigoSituacaoTributaria = situacao_icms;
+    V_TributacaoMonofasica = Monofasica(situacao_icms);
+
+    std::string tipoNatureza;
+    if (!Campo("CODIGO_NATUREZA_OPERACAO").IsNull()) {
+        auto q =
+            NovaConsulta({"SELECT /*PRG #6775*/ TIPO_NATUREZA, NOME ", "  FROM DURNA_MAT.NATUREZA_OPERACAO",
+                          " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO"});
+        q->ParamByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(Numero("CODIGO_NATUREZA_OPERACAO"));
+        q->Open();
+        if (!q->IsEmpty())
+            tipoNatureza = Texto(q->FieldByName("TIPO_NATUREZA")->Value());
+    }
+    Abre(DBEdit45, false);
+    Abre(DBEdit37, tipoNatureza == "FE");
+
+    HabilitaDiferimento(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), edtIcmsDiferido, tipos.D);
+
+    FlagsSituacao flags{pergunta,
+                        atualiza_base,
+                        atualiza_valor_imposto,
+                        atualiza_base_ipi,
+                        atualiza_valor_ipi,
+                        atualiza_base_pis_cofins,
+                        atualiza_base_iss,
+                        atualiza_valor_pis,
+                        atualiza_valor_cofins,
+                        atualiza_valor_iss,
+                        atualiza_valor_desoneracao};
+    ContextoSituacao ctx;
+    ctx.situacao_icms = rtl::Trim(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+    ctx.monofasica = V_TributacaoMonofasica;
+    ctx.transferenciaOuRegime = nota_.vnotaTransferenciaICMS == 1 || nota_.V_PossuiRegimeEspecial == 1;
+    ctx.aliq_New = aliq_New;
+    ctx.nota = TotaisNota{Zero(CampoNota("DESCONTOS")), Zero(CampoNota("TOTAL_PRODUTOS")),
+                          Zero(CampoNota("VALOR_SERVICO")), Zero(CampoNota("DESPESAS_ACESSORIAS")),
+                          Zero(CampoNota("FRETE"))};
+    ctx.pergunta = [] { return MessageDlg(T::kReprocessaBase, mtConfirmation, {mbYes, mbNo}) == mrYes; };
+    ctx.deduzIcmsBasePisCofins = [this](LinhaItem& l, double vm, double es, double ds) {
+        if (CampoNota("LIMINAR_EXCLUIR_ICMS_BASE_PIS").AsInteger(0) == 1)
+            BasesPisCofinsSemIcms(vm, es, ds, 0, DeducoesPisCofins(), l);
+    };
+    LinhaItem linha = LeLinha();
+    const CamposSituacao campos = CalculaSituacao(tipos, flags, ctx, linha);
+    GravaLinha(linha);
+
+    Abre(DBEdit20, campos.reducaoIcms);
+    if (campos.icmsTransferencia)
+        for (TDBEdit* e : {DBEdit4, DBEdit18})
+            Abre(e, true);
+    VerificaDiferencialItem();
+
+    Abre(GBAproveitamentoCreditoICMSST, campos.stComCredito);
+    for (TDBEdit* e :
+         {DbEdtBaseCalculoAproveitamentoICMSST, DbEdtAliquotaAproveitamentoICMSST,
+          DbEdtAliquotaRedAproveitamentoICMSST, DbEdtValorAproveitamentoICMSST, DBEdtANULACAO_PROPORCIONAL})
+        Abre(e, campos.stComCredito);
+    Abre(GBSemAproveitamentoCreditoICMSST, !campos.stComCredito);
+    Abre(DBLCBFormatoICMSST, !campos.stComCredito);
+    if (campos.stComCredito) {
+        for (TDBEdit* e : {DbEdtBaseCalculoSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
+                           DbEdtAliquotaRedSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+            Abre(e, false);
+    } else {
+        Abre(DbEdtValorSAproveitamentoICMSST, campos.retidosAbertos);
+        for (TDBEdit* e : {DbEdtBaseCalculoSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
+                           DbEdtAliquotaRedSAproveitamentoICMSST})
+            Abre(e, campos.retidosAbertos);
+        if (campos.valorRetido)
+            DbEdtValorSAproveitamentoICMSST->DataField = "VALOR_ICMS_ST_RETIDO";
+    }
+
+    // The credit boxes follow their columns and their handlers run once.
+    const std::pair<TDBCheckBox*, const char*> creditos[] = {{cbIcms, "CREDITA_ICMS"},
+                                                             {CBICMSST, "CREDITA_ICMS_ST"},
+                                                             {cbIpi, "CREDITA_IPI"},
+                                                             {cbPis, "CREDITA_PIS"},
+                                                             {cbCofins, "CREDITA_COFINS"}};
+    for (const auto& [caixa, coluna] : creditos) {
+        const bool marcado = Numero(coluna) == 1;
+        const bool muda = caixa->Checked() != marcado;
+        caixa->Checked = marcado;
+        if (!muda && caixa->OnClick)
+            caixa->OnClick(caixa);
+    }
+    sit_trib_Old = sit_trib_New;
+
+    if (atualiza_valor_desoneracao && nota_.V_PossuiRegimeEspecial == 1 && Editando(Item())) {
+        V_Valor_ICMS = 0;
+        V_Valor_Desonerado = 0;
+        const double aliquota = Numero("ALIQUOTA_DESONERACAO");
+        if (aliquota > 0) {
+            CalculaIcmsDesonerado(V_Valor_ICMS, V_Valor_Desonerado, Numero("BASE_CALCULO_ICMS"),
+                                  Numero("ICMS"), aliquota);
+            Define("VALOR_ICMS_NFE", Variant(V_Valor_ICMS));
+            Define("VALOR_DESONERACAO", Variant(V_Valor_Desonerado));
+        } else if (Numero("VALOR_DESONERACAO") > 0) {
+            Define("VALOR_DESONERACAO", Variant(0));
+        }
+    }
+    // The single-phase calculation comes with the fuel page; its stored values stay meanwhile.
+}
+
+void TF_NotasEntradaDetalheItem::VerificaSituacaoItem(const FlagsSituacao& f) {
+    verifica_situacao(
+        Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
+        Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), f.pergunta, f.atualiza_base, f.atualiza_valor_imposto,
+        f.atualiza_base_ipi, f.atualiza_valor_ipi, f.atualiza_base_pis_cofins, f.atualiza_base_iss,
+        f.atualiza_valor_pis, f.atualiza_valor_cofins, f.atualiza_valor_iss, f.atualiza_valor_desoneracao);
+}
+
+void TF_NotasEntradaDetalheItem::HabilitaCamposMonofasicos(const std::string& codigo) {
+    const bool monofasica = CSTMonofasica(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+    for (const auto& [nome, estado] :
+         CamposMonofasicos(monofasica, static_cast<int>(rtl::StrToIntDef(rtl::Trim(codigo), 0)))) {
+        auto* c = dynamic_cast<TWinControl*>(FindComponent(nome));
+        if (!c)
+            continue;
+        const bool soEstado = dynamic_cast<TCustomCheckBox*>(c) || dynamic_cast<TDBRadioGroup*>(c);
+        const auto* caixa =
+            estado.caixa ? dynamic_cast<TCustomCheckBox*>(FindComponent(estado.caixa)) : nullptr;
+        const bool liberado = caixa && caixa->Checked();
+        using E = EstadoCampoMonofasico;
+        switch (estado.tipo) {
+        case E::Liga:
+        case E::Desliga:
+            if (soEstado)
+                c->Enabled = estado.tipo == E::Liga;
+            else
+                Habilita(c, estado.tipo == E::Liga);
+            break;
+        case E::DesligaSemCor:
+            c->Enabled = false;
+            break;
+        case E::Libera:
+            Habilita(c, liberado);
+            break;
+        case E::LiberaCor:
+            c->Enabled = liberado;
+            c->Color = liberado ? kCorLiberado : clMenu;
+            c->Font->Color = liberado ? clBlack : clGray;
+            break;
+        }
+    }
+}
+
+void TF_NotasEntradaDetalheItem::PosicionaPainelNotaRemessa() {
+    const bool remessa = nota_.vRealizaApontamentoRetornoNotaRemessa == 1;
+    pnlNotaSaida->Visible = remessa;
+    const int direita = pnlCodigoMaterial->Left() + pnlCodigoMaterial->Width();
+    if (remessa) {
+        pnlNotaSaida->Left = direita;
+        pnlFabricante->Left = pnlNotaSaida->Left() + pnlNotaSaida->Width();
+    } else {
+        pnlFabricante->Left = direita;
+    }
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit37Enter(rtl::TObject*) {
+    aliq_icms_interno_old = Numero("ALIQUOTA_ICMS_INTERNO");
+}
+void TF_NotasEntradaDetalheItem::DBEdit38Enter(rtl::TObject*) {
+    sitTribIPIOld = Texto(Campo("SITUACAO_TRIBUTARIA_IPI"));
+}
+void TF_NotasEntradaDetalheItem::DBEdit21Enter(rtl::TObject*) {
+    aliq_IPI_Old = Numero("IPI");
+}
+void TF_NotasEntradaDetalheItem::DBEdit47Enter(rtl::TObject*) {
+    base_ipi_old = Numero("BASE_CALCULO_IPI");
+}
+void TF_NotasEntradaDetalheItem::DBEdit52Enter(rtl::TObject*) {
+    base_pis_cofins_old = Numero("BASE_CALCULO_PIS");
+}
+void TF_NotasEntradaDetalheItem::DBEdit53Enter(rtl::TObject*) {
+    aliq_pis_old = Numero("ALIQUOTA_PERCENTUAL_PIS");
+}
+void TF_NotasEntradaDetalheItem::DBEdit54Enter(rtl::TObject*) {
+    aliq_cofins_old = Numero("ALIQUOTA_PERCENTUAL_COFINS");
+}
+void TF_NotasEntradaDetalheItem::DBEdit58Enter(rtl::TObject*) {
+    base_iss_old = Numero("BASE_CALCULO_ISS");
+}
+void TF_NotasEntradaDetalheItem::DBEdit59Enter(rtl::TObject*) {
+    aliq_iss_old = Numero("ALIQUOTA_ISS");
+}
+
+// ---- Relief, DIFAL and the PIS/COFINS bases
+
+bool PossuiBeneficioICMS(const std::string& situacao, double empresa) {
+    auto q = NovaConsulta({"SELECT 1 FROM DURNA_FIS.EMPRESA_BENEFICIO_ICMS",
+                           " WHERE codigo_empresa = :empresa AND codigo_situacao_tributaria = :situacao"});
+    q->ParamByName("empresa").SetAsFloat(empresa);
+    q->ParamByName("situacao").SetAsString(situacao);
+    q->Open();
+    return !q->IsEmpty();
+}
+
+std::string CodigoAjusteICMSDesonerado(const std::string& uf, double categoria) {
+    auto q =
+        NovaConsulta({"SELECT codigo_ajuste, id_historico_icms FROM DURNA_MAT.CATEGORIA_AJUSTES_EFD",
+                      " WHERE uf = :uf AND finalidade = 'ID' AND sequencial_categoria_entrada = :categoria",
+                      " FETCH FIRST 1 ROWS ONLY"});
+    q->ParamByName("uf").SetAsString(uf);
+    q->ParamByName("categoria").SetAsFloat(categoria);
+    q->Open();
+    return q->IsEmpty() ? std::string() : Texto(q->FieldByName("codigo_ajuste")->Value());
+}
+
+void TF_NotasEntradaDetalheItem::CalculaDesoneracao() {
+    const std::string metodo = Texto(ValorConfig("calculo_faturamento"));
+    std::string K = Texto(Campo("COD_AJUSTE_ICMS_DESONERADO"));
+    if (rtl::Trim(K).empty())
+        K = CodigoAjusteICMSDesonerado(Texto(CampoNota("UF_EMPRESA")),
+                                       Zero(CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA")));
+    EditaItem();
+    Define(chkLiberadaValorDesoneracao->DataField(), Variant(0));
+
+    EntradaDesoneracao e;
+    e.metodo = metodo;
+    e.A = Numero("ALIQUOTA_DESONERACAO");
+    e.B = Numero("BASE_CALCULO_ICMS");
+    e.VM = Numero("VALOR_MERCADORIA");
+    e.RD = Numero("REDUCAO_ICMS");
+    e.T = V_CodigoTipoTributacao;
+    e.Df = V_Diferimento;
+    e.Rt = V_CodigoTipoReducao;
+    e.R = static_cast<int>(Numero("POSSUI_RESOLUCAO_ICMS_SEFAZ"));
+    e.beneficio = CampoNota("EXIGE_BENEFICIO_FISCAL_ICMS").AsInteger(0) == 1 && e.A > 0 &&
+                  PossuiBeneficioICMS(V_CodigoSituacaoTributaria, Zero(CampoNota("CODIGO_EMPRESA")));
+    e.SUFRAMA = CampoNota("SUFRAMA");
+    const Variant validade = CampoNota("DATA_VALIDADE_SUFRAMA");
+    e.suframaValida = !rtl::Trim(Texto(e.SUFRAMA)).empty() &&
+                      !(validade.IsNull() || CampoNota("DATA_ENTRADA").AsDateTime() > validade.AsDateTime());
+    e.ORGAO_PUBLICO = static_cast<int>(CampoNota("ORGAO_PUBLICO").AsInteger(0));
+    const AcaoDesoneracao acao = RegraDesoneracao(e);
+    if (acao.tipo == AcaoDesoneracao::SemCalculo) {
+        MessageDlg(TextosTributacaoItem::kDesoneracaoCem, mtWarning, {mbOK});
+        return;
+    }
+    LinhaItem linha = LeLinha();
+    AplicaDesoneracao(acao, K, linha);
+    GravaLinha(linha);
+}
+
+DeducaoPisCofins TF_NotasEntradaDetalheItem::DeducoesPisCofins() const {
+    if (Numero("POSSUI_EXCECAO_BASE_PIS_COFINS") == 1)
+        return {Numero("DEDUZ_ICMS_BASE_PIS") == 1, Numero("DEDUZ_ICMS_BASE_COFINS") == 1,
+                Numero("DEDUZ_FECP_BASE_PIS") == 1, Numero("DEDUZ_FECP_BASE_COFINS") == 1};
+    auto q = NovaConsulta({"SELECT NVL(E.DEDUZ_ICMS_PIS,0)DEDUZ_ICMS_PIS, ",
+                           "       NVL(E.DEDUZ_ICMS_COFINS,0)DEDUZ_ICMS_COFINS, ",
+                           "       NVL(E.DEDUZ_FECP_BASE_PIS,0)DEDUZ_FECP_BASE_PIS,",
+                           "       NVL(E.DEDUZ_FECP_BASE_COFINS,0)DEDUZ_FECP_BASE_COFINS",
+                           "  FROM DURNA_FIS.EMPRESA E ", " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    q->ParamByName("CODIGO_EMPRESA").SetValue(CampoNota("CODIGO_EMPRESA"));
+    q->Open();
+    return {Inteiro(*q, "DEDUZ_ICMS_PIS") == 1, Inteiro(*q, "DEDUZ_ICMS_COFINS") == 1,
+            Inteiro(*q, "DEDUZ_FECP_BASE_PIS") == 1, Inteiro(*q, "DEDUZ_FECP_BASE_COFINS") == 1};
+}
+
+void TF_NotasEntradaDetalheItem::DeduzIcmsBasePisCofins(double ValorMercadoria, double ValorDespesa,
+                                                        double ValorDesconto, double ValorAcrescimo) {
+    if (CampoNota("LIMINAR_EXCLUIR_ICMS_BASE_PIS").AsInteger(0) != 1)
+        return;
+    LinhaItem linha = LeLinha();
+    BasesPisCofinsSemIcms(ValorMercadoria, ValorDespesa, ValorDesconto, ValorAcrescimo, DeducoesPisCofins(),
+                          linha);
+    GravaLinha(linha);
+}
+
+void TF_NotasEntradaDetalheItem::VerificaDiferencialItem() {
+    if (!Editando(Item()))
+        return;
+    for (const char* c : {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO",
+                          "CODIGO_SITUACAO_TRIBUTARIA"})
+        if (rtl::Trim(Texto(Campo(c))).empty())
+            return;
+    CalculaDiferencialItem();
+}
+
+std::string TF_NotasEntradaDetalheItem::FormaCalculoDifalItem() {
+    return FormaCalculoDifal(
+        Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Texto(CampoNota("UF_CLIENTE_FORNECEDOR")),
+        Texto(CampoNota("UF_EMPRESA")), Zero(FornecedorNota()), Numero("CODIGO_MATERIAL"),
+        Zero(CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA")), Zero(CampoNota("NATUREZA_ESTABELECIMENTO")),
+        Zero(CampoNota("ENQUADRAMENTO")), Numero("ID_CLASSIFICACAO_FISCAL"),
+        Numero("CODIGO_NATUREZA_OPERACAO"), CampoNota("DATA_ENTRADA").AsDateTime());
+}
+
+void TF_NotasEntradaDetalheItem::CalculaDiferencialItem() {
+    const std::string forma = FormaCalculoDifalItem();
+    EditaItem();
+    Define("FORMA_CALCULO_DIFAL", Variant(forma));
+    if (Numero("VALOR_MERCADORIA") <= 0 || V_TributacaoMonofasica)
+        return;
+    double valor = 0, base = 0;
+    CalculaDifal(forma, valor, base, Numero("BASE_CALCULO_ICMS"), Numero("DIFERENCIAL_ALIQUOTA"),
+                 Numero("ALIQUOTA_ESTADO_ORIGEM"), Numero("ALIQUOTA_ICMS_INTERNO"),
+                 chkliberadifaliq->Checked() ? 1 : 0, Numero("BASE_DIFERENCIAL_ALIQUOTA"));
+    Define("VALOR_DIFERENCIAL_ALIQUOTA", Variant(valor));
+    Define("BASE_DIFERENCIAL_ALIQUOTA", Variant(base));
+}
+
+void TF_NotasEntradaDetalheItem::CalculaDiferencialAliquota() {
+    if (!Editando(Item()))
+        return;
+    Define("DIFERENCIAL_ALIQUOTA", Variant(DiferencaAliquotasICMS(Numero("ALIQUOTA_ICMS_INTERNO"),
+                                                                  Numero("ALIQUOTA_ESTADO_ORIGEM"))));
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit37Exit(rtl::TObject*) {
+    aliq_icms_interno_new = Numero("ALIQUOTA_ICMS_INTERNO");
+    if (aliq_icms_interno_new == aliq_icms_interno_old)
+        return;
+    CalculaDiferencialAliquota();
+    VerificaDiferencialItem();
+}
+
+void TF_NotasEntradaDetalheItem::CalculaPartilhaDifal() {
+    std::string forma = CampoNota("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger(0) == 1
+                            ? Texto(Campo("FORMA_CALCULO_DIFAL"))
+                            : FormaCalculoDifalItem();
+    // The form used is stored on every way out.
+    EditaItem();
+    struct Guarda {
+        TF_NotasEntradaDetalheItem& f;
+        const std::string& forma;
+        ~Guarda() { f.Define("FORMA_CALCULO_DIFAL", Variant(forma)); }
+    } guarda{*this, forma};
+    LinhaItem linha = LeLinha();
+    const double Ad = Numero("DIFAL_ALIQUOTA_ICMS_DESTINO"), Ai = Numero("DIFAL_ALIQUOTA_INTERESTADUAL");
+    const double Bi = Numero("BASE_CALCULO_ICMS");
+    EntradaPartilhaDifal e{forma, 0, 0};
+    if (Ad > 0 && Ai > 0 && Numero("VALOR_MERCADORIA") > 0) {
+        const double D = DiferencaAliquotasICMS(Ad, Ai);
+        e.B1 = CalculaBaseDifAliquota(forma, Bi, D, Ai, Ad, 0, 0);
+        e.V = CalculaValorDifAliquota(forma, Bi, D, Ai, Ad, e.B1);
+    }
+    if (PartilhaDifal(e, linha) == ResultadoPartilhaDifal::SemCalculo) {
+        MessageDlg(TextosTributacaoItem::kDifalCem, mtWarning, {mbOK});
+        return;
+    }
+    GravaLinha(linha);
+}
+
+void TF_NotasEntradaDetalheItem::btnCalculoDifalClick(rtl::TObject*) {
+    if (Numero("DIFAL_VALOR_ICMS_INICIO") <= 0 && Numero("DIFAL_VALOR_ICMS_DESTINO") <= 0 &&
+        Numero("DIFAL_VALOR_COMBATE_POBREZA") <= 0)
+        CalculaPartilhaDifal();
+    else if (Application->MessageBox(T::kRecalculaDifal, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        CalculaPartilhaDifal();
+    if (CampoNota("LIMINAR_EXCLUIR_ICMS_BASE_PIS").AsInteger(0) == 1 &&
+        Numero("VALOR_ICMS_DESTACADO_NFE") > 0) {
+        FlagsSituacao f;
+        f.atualiza_base_pis_cofins = true;
+        f.atualiza_valor_pis = !chkLiberadoPIS->Checked();
+        f.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked();
+        VerificaSituacaoItem(f);
+    }
+}
+
+void TF_NotasEntradaDetalheItem::HabilitaAbaDifal() {
+    const std::string cfop = rtl::Trim(Texto(Campo("CODIGO_NATUREZA_OPERACAO")));
+    const bool interestadual = !cfop.empty() && (cfop[0] == '2' || cfop[0] == '3');
+    tbDifal->Enabled = interestadual;
+    tbDifal->TabVisible = interestadual;
+}
+
+void TF_NotasEntradaDetalheItem::tbDifalShow(rtl::TObject*) {
+    if (edtDifaBaseCalcUFTermino->CanFocus())
+        edtDifaBaseCalcUFTermino->SetFocus();
+}
+
+void TF_NotasEntradaDetalheItem::HabilitaIcmsDestacado(int tipo) {
+    const bool ligado = tipo != 1 && !V_TributacaoMonofasica;
+    Edt_ValorIcmsDestacadoNfe->Enabled = ligado;
+    Edt_ValorIcmsDestacadoNfe->ReadOnly = !ligado;
+    Edt_ValorIcmsDestacadoNfe->Color = ligado ? clWindow : clMenu;
+    Edt_ValorIcmsDestacadoNfe->Font->Color = ligado ? clBlack : clWindowText;
+}
+
+void TF_NotasEntradaDetalheItem::HabilitaDesoneracao(TDBEdit* EdtAliquota, TDBEdit* EdtValor,
+                                                     double PossuiRegimeEspecial) {
+    const bool boletim = CampoNota("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger(0) == 1;
+    const bool motivo = !rtl::Trim(Texto(Campo("MOTIVO_DESONERACAO_ICMS"))).empty();
+    if (boletim && (motivo || CampoNota("EXIGE_BENEFICIO_FISCAL_ICMS").AsInteger(0) == 1)) {
+        EdtAliquota->Enabled = true;
+        EdtValor->Enabled = chkLiberadaValorDesoneracao->Checked();
+    } else {
+        EdtAliquota->Enabled = PossuiRegimeEspecial == 1;
+        EdtValor->Enabled = EdtAliquota->Enabled();
+    }
+    for (TDBEdit* e : {EdtAliquota, EdtValor})
+        e->Color = e->Enabled() ? clWindow : clMenu;
+    if (!boletim && !motivo && PossuiRegimeEspecial != 1 && Editando(Item())) {
+        Define(EdtValor->DataField(), Variant(0));
+        Define(EdtAliquota->DataField(), Variant(0));
+    }
+}
+
+// ---- Release boxes and the IBS/CBS re-check
+
+bool TF_NotasEntradaDetalheItem::ClicadoPeloUsuario(const rtl::TObject* caixa) {
+    return caixa && ActiveControl() == caixa;
+}
+
+void TF_NotasEntradaDetalheItem::DesmarcaLiberacao(TDBCheckBox* caixa) {
+    if (caixa->Checked())
+        caixa->Checked = false; // the box runs its handler on the change
+    else if (caixa->OnClick)
+        caixa->OnClick(caixa);
+}
+
+namespace {
+
+void Bloqueia(TDBEdit* e) {
+    e->ReadOnly = true;
+    e->Color = clBtnFace;
+}
+
+} // namespace
+
+void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(rtl::TObject* Sender) {
+    auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
+    if (!caixa || !Editando(nota_.Q_Item_Entrada))
+        return;
+    const bool marcado = caixa->Checked();
+    const std::string coluna = rtl::UpperCase(caixa->DataField());
+    auto grava = [&](const std::string& c, bool v) { Define(c, Variant(v ? 1 : 0)); };
+    auto foca = [](TDBEdit* e) {
+        if (e->CanFocus())
+            e->SetFocus();
+    };
+    const std::string cst = rtl::Trim(Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA")));
+    FlagsSituacao f;
+    if (coluna == "TRIBUTACAO_ALTERADA_MANUAL") {
+        grava(coluna, marcado);
+        AjustaEdicaoLiberado(DBEdit4, caixa);
+        if (marcado)
+            foca(DBEdit4);
+        if (ClicadoPeloUsuario(caixa)) {
+            if (chkLiberadoICMS->Checked())
+                chkLiberadoICMS->Checked = false;
+            f.atualiza_valor_imposto = true;
+            f.atualiza_base = f.atualiza_base_pis_cofins = f.atualiza_valor_pis = f.atualiza_valor_cofins =
+                !marcado;
+            VerificaSituacaoItem(f);
+        }
+    } else if (coluna == "LIBERADO_VALOR_ICMS_NFE") {
+        grava(coluna, marcado);
+        if (cst.empty()) {
+            caixa->Checked = false;
+            Bloqueia(DBEdit5);
+            return;
+        }
+        ValidaCSTICMS(cst, false, DBEdit18, nota_.vnotaTransferenciaICMS, DBEdit5, chkLiberadoICMS, "",
+                      nota_.V_PossuiRegimeEspecial);
+        if (marcado) {
+            foca(DBEdit5);
+        } else if (ClicadoPeloUsuario(caixa)) {
+            f.atualiza_valor_imposto = true;
+            VerificaSituacaoItem(f);
+        }
+    } else if (coluna == "LIBERADO_VALOR_IPI_NFE") {
+        grava(coluna, marcado);
+        const std::string ipi = rtl::Trim(Texto(Campo("SITUACAO_TRIBUTARIA_IPI")));
+        if (ipi.empty()) {
+            caixa->Checked = false;
+            Bloqueia(DBEdit21);
+            return;
+        }
+        ValidaCSTIPI(ipi, false, DBEdit21, DBEdit48, caixa);
+        if (marcado) {
+            foca(DBEdit48);
+        } else if (ClicadoPeloUsuario(caixa)) {
+            f.atualiza_valor_ipi = true;
+            VerificaSituacaoItem(f);
+        }
+    } else if (coluna == "LIBERADO_VALOR_ISS") {
+        grava(coluna, marcado);
+        if (Numero("BASE_CALCULO_ISS") <= 0 || Numero("ALIQUOTA_ISS") <= 0) {
+            caixa->Checked = false;
+            Bloqueia(DBEdit60);
+            return;
+        }
+        AjustaLiberadoISS(DBEdit58, DBEdit59, DBEdit60, caixa);
+        if (marcado) {
+            foca(DBEdit60);
+        } else if (ClicadoPeloUsuario(caixa)) {
+            f.atualiza_valor_iss = true;
+            VerificaSituacaoItem(f);
+        }
+    } else if (coluna == "LIBERADO_VALOR_PIS_NFE" || coluna == "LIBERADO_VALOR_COFINS_NFE") {
+        grava("LIBERADO_VALOR_PIS_NFE", chkLiberadoPIS->Checked());
+        grava("LIBERADO_VALOR_COFINS_NFE", chkLiberadoCOFINS->Checked());
+        const std::string pis = rtl::Trim(Texto(Campo("SITUACAO_TRIBUTARIA_PIS")));
+        if (pis.empty()) {
+            chkLiberadoPIS->Checked = false;
+            chkLiberadoCOFINS->Checked = false;
+            Bloqueia(DBEdit56);
+            Bloqueia(DBEdit57);
+            return;
+        }
+        ValidaCSTPisCofins(pis, false, DBEdit53, DBEdit56, DBEdit54, DBEdit57, chkLiberadoPIS,
+                           chkLiberadoCOFINS);
+        if (marcado) {
+            if (caixa == chkLiberadoPIS && DBEdit56->CanFocus())
+                DBEdit56->SetFocus();
+            else if (caixa == chkLiberadoCOFINS && DBEdit57->CanFocus())
+                DBEdit57->SetFocus();
+        } else if (ClicadoPeloUsuario(caixa)) {
+            f.atualiza_valor_pis = caixa == chkLiberadoPIS;
+            f.atualiza_valor_cofins = caixa == chkLiberadoCOFINS;
+            VerificaSituacaoItem(f);
+        }
+    } else if (coluna == "LIBERA_VALOR_DESONERACAO") {
+        grava(coluna, marcado);
+        AjustaEdicaoLiberado(DBEdit26, caixa);
+        if (cst.empty()) {
+            caixa->Checked = false;
+            Bloqueia(DBEdit26);
+            return;
+        }
+        DBEdit26->ReadOnly = false;
+        if (marcado) {
+            foca(DBEdit26);
+        } else if (ClicadoPeloUsuario(caixa)) {
+            f.atualiza_valor_desoneracao = true;
+            VerificaSituacaoItem(f);
+        }
+        DBEdit26->Enabled = marcado;
+        DBEdit26->Color = marcado ? kCorLiberado : clBtnFace;
+        DBEdit26->Font->Color = marcado ? clBlack : clGray;
+    }
+}
+
+void TF_NotasEntradaDetalheItem::chkliberadifaliqClick(rtl::TObject* Sender) {
+    auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
+    if (!caixa || !Editando(Item()))
+        return;
+    if (caixa->Checked() && DBEditbasedif->CanFocus()) {
+        DBEditbasedif->ReadOnly = false;
+    } else {
+        DBEditbasedif->ReadOnly = true;
+        if (DBEditbasedif->CanFocus())
+            CalculaDiferencialItem();
+    }
+    DBEditbasedif->Color = clBtnFace;
+    AjustaEdicaoLiberado(DBEditbasedif, caixa);
+}
+
+void TF_NotasEntradaDetalheItem::CkB_Libera_qBCMonoRetenClick(rtl::TObject* Sender) {
+    auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
+    if (!caixa || !Editando(nota_.Q_Item_Entrada))
+        return;
+    const std::pair<TDBCheckBox*, TDBEdit*> governados[] = {{CkB_Libera_qBCMonoReten, BEdt_qBCMonoReten},
+                                                            {CkB_LiberavICMSMonoReten, Edt_vICMSMonoReten},
+                                                            {CkB_LiberaqBCMonoRet, Edt_qBCMonoRet},
+                                                            {CkB_LiberavICMSMonoRet, Edt_vICMSMonoRet}};
+    for (const auto& [c, edit] : governados) {
+        if (c != caixa)
+            continue;
+        Define(c->DataField(), Variant(c->Checked() ? 1 : 0));
+        if (rtl::Trim(Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"))).empty())
+            return;
+        edit->Enabled = true;
+        AjustaEdicaoLiberado(edit, c);
+        if (c->Checked() && edit->CanFocus())
+            edit->SetFocus();
+    }
+    // The single-phase recalculation comes with the fuel page.
+}
+
+void TF_NotasEntradaDetalheItem::chkLiberadoBaseIBSCBSClick(rtl::TObject* Sender) {
+    prc_liberadoIBSCBS(Sender, true, false);
+}
+
+CaixasIBSCBS TF_NotasEntradaDetalheItem::CaixasReforma() const {
+    return CaixasIBSCBS{{chkLiberadoBaseIBSCBS, chkLiberadoDifIBSUF, chkLiberadoValorIBSUF,
+                         chkLiberadoDifIBSMun, chkLiberadoValorIBSMun, chkLiberadoDifCBS,
+                         chkLiberadoValorCBS},
+                        {edtBaseCalculoIBSCBS, edtValorDifIBSUF, edtValorIBSUF, edtValorDifIBSMun,
+                         edtValorIBSMun, edtValorDifCBS, edtValorCBS}};
+}
+
+EntradaIBSCBS TF_NotasEntradaDetalheItem::EntradaReforma() const {
+    EntradaIBSCBS e;
+    e.uf_empresa = Texto(Campo("UF_EMPRESA"));
+    e.id_cidade_empresa = Texto(Campo("ID_CIDADE_EMPRESA"));
+    e.id_cnae_empresa = Texto(Campo("ID_CNAE_EMPRESA"));
+    e.id_classificacao_fiscal = Texto(Campo("ID_CLASSIFICACAO_FISCAL"));
+    const Variant emissao = CampoNota("DATA_EMISSAO");
+    e.data_emissao = emissao.IsNull() ? 0 : emissao.AsDateTime();
+    if (nota_.v_devolucao == 1 && nota_.qrNotaRef->Active() && !nota_.qrNotaRef->IsEmpty()) {
+        e.data_emissao = nota_.qrNotaRef->FieldByName("DATA_EMISSAO")->Value().AsDateTime();
+        e.devolucao = std::to_string(nota_.v_devolucao);
+    }
+    e.entidade_fornecedor = Texto(Campo("ENTIDADE_FORNECEDOR"));
+    e.valor_total = Numero("VALOR_TOTAL");
+    e.valor_frete = Numero("VALOR_FRETE");
+    e.despesas_acessorias = Numero("DESPESAS_ACESSORIAS");
+    e.valor_desconto = Numero("VALOR_DESCONTO");
+    e.valor_pis = Numero("VALOR_PIS_NFE");
+    e.valor_cofins = Numero("VALOR_COFINS_NFE");
+    e.valor_icms = Numero("VALOR_ICMS_NFE");
+    e.valor_icms_destino = Numero("DIFAL_VALOR_ICMS_DESTINO");
+    e.valor_combate_pobreza = Numero("DIFAL_VALOR_COMBATE_POBREZA");
+    e.valor_icms_mono = Numero("VICMSMONORETEN");
+    e.valor_iss = Numero("VALOR_ISS");
+    e.modelo_documento = Texto(CampoNota("CODIGO_MODELO_DOCUMENTO"));
+    auto& a = e.aliquotas;
+    a.ALIQUOTA_IBS_UF = Numero("ALIQUOTA_IBS_UF");
+    a.PERC_DIFERIMENTO_IBS_UF = Numero("PERC_DIFERIMENTO_IBS_UF");
+    a.ALIQUOTA_REDUCAO_IBS_UF = Numero("ALIQUOTA_REDUCAO_IBS_UF");
+    a.ALIQUOTA_EFETIVA_IBS_UF = Numero("ALIQUOTA_EFETIVA_IBS_UF");
+    a.ALIQUOTA_IBS_MUN = Numero("ALIQUOTA_IBS_MUN");
+    a.PERC_DIFERIMENTO_IBS_MUN = Numero("PERC_DIFERIMENTO_IBS_MUN");
+    a.ALIQUOTA_REDUCAO_IBS_MUN = Numero("ALIQUOTA_REDUCAO_IBS_MUN");
+    a.ALIQUOTA_EFETIVA_IBS_MUN = Numero("ALIQUOTA_EFETIVA_IBS_MUN");
+    a.ALIQUOTA_CBS = Numero("ALIQUOTA_CBS");
+    a.PERC_DIFERIMENTO_CBS = Numero("PERC_DIFERIMENTO_CBS");
+    a.ALIQUOTA_REDUCAO_CBS = Numero("ALIQUOTA_REDUCAO_CBS");
+    a.ALIQUOTA_EFETIVA_CBS = Numero("ALIQUOTA_EFETIVA_CBS");
+    e.id_cclasstrib_ibs_cbs = Texto(Campo("ID_CCLASSTRIB_IBS_CBS"));
+    e.CST_IBS_CBS = Texto(Campo("CST_IBS_CBS"));
+    for (size_t i = 0; i < kValoresIBSCBS; ++i)
+        e.valores[i] = Numero(ColunaValorIBSCBS(static_cast<ValorIBSCBS>(i)));
+    e.VALOR_IBS = Numero("VALOR_IBS");
+    return e;
+}
+
+void TF_NotasEntradaDetalheItem::prc_liberadoIBSCBS(rtl::TObject* Sender, bool pSetFocus,
+                                                    bool pRealizaValidacoes) {
+    if (!Editando(nota_.Q_Item_Entrada) || !v_liberado_executar_calculo_reforma)
+        return;
+    LiberaIBSCBS(
+        Sender, pSetFocus, pRealizaValidacoes, *Item(), CaixasReforma(), [this] { return EntradaReforma(); },
+        vValidarConfiguracaoReforma);
+}
+
+void TF_NotasEntradaDetalheItem::LimpaLiberacoesIBSCBS(TCustomCheckBox* caixa) {
+    ::LimpaLiberacoesIBSCBS(CaixasReforma(), caixa);
+}
+
+void TF_NotasEntradaDetalheItem::btnClasTribIBSCBSClick(rtl::TObject*) {
+    if (rtl::Trim(edtSitTribIBSCBS->Text()).empty()) {
+        MessageDlg(T::kSituacaoIbsCbsNaoInformada, mtInformation, {mbOK});
+        return;
+    }
+    // The situation is bound, not spliced into the statement.
+    const Variant escolha = PesquisaGlobal5(
+        "select cclass_trib \"Classificação Trib.\", nome_cclass_trib \"Nome\", id_cclasstrib \"Código\"\n"
+        "  from DURNA_FIS.CCLASSTRIB\n"
+        " where codigo_sit_tributaria_ibscbs = :cst\n order by nome_cclass_trib ",
+        1, 1, 1, {{"cst", Variant(Texto(Campo("CST_IBS_CBS")))}});
+    if (escolha.IsNull())
+        return;
+    EditaItem();
+    Define("CLASSIFICACAO_TRIB_IBSCBS", escolha);
+    edtClasTribIBSCBSExit(edtClasTribIBSCBS);
+}
+
+// ---- Tax situation, CFOP, credit and PIS/COFINS code fields
+
+bool PossuiObservacaoImposto(double tipo_imposto, double natureza_operacao, double empresa) {
+    try {
+        auto q = NovaConsulta({"SELECT 1 FROM DURNA_MAT.OBSERVACAO_IMPOSTO",
+                               " WHERE sequencial_natureza_operacao = :natureza",
+                               "   AND codigo_tipo_imposto = :tipo",
+                               "   AND (codigo_empresa = :empresa OR codigo_empresa IS NULL)"});
+        q->ParamByName("natureza").SetAsFloat(natureza_operacao);
+        q->ParamByName("tipo").SetAsFloat(tipo_imposto);
+        q->ParamByName("empresa").SetAsFloat(empresa);
+        q->Open();
+        return !q->IsEmpty();
+    } catch (const rtl::Exception&) {
+        return false;
+    }
+}
+
+std::string TF_NotasEntradaDetalheItem::OperacaoSTDiefPadrao() {
+    auto q = NovaConsulta({"SELECT OPERACAO_ST_DIEF, OPERACAO_ST_DIEF_SEM FROM DURNA_MAT.NATUREZA_OPERACAO",
+                           " WHERE CODIGO_NATUREZA_OPERACAO = :cfop"});
+    q->ParamByName("cfop").SetAsFloat(Numero("CODIGO_NATUREZA_OPERACAO"));
+    q->Open();
+    if (q->IsEmpty())
+        return {};
+    const bool st = Numero("VALOR_ICMS_ST") > 0 || Numero("VALOR_ICMS_ST_RETIDO") > 0;
+    return Texto(q->FieldByName(st ? "OPERACAO_ST_DIEF" : "OPERACAO_ST_DIEF_SEM")->Value());
+}
+
+void TF_NotasEntradaDetalheItem::configurarDief(const std::string& p_operacao,
+                                                const std::string& p_localOperacao, double p_valorImposto) {
+    lkpcb_Dief->Enabled = p_localOperacao != "EI";
+    if (p_localOperacao == "EI" && Editando(Item()))
+        Define("OPERACAO_ST_DIEF", Variant());
+    qryDief->Close();
+    qryDief->ParamByName("P_OPERACAO").SetAsString(p_operacao);
+    qryDief->ParamByName("P_TIPO").SetAsString(p_localOperacao);
+    qryDief->ParamByName("P_VALOR").SetAsFloat(p_valorImposto);
+    qryDief->Open();
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit23Enter(rtl::TObject*) {
+    sit_trib_Old = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit23Exit(rtl::TObject*) {
+    if (rtl::Trim(DBEdit23->Text()).empty()) {
+        EditaItem();
+        Define("DESCRICAO_SITUACAO_TRIBUTARIA", Variant());
+        return;
+    }
+    VerificaTrocaSituacaoMonofasica();
+    sit_trib_New = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    const bool mudou = sit_trib_New != sit_trib_Old;
+    EditaItem();
+    if (mudou)
+        DesmarcaLiberacao(chkLiberadoICMS);
+    const std::string cst = rtl::Trim(sit_trib_New);
+    if (!ValidaCSTICMS(sit_trib_New, false, DBEdit18, nota_.vnotaTransferenciaICMS, DBEdit5, chkLiberadoICMS,
+                       "", nota_.V_PossuiRegimeEspecial)) {
+        PageControl2->ActivePage = TabICMS;
+        FocaControle(DBEdit23);
+        rtl::Abort();
+    }
+    if (!cst.empty()) {
+        Define("DESCRICAO_SITUACAO_TRIBUTARIA", BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA", "descricao",
+                                                           "codigo_situacao_tributaria", "", Variant(cst)));
+        V_CodigoTipoTributacao =
+            static_cast<int>(BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA", "codigo_tipo_tributacao",
+                                        "codigo_situacao_tributaria", "", Variant(cst))
+                                 .AsInteger(0));
+    }
+    if (rtl::Trim(DBEdit23->Text()).empty()) {
+        MessageDlg(T::kSituacaoInvalida, mtError, {mbOK});
+        FocaControle(DBEdit23);
+    }
+    if (mudou) {
+        if (V_TributacaoMonofasica) {
+            for (const char* c :
+                 {"LIBERA_QBCMONORETEN", "LIBERA_VICMSMONORETEN", "LIBERA_QBCMONORET", "LIBERA_VICMSMONORET"})
+                Define(c, Variant(0));
+        } else {
+            for (const char* c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET",
+                                  "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF",
+                                  "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"})
+                Define(c, Variant(0));
+            Define("MOTREDADREM", Variant(9));
+        }
+    }
+    HabilitaDesoneracao(DBEdit25, DBEdit26, nota_.V_PossuiRegimeEspecial);
+    FlagsSituacao f;
+    f.atualiza_base = mudou;
+    f.atualiza_valor_imposto = !chkLiberadoICMS->Checked();
+    VerificaSituacaoItem(f);
+    Valor_Unitario(DBEdit23);
+    if (DBEdit18->CanFocus())
+        DBEdit18->SetFocus();
+    if (mudou)
+        Define("VALOR_ICMS_DESTACADO_NFE", Variant(0));
+    HabilitaIcmsDestacado(V_CodigoTipoTributacao);
+    if (mudou && CampoNota("LIMINAR_EXCLUIR_ICMS_BASE_PIS").AsInteger(0) == 1) {
+        FlagsSituacao p;
+        p.atualiza_base_pis_cofins = true;
+        p.atualiza_valor_pis = !chkLiberadoPIS->Checked();
+        p.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked();
+        VerificaSituacaoItem(p);
+    }
+    if (mudou)
+        CalculaDesoneracao();
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit22Enter(rtl::TObject*) {
+    Cfop_Old = Numero("CODIGO_NATUREZA_OPERACAO");
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit22Exit(rtl::TObject*) {
+    struct Depois {
+        TF_NotasEntradaDetalheItem& f;
+        ~Depois() { f.HabilitaAbaDifal(); }
+    } depois{*this};
+    const Variant cfop = Campo("CODIGO_NATUREZA_OPERACAO");
+    if (cfop.IsNull()) {
+        for (TDBCheckBox* c : {cbPis, cbCofins})
+            MarcaCredito(c, false);
+        return;
+    }
+    EditaItem();
+    if (!ValidaCFOPEntrada(cfop.AsFloat())) {
+        Define("DESCRICAO_NATUREZA_OPERACAO", Variant());
+        rtl::Abort();
+    }
+    auto q = NovaConsulta({"SELECT TIPO_NATUREZA, NOME, OPERACAO FROM DURNA_MAT.NATUREZA_OPERACAO",
+                           " WHERE CODIGO_NATUREZA_OPERACAO = :cfop"});
+    q->ParamByName("cfop").SetAsFloat(cfop.AsFloat());
+    q->Open();
+    auto recusa = [this](const char* texto) {
+        MessageDlg(texto, mtError, {mbOK});
+        FocaControle(DBEdit22);
+        rtl::Abort();
+    };
+    if (q->IsEmpty())
+        recusa(T::kCfopInexistente);
+    const std::string tipo = rtl::Trim(Texto(q->FieldByName("TIPO_NATUREZA")->Value()));
+    if (NumeroNota("EH_FRETE") == 0) {
+        const std::string ufEmpresa = Texto(Campo("UF_EMPRESA"));
+        const std::string ufFornecedor = Texto(CampoNota("UF_CLIENTE_FORNECEDOR"));
+        if (ufEmpresa == ufFornecedor && tipo != "DE")
+            recusa(T::kCfopDentro);
+        if (ufFornecedor == "EX" && tipo != "EI")
+            recusa(T::kCfopExportacao);
+        if (ufEmpresa != ufFornecedor && tipo != "FE" && ufFornecedor != "EX")
+            recusa(T::kCfopFora);
+    }
+    Define("DESCRICAO_NATUREZA_OPERACAO", q->FieldByName("NOME")->Value());
+    const double empresa = Zero(CampoNota("CODIGO_EMPRESA"));
+    MarcaCredito(cbPis, PossuiObservacaoImposto(3, cfop.AsFloat(), empresa));
+    MarcaCredito(cbCofins, PossuiObservacaoImposto(4, cfop.AsFloat(), empresa));
+    configurarDief(Texto(q->FieldByName("OPERACAO")->Value()), tipo, Numero("VALOR_ICMS_ST"));
+    const std::string dief = OperacaoSTDiefPadrao();
+    if (dief.empty())
+        Define("OPERACAO_ST_DIEF", Variant());
+    else
+        Define("OPERACAO_ST_DIEF", Variant(dief));
+
+    Reabre(Q_BaseCreditoCFOP, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
+    if (Q_BaseCreditoCFOP->IsEmpty() || Q_BaseCreditoCFOP->FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
+        Q_BaseCreditoCFOP->FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
+        for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
+                              "DESCRICAO_TIPO_CREDITO"})
+            Define(c, Variant());
+        MessageDlg(T::kCreditoCfopInicio + rtl::FloatToStr(cfop.AsFloat()) + T::kCreditoCfopFim, mtError,
+                   {mbOK});
+        rtl::Abort();
+    }
+    const bool mudou = cfop.AsFloat() != Cfop_Old;
+    for (const auto& [codigo, descricao] : {std::pair{"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO"},
+                                            std::pair{"CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"}})
+        if (mudou || Campo(codigo).IsNull()) {
+            Define(codigo, Q_BaseCreditoCFOP->FieldByName(codigo)->Value());
+            Define(descricao, Q_BaseCreditoCFOP->FieldByName(descricao)->Value());
+        }
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit38Exit(rtl::TObject*) {
+    sitTribIPINew = Texto(Campo("SITUACAO_TRIBUTARIA_IPI"));
+    if (rtl::Trim(DBEdit38->Text()).empty()) {
+        EditaItem();
+        Define("DESCRICAO_SITUACAO_IPI", Variant());
+        rtl::Abort();
+    }
+    const bool mudou = sitTribIPINew != sitTribIPIOld;
+    EditaItem();
+    if (mudou)
+        DesmarcaLiberacao(chkLiberadoIPI);
+    if (!ValidaCSTIPI(sitTribIPINew, false, DBEdit21, DBEdit48, chkLiberadoIPI)) {
+        PageControl2->ActivePage = TabIPI;
+        FocaControle(DBEdit38);
+        rtl::Abort();
+    }
+    Define("DESCRICAO_SITUACAO_IPI", BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO",
+                                                "CODIGO_SITUACAO_IPI", "", Variant(sitTribIPINew)));
+    FlagsSituacao f;
+    f.atualiza_base_ipi = mudou;
+    f.atualiza_valor_ipi = !chkLiberadoIPI->Checked();
+    VerificaSituacaoItem(f);
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit49Exit(rtl::TObject*) {
+    if (rtl::Trim(DBEdit49->Text()).empty())
+        return;
+    if (!ValidaBaseCreditoCFOP(DBText14, Numero("CODIGO_NATUREZA_OPERACAO"), Numero("CODIGO_BASE_CREDITO"))) {
+        if (DBEdit49->CanFocus())
+            DBEdit49->SetFocus();
+        rtl::Abort();
+    }
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit50Exit(rtl::TObject*) {
+    if (Campo("CODIGO_TIPO_CREDITO").IsNull()) {
+        EditaItem();
+        Define("DESCRICAO_TIPO_CREDITO", Variant());
+        return;
+    }
+    if (!ValidaTipoCreditoCFOP(DBText15, Numero("CODIGO_NATUREZA_OPERACAO"), Numero("CODIGO_TIPO_CREDITO")))
+        rtl::Abort();
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit51Enter(rtl::TObject*) {
+    sit_trib_pis_cofins_old = Texto(Campo("SITUACAO_TRIBUTARIA_PIS"));
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit51Exit(rtl::TObject*) {
+    EditaItem();
+    if (rtl::Trim(DBEdit51->Text()).empty()) {
+        Define("DESCRICAO_SITUACAO_PIS_COFINS", Variant());
+        rtl::Abort();
+    }
+    sit_trib_pis_cofins_new = Texto(Campo("SITUACAO_TRIBUTARIA_PIS"));
+    const bool mudou = sit_trib_pis_cofins_new != sit_trib_pis_cofins_old;
+    if (mudou) {
+        DesmarcaLiberacao(chkLiberadoPIS);
+        DesmarcaLiberacao(chkLiberadoCOFINS);
+    }
+    if (!ValidaCSTPisCofins(sit_trib_pis_cofins_new, false, DBEdit53, DBEdit56, DBEdit54, DBEdit57,
+                            chkLiberadoPIS, chkLiberadoCOFINS)) {
+        PageControl2->ActivePage = TabPisCofins;
+        FocaControle(DBEdit51);
+        rtl::Abort();
+    }
+    Define("DESCRICAO_SITUACAO_PIS_COFINS",
+           BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao", "CODIGO_SITUACAO_PIS_COFINS",
+                      " OPERACAO = 'E' ", Variant(sit_trib_pis_cofins_new)));
+    auto verifica = [this] {
+        FlagsSituacao f;
+        f.atualiza_base_pis_cofins = sit_trib_pis_cofins_new != sit_trib_pis_cofins_old;
+        f.atualiza_valor_pis = !chkLiberadoPIS->Checked();
+        f.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked();
+        VerificaSituacaoItem(f);
+    };
+    verifica();
+    auto creditos = [this](db::TQuery& q) {
+        const bool credita =
+            Inteiro(q, "CODIGO_TIPO_TRIBUTACAO") == 1 && Inteiro(q, "INCIDE_CUSTO_MEDIO") == 1;
+        for (TDBCheckBox* c : {cbPis, cbCofins}) {
+            MarcaCredito(c, credita);
+            c->Enabled = false;
+        }
+    };
+    // Rates by the fiscal classification of the NCM and the supplier's person kind.
+    bool encontrado = false;
+    auto qc = NovaConsulta({"SELECT ID_CLASSIFICACAO_FISCAL FROM DURNA_FIS.CLASSIFICACAO_FISCAL",
+                            " WHERE DURNA.SO_NUMERO(CODIGO_NCM) = :ncm"});
+    qc->ParamByName("ncm").SetValue(Campo("NCM"));
+    const Variant classificacao = PrimeiroValor(*qc);
+    std::string pessoa;
+    if (!classificacao.IsNull()) {
+        auto q = NovaConsulta({"SELECT E.TIPO_ENTIDADE FROM DURNA_VEN.ENTIDADE E",
+                               "  JOIN DURNA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE",
+                               " WHERE F.CODIGO_FORNECEDOR = :fornecedor"});
+        q->ParamByName("fornecedor").SetValue(FornecedorNota());
+        q->Open();
+        if (!q->IsEmpty()) {
+            encontrado = true;
+            pessoa = Texto(q->FieldByName("TIPO_ENTIDADE")->Value()) == "J" ? "J" : "F";
+        }
+    }
+    if (encontrado && mudou) {
+        auto q = NovaConsulta(
+            {"SELECT PC.ALIQUOTA_PIS, PC.ALIQUOTA_COFINS, ST.CODIGO_TIPO_TRIBUTACAO, ST.INCIDE_CUSTO_MEDIO",
+             std::string("  FROM ") +
+                 (pessoa == "J" ? "DURNA_FIS.CLASSIFICACAO_FISCAL_PC"
+                                : "DURNA_FIS.CLASSIFICACAO_FISCAL_PC_FISICA") +
+                 " PC",
+             "  LEFT JOIN DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS ST",
+             "    ON ST.CODIGO_SITUACAO_PIS_COFINS = PC.CODIGO_SITUACAO_PIS_COFINS",
+             "  LEFT JOIN DURNA_FIS.NATUREZA_RECEITA_PIS_COFINS NR ON NR.ID_NATUREZA_RECEITA = "
+             "PC.ID_NATUREZA_RECEITA",
+             "  LEFT JOIN DURNA_FIS.OBSERVACAO_PIS_COFINS OB ON OB.ID_OBSERVACAO = PC.ID_OBSERVACAO",
+             " WHERE PC.ID_CLASSIFICACAO_FISCAL = :classificacao AND PC.CODIGO_NATUREZA_OPERACAO = :cfop",
+             "   AND PC.CODIGO_SITUACAO_PIS_COFINS = :cst", " ORDER BY PC.CODIGO_NATUREZA_OPERACAO"});
+        q->ParamByName("classificacao").SetValue(classificacao);
+        q->ParamByName("cfop").SetValue(Campo("CODIGO_NATUREZA_OPERACAO"));
+        q->ParamByName("cst").SetAsString(sit_trib_pis_cofins_new);
+        q->Open();
+        encontrado = !q->IsEmpty();
+        if (encontrado) {
+            creditos(*q);
+            Define("ALIQUOTA_PERCENTUAL_PIS", q->FieldByName("ALIQUOTA_PIS")->Value());
+            Define("ALIQUOTA_PERCENTUAL_COFINS", q->FieldByName("ALIQUOTA_COFINS")->Value());
+            verifica();
+        }
+    }
+    if (encontrado)
+        return;
+    auto q = NovaConsulta(
+        {"SELECT ST.CODIGO_TIPO_TRIBUTACAO, ST.INCIDE_CUSTO_MEDIO,",
+         "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_PIS_NAO_CUMULATIVO",
+         "            ELSE E.ALIQ_PIS_CUMULATIVO END ALIQ_PIS_DEFAULT,",
+         "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_COFINS_NAO_CUMULATIVO",
+         "            ELSE E.ALIQ_COFINS_CUMULATIVO END ALIQ_COFINS_DEFAULT,",
+         "       NVL(ST.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,",
+         "       NVL(ST.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS, NVL(ST.DEDUZ_ICMS_BASE_COFINS, 0) "
+         "DEDUZ_ICMS_BASE_COFINS,",
+         "       NVL(ST.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(ST.DEDUZ_FECP_BASE_COFINS, 0) "
+         "DEDUZ_FECP_BASE_COFINS",
+         "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS ST",
+         "  JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :empresa",
+         " WHERE ST.CODIGO_SITUACAO_PIS_COFINS = :cst"});
+    q->ParamByName("empresa").SetValue(CampoNota("CODIGO_EMPRESA"));
+    q->ParamByName("cst").SetAsString(sit_trib_pis_cofins_new);
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    creditos(*q);
+    for (const char* c : {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
+                          "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
+        Define(c, q->FieldByName(c)->Value());
+    if (mudou) {
+        Define("ALIQUOTA_PERCENTUAL_PIS", q->FieldByName("ALIQ_PIS_DEFAULT")->Value());
+        Define("ALIQUOTA_PERCENTUAL_COFINS", q->FieldByName("ALIQ_COFINS_DEFAULT")->Value());
+        verifica();
+    }
+}
+
+// The code lookups: a pick goes into the column and the edit's exit runs, as for a typed code.
+void TF_NotasEntradaDetalheItem::b_STributariaClick(rtl::TObject*) {
+    FocaControle(DBEdit23);
+    GravaEscolha(DBEdit23, Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA"),
+                 PesquisaGlobal5("SELECT DESCRICAO \"Descrição\", CODIGO_SITUACAO_TRIBUTARIA \"Código\"\n"
+                                 "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA\n ORDER BY DESCRICAO",
+                                 2, 1, 1));
+}
+
+void TF_NotasEntradaDetalheItem::b_cfopClick(rtl::TObject*) {
+    FocaControle(DBEdit22);
+    std::string filtro;
+    if (NumeroNota("EH_FRETE") != 1) {
+        const std::string ufEmpresa = Texto(Campo("UF_EMPRESA"));
+        const std::string ufFornecedor = Texto(CampoNota("UF_CLIENTE_FORNECEDOR"));
+        filtro = ufEmpresa == ufFornecedor ? "DE" : ufFornecedor == "EX" ? "EI" : "FE";
+    }
+    GravaEscolha(DBEdit22, Item()->FieldByName("CODIGO_NATUREZA_OPERACAO"),
+                 PesquisaGlobal5("SELECT NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
+                                 "  FROM DURNA_MAT.NATUREZA_OPERACAO\n" +
+                                     std::string(filtro.empty() ? "" : " WHERE TIPO_NATUREZA = :tipo\n") +
+                                     " ORDER BY NOME",
+                                 2, 1, 1, {{"tipo", Variant(filtro)}}));
+}
+
+void TF_NotasEntradaDetalheItem::SpeedButton11Click(rtl::TObject*) {
+    FocaControle(DBEdit38);
+    GravaEscolha(DBEdit38, Item()->FieldByName("SITUACAO_TRIBUTARIA_IPI"),
+                 PesquisaGlobal5(
+                     "SELECT DESCRICAO \"Descrição\", CODIGO_SITUACAO_IPI \"Código\"\n"
+                     "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_IPI\n WHERE OPERACAO = 'E'\n ORDER BY DESCRICAO",
+                     2, 1, 1));
+}
+
+void TF_NotasEntradaDetalheItem::b_base_creditoClick(rtl::TObject*) {
+    FocaControle(DBEdit49);
+    GravaEscolha(
+        DBEdit49, Item()->FieldByName("CODIGO_BASE_CREDITO"),
+        PesquisaGlobal5("SELECT B.CODIGO_CREDITO \"Código\", B.DESCRICAO \"Descrição\"\n"
+                        "  FROM DURNA_FIS.BASE_CREDITO_PIS_COFINS B\n"
+                        "  JOIN DURNA_FIS.BASE_CREDITO_CFOP C ON C.CODIGO_BASE_CREDITO = B.CODIGO_CREDITO\n"
+                        " WHERE C.CODIGO_NATUREZA_OPERACAO = TO_NUMBER(:cfop)\n ORDER BY B.CODIGO_CREDITO",
+                        1, 2, 1, {{"cfop", Variant(Texto(Campo("CODIGO_NATUREZA_OPERACAO")))}}));
+}
+
+void TF_NotasEntradaDetalheItem::b_tipo_creditoClick(rtl::TObject*) {
+    FocaControle(DBEdit50);
+    GravaEscolha(
+        DBEdit50, Item()->FieldByName("CODIGO_TIPO_CREDITO"),
+        PesquisaGlobal5("SELECT T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
+                        "  FROM DURNA_FIS.TIPO_CREDITO_PIS_COFINS T\n"
+                        "  JOIN DURNA_FIS.TIPO_CREDITO_CFOP C ON C.CODIGO_TIPO_CREDITO = T.CODIGO_CREDITO\n"
+                        " WHERE C.CODIGO_NATUREZA_OPERACAO = TO_NUMBER(:cfop)\n ORDER BY T.CODIGO_CREDITO",
+                        1, 2, 1, {{"cfop", Variant(Texto(Campo("CODIGO_NATUREZA_OPERACAO")))}}));
+}
+
+void TF_NotasEntradaDetalheItem::b_sit_pis_cofinsClick(rtl::TObject*) {
+    FocaControle(DBEdit51);
+    GravaEscolha(DBEdit51, Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS"),
+                 PesquisaGlobal5("SELECT CODIGO_SITUACAO_PIS_COFINS \"Código\", SUBSTR(DESCRICAO, 1, 254) "
+                                 "\"Descrição\"\n  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
+                                 " WHERE OPERACAO = 'E'\n ORDER BY CODIGO_SITUACAO_PIS_COFINS",
+                                 1, 2, 1));
+}
+
+// ---- Values typed by hand
+
+void TF_NotasEntradaDetalheItem::DBEdit4Enter(rtl::TObject*) {
+    base_Old = Numero("BASE_CALCULO_ICMS");
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit4Exit(rtl::TObject* Sender) {
+    Valor_Unitario(Sender);
+    base_New = Numero("BASE_CALCULO_ICMS");
+    if (base_New != base_Old)
+        DesmarcaLiberacao(chkLiberadoICMS);
+    edtIcmsDiferidoExit(Sender);
+    if (Numero("LIBERA_BASE_DIF_ALIQUOTA") == 0 && Editando(Item()))
+        CalculaDiferencialItem();
+}
+
+void TF_NotasEntradaDetalheItem::Edt_AliquotaEstadoOrigemEnter(rtl::TObject*) {
+    aliq_estado_origem_old = Numero("ALIQUOTA_ESTADO_ORIGEM");
+}
+
+void TF_NotasEntradaDetalheItem::Edt_AliquotaEstadoOrigemExit(rtl::TObject*) {
+    aliq_estado_origem_new = Numero("ALIQUOTA_ESTADO_ORIGEM");
+    if (aliq_estado_origem_new == aliq_estado_origem_old)
+        return;
+    CalculaDiferencialAliquota();
+    VerificaDiferencialItem();
+}
+
+void TF_NotasEntradaDetalheItem::ValoresIBSCBSEnter(rtl::TObject* Sender) {
+    const std::pair<TDBEdit*, double*> pares[] = {{edtBaseCalculoIBSCBS, &vBase_IBSCBS_old},
+                                                  {edtValorIBSUF, &vValorIBSUF_old},
+                                                  {edtValorIBSMun, &vValorIBSMun_old},
+                                                  {edtValorDifIBSUF, &vDifIBSUF_old},
+                                                  {edtValorDifIBSMun, &vDifIBSMun_old},
+                                                  {edtValorDifCBS, &vDifCBS_old},
+                                                  {edtValorCBS, &vValorCBS_old}};
+    for (const auto& [edit, old] : pares)
+        if (edit == Sender)
+            *old = Numero(edit->DataField().c_str());
+}
+
+void TF_NotasEntradaDetalheItem::ValoresIBSCBSExit(rtl::TObject* Sender) {
+    const std::pair<TDBEdit*, TDBCheckBox*> pares[] = {{edtBaseCalculoIBSCBS, chkLiberadoBaseIBSCBS},
+                                                       {edtValorIBSUF, chkLiberadoValorIBSUF},
+                                                       {edtValorIBSMun, chkLiberadoValorIBSMun}};
+    for (const auto& [edit, caixa] : pares)
+        if (edit == Sender && caixa->Checked())
+            prc_liberadoIBSCBS(caixa, false, false);
+}
+
+void TF_NotasEntradaDetalheItem::edtIcmsDiferidoExit(rtl::TObject*) {
+    FlagsSituacao f;
+    f.atualiza_valor_imposto = !chkLiberadoICMS->Checked();
+    VerificaSituacaoItem(f);
+}
+
+void TF_NotasEntradaDetalheItem::BindTaxFields() {
+    using F = TF_NotasEntradaDetalheItem;
+    auto liga = [this](TWinControl* c, void (F::*entra)(rtl::TObject*), void (F::*sai)(rtl::TObject*)) {
+        if (entra)
+            c->OnEnter = std::bind_front(entra, this);
+        if (sai)
+            c->OnExit = std::bind_front(sai, this);
+    };
+    liga(DBEdit37, &F::DBEdit37Enter, &F::DBEdit37Exit);
+    liga(DBEdit38, &F::DBEdit38Enter, &F::DBEdit38Exit);
+    liga(DBEdit21, &F::DBEdit21Enter, nullptr);
+    liga(DBEdit47, &F::DBEdit47Enter, nullptr);
+    liga(DBEdit52, &F::DBEdit52Enter, nullptr);
+    liga(DBEdit53, &F::DBEdit53Enter, nullptr);
+    liga(DBEdit54, &F::DBEdit54Enter, nullptr);
+    liga(DBEdit58, &F::DBEdit58Enter, nullptr);
+    liga(DBEdit59, &F::DBEdit59Enter, nullptr);
+    liga(DBEdit23, &F::DBEdit23Enter, &F::DBEdit23Exit);
+    liga(DBEdit22, &F::DBEdit22Enter, &F::DBEdit22Exit);
+    liga(DBEdit24, &F::DBEdit22Enter, &F::DBEdit22Exit);
+    liga(DBEdit49, nullptr, &F::DBEdit49Exit);
+    liga(DBEdit50, nullptr, &F::DBEdit50Exit);
+    liga(DBEdit51, &F::DBEdit51Enter, &F::DBEdit51Exit);
+    liga(DBEdit4, &F::DBEdit4Enter, &F::DBEdit4Exit);
+    liga(Edt_AliquotaEstadoOrigem, &F::Edt_AliquotaEstadoOrigemEnter, &F::Edt_AliquotaEstadoOrigemExit);
+    liga(edtIcmsDiferido, nullptr, &F::edtIcmsDiferidoExit);
+    for (TDBEdit* e : {edtBaseCalculoIBSCBS, edtValorIBSUF, edtValorIBSMun, edtValorDifIBSUF,
+                       edtValorDifIBSMun, edtValorDifCBS, edtValorCBS})
+        liga(e, &F::ValoresIBSCBSEnter, &F::ValoresIBSCBSExit);
+    const std::pair<TDBEdit*, TSpeedButton*> f3[] = {{DBEdit22, b_cfop},          {DBEdit24, b_cfop},
+                                                     {DBEdit23, b_STributaria},   {DBEdit38, SpeedButton11},
+                                                     {DBEdit49, b_base_credito},  {DBEdit50, b_tipo_credito},
+                                                     {DBEdit51, b_sit_pis_cofins}};
+    for (const auto& [edit, botao] : f3)
+        edit->OnKeyDown = [b = botao](rtl::TObject*, WORD& Key, TShiftState) { TeclaPesquisa(Key, b); };
+    b_cfop->OnClick = std::bind_front(&F::b_cfopClick, this);
+    b_STributaria->OnClick = std::bind_front(&F::b_STributariaClick, this);
+    SpeedButton11->OnClick = std::bind_front(&F::SpeedButton11Click, this);
+    b_base_credito->OnClick = std::bind_front(&F::b_base_creditoClick, this);
+    b_tipo_credito->OnClick = std::bind_front(&F::b_tipo_creditoClick, this);
+    b_sit_pis_cofins->OnClick = std::bind_front(&F::b_sit_pis_cofinsClick, this);
+    btnClasTribIBSCBS->OnClick = std::bind_front(&F::btnClasTribIBSCBSClick, this);
+    btnCalculoDifal->OnClick = std::bind_front(&F::btnCalculoDifalClick, this);
+    tbDifal->OnShow = std::bind_front(&F::tbDifalShow, this);
+    for (TDBCheckBox* c : {chkLiberadoICMS, chkLiberadaBaseICMS, chkLiberadaValorDesoneracao, chkLiberadoIPI,
+                           chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
+        c->OnClick = std::bind_front(&F::chkLiberadoICMSClick, this);
+    chkliberadifaliq->OnClick = std::bind_front(&F::chkliberadifaliqClick, this);
+    for (TDBCheckBox* c :
+         {CkB_Libera_qBCMonoReten, CkB_LiberavICMSMonoReten, CkB_LiberaqBCMonoRet, CkB_LiberavICMSMonoRet})
+        c->OnClick = std::bind_front(&F::CkB_Libera_qBCMonoRetenClick, this);
+    for (TDBCheckBox* c : CaixasReforma().caixas)
+        c->OnClick = std::bind_front(&F::chkLiberadoBaseIBSCBSClick, this);
+
+    qryDief->SQL().SetText(
+        "SELECT NULL CODIGO, 'NULL' DESCRITIVO FROM DUAL WHERE :P_OPERACAO = 'E'\n"
+        "UNION ALL\n"
+        "SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRITIVO FROM DURNA_FIS.V_OP_ST_DIEF_ENTRADA\n"
+        " WHERE :P_OPERACAO = 'E' AND TIPO = :P_TIPO\n"
+        "   AND COM_VALOR = CASE WHEN :P_VALOR > 0 THEN 1 ELSE 0 END");
+    Q_BaseCreditoCFOP->SQL().SetText(
+        "SELECT B.CODIGO_BASE_CREDITO, PB.DESCRICAO DESCRICAO_BASE_CREDITO,\n"
+        "       T.CODIGO_TIPO_CREDITO, PT.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
+        "  FROM DURNA_MAT.NATUREZA_OPERACAO N\n"
+        "  LEFT JOIN (SELECT CODIGO_NATUREZA_OPERACAO, MIN(CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO\n"
+        "               FROM DURNA_FIS.BASE_CREDITO_CFOP GROUP BY CODIGO_NATUREZA_OPERACAO) B\n"
+        "    ON B.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
+        "  LEFT JOIN DURNA_FIS.BASE_CREDITO_PIS_COFINS PB ON PB.CODIGO_CREDITO = B.CODIGO_BASE_CREDITO\n"
+        "  LEFT JOIN (SELECT CODIGO_NATUREZA_OPERACAO, MIN(CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO\n"
+        "               FROM DURNA_FIS.TIPO_CREDITO_CFOP GROUP BY CODIGO_NATUREZA_OPERACAO) T\n"
+        "    ON T.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
+        "  LEFT JOIN DURNA_FIS.TIPO_CREDITO_PIS_COFINS PT ON PT.CODIGO_CREDITO = T.CODIGO_TIPO_CREDITO\n"
+        " WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
+        "   AND (B.CODIGO_BASE_CREDITO IS NOT NULL OR T.CODIGO_TIPO_CREDITO IS NOT NULL)");
+
+    // A new ICMS-ST value of the row reconfigures the DIEF list before the note form's own reaction.
+    db::TDataSource* fonte = nota_.DS_Item_Entrada;
+    fonte->OnDataChange = [this, anterior = fonte->OnDataChange](rtl::TObject* Sender, db::TField* Field) {
+        if (Field && rtl::SameText(Field->FieldName(), "VALOR_ICMS_ST"))
+            configurarDief(Texto(Campo("OPERACAO")), Texto(Campo("TIPO_NATUREZA")),
+                           Field->Value().AsFloat(0));
+        if (anterior)
+            anterior(Sender, Field);
+    };
+}
+
+double TF_NotasEntradaDetalheItem::NumeroNota(const char* nome) const {
+    return Zero(CampoNota(nome));
+}
+
+Variant TF_NotasEntradaDetalheItem::FornecedorNota() const {
+    const Variant fornecedor = CampoNota("CODIGO_FORNECEDOR");
+    return fornecedor.IsNull() ? CampoNota("CODIGO_CLIENTE_FORNECEDOR") : fornecedor;
+}
+
 void RegisterItemsForms(); // generated from the item forms' .dfm files
 
 void RegisterItemsClasses() {
     RegisterItemsForms();
+    RegistraFormasItemNota();
     RegistraFormItemSuprimento([](TF_NotasEntradaDetalhe& nota) -> IFormItemSuprimento* {
         F_NotasEntradaDetalheItem = rtl::NewOwned<TF_NotasEntradaDetalheItem>(&nota, nota);
         return F_NotasEntradaDetalheItem;

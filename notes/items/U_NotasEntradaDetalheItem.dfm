@@ -1003,7 +1003,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           end
           object TabICMSST: TTabSheet
             Caption = 'ICMS ST'
-            object GroupBox2: TGroupBox
+            object GBAproveitamentoCreditoICMSST: TGroupBox
               Left = 8
               Top = 4
               Width = 440
@@ -1058,7 +1058,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                 DataField = 'VALOR_ICMS_ST'
               end
             end
-            object GroupBox3: TGroupBox
+            object GBSemAproveitamentoCreditoICMSST: TGroupBox
               Left = 8
               Top = 72
               Width = 620

@@ -6,6 +6,8 @@
 
 #include "frame/C_DetailGrid2.h"
 #include "notes/FormItemSuprimento.h"
+#include "notes/items/LiberacaoIBSCBS.h"
+#include "notes/items/TributacaoItem.h"
 #include "notes/items/U_TributacaoEntrada.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -125,6 +127,63 @@ public:
     vcl::TDBEdit* edtSitTribIBSCBS = nullptr;
     vcl::TDBEdit* edtClasTribIBSCBS = nullptr;
     vcl::TDBEdit* edtTipoServico = nullptr;
+    // Tax situation, CFOP and credit codes.
+    vcl::TPanel* pnlCodigoMaterial = nullptr;
+    vcl::TDBEdit* DBEdit24 = nullptr; // NCM, with the CFOP's events
+    vcl::TDBEdit* DBEdit38 = nullptr; // IPI situation
+    vcl::TDBEdit* DBEdit49 = nullptr; // credit base
+    vcl::TDBEdit* DBEdit50 = nullptr; // credit type
+    vcl::TDBEdit* DBEdit51 = nullptr; // PIS/COFINS situation
+    vcl::TSpeedButton* b_cfop = nullptr;
+    vcl::TSpeedButton* b_STributaria = nullptr;
+    vcl::TSpeedButton* SpeedButton11 = nullptr;
+    vcl::TSpeedButton* b_base_credito = nullptr;
+    vcl::TSpeedButton* b_tipo_credito = nullptr;
+    vcl::TSpeedButton* b_sit_pis_cofins = nullptr;
+    vcl::TSpeedButton* btnClasTribIBSCBS = nullptr;
+    vcl::TDBLookupComboBox* lkpcb_Dief = nullptr;
+    // Tax values and their release boxes.
+    vcl::TDBEdit* DBEdit4 = nullptr; // ICMS base
+    vcl::TDBEdit* edtIcmsDiferido = nullptr;
+    vcl::TDBEdit* DBEdit25 = nullptr; // relief rate
+    vcl::TDBEdit* DBEdit26 = nullptr; // relief value
+    vcl::TDBEdit* Edt_ValorIcmsDestacadoNfe = nullptr;
+    vcl::TDBEdit* DBEdit45 = nullptr; // rate difference
+    vcl::TDBEdit* DBEditbasedif = nullptr;
+    vcl::TDBEdit* Edt_AliquotaEstadoOrigem = nullptr;
+    vcl::TDBEdit* Edt_ValorDiferencialAliquota = nullptr;
+    vcl::TDBEdit* DBEdit47 = nullptr; // IPI base
+    vcl::TDBEdit* DBEdit52 = nullptr; // PIS base
+    vcl::TDBEdit* DBEdit58 = nullptr; // ISS base
+    vcl::TDBEdit* DBEdit59 = nullptr; // ISS rate
+    vcl::TDBEdit* DBEdit60 = nullptr; // ISS value
+    vcl::TGroupBox* GBAproveitamentoCreditoICMSST = nullptr;
+    vcl::TGroupBox* GBSemAproveitamentoCreditoICMSST = nullptr;
+    vcl::TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST = nullptr;
+    vcl::TDBEdit* DBEdtANULACAO_PROPORCIONAL = nullptr;
+    vcl::TDBEdit* DbEdtBaseCalculoSAproveitamentoICMSST = nullptr;
+    vcl::TDBEdit* DbEdtAliquotaSAproveitamentoICMSST = nullptr;
+    vcl::TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST = nullptr;
+    vcl::TDBEdit* DbEdtValorSAproveitamentoICMSST = nullptr;
+    vcl::TDBCheckBox* chkLiberadoICMS = nullptr;
+    vcl::TDBCheckBox* chkLiberadaBaseICMS = nullptr;
+    vcl::TDBCheckBox* chkLiberadaValorDesoneracao = nullptr;
+    vcl::TDBCheckBox* chkLiberadoIPI = nullptr;
+    vcl::TDBCheckBox* chkLiberadoPIS = nullptr;
+    vcl::TDBCheckBox* chkLiberadoCOFINS = nullptr;
+    vcl::TDBCheckBox* chkLiberadoISS = nullptr;
+    vcl::TDBCheckBox* chkliberadifaliq = nullptr;
+    vcl::TDBCheckBox* CkB_Libera_qBCMonoReten = nullptr;
+    vcl::TDBCheckBox* CkB_LiberavICMSMonoReten = nullptr;
+    vcl::TDBCheckBox* CkB_LiberaqBCMonoRet = nullptr;
+    vcl::TDBCheckBox* CkB_LiberavICMSMonoRet = nullptr;
+    vcl::TDBEdit* BEdt_qBCMonoReten = nullptr;
+    vcl::TDBEdit* Edt_vICMSMonoReten = nullptr;
+    vcl::TDBEdit* Edt_qBCMonoRet = nullptr;
+    vcl::TDBEdit* Edt_vICMSMonoRet = nullptr;
+    // DIFAL tab.
+    vcl::TDBEdit* edtDifaBaseCalcUFTermino = nullptr;
+    vcl::TButton* btnCalculoDifal = nullptr;
     vcl::TDBGrid* DBGrid1 = nullptr; // cost allocation
     vcl::TSpeedButton* b_ModificaLote = nullptr;
 
@@ -165,6 +224,64 @@ public:
     // Refuses an ICMS situation change across single-phase kinds; ends the action silently.
     void VerificaTrocaSituacaoMonofasica();
 
+    // Field enabling by tax situation.
+    void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                           const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                           bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                           bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                           bool atualiza_valor_cofins, bool atualiza_valor_iss,
+                           bool atualiza_valor_desoneracao);
+    void DBEdit37Enter(rtl::TObject* Sender);
+    void DBEdit38Enter(rtl::TObject* Sender);
+    void DBEdit21Enter(rtl::TObject* Sender);
+    void DBEdit47Enter(rtl::TObject* Sender);
+    void DBEdit52Enter(rtl::TObject* Sender);
+    void DBEdit53Enter(rtl::TObject* Sender);
+    void DBEdit54Enter(rtl::TObject* Sender);
+    void DBEdit58Enter(rtl::TObject* Sender);
+    void DBEdit59Enter(rtl::TObject* Sender);
+
+    // Relief, DIFAL and PIS/COFINS bases.
+    void btnCalculoDifalClick(rtl::TObject* Sender);
+    void tbDifalShow(rtl::TObject* Sender);
+    void DBEdit37Exit(rtl::TObject* Sender);
+
+    // Release boxes and the IBS/CBS re-check.
+    void chkLiberadoICMSClick(rtl::TObject* Sender);
+    void chkliberadifaliqClick(rtl::TObject* Sender);
+    void CkB_Libera_qBCMonoRetenClick(rtl::TObject* Sender);
+    void chkLiberadoBaseIBSCBSClick(rtl::TObject* Sender);
+    void btnClasTribIBSCBSClick(rtl::TObject* Sender);
+    void prc_liberadoIBSCBS(rtl::TObject* Sender, bool pSetFocus, bool pRealizaValidacoes);
+
+    // Tax situation, CFOP and credit code fields.
+    void DBEdit23Enter(rtl::TObject* Sender);
+    void DBEdit23Exit(rtl::TObject* Sender);
+    void DBEdit22Enter(rtl::TObject* Sender);
+    void DBEdit22Exit(rtl::TObject* Sender);
+    void DBEdit38Exit(rtl::TObject* Sender);
+    void DBEdit49Exit(rtl::TObject* Sender);
+    void DBEdit50Exit(rtl::TObject* Sender);
+    void DBEdit51Enter(rtl::TObject* Sender);
+    void DBEdit51Exit(rtl::TObject* Sender);
+    void b_STributariaClick(rtl::TObject* Sender);
+    void b_cfopClick(rtl::TObject* Sender);
+    void SpeedButton11Click(rtl::TObject* Sender);
+    void b_base_creditoClick(rtl::TObject* Sender);
+    void b_tipo_creditoClick(rtl::TObject* Sender);
+    void b_sit_pis_cofinsClick(rtl::TObject* Sender);
+    void configurarDief(const std::string& p_operacao, const std::string& p_localOperacao,
+                        double p_valorImposto);
+
+    // Values typed by hand.
+    void DBEdit4Enter(rtl::TObject* Sender);
+    void DBEdit4Exit(rtl::TObject* Sender);
+    void Edt_AliquotaEstadoOrigemEnter(rtl::TObject* Sender);
+    void Edt_AliquotaEstadoOrigemExit(rtl::TObject* Sender);
+    void ValoresIBSCBSEnter(rtl::TObject* Sender);
+    void ValoresIBSCBSExit(rtl::TObject* Sender);
+    void edtIcmsDiferidoExit(rtl::TObject* Sender);
+
     // IFormItemSuprimento
     vcl::TCustomForm& Form() override { return *this; }
     void AlteraItem(db::TSQLDataSet* itens) override;
@@ -178,12 +295,45 @@ private:
     rtl::Variant Campo(const char* nome) const;
     double Numero(const char* nome) const;
     rtl::Variant CampoNota(const char* nome) const;
+    double NumeroNota(const char* nome) const;
+    rtl::Variant FornecedorNota() const;
+    void BindTaxFields();
+    DeducaoPisCofins DeducoesPisCofins() const;
     void EditaItem();
     void CorreRegrasReforma();
     void MostraItem(rtl::TObject* Sender);
     void ReabreUnidades();
     void FocaPrimeiroCampo();
     double ProdutoDoMaterial(const rtl::Variant& material);
+
+    void HabilitaCamposMonofasicos(const std::string& codigo);
+    void PosicionaPainelNotaRemessa();
+    void CalculaDesoneracao();
+    void DeduzIcmsBasePisCofins(double ValorMercadoria, double ValorDespesa, double ValorDesconto,
+                                double ValorAcrescimo);
+    void VerificaDiferencialItem();
+    void CalculaDiferencialItem();
+    void CalculaPartilhaDifal();
+    void HabilitaAbaDifal();
+    void HabilitaIcmsDestacado(int tipo);
+    void HabilitaDesoneracao(vcl::TDBEdit* EdtAliquota, vcl::TDBEdit* EdtValor, double PossuiRegimeEspecial);
+    void CalculaDiferencialAliquota();
+    void LimpaLiberacoesIBSCBS(vcl::TCustomCheckBox* caixa);
+    std::string OperacaoSTDiefPadrao();
+    // The three situation codes of the row and the flags by name.
+    void VerificaSituacaoItem(const FlagsSituacao& flags);
+    // Unticks a release box, or runs its handler when it is unticked already: the handler runs once.
+    void DesmarcaLiberacao(vcl::TDBCheckBox* caixa);
+    bool ClicadoPeloUsuario(const rtl::TObject* caixa);
+    CaixasIBSCBS CaixasReforma() const;
+    EntradaIBSCBS EntradaReforma() const;
+    std::string FormaCalculoDifalItem();
+    // Columns read into a row of the tax formulas, and back.
+    LinhaItem LeLinha() const;
+    void GravaLinha(const LinhaItem& linha);
+    // Writes a column only when its value changes.
+    void Define(const std::string& coluna, const rtl::Variant& valor);
+    void MarcaCredito(vcl::TDBCheckBox* caixa, bool marcado);
 
     TF_NotasEntradaDetalhe& nota_;
     double Qtde_Old = 0;
@@ -221,6 +371,14 @@ private:
     int plano_contas_unificado = 0;
     bool v_liberado_executar_calculo_reforma = false;
     bool vValidarConfiguracaoReforma = false;
+    int V_Codigo_TipoTributacao = 0;
+    int V_Diferimento = 0;
+    int V_CodigoTipoReducao = 0;
+    std::string V_CodigoSituacaoTributaria;
+    double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
+    double aliq_IPI_Old = 0, base_ipi_old = 0, base_pis_cofins_old = 0, aliq_pis_old = 0, aliq_cofins_old = 0;
+    double base_iss_old = 0, aliq_iss_old = 0;
+    double Cfop_Old = 0;
 };
 
 extern TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem;
@@ -251,5 +409,21 @@ inline constexpr const char* kTroca015 =
 inline constexpr const char* kSitIbsCbsNaoEncontrada = "Situação Tributária IBS/CBS não encontrada!";
 inline constexpr const char* kClassIbsCbsNaoEncontrada = "Classificação Tributária IBS/CBS não encontrada!";
 inline constexpr const char* kContaContabil = "Conta Contábil";
+inline constexpr const char* kReprocessaBase =
+    "Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS e Valor Imposto! "
+    "Deseja reprocessar o valor destes campos? ";
+inline constexpr const char* kRecalculaDifal =
+    "Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.";
+inline constexpr const char* kSituacaoInvalida = "Informe uma situação tributária válida";
+inline constexpr const char* kCfopInexistente = "CFOP inexistente !";
+inline constexpr const char* kCfopDentro = "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!";
+inline constexpr const char* kCfopExportacao =
+    "Não pode utilizar esta CFOP, pois não é Exportação/Importação !";
+inline constexpr const char* kCfopFora = "Não pode utilizar esta CFOP, pois não é Fora do Estado!";
+inline constexpr const char* kCreditoCfopInicio = "É necessário parametrizar a Base de Crédito e o Tipo de "
+                                                  "Crédito no cadastro de Natureza de Operação, para o "
+                                                  "CFOP ";
+inline constexpr const char* kCreditoCfopFim = "! Por favor, verifique!";
+inline constexpr const char* kSituacaoIbsCbsNaoInformada = "A Situação Tributária não foi informada.";
 inline constexpr const char* kEmpenho = "Empenho";
 } // namespace TextosNotasEntradaDetalheItem

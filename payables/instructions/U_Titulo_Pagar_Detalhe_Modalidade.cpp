@@ -8,8 +8,12 @@
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/BankPageRules.h"
 #include "payables/instructions/BarCodeReader.h"
+#include "payables/instructions/LaunchForms.h"
+#include "payables/instructions/ListBankPages.h"
+#include "payables/instructions/PagForLaunchForms.h"
 #include "payables/instructions/PixKeys.h"
 #include "payables/instructions/SlipLines.h"
+#include "payables/instructions/SlipPages.h"
 #include "payables/instructions/SupplierAccount.h"
 #include "payables/instructions/TaxPayments.h"
 #include "platform/rtl/SysUtils.h"
@@ -120,15 +124,6 @@ const char* const kPesquisasBanco[] = {
     "SpeedButton29", "SpeedButton2", "SpeedButton8",  "psqBancoBB1",        "psqBancoReal1",
     "psqBancoUnb1",  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"};
 
-constexpr std::pair<const char*, const char*> kLimpaCodigoBarra[] = {
-    {"SpeedButton1", "ed_Codigo_Barra"},     {"SpeedButton12", "edtCodBarHSBC"},
-    {"SpeedButton16", "edtCodBarReal"},      {"SpeedButton18", "edtCodBarUnb"},
-    {"SpeedButton20", "edtCodBarCtb"},       {"SpeedButton22", "edtCodBarItau"},
-    {"SpeedButton23", "edtCodBarSantander"}, {"SpeedButton26", "edtCodBarBradesco"},
-};
-
-const char* const kPixOpcao = ".:: Opção Não Disponível ::.";
-
 } // namespace
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner)
@@ -179,15 +174,32 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
     ChavesPix = std::make_unique<PixKeys>(*this);
     Tributos = std::make_unique<TaxPayments>(*this);
     LeitorCodBar = std::make_unique<BarCodeReader>(*this);
-    // Each clear button empties its slip-code edit and puts the focus in it.
-    for (auto [botao, edit] : kLimpaCodigoBarra) {
-        auto* e = static_cast<TEdit*>(FindComponent(edit));
-        static_cast<TSpeedButton*>(FindComponent(botao))->OnClick = [e](rtl::TObject*) {
-            e->Text = "";
-            if (e->CanFocus())
-                e->SetFocus();
+    slipPages_ = std::make_unique<SlipPages>(*this);
+    Rotinas["CarregaCamposBoleto"] = [this] { CarregaCamposBoleto(); };
+    Rotinas["SetaValorCampoBoleto"] = [this] { SetaValorCampoBoleto(true); };
+    Rotinas["ModoCodigoBarras"] = [this] { AjustaCamposContasTributos("B"); };
+    // Each fixed-list bank's drop-down lists its launch forms; a choice stores its code and writes.
+    for (const LaunchBank& banco : FormasLancamento()) {
+        auto* combo = static_cast<TDBComboBox*>(FindComponent(banco.Combo));
+        for (const std::string& texto : TextosFormaLancamento(banco))
+            combo->Items->Add(texto);
+        combo->OnChange = [this, &banco](rtl::TObject*) {
+            AplicaFormaLancamento(*this, banco);
+            MostraCamposModalidade();
         };
     }
+    Rotinas["FormaLancamentoBB"] = [this] { SetaModalidadeBB(); };
+    for (const PagForItem& i : FormasLancamentoPagFor())
+        DBComboBox1->Items->Add(i.Texto);
+    for (const HsbcItem& i : FormasLancamentoHSBC())
+        DBComboBox2->Items->Add(i.Texto);
+    DBComboBox1->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoPagFor(*this); };
+    DBComboBox2->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoHSBC(*this); };
+    LigaEscolhasDocTed(*this);
+    rgpBanrisulCamaraCompensacao->OnClick = [this](rtl::TObject*) { CamaraCompensacaoClick(*this, 41); };
+    static_cast<TControl*>(FindComponent("rgpSafraCamaraCompensacao"))->OnClick = [this](rtl::TObject*) {
+        CamaraCompensacaoClick(*this, 422);
+    };
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
@@ -294,6 +306,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCamposModalidade() {
                                   Atribui(w.Coluna, w.Valor);
                           }};
         AplicaModalidade(*tabela, ctx, *this, acoes);
+    } else if (const ListBank* lista = BancoDeLista(banco)) {
+        MostraCamposBancoLista(*this, *lista);
+        InicializaCamposBancoLista(*this, *lista);
     }
     PadroesFavorecido();
 }
@@ -477,9 +492,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
     if (Banco() == 41) {
         const std::string modalidade = MainTable->FieldByName("MODALIDADE_PAGAMENTO")->AsString();
         if (rgpBanrisulCamaraCompensacao->ItemIndex() == 2 && modalidade != "45") {
-            Application->MessageBox(
-                "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
-                kPixOpcao, MB_ICONINFORMATION);
+            Application->MessageBox(launch_textos::SomentePix, launch_textos::OpcaoNaoDisponivel,
+                                    MB_ICONINFORMATION);
             rtl::Abort();
         }
         if (modalidade == "45") {
@@ -487,13 +501,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
             if (tipo < 0) {
                 Application->MessageBox("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
                                         "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique",
-                                        kPixOpcao, MB_ICONINFORMATION);
+                                        launch_textos::OpcaoNaoDisponivel, MB_ICONINFORMATION);
                 rtl::Abort();
             }
             if (tipo < 4 && rtl::Trim(edt_Banrisul_chave_pix->Text()).empty()) {
                 Application->MessageBox("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
                                         "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique",
-                                        kPixOpcao, MB_ICONINFORMATION);
+                                        launch_textos::OpcaoNaoDisponivel, MB_ICONINFORMATION);
                 rtl::Abort();
             }
         }
@@ -521,6 +535,39 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(rtl::TObject* Sender) {
 
 std::string TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelParaCodBarra(const std::string& Linha) const {
     return ::LinhaDigitavelParaCodBarra(Linha);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBB() {
+    AplicaFormaLancamento(*this, *FormaLancamentoDoBanco(1));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
+    slipPages_->SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
+    slipPages_->SetaValorCampoBoleto(todosCampos);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
+    slipPages_->CarregaCamposBoleto();
+}
+
+double TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(double banco) {
+    return slipPages_->TipoCodBarPadrao(banco);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaCamposContasTributos(const std::string& letra) {
+    slipPages_->AjustaCamposContasTributos(letra);
+}
+
+std::string TF_Titulo_Pagar_Detalhe_Modalidade::DecodificaCodBarFEBRABAN(const std::string& codigo,
+                                                                         TCodBarFEBRABAN& resultado) {
+    return slipPages_->DecodificaCodBarFEBRABAN(codigo, resultado);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::VencimentoNoCodBarra(const std::string& codigo) {
+    return slipPages_->VencimentoNoCodBarra(codigo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeInsert(db::TDataSet*) {

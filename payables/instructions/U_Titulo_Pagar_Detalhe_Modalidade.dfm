@@ -144,190 +144,6 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       DataField = 'BANCO_MODALIDADE'
     end
   end
-  object pnlCodigosBarra: TPanel
-    Width = 820
-    Height = 60
-    Align = alBottom
-    BevelOuter = bvNone
-    Visible = False
-      object ed_Codigo_Barra: TEdit
-        Left = 8
-        Top = 4
-      end
-      object SpeedButton1: TSpeedButton
-        Left = 140
-        Top = 4
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object edtCodBarHSBC: TEdit
-        Left = 8
-        Top = 32
-      end
-      object SpeedButton12: TSpeedButton
-        Left = 140
-        Top = 32
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object edtCodBarBB: TEdit
-        Left = 8
-        Top = 60
-      end
-      object edtCodBarReal: TEdit
-        Left = 8
-        Top = 88
-      end
-      object SpeedButton16: TSpeedButton
-        Left = 140
-        Top = 88
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object edtCodBarUnb: TEdit
-        Left = 8
-        Top = 116
-      end
-      object SpeedButton18: TSpeedButton
-        Left = 140
-        Top = 116
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object edtCodBarCtb: TEdit
-        Left = 8
-        Top = 144
-      end
-      object SpeedButton20: TSpeedButton
-        Left = 140
-        Top = 144
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object edtCodBarItau: TEdit
-        Left = 8
-        Top = 172
-      end
-      object SpeedButton22: TSpeedButton
-        Left = 140
-        Top = 172
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object edtCodBarSantander: TEdit
-        Left = 8
-        Top = 200
-      end
-      object SpeedButton23: TSpeedButton
-        Left = 140
-        Top = 200
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object edtCodBarBradesco: TEdit
-        Left = 8
-        Top = 228
-      end
-      object SpeedButton26: TSpeedButton
-        Left = 140
-        Top = 228
-        Width = 23
-        Height = 22
-        Hint = 'Limpar'
-        ShowHint = True
-      end
-      object rg_Linha_Barra: TRadioGroup
-        Left = 420
-        Top = 4
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutHSBC: TRadioGroup
-        Left = 420
-        Top = 32
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutBB: TRadioGroup
-        Left = 420
-        Top = 60
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutReal: TRadioGroup
-        Left = 420
-        Top = 88
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutUnb: TRadioGroup
-        Left = 420
-        Top = 116
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutCtb: TRadioGroup
-        Left = 420
-        Top = 144
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutItau: TRadioGroup
-        Left = 420
-        Top = 172
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutSantander: TRadioGroup
-        Left = 420
-        Top = 200
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutBradesco: TRadioGroup
-        Left = 420
-        Top = 228
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutSantanderCtaTriComCodigoBarra: TRadioGroup
-        Left = 420
-        Top = 256
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-      object rgTipoLayoutBradescoCtaTriComCodigoBarra: TRadioGroup
-        Left = 420
-        Top = 284
-        Items.Strings = (
-          'Código de Barras'
-          'Linha Digitável')
-      end
-  end
   object PageControl1: TPageControl
     Align = alClient
     object TabBradesco: TTabSheet
@@ -473,6 +289,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object AdrockRadioGroup2: TDBRadioGroup
           DataField = 'CAMPO_LIVRE'
+          Caption = 'Tipo DOC/TED'
+          Items.Strings = (
+            'C (Outra Titularidade)'
+            'D (Mesma Titularidade)')
+          Values.Strings = (
+            'C'
+            'D')
           Left = 8
           Top = 228
         end
@@ -495,6 +318,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabSheet_terceiro: TTabSheet
           Caption = 'Título de Terceiro'
+          object rg_Linha_Barra: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lb_Linha_Barra: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object ed_Codigo_Barra: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton1: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBar: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBar: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBar: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridBrd: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoBrd: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoBrd: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TabSheet_ChequeOp: TTabSheet
           Caption = 'Cheque OP'
@@ -622,6 +521,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabSheet2: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança no HSBC'
+          object rgTipoLayoutHSBC: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object Label20: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarHSBC: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton12: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarHSBC: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarHSBC: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarHSBC: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridHSBC: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoHSBC: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoHSBC: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
       end
     end
@@ -757,6 +732,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDupBancariaBB: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgTipoLayoutBB: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblCodBarBB: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarBB: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object btnApagaCodBarBB: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarBB: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarBB: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarBB: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridBB: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoBB: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoBB: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TabTributoBB: TTabSheet
           Caption = 'Tributo'
@@ -915,6 +966,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 8
           Top = 228
         end
+        object dbFormaLancamentoReal: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
       end
       object pgFormaLancReal: TPageControl
         Align = alClient
@@ -937,6 +995,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDupBancariaReal: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgTipoLayoutReal: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblCodBarReal: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarReal: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton16: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarReal: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarReal: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarReal: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridReal: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoReal: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoReal: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TabTributoReal: TTabSheet
           Caption = 'Tributo '
@@ -1111,6 +1245,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 8
           Top = 60
         end
+        object dbFormaLancamentoUnb: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
       end
       object pgFormaLancUnb: TPageControl
         Align = alClient
@@ -1133,6 +1274,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDupBancariaUnb: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgTipoLayoutUnb: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblCodBarUnb: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarUnb: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton18: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarUnb: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarUnb: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarUnb: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridUnb: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoUnb: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoUnb: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TabTributoUnb: TTabSheet
           Caption = 'Tributo '
@@ -1293,6 +1510,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Height = 25
           BevelOuter = bvNone
         end
+        object dbFormaLancamentoCtb: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
       end
       object pgFormaLancCtb: TPageControl
         Align = alClient
@@ -1315,6 +1539,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDupBancariaCtb: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgTipoLayoutCtb: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblCodBarCtb: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarCtb: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton20: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarCtb: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarCtb: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarCtb: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridCtb: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoCtb: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletouCtb: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
       end
     end
@@ -1516,6 +1816,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 8
           Top = 396
         end
+        object dbFormaLancamentoItau: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
       end
       object pgFormaLancItau: TPageControl
         Align = alClient
@@ -1538,6 +1845,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDupBancariaItau: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgTipoLayoutItau: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblCodBarItau: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarItau: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton22: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarItau: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarItau: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarItau: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridItau: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoItau: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoItau: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TabTributoItau: TTabSheet
           Caption = 'Tributo '
@@ -1768,6 +2151,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDupBancariaSantander: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgTipoLayoutSantander: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblCodBarSantander: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarSantander: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton23: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarSantander: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarSantander: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarSantander: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridSantander: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoSantander: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoSantander: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TabTributoSantander: TTabSheet
           Caption = 'Tributo '
@@ -1838,6 +2297,84 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabContasTributosComCodigoBarrasSantander: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
+          object rgTipoLayoutSantanderCtaTriComCodigoBarra: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object edtCodBarraSantanderCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 44
+            DataField = 'CODIGO_BARRA_BOLETO'
+          end
+          object SpeedButton24: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtLinDig1SantanderCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO1'
+          end
+          object edtLinDig2SantanderCtaTriComCodigoBarra: TDBEdit
+            Left = 108
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO2'
+          end
+          object edtLinDig3SantanderCtaTriComCodigoBarra: TDBEdit
+            Left = 208
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO3'
+          end
+          object edtLinDig4SantanderCtaTriComCodigoBarra: TDBEdit
+            Left = 308
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO4'
+          end
+          object SpeedButton28: TSpeedButton
+            Left = 410
+            Top = 99
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtDataVencimentoSantanderCtaTriComCodigoBarra: TDBDateEdit
+            Left = 8
+            Top = 136
+            Width = 100
+            DataField = 'DATA_VENCIMENTO_BOLETO'
+          end
+          object edtValorSantanderCtaTriComCodigoBarra: TDBEdit
+            Left = 120
+            Top = 136
+            Width = 100
+            ReadOnly = True
+            DataField = 'VALOR'
+          end
         end
       end
     end
@@ -2042,6 +2579,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 8
           Top = 368
         end
+        object DBCBFormaLancamentoBradesco: TDBComboBox
+          Left = 420
+          Top = 4
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+        end
       end
       object pgFormaLancBradesco: TPageControl
         Align = alClient
@@ -2064,6 +2608,82 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDupBancariaBradesco: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgTipoLayoutBradesco: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object Label230: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtCodBarBradesco: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpeedButton26: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object dbtTipoCodBarBradesco: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object psqTipoCodBarbradesco: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object lblTipoCodBarBradesco: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridBradesco: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoBradesco: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoBradesco: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TabTributoBradesco: TTabSheet
           Caption = 'Tributo '
@@ -2155,6 +2775,84 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
+          object rgTipoLayoutBradescoCtaTriComCodigoBarra: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object edtCodBarraBradescoCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 44
+            DataField = 'CODIGO_BARRA_BOLETO'
+          end
+          object SpeedButton27: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtLinDig1BradescoCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO1'
+          end
+          object edtLinDig2BradescoCtaTriComCodigoBarra: TDBEdit
+            Left = 108
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO2'
+          end
+          object edtLinDig3BradescoCtaTriComCodigoBarra: TDBEdit
+            Left = 208
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO3'
+          end
+          object edtLinDig4BradescoCtaTriComCodigoBarra: TDBEdit
+            Left = 308
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO4'
+          end
+          object SpeedButton13: TSpeedButton
+            Left = 410
+            Top = 99
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtDataVencimentoCtaTriComCodigoBarra: TDBDateEdit
+            Left = 8
+            Top = 136
+            Width = 100
+            DataField = 'DATA_VENCIMENTO_BOLETO'
+          end
+          object edtValorCtaTriComCodigoBarra: TDBEdit
+            Left = 120
+            Top = 136
+            Width = 100
+            ReadOnly = True
+            DataField = 'VALOR'
+          end
         end
         object TabPix: TTabSheet
           Caption = 'Pix'
@@ -2254,25 +2952,186 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Height = 25
             BevelOuter = bvNone
           end
-          object RdGTipoLayoutSicoob: TRadioGroup
-            Left = 8
-            Top = 60
-          end
-          object RdGTipoLayoutTributosSicoob: TRadioGroup
-            Left = 8
-            Top = 88
-          end
       end
       object PgCSicoob: TPageControl
         Align = alClient
         object TbSCreditoCCSicoob: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object cxDBRadioGroup28: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Câmara de Compensação '
+            Columns = 2
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+          end
         end
         object TbSDupBancariaSicoob: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object RdGTipoLayoutSicoob: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object Label296: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object EdtCodBarraSicoob: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpBCodigoBarraSicoob: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object DBEdTipoCodBarSicoob: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object SpBTipoCodigoBarraSicoob: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object LblTipoCodigoBarraSicoob: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridSicoob: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object DBText184: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object DBEdit184: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
+          object RdGTipoLayoutTributosSicoob: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object EdtCodBarraSicoobCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 44
+            DataField = 'CODIGO_BARRA_BOLETO'
+          end
+          object SpeedButton30: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object EdtLinDig1SicoobCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO1'
+          end
+          object EdtLinDig2SicoobCtaTriComCodigoBarra: TDBEdit
+            Left = 108
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO2'
+          end
+          object EdtLinDig3SicoobCtaTriComCodigoBarra: TDBEdit
+            Left = 208
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO3'
+          end
+          object EdtLinDig4SicoobCtaTriComCodigoBarra: TDBEdit
+            Left = 308
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO4'
+          end
+          object SpeedButton32: TSpeedButton
+            Left = 410
+            Top = 99
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object EdtDataVencimentoSicoobCtaTriComCodigoBarra: TDBDateEdit
+            Left = 8
+            Top = 136
+            Width = 100
+            DataField = 'DATA_VENCIMENTO_BOLETO'
+          end
+          object edtValorSicoobCtaTriComCodigoBarra: TDBEdit
+            Left = 120
+            Top = 136
+            Width = 100
+            ReadOnly = True
+            DataField = 'VALOR'
+          end
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
@@ -2392,12 +3251,181 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object tabSofisaContaCorrente: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object rgpSofisaCamaraCompensacao: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Câmara de Compensação '
+            Columns = 2
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+          end
         end
         object tabSofisaTT: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgpSofisaTipoLayout: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblSofisaCodBarras: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtSofisaCodBarraTT: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object btnSofisaCodBarraLimpa: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtSofisaTipoCodBarraTT: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object btnSofisaTipoCodigoBarra: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object LblTipoCodigoBarraSofisa: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridSofisa: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoSofisa: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoSofisa: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
+          object RdGTipoLayoutTributosSofisa: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object EdtCodBarraSofisaCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 44
+            DataField = 'CODIGO_BARRA_BOLETO'
+          end
+          object btnCodBarraSofisaCtaTriComCodigoBarra: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object EdtLinDig1SofisaCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO1'
+          end
+          object EdtLinDig2SofisaCtaTriComCodigoBarra: TDBEdit
+            Left = 108
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO2'
+          end
+          object EdtLinDig3SofisaCtaTriComCodigoBarra: TDBEdit
+            Left = 208
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO3'
+          end
+          object EdtLinDig4SofisaCtaTriComCodigoBarra: TDBEdit
+            Left = 308
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO4'
+          end
+          object btnSofisaCodBrrasLimpaLinhaDigitavel: TSpeedButton
+            Left = 410
+            Top = 99
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object EdtDataVencimentoSofisaCtaTriComCodigoBarra: TDBDateEdit
+            Left = 8
+            Top = 136
+            Width = 100
+            DataField = 'DATA_VENCIMENTO_BOLETO'
+          end
+          object edtValorSofisaCtaTriComCodigoBarra: TDBEdit
+            Left = 120
+            Top = 136
+            Width = 100
+            ReadOnly = True
+            DataField = 'VALOR'
+          end
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
@@ -2558,9 +3586,163 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulTT: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgpBanrisulTipoLayout: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblBanrisulCodBarras: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtBanrisulCodBarraTT: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object btnBanrisulCodBarraLimpa: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtBanrisulTipoCodBarraTT: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object btnBanrisulTipoCodigoBarra: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object LblTipoCodigoBarraBanrisul: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridBanrisul: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoBanrisul: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoBanrisul: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
+          object RdGTipoLayoutTributosBanrisul: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object EdtCodBarraBanrisulCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 44
+            DataField = 'CODIGO_BARRA_BOLETO'
+          end
+          object SpeedButton39: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object EdtLinDig1BanrisulCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO1'
+          end
+          object edtLinDig2BanrisulCtaTriComCodigoBarra: TDBEdit
+            Left = 108
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO2'
+          end
+          object edtLinDig3BanrisulCtaTriComCodigoBarra: TDBEdit
+            Left = 208
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO3'
+          end
+          object edtLinDig4BanrisulCtaTriComCodigoBarra: TDBEdit
+            Left = 308
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO4'
+          end
+          object btnBanrisulCodBrrasLimpaLinhaDigitavel: TSpeedButton
+            Left = 410
+            Top = 99
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtDataVencimentoBanrisulCtaTriComCodigoBarra: TDBDateEdit
+            Left = 8
+            Top = 136
+            Width = 100
+            DataField = 'DATA_VENCIMENTO_BOLETO'
+          end
+          object edtValorBanrisulCtaTriComCodigoBarra: TDBEdit
+            Left = 120
+            Top = 136
+            Width = 100
+            ReadOnly = True
+            DataField = 'VALOR'
+          end
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
@@ -2634,9 +3816,109 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object tabSafraContaCorrente: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object pnlSafraCamaraCompensacao: TPanel
+            Left = 8
+            Top = 4
+            Width = 300
+            Height = 48
+            BevelOuter = bvNone
+            object rgpSafraCamaraCompensacao: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 250
+              Height = 40
+              Caption = ' Câmara de Compensação '
+              Columns = 3
+              DataField = 'CODIGO_COMPENSACAO'
+              Items.Strings = (
+                'DOC'
+                'TED'
+                'CC')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+            end
+          end
         end
         object tabSafraTitulo: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object rgpSafraTipoLayout: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object lblSafraCodBarras: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object edtSafraCodBarraTT: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object btnSafraCodBarraLimpa: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object edtSafraTipoCodBarraTT: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object btnSafraTipoCodigoBarra: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object LblTipoCodigoBarraSafra: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridSafra: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object dbtCampoBoletoSafra: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object dbeCampoBoletoSafra: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
       end
     end
@@ -2745,12 +4027,181 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object TbSCreditoCCSicredi: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object RGCompensacaoSicredi: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Câmara de Compensação '
+            Columns = 2
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+          end
         end
         object TbSDupBancariaSicredi: TTabSheet
           Caption = 'Liquidação de Títulos Sicredi'
+          object RdGTipoLayoutSicredi: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object Lbl_CodigoBarraSicredi: TLabel
+            Left = 8
+            Top = 48
+            Caption = 'Código de Barra'
+          end
+          object Edt_CodBarraSicredi: TEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 47
+          end
+          object SpB_CodigoBarraSicredi: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object DBEd_TipoCodBarSicredi: TDBEdit
+            Left = 370
+            Top = 64
+            Width = 60
+            DataField = 'ID_TIPO_CODBAR'
+          end
+          object SpB_TipoCodigoBarraSicredi: TSpeedButton
+            Left = 432
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+            Flat = True
+          end
+          object LblTipoCodigoBarraSicredi: TLabel
+            Left = 460
+            Top = 68
+            Caption = ''
+          end
+          object DBCtrlGridSicredi: TDBCtrlGrid
+            Left = 8
+            Top = 92
+            Width = 450
+            Height = 120
+            DataSource = DS_Grid
+            RowCount = 5
+            PanelHeight = 24
+            object DBText210: TDBText
+              Left = 4
+              Top = 4
+              Width = 200
+              Height = 16
+              DataSource = DS_Grid
+              DataField = 'DESCRICAO_CAMPO'
+            end
+            object DBEdit210: TDBEdit
+              Left = 210
+              Top = 2
+              Width = 220
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
         end
         object TbSContasTributosComCodigoBarrasSicredi: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
+          object RdGTipoLayoutTributosSicredi: TRadioGroup
+            Left = 8
+            Top = 4
+            Width = 250
+            Height = 40
+            Caption = ' Tipo Lay-Out '
+            Columns = 2
+            Items.Strings = (
+              'Código de Barra'
+              'Linha Digitável')
+            ItemIndex = 0
+          end
+          object EdtCodBarraSicrediCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 64
+            Width = 330
+            MaxLength = 44
+            DataField = 'CODIGO_BARRA_BOLETO'
+          end
+          object Spb_CodBarraSicrediCtaTriComCodigoBarra: TSpeedButton
+            Left = 340
+            Top = 63
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object EdtLinDig1SicrediCtaTriComCodigoBarra: TDBEdit
+            Left = 8
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO1'
+          end
+          object EdtLinDig2SicrediCtaTriComCodigoBarra: TDBEdit
+            Left = 108
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO2'
+          end
+          object EdtLinDig3SicrediCtaTriComCodigoBarra: TDBEdit
+            Left = 208
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO3'
+          end
+          object EdtLinDig4SicrediCtaTriComCodigoBarra: TDBEdit
+            Left = 308
+            Top = 100
+            Width = 96
+            MaxLength = 12
+            DataField = 'LINHA_DIGITAVEL_BLOCO4'
+          end
+          object Spb_SicrediCodBrrasLimpaLinhaDigitavel: TSpeedButton
+            Left = 410
+            Top = 99
+            Width = 23
+            Height = 22
+            Hint = 'Limpar'
+            ShowHint = True
+            Flat = True
+          end
+          object EdtDataVencimentoSicrediCtaTriComCodigoBarra: TDBDateEdit
+            Left = 8
+            Top = 136
+            Width = 100
+            DataField = 'DATA_VENCIMENTO_BOLETO'
+          end
+          object edtValorSicrediCtaTriComCodigoBarra: TDBEdit
+            Left = 120
+            Top = 136
+            Width = 100
+            ReadOnly = True
+            DataField = 'VALOR'
+          end
         end
         object TbSTributoSicredi: TTabSheet
           Caption = 'Tributo '

@@ -17,6 +17,9 @@ class SupplierAccount;
 class PixKeys;
 class TaxPayments;
 class BarCodeReader;
+struct ListBank;
+struct TCodBarFEBRABAN;
+class SlipPages;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 public:
@@ -74,6 +77,8 @@ public:
     void Grava() override;
     void MostraTabBanco();
     std::string LinhaDigitavelParaCodBarra(const std::string& Linha) const;
+    void SetarCodBarraBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
@@ -92,6 +97,17 @@ private:
     std::unique_ptr<PixKeys> ChavesPix;
     std::unique_ptr<TaxPayments> Tributos;
     std::unique_ptr<BarCodeReader> LeitorCodBar;
+
+    friend class SlipPages;
+    friend void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+    friend void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+    std::unique_ptr<SlipPages> slipPages_;
+    void CarregaCamposBoleto();
+    void SetaModalidadeBB();
+    double TipoCodBarPadrao(double banco);
+    void AjustaCamposContasTributos(const std::string& letra);
+    std::string DecodificaCodBarFEBRABAN(const std::string& codigo, TCodBarFEBRABAN& resultado);
+    bool VencimentoNoCodBarra(const std::string& codigo);
 
     std::string SQL_TipoDocUnb;
     std::string SQL_FilialCitiBank;

@@ -32,6 +32,7 @@
 #include "platform/qt/Convert.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/CPortCtl.h"
+#include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Menus.h"
@@ -1513,6 +1514,8 @@ TBinding* CreateBinding(TQtBackend& backend, TControl& c, QWidget* parent) {
         return CreateCxSiteBinding(backend, c, parent);
     else if (dynamic_cast<TDBGrid*>(&c))
         return CreateDBGridBinding(backend, c, parent);
+    else if (dynamic_cast<TDBCtrlGrid*>(&c))
+        return CreateDBCtrlGridBinding(backend, c, parent);
     else if (auto* rg = dynamic_cast<TCustomRadioGroup*>(&c))
         b = new TRadioGroupBinding(backend, *rg);
     else if (dynamic_cast<TCustomGroupBox*>(&c))

@@ -92,6 +92,7 @@ struct TSyncGuard {
 TBinding* CreateBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
 // Grid bindings (GridModels.cpp).
 TBinding* CreateDBGridBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
+TBinding* CreateDBCtrlGridBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
 TBinding* CreateCxSiteBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
 
 // Keys and focus (KeyInput.cpp). Answers true when the key was taken by the model.

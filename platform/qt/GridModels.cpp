@@ -10,7 +10,9 @@
 
 #include "platform/qt/Bindings.h"
 #include "platform/qt/Convert.h"
+#include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
 namespace qtui {
@@ -197,6 +199,95 @@ private:
     TDBGridModel model_;
 };
 
+// ---- the control grid: one table row per record, a column per panel control; the edits' cells are
+// typed into as the person types into the panel's edit.
+
+class TCtrlGridModel : public QAbstractTableModel {
+public:
+    TCtrlGridModel(TDBCtrlGrid& g, TBinding& binding) : grid_(&g), binding_(binding) {}
+    void Reset() {
+        beginResetModel();
+        rows_ = grid_ ? grid_->RecordCount() : 0;
+        columns_ = grid_ ? static_cast<int>(grid_->PanelControls().size()) : 0;
+        endResetModel();
+    }
+    void Drop() {
+        beginResetModel();
+        grid_ = nullptr;
+        rows_ = columns_ = 0;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return columns_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!grid_ || !index.isValid() || index.row() >= grid_->RecordCount())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return Q(grid_->CellText(index.row(), index.column()));
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (Edit(index.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        TCustomEdit* e = role == Qt::EditRole ? Edit(index.column()) : nullptr;
+        if (!e)
+            return false;
+        const std::string text = value.toString().toStdString();
+        binding_.Act([&] { Input::EditPanel(*grid_, index.row(), *e, text); });
+        Reset();
+        return true;
+    }
+
+private:
+    TCustomEdit* Edit(int column) const {
+        if (!grid_ || column < 0 || column >= columns_)
+            return nullptr;
+        auto* e = dynamic_cast<TCustomEdit*>(grid_->PanelControls().at(static_cast<size_t>(column)));
+        return e && !e->ReadOnly && e->Enabled ? e : nullptr;
+    }
+    TDBCtrlGrid* grid_;
+    TBinding& binding_;
+    int rows_ = 0, columns_ = 0;
+};
+
+class TCtrlGridBinding : public TBinding {
+public:
+    TCtrlGridBinding(TQtBackend& backend, TDBCtrlGrid& g)
+        : TBinding(backend, g, NewTable()), model_(g, *this) {
+        auto* t = static_cast<QTableView*>(Widget.data());
+        t->setModel(&model_);
+        t->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        t->horizontalHeader()->setVisible(false);
+        t->verticalHeader()->setVisible(false);
+        t->horizontalHeader()->setStretchLastSection(true);
+        // The panel's template controls get widgets that never show: the table draws every row.
+        templates_ = new QWidget(Widget);
+        templates_->hide();
+        Watch(t);
+    }
+    ~TCtrlGridBinding() override { model_.Drop(); }
+    QWidget* ChildArea() override { return templates_; }
+    vcl::TColor DefaultColor() const override { return clWindow; }
+    void SyncStructure() override {
+        TBinding::SyncStructure();
+        model_.Reset();
+    }
+    void Sync(std::string_view prop) override {
+        TBinding::Sync(prop);
+        if (Component && (prop.empty() || prop == "DataSource" || prop == "Rows" || prop == "Row"))
+            model_.Reset();
+    }
+    void Dropping() override { model_.Drop(); }
+
+private:
+    TCtrlGridModel model_;
+    QPointer<QWidget> templates_;
+};
+
 // ---- the DevExpress grid view
 
 class TCxModel : public QAbstractTableModel {
@@ -211,8 +302,27 @@ public:
             for (int i = 0; i < tv_->ColumnCount(); ++i)
                 if (tv_->Columns(i)->Visible())
                     columns_.push_back(tv_->Columns(i));
-        rows_ = tv_ ? tv_->DataController->RecordCount() : 0;
+        display_ = tv_ ? tv_->DisplayRows() : std::vector<TcxGridDisplayRow>{};
+        groups_ = tv_ ? tv_->GroupColumns() : std::vector<TcxGridColumn*>{};
+        rows_ = !display_.empty() ? static_cast<int>(display_.size())
+                : tv_             ? tv_->DataController->RecordCount()
+                                  : 0;
         endResetModel();
+    }
+    // The view row a table row shows; -1 for a group row.
+    int ViewRow(int row) const {
+        if (display_.empty())
+            return row;
+        const TcxGridDisplayRow& d = display_.at(static_cast<size_t>(row));
+        return d.Level < 0 ? d.Row : -1;
+    }
+    // The group rows, to span them over every column.
+    std::vector<int> GroupRows() const {
+        std::vector<int> out;
+        for (size_t i = 0; i < display_.size(); ++i)
+            if (display_[i].Level >= 0)
+                out.push_back(static_cast<int>(i));
+        return out;
     }
     void Restyle() {
         cache_.Clear();
@@ -228,19 +338,33 @@ public:
     int rowCount(const QModelIndex& = {}) const override { return rows_; }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns_.size()); }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!tv_ || !index.isValid() || index.row() >= tv_->DataController->RecordCount())
+        if (!tv_ || !index.isValid() || index.row() >= rows_)
+            return {};
+        const int viewRow = ViewRow(index.row());
+        if (viewRow < 0) {
+            const TcxGridDisplayRow& d = display_.at(static_cast<size_t>(index.row()));
+            if (index.column() == 0 && role == Qt::DisplayRole)
+                return Q(std::string(static_cast<size_t>(d.Level) * 4, ' ') +
+                         groups_.at(static_cast<size_t>(d.Level))->Caption() + ": " + d.Text);
+            if (role == Qt::FontRole) {
+                QFont f = view_->font();
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        }
+        if (viewRow >= tv_->DataController->RecordCount())
             return {};
         TcxGridColumn* c = Column(index.column());
         const bool check = c->Properties->Kind == pkCheckBox;
-        const int rec = tv_->RowAt(index.row());
+        const int rec = tv_->RowAt(viewRow);
         if (rec < 0 || rec >= tv_->Data().RowCount() || c->Index() < 0 ||
             static_cast<size_t>(c->Index()) >= tv_->Data().Row(rec).Values.size())
             return {};
         const rtl::Variant value = tv_->Data().Row(rec).Values[static_cast<size_t>(c->Index())];
         if (check && role == Qt::CheckStateRole)
             return value == c->Properties->ValueChecked ? Qt::Checked : Qt::Unchecked;
-        const TCellStyle& s =
-            cache_.Get(index.row(), c->Index(), [&] { return tv_->CellStyle(index.row(), *c); });
+        const TCellStyle& s = cache_.Get(viewRow, c->Index(), [&] { return tv_->CellStyle(viewRow, *c); });
         if (check && role == Qt::DisplayRole)
             return {};
         return StyleData(s, role, view_->font(), value.IsNumeric() && !check);
@@ -255,6 +379,8 @@ private:
     QWidget* view_;
     TcxGridTableView* tv_ = nullptr;
     std::vector<TcxGridColumn*> columns_;
+    std::vector<TcxGridDisplayRow> display_;
+    std::vector<TcxGridColumn*> groups_;
     int rows_ = 0;
     mutable TStyleCache cache_;
 };
@@ -330,13 +456,17 @@ public:
             if (!view_ || !i.isValid())
                 return;
             TcxGridColumn* c = rows_.Column(i.column());
-            Act([&] { Input::ClickCell(*view_, i.row(), *c); });
+            const int row = rows_.ViewRow(i.row());
+            if (row >= 0)
+                Act([&] { Input::ClickCell(*view_, row, *c); });
         });
         QObject::connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
             if (!view_ || !i.isValid())
                 return;
             TcxGridColumn* c = rows_.Column(i.column());
-            Act([&] { Input::DblClickCell(*view_, i.row(), *c); });
+            const int row = rows_.ViewRow(i.row());
+            if (row >= 0)
+                Act([&] { Input::DblClickCell(*view_, row, *c); });
         });
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
             if (!view_ || section >= rows_.columnCount())
@@ -380,6 +510,10 @@ public:
         }
         rows_.Reset();
         footer_.Reset();
+        table_->clearSpans();
+        if (rows_.columnCount() > 1)
+            for (int r : rows_.GroupRows())
+                table_->setSpan(r, 0, 1, rows_.columnCount());
         for (int s = 0; s < rows_.columnCount(); ++s) {
             table_->setColumnWidth(s, rows_.Column(s)->Width());
             foot_->setColumnWidth(s, rows_.Column(s)->Width());
@@ -424,7 +558,7 @@ public:
             return;
         const int rec = view_->DataController->FocusedRecordIndex();
         for (int r = 0; r < rows_.rowCount(); ++r)
-            if (view_->RowAt(r) == rec && rows_.columnCount() > 0) {
+            if (rows_.ViewRow(r) >= 0 && view_->RowAt(rows_.ViewRow(r)) == rec && rows_.columnCount() > 0) {
                 table_->scrollTo(rows_.index(r, 0));
                 break;
             }
@@ -446,6 +580,12 @@ TBinding* CreateDBGridBinding(TQtBackend& backend, TControl& control, QWidget* p
     auto* b = new TDBGridBinding(backend, static_cast<TDBGrid&>(control));
     b->Widget->setParent(parent);
     b->Watch(b->Widget);
+    return b;
+}
+
+TBinding* CreateDBCtrlGridBinding(TQtBackend& backend, TControl& control, QWidget* parent) {
+    auto* b = new TCtrlGridBinding(backend, static_cast<TDBCtrlGrid&>(control));
+    b->Widget->setParent(parent);
     return b;
 }
 

@@ -77,7 +77,9 @@ void TFieldDataLink::LayoutChanged() {
 void TFieldDataLink::RecordChanged(db::TField* field) {
     if (!field_ || field_->DataSet() != DataSet())
         UpdateField();
-    if ((!field || field == field_) && OnDataChange)
+    if (field && field == field_ && OnFieldChange)
+        OnFieldChange();
+    else if ((!field || field == field_) && OnDataChange)
         OnDataChange();
 }
 
@@ -229,6 +231,7 @@ TDBCheckBox::TDBCheckBox(TComponent* AOwner)
     : TCustomCheckBox(AOwner), TDataAware(this), ValueChecked(this, "ValueChecked", "True"),
       ValueUnchecked(this, "ValueUnchecked", "False"), ReadOnly(this, "ReadOnly", false) {
     link_.OnDataChange = [this] { DataChange(); };
+    link_.OnFieldChange = [this] { DataChange(false); };
     link_.OnActiveChange = [this] { DataChange(); };
     link_.OnUpdateData = [this] {
         db::TField* f = Field();
@@ -255,8 +258,13 @@ const TPropTable& TDBCheckBox::StaticProperties() {
     return table;
 }
 
-void TDBCheckBox::DataChange() {
-    Flag f(loading_);
+void TDBCheckBox::DataChange(bool carregando) {
+    struct Restore {
+        bool& f;
+        bool v;
+        ~Restore() { f = v; }
+    } restore{loading_, loading_};
+    loading_ = carregando;
     TCheckBoxState s = cbUnchecked;
     if (db::TField* field = Field()) {
         if (field->IsNull())

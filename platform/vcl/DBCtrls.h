@@ -25,6 +25,8 @@ public:
     bool CanModify() const;
 
     std::function<void()> OnDataChange;
+    // A write of the control's own field in the current record; OnDataChange when unset.
+    std::function<void()> OnFieldChange;
     std::function<void()> OnEditingChange;
     std::function<void()> OnUpdateData;
     std::function<void()> OnActiveChange;
@@ -230,7 +232,8 @@ protected:
     void Changed(const char* name) override;
 
 private:
-    void DataChange();
+    // A record shown (opened, scrolled, cancelled) sets the box quietly; a write of the field runs OnClick.
+    void DataChange(bool carregando = true);
     bool loading_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/CPortCtl.h"
 #include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Dialogs.h"
@@ -416,6 +417,7 @@ void RegisterVclClasses() {
     RegisterClass<TDBCalcEdit>("TDBCalcEdit");
     RegisterClass<TDBNavigator>("TDBNavigator", &NavigatorExtra());
     RegisterClass<TDBGrid>("TDBGrid", &DBGridExtra());
+    RegisterClass<TDBCtrlGrid>("TDBCtrlGrid");
     RegisterClass<TcxGrid>("TcxGrid");
     RegisterClass<TcxGridLevel>("TcxGridLevel", &GridLevelExtra());
     RegisterClass<TcxGridTableView>("TcxGridTableView", &GridViewExtra());

@@ -40,7 +40,8 @@ bool Closing(const rtl::TComponent* c) {
 
 TcxGridColumn::TcxGridColumn(TComponent* AOwner)
     : TVclComponent(AOwner), Caption(this, "Caption", ""), Visible(this, "Visible", true),
-      Width(this, "Width", 64), SortOrder(this, "SortOrder", soNone), Options_(this) {}
+      Width(this, "Width", 64), SortOrder(this, "SortOrder", soNone), GroupIndex(this, "GroupIndex", -1),
+      Options_(this) {}
 
 TcxGridColumn::~TcxGridColumn() {
     SetGridView(nullptr);
@@ -52,7 +53,8 @@ const TPropTable& TcxGridColumn::StaticProperties() {
         t.Add("Caption", &TcxGridColumn::Caption, TPropKind::Text, "")
             .Add("Visible", &TcxGridColumn::Visible, TPropKind::Boolean, true)
             .Add("Width", &TcxGridColumn::Width, TPropKind::Integer, 64)
-            .Add("SortOrder", &TcxGridColumn::SortOrder, TPropKind::Enum, 0, kSortNames);
+            .Add("SortOrder", &TcxGridColumn::SortOrder, TPropKind::Enum, 0, kSortNames)
+            .Add("GroupIndex", &TcxGridColumn::GroupIndex, TPropKind::Integer, -1);
         TPropInfo field;
         field.Name = "DataBinding.FieldName";
         field.Kind = TPropKind::Text;
@@ -370,9 +372,10 @@ void TcxGridTableView::Sort() {
     filtered_ = false;
     if (DataController->GridMode())
         return;
-    std::vector<TcxGridColumn*> keys;
+    // Group columns come first, each in ascending order, then the sort columns.
+    std::vector<TcxGridColumn*> keys = GroupColumns();
     for (TcxGridColumn* c : columns_)
-        if (c->SortOrder != soNone && c->Options->Sorting)
+        if (c->SortOrder != soNone && c->Options->Sorting && c->GroupIndex < 0)
             keys.push_back(c);
     const TcxDataFilterCriteria& filter = *DataController->Filter;
     const bool filtering = filter.Active() && !filter.Items().empty();
@@ -398,7 +401,7 @@ void TcxGridTableView::Sort() {
         std::vector<rtl::Variant> values(count);
         data_.ForEachValue(c->Index(),
                            [&](int r, const rtl::Variant& v) { values[static_cast<size_t>(r)] = v; });
-        const bool desc = c->SortOrder == soDescending;
+        const bool desc = c->GroupIndex < 0 && c->SortOrder == soDescending;
         std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
             int r = CompareValues(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]);
             return desc ? r > 0 : r < 0;
@@ -407,6 +410,57 @@ void TcxGridTableView::Sort() {
     position_.assign(count, -1);
     for (size_t i = 0; i < order_.size(); ++i)
         position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+}
+
+std::vector<TcxGridColumn*> TcxGridTableView::GroupColumns() const {
+    std::vector<TcxGridColumn*> out;
+    for (TcxGridColumn* c : columns_)
+        if (c->GroupIndex >= 0)
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const TcxGridColumn* a, const TcxGridColumn* b) {
+        return a->GroupIndex < b->GroupIndex;
+    });
+    return out;
+}
+
+std::vector<TcxGridDisplayRow> TcxGridTableView::DisplayRows() const {
+    std::vector<TcxGridDisplayRow> out;
+    const std::vector<TcxGridColumn*> groups = GroupColumns();
+    if (groups.empty() || DataController->GridMode())
+        return out;
+    const bool expanded = DataController->Groups->Expanded();
+    std::vector<std::string> atual(groups.size());
+    for (int r = 0; r < ViewRowCount(); ++r) {
+        const TGridRow& row = data_.Row(RowAt(r));
+        bool mudou = r == 0;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            const size_t i = static_cast<size_t>(groups[g]->Index());
+            const std::string texto = i < row.Texts.size() ? row.Texts[i] : std::string();
+            mudou = mudou || texto != atual[g];
+            if (!mudou)
+                continue;
+            atual[g] = texto;
+            if (expanded || g == 0)
+                out.push_back({static_cast<int>(g), r, texto});
+        }
+        if (expanded)
+            out.push_back({-1, r, {}});
+    }
+    return out;
+}
+
+void TcxDataControllerGroups::FullExpand() {
+    expanded_ = true;
+    view_.NotifyStructure();
+}
+
+void TcxDataControllerGroups::FullCollapse() {
+    expanded_ = false;
+    view_.NotifyStructure();
+}
+
+int TcxDataControllerGroups::GroupingItemCount() const {
+    return static_cast<int>(view_.GroupColumns().size());
 }
 
 int TcxGridTableView::RowAt(int viewIndex) const {
@@ -484,12 +538,24 @@ std::vector<std::string> TcxGridTableView::DumpExtra() const {
     if (top_ > 0 || last < total)
         out.push_back("rows " + std::to_string(top_ + 1) + "-" + std::to_string(last) + " of " +
                       std::to_string(total));
-    for (int r = top_; r < last; ++r) {
+    auto linha = [&](int r) {
         std::string line = "|";
         for (TcxGridColumn* c : columns_)
             if (c->Visible)
                 line += " " + self->CellStyle(r, *c).Text + " |";
-        out.push_back(line);
+        return line;
+    };
+    const std::vector<TcxGridDisplayRow> grupos = DisplayRows();
+    const std::vector<TcxGridColumn*> colunas = GroupColumns();
+    if (!grupos.empty()) {
+        // A grouped view lists its group rows, indented by level, and the records of expanded groups.
+        for (const TcxGridDisplayRow& d : grupos)
+            out.push_back(d.Level < 0 ? linha(d.Row)
+                                      : std::string(static_cast<size_t>(d.Level) * 2, ' ') + "> " +
+                                            colunas[static_cast<size_t>(d.Level)]->Caption() + ": " + d.Text);
+    } else {
+        for (int r = top_; r < last; ++r)
+            out.push_back(linha(r));
     }
     if (OptionsView->Footer && !DataController->FooterSummaryItems.empty()) {
         std::string foot = "footer:";

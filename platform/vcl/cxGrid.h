@@ -72,6 +72,8 @@ public:
     Property<bool> Visible;
     Property<int> Width;
     Property<TcxDataSortOrder> SortOrder;
+    // The column's level among the view's groupings; -1 when the view is not grouped by it.
+    Property<int> GroupIndex;
     TcxDataBinding DataBinding_;
     TcxDataBinding* const DataBinding = &DataBinding_;
     TcxColumnProperties Properties_;
@@ -132,10 +134,34 @@ private:
     bool active_ = false;
 };
 
+// Whether a grouped view shows its records under the group rows or only the outer group rows.
+class TcxDataControllerGroups {
+public:
+    explicit TcxDataControllerGroups(TcxGridTableView& view) : view_(view) {}
+    void FullExpand();
+    void FullCollapse();
+    bool Expanded() const { return expanded_; }
+    // How many columns the view is grouped by.
+    int GroupingItemCount() const;
+
+private:
+    TcxGridTableView& view_;
+    bool expanded_ = false;
+};
+
+// A row a grouped view shows: a group row (its level and the text that heads it) or a record (Level -1).
+struct TcxGridDisplayRow {
+    int Level = -1;
+    int Row = 0; // the record's view index; for a group row, that of its first record
+    std::string Text;
+};
+
 // Rows and their values as the view holds them.
 class TcxGridDataController {
 public:
-    explicit TcxGridDataController(TcxGridTableView& view) : view_(view) {}
+    explicit TcxGridDataController(TcxGridTableView& view) : Groups_(view), view_(view) {}
+    TcxDataControllerGroups Groups_;
+    TcxDataControllerGroups* const Groups = &Groups_;
     db::TDataSource* DataSource() const;
     void SetDataSource(db::TDataSource* ds);
     std::string KeyFieldNames;
@@ -305,6 +331,10 @@ public:
     int RowAt(int viewIndex) const;
     // How many rows the view shows.
     int ViewRowCount() const;
+    // The grouping columns by their GroupIndex.
+    std::vector<TcxGridColumn*> GroupColumns() const;
+    // The rows a grouped view shows, group rows included; empty for a view that is not grouped.
+    std::vector<TcxGridDisplayRow> DisplayRows() const;
     // The first row a page shows and how many rows a page holds (the rows a dump lists).
     int TopRowIndex() const { return top_; }
     int PageRows() const;
@@ -317,6 +347,7 @@ private:
     friend class TcxGridColumn;
     friend class TcxGridDataController;
     friend class TcxDataFilterCriteria;
+    friend class TcxDataControllerGroups;
     friend class TcxGrid;
     void ColumnsChanged();
     void Sort();

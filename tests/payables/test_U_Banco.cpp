@@ -2,6 +2,8 @@
 // slip homologation and the code exit.
 #include <gtest/gtest.h>
 
+#include "frame/C_PesquisaGlobal5.h"
+
 #include "payables/U_Banco.h"
 #include "payables/U_Config_Boleto.h"
 #include "payables/U_Copia_Config_Boleto.h"
@@ -207,6 +209,47 @@ TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
     EXPECT_EQ(Rows(Db(), "SELECT TIPO, ORDEM, NOME_CAMPO, DESCRICAO_TIPO FROM DURNA_FIN.V_CONFIG_BOLETO"
                          " WHERE ID_TIPO_CODBAR = 5 AND TIPO = 1"),
               std::vector<std::string>{"1\t6\tMODALIDADE_PAGAMENTO\tLinha Digitável"});
+}
+
+TEST_F(TiposCodBarTest, TheLayoutIsGroupedByItsKindWithEveryGroupExpanded) {
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
+    TF_TipoCodBar* t = d->F_TipoCodBar;
+    t->MainTable = d->Q_TipoCodBar;
+    t->FormShow(t);
+    vcl::TcxGridDBBandedTableView* v = t->cxGrid1DBBandedTableView1;
+    EXPECT_EQ(v->DataController->Groups->GroupingItemCount(), 1);
+    EXPECT_EQ(v->DumpExtra(),
+              (std::vector<std::string>{"| Ordem | Campo | Descrição Campo | Posição | Tamanho |",
+                                        "> Tipo: Código de Barra", "| 1 | VALOR | Valor | 10 | 10 |",
+                                        "> Tipo: Linha Digitável", "| 1 | VALOR | Valor | 38 | 10 |"}));
+    v->DataController->Groups->FullCollapse();
+    EXPECT_EQ(v->DisplayRows().size(), 2u);
+}
+
+TEST_F(TiposCodBarTest, AProductLinkIsStoredAsItIsAddedAndRemoved) {
+    Db().Execute("INSERT INTO DURNA_FIN.PRODUTO_FINANCEIRO (ID_PRODUTO_FINANCEIRO, DESCRICAO) VALUES (1, "
+                 "'Conta Garantida')");
+    Db().Execute("INSERT INTO DURNA_FIN.PRODUTO_FINANCEIRO (ID_PRODUTO_FINANCEIRO, DESCRICAO) VALUES (2, "
+                 "'Cobrança Registrada')");
+    vcl::CreateForm(vcl::Application, F_PesquisaGlobal5);
+    ui->ExpectModal("F_PesquisaGlobal5", [](vcl::TCustomForm&) {
+        vcl::Input::Type(*F_PesquisaGlobal5->Word_Search, "Cobran");
+        vcl::Input::Click(*F_PesquisaGlobal5->B_Localiza);
+    });
+    d->SpeedButton2Click(d->SpeedButton2);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(
+        Rows(Db(), "SELECT ID_PRODUTO_FINANCEIRO, CODIGO_BANCO FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO"),
+        std::vector<std::string>{"2\t1"});
+    EXPECT_EQ(d->Q_ProdutoFinanceiro->FieldByName("DESCRICAO")->AsString(), "Cobrança Registrada");
+    EXPECT_EQ(d->MainTable->State(), db::dsEdit);
+    ui->ExpectMessage("Deseja excluir o registro ?", vcl::mrNo);
+    d->SpeedButton4Click(d->SpeedButton4);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO"), 1);
+    ui->ExpectMessage("Deseja excluir o registro ?", vcl::mrYes);
+    d->SpeedButton4Click(d->SpeedButton4);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM DURNA_FIN.BANCO_PRODUTO_FINANCEIRO"), 0);
 }
 
 TEST_F(TiposCodBarTest, CopiesATypeToAnExistingBankOnly) {

@@ -2,6 +2,8 @@
 // "Modifica" on its items, a change and the save; and the checks the form makes at its opening and close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -242,6 +244,11 @@ TEST_F(ItemSuprimentoTest, SupplySaveRules) {
             db::TDataSet* row = nota.Q_Item_Entrada;
             for (const auto& [campo, valor] : c.campos)
                 row->FieldByName(campo)->SetValue(valor);
+            // A situation typed is left, which opens its fields and re-checks the IBS/CBS values once.
+            if (row->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() != "000") {
+                ui->ExpectMessage("As alíquotas e valores de IBS e CBS serão atualizados!");
+                item.DBEdit23Exit(item.DBEdit23);
+            }
             if (c.mensagem)
                 ui->ExpectMessage(c.mensagem);
             Input::Click(*item.B_Grava);
@@ -347,24 +354,21 @@ namespace {
 
 TEST_F(ItemSuprimentoTest, ValueChangesAskForTheIbsCbsRecheck) {
     std::vector<rtl::TObject*> chamadas;
-    AbreItem(
-        "origem M",
-        [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem&) {
-            db::TDataSet* row = nota.Q_Item_Entrada;
-            row->FieldByName("ICMS_DIFERIDO")->SetAsFloat(5); // not a value the reform reads
-            EXPECT_TRUE(chamadas.empty());
-            row->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
-            ASSERT_EQ(chamadas.size(), 1u);
-            EXPECT_EQ(chamadas[0], nota.DS_Item_Entrada);
-            row->Cancel();
-        },
-        [&](TF_NotasEntradaDetalhe& nota) {
-            nota.vRecalculaIBSCBS = [&](rtl::TObject* s, bool foco, bool validar) {
-                EXPECT_FALSE(foco);
-                EXPECT_FALSE(validar);
-                chamadas.push_back(s);
-            };
-        });
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem&) {
+        // The open form's re-check, standing in for the one the form hooked up.
+        nota.vRecalculaIBSCBS = [&](rtl::TObject* s, bool foco, bool validar) {
+            EXPECT_FALSE(foco);
+            EXPECT_FALSE(validar);
+            chamadas.push_back(s);
+        };
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        row->FieldByName("ICMS_DIFERIDO")->SetAsFloat(5); // not a value the reform reads
+        EXPECT_TRUE(chamadas.empty());
+        row->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+        ASSERT_EQ(chamadas.size(), 1u);
+        EXPECT_EQ(chamadas[0], nota.DS_Item_Entrada);
+        row->Cancel();
+    });
 }
 
 TEST_F(ItemSuprimentoTest, NcmCheck) {
@@ -381,7 +385,9 @@ namespace {
 
 TEST_F(ItemSuprimentoTest, IbsCbsCodesNotFoundAreRefusedWithAMessage) {
     Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA_IBSCBS VALUES (200, 'Alíquota reduzida')");
-    Db().Execute("INSERT INTO DURNA_FIS.CCLASSTRIB VALUES (7, '200001', 'Redução de 30%')");
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.CCLASSTRIB (ID_CCLASSTRIB, CCLASSTRIB, DESCRICAO) VALUES (7, '200001',"
+        " 'Redução de 30%')");
     AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
         db::TDataSet* row = nota.Q_Item_Entrada;
         row->FieldByName("CST_IBS_CBS")->SetAsString("999");
@@ -433,6 +439,142 @@ TEST_F(ItemSuprimentoTest, ARolledBackSaveKeepsTheChangePendingWithTheUsersValue
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0], "falha ao confirmar");
     EXPECT_EQ(quantidade(), 200);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemSuprimentoTest, ReleaseBoxesLockUntickThemselvesAndRecomputeOnlyWhenClicked) {
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant());
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        auto n = [&](const char* c) { return row->FieldByName(c)->AsFloat(); };
+        // An ISS release without a rate unticks itself and keeps the value locked.
+        row->FieldByName("BASE_CALCULO_ISS")->SetAsFloat(100);
+        row->FieldByName("ALIQUOTA_ISS")->SetAsFloat(0);
+        Input::SelectTab(*item.PageControl2, *item.TabISS);
+        Input::Click(*item.chkLiberadoISS);
+        EXPECT_FALSE(item.chkLiberadoISS->Checked());
+        EXPECT_EQ(n("LIBERADO_VALOR_ISS"), 0);
+        EXPECT_TRUE(item.DBEdit60->ReadOnly());
+
+        // Releasing the ICMS base lets it be typed; unticking it by hand recomputes base, value and the
+        // PIS/COFINS bases.
+        Input::SelectTab(*item.PageControl2, *item.TabICMS);
+        Input::Click(*item.chkLiberadaBaseICMS);
+        EXPECT_EQ(n("TRIBUTACAO_ALTERADA_MANUAL"), 1);
+        EXPECT_FALSE(item.DBEdit4->ReadOnly());
+        row->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(1);
+        row->FieldByName("BASE_CALCULO_PIS")->SetAsFloat(1);
+        Input::Click(*item.chkLiberadaBaseICMS);
+        EXPECT_EQ(n("TRIBUTACAO_ALTERADA_MANUAL"), 0);
+        EXPECT_GT(n("BASE_CALCULO_ICMS"), 1);
+        EXPECT_NEAR(n("VALOR_ICMS_NFE"), n("ICMS") * n("BASE_CALCULO_ICMS") / 100, 1e-9);
+        EXPECT_GT(n("BASE_CALCULO_PIS"), 1);
+        EXPECT_TRUE(item.DBEdit4->ReadOnly());
+
+        // A release withdrawn in code runs its handler, which locks the edit but recomputes nothing.
+        Input::Click(*item.chkLiberadoICMS);
+        EXPECT_FALSE(item.DBEdit5->ReadOnly());
+        row->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(5);
+        item.chkLiberadoICMS->Checked = false;
+        EXPECT_EQ(n("LIBERADO_VALOR_ICMS_NFE"), 0);
+        EXPECT_EQ(n("VALOR_ICMS_NFE"), 5);
+        row->Cancel();
+    });
+}
+
+TEST_F(ItemSuprimentoTest, IbsCbsReleasesBeforeTheReformAndTheParametrisationMessageOnce) {
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant("01/01/2099"));
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        row->FieldByName("VALOR_IBS_UF")->SetAsFloat(7);
+        row->FieldByName("VALOR_CBS")->SetAsFloat(9);
+        item.chkLiberadoValorCBS->Checked = true; // released: the typed value stays
+        EXPECT_EQ(row->FieldByName("VALOR_CBS")->AsFloat(), 9);
+        EXPECT_EQ(row->FieldByName("VALOR_IBS_UF")->AsFloat(), 0);
+        EXPECT_EQ(row->FieldByName("VALOR_IBS")->AsFloat(), 0);
+        row->Cancel();
+    });
+    // From the reform's start the stored rates of the demo item differ from the parametrisation: the
+    // first re-check of the opening says so and rewrites them, the next ones no longer compare.
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant("01/01/2020"));
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        ui->ExpectMessage("As alíquotas e valores de IBS e CBS serão atualizados!");
+        item.chkLiberadoDifCBS->Checked = true;
+        item.chkLiberadoDifCBS->Checked = false;
+        nota.Q_Item_Entrada->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(1);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        nota.Q_Item_Entrada->Cancel();
+    });
+}
+
+TEST_F(ItemSuprimentoTest, CfopPlaceRulesCreditsAndDiefList) {
+    SetConfig("INICIO_REFORMA_TRIBUTARIA", Variant());
+    Db().Execute(
+        "UPDATE DURNA_MAT.FORNECEDOR SET UF = 'EX' WHERE CODIGO_FORNECEDOR ="
+        " (SELECT N.CODIGO_FORNECEDOR FROM DURNA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :S)",
+        {{"S", Variant(Seq())}});
+    Input::Click(*janela->b_executa); // the notes read again
+    AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        db::TDataSet* row = nota.Q_Item_Entrada;
+        auto saiCfop = [&](int cfop) {
+            item.DBEdit22Enter(item.DBEdit22);
+            row->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(cfop);
+            item.DBEdit22Exit(item.DBEdit22);
+        };
+        // An import CFOP for a foreign supplier passes, takes its credits and empties the DIEF list.
+        saiCfop(3102);
+        EXPECT_EQ(row->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString(),
+                  "Compra para comercialização do exterior");
+        EXPECT_EQ(row->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 2);
+        EXPECT_EQ(row->FieldByName("CODIGO_TIPO_CREDITO")->AsInteger(), 2);
+        EXPECT_FALSE(item.lkpcb_Dief->Enabled());
+        EXPECT_TRUE(row->FieldByName("OPERACAO_ST_DIEF")->IsNull());
+        EXPECT_TRUE(item.tbDifal->TabVisible()); // a CFOP starting with 3
+        // No PIS/COFINS observation on the CFOP: the credit boxes and their columns are cleared.
+        EXPECT_EQ(row->FieldByName("CREDITA_PIS")->AsInteger(), 0);
+        EXPECT_FALSE(item.cbCofins->Checked());
+        // Left unchanged, the CFOP keeps the credit the user chose.
+        row->FieldByName("CODIGO_BASE_CREDITO")->SetAsInteger(1);
+        item.DBEdit22Enter(item.DBEdit22);
+        item.DBEdit22Exit(item.DBEdit22);
+        EXPECT_EQ(row->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 1);
+        // An outside-the-state CFOP is refused for a foreign supplier.
+        ui->ExpectMessage(TextosNotasEntradaDetalheItem::kCfopExportacao);
+        EXPECT_THROW(saiCfop(2102), rtl::EAbort);
+
+        // The DIEF operations offered by place and ICMS ST value.
+        struct Caso {
+            const char* operacao;
+            const char* local;
+            double valor;
+            std::vector<int> codigos; // after the "NULL" row
+        };
+        for (const Caso& c : std::vector<Caso>{{"E", "DE", 0, {3, 4, 5}},
+                                               {"E", "DE", 5, {1}},
+                                               {"E", "FE", 0, {2, 3, 4, 5}},
+                                               {"E", "FE", 5, {1}},
+                                               {"S", "DE", 0, {}}}) {
+            SCOPED_TRACE(std::string(c.local) + " " + std::to_string(c.valor));
+            item.configurarDief(c.operacao, c.local, c.valor);
+            std::vector<int> codigos;
+            bool primeiroNulo = false;
+            for (item.qryDief->First(); !item.qryDief->Eof(); item.qryDief->Next()) {
+                const Variant codigo = item.qryDief->FieldByName("CODIGO")->Value();
+                if (codigo.IsNull())
+                    primeiroNulo = codigos.empty();
+                else
+                    codigos.push_back(static_cast<int>(codigo.AsInteger(0)));
+            }
+            std::sort(codigos.begin(), codigos.end());
+            EXPECT_EQ(codigos, c.codigos);
+            EXPECT_EQ(primeiroNulo, std::string(c.operacao) == "E");
+            EXPECT_TRUE(item.lkpcb_Dief->Enabled());
+        }
+        row->Cancel();
+    });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/db/DBTables.h"
 #include "platform/db/Driver.h"
+#include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/FormDump.h"
@@ -226,6 +227,26 @@ TEST_F(DataAwareTest, ACheckBoxWritesItsValuesAndARefusedEditLeavesItAlone) {
     EXPECT_EQ(f.E_Nome->Text(), "Bruno");
 }
 
+TEST_F(DataAwareTest, ACheckBoxClicksOnEveryChangeOfStateButNotWhenARecordIsShown) {
+    TF_Notas& f = *form_;
+    std::vector<bool> cliques;
+    f.Ck_Conferida->OnClick = [&](rtl::TObject*) { cliques.push_back(f.Ck_Conferida->Checked()); };
+    query_->SetRecNo(2); // scrolling shows the record quietly
+    query_->SetRecNo(1);
+    EXPECT_TRUE(cliques.empty());
+    query_->Edit();
+    query_->FieldByName("CONFERIDA")->SetAsString("N"); // written in code
+    EXPECT_EQ(cliques, std::vector<bool>{false});
+    query_->FieldByName("CONFERIDA")->SetAsString("N"); // no change of state
+    EXPECT_EQ(cliques.size(), 1u);
+    Input::Click(*f.Ck_Conferida); // by hand: once
+    EXPECT_EQ(cliques, (std::vector<bool>{false, true}));
+    query_->Cancel(); // the record shown again
+    query_->SetRecNo(3);
+    EXPECT_EQ(cliques.size(), 2u);
+    EXPECT_FALSE(f.Ck_Conferida->Checked());
+}
+
 TEST_F(DataAwareTest, TheGridViewTicksRowsSumsTheFooterAndDrawsByRow) {
     TF_Notas& f = *form_;
     TcxGridDBTableView& v = *f.cxDBTNotas;
@@ -309,6 +330,28 @@ TEST_F(DataAwareTest, ADataGridMovesItsSelectedColumnAndDrawsOnTheRow) {
     grid->OnTitleClick = [&](TColumn* c) { titles.push_back(c->FieldName); };
     Input::TitleClick(*grid, 2);
     EXPECT_EQ(titles, (std::vector<std::string>{"VALOR"}));
+}
+
+TEST_F(DataAwareTest, AControlGridShowsAPanelPerRecordAndItsEditWritesThatRecord) {
+    TF_Notas& f = *form_;
+    auto* grid = NewControl<TDBCtrlGrid>(&f, "DBCtrlGrid1", &f);
+    grid->DataSource = f.DS;
+    auto* rotulo = NewControl<TDBText>(&f, "DBText1", grid);
+    rotulo->DataSource = f.DS;
+    rotulo->DataField = "ID";
+    auto* edit = NewControl<TDBEdit>(&f, "DBEdit1", grid);
+    edit->DataSource = f.DS;
+    edit->DataField = "NOME";
+    std::vector<std::string> saidas;
+    edit->OnExit = [&](TObject*) { saidas.push_back(query_->FieldByName("NOME")->AsString()); };
+    ASSERT_EQ(grid->RecordCount(), 3);
+    EXPECT_EQ(grid->CellText(1, 0), "2");
+    Input::EditPanel(*grid, 1, *edit, "Nota dois");
+    EXPECT_EQ(query_->RecNo(), 2);
+    EXPECT_EQ(query_->FieldByName("NOME")->AsString(), "Nota dois");
+    EXPECT_EQ(saidas, std::vector<std::string>{"Nota dois"});
+    EXPECT_EQ(grid->CellText(1, 1), "Nota dois");
+    EXPECT_EQ(grid->DumpExtra().size(), 3u);
 }
 
 TEST_F(DataAwareTest, AMultiSelectGridKeepsTheSelectedRecords) {
