@@ -148,6 +148,10 @@ protected:
         lista->FieldByName("VALOR")->SetValue(100.0);
         lista->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(banco);
         lista->FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string(modalidade));
+        // The paying bank's exit re-reads the layout from the bank row, so a layout asked for is the bank's.
+        if (*leiaute)
+            Db().Execute("UPDATE DURNA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = :C",
+                         {{"L", std::string(leiaute)}, {"C", banco}});
         auto* f = Formulario(lista, TituloRow(1));
         f->leiaute_pagfor = leiaute;
         f->Show();
