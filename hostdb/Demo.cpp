@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
+#include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
@@ -270,6 +271,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoTributos(conn);
     FillDemoTitulos(conn, size);
     FillDemoInstrucoes(conn);
+    FillDemoContasPix(conn);
     FillDemoBancos(conn);
     FillDemoEdocListas(conn);
     FillDemoCustoNota(conn);

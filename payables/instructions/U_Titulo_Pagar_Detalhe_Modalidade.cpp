@@ -7,11 +7,15 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/BankPageRules.h"
+#include "payables/instructions/BarCodeReader.h"
 #include "payables/instructions/LaunchForms.h"
 #include "payables/instructions/ListBankPages.h"
 #include "payables/instructions/PagForLaunchForms.h"
+#include "payables/instructions/PixKeys.h"
 #include "payables/instructions/SlipLines.h"
 #include "payables/instructions/SlipPages.h"
+#include "payables/instructions/SupplierAccount.h"
+#include "payables/instructions/TaxPayments.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -166,6 +170,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
         combo->OnKeyPress = [this](rtl::TObject* s, char32_t& k) { DescartaCaractere(s, k); };
     }
     Rotinas["LimpaInstrucao"] = [this] { Edit1->Text = ""; };
+    ContaFornecedor = std::make_unique<SupplierAccount>(*this);
+    ChavesPix = std::make_unique<PixKeys>(*this);
+    Tributos = std::make_unique<TaxPayments>(*this);
+    LeitorCodBar = std::make_unique<BarCodeReader>(*this);
     slipPages_ = std::make_unique<SlipPages>(*this);
     Rotinas["CarregaCamposBoleto"] = [this] { CarregaCamposBoleto(); };
     Rotinas["SetaValorCampoBoleto"] = [this] { SetaValorCampoBoleto(true); };
@@ -198,6 +206,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = defa
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
+    SQL_TipoDocUnb = TipoDocUnbSQL();
     SQL_FilialCitiBank = FilialCitiBankSQL();
     SQL_Boleto = " SELECT /*PRG #6018 */ " + rtl::QuotedStr("/*DESCRICAO_CAMPO*/") + " DESCRICAO_CAMPO, " +
                  rtl::QuotedStr("/*VALOR_CAMPO*/") + " VALOR_CAMPO, " + rtl::QuotedStr("/*NOME_CAMPO*/") +
@@ -380,6 +389,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(rtl::TObject* Sender) {
     // 6-7.
     TF_DetailGrid2::FormShow(Sender);
     Q_Grid->Close();
+    // 8.
+    if (RegistroAberto()) {
+        const std::string m = MainTable->FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+        if (m != "45" && m != "47" && !static_cast<TDBEdit*>(FindComponent("DBEdit19"))->Text().empty())
+            Executa("DBEdit19Exit");
+    }
     // 9-10.
     for (const char* e : kEditsCodigoBarra)
         static_cast<TEdit*>(FindComponent(e))->Text = "";
@@ -440,6 +455,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(rtl::TObject* Sender) {
     // 15.
     const bool comFavorecido = Titulo("CODIGO_FAVORECIDO").AsInteger(0) > 0;
     B_AtualizaCadForn->Enabled = Titulo("CODIGO_FAVORECIDO").AsInteger(0) == 0;
+    // 16.
+    Executa("ConfiguraLeitorCodBar");
     // 17. A closed entry note opens the instruction read-only.
     if (v_nota_entrada_fechado) {
         HabilitaEdicaoControles(PageControl1, false);

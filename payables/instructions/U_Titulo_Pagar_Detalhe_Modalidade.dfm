@@ -84,6 +84,26 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     SQL.Strings = (
       'SELECT CGC, RAZAO_SOCIAL, TIPO_PESSOA FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :codigo_empresa')
   end
+  object ComPortLeitor: TComPort
+    Port = 'COM2'
+    BaudRate = br9600
+    DataBits = dbEight
+    StopBits = sbOneStopBit
+    Parity.Bits = prNone
+    FlowControl.OutCTSFlow = True
+    FlowControl.OutDSRFlow = False
+    FlowControl.ControlDTR = dtrDisable
+    FlowControl.ControlRTS = rtsHandshake
+    FlowControl.XonXoffOut = False
+    FlowControl.XonXoffIn = False
+  end
+  object ComDataPacketLeitor: TComDataPacket
+    ComPort = ComPortLeitor
+    StopString = #13#10
+  end
+  object Q_ParametroPerifericos: TQuery
+    DatabaseName = 'Data_Base'
+  end
   object Panel1: TPanel
     Top = 37
     Width = 820
@@ -128,6 +148,73 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     Align = alClient
     object TabBradesco: TTabSheet
       Caption = 'Bradesco'
+      object DBEdit19: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 0
+      end
+      object DBEdit26: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 28
+      end
+      object SpeedButton3: TSpeedButton
+        Left = 760
+        Top = 56
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object DBEdit115: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 84
+      end
+      object SpeedButton4: TSpeedButton
+        Left = 760
+        Top = 112
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object edBanco: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 140
+      end
+      object B_Banco_Pagfor: TSpeedButton
+        Left = 760
+        Top = 168
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lbbanco: TLabel
+        Caption = ''
+        Left = 560
+        Top = 196
+      end
+      object DBEdit32: TDBEdit
+        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        Left = 420
+        Top = 224
+        CharCase = ecUpperCase
+      end
+      object ComLed1: TComLed
+        Left = 420
+        Top = 252
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarBrd: TLabel
+        Caption = 'Leitor CodBar desativado'
+        Left = 560
+        Top = 280
+      end
       object pnlExtrasBradesco: TPanel
         Align = alBottom
         Height = 120
@@ -318,6 +405,47 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabHSBC: TTabSheet
       Caption = 'HSBC'
+      object DBEdit6: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 308
+      end
+      object DBEdit13: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 336
+      end
+      object SpeedButton10: TSpeedButton
+        Left = 760
+        Top = 364
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object Label21: TLabel
+        Caption = ''
+        Left = 560
+        Top = 392
+      end
+      object DBEdit4: TDBEdit
+        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        Left = 420
+        Top = 420
+        CharCase = ecUpperCase
+      end
+      object ComLed2: TComLed
+        Left = 420
+        Top = 448
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarHSBC: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 476
+      end
       object pnlExtrasHSBC: TPanel
         Align = alBottom
         Height = 120
@@ -474,6 +602,44 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabBrasil: TTabSheet
       Caption = 'Banco do Brasil'
+      object dbtCodBancoFornBB: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 504
+      end
+      object psqBancoBB: TSpeedButton
+        Left = 760
+        Top = 532
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lblBancoForn: TLabel
+        Caption = ''
+        Left = 560
+        Top = 560
+      end
+      object cadBanco: TSpeedButton
+        Left = 760
+        Top = 588
+        Width = 23
+        Height = 22
+        Hint = 'Cadastrar Bancos'
+        ShowHint = True
+      end
+      object ComLed3: TComLed
+        Left = 420
+        Top = 616
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarBrasil: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 644
+      end
       object pnlExtrasBrasil: TPanel
         Align = alBottom
         Height = 120
@@ -711,6 +877,44 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabReal: TTabSheet
       Caption = 'Banco Real'
+      object dbtCodBancoFornReal: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 672
+      end
+      object psqBancoReal: TSpeedButton
+        Left = 760
+        Top = 700
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lblBancoFornReal: TLabel
+        Caption = ''
+        Left = 560
+        Top = 728
+      end
+      object SpeedButton15: TSpeedButton
+        Left = 760
+        Top = 756
+        Width = 23
+        Height = 22
+        Hint = 'Cadastrar Bancos'
+        ShowHint = True
+      end
+      object ComLed4: TComLed
+        Left = 420
+        Top = 784
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarraReal: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 812
+      end
       object pnlExtrasReal: TPanel
         Align = alBottom
         Height = 120
@@ -939,6 +1143,67 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabUnibanco: TTabSheet
       Caption = 'Unibanco'
+      object dbeCodBancoFornUnb: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 840
+      end
+      object dbtCodBancoFornUnb: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 868
+      end
+      object psqBancoUnb: TSpeedButton
+        Left = 760
+        Top = 896
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lblBancoFornUnb: TLabel
+        Caption = ''
+        Left = 560
+        Top = 924
+      end
+      object SpeedButton17: TSpeedButton
+        Left = 760
+        Top = 952
+        Width = 23
+        Height = 22
+        Hint = 'Cadastrar Bancos'
+        ShowHint = True
+      end
+      object ComLed5: TComLed
+        Left = 420
+        Top = 980
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarraUnb: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 1008
+      end
+      object dbeTipoDocUnb: TDBEdit
+        DataField = 'TIPO_DOCUMENTO'
+        Left = 420
+        Top = 1036
+      end
+      object psqTipoDocUnb: TSpeedButton
+        Left = 760
+        Top = 1064
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Tipo Documento'
+        ShowHint = True
+      end
+      object dbeCodReceitaUnb: TDBEdit
+        DataField = 'CODIGO_RECEITA_TRIBUTO'
+        Left = 420
+        Top = 1092
+      end
       object pnlExtrasUnibanco: TPanel
         Align = alBottom
         Height = 120
@@ -1165,6 +1430,67 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabCitibank: TTabSheet
       Caption = 'CitiBank'
+      object dbeCodBancoFornCtb: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 1120
+      end
+      object dbtCodBancoFornCtb: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 1148
+      end
+      object psqBancoCtb: TSpeedButton
+        Left = 760
+        Top = 1176
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lblBancoFornCtb: TLabel
+        Caption = ''
+        Left = 560
+        Top = 1204
+      end
+      object SpeedButton19: TSpeedButton
+        Left = 760
+        Top = 1232
+        Width = 23
+        Height = 22
+        Hint = 'Cadastrar Bancos'
+        ShowHint = True
+      end
+      object ComLed6: TComLed
+        Left = 420
+        Top = 1260
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarraCtb: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 1288
+      end
+      object dbeFilialCitiBank: TDBEdit
+        DataField = 'CODIGO_FILIAL'
+        Left = 420
+        Top = 1316
+      end
+      object psqFilialCitiBank: TSpeedButton
+        Left = 760
+        Top = 1344
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Filial'
+        ShowHint = True
+      end
+      object lblFilialCitiBank: TLabel
+        Caption = ''
+        Left = 560
+        Top = 1372
+      end
       object pnlExtrasCitibank: TPanel
         Align = alBottom
         Height = 120
@@ -1294,6 +1620,67 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabItau: TTabSheet
       Caption = 'Itaú'
+      object dbeCodBancoFornItau: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 1400
+      end
+      object dbtCodBancoFornItau: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 1428
+      end
+      object psqBancoItau: TSpeedButton
+        Left = 760
+        Top = 1456
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lblBancoFornItau: TLabel
+        Caption = ''
+        Left = 560
+        Top = 1484
+      end
+      object SpeedButton21: TSpeedButton
+        Left = 760
+        Top = 1512
+        Width = 23
+        Height = 22
+        Hint = 'Cadastrar Bancos'
+        ShowHint = True
+      end
+      object ComLed7: TComLed
+        Left = 420
+        Top = 1540
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarraItau: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 1568
+      end
+      object dbtCodigoPagamentoItau: TDBEdit
+        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+        Left = 420
+        Top = 1596
+      end
+      object psqCodigoPagamentoItau: TSpeedButton
+        Left = 760
+        Top = 1624
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Código de Pagamento'
+        ShowHint = True
+      end
+      object lblCodigoPagamentoItau: TDBText
+        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+        Left = 560
+        Top = 1652
+      end
       object pnlExtrasItau: TPanel
         Align = alBottom
         Height = 120
@@ -1351,8 +1738,18 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Height = 25
           BevelOuter = bvNone
         end
-        object cxTipoChave: TDBEdit
+        object cxTipoChave: TDBRadioGroup
           DataField = 'TIPO_CHAVE'
+          Items.Strings = (
+            'Telefone'
+            'E-mail'
+            'CPF/CNPJ'
+            'Chave Aleatória')
+          Values.Strings = (
+            '01'
+            '02'
+            '03'
+            '04')
           Left = 8
           Top = 88
         end
@@ -1620,6 +2017,56 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabSantander: TTabSheet
       Caption = 'Santander'
+      object dbtCodBancoFornSantander: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 1680
+      end
+      object psqBancoSantander: TSpeedButton
+        Left = 760
+        Top = 1708
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lblBancoFornSantander: TLabel
+        Caption = ''
+        Left = 560
+        Top = 1736
+      end
+      object SpeedButton14: TSpeedButton
+        Left = 760
+        Top = 1764
+        Width = 23
+        Height = 22
+        Hint = 'Cadastrar Bancos'
+        ShowHint = True
+      end
+      object ComLed8: TComLed
+        Left = 420
+        Top = 1792
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblCodBarraSantander: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 1820
+      end
+      object ComLed11: TComLed
+        Left = 420
+        Top = 1876
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object Label269: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 1904
+      end
       object pnlExtrasSantander: TPanel
         Align = alBottom
         Height = 120
@@ -1933,6 +2380,79 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabBradescoCNAB240: TTabSheet
       Caption = 'Bradesco'
+      object dbeCodBancoFornBradesco: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 1932
+      end
+      object dbtCodBancoFornBradesco: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 1960
+      end
+      object psqBancoBradesco1: TSpeedButton
+        Left = 760
+        Top = 1988
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object lblBancoFornBradesco: TLabel
+        Caption = ''
+        Left = 560
+        Top = 2016
+      end
+      object SpeedButton25: TSpeedButton
+        Left = 760
+        Top = 2044
+        Width = 23
+        Height = 22
+        Hint = 'Cadastrar Bancos'
+        ShowHint = True
+      end
+      object ComLed9: TComLed
+        Left = 420
+        Top = 2072
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object Label235: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 2100
+      end
+      object ComLed10: TComLed
+        Left = 420
+        Top = 2128
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object Label263: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 2156
+      end
+      object dbtCodigoPagamentoBradesco: TDBEdit
+        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+        Left = 420
+        Top = 2212
+      end
+      object psqCodigoPagamentoBradesco: TSpeedButton
+        Left = 760
+        Top = 2240
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Código de Pagamento'
+        ShowHint = True
+      end
+      object DBText22: TDBText
+        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+        Left = 560
+        Top = 2268
+      end
       object pnlExtrasBradescoCNAB240: TPanel
         Align = alBottom
         Height = 120
@@ -2341,6 +2861,79 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TbSSicoob: TTabSheet
       Caption = 'SICOOB'
+      object DBEdit156: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 2296
+      end
+      object DBEdtCodBancoFornSicoob: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 2324
+      end
+      object SpBBancoFornSicoob: TSpeedButton
+        Left = 760
+        Top = 2352
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object LblBancoFornSicoob: TLabel
+        Caption = ''
+        Left = 560
+        Top = 2380
+      end
+      object ComLedSicoob: TComLed
+        Left = 420
+        Top = 2408
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object LblCodBarSicoob: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 2436
+      end
+      object ComLedCtoSicoob: TComLed
+        Left = 420
+        Top = 2464
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object LblCodBarCtoSicoob: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 2492
+      end
+      object Edt_CodigoPagamentoSicoob: TDBEdit
+        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+        Left = 420
+        Top = 2520
+      end
+      object SpBCodigoPagamentoSicoob: TSpeedButton
+        Left = 760
+        Top = 2548
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Código de Pagamento'
+        ShowHint = True
+      end
+      object DBText25: TDBText
+        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+        Left = 560
+        Top = 2576
+      end
+      object CkBPgtoFGTSSicoob: TDBCheckBox
+        Caption = 'Pagamento de FGTS'
+        DataField = 'PAGAMENTO_FGTS'
+        ValueChecked = '1'
+        ValueUnchecked = '0'
+        Left = 420
+        Top = 2604
+      end
       object pnlExtrasTbSSicoob: TPanel
         Align = alBottom
         Height = 120
@@ -2547,6 +3140,101 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object tabSofisa: TTabSheet
       Caption = 'Sofisa'
+      object edtSofisaBancoFornecedor: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 2632
+      end
+      object btnSofisaBancoFornecedor: TSpeedButton
+        Left = 760
+        Top = 2660
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object edtSofisaBancoFornecedorTT: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 2688
+      end
+      object btnSofisaBancoTT: TSpeedButton
+        Left = 760
+        Top = 2716
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object LblBancoFornSofisa: TLabel
+        Caption = ''
+        Left = 560
+        Top = 2744
+      end
+      object ComLed12: TComLed
+        Left = 420
+        Top = 2772
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblSofisaLeitorCodBarraDesativado: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 2800
+      end
+      object edtSofisaTributoCodPagamento: TDBEdit
+        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+        Left = 420
+        Top = 2828
+      end
+      object btnSofisaTributoCodPagamento: TSpeedButton
+        Left = 760
+        Top = 2856
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Código de Pagamento'
+        ShowHint = True
+      end
+      object ettSofisaTributoCodPagamento: TDBText
+        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+        Left = 560
+        Top = 2884
+      end
+      object edtSofisaFavorecido: TDBEdit
+        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        Left = 420
+        Top = 2912
+        CharCase = ecUpperCase
+      end
+      object ckb_Sofisa_tipo_chave_pix: TDBRadioGroup
+        DataField = 'TIPO_CHAVE'
+        Items.Strings = (
+          'Telefone'
+          'E-mail'
+          'CPF/CNPJ'
+          'Chave Aleatória')
+        Values.Strings = (
+          '01'
+          '02'
+          '03'
+          '04')
+        Left = 420
+        Top = 2968
+      end
+      object edt_Sofisa_chave_pix: TDBMemo
+        DataField = 'CHAVE_PIX'
+        Left = 420
+        Top = 2968
+      end
+      object cxDBCheckBox1: TDBCheckBox
+        Caption = 'Pagamento de FGTS'
+        DataField = 'PAGAMENTO_FGTS'
+        ValueChecked = '1'
+        ValueUnchecked = '0'
+        Left = 420
+        Top = 2996
+      end
       object pnlExtrastabSofisa: TPanel
         Align = alBottom
         Height = 120
@@ -2749,6 +3437,101 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object tabBanrisul: TTabSheet
       Caption = 'Banrisul'
+      object edtBanrisulBancoFornecedor: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 3024
+      end
+      object btnBanrisulBancoFornecedor: TSpeedButton
+        Left = 760
+        Top = 3052
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object edtBanrisulAgenciaFornecedor: TDBEdit
+        DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+        Left = 420
+        Top = 3080
+      end
+      object edtBanrisulDigitoAgenciaFornecedor: TDBEdit
+        DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+        Left = 420
+        Top = 3108
+      end
+      object edtBanrisulContaCorrenteFornecedor: TDBEdit
+        DataField = 'CONTA_CORRENTE_FORNECEDOR'
+        Left = 420
+        Top = 3136
+      end
+      object edtBanrisulDigitoContaCorrenteFornecedor: TDBEdit
+        DataField = 'DIGITO_CONTA_FORNECEDOR'
+        Left = 420
+        Top = 3164
+      end
+      object edtBanrisulBancoFornecedorTT: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 3192
+      end
+      object btnBanrisulBancoTT: TSpeedButton
+        Left = 760
+        Top = 3220
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object LblBancoFornBanrisul: TLabel
+        Caption = ''
+        Left = 560
+        Top = 3248
+      end
+      object ComLed13: TComLed
+        Left = 420
+        Top = 3276
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblBanrisulLeitorCodBarraDesativado: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 3304
+      end
+      object edtBanrisulTributoCodPagamento: TDBEdit
+        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+        Left = 420
+        Top = 3332
+      end
+      object btnBanrisulTributoCodPagamento: TSpeedButton
+        Left = 760
+        Top = 3360
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Código de Pagamento'
+        ShowHint = True
+      end
+      object ettBanrisulTributoCodPagamento: TDBText
+        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+        Left = 560
+        Top = 3388
+      end
+      object edtBanrisulFavorecido: TDBEdit
+        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        Left = 420
+        Top = 3416
+        CharCase = ecUpperCase
+      end
+      object cxDBCheckBox2: TDBCheckBox
+        Caption = 'Pagamento de FGTS'
+        DataField = 'PAGAMENTO_FGTS'
+        ValueChecked = '1'
+        ValueUnchecked = '0'
+        Left = 420
+        Top = 3444
+      end
       object pnlExtrastabBanrisul: TPanel
         Align = alBottom
         Height = 120
@@ -2968,6 +3751,55 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object tabSafra: TTabSheet
       Caption = 'Safra'
+      object edtSafraBancoFornecedor: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 3472
+      end
+      object btnSafraBancoFornecedor: TSpeedButton
+        Left = 760
+        Top = 3500
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object edtSafraBancoFornecedorTT: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 3528
+      end
+      object btnSafraBancoTT: TSpeedButton
+        Left = 760
+        Top = 3556
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object LblBancoFornSafra: TLabel
+        Caption = ''
+        Left = 560
+        Top = 3584
+      end
+      object ComLed14: TComLed
+        Left = 420
+        Top = 3612
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object lblSafraLeitorCodBarraDesativado: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 3640
+      end
+      object edtSafraFavorecido: TDBEdit
+        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        Left = 420
+        Top = 3668
+        CharCase = ecUpperCase
+      end
       object pnlExtrastabSafra: TPanel
         Align = alBottom
         Height = 120
@@ -3092,6 +3924,93 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabSicredi: TTabSheet
       Caption = 'Sicredi'
+      object Edt_CredioBancoFornecedorSicredi: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 3696
+      end
+      object SpB_CredioBancoFornecedorSicredi: TSpeedButton
+        Left = 760
+        Top = 3724
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object DBEdt_CodBancoFornSicredi: TDBEdit
+        DataField = 'CODIGO_BANCO_FORNECEDOR'
+        Left = 420
+        Top = 3752
+      end
+      object SpB_BancoFornSicredi: TSpeedButton
+        Left = 760
+        Top = 3780
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Banco'
+        ShowHint = True
+      end
+      object LblBancoFornSicredi: TLabel
+        Caption = ''
+        Left = 560
+        Top = 3808
+      end
+      object ComLedSicredi: TComLed
+        Left = 420
+        Top = 3864
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object Lbl_CodBarSicredi: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 3892
+      end
+      object ComLedCtoSicredi: TComLed
+        Left = 420
+        Top = 3920
+        ComPort = ComPortLeitor
+        LedSignal = lsConn
+        Kind = lkGreenLight
+      end
+      object LblCodBarCtoSicredi: TLabel
+        Caption = 'Leitor CodBar'
+        Left = 560
+        Top = 3948
+      end
+      object EdtSicrediTributoCodPagamento: TDBEdit
+        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+        Left = 420
+        Top = 3976
+      end
+      object SpbSicrediTributoCodPagamento: TSpeedButton
+        Left = 760
+        Top = 4004
+        Width = 23
+        Height = 22
+        Hint = 'Pesquisa Código de Pagamento'
+        ShowHint = True
+      end
+      object TxtSicrediTributoCodPagamento: TDBText
+        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+        Left = 560
+        Top = 4032
+      end
+      object EdtSicrediFavorecido: TDBEdit
+        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        Left = 420
+        Top = 4060
+        CharCase = ecUpperCase
+      end
+      object CkBPgtoFGTSSicredi: TDBCheckBox
+        Caption = 'Pagamento de FGTS'
+        DataField = 'PAGAMENTO_FGTS'
+        ValueChecked = '1'
+        ValueUnchecked = '0'
+        Left = 420
+        Top = 4088
+      end
       object pnlExtrasTabSicredi: TPanel
         Align = alBottom
         Height = 120

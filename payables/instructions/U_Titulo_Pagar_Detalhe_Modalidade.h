@@ -13,6 +13,10 @@
 #include "platform/vcl/StdCtrls.h"
 
 struct BankTable;
+class SupplierAccount;
+class PixKeys;
+class TaxPayments;
+class BarCodeReader;
 struct ListBank;
 struct TCodBarFEBRABAN;
 class SlipPages;
@@ -84,6 +88,16 @@ public:
     void DescartaCaractere(rtl::TObject* Sender, char32_t& Key);
 
 private:
+    // The handlers of the receiving account, PIX keys, tax payments and the bar-code reader.
+    friend class SupplierAccount;
+    friend class PixKeys;
+    friend class TaxPayments;
+    friend class BarCodeReader;
+    std::unique_ptr<SupplierAccount> ContaFornecedor;
+    std::unique_ptr<PixKeys> ChavesPix;
+    std::unique_ptr<TaxPayments> Tributos;
+    std::unique_ptr<BarCodeReader> LeitorCodBar;
+
     friend class SlipPages;
     friend void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
     friend void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
@@ -95,6 +109,7 @@ private:
     std::string DecodificaCodBarFEBRABAN(const std::string& codigo, TCodBarFEBRABAN& resultado);
     bool VencimentoNoCodBarra(const std::string& codigo);
 
+    std::string SQL_TipoDocUnb;
     std::string SQL_FilialCitiBank;
     std::string SQL_Boleto;
     std::string V_ModalidadePagamento;

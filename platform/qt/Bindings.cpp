@@ -31,6 +31,7 @@
 
 #include "platform/qt/Convert.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/CPortCtl.h"
 #include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
@@ -859,6 +860,24 @@ public:
     }
 };
 
+// A serial port's indicator: a round light, lit in its colour while on.
+class TLedBinding : public TBinding {
+public:
+    TLedBinding(TQtBackend& backend, TComLed& l) : TBinding(backend, l, new QWidget) {}
+    void Sync(std::string_view prop) override {
+        TBinding::Sync(prop);
+        auto* l = static_cast<TComLed*>(Component);
+        if (!l)
+            return;
+        static const char* const acesas[] = {"#d02020", "#20b020", "#2050d0",
+                                             "#e0c020", "#a020c0", "#808080"};
+        const int lado = std::min(l->Width(), l->Height());
+        Widget->setStyleSheet(QString("background-color: %1; border: 1px solid #404040; border-radius: %2px;")
+                                  .arg(l->State() == lsOn ? acesas[l->Kind()] : "#c8c8c8")
+                                  .arg(lado / 2));
+    }
+};
+
 class TImageBinding : public TBinding {
 public:
     TImageBinding(TQtBackend& backend, TImage& i) : TBinding(backend, i, new QLabel) {}
@@ -1544,6 +1563,8 @@ TBinding* CreateBinding(TQtBackend& backend, TControl& c, QWidget* parent) {
         b = new TBevelBinding(backend, *bv);
     else if (auto* im = dynamic_cast<TImage*>(&c))
         b = new TImageBinding(backend, *im);
+    else if (auto* led = dynamic_cast<TComLed*>(&c))
+        b = new TLedBinding(backend, *led);
     else if (dynamic_cast<TWinControl*>(&c))
         b = new TContainerBinding(backend, c, new QWidget);
     else

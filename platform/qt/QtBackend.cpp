@@ -646,6 +646,17 @@ void TQtBackend::ProcessMessages() {
     --processing_;
 }
 
+void TQtBackend::CallQueued() {
+    // A queued call of the event loop's own thread, whichever thread queued it.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (vcl::Application)
+                vcl::Application->RunQueuedCalls();
+        },
+        Qt::QueuedConnection);
+}
+
 void TQtBackend::TimerChanged(TTimer& timer) {
     auto it = timers_.find(&timer);
     const bool run = timer.Enabled() && timer.Interval() > 0 && options_.Interactive;

@@ -81,6 +81,7 @@ public:
     std::string ClipboardText() override;
     void CursorChanged(vcl::TCursor cursor) override;
     void ProcessMessages() override;
+    void CallQueued() override;
     void TimerChanged(vcl::TTimer& timer) override;
 
     // TObserver

@@ -69,6 +69,9 @@ public:
     virtual std::string ClipboardText() { return clipboard_; }
     virtual void CursorChanged(TCursor /*cursor*/) {}
     virtual void ProcessMessages() {}
+    // Called from any thread once Application->QueueCall has queued a call: a back end with an event loop
+    // arranges for Application->RunQueuedCalls on its own thread; the headless one waits for a pump.
+    virtual void CallQueued() {}
     virtual void TimerChanged(TTimer& /*timer*/) {}
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/serial/CPort.h"
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Dialogs.h"
@@ -58,12 +59,16 @@ void StartUp() {
     Screen = OwnedScreen().get();
     OwnedApplication() = std::make_unique<TApplication>();
     Application = OwnedApplication().get();
+    // What a serial port's reading thread reads reaches its handlers on this thread.
+    serial::SetEventQueue(
+        [app = Application](std::function<void()> call) { app->QueueCall(std::move(call)); });
 }
 
 void ShutDown() {
     if (!OwnedApplication())
         return;
     OwnedApplication()->DestroyForms();
+    serial::SetEventQueue({});
     OwnedApplication().reset();
     Application = nullptr;
     OwnedScreen().reset();
@@ -576,7 +581,27 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
 
 void TApplication::ProcessMessages() {
     Backend().ProcessMessages();
+    RunQueuedCalls();
     FreeReleased();
+}
+
+void TApplication::QueueCall(std::function<void()> call) {
+    {
+        std::lock_guard lock(queuedMutex_);
+        queued_.push_back(std::move(call));
+    }
+    Backend().CallQueued();
+}
+
+int TApplication::RunQueuedCalls() {
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard lock(queuedMutex_);
+        calls.swap(queued_);
+    }
+    for (auto& call : calls)
+        Input::Run(this, call);
+    return static_cast<int>(calls.size());
 }
 
 void TApplication::ScheduleRelease(TCustomForm* form) {

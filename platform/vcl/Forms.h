@@ -1,7 +1,9 @@
 #pragma once
 // Forms, data modules, the application object and the screen.
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -165,8 +167,15 @@ public:
     // The default handler: the message in an error box.
     void ShowException(const rtl::Exception& E);
     int MessageBox(const std::string& Text, const std::string& Caption, int Flags = MB_OK);
+    // Also runs the calls queued from other threads.
     void ProcessMessages();
     void Terminate() { Terminated = true; }
+    // Hands a call from any thread to the user-interface thread: it runs there as an input event, in the
+    // order queued, when the messages are processed next (the Qt back end asks for that at once; a headless
+    // test pumps them with ProcessMessages).
+    void QueueCall(std::function<void()> call);
+    // Runs the calls queued so far; answers how many ran.
+    int RunQueuedCalls();
 
     template <class F, class... A> F* CreateForm(F*& reference, A&&... args);
 
@@ -181,6 +190,8 @@ protected:
 
 private:
     std::vector<TCustomForm*> released_;
+    std::mutex queuedMutex_;
+    std::deque<std::function<void()>> queued_;
 };
 
 extern TApplication* Application;

@@ -7,6 +7,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/CPortCtl.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/DBCtrls.h"
@@ -396,6 +397,7 @@ void RegisterVclClasses() {
     RegisterClass<TTimer>("TTimer");
     RegisterClass<TSplitter>("TSplitter");
     RegisterClass<TLabel>("TLabel", &LabelExtra());
+    RegisterComPortClasses();
     RegisterClass<TEdit>("TEdit");
     RegisterClass<TMemo>("TMemo");
     RegisterClass<TRichEdit>("TRichEdit");

@@ -47,19 +47,19 @@ protected:
         Db().Execute("INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES "
                      "(8, 'Sem Conta', 1)");
         for (auto [codigo, nome, leiaute] :
-             std::vector<std::tuple<int, const char*, const char*>>{{1, "Banco do Brasil", ""},
-                                                                    {33, "Santander", ""},
-                                                                    {41, "Banrisul", ""},
+             std::vector<std::tuple<int, const char*, const char*>>{{1, "Banco do Brasil", "CNAB 240"},
+                                                                    {33, "Santander", "CNAB 240"},
+                                                                    {41, "Banrisul", "CNAB 240"},
                                                                     {237, "Bradesco", "PAGFOR"},
-                                                                    {341, "Itaú", ""},
-                                                                    {356, "Banco Real", ""},
-                                                                    {399, "HSBC", ""},
-                                                                    {409, "Unibanco", ""},
-                                                                    {422, "Safra", ""},
-                                                                    {637, "Sofisa", ""},
-                                                                    {745, "CitiBank", ""},
-                                                                    {748, "Sicredi", ""},
-                                                                    {756, "Sicoob", ""}})
+                                                                    {341, "Itaú", "CNAB 240"},
+                                                                    {356, "Banco Real", "CNAB 240"},
+                                                                    {399, "HSBC", "CNAB 240"},
+                                                                    {409, "Unibanco", "CNAB 240"},
+                                                                    {422, "Safra", "CNAB 240"},
+                                                                    {637, "Sofisa", "CNAB 240"},
+                                                                    {745, "CitiBank", "CNAB 240"},
+                                                                    {748, "Sicredi", "CNAB 240"},
+                                                                    {756, "Sicoob", "CNAB 240"}})
             Db().Execute("INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
                          "REMESSA_PAGAMENTO_ELETRONICO) VALUES (:C, :N, :L, 1)",
                          {{"C", codigo}, {"N", std::string(nome)}, {"L", std::string(leiaute)}});
@@ -148,6 +148,10 @@ protected:
         lista->FieldByName("VALOR")->SetValue(100.0);
         lista->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(banco);
         lista->FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string(modalidade));
+        // The paying bank's exit re-reads the layout from the bank row, so a layout asked for is the bank's.
+        if (*leiaute)
+            Db().Execute("UPDATE DURNA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = :C",
+                         {{"L", std::string(leiaute)}, {"C", banco}});
         auto* f = Formulario(lista, TituloRow(1));
         f->leiaute_pagfor = leiaute;
         f->Show();

@@ -185,6 +185,9 @@ TEST_F(InstructionRecordTest, AFavouredPartysAccountIsReadOnlyOnlyWhileTheTitleH
 }
 
 TEST_F(InstructionRecordTest, BanrisulSavesPixOnlyForItsPixModality) {
+    // The supplier's key is "Dados Bancários" with no key, as leaving the paying bank brings it back.
+    Db().Execute(
+        "UPDATE DURNA_MAT.FORNECEDOR SET TIPO_CHAVE = '05', CHAVE_PIX = NULL WHERE CODIGO_FORNECEDOR = 7");
     auto* f = Nova(41, "01");
     // A stored PIX clearing code on a row that is no PIX transfer: the click says so, the save refuses it.
     ui->ExpectMessage("Somente é permitido PIX para Forma de Lançamento", mrOk);

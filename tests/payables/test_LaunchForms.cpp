@@ -146,6 +146,8 @@ TEST_F(LaunchFormsTest, PagForAndHsbcItemsChooseTheirSubPageAndEdits) {
     EXPECT_FALSE(static_cast<vcl::TControl*>(f->FindComponent("Panel14"))->Visible());
     Fecha(f);
 
+    // A supplier without a bank of his own, so that leaving the paying bank fills in no receiver's bank.
+    Db().Execute("UPDATE DURNA_MAT.FORNECEDOR SET CODIGO_BANCO = NULL WHERE CODIGO_FORNECEDOR = 7");
     f = Nova(399, "");
     f->MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Null);
     vcl::Input::Choose(*f->DBComboBox2, "Liquidação de Títulos em Carteira de Cobrança no HSBC");

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "platform/db/DBTables.h"
 #include "platform/db/Driver.h"
@@ -449,6 +450,19 @@ TEST(QtCaptureTest, OffScreenAModalFormIsCapturedAndItsSessionEndsCancelled) {
     }
     EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
     std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QtBackendTest, ACallQueuedFromAnotherThreadRunsOnTheEventLoopsThread) {
+    std::thread::id ran;
+    std::thread other([&] { Application->QueueCall([&] { ran = std::this_thread::get_id(); }); });
+    other.join();
+    for (int i = 0; i < 200 && ran == std::thread::id(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(ran, std::this_thread::get_id());
 }
 
 } // namespace
