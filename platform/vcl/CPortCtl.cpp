@@ -8,19 +8,18 @@ namespace vcl {
 
 namespace {
 
-const std::vector<std::string> kSignalNames = {"lsConn", "lsCTS", "lsDSR", "lsRing",
-                                               "lsRx",   "lsTx",  "lsRLSD"};
-const std::vector<std::string> kKindNames = {"lkRedLight",    "lkGreenLight",  "lkBlueLight",
-                                             "lkYellowLight", "lkPurpleLight", "lkCustom"};
-const std::vector<std::string> kStateNames = {"lsOff", "lsOn"};
-const std::vector<std::string> kBaudNames = {"brCustom", "br110",   "br300",   "br600",   "br1200",
-                                             "br2400",   "br4800",  "br9600",  "br14400", "br19200",
-                                             "br38400",  "br56000", "br57600", "br115200"};
-const std::vector<std::string> kDataBitsNames = {"dbFive", "dbSix", "dbSeven", "dbEight"};
-const std::vector<std::string> kStopBitsNames = {"sbOneStopBit", "sbOne5StopBits", "sbTwoStopBits"};
-const std::vector<std::string> kParityNames = {"prNone", "prOdd", "prEven", "prMark", "prSpace"};
-const std::vector<std::string> kDTRNames = {"dtrDisable", "dtrEnable", "dtrHandshake"};
-const std::vector<std::string> kRTSNames = {"rtsDisable", "rtsEnable", "rtsHandshake", "rtsToggle"};
+constexpr std::string_view kSignalNames[] = {"lsConn", "lsCTS", "lsDSR", "lsRing", "lsRx", "lsTx", "lsRLSD"};
+constexpr std::string_view kKindNames[] = {"lkRedLight",    "lkGreenLight",  "lkBlueLight",
+                                           "lkYellowLight", "lkPurpleLight", "lkCustom"};
+constexpr std::string_view kStateNames[] = {"lsOff", "lsOn"};
+constexpr std::string_view kBaudNames[] = {"brCustom", "br110",   "br300",   "br600",   "br1200",
+                                           "br2400",   "br4800",  "br9600",  "br14400", "br19200",
+                                           "br38400",  "br56000", "br57600", "br115200"};
+constexpr std::string_view kDataBitsNames[] = {"dbFive", "dbSix", "dbSeven", "dbEight"};
+constexpr std::string_view kStopBitsNames[] = {"sbOneStopBit", "sbOne5StopBits", "sbTwoStopBits"};
+constexpr std::string_view kParityNames[] = {"prNone", "prOdd", "prEven", "prMark", "prSpace"};
+constexpr std::string_view kDTRNames[] = {"dtrDisable", "dtrEnable", "dtrHandshake"};
+constexpr std::string_view kRTSNames[] = {"rtsDisable", "rtsEnable", "rtsHandshake", "rtsToggle"};
 
 constexpr const char* kSetupResource = R"(object ComSetupForm: TComSetupForm
   Caption = 'Configurações da porta serial'
@@ -118,7 +117,7 @@ void Fill(TComboBox* combo, std::initializer_list<const char*> items, int index)
 
 // A published value of the serial layer's components, which have no property table of their own.
 template <class C, class E>
-TPropInfo EnumProp(const char* name, E C::*member, const std::vector<std::string>& names, E def) {
+TPropInfo EnumProp(const char* name, E C::*member, std::span<const std::string_view> names, E def) {
     TPropInfo p;
     p.Name = name;
     p.Kind = TPropKind::Enum;
@@ -135,7 +134,7 @@ TPropInfo EnumProp(const char* name, E C::*member, const std::vector<std::string
 
 template <class E>
 TPropInfo PortEnum(const char* name, std::function<E&(serial::TComPort&)> field,
-                   const std::vector<std::string>& names, E def) {
+                   std::span<const std::string_view> names, E def) {
     TPropInfo p;
     p.Name = name;
     p.Kind = TPropKind::Enum;
@@ -307,7 +306,7 @@ TComSetupForm::TComSetupForm(TComponent* AOwner, serial::TComPort& port) : TForm
                           {"ButtonOK", ButtonOK},
                           {"ButtonCancel", ButtonCancel}});
     EditPort->Text = port.Port;
-    for (size_t i = 1; i < kBaudNames.size(); ++i)
+    for (size_t i = 1; i < std::size(kBaudNames); ++i)
         ComboBaudRate->Items->Add(std::to_string(serial::BaudRateValue(static_cast<serial::TBaudRate>(i))));
     ComboBaudRate->ItemIndex = port.BaudRate == serial::brCustom ? -1 : static_cast<int>(port.BaudRate) - 1;
     Fill(ComboDataBits, {"5", "6", "7", "8"}, port.DataBits);
