@@ -1041,8 +1041,8 @@ private:
 };
 
 // Freed statement objects kept for the next Prepare of this thread, so a run does not allocate one. The
-// list itself has no destructor, so a statement freed while the thread ends (a static's dataset) still
-// finds it; what it holds is freed by the thread's reaper, after which it keeps nothing.
+// list itself has no destructor, so a statement freed while the module unloads (a static's dataset) still
+// finds it; what it holds is freed by the reaper, after which it keeps nothing.
 struct StatementBlocks {
     static constexpr size_t kKept = 32;
     std::array<void*, kKept> blocks;
@@ -1056,6 +1056,8 @@ StatementBlocks& ThreadStatementBlocks() {
     return blocks;
 }
 
+// Frees what the unloading thread keeps. A thread_local with a destructor would pin the module in memory
+// (it could never be unloaded), so other threads' few kept blocks go with their thread's storage.
 struct StatementBlocksReaper {
     ~StatementBlocksReaper() {
         StatementBlocks& b = ThreadStatementBlocks();
@@ -1076,7 +1078,7 @@ void* TakeStatementBlock(size_t size) {
 void GiveStatementBlock(void* p, size_t size) {
     StatementBlocks& b = ThreadStatementBlocks();
     if (!b.closed && b.blockSize == 0) {
-        thread_local StatementBlocksReaper reaper; // frees the kept blocks when the thread ends
+        static StatementBlocksReaper reaper; // runs when the module unloads or the program ends
         (void)reaper;
         b.blockSize = size;
     }
