@@ -116,8 +116,21 @@ Clauses FindClauses(const std::string& s) {
 
 // A number as the builders accept it typed: sign, digits, one decimal point or comma.
 bool ReadNumber(const std::string& text, std::string& out) {
-    static const std::regex number(R"(^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$)");
-    if (!std::regex_match(text, number))
+    // Checked by hand: the library's regex recurses once per character and a long typed value overflows the
+    // stack.
+    size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if ((c == '.' || c == ',') && !point)
+            point = true;
+        else
+            return false;
+    }
+    if (digits == 0)
         return false;
     out = text;
     for (char& c : out)
