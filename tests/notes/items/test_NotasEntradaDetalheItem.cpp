@@ -16,73 +16,22 @@
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Headless.h"
-#include "tests/support/HostDbFixture.h"
+#include "tests/notes/items/NoteWindowFixture.h"
 
 using namespace vcl;
 using rtl::Variant;
 
 namespace {
 
-class ItemSuprimentoTest : public HostDbFixture {
+class ItemSuprimentoTest : public NoteWindowFixture {
 protected:
-    void SetUp() override {
-        HostDbFixture::SetUp();
-        hostdb::FillDemo(Db());
-        // The items change the note's value; without the cost system the note has no distribution to match.
-        SetConfig("DATA_SISTEMA_CUSTO_NE", Variant());
-        for (const auto& v : hostdb::DemoNotasVitrine(Db()))
-            notas[v.descricao] = v.sequencial;
-        RegisterVclClasses();
-        RegisterFrameClasses();
-        RegisterNotesClasses();
-        RegisterItemsClasses();
-        ui = std::make_unique<THeadless>();
-        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
-        owner = std::make_unique<rtl::TComponent>(nullptr);
-        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
-        database->SetName("Database1");
-        database->SetDatabaseName("Data_Base");
-        database->LoginPrompt = false;
-        database->SetHandle(Db().Handle());
-        Application->OnException = [this](rtl::TObject*, const rtl::Exception& e) {
-            erros.push_back(e.Message);
-        };
-        janela = CreateForm<TF_NotasEntrada>(Application, F_NotasEntrada);
-        janela->Show();
-        const auto chaves = janela->Combo_Empresa->ListKeys();
-        for (size_t i = 0; i < chaves.size(); ++i)
-            if (chaves[i].AsInteger(-1) == 0)
-                Input::Choose(*janela->Combo_Empresa, static_cast<int>(i));
-        const rtl::TDateTime livro = rtl::StrToDate(hostdb::kDemoDetalheLivro);
-        janela->AdrockDateTimeEdit1->Choose(livro);
-        janela->AdrockDateTimeEdit2->Choose(livro);
-        Input::Click(*janela->b_executa);
-    }
-    void TearDown() override {
-        if (janela)
-            janela->Free();
-        janela = nullptr;
-        F_NotasEntrada = nullptr;
-        Application->DestroyForms();
-        Application->OnException = nullptr;
-        owner.reset();
-        ui.reset();
-        HostDbFixture::TearDown();
-    }
+    // The items change the note's value; without the cost system the note has no distribution to match.
+    void BeforeWindow() override { SetConfig("DATA_SISTEMA_CUSTO_NE", Variant()); }
     // Opens the note and, on its items tab, the item form of the first item; `work` acts on both.
     void AbreItem(const std::string& descricao,
                   const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem&)>& work,
                   const std::function<void(TF_NotasEntradaDetalhe&)>& antes = nullptr) {
-        const long long seq = notas.at(descricao);
-        auto* dados = janela->cxDBTNotas->DataController;
-        int linha = -1;
-        for (int i = 0; i < dados->RecordCount(); ++i)
-            if (dados->Values(i, janela->SequncialNotaEntradaConsulta->Index()).AsInteger(0) == seq)
-                linha = i;
-        ASSERT_GE(linha, 0) << descricao;
-        Input::ClickCell(*janela->cxDBTNotas, linha, *janela->DocumentoConsulta);
-        ui->ExpectModal("F_NotasEntradaDetalhe", [&](TCustomForm& f) {
-            auto& nota = static_cast<TF_NotasEntradaDetalhe&>(f);
+        AbreNota(descricao, [&](TF_NotasEntradaDetalhe& nota) {
             Input::SelectTab(*nota.PageControl1, *nota.TabSheet2);
             if (antes)
                 antes(nota);
@@ -92,19 +41,9 @@ protected:
                     i.ModalResult = mrCancel;
             });
             Input::Click(*nota.Itens->b_modifica_item);
-            if (f.ModalResult() == mrNone)
-                f.ModalResult = mrCancel;
         });
-        Input::Click(*janela->B_Altera);
-        EXPECT_TRUE(ui->Done()) << descricao << ": " << ui->Pending() << (erros.empty() ? "" : erros[0]);
     }
     long long Seq() const { return notas.at("origem M"); }
-
-    std::map<std::string, long long> notas;
-    std::unique_ptr<THeadless> ui;
-    std::unique_ptr<rtl::TComponent> owner;
-    TF_NotasEntrada* janela = nullptr;
-    std::vector<std::string> erros;
 };
 
 TEST_F(ItemSuprimentoTest, APurchaseQuantityChangeIsSavedAndTheTaxesRegenerated) {
