@@ -1,7 +1,8 @@
 // DURNA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO: a note's distribution rows from an
 // apportionment table, in place of the rows typed on the note (the last line takes the rounding rest);
 // DURNA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA: a customer-return note's value from its products, freight
-// and the return's insurance.
+// and the return's insurance; DURNA_FIN.PROCURA_CONTA_EMPENHO: the ledger account (its CONTA) a commitment
+// books to for a company and cost object.
 #include <cmath>
 
 #include "hostdb/routines/Query.h"
@@ -98,6 +99,19 @@ void RegisterPkgCustoNota(Connection& conn) {
                                                AtualizarNota(c, a.at(0), a.at(1));
                                                return Variant();
                                            }));
+    conn.RegisterRoutine(detail::Function(
+        "DURNA_FIN.PROCURA_CONTA_EMPENHO", {"P_CODIGO_EMPENHO", "P_CODIGO_EMPRESA", "P_CODIGO_OBJETO_CUSTO"},
+        "VARCHAR2", [](Connection& c, std::vector<Variant>& a) {
+            auto row = detail::FirstRow(c,
+                                        "SELECT CC.CONTA FROM DURNA_GER.EMPENHO_CONTA EC"
+                                        "  JOIN DURNA_FIS.CONTA_CONTABIL CC"
+                                        "    ON CC.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL"
+                                        " WHERE EC.CODIGO_EMPENHO = :E AND EC.CODIGO_EMPRESA = :EMP"
+                                        "   AND EC.CODIGO_OBJETO_CUSTO = :O"
+                                        " ORDER BY EC.ID_EMPENHO_CONTA",
+                                        {{"E", a.at(0)}, {"EMP", a.at(1)}, {"O", a.at(2)}});
+            return row ? (*row)[0] : Variant();
+        }));
 }
 
 } // namespace hostdb

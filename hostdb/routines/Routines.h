@@ -51,7 +51,7 @@ void RegisterPkgReformaTributaria(db::driver::Connection& conn);
 // DURNA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_RATEIO_ITENS: a note's discount spread over its supply items.
 void RegisterRateioItens(db::driver::Connection& conn);
 // DURNA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO and
-// DURNA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA.
+// DURNA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA and DURNA_FIN.PROCURA_CONTA_EMPENHO.
 void RegisterPkgCustoNota(db::driver::Connection& conn);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).

@@ -261,3 +261,15 @@ TEST_F(Routines, CommitInsideTheAuditBlockEndsTheTransaction) {
 }
 
 } // namespace
+
+TEST_F(Routines, ACommitmentsAccountFollowsCompanyAndCostObject) {
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO)"
+        " VALUES (901, 1, '4.1.1.01', 'Material de consumo')");
+    Db().Execute("INSERT INTO DURNA_GER.EMPENHO_CONTA VALUES (901, 'E-9', 1, 7, 901)");
+    const char* sql = "SELECT DURNA_FIN.PROCURA_CONTA_EMPENHO(:E, :EMP, :O) FROM DUAL";
+    EXPECT_EQ(Value(sql, {{"E", Variant("E-9")}, {"EMP", Variant(1)}, {"O", Variant(7)}}).AsString(),
+              "4.1.1.01");
+    EXPECT_TRUE(Value(sql, {{"E", Variant("E-9")}, {"EMP", Variant(2)}, {"O", Variant(7)}}).IsNull());
+    EXPECT_TRUE(Value(sql, {{"E", Variant("E-9")}, {"EMP", Variant(1)}, {"O", Variant(8)}}).IsNull());
+}
