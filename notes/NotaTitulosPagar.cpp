@@ -46,6 +46,35 @@ std::unique_ptr<db::TQuery> EspecieDoTitulo(const Variant& empresa) {
                                        : Parametros{{"USUARIO", usuario}});
 }
 
+// The cost row of a title raised from the note: the company's cost object and the commitment of one
+// delivered order, its share of the note converted at the order's currency of the note's issue date (1 when
+// that index has no value).
+void InsereCustoTitulo(const Variant& titulo, const Variant& valor, const Variant& empresa,
+                       const Variant& nota) {
+    auto q = NovaConsulta(
+        {"INSERT /*PRG# 6774*/ INTO DURNA_FIN.CUSTO_TITULO_PAGAR",
+         "  (ID_CUSTO_TITULO_PAGAR, sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor)",
+         "SELECT /*+RULE*/ DURNA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :sequencial_titulo_pagar,",
+         "       e.codigo_objeto_custo, oc.codigo_empenho,",
+         "       ROUND(((oc.valor_total * DECODE(NVL(DURNA_fin.valor_indice(oc.codigo_indice, "
+         "n.data_emissao), 0),",
+         "                                      0, 1, DURNA_fin.valor_indice(oc.codigo_indice, "
+         "n.data_emissao)))",
+         "              / n.valor_total) * :valor, 2)",
+         "  FROM DURNA_MAT.ORDEM_COMPRA_ENTREGUE oe, DURNA_MAT.ORDEM_COMPRA oc, DURNA_MAT.NOTA_ENTRADA n,",
+         "       DURNA_FIS.EMPRESA e", " WHERE oe.sequencial_nota_entrada = :sequencial_nota_entrada",
+         "   AND oc.ano_ordem_compra = oe.ano_ordem_compra",
+         "   AND oc.numero_ordem_compra = oe.numero_ordem_compra", "   AND oc.codigo_empenho IS NOT NULL",
+         "   AND n.sequencial_nota_entrada = oe.sequencial_nota_entrada",
+         "   AND e.codigo_empresa = :codigo_empresa", "   AND e.codigo_objeto_custo IS NOT NULL",
+         "   AND ROWNUM = 1"});
+    q->ParamByName("sequencial_titulo_pagar").SetValue(titulo);
+    q->ParamByName("valor").SetValue(valor);
+    q->ParamByName("sequencial_nota_entrada").SetValue(nota);
+    q->ParamByName("codigo_empresa").SetValue(empresa);
+    q->ExecSQL();
+}
+
 } // namespace
 
 void TF_NotasEntradaDetalhe::b_add_vencimentoClick(rtl::TObject*) {
@@ -115,6 +144,11 @@ void TF_NotasEntradaDetalhe::b_add_vencimentoClick(rtl::TObject*) {
         db::TransactionGuard tx(t->CheckConnection());
         t->Post();
         t->ApplyUpdates();
+        // The title and its cost row are stored together.
+        if (Campo("VALOR_TOTAL").AsFloat(0) > 0)
+            InsereCustoTitulo(t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                              t->FieldByName("VALOR")->Value(), t->FieldByName("CODIGO_EMPRESA")->Value(),
+                              Campo("SEQUENCIAL_NOTA_ENTRADA"));
         tx.Commit();
         t->CommitUpdates();
         t->Edit();

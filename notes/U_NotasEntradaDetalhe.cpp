@@ -111,6 +111,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
                          {"Q_ContaContabil", Q_ContaContabil},
                          {"Q_Empenho", Q_Empenho},
                          {"Upd_Frete_Nota", Upd_Frete_Nota},
+                         {"Upd_Ordem_Compra_Entregue", Upd_Ordem_Compra_Entregue},
                          {"PopupMenu7", PopupMenu7},
                          {"Modifica7", Modifica7},
                          {"b_ModificaFrete", b_ModificaFrete},
@@ -333,6 +334,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
     DBGrid8->OnDblClick = std::bind_front(&TF_NotasEntradaDetalhe::DBGrid8DblClick, this);
     Modifica6->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Modifica6Click, this);
     Q_Titulo_Pagar->BeforePost = std::bind_front(&TF_NotasEntradaDetalhe::Q_Titulo_PagarBeforePost, this);
+    LigaConferencia();
     Q_ModalidadeFrete->BeforeOpen = [this](db::TDataSet*) {
         const Variant versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                                    ? Q_Parametros->FieldByName("VERSAO_XML_NFE")->Value()

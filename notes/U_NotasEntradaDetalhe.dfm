@@ -88,6 +88,9 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
   object Q_Ordem_Compra_Entregue: TQuery
     DatabaseName = 'Data_Base'
     CachedUpdates = True
+    UpdateObject = Upd_Ordem_Compra_Entregue
+  end
+  object Upd_Ordem_Compra_Entregue: TUpdateSQL
   end
   object Q_Titulo_Pagar: TQuery
     DatabaseName = 'Data_Base'
@@ -1623,6 +1626,10 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
         ReadOnly = True
         Columns = <
           item
+            FieldName = 'TIPO'
+            Title.Caption = 'Tipo'
+          end
+          item
             FieldName = 'OCORRENCIA'
             Title.Caption = 'Ocorrência'
           end
@@ -1633,6 +1640,18 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
           item
             FieldName = 'VALOR_B'
             Title.Caption = 'Valor B'
+          end
+          item
+            FieldName = 'DATA_BAIXA_DIVERGENCIA'
+            Title.Caption = 'Data da Baixa'
+          end
+          item
+            FieldName = 'USUARIO_BAIXA_DIVERGENCIA'
+            Title.Caption = 'Usuário'
+          end
+          item
+            FieldName = 'JUSTIFICATIVA_BAIXA_DIVERGEN'
+            Title.Caption = 'Justificativa'
           end>
       end
     end

@@ -364,6 +364,23 @@ public:
     // (NotaDivergencias.cpp). Bound to no control.
     void b_baixarClick(rtl::TObject* Sender);
     void B_SelecionarTodosClick(rtl::TObject* Sender);
+    // The adjustment stamp, the purchase-order check of a delivered-order row, the colours of the divergence
+    // grid and the value edits' re-apportionment (NotaConferencia.cpp). Only the dataset and grid events are
+    // bound.
+    db::TUpdateSQL* Upd_Ordem_Compra_Entregue = nullptr;
+    void SpeedButton4Click(rtl::TObject* Sender);
+    void Q_Ordem_Compra_EntregueBeforePost(db::TDataSet* DataSet);
+    void DBGrid7DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                               vcl::TColumn* Column, vcl::TGridDrawState State);
+    void GroupBox3Exit(rtl::TObject* Sender);
+    void DBEdit37Exit(rtl::TObject* Sender);
+    void DBEdit40Exit(rtl::TObject* Sender);
+    void DBEdit41Exit(rtl::TObject* Sender);
+    void DBEdit45Exit(rtl::TObject* Sender);
+    void DBEdit48Exit(rtl::TObject* Sender);
+    void DBEdit49Exit(rtl::TObject* Sender);
+    void DBEdit42Enter(rtl::TObject* Sender);
+    void LigaConferencia();
 
     // The main window's note row, its observation row and its settings row, which the form edits and reads.
     void LigaNotasEntrada(db::TDataSource* nota, db::TDataSource* observacoes, db::TDataSet* config);
