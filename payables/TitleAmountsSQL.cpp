@@ -268,6 +268,67 @@ const std::string& TipoBaixa() {
     return sql;
 }
 
+// Each source is a row of the advance (CHAVE) with what it compensated and reimbursed; all but the
+// settlements count only for an advance with a commitment's cost row that is not a trip advance.
+const std::string& Total() {
+    static const std::string sql =
+        "SELECT /*PRG #4044*/ T.VALOR VALOR_ADIANTAMENTO, NVL(SUM(X.COMPENSADO), 0) T_COMPENSADO,\n"
+        "       NVL(SUM(X.RESARCIDO), 0) T_RESARCIDO,\n"
+        "       T.VALOR - NVL(SUM(X.COMPENSADO), 0) - NVL(SUM(X.RESARCIDO), 0) SALDO\n"
+        "  FROM DURNA_FIN.TITULO_PAGAR T\n"
+        "  LEFT JOIN (SELECT AF.SEQUENCIAL_TITULO_PAGAR CHAVE, 0 COMPENSADO,\n"
+        "                    TR.VALOR - "
+        "DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER,\n"
+        "                                                                        TRUNC(SYSDATE)) RESARCIDO,\n"
+        "                    0 LIVRE\n"
+        "               FROM DURNA_FIN.ADIANTAMENTO_FORNECEDOR AF\n"
+        "               JOIN DURNA_FIN.ADIANTAMENTO_RESARCIMENTO AR\n"
+        "                 ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR\n"
+        "               JOIN DURNA_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_TITULO_RECEBER = "
+        "AR.SEQUENCIAL_TITULO_RECEBER\n"
+        "              WHERE AF.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+        "             UNION ALL\n"
+        "             SELECT V.SEQUENCIAL_TITULO_PAGAR, NVL(V.VALOR_PAGO, 0), 0, 0\n"
+        "               FROM DURNA_MAT.VENCIMENTOS_NOTA V\n"
+        "              WHERE V.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+        "             UNION ALL\n"
+        "             SELECT H.SEQUENCIAL_TITULO_PAGAR,\n"
+        "                    A.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM DURNA_MAT.VENCIMENTOS_NOTA V\n"
+        "                                    WHERE V.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR), "
+        "0),\n"
+        "                    0, 0\n"
+        "               FROM DURNA_FIN.HISTORICO_OCORRENCIA H\n"
+        "               JOIN DURNA_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = "
+        "H.SEQUENCIAL_TITULO_PAGAR\n"
+        "               JOIN DURNA_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = A.CODIGO_EMPRESA\n"
+        "                AND P.OCORRENCIA_ADIANTAMENTO = H.ID_OCORRENCIA_PAGAR\n"
+        "              WHERE H.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+        "             UNION ALL\n"
+        "             SELECT A.SEQUENCIAL_TITULO_PAGAR, LEAST(NVL(N.VALOR_TOTAL, 0), A.VALOR), 0, 0\n"
+        "               FROM DURNA_FIN.TITULO_PAGAR A\n"
+        "               JOIN DURNA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = "
+        "A.SEQUENCIAL_NOTA_ENTRADA\n"
+        "              WHERE A.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+        "                AND NOT EXISTS (SELECT 1 FROM DURNA_MAT.VENCIMENTOS_NOTA V\n"
+        "                                 WHERE V.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR)\n"
+        "             UNION ALL\n"
+        "             SELECT PA.SEQUENCIAL_TITULO_ADIANTAMENTO, NVL(PA.VALOR_PAGO, 0), 0, 1\n"
+        "               FROM DURNA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA\n"
+        "              WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE) X\n"
+        "    ON X.CHAVE = T.SEQUENCIAL_TITULO_PAGAR\n"
+        "   AND (X.LIVRE = 1\n"
+        "        OR (EXISTS (SELECT 1 FROM DURNA_FIN.CUSTO_TITULO_PAGAR C\n"
+        "                      JOIN DURNA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
+        "                     WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+        "            AND NOT EXISTS (SELECT 1 FROM DURNA_VEN.ADIANTAMENTO_VIAGEM AV\n"
+        "                             WHERE AV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)))\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE\n"
+        "   AND T.ORIGEM = 'A'\n"
+        "   AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R'\n"
+        " GROUP BY T.VALOR";
+    return sql;
+}
+
 const std::string& TitulosAdiantamento() {
     static const std::string sql =
         "SELECT /*PRG #4044*/ A.SEQUENCIAL_TITULO_PAGAR CHAVE, A.NUMERO_TITULO, A.VALOR, A.DATA_BAIXA,"

@@ -27,6 +27,8 @@ const std::string& Resumo();
 const std::string& NotaEntrada();
 // Q_TipoBaixa (:CHAVE), Q_TitulosAdiantamento (:sequencial_titulo_pagar).
 const std::string& TipoBaixa();
+// Q_Total (:CHAVE): an advance title's value, what compensated and what reimbursed it, and its balance.
+const std::string& Total();
 const std::string& TitulosAdiantamento();
 // The title's conversion number (:sequencial_titulo_pagar), and its origin and destination titles
 // (:SEQUENCIAL_CONVERSAO).

@@ -117,6 +117,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
                       {"Q_Cotacao", Q_Cotacao},
                       {"Q_NotaEntrada", Q_NotaEntrada},
                       {"Q_TipoBaixa", Q_TipoBaixa},
+                      {"Q_Total", Q_Total},
+                      {"Q_TitulosAdiantamento", Q_TitulosAdiantamento},
+                      {"Q_ConversaoOrigem", Q_ConversaoOrigem},
+                      {"Q_ConversaoDestino", Q_ConversaoDestino},
                       {"PopupMenu3", PopupMenu3},
                       {"MenuItem6", MenuItem6},
                       {"Panel1", Panel1},
@@ -212,6 +216,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
                       {"TabSheet7", TabSheet7},
                       {"tbs_Conversao", tbs_Conversao},
                       {"tabTitulosAdiantamento", tabTitulosAdiantamento},
+                      {"dbg_Origem", dbg_Origem},
+                      {"dbg_Destino", dbg_Destino},
                       {"tbHistoricoCancelamentoBaixa", tbHistoricoCancelamentoBaixa},
                       {"tbsHistoricoAprovacao", tbsHistoricoAprovacao}});
     Q_HistoricoCancelamentoPagFor->SQL().SetText(S::HistoricoCancelamentoPagFor);
@@ -231,6 +237,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
     MainTable = lista_->Q_TituloPagar;
     LigaDados();
     LigaEventos();
+    LigaSaldos();
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -438,6 +445,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
     const Variant chave = Campo("SEQUENCIAL_TITULO_PAGAR");
     // 1
     pgcObservacao->ActivePage = tbsObservacao;
+    AbreTotal();
     // 2
     const bool adiantamento = Texto("ORIGEM") == "A";
     p_Total->Visible = adiantamento;
@@ -523,6 +531,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
     // 21
     if (origem == "L")
         ControlesDaFolha(false);
+    // 22
+    Ajusta_Fechamento_Cambio();
     // 23
     RG_Origem->SetItemEnabled(2, AdiantamentoFornecedorDetalhe);
     // 24
@@ -540,6 +550,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
     NotaFechadaSomenteLeitura();
     // 28
     habilita_origem_previsao();
+    // 29
+    MostraConversaoEAdiantamentos();
     // 30
     if (origem == "T") {
         B_Novo->Visible = false;
@@ -1294,6 +1306,7 @@ void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit(rtl::TObject*) {
         Foca(DBDateEdit3);
         rtl::Abort();
     }
+    LimiteDesconto();
 }
 
 // ---- amounts
@@ -1451,6 +1464,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(rtl::TObject*) {
             Atribui("COTACAO_DIA", dia->Fields()[0]->Value());
     }
     MostraCotacaoDia();
+    Ajusta_Fechamento_Cambio();
     const bool outraMoeda = !indice.IsNull() && !MesmaMoeda(indice, "MOEDA_NACIONAL");
     Exibe_Paineis_Moeda(outraMoeda);
     if (outraMoeda)
@@ -1571,8 +1585,9 @@ void TF_Titulo_Pagar_Detalhe::Delete(db::TQuery*& tabela) {
     ExcluiRegistro(tabela);
 }
 
-// The advance balance comes with the amounts page of advances.
-void TF_Titulo_Pagar_Detalhe::ReopenTotals(const Variant&) {}
+void TF_Titulo_Pagar_Detalhe::ReopenTotals(const Variant&) {
+    AbreTotal();
+}
 
 // ---- what the instruction list asks
 
@@ -1629,4 +1644,114 @@ TF_Titulo_Pagar_Detalhe_Modalidade* TF_Titulo_Pagar_Detalhe::FormularioModalidad
     F_Titulo_Pagar_Detalhe_Modalidade->utiliza_devolucao = UtilizaDevolucao();
     F_Titulo_Pagar_Detalhe_Modalidade->v_nota_entrada_fechado = v_nota_entrada_fechado;
     return F_Titulo_Pagar_Detalhe_Modalidade;
+}
+
+// ---- the advance balance, the exchange closing, the conversion and the advance titles
+
+void TF_Titulo_Pagar_Detalhe::LigaSaldos() {
+    Q_Total->SQL().SetText(TitleAmountsSQL::Total());
+    Q_TitulosAdiantamento->SQL().SetText(TitleAmountsSQL::TitulosAdiantamento());
+    Q_ConversaoOrigem->SQL().SetText(TitleAmountsSQL::ConversaoOrigem());
+    Q_ConversaoDestino->SQL().SetText(TitleAmountsSQL::ConversaoDestino());
+    Q_Total->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen, this);
+    Q_HistoricoAprovacao->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen, this);
+    Q_TitulosAdiantamento->AfterOpen =
+        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamentoAfterOpen, this);
+    Q_ConversaoOrigem->AfterOpen =
+        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigemAfterOpen, this);
+    Q_ConversaoDestino->AfterOpen =
+        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterOpen, this);
+    dbg_Origem->OnDrawColumnCell = std::bind_front(&TF_Titulo_Pagar_Detalhe::dbg_OrigemDrawColumnCell, this);
+    dbg_Destino->OnDrawColumnCell =
+        std::bind_front(&TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell, this);
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreTotal() {
+    Reabre(Q_Total, {{"CHAVE", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+}
+
+namespace {
+void Formatos(db::TDataSet* dados, std::initializer_list<const char*> campos, const std::string& formato) {
+    for (const char* c : campos)
+        if (auto* f = dynamic_cast<db::TNumericField*>(dados->FindField(c)))
+            f->SetDisplayFormat(formato);
+}
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen(db::TDataSet*) {
+    if (Q_Total->Active())
+        Formatos(Q_Total, {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"}, "##,###,##0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet) {
+    Formatos(DataSet, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, ",0.00;-,0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigemAfterOpen(db::TDataSet* DataSet) {
+    Formatos(DataSet, {"VALOR", "VALOR_CONVERSAO"}, ",0.00;-,0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterOpen(db::TDataSet* DataSet) {
+    Formatos(DataSet, {"VALOR", "VALOR_CONVERSAO"}, ",0.00;-,0.00");
+}
+
+// The panel stands for titles outside the national currency; any other title has no closing to keep.
+void TF_Titulo_Pagar_Detalhe::Ajusta_Fechamento_Cambio() {
+    try {
+        auto nacional = Le("SELECT /*PRG #4044*/ MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA");
+        if (!nacional->IsEmpty()) {
+            const Variant moeda = nacional->Fields()[0]->Value(), indice = Campo("CODIGO_INDICE");
+            pnlFechamentoCambio->Visible =
+                moeda.IsNull() || indice.IsNull() || moeda.AsInteger(0) != indice.AsInteger(0);
+        }
+    } catch (const rtl::Exception&) {
+        pnlFechamentoCambio->Visible = false;
+    }
+    if (pnlFechamentoCambio->Visible())
+        return;
+    // Values already empty stay untouched, so that a title only read is not left with changes.
+    const Variant data = Campo("DATA_FECHAMENTO_CAMBIO"), valor = Campo("VALOR_FECHAMENTO_CAMBIO");
+    if (data.IsNull() && Numero(valor) == 0)
+        return;
+    if (!EditandoOuInserindo())
+        Row()->Edit();
+    Atribui("DATA_FECHAMENTO_CAMBIO", rtl::Null);
+    Atribui("VALOR_FECHAMENTO_CAMBIO", 0);
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraConversaoEAdiantamentos() {
+    const Variant chave = Campo("SEQUENCIAL_TITULO_PAGAR");
+    auto conversao = Le(TitleAmountsSQL::Conversao(), {{"sequencial_titulo_pagar", chave}});
+    const Variant numero = conversao->IsEmpty() ? Variant(0) : conversao->Fields()[0]->Value();
+    Reabre(Q_ConversaoOrigem, {{"SEQUENCIAL_CONVERSAO", numero}});
+    Reabre(Q_ConversaoDestino, {{"SEQUENCIAL_CONVERSAO", numero}});
+    tbs_Conversao->TabVisible = !Q_ConversaoDestino->IsEmpty();
+    Reabre(Q_TitulosAdiantamento, {{"sequencial_titulo_pagar", chave}});
+    tabTitulosAdiantamento->TabVisible = !Q_TitulosAdiantamento->IsEmpty();
+}
+
+// The open title's own row stands out in navy and bold.
+void TF_Titulo_Pagar_Detalhe::PintaTituloAtual(TDBGrid* grade, db::TDataSet* dados, TGridDrawState State) {
+    grade->Canvas->Font->Style = {};
+    if (State.Contains(gdSelected) && grade->Focused()) {
+        grade->Canvas->Font->Color = clWhite;
+    } else if (dados->FieldByName("CHAVE")->Value().AsInteger(-1) ==
+               Campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(-2)) {
+        grade->Canvas->Font->Color = clNavy;
+        grade->Canvas->Font->Style = TFontStyles{fsBold};
+    } else {
+        grade->Canvas->Font->Color = clBlack;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::dbg_OrigemDrawColumnCell(rtl::TObject*, const TRect& Rect, int DataCol,
+                                                       TColumn* Column, TGridDrawState State) {
+    PintaTituloAtual(dbg_Origem, Q_ConversaoOrigem, State);
+    dbg_Origem->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(rtl::TObject*, const TRect& Rect, int DataCol,
+                                                        TColumn* Column, TGridDrawState State) {
+    PintaTituloAtual(dbg_Destino, Q_ConversaoDestino, State);
+    dbg_Destino->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }

@@ -79,6 +79,30 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
   object DS_TipoBaixa: TDataSource
     DataSet = Q_TipoBaixa
   end
+  object Q_Total: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object DS_Total: TDataSource
+    DataSet = Q_Total
+  end
+  object Q_TitulosAdiantamento: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object DS_TitulosAdiantamento: TDataSource
+    DataSet = Q_TitulosAdiantamento
+  end
+  object Q_ConversaoOrigem: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object DS_ConversaoOrigem: TDataSource
+    DataSet = Q_ConversaoOrigem
+  end
+  object Q_ConversaoDestino: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object DS_ConversaoDestino: TDataSource
+    DataSet = Q_ConversaoDestino
+  end
   object PopupMenu3: TPopupMenu
     object MenuItem6: TMenuItem
       Caption = 'Imprime'
@@ -1045,6 +1069,54 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Align = alBottom
         BevelOuter = bvNone
         Visible = False
+        object LabelTotal1: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor Título'
+        end
+        object DBTextTotal1: TDBText
+          Left = 8
+          Top = 20
+          Width = 110
+          DataSource = DS_Total
+          DataField = 'VALOR_ADIANTAMENTO'
+        end
+        object LabelTotal2: TLabel
+          Left = 130
+          Top = 4
+          Caption = 'Compensado'
+        end
+        object DBTextTotal2: TDBText
+          Left = 130
+          Top = 20
+          Width = 110
+          DataSource = DS_Total
+          DataField = 'T_COMPENSADO'
+        end
+        object LabelTotal3: TLabel
+          Left = 252
+          Top = 4
+          Caption = 'Ressarcido'
+        end
+        object DBTextTotal3: TDBText
+          Left = 252
+          Top = 20
+          Width = 110
+          DataSource = DS_Total
+          DataField = 'T_RESARCIDO'
+        end
+        object LabelTotal4: TLabel
+          Left = 374
+          Top = 4
+          Caption = 'Saldo'
+        end
+        object DBTextTotal4: TDBText
+          Left = 374
+          Top = 20
+          Width = 110
+          DataSource = DS_Total
+          DataField = 'SALDO'
+        end
       end
       object gbTipoBaixa: TGroupBox
         Top = 132
@@ -1122,10 +1194,199 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     object tbs_Conversao: TTabSheet
       Caption = 'Conversão'
       TabVisible = False
+      object pnlConversao: TPanel
+        Height = 40
+        Align = alTop
+        BevelOuter = bvNone
+        object LabelConversao1: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Conversão'
+        end
+        object DBTextConversao1: TDBText
+          Left = 8
+          Top = 20
+          Width = 110
+          DataSource = DS_ConversaoDestino
+          DataField = 'SEQUENCIAL_CONVERSAO'
+        end
+        object LabelConversao2: TLabel
+          Left = 130
+          Top = 4
+          Caption = 'Data'
+        end
+        object DBTextConversao2: TDBText
+          Left = 130
+          Top = 20
+          Width = 110
+          DataSource = DS_ConversaoDestino
+          DataField = 'DATA'
+        end
+        object LabelConversao3: TLabel
+          Left = 252
+          Top = 4
+          Caption = 'Valor'
+        end
+        object DBTextConversao3: TDBText
+          Left = 252
+          Top = 20
+          Width = 110
+          DataSource = DS_ConversaoDestino
+          DataField = 'VALOR_CONVERSAO'
+        end
+      end
+      object dbg_Origem: TDBGrid
+        Align = alTop
+        Height = 180
+        ReadOnly = True
+        DataSource = DS_ConversaoOrigem
+        Columns = <
+          item
+            FieldName = 'CHAVE'
+            Title.Caption = 'Chave'
+          end
+          item
+            FieldName = 'RAZAO_SOCIAL'
+            Title.Caption = 'Fornecedor'
+          end
+          item
+            FieldName = 'DATA_EMISSAO'
+            Title.Caption = 'Emissão'
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+          end
+          item
+            FieldName = 'CODIGO_EMPRESA_LOCAL'
+            Title.Caption = 'Local'
+          end
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'Número Título'
+          end
+          item
+            FieldName = 'SEQUENCIAL_CONVERSAO'
+            Title.Caption = 'Conversão'
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+          end
+          item
+            FieldName = 'CODIGO_ESPECIE'
+            Title.Caption = 'Esp'
+          end>
+      end
+      object dbg_Destino: TDBGrid
+        Align = alClient
+        ReadOnly = True
+        DataSource = DS_ConversaoDestino
+        Columns = <
+          item
+            FieldName = 'CHAVE'
+            Title.Caption = 'Chave'
+          end
+          item
+            FieldName = 'RAZAO_SOCIAL'
+            Title.Caption = 'Fornecedor'
+          end
+          item
+            FieldName = 'DATA_EMISSAO'
+            Title.Caption = 'Emissão'
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+          end
+          item
+            FieldName = 'CODIGO_EMPRESA_LOCAL'
+            Title.Caption = 'Local'
+          end
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'Número Título'
+          end
+          item
+            FieldName = 'SEQUENCIAL_CONVERSAO'
+            Title.Caption = 'Conversão'
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+          end
+          item
+            FieldName = 'CODIGO_ESPECIE'
+            Title.Caption = 'Esp'
+          end>
+      end
     end
     object tabTitulosAdiantamento: TTabSheet
       Caption = 'Títulos de Adiantamento'
       TabVisible = False
+      object dbgTitulosAdiantamento: TDBGrid
+        Align = alClient
+        ReadOnly = True
+        DataSource = DS_TitulosAdiantamento
+        Columns = <
+          item
+            FieldName = 'CHAVE'
+            Title.Caption = 'Chave'
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'Número Título'
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor Título'
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Data Baixa'
+          end
+          item
+            FieldName = 'RAZAO_SOCIAL'
+            Title.Caption = 'Fornecedor'
+          end
+          item
+            FieldName = 'VALOR_PAGO'
+            Title.Caption = 'Valor Pago'
+          end>
+      end
+      object pnlTotalPago: TPanel
+        Height = 24
+        Align = alBottom
+        BevelOuter = bvNone
+        object lblTotalPago: TLabel
+          Left = 560
+          Top = 4
+          Caption = 'Total Pago'
+        end
+        object DBTextTotalPago: TDBText
+          Left = 640
+          Top = 4
+          Width = 110
+          DataSource = DS_TitulosAdiantamento
+          DataField = 'TOTAL_PAGO'
+        end
+      end
     end
     object tbHistoricoCancelamentoBaixa: TTabSheet
       Caption = 'Hist. Cancelamento Baixa'

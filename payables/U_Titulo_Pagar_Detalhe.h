@@ -225,6 +225,23 @@ public:
     void Exibe_Paineis_Moeda(bool exibe);
     std::string Cifra_Moeda(const rtl::Variant& indice);
 
+    // The advance balance, the exchange closing, the conversion and the advance titles of the title.
+    db::TQuery* Q_Total;
+    db::TQuery* Q_TitulosAdiantamento;
+    db::TQuery* Q_ConversaoOrigem;
+    db::TQuery* Q_ConversaoDestino;
+    vcl::TDBGrid* dbg_Origem;
+    vcl::TDBGrid* dbg_Destino;
+    void Ajusta_Fechamento_Cambio();
+    void Q_TotalAfterOpen(db::TDataSet* DataSet);
+    void Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet);
+    void Q_ConversaoOrigemAfterOpen(db::TDataSet* DataSet);
+    void Q_ConversaoDestinoAfterOpen(db::TDataSet* DataSet);
+    void dbg_OrigemDrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                                  vcl::TColumn* Column, vcl::TGridDrawState State);
+    void dbg_DestinoDrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                                   vcl::TColumn* Column, vcl::TGridDrawState State);
+
     // ITitleForm
     int CostRows() override;
     void FocusDiscountDate() override;
@@ -285,6 +302,10 @@ private:
     void MostraCotacaoDia();
     void LimiteDesconto();
     void TipoDesconto(bool foca);
+    void LigaSaldos();
+    void AbreTotal();
+    void MostraConversaoEAdiantamentos();
+    void PintaTituloAtual(vcl::TDBGrid* grade, db::TDataSet* dados, vcl::TGridDrawState State);
 };
 
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;
