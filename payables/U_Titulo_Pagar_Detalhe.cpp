@@ -121,7 +121,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
                       {"Q_TitulosAdiantamento", Q_TitulosAdiantamento},
                       {"Q_ConversaoOrigem", Q_ConversaoOrigem},
                       {"Q_ConversaoDestino", Q_ConversaoDestino},
-                      {"PopupMenu3", PopupMenu3},
+                      {"PopupMenu5", PopupMenu5},
                       {"MenuItem6", MenuItem6},
                       {"Panel1", Panel1},
                       {"DBText1", DBText1},
@@ -192,7 +192,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
                       {"SpeedButton2", SpeedButton2},
                       {"SpeedButton3", SpeedButton3},
                       {"TabSheet3", TabSheet3},
+                      {"DBGrid1", DBGrid1},
+                      {"DS_Baixa", DS_Baixa},
                       {"Panel3", Panel3},
+                      {"pLegenda", pLegenda},
+                      {"pMoedaNacional", pMoedaNacional},
+                      {"pCotacao", pCotacao},
+                      {"dbtCotacaoEmAberto", dbtCotacaoEmAberto},
+                      {"dbtEstrangeiraLiquidado1", dbtEstrangeiraLiquidado1},
+                      {"dbtEstrangeiraLiquidado2", dbtEstrangeiraLiquidado2},
+                      {"dbtEstrangeiraEmAberto", dbtEstrangeiraEmAberto},
                       {"pnlMoedaEstrangeira", pnlMoedaEstrangeira},
                       {"lblMoedaEstrangeira", lblMoedaEstrangeira},
                       {"DBText23", DBText23},
@@ -1481,7 +1490,19 @@ void TF_Titulo_Pagar_Detalhe::MostraCotacaoDia() {
 }
 
 void TF_Titulo_Pagar_Detalhe::Exibe_Paineis_Moeda(bool exibe) {
+    pLegenda->Visible = true;
+    pMoedaNacional->Visible = true;
+    pCotacao->Visible = exibe;
     pnlMoedaEstrangeira->Visible = exibe;
+    if (exibe) {
+        pCotacao->Left = 602;
+        pnlMoedaEstrangeira->Left = 680;
+        pMoedaNacional->Left = 185;
+        pLegenda->Left = 0;
+        pMoedaNacional->Width = 409;
+    } else {
+        pMoedaNacional->Width = 608;
+    }
 }
 
 std::string TF_Titulo_Pagar_Detalhe::Cifra_Moeda(const Variant& indice) {
@@ -1513,14 +1534,18 @@ void TF_Titulo_Pagar_Detalhe::MoedaAoMostrar() {
     lblMoedaEstrangeira->Caption = lblMoedaEstrangeira->Caption() + r.SufixoEstrangeira;
     lblLiquidado1->Visible = r.Linha4;
     DBText23->Visible = r.Linha4;
+    dbtEstrangeiraLiquidado1->Visible = r.Linha4;
     if (r.Linha4)
         lblLiquidado1->Caption = r.Legenda4;
     lblLiquidado2->Visible = r.Linha5;
     DBText24->Visible = r.Linha5;
+    dbtEstrangeiraLiquidado2->Visible = r.Linha5;
     if (r.Linha5)
         lblLiquidado2->Caption = r.Legenda5;
     lblEmAberto->Top = r.TopoEmAberto;
     DBText26->Top = r.TopoEmAberto;
+    dbtCotacaoEmAberto->Top = r.TopoEmAberto;
+    dbtEstrangeiraEmAberto->Top = r.TopoEmAberto;
     Panel3->Height = r.AlturaPainel;
     MostraCotacaoDia();
 }
@@ -1664,6 +1689,11 @@ void TF_Titulo_Pagar_Detalhe::LigaSaldos() {
     dbg_Origem->OnDrawColumnCell = std::bind_front(&TF_Titulo_Pagar_Detalhe::dbg_OrigemDrawColumnCell, this);
     dbg_Destino->OnDrawColumnCell =
         std::bind_front(&TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell, this);
+    Q_Baixa->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen, this);
+    DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell, this);
+    Q_Resumo->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen, this);
+    Q_Cotacao->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_CotacaoAfterOpen, this);
+    Q_TipoBaixa->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen, this);
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreTotal() {
@@ -1681,6 +1711,41 @@ void Formatos(db::TDataSet* dados, std::initializer_list<const char*> campos, co
 void TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen(db::TDataSet*) {
     if (Q_Total->Active())
         Formatos(Q_Total, {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"}, "##,###,##0.00");
+}
+
+// The open value is the history's while it has payments, the title's updated value before the first one.
+void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::TDataSet* DataSet) {
+    Formatos(DataSet,
+             {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO",
+              "VALOR_COTACAO", "VALOR_LIQUIDADO"},
+             "##,###,##0.00");
+    const bool pago = !DataSet->IsEmpty();
+    DBText26->DataSource = pago ? DS_Baixa : lista_->DS_TituloPagar;
+    DBText26->DataField = pago ? "VALOR_ABERTO" : "VALOR_ATUALIZADO";
+}
+
+// Reversals in red.
+void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(rtl::TObject*, const TRect& Rect, int DataCol,
+                                                    TColumn* Column, TGridDrawState State) {
+    if (State.Contains(gdSelected) && DBGrid1->Focused())
+        DBGrid1->Canvas->Font->Color = clWhite;
+    else if (Numero(Q_Baixa->FieldByName("ESTORNO")->Value()) == 1)
+        DBGrid1->Canvas->Font->Color = clRed;
+    else
+        DBGrid1->Canvas->Font->Color = clBlack;
+    DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(db::TDataSet* DataSet) {
+    Formatos(DataSet, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, ",0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_CotacaoAfterOpen(db::TDataSet* DataSet) {
+    Formatos(DataSet, {"VALOR_CAMBIO", "COTACAO_HOJE"}, ",0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen(db::TDataSet* DataSet) {
+    Formatos(DataSet, {"VALOR_PAGO"}, ",0.00");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet) {

@@ -103,7 +103,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
   object DS_ConversaoDestino: TDataSource
     DataSet = Q_ConversaoDestino
   end
-  object PopupMenu3: TPopupMenu
+  object PopupMenu5: TPopupMenu
     object MenuItem6: TMenuItem
       Caption = 'Imprime'
       ShortCut = 16464
@@ -905,11 +905,11 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object TabSheet3: TTabSheet
       Caption = 'Histórico Pagamento'
-      object DBGrid4: TDBGrid
+      object DBGrid1: TDBGrid
         Align = alClient
         ReadOnly = True
         DataSource = DS_Baixa
-        PopupMenu = PopupMenu3
+        PopupMenu = PopupMenu5
         Columns = <
           item
             FieldName = 'CONCILIADO'
@@ -944,22 +944,192 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Title.Caption = 'Líquido'
           end
           item
+            FieldName = 'VALOR_COTACAO'
+            Title.Caption = 'Cotação'
+          end
+          item
+            FieldName = 'BANCO'
+            Title.Caption = 'Banco'
+          end
+          item
+            FieldName = 'AGENCIA'
+            Title.Caption = 'Agência'
+          end
+          item
+            FieldName = 'CONTA'
+            Title.Caption = 'Conta'
+          end
+          item
+            FieldName = 'SITUACAO'
+            Title.Caption = 'Situação'
+          end
+          item
+            FieldName = 'DOCUMENTO'
+            Title.Caption = 'Documento'
+          end
+          item
+            FieldName = 'OBSERVACAO'
+            Title.Caption = 'Observações'
+          end
+          item
             FieldName = 'USUARIO'
             Title.Caption = 'Usuário'
+          end
+          item
+            FieldName = 'DATA_CRIACAO'
+            Title.Caption = 'Data Criação'
+          end
+          item
+            FieldName = 'DESCRICAO_ORIGEM_LANCAMENTO'
+            Title.Caption = 'Origem'
           end>
       end
       object Panel3: TPanel
         Height = 83
         Align = alBottom
         BevelOuter = bvNone
-        object lblMoedaNacional: TLabel
-          Left = 100
-          Top = 4
-          Caption = 'Moeda Nacional'
+        object pLegenda: TPanel
+          Left = 0
+          Width = 185
+          Height = 110
+          BevelOuter = bvNone
+          object lblLegenda: TLabel
+            Left = 8
+            Top = 4
+            Caption = 'Legenda'
+            Font.Color = clNavy
+          end
+          object lblLiquidacao: TLabel
+            Left = 8
+            Top = 23
+            Caption = 'Liquidação'
+            Font.Color = clBlack
+          end
+          object lblEstorno: TLabel
+            Left = 8
+            Top = 38
+            Caption = 'Estorno'
+            Font.Color = clRed
+          end
+        end
+        object pMoedaNacional: TPanel
+          Left = 185
+          Width = 608
+          Height = 110
+          BevelOuter = bvNone
+          object lblMoedaNacional: TLabel
+            Left = 100
+            Top = 4
+            Caption = 'Moeda Nacional'
+          end
+          object Label46: TLabel
+            Left = 8
+            Top = 23
+            Caption = 'Original'
+          end
+          object dbtOriginal: TDBText
+            Left = 100
+            Top = 23
+            Width = 75
+            DataField = 'VALOR_TITULO'
+          end
+          object lblAtualizado: TLabel
+            Left = 8
+            Top = 38
+            Caption = 'Atualizado'
+          end
+          object dbtAtualizado: TDBText
+            Left = 100
+            Top = 38
+            Width = 75
+            DataField = 'VALOR_ATUALIZADO'
+          end
+          object lblLiquidadoN: TLabel
+            Left = 8
+            Top = 53
+            Caption = 'Liquidado'
+          end
+          object DBText22: TDBText
+            Left = 100
+            Top = 53
+            Width = 75
+            DataSource = DS_Resumo
+            DataField = 'VALOR_LIQUIDADO_N'
+          end
+          object lblLiquidado1: TLabel
+            Left = 8
+            Top = 68
+            Caption = 'Liquidado'
+            Visible = False
+          end
+          object DBText23: TDBText
+            Left = 100
+            Top = 68
+            Width = 75
+            DataSource = DS_Resumo
+            DataField = 'VALOR_LIQUIDADO1_E'
+            Visible = False
+          end
+          object lblLiquidado2: TLabel
+            Left = 8
+            Top = 81
+            Caption = 'Liquidado'
+            Visible = False
+          end
+          object DBText24: TDBText
+            Left = 100
+            Top = 81
+            Width = 75
+            DataSource = DS_Resumo
+            DataField = 'VALOR_LIQUIDADO2_E'
+            Visible = False
+          end
+          object lblEmAberto: TLabel
+            Left = 8
+            Top = 68
+            Caption = 'Em Aberto'
+          end
+          object DBText26: TDBText
+            Left = 100
+            Top = 68
+            Width = 75
+            DataSource = DS_Baixa
+            DataField = 'VALOR_ABERTO'
+          end
+        end
+        object pCotacao: TPanel
+          Left = 602
+          Width = 78
+          Height = 110
+          BevelOuter = bvNone
+          Visible = False
+          object lblCotacao: TLabel
+            Left = 4
+            Top = 4
+            Caption = 'Cotação'
+          end
+          object dbtCotacaoOriginal: TDBText
+            Left = 4
+            Top = 23
+            Width = 75
+            DataField = 'VALOR_CAMBIO'
+          end
+          object dbtCotacaoAtualizado: TDBText
+            Left = 4
+            Top = 38
+            Width = 75
+            DataField = 'COTACAO_HOJE'
+          end
+          object dbtCotacaoEmAberto: TDBText
+            Left = 4
+            Top = 68
+            Width = 75
+            DataField = 'COTACAO_HOJE'
+          end
         end
         object pnlMoedaEstrangeira: TPanel
-          Left = 300
-          Width = 200
+          Left = 680
+          Width = 100
           Height = 110
           BevelOuter = bvNone
           Visible = False
@@ -967,68 +1137,49 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Left = 4
             Top = 4
           end
-        end
-        object Label46: TLabel
-          Left = 8
-          Top = 22
-          Caption = 'Original'
-        end
-        object lblLiquidadoN: TLabel
-          Left = 8
-          Top = 40
-          Caption = 'Liquidado'
-        end
-        object DBText22: TDBText
-          Left = 100
-          Top = 40
-          Width = 100
-          DataSource = DS_Resumo
-          DataField = 'VALOR_LIQUIDADO_N'
-        end
-        object lblLiquidado1: TLabel
-          Left = 8
-          Top = 58
-          Caption = 'Liquidado'
-          Visible = False
-        end
-        object DBText23: TDBText
-          Left = 100
-          Top = 58
-          Width = 100
-          DataSource = DS_Resumo
-          DataField = 'VALOR_LIQUIDADO1_E'
-          Visible = False
-        end
-        object lblLiquidado2: TLabel
-          Left = 8
-          Top = 76
-          Caption = 'Liquidado'
-          Visible = False
-        end
-        object DBText24: TDBText
-          Left = 100
-          Top = 76
-          Width = 100
-          DataSource = DS_Resumo
-          DataField = 'VALOR_LIQUIDADO2_E'
-          Visible = False
-        end
-        object lblEmAberto: TLabel
-          Left = 8
-          Top = 68
-          Caption = 'Em Aberto'
-        end
-        object DBText26: TDBText
-          Left = 100
-          Top = 68
-          Width = 100
-          DataSource = DS_Baixa
-          DataField = 'VALOR_ABERTO'
+          object dbtEstrangeiraOriginal: TDBText
+            Left = 4
+            Top = 23
+            Width = 75
+            DataField = 'VALOR_TOTAL'
+          end
+          object dbtEstrangeiraAtualizado: TDBText
+            Left = 4
+            Top = 38
+            Width = 75
+            DataField = 'VALOR_ATUALIZADO_DOLAR'
+          end
+          object dbtEstrangeiraLiquidado: TDBText
+            Left = 4
+            Top = 53
+            Width = 75
+            DataField = 'VALOR_LIQUIDO_DOLAR'
+          end
+          object dbtEstrangeiraLiquidado1: TDBText
+            Left = 4
+            Top = 68
+            Width = 75
+            DataField = 'VALOR_LIQUIDO_DOLAR'
+            Visible = False
+          end
+          object dbtEstrangeiraLiquidado2: TDBText
+            Left = 4
+            Top = 81
+            Width = 75
+            DataField = 'VALOR_LIQUIDO_DOLAR'
+            Visible = False
+          end
+          object dbtEstrangeiraEmAberto: TDBText
+            Left = 4
+            Top = 68
+            Width = 75
+            DataField = 'VALOR_ATUALIZADO_DOLAR'
+          end
         end
         object b_imprimir: TSpeedButton
-          Left = 760
+          Left = 790
           Top = 8
-          Width = 80
+          Width = 64
           Height = 25
           Caption = 'Im&prime'
         end

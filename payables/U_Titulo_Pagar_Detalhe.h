@@ -42,7 +42,7 @@ public:
     db::TQuery* Q_Cotacao;
     db::TQuery* Q_NotaEntrada;
     db::TQuery* Q_TipoBaixa;
-    vcl::TPopupMenu* PopupMenu3;
+    vcl::TPopupMenu* PopupMenu5;
     vcl::TMenuItem* MenuItem6;
 
     vcl::TPanel* Panel1;
@@ -115,7 +115,16 @@ public:
     vcl::TSpeedButton* SpeedButton2;
     vcl::TSpeedButton* SpeedButton3;
     vcl::TTabSheet* TabSheet3;
+    vcl::TDBGrid* DBGrid1;
+    db::TDataSource* DS_Baixa;
     vcl::TPanel* Panel3;
+    vcl::TPanel* pLegenda;
+    vcl::TPanel* pMoedaNacional;
+    vcl::TPanel* pCotacao;
+    vcl::TDBText* dbtCotacaoEmAberto;
+    vcl::TDBText* dbtEstrangeiraLiquidado1;
+    vcl::TDBText* dbtEstrangeiraLiquidado2;
+    vcl::TDBText* dbtEstrangeiraEmAberto;
     vcl::TPanel* pnlMoedaEstrangeira;
     vcl::TLabel* lblMoedaEstrangeira;
     vcl::TDBText* DBText23;
@@ -233,6 +242,12 @@ public:
     vcl::TDBGrid* dbg_Origem;
     vcl::TDBGrid* dbg_Destino;
     void Ajusta_Fechamento_Cambio();
+    void Q_BaixaAfterOpen(db::TDataSet* DataSet);
+    void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                               vcl::TColumn* Column, vcl::TGridDrawState State);
+    void Q_ResumoAfterOpen(db::TDataSet* DataSet);
+    void Q_CotacaoAfterOpen(db::TDataSet* DataSet);
+    void Q_TipoBaixaAfterOpen(db::TDataSet* DataSet);
     void Q_TotalAfterOpen(db::TDataSet* DataSet);
     void Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet);
     void Q_ConversaoOrigemAfterOpen(db::TDataSet* DataSet);

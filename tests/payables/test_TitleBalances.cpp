@@ -188,4 +188,53 @@ TEST_F(TitleBalancesTest, LeavingTheDueDateChecksTheDiscountLimit) {
     });
 }
 
+TEST_F(TitleBalancesTest, ThePaymentHistoryDrawsReversalsInRedAndTheOpenValueFollowsIt) {
+    AddTitulo({.chave = 1});
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA, CIFRA) VALUES (2, 'Dólar', 'US$',"
+        " 'US$')");
+    // Before any payment the open value is the title's updated value, and a national title shows no
+    // quotation or foreign panel.
+    Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
+        EXPECT_EQ(f.DBText26->DataField(), "VALOR_ATUALIZADO");
+        EXPECT_FALSE(f.pCotacao->Visible);
+        EXPECT_EQ(f.pMoedaNacional->Width(), 608);
+        vcl::Input::Click(*f.B_Sair);
+    });
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO, ESPECIE, DOCUMENTO, DATA, VALOR)"
+        " VALUES (1, 'PAG', 'TED 1', TO_DATE('10/03/2026', 'DD/MM/YYYY'), 40)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO, ESPECIE, DOCUMENTO, DATA, VALOR)"
+        " VALUES (2, 'EST', 'TED 1', TO_DATE('11/03/2026', 'DD/MM/YYYY'), -40)");
+    Db().Execute("INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+                 " SEQUENCIAL_MOVIMENTO, DATA, CODIGO_INDICE, MOEDA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO)"
+                 " VALUES (1, 1, 1, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 1, 1, 40, 40)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, DATA, ID_MOVIMENTO_ESTORNADO,"
+        " ID_MOVIMENTO_GERADO) VALUES (1, TO_DATE('11/03/2026', 'DD/MM/YYYY'), 1, 2)");
+    Db().Execute("INSERT INTO DURNA_FIN.ESTORNO_PAGAMENTO_TITULO VALUES (1, 1, 40)");
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2");
+    Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
+        EXPECT_EQ(f.DBText26->DataField(), "VALOR_ABERTO");
+        db::TQuery* b = f.Q_Baixa;
+        ASSERT_GE(f.DBGrid1->RowCount(), 2);
+        int estornos = 0;
+        for (int linha = 0; linha < f.DBGrid1->RowCount(); ++linha) {
+            b->SetRecNo(linha + 1);
+            const bool estorno = b->FieldByName("ESTORNO")->AsInteger() == 1;
+            estornos += estorno;
+            b->SetRecNo(linha == 0 ? 2 : 1); // draw a row that is not the current one
+            EXPECT_EQ(f.DBGrid1->CellStyle(linha, 1).FontColor, estorno ? vcl::clRed : vcl::clBlack) << linha;
+        }
+        EXPECT_EQ(estornos, 1);
+        // A foreign title shows the quotation and foreign panels beside a narrower national one.
+        EXPECT_TRUE(f.pCotacao->Visible);
+        EXPECT_TRUE(f.pnlMoedaEstrangeira->Visible);
+        EXPECT_EQ(f.pMoedaNacional->Width(), 409);
+        EXPECT_EQ(f.dbtEstrangeiraEmAberto->Top(), f.lblEmAberto->Top());
+        vcl::Input::Click(*f.B_Sair);
+    });
+}
+
 } // namespace
