@@ -1273,22 +1273,84 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 132
         Height = 200
         Align = alClient
-        Caption = 'Compensação'
+        Caption = 'Tipo Baixa'
         Visible = False
         object DBGrid9: TDBGrid
           Align = alClient
           ReadOnly = True
           DataSource = DS_TipoBaixa
+          Columns = <
+            item
+              FieldName = 'CHAVE'
+              Title.Caption = 'Chave'
+            end
+            item
+              FieldName = 'NUMERO_TITULO'
+              Title.Caption = 'Número'
+            end
+            item
+              FieldName = 'RAZAO_SOCIAL'
+              Title.Caption = 'Fornecedor'
+            end
+            item
+              FieldName = 'DATA_BAIXA'
+              Title.Caption = 'Data Baixa'
+            end
+            item
+              FieldName = 'VALOR_PAGO'
+              Title.Caption = 'Valor Pago'
+            end>
         end
       end
       object gbNotaEntrada: TGroupBox
         Height = 132
         Align = alClient
-        Caption = 'Notas de Entrada'
+        Caption = 'Nota Entrada'
         object DBGrid5: TDBGrid
           Align = alClient
           ReadOnly = True
           DataSource = DS_NotaEntrada
+          Columns = <
+            item
+              FieldName = 'NOTA_ENTRADA'
+              Title.Caption = 'Nota Entrada'
+            end
+            item
+              FieldName = 'ESPECIE'
+              Title.Caption = 'Espécie'
+            end
+            item
+              FieldName = 'SERIE'
+              Title.Caption = 'Série'
+            end
+            item
+              FieldName = 'DATA_ENTRADA'
+              Title.Caption = 'Data Entrada'
+            end
+            item
+              FieldName = 'DATA_EMISSAO'
+              Title.Caption = 'Data Emissão'
+            end
+            item
+              FieldName = 'DESC_CATEGORIA'
+              Title.Caption = 'Categoria'
+            end
+            item
+              FieldName = 'VALOR_TOTAL'
+              Title.Caption = 'Valor Total'
+            end
+            item
+              FieldName = 'VALOR_PAGO'
+              Title.Caption = 'Valor Pago'
+            end
+            item
+              FieldName = 'ADIANTAMENTO'
+              Title.Caption = 'Valor Adiantamento'
+            end
+            item
+              FieldName = 'ORDEM_COMPRA'
+              Title.Caption = 'Ordem Compra'
+            end>
         end
       end
     end
