@@ -127,7 +127,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
                       {"CBICMSST", CBICMSST},
                       {"PageControl2", PageControl2},
                       {"TabICMS", TabICMS},
-                      {"TabMonofasica", TabMonofasica},
+                      {"TbS_TributacaoMonofasica", TbS_TributacaoMonofasica},
                       {"TabICMSST", TabICMSST},
                       {"TabIPI", TabIPI},
                       {"TabPisCofins", TabPisCofins},
@@ -231,7 +231,20 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
                       {"edtDifaBaseCalcUFTermino", edtDifaBaseCalcUFTermino},
                       {"btnCalculoDifal", btnCalculoDifal},
                       {"DBGrid1", DBGrid1},
-                      {"b_ModificaLote", b_ModificaLote}});
+                      {"b_ModificaLote", b_ModificaLote},
+                      {"Label5", Label5},
+                      {"Label12", Label12},
+                      {"Label24", Label24},
+                      {"Label25", Label25},
+                      {"BEdt_adRemICMSReten", BEdt_adRemICMSReten},
+                      {"Edt_adRemICMSRet", Edt_adRemICMSRet},
+                      {"Edt_PercentualDestino", Edt_PercentualDestino},
+                      {"cbxDifAliquota", cbxDifAliquota},
+                      {"DBEditRubro", DBEditRubro},
+                      {"B_Rubro", B_Rubro},
+                      {"DBEditAliquotaIVA", DBEditAliquotaIVA},
+                      {"DBEditBaseIVA", DBEditBaseIVA},
+                      {"DBEditImpostoIVA", DBEditImpostoIVA}});
     // The ad-rem reduction reasons as stored: 9 when there is none.
     RdG_MotivoReducaoAdRem->Values->SetText("1\n2\n9");
     // Every data-aware control of the item edits the note form's item row.
@@ -268,6 +281,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
     for (TDBEdit* e : {DBEdit27, DBEdit28, DBEdit29, DBEdit30})
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::EstoqueExit, this);
     BindTaxFields();
+    BindValueFields();
 }
 
 void TF_NotasEntradaDetalheItem::FormCreate(rtl::TObject* Sender) {
@@ -488,7 +502,9 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
 
     HabilitaAbaDifal();
     HabilitaIcmsDestacado(V_CodigoTipoTributacao);
+    AtualizaIcmsDestacado();
     PosicionaPainelNotaRemessa();
+    ConfiguraTributacaoMonofasica(ProdutoMonofasico());
     const bool pauta = CampoNota("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger(0) == 1;
     for (TCheckBox* c : {chkBasePauta, chkBaseSTPauta}) {
         c->Visible = pauta;
@@ -1157,7 +1173,8 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
             Define("VALOR_DESONERACAO", Variant(0));
         }
     }
-    // The single-phase calculation comes with the fuel page; its stored values stay meanwhile.
+    if (V_TributacaoMonofasica)
+        CalculaTributacaoMonofasica();
 }
 
 void TF_NotasEntradaDetalheItem::VerificaSituacaoItem(const FlagsSituacao& f) {
@@ -1626,7 +1643,8 @@ void TF_NotasEntradaDetalheItem::CkB_Libera_qBCMonoRetenClick(rtl::TObject* Send
         if (c->Checked() && edit->CanFocus())
             edit->SetFocus();
     }
-    // The single-phase recalculation comes with the fuel page.
+    if (ClicadoPeloUsuario(caixa))
+        CalculaTributacaoMonofasica();
 }
 
 void TF_NotasEntradaDetalheItem::chkLiberadoBaseIBSCBSClick(rtl::TObject* Sender) {
@@ -1796,6 +1814,7 @@ void TF_NotasEntradaDetalheItem::DBEdit23Exit(rtl::TObject*) {
     }
     if (mudou) {
         if (V_TributacaoMonofasica) {
+            CarregaAliquotasMonofasicas();
             for (const char* c :
                  {"LIBERA_QBCMONORETEN", "LIBERA_VICMSMONORETEN", "LIBERA_QBCMONORET", "LIBERA_VICMSMONORET"})
                 Define(c, Variant(0));
@@ -1805,6 +1824,7 @@ void TF_NotasEntradaDetalheItem::DBEdit23Exit(rtl::TObject*) {
                                   "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"})
                 Define(c, Variant(0));
             Define("MOTREDADREM", Variant(9));
+            RotulosTributacaoMonofasica(V_TributacaoMonofasica);
         }
     }
     HabilitaDesoneracao(DBEdit25, DBEdit26, nota_.V_PossuiRegimeEspecial);
@@ -2181,6 +2201,514 @@ void TF_NotasEntradaDetalheItem::edtIcmsDiferidoExit(rtl::TObject*) {
     FlagsSituacao f;
     f.atualiza_valor_imposto = !chkLiberadoICMS->Checked();
     VerificaSituacaoItem(f);
+}
+
+// ---- Single-phase fuel ICMS
+
+bool TF_NotasEntradaDetalheItem::ProdutoMonofasico() {
+    return ProdutoTributacaoMonofasica("P", ProdutoDoMaterial(Campo("CODIGO_MATERIAL"))) == 1;
+}
+
+void TF_NotasEntradaDetalheItem::ConfiguraTributacaoMonofasica(bool produto) {
+    TbS_TributacaoMonofasica->TabVisible = produto;
+    const std::string cst = rtl::Trim(Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA")));
+    V_TributacaoMonofasica = Monofasica(cst);
+    RotulosTributacaoMonofasica(V_TributacaoMonofasica);
+    if (TbS_TributacaoMonofasica->TabVisible())
+        HabilitaCamposMonofasicos(rtl::Copy(cst, std::max(1, rtl::Length(cst) - 1), 2));
+}
+
+void TF_NotasEntradaDetalheItem::RotulosTributacaoMonofasica(bool m) {
+    namespace M = TextosTributacaoMonofasica;
+    Label24->Caption = m ? M::kValorAdRem : M::kAliquota;
+    Label25->Visible = !m;
+    Label5->Caption = m ? M::kBaseMonofasica : M::kBaseCalculo;
+    Label12->Caption = m ? M::kValorIcms : M::kValorImposto;
+}
+
+void TF_NotasEntradaDetalheItem::CarregaAliquotasMonofasicas() {
+    const std::string regiao = RegiaoUFCliente(Zero(CampoNota("CODIGO_CLIENTE")));
+    const std::string cst = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    AliquotasMonofasicas a;
+    if (CampoNota("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger(0) == 1) {
+        auto q =
+            NovaConsulta({"SELECT nvl(i.aliquota, 0) aliquota, nvl(i.adremicmsret, 0) adremicmsret,",
+                          "       nvl(i.reducao, 0) reducao, nvl(i.motredadrem, 9) motredadrem,",
+                          "       nvl(i.icms_diferido, 0) icms_diferido,",
+                          "       nvl(i.aliquota_destino, 0) aliquota_destino,",
+                          "       nvl(pr.indice_mistura, 0) indice_mistura",
+                          "  FROM DURNA_VEN.ITEM_GRUPO_ICMS i, DURNA_VEN.PRODUTO pr, DURNA_MAT.MATERIAL ma",
+                          " WHERE i.sequencial_grupo_icms = pr.sequencial_grupo_icms",
+                          "   AND ma.codigo_material = pr.codigo_material",
+                          "   AND pr.codigo_material = :codigo_material", "   AND i.destino = :destino",
+                          "   AND i.codigo_situacao_tributaria = :codigo_situacao_tributaria"});
+        q->ParamByName("codigo_material").SetAsString(Texto(Campo("CODIGO_MATERIAL")));
+        q->ParamByName("destino").SetAsString(regiao);
+        q->ParamByName("codigo_situacao_tributaria").SetAsString(cst);
+        q->Open();
+        if (!q->IsEmpty()) {
+            auto n = [&q](const char* c) { return Zero(q->FieldByName(c)->Value()); };
+            a.adRemRetencao = n("aliquota");
+            a.adRemRetido = n("adremicmsret");
+            a.reducao = n("reducao");
+            a.aliquota = n("aliquota");
+            a.motivo = static_cast<int>(n("motredadrem"));
+            a.diferido = n("icms_diferido");
+            a.percentualDestino = n("aliquota_destino");
+            a.indiceMistura = n("indice_mistura");
+        }
+    } else {
+        const Variant entrada = CampoNota("DATA_ENTRADA");
+        DadosCombustivelANP(a.aliquota, a.indiceMistura, Numero("CODIGO_MATERIAL"),
+                            entrada.IsNull() ? 0 : entrada.AsDateTime());
+        a.reducao = Numero("REDUCAO_ICMS");
+        a.diferido = Numero("ICMS_DIFERIDO");
+        a.adRemRetido = Numero("ADREMICMSRET") > 0 ? Numero("ADREMICMSRET") : a.aliquota;
+        a.motivo = Campo("MOTREDADREM").IsNull() ? 9 : static_cast<int>(Numero("MOTREDADREM"));
+        a.percentualDestino = Numero("PERCENTUAL_DESTINO");
+        a.adRemRetencao = Numero("ADREMICMSRETEN");
+    }
+    ConfiguraTributacaoMonofasica(ProdutoMonofasico());
+    if (Item()->State() != db::dsEdit)
+        return;
+    LinhaItem linha = LeLinha();
+    GravaAliquotasMonofasicas(CSTMonofasica(cst), CodigoMonofasico(cst), a, linha);
+    GravaLinha(linha);
+}
+
+double TF_NotasEntradaDetalheItem::QuantidadeUnidadeTributavel(double material) {
+    const std::string tributavel = UnidadeTributavelProduto(ProdutoDoMaterial(Variant(material)));
+    return QuantidadeNaUnidadeTributavel(rtl::UpperCase(Texto(Campo("CODIGO_UNIDADE_MEDIDA"))), tributavel,
+                                         Numero("QUANTIDADE_UND"));
+}
+
+void TF_NotasEntradaDetalheItem::CalculaTributacaoMonofasica() {
+    const std::string cst = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    if (!CSTMonofasica(cst) || Campo("CODIGO_MATERIAL").IsNull())
+        return;
+    ConfiguraTributacaoMonofasica(ProdutoMonofasico());
+    const double material = Numero("CODIGO_MATERIAL");
+    const double Q = QuantidadeUnidadeTributavel(material);
+    LinhaItem linha = LeLinha();
+    // The fuel's code is its product's: the destination share depends on it.
+    linha.Define("CODIGO_PRODUTO_ANP",
+                 BuscaValor("DURNA_VEN.PRODUTO", "CODIGO_PRODUTO_ANP", "SEQUENCIAL_PRODUTO", "",
+                            Variant(ProdutoDoMaterial(Variant(material)))));
+    linha.Grava("BASE_DIFERENCIAL_ALIQUOTA", Variant(0));
+    linha.Grava("VALOR_ICMS_DESTACADO_NFE", Variant(0));
+    const LiberacoesMonofasicas l{chkLiberadaBaseICMS->Checked(),     chkLiberadoICMS->Checked(),
+                                  CkB_Libera_qBCMonoReten->Checked(), CkB_LiberavICMSMonoReten->Checked(),
+                                  CkB_LiberaqBCMonoRet->Checked(),    CkB_LiberavICMSMonoRet->Checked()};
+    const ResultadoMonofasico r = CalculaMonofasica(CodigoMonofasico(cst), Q, l, linha);
+    GravaLinha(linha);
+    if (r == ResultadoMonofasico::SemRetencao)
+        MessageDlg(TextosTributacaoMonofasica::kIndiceMisturaCem, mtWarning, {mbOK});
+}
+
+void TF_NotasEntradaDetalheItem::BEdt_qBCMonoRetenEnter(rtl::TObject*) {
+    qBCMonoReten_Old = Numero("QBCMONORETEN");
+}
+
+void TF_NotasEntradaDetalheItem::BEdt_qBCMonoRetenExit(rtl::TObject*) {
+    qBCMonoReten_New = Numero("QBCMONORETEN");
+    if (qBCMonoReten_New != qBCMonoReten_Old)
+        CalculaTributacaoMonofasica();
+}
+
+void TF_NotasEntradaDetalheItem::BEdt_adRemICMSRetenEnter(rtl::TObject*) {
+    adRemICMSReten_Old = Numero("ADREMICMSRETEN");
+}
+
+void TF_NotasEntradaDetalheItem::BEdt_adRemICMSRetenExit(rtl::TObject*) {
+    adRemICMSReten_New = Numero("ADREMICMSRETEN");
+    if (adRemICMSReten_New != adRemICMSReten_Old)
+        CalculaTributacaoMonofasica();
+}
+
+namespace {
+
+struct ValorMonofasico {
+    TDBEdit* edit;
+    double* old;
+    double* novo;
+};
+
+} // namespace
+
+void TF_NotasEntradaDetalheItem::ValoresMonofasicosEnter(rtl::TObject* Sender) {
+    for (TDBEdit* e :
+         {Edt_qBCMonoRet, Edt_adRemICMSRet, Edt_PercentualDestino, Edt_vICMSMonoReten, Edt_vICMSMonoRet}) {
+        if (e != Sender)
+            continue;
+        const double v = Numero(e->DataField().c_str());
+        if (e == Edt_qBCMonoRet)
+            qBCMonoRet_Old = v;
+        else if (e == Edt_adRemICMSRet)
+            adRemICMSRet_Old = v;
+        else if (e == Edt_PercentualDestino)
+            PercentualDestino_Old = v;
+        else if (e == Edt_vICMSMonoReten)
+            vICMSMonoReten_Old = v;
+        else
+            vICMSMonoRet_Old = v;
+    }
+}
+
+void TF_NotasEntradaDetalheItem::ValoresMonofasicosExit(rtl::TObject* Sender) {
+    const ValorMonofasico valores[] = {
+        {Edt_qBCMonoRet, &qBCMonoRet_Old, &qBCMonoRet_New},
+        {Edt_adRemICMSRet, &adRemICMSRet_Old, &adRemICMSRet_New},
+        {Edt_PercentualDestino, &PercentualDestino_Old, &PercentualDestino_New},
+        {Edt_vICMSMonoReten, &vICMSMonoReten_Old, &vICMSMonoReten_New},
+        {Edt_vICMSMonoRet, &vICMSMonoRet_Old, &vICMSMonoRet_New}};
+    for (const auto& v : valores) {
+        if (v.edit != Sender)
+            continue;
+        *v.novo = Numero(v.edit->DataField().c_str());
+        // The typed values themselves are only kept.
+        if (*v.novo == *v.old || v.edit == Edt_vICMSMonoReten || v.edit == Edt_vICMSMonoRet)
+            return;
+        if (v.edit == Edt_PercentualDestino)
+            CarregaAliquotasMonofasicas();
+        CalculaTributacaoMonofasica();
+    }
+}
+
+// ---- Tax value edits and credit boxes
+
+bool TF_NotasEntradaDetalheItem::SaidaValorTributo(const char* coluna, double old,
+                                                   std::initializer_list<TDBCheckBox*> caixas,
+                                                   const std::function<void(FlagsSituacao&)>& flags) {
+    const bool mudou = Numero(coluna) != old;
+    if (mudou)
+        for (TDBCheckBox* c : caixas)
+            DesmarcaLiberacao(c);
+    FlagsSituacao f;
+    flags(f);
+    VerificaSituacaoItem(f);
+    return mudou;
+}
+
+bool TF_NotasEntradaDetalheItem::CreditosPorSituacaoPisCofins(bool desabilita) {
+    auto q = NovaConsulta({"SELECT CODIGO_TIPO_TRIBUTACAO, INCIDE_CUSTO_MEDIO",
+                           "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
+                           " WHERE CODIGO_SITUACAO_PIS_COFINS = :situacao"});
+    q->ParamByName("situacao").SetAsString(Texto(Campo("SITUACAO_TRIBUTARIA_PIS")));
+    q->Open();
+    if (q->IsEmpty())
+        return false;
+    const bool credita = Inteiro(*q, "CODIGO_TIPO_TRIBUTACAO") == 1 && Inteiro(*q, "INCIDE_CUSTO_MEDIO") == 1;
+    for (TDBCheckBox* c : {cbPis, cbCofins}) {
+        MarcaCredito(c, credita);
+        if (desabilita)
+            c->Enabled = false;
+    }
+    return true;
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit18Enter(rtl::TObject*) {
+    aliq_Old = Numero("ICMS");
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit18Exit(rtl::TObject* Sender) {
+    Valor_Unitario(Sender);
+    aliq_New = Numero("ICMS");
+    SaidaValorTributo("ICMS", aliq_Old, {chkLiberadoICMS},
+                      [this](FlagsSituacao& f) { f.atualiza_valor_imposto = !chkLiberadoICMS->Checked(); });
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit20Enter(rtl::TObject*) {
+    aliq_red_Old = Numero("REDUCAO_ICMS");
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit20Exit(rtl::TObject* Sender) {
+    Valor_Total_Item(Sender);
+    Valor_Total(Sender);
+    Valor_Unitario(Sender);
+    aliq_red_New = Numero("REDUCAO_ICMS");
+    if (!SaidaValorTributo("REDUCAO_ICMS", aliq_red_Old, {chkLiberadoICMS}, [this](FlagsSituacao& f) {
+            f.atualiza_valor_imposto = !chkLiberadoICMS->Checked();
+            f.atualiza_base = !chkLiberadaBaseICMS->Checked();
+        }))
+        return;
+    CalculaDesoneracao();
+    if (V_TributacaoMonofasica) {
+        CarregaAliquotasMonofasicas();
+        CalculaTributacaoMonofasica();
+    }
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit25Enter(rtl::TObject*) {
+    aliq_Desoneracao_Old = Numero("ALIQUOTA_DESONERACAO");
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit25Exit(rtl::TObject*) {
+    aliq_Desoneracao_New = Numero("ALIQUOTA_DESONERACAO");
+    if (SaidaValorTributo("ALIQUOTA_DESONERACAO", aliq_Desoneracao_Old, {chkLiberadaValorDesoneracao},
+                          [this](FlagsSituacao& f) {
+                              f.atualiza_valor_desoneracao = !chkLiberadaValorDesoneracao->Checked();
+                          }))
+        CalculaDesoneracao();
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit21Exit(rtl::TObject*) {
+    SaidaValorTributo("IPI", aliq_IPI_Old, {chkLiberadoIPI},
+                      [this](FlagsSituacao& f) { f.atualiza_valor_ipi = !chkLiberadoIPI->Checked(); });
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit47Exit(rtl::TObject*) {
+    SaidaValorTributo("BASE_CALCULO_IPI", base_ipi_old, {chkLiberadoIPI},
+                      [this](FlagsSituacao& f) { f.atualiza_valor_ipi = !chkLiberadoIPI->Checked(); });
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit52Exit(rtl::TObject*) {
+    SaidaValorTributo("BASE_CALCULO_PIS", base_pis_cofins_old, {chkLiberadoPIS, chkLiberadoCOFINS},
+                      [this](FlagsSituacao& f) {
+                          f.atualiza_valor_pis = !chkLiberadoPIS->Checked();
+                          f.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked();
+                      });
+    CreditosPorSituacaoPisCofins(true);
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit53Exit(rtl::TObject*) {
+    SaidaValorTributo("ALIQUOTA_PERCENTUAL_PIS", aliq_pis_old, {chkLiberadoPIS},
+                      [this](FlagsSituacao& f) { f.atualiza_valor_pis = !chkLiberadoPIS->Checked(); });
+    CreditosPorSituacaoPisCofins(true);
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit54Exit(rtl::TObject*) {
+    SaidaValorTributo("ALIQUOTA_PERCENTUAL_COFINS", aliq_cofins_old, {chkLiberadoCOFINS},
+                      [this](FlagsSituacao& f) { f.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked(); });
+    CreditosPorSituacaoPisCofins(true);
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit58Exit(rtl::TObject*) {
+    SaidaValorTributo("BASE_CALCULO_ISS", base_iss_old, {chkLiberadoISS},
+                      [this](FlagsSituacao& f) { f.atualiza_valor_iss = !chkLiberadoISS->Checked(); });
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit59Exit(rtl::TObject*) {
+    SaidaValorTributo("ALIQUOTA_ISS", aliq_iss_old, {chkLiberadoISS},
+                      [this](FlagsSituacao& f) { f.atualiza_valor_iss = !chkLiberadoISS->Checked(); });
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit19Enter(rtl::TObject*) {
+    qtde_caixas_Old = Numero("QUANTIDADE_CAIXA");
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit19Exit(rtl::TObject*) {
+    qtde_caixas_New = Numero("QUANTIDADE_CAIXA");
+    // A first quantity of boxes recalculates nothing.
+    if (qtde_caixas_New != qtde_caixas_Old && qtde_caixas_Old > 0) {
+        for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS,
+                               chkLiberadoPIS, chkLiberadoISS})
+            DesmarcaLiberacao(c);
+        FlagsSituacao f;
+        f.pergunta = f.atualiza_base_ipi = f.atualiza_base_pis_cofins = f.atualiza_base_iss = true;
+        f.atualiza_base = !chkLiberadaBaseICMS->Checked();
+        f.atualiza_valor_imposto = !chkLiberadoICMS->Checked();
+        f.atualiza_valor_ipi = !chkLiberadoIPI->Checked();
+        f.atualiza_valor_pis = !chkLiberadoPIS->Checked();
+        f.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked();
+        f.atualiza_valor_iss = !chkLiberadoISS->Checked();
+        VerificaSituacaoItem(f);
+    }
+    if (sit_trib_pis_cofins_new != sit_trib_pis_cofins_old)
+        CreditosPorSituacaoPisCofins(false);
+}
+
+void TF_NotasEntradaDetalheItem::cbIcmsClick(rtl::TObject* Sender) {
+    auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
+    if (!caixa || !Editando(nota_.Q_Item_Entrada))
+        return;
+    Define(caixa->DataField(), Variant(caixa->Checked() ? 1 : 0));
+    Valor_Unitario(Sender);
+    if (caixa == cbPis)
+        Define("ALIQUOTA_PIS", Numero("CREDITA_PIS") == 1 ? Campo("ALIQUOTA_PERCENTUAL_PIS") : Variant(0));
+    else if (caixa == cbCofins)
+        Define("ALIQUOTA_COFINS",
+               Numero("CREDITA_COFINS") == 1 ? Campo("ALIQUOTA_PERCENTUAL_COFINS") : Variant(0));
+}
+
+void TF_NotasEntradaDetalheItem::DbEdtValorAproveitamentoICMSSTExit(rtl::TObject* Sender) {
+    const double formato = Numero("FORMATO_ICMS_ST_RETIDO");
+    if (formato == 1 || formato == 2)
+        Define("VALOR_ICMS_ST", Campo("VALOR_ICMS_ST_RETIDO"));
+    Valor_Unitario(Sender);
+    DBEdit22Exit(Sender);
+}
+
+void TF_NotasEntradaDetalheItem::DBLCBFormatoICMSSTCloseUp(rtl::TObject*) {
+    VerificaSituacaoItem({});
+}
+
+void TF_NotasEntradaDetalheItem::DBEditbasedifExit(rtl::TObject*) {
+    CalculaDiferencialAliquota();
+    VerificaDiferencialItem();
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit45Exit(rtl::TObject* Sender) {
+    Valor_Unitario(Sender);
+}
+
+void TF_NotasEntradaDetalheItem::AtualizaIcmsDestacado() {
+    if (atualizandoIcmsDestacado_ || !Editando(nota_.Q_Item_Entrada) || V_CodigoTipoTributacao != 1 ||
+        V_TributacaoMonofasica)
+        return;
+    // The field enabling rewrites the ICMS value's edit: that change must not come back here.
+    atualizandoIcmsDestacado_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{atualizandoIcmsDestacado_};
+    Define("VALOR_ICMS_DESTACADO_NFE", Campo("VALOR_ICMS_NFE"));
+    FlagsSituacao f;
+    f.atualiza_valor_pis = !chkLiberadoPIS->Checked();
+    f.atualiza_valor_cofins = !chkLiberadoCOFINS->Checked();
+    f.atualiza_base_pis_cofins = CampoNota("LIMINAR_EXCLUIR_ICMS_BASE_PIS").AsInteger(0) == 1;
+    VerificaSituacaoItem(f);
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit5Change(rtl::TObject*) {
+    // A row shown while the form opens, or while the note form works on its items, is not an edit here.
+    if (!Visible() || !v_liberado_executar_calculo_reforma)
+        return;
+    AtualizaIcmsDestacado();
+}
+
+void TF_NotasEntradaDetalheItem::DBEdit5Exit(rtl::TObject* Sender) {
+    Valor_Unitario(Sender);
+    AtualizaIcmsDestacado();
+}
+
+void TF_NotasEntradaDetalheItem::DBLookupComboBox2Exit(rtl::TObject* Sender) {
+    auto q =
+        NovaConsulta({"SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(",
+                      "         :CODIGO_MATERIAL, :QUANTIDADE_UND, :UNIDADE_ENTRADA) QTDE", "  FROM DUAL"});
+    q->ParamByName("CODIGO_MATERIAL").SetValue(Campo("CODIGO_MATERIAL"));
+    q->ParamByName("QUANTIDADE_UND").SetValue(Campo("QUANTIDADE_UND"));
+    q->ParamByName("UNIDADE_ENTRADA").SetValue(Campo("UNIDADE_ENTRADA"));
+    q->Open();
+    EditaItem();
+    if (q->IsEmpty())
+        Define("QUANTIDADE", Campo("QUANTIDADE_CONVERSAO"));
+    else
+        Define("QUANTIDADE", q->FieldByName("QTDE")->Value());
+    Valor_Total_Item(Sender);
+}
+
+// ---- IVA tab
+
+void TF_NotasEntradaDetalheItem::B_RubroClick(rtl::TObject*) {
+    FocaControle(DBEditRubro);
+    GravaEscolha(DBEditRubro, Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA"),
+                 PesquisaGlobal5("SELECT DESCRICAO \"Descrição\", CODIGO_SITUACAO_TRIBUTARIA \"Código\"\n"
+                                 "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA\n ORDER BY DESCRICAO",
+                                 2, 1, 1));
+}
+
+void TF_NotasEntradaDetalheItem::DBEditRubroKeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+    TeclaPesquisa(Key, B_Rubro);
+}
+
+void TF_NotasEntradaDetalheItem::DBEditRubroEnter(rtl::TObject*) {
+    sit_trib_Old = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+}
+
+void TF_NotasEntradaDetalheItem::DBEditRubroExit(rtl::TObject* Sender) {
+    const std::string codigo = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    if (!ValidaCSTICMS(codigo, false, DBEditAliquotaIVA, nota_.vnotaTransferenciaICMS, DBEditImpostoIVA,
+                       nullptr, "", nota_.V_PossuiRegimeEspecial)) {
+        PageControl2->ActivePage = TabIVA;
+        FocaControle(DBEditRubro);
+        rtl::Abort();
+    }
+    if (!rtl::Trim(codigo).empty()) {
+        EditaItem();
+        Define("DESCRICAO_SITUACAO_TRIBUTARIA",
+               BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA", "descricao", "codigo_situacao_tributaria", "",
+                          Variant(codigo)));
+    }
+    if (rtl::Trim(DBEditRubro->Text()).empty()) {
+        MessageDlg(T::kSituacaoInvalida, mtError, {mbOK});
+        FocaControle(DBEditRubro);
+    }
+    sit_trib_New = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    FlagsSituacao f;
+    // The first code of an empty "Rubro" recalculates nothing.
+    f.atualiza_base = f.atualiza_valor_imposto = !sit_trib_Old.empty() && sit_trib_Old != sit_trib_New;
+    VerificaSituacaoItem(f);
+    Valor_Unitario(Sender);
+}
+
+void TF_NotasEntradaDetalheItem::DBEditBaseIVAEnter(rtl::TObject*) {
+    base_Old = Numero("BASE_CALCULO_ICMS");
+}
+
+void TF_NotasEntradaDetalheItem::DBEditBaseIVAExit(rtl::TObject* Sender) {
+    Valor_Unitario(Sender);
+    base_New = Numero("BASE_CALCULO_ICMS");
+    FlagsSituacao f;
+    f.atualiza_valor_imposto = base_Old != base_New;
+    VerificaSituacaoItem(f);
+}
+
+void TF_NotasEntradaDetalheItem::DBEditAliquotaIVAEnter(rtl::TObject*) {
+    aliq_Old = Numero("ICMS");
+}
+
+void TF_NotasEntradaDetalheItem::DBEditAliquotaIVAExit(rtl::TObject* Sender) {
+    Valor_Unitario(Sender);
+    aliq_New = Numero("ICMS");
+    FlagsSituacao f;
+    f.atualiza_base = f.atualiza_valor_imposto = aliq_Old != aliq_New;
+    VerificaSituacaoItem(f);
+}
+
+void TF_NotasEntradaDetalheItem::DBEditImpostoIVAExit(rtl::TObject* Sender) {
+    Valor_Unitario(Sender);
+}
+
+void TF_NotasEntradaDetalheItem::BindValueFields() {
+    using F = TF_NotasEntradaDetalheItem;
+    auto liga = [this](TWinControl* c, void (F::*entra)(rtl::TObject*), void (F::*sai)(rtl::TObject*)) {
+        if (entra)
+            c->OnEnter = std::bind_front(entra, this);
+        if (sai)
+            c->OnExit = std::bind_front(sai, this);
+    };
+    liga(BEdt_qBCMonoReten, &F::BEdt_qBCMonoRetenEnter, &F::BEdt_qBCMonoRetenExit);
+    liga(BEdt_adRemICMSReten, &F::BEdt_adRemICMSRetenEnter, &F::BEdt_adRemICMSRetenExit);
+    for (TDBEdit* e :
+         {Edt_qBCMonoRet, Edt_adRemICMSRet, Edt_PercentualDestino, Edt_vICMSMonoReten, Edt_vICMSMonoRet})
+        liga(e, &F::ValoresMonofasicosEnter, &F::ValoresMonofasicosExit);
+    liga(DBEdit18, &F::DBEdit18Enter, &F::DBEdit18Exit);
+    liga(DBEdit20, &F::DBEdit20Enter, &F::DBEdit20Exit);
+    liga(DBEdit25, &F::DBEdit25Enter, &F::DBEdit25Exit);
+    liga(DBEdit21, nullptr, &F::DBEdit21Exit);
+    liga(DBEdit47, nullptr, &F::DBEdit47Exit);
+    liga(DBEdit52, nullptr, &F::DBEdit52Exit);
+    liga(DBEdit53, nullptr, &F::DBEdit53Exit);
+    liga(DBEdit54, nullptr, &F::DBEdit54Exit);
+    liga(DBEdit58, nullptr, &F::DBEdit58Exit);
+    liga(DBEdit59, nullptr, &F::DBEdit59Exit);
+    liga(DBEdit19, &F::DBEdit19Enter, &F::DBEdit19Exit);
+    for (TDBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota})
+        c->OnClick = std::bind_front(&F::cbIcmsClick, this);
+    for (TDBEdit* e : {DbEdtValorAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+        liga(e, nullptr, &F::DbEdtValorAproveitamentoICMSSTExit);
+    DBLCBFormatoICMSST->OnCloseUp = std::bind_front(&F::DBLCBFormatoICMSSTCloseUp, this);
+    liga(DBEditbasedif, nullptr, &F::DBEditbasedifExit);
+    liga(DBEdit45, nullptr, &F::DBEdit45Exit);
+    DBEdit5->OnChange = std::bind_front(&F::DBEdit5Change, this);
+    liga(DBEdit5, nullptr, &F::DBEdit5Exit);
+    liga(DBLookupComboBox2, nullptr, &F::DBLookupComboBox2Exit);
+    B_Rubro->OnClick = std::bind_front(&F::B_RubroClick, this);
+    DBEditRubro->OnKeyDown = std::bind_front(&F::DBEditRubroKeyDown, this);
+    liga(DBEditRubro, &F::DBEditRubroEnter, &F::DBEditRubroExit);
+    liga(DBEditBaseIVA, &F::DBEditBaseIVAEnter, &F::DBEditBaseIVAExit);
+    liga(DBEditAliquotaIVA, &F::DBEditAliquotaIVAEnter, &F::DBEditAliquotaIVAExit);
+    liga(DBEditImpostoIVA, nullptr, &F::DBEditImpostoIVAExit);
 }
 
 void TF_NotasEntradaDetalheItem::BindTaxFields() {

@@ -848,7 +848,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               Visible = False
             end
           end
-          object TabMonofasica: TTabSheet
+          object TbS_TributacaoMonofasica: TTabSheet
             Caption = 'Tributação Monofásica'
             object GB_SujeitoRetencao: TGroupBox
               Left = 8

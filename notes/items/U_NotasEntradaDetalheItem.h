@@ -8,6 +8,7 @@
 #include "notes/FormItemSuprimento.h"
 #include "notes/items/LiberacaoIBSCBS.h"
 #include "notes/items/TributacaoItem.h"
+#include "notes/items/TributacaoMonofasica.h"
 #include "notes/items/U_TributacaoEntrada.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -78,7 +79,7 @@ public:
     vcl::TDBCheckBox* CBICMSST = nullptr;
     vcl::TPageControl* PageControl2 = nullptr;
     vcl::TTabSheet* TabICMS = nullptr;
-    vcl::TTabSheet* TabMonofasica = nullptr;
+    vcl::TTabSheet* TbS_TributacaoMonofasica = nullptr;
     vcl::TTabSheet* TabICMSST = nullptr;
     vcl::TTabSheet* TabIPI = nullptr;
     vcl::TTabSheet* TabPisCofins = nullptr;
@@ -186,6 +187,20 @@ public:
     vcl::TButton* btnCalculoDifal = nullptr;
     vcl::TDBGrid* DBGrid1 = nullptr; // cost allocation
     vcl::TSpeedButton* b_ModificaLote = nullptr;
+    // Single-phase fuel, tax value edits and the IVA tab.
+    vcl::TLabel* Label5 = nullptr;  // ICMS base
+    vcl::TLabel* Label12 = nullptr; // ICMS value
+    vcl::TLabel* Label24 = nullptr; // ICMS rate
+    vcl::TLabel* Label25 = nullptr; // the rate's "%"
+    vcl::TDBEdit* BEdt_adRemICMSReten = nullptr;
+    vcl::TDBEdit* Edt_adRemICMSRet = nullptr;
+    vcl::TDBEdit* Edt_PercentualDestino = nullptr;
+    vcl::TDBCheckBox* cbxDifAliquota = nullptr;
+    vcl::TDBEdit* DBEditRubro = nullptr;
+    vcl::TSpeedButton* B_Rubro = nullptr;
+    vcl::TDBEdit* DBEditAliquotaIVA = nullptr;
+    vcl::TDBEdit* DBEditBaseIVA = nullptr;
+    vcl::TDBEdit* DBEditImpostoIVA = nullptr;
 
     // False at show and whenever a lot row is modified; the lot-row checks apply while it is false.
     bool ClickAdiciona = false;
@@ -281,6 +296,51 @@ public:
     void ValoresIBSCBSEnter(rtl::TObject* Sender);
     void ValoresIBSCBSExit(rtl::TObject* Sender);
     void edtIcmsDiferidoExit(rtl::TObject* Sender);
+
+    // Single-phase fuel ICMS.
+    void BEdt_qBCMonoRetenEnter(rtl::TObject* Sender);
+    void BEdt_qBCMonoRetenExit(rtl::TObject* Sender);
+    void BEdt_adRemICMSRetenEnter(rtl::TObject* Sender);
+    void BEdt_adRemICMSRetenExit(rtl::TObject* Sender);
+    // The retained-earlier, destination and value edits of the single-phase tab.
+    void ValoresMonofasicosEnter(rtl::TObject* Sender);
+    void ValoresMonofasicosExit(rtl::TObject* Sender);
+
+    // Tax value edits and credit boxes.
+    void DBEdit18Enter(rtl::TObject* Sender);
+    void DBEdit18Exit(rtl::TObject* Sender);
+    void DBEdit20Enter(rtl::TObject* Sender);
+    void DBEdit20Exit(rtl::TObject* Sender);
+    void DBEdit25Enter(rtl::TObject* Sender);
+    void DBEdit25Exit(rtl::TObject* Sender);
+    void DBEdit21Exit(rtl::TObject* Sender);
+    void DBEdit47Exit(rtl::TObject* Sender);
+    void DBEdit52Exit(rtl::TObject* Sender);
+    void DBEdit53Exit(rtl::TObject* Sender);
+    void DBEdit54Exit(rtl::TObject* Sender);
+    void DBEdit58Exit(rtl::TObject* Sender);
+    void DBEdit59Exit(rtl::TObject* Sender);
+    void DBEdit19Enter(rtl::TObject* Sender);
+    void DBEdit19Exit(rtl::TObject* Sender);
+    void cbIcmsClick(rtl::TObject* Sender);                        // the six credit boxes
+    void DbEdtValorAproveitamentoICMSSTExit(rtl::TObject* Sender); // both ICMS ST value edits
+    void DBLCBFormatoICMSSTCloseUp(rtl::TObject* Sender);
+    void DBEditbasedifExit(rtl::TObject* Sender);
+    void DBEdit45Exit(rtl::TObject* Sender);
+    void DBEdit5Change(rtl::TObject* Sender);
+    void DBEdit5Exit(rtl::TObject* Sender);
+    void DBLookupComboBox2Exit(rtl::TObject* Sender);
+
+    // IVA tab.
+    void B_RubroClick(rtl::TObject* Sender);
+    void DBEditRubroKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void DBEditRubroEnter(rtl::TObject* Sender);
+    void DBEditRubroExit(rtl::TObject* Sender);
+    void DBEditBaseIVAEnter(rtl::TObject* Sender);
+    void DBEditBaseIVAExit(rtl::TObject* Sender);
+    void DBEditAliquotaIVAEnter(rtl::TObject* Sender);
+    void DBEditAliquotaIVAExit(rtl::TObject* Sender);
+    void DBEditImpostoIVAExit(rtl::TObject* Sender);
 
     // IFormItemSuprimento
     vcl::TCustomForm& Form() override { return *this; }
@@ -379,6 +439,22 @@ private:
     double aliq_IPI_Old = 0, base_ipi_old = 0, base_pis_cofins_old = 0, aliq_pis_old = 0, aliq_cofins_old = 0;
     double base_iss_old = 0, aliq_iss_old = 0;
     double Cfop_Old = 0;
+
+    // Single-phase fuel, tax value edits and the IVA tab.
+    void BindValueFields();
+    void ConfiguraTributacaoMonofasica(bool produto);
+    void RotulosTributacaoMonofasica(bool m);
+    void CarregaAliquotasMonofasicas();
+    void CalculaTributacaoMonofasica();
+    double QuantidadeUnidadeTributavel(double material);
+    bool ProdutoMonofasico();
+    void AtualizaIcmsDestacado();
+    // The rate and base exits: a changed value unticks the boxes; then the field enabling with the flags.
+    bool SaidaValorTributo(const char* coluna, double old, std::initializer_list<vcl::TDBCheckBox*> caixas,
+                           const std::function<void(FlagsSituacao&)>& flags);
+    // Ticks PIS(-) and COFINS(-) by the item's PIS/COFINS situation; false when it has no row.
+    bool CreditosPorSituacaoPisCofins(bool desabilita);
+    bool atualizandoIcmsDestacado_ = false;
 };
 
 extern TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem;

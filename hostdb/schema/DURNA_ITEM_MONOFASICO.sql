@@ -1,0 +1,25 @@
+-- Single-phase fuel ICMS: the ad-rem rates of a product's ICMS group by
+-- destination region and tax situation.
+
+ALTER TABLE DURNA_VEN.PRODUTO ADD (
+    SEQUENCIAL_GRUPO_ICMS NUMBER(10)
+);
+
+-- DESTINO is the region of the client's state (DURNA_MAT.ESTADO.CODIGO_REGIAO_UF);
+-- MOTREDADREM 9 when the ad rem is not reduced; ALIQUOTA_DESTINO the share of
+-- the retained ICMS that goes to the destination state.
+CREATE TABLE DURNA_VEN.ITEM_GRUPO_ICMS (
+    SEQUENCIAL_ITEM_GRUPO_ICMS NUMBER(10) NOT NULL,
+    SEQUENCIAL_GRUPO_ICMS      NUMBER(10) NOT NULL,
+    DESTINO                    NUMBER(2) NOT NULL,
+    CODIGO_SITUACAO_TRIBUTARIA VARCHAR2(4) NOT NULL,
+    ALIQUOTA                   NUMBER(15,4),
+    ADREMICMSRET               NUMBER(15,4),
+    REDUCAO                    NUMBER(9,4),
+    MOTREDADREM                NUMBER(2),
+    ICMS_DIFERIDO              NUMBER(9,4),
+    ALIQUOTA_DESTINO           NUMBER(9,4),
+    CONSTRAINT PK_ITEM_GRUPO_ICMS PRIMARY KEY (SEQUENCIAL_ITEM_GRUPO_ICMS)
+);
+CREATE INDEX DURNA_VEN.IX_ITEM_GRUPO_ICMS_GRUPO
+    ON DURNA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, CODIGO_SITUACAO_TRIBUTARIA);
