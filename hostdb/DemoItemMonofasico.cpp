@@ -71,6 +71,12 @@ void FillDemoItemMonofasico(Connection& conn) {
                 " :DEST)",
                 {{"S", ++sequencial}, {"R", regiao}, {"CST", g.cst}, {"D", g.diferido}, {"DEST", g.destino}});
 
+    // The credited PIS and COFINS rates as the credit boxes keep them, on every item.
+    conn.Execute(
+        "UPDATE DURNA_MAT.ITEM_ENTRADA SET"
+        " ALIQUOTA_PIS = CASE WHEN CREDITA_PIS = 1 THEN ALIQUOTA_PERCENTUAL_PIS ELSE 0 END,"
+        " ALIQUOTA_COFINS = CASE WHEN CREDITA_COFINS = 1 THEN ALIQUOTA_PERCENTUAL_COFINS ELSE 0 END");
+
     long long nota = 0;
     for (const DemoNotaVitrine& v : DemoNotasVitrine(conn))
         if (v.descricao == "importação")

@@ -502,7 +502,6 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
 
     HabilitaAbaDifal();
     HabilitaIcmsDestacado(V_CodigoTipoTributacao);
-    AtualizaIcmsDestacado();
     PosicionaPainelNotaRemessa();
     ConfiguraTributacaoMonofasica(ProdutoMonofasico());
     const bool pauta = CampoNota("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger(0) == 1;
@@ -2570,8 +2569,8 @@ void TF_NotasEntradaDetalheItem::AtualizaIcmsDestacado() {
 }
 
 void TF_NotasEntradaDetalheItem::DBEdit5Change(rtl::TObject*) {
-    // A row shown while the form opens, or while the note form works on its items, is not an edit here.
-    if (!Visible() || !v_liberado_executar_calculo_reforma)
+    // Only the user's typing: the edit also changes whenever the row is shown, recalculated or posted.
+    if (ActiveControl() != DBEdit5)
         return;
     AtualizaIcmsDestacado();
 }

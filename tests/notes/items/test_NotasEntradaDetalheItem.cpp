@@ -92,7 +92,10 @@ TEST_F(ItemSuprimentoTest, ARefusedRuleKeepsTheFormOpenAndWritesNothing) {
         Value("SELECT SUM(ICMS_DIFERIDO) FROM DURNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :S",
               {{"S", Variant(Seq())}});
     AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
+        // A situation with deferral: leaving the rate edit on saving keeps the typed deferral.
+        nota.Q_Item_Entrada->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("051");
         nota.Q_Item_Entrada->FieldByName("ICMS_DIFERIDO")->SetAsFloat(120);
+        ui->ExpectMessage("serão atualizados!");
         ui->ExpectMessage("não pode ser maior 100%");
         Input::Click(*item.B_Grava);
         EXPECT_EQ(item.ModalResult(), mrNone);
@@ -135,8 +138,14 @@ TEST_F(ItemSuprimentoTest, SupplySaveRules) {
     const Caso casos[] = {
         {"deferral 0", {{"ICMS_DIFERIDO", Variant(0)}}, nullptr, nullptr},
         {"deferral 100", {{"ICMS_DIFERIDO", Variant(100)}}, nullptr, nullptr},
-        {"deferral above 100", {{"ICMS_DIFERIDO", Variant(100.5)}}, "não pode ser maior 100%", nullptr},
-        {"deferral below 0", {{"ICMS_DIFERIDO", Variant(-1)}}, "Menor que 0(zero)%", nullptr},
+        {"deferral above 100",
+         {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("051")}, {"ICMS_DIFERIDO", Variant(100.5)}},
+         "não pode ser maior 100%",
+         nullptr},
+        {"deferral below 0",
+         {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("051")}, {"ICMS_DIFERIDO", Variant(-1)}},
+         "Menor que 0(zero)%",
+         nullptr},
         {"ST without base",
          {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("010")}},
          "Informe Base Calculo ICMS ST ",
@@ -252,8 +261,6 @@ TEST_F(ItemSuprimentoTest, SinglePhaseSituationChangesAreRefused) {
                  {"000", "061", "NÃO é de Tributação Monofásica"},
                  {"061", "015", "reflete no Valor Total da Nota"},
                  {"015", "061", "reflete no Valor Total da Nota"}};
-    Db().Execute("INSERT INTO DURNA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
-                 " CODIGO_TIPO_TRIBUTACAO) VALUES ('015', 'Monofásica com retenção', 3)");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.depois);
         Db().Execute("UPDATE DURNA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = :C",
@@ -261,6 +268,9 @@ TEST_F(ItemSuprimentoTest, SinglePhaseSituationChangesAreRefused) {
         AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
             nota.Q_Item_Entrada->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(c.depois);
             ui->ExpectMessage(c.mensagem);
+            // Focusing the situation leaves the rate edit, whose field enabling computes the fuel's values.
+            if (std::string(c.depois) == "061")
+                ui->ExpectMessage("serão atualizados!");
             EXPECT_THROW(item.VerificaTrocaSituacaoMonofasica(), rtl::EAbort);
             ui->ExpectMessage("Deseja gravar", mrNo);
         });
