@@ -29,6 +29,14 @@ struct ItemMonofasico {
 
 constexpr double kLitros = 1000, kPreco = 5.98;
 
+// The credited PIS and COFINS rates as the credit boxes keep them, on every item.
+void AliquotasCreditadas(Connection& conn) {
+    conn.Execute(
+        "UPDATE DURNA_MAT.ITEM_ENTRADA SET"
+        " ALIQUOTA_PIS = CASE WHEN CREDITA_PIS = 1 THEN ALIQUOTA_PERCENTUAL_PIS ELSE 0 END,"
+        " ALIQUOTA_COFINS = CASE WHEN CREDITA_COFINS = 1 THEN ALIQUOTA_PERCENTUAL_COFINS ELSE 0 END");
+}
+
 } // namespace
 
 void FillDemoItemMonofasico(Connection& conn) {
@@ -71,17 +79,12 @@ void FillDemoItemMonofasico(Connection& conn) {
                 " :DEST)",
                 {{"S", ++sequencial}, {"R", regiao}, {"CST", g.cst}, {"D", g.diferido}, {"DEST", g.destino}});
 
-    // The credited PIS and COFINS rates as the credit boxes keep them, on every item.
-    conn.Execute(
-        "UPDATE DURNA_MAT.ITEM_ENTRADA SET"
-        " ALIQUOTA_PIS = CASE WHEN CREDITA_PIS = 1 THEN ALIQUOTA_PERCENTUAL_PIS ELSE 0 END,"
-        " ALIQUOTA_COFINS = CASE WHEN CREDITA_COFINS = 1 THEN ALIQUOTA_PERCENTUAL_COFINS ELSE 0 END");
-
     long long nota = 0;
     for (const DemoNotaVitrine& v : DemoNotasVitrine(conn))
         if (v.descricao == "importação")
             nota = v.sequencial;
     if (!nota) {
+        AliquotasCreditadas(conn);
         tx.Commit();
         return;
     }
@@ -160,6 +163,20 @@ void FillDemoItemMonofasico(Connection& conn) {
         " ID_CLASSIFICACAO_FISCAL = 3"
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = 104",
         {{"N", nota}});
+    // The IBS/CBS parametrisation of the note's first item, so that the first re-check finds nothing changed.
+    std::string ibs;
+    for (const char* c :
+         {"CST_IBS_CBS", "ID_CCLASSTRIB_IBS_CBS", "ALIQUOTA_IBS_UF", "PERC_DIFERIMENTO_IBS_UF",
+          "ALIQUOTA_REDUCAO_IBS_UF", "ALIQUOTA_EFETIVA_IBS_UF", "ALIQUOTA_IBS_MUN",
+          "PERC_DIFERIMENTO_IBS_MUN", "ALIQUOTA_REDUCAO_IBS_MUN", "ALIQUOTA_EFETIVA_IBS_MUN", "ALIQUOTA_CBS",
+          "PERC_DIFERIMENTO_CBS", "ALIQUOTA_REDUCAO_CBS", "ALIQUOTA_EFETIVA_CBS"})
+        ibs += std::string(ibs.empty() ? "" : ", ") + c + " = (SELECT P." + c +
+               " FROM DURNA_MAT.ITEM_ENTRADA P WHERE P.SEQUENCIAL_ITEM_ENTRADA = (SELECT"
+               " MIN(Q.SEQUENCIAL_ITEM_ENTRADA) FROM DURNA_MAT.ITEM_ENTRADA Q WHERE "
+               "Q.SEQUENCIAL_NOTA_ENTRADA = :N))";
+    conn.Execute("UPDATE DURNA_MAT.ITEM_ENTRADA SET " + ibs +
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = 104",
+                 {{"N", nota}});
     conn.Execute("UPDATE DURNA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO = ID_CLASSIFICACAO_FISCAL"
                  " WHERE ID_CLASSIFICACAO_FISCAL = 3");
     for (const char* sql : {"UPDATE DURNA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = TOTAL_PRODUTOS + :T,"
@@ -167,6 +184,7 @@ void FillDemoItemMonofasico(Connection& conn) {
                             "UPDATE DURNA_MAT.NOTA_ENTRADA_CUSTO SET VALOR = VALOR + :T"
                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :N"})
         conn.Execute(sql, {{"T", total * 4}, {"N", nota}});
+    AliquotasCreditadas(conn);
     tx.Commit();
 }
 
