@@ -251,6 +251,42 @@ TEST_F(ItemMonofasicoTest, BoxQuantityCreditBoxesAndTheStControls) {
     });
 }
 
+TEST_F(ItemMonofasicoTest, PisCofinsExitsHighlightedIcmsAndThePurchaseUnit) {
+    AbreItem("origem M", Primeiro("origem M"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
+        // A PIS/COFINS situation that credits: both boxes ticked and locked; the value from the new rate.
+        Define(row, "SITUACAO_TRIBUTARIA_PIS", Variant("50"));
+        item.DBEdit53Enter(item.DBEdit53);
+        Define(row, "ALIQUOTA_PERCENTUAL_PIS", Variant(2));
+        item.DBEdit53Exit(item.DBEdit53);
+        EXPECT_EQ(N(row, "CREDITA_PIS"), 1);
+        EXPECT_EQ(N(row, "CREDITA_COFINS"), 1);
+        EXPECT_EQ(N(row, "ALIQUOTA_PIS"), 2);
+        EXPECT_FALSE(item.cbPis->Enabled());
+        EXPECT_FALSE(item.cbCofins->Enabled());
+
+        // A typed ICMS value is the note's highlighted ICMS of a taxed item.
+        Define(row, "VALOR_ICMS_NFE", Variant(130));
+        item.DBEdit5Exit(item.DBEdit5);
+        EXPECT_EQ(N(row, "VALOR_ICMS_DESTACADO_NFE"), 130);
+
+        // The purchase unit converts the stock quantity.
+        Define(row, "UNIDADE_ENTRADA", Variant("CX"));
+        Define(row, "QUANTIDADE_UND", Variant(24));
+        item.DBLookupComboBox2Exit(item.DBLookupComboBox2);
+        EXPECT_EQ(
+            N(row, "QUANTIDADE"),
+            Value(
+                "SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(101, 24, 'CX') FROM DUAL")
+                .AsFloat());
+    });
+    // Not for a single-phase situation.
+    AbreItem("importação", Diesel("002"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
+        Define(row, "VALOR_ICMS_NFE", Variant(130));
+        item.DBEdit5Exit(item.DBEdit5);
+        EXPECT_EQ(N(row, "VALOR_ICMS_DESTACADO_NFE"), 0);
+    });
+}
+
 TEST_F(ItemMonofasicoTest, IvaTab) {
     SetConfig("CODIGO_PAIS_EMPRESA", Variant(5860));
     AbreItem("origem M", Primeiro("origem M"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
