@@ -18,7 +18,11 @@ struct CodigoGPS {
     char tipo; // 1 DEBCAD, 2 reference, 3 CNPJ, 6 CEI, 7 NIT/PIS/PASEP, 8 NB, 9 collection title
 };
 
-// The official table of GPS payment codes, by identifier type.
+// The GPS payment codes, by identifier type, worded as the official table words them. Checked against
+// published copies of the table: 1007, 1104, 1120, 1147, 1201, 2003, 2100, 2119, 2208, 2305, 2607, 2615,
+// 2631, 2658, 2704, 2712, 4200, 6009 and 9008. The other rows want a check against the current table,
+// 2011 and 2020 first: a payroll code list names them for the simplified regime's purchases of rural
+// produce and its road carriers.
 constexpr CodigoGPS kCodigosGPS[] = {
     {1201, "GRC Contribuinte Individual - DEBCAD (Preenchimento exclusivo pelo INSS)", '1'},
     {3204, "GRC por Estabelecimento - DEBCAD (Preenchimento exclusivo pelo INSS)", '1'},
@@ -65,10 +69,8 @@ constexpr CodigoGPS kCodigosGPS[] = {
      '3'},
     {2500, "Recolhimento sobre Receita Bruta de Espetáculos Desportivos e Contratos de Patrocínio - CNPJ",
      '3'},
-    {2607, "Recolhimento sobre Comercialização de Produto Rural - CNPJ", '3'},
-    {2615,
-     "Recolhimento sobre Comercialização de Produto Rural - CNPJ - Pagamento Exclusivo para Outras "
-     "Entidades (SENAR)",
+    {2607, "Comercialização da Produção Rural - CNPJ", '3'},
+    {2615, "Comercialização da Produção Rural - CNPJ - Pagamento exclusivo para Outras Entidades (SENAR)",
      '3'},
     {2631, "Contribuição Retida sobre NF/Fatura da Empresa Prestadora de Serviço - CNPJ", '3'},
     {2640,
@@ -113,10 +115,8 @@ constexpr CodigoGPS kCodigosGPS[] = {
      "Contribuição Retida sobre NF/Fatura da Prestadora de Serviço - CEI (Uso Exclusivo do Órgão "
      "Público Contratante do Serviço)",
      '6'},
-    {2704, "Recolhimento sobre Comercialização de Produto Rural - CEI", '6'},
-    {2712,
-     "Recolhimento sobre Comercialização de Produto Rural - CEI - Pagamento Exclusivo para Outras "
-     "Entidades (SENAR)",
+    {2704, "Comercialização da Produção Rural - CEI", '6'},
+    {2712, "Comercialização da Produção Rural - CEI - Pagamento exclusivo para Outras Entidades (SENAR)",
      '6'},
     {2801, "Reclamatória Trabalhista - CEI", '6'},
     {2810,
@@ -128,11 +128,11 @@ constexpr CodigoGPS kCodigosGPS[] = {
     {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP", '7'},
     {1104, "Contribuinte Individual - Recolhimento Trimestral - NIT/PIS/PASEP", '7'},
     {1120,
-     "Contribuinte Individual - Recolhimento Mensal - Com Dedução de 45% (Lei nº 9.876/99) - "
+     "Contribuinte Individual - Recolhimento Mensal - Com dedução de 45% (Lei nº 9.876/1999) - "
      "NIT/PIS/PASEP",
      '7'},
     {1147,
-     "Contribuinte Individual - Recolhimento Trimestral - Com Dedução de 45% (Lei nº 9.876/99) - "
+     "Contribuinte Individual - Recolhimento Trimestral - Com dedução de 45% (Lei nº 9.876/1999) - "
      "NIT/PIS/PASEP",
      '7'},
     {1406, "Segurado Facultativo - Recolhimento Mensal - NIT/PIS/PASEP", '7'},
