@@ -7,6 +7,7 @@
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -29,6 +30,7 @@ const std::vector<ListBank>& BancosDeLista() {
     static const std::vector<ListBank> bancos = [] {
         std::vector<ListBank> v;
         v.push_back({.Banco = 748,
+                     .Modalidade = "LkCSicrediModalidade",
                      .SubControle = "PgCSicredi",
                      .Credito = "TbSCreditoCCSicredi",
                      .Boleto = "TbSDupBancariaSicredi",
@@ -60,6 +62,7 @@ const std::vector<ListBank>& BancosDeLista() {
                      .FinalidadeTributo = "20",
                      .CodigoReferencia = "11"});
         v.push_back({.Banco = 756,
+                     .Modalidade = "DBLkC_ModalidadeSicoob",
                      .SubControle = "PgCSicoob",
                      .Credito = "TbSCreditoCCSicoob",
                      .Boleto = "TbSDupBancariaSicoob",
@@ -91,6 +94,7 @@ const std::vector<ListBank>& BancosDeLista() {
                      .CodigoReferencia = "16"});
         v.push_back(
             {.Banco = 41,
+             .Modalidade = "cmbBanrisulModalidade",
              .SubControle = "pgcBanrisulTipoDocumentos",
              .Credito = "tabBanrisulContaCorrente",
              .Boleto = "tabBanrisulTT",
@@ -121,6 +125,7 @@ const std::vector<ListBank>& BancosDeLista() {
              .FinalidadeTributo = "3",
              .CodigoReferencia = "16"});
         v.push_back({.Banco = 637,
+                     .Modalidade = "cmbSofisaModalidade",
                      .SubControle = "pgcSofisaTipoDocumentos",
                      .Credito = "tabSofisaContaCorrente",
                      .Boleto = "tabSofisaTT",
@@ -154,6 +159,7 @@ const std::vector<ListBank>& BancosDeLista() {
                      .FinalidadeTributo = "3",
                      .CodigoReferencia = "16"});
         v.push_back({.Banco = 422,
+                     .Modalidade = "cmbSafraModalidade",
                      .SubControle = "pgcSafraTipoDocumentos",
                      .Credito = "tabSafraContaCorrente",
                      .Boleto = "tabSafraTitulo",
@@ -319,6 +325,14 @@ void CreditoBanrisul(const Pagina& p, const ListBank& b) {
     p.Clique("ckb_Banrisul_tipo_chave_pix");
 }
 
+// Safra's document-type and occurrence groups start at "Outros" and "Inclusão"; a stored choice stays.
+void DocumentoEOcorrenciaSafra(const Pagina& p) {
+    if (p.Texto("TIPO_DOCUMENTO").empty())
+        p.Grava("TIPO_DOCUMENTO", "OUT");
+    if (p.Texto("INDICATIVO_FORMA_PAGAMENTO").empty())
+        p.Grava("INDICATIVO_FORMA_PAGAMENTO", "01");
+}
+
 void CreditoSafra(const Pagina& p, const ListBank& b) {
     const bool cheque = p.Codigo() == "CHQ";
     p.Visivel("pnlSafraCamaraCompensacao", !cheque);
@@ -333,7 +347,7 @@ void CreditoSafra(const Pagina& p, const ListBank& b) {
     p.Habilitado("btnSafraBancoFornecedor", true);
     if (p.Numero("CODIGO_BANCO_FORNECEDOR") > 0)
         p.Sair(b.BancoCredito);
-    p.Grava("TIPO_DOCUMENTO", "OUT");
+    DocumentoEOcorrenciaSafra(p);
 }
 
 } // namespace
@@ -372,8 +386,8 @@ void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const List
         form.CarregaCamposBoleto();
         if (auto* e = p.C<TCustomEdit>(b.BancoBoleto); e && !rtl::Trim(e->Text()).empty())
             p.Sair(b.BancoBoleto);
-        if (b.Banco == 422 && p.Texto("TIPO_DOCUMENTO").empty())
-            p.Grava("TIPO_DOCUMENTO", "OUT");
+        if (b.Banco == 422)
+            DocumentoEOcorrenciaSafra(p);
     } else if (p.Codigo() == "11" && !b.Contas.empty()) {
         p.Ativa(b.Contas);
         auto* grupo = p.C<TCustomRadioGroup>(b.LeiauteContas);
@@ -491,4 +505,11 @@ void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const 
         p.Limpa(kPix);
         p.Limpa(kBlocosEDatas);
     }
+}
+
+void ModalidadeBancoListaChange(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& b) {
+    const Pagina p(form, b);
+    if (auto* lista = p.C<TDBLookupComboBox>(b.Modalidade); lista && p.Editando())
+        form.MainTable->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(lista->Text());
+    form.MostraCamposModalidade();
 }

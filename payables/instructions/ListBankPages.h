@@ -12,7 +12,8 @@ bool NaListaModalidade(const std::string& lista, const std::string& codigo);
 
 struct ListBank {
     int Banco = 0;
-    // Controls of the page.
+    // Controls of the page: the modality list, the sub-page control and its sub-pages, ...
+    std::string Modalidade{};
     std::string SubControle{};
     std::string Credito{};
     std::string Boleto{};
@@ -54,3 +55,5 @@ const ListBank* BancoDeLista(int banco);
 void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
 // The default routine: a new row loses the columns of other groups and takes its group's defaults.
 void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+// A choice in the modality list: while the row is edited, DESCRICAO_MODALIDADE takes the text shown.
+void ModalidadeBancoListaChange(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);

@@ -171,6 +171,14 @@ bool Editando(const db::TSQLDataSet& t) {
     return t.State() == db::dsInsert || t.State() == db::dsEdit;
 }
 
+// The account types of the DOC/TED sub-page.
+bool ContaDoDocTed(const std::string& tipo) {
+    for (const char* c : {"01", "02", "03", "11", "12", "13"})
+        if (tipo == c)
+            return true;
+    return false;
+}
+
 // Shows exactly one sub-page of the page control, active and, where given, re-captioned.
 void SoSubPagina(TF_Titulo_Pagar_Detalhe_Modalidade& f, const char* controle, const std::string& sub,
                  const std::string& legenda) {
@@ -313,4 +321,31 @@ void LigaEscolhasDocTed(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
             livre->SetAsString("C");
         foca(tipo);
     };
+    // AdrockRadioGroup3Exit: the credit sub-page keeps its account type as "1" or "2" in the same column,
+    // which this sub-page's list does not have, so such a value becomes "01" as an empty one does.
+    auto* tipoConta = C<TWinControl>(f, "AdrockDBRadioGroup1");
+    primeira->OnExit = [&f, tipoConta, foca](rtl::TObject*) {
+        db::TField* conta = f.MainTable->FieldByName("TIPO_CONTA");
+        if (!Editando(*f.MainTable) || ContaDoDocTed(conta->AsString()))
+            return;
+        conta->SetAsString("01");
+        foca(tipoConta);
+    };
+    // cxDBRadioGroup10Exit: the DDA page's document type, when it is shown, starts at "01".
+    auto* documento = C<TWinControl>(f, "cxDBRadioGroup18");
+    C<TWinControl>(f, "cxDBRadioGroup10")->OnExit = [&f, documento, foca](rtl::TObject*) {
+        if (!documento->Visible)
+            return;
+        db::TField* tipoDocumento = f.MainTable->FieldByName("TIPO_DOCUMENTO");
+        if (tipoDocumento->IsNull() && Editando(*f.MainTable))
+            tipoDocumento->SetAsString("01");
+        foca(documento);
+    };
+    // AdrockDBRadioGroup6Exit and DBEdit5Exit: HSBC's purpose defaults to supplier payment.
+    for (const char* hsbc : {"AdrockDBRadioGroup6", "DBEdit5"})
+        C<TWinControl>(f, hsbc)->OnExit = [&f](rtl::TObject*) {
+            db::TField* finalidade = f.MainTable->FieldByName("FINALIDADE_DOC");
+            if (finalidade->IsNull() && Editando(*f.MainTable))
+                finalidade->SetAsString("20");
+        };
 }

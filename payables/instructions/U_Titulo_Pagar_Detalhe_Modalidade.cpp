@@ -196,6 +196,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
     DBComboBox1->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoPagFor(*this); };
     DBComboBox2->OnChange = [this](rtl::TObject*) { AplicaFormaLancamentoHSBC(*this); };
     LigaEscolhasDocTed(*this);
+    for (const ListBank& banco : BancosDeLista())
+        static_cast<TDBLookupComboBox*>(FindComponent(banco.Modalidade))->OnChange =
+            [this, &banco](rtl::TObject*) { ModalidadeBancoListaChange(*this, banco); };
     rgpBanrisulCamaraCompensacao->OnClick = [this](rtl::TObject*) { CamaraCompensacaoClick(*this, 41); };
     static_cast<TControl*>(FindComponent("rgpSafraCamaraCompensacao"))->OnClick = [this](rtl::TObject*) {
         CamaraCompensacaoClick(*this, 422);
@@ -214,11 +217,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(rtl::TObject* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaDados() {
+    // The title's own columns on these pages are the title row's, the rest the instruction's.
+    auto* titulo = static_cast<db::TDataSource*>(FindComponent("DS_TituloPagar"));
+    titulo->SetDataSet(TituloPagar);
+    for (const char* nome : {"edtObservacaoPagFor", "AdrockRadioGroup4"})
+        dynamic_cast<TDataAware*>(FindComponent(nome))->DataSource = titulo;
     for (int i = 0; i < ComponentCount(); ++i) {
         auto* c = dynamic_cast<TDataAware*>(Components(i));
-        if (!c || Components(i)->Name() == "edtObservacaoPagFor")
-            continue;
-        if (!c->DataField().empty() && !c->DataSource())
+        if (c && !c->DataField().empty() && !c->DataSource())
             c->DataSource = DS_Titulo_Modalidade;
     }
 }

@@ -104,6 +104,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
   object Q_ParametroPerifericos: TQuery
     DatabaseName = 'Data_Base'
   end
+  object DS_TituloPagar: TDataSource
+  end
   object Panel1: TPanel
     Top = 37
     Width = 820
@@ -245,19 +247,25 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 420
           Top = 32
         end
-        object Panel14: TPanel
-          Left = 8
-          Top = 4
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
-        end
         object Label45: TLabel
           Caption = 'Label45'
           Left = 8
           Top = 32
         end
         object AdrockRadioGroup5: TDBRadioGroup
+          Caption = 'Tipo de Documento'
+          Items.Strings = (
+            '01- Nota Fiscal / Fatura'
+            '02 - Fatura'
+            '03 - Nota Fiscal'
+            '04 - Duplicata'
+            '05 - Outros')
+          Values.Strings = (
+            '01'
+            '02'
+            '03'
+            '04'
+            '05')
           DataField = 'TIPO_DOCUMENTO'
           Left = 8
           Top = 60
@@ -300,12 +308,81 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Top = 228
         end
         object AdrockRadioGroup3: TDBRadioGroup
+          Width = 380
+          Height = 150
+          Caption = 'Finalidade'
+          Columns = 2
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Crédito em Conta Corrente'
+            'Pagamento de Aluguel/Condomínios'
+            'Pagamento de Duplicatas/Títulos'
+            'Pagamento de Dividendos'
+            'Pagamento de Mensalidades Escolares'
+            'Pagamento de Salários'
+            'Pagamento de Fornec/Honor.'
+            'Operações de Câmbio/Fundos/Bolsa Valores'
+            'Repasse Arrec./Pagto Tributos'
+            'Transferência Internac. em Reais'
+            'DOC/TED para Poupança'
+            'DOC/TED para Depósito Judicial'
+            'Pensão Alimentícia'
+            'Restituição de Imposto de Renda'
+            'Outros')
+          Values.Strings = (
+            '1'
+            '2'
+            '3'
+            '4'
+            '5'
+            '6'
+            '7'
+            '8'
+            '9'
+            '10'
+            '11'
+            '12'
+            '13'
+            '14'
+            '99')
           Left = 8
           Top = 256
         end
         object AdrockRadioGroup4: TDBRadioGroup
+          Width = 380
+          Height = 56
+          Caption = 'Finalidade'
+          DataField = 'FINALIDADE_DOC'
+          Items.Strings = (
+            'Crédito em Conta Corrente'
+            'DOC para Depósito Judicial')
+          Values.Strings = (
+            '1'
+            '12')
           Left = 8
           Top = 284
+        end
+        object AdrockDBRadioGroup1: TDBRadioGroup
+          Left = 8
+          Top = 312
+          Width = 380
+          Height = 128
+          Caption = 'Tipo Conta'
+          DataField = 'TIPO_CONTA'
+          Items.Strings = (
+            'Conta Corrente Individual'
+            'Conta Poupança Individual'
+            'Cota Depósito judicial/Dep. consignação Individual'
+            'Conta Corrente Conjunta'
+            'Conta Poupança Conjunta'
+            'Conta depósito judicial/Dep. consignação conjunta')
+          Values.Strings = (
+            '01'
+            '02'
+            '03'
+            '11'
+            '12'
+            '13')
         end
       end
       object PageControl2: TPageControl
@@ -400,6 +477,83 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabDDA: TTabSheet
           Caption = 'Rastreamento de Títulos (DDA)'
+          object cxDBRadioGroup10: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 380
+            Height = 40
+            Caption = 'Tipo Conta'
+            Columns = 2
+            DataField = 'TIPO_CONTA'
+            Items.Strings = (
+              '1 - Conta Corrente'
+              '2 - Poupança')
+            Values.Strings = (
+              '1'
+              '2')
+          end
+          object cxDBRadioGroup18: TDBRadioGroup
+            Left = 8
+            Top = 48
+            Width = 380
+            Height = 110
+            Caption = 'Tipo de Documento'
+            DataField = 'TIPO_DOCUMENTO'
+            Items.Strings = (
+              '01- Nota Fiscal / Fatura'
+              '02 - Fatura'
+              '03 - Nota Fiscal'
+              '04 - Duplicata'
+              '05 - Outros')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04'
+              '05')
+          end
+          object Panel14: TPanel
+            Left = 8
+            Top = 160
+            Width = 400
+            Height = 60
+            BevelOuter = bvNone
+            object dbeMoedaDDA: TDBEdit
+              Left = 4
+              Top = 4
+              Width = 34
+              DataField = 'MOEDA'
+              MaxLength = 1
+            end
+            object dbeCampoLivreDDA: TDBEdit
+              Left = 40
+              Top = 4
+              Width = 190
+              DataField = 'CAMPO_LIVRE'
+              MaxLength = 25
+            end
+            object dbeDigitoCodigoBarraDDA: TDBEdit
+              Left = 240
+              Top = 4
+              Width = 34
+              DataField = 'DIGITO_CODIGO_BARRA'
+              MaxLength = 1
+            end
+            object dbeReconhecimentoDividaDDA: TDBEdit
+              Left = 280
+              Top = 4
+              Width = 34
+              DataField = 'RECONHECIMENTO_DIVIDA'
+              MaxLength = 2
+            end
+            object dbeMotivoAlegacaoDDA: TDBEdit
+              Left = 320
+              Top = 4
+              Width = 34
+              DataField = 'CODIGO_MOTIVO_ALEGACAO'
+              MaxLength = 4
+            end
+          end
         end
       end
     end
@@ -504,6 +658,50 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Top = 200
         end
         object AdrockDBRadioGroup12: TDBRadioGroup
+          Width = 560
+          Height = 200
+          Caption = 'Finalidade'
+          Columns = 2
+          Items.Strings = (
+            'Pagamento de Dividendos'
+            'Pagamento de Fornecedores'
+            'Paramento de Tributos de Impostos'
+            'Pagamento de Empréstimos'
+            'Pagamento de Comissões'
+            'Pagamento de Lojistas '
+            'Pagamento Despesas Viajante em Trânsito'
+            'Pag. Adiantamento/Acerto despesa de Viagens'
+            'Reembolso de Despesas'
+            'Reembolso Autorizado'
+            'Pagamento de Benefícios (Complementação Aposentaria/Pensão)'
+            'Pagamento Assistência Médica/Odontológica'
+            'Pagamento PIS/PASEP'
+            'Pagamento da Guia da Previdência Social'
+            'Pagamento Salário'
+            'Pagamento Adiantamento Salário'
+            'Pagamento Décimo Terceiro'
+            'Pagamento de Férias'
+            'Pagamento Aposentadoria/Outras')
+          Values.Strings = (
+            '10'
+            '20'
+            '22'
+            '34'
+            '36'
+            '40'
+            '60'
+            '61'
+            '62'
+            '70'
+            '90'
+            '91'
+            '92'
+            '95'
+            '30'
+            '31'
+            '32'
+            '33'
+            '39')
           DataField = 'FINALIDADE_DOC'
           Left = 8
           Top = 228
@@ -518,6 +716,27 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object TabSheet1: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object AdrockDBRadioGroup6: TDBRadioGroup
+            Left = 8
+            Top = 4
+            Width = 380
+            Height = 40
+            Caption = 'Tipo Conta'
+            Columns = 2
+            DataField = 'TIPO_CONTA'
+            Items.Strings = (
+              '1 - Conta Corrente'
+              '2 - Poupança')
+            Values.Strings = (
+              '1'
+              '2')
+          end
+          object DBEdit5: TDBEdit
+            Left = 8
+            Top = 52
+            Width = 140
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+          end
         end
         object TabSheet2: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança no HSBC'
@@ -2861,6 +3080,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TbSSicoob: TTabSheet
       Caption = 'SICOOB'
+      object DBLkC_ModalidadeSicoob: TDBLookupComboBox
+        Left = 420
+        Top = 560
+        Width = 300
+        DataField = 'MODALIDADE_PAGAMENTO'
+        ListSource = DS_ModalidadePagFor
+        KeyField = 'MODALIDADE_PAGAMENTO'
+        ListField = 'DESCRICAO_MODALIDADE'
+      end
       object DBEdit156: TDBEdit
         DataField = 'CODIGO_BANCO_FORNECEDOR'
         Left = 420
@@ -2972,6 +3200,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '700'
               '018')
           end
+          object DBLookupComboBox1: TDBLookupComboBox
+            Left = 470
+            Top = 60
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
+          object DBLookupComboBox2: TDBLookupComboBox
+            Left = 470
+            Top = 88
+            Width = 300
+            DataField = 'COMP_TIPO_SERVICO'
+            ListSource = DS_CompTipoServicoPagto
+            KeyField = 'COMP_TIPO_SERVICO'
+            ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+          end
+          object DBLookupComboBox3: TDBLookupComboBox
+            Left = 470
+            Top = 116
+            Width = 300
+            DataField = 'FINALIDADE_TED'
+            ListSource = DS_FinalidadeTedPagto
+            KeyField = 'FINALIDADE_TED'
+            ListField = 'DESCRICAO_FINALIDADE_TED'
+          end
         end
         object TbSDupBancariaSicoob: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
@@ -3050,6 +3305,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Grid
               DataField = 'VALOR_CAMPO'
             end
+          end
+          object DBLookupComboBox4: TDBLookupComboBox
+            Left = 470
+            Top = 220
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
           end
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
@@ -3135,11 +3399,29 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
+          object DBLookupComboBox5: TDBLookupComboBox
+            Left = 470
+            Top = 4
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
         end
       end
     end
     object tabSofisa: TTabSheet
       Caption = 'Sofisa'
+      object cmbSofisaModalidade: TDBLookupComboBox
+        Left = 420
+        Top = 560
+        Width = 300
+        DataField = 'MODALIDADE_PAGAMENTO'
+        ListSource = DS_ModalidadePagFor
+        KeyField = 'MODALIDADE_PAGAMENTO'
+        ListField = 'DESCRICAO_MODALIDADE'
+      end
       object edtSofisaBancoFornecedor: TDBEdit
         DataField = 'CODIGO_BANCO_FORNECEDOR'
         Left = 420
@@ -3266,6 +3548,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '700'
               '018')
           end
+          object DBLookupComboBox6: TDBLookupComboBox
+            Left = 470
+            Top = 60
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
+          object DBLookupComboBox7: TDBLookupComboBox
+            Left = 470
+            Top = 88
+            Width = 300
+            DataField = 'COMP_TIPO_SERVICO'
+            ListSource = DS_CompTipoServicoPagto
+            KeyField = 'COMP_TIPO_SERVICO'
+            ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+          end
+          object DBLookupComboBox8: TDBLookupComboBox
+            Left = 470
+            Top = 116
+            Width = 300
+            DataField = 'FINALIDADE_TED'
+            ListSource = DS_FinalidadeTedPagto
+            KeyField = 'FINALIDADE_TED'
+            ListField = 'DESCRICAO_FINALIDADE_TED'
+          end
         end
         object tabSofisaTT: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
@@ -3344,6 +3653,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Grid
               DataField = 'VALOR_CAMPO'
             end
+          end
+          object DBLookupComboBox9: TDBLookupComboBox
+            Left = 470
+            Top = 220
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
           end
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
@@ -3429,6 +3747,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
+          object DBLookupComboBox10: TDBLookupComboBox
+            Left = 470
+            Top = 4
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
         end
         object tabSofisaPIX: TTabSheet
           Caption = 'PIX'
@@ -3437,6 +3764,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object tabBanrisul: TTabSheet
       Caption = 'Banrisul'
+      object cmbBanrisulModalidade: TDBLookupComboBox
+        Left = 420
+        Top = 560
+        Width = 300
+        DataField = 'MODALIDADE_PAGAMENTO'
+        ListSource = DS_ModalidadePagFor
+        KeyField = 'MODALIDADE_PAGAMENTO'
+        ListField = 'DESCRICAO_MODALIDADE'
+      end
       object edtBanrisulBancoFornecedor: TDBEdit
         DataField = 'CODIGO_BANCO_FORNECEDOR'
         Left = 420
@@ -3583,6 +3919,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alClient
         object tabBanrisulContaCorrente: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object ckb_Banrisul_tipo_do_pagamento: TDBLookupComboBox
+            Left = 470
+            Top = 60
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
+          object cmbBanrisulComplementoTipoServico: TDBLookupComboBox
+            Left = 470
+            Top = 88
+            Width = 300
+            DataField = 'COMP_TIPO_SERVICO'
+            ListSource = DS_CompTipoServicoPagto
+            KeyField = 'COMP_TIPO_SERVICO'
+            ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+          end
+          object cmbBanrisulFinalidadeTed: TDBLookupComboBox
+            Left = 470
+            Top = 116
+            Width = 300
+            DataField = 'FINALIDADE_TED'
+            ListSource = DS_FinalidadeTedPagto
+            KeyField = 'FINALIDADE_TED'
+            ListField = 'DESCRICAO_FINALIDADE_TED'
+          end
         end
         object tabBanrisulTT: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
@@ -3661,6 +4024,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Grid
               DataField = 'VALOR_CAMPO'
             end
+          end
+          object cmbBanrisulTipoPagamento: TDBLookupComboBox
+            Left = 470
+            Top = 220
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
           end
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
@@ -3746,11 +4118,29 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
+          object cmBanrisulTributoTipoPagamento: TDBLookupComboBox
+            Left = 470
+            Top = 4
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
         end
       end
     end
     object tabSafra: TTabSheet
       Caption = 'Safra'
+      object cmbSafraModalidade: TDBLookupComboBox
+        Left = 420
+        Top = 560
+        Width = 300
+        DataField = 'MODALIDADE_PAGAMENTO'
+        ListSource = DS_ModalidadePagFor
+        KeyField = 'MODALIDADE_PAGAMENTO'
+        ListField = 'DESCRICAO_MODALIDADE'
+      end
       object edtSafraBancoFornecedor: TDBEdit
         DataField = 'CODIGO_BANCO_FORNECEDOR'
         Left = 420
@@ -3840,6 +4230,54 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
+          object rgSafraTipoDocumento: TDBRadioGroup
+            Left = 8
+            Top = 56
+            Width = 380
+            Height = 60
+            Caption = ' Tipo Documento '
+            Columns = 4
+            DataField = 'TIPO_DOCUMENTO'
+            Items.Strings = (
+              'Duplicata'
+              'Nota Fiscal'
+              'Recibo'
+              'NFF'
+              'Bloqueto'
+              'Outros'
+              'Nota Promissória')
+            Values.Strings = (
+              'DUP'
+              'NF'
+              'REC'
+              'NFF'
+              'BLQ'
+              'OUT'
+              'NP')
+          end
+          object rgSafraCodigoOcorrencia: TDBRadioGroup
+            Left = 8
+            Top = 120
+            Width = 380
+            Height = 60
+            Caption = ' Código Ocorrência '
+            Columns = 3
+            DataField = 'INDICATIVO_FORMA_PAGAMENTO'
+            Items.Strings = (
+              'Inclusão'
+              'Alteração'
+              'Exclusão'
+              'Autorização'
+              'Bloqueio'
+              'Desbloqueio')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04'
+              '05'
+              '06')
+          end
         end
         object tabSafraTitulo: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
@@ -3919,11 +4357,68 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object rgSafraTipoDocumentoTT: TDBRadioGroup
+            Left = 470
+            Top = 4
+            Width = 300
+            Height = 90
+            Caption = ' Tipo Documento '
+            Columns = 2
+            DataField = 'TIPO_DOCUMENTO'
+            Items.Strings = (
+              'Duplicata'
+              'Nota Fiscal'
+              'Recibo'
+              'NFF'
+              'Bloqueto'
+              'Outros'
+              'Nota Promissória')
+            Values.Strings = (
+              'DUP'
+              'NF'
+              'REC'
+              'NFF'
+              'BLQ'
+              'OUT'
+              'NP')
+          end
+          object rgSafraCodigoOcorrenciaTT: TDBRadioGroup
+            Left = 470
+            Top = 100
+            Width = 300
+            Height = 80
+            Caption = ' Código Ocorrência '
+            Columns = 2
+            DataField = 'INDICATIVO_FORMA_PAGAMENTO'
+            Items.Strings = (
+              'Inclusão'
+              'Alteração'
+              'Exclusão'
+              'Autorização'
+              'Bloqueio'
+              'Desbloqueio')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04'
+              '05'
+              '06')
+          end
         end
       end
     end
     object TabSicredi: TTabSheet
       Caption = 'Sicredi'
+      object LkCSicrediModalidade: TDBLookupComboBox
+        Left = 420
+        Top = 560
+        Width = 300
+        DataField = 'MODALIDADE_PAGAMENTO'
+        ListSource = DS_ModalidadePagFor
+        KeyField = 'MODALIDADE_PAGAMENTO'
+        ListField = 'DESCRICAO_MODALIDADE'
+      end
       object Edt_CredioBancoFornecedorSicredi: TDBEdit
         DataField = 'CODIGO_BANCO_FORNECEDOR'
         Left = 420
@@ -4042,6 +4537,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '700'
               '018')
           end
+          object LkC_TipoSevicoPagamento: TDBLookupComboBox
+            Left = 470
+            Top = 60
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
+          object LkC_ComplementoTipoServico: TDBLookupComboBox
+            Left = 470
+            Top = 88
+            Width = 300
+            DataField = 'COMP_TIPO_SERVICO'
+            ListSource = DS_CompTipoServicoPagto
+            KeyField = 'COMP_TIPO_SERVICO'
+            ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+          end
+          object DBLookupComboBox13: TDBLookupComboBox
+            Left = 470
+            Top = 116
+            Width = 300
+            DataField = 'FINALIDADE_TED'
+            ListSource = DS_FinalidadeTedPagto
+            KeyField = 'FINALIDADE_TED'
+            ListField = 'DESCRICAO_FINALIDADE_TED'
+          end
         end
         object TbSDupBancariaSicredi: TTabSheet
           Caption = 'Liquidação de Títulos Sicredi'
@@ -4120,6 +4642,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Grid
               DataField = 'VALOR_CAMPO'
             end
+          end
+          object DBLookupComboBox14: TDBLookupComboBox
+            Left = 470
+            Top = 220
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
           end
         end
         object TbSContasTributosComCodigoBarrasSicredi: TTabSheet
@@ -4205,6 +4736,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSTributoSicredi: TTabSheet
           Caption = 'Tributo '
+          object DBLookupComboBox15: TDBLookupComboBox
+            Left = 470
+            Top = 4
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+          end
         end
       end
     end

@@ -101,6 +101,7 @@ private:
     friend class SlipPages;
     friend void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
     friend void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+    friend void ModalidadeBancoListaChange(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
     std::unique_ptr<SlipPages> slipPages_;
     void CarregaCamposBoleto();
     void SetaModalidadeBB();

@@ -419,6 +419,11 @@ void TDBComboBox::Choose(int index) {
 
 // ---- TDBLookupComboBox
 
+namespace {
+// Lookups locating their key in a list dataset just now (user-interface thread only).
+int listLocating = 0;
+} // namespace
+
 class TDBLookupComboBox::TListLink : public db::TDataLink {
 public:
     explicit TListLink(TDBLookupComboBox& owner) : owner_(owner) {}
@@ -426,7 +431,9 @@ public:
 protected:
     void ActiveChanged() override { owner_.ShowKey(); }
     void DataSetChanged() override {
-        if (!owner_.locating_)
+        // Another lookup of the same list moving to its own key changes no text here; answering it would
+        // move the list again, and two lookups would go on moving it for each other.
+        if (!owner_.locating_ && listLocating == 0)
             owner_.ShowKey();
     }
 
@@ -497,6 +504,10 @@ void TDBLookupComboBox::ShowKey() {
     std::string text;
     if (ds && !keyValue_.IsNull() && !KeyField().empty()) {
         Flag locating(locating_);
+        ++listLocating;
+        struct Done {
+            ~Done() { --listLocating; }
+        } done;
         if (ds->Locate(KeyField, keyValue_))
             if (db::TField* f = ds->FindField(FirstValue(ListField)))
                 text = f->DisplayText();
