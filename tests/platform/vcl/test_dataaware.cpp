@@ -443,6 +443,33 @@ TEST_F(DataAwareTest, ALookupComboStandsTheListOnTheChosenKey) {
     EXPECT_EQ(list->FieldByName("RAZAO_SOCIAL")->AsString(), "Bruno");
 }
 
+// Lookups over one list each stand it on their own key once; they do not move it again for each other.
+TEST_F(DataAwareTest, LookupsSharingAListMoveItOnceEach) {
+    TF_Notas& f = *form_;
+    auto* list = rtl::NewOwned<db::TQuery>(owner_.get());
+    list->SetDatabaseName("Data_Base");
+    list->SQL().SetText("SELECT ID CODIGO_EMPRESA, NOME RAZAO_SOCIAL FROM NOTA ORDER BY ID");
+    list->Open();
+    auto* ds = NewComponent<db::TDataSource>(&f, "DS_Empresa");
+    ds->SetDataSet(list);
+    std::vector<TDBLookupComboBox*> combos;
+    for (int i = 0; i < 6; ++i) {
+        auto* c = NewControl<TDBLookupComboBox>(&f, "Combo" + std::to_string(i), &f);
+        c->ListSource = ds;
+        c->KeyField = "CODIGO_EMPRESA";
+        c->ListField = "RAZAO_SOCIAL";
+        c->SetKeyValue(i % 2 ? 1 : 3);
+        combos.push_back(c);
+    }
+    int moves = 0;
+    list->AfterScroll = [&moves](db::TDataSet*) { ++moves; };
+    list->Close();
+    list->Open();
+    EXPECT_LE(moves, 2 * static_cast<int>(combos.size()) + 1); // the open, then each lookup its own key
+    for (size_t i = 0; i < combos.size(); ++i)
+        EXPECT_EQ(combos[i]->Text(), i % 2 ? "Ana" : "Carla") << i;
+}
+
 } // namespace
 
 // The buffered view over results of every size: the window holds at most its buffer, yet the count, the
