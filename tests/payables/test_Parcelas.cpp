@@ -91,9 +91,9 @@ protected:
 TEST_F(ParcelasTest, TwoInstallmentsThirtyDaysApartWithTheirCostRows) {
     AddTitulo({.chave = 1, .numero = "12345-1/3", .valor = 150});
     Db().Execute("INSERT INTO DURNA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-                 " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES (1, 1, 10, 60, 'M')");
+                 " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES (901, 1, 10, 60, 'M')");
     Db().Execute("INSERT INTO DURNA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-                 " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES (2, 1, 11, 40, 'M')");
+                 " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES (902, 1, 11, 40, 'M')");
     Gera([](TF_GerarParcelasContasPagar& d) { vcl::Input::Type(*d.Edit1, "2"); },
          {{T::kConfirma, vcl::mrYes}, {T::kSucesso, vcl::mrOk}});
     EXPECT_EQ(Titulos(),
