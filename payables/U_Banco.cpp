@@ -4,10 +4,13 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
+#include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/U_Copia_Config_Boleto.h"
+#include "payables/U_Detalhe_Banco_Cheque.h"
 #include "payables/U_TipoCodBar.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Menus.h"
 
 using rtl::Variant;
 
@@ -164,7 +167,19 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
                            {"DBGrid2", DBGrid2},
                            {"Upd_ProdutoFinanceiro", Upd_ProdutoFinanceiro},
                            {"SpeedButton2", SpeedButton2},
-                           {"SpeedButton4", SpeedButton4}});
+                           {"SpeedButton4", SpeedButton4},
+                           {"UpdateSQL_HistConcBanco", UpdateSQL_HistConcBanco},
+                           {"b_valor", b_valor},
+                           {"b_extenso1", b_extenso1},
+                           {"b_extenso2", b_extenso2},
+                           {"b_nominal", b_nominal},
+                           {"b_cidade", b_cidade},
+                           {"btVencimento", btVencimento},
+                           {"b_ano", b_ano},
+                           {"b_adiciona", b_adiciona},
+                           {"b_modifica", b_modifica},
+                           {"b_exclui", b_exclui}});
+    LigaChequeEExtrato();
     Q_TipoCodBar->SQL().SetText(BancoSQL::TiposCodBar());
     UpdateSQL_TipoCodBar->InsertSQL().SetText(BancoSQL::InsereTipoCodBar());
     UpdateSQL_TipoCodBar->ModifySQL().SetText(BancoSQL::AtualizaTipoCodBar());
@@ -200,18 +215,21 @@ void TF_Banco_Detalhe::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     F_TipoCodBar = vcl::NewForm<TF_TipoCodBar>(this);
     F_TipoCodBar->DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
+    F_Banco_Detalhe_Extrato_Bancario = vcl::NewForm<TF_Banco_Detalhe_Extrato_Bancario>(this);
+    F_Banco_Detalhe_Extrato_Bancario->DS_HistConcBanco->SetDataSet(Q_HistConcBanco);
 }
 
 void TF_Banco_Detalhe::FormDestroy(rtl::TObject*) {
     if (F_TipoCodBar)
         F_TipoCodBar->Free();
     F_TipoCodBar = nullptr;
+    vcl::FreeAndNil(F_Banco_Detalhe_Extrato_Bancario);
 }
 
 void TF_Banco_Detalhe::FormShow(rtl::TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     const Variant codigo = MainTable->FieldByName("CODIGO_BANCO")->Value();
-    for (db::TQuery* q : {Q_TipoCodBar, Q_ProdutoFinanceiro}) {
+    for (db::TQuery* q : {Q_TipoCodBar, Q_ProdutoFinanceiro, Q_HistConcBanco}) {
         q->Close();
         q->ParamByName("CODIGO_BANCO").SetValue(codigo);
         q->Open();
@@ -400,4 +418,85 @@ void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost(db::TDataSet*) {
 void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete(db::TDataSet*) {
     Q_ProdutoFinanceiro->ApplyUpdates();
     Q_ProdutoFinanceiro->CommitUpdates();
+}
+
+// ---- the cheque page and the statement histories
+
+void TF_Banco_Detalhe::LigaChequeEExtrato() {
+    Q_HistConcBanco->SQL().SetText(HistoricoConciliacaoSQL::Lista);
+    UpdateSQL_HistConcBanco->InsertSQL().SetText(HistoricoConciliacaoSQL::Insere);
+    UpdateSQL_HistConcBanco->ModifySQL().SetText(HistoricoConciliacaoSQL::Atualiza);
+    UpdateSQL_HistConcBanco->DeleteSQL().SetText(HistoricoConciliacaoSQL::Exclui);
+    Q_HistConcBanco->AfterInsert = std::bind_front(&TF_Banco_Detalhe::Q_HistConcBancoAfterInsert, this);
+    Q_HistConcBanco->BeforePost = std::bind_front(&TF_Banco_Detalhe::Q_HistConcBancoBeforePost, this);
+    const std::pair<vcl::TSpeedButton*, void (TF_Banco_Detalhe::*)(rtl::TObject*)> botoes[] = {
+        {b_valor, &TF_Banco_Detalhe::b_valorClick},
+        {b_extenso1, &TF_Banco_Detalhe::b_extenso1Click},
+        {b_extenso2, &TF_Banco_Detalhe::b_extenso2Click},
+        {b_nominal, &TF_Banco_Detalhe::b_nominalClick},
+        {b_cidade, &TF_Banco_Detalhe::b_cidadeClick},
+        {b_ano, &TF_Banco_Detalhe::b_anoClick},
+        {btVencimento, &TF_Banco_Detalhe::btVencimentoClick},
+        {b_adiciona, &TF_Banco_Detalhe::b_adicionaClick},
+        {b_modifica, &TF_Banco_Detalhe::b_modificaClick},
+        {b_exclui, &TF_Banco_Detalhe::b_excluiClick}};
+    for (const auto& [botao, clique] : botoes)
+        botao->OnClick = std::bind_front(clique, this);
+    DBGrid3->OnDblClick = [this](rtl::TObject*) { b_modifica->Click(); };
+    const std::pair<const char*, vcl::TSpeedButton*> menus[] = {
+        {"MenuItem1", b_adiciona}, {"MenuItem2", b_modifica}, {"MenuItem3", b_exclui}};
+    for (const auto& [nome, botao] : menus)
+        if (auto* item = dynamic_cast<vcl::TMenuItem*>(FindComponent(nome)))
+            item->OnClick = [botao](rtl::TObject*) { botao->Click(); };
+}
+
+void TF_Banco_Detalhe::b_valorClick(rtl::TObject*) {
+    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Valores>(this, MainTable);
+}
+
+void TF_Banco_Detalhe::b_extenso1Click(rtl::TObject*) {
+    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Extenso>(this, MainTable);
+}
+
+void TF_Banco_Detalhe::b_extenso2Click(rtl::TObject*) {
+    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Extenso2>(this, MainTable);
+}
+
+void TF_Banco_Detalhe::b_nominalClick(rtl::TObject*) {
+    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Nominal>(this, MainTable);
+}
+
+void TF_Banco_Detalhe::b_cidadeClick(rtl::TObject*) {
+    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Data>(this, MainTable);
+}
+
+void TF_Banco_Detalhe::b_anoClick(rtl::TObject*) {
+    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Ano>(this, MainTable);
+}
+
+void TF_Banco_Detalhe::btVencimentoClick(rtl::TObject*) {
+    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Vencimento>(this, MainTable);
+}
+
+void TF_Banco_Detalhe::b_adicionaClick(rtl::TObject*) {
+    GravaBancoAntes();
+    F_Banco_Detalhe_Extrato_Bancario->NovoRegistro(Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::b_modificaClick(rtl::TObject*) {
+    GravaBancoAntes();
+    F_Banco_Detalhe_Extrato_Bancario->AlteraRegistro(Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::b_excluiClick(rtl::TObject*) {
+    GravaBancoAntes();
+    F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(db::TDataSet* DataSet) {
+    HistoricoConciliacaoNovo(*DataSet, MainTable->FieldByName("CODIGO_BANCO")->Value());
+}
+
+void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(db::TDataSet* DataSet) {
+    HistoricoConciliacaoAntesGravar(*DataSet);
 }

@@ -26,6 +26,7 @@ inline constexpr const char* TipoPadraoExiste =
 } // namespace BancoTextos
 
 class TF_Banco_Detalhe;
+class TF_Banco_Detalhe_Extrato_Bancario;
 class TF_TipoCodBar;
 
 class TF_Banco : public TF_EntryGrid2 {
@@ -96,6 +97,32 @@ public:
 
     TF_TipoCodBar* F_TipoCodBar = nullptr;
 
+    // The cheque page and the statement histories.
+    db::TUpdateSQL* UpdateSQL_HistConcBanco;
+    vcl::TSpeedButton* b_valor;
+    vcl::TSpeedButton* b_extenso1;
+    vcl::TSpeedButton* b_extenso2;
+    vcl::TSpeedButton* b_nominal;
+    vcl::TSpeedButton* b_cidade;
+    vcl::TSpeedButton* btVencimento;
+    vcl::TSpeedButton* b_ano;
+    vcl::TSpeedButton* b_adiciona;
+    vcl::TSpeedButton* b_modifica;
+    vcl::TSpeedButton* b_exclui;
+    TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario = nullptr;
+    void b_valorClick(rtl::TObject* Sender);
+    void b_extenso1Click(rtl::TObject* Sender);
+    void b_extenso2Click(rtl::TObject* Sender);
+    void b_nominalClick(rtl::TObject* Sender);
+    void b_cidadeClick(rtl::TObject* Sender);
+    void b_anoClick(rtl::TObject* Sender);
+    void btVencimentoClick(rtl::TObject* Sender);
+    void b_adicionaClick(rtl::TObject* Sender);
+    void b_modificaClick(rtl::TObject* Sender);
+    void b_excluiClick(rtl::TObject* Sender);
+    void Q_HistConcBancoAfterInsert(db::TDataSet* DataSet);
+    void Q_HistConcBancoBeforePost(db::TDataSet* DataSet);
+
     void FormCreate(rtl::TObject* Sender);
     void FormDestroy(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
@@ -121,6 +148,7 @@ private:
     void GravaBancoAntes();
     bool BancoPossuiHomologacao(double codigoBanco);
     void HabilitaCamposBanco(bool editavel);
+    void LigaChequeEExtrato();
 };
 
 extern TF_Banco* F_Banco;

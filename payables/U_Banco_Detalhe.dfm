@@ -16,9 +16,27 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
   end
   object Q_HistConcBanco: TQuery
     DatabaseName = 'Data_Base'
+    CachedUpdates = True
+    UpdateObject = UpdateSQL_HistConcBanco
+  end
+  object UpdateSQL_HistConcBanco: TUpdateSQL
   end
   object DS_HistConcBanco: TDataSource
     DataSet = Q_HistConcBanco
+  end
+  object PopupMenuExtrato: TPopupMenu
+    object MenuItem1: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object MenuItem2: TMenuItem
+      Caption = 'Modifica'
+      ShortCut = 32781
+    end
+    object MenuItem3: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
   end
   object Q_ProdutoFinanceiro: TQuery
     DatabaseName = 'Data_Base'
@@ -239,6 +257,149 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
     object TabCheque: TTabSheet
       Caption = 'Cheque'
       PageControl = PageControl1
+      object lblPague: TLabel
+        Left = 8
+        Top = 12
+        Width = 130
+        Height = 14
+        Caption = 'Pague por este cheque'
+      end
+      object b_valor: TSpeedButton
+        Left = 460
+        Top = 8
+        Width = 140
+        Height = 22
+        Caption = '&R$ 1.234,78'
+        Flat = True
+      end
+      object b_extenso1: TSpeedButton
+        Left = 8
+        Top = 36
+        Width = 592
+        Height = 22
+        Caption = '(&Hum mil, Duzentos e trinta e quatro reais e Setenta e '
+        Flat = True
+      end
+      object b_extenso2: TSpeedButton
+        Left = 8
+        Top = 62
+        Width = 592
+        Height = 22
+        Caption = '&Oito Centavos)******************************************************'
+        Flat = True
+      end
+      object lblNominal: TLabel
+        Left = 8
+        Top = 94
+        Width = 60
+        Height = 14
+        Caption = 'Nominal a'
+      end
+      object b_nominal: TSpeedButton
+        Left = 76
+        Top = 90
+        Width = 300
+        Height = 22
+        Caption = 'No&me da Empresa'
+        Flat = True
+      end
+      object b_cidade: TSpeedButton
+        Left = 240
+        Top = 118
+        Width = 220
+        Height = 22
+        Caption = 'C&idade, Dia de Mês '
+        Flat = True
+      end
+      object b_ano: TSpeedButton
+        Left = 464
+        Top = 118
+        Width = 60
+        Height = 22
+        Caption = '&Ano'
+        Flat = True
+      end
+      object btVencimento: TSpeedButton
+        Left = 8
+        Top = 118
+        Width = 120
+        Height = 22
+        Caption = '&Vencimento'
+        Flat = True
+      end
+      object bvAssinatura: TBevel
+        Left = 340
+        Top = 170
+        Width = 260
+        Height = 2
+      end
+      object lblAssinatura: TLabel
+        Left = 430
+        Top = 176
+        Width = 80
+        Height = 14
+        Caption = 'Assinatura'
+      end
+      object lblQuantidadeCheques: TLabel
+        Left = 8
+        Top = 204
+        Width = 110
+        Height = 14
+        Caption = 'Quantidade Cheques'
+      end
+      object edtQuantidadeCheques: TDBEdit
+        Left = 8
+        Top = 220
+        Width = 60
+        Height = 21
+        DataSource = DS_Banco
+        DataField = 'QUANTIDADE_CHEQUES'
+      end
+      object lblQuantidadeLinhas: TLabel
+        Left = 136
+        Top = 204
+        Width = 110
+        Height = 14
+        Caption = 'Quantidade Linhas'
+      end
+      object edtQuantidadeLinhas: TDBEdit
+        Left = 136
+        Top = 220
+        Width = 60
+        Height = 21
+        DataSource = DS_Banco
+        DataField = 'QUANTIDADE_LINHAS'
+      end
+      object lblLargura: TLabel
+        Left = 264
+        Top = 204
+        Width = 60
+        Height = 14
+        Caption = 'Largura'
+      end
+      object edtLargura: TDBEdit
+        Left = 264
+        Top = 220
+        Width = 60
+        Height = 21
+        DataSource = DS_Banco
+        DataField = 'LARGURA'
+      end
+      object lblDigitoImpressora: TLabel
+        Left = 392
+        Top = 204
+        Width = 100
+        Height = 14
+        Caption = 'Digito Impressora'
+      end
+      object edtDigitoImpressora: TDBEdit
+        Left = 392
+        Top = 220
+        Width = 40
+        Height = 21
+        DataSource = DS_Banco
+        DataField = 'DIGITO_IMPRESSORA_CHEQUE'
+      end
     end
     object TabTiposCodBar: TTabSheet
       Caption = 'Tipos de Códigos de Barra'
@@ -305,7 +466,67 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Height = 200
         DataSource = DS_HistConcBanco
         ReadOnly = True
-        Columns = <>
+        PopupMenu = PopupMenuExtrato
+        Columns = <
+          item
+            FieldName = 'HISTORICO_CORRESPONDENTE'
+            Title.Caption = 'Descrição Extrato'
+            Width = 160
+          end
+          item
+            FieldName = 'CODIGO_HISTORICO_BANCARIO'
+            Title.Caption = 'Histórico Crédito'
+            Width = 60
+          end
+          item
+            FieldName = 'DESC_HIST_CRE'
+            Title.Caption = 'Descrição'
+            Width = 120
+          end
+          item
+            FieldName = 'CODIGO_HISTORICO_BANCARIO_DEB'
+            Title.Caption = 'Histórico Débito'
+            Width = 60
+          end
+          item
+            FieldName = 'DESC_HIST_DEB'
+            Title.Caption = 'Descrição'
+            Width = 120
+          end
+          item
+            FieldName = 'FORMA_BUSCA_HIST_BANCARIO'
+            Title.Caption = 'Forma Busca'
+            Width = 40
+          end
+          item
+            FieldName = 'ATUALIZA_EXTRATO'
+            Title.Caption = 'Atualiza Extrato'
+            Width = 40
+          end>
+      end
+      object b_adiciona: TSpeedButton
+        Left = 8
+        Top = 216
+        Width = 80
+        Height = 25
+        Caption = 'Adiciona'
+        Flat = True
+      end
+      object b_modifica: TSpeedButton
+        Left = 96
+        Top = 216
+        Width = 80
+        Height = 25
+        Caption = 'Modifica'
+        Flat = True
+      end
+      object b_exclui: TSpeedButton
+        Left = 184
+        Top = 216
+        Width = 80
+        Height = 25
+        Caption = 'Exclui'
+        Flat = True
       end
     end
     object TabProdutosFinanceiros: TTabSheet

@@ -5,7 +5,10 @@
 
 #include "frame/U_DURNA.h"
 #include "payables/TituloPagarSQL.h"
+#include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
@@ -190,7 +193,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
                            {"CheckBox3", CheckBox3},
                            {"CheckBox4", CheckBox4},
                            {"B_Pesquisa", B_Pesquisa},
-                           {"DBGrid1", DBGrid1}});
+                           {"DBGrid1", DBGrid1},
+                           {"PrintDialog1", PrintDialog1}});
     // The statements are the unit's own texts.
     Q_TituloPagar->SQL().SetText(TituloPagarSQL::TituloPagar());
     UpdateSQL1->InsertSQL().SetText(TituloPagarSQL::InsereTitulo());
@@ -227,6 +231,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     DBGrid1->OnDblClick = [this](rtl::TObject* Sender) { B_AlteraClick(Sender); };
     DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
     B_Novo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_NovoClick, this);
+    B_SolicitacaoCheque->OnClick = std::bind_front(&TF_Titulo_Pagar::b_solicitacaoClick, this);
 }
 
 void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
@@ -821,4 +826,39 @@ void TF_Titulo_Pagar::AbreTitulo(const Variant& chave) {
     for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
         Q_TituloPagar->ParamByName(p).SetAsString("S");
     Q_TituloPagar->Open();
+}
+
+// ---- cheque requests
+
+// The keys are bound, never written into the text, and a title counts as asked for only once its request
+// has been printed.
+void TF_Titulo_Pagar::b_solicitacaoClick(rtl::TObject*) {
+    if (!Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
+        return;
+    if (!PrintDialog1->Execute())
+        return;
+    std::vector<Variant> chaves;
+    {
+        Q_TituloPagar->DisableControls();
+        rtl::ScopeExit volta([this] { Q_TituloPagar->EnableControls(); });
+        for (Q_TituloPagar->First(); !Q_TituloPagar->Eof(); Q_TituloPagar->Next())
+            if (DBGrid1->SelectedRows.CurrentRowSelected())
+                chaves.push_back(Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    }
+    Q_TituloPagar->First();
+    if (chaves.empty())
+        return;
+    {
+        vcl::TGlobalFormRef libera(F_Relatorio_Solicitacao_Cheque);
+        vcl::Application->CreateForm(F_Relatorio_Solicitacao_Cheque);
+        F_Relatorio_Solicitacao_Cheque->AbreTitulos(chaves);
+        F_Relatorio_Solicitacao_Cheque->QuickRep1->DeviceType = "Printer";
+        F_Relatorio_Solicitacao_Cheque->QuickRep1->Print();
+    }
+    auto marca = NovaConsulta({MarcaPedidoChequeSQL(chaves.size())});
+    for (size_t i = 0; i < chaves.size(); ++i)
+        marca->ParamByName("chave" + std::to_string(i)).SetValue(chaves[i]);
+    db::TransactionGuard tx(marca->CheckConnection());
+    marca->ExecSQL();
+    tx.Commit();
 }

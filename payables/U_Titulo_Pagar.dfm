@@ -62,6 +62,8 @@ inherited F_Titulo_Pagar: TF_Titulo_Pagar
       end
     end
   end
+  object PrintDialog1: TPrintDialog
+  end
   object Panel_Pesquisa: TPanel
     Top = 37
     Width = 1024

@@ -10,6 +10,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
 
 // What the list's handlers ask of the title form (TF_Titulo_Pagar_Detalhe). The title form implements it;
@@ -80,6 +81,7 @@ public:
     vcl::TCheckBox* CheckBox4;
     vcl::TButton* B_Pesquisa;
     vcl::TDBGrid* DBGrid1;
+    vcl::TPrintDialog* PrintDialog1;
 
     // Public fields of the list.
     bool titulo = false;
@@ -127,6 +129,7 @@ public:
     void Registra_Log_Durna(std::string& log, const std::string& action, const std::string& form);
 
     void B_NovoClick(rtl::TObject* Sender);
+    void b_solicitacaoClick(rtl::TObject* Sender);
     void B_AlteraClick(rtl::TObject* Sender) override;
     void B_ExcluiClick(rtl::TObject* Sender) override;
 

@@ -14,6 +14,7 @@
 #include "payables/TitlePaymentReport.h"
 #include "payables/TituloPagarDetalheSQL.h"
 #include "payables/TituloPagarTextos.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
@@ -348,10 +349,11 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
             lblCNPJ->Caption = rotulo;
     };
 
-    // The companion dialogs of costs, installments, occurrences and attachments are not in this build.
+    // The companion dialogs of costs, occurrences and attachments are not in this build.
     for (TSpeedButton* b :
-         {b_adiciona, b_modifica, b_exclui, b_parcela, b_add_ocorrencia, b_del_ocorrencia, btnFavorecido})
+         {b_adiciona, b_modifica, b_exclui, b_add_ocorrencia, b_del_ocorrencia, btnFavorecido})
         b->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::MostraIndisponivel, this);
+    b_parcela->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_parcelaClick, this);
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraIndisponivel(rtl::TObject*) {
@@ -425,6 +427,9 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(rtl::TObject* Sender) {
     F_Titulo_Pagar_Detalhe_Modalidade->TituloPagar = Row();
     F_Titulo_Pagar_Detalhe_Modalidade->Q_Titulo_Modalidade = Instrucoes->Q_Titulo_Modalidade;
     F_Titulo_Pagar_Detalhe_Modalidade->DS_Titulo_Modalidade = Instrucoes->DS_Titulo_Modalidade;
+    if (F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar->Free();
+    Application->CreateForm(F_GerarParcelasContasPagar);
 
     RG_Origem->Items->Clear();
     RG_Origem->Values->Clear();
@@ -447,6 +452,11 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(rtl::TObject*) {
     if (F_Titulo_Pagar_Detalhe_Modalidade)
         F_Titulo_Pagar_Detalhe_Modalidade->Free();
     F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    FreeAndNil(F_GerarParcelasContasPagar);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick(rtl::TObject*) {
+    F_GerarParcelasContasPagar->Executa(*this);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {

@@ -184,6 +184,7 @@ public:
     void FormShow(rtl::TObject* Sender);
     void FormClose(rtl::TObject* Sender, vcl::TCloseAction& Action);
     void FormDestroy(rtl::TObject* Sender);
+    void b_parcelaClick(rtl::TObject* Sender);
     void RG_OrigemEnter(rtl::TObject* Sender);
     void RG_OrigemChange(rtl::TObject* Sender);
     void RG_OrigemClick(rtl::TObject* Sender);

@@ -53,13 +53,13 @@ CREATE TABLE DURNA.LOG_DURNA (
 );
 CREATE INDEX DURNA.IX_LOG_DURNA_DATA ON DURNA.LOG_DURNA (DATA);
 
--- Selection table: a caller writes its chosen ids under its own key.
-CREATE TABLE DURNA.CLAUSULA_IN (
+-- Selection table: a caller writes its chosen ids under its own key; the rows are the session's own.
+CREATE GLOBAL TEMPORARY TABLE DURNA.CLAUSULA_IN (
     CHAVE    NUMBER(10) NOT NULL,
     NUMERO   NUMBER,
     DATA     DATE,
     CARACTER VARCHAR2(4000)
-);
+) ON COMMIT PRESERVE ROWS;
 CREATE INDEX DURNA.IX_CLAUSULA_IN_CHAVE ON DURNA.CLAUSULA_IN (CHAVE, NUMERO);
 
 -- Database users and their edit rights (1 = not allowed, null = allowed).

@@ -210,8 +210,7 @@ TEST_F(FileFaults, AReadOnlyDatabaseOrUnreadableSettingsSaySoAndKeepTheFiles) {
     const std::string db = Dir() + "/leitura.db";
     fs::copy_file(Path(), db);
     fs::permissions(db, fs::perms::owner_read);
-    Result r =
-        Wait(Start({db, "INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)"}, RLIM_INFINITY, true));
+    Result r = Wait(Start({db, "INSERT INTO DURNA.LOG_DURNA (USUARIO) VALUES ('X')"}, RLIM_INFINITY, true));
     if (r.code == kNoDrop)
         GTEST_SKIP() << "the superuser here cannot give up ignoring file modes";
     EXPECT_EQ(r.code, 1);
@@ -221,7 +220,7 @@ TEST_F(FileFaults, AReadOnlyDatabaseOrUnreadableSettingsSaySoAndKeepTheFiles) {
     fs::create_directory(folder);
     fs::copy_file(Path(), folder + "/banco.db");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    r = Wait(Start({folder + "/banco.db", "INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)"},
+    r = Wait(Start({folder + "/banco.db", "INSERT INTO DURNA.LOG_DURNA (USUARIO) VALUES ('X')"},
                    RLIM_INFINITY, true));
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(r.code, 1);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
@@ -13,7 +14,8 @@ namespace {
 class PayablesFormDumps : public PayablesFixture {};
 
 TEST_F(PayablesFormDumps, EveryFormOpensAsItsExpectedDump) {
-    const std::pair<const char*, vcl::TCustomForm*> cases[] = {{"F_Titulo_Pagar", registro}};
+    const std::pair<const char*, vcl::TCustomForm*> cases[] = {
+        {"F_Titulo_Pagar", registro}, {"F_GerarParcelasContasPagar", F_GerarParcelasContasPagar}};
     for (const auto& [name, form] : cases) {
         const vcl::TDumpMatch m =
             vcl::MatchDump(vcl::DumpForm(*form),

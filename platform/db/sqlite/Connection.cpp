@@ -397,6 +397,20 @@ void FnRoleCheck(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
 }
 
+// The connection's own copy of each global temporary table of the file.
+void CreateTemporaryTables(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT DDL FROM main.\"ORA$TEMPORARY_TABLES\"", -1, &st, nullptr) !=
+        SQLITE_OK)
+        return; // a file without the catalog has none
+    std::vector<std::string> ddl;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        ddl.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const std::string& sql : ddl)
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 // ====================================================================== handle
@@ -458,6 +472,7 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
         "CREATE TABLE IF NOT EXISTS \"ORA$CONSTRAINTS\" (NAME TEXT, TABLE_NAME TEXT, COLUMNS TEXT, KIND "
         "TEXT, "
         "INDEX_NAME TEXT);"
+        "CREATE TABLE IF NOT EXISTS \"ORA$TEMPORARY_TABLES\" (NAME TEXT PRIMARY KEY, DDL TEXT);"
         "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
         "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);";
     for (const char* schema : kSchemas)
@@ -469,6 +484,7 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
         else
             sqlite3_exec(db, "ROLLBACK TO ora_catalog; RELEASE ora_catalog", nullptr, nullptr, nullptr);
     }
+    CreateTemporaryTables(db);
 }
 
 // ====================================================================== Core

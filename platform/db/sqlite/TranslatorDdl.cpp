@@ -115,9 +115,12 @@ void Translator::Ddl(Translation& r) {
                 r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE NAME = " + QuoteString(c.name));
             }
         r.sql.push_back("DROP " + what + " " + name);
-        if (what == "TABLE")
+        if (what == "TABLE") {
+            // A global temporary table: the connection's rows went first, its definition goes now.
+            r.sql.push_back("DROP TABLE IF EXISTS main." + name);
+            r.sql.push_back("DELETE FROM \"ORA$TEMPORARY_TABLES\" WHERE NAME = " + QuoteString(internal));
             r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE TABLE_NAME = " + QuoteString(internal));
-        else if (what == "INDEX")
+        } else if (what == "INDEX")
             r.sql.push_back("DELETE FROM \"ORA$CONSTRAINTS\" WHERE INDEX_NAME = " + QuoteString(internal));
         return;
     }
@@ -136,11 +139,16 @@ void Translator::Ddl(Translation& r) {
     Accept("NOFORCE");
     bool unique = Accept("UNIQUE");
     Accept("BITMAP");
-    if (Accept("GLOBAL"))
+    bool temporary = false;
+    if (Accept("GLOBAL")) {
         Expect("TEMPORARY");
+        temporary = true;
+    }
     std::string what = Word();
+    if (temporary && what != "TABLE")
+        throw Unsupported("CREATE GLOBAL TEMPORARY " + what);
     if (what == "TABLE") {
-        CreateTable(r);
+        CreateTable(r, temporary);
     } else if (what == "VIEW") {
         std::string internal;
         std::string name = TargetName(&internal);
@@ -438,12 +446,14 @@ void Translator::DropForeignKey(Translation& r, const std::string& name) {
         r.sql.push_back("DROP TRIGGER IF EXISTS " + QuoteIdent(ForeignKeyTrigger(name, which)));
 }
 
-void Translator::CreateTable(Translation& r) {
+void Translator::CreateTable(Translation& r, bool temporary) {
     std::string internal;
     std::string name = TargetName(&internal);
     scopes_.emplace_back();
     scopes_.back().tables.push_back(internal);
     if (Accept("AS")) {
+        if (temporary)
+            throw Unsupported("CREATE GLOBAL TEMPORARY TABLE AS");
         r.sql.push_back("CREATE TABLE " + name + " AS " + SelectStmt());
         scopes_.pop_back();
         return;
@@ -500,6 +510,14 @@ void Translator::CreateTable(Translation& r) {
         }
     } while (Accept(","));
     Expect(")");
+    if (temporary && Accept("ON")) {
+        Expect("COMMIT");
+        if (!Accept("PRESERVE")) {
+            Expect("DELETE");
+            throw Unsupported("ON COMMIT DELETE ROWS");
+        }
+        Expect("ROWS");
+    }
     StorageClauses();
     std::string body;
     for (const auto& c : cols) {
@@ -521,6 +539,13 @@ void Translator::CreateTable(Translation& r) {
     scopes_.pop_back();
     std::vector<std::string> all;
     all.push_back("CREATE TABLE " + name + " (" + body + ")");
+    if (temporary) {
+        // Every connection makes its own copy when it opens (this one at once); its copy hides the file's.
+        const std::string copia = "CREATE TEMP TABLE IF NOT EXISTS " + name + " (" + body + ")";
+        all.push_back("INSERT INTO \"ORA$TEMPORARY_TABLES\" (NAME, DDL) VALUES (" + QuoteString(internal) +
+                      ", " + QuoteString(copia) + ")");
+        all.push_back(copia);
+    }
     for (auto& s : r.sql)
         all.push_back(s);
     for (auto& s : rows)

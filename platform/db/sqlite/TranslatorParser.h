@@ -304,7 +304,8 @@ private:
     // The triggers of a foreign key go with it.
     static void DropForeignKey(Translation& r, const std::string& name);
 
-    void CreateTable(Translation& r);
+    // A global temporary table keeps its definition in the file and its rows in each connection.
+    void CreateTable(Translation& r, bool temporary = false);
 
     void AlterTable(Translation& r);
 };

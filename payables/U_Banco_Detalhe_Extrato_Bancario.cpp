@@ -1,0 +1,191 @@
+#include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
+
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/U_DURNA.h"
+#include "payables/U_Banco.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+using rtl::Variant;
+namespace T = ExtratoBancarioTextos;
+
+namespace HistoricoConciliacaoSQL {
+const char* const Lista =
+    R"(SELECT /*PRG# 3467*/ H.ID_HISTOR_CONCILIACAO_EXTRATO, H.CODIGO_BANCO, H.HISTORICO_CORRESPONDENTE,
+       H.CODIGO_HISTORICO_BANCARIO, C.DESCRICAO DESC_HIST_CRE,
+       H.CODIGO_HISTORICO_BANCARIO_DEB, D.DESCRICAO DESC_HIST_DEB,
+       H.FORMA_BUSCA_HIST_BANCARIO, H.ATUALIZA_EXTRATO
+  FROM DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO H
+  LEFT JOIN DURNA_FIN.HISTORICO_BANCARIO C ON C.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO
+  LEFT JOIN DURNA_FIN.HISTORICO_BANCARIO D ON D.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB
+ WHERE H.CODIGO_BANCO = :CODIGO_BANCO
+ ORDER BY H.HISTORICO_CORRESPONDENTE)";
+const char* const Insere = R"(INSERT /*PRG# 3467*/ INTO DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO
+  (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO, HISTORICO_CORRESPONDENTE, FORMA_BUSCA_HIST_BANCARIO,
+   CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB, ATUALIZA_EXTRATO)
+VALUES (:ID_HISTOR_CONCILIACAO_EXTRATO, :CODIGO_BANCO, :HISTORICO_CORRESPONDENTE, :FORMA_BUSCA_HIST_BANCARIO,
+   :CODIGO_HISTORICO_BANCARIO, :CODIGO_HISTORICO_BANCARIO_DEB, :ATUALIZA_EXTRATO))";
+const char* const Atualiza = R"(UPDATE /*PRG# 3467*/ DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO
+   SET HISTORICO_CORRESPONDENTE = :HISTORICO_CORRESPONDENTE,
+       FORMA_BUSCA_HIST_BANCARIO = :FORMA_BUSCA_HIST_BANCARIO,
+       CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,
+       CODIGO_HISTORICO_BANCARIO_DEB = :CODIGO_HISTORICO_BANCARIO_DEB,
+       ATUALIZA_EXTRATO = :ATUALIZA_EXTRATO
+ WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO)";
+const char* const Exclui = R"(DELETE /*PRG# 3467*/ FROM DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO
+ WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO)";
+} // namespace HistoricoConciliacaoSQL
+
+namespace {
+
+const char* const kPesquisa =
+    R"(SELECT /*PRG# 3467*/ H.DESCRICAO "Descrição", H.CODIGO_HISTORICO_BANCARIO "Código"
+  FROM DURNA_FIN.HISTORICO_BANCARIO H
+  JOIN DURNA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO
+ WHERE E.TIPO = ')";
+const char* const kPesquisaFim = R"('
+   AND UPPER(H.DESCRICAO) LIKE :wordsearch
+ ORDER BY H.DESCRICAO)";
+
+const char* const kTipo = R"(SELECT /*PRG# 3467*/ COUNT(*)
+  FROM DURNA_FIN.HISTORICO_BANCARIO H
+  JOIN DURNA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO
+ WHERE H.CODIGO_HISTORICO_BANCARIO = :codigo
+   AND E.TIPO = :tipo)";
+
+constexpr int kF3 = 114;
+
+void Informa(const std::string& texto) {
+    Application->MessageBox(texto, BancoTextos::Informacao, MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace
+
+void HistoricoConciliacaoNovo(db::TDataSet& historico, const Variant& codigoBanco) {
+    historico.FieldByName("ID_HISTOR_CONCILIACAO_EXTRATO")
+        ->SetValue(ProximoSequencial("DURNA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO"));
+    historico.FieldByName("CODIGO_BANCO")->SetValue(codigoBanco);
+    historico.FieldByName("ATUALIZA_EXTRATO")->SetValue(1);
+    historico.FieldByName("FORMA_BUSCA_HIST_BANCARIO")->SetValue(0);
+}
+
+void HistoricoConciliacaoAntesGravar(db::TDataSet& historico) {
+    if (!rtl::Trim(historico.FieldByName("HISTORICO_CORRESPONDENTE")->AsString()).empty())
+        return;
+    Informa(T::DescricaoObrigatoria);
+    rtl::Abort();
+}
+
+// The credit and the debit side differ only in their column, species kind and texts.
+struct TF_Banco_Detalhe_Extrato_Bancario::Lado {
+    TDBEdit* edit;
+    const char* campo;
+    const char* descricao;
+    const char* tipo;
+    const char* naoTipo;
+};
+
+TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(rtl::TComponent* AOwner)
+    : TF_DetailGrid2(AOwner) {
+    ReadFormResource(*this, "payables/U_Banco_Detalhe_Extrato_Bancario.dfm",
+                     {{"DS_HistConcBanco", DS_HistConcBanco},
+                      {"DBRadioGroup1", DBRadioGroup1},
+                      {"DBEdit1", DBEdit1},
+                      {"DBEdit2", DBEdit2},
+                      {"b_banco", b_banco},
+                      {"DBText1", DBText1},
+                      {"DBEdit3", DBEdit3},
+                      {"b_bancoDeb", b_bancoDeb},
+                      {"DBText2", DBText2},
+                      {"DBCheckBox1", DBCheckBox1}});
+    OnShow = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::FormShow, this);
+    b_banco->OnClick = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick, this);
+    b_bancoDeb->OnClick = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick, this);
+    DBEdit2->OnKeyDown = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown, this);
+    DBEdit3->OnKeyDown = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit3KeyDown, this);
+    DBEdit2->OnExit = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit, this);
+    DBEdit3->OnExit = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit, this);
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::FormShow(rtl::TObject* Sender) {
+    TF_DetailGrid2::FormShow(Sender);
+    if (DBEdit1->CanFocus())
+        DBEdit1->SetFocus();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::pesquisa(const Lado& lado) {
+    if (lado.edit->CanFocus())
+        lado.edit->SetFocus();
+    if (!F_PesquisaGlobal)
+        Application->CreateForm(F_PesquisaGlobal);
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL().SetText(std::string(kPesquisa) + lado.tipo + kPesquisaFim);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const Variant codigo = F_PesquisaGlobal->Open();
+    if (codigo.IsNull())
+        return;
+    db::TDataSet* historico = DS_HistConcBanco->DataSet();
+    if (historico->State() == db::dsBrowse)
+        historico->Edit();
+    historico->FieldByName(lado.campo)->SetValue(codigo);
+    saida(lado);
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::saida(const Lado& lado) {
+    db::TDataSet* historico = DS_HistConcBanco->DataSet();
+    const std::string codigo = rtl::Trim(lado.edit->Text());
+    auto descreve = [&](const Variant& v) {
+        if (historico->State() == db::dsBrowse)
+            historico->Edit();
+        historico->FieldByName(lado.descricao)->SetValue(v);
+    };
+    if (codigo.empty()) {
+        descreve(Variant());
+        return;
+    }
+    const Variant descricao =
+        BuscaValor("DURNA_FIN.HISTORICO_BANCARIO", "DESCRICAO", "CODIGO_HISTORICO_BANCARIO", "", codigo);
+    auto recusa = [&](const char* texto) {
+        Informa(texto);
+        if (lado.edit->CanFocus())
+            lado.edit->SetFocus();
+        rtl::Abort();
+    };
+    if (descricao.IsNull())
+        recusa(T::HistoricoInexistente);
+    auto q = NovaConsulta({kTipo});
+    q->ParamByName("codigo").SetAsString(codigo);
+    q->ParamByName("tipo").SetAsString(lado.tipo);
+    if (PrimeiroValor(*q).AsFloat(0) == 0)
+        recusa(lado.naoTipo);
+    descreve(descricao);
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick(rtl::TObject*) {
+    pesquisa({DBEdit2, "CODIGO_HISTORICO_BANCARIO", "DESC_HIST_CRE", "C", T::NaoCredito});
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick(rtl::TObject*) {
+    pesquisa({DBEdit3, "CODIGO_HISTORICO_BANCARIO_DEB", "DESC_HIST_DEB", "D", T::NaoDebito});
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+    if (Key == kF3)
+        b_banco->Click();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit3KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+    if (Key == kF3)
+        b_bancoDeb->Click();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit(rtl::TObject*) {
+    saida({DBEdit2, "CODIGO_HISTORICO_BANCARIO", "DESC_HIST_CRE", "C", T::NaoCredito});
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit(rtl::TObject*) {
+    saida({DBEdit3, "CODIGO_HISTORICO_BANCARIO_DEB", "DESC_HIST_DEB", "D", T::NaoDebito});
+}

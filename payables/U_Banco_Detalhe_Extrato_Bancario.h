@@ -1,0 +1,58 @@
+#pragma once
+// One reconciliation history of a bank: the text its statements print and the bank-movement histories used
+// for credits and for debits. The bank's edit window owns the dialog and its query.
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace ExtratoBancarioTextos {
+inline constexpr const char* DescricaoObrigatoria = "Campo descrição precisa ser preenchido.";
+inline constexpr const char* HistoricoInexistente = "Histórico Bancário Inexistente.";
+inline constexpr const char* NaoCredito = "Histórico Bancário não é do tipo 'Crédito'.";
+inline constexpr const char* NaoDebito = "Histórico Bancário não é do tipo 'Débito'.";
+} // namespace ExtratoBancarioTextos
+
+// The bank's histories: list, insert, update and delete by key (:CODIGO_BANCO).
+namespace HistoricoConciliacaoSQL {
+extern const char* const Lista;
+extern const char* const Insere;
+extern const char* const Atualiza;
+extern const char* const Exclui;
+} // namespace HistoricoConciliacaoSQL
+
+// The record's rules as the bank window runs them on its query: defaults of a new row, the check before post.
+void HistoricoConciliacaoNovo(db::TDataSet& historico, const rtl::Variant& codigoBanco);
+void HistoricoConciliacaoAntesGravar(db::TDataSet& historico);
+
+class TF_Banco_Detalhe_Extrato_Bancario : public TF_DetailGrid2 {
+public:
+    explicit TF_Banco_Detalhe_Extrato_Bancario(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Banco_Detalhe_Extrato_Bancario"; }
+
+    db::TDataSource* DS_HistConcBanco;
+    vcl::TDBRadioGroup* DBRadioGroup1;
+    vcl::TDBEdit* DBEdit1;
+    vcl::TDBEdit* DBEdit2;
+    vcl::TSpeedButton* b_banco;
+    vcl::TDBText* DBText1;
+    vcl::TDBEdit* DBEdit3;
+    vcl::TSpeedButton* b_bancoDeb;
+    vcl::TDBText* DBText2;
+    vcl::TDBCheckBox* DBCheckBox1;
+
+    void FormShow(rtl::TObject* Sender);
+    void b_bancoClick(rtl::TObject* Sender);
+    void b_bancoDebClick(rtl::TObject* Sender);
+    void DBEdit2KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void DBEdit3KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    void DBEdit2Exit(rtl::TObject* Sender);
+    void DBEdit3Exit(rtl::TObject* Sender);
+
+private:
+    struct Lado;
+    void pesquisa(const Lado& lado);
+    void saida(const Lado& lado);
+};

@@ -1,0 +1,59 @@
+#include "payables/U_Detalhe_Banco_Cheque.h"
+
+#include "platform/vcl/FormReader.h"
+
+using namespace vcl;
+
+TF_Detalhe_Banco_Cheque::TF_Detalhe_Banco_Cheque(rtl::TComponent* AOwner) : TF_Single_Form(AOwner) {
+    ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque.dfm",
+                     {{"DS_Banco", DS_Banco}, {"DBEdtLinha", DBEdtLinha}, {"DBEdtColuna", DBEdtColuna}});
+    OnShow = [this](rtl::TObject* s) { FormShow(s); };
+    B_Sair->OnClick = std::bind_front(&TF_Detalhe_Banco_Cheque::B_SairClick, this);
+}
+
+void TF_Detalhe_Banco_Cheque::FormShow(rtl::TObject*) {
+    if (DBEdtLinha->CanFocus())
+        DBEdtLinha->SetFocus();
+}
+
+// Taking the focus away writes the value being typed into the bank row before the dialog closes.
+void TF_Detalhe_Banco_Cheque::B_SairClick(rtl::TObject* Sender) {
+    ActiveControl = nullptr;
+    TF_Single_Form::B_SairClick(Sender);
+}
+
+#define NOTAS_CHEQUE_DIALOGO(NOME, RECURSO)                                                                  \
+    NOME::NOME(rtl::TComponent* AOwner) : TF_Detalhe_Banco_Cheque(AOwner) {                                  \
+        ReadFormResource(*this, RECURSO);                                                                    \
+    }
+
+NOTAS_CHEQUE_DIALOGO(TF_Detalhe_Banco_Cheque_Valores, "payables/U_Detalhe_Banco_Cheque_Valores.dfm")
+NOTAS_CHEQUE_DIALOGO(TF_Detalhe_Banco_Cheque_Extenso, "payables/U_Detalhe_Banco_Cheque_Extenso.dfm")
+NOTAS_CHEQUE_DIALOGO(TF_Detalhe_Banco_Cheque_Extenso2, "payables/U_Detalhe_Banco_Cheque_Extenso2.dfm")
+NOTAS_CHEQUE_DIALOGO(TF_Detalhe_Banco_Cheque_Nominal, "payables/U_Detalhe_Banco_Cheque_Nominal.dfm")
+NOTAS_CHEQUE_DIALOGO(TF_Detalhe_Banco_Cheque_Data, "payables/U_Detalhe_Banco_Cheque_Data.dfm")
+
+#undef NOTAS_CHEQUE_DIALOGO
+
+TF_Detalhe_Banco_Cheque_Vencimento::TF_Detalhe_Banco_Cheque_Vencimento(rtl::TComponent* AOwner)
+    : TF_Detalhe_Banco_Cheque(AOwner) {
+    ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque_Vencimento.dfm", {{"DbDescricao", DbDescricao}});
+}
+
+void TF_Detalhe_Banco_Cheque_Vencimento::FormShow(rtl::TObject*) {}
+
+TF_Detalhe_Banco_Cheque_Ano::TF_Detalhe_Banco_Cheque_Ano(rtl::TComponent* AOwner)
+    : TF_Detalhe_Banco_Cheque(AOwner) {
+    ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque_Ano.dfm",
+                     {{"Q_Caracteres", Q_Caracteres}, {"DBLookupComboBox1", DBLookupComboBox1}});
+    Q_Caracteres->SQL().SetText("SELECT /*PRG# 3466*/ 4 CODIGO, '4 - AAAA' DESCRICAO FROM DUAL\n"
+                                "UNION ALL\n"
+                                "SELECT 2 CODIGO, '2 - AA' DESCRICAO FROM DUAL\n"
+                                "ORDER BY CODIGO DESC");
+}
+
+void TF_Detalhe_Banco_Cheque_Ano::FormShow(rtl::TObject* Sender) {
+    Q_Caracteres->Close();
+    Q_Caracteres->Open();
+    TF_Detalhe_Banco_Cheque::FormShow(Sender);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The cheque request: the chosen titles with their late interest to date and their discount, printed on the
+// printer the user picked.
+#include <string>
+#include <vector>
+
+#include "platform/db/DBTables.h"
+#include "platform/report/Report.h"
+#include "platform/vcl/Forms.h"
+
+class TF_Relatorio_Solicitacao_Cheque : public vcl::TForm {
+public:
+    explicit TF_Relatorio_Solicitacao_Cheque(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TF_Relatorio_Solicitacao_Cheque"; }
+
+    db::TQuery* Q_Relatorio;
+    report::TQuickRep* QuickRep1;
+
+    // The titles of `chaves`, each bound as a parameter.
+    void AbreTitulos(const std::vector<rtl::Variant>& chaves);
+};
+
+extern TF_Relatorio_Solicitacao_Cheque* F_Relatorio_Solicitacao_Cheque;
+
+// The statement that marks the titles of `chaves` as asked for by cheque, with one parameter per key
+// (:chave0, :chave1, ...), and the SELECT of the request over the same parameters.
+std::string SolicitacaoChequeSQL(size_t chaves);
+std::string MarcaPedidoChequeSQL(size_t chaves);

@@ -1,0 +1,30 @@
+// The selection table is a global temporary table: its definition is the file's, its rows each session's own,
+// kept across commits and gone with the session.
+#include <gtest/gtest.h>
+
+#include "tests/support/HostDbFixture.h"
+
+namespace {
+
+class TemporaryTables : public HostDbFixture {};
+
+TEST_F(TemporaryTables, SelectionRowsArePrivateToEachSession) {
+    Db().StartTransaction();
+    Db().Execute("INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5)");
+    Db().Commit();
+    auto other = Connect("OUTRO");
+    EXPECT_EQ(Value(*other, "SELECT COUNT(*) FROM DURNA.CLAUSULA_IN").AsInteger(), 0);
+    other->Execute("INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 6)");
+    EXPECT_EQ(Rows(Db(), "SELECT CHAVE, NUMERO FROM DURNA.CLAUSULA_IN"), std::vector<std::string>{"0\t5"});
+    EXPECT_EQ(Rows(*other, "SELECT CHAVE, NUMERO FROM DURNA.CLAUSULA_IN"), std::vector<std::string>{"0\t6"});
+    other.reset();
+    EXPECT_EQ(Value(*Connect("NOTAS"), "SELECT COUNT(*) FROM DURNA.CLAUSULA_IN").AsInteger(), 0);
+    // The dictionary still describes it, and a session can neither drop nor redefine it by accident.
+    EXPECT_EQ(
+        Value("SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE OWNER = 'DURNA' AND TABLE_NAME = 'CLAUSULA_IN'")
+            .AsInteger(),
+        4);
+    EXPECT_ANY_THROW(Db().Execute("CREATE GLOBAL TEMPORARY TABLE DURNA.X (A NUMBER) ON COMMIT DELETE ROWS"));
+}
+
+} // namespace
