@@ -11,6 +11,7 @@
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
+#include "hostdb/DemoItemRetencaoLotes.h"
 #include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
@@ -275,6 +276,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoBancos(conn);
     FillDemoEdocListas(conn);
     FillDemoCustoNota(conn);
+    FillDemoItemRetencaoLotes(conn);
     tx.Commit();
 }
 
