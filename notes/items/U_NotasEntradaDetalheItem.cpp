@@ -2649,7 +2649,7 @@ void TF_NotasEntradaDetalheItem::HabilitaPrevidencia(bool Habilita) {
         const TWinControl* pai = controle->Parent();
         if (pai != pnlPrevClient && pai != pnlTotalPrev && pai != tbPrincipal && pai != tbAdicional)
             continue;
-        if (dynamic_cast<TLabel*>(c) || dynamic_cast<TSpeedButton*>(c)) {
+        if ((dynamic_cast<TLabel*>(c) && !dynamic_cast<TDBText*>(c)) || dynamic_cast<TSpeedButton*>(c)) {
             controle->Enabled = Habilita;
         } else if (auto* edit = dynamic_cast<TDBEdit*>(c)) {
             edit->Enabled = Habilita;
