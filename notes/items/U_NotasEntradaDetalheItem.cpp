@@ -2481,9 +2481,18 @@ void TF_NotasEntradaDetalheItem::Q_TotalLoteAfterOpen(db::TDataSet* DataSet) {
         f->SetDisplayFormat("###,###,##0.000");
 }
 
-void TF_NotasEntradaDetalheItem::AnexaCorGridPesquisa(TDBGrid* grid, bool anexa) {
+void TF_NotasEntradaDetalheItem::NovaExibicaoBloqueados(const TDBGrid* grade) {
     bloqueados_.clear();
-    gradeBloqueados_ = anexa ? grid : nullptr;
+    ultimoCodigo_ = Variant();
+    ultimoBloqueado_ = false;
+    gradeBloqueados_ = grade;
+    // One prepared statement serves every material of the showing.
+    if (grade && !Q_Bloqueado->Prepared())
+        Q_Bloqueado->Prepare();
+}
+
+void TF_NotasEntradaDetalheItem::AnexaCorGridPesquisa(TDBGrid* grid, bool anexa) {
+    NovaExibicaoBloqueados(anexa ? grid : nullptr);
     grid->OnDrawColumnCell =
         anexa ? TDrawColumnCellEvent(std::bind_front(&TF_NotasEntradaDetalheItem::CorGridPesquisa, this))
               : nullptr;
@@ -2494,22 +2503,25 @@ void TF_NotasEntradaDetalheItem::CorGridPesquisa(rtl::TObject* Sender, const TRe
     auto* grade = dynamic_cast<TDBGrid*>(Sender);
     if (!grade)
         return;
-    if (grade != gradeBloqueados_) {
-        bloqueados_.clear();
-        gradeBloqueados_ = grade;
-    }
+    if (grade != gradeBloqueados_)
+        NovaExibicaoBloqueados(grade);
     if (State.Contains(gdSelected) && grade->Focused()) {
         grade->Canvas->Font->Color = clWhite;
     } else if (db::TDataSet* linhas = grade->DataSource() ? grade->DataSource()->DataSet() : nullptr) {
+        // A row paints its cells one after another: the answer for its material serves them all.
         const Variant codigo = linhas->FieldByName("Código")->Value();
-        const std::string chave = codigo.IsNull() ? std::string() : codigo.AsString();
-        auto achado = bloqueados_.find(chave);
-        if (achado == bloqueados_.end()) {
-            Reabre(Q_Bloqueado, {{"CODIGO_MATERIAL", codigo}});
-            achado =
-                bloqueados_.emplace(chave, Q_Bloqueado->FieldByName("BLOQUEADO")->AsString() == "B").first;
+        if (!(codigo == ultimoCodigo_)) {
+            const std::string chave = codigo.IsNull() ? std::string() : codigo.AsString();
+            auto achado = bloqueados_.find(chave);
+            if (achado == bloqueados_.end()) {
+                Reabre(Q_Bloqueado, {{"CODIGO_MATERIAL", codigo}});
+                achado = bloqueados_.emplace(chave, Q_Bloqueado->FieldByName("BLOQUEADO")->AsString() == "B")
+                             .first;
+            }
+            ultimoCodigo_ = codigo;
+            ultimoBloqueado_ = achado->second;
         }
-        if (achado->second)
+        if (ultimoBloqueado_)
             grade->Canvas->Font->Color = clRed;
     }
     grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);

@@ -404,6 +404,9 @@ private:
     bool LotesDoItem();
     std::map<std::string, bool> bloqueados_; // by material code, for the current showing
     const vcl::TDBGrid* gradeBloqueados_ = nullptr;
+    rtl::Variant ultimoCodigo_; // the last painted row's material and its answer
+    bool ultimoBloqueado_ = false;
+    void NovaExibicaoBloqueados(const vcl::TDBGrid* grade);
     bool movendoLote_ = false;
 
     TF_NotasEntradaDetalhe& nota_;
