@@ -12,6 +12,7 @@
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItemMonofasico.h"
+#include "hostdb/DemoItemRetencaoLotes.h"
 #include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
@@ -277,6 +278,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoEdocListas(conn);
     FillDemoCustoNota(conn);
     FillDemoItemMonofasico(conn);
+    FillDemoItemRetencaoLotes(conn);
     tx.Commit();
 }
 

@@ -53,6 +53,11 @@ void RegisterRateioItens(db::driver::Connection& conn);
 // DURNA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO and
 // DURNA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA and DURNA_FIN.PROCURA_CONTA_EMPENHO.
 void RegisterPkgCustoNota(db::driver::Connection& conn);
+// DURNA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE, DURNA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA
+// and DURNA.VERIFICA_BLOQUEIO.
+void RegisterPkgLoteValidade(db::driver::Connection& conn);
+// A retention on a base at a rate, in cents rounded half away from zero.
+double RetencaoPrevidencia(double base, double aliquota);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).
 inline constexpr const char* kSessionNotaSuprimento = "DURNA_MAT.PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO";

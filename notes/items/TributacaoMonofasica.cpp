@@ -132,17 +132,3 @@ ResultadoMonofasico CalculaMonofasica(int codigo, double Q, const LiberacoesMono
     }
     return ResultadoMonofasico::Calculado;
 }
-
-double QuantidadeNaUnidadeTributavel(const std::string& unidadeItem, const std::string& unidadeTributavel,
-                                     double quantidade) {
-    if (unidadeItem == unidadeTributavel)
-        return quantidade;
-    auto positiva = [quantidade](double v) { return quantidade > 0 ? v : 0; };
-    if (unidadeItem == "KG" && unidadeTributavel == "TON")
-        return positiva(quantidade / 1000);
-    if (unidadeItem == "KG" && unidadeTributavel == "G")
-        return positiva(quantidade * 1000);
-    if (unidadeItem == "MC" && unidadeTributavel == "KG")
-        return positiva(quantidade);
-    return quantidade;
-}

@@ -48,10 +48,6 @@ double FatorPercentualDestino(double percentual);
 // The fuels (ANP codes) whose retained value is shared with the destination state.
 bool CombustivelPartilhaDestino(const std::string& codigoAnp);
 
-// The item's quantity in the product's taxable unit.
-double QuantidadeNaUnidadeTributavel(const std::string& unidadeItem, const std::string& unidadeTributavel,
-                                     double quantidade);
-
 namespace TextosTributacaoMonofasica {
 inline constexpr const char* kIndiceMisturaCem =
     "O índice de mistura deve ser menor que 100%. A quantidade e o valor do ICMS sujeito a retenção não "

@@ -6,8 +6,11 @@
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/NotaPesquisas.h"
 #include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/ItemRetencaoLotes.h"
 #include "notes/items/ItemValores.h"
 #include "notes/items/U_ItemNotaComum.h"
+#include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/SysUtils.h"
@@ -282,6 +285,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::EstoqueExit, this);
     BindTaxFields();
     BindValueFields();
+    BindRetencaoLotes();
 }
 
 void TF_NotasEntradaDetalheItem::FormCreate(rtl::TObject* Sender) {
@@ -531,6 +535,7 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
                                                            {edtValorCBS, chkLiberadoValorCBS}};
     for (const auto& [edit, caixa] : liberados)
         AjustaEdicaoLiberado(edit, caixa);
+    MostraPrevidencia();
 }
 
 void TF_NotasEntradaDetalheItem::CorreRegrasReforma() {
@@ -2275,12 +2280,6 @@ void TF_NotasEntradaDetalheItem::CarregaAliquotasMonofasicas() {
     GravaLinha(linha);
 }
 
-double TF_NotasEntradaDetalheItem::QuantidadeUnidadeTributavel(double material) {
-    const std::string tributavel = UnidadeTributavelProduto(ProdutoDoMaterial(Variant(material)));
-    return QuantidadeNaUnidadeTributavel(rtl::UpperCase(Texto(Campo("CODIGO_UNIDADE_MEDIDA"))), tributavel,
-                                         Numero("QUANTIDADE_UND"));
-}
-
 void TF_NotasEntradaDetalheItem::CalculaTributacaoMonofasica() {
     const std::string cst = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
     if (!CSTMonofasica(cst) || Campo("CODIGO_MATERIAL").IsNull())
@@ -2814,4 +2813,487 @@ void RegisterItemsClasses() {
         F_NotasEntradaDetalheItem = rtl::NewOwned<TF_NotasEntradaDetalheItem>(&nota, nota);
         return F_NotasEntradaDetalheItem;
     });
+}
+
+// ---- Lots, social-security retention and the auxiliary lookups
+
+void TF_NotasEntradaDetalheItem::BindRetencaoLotes() {
+    using F = TF_NotasEntradaDetalheItem;
+    BindResourceFields(*this, kResource,
+                       {{"Upd_LoteValidade", Upd_LoteValidade},
+                        {"Q_Bloqueado", Q_Bloqueado},
+                        {"StrProcCalculaPrevidencia", StrProcCalculaPrevidencia},
+                        {"DBGrid2", DBGrid2},
+                        {"TabPrevidencia", TabPrevidencia},
+                        {"pgcPrevidencia", pgcPrevidencia},
+                        {"tbPrincipal", tbPrincipal},
+                        {"tbAdicional", tbAdicional},
+                        {"pnlPrevClient", pnlPrevClient},
+                        {"pnlTotalPrev", pnlTotalPrev},
+                        {"edtTipoImposto", edtTipoImposto},
+                        {"btnTipoImposto", btnTipoImposto},
+                        {"btnTipoServico", btnTipoServico},
+                        {"btnSitTribIBSCBS", btnSitTribIBSCBS},
+                        {"edtPrevBaseCalculo", edtPrevBaseCalculo},
+                        {"edtPrincipalAliq", edtPrincipalAliq},
+                        {"edtPrincipalRetApurada", edtPrincipalRetApurada},
+                        {"edtPrincipalSub", edtPrincipalSub},
+                        {"edt15Anos", edt15Anos},
+                        {"edtAliq15Anos", edtAliq15Anos},
+                        {"edt20anos", edt20anos},
+                        {"edtAliq20Anos", edtAliq20Anos},
+                        {"edt25Anos", edt25Anos},
+                        {"edtAliq25Anos", edtAliq25Anos},
+                        {"edtAdicionalApurada", edtAdicionalApurada},
+                        {"chkLiberaRetencaoPrincipal", chkLiberaRetencaoPrincipal},
+                        {"chkLiberaRetencaoAdicional", chkLiberaRetencaoAdicional},
+                        {"lblPrevProcessoPrincipal", lblPrevProcessoPrincipal},
+                        {"lblPrevProcessoAdicional", lblPrevProcessoAdicional}});
+    PageControl1->OnChange = std::bind_front(&F::PageControl1Change, this);
+    b_ModificaLote->OnClick = std::bind_front(&F::b_ModificaLoteClick, this);
+    DBGrid2->OnColExit = std::bind_front(&F::DBGrid2ColExit, this);
+    Q_LoteValidade->BeforePost = std::bind_front(&F::Q_LoteValidadeBeforePost, this);
+    Q_LoteValidade->AfterPost = std::bind_front(&F::Q_LoteValidadeAfterPost, this);
+    Q_LoteValidade->AfterOpen = std::bind_front(&F::Q_LoteValidadeAfterOpen, this);
+    Q_TotalLote->AfterOpen = std::bind_front(&F::Q_TotalLoteAfterOpen, this);
+    btnSitTribIBSCBS->OnClick = std::bind_front(&F::btnSitTribIBSCBSClick, this);
+    edtTipoImposto->OnExit = std::bind_front(&F::edtTipoImpostoExit, this);
+    for (TDBEdit* e : {edtPrevBaseCalculo, edtPrincipalAliq, edtPrincipalSub, edt15Anos, edtAliq15Anos,
+                       edt20anos, edtAliq20Anos, edt25Anos, edtAliq25Anos})
+        e->OnExit = std::bind_front(&F::PrevidenciaBaseExit, this);
+    for (TDBEdit* e : {edtPrincipalRetApurada, edtAdicionalApurada})
+        e->OnExit = std::bind_front(&F::PrevidenciaApuradaExit, this);
+    chkPossuiContribuicao->OnClick = std::bind_front(&F::chkPossuiContribuicaoClick, this);
+    chkLiberaRetencaoPrincipal->OnClick = std::bind_front(&F::chkLiberaRetencaoPrincipalClick, this);
+    chkLiberaRetencaoAdicional->OnClick = std::bind_front(&F::chkLiberaRetencaoAdicionalClick, this);
+}
+
+bool TF_NotasEntradaDetalheItem::LotesDoItem() {
+    const std::string situacao = CampoNota("SITUACAO").AsString();
+    return Campo("UTILIZA_LOTE_VALIDADE").AsString() == "S" && CampoNota("TRANSFERENCIA").AsInteger(0) == 0 &&
+           situacao != "C" && situacao != "R";
+}
+
+void TF_NotasEntradaDetalheItem::PageControl1Change(rtl::TObject*) {
+    if (PageControl1->ActivePage() != TabLoteValidade)
+        return;
+    const Variant item = Campo("SEQUENCIAL_ITEM_ENTRADA");
+    if (LotesDoItem()) {
+        DBGrid2->Enabled = true;
+        Reabre(Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+        if (Q_LoteValidade->IsEmpty()) {
+            GeraLotes();
+            Reabre(Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+            Reabre(Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+            if (!Q_LoteValidade->IsEmpty()) {
+                if (DBGrid2->CanFocus())
+                    DBGrid2->SetFocus();
+                DBGrid2->SelectedIndex = 0;
+            }
+        }
+    }
+    auto familia = Consulta("SELECT F.LOTE_VALIDADE_COMPRA FROM DURNA_MAT.FAMILIA F"
+                            "  JOIN DURNA_MAT.MATERIAL M ON M.CODIGO_FAMILIA = F.CODIGO_FAMILIA"
+                            " WHERE M.CODIGO_MATERIAL = :material");
+    familia->ParamByName("material").SetValue(Campo("CODIGO_MATERIAL"));
+    familia->Open();
+    LoteValidadeCompra = Inteiro(*familia, "LOTE_VALIDADE_COMPRA");
+    for (int c : {7, 8})
+        DBGrid2->Columns(c)->Visible = LoteValidadeCompra == 1;
+}
+
+// The block commits by itself: it runs only while no transaction of this connection is open, so that it
+// commits the lots and nothing of the form's.
+void TF_NotasEntradaDetalheItem::GeraLotes() {
+    db::TCustomConnection* conexao = Q_LoteValidade->Connection();
+    if (conexao && conexao->InTransaction())
+        throw rtl::Exception(TextosLotes::kTransacaoAberta);
+    auto gera =
+        Consulta("BEGIN\n"
+                 " DURNA_MAT.pkg_lote_validade.gera_lote_validade(:sequencial_item,:codigo_material);\n"
+                 "  COMMIT; \n"
+                 "END;");
+    gera->ParamByName("sequencial_item").SetValue(Campo("SEQUENCIAL_ITEM_ENTRADA"));
+    gera->ParamByName("codigo_material").SetValue(Campo("CODIGO_MATERIAL"));
+    gera->ExecSQL();
+}
+
+void TF_NotasEntradaDetalheItem::b_ModificaLoteClick(rtl::TObject*) {
+    ClickAdiciona = false;
+    Q_LoteValidade->Edit();
+}
+
+void TF_NotasEntradaDetalheItem::DBGrid2ColExit(rtl::TObject*) {
+    // Selecting a column from here runs this exit again; that one passes.
+    if (movendoLote_)
+        return;
+    if (Q_LoteValidade->IsEmpty())
+        rtl::Abort();
+    const int coluna = DBGrid2->SelectedIndex();
+    if (coluna == UltimaColunaLote(LoteValidadeCompra)) {
+        if (Q_LoteValidade->FieldByName("CODIGO_PRODUTO")->IsNull()) {
+            Q_LoteValidade->Delete();
+            rtl::Abort();
+        }
+        if (Q_LoteValidade->State() == db::dsEdit)
+            Q_LoteValidade->Post();
+        movendoLote_ = true;
+        rtl::ScopeExit fim([this] { movendoLote_ = false; });
+        DBGrid2->SelectedIndex = 0;
+        // The selection stays on the first column, not where the person was going.
+        rtl::Abort();
+    }
+    if ((coluna == 4 || coluna == 5) && Q_LoteValidade->State() == db::dsEdit &&
+        !Q_LoteValidade->FieldByName("DATA_VALIDADE")->IsNull() &&
+        !Q_LoteValidade->FieldByName("QUANTIDADE")->IsNull() &&
+        !Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->IsNull())
+        Q_LoteValidade->Post();
+}
+
+void TF_NotasEntradaDetalheItem::Q_LoteValidadeBeforePost(db::TDataSet* DataSet) {
+    const auto recusa = VerificaLote(
+        DataSet->FieldByName("QUANTIDADE")->Value(), DataSet->FieldByName("DATA_VALIDADE")->Value(),
+        DataSet->FieldByName("NUMERO_LOTE_FABRICA")->Value(),
+        DataSet->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value(), DataHoraServidor(), ClickAdiciona);
+    if (!recusa)
+        return;
+    MessageDlg(recusa->mensagem, mtError, {mbOK});
+    if (recusa->coluna >= 0 && DBGrid2->SelectedIndex() != recusa->coluna) {
+        const TNotifyEvent saida = DBGrid2->OnColExit;
+        DBGrid2->OnColExit = nullptr;
+        rtl::ScopeExit religa([&] { DBGrid2->OnColExit = saida; });
+        DBGrid2->SelectedIndex = recusa->coluna;
+    }
+    rtl::Abort();
+}
+
+// The row is written and the total checked in one transaction: a total above the item's quantity undoes
+// the write and leaves the row in edit with what was typed.
+void TF_NotasEntradaDetalheItem::Q_LoteValidadeAfterPost(db::TDataSet* DataSet) {
+    if (DataSet->FieldByName("CODIGO_PRODUTO")->IsNull()) {
+        DataSet->Delete();
+        rtl::Abort();
+    }
+    const Variant item = Campo("SEQUENCIAL_ITEM_ENTRADA");
+    bool excede = false;
+    {
+        db::TransactionGuard tx(*Q_LoteValidade->Connection());
+        Q_LoteValidade->ApplyUpdates();
+        excede = Numero("QUANTIDADE_UND") < TotalLote(item);
+        if (!excede)
+            tx.Commit();
+    }
+    if (!excede) {
+        Q_LoteValidade->CommitUpdates();
+        return;
+    }
+    TotalLote(item);
+    MessageDlg(TextosLotes::kLoteMaior, mtError, {mbOK});
+    Q_LoteValidade->Edit();
+    rtl::Abort();
+}
+
+void TF_NotasEntradaDetalheItem::Q_LoteValidadeAfterOpen(db::TDataSet* DataSet) {
+    b_ModificaLote->Enabled = !DataSet->IsEmpty();
+}
+
+void TF_NotasEntradaDetalheItem::Q_TotalLoteAfterOpen(db::TDataSet* DataSet) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FieldByName("QUANTIDADE")))
+        f->SetDisplayFormat("###,###,##0.000");
+}
+
+void TF_NotasEntradaDetalheItem::NovaExibicaoBloqueados(const TDBGrid* grade) {
+    bloqueados_.clear();
+    ultimoCodigo_ = Variant();
+    ultimoBloqueado_ = false;
+    gradeBloqueados_ = grade;
+    // One prepared statement serves every material of the showing.
+    if (grade && !Q_Bloqueado->Prepared())
+        Q_Bloqueado->Prepare();
+}
+
+void TF_NotasEntradaDetalheItem::AnexaCorGridPesquisa(TDBGrid* grid, bool anexa) {
+    NovaExibicaoBloqueados(anexa ? grid : nullptr);
+    grid->OnDrawColumnCell =
+        anexa ? TDrawColumnCellEvent(std::bind_front(&TF_NotasEntradaDetalheItem::CorGridPesquisa, this))
+              : nullptr;
+}
+
+void TF_NotasEntradaDetalheItem::CorGridPesquisa(rtl::TObject* Sender, const TRect& Rect, int DataCol,
+                                                 TColumn* Column, TGridDrawState State) {
+    auto* grade = dynamic_cast<TDBGrid*>(Sender);
+    if (!grade)
+        return;
+    if (grade != gradeBloqueados_)
+        NovaExibicaoBloqueados(grade);
+    if (State.Contains(gdSelected) && grade->Focused()) {
+        grade->Canvas->Font->Color = clWhite;
+    } else if (db::TDataSet* linhas = grade->DataSource() ? grade->DataSource()->DataSet() : nullptr) {
+        // A row paints its cells one after another: the answer for its material serves them all.
+        const Variant codigo = linhas->FieldByName("Código")->Value();
+        if (!(codigo == ultimoCodigo_)) {
+            const std::string chave = codigo.IsNull() ? std::string() : codigo.AsString();
+            auto achado = bloqueados_.find(chave);
+            if (achado == bloqueados_.end()) {
+                Reabre(Q_Bloqueado, {{"CODIGO_MATERIAL", codigo}});
+                achado = bloqueados_.emplace(chave, Q_Bloqueado->FieldByName("BLOQUEADO")->AsString() == "B")
+                             .first;
+            }
+            ultimoCodigo_ = codigo;
+            ultimoBloqueado_ = achado->second;
+        }
+        if (ultimoBloqueado_)
+            grade->Canvas->Font->Color = clRed;
+    }
+    grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+namespace {
+
+// Tax types that retain the contribution and that the note's entry category may use.
+constexpr const char* kTiposImpostoPrevidencia =
+    "  FROM DURNA_FIS.TIPO_IMPOSTO T\n"
+    " WHERE T.ENTRADA = 1 AND T.REINF_RETENCAO_PREVIDENCIARIA = 1\n"
+    "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, '1') = '1'\n"
+    "        OR (T.PERMITIR_TODAS_CATEGORIAS = '0'\n"
+    "            AND EXISTS (SELECT 1 FROM DURNA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
+    "                         WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+    "                           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :categoria)))";
+
+void Foca(TWinControl* c) {
+    if (c->CanFocus())
+        c->SetFocus();
+}
+
+} // namespace
+
+void TF_NotasEntradaDetalheItem::btnTipoImpostoClick(rtl::TObject*) {
+    Foca(edtTipoImposto);
+    const Variant escolha =
+        PesquisaGlobal5(std::string("SELECT T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\"\n") +
+                            kTiposImpostoPrevidencia,
+                        1, 2, 1, {{"categoria", CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    if (escolha.IsNull())
+        return;
+    EditaItem();
+    GravaEscolha(edtTipoImposto, Item()->FieldByName("CODIGO_TIPO_IMPOSTO"), escolha);
+}
+
+void TF_NotasEntradaDetalheItem::btnTipoServicoClick(rtl::TObject*) {
+    Foca(edtTipoServico);
+    const Variant escolha = PesquisaGlobal5(
+        "SELECT codigo \"Código\", descricao \"Descrição\" FROM DURNA_FIS.V_REINF_CLASSIFICACAO_SERVICOS", 1,
+        2, 1);
+    if (escolha.IsNull())
+        return;
+    EditaItem();
+    GravaEscolha(edtTipoServico, Item()->FieldByName("CODIGO_TIPO_SERVICO"), escolha);
+}
+
+void TF_NotasEntradaDetalheItem::btnSitTribIBSCBSClick(rtl::TObject*) {
+    Foca(edtSitTribIBSCBS);
+    const Variant escolha =
+        PesquisaGlobal5("SELECT DESCRICAO \"Descrição\", CODIGO_SIT_TRIBUTARIA_IBSCBS \"Código\"\n"
+                        "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_IBSCBS\n ORDER BY DESCRICAO",
+                        2, 1, 1);
+    if (escolha.IsNull())
+        return;
+    EditaItem();
+    GravaEscolha(edtSitTribIBSCBS, Item()->FieldByName("CST_IBS_CBS"), escolha);
+}
+
+void TF_NotasEntradaDetalheItem::edtTipoImpostoExit(rtl::TObject*) {
+    EditaItem();
+    const Variant codigo = Campo("CODIGO_TIPO_IMPOSTO");
+    if (codigo.IsNull() || rtl::Trim(codigo.AsString()).empty()) {
+        for (const char* c : {"DESCRICAO_TIPO_IMPOSTO", "PREV_BASE_CALCULO", "PREV_ALIQUOTA"})
+            Item()->FieldByName(c)->Clear();
+        CalculaPrevidencia();
+        return;
+    }
+    auto tipo = Consulta(
+        std::string("SELECT T.DESCRICAO, T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_PRINCIPAL,\n"
+                    "       T.REINF_ALIQUOTA_15_ANOS, T.REINF_ALIQUOTA_20_ANOS,\n"
+                    "       T.REINF_ALIQUOTA_25_ANOS, NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) DIVERSAS\n") +
+        kTiposImpostoPrevidencia + "\n   AND T.CODIGO_TIPO_IMPOSTO = :codigo");
+    tipo->ParamByName("categoria").SetValue(CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA"));
+    tipo->ParamByName("codigo").SetValue(codigo);
+    tipo->Open();
+    if (tipo->IsEmpty()) {
+        Item()->FieldByName("DESCRICAO_TIPO_IMPOSTO")->Clear();
+        MessageDlg(T::kTipoImpostoNaoEncontrado, mtWarning, {mbOK});
+        Foca(edtTipoImposto);
+        rtl::Abort();
+    }
+    auto coluna = [&tipo](const char* c) { return tipo->FieldByName(c)->Value(); };
+    Item()->FieldByName("DESCRICAO_TIPO_IMPOSTO")->SetValue(coluna("DESCRICAO"));
+    const bool cprb = BuscaValor("DURNA_MAT.fornecedor", "PREVIDENCIA_SOBRE_RECEITA_BRU", "CODIGO_FORNECEDOR",
+                                 "", FornecedorNota())
+                          .AsInteger(0) == 1;
+    Item()
+        ->FieldByName("PREV_ALIQUOTA")
+        ->SetValue(coluna(cprb ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL"));
+    for (const auto& [campo, origem] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"PREV_ALIQUOTA_15_ANOS", "REINF_ALIQUOTA_15_ANOS"},
+             {"PREV_ALIQUOTA_20_ANOS", "REINF_ALIQUOTA_20_ANOS"},
+             {"PREV_ALIQUOTA_25_ANOS", "REINF_ALIQUOTA_25_ANOS"}})
+        Item()->FieldByName(campo)->SetValue(coluna(origem));
+    for (const char* c : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",
+                          "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
+        if (Campo(c).IsNull())
+            Item()->FieldByName(c)->SetAsFloat(0);
+    CalculaPrevidencia();
+    const bool diversas = coluna("DIVERSAS").AsInteger(0) != 0;
+    for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
+        e->ReadOnly = !diversas;
+        e->Color = diversas ? clWindow : clBtnFace;
+    }
+}
+
+void TF_NotasEntradaDetalheItem::PrevidenciaBaseExit(rtl::TObject*) {
+    CalculaPrevidencia();
+}
+
+void TF_NotasEntradaDetalheItem::PrevidenciaApuradaExit(rtl::TObject*) {
+    TotalizaPrevidencia();
+}
+
+void TF_NotasEntradaDetalheItem::MostraPrevidencia() {
+    TotalizaPrevidencia();
+    pgcPrevidencia->ActivePage = tbPrincipal;
+    chkPossuiContribuicaoClick(chkPossuiContribuicao);
+    chkLiberaRetencaoPrincipal->Enabled = chkPossuiContribuicao->Checked();
+    chkLiberaRetencaoAdicional->Enabled = chkPossuiContribuicao->Checked();
+}
+
+void TF_NotasEntradaDetalheItem::HabilitaPrevidencia(bool Habilita) {
+    using F = TF_NotasEntradaDetalheItem;
+    auto liga = [this, Habilita](TControl* c, void (F::*h)(rtl::TObject*)) {
+        c->OnClick = Habilita ? TNotifyEvent(std::bind_front(h, this)) : nullptr;
+    };
+    liga(btnTipoImposto, &F::btnTipoImpostoClick);
+    liga(btnTipoServico, &F::btnTipoServicoClick);
+    liga(lblPrevProcessoPrincipal, &F::lblPrevProcessoPrincipalClick);
+    liga(lblPrevProcessoAdicional, &F::lblPrevProcessoAdicionalClick);
+    for (rtl::TComponent* c : Components()) {
+        auto* controle = dynamic_cast<TControl*>(c);
+        if (!controle)
+            continue;
+        const TWinControl* pai = controle->Parent();
+        if (pai != pnlPrevClient && pai != pnlTotalPrev && pai != tbPrincipal && pai != tbAdicional)
+            continue;
+        if ((dynamic_cast<TLabel*>(c) && !dynamic_cast<TDBText*>(c)) || dynamic_cast<TSpeedButton*>(c)) {
+            controle->Enabled = Habilita;
+        } else if (auto* edit = dynamic_cast<TDBEdit*>(c)) {
+            edit->Enabled = Habilita;
+            if (edit->Tag == 1)
+                edit->Color = Habilita ? clWhite : clBtnFace;
+            edit->ReadOnly = !Habilita;
+        }
+    }
+}
+
+void TF_NotasEntradaDetalheItem::chkPossuiContribuicaoClick(rtl::TObject*) {
+    if (!Editando(Item()))
+        return;
+    const bool marcado = chkPossuiContribuicao->Checked();
+    HabilitaPrevidencia(marcado);
+    if (marcado && Numero("PREV_BASE_CALCULO") == 0)
+        Item()
+            ->FieldByName("PREV_BASE_CALCULO")
+            ->SetAsFloat(BasePrevidencia(Numero("VALOR_MERCADORIA"), Numero("DESPESAS_ACESSORIAS"),
+                                         Numero("DESCONTO_NOTA"), Numero("NAO_CONSIDERA_DESCONTO") != 0));
+    chkLiberaRetencaoPrincipal->Enabled = marcado;
+    chkLiberaRetencaoAdicional->Enabled = marcado;
+}
+
+void TF_NotasEntradaDetalheItem::LiberaRetencao(TDBCheckBox* caixa, TDBEdit* edit) {
+    const bool liberada = caixa->Checked();
+    edit->Enabled = liberada;
+    edit->ReadOnly = !liberada;
+    edit->Color = liberada ? kCorLiberado : clBtnFace;
+    edit->Font->Color = liberada ? clBlack : static_cast<TColor>(0x808080);
+    if (!liberada)
+        CalculaPrevidencia();
+}
+
+void TF_NotasEntradaDetalheItem::chkLiberaRetencaoPrincipalClick(rtl::TObject*) {
+    LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
+}
+
+void TF_NotasEntradaDetalheItem::chkLiberaRetencaoAdicionalClick(rtl::TObject*) {
+    LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
+}
+
+void TF_NotasEntradaDetalheItem::CalculaPrevidencia() {
+    rtl::ScopeExit fecha([this] { StrProcCalculaPrevidencia->Close(); });
+    StrProcCalculaPrevidencia->Prepare();
+    auto parametro = [this](const char* nome, double valor) {
+        StrProcCalculaPrevidencia->ParamByName(nome).SetAsFloat(valor);
+    };
+    parametro("p_prev_base_calculo", Numero("PREV_BASE_CALCULO"));
+    parametro("p_prev_aliquota", Numero("PREV_ALIQUOTA"));
+    parametro("p_valor_principal", 0);
+    parametro("p_prev_base_15_anos", Numero("PREV_BASE_15_ANOS"));
+    parametro("p_prev_aliquota_15_anos", Numero("PREV_ALIQUOTA_15_ANOS"));
+    parametro("p_prev_base_20_anos", Numero("PREV_BASE_20_ANOS"));
+    parametro("p_prev_aliquota_20_anos", Numero("PREV_ALIQUOTA_20_ANOS"));
+    parametro("p_prev_base_25_anos", Numero("PREV_BASE_25_ANOS"));
+    parametro("p_prev_aliquota_25_anos", Numero("PREV_ALIQUOTA_25_ANOS"));
+    parametro("p_valor_adicional", 0);
+    StrProcCalculaPrevidencia->ExecProc();
+    if (!Editando(Item()))
+        return;
+    if (!chkLiberaRetencaoPrincipal->Checked())
+        Item()
+            ->FieldByName("PREV_RETENCAO_PRINCIPAL")
+            ->SetValue(StrProcCalculaPrevidencia->ParamByName("p_valor_principal").Value());
+    if (!chkLiberaRetencaoAdicional->Checked())
+        Item()
+            ->FieldByName("PREV_RETENCAO_ADICIONAL")
+            ->SetValue(StrProcCalculaPrevidencia->ParamByName("p_valor_adicional").Value());
+    TotalizaPrevidencia();
+}
+
+void TF_NotasEntradaDetalheItem::TotalizaPrevidencia() {
+    if (!Editando(Item()))
+        return;
+    const TotaisPrevidencia t =
+        CalculaTotaisPrevidencia(Numero("PREV_RETENCAO_PRINCIPAL"), Numero("PREV_RETENCAO_SUBCONTRATADO"),
+                                 Numero("PREV_VALOR_PROCESSO_PRINCIPAL"), Numero("PREV_RETENCAO_ADICIONAL"),
+                                 Numero("PREV_VALOR_PROCESSO_ADICIONAL"));
+    Item()->FieldByName("PREV_TOTAL_PRINCIPAL")->SetAsFloat(t.PREV_TOTAL_PRINCIPAL);
+    Item()->FieldByName("PREV_TOTAL_ADICIONAL")->SetAsFloat(t.PREV_TOTAL_ADICIONAL);
+    Item()->FieldByName("PREV_TOTAL_GERAL")->SetAsFloat(t.PREV_TOTAL_GERAL);
+}
+
+void TF_NotasEntradaDetalheItem::lblPrevProcessoPrincipalClick(rtl::TObject*) {
+    AbreProcessosItem(false, "PREV_VALOR_PROCESSO_PRINCIPAL", Numero("sequencial_item_entrada"),
+                      NumeroNota("CODIGO_EMPRESA"));
+}
+
+void TF_NotasEntradaDetalheItem::lblPrevProcessoAdicionalClick(rtl::TObject*) {
+    AbreProcessosItem(true, "PREV_VALOR_PROCESSO_ADICIONAL", Numero("sequencial_item_entrada"),
+                      NumeroNota("CODIGO_EMPRESA"));
+}
+
+// The item is saved through its own rules first; a refusal keeps the row in edit and opens nothing.
+void TF_NotasEntradaDetalheItem::AbreProcessosItem(bool adicional, const std::string& campo, double item,
+                                                   double empresa) {
+    const std::string tipo = TipoProcesso(adicional);
+    {
+        rtl::ScopeExit reedita([this] { EditaItem(); });
+        Grava();
+    }
+    TFormRef<TF_Nota_Entrada_Detalhe_Item_Processos> processos =
+        MakeForm<TF_Nota_Entrada_Detalhe_Item_Processos>(Application, item, tipo, empresa);
+    processos->ShowModal();
+    Item()->FieldByName(campo)->SetAsFloat(processos->valorTotalDosProcessos());
+    CalculaPrevidencia();
+}
+
+double TF_NotasEntradaDetalheItem::QuantidadeUnidadeTributavel(double material) {
+    return QuantidadeTributavel(rtl::UpperCase(Texto(Campo("CODIGO_UNIDADE_MEDIDA"))),
+                                UnidadeTributavelProduto(ProdutoDoMaterial(Variant(material))),
+                                Numero("QUANTIDADE_UND"));
 }

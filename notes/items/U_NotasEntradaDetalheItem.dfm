@@ -85,15 +85,48 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
   end
   object Q_LoteValidade: TQuery
     DatabaseName = 'Data_Base'
+    CachedUpdates = True
+    UpdateObject = Upd_LoteValidade
     SQL.Strings = (
+      '/*PRG# 6775*/'
       'SELECT P.CODIGO_PRODUTO, P.DESCRICAO_FATURAMENTO DESCRICAO, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, L.ID_LOTE_VALIDADE,'
       '       L.SEQUENCIAL_ITEM_ENTRADA, L.SEQUENCIAL_PRODUTO, L.QUANTIDADE, L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA,'
-      '       L.DOCUMENTO, L.REFERENCIA'
+      '       L.DOCUMENTO, L.REFERENCIA, L.ID_ITEM_COMPRA, L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA'
       '  FROM DURNA_MAT.LOTE_VALIDADE L'
-      '  LEFT JOIN DURNA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO'
+      '  JOIN DURNA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO'
       '  LEFT JOIN DURNA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.UNIDADE_MEDIDA'
       ' WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA'
-      ' ORDER BY L.ID_LOTE_VALIDADE')
+      '   AND NOT EXISTS (SELECT 1 FROM DURNA_MAT.LOTE_VALIDADE_TRANSFERENCIA T'
+      '                    WHERE T.ID_LOTE_VALIDADE = L.ID_LOTE_VALIDADE'
+      '                      AND T.SEQUENCIAL_ITEM_ENTRADA = L.SEQUENCIAL_ITEM_ENTRADA)'
+      'UNION ALL'
+      'SELECT P.CODIGO_PRODUTO, P.DESCRICAO_FATURAMENTO DESCRICAO, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, L.ID_LOTE_VALIDADE,'
+      '       NVL(L.SEQUENCIAL_ITEM_ENTRADA, T.SEQUENCIAL_ITEM_ENTRADA) SEQUENCIAL_ITEM_ENTRADA, L.SEQUENCIAL_PRODUTO,'
+      '       T.QUANTIDADE, L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA, L.DOCUMENTO, L.REFERENCIA, L.ID_ITEM_COMPRA,'
+      '       L.ID_DEVOLUCAO_CLIENTE_ITEM, L.ETIQUETA_IMPRESSA'
+      '  FROM DURNA_MAT.LOTE_VALIDADE_TRANSFERENCIA T'
+      '  JOIN DURNA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE'
+      '  JOIN DURNA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO'
+      '  LEFT JOIN DURNA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = P.UNIDADE_MEDIDA'
+      ' WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA'
+      ' ORDER BY 4')
+  end
+  object Upd_LoteValidade: TUpdateSQL
+    ModifySQL.Strings = (
+      '/*PRG# 6775*/'
+      'UPDATE DURNA_MAT.LOTE_VALIDADE'
+      '   SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE, DATA_VALIDADE = :DATA_VALIDADE,'
+      '       NUMERO_LOTE_FABRICA = :NUMERO_LOTE_FABRICA, DOCUMENTO = :DOCUMENTO, REFERENCIA = :REFERENCIA'
+      ' WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE')
+    InsertSQL.Strings = (
+      '/*PRG# 6775*/'
+      'INSERT INTO DURNA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE,'
+      '       DATA_VALIDADE, NUMERO_LOTE_FABRICA, DOCUMENTO, REFERENCIA)'
+      'VALUES (:ID_LOTE_VALIDADE, :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_VALIDADE,'
+      '       :NUMERO_LOTE_FABRICA, :DOCUMENTO, :REFERENCIA)')
+    DeleteSQL.Strings = (
+      '/*PRG# 6775*/'
+      'DELETE FROM DURNA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE')
   end
   object DS_LoteValidade: TDataSource
     DataSet = Q_LoteValidade
@@ -101,10 +134,28 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
   object Q_TotalLote: TQuery
     DatabaseName = 'Data_Base'
     SQL.Strings = (
-      'SELECT NVL(SUM(DURNA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(L.SEQUENCIAL_PRODUTO, L.QUANTIDADE)), 0)'
-      '       QUANTIDADE'
-      '  FROM DURNA_MAT.LOTE_VALIDADE L'
-      ' WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA')
+      '/*PRG# 6775*/'
+      'SELECT NVL(SUM(Q.QUANTIDADE), 0) QUANTIDADE'
+      '  FROM (SELECT DURNA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(L.SEQUENCIAL_PRODUTO, L.QUANTIDADE) QUANTIDADE'
+      '          FROM DURNA_MAT.LOTE_VALIDADE L'
+      '         WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA'
+      '        UNION ALL'
+      '        SELECT DURNA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(L.SEQUENCIAL_PRODUTO, T.QUANTIDADE) QUANTIDADE'
+      '          FROM DURNA_MAT.LOTE_VALIDADE_TRANSFERENCIA T'
+      '          JOIN DURNA_MAT.LOTE_VALIDADE L ON L.ID_LOTE_VALIDADE = T.ID_LOTE_VALIDADE'
+      '         WHERE T.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA) Q')
+  end
+  object DS_TotalLote: TDataSource
+    DataSet = Q_TotalLote
+  end
+  object Q_Bloqueado: TQuery
+    DatabaseName = 'Data_Base'
+    SQL.Strings = (
+      'SELECT DURNA.VERIFICA_BLOQUEIO(:CODIGO_MATERIAL, ''M'') BLOQUEADO FROM DUAL')
+  end
+  object StrProcCalculaPrevidencia: TStoredProc
+    DatabaseName = 'Data_base'
+    StoredProcName = 'DURNA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA'
   end
   object Q_Objeto_Custo_Empenho: TQuery
     DatabaseName = 'Data_Base'
@@ -1713,6 +1764,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                 Caption = 'Tipo Imposto'
               end
               object edtTipoImposto: TDBEdit
+                Tag = 1
                 Left = 0
                 Top = 16
                 Width = 50
@@ -1720,6 +1772,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                 DataField = 'CODIGO_TIPO_IMPOSTO'
               end
               object btnTipoImposto: TSpeedButton
+                Tag = 1
                 Left = 52
                 Top = 15
                 Width = 23
@@ -1739,6 +1792,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                 Caption = 'Tipo Serviço'
               end
               object edtTipoServico: TDBEdit
+                Tag = 1
                 Left = 340
                 Top = 16
                 Width = 70
@@ -1746,6 +1800,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                 DataField = 'CODIGO_TIPO_SERVICO'
               end
               object btnTipoServico: TSpeedButton
+                Tag = 1
                 Left = 412
                 Top = 15
                 Width = 23
@@ -1773,6 +1828,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   Caption = 'Base Cálculo'
                 end
                 object edtPrevBaseCalculo: TDBEdit
+                  Tag = 1
                   Left = 8
                   Top = 20
                   Width = 80
@@ -1809,6 +1865,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   Caption = 'Subcontratados (-)'
                 end
                 object edtPrincipalSub: TDBEdit
+                  Tag = 1
                   Left = 264
                   Top = 20
                   Width = 80
@@ -1850,9 +1907,10 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   ValueUnchecked = '0'
                 end
                 object lblPrevProcessoPrincipal: TLabel
+                  Tag = 1
                   Left = 448
                   Top = 52
-                  Caption = 'Processos'
+                  Caption = 'Detalhes'
                 end
               end
               object tbAdicional: TTabSheet
@@ -1863,6 +1921,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   Caption = 'Base 15 Anos'
                 end
                 object edt15Anos: TDBEdit
+                  Tag = 1
                   Left = 8
                   Top = 20
                   Width = 70
@@ -1887,6 +1946,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   Caption = 'Base 20 Anos'
                 end
                 object edt20anos: TDBEdit
+                  Tag = 1
                   Left = 152
                   Top = 20
                   Width = 70
@@ -1911,6 +1971,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   Caption = 'Base 25 Anos'
                 end
                 object edt25Anos: TDBEdit
+                  Tag = 1
                   Left = 296
                   Top = 20
                   Width = 70
@@ -1976,9 +2037,10 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   ValueUnchecked = '0'
                 end
                 object lblPrevProcessoAdicional: TLabel
+                  Tag = 1
                   Left = 356
                   Top = 64
-                  Caption = 'Processos'
+                  Caption = 'Detalhes'
                 end
               end
             end
@@ -2395,6 +2457,70 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
         Height = 360
         Align = alClient
         DataSource = DS_LoteValidade
+        Columns = <
+        item
+          FieldName = 'ID_LOTE_VALIDADE'
+          Title.Caption = 'Nº Lote'
+          Width = 60
+          ReadOnly = True
+        end
+        item
+          FieldName = 'CODIGO_PRODUTO'
+          Title.Caption = 'Código'
+          Width = 70
+          ReadOnly = True
+        end
+        item
+          FieldName = 'DESCRICAO'
+          Title.Caption = 'Produto'
+          Width = 200
+          ReadOnly = True
+        end
+        item
+          FieldName = 'DESCRICAO_UNIDADE_MEDIDA'
+          Title.Caption = 'Unidade'
+          Width = 60
+        end
+        item
+          FieldName = 'QUANTIDADE'
+          Title.Caption = 'Qtde'
+          Width = 70
+        end
+        item
+          FieldName = 'DATA_VALIDADE'
+          Title.Caption = 'Validade'
+          Width = 80
+        end
+        item
+          FieldName = 'NUMERO_LOTE_FABRICA'
+          Title.Caption = 'N° Lote Fábrica'
+          Width = 100
+        end
+        item
+          FieldName = 'DOCUMENTO'
+          Title.Caption = 'Documento'
+          Width = 80
+          Visible = False
+        end
+        item
+          FieldName = 'REFERENCIA'
+          Title.Caption = 'Referência'
+          Width = 100
+          Visible = False
+        end>
+      end
+      object Label_TotalLote: TLabel
+        Left = 560
+        Top = 366
+        Caption = 'Total do Lote'
+      end
+      object DBText_TotalLote: TDBText
+        Left = 640
+        Top = 366
+        Width = 120
+        Height = 17
+        DataSource = DS_TotalLote
+        DataField = 'QUANTIDADE'
       end
       object b_ModificaLote: TSpeedButton
         Left = 0

@@ -2,6 +2,7 @@
 // The supply-item form: one item of the open note, edited in place on the note form's item row. Its
 // data-aware controls are bound to the note form's item source; the form owns only its lookups, lots and
 // cost allocation.
+#include <map>
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
@@ -341,6 +342,60 @@ public:
     void DBEditAliquotaIVAEnter(rtl::TObject* Sender);
     void DBEditAliquotaIVAExit(rtl::TObject* Sender);
     void DBEditImpostoIVAExit(rtl::TObject* Sender);
+    // ---- Lots, social-security retention and the auxiliary lookups.
+    db::TUpdateSQL* Upd_LoteValidade = nullptr;
+    db::TQuery* Q_Bloqueado = nullptr;
+    db::TStoredProc* StrProcCalculaPrevidencia = nullptr;
+    vcl::TDBGrid* DBGrid2 = nullptr; // lots
+    vcl::TTabSheet* TabPrevidencia = nullptr;
+    vcl::TPageControl* pgcPrevidencia = nullptr;
+    vcl::TTabSheet* tbPrincipal = nullptr;
+    vcl::TTabSheet* tbAdicional = nullptr;
+    vcl::TPanel* pnlPrevClient = nullptr;
+    vcl::TPanel* pnlTotalPrev = nullptr;
+    vcl::TDBEdit* edtTipoImposto = nullptr;
+    vcl::TSpeedButton* btnTipoImposto = nullptr;
+    vcl::TSpeedButton* btnTipoServico = nullptr;
+    vcl::TSpeedButton* btnSitTribIBSCBS = nullptr;
+    vcl::TDBEdit* edtPrevBaseCalculo = nullptr;
+    vcl::TDBEdit* edtPrincipalAliq = nullptr;
+    vcl::TDBEdit* edtPrincipalRetApurada = nullptr;
+    vcl::TDBEdit* edtPrincipalSub = nullptr;
+    vcl::TDBEdit* edt15Anos = nullptr;
+    vcl::TDBEdit* edtAliq15Anos = nullptr;
+    vcl::TDBEdit* edt20anos = nullptr;
+    vcl::TDBEdit* edtAliq20Anos = nullptr;
+    vcl::TDBEdit* edt25Anos = nullptr;
+    vcl::TDBEdit* edtAliq25Anos = nullptr;
+    vcl::TDBEdit* edtAdicionalApurada = nullptr;
+    vcl::TDBCheckBox* chkLiberaRetencaoPrincipal = nullptr;
+    vcl::TDBCheckBox* chkLiberaRetencaoAdicional = nullptr;
+    vcl::TLabel* lblPrevProcessoPrincipal = nullptr;
+    vcl::TLabel* lblPrevProcessoAdicional = nullptr;
+
+    void PageControl1Change(rtl::TObject* Sender);
+    void b_ModificaLoteClick(rtl::TObject* Sender);
+    void DBGrid2ColExit(rtl::TObject* Sender);
+    void Q_LoteValidadeBeforePost(db::TDataSet* DataSet);
+    void Q_LoteValidadeAfterPost(db::TDataSet* DataSet);
+    void Q_LoteValidadeAfterOpen(db::TDataSet* DataSet);
+    void Q_TotalLoteAfterOpen(db::TDataSet* DataSet);
+    // The material lookup's cell painter: blocked materials in red. Attach it with AnexaCorGridPesquisa,
+    // which starts a new showing: each material is asked once per showing.
+    void CorGridPesquisa(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol, vcl::TColumn* Column,
+                         vcl::TGridDrawState State);
+    void AnexaCorGridPesquisa(vcl::TDBGrid* grid, bool anexa);
+    void btnTipoImpostoClick(rtl::TObject* Sender);
+    void btnTipoServicoClick(rtl::TObject* Sender);
+    void btnSitTribIBSCBSClick(rtl::TObject* Sender);
+    void edtTipoImpostoExit(rtl::TObject* Sender);
+    void PrevidenciaBaseExit(rtl::TObject* Sender);    // bases and rates
+    void PrevidenciaApuradaExit(rtl::TObject* Sender); // assessed retentions
+    void chkPossuiContribuicaoClick(rtl::TObject* Sender);
+    void chkLiberaRetencaoPrincipalClick(rtl::TObject* Sender);
+    void chkLiberaRetencaoAdicionalClick(rtl::TObject* Sender);
+    void lblPrevProcessoPrincipalClick(rtl::TObject* Sender);
+    void lblPrevProcessoAdicionalClick(rtl::TObject* Sender);
 
     // IFormItemSuprimento
     vcl::TCustomForm& Form() override { return *this; }
@@ -395,6 +450,24 @@ private:
     void Define(const std::string& coluna, const rtl::Variant& valor);
     void MarcaCredito(vcl::TDBCheckBox* caixa, bool marcado);
 
+    // ---- Lots, social-security retention and the auxiliary lookups.
+    void BindRetencaoLotes();
+    void MostraPrevidencia();
+    void GeraLotes();
+    void CalculaPrevidencia();
+    void TotalizaPrevidencia();
+    void AbreProcessosItem(bool adicional, const std::string& campo, double item, double empresa);
+    void HabilitaPrevidencia(bool Habilita);
+    void LiberaRetencao(vcl::TDBCheckBox* caixa, vcl::TDBEdit* edit);
+    double QuantidadeUnidadeTributavel(double material);
+    bool LotesDoItem();
+    std::map<std::string, bool> bloqueados_; // by material code, for the current showing
+    const vcl::TDBGrid* gradeBloqueados_ = nullptr;
+    rtl::Variant ultimoCodigo_; // the last painted row's material and its answer
+    bool ultimoBloqueado_ = false;
+    void NovaExibicaoBloqueados(const vcl::TDBGrid* grade);
+    bool movendoLote_ = false;
+
     TF_NotasEntradaDetalhe& nota_;
     double Qtde_Old = 0;
     double Qtde_Conv = 0;
@@ -446,7 +519,6 @@ private:
     void RotulosTributacaoMonofasica(bool m);
     void CarregaAliquotasMonofasicas();
     void CalculaTributacaoMonofasica();
-    double QuantidadeUnidadeTributavel(double material);
     bool ProdutoMonofasico();
     void AtualizaIcmsDestacado();
     // The rate and base exits: a changed value unticks the boxes; then the field enabling with the flags.
@@ -502,4 +574,6 @@ inline constexpr const char* kCreditoCfopInicio = "É necessário parametrizar a
 inline constexpr const char* kCreditoCfopFim = "! Por favor, verifique!";
 inline constexpr const char* kSituacaoIbsCbsNaoInformada = "A Situação Tributária não foi informada.";
 inline constexpr const char* kEmpenho = "Empenho";
+inline constexpr const char* kTipoImpostoNaoEncontrado = "Código tipo imposto informado não foi encontrado.\r"
+                                                         " Verifique o cadastro de Tipo Imposto!";
 } // namespace TextosNotasEntradaDetalheItem

@@ -41,6 +41,8 @@ struct TcxColumnProperties {
     bool ReadOnly = false;
     TNotifyEvent OnChange;
     TNotifyEvent OnEditValueChanged;
+    // The ellipsis of a button-edit column (pkButtonEdit), with the button's index.
+    std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
 };
 
 // Published on the column as "Options.Filtering", … so a back end shows the switches as they change.

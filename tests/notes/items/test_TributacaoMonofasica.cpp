@@ -191,21 +191,6 @@ TEST(GravaAliquotasMonofasicas, TheRatesEachSituationWrites) {
     EXPECT_EQ(l.Numero("MOTREDADREM"), 9);
 }
 
-TEST(QuantidadeNaUnidadeTributavel, ByTheItemsAndTheTaxableUnit) {
-    struct Caso {
-        const char* item;
-        const char* tributavel;
-        double q, esperado;
-    } casos[] = {
-        {"LT", "LT", 1000, 1000}, {"KG", "KG", -5, -5}, {"KG", "TON", 2500, 2.5}, {"KG", "TON", 0, 0},
-        {"KG", "G", 2.5, 2500},   {"KG", "G", -1, 0},   {"MC", "KG", 30, 30},     {"MC", "KG", -3, 0},
-        {"UN", "LT", 7, 7},       {"LT", "", 9, 9},
-    };
-    for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(QuantidadeNaUnidadeTributavel(c.item, c.tributavel, c.q), c.esperado)
-            << c.item << " " << c.tributavel << " " << c.q;
-}
-
 TEST(CodigoMonofasico, TheLastTwoCharacters) {
     EXPECT_EQ(CodigoMonofasico("015"), 15);
     EXPECT_EQ(CodigoMonofasico(" 002 "), 2);

@@ -1,0 +1,175 @@
+#include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
+
+#include "frame/U_DURNA.h"
+#include "notes/NotaPesquisas.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormReader.h"
+
+using namespace vcl;
+using rtl::Variant;
+namespace T = TextosItemProcessos;
+
+namespace {
+
+constexpr const char* kResource = "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.dfm";
+
+// Every registered suspension, of any company.
+constexpr const char* kPesquisaProcesso =
+    " select s.id_reinf_processo_suspensao \"ID\", r.numero_processo \"Numero Processo\",\n"
+    "        i.descricao \"Indicativo Suspensão\",\n"
+    "        DECODE(r.codigo_tipo_processo, 1, 'Administrativo', 2, 'Judicial') \"Tipo Processo\",\n"
+    "        r.inicio_validade \"Inicio Validade\", r.fim_validade \"Fim Validade\"\n"
+    "   from DURNA_FIS.reinf_processo r, DURNA_FIS.reinf_processo_suspensao s,\n"
+    "        DURNA_FIS.v_reinf_indicativo_suspensao i\n"
+    "  where r.id_reinf_processo = s.id_reinf_processo\n"
+    "    and s.codigo_indicativo_suspensao = i.codigo";
+
+const std::vector<std::string> kProcessoEscolhido = {
+    "SELECT r.numero_processo, ",
+    "       r.codigo_tipo_processo, ",
+    "       DECODE(r.codigo_tipo_processo,1,'Administrativo',2,'Judicial') descricao_tipo_processo, ",
+    "       a.codigo_suspensao, ",
+    "       a.codigo_indicativo_suspensao, ",
+    "       s.descricao descricao_indicativo_suspensao, ",
+    "       a.data_decisao ",
+    "  FROM DURNA_FIS.reinf_processo r, ",
+    "       DURNA_FIS.reinf_processo_suspensao a, ",
+    "       DURNA_FIS.v_reinf_indicativo_suspensao s ",
+    " WHERE r.id_reinf_processo = a.id_reinf_processo ",
+    "   AND a.codigo_indicativo_suspensao = s.codigo ",
+    "   AND a.id_reinf_processo_suspensao = :id_reinf_processo_suspensao "};
+
+bool Editando(const db::TDataSet* d) {
+    return d->State() == db::dsEdit || d->State() == db::dsInsert;
+}
+
+// The row is written at once, in its own transaction, and the cache forgets it.
+void GravaCache(db::TQuery& q) {
+    db::TransactionGuard tx(*q.Connection());
+    q.ApplyUpdates();
+    tx.Commit();
+    q.CommitUpdates();
+}
+
+} // namespace
+
+TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(rtl::TComponent* AOwner,
+                                                                               double pSequencialItemEntrada,
+                                                                               const std::string& pTipo,
+                                                                               double pCodigoEmpresa)
+    : TF_Single_Form5(AOwner), FSequencialItemEntrada(pSequencialItemEntrada), FTipo(pTipo),
+      FCodigoEmpresa(pCodigoEmpresa) {
+    ReadFormResource(
+        *this, kResource,
+        {{"qryItemProcesso", qryItemProcesso},
+         {"updItemProcesso", updItemProcesso},
+         {"dsrItemProcesso", dsrItemProcesso},
+         {"b_add_obj_custo_empenho", b_add_obj_custo_empenho},
+         {"b_exc_obj_custo_empenho", b_exc_obj_custo_empenho},
+         {"grdProcessosItemEntrada", grdProcessosItemEntrada},
+         {"grdProcessosItemEntradaDBTableView1", grdProcessosItemEntradaDBTableView1},
+         {"grdProcessosItemEntradaDBTableView1Column1", grdProcessosItemEntradaDBTableView1Column1},
+         {"grdProcessosItemEntradaDBTableView1Column6", grdProcessosItemEntradaDBTableView1Column6}});
+    OnShow = std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::FormShow, this);
+    B_Sair->OnClick = std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick, this);
+    b_add_obj_custo_empenho->OnClick =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::b_add_obj_custo_empenhoClick, this);
+    b_exc_obj_custo_empenho->OnClick =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::b_exc_obj_custo_empenhoClick, this);
+    grdProcessosItemEntradaDBTableView1Column1->Properties->OnButtonClick =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::
+                            grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick,
+                        this);
+    qryItemProcesso->AfterOpen =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterOpen, this);
+    qryItemProcesso->AfterInsert =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterInsert, this);
+    qryItemProcesso->BeforePost =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoBeforePost, this);
+    qryItemProcesso->AfterPost =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterPost, this);
+    qryItemProcesso->AfterDelete =
+        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterPost, this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::FormShow(rtl::TObject*) {
+    qryItemProcesso->Close();
+    qryItemProcesso->ParamByName("sequencial_item_entrada").SetAsFloat(FSequencialItemEntrada);
+    qryItemProcesso->ParamByName("codigo_empresa").SetAsFloat(FCodigoEmpresa);
+    qryItemProcesso->ParamByName("tipo").SetAsString(FTipo);
+    qryItemProcesso->Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick(rtl::TObject* Sender) {
+    if (Editando(qryItemProcesso) && qryItemProcesso->Modified())
+        qryItemProcesso->Post();
+    TF_Single_Form5::B_SairClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::b_add_obj_custo_empenhoClick(rtl::TObject* Sender) {
+    if (Editando(qryItemProcesso))
+        qryItemProcesso->Post();
+    qryItemProcesso->Append();
+    grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick(Sender, 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::b_exc_obj_custo_empenhoClick(rtl::TObject*) {
+    if (qryItemProcesso->IsEmpty())
+        return;
+    qryItemProcesso->Delete();
+    if (grdProcessosItemEntrada->Site()->CanFocus())
+        grdProcessosItemEntrada->Site()->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick(
+    rtl::TObject*, int) {
+    const Variant escolha = PesquisaGlobal5(kPesquisaProcesso, 1, 2, 1);
+    if (escolha.IsNull()) {
+        if (Editando(qryItemProcesso))
+            qryItemProcesso->Cancel();
+        return;
+    }
+    if (!Editando(qryItemProcesso))
+        qryItemProcesso->Edit();
+    qryItemProcesso->FieldByName("id_reinf_processo_suspensao")->SetValue(escolha);
+    auto q = NovaConsulta(kProcessoEscolhido);
+    q->ParamByName("id_reinf_processo_suspensao").SetValue(escolha);
+    q->Open();
+    for (const char* campo : {"numero_processo", "descricao_tipo_processo", "codigo_suspensao",
+                              "descricao_indicativo_suspensao", "data_decisao"})
+        qryItemProcesso->FieldByName(campo)->SetValue(q->IsEmpty() ? Variant()
+                                                                   : q->FieldByName(campo)->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterOpen(db::TDataSet* DataSet) {
+    DataSet->FieldByName("numero_processo")->SetEditMask("9999999\\.99\\.9999\\.9\\.99\\.9999;0;_");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterInsert(db::TDataSet* DataSet) {
+    DataSet->FieldByName("id_item_entrada_processo")
+        ->SetAsFloat(ProximoSequencial("DURNA_MAT.SQ_ITEM_ENTRADA_PROCESSO"));
+    DataSet->FieldByName("sequencial_item_entrada")->SetAsFloat(FSequencialItemEntrada);
+    DataSet->FieldByName("tipo")->SetAsString(FTipo);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoBeforePost(db::TDataSet* DataSet) {
+    const Variant valor = DataSet->FieldByName("valor")->Value();
+    if ((valor.IsNull() || valor.AsFloat() <= 0) && !DataSet->FieldByName("numero_processo")->IsNull()) {
+        MessageDlg(T::kValorNaoInformado, mtError, {mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterPost(db::TDataSet*) {
+    GravaCache(*qryItemProcesso);
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Processos::valorTotalDosProcessos() {
+    double total = 0;
+    for (qryItemProcesso->First(); !qryItemProcesso->Eof(); qryItemProcesso->Next()) {
+        const Variant v = qryItemProcesso->FieldByName("valor")->Value();
+        total += v.IsNull() ? 0 : v.AsFloat();
+    }
+    return total;
+}
