@@ -8,6 +8,7 @@
 
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoContasPix.h"
+#include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
@@ -277,6 +278,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoEdocListas(conn);
     FillDemoCustoNota(conn);
     FillDemoItemMonofasico(conn);
+    FillDemoCustoItem(conn);
     tx.Commit();
 }
 
