@@ -19,6 +19,8 @@
 #include "platform/vcl/StdCtrls.h"
 
 class TF_NotasEntradaDetalhe;
+class TObjetoCustoItem;
+class TPesquisasItem;
 
 class TF_NotasEntradaDetalheItem : public TF_DetailGrid2, public IFormItemSuprimento {
 public:
@@ -204,6 +206,11 @@ public:
 
     // False at show and whenever a lot row is modified; the lot-row checks apply while it is false.
     bool ClickAdiciona = false;
+
+    // The cost allocation tab with its row dialog, and the material, stock-location and shipment-note
+    // lookups.
+    TObjetoCustoItem* ObjetoCusto = nullptr;
+    TPesquisasItem* Pesquisas = nullptr;
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
