@@ -185,11 +185,19 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Recusa(const char* texto, TMs
     rtl::Abort();
 }
 
+void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::LiberaObjeto(bool livre) {
+    b_objeto_custo->Enabled = livre;
+    DBEdit1->ReadOnly = !livre;
+    DBEdit1->Color = livre ? clWindow : clMenu;
+}
+
 void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::FormShow(rtl::TObject* Sender) {
     FirstTabField = DBEdit3;
     TF_DetailGrid2::FormShow(Sender);
     Atualiza_Valores(Sender);
     plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
+    // The dialog serves every row: what the last row's account locked opens again until this row's says.
+    LiberaObjeto(true);
     if (MainTable->State() == db::dsEdit && Unificado())
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
     Label2->Caption = Unificado() ? T::kContaContabil : T::kEmpenho;
@@ -225,26 +233,21 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::verifica_conta_contabil(const
     Abre(*Q_ContaContabil, {{"codigo_empenho", codigo_empenho}, {"codigo_empresa", Empresa()}});
     if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)
         MainTable->Edit();
-    auto trava = [this](bool livre) {
-        b_objeto_custo->Enabled = livre;
-        DBEdit1->ReadOnly = !livre;
-        DBEdit1->Color = livre ? clWindow : clMenu;
-    };
     switch (C::ObjetoPelaConta(*Q_ContaContabil)) {
     case C::TObjetoPelaConta::Fixo:
         MainTable->FieldByName("codigo_objeto_custo")
             ->SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo")->Value());
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
             ->SetValue(Q_ContaContabil->FieldByName("descricao")->Value());
-        trava(false);
+        LiberaObjeto(false);
         break;
     case C::TObjetoPelaConta::Livre:
-        trava(true);
+        LiberaObjeto(true);
         break;
     case C::TObjetoPelaConta::Nenhum:
         MainTable->FieldByName("codigo_objeto_custo")->Clear();
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
-        trava(false);
+        LiberaObjeto(false);
         break;
     }
 }

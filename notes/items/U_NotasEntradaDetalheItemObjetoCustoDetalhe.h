@@ -68,6 +68,8 @@ private:
     bool Unificado() const { return plano_contas_unificado == 1; }
     int64_t ObjetosDaConta() const;
     bool MaterialCombustivel();
+    // The cost-object edit and its button, open or locked by the account.
+    void LiberaObjeto(bool livre);
     [[noreturn]] void Recusa(const char* texto, vcl::TMsgDlgType tipo, vcl::TWinControl* foco);
 };
 
