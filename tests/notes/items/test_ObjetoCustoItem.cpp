@@ -132,7 +132,7 @@ TEST_F(ObjetoCustoItemTest, ANewRowFromTheEmptyGridIsStoredWithTheItemsKeys) {
         });
     });
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
-    EXPECT_EQ(Linha("ID_OBJETO_CUSTO_ITEM_ENTRADA", kDiesel).AsInteger(), 2); // the demo row took key 1
+    EXPECT_EQ(Linha("ID_OBJETO_CUSTO_ITEM_ENTRADA", kDiesel).AsInteger(), 1); // the first of the sequence
     EXPECT_EQ(Linha("CODIGO_ALMOXARIFADO", kDiesel).AsInteger(), 1);
     EXPECT_EQ(Linha("VALOR", kDiesel).AsFloat(), 1050);
     EXPECT_EQ(Linha("ID_BEM", kDiesel).AsInteger(), 1);
@@ -156,7 +156,7 @@ TEST_F(ObjetoCustoItemTest, TheAccountDecidesTheCostObjectUnderTheUnifiedChart) 
             };
             const Caso casos[] = {{"3.1.01", Variant(1LL), false}, // one object: fixed
                                   {"3.1.02", Variant(1LL), true},  // several: the user's choice stays
-                                  {"3.1.04", Variant(), false}};   // no cost centre: cleared
+                                  {"3.1.05", Variant(), false}};   // no cost centre: cleared
             for (const Caso& c : casos) {
                 Digita(*d.DBEdit2, c.conta, *d.DBEdit3);
                 EXPECT_EQ(objeto->Value().IsNull(), c.objeto.IsNull()) << c.conta;
@@ -170,7 +170,7 @@ TEST_F(ObjetoCustoItemTest, TheAccountDecidesTheCostObjectUnderTheUnifiedChart) 
         });
     });
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
-    EXPECT_EQ(Linha("CODIGO_EMPENHO", kFilme).AsString(), "3.1.04");
+    EXPECT_EQ(Linha("CODIGO_EMPENHO", kFilme).AsString(), "3.1.05");
     EXPECT_TRUE(Linha("CODIGO_OBJETO_CUSTO", kFilme).IsNull());
 }
 
