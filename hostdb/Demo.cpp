@@ -8,6 +8,7 @@
 
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoContasPix.h"
+#include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
@@ -279,6 +280,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCustoNota(conn);
     FillDemoItemMonofasico(conn);
     FillDemoItemRetencaoLotes(conn);
+    FillDemoCustoItem(conn);
     tx.Commit();
 }
 

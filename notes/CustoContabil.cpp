@@ -174,4 +174,24 @@ bool EmpenhoContaUtilizavel(const Variant& empenho, const Variant& empresa) {
                   {{"codigo_empenho", empenho}, {"codigo_empresa", empresa}});
 }
 
+std::string DaEmpresa() {
+    return kDaEmpresa;
+}
+
+std::string Folha() {
+    return kFolha;
+}
+
+std::string ObjetoConcedido(const std::string& coluna) {
+    return Concedido(coluna);
+}
+
+bool ExisteRegistro(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+    return Existe(sql, params);
+}
+
+std::string ContaDoCodigo() {
+    return NotasEntradaDetalheSQL::ContaContabil;
+}
+
 } // namespace CustoContabil

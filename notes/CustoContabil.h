@@ -3,8 +3,10 @@
 // the unified chart and what that account says of the cost object, the commitments and cost objects the
 // connected user may use, and the leaf accounts of a company or of its head company. The note's
 // distribution and an item's allocation ask the same, each keeping its own messages.
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/db/DB.h"
 #include "platform/rtl/Variant.h"
@@ -44,6 +46,18 @@ bool ParPermitido(bool unificado, const rtl::Variant& empenho, const rtl::Varian
                   const rtl::Variant& empresa);
 // True when the commitment's group is of an expense kind ('D' or 'I').
 bool GrupoDespesa(const rtl::Variant& empenho);
+
+// Conditions and reads the cost statements are built from: the account `cc` belongs to :codigo_empresa or
+// to its head company; `cc` has no children; the connected user is granted the cost object `coluna`.
+std::string DaEmpresa();
+std::string Folha();
+std::string ObjetoConcedido(const std::string& coluna);
+// True when the statement finds a row; each value goes to the parameter of its name, when there is one.
+bool ExisteRegistro(const std::string& sql,
+                    std::initializer_list<std::pair<const char*, rtl::Variant>> params);
+// The account whose number is :codigo_empenho, of :codigo_empresa or of its head company, leaf or not, with
+// the same columns as ContaDoEmpenho.
+std::string ContaDoCodigo();
 
 // Active leaf accounts of the company or of its head company: "Conta", "Classificação", "Descrição" by
 // classification (:codigo_empresa).

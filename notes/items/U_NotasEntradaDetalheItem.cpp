@@ -8,6 +8,8 @@
 #include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/items/ItemRetencaoLotes.h"
 #include "notes/items/ItemValores.h"
+#include "notes/items/ObjetoCustoItem.h"
+#include "notes/items/PesquisasItem.h"
 #include "notes/items/U_ItemNotaComum.h"
 #include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "platform/db/TransactionGuard.h"
@@ -286,13 +288,17 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
     BindTaxFields();
     BindValueFields();
     BindRetencaoLotes();
+    ObjetoCusto = rtl::NewOwned<TObjetoCustoItem>(this, *this, nota);
+    Pesquisas = rtl::NewOwned<TPesquisasItem>(this, *this, nota);
 }
 
 void TF_NotasEntradaDetalheItem::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
 }
 
-void TF_NotasEntradaDetalheItem::FormDestroy(rtl::TObject*) {}
+void TF_NotasEntradaDetalheItem::FormDestroy(rtl::TObject*) {
+    ObjetoCusto->Libera();
+}
 
 void TF_NotasEntradaDetalheItem::AlteraItem(db::TSQLDataSet* itens) {
     nota_.vRecalculaIBSCBS = std::bind_front(&TF_NotasEntradaDetalheItem::prc_liberadoIBSCBS, this);
@@ -473,6 +479,8 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
     plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
     if (DBGrid1->ColumnCount() > 2)
         DBGrid1->Columns(2)->Title->Caption = plano_contas_unificado == 1 ? T::kContaContabil : T::kEmpenho;
+    if (auto* lote = dynamic_cast<db::TUpdateSQL*>(Q_LoteValidade->UpdateObject()))
+        lote->ModifySQL().SetText(ModificaLoteValidade(retorno));
 
     const bool paraguai = ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger(0) == 5860;
     for (TControl* c : std::initializer_list<TControl*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, DBEdit27,

@@ -159,14 +159,20 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
   end
   object Q_Objeto_Custo_Empenho: TQuery
     DatabaseName = 'Data_Base'
+    CachedUpdates = True
+    UpdateObject = UPD_Objeto_Custo_Empenho
     SQL.Strings = (
-      'SELECT O.*, E.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO'
+      'SELECT /*PRG# 6775*/ O.*, E.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,'
+      '       B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM'
       '  FROM DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O'
       '  JOIN DURNA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO'
       '  LEFT JOIN DURNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO'
+      '  LEFT JOIN DURNA_FIS.BEM B ON B.ID_BEM = O.ID_BEM'
       ' WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = :material'
       '   AND O.CODIGO_ALMOXARIFADO = :almoxarifado'
       ' ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA')
+  end
+  object UPD_Objeto_Custo_Empenho: TUpdateSQL
   end
   object DS_Objeto_Custo_Empenho: TDataSource
     DataSet = Q_Objeto_Custo_Empenho
@@ -174,21 +180,31 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
   object Q_Total_Custo: TQuery
     DatabaseName = 'Data_Base'
     SQL.Strings = (
-      'SELECT NVL((SELECT SUM(O.VALOR) FROM DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O'
-      '             WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL), 0) VALOR_DISTRIBUIDO,'
-      '       ROUND(NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) + NVL(I.VALOR_FRETE, 0)'
-      '             - CASE WHEN NVL(N.DESCONTOS, 0) = 0 OR NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) = 0 THEN 0'
-      '                    WHEN NVL((SELECT SUM(X.VALOR_DESCONTO_ITEM) FROM DURNA_MAT.ITEM_ENTRADA X'
-      '                               WHERE X.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA'
-      '                                 AND X.SEQUENCIAL_ITEM_ENTRADA <> I.SEQUENCIAL_ITEM_ENTRADA), 0)'
-      '                         + NVL(:valor_desconto, 0) > 0 THEN 0'
-      '                    ELSE ROUND(N.DESCONTOS * (NVL(I.VALOR_MERCADORIA, 0) * 100'
-      '                               / (NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0))) / 100, 2) END, 2)'
-      '       - NVL((SELECT SUM(O.VALOR) FROM DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O'
-      '               WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL), 0) A_DISTRIBUIR'
-      '  FROM DURNA_MAT.ITEM_ENTRADA I'
-      '  JOIN DURNA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA'
-      ' WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND I.CODIGO_MATERIAL = :MATERIAL')
+      'SELECT /*PRG# 6775*/ X.VALOR_DISTRIBUIDO, ROUND(X.VLR_BASE, 2) - X.VALOR_DISTRIBUIDO A_DISTRIBUIR,'
+      '       X.VLR_BASE - X.VALOR_DISTRIBUIDO A_DISTRIBUIR_, X.VALOR_TOTAL, X.VALOR_MERCADORIA, X.VLR_AUX'
+      '  FROM (SELECT NVL((SELECT SUM(O.VALOR) FROM DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O'
+      '                    WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND O.CODIGO_MATERIAL = :MATERIAL), 0)'
+      '               VALOR_DISTRIBUIDO,'
+      '               NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL, NVL(I.VALOR_MERCADORIA, 0) VALOR_MERCADORIA,'
+      '               NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) + NVL(I.VALOR_FRETE, 0)'
+      '               - CASE WHEN NVL(N.DESCONTOS, 0) = 0 OR NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) = 0 THEN 0'
+      '                      WHEN NVL((SELECT SUM(X.VALOR_DESCONTO_ITEM) FROM DURNA_MAT.ITEM_ENTRADA X'
+      '                                 WHERE X.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA'
+      '                                   AND X.SEQUENCIAL_ITEM_ENTRADA <> I.SEQUENCIAL_ITEM_ENTRADA), 0)'
+      '                           + NVL(:valor_desconto, 0) > 0 THEN 0'
+      '                      ELSE ROUND(N.DESCONTOS * (NVL(I.VALOR_MERCADORIA, 0) * 100'
+      '                                 / (NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0))) / 100, 2) END VLR_BASE,'
+      '               CASE WHEN NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) = 0 THEN 0'
+      '                    ELSE NVL(N.DESCONTOS, 0) * 100 / (NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0)) END'
+      '               VLR_AUX'
+      '          FROM DURNA_MAT.ITEM_ENTRADA I'
+      '          JOIN DURNA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA'
+      '         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA AND I.CODIGO_MATERIAL = :MATERIAL'
+      '         ORDER BY I.SEQUENCIAL_ITEM_ENTRADA'
+      '         FETCH FIRST 1 ROWS ONLY) X')
+  end
+  object DS_Total_Custo: TDataSource
+    DataSet = Q_Total_Custo
   end
   object Q_BaseCreditoCFOP: TQuery
     DatabaseName = 'Data_Base'
@@ -2438,14 +2454,42 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
         Height = 360
         Align = alClient
         DataSource = DS_Objeto_Custo_Empenho
+        PopupMenu = PopupMenu2
         ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'CODIGO_OBJETO_CUSTO'
+            Title.Caption = 'Objeto Custo'
+          end
+          item
+            FieldName = 'DESCRICAO_OBJETO_CUSTO'
+            Title.Caption = 'Descrição'
+          end
+          item
+            FieldName = 'CODIGO_EMPENHO'
+            Title.Caption = 'Empenho'
+          end
+          item
+            FieldName = 'DESCRICAO_EMPENHO'
+            Title.Caption = 'Descrição'
+          end
+          item
+            FieldName = 'CODIGO_BEM'
+            Title.Caption = 'Bem'
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+          end>
       end
       object b_modify_obj_custo_empenho: TSpeedButton
         Left = 0
         Top = 362
-        Width = 23
+        Width = 60
         Height = 22
         Caption = 'Modifica'
+        Hint = 'Edita o registro corrente'
+        ShowHint = True
       end
     end
     object TabLoteValidade: TTabSheet

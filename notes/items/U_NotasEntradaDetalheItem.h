@@ -20,6 +20,8 @@
 #include "platform/vcl/StdCtrls.h"
 
 class TF_NotasEntradaDetalhe;
+class TObjetoCustoItem;
+class TPesquisasItem;
 
 class TF_NotasEntradaDetalheItem : public TF_DetailGrid2, public IFormItemSuprimento {
 public:
@@ -205,6 +207,11 @@ public:
 
     // False at show and whenever a lot row is modified; the lot-row checks apply while it is false.
     bool ClickAdiciona = false;
+
+    // The cost allocation tab with its row dialog, and the material, stock-location and shipment-note
+    // lookups.
+    TObjetoCustoItem* ObjetoCusto = nullptr;
+    TPesquisasItem* Pesquisas = nullptr;
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -63,6 +66,10 @@ protected:
             janela->Free();
         janela = nullptr;
         F_NotasEntrada = nullptr;
+        // The lookups a test opened go with the application's forms; the next test makes its own.
+        FreeAndNil(F_PesquisaGlobal);
+        FreeAndNil(F_PesquisaGlobal2);
+        FreeAndNil(F_PesquisaGlobal5);
         Application->DestroyForms();
         Application->OnException = nullptr;
         owner.reset();

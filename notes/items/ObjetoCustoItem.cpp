@@ -1,0 +1,118 @@
+#include "notes/items/ObjetoCustoItem.h"
+
+#include "frame/U_DURNA.h"
+#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "notes/items/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kResource = "notes/items/U_NotasEntradaDetalheItem.dfm";
+
+void Formato(db::TDataSet* ds, const char* campo, const char* formato) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
+        f->SetDisplayFormat(formato);
+}
+
+} // namespace
+
+TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item,
+                                   TF_NotasEntradaDetalhe& nota)
+    : rtl::TComponent(AOwner), item_(item), nota_(nota) {
+    BindResourceFields(item, kResource,
+                       {{"UPD_Objeto_Custo_Empenho", UPD_Objeto_Custo_Empenho},
+                        {"DS_Objeto_Custo_Empenho", DS_Objeto_Custo_Empenho},
+                        {"DS_Total_Custo", DS_Total_Custo},
+                        {"b_modify_obj_custo_empenho", b_modify_obj_custo_empenho}});
+    UPD_Objeto_Custo_Empenho->ModifySQL().SetText(
+        "UPDATE /*PRG# 6775*/ DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+        "   SET ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL = "
+        ":CODIGO_MATERIAL,\n"
+        "       CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA = "
+        ":SEQUENCIAL_NOTA_ENTRADA,\n"
+        "       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = "
+        ":VALOR,\n"
+        "       KM_ATUAL = :KM_ATUAL, ID_BEM = :ID_BEM\n"
+        " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA");
+    UPD_Objeto_Custo_Empenho->InsertSQL().SetText(
+        "INSERT /*PRG# 6775*/ INTO DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+        "  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,\n"
+        "   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, KM_ATUAL, ID_BEM)\n"
+        "VALUES (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, "
+        ":SEQUENCIAL_NOTA_ENTRADA,\n"
+        "        :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :KM_ATUAL, :ID_BEM)");
+    UPD_Objeto_Custo_Empenho->DeleteSQL().SetText(
+        "DELETE /*PRG# 6775*/ FROM DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+        " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA");
+
+    F_NotasEntradaDetalheItemObjetoCustoDetalhe =
+        NewForm<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(&item);
+    auto* dialogo = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
+    for (rtl::TComponent* c : dialogo->Components())
+        if (auto* d = dynamic_cast<TDataAware*>(c); d && !d->DataField().empty())
+            d->DataSource = d == static_cast<TDataAware*>(dialogo->DBText5) ||
+                                    d == static_cast<TDataAware*>(dialogo->DBText4)
+                                ? DS_Total_Custo
+                                : DS_Objeto_Custo_Empenho;
+    dialogo->Totais = item.Q_Total_Custo;
+
+    item.Q_Objeto_Custo_Empenho->AfterOpen =
+        std::bind_front(&TObjetoCustoItem::Q_Objeto_Custo_EmpenhoAfterOpen, this);
+    item.Q_Objeto_Custo_Empenho->BeforePost =
+        std::bind_front(&TObjetoCustoItem::Q_Objeto_Custo_EmpenhoBeforePost, this);
+    item.Q_Total_Custo->AfterOpen = std::bind_front(&TObjetoCustoItem::Q_Total_CustoAfterOpen, this);
+    b_modify_obj_custo_empenho->OnClick =
+        std::bind_front(&TObjetoCustoItem::b_modify_obj_custo_empenhoClick, this);
+    item.DBGrid1->OnDblClick = std::bind_front(&TObjetoCustoItem::DBGrid1DblClick, this);
+    item.Modifica1->OnClick = std::bind_front(&TObjetoCustoItem::DBGrid1DblClick, this);
+    item.CheckBox1->OnClick = std::bind_front(&TObjetoCustoItem::CheckBox1Click, this);
+}
+
+void TObjetoCustoItem::b_modify_obj_custo_empenhoClick(rtl::TObject*) {
+    auto* dialogo = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
+    dialogo->Nota = nota_.MainTable;
+    dialogo->Item = item_.MainTable;
+    dialogo->AlteraRegistro(item_.Q_Objeto_Custo_Empenho);
+}
+
+// The double click and the pop-up entry reach the dialog also while the button is disabled: on an item
+// without rows they start its first row.
+void TObjetoCustoItem::DBGrid1DblClick(rtl::TObject* Sender) {
+    b_modify_obj_custo_empenhoClick(Sender);
+}
+
+void TObjetoCustoItem::Q_Objeto_Custo_EmpenhoAfterOpen(db::TDataSet* DataSet) {
+    Formato(DataSet, "VALOR", ",0.00");
+    Formato(DataSet, "QUANTIDADE_COMBUSTIVEL", "##,###,##0.00");
+    Formato(DataSet, "KM_ATUAL", "##,###,##0");
+    b_modify_obj_custo_empenho->Enabled = !DataSet->IsEmpty();
+}
+
+void TObjetoCustoItem::Q_Total_CustoAfterOpen(db::TDataSet* DataSet) {
+    Formato(DataSet, "VALOR_DISTRIBUIDO", ",0.00");
+    Formato(DataSet, "A_DISTRIBUIR", ",0.00");
+}
+
+void TObjetoCustoItem::Q_Objeto_Custo_EmpenhoBeforePost(db::TDataSet* DataSet) {
+    F_NotasEntradaDetalheItemObjetoCustoDetalhe->RegrasGravacao(*DataSet);
+}
+
+// The tab stays reachable while the note's category asks every item for its allocation, which the close
+// checks; otherwise it follows the box.
+void TObjetoCustoItem::CheckBox1Click(rtl::TObject*) {
+    bool categoria = false;
+    if (db::TDataSet* nota = nota_.MainTable; nota && nota->Active())
+        if (db::TField* f = nota->FindField("SEQUENCIAL_CATEGORIA_ENTRADA"))
+            categoria = BuscaValor("DURNA_MAT.categoria_nota_entrada", "objeto_custo_item_nota_entrada",
+                                   "sequencial_categoria_entrada", "", f->Value())
+                            .AsInteger(0) != 0;
+    item_.TabSheet2->TabVisible = item_.CheckBox1->Checked() || categoria;
+}
+
+void TObjetoCustoItem::Libera() {
+    FreeAndNil(F_NotasEntradaDetalheItemObjetoCustoDetalhe);
+}
