@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -63,6 +64,8 @@ protected:
             janela->Free();
         janela = nullptr;
         F_NotasEntrada = nullptr;
+        // A lookup opened by the test belongs to Application: its global must not outlive it.
+        FreeAndNil(F_PesquisaGlobal5);
         Application->DestroyForms();
         Application->OnException = nullptr;
         owner.reset();
