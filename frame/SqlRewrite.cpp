@@ -1,7 +1,7 @@
 #include "frame/SqlRewrite.h"
 
+#include <algorithm>
 #include <cctype>
-#include <regex>
 
 #include "platform/db/Driver.h"
 #include "platform/rtl/Classes.h"
@@ -114,10 +114,11 @@ Clauses FindClauses(const std::string& s) {
     return c;
 }
 
+// The checks below are scans by hand, not library regexes: those recurse once per character and a long
+// input overflows the stack.
+
 // A number as the builders accept it typed: sign, digits, one decimal point or comma.
 bool ReadNumber(const std::string& text, std::string& out) {
-    // Checked by hand: the library's regex recurses once per character and a long typed value overflows the
-    // stack.
     size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
     size_t digits = 0;
     bool point = false;
@@ -139,6 +140,52 @@ bool ReadNumber(const std::string& text, std::string& out) {
     if (!out.empty() && out[0] == '+')
         out.erase(0, 1);
     return true;
+}
+
+// `d/m/yy` to `dd/mm/yyyy`: one or two digits, one or two, two to four.
+bool IsDateShape(const std::string& v) {
+    size_t i = 0;
+    const auto digits = [&](size_t least, size_t most) {
+        size_t n = 0;
+        while (i < v.size() && n < most && v[i] >= '0' && v[i] <= '9')
+            ++i, ++n;
+        return n >= least;
+    };
+    const auto slash = [&] { return i < v.size() && v[i++] == '/'; };
+    return digits(1, 2) && slash() && digits(1, 2) && slash() && digits(2, 4) && i == v.size();
+}
+
+// A letter or underscore, then letters, digits, `_`, `$` or `#`.
+bool IsPlainIdentifier(const std::string& s) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (s.empty() || !letter(s[0]))
+        return false;
+    return std::all_of(s.begin() + 1, s.end(),
+                       [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '$' || c == '#'; });
+}
+
+// The comma text quotes an item with a space, `"NAME desc"`; the statement wants `"NAME" desc`.
+std::string UnquoteDesc(const std::string& text) {
+    constexpr std::string_view kDesc = " desc";
+    std::string out;
+    size_t from = 0; // copied up to here
+    size_t open = text.find('"');
+    while (open != std::string::npos) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        const size_t inner = close - open - 1;
+        if (inner >= kDesc.size() && text.compare(close - kDesc.size(), kDesc.size(), kDesc) == 0) {
+            out.append(text, from, close - kDesc.size() - from);
+            out += "\" desc";
+            from = close + 1;
+            open = text.find('"', from);
+        } else {
+            open = close; // the closing quote may open the next item
+        }
+    }
+    out.append(text, from, std::string::npos);
+    return out;
 }
 
 const TFieldInfo& FindField(const std::vector<TFieldInfo>& fields, const std::string& name) {
@@ -403,9 +450,8 @@ std::vector<TFieldInfo> FieldsOf(const db::TDataSet& dataSet) {
 
 std::string DateValue(const std::string& value) {
     rtl::TDateTime d = 0;
-    static const std::regex shape(R"(^[0-9]{1,2}/[0-9]{1,2}/[0-9]{2,4}$)");
     const std::string v = rtl::Trim(value);
-    if (!std::regex_match(v, shape) || !rtl::TryStrToDate(v, d))
+    if (!IsDateShape(v) || !rtl::TryStrToDate(v, d))
         throw EDataInvalida("Data Inválida!");
     return "TO_DATE(" + TextLiteral(rtl::FormatDateTime("dd/mm/yyyy", d)) + ",'DD-MM-YYYY')";
 }
@@ -459,8 +505,7 @@ std::string SortText(const std::vector<std::string>& items) {
     rtl::TStringList list;
     for (const auto& i : items)
         list.Add(i);
-    static const std::regex quotedDesc(R"x("([^"]*) desc")x");
-    return std::regex_replace(rtl::Trim(list.CommaText()), quotedDesc, "\"$1\" desc");
+    return UnquoteDesc(rtl::Trim(list.CommaText()));
 }
 
 std::string FilterCommand(const std::string& sqlMain, const std::string& condition, const std::string& sort,
@@ -557,8 +602,7 @@ TFilter2Statement BuildFilter2(const Lines& sql, const std::vector<TCriterioRow>
 }
 
 Lines RefreshStatement(const std::string& sqlInicial, const std::string& keyColumn) {
-    static const std::regex identifier(R"(^[A-Za-z_][A-Za-z0-9_$#]*$)");
-    if (!std::regex_match(keyColumn, identifier))
+    if (!IsPlainIdentifier(keyColumn))
         throw rtl::Exception("Nome de coluna inválido: \"" + keyColumn + "\".");
     Lines out = SplitLines("SELECT * FROM ( " + sqlInicial + " )");
     out.push_back(" WHERE " + keyColumn + " = :pChaveUnica");

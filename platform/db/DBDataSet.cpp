@@ -104,9 +104,8 @@ void TDataSet::raiseClosed() {
     DatabaseError(std::string(consts::SDataSetClosed));
 }
 
-void TDataSet::checkEditing() const {
-    if (state_ != dsEdit && state_ != dsInsert)
-        DatabaseError(std::string(consts::SNotEditing));
+void TDataSet::raiseNotEditing() {
+    DatabaseError(std::string(consts::SNotEditing));
 }
 
 void TDataSet::notifySources(TDataEvent event, intptr_t info) {
@@ -653,6 +652,17 @@ rtl::Variant TDataSet::getOldValue(const TField* field) const {
     return cellValue(e, field->column_, true);
 }
 
+// The field's own type for a value written to it; a text it cannot read names the field.
+Variant TDataSet::coerce(const TField* field, const Variant& value) {
+    try {
+        return field->Coerce(value);
+    } catch (const EDatabaseError&) {
+        throw;
+    } catch (const rtl::Exception&) {
+        invalidValue(value.AsString(), field);
+    }
+}
+
 void TDataSet::setFieldValue(TField* field, const Variant& value) {
     if (field->calcSlot_ >= 0) {
         if (state_ != dsCalcFields && field->fieldKind_ != fkInternalCalc)
@@ -666,20 +676,13 @@ void TDataSet::setFieldValue(TField* field, const Variant& value) {
         DatabaseError(consts::Fmt(consts::SFieldReadOnly, field->DisplayName()));
     if (field->column_ < 0)
         DatabaseError(consts::Fmt(consts::SFieldNotFound, field->fieldName_));
-    Variant v;
-    try {
-        v = field->Coerce(value);
-    } catch (const EDatabaseError&) {
-        throw;
-    } catch (const rtl::Exception&) {
-        invalidValue(value.AsString(), field);
-    }
+    Variant v = coerce(field, value);
     auto c = static_cast<size_t>(field->column_);
     const bool written = editTouched_[c] != 0;
     // OnValidate reads the new value through the field; a refusal puts the old one back.
     Variant previous;
     if (field->OnValidate && written)
-        previous = editBuf_[c];
+        previous = std::move(editBuf_[c]);
     editBuf_[c] = std::move(v);
     if (!written) {
         editTouched_[c] = 1;

@@ -185,7 +185,12 @@ private:
             raiseClosed();
     }
     [[noreturn]] static void raiseClosed();
-    void checkEditing() const;
+    void checkEditing() const {
+        if (state_ != dsEdit && state_ != dsInsert)
+            raiseNotEditing();
+    }
+    [[noreturn]] static void raiseNotEditing();
+    static rtl::Variant coerce(const TField* field, const rtl::Variant& value);
     void openCursor();
     void closeCursor();
     void bindFields();

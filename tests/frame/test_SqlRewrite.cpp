@@ -163,6 +163,7 @@ TEST(SqlRewrite, FilterCommandAndSortText) {
         EXPECT_EQ(FilterCondition(c.memo, c.extra), c.out);
 
     EXPECT_EQ(SortText({"NOME", "DATA desc"}), "NOME,\"DATA\" desc");
+    EXPECT_EQ(SortText({"A B", "DATA desc", "C desc"}), "\"A B\",\"DATA\" desc,\"C\" desc");
     EXPECT_EQ(SortText({}), "");
 }
 
@@ -303,4 +304,17 @@ TEST(SqlRewrite, RefreshStatement) {
     EXPECT_EQ(RefreshStatement("SELECT * FROM T\n", "CODIGO"),
               (Lines{"SELECT * FROM ( SELECT * FROM T", " )", " WHERE CODIGO = :pChaveUnica"}));
     EXPECT_THROW(RefreshStatement("SELECT 1 FROM DUAL", "A = 1 OR 1"), rtl::Exception);
+}
+
+// A megabyte of typed text is refused or kept without running out of stack.
+TEST(SqlRewrite, LongInputIsScannedWithoutRecursion) {
+    const std::string digits(1 << 20, '7');
+    EXPECT_EQ(FormatValue(digits, TFieldKind::Other, "F"), digits);
+    EXPECT_THROW(FormatValue("1/1/" + digits, TFieldKind::Date, "F"), EDataInvalida);
+    EXPECT_THROW(FormatValue(digits + "/1/2024", TFieldKind::Date, "F"), EDataInvalida);
+    const std::string name(1 << 20, 'N');
+    EXPECT_EQ(SortText({name + " desc"}), "\"" + name + "\" desc");
+    EXPECT_EQ(SortText({name + " x"}), "\"" + name + " x\"");
+    EXPECT_EQ(RefreshStatement("SELECT 1 FROM DUAL", name).back(), " WHERE " + name + " = :pChaveUnica");
+    EXPECT_THROW(RefreshStatement("SELECT 1 FROM DUAL", name + " "), rtl::Exception);
 }

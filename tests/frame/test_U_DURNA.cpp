@@ -152,13 +152,15 @@ TEST_F(DurnaTest, ClausulaInTakesTheColumnOfTheValuesType) {
 
 TEST_F(DurnaTest, AuditLogIsWrittenOnlyWhenAllowed) {
     AddUser("DURNA");
+    // As the module starts: no list window yet (an earlier test's window may have set the flag).
+    DesabilitaLogAuditoria();
     struct Case {
         Variant ativa;
         std::string usuario;
         bool listaCriada;
         bool grava;
     } cases[] = {
-        // The flag is never reset, so the case before any list window comes first.
+        // Only the unload resets the flag, so the case before any list window comes first.
         {0, "NOTAS", false, false}, {1, "NOTAS", true, false}, {Variant(), "NOTAS", true, false},
         {0, "DURNA", true, false},  {0, "NOTAS", true, true},
     };

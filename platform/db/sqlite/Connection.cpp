@@ -666,9 +666,23 @@ void Core::Invalidate() {
 // A translation that depends on the types bound is kept once per set of types.
 std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, const std::string& bindTypes) {
     if (bindTypes.empty())
-        for (const auto& r : recent_)
-            if (r && r->generation == generation_ && r->source == oracleSql)
-                return r;
+        if (const std::shared_ptr<const Compiled>* r = findRecent(oracleSql))
+            return *r;
+    return compileAnew(oracleSql, bindTypes);
+}
+
+// Newest first: a dataset opens the text it ran last.
+const std::shared_ptr<const Compiled>* Core::findRecent(const std::string& oracleSql) const {
+    for (size_t k = 1; k <= recent_.size(); ++k) {
+        const auto& r = recent_[(recentNext_ + recent_.size() - k) % recent_.size()];
+        if (r && r->generation == generation_ && r->source == oracleSql)
+            return &r;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Compiled> Core::compileAnew(const std::string& oracleSql,
+                                                  const std::string& bindTypes) {
     std::string typedKey;
     if (!bindTypes.empty())
         typedKey = oracleSql + '\0' + bindTypes;
@@ -1118,6 +1132,9 @@ public:
             Describe();
         }
         binds_.Resize(c_->paramNames.size());
+        // A set of types known to translate as prepared: binds of those types need no new translation.
+        if (binds_.size() <= letters_.size() && base_->sameTypes.size() == binds_.size())
+            std::copy(base_->sameTypes.begin(), base_->sameTypes.end(), letters_.begin());
     }
     // Every parameter is bound before the statement first runs (see BindUnsent), so its bindings go back
     // to the pool as they are.
@@ -1131,15 +1148,16 @@ public:
 
     void Bind(const std::string& name, const Variant& value) override {
         const size_t i = IndexOfParam(name);
-        Variant v = value;
-        if (v.Type() == rtl::VarType::String && v.AsString().empty())
-            v = Variant();
         if (st_)
-            BindVariant(st_, static_cast<int>(i + 1), v);
+            BindVariant(st_, static_cast<int>(i + 1), value); // an empty text binds as Null
         if (i < 64)
             sent_ |= uint64_t{1} << i;
-        binds_[i] = std::move(v);
-        retype_ = c_->tr.bindTyped;
+        if (value.Type() == rtl::VarType::String && value.AsString().empty())
+            binds_[i] = Variant();
+        else
+            binds_[i] = value;
+        if (c_->tr.bindTyped)
+            retype_ = retype_ || binds_.size() > letters_.size() || letters_[i] != BindTypeLetter(binds_[i]);
     }
 
     bool Step() override {
@@ -1180,8 +1198,10 @@ public:
     }
     void ColumnCells(std::span<Cell> out) const override {
         const size_t n = row_ ? std::min(out.size(), columns_.size()) : 0;
+        const uint8_t* dates = dates_.data();
+        Cell* cell = out.data();
         for (size_t i = 0; i < n; ++i)
-            ReadCell(static_cast<int>(i), dates_[i] != 0, out[i]);
+            ReadCell(static_cast<int>(i), dates[i] != 0, cell[i]);
         for (size_t i = n; i < out.size(); ++i)
             out[i].kind = Cell::Null;
     }
@@ -1265,9 +1285,15 @@ private:
     bool row_ = false;    // a row is current
     bool retype_ = false; // binds changed on a statement whose translation depends on their types
     uint64_t sent_ = 0;   // the parameters (of the first 64) bound on st_ since it was taken
+    // The BindTypeLetter of each parameter (of a few) that the current translation was made for.
+    std::array<char, 16> letters_ = filledLetters();
+    static constexpr std::array<char, 16> filledLetters() {
+        std::array<char, 16> a{};
+        a.fill('-');
+        return a;
+    }
 
     void ReadCell(int i, bool date, Cell& out) const {
-        out.kind = Cell::Null;
         sqlite3_value* v = sqlite3_column_value(st_, i);
         switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
@@ -1289,6 +1315,8 @@ private:
             if (p && n > 0) {
                 out.kind = Cell::Text;
                 out.text = std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+            } else {
+                out.kind = Cell::Null;
             }
             return;
         }
@@ -1296,6 +1324,7 @@ private:
             out.kind = sqlite3_value_bytes(v) > 0 ? Cell::Other : Cell::Null;
             return;
         default:
+            out.kind = Cell::Null;
             return;
         }
     }
@@ -1333,21 +1362,27 @@ private:
     // Before a run: the translation made for the types now bound, prepared and bound again when it differs.
     void Retype() {
         retype_ = false;
-        std::string types;
-        for (const Variant& v : binds_)
-            types += BindTypeLetter(v);
-        if (types.find_first_not_of('-') == std::string::npos)
-            types.clear();
+        rtl::ScopeFail again([this] { retype_ = true; }); // letters_ may already say the new types
+        const size_t n = binds_.size();
+        std::string many;
+        char* letters = n <= letters_.size() ? letters_.data() : (many.resize(n), many.data());
+        bool anyKnown = false;
+        for (size_t i = 0; i < n; ++i) {
+            letters[i] = BindTypeLetter(binds_[i]);
+            anyKnown = anyKnown || letters[i] != '-';
+        }
+        const std::string_view types = anyKnown ? std::string_view(letters, n) : std::string_view();
         if (types == c_->bindTypes || (c_ == base_.get() && types == base_->sameTypes))
             return;
         const Compiled* typed = base_.get();
         if (!types.empty()) {
-            auto known = base_->typed.find(types);
+            const std::string key(types);
+            auto known = base_->typed.find(key);
             if (known == base_->typed.end()) {
-                auto made = core_->Compile(base_->source, types);
+                auto made = core_->Compile(base_->source, key);
                 if (made->tr.sql == base_->tr.sql)
                     made = nullptr;
-                known = base_->typed.emplace(types, std::move(made)).first;
+                known = base_->typed.emplace(key, std::move(made)).first;
             }
             if (known->second)
                 typed = known->second.get();

@@ -115,6 +115,8 @@ private:
     size_t pooled_ = 0;
     std::vector<sqlite3_stmt*>* PoolOf(const Compiled& c);
     void Remember(const std::shared_ptr<const Compiled>& c);
+    const std::shared_ptr<const Compiled>* findRecent(const std::string& oracleSql) const;
+    std::shared_ptr<const Compiled> compileAnew(const std::string& oracleSql, const std::string& bindTypes);
     sqlite3_stmt* Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql);
     void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st, bool bound = false);
     void RunSpecial(const Translation& tr, const ParamLookup& lookup);

@@ -1801,21 +1801,6 @@ Translation Translate(const std::vector<Token>& tokens, size_t begin, size_t end
     return t.Statement();
 }
 
-char BindTypeLetter(const rtl::Variant& v) {
-    switch (v.Type()) {
-    case rtl::VarType::Integer:
-    case rtl::VarType::Real:
-    case rtl::VarType::Boolean:
-        return 'N';
-    case rtl::VarType::String:
-        return 'T';
-    case rtl::VarType::DateTime:
-        return 'D';
-    default:
-        return '-';
-    }
-}
-
 Translation TranslateExpression(const std::vector<Token>& tokens, size_t begin, size_t end, Catalog& catalog,
                                 const std::set<std::string>* variables, bool asCondition) {
     Translator t(tokens, begin, end, catalog, variables);

@@ -10,6 +10,7 @@
 
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Lexer.h"
+#include "platform/rtl/Variant.h"
 
 namespace db::sqlite {
 
@@ -75,7 +76,20 @@ struct Translation {
 };
 
 // A bound value's type as the translation compares it: 'N' number, 'T' text, 'D' date, '-' Null.
-char BindTypeLetter(const rtl::Variant& v);
+inline char BindTypeLetter(const rtl::Variant& v) {
+    switch (v.Type()) {
+    case rtl::VarType::Integer:
+    case rtl::VarType::Real:
+    case rtl::VarType::Boolean:
+        return 'N';
+    case rtl::VarType::String:
+        return 'T';
+    case rtl::VarType::DateTime:
+        return 'D';
+    default:
+        return '-';
+    }
+}
 
 // Whole statement; tokens [begin, end) exclusive of a trailing ";".
 // bindTypes: one BindTypeLetter per parameter in order of first appearance; empty when not known, and a

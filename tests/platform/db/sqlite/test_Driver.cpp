@@ -301,6 +301,29 @@ TEST_F(Driver, BindingByNameAndEmptyText) {
     EXPECT_EQ(conn->Execute("UPDATE DURNA.P SET A = :x WHERE A IS NULL OR A = :x", {{"X", "z"}}), 1);
 }
 
+// A text column against a bind compares as a number or as a text by what is bound, also when the same
+// statement, or a new one of the same text, is bound again with the other kind.
+TEST_F(Driver, ABindComparesInTheTypeBoundEachRun) {
+    conn->Execute("CREATE TABLE DURNA.K (C VARCHAR2(5))");
+    conn->Execute("INSERT INTO DURNA.K VALUES ('10')");
+    conn->Execute("INSERT INTO DURNA.K VALUES ('010')");
+    const std::string sql = "SELECT COUNT(*) FROM DURNA.K WHERE C = :x";
+    const auto count = [](db::sqlite::Statement& st, const Variant& x) {
+        st.Reset();
+        st.Bind("x", x);
+        EXPECT_TRUE(st.Step());
+        return st.Value(0).AsInteger();
+    };
+    auto st = conn->Prepare(sql);
+    EXPECT_EQ(count(*st, 10), 2);
+    EXPECT_EQ(count(*st, "010"), 1);
+    EXPECT_EQ(count(*st, 10), 2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(count(*conn->Prepare(sql), "10"), 1) << round;
+        EXPECT_EQ(count(*conn->Prepare(sql), 10), 2) << round;
+    }
+}
+
 // The host's DURNA.SET_NLS_PARAMETERS writes these session values.
 TEST_F(Driver, TextBoundIntoNumberAndDateColumnsReadsWithTheSessionsNls) {
     conn->SetSessionValue("NLS_NUMERIC_CHARACTERS", Variant(",."));
