@@ -131,6 +131,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgTituloReceber(conn);
     RegisterRateioItens(conn);
     RegisterPkgCustoNota(conn);
+    RegisterPkgCustoTitulo(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

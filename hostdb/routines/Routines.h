@@ -53,6 +53,8 @@ void RegisterRateioItens(db::driver::Connection& conn);
 // DURNA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO and
 // DURNA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA and DURNA_FIN.PROCURA_CONTA_EMPENHO.
 void RegisterPkgCustoNota(db::driver::Connection& conn);
+// A title's cost rows from its note or an apportionment table, occurrence permissions, due-date releases.
+void RegisterPkgCustoTitulo(db::driver::Connection& conn);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).
 inline constexpr const char* kSessionNotaSuprimento = "DURNA_MAT.PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO";
