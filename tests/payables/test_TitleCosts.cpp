@@ -246,6 +246,8 @@ TEST_F(TitleCostsTest, TheNoteGivesTheDistributionAndAFailureIsShownWithoutCommi
             EXPECT_EQ(f.Q_Custo_Titulo_Pagar->RecordCount(), 2);
         }
         EXPECT_EQ(Linhas(1), 0);
+        f.Q_Custo_Titulo_Pagar->Close();
+        f.Q_Custo_Titulo_Pagar->Open();
         vcl::Input::SelectTab(*f.PageControl1, *f.TabSheet1);
         vcl::Input::SelectTab(*f.PageControl1, *f.TabSheet2);
         vcl::Input::Click(*f.B_Sair);
