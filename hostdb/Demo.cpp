@@ -9,6 +9,7 @@
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoNota.h"
+#include "hostdb/DemoCustoTitulo.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItemMonofasico.h"
@@ -277,6 +278,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoEdocListas(conn);
     FillDemoCustoNota(conn);
     FillDemoItemMonofasico(conn);
+    FillDemoCustoTitulo(conn);
     tx.Commit();
 }
 

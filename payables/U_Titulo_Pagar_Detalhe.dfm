@@ -1538,10 +1538,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       object gbNotaEntrada: TGroupBox
         Height = 132
         Align = alClient
-<<<<<<< HEAD
         Caption = 'Nota Entrada'
-=======
-        Caption = 'Notas de Entrada'
         object Panel19: TPanel
           Width = 96
           Align = alRight
@@ -1561,12 +1558,11 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Caption = '&Vencimentos'
           end
         end
->>>>>>> 3817e88 (The title form distributes its cost, records occurrences and keeps attachments, with their dialogs; the host database holds the costs' routines, histories and attachments)
         object DBGrid5: TDBGrid
           Align = alClient
           ReadOnly = True
           DataSource = DS_NotaEntrada
-<<<<<<< HEAD
+          PopupMenu = PopupMenu6
           Columns = <
             item
               FieldName = 'NOTA_ENTRADA'
@@ -1608,9 +1604,6 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
               FieldName = 'ORDEM_COMPRA'
               Title.Caption = 'Ordem Compra'
             end>
-=======
-          PopupMenu = PopupMenu6
->>>>>>> 3817e88 (The title form distributes its cost, records occurrences and keeps attachments, with their dialogs; the host database holds the costs' routines, histories and attachments)
         end
       end
     end
