@@ -2,7 +2,7 @@
 // the entry note's distribution scaled to the title's value; DURNA_GER.PKG_TABELA_RATEIO_ITEM.
 // INCLUIR_CUSTO_TITULO_PAGAR adds rows for what is still to distribute by an apportionment table's
 // percentages. The last row takes the rounding rest. Both check everything before they write, so a refusal
-// leaves the rows as they were. Also who may use an occurrence and the release of a short due date.
+// leaves the rows as they were. Also who may use an occurrence.
 #include <cmath>
 
 #include "hostdb/routines/Query.h"
@@ -123,12 +123,6 @@ void RegisterPkgCustoTitulo(Connection& conn) {
             const bool livre = (*row)[0].AsInteger(0) == 0;
             return Variant(int64_t{livre || (*row)[1].AsInteger(0) > 0 ? 1 : 0});
         }));
-    // No short due date is released in this database.
-    conn.RegisterRoutine(
-        detail::Function("DURNA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR",
-                         {"P_CODIGO_EMPRESA", "P_CODIGO_FORNECEDOR", "P_NUMERO_TITULO", "P_USUARIO_LIBERADO",
-                          "P_DATA_VENCIMENTO"},
-                         "NUMBER", [](Connection&, std::vector<Variant>&) { return Variant(int64_t{0}); }));
 }
 
 } // namespace hostdb

@@ -53,7 +53,7 @@ void RegisterRateioItens(db::driver::Connection& conn);
 // DURNA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO and
 // DURNA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA and DURNA_FIN.PROCURA_CONTA_EMPENHO.
 void RegisterPkgCustoNota(db::driver::Connection& conn);
-// A title's cost rows from its note or an apportionment table, occurrence permissions, due-date releases.
+// A title's cost rows from its note or an apportionment table, and occurrence permissions.
 void RegisterPkgCustoTitulo(db::driver::Connection& conn);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).
