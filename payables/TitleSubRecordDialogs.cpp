@@ -42,7 +42,7 @@ void TF_Titulo_Pagar_Detalhe::LigaSubregistros() {
                         {"B_AdicionaAnexos", B_AdicionaAnexos},
                         {"B_ModificaAnexos", B_ModificaAnexos},
                         {"B_ExcluiAnexos", B_ExcluiAnexos},
-                        {"PopupMenu5", PopupMenu5},
+                        {"PopupMenu8", PopupMenu8},
                         {"AdicionaAnexos1", AdicionaAnexos1},
                         {"ModificaAnexos1", ModificaAnexos1},
                         {"ExcluiAnexos1", ExcluiAnexos1},

@@ -78,7 +78,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     DatabaseName = 'Data_Anexos'
     LoginPrompt = False
   end
-  object PopupMenu5: TPopupMenu
+  object PopupMenu8: TPopupMenu
     object AdicionaAnexos1: TMenuItem
       Caption = '&Adiciona'
       ShortCut = 45
@@ -1419,7 +1419,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       end
       object cxGridAnexos: TcxGrid
         Align = alClient
-        PopupMenu = PopupMenu5
+        PopupMenu = PopupMenu8
         object cxGridAnexosDBTV: TcxGridDBTableView
           DataController.DataSource = DS_TituloPagarAnexos
           OptionsView.GroupByBox = False

@@ -183,7 +183,7 @@ public:
     vcl::TSpeedButton* B_AdicionaAnexos;
     vcl::TSpeedButton* B_ModificaAnexos;
     vcl::TSpeedButton* B_ExcluiAnexos;
-    vcl::TPopupMenu* PopupMenu5;
+    vcl::TPopupMenu* PopupMenu8;
     vcl::TMenuItem* AdicionaAnexos1;
     vcl::TMenuItem* ModificaAnexos1;
     vcl::TMenuItem* ExcluiAnexos1;
