@@ -83,8 +83,9 @@ TEST_F(ItemMonofasicoTest, TheFuelPageAndLabelsFollowProductAndSituation) {
             const bool quinze = std::string(cst) == "015", sessenta = std::string(cst) == "061";
             EXPECT_EQ(item.BEdt_adRemICMSReten->Enabled(), quinze);
             EXPECT_EQ(item.Edt_adRemICMSRet->Enabled(), sessenta);
-            if (sessenta)
+            if (sessenta) {
                 EXPECT_FALSE(item.DBEdit4->Enabled());
+            }
         });
     }
     // A product that is not single-phase hides the page; its item of situation 02 is computed all the same.
