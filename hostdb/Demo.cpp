@@ -279,8 +279,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoBancos(conn);
     FillDemoEdocListas(conn);
     FillDemoCustoNota(conn);
+    FillDemoItemRetencaoLotes(conn); // takes the import note's last item before the fuel items come
     FillDemoItemMonofasico(conn);
-    FillDemoItemRetencaoLotes(conn);
     FillDemoCustoItem(conn);
     FillDemoCustoTitulo(conn);
     tx.Commit();

@@ -10,7 +10,7 @@ namespace hostdb {
 // The materials of this data set.
 inline constexpr int kDemoMaterialLote = 150;
 inline constexpr int kDemoMaterialServico = 160;
-inline constexpr int kDemoMaterialBloqueado = 104;
+inline constexpr int kDemoMaterialBloqueado = 170;
 // The tax types: every category, and only the imports category.
 inline constexpr int kDemoTipoImpostoInss = 50;
 inline constexpr int kDemoTipoImpostoRestrito = 51;

@@ -39,19 +39,25 @@ protected:
 
 TEST_F(LotesItemTest, AnItemWithoutLotsGetsThemOnceAndItsEmptyLotsGoAtTheClose) {
     Db().Execute("DELETE FROM DURNA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :I", {{"I", Item()}});
-    AbreLotes([&](TF_NotasEntradaDetalheItem& item) {
-        ASSERT_EQ(item.Q_LoteValidade->RecordCount(), 2);
-        EXPECT_EQ(item.Q_LoteValidade->FieldByName("CODIGO_PRODUTO")->AsString(), "VAC-50");
-        EXPECT_DOUBLE_EQ(item.Q_LoteValidade->FieldByName("QUANTIDADE")->AsFloat(), 10);
-        EXPECT_DOUBLE_EQ(item.Q_TotalLote->FieldByName("QUANTIDADE")->AsFloat(), 10);
-        EXPECT_TRUE(item.b_ModificaLote->Enabled());
-        EXPECT_FALSE(item.DBGrid2->Columns(7)->Visible()); // the family keeps no documents
-        // The block committed the lots on its own; showing the tab again generates nothing.
-        EXPECT_EQ(Lotes(), 2);
-        Input::SelectTab(*item.PageControl1, *item.TabSheet1);
-        Input::SelectTab(*item.PageControl1, *item.TabLoteValidade);
-        EXPECT_EQ(Lotes(), 2);
-    });
+    AbreItem(kNota, hostdb::kDemoMaterialLote,
+             [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
+                 // The generation moves the focus off the item's rate edit: the item is recomputed and the
+                 // demo item's IBS/CBS values re-checked, once per form.
+                 ui->ExpectMessage("As alíquotas e valores de IBS e CBS serão atualizados!");
+                 Input::SelectTab(*item.PageControl1, *item.TabLoteValidade);
+                 ASSERT_EQ(item.Q_LoteValidade->RecordCount(), 2);
+                 EXPECT_EQ(item.Q_LoteValidade->FieldByName("CODIGO_PRODUTO")->AsString(), "VAC-50");
+                 EXPECT_DOUBLE_EQ(item.Q_LoteValidade->FieldByName("QUANTIDADE")->AsFloat(), 10);
+                 EXPECT_DOUBLE_EQ(item.Q_TotalLote->FieldByName("QUANTIDADE")->AsFloat(), 10);
+                 EXPECT_TRUE(item.b_ModificaLote->Enabled());
+                 EXPECT_FALSE(item.DBGrid2->Columns(7)->Visible()); // the family keeps no documents
+                 // The block committed the lots on its own; showing the tab again generates nothing.
+                 EXPECT_EQ(Lotes(), 2);
+                 Input::SelectTab(*item.PageControl1, *item.TabSheet1);
+                 Input::SelectTab(*item.PageControl1, *item.TabLoteValidade);
+                 EXPECT_EQ(Lotes(), 2);
+                 ui->ExpectMessage("Deseja gravar", mrNo); // the re-checked values are left unsaved
+             });
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
     EXPECT_EQ(Lotes(), 1); // the product left at 0 is deleted when the form closes
 }
@@ -107,6 +113,9 @@ TEST_F(LotesItemTest, LeavingTheLastVisibleColumnPostsTheRow) {
             "UPDATE DURNA_MAT.LOTE_VALIDADE SET NUMERO_LOTE_FABRICA = 'AF-2611' WHERE ID_LOTE_VALIDADE = 1");
         AbreLotes([&](TF_NotasEntradaDetalheItem& item) {
             EXPECT_EQ(item.DBGrid2->Columns(8)->Visible(), c.familia == 11);
+            // Focus leaves the item's rate edit for the grid: the item is recomputed and the demo item's
+            // IBS/CBS values re-checked, once per form.
+            ui->ExpectMessage("As alíquotas e valores de IBS e CBS serão atualizados!");
             Input::Click(*item.b_ModificaLote);
             item.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetAsString("AF-9999");
             Input::ClickCell(*item.DBGrid2, 0, c.coluna);
@@ -116,6 +125,7 @@ TEST_F(LotesItemTest, LeavingTheLastVisibleColumnPostsTheRow) {
                 EXPECT_EQ(item.DBGrid2->SelectedIndex(), 0); // back to the first column
             else
                 item.Q_LoteValidade->Cancel();
+            ui->ExpectMessage("Deseja gravar", mrNo); // the re-checked values are left unsaved
         });
         EXPECT_EQ(Lote("NUMERO_LOTE_FABRICA", 1501).AsString(), c.grava ? "AF-9999" : "AF-2611")
             << c.familia << "/" << c.coluna;
