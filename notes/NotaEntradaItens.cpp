@@ -55,6 +55,34 @@ constexpr std::pair<const char*, const char*> kDeOutroCampo[] = {
     {"ALIQUOTA_COFINS", "ALIQUOTA_PERCENTUAL_COFINS"},
     {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_PERCENTUAL_COFINS"},
     {"SITUACAO_TRIBUTARIA_COFINS", "SITUACAO_TRIBUTARIA_PIS"}};
+// The IBS/CBS columns every kind of item row writes, each from its field.
+constexpr const char* kIbsCbs[] = {"BASE_CALCULO_IBS_CBS",
+                                   "LIBERADO_BASE_CALCULO_IBS_CBS",
+                                   "VALOR_DIFERIMENTO_IBS_UF",
+                                   "VALOR_IBS_UF",
+                                   "LIBERADO_DIFERIMENTO_IBS_UF",
+                                   "LIBERADO_VALOR_IBS_UF",
+                                   "VALOR_DIFERIMENTO_IBS_MUN",
+                                   "VALOR_IBS_MUN",
+                                   "LIBERADO_DIFERIMENTO_IBS_MUN",
+                                   "LIBERADO_VALOR_IBS_MUN",
+                                   "VALOR_DIFERIMENTO_CBS",
+                                   "VALOR_IBS",
+                                   "VALOR_CBS",
+                                   "LIBERADO_DIFERIMENTO_CBS",
+                                   "LIBERADO_VALOR_CBS",
+                                   "ALIQUOTA_IBS_UF",
+                                   "PERC_DIFERIMENTO_IBS_UF",
+                                   "ALIQUOTA_REDUCAO_IBS_UF",
+                                   "ALIQUOTA_EFETIVA_IBS_UF",
+                                   "ALIQUOTA_IBS_MUN",
+                                   "PERC_DIFERIMENTO_IBS_MUN",
+                                   "ALIQUOTA_REDUCAO_IBS_MUN",
+                                   "ALIQUOTA_EFETIVA_IBS_MUN",
+                                   "ALIQUOTA_CBS",
+                                   "PERC_DIFERIMENTO_CBS",
+                                   "ALIQUOTA_REDUCAO_CBS",
+                                   "ALIQUOTA_EFETIVA_CBS"};
 constexpr const char* kComoEstao[] = {"CODIGO_ALMOXARIFADO",
                                       "CODIGO_MATERIAL",
                                       "UTILIZACAO",
@@ -151,34 +179,7 @@ constexpr const char* kComoEstao[] = {"CODIGO_ALMOXARIFADO",
                                       "PREV_BASE_25_ANOS",
                                       "PREV_ALIQUOTA_25_ANOS",
                                       "PREV_RETENCAO_ADICIONAL",
-                                      "LIBERA_RETENCAO_ADICIONAL",
-                                      "BASE_CALCULO_IBS_CBS",
-                                      "LIBERADO_BASE_CALCULO_IBS_CBS",
-                                      "VALOR_DIFERIMENTO_IBS_UF",
-                                      "VALOR_IBS_UF",
-                                      "LIBERADO_DIFERIMENTO_IBS_UF",
-                                      "LIBERADO_VALOR_IBS_UF",
-                                      "VALOR_DIFERIMENTO_IBS_MUN",
-                                      "VALOR_IBS_MUN",
-                                      "LIBERADO_DIFERIMENTO_IBS_MUN",
-                                      "LIBERADO_VALOR_IBS_MUN",
-                                      "VALOR_DIFERIMENTO_CBS",
-                                      "VALOR_IBS",
-                                      "VALOR_CBS",
-                                      "LIBERADO_DIFERIMENTO_CBS",
-                                      "LIBERADO_VALOR_CBS",
-                                      "ALIQUOTA_IBS_UF",
-                                      "PERC_DIFERIMENTO_IBS_UF",
-                                      "ALIQUOTA_REDUCAO_IBS_UF",
-                                      "ALIQUOTA_EFETIVA_IBS_UF",
-                                      "ALIQUOTA_IBS_MUN",
-                                      "PERC_DIFERIMENTO_IBS_MUN",
-                                      "ALIQUOTA_REDUCAO_IBS_MUN",
-                                      "ALIQUOTA_EFETIVA_IBS_MUN",
-                                      "ALIQUOTA_CBS",
-                                      "PERC_DIFERIMENTO_CBS",
-                                      "ALIQUOTA_REDUCAO_CBS",
-                                      "ALIQUOTA_EFETIVA_CBS"};
+                                      "LIBERA_RETENCAO_ADICIONAL"};
 
 // Display formats of the supply items.
 const std::pair<const char*, std::vector<const char*>> kFormatos[] = {
@@ -337,39 +338,12 @@ std::string ModificaItemEntradaSQL() {
         coluna(std::string(c) + " = :" + campo);
     for (const char* c : kComoEstao)
         coluna(std::string(c) + " = :" + c);
+    for (const char* c : kIbsCbs)
+        coluna(std::string(c) + " = :" + c);
     return sql + " WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA";
 }
 
 namespace {
-
-// The IBS/CBS columns the described and species rows write, each from its field.
-constexpr const char* kIbsCbs[] = {"BASE_CALCULO_IBS_CBS",
-                                   "LIBERADO_BASE_CALCULO_IBS_CBS",
-                                   "VALOR_DIFERIMENTO_IBS_UF",
-                                   "VALOR_IBS_UF",
-                                   "LIBERADO_DIFERIMENTO_IBS_UF",
-                                   "LIBERADO_VALOR_IBS_UF",
-                                   "VALOR_DIFERIMENTO_IBS_MUN",
-                                   "VALOR_IBS_MUN",
-                                   "LIBERADO_DIFERIMENTO_IBS_MUN",
-                                   "LIBERADO_VALOR_IBS_MUN",
-                                   "VALOR_DIFERIMENTO_CBS",
-                                   "VALOR_IBS",
-                                   "VALOR_CBS",
-                                   "LIBERADO_DIFERIMENTO_CBS",
-                                   "LIBERADO_VALOR_CBS",
-                                   "ALIQUOTA_IBS_UF",
-                                   "PERC_DIFERIMENTO_IBS_UF",
-                                   "ALIQUOTA_REDUCAO_IBS_UF",
-                                   "ALIQUOTA_EFETIVA_IBS_UF",
-                                   "ALIQUOTA_IBS_MUN",
-                                   "PERC_DIFERIMENTO_IBS_MUN",
-                                   "ALIQUOTA_REDUCAO_IBS_MUN",
-                                   "ALIQUOTA_EFETIVA_IBS_MUN",
-                                   "ALIQUOTA_CBS",
-                                   "PERC_DIFERIMENTO_CBS",
-                                   "ALIQUOTA_REDUCAO_CBS",
-                                   "ALIQUOTA_EFETIVA_CBS"};
 
 using TColunas = std::vector<std::pair<std::string, std::string>>; // column, field
 
