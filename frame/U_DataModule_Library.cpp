@@ -166,7 +166,7 @@ void TDataModule_Library::DataModuleCreate(rtl::TObject*) {
     cxLocalizer->Active = true;
 }
 
-void TDataModule_Library::Database1AfterConnect(rtl::TObject*) {
+void TDataModule_Library::AtivaPapel(const std::string& databaseName) {
     const std::string senha = ConfiguracaoInstalacao::LeSenhaPapel(
         ArquivoConfiguracao.empty() ? ConfiguracaoInstalacao::CaminhoArquivo() : ArquivoConfiguracao);
     if (senha.empty())
@@ -174,7 +174,7 @@ void TDataModule_Library::Database1AfterConnect(rtl::TObject*) {
     Lembra(senha);
 
     auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
+    q->SetDatabaseName(databaseName);
     try {
         // The password follows IDENTIFIED BY as a name; its format was checked above.
         q->SQL().Add("SET ROLE DURNA_USER IDENTIFIED BY " + senha);
@@ -182,7 +182,17 @@ void TDataModule_Library::Database1AfterConnect(rtl::TObject*) {
         q->SQL().Clear();
         q->SQL().Add("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
         q->ExecSQL();
-        q->SQL().Clear();
+    } catch (rtl::Exception& e) {
+        e.Message = OcultaSegredos(e.Message);
+        throw;
+    }
+}
+
+void TDataModule_Library::Database1AfterConnect(rtl::TObject*) {
+    AtivaPapel("Data_Base");
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    try {
         q->SQL().Add("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;");
         q->ParamByName("empresa").SetAsFloat(ParametroReal(Database1->Params(), "DEFAULT COMPANY", 1));
         q->ExecSQL();

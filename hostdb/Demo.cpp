@@ -10,6 +10,7 @@
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
+#include "hostdb/DemoCustoTitulo.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItemMonofasico.h"
@@ -281,6 +282,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoItemRetencaoLotes(conn); // takes the import note's last item before the fuel items come
     FillDemoItemMonofasico(conn);
     FillDemoCustoItem(conn);
+    FillDemoCustoTitulo(conn);
     tx.Commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_PastaPrivada.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_JanelaNotasEntrada.h"
@@ -124,6 +125,7 @@ void LibExit() {
         // What the module kept while it ran goes with it.
         LimpaParametrosEdoc();
         DesabilitaLogAuditoria();
+        RemovePastaPrivada();
         if (vcl::Application)
             vcl::Application->OnException = nullptr;
     });

@@ -213,7 +213,7 @@ std::string ColunasNota(const std::string& pago, const std::string& adiantamento
            "       CN.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || CN.DESCRICAO DESC_CATEGORIA, N.VALOR_TOTAL,\n "
            "      " +
            pago + " VALOR_PAGO, " + adiantamento + " ADIANTAMENTO, " + ordem +
-           " ORDEM_COMPRA\n"
+           " ORDEM_COMPRA, N.SEQUENCIAL_NOTA_ENTRADA\n"
            "  FROM DURNA_MAT.NOTA_ENTRADA N\n"
            "  LEFT JOIN DURNA_MAT.CATEGORIA_NOTA_ENTRADA CN"
            " ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n";

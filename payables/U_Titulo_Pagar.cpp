@@ -666,13 +666,13 @@ void TF_Titulo_Pagar::ComposeLog(bool exclusao) {
         return v.IsNull() ? std::string() : rtl::DateToStr(v.AsFloat());
     };
     auto valor = [ds](const char* c) { return rtl::FormatFloat("###,###,##0.00", Numero(Valor(ds, c))); };
-    Log_ =
+    Log_Durna =
         exclusao ? "Número: " + Texto(ds, "NUMERO_TITULO") : "Chave: " + Texto(ds, "SEQUENCIAL_TITULO_PAGAR");
-    Log_ += "; Emissao: " + data("DATA_EMISSAO") + "; Vencimento: " + data("DATA_VENCIMENTO") +
-            "; Valor: " + valor("VALOR") + "; Baixa: " + data("DATA_BAIXA") +
-            "; Valor Pago: " + valor("VALOR_PAGO");
+    Log_Durna += "; Emissao: " + data("DATA_EMISSAO") + "; Vencimento: " + data("DATA_VENCIMENTO") +
+                 "; Valor: " + valor("VALOR") + "; Baixa: " + data("DATA_BAIXA") +
+                 "; Valor Pago: " + valor("VALOR_PAGO");
     if (!exclusao)
-        Log_ += "; Local de cobrança: " + Texto(ds, "CODIGO_EMPRESA_LOCAL");
+        Log_Durna += "; Local de cobrança: " + Texto(ds, "CODIGO_EMPRESA_LOCAL");
 }
 
 void TF_Titulo_Pagar::B_NovoClick(rtl::TObject*) {

@@ -139,16 +139,17 @@ public:
     // How it opens the list on one of the note's titles (every status).
     void AbreTitulo(const rtl::Variant& chave);
 
-    const std::string& Log() const { return Log_; }
+    const std::string& Log() const { return Log_Durna; }
+    // The snapshot text of the title for the audit log; the title form rebuilds it after an occurrence.
+    std::string Log_Durna;
+    void ComposeLog(bool exclusao);
 
 private:
     // Opens the query with the panel's company, status boxes and PagFor box.
     void Pesquisa_Abre(int retornoPagfor);
-    void ComposeLog(bool exclusao);
     void PostError(const std::string& text, int flags);
     ITitleForm* form_ = nullptr;
     rtl::TComponentLink<rtl::TComponent> formLink_{[this] { form_ = nullptr; }};
-    std::string Log_;
 };
 
 // Creates the title form of a new list, owned by it; the accounts-payable registration installs it.

@@ -248,6 +248,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
     LigaDados();
     LigaEventos();
     LigaSaldos();
+    LigaSubregistros();
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -349,10 +350,8 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
             lblCNPJ->Caption = rotulo;
     };
 
-    // The companion dialogs of costs, occurrences and attachments are not in this build.
-    for (TSpeedButton* b :
-         {b_adiciona, b_modifica, b_exclui, b_add_ocorrencia, b_del_ocorrencia, btnFavorecido})
-        b->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::MostraIndisponivel, this);
+    // The favoured party's companion dialog is not in this build.
+    btnFavorecido->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::MostraIndisponivel, this);
     b_parcela->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_parcelaClick, this);
 }
 
@@ -420,10 +419,11 @@ void TF_Titulo_Pagar_Detalhe::Pinta(TWinControl* controle) {
 void TF_Titulo_Pagar_Detalhe::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     nao_gravou = false;
-    // The instruction form is kept for every title; the other companion dialogs are not in this build.
+    // The instruction form and the dialogs of costs, occurrences and attachments are kept for every title.
     if (F_Titulo_Pagar_Detalhe_Modalidade)
         F_Titulo_Pagar_Detalhe_Modalidade->Free();
     CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(this, F_Titulo_Pagar_Detalhe_Modalidade);
+    CriaDialogos();
     F_Titulo_Pagar_Detalhe_Modalidade->TituloPagar = Row();
     F_Titulo_Pagar_Detalhe_Modalidade->Q_Titulo_Modalidade = Instrucoes->Q_Titulo_Modalidade;
     F_Titulo_Pagar_Detalhe_Modalidade->DS_Titulo_Modalidade = Instrucoes->DS_Titulo_Modalidade;
@@ -453,6 +453,7 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(rtl::TObject*) {
         F_Titulo_Pagar_Detalhe_Modalidade->Free();
     F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
     FreeAndNil(F_GerarParcelasContasPagar);
+    LiberaDialogos();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_parcelaClick(rtl::TObject*) {
@@ -627,6 +628,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConsultas() {
         Numero(Q_Parametros->FieldByName("QTDE_APROVACAO_FINANCEIRA")->Value()) > 1;
     Reabre(Q_NotaEntrada, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
     Reabre(Q_TipoBaixa, {{"CHAVE", chave}});
+    AbreSubregistros();
 }
 
 void TF_Titulo_Pagar_Detalhe::HabilitaPorEstado() {

@@ -28,6 +28,76 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       end
     end
   end
+  object Q_Custo_Titulo_Pagar: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Upd_Custo_Titulo_Pagar: TUpdateSQL
+  end
+  object DS_Custo_Titulo_Pagar: TDataSource
+    DataSet = Q_Custo_Titulo_Pagar
+  end
+  object Q_Total_Custo: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object DS_Total_Custo: TDataSource
+    DataSet = Q_Total_Custo
+  end
+  object Q_HistoricoOcorrencia: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Upd_HistoricoOcorrencia: TUpdateSQL
+  end
+  object DS_HistoricoOcorrencia: TDataSource
+    DataSet = Q_HistoricoOcorrencia
+  end
+  object PopupMenu4: TPopupMenu
+    object Adiciona2: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object Exclui2: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
+  object Q_HistoricoCancelamento: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object DS_HistoricoCancelamento: TDataSource
+    DataSet = Q_HistoricoCancelamento
+  end
+  object Q_TituloPagarAnexos: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object UPD_TituloPagarAnexos: TUpdateSQL
+  end
+  object DS_TituloPagarAnexos: TDataSource
+    DataSet = Q_TituloPagarAnexos
+  end
+  object DB_Anexos: TDatabase
+    DatabaseName = 'Data_Anexos'
+    LoginPrompt = False
+  end
+  object PopupMenu8: TPopupMenu
+    object AdicionaAnexos1: TMenuItem
+      Caption = '&Adiciona'
+      ShortCut = 45
+    end
+    object ModificaAnexos1: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 32781
+    end
+    object ExcluiAnexos1: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
+    end
+  end
+  object PopupMenu6: TPopupMenu
+    object Vencimentos1: TMenuItem
+      Caption = '&Vencimentos'
+      ShortCut = 32854
+    end
+  end
   object Q_HistoricoCancelamentoPagFor: TQuery
     DatabaseName = 'Data_Base'
   end
@@ -732,26 +802,97 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Height = 30
         Align = alTop
         BevelOuter = bvNone
+        object Label50: TLabel
+          Left = 8
+          Top = 8
+          Caption = 'Tabela'
+        end
+        object Edit2: TEdit
+          Left = 50
+          Top = 4
+          Width = 80
+          Height = 21
+        end
+        object SpeedButton4: TSpeedButton
+          Left = 132
+          Top = 4
+          Width = 23
+          Height = 22
+          Hint = 'Consulta Tabela de Rateio'
+          ShowHint = True
+        end
+        object SpeedButton5: TSpeedButton
+          Left = 158
+          Top = 4
+          Width = 60
+          Height = 22
+          Caption = 'Aplica'
+          Hint = 'Inclui a Distribuição Financeira pela Tabela de Rateio'
+          ShowHint = True
+        end
+        object lblTabelaRateio: TLabel
+          Left = 226
+          Top = 8
+          Width = 400
+        end
+      end
+      object Panel17: TPanel
+        Height = 26
+        Align = alBottom
+        BevelOuter = bvNone
+        object Label47: TLabel
+          Left = 8
+          Top = 6
+          Caption = 'Valor Título'
+        end
+        object DBText27: TDBText
+          Left = 80
+          Top = 6
+          Width = 100
+          DataField = 'VALOR'
+        end
+        object Label48: TLabel
+          Left = 200
+          Top = 6
+          Caption = 'Distribuído'
+        end
+        object DBText28: TDBText
+          Left = 270
+          Top = 6
+          Width = 100
+          DataSource = DS_Total_Custo
+          DataField = 'VALOR_DISTRIBUIDO'
+        end
+        object Label49: TLabel
+          Left = 390
+          Top = 6
+          Caption = 'A Distribuir'
+        end
+        object DBText29: TDBText
+          Left = 470
+          Top = 6
+          Width = 100
+          DataSource = DS_Total_Custo
+          DataField = 'A_DISTRIBUIR'
+        end
       end
       object DBGrid2: TDBGrid
         Align = alClient
         ReadOnly = True
+        DataSource = DS_Custo_Titulo_Pagar
+        PopupMenu = PopupMenu2
         Columns = <
-          item
-            FieldName = 'CODIGO_OBJETO_CUSTO'
-            Title.Caption = 'Objeto Custo'
-          end
-          item
-            FieldName = 'DESCRICAO_OBJETO_CUSTO'
-            Title.Caption = 'Descrição'
-          end
-          item
-            FieldName = 'CODIGO_EMPENHO'
-            Title.Caption = 'Empenho'
-          end
           item
             FieldName = 'VALOR'
             Title.Caption = 'Valor'
+          end
+          item
+            FieldName = 'DESCRICAO_OBJETO_CUSTO'
+            Title.Caption = 'Objeto Custo'
+          end
+          item
+            FieldName = 'DESCRICAO_EMPENHO'
+            Title.Caption = 'Empenho'
           end>
       end
       object Panel13: TPanel
@@ -763,21 +904,21 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Top = 4
           Width = 80
           Height = 25
-          Caption = '&Adiciona'
+          Caption = 'A&diciona'
         end
         object b_modifica: TSpeedButton
           Left = 4
           Top = 32
           Width = 80
           Height = 25
-          Caption = '&Modifica'
+          Caption = 'M&odifica'
         end
         object b_exclui: TSpeedButton
           Left = 4
           Top = 60
           Width = 80
           Height = 25
-          Caption = '&Exclui'
+          Caption = 'E&xclui'
         end
       end
     end
@@ -1187,6 +1328,41 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object TabSheet5: TTabSheet
       Caption = 'Ocorrências'
+      object DBGrid8: TDBGrid
+        Align = alClient
+        ReadOnly = True
+        DataSource = DS_HistoricoOcorrencia
+        PopupMenu = PopupMenu4
+        Columns = <
+          item
+            FieldName = 'ID_HISTORICO_OCORRENCIA'
+            Title.Caption = 'Id'
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usuário'
+          end
+          item
+            FieldName = 'ID_OCORRENCIA_PAGAR'
+            Title.Caption = 'Ocorrência'
+          end
+          item
+            FieldName = 'DESCRICAO_OCORRENCIA'
+            Title.Caption = 'Descrição'
+          end
+          item
+            FieldName = 'COMPLEMENTO'
+            Title.Caption = 'Complemento'
+          end
+          item
+            FieldName = 'OBSERVACAO_MOSTRAR'
+            Title.Caption = 'Observação'
+          end>
+      end
       object Panel16: TPanel
         Width = 90
         Align = alRight
@@ -1209,8 +1385,65 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object tabAnexos: TTabSheet
       Caption = 'Anexos'
+      object Panel18: TPanel
+        Width = 90
+        Align = alRight
+        BevelOuter = bvNone
+        object B_AdicionaAnexos: TSpeedButton
+          Left = 4
+          Top = 4
+          Width = 80
+          Height = 25
+          Caption = '&Adiciona'
+          Hint = 'Adiciona Anexo'
+          ShowHint = True
+        end
+        object B_ModificaAnexos: TSpeedButton
+          Left = 4
+          Top = 32
+          Width = 80
+          Height = 25
+          Caption = '&Modifica'
+          Hint = 'Modifica Anexo'
+          ShowHint = True
+        end
+        object B_ExcluiAnexos: TSpeedButton
+          Left = 4
+          Top = 60
+          Width = 80
+          Height = 25
+          Caption = 'E&xclui'
+          Hint = 'Exclui Anexo'
+          ShowHint = True
+        end
+      end
       object cxGridAnexos: TcxGrid
         Align = alClient
+        PopupMenu = PopupMenu8
+        object cxGridAnexosDBTV: TcxGridDBTableView
+          DataController.DataSource = DS_TituloPagarAnexos
+          OptionsView.GroupByBox = False
+          OptionsData.Editing = False
+          OptionsData.Inserting = False
+          OptionsData.Deleting = False
+          object cxGridAnexosDBTVDESCRICAO: TcxGridDBColumn
+            Caption = 'Descrição'
+            Width = 400
+            DataBinding.FieldName = 'DESCRICAO'
+            Properties.Kind = pkMemo
+            Properties.ReadOnly = True
+          end
+          object cxGridAnexosDBTVNOME_ARQUIVO: TcxGridDBColumn
+            Caption = 'Arquivo'
+            Width = 300
+            DataBinding.FieldName = 'NOME_ARQUIVO'
+            Properties.Kind = pkHyperLink
+            Properties.ReadOnly = True
+          end
+        end
+        object cxGridAnexosLevel1: TcxGridLevel
+          GridView = cxGridAnexosDBTV
+        end
       end
     end
     object TabSheet6: TTabSheet
@@ -1306,10 +1539,30 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Height = 132
         Align = alClient
         Caption = 'Nota Entrada'
+        object Panel19: TPanel
+          Width = 96
+          Align = alRight
+          BevelOuter = bvNone
+          object B_AnexosNotaEntrada: TSpeedButton
+            Left = 4
+            Top = 4
+            Width = 88
+            Height = 25
+            Caption = ' &Anexos'
+          end
+          object SpeedButton6: TSpeedButton
+            Left = 4
+            Top = 32
+            Width = 88
+            Height = 25
+            Caption = '&Vencimentos'
+          end
+        end
         object DBGrid5: TDBGrid
           Align = alClient
           ReadOnly = True
           DataSource = DS_NotaEntrada
+          PopupMenu = PopupMenu6
           Columns = <
             item
               FieldName = 'NOTA_ENTRADA'
@@ -1603,6 +1856,28 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object tbHistoricoCancelamentoBaixa: TTabSheet
       Caption = 'Hist. Cancelamento Baixa'
+      object DBGrid10: TDBGrid
+        Align = alClient
+        ReadOnly = True
+        DataSource = DS_HistoricoCancelamento
+        Columns = <
+          item
+            FieldName = 'DATA_CRIACAO'
+            Title.Caption = 'Cancelamento'
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usuário'
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Baixa'
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+          end>
+      end
     end
     object tbsHistoricoAprovacao: TTabSheet
       Caption = 'Histórico Aprovação'

@@ -151,6 +151,90 @@ public:
     vcl::TTabSheet* tbHistoricoCancelamentoBaixa;
     vcl::TTabSheet* tbsHistoricoAprovacao;
 
+    // ---- cost distribution, occurrences, attachments (TitleCostPage, TitleOccurrencePage,
+    // TitleAttachmentPage)
+    db::TQuery* Q_Custo_Titulo_Pagar;
+    db::TUpdateSQL* Upd_Custo_Titulo_Pagar;
+    db::TDataSource* DS_Custo_Titulo_Pagar;
+    db::TQuery* Q_Total_Custo;
+    db::TDataSource* DS_Total_Custo;
+    vcl::TEdit* Edit2;
+    vcl::TSpeedButton* SpeedButton4;
+    vcl::TSpeedButton* SpeedButton5;
+    vcl::TLabel* lblTabelaRateio;
+    vcl::TDBText* DBText27;
+    vcl::TDBText* DBText28;
+    vcl::TDBText* DBText29;
+    db::TQuery* Q_HistoricoOcorrencia;
+    db::TUpdateSQL* Upd_HistoricoOcorrencia;
+    db::TDataSource* DS_HistoricoOcorrencia;
+    vcl::TDBGrid* DBGrid8;
+    vcl::TPopupMenu* PopupMenu4;
+    vcl::TMenuItem* Adiciona2;
+    vcl::TMenuItem* Exclui2;
+    db::TQuery* Q_HistoricoCancelamento;
+    db::TDataSource* DS_HistoricoCancelamento;
+    db::TQuery* Q_TituloPagarAnexos;
+    db::TUpdateSQL* UPD_TituloPagarAnexos;
+    db::TDataSource* DS_TituloPagarAnexos;
+    db::TDatabase* DB_Anexos;
+    vcl::TcxGridDBTableView* cxGridAnexosDBTV;
+    vcl::TcxGridDBColumn* cxGridAnexosDBTVNOME_ARQUIVO;
+    vcl::TSpeedButton* B_AdicionaAnexos;
+    vcl::TSpeedButton* B_ModificaAnexos;
+    vcl::TSpeedButton* B_ExcluiAnexos;
+    vcl::TPopupMenu* PopupMenu8;
+    vcl::TMenuItem* AdicionaAnexos1;
+    vcl::TMenuItem* ModificaAnexos1;
+    vcl::TMenuItem* ExcluiAnexos1;
+    vcl::TSpeedButton* B_AnexosNotaEntrada;
+    vcl::TSpeedButton* SpeedButton6;
+    vcl::TPopupMenu* PopupMenu6;
+    vcl::TMenuItem* Vencimentos1;
+
+    void Q_Custo_Titulo_PagarAfterOpen(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(db::TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(db::TDataSet* DataSet);
+    void b_adicionaClick(rtl::TObject* Sender);
+    void b_modificaClick(rtl::TObject* Sender);
+    void b_excluiClick(rtl::TObject* Sender);
+    void SpeedButton4Click(rtl::TObject* Sender);
+    void SpeedButton5Click(rtl::TObject* Sender);
+    void Edit2KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    // Reopens the saved totals of the title's cost rows.
+    void ReabreTotalCusto();
+
+    void b_add_ocorrenciaClick(rtl::TObject* Sender);
+    void b_del_ocorrenciaClick(rtl::TObject* Sender);
+    void Adiciona2Click(rtl::TObject* Sender);
+    void Exclui2Click(rtl::TObject* Sender);
+    void Q_HistoricoOcorrenciaAfterInsert(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaAfterPost(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* DataSet);
+    void DBGrid8CellClick(vcl::TColumn* Column);
+    void Q_HistoricoCancelamentoAfterOpen(db::TDataSet* DataSet);
+
+    void tabAnexosShow(rtl::TObject* Sender);
+    void Q_TituloPagarAnexosAfterOpen(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosAfterInsert(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosAfterPost(db::TDataSet* DataSet);
+    void B_AdicionaAnexosClick(rtl::TObject* Sender);
+    void B_ModificaAnexosClick(rtl::TObject* Sender);
+    void B_ExcluiAnexosClick(rtl::TObject* Sender);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(rtl::TObject* Sender);
+    void cxGridAnexosDBTVDblClick(rtl::TObject* Sender);
+    void DB_AnexosAfterConnect(rtl::TObject* Sender);
+    void B_AnexosNotaEntradaClick(rtl::TObject* Sender);
+    void SpeedButton6Click(rtl::TObject* Sender);
+    void Vencimentos1Click(rtl::TObject* Sender);
+    // ---- end of cost distribution, occurrences, attachments
+
     // The payment instructions of the title and their totals.
     InstructionList* Instrucoes;
     // The payment-history report.
@@ -176,9 +260,8 @@ public:
     void desabilita_origem_avulso();
     void habilita_origem_previsao();
     void Calcula_Valor_Liquido() override;
-    // Cost distribution comes with its own form: these do nothing yet.
-    void GeraCustoTituloPagar() {}
-    void Verifica_Rateio() {}
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
@@ -322,6 +405,26 @@ private:
     void AbreTotal();
     void MostraConversaoEAdiantamentos();
     void PintaTituloAtual(vcl::TDBGrid* grade, db::TDataSet* dados, vcl::TGridDrawState State);
+
+    // ---- cost distribution, occurrences, attachments
+    void LigaSubregistros();
+    void CriaDialogos();
+    void LiberaDialogos();
+    void AbreSubregistros();
+    void LigaCustos();
+    void LigaOcorrencias();
+    void LigaAnexos();
+    void ReabreCustos();
+    void ReabreOcorrencias();
+    void ReabreAnexos();
+    bool VerificaPermissaoDistribuicao(int acao);
+    bool ValorPendente() const;
+    bool CustoDaNota();
+    void RecarregaTitulo();
+    void HabilitaAnexos();
+    void GravaArquivoAnexo();
+    int64_t TamanhoArquivo(const std::string& caminho);
+    bool ArquivoDentroDoLimite(const std::string& caminho, int limiteMB);
 };
 
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

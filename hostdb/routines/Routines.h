@@ -58,6 +58,8 @@ void RegisterPkgCustoNota(db::driver::Connection& conn);
 void RegisterPkgLoteValidade(db::driver::Connection& conn);
 // A retention on a base at a rate, in cents rounded half away from zero.
 double RetencaoPrevidencia(double base, double aliquota);
+// A title's cost rows from its note or an apportionment table, and occurrence permissions.
+void RegisterPkgCustoTitulo(db::driver::Connection& conn);
 
 // The session key of the supply-note flag (PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO).
 inline constexpr const char* kSessionNotaSuprimento = "DURNA_MAT.PKG_NOTA_ENTRADA.NOTA_SUPRIMENTO";

@@ -18,6 +18,7 @@ inline constexpr std::string_view SDataSetReadOnly = "Cannot modify a read-only 
 inline constexpr std::string_view SNotEditing = "Dataset not in edit or insert mode";
 inline constexpr std::string_view SFieldReadOnly = "Field '%s' cannot be modified";
 inline constexpr std::string_view SFieldRequired = "Field '%s' must have a value";
+inline constexpr std::string_view SNotStored = "A record being inserted has no stored values to take";
 inline constexpr std::string_view SFieldTypeMismatch = "Type mismatch for field '%s'";
 inline constexpr std::string_view SInvalidFieldValue = "'%s' is not a valid value for field '%s'";
 inline constexpr std::string_view SListIndex = "List index out of bounds (%s)";

@@ -966,6 +966,25 @@ void TDataSet::Post() {
         AfterPost(this);
 }
 
+void TDataSet::PostAsStored() {
+    checkActive();
+    if (state_ == dsInsert)
+        DatabaseError(std::string(consts::SNotStored));
+    if (state_ != dsEdit)
+        return;
+    UpdateRecord();
+    RecordEntry& e = *rows_[static_cast<size_t>(cur_)];
+    storeEditBuffer(e);
+    if (e.status != usInserted) {
+        e.status = usUnmodified;
+        e.dropOrig();
+    }
+    clearEditBuffer();
+    setState(dsBrowse);
+    calculateFields();
+    DataEvent(deDataSetChange);
+}
+
 void TDataSet::Cancel() {
     if (state_ != dsEdit && state_ != dsInsert)
         return;

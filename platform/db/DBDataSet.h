@@ -53,6 +53,10 @@ public:
     void Insert();
     void Append();
     void Post();
+    // The values in the edit buffer are what the database already holds (a reload): the record keeps
+    // them, leaves edit state and carries no change to write. No post event fires; an inserted record
+    // has nothing stored to stand for and raises.
+    void PostAsStored();
     void Cancel();
     void Delete();
     // Posts a pending edit; raises when the dataset is closed.

@@ -243,13 +243,19 @@ void TCustomConnection::SetConnected(bool connected) {
 void TCustomConnection::connect() {
     if (BeforeConnect)
         BeforeConnect(this);
-    rtl::TStringList login;
-    login.Assign(params_);
-    if (LoginPrompt && OnLogin)
-        OnLogin(this, login);
-    if (!factory())
-        DatabaseError(consts::Fmt(consts::SNoConnectionFactory, ConnectionDisplayName()));
-    auto conn = EngineCall([&] { return factory()(login); });
+    std::unique_ptr<db::driver::Connection> conn;
+    if (siblingOf_) {
+        auto& other = siblingOf_->Engine();
+        conn = EngineCall([&] { return other.OpenSibling(); });
+    } else {
+        rtl::TStringList login;
+        login.Assign(params_);
+        if (LoginPrompt && OnLogin)
+            OnLogin(this, login);
+        if (!factory())
+            DatabaseError(consts::Fmt(consts::SNoConnectionFactory, ConnectionDisplayName()));
+        conn = EngineCall([&] { return factory()(login); });
+    }
     if (!conn)
         DatabaseError(consts::Fmt(consts::SNoConnectionFactory, ConnectionDisplayName()));
     conn_ = std::move(conn);
@@ -287,6 +293,12 @@ void TCustomConnection::SetHandle(driver::NativeHandle handle) {
         return;
     conn_ = EngineCall([&] { return db::driver::Adopt(handle); });
     adopted_ = true;
+}
+
+void TCustomConnection::SetSiblingOf(TCustomConnection* other) {
+    if (other == this)
+        DatabaseError(consts::Fmt(consts::SNoConnectionFactory, ConnectionDisplayName()));
+    siblingOf_ = other;
 }
 
 db::driver::Connection& TCustomConnection::Engine() {

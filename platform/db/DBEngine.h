@@ -91,6 +91,11 @@ public:
     // The driver connection, connecting from the parameters when needed.
     db::driver::Connection& Engine();
 
+    // Connecting then opens a connection of its own on the database of `other` (its driver's sibling:
+    // same file, user, routines and role check) instead of one from the parameters; nullptr goes back.
+    void SetSiblingOf(TCustomConnection* other);
+    TCustomConnection* SiblingOf() const { return siblingOf_; }
+
     int DataSetCount() const { return static_cast<int>(dataSets_.size()); }
     TSQLDataSet* DataSets(int index) const { return dataSets_.at(static_cast<size_t>(index)); }
     void CloseDataSets();
@@ -111,6 +116,7 @@ private:
     void unregisterDataSet(TSQLDataSet* ds);
 
     std::unique_ptr<db::driver::Connection> conn_;
+    rtl::TComponentLink<TCustomConnection> siblingOf_;
     bool adopted_ = false;
     rtl::TStringList params_;
     std::vector<TSQLDataSet*> dataSets_;

@@ -171,6 +171,11 @@ public:
     // runs with the row's `keyColumn`, inside the inserting statement; what it raises fails the insert.
     virtual void AddInsertHook(const std::string& table, const std::string& keyColumn,
                                std::function<void(Connection& conn, const rtl::Variant& key)> hook) = 0;
+
+    // A connection of its own on the same database, as this one's session sees it: the same user, the
+    // routines registered on this handle and its role check (a database opened anew would lack them).
+    // Session values, transactions and insert triggers stay with each connection.
+    virtual std::unique_ptr<Connection> OpenSibling() = 0;
 };
 
 // "ORA-00942: table or view does not exist": the engine's error text for a code.

@@ -114,8 +114,9 @@ TPropInfo Collection(const char* name,
 }
 
 constexpr std::string_view kSummaryKinds[] = {"skNone", "skSum", "skMin", "skMax", "skCount", "skAverage"};
-constexpr std::string_view kPropertiesKinds[] = {"pkText",           "pkCheckBox",   "pkCurrency", "pkDate",
-                                                 "pkLookupComboBox", "pkButtonEdit", "pkMemo",     "pkImage"};
+constexpr std::string_view kPropertiesKinds[] = {"pkText", "pkCheckBox",       "pkCurrency",
+                                                 "pkDate", "pkLookupComboBox", "pkButtonEdit",
+                                                 "pkMemo", "pkImage",          "pkHyperLink"};
 constexpr std::string_view kNavButtons[] = {"nbFirst",  "nbPrior", "nbNext", "nbLast",   "nbInsert",
                                             "nbDelete", "nbEdit",  "nbPost", "nbCancel", "nbRefresh"};
 

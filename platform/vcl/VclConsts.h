@@ -35,6 +35,7 @@ inline constexpr std::string_view SNotAnItem = "\"%s\" is not an item of %s";
 inline constexpr std::string_view SReadOnly = "%s is read-only";
 inline constexpr std::string_view SInvalidMenuItem = "Invalid menu item";
 inline constexpr std::string_view SNotCheckColumn = "%s is not a check-box column";
+inline constexpr std::string_view SNotHyperLinkColumn = "%s is not a hyperlink column";
 inline constexpr std::string_view SNoOpenDataSet = "%s has no open dataset";
 inline constexpr std::string_view SViewNotShown = "%s is not shown by a grid";
 inline constexpr std::string_view SNotAColumn = "Item %s is not a column of the view";

@@ -525,6 +525,20 @@ void TcxGridTableView::ToggleCheck(int row, TcxGridColumn& column) {
         column.Properties->OnEditValueChanged(&column);
 }
 
+void TcxGridTableView::ClickHyperLink(int row, TcxGridColumn& column) {
+    if (column.Properties->Kind != pkHyperLink)
+        throw EInvalidOperation(consts::Fmt(consts::SNotHyperLinkColumn, ComponentLabel(&column)));
+    db::TDataSet* ds = data_.DataSet();
+    if (!ds)
+        throw EInvalidOperation(consts::Fmt(consts::SNoOpenDataSet, ComponentLabel(this)));
+    data_.GoToRow(RowAt(row));
+    db::TField* f = ds->FieldByName(column.DataBinding->FieldName);
+    if (f->IsNull() || f->AsString().empty())
+        return;
+    if (column.Properties->OnStartClick)
+        column.Properties->OnStartClick(&column);
+}
+
 std::vector<std::string> TcxGridTableView::DumpExtra() const {
     std::vector<std::string> out;
     std::string head = "|";

@@ -25,7 +25,8 @@ enum TcxPropertiesKind {
     pkLookupComboBox,
     pkButtonEdit,
     pkMemo,
-    pkImage
+    pkImage,
+    pkHyperLink
 };
 enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
@@ -43,6 +44,8 @@ struct TcxColumnProperties {
     TNotifyEvent OnEditValueChanged;
     // The ellipsis of a button-edit column (pkButtonEdit), with the button's index.
     std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
+    // A hyperlink cell: clicking its text starts this (the row clicked is the current one).
+    TNotifyEvent OnStartClick;
 };
 
 // Published on the column as "Options.Filtering", … so a back end shows the switches as they change.
@@ -324,6 +327,9 @@ public:
     TCellStyle CellStyle(int row, const TcxGridColumn& column);
     // The person ticks or unticks a check-box cell (moves to the row, edits, sets the value, posts).
     void ToggleCheck(int row, TcxGridColumn& column);
+    // The person clicks the link of a hyperlink cell: the row becomes current and the column's start-click
+    // runs; a cell without text has no link to click.
+    void ClickHyperLink(int row, TcxGridColumn& column);
     // Reads the rows again from the dataset.
     void Refresh();
     TGridData& Data() { return data_; }

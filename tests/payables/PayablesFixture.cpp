@@ -53,9 +53,15 @@ void PayablesFixture::AddReferencia() {
     SetConfig("ATIVA_LOG_AUDITORIA", 0);
     Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, SIGLA, CIFRA) VALUES (1, 'Real', "
                  "'R$', 'R$')");
-    Db().Execute("INSERT INTO DURNA_FIN.ESPECIE_TITULO VALUES (1, 'DUP', 'Duplicata', 1)");
-    Db().Execute("INSERT INTO DURNA_FIN.ESPECIE_TITULO VALUES (2, 'TIT', 'Título', 0)");
-    Db().Execute("INSERT INTO DURNA_FIN.ESPECIE_TITULO VALUES (3, 'REC', 'Recibo', 0)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO, "
+        "NECESSITA_APROVACAO) VALUES (1, 'DUP', 'Duplicata', 1)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO, "
+        "NECESSITA_APROVACAO) VALUES (2, 'TIT', 'Título', 0)");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO, "
+        "NECESSITA_APROVACAO) VALUES (3, 'REC', 'Recibo', 0)");
     for (const char* u : {"NOTAS", "OUTRO"})
         for (int e : {1, 2})
             Db().Execute("INSERT INTO DURNA_FIN.ESPECIE_TITULO_USUARIO VALUES (:E, :U)",

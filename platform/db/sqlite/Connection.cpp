@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 
@@ -134,8 +136,30 @@ void FnSessionSet(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, 1);
 }
 
+// The session state of each prepared handle, for what a sibling connection takes over.
+std::mutex& StatesMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<sqlite3*, SessionState*>& States() {
+    static std::map<sqlite3*, SessionState*> states;
+    return states;
+}
+SessionState* StateOfHandle(sqlite3* db) {
+    std::lock_guard lock(StatesMutex());
+    auto it = States().find(db);
+    return it == States().end() ? nullptr : it->second;
+}
+
 void DestroyState(void* p) {
-    delete static_cast<SessionState*>(p);
+    auto* s = static_cast<SessionState*>(p);
+    {
+        std::lock_guard lock(StatesMutex());
+        auto it = States().find(s->db);
+        if (it != States().end() && it->second == s)
+            States().erase(it);
+    }
+    delete s;
 }
 
 // ---- routines registered by this copy
@@ -431,6 +455,10 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
     state.release();
     if (rc != SQLITE_OK)
         throw EngineError(0, std::string("cannot prepare the database handle: ") + sqlite3_errmsg(db));
+    {
+        std::lock_guard lock(StatesMutex());
+        States()[db] = s;
+    }
     sqlite3_create_function_v2(db, "ORA_ROUTINE_DECLARE", 2, SQLITE_UTF8, s, FnRoutineDeclare, nullptr,
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "ORA_ROUTINE_INFO", 1, SQLITE_UTF8, s, FnRoutineInfo, nullptr, nullptr,
@@ -1015,6 +1043,8 @@ void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
     if (routine.kind == RoutineKind::TableFunction ? !routine.table : !routine.body)
         throw EngineError(0, "routine " + routine.name + " has no body");
     std::string signature = EncodeSignature(routine);
+    if (SessionState* state = StateOfHandle(db_))
+        state->bodies[routine.name] = routine;
     auto holder = std::make_unique<RoutineHolder>();
     holder->routine = std::move(routine);
     holder->owner = std::move(self);
@@ -1523,6 +1553,8 @@ public:
     }
 
     void SetRoleCheck(std::function<bool(const std::string&, const std::string&)> check) override {
+        if (SessionState* state = StateOfHandle(core_->db()))
+            state->roleCheck = check;
         auto r = std::make_unique<RoleCheck>();
         r->check = std::move(check);
         int rc = sqlite3_create_function_v2(core_->db(), "ORA_ROLE_CHECK", 2, SQLITE_UTF8, r.get(),
@@ -1537,6 +1569,24 @@ public:
     Variant SessionValue(const std::string& key) const override { return core_->SessionValue(key); }
     void SetSessionValue(const std::string& key, const Variant& value) override {
         core_->SetSessionValue(key, value);
+    }
+
+    std::unique_ptr<Connection> OpenSibling() override {
+        sqlite3* db = core_->db();
+        const char* file = sqlite3_db_filename(db, "main");
+        if (!file || !*file)
+            throw EngineError(0, "a database without a file cannot be opened again");
+        OpenOptions options;
+        options.create = false;
+        options.user = core_->User();
+        std::unique_ptr<Connection> sibling = sqlite::Open(file, options);
+        if (SessionState* state = StateOfHandle(db)) {
+            for (const auto& [name, routine] : state->bodies)
+                sibling->RegisterRoutine(routine);
+            if (state->roleCheck)
+                sibling->SetRoleCheck(state->roleCheck);
+        }
+        return sibling;
     }
 
     void AddInsertHook(const std::string& table, const std::string& keyColumn,

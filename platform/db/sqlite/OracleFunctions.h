@@ -2,9 +2,11 @@
 // Oracle's built-in functions as plain computations, and their registration
 // as SQLite functions. Texts are UTF-8 and counted in characters.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "platform/db/Driver.h"
 #include "platform/rtl/Variant.h"
 
 struct sqlite3;
@@ -19,6 +21,9 @@ struct SessionState {
     std::map<std::string, rtl::Variant> values; // session values, NLS settings
     std::map<std::string, int64_t> currval;
     std::map<std::string, std::string> routines; // name -> signature text
+    // What a sibling connection on the same file takes over: the routines with their bodies, the role check.
+    std::map<std::string, driver::Routine> bodies;
+    std::function<bool(const std::string&, const std::string&)> roleCheck;
 };
 
 struct Nls {
