@@ -2,10 +2,9 @@
 -- accounting histories, occurrence permissions and their logistics link, the settlement cancellations,
 -- and the files attached to titles and to entry notes.
 
+-- Its origin and history columns come with the installments' file.
 ALTER TABLE DURNA_FIN.CUSTO_TITULO_PAGAR ADD (
-    OBSERVACAO   VARCHAR2(500),
-    ID_HISTORICO NUMBER(10),
-    ORIGEM       CHAR(1)
+    OBSERVACAO VARCHAR2(500)
 );
 
 -- OBRIGATORIO_RATEIO_CUSTO_PAGAR: 1 when the title's value must be distributed in full.
