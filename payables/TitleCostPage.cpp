@@ -303,6 +303,9 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     const Variant nota = Campo("SEQUENCIAL_NOTA_ENTRADA");
     if (nota.IsNull())
         return;
+    // A title not stored yet has no row the procedure could book its costs to; they come once it is saved.
+    if (Row()->State() == db::dsInsert)
+        return;
     const bool semCustos = !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty();
     if (!semCustos && !ValorPendente())
         return;

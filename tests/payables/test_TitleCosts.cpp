@@ -257,7 +257,7 @@ TEST_F(TitleCostsTest, TheNoteGivesTheDistributionAndAFailureIsShownWithoutCommi
 
 TEST_F(TitleCostsTest, AnApportionmentTableAddsWhatIsStillToDistribute) {
     AddTitulo({.chave = 1, .valor = 100});
-    AddCusto(1, 1, "3.1.01", 1, 40);
+    AddCusto(901, 1, "3.1.01", 1, 40); // a key clear of the cost rows' sequence the table's rows take
     Db().Execute("INSERT INTO DURNA_GER.TABELA_RATEIO VALUES (7, 'Meio a meio')");
     Db().Execute("INSERT INTO DURNA_GER.TABELA_RATEIO_ITEM VALUES (1, 7, '3.1.01', 1, 50)");
     Db().Execute("INSERT INTO DURNA_GER.TABELA_RATEIO_ITEM VALUES (2, 7, '3.1.01', 2, 50)");
