@@ -303,10 +303,15 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     const Variant nota = Campo("SEQUENCIAL_NOTA_ENTRADA");
     if (nota.IsNull())
         return;
-    // A title not stored yet has no row the procedure could book its costs to; they come once it is saved.
-    if (Row()->State() == db::dsInsert)
+    // A title not stored yet (being typed, or posted but not applied) has no row the procedure could book
+    // its costs to; they come once it is saved.
+    if (Row()->State() == db::dsInsert || Row()->UpdateStatus() == db::usInserted)
         return;
-    const bool semCustos = !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty();
+    // Before the page's query is open (a save while the form is being shown) the stored rows answer.
+    const bool semCustos =
+        Q_Custo_Titulo_Pagar->Active()
+            ? Q_Custo_Titulo_Pagar->IsEmpty()
+            : Le(S::SomaCustos, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}})->Fields()[0]->IsNull();
     if (!semCustos && !ValorPendente())
         return;
     const Variant desde = ValorConfig("Data_Sistema_Custo_NE");

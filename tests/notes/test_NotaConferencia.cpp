@@ -168,14 +168,17 @@ TEST_F(NotaConferenciaTest, AStoredTitleGetsTheCostRowOfADeliveredOrderWithAComm
         Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}})
             .AsInteger();
     Abre();
-    // An order without a commitment gives no cost row.
+    // An order without a commitment gives no cost row of its own: the title's costs come from the note's
+    // distribution instead, as for any title of a note without costs.
     levanta();
-    EXPECT_TRUE(custos().IsNull());
+    const std::string daNota = custos().AsString();
+    EXPECT_EQ(daNota, "2:3.1.02:500,1:3.1.01:750");
     Db().Execute(
         "UPDATE DURNA_MAT.ORDEM_COMPRA SET CODIGO_EMPENHO = '31010' WHERE NUMERO_ORDEM_COMPRA = 711");
     levanta();
     // The order's share of the note, at the order currency's rate, of the title's value (the note's total).
-    EXPECT_EQ(custos().AsString(), "7:31010:225.25");
+    // Once the title has that row, showing the form regenerates nothing.
+    EXPECT_EQ(custos().AsString(), daNota + ",7:31010:225.25");
     EXPECT_EQ(
         Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}})
             .AsInteger(),
