@@ -134,13 +134,25 @@ std::string EmbaralhaTexto(const std::string& Modo, const std::string& Texto, co
     };
     std::string out;
     if (Modo == "E") {
+        // The sums are taken modulo 255, so "ÿ" right after a 255 comes back as a zero; such a start is
+        // skipped for the next one, which keeps the stored format readable by every other reader.
+        const std::u32string texto = Latin1(Texto);
         static std::mt19937 generator{std::random_device{}()};
-        unsigned previous = std::uniform_int_distribution<unsigned>(0, 255)(generator);
-        AppendHex(out, previous);
-        for (char32_t c : Latin1(Texto)) {
-            unsigned v = ((previous + static_cast<unsigned>(c)) % 255) ^ nextKey();
-            AppendHex(out, v);
-            previous = v;
+        const unsigned sorteado = std::uniform_int_distribution<unsigned>(0, 255)(generator);
+        for (unsigned tentativa = 0; tentativa < 256; ++tentativa) {
+            unsigned previous = (sorteado + tentativa) % 256;
+            out.clear();
+            k = 0;
+            AppendHex(out, previous);
+            bool perde = false;
+            for (char32_t c : texto) {
+                perde = perde || (previous == 255 && c == 255);
+                unsigned v = ((previous + static_cast<unsigned>(c)) % 255) ^ nextKey();
+                AppendHex(out, v);
+                previous = v;
+            }
+            if (!perde)
+                break;
         }
         return out;
     }

@@ -177,6 +177,9 @@ TEST(EmbaralhaTexto, RestoresWithTheSameKeyOnly) {
             EXPECT_NE(EmbaralhaTexto("D", e, "outra"), t);
         }
     }
+    // Each encoding starts at a random byte; "ÿ" right after a 255 used to come back as a zero.
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(EmbaralhaTexto("D", EmbaralhaTexto("E", "ÿÿÿ", "chave"), "chave"), "ÿÿÿ") << i;
     EXPECT_EQ(EmbaralhaTexto("e", "x", "k"), "");
     EXPECT_EQ(ChaveFixaEmbaralhamento().size(), 47u);
 }
