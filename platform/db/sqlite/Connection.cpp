@@ -136,14 +136,15 @@ void FnSessionSet(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, 1);
 }
 
-// The session state of each prepared handle, for what a sibling connection takes over.
+// The session state of each prepared handle, for what a sibling connection takes over. Never destroyed: a
+// handle kept in a static object closes after function-local statics are gone.
 std::mutex& StatesMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::map<sqlite3*, SessionState*>& States() {
-    static std::map<sqlite3*, SessionState*> states;
-    return states;
+    static auto* states = new std::map<sqlite3*, SessionState*>;
+    return *states;
 }
 SessionState* StateOfHandle(sqlite3* db) {
     std::lock_guard lock(StatesMutex());
