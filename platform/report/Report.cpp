@@ -384,6 +384,7 @@ private:
         out_.Pages.push_back({main_.Page.WidthUnits(), main_.Page.HeightUnits(), {}});
         ++main_.pageNumber_;
         y_ = top_;
+        bodyOnPage_ = false;
         for (TQRBandType t : {rbPageHeader, rbTitle, rbColumnHeader}) {
             if (t == rbTitle && main_.pageNumber_ != 1)
                 continue;
@@ -400,12 +401,15 @@ private:
         double h = BandHeight(rep, *band);
         // a band taller than a fresh page is placed anyway rather than moving on forever
         bool freshPage = out_.Pages.back().Items.empty();
-        if (y_ + h > bottom_ - FooterSpace() && !freshPage) {
+        auto* group = dynamic_cast<TQRGroup*>(band);
+        if ((y_ + h > bottom_ - FooterSpace() && !freshPage) ||
+            (group && group->ForceNewPage && bodyOnPage_)) {
             EndPage();
             StartPage();
         }
         Place(rep, *band, y_);
         y_ += h;
+        bodyOnPage_ = true;
         if (auto* sub = dynamic_cast<TQRSubDetail*>(band); sub && sub->SubReport)
             SubReport(*sub->SubReport);
     }
@@ -485,6 +489,7 @@ private:
     const double left_, top_, bottom_;
     TQRBand* footer_;
     double y_ = 0;
+    bool bodyOnPage_ = false; // a band beyond the page's headers
     std::vector<TQuickRep*> open_;
     std::vector<db::TDataSet*> walking_;
 };

@@ -253,6 +253,7 @@ private:
 // type rbGroupFooter) after the group's last. The group breaks when the value of the dataset's field
 // Expression changes between records (an empty Expression never breaks: one group over every record).
 // Groups nest in band order, the first outermost; a break of an outer group breaks the inner ones too.
+// ForceNewPage starts each group on a page of its own.
 class TQRGroup : public TQRBand {
 public:
     explicit TQRGroup(rtl::TComponent* AOwner);
@@ -262,6 +263,7 @@ public:
 
     std::string Expression;
     rtl::TComponentLink<TQRBand> FooterBand;
+    bool ForceNewPage = false;
 };
 
 // A band that lays another report out in place each time it prints, after its own items: the sub-report's

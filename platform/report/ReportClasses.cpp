@@ -206,6 +206,8 @@ const TPropTable& TQRGroup::StaticProperties() {
         t.Add(vcl::ReferenceProp<G, TQRBand>(
             "FooterBand", [](const G& g) -> const rtl::TComponent* { return g.FooterBand.get(); },
             [](G& g, TQRBand* b) { g.FooterBand = b; }));
+        t.Add(
+            Field<G, bool>("ForceNewPage", TPropKind::Boolean, [](G& g) -> bool& { return g.ForceNewPage; }));
         return t;
     }();
     return table;

@@ -104,6 +104,21 @@ TEST_F(ReportBands, GroupHeadersAndFootersEncloseEachGroupsRecords) {
     }
 }
 
+TEST_F(ReportBands, AGroupThatForcesANewPageStartsEachGroupOnItsOwn) {
+    auto* q = Titles({{"A", 1, 1}, {"A", 1, 2}, {"B", 1, 3}});
+    rep->DataSet = q;
+    Label(Band(rep, rbPageHeader), "Recibo");
+    auto* fornecedor = Band<TQRGroup>(rep, rbGroupHeader);
+    fornecedor->Expression = "FORNECEDOR";
+    fornecedor->ForceNewPage = true;
+    Field(fornecedor, q, "FORNECEDOR");
+    Field(Band(rep, rbDetail), q, "NUMERO");
+    auto prepared = rep->Prepare();
+    ASSERT_EQ(prepared.Pages.size(), 2u);
+    EXPECT_EQ(prepared.Pages[0].Texts(), (std::vector<std::string>{"Recibo", "A", "1", "2"}));
+    EXPECT_EQ(prepared.Pages[1].Texts(), (std::vector<std::string>{"Recibo", "B", "3"}));
+}
+
 TEST_F(ReportBands, SubReportPrintsInPlaceOncePerRecordOrOverItsOwnRows) {
     auto* q = Titles({{"A", 1, 1}, {"B", 1, 2}});
     rep->DataSet = q;
@@ -205,12 +220,12 @@ TEST(ReportBandsResource, GroupsSubReportsAndCheckBoxesComeFromTheTextAndDump) {
     ASSERT_NE(copia->SubReport.get(), nullptr);
     EXPECT_EQ(copia->SubReport->Name(), "SegundaVia");
     const std::string dump = DumpReport(*r);
-    for (const char* line :
-         {"\n  Cabecalho: TQRGroup BandType=rbGroupHeader ", " Expression='FORNECEDOR' FooterBand=Rodape\n",
-          "\n    Abertos: TQRCheckBox Left=0 ", " Caption='Abertos' Checked=True\n",
-          "\n  Copia: TQRSubDetail BandType=rbSubDetail ", " SubReport=SegundaVia\n",
-          "\n    SegundaVia: TQuickRep ", "\n      Linha: TQRBand BandType=rbDetail ",
-          "\n        Via: TQRLabel "})
+    for (const char* line : {"\n  Cabecalho: TQRGroup BandType=rbGroupHeader ",
+                             " Expression='FORNECEDOR' FooterBand=Rodape ForceNewPage=False\n",
+                             "\n    Abertos: TQRCheckBox Left=0 ", " Caption='Abertos' Checked=True\n",
+                             "\n  Copia: TQRSubDetail BandType=rbSubDetail ", " SubReport=SegundaVia\n",
+                             "\n    SegundaVia: TQuickRep ", "\n      Linha: TQRBand BandType=rbDetail ",
+                             "\n        Via: TQRLabel "})
         EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
     EXPECT_EQ(Printed(r->Prepare()), "[X] Abertos 2ª Via");
 }
