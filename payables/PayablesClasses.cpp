@@ -1,6 +1,7 @@
 #include "payables/PayablesClasses.h"
 
 #include "frame/U_JanelaNotasEntrada.h"
+#include "payables/TitlePayablesListing.h"
 #include "payables/U_Banco.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -12,6 +13,7 @@ void RegisterTitleForms();    // the title form's
 
 void RegisterPayablesClasses() {
     RegisterPayablesForms();
+    vcl::RegisterClass<TTitlePayablesListing>("TTitlePayablesListing");
     RegisterInstructionClasses();
     RegisterTitleForms();
     RegistraJanela("TF_Titulo_Pagar", F_Titulo_Pagar);

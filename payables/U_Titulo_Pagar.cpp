@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/U_DURNA.h"
+#include "payables/TitlePayablesListing.h"
 #include "payables/TituloPagarSQL.h"
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
 #include "platform/db/TransactionGuard.h"
@@ -194,7 +195,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
                            {"CheckBox4", CheckBox4},
                            {"B_Pesquisa", B_Pesquisa},
                            {"DBGrid1", DBGrid1},
-                           {"PrintDialog1", PrintDialog1}});
+                           {"PrintDialog1", PrintDialog1},
+                           {"ppRelatorio", ppRelatorio}});
     // The statements are the unit's own texts.
     Q_TituloPagar->SQL().SetText(TituloPagarSQL::TituloPagar());
     UpdateSQL1->InsertSQL().SetText(TituloPagarSQL::InsereTitulo());
@@ -232,6 +234,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
     B_Novo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_NovoClick, this);
     B_SolicitacaoCheque->OnClick = std::bind_front(&TF_Titulo_Pagar::b_solicitacaoClick, this);
+    B_Print->OnClick = std::bind_front(&TF_Titulo_Pagar::B_PrintClick, this);
+    ppRelatorio->SetTitulos(Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {

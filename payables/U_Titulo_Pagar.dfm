@@ -64,6 +64,8 @@ inherited F_Titulo_Pagar: TF_Titulo_Pagar
   end
   object PrintDialog1: TPrintDialog
   end
+  object ppRelatorio: TTitlePayablesListing
+  end
   object Panel_Pesquisa: TPanel
     Top = 37
     Width = 1024

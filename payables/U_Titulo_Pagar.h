@@ -13,6 +13,8 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
 
+class TTitlePayablesListing;
+
 // What the list's handlers ask of the title form (TF_Titulo_Pagar_Detalhe). The title form implements it;
 // until one is attached the list runs without it.
 class ITitleForm {
@@ -82,6 +84,7 @@ public:
     vcl::TButton* B_Pesquisa;
     vcl::TDBGrid* DBGrid1;
     vcl::TPrintDialog* PrintDialog1;
+    TTitlePayablesListing* ppRelatorio;
 
     // Public fields of the list.
     bool titulo = false;
@@ -130,6 +133,8 @@ public:
 
     void B_NovoClick(rtl::TObject* Sender);
     void b_solicitacaoClick(rtl::TObject* Sender);
+    // The listing of the rows shown, with the status boxes and the company (payables/TitlePayablesListing).
+    void B_PrintClick(rtl::TObject* Sender);
     void B_AlteraClick(rtl::TObject* Sender) override;
     void B_ExcluiClick(rtl::TObject* Sender) override;
 

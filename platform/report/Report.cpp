@@ -19,7 +19,7 @@ std::vector<std::string> TReportPage::Texts() const {
     std::vector<std::string> out;
     for (const auto& item : Items)
         if (item.Kind == TItemKind::Text)
-            out.push_back(item.Text);
+            out.push_back(item.Mark.empty() ? item.Text : item.Mark + " " + item.Text);
     return out;
 }
 
@@ -169,6 +169,42 @@ void TQRShape::Print(TQuickRep&, TReportPage& page, double bandLeft, double band
     page.Items.push_back(std::move(item));
 }
 
+void TQRCheckBox::Print(TQuickRep&, TReportPage& page, double bandLeft, double bandTop) {
+    const double side = std::min(Height, 11.0);
+    const double boxLeft = bandLeft + Left;
+    const double boxTop = bandTop + Top + (Height - side) / 2;
+    TPageItem box;
+    box.Kind = TItemKind::Rectangle;
+    box.Left = boxLeft;
+    box.Top = boxTop;
+    box.Width = side;
+    box.Height = side;
+    page.Items.push_back(box);
+    if (Checked) {
+        const double inset = side / 5;
+        TPageItem stroke;
+        stroke.Kind = TItemKind::Line;
+        stroke.Left = boxLeft + inset;
+        stroke.Top = boxTop + inset;
+        stroke.Width = side - 2 * inset;
+        stroke.Height = side - 2 * inset;
+        page.Items.push_back(stroke);
+        stroke.Top = boxTop + side - inset;
+        stroke.Height = -stroke.Height;
+        page.Items.push_back(stroke);
+    }
+    TPageItem caption;
+    caption.Kind = TItemKind::Text;
+    caption.Left = boxLeft + side + 4;
+    caption.Top = bandTop + Top;
+    caption.Width = std::max(0.0, Width - side - 4);
+    caption.Height = Height;
+    caption.Text = Caption;
+    caption.Font = Font;
+    caption.Mark = Checked ? "[X]" : "[ ]";
+    page.Items.push_back(std::move(caption));
+}
+
 // ---- bands
 
 TQRBand::TQRBand(rtl::TComponent* AOwner) : rtl::TComponent(AOwner) {}
@@ -203,6 +239,14 @@ double TQRBand::RightmostEdge() const {
     for (auto* item : items_)
         right = std::max(right, item->Right());
     return right;
+}
+
+TQRGroup::TQRGroup(rtl::TComponent* AOwner) : TQRBand(AOwner) {
+    BandType = rbGroupHeader;
+}
+
+TQRSubDetail::TQRSubDetail(rtl::TComponent* AOwner) : TQRBand(AOwner) {
+    BandType = rbSubDetail;
 }
 
 // ---- pages and reports
@@ -267,108 +311,191 @@ double BandHeight(TQuickRep& report, TQRBand& band) {
     return h;
 }
 
+bool Wants(TQRBand* band) {
+    if (!band || !band->Enabled)
+        return false;
+    bool print = true;
+    if (band->BeforePrint)
+        band->BeforePrint(band, print);
+    return print;
+}
+
+// The value of each group's field at the current record, as text.
+std::vector<std::string> GroupKeys(db::TDataSet& data, const std::vector<TQRGroup*>& groups) {
+    std::vector<std::string> keys;
+    for (auto* g : groups)
+        keys.push_back(g->Expression.empty() ? std::string() : data.FieldByName(g->Expression)->AsString());
+    return keys;
+}
+
+// The first group whose key differs between two records; groups.size() when none does.
+size_t FirstBreak(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    size_t g = 0;
+    while (g < a.size() && a[g] == b[g])
+        ++g;
+    return g;
+}
+
 } // namespace
 
-TPreparedReport TQuickRep::Prepare() {
-    TPreparedReport out;
-    out.Title = ReportTitle;
-    pageNumber_ = 0;
-    recordNumber_ = 0;
-    bool go = true;
-    if (BeforePrint)
-        BeforePrint(this, go);
-    if (!go)
-        return out;
+// Lays a report out into pages; a sub-report is laid out by the same layout, on the same pages.
+class TReportLayout {
+public:
+    explicit TReportLayout(TQuickRep& main)
+        : main_(main), left_(MmToUnits(main.Page.LeftMarginMm)), top_(MmToUnits(main.Page.TopMarginMm)),
+          bottom_(main.Page.HeightUnits() - MmToUnits(main.Page.BottomMarginMm)),
+          footer_(main.BandOfType(rbPageFooter)) {}
 
-    const double left = MmToUnits(Page.LeftMarginMm);
-    const double top = MmToUnits(Page.TopMarginMm);
-    const double bottom = Page.HeightUnits() - MmToUnits(Page.BottomMarginMm);
-    TQRBand* footer = BandOfType(rbPageFooter);
-    double y = top;
+    TPreparedReport Run() {
+        out_.Title = main_.ReportTitle;
+        main_.pageNumber_ = 0;
+        main_.recordNumber_ = 0;
+        bool go = true;
+        if (main_.BeforePrint)
+            main_.BeforePrint(&main_, go);
+        if (!go)
+            return std::move(out_);
+        StartPage();
+        Body(main_);
+        EndPage();
+        // The page count stands in each page's texts as a mark until the last page is known.
+        const std::string count = std::to_string(out_.Pages.size());
+        for (auto& p : out_.Pages)
+            for (auto& item : p.Items)
+                for (size_t at = item.Text.find(kPageCountMark); at != std::string::npos;
+                     at = item.Text.find(kPageCountMark, at + count.size()))
+                    item.Text.replace(at, std::string(kPageCountMark).size(), count);
+        return std::move(out_);
+    }
 
-    auto wants = [](TQRBand* band) {
-        if (!band || !band->Enabled)
-            return false;
-        bool print = true;
-        if (band->BeforePrint)
-            band->BeforePrint(band, print);
-        return print;
-    };
-    auto place = [&](TQRBand& band, double at) {
+private:
+    void Place(TQuickRep& rep, TQRBand& band, double at) {
+        rep.pageNumber_ = main_.pageNumber_;
         for (auto* item : band.Items())
             if (item->Enabled)
-                item->Print(*this, out.Pages.back(), left, at);
-    };
-    auto footerSpace = [&]() { return footer && footer->Enabled ? footer->Height : 0.0; };
-    auto endPage = [&]() {
-        if (wants(footer))
-            place(*footer, bottom - footer->Height);
-    };
-    auto startPage = [&]() {
-        out.Pages.push_back({Page.WidthUnits(), Page.HeightUnits(), {}});
-        ++pageNumber_;
-        y = top;
+                item->Print(rep, out_.Pages.back(), left_, at);
+    }
+    double FooterSpace() const { return footer_ && footer_->Enabled ? footer_->Height : 0.0; }
+    void EndPage() {
+        if (Wants(footer_))
+            Place(main_, *footer_, bottom_ - footer_->Height);
+    }
+    void StartPage() {
+        out_.Pages.push_back({main_.Page.WidthUnits(), main_.Page.HeightUnits(), {}});
+        ++main_.pageNumber_;
+        y_ = top_;
+        bodyOnPage_ = false;
         for (TQRBandType t : {rbPageHeader, rbTitle, rbColumnHeader}) {
-            if (t == rbTitle && pageNumber_ != 1)
+            if (t == rbTitle && main_.pageNumber_ != 1)
                 continue;
-            for (auto* band : bands_)
-                if (band->BandType == t && wants(band)) {
-                    place(*band, y);
-                    y += BandHeight(*this, *band);
+            for (auto* band : main_.bands_)
+                if (band->BandType == t && Wants(band)) {
+                    Place(main_, *band, y_);
+                    y_ += BandHeight(main_, *band);
                 }
         }
-    };
-    auto printBand = [&](TQRBand& band) {
-        if (!wants(&band))
+    }
+    void PrintBand(TQuickRep& rep, TQRBand* band) {
+        if (!Wants(band))
             return;
-        double h = BandHeight(*this, band);
+        double h = BandHeight(rep, *band);
         // a band taller than a fresh page is placed anyway rather than moving on forever
-        bool freshPage = out.Pages.back().Items.empty();
-        if (y + h > bottom - footerSpace() && !freshPage) {
-            endPage();
-            startPage();
+        bool freshPage = out_.Pages.back().Items.empty();
+        auto* group = dynamic_cast<TQRGroup*>(band);
+        if ((y_ + h > bottom_ - FooterSpace() && !freshPage) ||
+            (group && group->ForceNewPage && bodyOnPage_)) {
+            EndPage();
+            StartPage();
         }
-        place(band, y);
-        y += h;
-    };
+        Place(rep, *band, y_);
+        y_ += h;
+        bodyOnPage_ = true;
+        if (auto* sub = dynamic_cast<TQRSubDetail*>(band); sub && sub->SubReport)
+            SubReport(*sub->SubReport);
+    }
 
-    startPage();
-    std::vector<TQRBand*> details, summaries;
-    for (auto* band : bands_) {
-        if (band->BandType == rbDetail)
-            details.push_back(band);
-        else if (band->BandType == rbSummary)
-            summaries.push_back(band);
+    void SubReport(TQuickRep& sub) {
+        if (std::find(open_.begin(), open_.end(), &sub) != open_.end())
+            throw rtl::Exception(rtl::Format(texts::kSubReportLoop, sub.Name()));
+        bool go = true;
+        if (sub.BeforePrint)
+            sub.BeforePrint(&sub, go);
+        if (!go)
+            return;
+        sub.recordNumber_ = 0;
+        for (TQRBandType t : {rbTitle, rbColumnHeader})
+            for (auto* band : sub.bands_)
+                if (band->BandType == t)
+                    PrintBand(sub, band);
+        Body(sub);
     }
-    if (DataSet && DataSet->Active()) {
-        db::TBookmark mark = DataSet->GetBookmark();
-        DataSet->DisableControls();
-        rtl::ScopeExit enable([this] { DataSet->EnableControls(); });
-        DataSet->First();
-        while (!DataSet->Eof()) {
-            ++recordNumber_;
-            for (auto* band : details)
-                printBand(*band);
-            DataSet->Next();
+
+    // The records of a report within their groups, then its summary.
+    void Body(TQuickRep& rep) {
+        open_.push_back(&rep);
+        rtl::ScopeExit close([this] { open_.pop_back(); });
+        std::vector<TQRBand*> records, summaries;
+        std::vector<TQRGroup*> groups;
+        for (auto* band : rep.bands_) {
+            if (band->BandType == rbDetail || band->BandType == rbSubDetail)
+                records.push_back(band);
+            else if (band->BandType == rbSummary)
+                summaries.push_back(band);
+            else if (auto* g = dynamic_cast<TQRGroup*>(band); g && band->BandType == rbGroupHeader)
+                groups.push_back(g);
         }
-        if (DataSet->BookmarkValid(mark))
-            DataSet->GotoBookmark(mark);
-    } else if (!DataSet) {
-        recordNumber_ = 1;
-        for (auto* band : details)
-            printBand(*band);
+        auto record = [&](size_t firstHeader, size_t firstFooter) {
+            ++rep.recordNumber_;
+            for (size_t g = firstHeader; g < groups.size(); ++g)
+                PrintBand(rep, groups[g]);
+            for (auto* band : records)
+                PrintBand(rep, band);
+            for (size_t g = groups.size(); g-- > firstFooter;)
+                if (groups[g]->FooterBand)
+                    PrintBand(rep, groups[g]->FooterBand);
+        };
+        db::TDataSet* data = rep.DataSet;
+        // a dataset that an enclosing report walks stays on its current record
+        if (!data || std::find(walking_.begin(), walking_.end(), data) != walking_.end()) {
+            record(0, 0);
+        } else if (data->Active()) {
+            walking_.push_back(data);
+            rtl::ScopeExit walked([this] { walking_.pop_back(); });
+            db::TBookmark mark = data->GetBookmark();
+            data->DisableControls();
+            rtl::ScopeExit enable([data] { data->EnableControls(); });
+            // The group keys of every record first: a footer prints after its group's last record, which
+            // only the next record tells.
+            std::vector<std::vector<std::string>> keys;
+            if (!groups.empty())
+                for (data->First(); !data->Eof(); data->Next())
+                    keys.push_back(GroupKeys(*data, groups));
+            size_t i = 0;
+            for (data->First(); !data->Eof(); data->Next(), ++i) {
+                const bool grouped = !groups.empty();
+                const size_t header = !grouped || i == 0 ? 0 : FirstBreak(keys[i - 1], keys[i]);
+                const size_t footer = !grouped || i + 1 >= keys.size() ? 0 : FirstBreak(keys[i], keys[i + 1]);
+                record(header, footer);
+            }
+            if (data->BookmarkValid(mark))
+                data->GotoBookmark(mark);
+        }
+        for (auto* band : summaries)
+            PrintBand(rep, band);
     }
-    for (auto* band : summaries)
-        printBand(*band);
-    endPage();
-    // The page count stands in each page's texts as a mark until the last page is known.
-    const std::string count = std::to_string(out.Pages.size());
-    for (auto& p : out.Pages)
-        for (auto& item : p.Items)
-            for (size_t at = item.Text.find(kPageCountMark); at != std::string::npos;
-                 at = item.Text.find(kPageCountMark, at + count.size()))
-                item.Text.replace(at, std::string(kPageCountMark).size(), count);
-    return out;
+
+    TQuickRep& main_;
+    TPreparedReport out_;
+    const double left_, top_, bottom_;
+    TQRBand* footer_;
+    double y_ = 0;
+    bool bodyOnPage_ = false; // a band beyond the page's headers
+    std::vector<TQuickRep*> open_;
+    std::vector<db::TDataSet*> walking_;
+};
+
+TPreparedReport TQuickRep::Prepare() {
+    return TReportLayout(*this).Run();
 }
 
 } // namespace report

@@ -1,7 +1,8 @@
 #pragma once
-// Band reports: a report holds bands (title, page header, column header, detail, page footer, summary), each
-// band holds positioned items (labels, data fields, system data, memos, images, shapes). Preparing a report
-// lays the bands out into pages of positioned items that any canvas can draw.
+// Band reports: a report holds bands (title, page header, column header, detail, group header and footer,
+// sub-detail, page footer, summary), each band holds positioned items (labels, data fields, system data,
+// memos, images, shapes, check boxes). Preparing a report lays the bands out into pages of positioned items
+// that any canvas can draw.
 //
 // Units are the report pack's screen units: pixels at 96 per inch, measured from the page's top left corner.
 #include <functional>
@@ -43,12 +44,15 @@ struct TPageItem {
     TAlignment Alignment = taLeftJustify;
     double PenWidth = 1;
     std::string ImageData; // JPEG bytes
+    // How a reader of the printout reads the mark drawn before a text ("[X]" of a ticked box); empty for
+    // none.
+    std::string Mark;
 };
 
 struct TReportPage {
     double Width = 0, Height = 0;
     std::vector<TPageItem> Items;
-    // The texts of the page in drawing order: what a reader of the printout sees.
+    // The texts of the page in drawing order, each after its mark: what a reader of the printout sees.
     std::vector<std::string> Texts() const;
 };
 
@@ -169,6 +173,18 @@ public:
     void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
 };
 
+// A small box, crossed when checked, with the caption to its right.
+class TQRCheckBox : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    std::string ClassName() const override { return "TQRCheckBox"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
+    std::string Caption;
+    bool Checked = false;
+    void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
+};
+
 enum TQRShapeType { qrsHorLine, qrsVertLine, qrsRectangle };
 
 class TQRShape : public TQRPrintable {
@@ -182,7 +198,17 @@ public:
     void Print(TQuickRep& report, TReportPage& page, double bandLeft, double bandTop) override;
 };
 
-enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbPageFooter, rbSummary };
+enum TQRBandType {
+    rbTitle,
+    rbPageHeader,
+    rbColumnHeader,
+    rbDetail,
+    rbPageFooter,
+    rbSummary,
+    rbGroupHeader,
+    rbGroupFooter,
+    rbSubDetail
+};
 
 class TQRBand : public rtl::TComponent, public vcl::IPublished {
 public:
@@ -221,6 +247,37 @@ private:
     friend class TQuickRep;
     TQuickRep* report_ = nullptr;
     std::vector<TQRPrintable*> items_;
+};
+
+// The header band of a group of records: printed before the first detail of each group, its FooterBand (of
+// type rbGroupFooter) after the group's last. The group breaks when the value of the dataset's field
+// Expression changes between records (an empty Expression never breaks: one group over every record).
+// Groups nest in band order, the first outermost; a break of an outer group breaks the inner ones too.
+// ForceNewPage starts each group on a page of its own.
+class TQRGroup : public TQRBand {
+public:
+    explicit TQRGroup(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TQRGroup"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
+
+    std::string Expression;
+    rtl::TComponentLink<TQRBand> FooterBand;
+    bool ForceNewPage = false;
+};
+
+// A band that lays another report out in place each time it prints, after its own items: the sub-report's
+// title and column header, its details (with their groups) over every record of its own dataset, or once
+// when it has none or walks the dataset of a report around it, and its summary. The sub-report's page
+// bands and margins are not used; the pages are the enclosing report's.
+class TQRSubDetail : public TQRBand {
+public:
+    explicit TQRSubDetail(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TQRSubDetail"; }
+    static const vcl::TPropTable& StaticProperties();
+    const vcl::TPropTable& PublishedProperties() const override { return StaticProperties(); }
+
+    rtl::TComponentLink<TQuickRep> SubReport;
 };
 
 enum TPrinterOrientation { poPortrait, poLandscape };
@@ -270,9 +327,9 @@ public:
     // The first band of a type, or nullptr.
     TQRBand* BandOfType(TQRBandType type) const;
 
-    // Lays the bands out: title on the first page, page and column headers on each page, one detail band
-    // per record from the first (the dataset's position is kept), page footer at each page's foot, summary
-    // after the last detail.
+    // Lays the bands out: title on the first page, page and column headers on each page, the detail bands
+    // and sub-details once per record from the first (the dataset's position is kept) within their group
+    // headers and footers, page footer at each page's foot, summary after the last detail.
     TPreparedReport Prepare() override;
 
     // While preparing: the page number (from 1) and the record number (from 1).
@@ -281,16 +338,17 @@ public:
 
 private:
     friend class TQRBand;
+    friend class TReportLayout;
     std::vector<TQRBand*> bands_;
     int pageNumber_ = 0;
     int recordNumber_ = 0;
 };
 
 // This layer's classes for form resources: the report, its bands and items (a band nests in its report,
-// an item in its band). Idempotent.
+// an item in its band, a report in a sub-detail band as its sub-report). Idempotent.
 void RegisterReportClasses();
-// The report's layout as text, one line per band and item with its published properties, in printing
-// order: what a golden file compares.
+// The report's layout as text, one line per band and item with its published properties, in band order,
+// a sub-report's under its band: what a golden file compares.
 std::string DumpReport(const TQuickRep& report);
 
 // The error texts of this layer.
@@ -299,6 +357,7 @@ inline constexpr const char* kNoPrinter = "Nenhuma impressora disponível para i
 inline constexpr const char* kNoOutputFile = "Informe o arquivo de saída do relatório.";
 inline constexpr const char* kUnknownDevice = "Dispositivo de impressão desconhecido: %s";
 inline constexpr const char* kCannotWrite = "Não foi possível gravar o arquivo %s";
+inline constexpr const char* kSubReportLoop = "O sub-relatório %s contém a si mesmo.";
 } // namespace texts
 
 } // namespace report

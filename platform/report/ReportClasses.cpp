@@ -1,5 +1,6 @@
 // The published properties of the report, its bands and items, their classes for form resources, and the
 // layout dump.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -63,8 +64,9 @@ constexpr std::string_view kFontStyleNames[] = {"fsBold", "fsItalic", "fsUnderli
 constexpr std::string_view kSysDataNames[] = {"qrsDate",        "qrsTime",     "qrsDateTime", "qrsPageNumber",
                                               "qrsReportTitle", "qrsDetailNo", "qrsPageCount"};
 constexpr std::string_view kShapeNames[] = {"qrsHorLine", "qrsVertLine", "qrsRectangle"};
-constexpr std::string_view kBandTypeNames[] = {"rbTitle",  "rbPageHeader", "rbColumnHeader",
-                                               "rbDetail", "rbPageFooter", "rbSummary"};
+constexpr std::string_view kBandTypeNames[] = {"rbTitle",       "rbPageHeader",  "rbColumnHeader",
+                                               "rbDetail",      "rbPageFooter",  "rbSummary",
+                                               "rbGroupHeader", "rbGroupFooter", "rbSubDetail"};
 constexpr std::string_view kOrientationNames[] = {"poPortrait", "poLandscape"};
 
 } // namespace
@@ -155,6 +157,18 @@ const TPropTable& TQRImage::StaticProperties() {
     return TQRPrintable::StaticProperties();
 }
 
+const TPropTable& TQRCheckBox::StaticProperties() {
+    static const TPropTable table = [] {
+        using C = TQRCheckBox;
+        TPropTable t(&TQRPrintable::StaticProperties());
+        t.Add(Field<C, std::string>("Caption", TPropKind::Text,
+                                    [](C& c) -> std::string& { return c.Caption; }));
+        t.Add(Field<C, bool>("Checked", TPropKind::Boolean, [](C& c) -> bool& { return c.Checked; }));
+        return t;
+    }();
+    return table;
+}
+
 const TPropTable& TQRShape::StaticProperties() {
     static const TPropTable table = [] {
         using S = TQRShape;
@@ -178,6 +192,34 @@ const TPropTable& TQRBand::StaticProperties() {
         t.Add(Field<B, double>("Height", TPropKind::Real, [](B& b) -> double& { return b.Height; }));
         t.Add(Field<B, bool>("Enabled", TPropKind::Boolean, [](B& b) -> bool& { return b.Enabled; }));
         t.Add(Field<B, bool>("Stretch", TPropKind::Boolean, [](B& b) -> bool& { return b.Stretch; }));
+        return t;
+    }();
+    return table;
+}
+
+const TPropTable& TQRGroup::StaticProperties() {
+    static const TPropTable table = [] {
+        using G = TQRGroup;
+        TPropTable t(&TQRBand::StaticProperties());
+        t.Add(Field<G, std::string>("Expression", TPropKind::Text,
+                                    [](G& g) -> std::string& { return g.Expression; }));
+        t.Add(vcl::ReferenceProp<G, TQRBand>(
+            "FooterBand", [](const G& g) -> const rtl::TComponent* { return g.FooterBand.get(); },
+            [](G& g, TQRBand* b) { g.FooterBand = b; }));
+        t.Add(
+            Field<G, bool>("ForceNewPage", TPropKind::Boolean, [](G& g) -> bool& { return g.ForceNewPage; }));
+        return t;
+    }();
+    return table;
+}
+
+const TPropTable& TQRSubDetail::StaticProperties() {
+    static const TPropTable table = [] {
+        using S = TQRSubDetail;
+        TPropTable t(&TQRBand::StaticProperties());
+        t.Add(vcl::ReferenceProp<S, TQuickRep>(
+            "SubReport", [](const S& s) -> const rtl::TComponent* { return s.SubReport.get(); },
+            [](S& s, TQuickRep* r) { s.SubReport = r; }));
         return t;
     }();
     return table;
@@ -219,6 +261,12 @@ namespace {
 void AdoptBand(rtl::TComponent& parent, rtl::TComponent& child) {
     if (auto* report = dynamic_cast<TQuickRep*>(&parent))
         dynamic_cast<TQRBand&>(child).SetReport(report);
+}
+
+// A report nested in a sub-detail band is its sub-report; elsewhere (in a form) it stands alone.
+void AdoptSubReport(rtl::TComponent& parent, rtl::TComponent& child) {
+    if (auto* band = dynamic_cast<TQRSubDetail*>(&parent))
+        band->SubReport = &dynamic_cast<TQuickRep&>(child);
 }
 
 void AdoptItem(rtl::TComponent& parent, rtl::TComponent& child) {
@@ -266,28 +314,42 @@ void DumpLine(std::string& out, int depth, const rtl::TComponent& c, const TProp
     out += "\n";
 }
 
+void DumpReportAt(std::string& out, int depth, const TQuickRep& report, std::vector<const TQuickRep*>& open) {
+    DumpLine(out, depth, report, report.PublishedProperties());
+    if (std::find(open.begin(), open.end(), &report) != open.end())
+        return; // a sub-report that holds itself is named, not followed
+    open.push_back(&report);
+    for (const TQRBand* band : report.Bands()) {
+        DumpLine(out, depth + 1, *band, band->PublishedProperties());
+        for (const TQRPrintable* item : band->Items())
+            DumpLine(out, depth + 2, *item, item->PublishedProperties());
+        if (auto* sub = dynamic_cast<const TQRSubDetail*>(band); sub && sub->SubReport)
+            DumpReportAt(out, depth + 2, *sub->SubReport, open);
+    }
+    open.pop_back();
+}
+
 } // namespace
 
 std::string DumpReport(const TQuickRep& report) {
     std::string out;
-    DumpLine(out, 0, report, report.PublishedProperties());
-    for (const TQRBand* band : report.Bands()) {
-        DumpLine(out, 1, *band, band->PublishedProperties());
-        for (const TQRPrintable* item : band->Items())
-            DumpLine(out, 2, *item, item->PublishedProperties());
-    }
+    std::vector<const TQuickRep*> open;
+    DumpReportAt(out, 0, report, open);
     return out;
 }
 
 void RegisterReportClasses() {
-    vcl::RegisterClass<TQuickRep>("TQuickRep");
+    vcl::RegisterClass<TQuickRep>("TQuickRep", nullptr, &AdoptSubReport);
     vcl::RegisterClass<TQRBand>("TQRBand", nullptr, &AdoptBand);
+    vcl::RegisterClass<TQRGroup>("TQRGroup", nullptr, &AdoptBand);
+    vcl::RegisterClass<TQRSubDetail>("TQRSubDetail", nullptr, &AdoptBand);
     vcl::RegisterClass<TQRLabel>("TQRLabel", nullptr, &AdoptItem);
     vcl::RegisterClass<TQRDBText>("TQRDBText", nullptr, &AdoptItem);
     vcl::RegisterClass<TQRSysData>("TQRSysData", nullptr, &AdoptItem);
     vcl::RegisterClass<TQRMemo>("TQRMemo", nullptr, &AdoptItem);
     vcl::RegisterClass<TQRImage>("TQRImage", nullptr, &AdoptItem);
     vcl::RegisterClass<TQRShape>("TQRShape", nullptr, &AdoptItem);
+    vcl::RegisterClass<TQRCheckBox>("TQRCheckBox", nullptr, &AdoptItem);
 }
 
 } // namespace report

@@ -1,0 +1,80 @@
+#include "payables/TitlePayablesListing.h"
+
+#include "frame/C_EntryGrid2.h"
+#include "frame/U_DURNA.h"
+#include "frame/U_Preview.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FormReader.h"
+
+namespace {
+
+constexpr const char* kResource = "payables/TitlePayablesListing.dfm";
+constexpr const char* kFormatoValor = "##,##0.00";
+constexpr const char* kFormatoEmissao = "mm/dd/yyyy h:nn:ss";
+constexpr const char* kCamposTotais[] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_PAGO"};
+
+} // namespace
+
+TTitlePayablesListing::TTitlePayablesListing(rtl::TComponent* AOwner) : TF_Relatorio_Default(AOwner) {
+    vcl::ReadFormResource(*this, kResource,
+                          {{"ppAbertos", ppAbertos},
+                           {"ppLiquidados", ppLiquidados},
+                           {"ppVencidos", ppVencidos},
+                           {"ppPagFor", ppPagFor},
+                           {"ppNomeEmpresa", ppNomeEmpresa},
+                           {"ppDetailBand", ppDetailBand},
+                           {"ppSummaryBand", ppSummaryBand},
+                           {"ppTotalValor", ppTotalValor},
+                           {"ppTotalAberto", ppTotalAberto},
+                           {"ppTotalAtualizado", ppTotalAtualizado},
+                           {"ppTotalPago", ppTotalPago},
+                           {"ppEmissao", ppEmissao},
+                           {"ppUsuario", ppUsuario}});
+    BeforePrint = std::bind_front(&TTitlePayablesListing::ppRelatorioBeforePrint, this);
+    ppDetailBand->BeforePrint = std::bind_front(&TTitlePayablesListing::ppDetailBandBeforePrint, this);
+    ppSummaryBand->BeforePrint = std::bind_front(&TTitlePayablesListing::ppSummaryBandBeforePrint, this);
+}
+
+void TTitlePayablesListing::SetTitulos(db::TDataSet* titulos) {
+    DataSet = titulos;
+    for (report::TQRPrintable* item : ppDetailBand->Items())
+        if (auto* campo = dynamic_cast<report::TQRDBText*>(item))
+            campo->DataSet = titulos;
+}
+
+void TTitlePayablesListing::ppRelatorioBeforePrint(report::TQuickRep*, bool&) {
+    CarregaLogotipo();
+    ppUsuario->Caption = "Usuário: " + UsuarioBanco();
+    ppEmissao->Caption = rtl::FormatDateTime(kFormatoEmissao, rtl::Now());
+    totais_ = {};
+}
+
+void TTitlePayablesListing::ppDetailBandBeforePrint(report::TQRBand*, bool&) {
+    for (size_t i = 0; i < totais_.size(); ++i)
+        totais_[i] += DataSet->FieldByName(kCamposTotais[i])->AsFloat();
+}
+
+void TTitlePayablesListing::ppSummaryBandBeforePrint(report::TQRBand*, bool&) {
+    report::TQRLabel* rotulos[] = {ppTotalValor, ppTotalAberto, ppTotalAtualizado, ppTotalPago};
+    for (size_t i = 0; i < totais_.size(); ++i)
+        rotulos[i]->Caption = rtl::FormatFloat(kFormatoValor, totais_[i]);
+}
+
+// ---- the list's print button
+
+void TF_Titulo_Pagar::B_PrintClick(rtl::TObject* Sender) {
+    ppRelatorio->ppAbertos->Checked = CheckBox1->Checked();
+    ppRelatorio->ppLiquidados->Checked = CheckBox2->Checked();
+    ppRelatorio->ppVencidos->Checked = CheckBox3->Checked();
+    ppRelatorio->ppPagFor->Checked = CheckBox4->Checked();
+    ppRelatorio->ppNomeEmpresa->Caption = Combo_Empresa->Text();
+    if (Sender != B_Print)
+        return;
+    Q_TituloPagar->DisableControls();
+    rtl::ScopeExit retoma([this] { Q_TituloPagar->EnableControls(); });
+    vcl::TFormRef<TF_Preview> preview = vcl::MakeForm<TF_Preview>(this);
+    preview->Execute(ppRelatorio);
+}

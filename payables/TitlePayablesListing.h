@@ -1,0 +1,38 @@
+#pragma once
+// The payables list's printed listing (ppRelatorio): the house page layout with the list's status boxes and
+// chosen company, one line per title the list holds and the totals of the four amounts.
+#include <array>
+#include <string>
+
+#include "frame/U_Relatorio_Default.h"
+
+class TTitlePayablesListing : public TF_Relatorio_Default {
+public:
+    explicit TTitlePayablesListing(rtl::TComponent* AOwner);
+    std::string ClassName() const override { return "TTitlePayablesListing"; }
+
+    report::TQRCheckBox* ppAbertos;
+    report::TQRCheckBox* ppLiquidados;
+    report::TQRCheckBox* ppVencidos;
+    report::TQRCheckBox* ppPagFor;
+    report::TQRLabel* ppNomeEmpresa;
+    report::TQRBand* ppDetailBand;
+    report::TQRBand* ppSummaryBand;
+    report::TQRLabel* ppTotalValor;
+    report::TQRLabel* ppTotalAberto;
+    report::TQRLabel* ppTotalAtualizado;
+    report::TQRLabel* ppTotalPago;
+    report::TQRLabel* ppEmissao;
+    report::TQRLabel* ppUsuario;
+
+    // The titles the listing prints: the report's dataset and every field's.
+    void SetTitulos(db::TDataSet* titulos);
+
+    void ppRelatorioBeforePrint(report::TQuickRep* Sender, bool& PrintReport);
+    void ppDetailBandBeforePrint(report::TQRBand* Sender, bool& PrintBand);
+    void ppSummaryBandBeforePrint(report::TQRBand* Sender, bool& PrintBand);
+
+private:
+    // VALOR, VALOR_ABERTO, VALOR_ATUALIZADO, VALOR_PAGO over the lines printed so far.
+    std::array<double, 4> totais_{};
+};
