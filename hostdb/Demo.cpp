@@ -21,6 +21,7 @@
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
+#include "hostdb/DemoRecibos.h"
 #include "hostdb/DemoTitulos.h"
 #include "hostdb/DemoTributos.h"
 #include "hostdb/ReferenceData.h"
@@ -283,6 +284,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoItemMonofasico(conn);
     FillDemoCustoItem(conn);
     FillDemoCustoTitulo(conn);
+    FillDemoRecibos(conn);
     tx.Commit();
 }
 

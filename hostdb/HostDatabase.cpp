@@ -133,6 +133,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgCustoNota(conn);
     RegisterPkgLoteValidade(conn);
     RegisterPkgCustoTitulo(conn);
+    RegisterPkgTituloPagarRecibo(conn);
     conn.SetUidLookup([](Connection& c) {
         auto row = detail::FirstRow(c, "SELECT CODIGO_USUARIO FROM DURNA.USUARIO WHERE USUARIO = USER");
         return row ? (*row)[0] : Variant();

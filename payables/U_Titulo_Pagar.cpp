@@ -236,6 +236,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     B_SolicitacaoCheque->OnClick = std::bind_front(&TF_Titulo_Pagar::b_solicitacaoClick, this);
     B_Print->OnClick = std::bind_front(&TF_Titulo_Pagar::B_PrintClick, this);
     ppRelatorio->SetTitulos(Q_TituloPagar);
+    B_Recibo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_ReciboClick, this);
+    OnDestroy = std::bind_front(&TF_Titulo_Pagar::FormDestroy, this);
 }
 
 void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
@@ -249,6 +251,7 @@ void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
     Q_BloqueiaAlteracaoTitulo->Open();
     if (Fabrica())
         Fabrica()(*this);
+    CriaDialogoRecibo();
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {

@@ -108,6 +108,7 @@ public:
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
+    void FormDestroy(rtl::TObject* Sender);
     void FormKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void Combo_EmpresaCloseUp(rtl::TObject* Sender);
     void ComboBox1Change(rtl::TObject* Sender);
@@ -135,6 +136,7 @@ public:
     void b_solicitacaoClick(rtl::TObject* Sender);
     // The listing of the rows shown, with the status boxes and the company (payables/TitlePayablesListing).
     void B_PrintClick(rtl::TObject* Sender);
+    void B_ReciboClick(rtl::TObject* Sender);
     void B_AlteraClick(rtl::TObject* Sender) override;
     void B_ExcluiClick(rtl::TObject* Sender) override;
 
@@ -150,6 +152,8 @@ public:
     void ComposeLog(bool exclusao);
 
 private:
+    // The payment-date dialog of the receipts, owned by the list.
+    void CriaDialogoRecibo();
     // Opens the query with the panel's company, status boxes and PagFor box.
     void Pesquisa_Abre(int retornoPagfor);
     void PostError(const std::string& text, int flags);

@@ -27,6 +27,8 @@ void RegisterPkgNotaFiscal(db::driver::Connection& conn);
 void RegisterDurnaFinPagar(db::driver::Connection& conn);
 // Storing an occurrence applies its change to the title; installed once the schema is in place.
 void InstallOcorrenciaTrigger(db::driver::Connection& conn);
+// The receipts' concatenations of a creditor's selected titles and DURNA.FORMATA_CNPJ, _CPF, _RG_INSCRICAO.
+void RegisterPkgTituloPagarRecibo(db::driver::Connection& conn);
 // DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO and DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA.
 void RegisterPkgTituloReceber(db::driver::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);

@@ -6,6 +6,7 @@
 
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
@@ -31,7 +32,8 @@ TEST_F(PayablesFormDumps, EveryFormOpensAsItsExpectedDump) {
         {"F_Titulo_Pagar_Detalhe_Anexos", F_Titulo_Pagar_Detalhe_Anexos},
         {"F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada", notaAnexos.get()},
         {"F_Titulo_Pagar_Vencimentos_Notas_Entrada", vencimentos.get()},
-        {"F_Titulo_Pagar_Ocorrencia", observacao.get()}};
+        {"F_Titulo_Pagar_Ocorrencia", observacao.get()},
+        {"F_Titulo_Pagar_DataPagamento", F_Titulo_Pagar_DataPagamento}};
     for (const auto& [name, form] : cases) {
         const vcl::TDumpMatch m =
             vcl::MatchDump(vcl::DumpForm(*form),
