@@ -25,8 +25,8 @@ class Montador {
 public:
     Montador(TF_Titulo_Pagar_DataPagamento& d, TQuickRep* r) : d_(d), r_(r) {}
 
-    TQRBand* Banda(TQRBandType tipo, double altura, bool estica = false) {
-        auto* b = rtl::NewOwned<TQRBand>(r_);
+    template <class T = TQRBand> T* Banda(TQRBandType tipo, double altura, bool estica = false) {
+        auto* b = rtl::NewOwned<T>(r_);
         b->BandType = tipo;
         b->Height = altura;
         b->Stretch = estica;
@@ -211,15 +211,23 @@ TQuickRep* NovoRelatorio(TF_Titulo_Pagar_DataPagamento& d, const char* nome, db:
     return r;
 }
 
-// B, C, E, F: one page per creditor row with its two copies.
+// B, C, E, F: one page per creditor row with its two copies; F prints the second copy as a sub-report.
 TQuickRep* DuasVias(TF_Titulo_Pagar_DataPagamento& d, const char* nome, std::vector<Copia>& copias,
                     const Variante& v, bool formasC, std::function<void(TQRBand*, bool&)> antes) {
     TQuickRep* r = NovoRelatorio(d, nome, d.Q_Recibo);
     Montador m(d, r);
-    TQRBand* detalhe = m.Banda(rbDetail, 2 * kAlturaCopia);
     copias.resize(2);
+    const bool subRelatorio = v.enderecoFormatado;
+    TQRBand* detalhe = m.Banda(rbDetail, subRelatorio ? kAlturaCopia : 2 * kAlturaCopia);
     m.CopiaCompleta(detalhe, 0, copias[0], v, "1ª Via", formasC);
-    m.CopiaCompleta(detalhe, kAlturaCopia, copias[1], v, "2ª Via", formasC);
+    if (subRelatorio) {
+        TQuickRep* sub = NovoRelatorio(d, "ppSubReport1", d.Q_Recibo);
+        Montador ms(d, sub);
+        ms.CopiaCompleta(ms.Banda(rbDetail, kAlturaCopia), 0, copias[1], v, "2ª Via", formasC);
+        m.Banda<TQRSubDetail>(rbSubDetail, 0)->SubReport = sub;
+    } else {
+        m.CopiaCompleta(detalhe, kAlturaCopia, copias[1], v, "2ª Via", formasC);
+    }
     detalhe->BeforePrint = std::move(antes);
     return r;
 }
@@ -231,16 +239,19 @@ TQuickRep* LayoutD(TF_Titulo_Pagar_DataPagamento& d) {
     d.CopiasD.resize(1);
     Copia& c = d.CopiasD[0];
     const Variante v;
-    TQRBand* cabecalho = m.Banda(rbDetail, 0);
+    // A creditor may have a settled and an open row: the group keeps them on one copy.
+    auto* cabecalho = m.Banda<TQRGroup>(rbGroupHeader, 0, true);
+    cabecalho->Expression = "CODIGO_FORNECEDOR";
     double y = m.BlocoEmpresa(cabecalho, 0, c, v);
     y = m.Declaracao(cabecalho, y, c, v);
-    cabecalho->Height = m.Referencia(cabecalho, y, c, v);
+    y = m.Referencia(cabecalho, y, c, v);
+    cabecalho->Height = m.Formas(cabecalho, y, c, "Através das formas de pagamento:", 1);
     cabecalho->BeforePrint =
         std::bind_front(&TF_Titulo_Pagar_DataPagamento::ppGroupHeaderBand2BeforePrint, &d);
-    TQRBand* formas = m.Banda(rbDetail, 0, true);
-    formas->Height = m.Formas(formas, 0, c, "Através das formas de pagamento:", 1);
-    TQRBand* rodape = m.Banda(rbDetail, 0);
+    m.Banda(rbDetail, 0);
+    TQRBand* rodape = m.Banda(rbGroupFooter, 0);
     rodape->Height = m.Fecho(rodape, 8, c, v, "1ª Via") + 24;
+    cabecalho->FooterBand = rodape;
     return r;
 }
 
