@@ -239,6 +239,11 @@ void ClickCell(TDBGrid& grid, int row, int column) {
         if (!grid.Focused())
             grid.SetFocus();
         grid.Data().GoToRow(row);
+        // A plain click on a multi-select grid makes the clicked row the whole selection.
+        if (grid.Options.Contains(dgMultiSelect)) {
+            grid.SelectedRows.Clear();
+            grid.SelectedRows.SetCurrentRowSelected(true);
+        }
         grid.SelectedIndex = column;
         if (grid.OnCellClick)
             grid.OnCellClick(grid.Columns(column));

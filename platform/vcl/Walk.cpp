@@ -9,6 +9,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -154,6 +155,14 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
         Fail(form.Name() + " has no control \"" + step.name + "\"; its names: " + Names(form));
     if (step.kind == TWalkStep::Locate) {
         Locate(*c, step);
+        // As a click on the row: a multi-select grid over the dataset selects it alone.
+        for (rtl::TComponent* g : form.Components())
+            if (auto* grid = dynamic_cast<TDBGrid*>(g); grid && grid->Options.Contains(dgMultiSelect) &&
+                                                        grid->DataSource() &&
+                                                        grid->DataSource()->DataSet() == c) {
+                grid->SelectedRows.Clear();
+                grid->SelectedRows.SetCurrentRowSelected(true);
+            }
         return;
     }
     if (step.kind == TWalkStep::Click) {

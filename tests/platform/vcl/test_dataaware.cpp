@@ -377,6 +377,13 @@ TEST_F(DataAwareTest, AMultiSelectGridKeepsTheSelectedRecords) {
     EXPECT_EQ(grid->SelectedRows.Count(), 1);
     grid->SelectedRows.Clear();
     EXPECT_EQ(grid->SelectedRows.Count(), 0);
+    // A click on a row makes it the only selected one.
+    f.Show();
+    for (int r : {0, 2})
+        Input::ClickCell(*grid, r, 0);
+    EXPECT_EQ(grid->SelectedRows.Count(), 1);
+    EXPECT_EQ(query_->RecNo(), 3);
+    EXPECT_TRUE(grid->SelectedRows.CurrentRowSelected());
 }
 
 TEST_F(DataAwareTest, ReadingTheRowsOfAGridFiresNoScrollAndKeepsTheRecord) {
