@@ -1,5 +1,7 @@
 #include "hostdb/DemoRecibos.h"
 
+#include <string>
+
 namespace hostdb {
 
 void FillDemoRecibos(db::driver::Connection& conn) {
@@ -16,38 +18,42 @@ void FillDemoRecibos(db::driver::Connection& conn) {
         "UPDATE DURNA_MAT.FORNECEDOR SET ENDERECO = 'Rua das Palmeiras, ' || TO_CHAR(100 + "
         "CODIGO_FORNECEDOR),"
         " FONE = '(11) 3200-' || LPAD(TO_CHAR(CODIGO_FORNECEDOR), 4, '0');\n");
-    // Two suppliers' titles with their payments; the keys follow the demo's last title.
-    conn.ExecuteScript(
-        "INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
-        " CODIGO_FORNECEDOR, NUMERO_TITULO, NUMERO_TITULO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,"
-        " DATA_VENCIMENTO, VALOR, VALOR_PAGO, DATA_BAIXA, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, ORIGEM,"
-        " USUARIO_CRIACAO, MODALIDADE_PAGAMENTO, OBSERVACAO)"
-        " SELECT (SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM DURNA_FIN.TITULO_PAGAR) + R.N, 1, 1, R.F,"
-        " R.NUMERO, '.', TO_DATE('02/03/2026', 'DD/MM/YYYY'), TO_DATE('10/03/2026', 'DD/MM/YYYY'),"
-        " TO_DATE('10/03/2026', 'DD/MM/YYYY'), R.VALOR, R.PAGO, R.BAIXA,"
-        " (SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) FROM DURNA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'DUP'),"
-        " 1, 'D', 'NOTAS', '00', R.OBS FROM ("
-        " SELECT 1 N, (SELECT MIN(CODIGO_FORNECEDOR) FROM DURNA_MAT.FORNECEDOR WHERE ATIVO = 1) F,"
-        " 'REC-1/1' NUMERO, 300 VALOR, 150 PAGO, CAST(NULL AS DATE) BAIXA, 'Parcela de manutenção' OBS"
-        " FROM DUAL UNION ALL"
-        " SELECT 2, (SELECT MIN(CODIGO_FORNECEDOR) FROM DURNA_MAT.FORNECEDOR WHERE ATIVO = 1), 'REC-1/2', "
-        "200,"
-        " 200, TO_DATE('10/03/2026', 'DD/MM/YYYY'), NULL FROM DUAL UNION ALL"
-        " SELECT 3, (SELECT MAX(CODIGO_FORNECEDOR) FROM DURNA_MAT.FORNECEDOR WHERE ATIVO = 1), 'REC-2/1',"
-        " 1250.5, 1250.5, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 'Frete de março' FROM DUAL) R;\n"
-        "INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA,"
-        " CODIGO_INDICE, VALOR_BRUTO, ACRESCIMOS, DESCONTOS, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA, USUARIO)"
-        " SELECT (SELECT NVL(MAX(ID_PAGAMENTO_TITULO), 0) FROM DURNA_FIN.PAGAMENTO_TITULO) + ROW_NUMBER()"
-        " OVER (ORDER BY T.SEQUENCIAL_TITULO_PAGAR), T.SEQUENCIAL_TITULO_PAGAR,"
-        " TO_DATE('10/03/2026', 'DD/MM/YYYY'), 1, T.VALOR_PAGO - CASE T.NUMERO_TITULO WHEN 'REC-1/1' THEN 50"
-        " ELSE 0 END, 0, 0, T.VALOR_PAGO - CASE T.NUMERO_TITULO WHEN 'REC-1/1' THEN 50 ELSE 0 END, 'PG',"
-        " 'NOTAS' FROM DURNA_FIN.TITULO_PAGAR T WHERE T.NUMERO_TITULO LIKE 'REC-_/_' AND T.ORIGEM = 'D';\n"
-        "INSERT INTO DURNA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA,"
-        " CODIGO_ESPECIE, NUMERO_TITULO, CODIGO_TIPO_BAIXA, VALOR_BRUTO, ACRESCIMO, DESCONTO, VALOR_LIQUIDO,"
-        " USUARIO_CRIACAO) SELECT (SELECT NVL(MAX(ID_PAGAMENTO_FATURA), 0) FROM DURNA_FIN.PAGAMENTO_FATURA)"
-        " + 1, T.SEQUENCIAL_TITULO_PAGAR, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 'DUP', 'FR-88', 'FT', 50, 0,"
-        " 0, 50, 'NOTAS' FROM DURNA_FIN.TITULO_PAGAR T WHERE T.NUMERO_TITULO = 'REC-1/1' AND T.ORIGEM = "
-        "'D';\n");
+    // Two open titles of company 1 of different suppliers get payments on 10/03/2026: the first a payment
+    // and an invoice payment, the second a payment with an observation.
+    const std::string candidatos =
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR FROM DURNA_FIN.TITULO_PAGAR T"
+        " WHERE T.DATA_BAIXA IS NULL AND T.CODIGO_INDICE = 1 AND T.CODIGO_EMPRESA = 1"
+        " AND T.CODIGO_CLIENTE IS NULL AND T.CODIGO_FORNECEDOR IS NOT NULL";
+    const std::string primeiro = "(SELECT MIN(C.SEQUENCIAL_TITULO_PAGAR) FROM (" + candidatos + ") C)";
+    const std::string segundo = "(SELECT MIN(T2.SEQUENCIAL_TITULO_PAGAR) FROM DURNA_FIN.TITULO_PAGAR T2 "
+                                "WHERE T2.SEQUENCIAL_TITULO_PAGAR"
+                                " IN (" +
+                                candidatos +
+                                ") AND T2.CODIGO_FORNECEDOR <> (SELECT T1.CODIGO_FORNECEDOR FROM"
+                                " DURNA_FIN.TITULO_PAGAR T1 WHERE T1.SEQUENCIAL_TITULO_PAGAR = " +
+                                primeiro + "))";
+    auto paga = [&conn](const std::string& titulo, const char* parte, const char* observacao) {
+        conn.Execute(
+            "INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA,"
+            " CODIGO_INDICE, VALOR_BRUTO, ACRESCIMOS, DESCONTOS, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA,"
+            " USUARIO, OBSERVACAO) SELECT (SELECT NVL(MAX(ID_PAGAMENTO_TITULO), 0) FROM"
+            " DURNA_FIN.PAGAMENTO_TITULO) + 1, T.SEQUENCIAL_TITULO_PAGAR, TO_DATE('10/03/2026',"
+            " 'DD/MM/YYYY'), 1, ROUND(T.VALOR " +
+                std::string(parte) + ", 2), 0, 0, ROUND(T.VALOR " + parte +
+                ", 2), 'PG', 'NOTAS', :O FROM DURNA_FIN.TITULO_PAGAR T WHERE"
+                " T.SEQUENCIAL_TITULO_PAGAR = " +
+                titulo,
+            {{"O", observacao ? rtl::Variant(observacao) : rtl::Variant()}});
+    };
+    paga(primeiro, "/ 3", nullptr);
+    paga(segundo, "/ 2", "Primeira parcela do frete");
+    conn.Execute("INSERT INTO DURNA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA,"
+                 " CODIGO_ESPECIE, NUMERO_TITULO, CODIGO_TIPO_BAIXA, VALOR_BRUTO, ACRESCIMO, DESCONTO,"
+                 " VALOR_LIQUIDO, USUARIO_CRIACAO) SELECT (SELECT NVL(MAX(ID_PAGAMENTO_FATURA), 0) FROM"
+                 " DURNA_FIN.PAGAMENTO_FATURA) + 1, T.SEQUENCIAL_TITULO_PAGAR, TO_DATE('10/03/2026',"
+                 " 'DD/MM/YYYY'), 'DUP', 'FR-88', 'FT', ROUND(T.VALOR / 6, 2), 0, 0, ROUND(T.VALOR / 6, 2),"
+                 " 'NOTAS' FROM DURNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = " +
+                 primeiro);
 }
 
 } // namespace hostdb

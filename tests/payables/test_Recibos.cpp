@@ -212,6 +212,18 @@ TEST_F(ReciboTest, EachLayoutPrintsItsReferenceText) {
     }
 }
 
+// Layout D: a creditor's settled and open titles come as two rows and still make one copy, which lists the
+// day's payments of both.
+TEST_F(ReciboTest, OneCreditorsRowsShareOneCopyInLayoutD) {
+    Seleciona({1, 2}, 1);
+    const std::string texto = Imprime("LAYOUT_D", "12/03/2026");
+    EXPECT_EQ(Conta(texto, "1ª Via"), 1) << texto;
+    EXPECT_EQ(Conta(texto, "Pagamento Nº 778899 do Banco 1 - Banco do Brasil no valor de R$40,00"), 1)
+        << texto;
+    EXPECT_EQ(Conta(texto, "Encontro de contas Nº FR-88 do Banco 0 - no valor de R$50,00"), 1) << texto;
+    EXPECT_EQ(Conta(texto, "(noventa reais)"), 1) << texto;
+}
+
 TEST_F(ReciboTest, TheCurrentRowMustBeSelected) {
     Seleciona({1, 2}, 3);
     SetConfig("IMPRIME_RECIBO_PAGAR", "LAYOUT_B");
