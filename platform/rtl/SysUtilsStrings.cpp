@@ -62,22 +62,33 @@ char32_t decodeAt(const std::string& s, size_t i, size_t n) {
     return cp;
 }
 
-void encode(std::string& out, char32_t cp) {
+// The UTF-8 bytes of a code point; answers how many.
+int encodeTo(char* out, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        out[0] = static_cast<char>(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+void encode(std::string& out, char32_t cp) {
+    char bytes[4];
+    out.append(bytes, static_cast<size_t>(encodeTo(bytes, cp)));
 }
 
 // Case pairs of Latin-1 and Latin Extended-A; each pair has the same UTF-8 length.
@@ -108,6 +119,36 @@ char32_t lowerCp(char32_t c) {
         return (c & 1) ? c + 1 : c;
     return c;
 }
+
+// The bytes AnsiUpperCase writes for a text, a character at a time, without building the copy.
+class UpperBytes {
+public:
+    explicit UpperBytes(const std::string& s) : s_(s) {}
+    bool Next(char& c) {
+        if (pos_ == len_) {
+            if (i_ >= s_.size())
+                return false;
+            const size_t n = charLen(s_, i_);
+            if (n == 1) {
+                const char b = s_[i_];
+                bytes_[0] = b >= 'a' && b <= 'z' ? static_cast<char>(b - 32) : b;
+                len_ = 1;
+            } else {
+                len_ = encodeTo(bytes_, upperCp(decodeAt(s_, i_, n)));
+            }
+            i_ += n;
+            pos_ = 0;
+        }
+        c = bytes_[pos_++];
+        return true;
+    }
+
+private:
+    const std::string& s_;
+    size_t i_ = 0;
+    char bytes_[4] = {};
+    int len_ = 0, pos_ = 0;
+};
 
 // The base letter of an upper-case accented Latin-1 letter, for sorting.
 char32_t baseLetter(char32_t c) {
@@ -267,14 +308,9 @@ std::string LowerCase(const std::string& s) {
 std::string AnsiUpperCase(const std::string& s) {
     std::string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        size_t n = charLen(s, i);
-        if (n == 1)
-            out += (s[i] >= 'a' && s[i] <= 'z') ? static_cast<char>(s[i] - 32) : s[i];
-        else
-            encode(out, upperCp(decodeAt(s, i, n)));
-        i += n;
-    }
+    UpperBytes bytes(s);
+    for (char c = 0; bytes.Next(c);)
+        out += c;
     return out;
 }
 
@@ -340,23 +376,20 @@ int AnsiCompareStr(const std::string& a, const std::string& b) {
 }
 
 bool AnsiSameText(const std::string& a, const std::string& b) {
-    // Plain ASCII (field, key and section names) compares in place, without upper-case copies.
-    auto ascii = [](const std::string& s) {
-        for (unsigned char c : s)
-            if (c >= 0x80)
-                return false;
+    // Field, key and section names are looked up by the thousand: compare the upper-case bytes as they
+    // come instead of building two copies.
+    if (a == b)
         return true;
-    };
-    if (ascii(a) && ascii(b)) {
-        if (a.size() != b.size())
+    UpperBytes x(a), y(b);
+    for (char c = 0, d = 0;;) {
+        const bool more = x.Next(c);
+        if (more != y.Next(d))
             return false;
-        auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-        for (size_t i = 0; i < a.size(); ++i)
-            if (upper(static_cast<unsigned char>(a[i])) != upper(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
+        if (!more)
+            return true;
+        if (c != d)
+            return false;
     }
-    return AnsiUpperCase(a) == AnsiUpperCase(b);
 }
 
 bool AnsiSameStr(const std::string& a, const std::string& b) {

@@ -61,6 +61,17 @@ TEST(Strings, TrimAndCase) {
     EXPECT_TRUE(SameText("Data_Base", "DATA_BASE"));
 }
 
+// Comparing in place answers what comparing the upper-case copies answers, stray bytes and
+// differing byte lengths included.
+TEST(Strings, SameTextAgreesWithUpperCaseCopies) {
+    const char* texts[] = {
+        "",  "a",  "A",    "ab",   "Código", "CÓDIGO", "código ",  "codigo",           "ÿ",
+        "Ÿ", "ŸX", "\xE9", "\xC9", "É",      "\xC3",   "\xC3\x89", "\xF0\x9F\x98\x80", "\xF0\x9F"};
+    for (const char* a : texts)
+        for (const char* b : texts)
+            EXPECT_EQ(AnsiSameText(a, b), AnsiUpperCase(a) == AnsiUpperCase(b)) << a << " / " << b;
+}
+
 TEST(Strings, CollationSortsAccentsWithTheirLetter) {
     EXPECT_LT(AnsiCompareText("Ábaco", "abelha"), 0);
     EXPECT_LT(AnsiCompareText("abelha", "Zebra"), 0);
