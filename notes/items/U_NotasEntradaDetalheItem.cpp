@@ -3015,9 +3015,12 @@ void TF_NotasEntradaDetalheItem::NovaExibicaoBloqueados(const TDBGrid* grade) {
     ultimoCodigo_ = Variant();
     ultimoBloqueado_ = false;
     gradeBloqueados_ = grade;
-    // One prepared statement serves every material of the showing.
+    // One prepared statement serves every material of the showing; when the showing ends the query
+    // closes, so its last answer holds no read lock on the database.
     if (grade && !Q_Bloqueado->Prepared())
         Q_Bloqueado->Prepare();
+    else if (!grade)
+        Q_Bloqueado->Close();
 }
 
 void TF_NotasEntradaDetalheItem::AnexaCorGridPesquisa(TDBGrid* grid, bool anexa) {

@@ -245,7 +245,10 @@ TEST_F(PrevidenciaItemTest, BlockedMaterialsAreRedOnceAskedPerShowing) {
         EXPECT_FALSE(grade->OnDrawColumnCell);
         item.AnexaCorGridPesquisa(grade, true);
         EXPECT_EQ(grade->CellStyle(0, 1).FontColor, clRed);
+        EXPECT_TRUE(item.Q_Bloqueado->Active());
         item.AnexaCorGridPesquisa(grade, false);
+        // The showing over, its last answer holds no read lock on the database.
+        EXPECT_FALSE(item.Q_Bloqueado->Active());
         grade->DataSource = nullptr;
         fonte->SetDataSet(nullptr);
     });
