@@ -681,6 +681,27 @@ std::vector<ConstraintInfo> Core::Constraints(const std::string& table) {
 }
 
 void Core::Invalidate() {
+    dropCaches();
+    if (!shared_)
+        syncShared();
+    if (shared_)
+        sharedSeen_ = ++*shared_;
+}
+
+void Core::syncShared() {
+    if (!shared_) {
+        SessionState* state = StateOfHandle(db_);
+        if (!state)
+            return;
+        shared_ = &state->schemaGeneration;
+    }
+    if (*shared_ != sharedSeen_) {
+        sharedSeen_ = *shared_;
+        dropCaches();
+    }
+}
+
+void Core::dropCaches() {
     ++generation_;
     columns_.clear();
     schemasLoaded_ = false;
@@ -694,6 +715,7 @@ void Core::Invalidate() {
 
 // A translation that depends on the types bound is kept once per set of types.
 std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, const std::string& bindTypes) {
+    Sync();
     if (bindTypes.empty())
         if (const std::shared_ptr<const Compiled>* r = findRecent(oracleSql))
             return *r;
@@ -822,11 +844,12 @@ sqlite3_stmt* Core::Acquire(const Compiled& c) {
 }
 
 void Core::Release(const Compiled& c, sqlite3_stmt* st, bool bound) {
-    std::vector<sqlite3_stmt*>* pool = PoolOf(c);
-    if (pool)
+    // A statement prepared before the schema changed still describes the old columns until it runs again:
+    // it goes, rather than back to a pool where a new statement would read its description.
+    if (std::vector<sqlite3_stmt*>* pool = PoolOf(c))
         Keep(*pool, st, bound);
     else
-        Release(c.tr.sql[0], st);
+        sqlite3_finalize(st);
 }
 
 namespace {
@@ -1300,6 +1323,9 @@ public:
             sqlite3_reset(st_);
         done_ = false;
         row_ = false;
+        core_->Sync();
+        if (st_ && c_->generation != core_->Generation())
+            Renew();
     }
 
 private:
@@ -1431,6 +1457,23 @@ private:
             sent_ = binds_.size() >= 64 ? ~uint64_t{0} : (uint64_t{1} << binds_.size()) - 1;
         }
         c_ = typed;
+        Describe();
+    }
+
+    // The schema changed since the statement was prepared: the same text prepared and described anew, with
+    // the values bound so far.
+    void Renew() {
+        auto fresh = core_->Compile(base_->source);
+        sqlite3_stmt* st = core_->Acquire(*fresh);
+        core_->Release(*c_, st_);
+        st_ = st;
+        base_ = std::move(fresh);
+        c_ = base_.get();
+        letters_ = filledLetters();
+        retype_ = c_->tr.bindTyped;
+        for (size_t i = 0; i < binds_.size(); ++i)
+            BindVariant(st_, static_cast<int>(i + 1), binds_[i]);
+        sent_ = binds_.size() >= 64 ? ~uint64_t{0} : (uint64_t{1} << binds_.size()) - 1;
         Describe();
     }
 

@@ -73,7 +73,14 @@ public:
     void Exec(const std::string& sql);
     [[noreturn]] void Fail();
 
+    // Drops the translations, descriptions and pooled statements, here and in every other copy of the
+    // driver on the handle (each drops them at its next Sync).
     void Invalidate();
+    // Catches up with a change another copy on the handle made.
+    void Sync() {
+        if (!shared_ || *shared_ != sharedSeen_)
+            syncShared();
+    }
     uint64_t Generation() const { return generation_; }
 
     // Session values through the handle
@@ -92,6 +99,10 @@ private:
     sqlite3* db_;
     bool owns_;
     uint64_t generation_ = 1;
+    uint64_t* shared_ = nullptr; // the handle's schema generation, once the handle is prepared
+    uint64_t sharedSeen_ = 0;
+    void syncShared();
+    void dropCaches();
     std::set<std::string> schemas_;
     bool schemasLoaded_ = false;
     std::map<std::string, std::unique_ptr<Routine>> routines_;

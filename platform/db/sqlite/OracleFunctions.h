@@ -24,6 +24,9 @@ struct SessionState {
     // What a sibling connection on the same file takes over: the routines with their bodies, the role check.
     std::map<std::string, driver::Routine> bodies;
     std::function<bool(const std::string&, const std::string&)> roleCheck;
+    // Moves on whenever a copy of the driver on this handle changes the schema (or what translations read),
+    // so the other copies drop what they described before.
+    uint64_t schemaGeneration = 0;
 };
 
 struct Nls {
