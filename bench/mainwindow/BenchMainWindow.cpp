@@ -1,13 +1,14 @@
 // The incoming-notes window on a demo database of 200,000 notes: searching the whole period with the grid
-// filled against the same statement run alone through sqlite3_step; turning the dynamic filters on against
-// the search itself; "Selecionar Todos" on a 10,000-note result against one walk over the grid's query;
-// and the memory the open window holds at its peak with about 100,000 notes in the grid (dynamic filters
-// on). Both sides of each goal run in turns.
+// filled against the same statement run alone through sqlite3_step; turning the dynamic filters on, with
+// one sort and one filter over the rows, against the search itself; "Selecionar Todos" on a 10,000-note
+// result against one walk over the grid's query; and the memory the open window holds at its peak with about
+// 100,000 notes in the grid (dynamic filters on). Both sides of each goal run in turns.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -199,14 +200,38 @@ void BM_SearchWholePeriod(benchmark::State& state) {
         state.SkipWithError("the grid and the statement disagree on the rows");
 }
 
+// With the filters on the view does its work over every row of the result: the person sorts by the
+// supplier's name and keeps the notes issued from the middle of the period on; the view then shows its
+// first page. Turning them on alone only switches the view out of grid mode.
 void BM_DynamicFiltersOn(benchmark::State& state) {
     auto& f = fixture();
     f.Periodo(0, Inicio(), FimDoPeriodo());
+    vcl::TcxGridDBTableView& view = *f.janela->cxDBTNotas;
+    const rtl::Variant meio = rtl::Variant::DateTime((Inicio() + FimDoPeriodo()) / 2);
+    auto desliga = [&] {
+        view.DataController->Filter->SetActive(false);
+        view.DataController->Filter->Clear();
+        f.janela->cxRazaoSocial->SortOrder = vcl::soNone;
+        vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1);
+    };
+    int mostradas = 0;
     bench::Interleave(
-        state, gFilters, [&] { vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1); },
-        [&] { f.Pesquisa(); }, [&] { vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1); });
+        state, gFilters, desliga, [&] { f.Pesquisa(); },
+        [&] {
+            vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1);
+            f.janela->cxRazaoSocial->SortOrder = vcl::soAscending;
+            view.DataController->Filter->AddItem(f.janela->cxEmissao, vcl::foGreaterEqual, meio);
+            view.DataController->Filter->SetActive(true);
+            mostradas = view.ViewRowCount();
+            for (int r = 0; r < std::min(mostradas, view.PageRows()); ++r)
+                benchmark::DoNotOptimize(
+                    view.ViewData->Rows(r).DisplayTexts(f.janela->cxRazaoSocial->Index()));
+        });
     state.counters["rows"] = f.Linhas();
-    vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1);
+    state.counters["shown"] = mostradas;
+    if (mostradas <= 0 || mostradas >= f.Linhas())
+        state.SkipWithError("the filter left no rows or every row");
+    desliga();
 }
 
 void BM_SelectAll(benchmark::State& state) {
