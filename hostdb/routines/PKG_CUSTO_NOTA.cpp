@@ -3,14 +3,13 @@
 // DURNA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA: a customer-return note's value from its products, freight
 // and the return's insurance; DURNA_FIN.PROCURA_CONTA_EMPENHO: the ledger account (its CONTA) a commitment
 // books to for a company and cost object.
-#include <cmath>
-
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
 
 namespace hostdb {
 
 using db::driver::Connection;
+using detail::Centavos;
 using rtl::Variant;
 
 namespace {
@@ -18,10 +17,6 @@ namespace {
 constexpr const char* kTabelaDesconhecida = "Tabela de rateio não cadastrada ou sem itens.";
 constexpr const char* kNotaDesconhecida = "Nota de entrada não encontrada.";
 constexpr const char* kDevolucaoDesconhecida = "Devolução de cliente não encontrada.";
-
-double Centavos(double v) {
-    return std::round(v * 100) / 100;
-}
 
 void IncluirNotaEntradaCusto(Connection& c, const Variant& tabela, const Variant& nota) {
     const auto cabecalho =

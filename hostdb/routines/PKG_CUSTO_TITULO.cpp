@@ -3,14 +3,13 @@
 // INCLUIR_CUSTO_TITULO_PAGAR adds rows for what is still to distribute by an apportionment table's
 // percentages. The last row takes the rounding rest. Both check everything before they write, so a refusal
 // leaves the rows as they were. Also who may use an occurrence.
-#include <cmath>
-
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
 
 namespace hostdb {
 
 using db::driver::Connection;
+using detail::Centavos;
 using rtl::Variant;
 
 namespace {
@@ -18,10 +17,6 @@ namespace {
 constexpr const char* kTituloDesconhecido = "Título a pagar não encontrado.";
 constexpr const char* kNotaSemDistribuicao = "A nota de entrada não possui distribuição financeira.";
 constexpr const char* kTabelaDesconhecida = "Tabela de rateio não cadastrada ou sem itens.";
-
-double Centavos(double v) {
-    return std::round(v * 100) / 100;
-}
 
 struct Parte {
     Variant empenho, objeto;

@@ -1,8 +1,6 @@
 // DURNA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_RATEIO_ITENS: spreads a note's discount over its supply items in
 // proportion to their totals (the last item takes the rounding rest) and recomputes the taxed summary rows
 // of each operation on the discounted totals. Hand-made item taxes are lost, as the note form warns.
-#include <cmath>
-
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
 
@@ -12,15 +10,12 @@ using db::driver::Connection;
 using db::driver::ParamMode;
 using db::driver::Routine;
 using db::driver::RoutineKind;
+using detail::Centavos;
 using rtl::Variant;
 
 namespace {
 
 constexpr const char* kDescontoMaior = "Desconto maior que o total dos itens da nota.";
-
-double Centavos(double v) {
-    return std::round(v * 100) / 100;
-}
 
 void GeraRateioItens(Connection& c, const Variant& nota) {
     const auto cabecalho = detail::FirstRow(

@@ -1,5 +1,6 @@
 #pragma once
 // Small statement helpers for routine bodies.
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, 
 std::string SessionUser(const db::driver::Connection& conn);
 
 std::string Upper(std::string s);
+
+// Money as the routines store it: rounded to the cent.
+inline double Centavos(double v) {
+    return std::round(v * 100) / 100;
+}
 
 // A routine whose parameters are all IN, by name: a procedure, or a function answering resultType.
 db::driver::Routine Procedure(const std::string& name, std::vector<std::string> params,
