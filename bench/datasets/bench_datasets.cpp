@@ -171,14 +171,14 @@ BENCHMARK(BM_ReadEveryField)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    startup::StartUp();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (gRead.Measured())
-        bench::PrintGoal("dataset_read", gRead.second / gRead.first, 1.5);
-    return 0;
+    return bench::Main(
+        argc, argv,
+        [] {
+            startup::StartUp();
+            fixture();
+        },
+        [] {
+            if (gRead.Measured())
+                bench::PrintGoal("dataset_read", gRead.second / gRead.first, 1.5);
+        });
 }

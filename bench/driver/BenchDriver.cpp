@@ -140,18 +140,18 @@ BENCHMARK(BM_OneRowStatement)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    startup::StartUp();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    F(); // build the data before timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (gCalls.Measured()) {
-        const double bare = gCalls.first / kCalls * 1e6, adapter = gCalls.second / kCalls * 1e6;
-        std::printf("(one-row statement: bare %.3f us, adapter %.3f us, overhead %+.3f us per call)\n", bare,
-                    adapter, adapter - bare);
-        bench::PrintGoal("driver_adapter_overhead", (adapter - bare) / bare, 0.02);
-    }
-    return 0;
+    return bench::Main(
+        argc, argv,
+        [] {
+            startup::StartUp();
+            F();
+        },
+        [] {
+            if (!gCalls.Measured())
+                return;
+            const double bare = gCalls.first / kCalls * 1e6, adapter = gCalls.second / kCalls * 1e6;
+            std::printf("(one-row statement: bare %.3f us, adapter %.3f us, overhead %+.3f us per call)\n",
+                        bare, adapter, adapter - bare);
+            bench::PrintGoal("driver_adapter_overhead", (adapter - bare) / bare, 0.02);
+        });
 }

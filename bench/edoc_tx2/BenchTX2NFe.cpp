@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Interleaved.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "hostdb/HostDatabase.h"
@@ -206,24 +207,24 @@ void BM_TX2Lot(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    startup::StartUp();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fixture();
-    // Interleaved: each side runs a few times in turn.
-    for (int round = 0; round < 3; ++round) {
-        benchmark::RegisterBenchmark(("BM_TagQueriesBare/" + std::to_string(round)).c_str(),
-                                     BM_TagQueriesBare)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(2);
-        benchmark::RegisterBenchmark(("BM_TX2Lot/" + std::to_string(round)).c_str(), BM_TX2Lot)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(2);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (bestBare < std::numeric_limits<double>::max() && bestTX2 < std::numeric_limits<double>::max())
-        std::printf("edoc_tx2_lot ratio %.2f (goal 1.5)\n", bestTX2 / bestBare);
-    return 0;
+    return bench::Main(
+        argc, argv,
+        [] {
+            startup::StartUp();
+            fixture();
+            // Interleaved: each side runs a few times in turn.
+            for (int round = 0; round < 3; ++round) {
+                benchmark::RegisterBenchmark(("BM_TagQueriesBare/" + std::to_string(round)).c_str(),
+                                             BM_TagQueriesBare)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(2);
+                benchmark::RegisterBenchmark(("BM_TX2Lot/" + std::to_string(round)).c_str(), BM_TX2Lot)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(2);
+            }
+        },
+        [] {
+            if (bestBare < std::numeric_limits<double>::max() && bestTX2 < std::numeric_limits<double>::max())
+                bench::PrintGoal("edoc_tx2_lot", bestTX2 / bestBare, 1.5);
+        });
 }

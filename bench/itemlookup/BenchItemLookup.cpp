@@ -140,13 +140,10 @@ BENCHMARK(BM_CorGridPesquisa)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    if (lados.Measured())
-        bench::PrintGoal("item_lookup_blocked_painter", lados.first / lados.second, 1.5);
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main(
+        argc, argv, [] { fixture(); },
+        [] {
+            if (lados.Measured())
+                bench::PrintGoal("item_lookup_blocked_painter", lados.first / lados.second, 1.5);
+        });
 }

@@ -284,26 +284,26 @@ BENCHMARK(BM_MemoryWithDynamicFilters)->Unit(benchmark::kMillisecond)->Iteration
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    startup::StartUp();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    if (gSearch.Measured()) {
-        std::printf("(whole period: %d rows)\n", gSearchRows);
-        bench::PrintGoal("mainwindow_search", gSearch.second / gSearch.first, 1.5);
-    }
-    if (gFilters.Measured())
-        bench::PrintGoal("mainwindow_dynamic_filters", gFilters.second / gFilters.first, 3);
-    if (gSelect.Measured()) {
-        std::printf("(selection: %d rows)\n", gSelectRows);
-        bench::PrintGoal("mainwindow_select_all", gSelect.second / gSelect.first, 2);
-    }
-    if (gPeakMB >= 0) {
-        std::printf("(memory: %d rows, peak %.1f MB)\n", gMemoryRows, gPeakMB);
-        bench::PrintGoal("mainwindow_memory", gPeakMB / 100.0, 1);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main(
+        argc, argv,
+        [] {
+            startup::StartUp();
+            fixture();
+        },
+        [] {
+            if (gSearch.Measured()) {
+                std::printf("(whole period: %d rows)\n", gSearchRows);
+                bench::PrintGoal("mainwindow_search", gSearch.second / gSearch.first, 1.5);
+            }
+            if (gFilters.Measured())
+                bench::PrintGoal("mainwindow_dynamic_filters", gFilters.second / gFilters.first, 3);
+            if (gSelect.Measured()) {
+                std::printf("(selection: %d rows)\n", gSelectRows);
+                bench::PrintGoal("mainwindow_select_all", gSelect.second / gSelect.first, 2);
+            }
+            if (gPeakMB >= 0) {
+                std::printf("(memory: %d rows, peak %.1f MB)\n", gMemoryRows, gPeakMB);
+                bench::PrintGoal("mainwindow_memory", gPeakMB / 100.0, 1);
+            }
+        });
 }

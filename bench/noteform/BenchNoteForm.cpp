@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Interleaved.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -226,13 +227,11 @@ BENCHMARK(BM_AbreNota)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    if (bestBare < std::numeric_limits<double>::max() && bestForm < std::numeric_limits<double>::max())
-        std::printf("noteform_open ratio %.2f (goal 1.5)\n", bestForm / bestBare);
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main(
+        argc, argv, [] { fixture(); },
+        [] {
+            if (bestBare < std::numeric_limits<double>::max() &&
+                bestForm < std::numeric_limits<double>::max())
+                bench::PrintGoal("noteform_open", bestForm / bestBare, 1.5);
+        });
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/Interleaved.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
 #include "hostdb/DemoTitulos.h"
@@ -131,13 +132,11 @@ BENCHMARK(BM_TitulosPagar)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    if (bestBare < std::numeric_limits<double>::max() && bestLista < std::numeric_limits<double>::max())
-        std::printf("payables_list ratio %.2f (goal 1.5)\n", bestLista / bestBare);
-    benchmark::Shutdown();
-    return 0;
+    return bench::Main(
+        argc, argv, [] { fixture(); },
+        [] {
+            if (bestBare < std::numeric_limits<double>::max() &&
+                bestLista < std::numeric_limits<double>::max())
+                bench::PrintGoal("payables_list", bestLista / bestBare, 1.5);
+        });
 }

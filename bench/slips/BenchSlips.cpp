@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Interleaved.h"
 #include "frame/U_Funcoes.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateUtils.h"
@@ -253,28 +254,25 @@ BENCHMARK(BM_TypedLine)->Unit(benchmark::kMillisecond)->Iterations(40);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bancada();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    auto& b = bancada();
-    for (const char* nome : {"slips_check_digits", "slips_bar_code", "slips_typed_line"}) {
-        const Linha& l = b.linhas.at(nome);
-        if (l.melhorNpm.empty()) {
-            std::printf("(%s: no npm package agreed; no ratio)\n", nome);
-            continue;
-        }
-        auto rapido = l.melhorNpm.begin();
-        for (auto it = l.melhorNpm.begin(); it != l.melhorNpm.end(); ++it)
-            if (it->second < rapido->second)
-                rapido = it;
-        std::printf("%s ratio %.4f (goal 0.05)\n", nome, l.melhorNosso / rapido->second);
-        std::printf("(%s: ours %.1f ns a slip; fastest npm %s %.1f ns a slip)\n", nome,
-                    l.melhorNosso * 1e9 / (kReps * b.slips.size()),
-                    b.nomes[static_cast<size_t>(rapido->first)].c_str(),
-                    rapido->second * 1e9 / (kReps * b.slips.size()));
-    }
-    return 0;
+    return bench::Main(
+        argc, argv, [] { bancada(); },
+        [] {
+            auto& b = bancada();
+            for (const char* nome : {"slips_check_digits", "slips_bar_code", "slips_typed_line"}) {
+                const Linha& l = b.linhas.at(nome);
+                if (l.melhorNpm.empty()) {
+                    std::printf("(%s: no npm package agreed; no ratio)\n", nome);
+                    continue;
+                }
+                auto rapido = l.melhorNpm.begin();
+                for (auto it = l.melhorNpm.begin(); it != l.melhorNpm.end(); ++it)
+                    if (it->second < rapido->second)
+                        rapido = it;
+                bench::PrintGoal(nome, l.melhorNosso / rapido->second, 0.05);
+                std::printf("(%s: ours %.1f ns a slip; fastest npm %s %.1f ns a slip)\n", nome,
+                            l.melhorNosso * 1e9 / (kReps * b.slips.size()),
+                            b.nomes[static_cast<size_t>(rapido->first)].c_str(),
+                            rapido->second * 1e9 / (kReps * b.slips.size()));
+            }
+        });
 }

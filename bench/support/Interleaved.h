@@ -41,4 +41,17 @@ inline void PrintGoal(const std::string& name, double ratio, double goal) {
     std::fflush(stdout);
 }
 
+// A benchmark program: the library's flags, `prepare` (what is built before anything is timed), every
+// registered benchmark, then `report` (the goal lines).
+template <class Prepare, class Report> int Main(int argc, char** argv, Prepare&& prepare, Report&& report) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    prepare();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    report();
+    return 0;
+}
+
 } // namespace bench
