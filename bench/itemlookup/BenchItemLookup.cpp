@@ -3,12 +3,11 @@
 // both sides interleaved in one run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchHost.h"
 #include "bench/support/Interleaved.h"
 #include "frame/U_DURNA.h"
 #include "hostdb/Demo.h"
@@ -19,7 +18,6 @@
 #include "platform/db/sqlite/Values.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Headless.h"
-#include "startup/StartUp.h"
 
 namespace {
 
@@ -28,8 +26,8 @@ constexpr int kRepinturas = 10;
 constexpr int kPrimeiro = 20000;
 
 struct Fixture {
-    std::string path;
-    std::unique_ptr<db::sqlite::Connection> conn;
+    bench::HostFile host{"il"};
+    db::sqlite::Connection* conn = host.conn.get();
     std::unique_ptr<rtl::TComponent> owner;
     std::unique_ptr<vcl::THeadless> ui;
     TF_NotasEntradaDetalhe* nota = nullptr;
@@ -40,15 +38,6 @@ struct Fixture {
     sqlite3_stmt* bloqueio = nullptr;
 
     Fixture() {
-        path = (std::filesystem::temp_directory_path() /
-                ("notas_bench_il_" + std::to_string(::getpid()) + ".db"))
-                   .string();
-        std::filesystem::remove(path);
-        hostdb::HostOptions o;
-        o.path = path;
-        o.rolePassword = "BENCHROLEPASSWORD000000000000";
-        startup::StartUp();
-        conn = hostdb::OpenHostDatabase(o);
         hostdb::FillDemo(*conn);
         // Every tenth material of the lookup is blocked.
         conn->StartTransaction();
@@ -58,10 +47,7 @@ struct Fixture {
                           {{"C", kPrimeiro + i}, {"N", "Material " + std::to_string(i)}, {"B", i % 10 == 0}});
         conn->Commit();
         owner = std::make_unique<rtl::TComponent>(nullptr);
-        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
-        database->SetDatabaseName("Data_Base");
-        database->LoginPrompt = false;
-        database->SetHandle(conn->Handle());
+        bench::LigaDataBase(*owner, *conn);
         ui = std::make_unique<vcl::THeadless>();
         nota = vcl::NewForm<TF_NotasEntradaDetalhe>(owner.get());
         item = vcl::NewForm<TF_NotasEntradaDetalheItem>(owner.get(), *nota);
@@ -82,8 +68,6 @@ struct Fixture {
         pesquisa.reset();
         owner.reset();
         ui.reset();
-        conn.reset();
-        std::filesystem::remove(path);
     }
 
     // Every cell of every row, as a repaint asks for them; answers how many were red.

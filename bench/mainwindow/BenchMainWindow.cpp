@@ -6,17 +6,16 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "bench/support/BenchHost.h"
 #include "bench/support/Interleaved.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
@@ -75,8 +74,8 @@ rtl::TDateTime FimDoPeriodo() {
 }
 
 struct Fixture {
-    std::string path;
-    std::unique_ptr<db::sqlite::Connection> conn;
+    bench::HostFile host{"mw"};
+    db::sqlite::Connection* conn = host.conn.get();
     std::unique_ptr<rtl::TComponent> owner;
     std::unique_ptr<vcl::THeadless> ui;
     TF_NotasEntrada* janela = nullptr;
@@ -85,24 +84,13 @@ struct Fixture {
     sqlite3_int64 sqliteBefore = 0;
 
     Fixture() {
-        path = (std::filesystem::temp_directory_path() /
-                ("notas_bench_mw_" + std::to_string(::getpid()) + ".db"))
-                   .string();
-        std::filesystem::remove(path);
-        hostdb::HostOptions o;
-        o.path = path;
-        o.rolePassword = "BENCHROLEPASSWORD000000000000";
-        conn = hostdb::OpenHostDatabase(o);
         hostdb::DemoSize size;
         size.companies = 6;
         hostdb::FillDemo(*conn, size);
         hostdb::AddDemoNotas(*conn, kNotas - hostdb::DemoNotasCount(size), size.seed + 2);
         conn->Execute("ANALYZE");
         owner = std::make_unique<rtl::TComponent>(nullptr);
-        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
-        database->SetDatabaseName("Data_Base");
-        database->LoginPrompt = false;
-        database->SetHandle(conn->Handle());
+        bench::LigaDataBase(*owner, *conn);
         conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
         ui = std::make_unique<vcl::THeadless>();
         // The forms are read from their resources, as the module's start-up registers them.
@@ -120,8 +108,6 @@ struct Fixture {
         vcl::Application->DestroyForms();
         ui.reset();
         owner.reset();
-        conn.reset();
-        std::filesystem::remove(path);
     }
     // The search panel as the person leaves it.
     void Periodo(int empresa, rtl::TDateTime inicio, rtl::TDateTime fim) {

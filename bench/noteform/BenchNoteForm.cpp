@@ -2,16 +2,15 @@
 // show runs, alone through sqlite3_step; both sides interleaved in one run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchHost.h"
 #include "bench/support/Interleaved.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
@@ -26,15 +25,14 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
-#include "startup/StartUp.h"
 
 namespace {
 
 constexpr int kItens = 2000;
 
 struct Fixture {
-    std::string path;
-    std::unique_ptr<db::sqlite::Connection> conn;
+    bench::HostFile host{"nf"};
+    db::sqlite::Connection* conn = host.conn.get();
     std::unique_ptr<rtl::TComponent> owner;
     std::unique_ptr<vcl::THeadless> ui;
     TF_NotasEntrada* janela = nullptr;
@@ -42,15 +40,6 @@ struct Fixture {
     int linhaGrade = -1;
 
     Fixture() {
-        path = (std::filesystem::temp_directory_path() /
-                ("notas_bench_nf_" + std::to_string(::getpid()) + ".db"))
-                   .string();
-        std::filesystem::remove(path);
-        hostdb::HostOptions o;
-        o.path = path;
-        o.rolePassword = "BENCHROLEPASSWORD000000000000";
-        startup::StartUp();
-        conn = hostdb::OpenHostDatabase(o);
         hostdb::FillDemo(*conn);
         for (const auto& v : hostdb::DemoNotasVitrine(*conn))
             if (v.descricao == "origem M")
@@ -72,10 +61,7 @@ struct Fixture {
         conn->Commit();
         conn->Execute("ANALYZE");
         owner = std::make_unique<rtl::TComponent>(nullptr);
-        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
-        database->SetDatabaseName("Data_Base");
-        database->LoginPrompt = false;
-        database->SetHandle(conn->Handle());
+        bench::LigaDataBase(*owner, *conn);
         conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
         ui = std::make_unique<vcl::THeadless>();
         janela = vcl::CreateForm<TF_NotasEntrada>(vcl::Application, F_NotasEntrada);
@@ -99,8 +85,6 @@ struct Fixture {
         vcl::Application->DestroyForms();
         ui.reset();
         owner.reset();
-        conn.reset();
-        std::filesystem::remove(path);
     }
 };
 

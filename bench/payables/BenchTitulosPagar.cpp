@@ -3,15 +3,14 @@
 // sqlite3_step. Both sides run in turn in each iteration of one run; the best time of each counts.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchHost.h"
 #include "bench/support/Interleaved.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
@@ -23,7 +22,6 @@
 #include "platform/db/sqlite/Values.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
-#include "startup/StartUp.h"
 
 namespace {
 
@@ -33,31 +31,19 @@ constexpr int kEmpresa = 2;
 using Clock = std::chrono::steady_clock;
 
 struct Fixture {
-    std::string path;
-    std::unique_ptr<db::sqlite::Connection> conn;
+    bench::HostFile host{"pagar"};
+    db::sqlite::Connection* conn = host.conn.get();
     std::unique_ptr<rtl::TComponent> owner;
     std::unique_ptr<vcl::THeadless> ui;
     TF_Titulo_Pagar* lista = nullptr;
 
     Fixture() {
-        path = (std::filesystem::temp_directory_path() /
-                ("notas_bench_pagar_" + std::to_string(::getpid()) + ".db"))
-                   .string();
-        std::filesystem::remove(path);
-        hostdb::HostOptions o;
-        o.path = path;
-        o.rolePassword = "BENCHROLEPASSWORD000000000000";
-        startup::StartUp();
-        conn = hostdb::OpenHostDatabase(o);
         hostdb::DemoSize size;
         hostdb::FillDemo(*conn, size);
         hostdb::AddDemoTitulos(*conn, kTitulos - hostdb::DemoTitulosCount(size), size.seed + 7);
         conn->Execute("ANALYZE");
         owner = std::make_unique<rtl::TComponent>(nullptr);
-        auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
-        database->SetDatabaseName("Data_Base");
-        database->LoginPrompt = false;
-        database->SetHandle(conn->Handle());
+        bench::LigaDataBase(*owner, *conn);
         conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
         ui = std::make_unique<vcl::THeadless>();
         lista = vcl::CreateForm<TF_Titulo_Pagar>(vcl::Application, F_Titulo_Pagar);
@@ -69,8 +55,6 @@ struct Fixture {
         vcl::Application->DestroyForms();
         ui.reset();
         owner.reset();
-        conn.reset();
-        std::filesystem::remove(path);
     }
 
     // The person presses the search button: open titles of the company, into the grid.
