@@ -652,10 +652,12 @@ rtl::Variant TDataSet::getOldValue(const TField* field) const {
     return cellValue(e, field->column_, true);
 }
 
-// The field's own type for a value written to it; a text it cannot read names the field.
-Variant TDataSet::coerce(const TField* field, const Variant& value) {
+// The field's own type for a value written to it; a text it cannot read names the field. The value is
+// moved into the conversion, which refuses a text itself: what reaches the catch is a number, a date
+// or a Boolean, still whole after the move.
+Variant TDataSet::coerce(const TField* field, Variant value) {
     try {
-        return field->Coerce(value);
+        return field->Coerce(std::move(value));
     } catch (const EDatabaseError&) {
         throw;
     } catch (const rtl::Exception&) {
@@ -663,11 +665,11 @@ Variant TDataSet::coerce(const TField* field, const Variant& value) {
     }
 }
 
-void TDataSet::setFieldValue(TField* field, const Variant& value) {
+void TDataSet::setFieldValue(TField* field, Variant value) {
     if (field->calcSlot_ >= 0) {
         if (state_ != dsCalcFields && field->fieldKind_ != fkInternalCalc)
             DatabaseError(consts::Fmt(consts::SFieldReadOnly, field->DisplayName()));
-        calcBuf_[static_cast<size_t>(field->calcSlot_)] = field->Coerce(value);
+        calcBuf_[static_cast<size_t>(field->calcSlot_)] = field->Coerce(std::move(value));
         return;
     }
     checkActive();
@@ -676,28 +678,28 @@ void TDataSet::setFieldValue(TField* field, const Variant& value) {
         DatabaseError(consts::Fmt(consts::SFieldReadOnly, field->DisplayName()));
     if (field->column_ < 0)
         DatabaseError(consts::Fmt(consts::SFieldNotFound, field->fieldName_));
-    Variant v = coerce(field, value);
     auto c = static_cast<size_t>(field->column_);
     const bool written = editTouched_[c] != 0;
-    // OnValidate reads the new value through the field; a refusal puts the old one back.
-    Variant previous;
-    if (field->OnValidate && written)
-        previous = std::move(editBuf_[c]);
-    editBuf_[c] = std::move(v);
-    if (!written) {
-        editTouched_[c] = 1;
-        editColumns_.push_back(field->column_);
-    }
+    if (value.Type() != field->passThrough_ && !value.IsNull())
+        value = coerce(field, std::move(value));
     if (field->OnValidate) {
+        // OnValidate reads the new value through the field; a refusal puts the old one back.
+        Variant previous;
+        if (written)
+            previous = std::move(editBuf_[c]);
+        editBuf_[c] = std::move(value);
+        editTouched_[c] = 1;
         rtl::ScopeFail undo([&] {
             editBuf_[c] = std::move(previous);
-            if (!written) {
-                editTouched_[c] = 0;
-                editColumns_.pop_back();
-            }
+            editTouched_[c] = written;
         });
         field->OnValidate(field);
+    } else {
+        editBuf_[c] = std::move(value);
+        editTouched_[c] = 1;
     }
+    if (!written)
+        editColumns_.push_back(field->column_);
     fieldChanged(field);
 }
 
@@ -784,16 +786,12 @@ bool TDataSet::CanModify() const {
     return cachedUpdates_ || HasUpdateWriter();
 }
 
-void TDataSet::CheckBrowseMode() {
-    checkActive();
-    DataEvent(deCheckBrowseMode);
-    if (state_ == dsEdit || state_ == dsInsert) {
-        UpdateRecord();
-        if (modified_)
-            Post();
-        else
-            Cancel();
-    }
+void TDataSet::endEditing() {
+    UpdateRecord();
+    if (modified_)
+        Post();
+    else
+        Cancel();
 }
 
 void TDataSet::UpdateRecord() {
@@ -805,7 +803,7 @@ void TDataSet::Edit() {
     if (state_ == dsEdit || state_ == dsInsert)
         return;
     checkActive();
-    if (IsEmpty()) {
+    if (cur_ < 0 && IsEmpty()) {
         Insert();
         return;
     }
@@ -930,7 +928,7 @@ void TDataSet::Post() {
     checkActive();
     if (state_ != dsEdit && state_ != dsInsert)
         return;
-    UpdateRecord();
+    DataEvent(deUpdateRecord);
     if (BeforePost)
         BeforePost(this);
     if (!requiredKnown_) {

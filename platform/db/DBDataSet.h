@@ -59,8 +59,13 @@ public:
     void PostAsStored();
     void Cancel();
     void Delete();
-    // Posts a pending edit; raises when the dataset is closed.
-    void CheckBrowseMode();
+    // Posts a pending edit; raises when the dataset is closed. Inline: every move and edit asks it.
+    void CheckBrowseMode() {
+        checkActive();
+        DataEvent(deCheckBrowseMode);
+        if (state_ == dsEdit || state_ == dsInsert)
+            endEditing();
+    }
     // Asks the data links to write their pending changes.
     void UpdateRecord();
     bool Modified() const { return modified_; }
@@ -194,7 +199,7 @@ private:
             raiseNotEditing();
     }
     [[noreturn]] static void raiseNotEditing();
-    static rtl::Variant coerce(const TField* field, const rtl::Variant& value);
+    static rtl::Variant coerce(const TField* field, rtl::Variant value);
     void openCursor();
     void closeCursor();
     void bindFields();
@@ -222,7 +227,7 @@ private:
     rtl::Variant cellValue(const RecordEntry& e, int column, bool original) const;
     rtl::Variant getFieldValue(const TField* field) const;
     rtl::Variant getOldValue(const TField* field) const;
-    void setFieldValue(TField* field, const rtl::Variant& value);
+    void setFieldValue(TField* field, rtl::Variant value);
     void beginEditBuffer();
     void clearEditBuffer();
     void storeEditBuffer(RecordEntry& e);
@@ -239,6 +244,7 @@ private:
     void addDataSource(TDataSource* ds);
     void removeDataSource(TDataSource* ds);
     void postInternal();
+    void endEditing();
     std::string displayName() const;
 
     TDataSetState state_ = dsInactive;

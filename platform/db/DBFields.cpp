@@ -99,10 +99,10 @@ Variant TField::Value() const {
     return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
 }
 
-void TField::SetValue(const Variant& value) {
+void TField::SetValue(Variant value) {
     if (!dataSet_)
         DatabaseError(consts::Fmt(consts::SFieldNotFound, fieldName_));
-    dataSet_->setFieldValue(this, value);
+    dataSet_->setFieldValue(this, std::move(value));
 }
 
 std::string TField::AsString() const {
@@ -216,7 +216,7 @@ TStringField::TStringField(rtl::TComponent* AOwner) : TField(AOwner, ftString) {
     SetSize(20);
 }
 
-Variant TStringField::Coerce(const Variant& value) const {
+Variant TStringField::Coerce(Variant value) const {
     if (value.IsNull())
         return value;
     std::string s = value.AsString();
@@ -253,10 +253,12 @@ void TNumericField::SetFromText(const std::string& text) {
         SetValue(Variant(text));
 }
 
-TIntegerField::TIntegerField(rtl::TComponent* AOwner) : TNumericField(AOwner, ftInteger) {}
-TIntegerField::TIntegerField(rtl::TComponent* AOwner, TFieldType type) : TNumericField(AOwner, type) {}
+TIntegerField::TIntegerField(rtl::TComponent* AOwner) : TIntegerField(AOwner, ftInteger) {}
+TIntegerField::TIntegerField(rtl::TComponent* AOwner, TFieldType type) : TNumericField(AOwner, type) {
+    SetPassThrough(VarType::Integer);
+}
 
-Variant TIntegerField::Coerce(const Variant& value) const {
+Variant TIntegerField::Coerce(Variant value) const {
     switch (value.Type()) {
     case VarType::Null:
         return value;
@@ -283,10 +285,16 @@ std::string TIntegerField::PlainText(const Variant& v) const {
 TSmallintField::TSmallintField(rtl::TComponent* AOwner) : TIntegerField(AOwner, ftSmallint) {}
 TLargeintField::TLargeintField(rtl::TComponent* AOwner) : TIntegerField(AOwner, ftLargeint) {}
 
-TFloatField::TFloatField(rtl::TComponent* AOwner) : TNumericField(AOwner, ftFloat) {}
-TFloatField::TFloatField(rtl::TComponent* AOwner, TFieldType type) : TNumericField(AOwner, type) {}
+TFloatField::TFloatField(rtl::TComponent* AOwner) : TFloatField(AOwner, ftFloat) {}
+TFloatField::TFloatField(rtl::TComponent* AOwner, TFieldType type) : TNumericField(AOwner, type) {
+    SetPassThrough(VarType::Real);
+}
 
-Variant TFloatField::Coerce(const Variant& value) const {
+void TFloatField::SetAsInteger(int64_t value) {
+    SetValue(Variant(static_cast<double>(value)));
+}
+
+Variant TFloatField::Coerce(Variant value) const {
     switch (value.Type()) {
     case VarType::Null:
         return value;
@@ -316,9 +324,11 @@ TCurrencyField::TCurrencyField(rtl::TComponent* AOwner) : TFloatField(AOwner, ft
 TBCDField::TBCDField(rtl::TComponent* AOwner) : TFloatField(AOwner, ftBCD) {}
 TFMTBCDField::TFMTBCDField(rtl::TComponent* AOwner) : TFloatField(AOwner, ftFMTBcd) {}
 
-TBooleanField::TBooleanField(rtl::TComponent* AOwner) : TField(AOwner, ftBoolean) {}
+TBooleanField::TBooleanField(rtl::TComponent* AOwner) : TField(AOwner, ftBoolean) {
+    SetPassThrough(VarType::Boolean);
+}
 
-Variant TBooleanField::Coerce(const Variant& value) const {
+Variant TBooleanField::Coerce(Variant value) const {
     switch (value.Type()) {
     case VarType::Null:
     case VarType::Boolean:
@@ -357,8 +367,10 @@ void TBooleanField::SetFromText(const std::string& text) {
     SetValue(Variant(text));
 }
 
-TDateTimeField::TDateTimeField(rtl::TComponent* AOwner) : TField(AOwner, ftDateTime) {}
-TDateTimeField::TDateTimeField(rtl::TComponent* AOwner, TFieldType type) : TField(AOwner, type) {}
+TDateTimeField::TDateTimeField(rtl::TComponent* AOwner) : TDateTimeField(AOwner, ftDateTime) {}
+TDateTimeField::TDateTimeField(rtl::TComponent* AOwner, TFieldType type) : TField(AOwner, type) {
+    SetPassThrough(VarType::DateTime);
+}
 
 void TDateTimeField::SetDisplayFormat(const std::string& f) {
     displayFormat_ = f;
@@ -366,7 +378,7 @@ void TDateTimeField::SetDisplayFormat(const std::string& f) {
         DataSet()->DataEvent(deLayoutChange);
 }
 
-Variant TDateTimeField::Coerce(const Variant& value) const {
+Variant TDateTimeField::Coerce(Variant value) const {
     switch (value.Type()) {
     case VarType::Null:
     case VarType::DateTime:

@@ -46,7 +46,7 @@ public:
 
     // The value of the current record (the edit buffer while editing).
     rtl::Variant Value() const;
-    void SetValue(const rtl::Variant& value);
+    void SetValue(rtl::Variant value);
     rtl::Variant AsVariant() const { return Value(); }
     void SetAsVariant(const rtl::Variant& value) { SetValue(value); }
     virtual std::string AsString() const;
@@ -97,7 +97,9 @@ protected:
     // Parses a text typed for the field.
     virtual void SetFromText(const std::string& text);
     // The value converted to what the field keeps (a number, a date, a text).
-    virtual rtl::Variant Coerce(const rtl::Variant& value) const { return value; }
+    virtual rtl::Variant Coerce(rtl::Variant value) const { return value; }
+    // A value of this type (or Null) is what Coerce would return unchanged: a write skips the call.
+    void SetPassThrough(rtl::VarType t) { passThrough_ = t; }
     void SetDataType(TFieldType t) { dataType_ = t; }
 
 private:
@@ -110,6 +112,7 @@ private:
     int fieldNo_ = 0;
     int column_ = -1;   // column of the record buffer for data fields
     int calcSlot_ = -1; // slot of the calculated values for calculated and lookup fields
+    rtl::VarType passThrough_ = rtl::VarType::Null;
     int size_ = 0;
     std::string displayLabel_;
     int displayWidth_ = 0;
@@ -129,7 +132,7 @@ public:
     bool FixedChar = false;
 
 protected:
-    rtl::Variant Coerce(const rtl::Variant& value) const override;
+    rtl::Variant Coerce(rtl::Variant value) const override;
 };
 
 class TNumericField : public TField {
@@ -157,7 +160,7 @@ public:
 
 protected:
     TIntegerField(rtl::TComponent* AOwner, TFieldType type);
-    rtl::Variant Coerce(const rtl::Variant& value) const override;
+    rtl::Variant Coerce(rtl::Variant value) const override;
     std::string PlainText(const rtl::Variant& v) const override;
 };
 
@@ -177,12 +180,14 @@ class TFloatField : public TNumericField {
 public:
     explicit TFloatField(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TFloatField"; }
+    // Written as a real from the start, so the write needs no conversion.
+    void SetAsInteger(int64_t value) override;
     bool Currency = false;
     int Precision = 15;
 
 protected:
     TFloatField(rtl::TComponent* AOwner, TFieldType type);
-    rtl::Variant Coerce(const rtl::Variant& value) const override;
+    rtl::Variant Coerce(rtl::Variant value) const override;
     std::string PlainText(const rtl::Variant& v) const override;
 };
 
@@ -213,7 +218,7 @@ public:
     std::string DisplayValues = "True;False";
 
 protected:
-    rtl::Variant Coerce(const rtl::Variant& value) const override;
+    rtl::Variant Coerce(rtl::Variant value) const override;
     std::string GetText(bool displayText) const override;
     void SetFromText(const std::string& text) override;
 };
@@ -227,7 +232,7 @@ public:
 
 protected:
     TDateTimeField(rtl::TComponent* AOwner, TFieldType type);
-    rtl::Variant Coerce(const rtl::Variant& value) const override;
+    rtl::Variant Coerce(rtl::Variant value) const override;
     std::string GetText(bool displayText) const override;
     void SetFromText(const std::string& text) override;
 

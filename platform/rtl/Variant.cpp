@@ -36,35 +36,35 @@ std::string Variant::AsString() const {
     case VarType::Null:
         return "";
     case VarType::Integer:
-        return IntToStr(std::get<int64_t>(v_));
+        return IntToStr(std::bit_cast<int64_t>(bits_));
     case VarType::Real:
-        return FloatToStr(std::get<double>(v_));
+        return FloatToStr(real());
     case VarType::String:
-        return std::get<std::string>(v_);
+        return s_;
     case VarType::DateTime:
-        return DateTimeToStr(std::get<Date>(v_).value);
+        return DateTimeToStr(real());
     case VarType::Boolean:
-        return std::get<bool>(v_) ? "True" : "False";
+        return (bits_ != 0) ? "True" : "False";
     }
     return "";
 }
 
-int64_t Variant::AsInteger() const {
+int64_t Variant::convertInteger() const {
     switch (Type()) {
     case VarType::Integer:
-        return std::get<int64_t>(v_);
+        return std::bit_cast<int64_t>(bits_);
     case VarType::Real:
-        return static_cast<int64_t>(std::nearbyint(std::get<double>(v_)));
+        return static_cast<int64_t>(std::nearbyint(real()));
     case VarType::DateTime:
-        return static_cast<int64_t>(std::get<Date>(v_).value);
+        return static_cast<int64_t>(real());
     case VarType::Boolean:
-        return std::get<bool>(v_) ? -1 : 0;
+        return (bits_ != 0) ? -1 : 0;
     case VarType::String: {
         int64_t i = 0;
-        if (TryStrToInt(std::get<std::string>(v_), i))
+        if (TryStrToInt(s_, i))
             return i;
         double d = 0;
-        if (TryStrToFloat(std::get<std::string>(v_), d))
+        if (TryStrToFloat(s_, d))
             return static_cast<int64_t>(std::nearbyint(d));
         castError(VarType::String, "Integer");
     }
@@ -74,19 +74,19 @@ int64_t Variant::AsInteger() const {
     castError(VarType::Null, "Integer");
 }
 
-double Variant::AsFloat() const {
+double Variant::convertFloat() const {
     switch (Type()) {
     case VarType::Integer:
-        return static_cast<double>(std::get<int64_t>(v_));
+        return static_cast<double>(std::bit_cast<int64_t>(bits_));
     case VarType::Real:
-        return std::get<double>(v_);
+        return real();
     case VarType::DateTime:
-        return std::get<Date>(v_).value;
+        return real();
     case VarType::Boolean:
-        return std::get<bool>(v_) ? -1.0 : 0.0;
+        return (bits_ != 0) ? -1.0 : 0.0;
     case VarType::String: {
         double d = 0;
-        if (TryStrToFloat(std::get<std::string>(v_), d))
+        if (TryStrToFloat(s_, d))
             return d;
         castError(VarType::String, "Double");
     }
@@ -99,13 +99,13 @@ double Variant::AsFloat() const {
 bool Variant::AsBoolean() const {
     switch (Type()) {
     case VarType::Boolean:
-        return std::get<bool>(v_);
+        return (bits_ != 0);
     case VarType::Integer:
-        return std::get<int64_t>(v_) != 0;
+        return std::bit_cast<int64_t>(bits_) != 0;
     case VarType::Real:
-        return std::get<double>(v_) != 0.0;
+        return real() != 0.0;
     case VarType::String: {
-        const auto& s = std::get<std::string>(v_);
+        const auto& s = s_;
         if (s == "True" || s == "true" || s == "TRUE")
             return true;
         if (s == "False" || s == "false" || s == "FALSE")
@@ -116,17 +116,11 @@ bool Variant::AsBoolean() const {
         castError(VarType::String, "Boolean");
     }
     case VarType::DateTime:
-        return std::get<Date>(v_).value != 0.0;
+        return real() != 0.0;
     case VarType::Null:
         break;
     }
     castError(VarType::Null, "Boolean");
-}
-
-TDateTime Variant::AsDateTime() const {
-    if (Type() == VarType::DateTime)
-        return std::get<Date>(v_).value;
-    return AsFloat();
 }
 
 int64_t Variant::AsInteger(int64_t def) const {
@@ -156,19 +150,19 @@ bool Variant::operator==(const Variant& o) const {
     bool an = a == VarType::Integer || a == VarType::Real || a == VarType::DateTime;
     bool bn = b == VarType::Integer || b == VarType::Real || b == VarType::DateTime;
     if (a == VarType::Integer && b == VarType::Integer)
-        return std::get<int64_t>(v_) == std::get<int64_t>(o.v_);
+        return std::bit_cast<int64_t>(bits_) == std::bit_cast<int64_t>(o.bits_);
     if (an && bn)
         return AsFloat() == o.AsFloat();
     if (a == VarType::String && b == VarType::String)
-        return std::get<std::string>(v_) == std::get<std::string>(o.v_);
+        return s_ == o.s_;
     if (a == VarType::Boolean && b == VarType::Boolean)
-        return std::get<bool>(v_) == std::get<bool>(o.v_);
+        return (bits_ != 0) == (o.bits_ != 0);
     // Mixed text and number compare as the platform does: the text converted.
     if ((a == VarType::String && bn) || (an && b == VarType::String)) {
         double x = 0, y = 0;
         const Variant& s = a == VarType::String ? *this : o;
         const Variant& n = a == VarType::String ? o : *this;
-        if (!TryStrToFloat(std::get<std::string>(s.v_), x))
+        if (!TryStrToFloat(s.s_, x))
             return false;
         y = n.AsFloat();
         return x == y;

@@ -182,6 +182,51 @@ TEST_F(Updates, PostingOneFieldKeepsTheOtherColumnsAndTheOldValues) {
     EXPECT_EQ(q->FieldByName("PRECO")->AsString(), "0,75");
 }
 
+// A write keeps the field's own type whatever the value's kind; what cannot convert names the field.
+TEST_F(Updates, WritesKeepTheFieldsOwnType) {
+    struct Case {
+        const char* field;
+        rtl::Variant value;
+        rtl::VarType stored;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"CODIGO", 12, rtl::VarType::Integer, "12"},
+        {"CODIGO", "13", rtl::VarType::Integer, "13"},
+        {"CODIGO", 14.0, rtl::VarType::Integer, "14"},
+        {"CODIGO", " ", rtl::VarType::Null, ""},
+        {"PRECO", 2, rtl::VarType::Real, "2"},
+        {"PRECO", 2.5, rtl::VarType::Real, "2,5"},
+        {"PRECO", "3,25", rtl::VarType::Real, "3,25"},
+        {"PRECO", rtl::Null, rtl::VarType::Null, ""},
+        {"DESCRICAO", "Pino", rtl::VarType::String, "Pino"},
+        {"DESCRICAO", "", rtl::VarType::Null, ""},
+        {"DESCRICAO", 5, rtl::VarType::String, "5"},
+    };
+    TQuery* q = CachedItems();
+    q->Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " <- " + c.value.AsString());
+        q->Edit();
+        q->FieldByName(c.field)->SetValue(c.value);
+        q->Post();
+        EXPECT_EQ(q->FieldByName(c.field)->Value().Type(), c.stored);
+        EXPECT_EQ(q->FieldByName(c.field)->AsString(), c.text);
+    }
+    q->Edit();
+    q->FieldByName("PRECO")->SetAsInteger(7);
+    EXPECT_EQ(q->FieldByName("PRECO")->Value().Type(), rtl::VarType::Real);
+    try {
+        q->FieldByName("CODIGO")->SetAsString("doze");
+        ADD_FAILURE() << "a text that is no number was taken";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(e.Message.find("doze"), std::string::npos) << e.Message;
+        EXPECT_NE(e.Message.find("CODIGO"), std::string::npos) << e.Message;
+    }
+    q->Post();
+    EXPECT_EQ(q->FieldByName("PRECO")->AsFloat(), 7.0);
+}
+
 TEST_F(Updates, FailingApplyInsideATransactionLeavesTheDatabaseUnchanged) {
     TQuery* q = CachedItems();
     q->Open();

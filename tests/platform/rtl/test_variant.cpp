@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
+
+using namespace rtl;
+
+namespace {
+
+// One value of every kind, the text long enough to live on the heap.
+std::vector<Variant> Samples() {
+    return {
+        Variant(),     Variant(42), Variant(-1.5), Variant(std::string(64, 'x')), Variant::DateTime(45000.25),
+        Variant(true), Variant("")};
+}
+
+void ExpectSame(const Variant& a, const Variant& b) {
+    ASSERT_EQ(a.Type(), b.Type());
+    EXPECT_EQ(a.AsString(), b.AsString());
+}
+
+// Every pair of kinds: copy and move, construction and assignment, leave the target equal to the source
+// and a moved-from value still usable.
+TEST(Variant, CopiesAndMovesBetweenEveryKind) {
+    for (const Variant& from : Samples()) {
+        for (const Variant& to : Samples()) {
+            Variant copy(from);
+            ExpectSame(copy, from);
+            Variant target(to);
+            target = from;
+            ExpectSame(target, from);
+            Variant moved(to);
+            Variant source(from);
+            moved = std::move(source);
+            ExpectSame(moved, from);
+            source = to; // a moved-from value takes a new one
+            ExpectSame(source, to);
+            Variant built(std::move(moved));
+            ExpectSame(built, from);
+        }
+    }
+}
+
+TEST(Variant, SelfAssignmentKeepsTheValue) {
+    for (Variant v : Samples()) {
+        const Variant before = v;
+        Variant& same = v;
+        v = same;
+        ExpectSame(v, before);
+        v = std::move(same);
+        EXPECT_EQ(v.Type(), before.Type());
+    }
+}
+
+TEST(Variant, ConversionsFollowTheKind) {
+    EXPECT_EQ(Variant(7).AsInteger(), 7);
+    EXPECT_DOUBLE_EQ(Variant(7).AsFloat(), 7.0);
+    EXPECT_EQ(Variant(2.5).AsInteger(), 2); // to the even neighbour, as the platform rounds
+    EXPECT_DOUBLE_EQ(Variant::DateTime(45000.5).AsDateTime(), 45000.5);
+    EXPECT_DOUBLE_EQ(Variant(45000.5).AsDateTime(), 45000.5);
+    EXPECT_EQ(Variant::DateTime(45000.5).Type(), VarType::DateTime);
+    EXPECT_EQ(Variant(true).AsInteger(), -1);
+    EXPECT_TRUE(Variant("True").AsBoolean());
+    EXPECT_EQ(Variant("12").AsInteger(), 12);
+    EXPECT_THROW(Variant().AsInteger(), EVariantError);
+    EXPECT_THROW(Variant("abc").AsFloat(), EVariantError);
+    EXPECT_EQ(Variant("abc").AsFloat(3.0), 3.0);
+    EXPECT_TRUE(Null.IsNull());
+    EXPECT_EQ(Variant(1), Variant(1.0));
+    EXPECT_EQ(Variant("1,5"), Variant(1.5));
+    EXPECT_NE(Variant(), Variant(0));
+}
+
+} // namespace
