@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
+#include "platform/report/ReportBuilder.h"
 
 using namespace report;
 using Copia = TF_Titulo_Pagar_DataPagamento::Copia;
@@ -13,7 +14,6 @@ namespace {
 constexpr double kLargura = 718;     // the printing width of an A4 page with 10 mm margins
 constexpr double kAlturaCopia = 505; // two copies fill a page, so each creditor starts a page
 constexpr double kLinha = 16;
-constexpr const char* kFormatoValor = "#,0.00;-#,0.00";
 
 // What changes between the layouts' copies of the common blocks.
 struct Variante {
@@ -23,23 +23,14 @@ struct Variante {
 
 class Montador {
 public:
-    Montador(TF_Titulo_Pagar_DataPagamento& d, TQuickRep* r) : d_(d), r_(r) {}
+    Montador(TF_Titulo_Pagar_DataPagamento& d, TQuickRep* r) : d_(d), b_(r) {}
 
     template <class T = TQRBand> T* Banda(TQRBandType tipo, double altura, bool estica = false) {
-        auto* b = rtl::NewOwned<T>(r_);
-        b->BandType = tipo;
-        b->Height = altura;
-        b->Stretch = estica;
-        b->SetReport(r_);
-        return b;
+        return b_.Band<T>(tipo, altura, estica);
     }
     TQRLabel* Rotulo(TQRBand* b, double x, double y, double w, const std::string& texto,
                      bool negrito = false) {
-        auto* l = b->AddPrintable<TQRLabel>(r_);
-        l->Left = x;
-        l->Top = y;
-        l->Width = w;
-        l->Caption = texto;
+        TQRLabel* l = b_.Label(b, x, y, w, texto);
         l->Font.Bold = negrito;
         return l;
     }
@@ -51,33 +42,10 @@ public:
     }
     TQRDBText* Campo(TQRBand* b, db::TDataSet* ds, double x, double y, double w, const std::string& campo,
                      const std::string& mascara = {}) {
-        auto* t = b->AddPrintable<TQRDBText>(r_);
-        t->DataSet = ds;
-        t->DataField = campo;
-        t->Left = x;
-        t->Top = y;
-        t->Width = w;
-        t->Mask = mascara;
-        if (!mascara.empty())
-            t->Alignment = taRightJustify;
-        return t;
+        return b_.DBText(b, ds, x, y, w, campo, mascara);
     }
-    TQRMemo* Memo(TQRBand* b, double x, double y, double w, double h) {
-        auto* m = b->AddPrintable<TQRMemo>(r_);
-        m->Left = x;
-        m->Top = y;
-        m->Width = w;
-        m->Height = h;
-        return m;
-    }
-    void Logotipo(TQRBand* b, double x, double y) {
-        auto* i = b->AddPrintable<TQRImage>(r_);
-        i->Left = x;
-        i->Top = y;
-        i->Width = 90;
-        i->Height = 40;
-        d_.Logotipos.push_back(i);
-    }
+    TQRMemo* Memo(TQRBand* b, double x, double y, double w, double h) { return b_.Memo(b, x, y, w, h); }
+    void Logotipo(TQRBand* b, double x, double y) { d_.Logotipos.push_back(b_.Image(b, x, y, 90, 40)); }
 
     double BlocoEmpresa(TQRBand* b, double y, Copia& c, const Variante& v) {
         db::TDataSet* e = d_.Q_Empresa_Report;
@@ -152,7 +120,7 @@ public:
         Campo(b, d_.Q_Empresa_Report, 0, y + 24, 150, v.enderecoFormatado ? "CIDADE_UF" : "CIDADE");
         Rotulo(b, 150, y + 24, 8, ",");
         Campo(b, q, 160, y + 24, 250, "ATUAL_EMISSAO");
-        auto* linha = b->AddPrintable<TQRShape>(r_);
+        auto* linha = b->AddPrintable<TQRShape>(b_.Report());
         linha->Left = 400;
         linha->Top = y + 52;
         linha->Width = 318;
@@ -198,7 +166,7 @@ public:
 
 private:
     TF_Titulo_Pagar_DataPagamento& d_;
-    TQuickRep* r_;
+    TReportBuilder b_;
 };
 
 TQuickRep* NovoRelatorio(TF_Titulo_Pagar_DataPagamento& d, const char* nome, db::TDataSet* ds) {
@@ -272,7 +240,7 @@ TQuickRep* LayoutA(TF_Titulo_Pagar_DataPagamento& d) {
     for (const auto& [rotulo, campo] : valores) {
         m.Rotulo(b, 420, y, 120, rotulo);
         m.Rotulo(b, 540, y, 20, "R$");
-        m.Campo(b, q, 560, y, 158, campo, kFormatoValor);
+        m.Campo(b, q, 560, y, 158, campo, TextosRecibo::kFormatoValor);
         y += kLinha;
     }
     m.Campo(b, q, 0, 100, kLargura, "RECEBEMOS_DE");

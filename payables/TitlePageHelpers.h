@@ -1,7 +1,7 @@
 #pragma once
-// Small steps the title form's sub-record pages (costs, occurrences, attachments) share: a short query on
-// "Data_Base" bound by name, reopening a query with its parameters, and reading values as the pages test
-// them.
+// Small steps the title form's sub-record pages (costs, occurrences, attachments) and the list's receipts
+// share: a short query on "Data_Base" bound by name, reopening a query with its parameters, and reading
+// values as the pages test them.
 #include <initializer_list>
 #include <memory>
 #include <string>

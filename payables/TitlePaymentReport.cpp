@@ -1,5 +1,6 @@
 #include "payables/TitlePaymentReport.h"
 
+#include "platform/report/ReportBuilder.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace report;
@@ -22,41 +23,10 @@ TitlePaymentReport::TitlePaymentReport(rtl::TComponent* owner, db::TDataSet* tit
                       &RB_Relatorio->Page.TopMarginMm, &RB_Relatorio->Page.BottomMarginMm})
         *m = 6.35;
 
-    auto band = [this](TQRBandType type, double height) {
-        auto* b = rtl::NewOwned<TQRBand>(RB_Relatorio);
-        b->BandType = type;
-        b->Height = height;
-        b->SetReport(RB_Relatorio);
-        return b;
-    };
-    auto label = [this](TQRBand* b, double left, double top, double width, const std::string& caption) {
-        auto* l = b->AddPrintable<TQRLabel>(RB_Relatorio);
-        l->Left = left;
-        l->Top = top;
-        l->Width = width;
-        l->Caption = caption;
-        return l;
-    };
-    auto campo = [this](TQRBand* b, db::TDataSet* ds, double left, double top, double width,
-                        const std::string& field, const std::string& mask = {}) {
-        auto* t = b->AddPrintable<TQRDBText>(RB_Relatorio);
-        t->DataSet = ds;
-        t->DataField = field;
-        t->Left = left;
-        t->Top = top;
-        t->Width = width;
-        t->Mask = mask;
-        if (!mask.empty())
-            t->Alignment = taRightJustify;
-        return t;
-    };
-
-    TQRBand* cabecalho = band(rbPageHeader, 130);
-    ppImage1 = cabecalho->AddPrintable<TQRImage>(RB_Relatorio);
-    ppImage1->Left = 0;
-    ppImage1->Width = 90;
-    ppImage1->Height = 40;
-    TQRLabel* cabecalhoTitulo = label(cabecalho, 100, 0, 400, "Histórico Pagamento");
+    TReportBuilder r(RB_Relatorio);
+    TQRBand* cabecalho = r.Band(rbPageHeader, 130);
+    ppImage1 = r.Image(cabecalho, 0, 0, 90, 40);
+    TQRLabel* cabecalhoTitulo = r.Label(cabecalho, 100, 0, 400, "Histórico Pagamento");
     cabecalhoTitulo->Font.Size = 12;
     cabecalhoTitulo->Font.Bold = true;
     const std::pair<const char*, const char*> dados[] = {{"Empresa:", "RAZAO_SOCIAL_EMPRESA"},
@@ -65,12 +35,12 @@ TitlePaymentReport::TitlePaymentReport(rtl::TComponent* owner, db::TDataSet* tit
                                                          {"Vencimento:", "DATA_VENCIMENTO"}};
     double top = 44;
     for (const auto& [legenda, coluna] : dados) {
-        label(cabecalho, 0, top, 70, legenda)->Font.Bold = true;
-        campo(cabecalho, titulo, 72, top, 400, coluna);
+        r.Label(cabecalho, 0, top, 70, legenda)->Font.Bold = true;
+        r.DBText(cabecalho, titulo, 72, top, 400, coluna);
         top += 16;
     }
-    label(cabecalho, 480, 92, 40, "Valor:")->Font.Bold = true;
-    campo(cabecalho, titulo, 520, 92, 90, "VALOR", kFormato);
+    r.Label(cabecalho, 480, 92, 40, "Valor:")->Font.Bold = true;
+    r.DBText(cabecalho, titulo, 520, 92, 90, "VALOR", kFormato);
 
     struct Coluna {
         const char* titulo;
@@ -86,28 +56,28 @@ TitlePaymentReport::TitlePaymentReport(rtl::TComponent* owner, db::TDataSet* tit
         {"Banco", "CODIGO_BANCO", 34, false},     {"Agência", "CODIGO_AGENCIA", 40, false},
         {"Conta", "NUMERO_CONTA", 56, false},     {"Documento", "DOCUMENTO", 70, false},
         {"Usuário", "USUARIO", 70, false}};
-    TQRBand* detalhe = band(rbDetail, 16);
+    TQRBand* detalhe = r.Band(rbDetail, 16);
     double left = 0;
     for (const Coluna& c : colunas) {
-        TQRLabel* l = label(cabecalho, left, 112, c.largura, c.titulo);
+        TQRLabel* l = r.Label(cabecalho, left, 112, c.largura, c.titulo);
         l->Font.Bold = true;
         if (c.valor)
             l->Alignment = taRightJustify;
-        campo(detalhe, baixa, left, 0, c.largura - 2, c.campo, c.valor ? kFormato : "");
+        r.DBText(detalhe, baixa, left, 0, c.largura - 2, c.campo, c.valor ? kFormato : "");
         left += c.largura;
     }
 
-    TQRBand* resumo = band(rbSummary, MmToUnits(31));
+    TQRBand* resumo = r.Band(rbSummary, MmToUnits(31));
     const char* legendas[] = {"Original", "Atualizado", "Liquidado", "Liquidado", "Em Aberto"};
     for (int i = 0; i < 5; ++i) {
-        linhas_[i][0] = label(resumo, 300, MmToUnits(kLinhas[i]), 100, legendas[i]);
+        linhas_[i][0] = r.Label(resumo, 300, MmToUnits(kLinhas[i]), 100, legendas[i]);
         linhas_[i][0]->Font.Bold = true;
-        linhas_[i][1] = label(resumo, 400, MmToUnits(kLinhas[i]), 100, "");
+        linhas_[i][1] = r.Label(resumo, 400, MmToUnits(kLinhas[i]), 100, "");
         linhas_[i][1]->Alignment = taRightJustify;
     }
 
-    TQRBand* rodape = band(rbPageFooter, 20);
-    label(rodape, 0, 2, 220, "DURNA - Sistemas Corporativos (RB)");
+    TQRBand* rodape = r.Band(rbPageFooter, 20);
+    r.Label(rodape, 0, 2, 220, "DURNA - Sistemas Corporativos (RB)");
     auto* emissao = rodape->AddPrintable<TQRSysData>(RB_Relatorio);
     emissao->Data = qrsDateTime;
     emissao->Prefix = "Emissão : ";
@@ -120,7 +90,7 @@ TitlePaymentReport::TitlePaymentReport(rtl::TComponent* owner, db::TDataSet* tit
     pagina->Top = 2;
     pagina->Width = 40;
     pagina->Alignment = taRightJustify;
-    label(rodape, 602, 2, 14, "/");
+    r.Label(rodape, 602, 2, 14, "/");
     auto* paginas = rodape->AddPrintable<TQRSysData>(RB_Relatorio);
     paginas->Data = qrsPageCount;
     paginas->Left = 616;

@@ -5,6 +5,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_Preview.h"
 #include "payables/ReciboSQL.h"
+#include "payables/TitlePageHelpers.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/rtl/SysUtils.h"
@@ -51,16 +52,12 @@ void TF_Titulo_Pagar::B_ReciboClick(rtl::TObject*) {
         }
     }
     const Variant empresa = q->FieldByName("CODIGO_EMPRESA")->Value();
-    for (db::TQuery* e : {d->Q_Empresa_Report, d->Q_Firma}) {
-        e->Close();
-        e->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-        e->Open();
-    }
+    for (db::TQuery* e : {d->Q_Empresa_Report, d->Q_Firma})
+        TitlePages::Reabre(e, {{"CODIGO_EMPRESA", empresa}});
     const LayoutRecibo layout = EscolheLayoutRecibo(ValorConfig("IMPRIME_RECIBO_PAGAR"));
     if (LayoutPedeData(layout)) {
-        auto ultimo = NovaConsulta({ReciboSQL::UltimoPagamento()});
-        ultimo->ParamByName("CHAVE").SetValue(q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
-        ultimo->Open();
+        auto ultimo = TitlePages::Le(ReciboSQL::UltimoPagamento(),
+                                     {{"CHAVE", q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
         const Variant data = ultimo->FieldByName("DATA")->Value();
         if (data.IsNull()) {
             vcl::Application->MessageBox(kSemPagamentoData, Caption().c_str(),

@@ -4,6 +4,7 @@
 
 #include "frame/U_DURNA.h"
 #include "payables/ReciboSQL.h"
+#include "payables/TitlePageHelpers.h"
 #include "payables/ValorExtenso.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -16,18 +17,6 @@ using namespace TextosRecibo;
 TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento = nullptr;
 
 namespace {
-
-constexpr const char* kFormatoValor = "#,0.00;-#,0.00";
-
-std::string Texto(db::TDataSet* ds, const char* campo) {
-    db::TField* f = ds->FieldByName(campo);
-    return f->IsNull() ? std::string() : f->AsString();
-}
-
-double Numero(db::TDataSet* ds, const char* campo) {
-    db::TField* f = ds->FieldByName(campo);
-    return f->IsNull() ? 0.0 : f->AsFloat();
-}
 
 std::string PorExtenso(double valor) {
     return "(" + ValorPorExtenso(valor) + ")";
@@ -135,11 +124,9 @@ void TF_Titulo_Pagar_DataPagamento::Q_FormaPagamentoBeforeOpen(db::TDataSet*) {
 }
 
 void TF_Titulo_Pagar_DataPagamento::AbrePagamento() {
-    Q_Pagamento->Close();
-    Q_Pagamento->ParamByName("codigo_fornecedor")
-        .SetValue(Q_Recibo->FieldByName("CODIGO_FORNECEDOR")->Value());
-    Q_Pagamento->ParamByName("lista_valor_liquidado").SetAsString(v_lista_valor_liquidado);
-    Q_Pagamento->Open();
+    TitlePages::Reabre(Q_Pagamento,
+                       {{"codigo_fornecedor", Q_Recibo->FieldByName("CODIGO_FORNECEDOR")->Value()},
+                        {"lista_valor_liquidado", Variant(v_lista_valor_liquidado)}});
 }
 
 void TF_Titulo_Pagar_DataPagamento::ReportBeforePrint(report::TQuickRep* Sender, bool&) {
@@ -157,23 +144,22 @@ void TF_Titulo_Pagar_DataPagamento::ReportBeforePrint(report::TQuickRep* Sender,
 
 TF_Titulo_Pagar_DataPagamento::Historico TF_Titulo_Pagar_DataPagamento::LeHistorico() {
     Historico h;
-    Q_HistoricoPagamento->Close();
-    Q_HistoricoPagamento->ParamByName("codigo_fornecedor")
-        .SetValue(Q_Recibo->FieldByName("CODIGO_FORNECEDOR")->Value());
-    Q_HistoricoPagamento->ParamByName("Data").SetValue(Variant::DateTime(std::floor(data_pagamento->Date())));
-    Q_HistoricoPagamento->Open();
+    TitlePages::Reabre(Q_HistoricoPagamento,
+                       {{"codigo_fornecedor", Q_Recibo->FieldByName("CODIGO_FORNECEDOR")->Value()},
+                        {"Data", Variant::DateTime(std::floor(data_pagamento->Date()))}});
     db::TDataSet* q = Q_HistoricoPagamento;
     if (q->IsEmpty())
         return h;
     q->First();
-    const double baixa = Numero(q, "DATA_BAIXA");
-    h.Tipo =
-        TipoPagamentoRecibo(static_cast<int>(Numero(q, "QTD_BAIXAS")), baixa, Numero(q, "DATA_PAGAMENTO"));
-    h.Total = Numero(q, "TOTAL_VALOR_LIQUIDO");
+    const double baixa = q->FieldByName("DATA_BAIXA")->AsFloat();
+    h.Tipo = TipoPagamentoRecibo(static_cast<int>(q->FieldByName("QTD_BAIXAS")->AsFloat()), baixa,
+                                 q->FieldByName("DATA_PAGAMENTO")->AsFloat());
+    h.Total = q->FieldByName("TOTAL_VALOR_LIQUIDO")->AsFloat();
     for (; !q->Eof(); q->Next()) {
-        h.Descricoes.push_back(Texto(q, "DESCRICAO"));
-        if (!Texto(q, "OBSERVACAO").empty())
-            h.Observacoes.emplace_back(Texto(q, "NUMERO_TITULO"), Texto(q, "OBSERVACAO"));
+        h.Descricoes.push_back(q->FieldByName("DESCRICAO")->AsString());
+        if (!q->FieldByName("OBSERVACAO")->AsString().empty())
+            h.Observacoes.emplace_back(q->FieldByName("NUMERO_TITULO")->AsString(),
+                                       q->FieldByName("OBSERVACAO")->AsString());
     }
     return h;
 }
@@ -191,9 +177,8 @@ void TF_Titulo_Pagar_DataPagamento::ppDetailBand1BeforePrint(report::TQRBand*, b
     for (Copia& c : CopiasC)
         for (report::TQRMemo* m : {c.Formas, c.Titulos, c.Observacoes})
             m->Lines.Clear();
-    v_valor_titulo = 0;
     Historico h = LeHistorico();
-    v_valor_titulo += h.Total;
+    v_valor_titulo = h.Total;
     for (size_t i = 0; i < h.Descricoes.size() && i < 4; ++i)
         for (Copia& c : CopiasC)
             c.Formas->Lines.Add(h.Descricoes[i]);
@@ -230,16 +215,17 @@ void TF_Titulo_Pagar_DataPagamento::ppGroupHeaderBand2BeforePrint(report::TQRBan
 }
 
 void TF_Titulo_Pagar_DataPagamento::ppDetailBandBEBeforePrint(std::vector<Copia>& copias) {
-    const std::string extenso = PorExtenso(Numero(Q_Recibo, "VALOR_TITULO"));
+    const std::string extenso = PorExtenso(Q_Recibo->FieldByName("VALOR_TITULO")->AsFloat());
     AbrePagamento();
     for (Copia& c : copias) {
         c.Extenso->Caption = extenso;
-        PoeValor(c, Numero(Q_Pagamento, "VALOR_PAGO"));
+        PoeValor(c, Q_Pagamento->FieldByName("VALOR_PAGO")->AsFloat());
     }
 }
 
 void TF_Titulo_Pagar_DataPagamento::ppDetailBand6BeforePrint(report::TQRBand*, bool&) {
-    const std::string fecho = Texto(Q_Recibo, "BAIXA_LIQUIDADA") != "0" ? kQuitacao : kVerdade;
+    const std::string fecho =
+        Q_Recibo->FieldByName("BAIXA_LIQUIDADA")->AsString() != "0" ? kQuitacao : kVerdade;
     Q_FormaPagamento->Close();
     Q_FormaPagamento->Open();
     ppDetailBandBEBeforePrint(CopiasF);
@@ -247,13 +233,14 @@ void TF_Titulo_Pagar_DataPagamento::ppDetailBand6BeforePrint(report::TQRBand*, b
         c.Fecho->Caption = fecho;
         c.Formas->Lines.Clear();
         for (Q_FormaPagamento->First(); !Q_FormaPagamento->Eof(); Q_FormaPagamento->Next())
-            c.Formas->Lines.Add(Texto(Q_FormaPagamento, "TIPO") + " " + Texto(Q_FormaPagamento, "DOCUMENTO") +
-                                " " + Texto(Q_FormaPagamento, "DATA") + " " +
-                                Texto(Q_FormaPagamento, "VALOR"));
+            c.Formas->Lines.Add(Q_FormaPagamento->FieldByName("TIPO")->AsString() + " " +
+                                Q_FormaPagamento->FieldByName("DOCUMENTO")->AsString() + " " +
+                                Q_FormaPagamento->FieldByName("DATA")->AsString() + " " +
+                                Q_FormaPagamento->FieldByName("VALOR")->AsString());
     }
 }
 
 void TF_Titulo_Pagar_DataPagamento::ppHeaderBand4BeforePrint(report::TQRBand*, bool&) {
     for (Copia& c : CopiasA)
-        c.Extenso->Caption = PorExtenso(Numero(Q_Recibo_layoutA, "VALOR"));
+        c.Extenso->Caption = PorExtenso(Q_Recibo_layoutA->FieldByName("VALOR")->AsFloat());
 }

@@ -96,6 +96,8 @@ extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;
 void MontaLayoutsRecibo(TF_Titulo_Pagar_DataPagamento& dialogo);
 
 namespace TextosRecibo {
+// The amounts as the receipts print them.
+inline constexpr const char* kFormatoValor = "#,0.00;-#,0.00";
 inline constexpr const char* kInformeData = "Informe uma data válida !";
 inline constexpr const char* kSelecione = "ATENÇÃO: É necessário selecionar o(s) Título(s) !";
 inline constexpr const char* kSemPagamentoData = "Não existe Pagamento nesta data!";

@@ -15,19 +15,9 @@ using rtl::Variant;
 
 namespace {
 
-std::string Digits(const Variant& v) {
-    std::string out;
-    if (v.IsNull())
-        return out;
-    for (char c : v.AsString())
-        if (c >= '0' && c <= '9')
-            out += c;
-    return out;
-}
-
 // `mask` has a 9 for each digit; a document of another length stays as stored.
 Variant Formata(const Variant& v, const std::string& mask) {
-    const std::string d = Digits(v);
+    const std::string d = SoNumero(v).AsString();
     size_t n = 0;
     for (char c : mask)
         n += c == '9';

@@ -149,6 +149,13 @@ void TDBGrid::Rebuild() {
     NotifyStructure();
 }
 
+void TDBGrid::SelectCurrentRowAlone() {
+    if (!Options.Contains(dgMultiSelect))
+        return;
+    SelectedRows.Clear();
+    SelectedRows.SetCurrentRowSelected(true);
+}
+
 db::TField* TDBGrid::SelectedField() const {
     return SelectedIndex >= 0 && SelectedIndex < ColumnCount() ? Columns(SelectedIndex)->Field() : nullptr;
 }
@@ -239,11 +246,7 @@ void ClickCell(TDBGrid& grid, int row, int column) {
         if (!grid.Focused())
             grid.SetFocus();
         grid.Data().GoToRow(row);
-        // A plain click on a multi-select grid makes the clicked row the whole selection.
-        if (grid.Options.Contains(dgMultiSelect)) {
-            grid.SelectedRows.Clear();
-            grid.SelectedRows.SetCurrentRowSelected(true);
-        }
+        grid.SelectCurrentRowAlone();
         grid.SelectedIndex = column;
         if (grid.OnCellClick)
             grid.OnCellClick(grid.Columns(column));

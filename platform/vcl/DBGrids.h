@@ -100,6 +100,9 @@ public:
 
     // Used when Options hold dgMultiSelect; its bookmarks are valid while the dataset stays open.
     TBookmarkList SelectedRows{*this};
+    // What a plain click on a row does to the selection: with dgMultiSelect the current row becomes all of
+    // it.
+    void SelectCurrentRowAlone();
 
     TDBGridClickEvent OnTitleClick;
     TDBGridClickEvent OnCellClick;

@@ -157,12 +157,9 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
         Locate(*c, step);
         // As a click on the row: a multi-select grid over the dataset selects it alone.
         for (rtl::TComponent* g : form.Components())
-            if (auto* grid = dynamic_cast<TDBGrid*>(g); grid && grid->Options.Contains(dgMultiSelect) &&
-                                                        grid->DataSource() &&
-                                                        grid->DataSource()->DataSet() == c) {
-                grid->SelectedRows.Clear();
-                grid->SelectedRows.SetCurrentRowSelected(true);
-            }
+            if (auto* grid = dynamic_cast<TDBGrid*>(g);
+                grid && grid->DataSource() && grid->DataSource()->DataSet() == c)
+                grid->SelectCurrentRowAlone();
         return;
     }
     if (step.kind == TWalkStep::Click) {
