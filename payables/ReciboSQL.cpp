@@ -1,5 +1,7 @@
 #include "payables/ReciboSQL.h"
 
+#include "platform/rtl/SysUtils.h"
+
 namespace ReciboSQL {
 
 namespace {
@@ -22,16 +24,20 @@ constexpr const char* kCredores =
 
 // Payments that settle a title: settlement types marked payable of the kinds B, C and D, from the title's
 // own payments and from invoice payments.
-constexpr const char* kPagamentosPagaveis =
-    "(SELECT PT.SEQUENCIAL_TITULO_PAGAR, PT.DATA\n"
-    "   FROM DURNA_FIN.PAGAMENTO_TITULO PT\n"
-    "   JOIN DURNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PT.CODIGO_TIPO_BAIXA\n"
-    "  WHERE TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')\n"
-    " UNION ALL\n"
-    " SELECT PF.SEQUENCIAL_TITULO_PAGAR, PF.DATA\n"
-    "   FROM DURNA_FIN.PAGAMENTO_FATURA PF\n"
-    "   JOIN DURNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PF.CODIGO_TIPO_BAIXA\n"
-    "  WHERE TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D'))";
+constexpr const char* kTiposPagaveis = "TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')";
+std::string PagamentosPagaveis() {
+    return std::string("(SELECT PT.SEQUENCIAL_TITULO_PAGAR, PT.DATA\n"
+                       "   FROM DURNA_FIN.PAGAMENTO_TITULO PT\n"
+                       "   JOIN DURNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PT.CODIGO_TIPO_BAIXA\n"
+                       "  WHERE ") +
+           kTiposPagaveis +
+           "\n UNION ALL\n"
+           " SELECT PF.SEQUENCIAL_TITULO_PAGAR, PF.DATA\n"
+           "   FROM DURNA_FIN.PAGAMENTO_FATURA PF\n"
+           "   JOIN DURNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PF.CODIGO_TIPO_BAIXA\n"
+           "  WHERE " +
+           kTiposPagaveis + ")";
+}
 
 // A selected title of the creditor `credor` (a parameter or a column).
 std::string TituloDoCredor(const std::string& alias, const std::string& credor) {
@@ -120,14 +126,12 @@ std::string PagamentosDoCredor(const std::string& colunas, const std::string& fi
 } // namespace
 
 std::string DataPorExtenso(const std::string& expr) {
-    static const char* const kMeses[] = {"janeiro",  "fevereiro", "março",    "abril",
-                                         "maio",     "junho",     "julho",    "agosto",
-                                         "setembro", "outubro",   "novembro", "dezembro"};
+    const auto& nomes = rtl::FormatSettings().LongMonthNames;
     std::string meses;
     for (int m = 0; m < 12; ++m) {
         char numero[3];
         std::snprintf(numero, sizeof numero, "%02d", m + 1);
-        meses += std::string(" WHEN '") + numero + "' THEN '" + kMeses[m] + "'";
+        meses += std::string(" WHEN '") + numero + "' THEN '" + nomes[static_cast<size_t>(m)] + "'";
     }
     return "TO_CHAR(" + expr + ", 'DD') || ' de ' || CASE TO_CHAR(" + expr + ", 'MM')" + meses +
            " END || ' de ' || TO_CHAR(" + expr + ", 'YYYY')";
@@ -181,7 +185,7 @@ std::string Recibo() {
            "   AND (NVL((SELECT CD.IMPRIME_RECIBO_PAGAR FROM DURNA.CONFIG_DURNA CD), ' ')\n"
            "          NOT IN ('LAYOUT_C', 'LAYOUT_D')\n"
            "        OR EXISTS (SELECT 1 FROM " +
-           kPagamentosPagaveis +
+           PagamentosPagaveis() +
            " P\n"
            "                    WHERE P.SEQUENCIAL_TITULO_PAGAR = R.SEQUENCIAL_TITULO_PAGAR\n"
            "                      AND TRUNC(P.DATA) = :data))\n"
@@ -224,7 +228,6 @@ std::string FormaPagamento() {
 }
 
 std::string HistoricoPagamento() {
-    const std::string tipos = "TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')";
     return "SELECT /*PRG #4044*/ H.DATA_PAGAMENTO, H.DATA_BAIXA, SUM(H.VALOR) OVER () TOTAL_VALOR_LIQUIDO,\n"
            "       H.QTD_BAIXAS,\n"
            "       H.TIPO || CASE WHEN H.CODIGO_TIPO_BAIXA = '29' AND H.FATURA = 0 THEN ''\n"
@@ -238,7 +241,7 @@ std::string HistoricoPagamento() {
            "H.OBSERVACAO\n"
            "  FROM (SELECT X.*,\n"
            "               (SELECT COUNT(1) FROM " +
-           std::string(kPagamentosPagaveis) +
+           PagamentosPagaveis() +
            " Q\n"
            "                 WHERE Q.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR) QTD_BAIXAS\n"
            "          FROM (SELECT PT.SEQUENCIAL_TITULO_PAGAR, TRUNC(PT.DATA) DATA_PAGAMENTO, T.DATA_BAIXA,\n"
@@ -257,7 +260,7 @@ std::string HistoricoPagamento() {
            "                  LEFT JOIN DURNA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
            "                  LEFT JOIN DURNA_FIN.INDICE I ON I.CODIGO_INDICE = PT.CODIGO_INDICE\n"
            "                 WHERE " +
-           tipos + " AND TRUNC(PT.DATA) = :Data\n                   AND " +
+           kTiposPagaveis + " AND TRUNC(PT.DATA) = :Data\n                   AND " +
            TituloDoCredor("T", ":codigo_fornecedor") +
            "\n"
            "                UNION ALL\n"
@@ -271,14 +274,14 @@ std::string HistoricoPagamento() {
            "                  JOIN DURNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PF.CODIGO_TIPO_BAIXA\n"
            "                  LEFT JOIN DURNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
            "                 WHERE " +
-           tipos + " AND TRUNC(PF.DATA) = :Data\n                   AND " +
+           kTiposPagaveis + " AND TRUNC(PF.DATA) = :Data\n                   AND " +
            TituloDoCredor("T", ":codigo_fornecedor") +
            ") X) H\n"
            " ORDER BY H.SEQUENCIAL_TITULO_PAGAR, H.FATURA, H.DATA_PAGAMENTO";
 }
 
 std::string UltimoPagamento() {
-    return "SELECT /*PRG #4043*/ MAX(P.DATA) DATA FROM " + std::string(kPagamentosPagaveis) +
+    return "SELECT /*PRG #4043*/ MAX(P.DATA) DATA FROM " + PagamentosPagaveis() +
            " P WHERE P.SEQUENCIAL_TITULO_PAGAR = :CHAVE";
 }
 
