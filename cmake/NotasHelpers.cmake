@@ -32,12 +32,19 @@ function(notas_library name)
   endif()
 endfunction()
 
-# notas_test(NAME SOURCES ... LIBS ...)
+# notas_test(NAME [PLATFORM] SOURCES ... LIBS ...)
+# PLATFORM: a test of the platform or the host's kit, started by the platform's start and linking no
+# module library; otherwise the main runs the module's start-up.
 function(notas_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PLATFORM" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_PLATFORM)
+    set(start test_support_platform_start)
+  else()
+    set(start test_support_module_start)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support_main GTest::gmock GTest::gtest)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support_main ${start} GTest::gmock GTest::gtest)
   notas_set_options(${name})
   # Every test binary shares the test main's precompiled header (GoogleTest and the platform). The
   # header is built for a library (-fPIC), and Qt asks -fPIC of its users too, so the tests use it.
@@ -55,6 +62,12 @@ endfunction()
 
 function(notas_set_options name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  # GCC 12, optimising, reports libstdc++'s own string copies (operator+ of a literal and a temporary,
+  # inlined from <string>) as overlapping or overflowing; fixed in GCC 13. Those two checks are off for
+  # its optimised builds (the unoptimised ones never run them).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-stringop-overflow>")
+  endif()
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
   if(NOTAS_SANITIZE)

@@ -164,13 +164,14 @@ void FillDemo(Connection& conn, const DemoSize& size) {
         for (int attempt = 0; name.empty() || names.count(name); ++attempt) {
             name = std::string(rnd.Pick(kKinds)) + " " + rnd.Pick(kNames);
             if (attempt > 4)
-                name += " " + std::to_string(code);
+                name.append(" ").append(std::to_string(code));
         }
         names.insert(name);
         std::string razao = name + (rnd.Below(2) ? " Ltda" : " S.A.");
         std::string base = branch ? headBase : (code == 1 ? headBase : rnd.Digits(8));
-        char order[5];
-        std::snprintf(order, sizeof order, "%04d", branch ? code : 1);
+        // The CNPJ's four-digit branch number.
+        std::string order = std::to_string(branch ? code : 1);
+        order.insert(0, order.size() < 4 ? 4 - order.size() : 0, '0');
         std::string cnpj = FormatCnpj(base + order);
         const City& city = rnd.Pick(kCities);
         std::string cep = std::string(city.cepPrefix) + "-" + rnd.Digits(3);
@@ -200,8 +201,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
              {"CEP", cep},
              {"CIDADE", std::string(city.name)},
              {"UF", std::string(city.uf)},
-             {"FONE",
-              "(" + std::string(city.cepPrefix).substr(0, 2) + ") 3" + rnd.Digits(3) + "-" + rnd.Digits(4)},
+             {"FONE", std::string("(") + std::string(city.cepPrefix).substr(0, 2) + ") 3" + rnd.Digits(3) +
+                          "-" + rnd.Digits(4)},
              {"EMAIL", "fiscal" + std::to_string(code) + "@empresa" + std::to_string(code) + ".com.br"},
              {"RAMO", std::string(rnd.Pick(kBranches))},
              {"ENTIDADE", 1000 + code}});

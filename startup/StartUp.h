@@ -1,25 +1,17 @@
 #pragma once
 // The start-up of the module and of every process that runs its code (the
-// host, the tools, the tests): each layer and subsystem once, lowest first,
-// in one list. Nothing starts from a static initialiser.
-#include <string>
+// host, the tests of the module): the platform, then each subsystem once,
+// lowest first, in one list.
 #include <vector>
+
+#include "platform/startup/PlatformStartUp.h"
 
 namespace startup {
 
-struct TSubsystem {
-    const char* Name;
-    void (*StartUp)();
-    void (*ShutDown)(); // nullptr: nothing to release
-};
-
-// The ordered list, lowest layer first.
+// The ordered list, the platform first.
 const std::vector<TSubsystem>& Subsystems();
 
-// Starts every subsystem in order; a second call does nothing.
+// Start(Subsystems()); a second call does nothing.
 void StartUp();
-// Releases them in reverse order; does nothing when not started.
-void ShutDown();
-bool Started();
 
 } // namespace startup

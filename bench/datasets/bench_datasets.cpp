@@ -16,7 +16,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/db/Driver.h"
 #include "platform/db/sqlite/Driver.h"
-#include "startup/StartUp.h"
+#include "platform/startup/PlatformStartUp.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     return bench::Main(
         argc, argv,
         [] {
-            startup::StartUp();
+            startup::StartPlatform();
             fixture();
         },
         [] {

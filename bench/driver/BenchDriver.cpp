@@ -11,7 +11,7 @@
 
 #include "bench/support/Interleaved.h"
 #include "platform/db/sqlite/Driver.h"
-#include "startup/StartUp.h"
+#include "platform/startup/PlatformStartUp.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     return bench::Main(
         argc, argv,
         [] {
-            startup::StartUp();
+            startup::StartPlatform();
             F();
         },
         [] {

@@ -2,9 +2,9 @@
 #include <iostream>
 
 #include "hostdb/SqlShell.h"
-#include "startup/StartUp.h"
+#include "platform/startup/PlatformStartUp.h"
 
 int main(int argc, char** argv) {
-    startup::StartUp();
+    startup::StartPlatform();
     return hostdb::SqlShellMain(argc, argv, std::cin, std::cout, std::cerr);
 }

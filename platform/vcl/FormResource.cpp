@@ -278,14 +278,16 @@ private:
         while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.'))
             ++pos_;
         std::string text(s_.substr(start, pos_ - start));
-        std::string digits = text;
+        // The digits after the sign and the hex mark, taken whole rather than erased from the front.
+        size_t skip = 0;
         bool negative = false;
-        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
-            negative = digits[0] == '-';
-            digits.erase(0, 1);
+        if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+            negative = text[0] == '-';
+            skip = 1;
         }
         if (hex)
-            digits.erase(0, 1);
+            ++skip;
+        const std::string digits = text.substr(skip);
         if (digits.empty())
             Fail(Texts::kBadNumber + text);
         errno = 0;

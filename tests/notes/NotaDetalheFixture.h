@@ -24,9 +24,9 @@
 
 class NotaDetalheTest : public HostDbFixture {
 protected:
+    Seed StartingDatabase() const override { return kDemo; }
     void SetUp() override {
         HostDbFixture::SetUp();
-        hostdb::FillDemo(Db());
         for (const auto& v : hostdb::DemoNotasVitrine(Db()))
             notas[v.descricao] = v.sequencial;
         vcl::RegisterVclClasses();

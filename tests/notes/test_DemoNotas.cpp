@@ -16,7 +16,10 @@ using rtl::Variant;
 
 namespace {
 
-class DemoNotasTest : public HostDbFixture {};
+class DemoNotasTest : public HostDbFixture {
+protected:
+    Seed StartingDatabase() const override { return kDemo; }
+};
 
 std::set<std::string> Coluna(db::driver::Connection& conn, const std::string& coluna, int empresa) {
     auto st = conn.Prepare("SELECT DISTINCT " + coluna + " FROM (" + NotasEntradaSQL::PesquisaNotas() + ")");
@@ -33,7 +36,6 @@ std::set<std::string> Coluna(db::driver::Connection& conn, const std::string& co
 }
 
 TEST_F(DemoNotasTest, CadaRamoDaPesquisaApareceNaDemonstracao) {
-    hostdb::FillDemo(Db());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger(),
               hostdb::DemoNotasCount(hostdb::DemoSize{}) +
                   static_cast<long long>(hostdb::DemoNotasVitrine(Db()).size()));
@@ -65,7 +67,6 @@ TEST_F(DemoNotasTest, CadaRamoDaPesquisaApareceNaDemonstracao) {
 }
 
 TEST_F(DemoNotasTest, MaisNotasContinuamAsSequencias) {
-    hostdb::FillDemo(Db());
     const auto antes = Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger();
     hostdb::AddDemoNotas(Db(), 500, 7);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger(), antes + 500);
@@ -80,7 +81,6 @@ TEST(ChaveAcessoDemo, DigitoVerificadorDoManual) {
 } // namespace
 
 TEST_F(DemoNotasTest, CadaNotaDeVitrineTemItensDoSeuTipo) {
-    hostdb::FillDemo(Db());
     const auto vitrine = hostdb::DemoNotasVitrine(Db());
     ASSERT_EQ(vitrine.size(), 13u);
     auto linhas = [&](const char* sql, const char* parametro, long long valor) {

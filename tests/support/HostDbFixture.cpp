@@ -1,13 +1,77 @@
 #include "tests/support/HostDbFixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
+#include "hostdb/Demo.h"
 #include "hostdb/SqlShell.h"
 
 using rtl::Variant;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An exclusive lock on a file for the scope: the tests of one binary run in parallel processes.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock " + path);
+    }
+    ~FileLock() { ::close(fd_); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// The template of one seed, made on first use. Its name holds the test binary's build time and the day,
+// so that a rebuild (schema, routines or demo changed) or a new day (the demo's dates follow the clock)
+// makes a new one; the older ones of the same binary and seed are removed then.
+std::string TemplatePath(const std::string& seed, void (*fill)(db::driver::Connection&),
+                         hostdb::HostOptions options) {
+    const fs::path exe = fs::read_symlink("/proc/self/exe");
+    const auto built = fs::last_write_time(exe).time_since_epoch().count();
+    const std::time_t now = std::time(nullptr);
+    std::tm day{};
+    ::localtime_r(&now, &day);
+    char today[16];
+    std::strftime(today, sizeof today, "%Y%m%d", &day);
+    const fs::path dir = fs::path(NOTAS_TEST_TEMPLATE_DIR);
+    fs::create_directories(dir);
+    const std::string prefix = exe.filename().string() + "." + seed + ".";
+    const fs::path path = dir / (prefix + std::to_string(built) + "-" + today + ".db");
+
+    FileLock lock((dir / (exe.filename().string() + ".lock")).string());
+    if (fs::exists(path))
+        return path.string();
+    for (const auto& old : fs::directory_iterator(dir))
+        if (old.path().filename().string().starts_with(prefix))
+            hostdb::RemoveDatabaseFiles(old.path().string());
+    options.path = path.string();
+    // Renamed into place only once complete, and closed before anyone copies it.
+    if (fill)
+        hostdb::CreateHostDatabase(options, fill).reset();
+    else
+        hostdb::CreateHostDatabase(options).reset();
+    return path.string();
+}
+
+} // namespace
+
+const HostDbFixture::Seed HostDbFixture::kDemo = {"demo",
+                                                  [](db::driver::Connection& c) { hostdb::FillDemo(c); }};
 
 void HostDbFixture::SetUp() {
     char pattern[] = "/tmp/notas-hostdb-XXXXXX";
@@ -15,6 +79,8 @@ void HostDbFixture::SetUp() {
     ASSERT_NE(dir, nullptr);
     dir_ = dir;
     path_ = dir_ + "/host.db";
+    const Seed seed = StartingDatabase();
+    fs::copy_file(TemplatePath(seed.name, seed.fill, Options()), path_);
     db_ = hostdb::OpenHostDatabase(Options());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh host database per test: schema, routines and the role check, in a
 // temporary folder removed afterwards. Tests add the few rows their case needs.
+// Each kind of starting database (the bare schema, the demo) is created once per
+// test binary and day and copied for each test, as creating one costs seconds.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +20,18 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // What a fixture's database holds before its test runs: `fill` run once on a new
+    // database, whose copy every test gets. The name keeps the kinds apart.
+    struct Seed {
+        const char* name;
+        void (*fill)(db::driver::Connection&);
+    };
+    static constexpr Seed kSchemaOnly = {"schema", nullptr};
+    // hostdb::FillDemo with its default size.
+    static const Seed kDemo;
+    // The seed of this fixture's database; kSchemaOnly unless overridden.
+    virtual Seed StartingDatabase() const { return kSchemaOnly; }
 
     // Options of the fixture's connection; a test may override before SetUp.
     virtual hostdb::HostOptions Options() const;

@@ -1,11 +1,12 @@
-// The tests' main: the same start-up as the module's before any test runs.
+// The tests' main: the start-up of the layers under test before any test runs.
 #include <gtest/gtest.h>
 
-#include "startup/StartUp.h"
+#include "platform/startup/PlatformStartUp.h"
+#include "tests/support/TestStart.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    startup::StartUp();
+    testsupport::StartTests();
     int result = RUN_ALL_TESTS();
     startup::ShutDown();
     return result;

@@ -27,10 +27,10 @@
 
 class NoteWindowFixture : public HostDbFixture {
 protected:
+    Seed StartingDatabase() const override { return kDemo; }
     void SetUp() override {
         using namespace vcl;
         HostDbFixture::SetUp();
-        hostdb::FillDemo(Db());
         BeforeWindow();
         for (const auto& v : hostdb::DemoNotasVitrine(Db()))
             notas[v.descricao] = v.sequencial;
