@@ -17,7 +17,7 @@ void OnEngineLog(void* /*unused*/, int code, const char* message) {
         return;
     std::lock_guard lock(gMutex);
     if (gDamage.empty())
-        gDamage = std::string(primary == SQLITE_IOERR ? "erro de leitura ou escrita" : "corrompido") + ": " +
+        gDamage = std::string(primary == SQLITE_IOERR ? "read or write error" : "corrupt") + ": " +
                   (message ? message : sqlite3_errstr(code));
 }
 

@@ -107,12 +107,12 @@ std::string DisplayProblem() {
     const std::string x = rtl::GetEnvironmentVariable("DISPLAY");
     const std::string wayland = rtl::GetEnvironmentVariable("WAYLAND_DISPLAY");
     if (x.empty() && wayland.empty())
-        return "não há tela (DISPLAY e WAYLAND_DISPLAY vazios)";
+        return "no display (DISPLAY and WAYLAND_DISPLAY are empty)";
     if (!wayland.empty() && WaylandAnswers(wayland))
         return {};
     if (!x.empty() && XAnswers(x))
         return {};
-    std::string problem = "a tela não responde (";
+    std::string problem = "the display does not answer (";
     if (!x.empty())
         problem += "DISPLAY=" + x;
     if (!wayland.empty())

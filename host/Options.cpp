@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "host/Script.h"
+#include "hostdb/HostDatabase.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace host {
@@ -17,33 +19,49 @@ int Number(const std::string& option, const std::string& value, int min, int max
     const char* end = value.data() + value.size();
     const auto [stop, ec] = std::from_chars(value.data(), end, n);
     if (value.empty() || ec != std::errc() || stop != end || n < min || n > max)
-        throw std::invalid_argument(option + " espera um número de " + std::to_string(min) + " a " +
-                                    std::to_string(max) + ", recebeu \"" + value + "\"");
+        throw std::invalid_argument(option + " expects a number from " + std::to_string(min) + " to " +
+                                    std::to_string(max) + ", not \"" + value + "\"");
     return n;
 }
 
 } // namespace
 
 std::string Usage() {
-    return "uso: notas-host [opções]\n"
-           "  --database ARQUIVO   banco do hospedeiro (padrão: banco de demonstração)\n"
-           "  --demo               preenche um banco novo com dados de demonstração\n"
-           "  --module ARQUIVO     biblioteca do módulo (padrão: ao lado do executável)\n"
-           "  --modal | --modeless como abrir a janela (padrão: --modal)\n"
-           "  --language N         1 português, 2 espanhol, 3 inglês\n"
-           "  --company N          empresa da sessão (DEFAULT COMPANY)\n"
-           "  --user NOME          usuário do banco da sessão\n"
-           "  --dump               escreve as janelas exibidas como texto\n"
-           "  --screenshot ARQUIVO salva a janela como PNG\n"
-           "  --screenshot-each PASTA  salva cada janela exibida como PNG na pasta\n"
-           "  --set NOME=VALOR     preenche o controle NOME da janela em curso (repetível)\n"
-           "  --click NOME         clica o controle, item de menu ou aba NOME da janela em curso "
-           "(repetível)\n"
-           "  --locate CONJUNTO:COLUNA=VALOR  torna corrente a linha do conjunto de dados em que a coluna\n"
-           "                       tem o valor, como escolhê-la na sua grade (repetível)\n"
-           "  --answer RESPOSTA    responde a próxima mensagem: ok, cancel, yes, no, ... (repetível)\n"
-           "  (--set, --click, --locate e --answer seguem a ordem dada e valem com --dump ou --screenshot)\n"
-           "  --form CLASSE        abre a janela CLASSE do módulo no lugar da janela principal\n";
+    const DefaultPaths d = Defaults();
+    return "usage: notas-host [options]\n"
+           "  --database FILE      the host database; without it:\n"
+           "                       " +
+           d.database +
+           (d.checkout ? " (the checkout's demo database, made by scripts/run)"
+                       : " (created with demo data on first use)") +
+           "\n"
+           "                       (demo/notas-demo.db of the current folder when it exists, else\n"
+           "                       $XDG_DATA_HOME/notas/demo.db, ~/.local/share when unset)\n"
+           "  --demo               fill a new database with demonstration data\n"
+           "  --module FILE        the module library (default: beside this program)\n"
+           "  --modal | --modeless how to open the window (default: --modal)\n"
+           "  --language N         1 Portuguese, 2 Spanish, 3 English\n"
+           "  --company N          the session's company (DEFAULT COMPANY); one of the database's\n"
+           "  --user NAME          the session's database user\n"
+           "  --dump               write the windows shown as text\n"
+           "  --screenshot FILE    save the window as a PNG\n"
+           "  --screenshot-each DIR  save each window shown as a PNG in DIR\n"
+           "  --set NAME=VALUE     fill the control NAME of the current window (repeatable)\n"
+           "  --click NAME         click the control, menu item or tab NAME of the current window "
+           "(repeatable)\n"
+           "  --locate DATASET:COLUMN=VALUE  make the dataset's row where the column holds the value "
+           "current,\n"
+           "                       as choosing it in its grid (repeatable)\n"
+           "  --answer ANSWER      answer the next message: ok, cancel, yes, no, ... (repeatable)\n"
+           "  (--set, --click, --locate and --answer run in the order given, with --dump, --screenshot or\n"
+           "  --screenshot-each)\n"
+           "  --form CLASS         open the module's window CLASS in place of the main window; an unknown\n"
+           "                       class (--form list) is refused with the classes there are\n"
+           "settings (the database role password): " +
+           d.settings +
+           "\n"
+           "  ($NOTAS_CONFIG when set; else demo/notas.ini beside the checkout's demo database; else\n"
+           "  $XDG_CONFIG_HOME/notas/notas.ini, ~/.config when unset)\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -52,7 +70,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         auto value = [&]() -> std::string {
             if (i + 1 >= args.size())
-                throw std::invalid_argument(a + " espera um valor");
+                throw std::invalid_argument(a + " expects a value");
             return args[++i];
         };
         if (a == "--database")
@@ -67,9 +85,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.modal = false;
         else if (a == "--language")
             o.language = Number(a, value(), 1, 3);
-        else if (a == "--company")
+        else if (a == "--company") {
             o.company = Number(a, value(), 0, 9999);
-        else if (a == "--user")
+            o.companyGiven = true;
+        } else if (a == "--user")
             o.user = value();
         else if (a == "--dump")
             o.dump = true;
@@ -84,13 +103,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
-            throw std::invalid_argument("opção desconhecida: " + a);
+            throw std::invalid_argument("unknown option " + a);
     }
     if (o.user.empty())
-        throw std::invalid_argument("--user espera um nome");
+        throw std::invalid_argument("--user expects a name");
     if (!o.walk.empty() && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
         throw std::invalid_argument(
-            "--set, --click, --locate e --answer só valem com --dump ou --screenshot");
+            "--set, --click, --locate and --answer need --dump, --screenshot or --screenshot-each");
     return o;
 }
 
@@ -105,13 +124,25 @@ std::vector<SessionRow> SessionRows(const Options& o, const std::string& databas
     return rows;
 }
 
-std::string DefaultDemoPath() {
-    std::string base = rtl::GetEnvironmentVariable("XDG_DATA_HOME");
-    if (base.empty()) {
-        const std::string home = rtl::GetEnvironmentVariable("HOME");
-        base = (home.empty() ? std::string(".") : home) + "/.local/share";
+DefaultPaths Defaults() {
+    DefaultPaths d;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(kCheckoutDemo, ec)) {
+        d.database = kCheckoutDemo;
+        d.checkout = true;
+    } else {
+        std::string base = rtl::GetEnvironmentVariable("XDG_DATA_HOME");
+        if (base.empty()) {
+            const std::string home = rtl::GetEnvironmentVariable("HOME");
+            base = (home.empty() ? std::string(".") : home) + "/.local/share";
+        }
+        d.database = base + "/notas/demo.db";
     }
-    return base + "/notas/demo.db";
+    if (!rtl::GetEnvironmentVariable("NOTAS_CONFIG").empty() || !d.checkout)
+        d.settings = hostdb::SettingsPath();
+    else
+        d.settings = kCheckoutSettings;
+    return d;
 }
 
 } // namespace host

@@ -7,12 +7,13 @@
 namespace host {
 
 struct Options {
-    std::string database; // the host database file; empty: the demo database
-    bool demo = false;    // fill a new database with demonstration data
-    std::string module;   // the module library; empty: beside the host executable
-    bool modal = true;    // Ex_F_NotasEntrada's flag
-    int language = 1;     // 1 Portuguese, 2 Spanish, 3 English
-    int company = 1;      // "DEFAULT COMPANY"
+    std::string database;      // the host database file; empty: the demo database
+    bool demo = false;         // fill a new database with demonstration data
+    std::string module;        // the module library; empty: beside the host executable
+    bool modal = true;         // Ex_F_NotasEntrada's flag
+    int language = 1;          // 1 Portuguese, 2 Spanish, 3 English
+    int company = 1;           // "DEFAULT COMPANY"
+    bool companyGiven = false; // --company given: it must exist in the database
     std::string user = "NOTAS";
     bool dump = false;             // print the windows the module shows as text
     std::string screenshot;        // render the window to a PNG (needs the real-window back end)
@@ -34,7 +35,17 @@ struct SessionRow {
 };
 std::vector<SessionRow> SessionRows(const Options& options, const std::string& databasePath);
 
-// The demo database's default place: $XDG_DATA_HOME/notas/demo.db (~/.local/share when unset).
-std::string DefaultDemoPath();
+// What the host opens without --database: the demo database scripts/run makes in a checkout, when the
+// current folder holds it, with its settings beside it unless NOTAS_CONFIG names others; otherwise
+// $XDG_DATA_HOME/notas/demo.db (~/.local/share when unset), created on first use, and the settings of
+// hostdb::SettingsPath().
+inline constexpr const char* kCheckoutDemo = "demo/notas-demo.db";
+inline constexpr const char* kCheckoutSettings = "demo/notas.ini";
+struct DefaultPaths {
+    std::string database;
+    std::string settings;
+    bool checkout = false; // the checkout's demo database
+};
+DefaultPaths Defaults();
 
 } // namespace host

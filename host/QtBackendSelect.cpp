@@ -38,8 +38,8 @@ UiSelection::UiSelection(int& argc, char** argv, UiChoice choice) : impl_(std::m
     (void)argc;
     (void)argv;
     if (!impl_->choice.screenshot.empty())
-        throw std::runtime_error("--screenshot precisa do back end Qt (compile com NOTAS_BUILD_QT=ON)");
-    throw std::runtime_error("sem o back end Qt não há janelas: use --dump");
+        throw std::runtime_error("--screenshot needs the Qt back end (build with NOTAS_BUILD_QT=ON)");
+    throw std::runtime_error("without the Qt back end there are no windows: use --dump");
 #endif
 }
 

@@ -12,11 +12,11 @@ namespace host {
 
 std::string WalkLine(const std::string& option, const std::string& value) {
     if (value.empty() || value.find('\n') != std::string::npos)
-        throw std::invalid_argument(option + " espera um nome");
+        throw std::invalid_argument(option + " expects a name");
     if (option == "--set") {
         const size_t eq = value.find('=');
         if (eq == 0 || eq == std::string::npos)
-            throw std::invalid_argument("--set espera NOME=VALOR, recebeu \"" + value + "\"");
+            throw std::invalid_argument("--set expects NAME=VALUE, not \"" + value + "\"");
         return "set " + value;
     }
     if (option == "--click")
@@ -25,7 +25,7 @@ std::string WalkLine(const std::string& option, const std::string& value) {
         const size_t colon = value.find(':');
         const size_t eq = value.find('=', colon == std::string::npos ? 0 : colon);
         if (colon == 0 || colon == std::string::npos || eq == std::string::npos || eq == colon + 1)
-            throw std::invalid_argument("--locate espera CONJUNTO:COLUNA=VALOR, recebeu \"" + value + "\"");
+            throw std::invalid_argument("--locate expects DATASET:COLUMN=VALUE, not \"" + value + "\"");
         return "locate " + value;
     }
     return "answer " + value;
@@ -41,7 +41,7 @@ WalkFiles::WalkFiles(const std::vector<std::string>& lines) {
         out << line << '\n';
     out.close();
     if (!out)
-        throw std::runtime_error("não foi possível gravar " + walk_);
+        throw std::runtime_error("cannot write " + walk_);
     ::setenv("NOTAS_UI_WALK", walk_.c_str(), 1);
     ::setenv("NOTAS_UI_FAIL", failure_.c_str(), 1);
 }

@@ -22,7 +22,7 @@
 #include "hostdb/Demo.h"
 #include "hostdb/HostDatabase.h"
 #include "platform/rtl/SysUtils.h"
-#include "startup/StartUp.h"
+#include "platform/startup/PlatformStartUp.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ public:
     explicit Module(const std::string& path) {
         handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle_)
-            throw std::runtime_error(std::string("não foi possível carregar o módulo: ") + ::dlerror());
+            throw std::runtime_error(std::string("cannot load the module: ") + ::dlerror());
         DBSync = Symbol<DBSyncFn>("DBSync");
         Ex_F_NotasEntrada = Symbol<ExFn>("Ex_F_NotasEntrada");
         LibExit = Symbol<LibExitFn>("LibExit");
@@ -62,7 +62,7 @@ private:
     template <class F> F Symbol(const char* name) {
         void* p = ::dlsym(handle_, name);
         if (!p)
-            throw std::runtime_error(std::string("o módulo não exporta ") + name);
+            throw std::runtime_error(std::string("the module does not export ") + name);
         return reinterpret_cast<F>(p);
     }
     void* handle_ = nullptr;
@@ -87,22 +87,51 @@ std::unique_ptr<db::driver::Connection> OpenDatabase(const host::Options& o, con
     return hostdb::OpenHostDatabase(ho);
 }
 
+// --company names a company of the database; otherwise the run is refused with the companies there are.
+void CheckCompany(db::driver::Connection& conn, int company) {
+    auto q =
+        conn.Prepare("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM DURNA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
+    std::string there;
+    while (q->Step()) {
+        if (q->Value(0).AsInteger(-1) == company)
+            return;
+        there += (there.empty() ? "" : ", ") + q->Value(0).AsString() + " " + q->Value(1).AsString();
+    }
+    throw std::runtime_error("--company " + std::to_string(company) + ": no such company in the database; " +
+                             (there.empty() ? std::string("it has none") : "its companies: " + there));
+}
+
 int Run(const host::Options& o, int& argc, char** argv) {
     // Real windows need a display that answers; found out before anything is created.
     if (o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
         if (const std::string problem = host::DisplayProblem(); !problem.empty())
-            throw std::runtime_error(problem + ": sem tela não há janelas; use --dump (texto) ou "
-                                               "--screenshot ARQUIVO (imagem PNG)");
-    const std::string path = o.database.empty() ? host::DefaultDemoPath() : o.database;
+            throw std::runtime_error(problem + ": without a display there are no windows; use --dump (text) "
+                                               "or --screenshot FILE (a PNG picture)");
+    std::string path = o.database;
+    if (path.empty()) {
+        const host::DefaultPaths defaults = host::Defaults();
+        path = defaults.database;
+        // The checkout's demo database goes with the settings scripts/run made beside it.
+        if (defaults.checkout && rtl::GetEnvironmentVariable("NOTAS_CONFIG").empty())
+            ::setenv("NOTAS_CONFIG", std::filesystem::absolute(defaults.settings).c_str(), 1);
+    }
     auto conn = OpenDatabase(o, path);
+    if (o.companyGiven)
+        CheckCompany(*conn, o.company);
 
-    // The host's own connection: its company, as the ERP sets it at log-on.
-    conn->Execute("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
-    conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;", {{"empresa", o.company}});
-    conn->Execute("delete DURNA.DURNA_SESSION where name like '*BDE*%'");
-    for (const auto& row : host::SessionRows(o, path))
-        conn->Execute("insert into DURNA.DURNA_SESSION (name, n_value, c_value) values (:n, :o, :v)",
-                      {{"n", row.name}, {"o", row.order}, {"v", row.value}});
+    // The host's own connection: its company, as the ERP sets it at log-on. These are its first writes:
+    // a file it cannot write says so by name.
+    try {
+        conn->Execute("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
+        conn->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;", {{"empresa", o.company}});
+        conn->Execute("delete DURNA.DURNA_SESSION where name like '*BDE*%'");
+        for (const auto& row : host::SessionRows(o, path))
+            conn->Execute("insert into DURNA.DURNA_SESSION (name, n_value, c_value) values (:n, :o, :v)",
+                          {{"n", row.name}, {"o", row.order}, {"v", row.value}});
+    } catch (const std::exception& e) {
+        hostdb::RaiseFileError(path, e, conn.get());
+        throw;
+    }
 
     // The module writes what it shows into a file of ours, which we print once it is unloaded.
     std::string dumpFile;
@@ -115,8 +144,10 @@ int Run(const host::Options& o, int& argc, char** argv) {
         ::setenv("NOTAS_UI_DUMP", dumpFile.c_str(), 1);
     }
     // Real windows when asked for a screenshot or without --dump; --dump stays the module's text.
+    // The walk's file, and the one the module writes its failures to: a walk's, or a window asked for by
+    // --form that it does not have.
     std::unique_ptr<host::WalkFiles> walk;
-    if (!o.walk.empty())
+    if (!o.walk.empty() || !o.form.empty())
         walk = std::make_unique<host::WalkFiles>(o.walk);
     std::unique_ptr<host::UiSelection> ui;
     if (!o.screenshot.empty() || !o.screenshotEach.empty() || !o.dump)
@@ -140,7 +171,7 @@ int Run(const host::Options& o, int& argc, char** argv) {
     }
     // The module showed the damage in its error window; the run still failed.
     if (const std::string damage = host::DatabaseDamage(); !damage.empty()) {
-        std::cerr << "notas-host: o banco " << path << " está danificado (" << damage << ")\n";
+        std::cerr << "notas-host: the database " << path << " is damaged (" << damage << ")\n";
         return status ? status : 1;
     }
     if (walk) {
@@ -168,13 +199,13 @@ int main(int argc, char** argv) {
     }
     host::WatchDatabaseDamage();
     try {
-        startup::StartUp();
+        startup::StartPlatform();
         return Run(options, argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "notas-host: " << e.what() << "\n";
         return 1;
     } catch (...) {
-        std::cerr << "notas-host: erro desconhecido\n";
+        std::cerr << "notas-host: unknown error\n";
         return 1;
     }
 }

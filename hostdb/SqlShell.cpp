@@ -258,14 +258,27 @@ void RunShellStatement(Connection& conn, const std::string& sql, std::ostream& o
 
 namespace {
 
-const char kUsage[] = "usage: notas-sql [--user NAME] FILE [SQL]\n"
-                      "       notas-sql --create FILE [--demo] [--scale N]\n"
-                      "Without SQL the statements come from standard input, each ending with ';' at the end\n"
-                      "of a line or with '/' alone on a line (blocks end only with '/').\n"
-                      "FILE is a file name (never a URI). Changes are pending until COMMIT; ROLLBACK undoes\n"
-                      "them; DDL (CREATE, ALTER, DROP, TRUNCATE, ...) commits what is pending and itself.\n"
-                      "Leaving the shell at the end of the input commits what is pending; a statement that\n"
-                      "fails stops the script and rolls back what was not committed yet.\n";
+const char kUsage[] =
+    "usage: notas-sql [--user NAME] FILE [SQL]\n"
+    "       notas-sql --create FILE [--demo [--scale N]]\n"
+    "Runs SQL on the host database FILE (a file name, never a URI) through the embedded driver, as\n"
+    "the module does: Oracle's syntax, names such as DURNA_MAT.NOTA_ENTRADA.\n"
+    "  --user NAME   the session's database user (USER in SQL; default NOTAS)\n"
+    "  --create      create FILE, a new host database: the schemas and stored routines, no rows\n"
+    "  --demo        with --create: fill it with the demonstration data (companies, notes, titles, ...)\n"
+    "  --scale N     with --demo: about N times the default size, N from 1 to 100 (default 1)\n"
+    "The settings file ($NOTAS_CONFIG, else $XDG_CONFIG_HOME/notas/notas.ini, ~/.config when unset)\n"
+    "holds the installation's [Database] RolePassword; --create writes one (mode 0600) when missing.\n"
+    "Without SQL the statements come from standard input, each ending with ';' at the end\n"
+    "of a line or with '/' alone on a line (blocks end only with '/').\n"
+    "Changes are pending until COMMIT; ROLLBACK undoes\n"
+    "them; DDL (CREATE, ALTER, DROP, TRUNCATE, ...) commits what is pending and itself.\n"
+    "Leaving the shell at the end of the input commits what is pending; a statement that\n"
+    "fails stops the script and rolls back what was not committed yet.\n"
+    "The tables: SELECT DISTINCT OWNER, TABLE_NAME FROM ALL_TAB_COLUMNS ORDER BY 1, 2\n"
+    "Their columns: ... FROM ALL_TAB_COLUMNS WHERE OWNER = 'DURNA_MAT' AND TABLE_NAME = 'NOTA_ENTRADA'\n";
+
+static_assert(DemoSize::kMaxScale == 100, "the usage text states the largest --scale");
 
 int Usage(std::ostream& err, const std::string& problem) {
     if (!problem.empty())
@@ -374,6 +387,7 @@ int SqlShellMain(int argc, char** argv, std::istream& in, std::ostream& out, std
     std::string user = "NOTAS", file, sql;
     bool haveSql = false;
     int scale = 1;
+    bool scaleGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--create") {
@@ -395,6 +409,7 @@ int SqlShellMain(int argc, char** argv, std::istream& in, std::ostream& out, std
                                           std::to_string(DemoSize::kMaxScale) + ", not \"" +
                                           EscapeShellText(args[i]) + "\"");
                 scale = static_cast<int>(n);
+                scaleGiven = true;
             }
         } else if (a.size() > 1 && a[0] == '-' && a.substr(0, 2) == "--") {
             return Usage(err, "unknown option " + EscapeShellText(a));
@@ -411,6 +426,8 @@ int SqlShellMain(int argc, char** argv, std::istream& in, std::ostream& out, std
         return Usage(err, "no database file");
     if (!create && demo)
         return Usage(err, "--demo goes with --create");
+    if (!demo && scaleGiven)
+        return Usage(err, "--scale goes with --demo");
     try {
         HostOptions options;
         options.path = file;

@@ -21,8 +21,10 @@ void TDumpBackend::Falha(const std::string& motivo) {
     // The rest of the walk is dropped: its steps were written for windows that are not there.
     walk_ = vcl::TWalk();
     const std::string texto = OcultaSegredos(motivo);
-    Escreve("[walk] " + texto + "\n");
-    if (!arquivoFalha_.empty())
+    // The host prints what it finds in the failure file; the dump carries it only without one.
+    if (arquivoFalha_.empty())
+        Escreve("[walk] " + texto + "\n");
+    else
         std::ofstream(arquivoFalha_, std::ios::app) << texto << "\n";
 }
 

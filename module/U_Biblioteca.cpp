@@ -1,5 +1,7 @@
 #include "module/U_Biblioteca.h"
 
+#include <fstream>
+
 #include "edoc/U_GerenciadorEdoc.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_PastaPrivada.h"
@@ -9,6 +11,7 @@
 #include "frame/U_Listagem.h"
 #include "notes/U_NotasEntrada.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
@@ -48,7 +51,11 @@ const TJanelaNotasEntrada* JanelaEscolhida() {
     std::string nomes;
     for (const std::string& n : NomesJanelas())
         nomes += (nomes.empty() ? "" : ", ") + n;
-    throw rtl::Exception("Janela desconhecida: " + nome + ". Janelas: " + nomes);
+    const std::string motivo = "Janela desconhecida: " + nome + ". Janelas: " + nomes;
+    // The host that asked for it ends with an error too (notas-host reads the file it names).
+    if (const std::string falha = rtl::GetEnvironmentVariable("NOTAS_UI_FAIL"); !falha.empty())
+        std::ofstream(falha, std::ios::app) << motivo << "\n";
+    throw rtl::Exception(motivo);
 }
 
 } // namespace

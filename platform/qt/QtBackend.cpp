@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +35,11 @@ using namespace vcl;
 
 namespace {
 TQtBackend* gCurrent = nullptr;
+
+// An error of the capture or the walk, under the program's name as every line of its errors.
+void PrintError(const std::string& text) {
+    std::cerr << program_invocation_short_name << ": " << text << '\n';
+}
 
 // The platform's filter ("Texto|*.txt;*.csv|Todos|*.*") as Qt writes it.
 QString ToQtFilter(const std::string& filter) {
@@ -291,7 +297,7 @@ void TQtBackend::SaveEach(TCustomForm& form) {
         std::filesystem::create_directories(options_.CaptureEach);
         SaveScreenshot(form, path);
     } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
+        PrintError(e.what());
         captureStatus_ = 1;
     }
 }
@@ -448,7 +454,7 @@ void TQtBackend::DoCapture(TCustomForm* form) {
     if (!form && Screen)
         form = Screen->ActiveForm();
     if (!form) {
-        std::cerr << texts::kNothingToCapture << '\n';
+        PrintError(texts::kNothingToCapture);
         captureStatus_ = 1;
     } else if (!WalkBeforeCapture(*form)) {
         captureStatus_ = 1;
@@ -459,7 +465,7 @@ void TQtBackend::DoCapture(TCustomForm* form) {
             try {
                 SaveScreenshot(*form, options_.CapturePng);
             } catch (const std::exception& e) {
-                std::cerr << e.what() << '\n';
+                PrintError(e.what());
                 captureStatus_ = 1;
             }
         }
@@ -475,7 +481,7 @@ void TQtBackend::DoCapture(TCustomForm* form) {
 
 bool TQtBackend::WalkBeforeCapture(TCustomForm& form) {
     if (!walkError_.empty()) {
-        std::cerr << Redacted(walkError_) << '\n';
+        PrintError(Redacted(walkError_));
         return false;
     }
     // A step may close and free the form (its exit button): watched, so it is never rendered once gone.
@@ -483,12 +489,12 @@ bool TQtBackend::WalkBeforeCapture(TCustomForm& form) {
     try {
         walk_.Drive(form);
     } catch (const std::exception& e) {
-        std::cerr << Redacted(e.what()) << '\n';
+        PrintError(Redacted(e.what()));
         walk_ = TWalk(); // the steps left were written for windows that are not there
         return false;
     }
     if (!IsAlive(&form)) {
-        std::cerr << texts::kNothingToCapture << '\n';
+        PrintError(texts::kNothingToCapture);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStyleFactory>
 #include <QWidget>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
@@ -84,7 +85,7 @@ int TQtSession::Run() {
     if (impl_->options.Capturing()) {
         if (!captured()) {
             if (!AnyWindowShown()) {
-                std::cerr << texts::kNothingToCapture << '\n';
+                std::cerr << program_invocation_short_name << ": " << texts::kNothingToCapture << '\n';
                 return 1;
             }
             app.setProperty(texts::kMainLoopProperty, true);

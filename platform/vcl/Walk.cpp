@@ -72,7 +72,10 @@ void Locate(rtl::TComponent& c, const TWalkStep& step) {
     const size_t eq = step.value.find('=');
     const std::string column = rtl::Trim(step.value.substr(0, eq));
     const std::string text = step.value.substr(eq + 1);
-    db::TField* f = ds->Active() ? ds->FindField(column) : nullptr;
+    // A closed dataset has no rows to choose from yet (its search has not run).
+    if (!ds->Active())
+        Fail(step.name + " is not open; open it first (its search or the click that fills it)");
+    db::TField* f = ds->FindField(column);
     if (!f)
         Fail(step.name + " has no column \"" + column + "\"");
     rtl::Variant value(text);

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <linux/fs.h>
 #include <map>
 #include <regex>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/Options.h"
 #include "hostdb/Demo.h"
@@ -53,6 +57,7 @@ protected:
 };
 
 TEST_F(HostRun, ModalAndModelessRunsLoadAndUnloadTheModule) {
+    AddCompany(1, "Empresa Um");
     for (const char* mode : {"--modal", "--modeless"}) {
         Result r = RunHost(Env(), "--database '" + Path() + "' --dump --language 3 --company 1 " + mode);
         EXPECT_EQ(r.code, 0) << r.out;
@@ -198,7 +203,8 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
 #endif
     // An unknown name is refused with the names there are.
     r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
-    EXPECT_NE(r.out.find("Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_Titulo_Pagar"),
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_Titulo_Pagar"),
               std::string::npos)
         << r.out;
 }
@@ -208,7 +214,7 @@ TEST_F(HostRun, BadCommandLinesAreRefused) {
                              "--set semigual --dump", "--set =1 --dump", "--form"}) {
         Result r = RunHost(Env(), args);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
-        EXPECT_NE(r.out.find("uso: notas-host"), std::string::npos) << args;
+        EXPECT_NE(r.out.find("usage: notas-host"), std::string::npos) << args;
     }
 }
 
@@ -219,10 +225,99 @@ TEST_F(HostRun, WithoutAUsableDisplayTheHostSaysSoAndSuggestsTheTextRoads) {
                                 "env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=nao-existe-0"}) {
         Result r = RunHost(std::string(display) + " " + Env(), "--database '" + Path() + "'");
         EXPECT_EQ(r.code, 1) << display << "\n" << r.out;
-        EXPECT_NE(r.out.find("use --dump (texto) ou --screenshot ARQUIVO"), std::string::npos)
-            << display << "\n"
-            << r.out;
+        EXPECT_NE(r.out.find("notas-host: "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("use --dump (text) or --screenshot FILE"), std::string::npos) << display << "\n"
+                                                                                           << r.out;
     }
+}
+
+TEST_F(HostRun, TheHelpNamesTheDefaultDatabaseTheSettingsAndHowToListTheWindows) {
+    Result r = RunHost(Env(), "--help");
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const std::string& seen :
+         {Dir() + "/data/notas/demo.db", WriteSettings(), std::string("NOTAS_CONFIG"),
+          std::string("demo/notas-demo.db"), std::string("--form list")})
+        EXPECT_NE(r.out.find(seen), std::string::npos) << seen << "\n" << r.out;
+    // A walk without a road to show it names every road.
+    r = RunHost(Env(), "--click b_executa");
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("notas-host: --set, --click, --locate and --answer need --dump, --screenshot or "
+                         "--screenshot-each"),
+              std::string::npos)
+        << r.out;
+}
+
+// Run from a checkout where scripts/run made the demo database, the host opens it with the settings beside
+// it.
+TEST_F(HostRun, WithoutADatabaseTheCheckoutsDemoIsOpened) {
+    const std::string checkout = Dir() + "/checkout";
+    std::filesystem::create_directories(checkout + "/demo");
+    AddCompany(1, "Empresa do Checkout");
+    std::filesystem::copy_file(Path(), checkout + "/demo/notas-demo.db");
+    std::filesystem::copy_file(WriteSettings(), checkout + "/demo/notas.ini");
+    const std::string env = "cd '" + checkout + "' && env -u NOTAS_CONFIG XDG_DATA_HOME='" + Dir() +
+                            "/data' XDG_CONFIG_HOME='" + Dir() + "/config'";
+    Result r = RunHost(env, "--help");
+    EXPECT_NE(r.out.find("without it demo/notas-demo.db"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("settings (the database role password): demo/notas.ini"), std::string::npos)
+        << r.out;
+    r = RunHost(env, "--dump --company 1");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("TF_NotasEntrada F_NotasEntrada"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(Dir() + "/data/notas/demo.db"));
+    EXPECT_FALSE(std::filesystem::exists(Dir() + "/config/notas/notas.ini"));
+}
+
+TEST_F(HostRun, ACompanyTheDatabaseLacksIsRefusedWithTheCompaniesThereAre) {
+    AddCompany(1, "Empresa Um");
+    AddCompany(2, "Empresa Dois");
+    Result r = RunHost(Env(), "--database '" + Path() + "' --dump --company 7");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(
+        r.out.find("notas-host: --company 7: no such company in the database; its companies: 1 Empresa Um, "
+                   "2 Empresa Dois"),
+        std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("TF_NotasEntrada"), std::string::npos) << r.out;
+}
+
+// Read-only for anyone: by its mode, and for root (who writes whatever the mode says) by the immutable flag.
+bool SetReadOnly(const std::string& path, bool on) {
+    std::filesystem::permissions(path, on ? std::filesystem::perms::owner_read
+                                          : std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write);
+    if (::geteuid() != 0)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
+}
+
+TEST_F(HostRun, AReadOnlyDatabaseIsNamedNotAnEngineError) {
+    if (!SetReadOnly(Path(), true))
+        GTEST_SKIP() << "the file system keeps no immutable flag, and root writes read-only files";
+    Result r = RunHost(Env(), "--database '" + Path() + "' --dump");
+    SetReadOnly(Path(), false);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("notas-host: The host database " + Path() + " is read-only"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("ORA-00600"), std::string::npos) << r.out;
+}
+
+// A walk's failure is printed once, by the host, with its prefix.
+TEST_F(HostRun, AWalkFailureIsPrintedOnce) {
+    Result r = RunHost(Env(), "--database '" + Path() + "' --click b_naoexiste --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    const std::string failure = "has no control \"b_naoexiste\"";
+    const size_t first = r.out.find(failure);
+    ASSERT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(failure, first + 1), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("notas-host: F_NotasEntrada " + failure), std::string::npos) << r.out;
 }
 
 TEST_F(HostRun, AMissingDatabaseIsNeverCreatedEmpty) {
@@ -269,7 +364,7 @@ TEST_F(HostRun, ADamagedTableBehindTheWindowEndsTheHostWithAnError) {
     Result r = RunHost(Env(), "--database '" + db + "' --dump");
     EXPECT_NE(r.out.find("TF_Erro F_Erro"), std::string::npos) << r.out;
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("notas-host: o banco " + db + " está danificado"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("notas-host: the database " + db + " is damaged"), std::string::npos) << r.out;
 }
 
 TEST(HostOptions, NumbersAreReadStrictly) {
@@ -355,7 +450,12 @@ TEST_F(HostRun, AWalkOpensTheNoteOfEachOriginAndSavesAHeaderChange) {
         << r.out;
     r = RunHost(Env(), "--database '" + db + "' --locate qryGrid --dump");
     EXPECT_NE(r.code, 0);
-    EXPECT_NE(r.out.find("--locate espera CONJUNTO:COLUNA=VALOR"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--locate expects DATASET:COLUMN=VALUE"), std::string::npos) << r.out;
+    // Before the search the grid's dataset is closed: it says so rather than missing the column.
+    r = RunHost(Env(), "--database '" + db + "' --locate qryGrid:SEQUENCIAL_NOTA_ENTRADA=1 --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("notas-host: qryGrid is not open"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("has no column"), std::string::npos) << r.out;
 }
 
 namespace {

@@ -191,6 +191,7 @@ TEST_F(NotasSql, FailsWithTheDatabasesText) {
         {{Dir() + "/nada.db", "select 1 from dual"}, "", 1, "not found"},
         {{}, "", 2, "usage"},
         {{"--bogus", Path()}, "", 2, "unknown option"},
+        {{"--create", Dir() + "/s.db", "--scale", "2"}, "", 2, "--scale goes with --demo"},
     };
     for (const Case& c : cases) {
         Result r = Run(c.args, c.input);
