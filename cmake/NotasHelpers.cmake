@@ -62,11 +62,13 @@ endfunction()
 
 function(notas_set_options name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  # GCC 12, optimising, reports libstdc++'s own string copies (operator+ of a literal and a temporary,
-  # inlined from <string>) as overlapping or overflowing; fixed in GCC 13. Those two checks are off for
-  # its optimised builds (the unoptimised ones never run them).
+  # GCC 12, optimising, reports libstdc++'s own string copies (char_traits' memcpy, inlined from
+  # operator+ of a literal and a temporary string, or from an erase at the front) as out of bounds,
+  # overlapping or overflowing; fixed in GCC 13. Those three checks are off for its optimised builds (the
+  # unoptimised ones never run them, and the asan preset checks every access as it runs).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-stringop-overflow>")
+    target_compile_options(${name} PRIVATE
+                           "$<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overflow>")
   endif()
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
