@@ -11,6 +11,7 @@
 #include "platform/db/sqlite/Driver.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/soap/InvokeRegistry.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "slips/gbCobranca.h"
@@ -39,13 +40,10 @@ const std::vector<TSubsystem>& Subsystems() {
     // One line per layer or subsystem, lowest first: what it registers (classes, form
     // resources) or creates, and what it releases.
     static const std::vector<TSubsystem> list = {
-        {"platform", platformStartUp, platformShutDown},
-        {"frame", RegisterFrameClasses, nullptr},
-        {"payables", RegisterPayablesClasses, nullptr},
-        {"notes", RegisterNotesClasses, nullptr},
-        {"notes/items", RegisterItemsClasses, nullptr},
-        {"edoc", RegisterEdocClasses, nullptr},
-        {"slips", RegisterSlips, nullptr},
+        {"platform", platformStartUp, platformShutDown}, {"platform/soap", soap::StartUp, soap::ShutDown},
+        {"frame", RegisterFrameClasses, nullptr},        {"payables", RegisterPayablesClasses, nullptr},
+        {"notes", RegisterNotesClasses, nullptr},        {"notes/items", RegisterItemsClasses, nullptr},
+        {"edoc", RegisterEdocClasses, nullptr},          {"slips", RegisterSlips, nullptr},
     };
     return list;
 }
