@@ -301,7 +301,7 @@ void ReadResponse(std::string_view xml, const TIntfMetaData& intf, const std::st
     xmlNode* response = Child(body, responseName.c_str());
     if (!response)
         throw ESOAPDomConvertError(Fmt(consts::SNoResponse, responseName));
-    if (m->Result.Kind == TXSKind::None)
+    if (m->Result.Kind == TXSKind::None || !result)
         return;
     const std::string returnName = InvRegistry().GetReturnName(intf, method);
     xmlNode* r = Child(response, returnName.c_str());

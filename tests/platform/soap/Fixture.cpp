@@ -145,6 +145,7 @@ const soap::TIntfMetaData& IFixtureInfo() {
             {"Reservar",
              {{"reserva", ValueTypeOf<std::unique_ptr<Reserva2>>()}},
              ValueTypeOf<std::unique_ptr<RetornoOfint>>()},
+            {"Registrar", {{"texto", ValueTypeOf<std::string>()}}, {}},
         }};
     return info;
 }
@@ -175,6 +176,7 @@ public:
     std::unique_ptr<RetornoOfint> Reservar(const Reserva2* reserva) override {
         return Call<std::unique_ptr<RetornoOfint>>("Reservar", {soap::Arg(reserva)});
     }
+    void Registrar(const std::string& texto) override { CallNoResult("Registrar", {soap::Arg(texto)}); }
 };
 
 soap::TInitializationCounter initCounter;
@@ -208,8 +210,9 @@ void RegisterFixture() {
                           "[Namespace=\"" + std::string(soap::wcf::kMessageNamespace) + "\"]", 0);
     inv.RegisterParamInfo(intf, "Reservar", "reserva", "", "[Namespace=\"" + kDataNs + "\"]", kNillable);
     for (const soap::TIntfMethod& m : intf.Methods)
-        inv.RegisterParamInfo(intf, m.Name, m.Name + "Result", "", "[Namespace=\"" + kRetornoNs + "\"]",
-                              kNillable);
+        if (m.Result.Kind != soap::TXSKind::None)
+            inv.RegisterParamInfo(intf, m.Name, m.Name + "Result", "", "[Namespace=\"" + kRetornoNs + "\"]",
+                                  kNillable);
 
     auto& types = soap::RemTypeRegistry();
     types.RegisterXSInfo(soap::ListInfoOf<ArrayOfItem>(), kDataNs, "ArrayOfItem");

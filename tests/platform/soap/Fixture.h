@@ -179,6 +179,7 @@ public:
     virtual std::unique_ptr<RetornoOfint> Enviar(const soap::TByteDynArray& corpo) = 0;
     virtual std::unique_ptr<RetornoOfArrayOfItem> Listar() = 0;
     virtual std::unique_ptr<RetornoOfint> Reservar(const Reserva2* reserva) = 0;
+    virtual void Registrar(const std::string& texto) = 0; // no result
 };
 const soap::TIntfMetaData& IFixtureInfo();
 

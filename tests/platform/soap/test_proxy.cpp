@@ -128,6 +128,16 @@ TEST_F(Proxy, AnAbsentOrNilResultGivesNoObject) {
     EXPECT_EQ(proxy->Gravar(nullptr, 0, ""), nullptr);
 }
 
+TEST_F(Proxy, AnOperationWithoutResultNeedsOnlyItsResponseElement) {
+    server.Answer(kAction + "Registrar",
+                  {.body = SoapStandIn::Envelope("<RegistrarResponse xmlns=\"http://tempuri.org/\"/>")});
+    proxy->Registrar("linha");
+    EXPECT_NE(server.Requests()[0].body.find("<Registrar xmlns=\"http://tempuri.org/\"><texto>linha</texto>"),
+              std::string::npos);
+    server.Answer(kAction + "Registrar", {.body = SoapStandIn::Envelope("")});
+    EXPECT_THROW(proxy->Registrar("linha"), soap::ESOAPDomConvertError);
+}
+
 TEST_F(Proxy, AFaultRaisesWithItsCodeTextAndDetail) {
     for (int status : {500, 200}) {
         server.AnswerFault(kAction + "Ping", "s:Server", "Carga não encontrada",
