@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/rtl/RtlConsts.h"
+
 namespace net {
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 namespace texts {
 constexpr const char* kSemTempo = "Time-outs must be positive";
 constexpr const char* kCurl = "The HTTP client could not start";
+constexpr const char* kGrande = "The reply is larger than the limit of %s bytes";
 } // namespace texts
 
 void GlobalInit() {
@@ -26,8 +29,20 @@ struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+struct TReplySink {
+    std::string body;
+    size_t limit = 0; // 0: none
+    bool exceeded = false;
+};
+
+// Returning less than was given makes libcurl end the transfer.
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* sink = static_cast<TReplySink*>(user);
+    if (sink->limit && sink->body.size() + size * count > sink->limit) {
+        sink->exceeded = true;
+        return 0;
+    }
+    sink->body.append(data, size * count);
     return size * count;
 }
 
@@ -87,15 +102,20 @@ TIdHTTP::TIdHTTP(rtl::TComponent* owner) : rtl::TComponent(owner) {
 }
 
 std::string TIdHTTP::Get(const std::string& url) {
-    return perform(url, nullptr);
+    return perform(url, nullptr, Request.ContentType, true);
 }
 
 std::string TIdHTTP::Post(const std::string& url, const rtl::TStrings& fields) {
     const std::string body = FormBody(fields);
-    return perform(url, &body);
+    return perform(url, &body, "application/x-www-form-urlencoded", true);
 }
 
-std::string TIdHTTP::perform(const std::string& url, const std::string* body) {
+void TIdHTTP::Post(const std::string& url, const std::string& source, std::string& responseContent) {
+    responseContent = perform(url, &source, Request.ContentType, false);
+}
+
+std::string TIdHTTP::perform(const std::string& url, const std::string* body, const std::string& contentType,
+                             bool decode) {
     if (ConnectTimeout <= 0 || ReadTimeout <= 0)
         throw EIdException(texts::kSemTempo);
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -103,11 +123,10 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body) {
         throw EIdException(texts::kCurl);
     CURL* c = curl.get();
     Response = {};
-    std::string reply;
+    TReplySink reply{.limit = MaxResponseSize};
     char error[CURL_ERROR_SIZE] = {};
 
     std::unique_ptr<curl_slist, SlistDeleter> headers;
-    const std::string contentType = body ? "application/x-www-form-urlencoded" : Request.ContentType;
     if (!contentType.empty())
         Append(headers, "Content-Type: " + contentType);
     if (!Request.ContentEncoding.empty())
@@ -144,12 +163,14 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body) {
     }
 
     const CURLcode rc = curl_easy_perform(c);
+    if (reply.exceeded)
+        throw EIdException(rtl::consts::Fmt(texts::kGrande, std::to_string(MaxResponseSize)));
     if (rc != CURLE_OK)
         throw EIdException(error[0] ? std::string(error) : std::string(curl_easy_strerror(rc)));
     long code = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
     Response.ResponseCode = static_cast<int>(code);
-    std::string text = DecodeCharSet(reply, Response.CharSet);
+    std::string text = decode ? DecodeCharSet(reply.body, Response.CharSet) : std::move(reply.body);
     if (code >= 400) {
         const std::string reason = StatusText(static_cast<int>(code));
         throw EIdHTTPProtocolException(

@@ -54,15 +54,21 @@ public:
     int ReadTimeout = 120000;
     // A CA bundle for TLS peers; empty uses the system's. Verification is never switched off.
     std::string CAFile;
+    // A reply body longer than this many bytes ends the transfer with EIdException; 0: no limit.
+    size_t MaxResponseSize = 0;
 
     // The reply body as UTF-8 text; an error status raises EIdHTTPProtocolException.
     std::string Get(const std::string& url);
     // Sends the lines joined by "&", trimmed at both ends, as a form; the values are taken as already
     // encoded.
     std::string Post(const std::string& url, const rtl::TStrings& fields);
+    // Sends the bytes as they stand under Request.ContentType and gives the reply's bytes undecoded (an
+    // XML reply names its own encoding); an error status raises EIdHTTPProtocolException with the bytes.
+    void Post(const std::string& url, const std::string& source, std::string& responseContent);
 
 private:
-    std::string perform(const std::string& url, const std::string* body);
+    std::string perform(const std::string& url, const std::string* body, const std::string& contentType,
+                        bool decode);
 };
 
 // The body of a form post: the lines joined by "&", trimmed at both ends.

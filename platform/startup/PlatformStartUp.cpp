@@ -7,6 +7,7 @@
 #include "platform/db/sqlite/Driver.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/soap/InvokeRegistry.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
@@ -23,9 +24,11 @@ void platformStartUp() {
     vcl::StartUp();
     vcl::RegisterVclClasses();
     report::RegisterReportClasses();
+    soap::StartUp();
 }
 
 void platformShutDown() {
+    soap::ShutDown();
     vcl::ShutDown();
 }
 

@@ -83,6 +83,30 @@ TEST_F(IdHTTPTest, ARefusedConnectionCarriesTheClientsText) {
     }
 }
 
+TEST_F(IdHTTPTest, ARawPostSendsItsBytesAndKeepsTheReplysBytes) {
+    server.Script("POST", "/soap", {.body = "<a>Produ\xE7\xE3o</a>", .charset = "ISO-8859-1"});
+    http.Request.ContentType = "text/xml; charset=utf-8";
+    std::string reply;
+    http.Post(Base() + "/soap", "<b>ção</b>", reply);
+    EXPECT_EQ(reply, "<a>Produ\xE7\xE3o</a>") << "an XML reply names its own encoding";
+    const auto r = server.Requests().at(0);
+    EXPECT_EQ(r.body, "<b>ção</b>");
+    EXPECT_EQ(r.Header("Content-Type"), "text/xml; charset=utf-8");
+}
+
+TEST_F(IdHTTPTest, AReplyPastTheSizeLimitEndsTheTransfer) {
+    server.Script("GET", "/grande", {.body = std::string(100000, 'x')});
+    http.MaxResponseSize = 1000;
+    try {
+        http.Get(Base() + "/grande");
+        FAIL();
+    } catch (const net::EIdException& E) {
+        EXPECT_EQ(E.Message, "The reply is larger than the limit of 1000 bytes");
+    }
+    http.MaxResponseSize = 0;
+    EXPECT_EQ(http.Get(Base() + "/grande").size(), 100000u);
+}
+
 TEST(IdHTTPTls, ASelfSignedServerIsRefused) {
     standin::ManagerStandIn server(true);
     server.Script("GET", "/s", {.body = "segredo"});
