@@ -111,7 +111,11 @@ std::string SoapStandIn::ResultEnvelope(const std::string& operation, const std:
 
 std::string SoapStandIn::FaultEnvelope(const std::string& code, const std::string& text,
                                        const std::string& detail) {
-    std::string fault = "<s:Fault><faultcode>" + code + "</faultcode><faultstring>" + text + "</faultstring>";
+    std::string escaped;
+    for (char c : text)
+        escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+    std::string fault =
+        "<s:Fault><faultcode>" + code + "</faultcode><faultstring>" + escaped + "</faultstring>";
     if (!detail.empty())
         fault += "<detail>" + detail + "</detail>";
     return Envelope(fault + "</s:Fault>");

@@ -140,13 +140,13 @@ TEST_F(Proxy, AnOperationWithoutResultNeedsOnlyItsResponseElement) {
 
 TEST_F(Proxy, AFaultRaisesWithItsCodeTextAndDetail) {
     for (int status : {500, 200}) {
-        server.AnswerFault(kAction + "Ping", "s:Server", "Carga não encontrada",
+        server.AnswerFault(kAction + "Ping", "s:Server", "Carga & <nota> não encontrada",
                            "<Erro><Codigo>12</Codigo></Erro>", status);
         try {
             proxy->Ping();
             FAIL();
         } catch (const soap::ERemotableException& E) {
-            EXPECT_EQ(E.Message, "Carga não encontrada");
+            EXPECT_EQ(E.Message, "Carga & <nota> não encontrada");
             EXPECT_EQ(E.FaultCode, "s:Server");
             EXPECT_EQ(E.FaultDetail, "<Erro><Codigo>12</Codigo></Erro>");
             EXPECT_EQ(E.HTTPStatus, status == 500 ? 500 : 0);
