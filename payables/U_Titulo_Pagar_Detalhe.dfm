@@ -182,7 +182,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
   object Panel1: TPanel
     Top = 37
     Width = 860
-    Height = 132
+    Height = 152
     Align = alTop
     BevelOuter = bvNone
     object Label1: TLabel
@@ -360,9 +360,9 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Left = 8
       Top = 90
       Width = 550
-      Height = 40
+      Height = 58
       Caption = 'Origem'
-      Columns = 8
+      Columns = 4
       DataField = 'ORIGEM'
     end
     object Label32: TLabel
@@ -385,9 +385,9 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
   end
   object PageControl1: TPageControl
-    Top = 169
+    Top = 189
     Width = 860
-    Height = 471
+    Height = 451
     Align = alClient
     ActivePage = TabSheet1
     object TabSheet1: TTabSheet
