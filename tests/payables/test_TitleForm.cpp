@@ -540,6 +540,7 @@ TEST_F(TitleFormTest, TheOriginsFitTheirItems) {
     SetConfig("UTILIZA_ACADEMICO", 1);
     registro->Free();
     registro = NovaLista();
+    detalhe = F_Titulo_Pagar_Detalhe;
     AddTitulo({.chave = 1});
     q = registro->Q_TituloPagar;
     Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
