@@ -18,6 +18,7 @@
 #include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
+#include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/DemoRandom.h"
@@ -286,6 +287,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCustoItem(conn);
     FillDemoCustoTitulo(conn);
     FillDemoRecibos(conn);
+    FillDemoNFeProprias(conn);
     tx.Commit();
 }
 

@@ -426,7 +426,8 @@ public:
             const bool doDia = indice % 25 == 0;
             bool propria = devolucao || indice % 9 == 1 || doDia;
             const std::string& cnpj = propria ? emp.cnpj : (fornecedor ? fornecedor->cnpj : cliente->cnpj);
-            std::string uf = propria ? emp.uf : (fornecedor ? fornecedor->uf : cliente->uf);
+            // The key's state is the party's, as the note's header checks it against the party's state.
+            const std::string& uf = fornecedor ? fornecedor->uf : cliente->uf;
             int forma = propria && indice % 5 == 0 && !doDia ? 6 : 1;
             std::string key = ChaveAcesso(uf, emissao, cnpj, serie, numero, forma);
             chave = key;
@@ -508,11 +509,16 @@ public:
         nota_->Bind("CLIENTE", cliente ? Variant(cliente->codigo) : Variant());
         nota_->Bind("CATEGORIA", categoria);
         nota_->Bind("INDICE", indice % 47 == 3 ? 2 : 1);
-        nota_->Bind("TRANSPORTADORA", frete > 0 ? Variant(1 + rnd_.Below(kTransportadoras)) : Variant());
+        // Only the origins whose note form shows the transport keep its data; for the others the note form
+        // clears it when the note opens, so a note there would read as changed on its way out.
+        const bool transporte = origem == 'F' || origem == 'E';
+        const Variant transportadora = frete > 0 ? Variant(1 + rnd_.Below(kTransportadoras)) : Variant();
+        nota_->Bind("TRANSPORTADORA", transporte ? transportadora : Variant());
         nota_->Bind("NFE", idNfe);
         nota_->Bind("CHAVE", chave);
         nota_->Bind("MODELO", modelo);
-        nota_->Bind("MODALIDADE", frete > 0 ? Variant(1 + rnd_.Below(2)) : Variant(3));
+        const Variant modalidade = frete > 0 ? Variant(1 + rnd_.Below(2)) : Variant(3);
+        nota_->Bind("MODALIDADE", transporte ? modalidade : Variant());
         nota_->Bind("PROPRIEDADE",
                     categoria == kCatGado ? Variant(1 + rnd_.Below(kPropriedades)) : Variant());
         nota_->Bind("PRODUTOS", produtos);
@@ -523,8 +529,10 @@ public:
         nota_->Bind("ST", 0);
         nota_->Bind("SERVICO", 0);
         nota_->Bind("TOTAL", total);
-        nota_->Bind("BRUTO", rnd_.Amount(10, 30000));
-        nota_->Bind("LIQUIDO", rnd_.Amount(10, 28000));
+        const double bruto = rnd_.Amount(10, 30000);
+        const double liquido = rnd_.Amount(10, 28000);
+        nota_->Bind("BRUTO", transporte ? Variant(bruto) : Variant());
+        nota_->Bind("LIQUIDO", transporte ? Variant(liquido) : Variant());
         nota_->Bind("UF", fornecedor ? fornecedor->uf : cliente->uf);
         nota_->Bind("TIPO_FRETE", frete > 0 ? 1 : 9);
         nota_->Bind("ORIGEM_FRETE", frete > 0 ? Variant(cidadeOrigem) : Variant());

@@ -244,8 +244,8 @@ void TDistribuicaoCustoNota::Q_DistribuicaoCustoBeforePost(db::TDataSet* DataSet
 }
 
 bool TDistribuicaoCustoNota::ConfereRateioCusto() {
-    // Whenever the note has the page, whichever page is on display; in cents, as the values are stored.
-    if (!nota_.TabSheet9->TabVisible())
+    // Only a user looking at the distribution is held back; in cents, as the values are stored.
+    if (!nota_.TabSheet9->TabVisible() || nota_.PageControl1->ActivePage() != nota_.TabSheet9)
         return true;
     ReabreTotais();
     const double valor = Cabecalho("VALOR_TOTAL").AsFloat(0);

@@ -22,11 +22,8 @@ bool Numerico(const std::string& texto, int64_t& n) {
     return rtl::TryStrToInt(rtl::Trim(texto), n);
 }
 
-// Series compare as numbers when both read as numbers ("001" is "1"), otherwise as texts.
+// A series is a text: "001" and "1" are different series, as are "A" and "a ".
 bool MesmaSerie(const Variant& a, const Variant& b) {
-    int64_t x = 0, y = 0;
-    if (Numerico(a.AsString(), x) && Numerico(b.AsString(), y))
-        return x == y;
     return a.AsString() == b.AsString();
 }
 

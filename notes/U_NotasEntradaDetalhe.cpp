@@ -405,9 +405,11 @@ void TF_NotasEntradaDetalhe::LigaNotasEntrada(db::TDataSource* nota, db::TDataSo
                                               db::TDataSet* config) {
     dsNota_ = nota;
     config_ = config;
-    // The header controls edit the note row; the observation memo its observation row.
+    // The header controls edit the note row; the observation memo its observation row. A control without
+    // a field (the category name) shows what the form writes into it.
     for (rtl::TComponent* c : Components())
-        if (auto* d = dynamic_cast<TDataAware*>(c); d && (!d->DataSource() || d->DataSource() == dsNota_))
+        if (auto* d = dynamic_cast<TDataAware*>(c);
+            d && !d->DataField().empty() && (!d->DataSource() || d->DataSource() == dsNota_))
             d->DataSource = c == DBMemo1 ? observacoes : nota;
 }
 
@@ -692,6 +694,7 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
             vnotaTransferenciaICMS = q->FieldByName("nota_transferencia_icms")->Value().AsFloat(0);
             V_PossuiRegimeEspecial = q->FieldByName("possui_regime_especial")->Value().AsFloat(0);
         }
+        DBText3->Caption = nome_categoria;
     }
     std::optional<TCategoriaPaginas> c;
     {

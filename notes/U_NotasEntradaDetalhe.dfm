@@ -258,24 +258,24 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
   object Panel1: TPanel
     Top = 37
     Width = 1000
-    Height = 134
+    Height = 176
     Align = alTop
     BevelOuter = bvNone
     object Label1: TLabel
       Left = 8
-      Top = 6
+      Top = 48
       Caption = 'Fornecedor'
     end
     object DBEdit1: TDBEdit
       Left = 8
-      Top = 22
+      Top = 64
       Width = 140
       Height = 21
       DataField = 'CGC_FORNECEDOR'
     end
     object b_fornecedor: TSpeedButton
       Left = 150
-      Top = 21
+      Top = 63
       Width = 23
       Height = 22
       Caption = '...'
@@ -284,60 +284,60 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object DBText1: TDBText
       Left = 178
-      Top = 25
-      Width = 300
+      Top = 67
+      Width = 570
       Height = 17
       DataField = 'RAZAO_SOCIAL_FORNECEDOR'
     end
     object Label2: TLabel
-      Left = 490
+      Left = 110
       Top = 6
       Caption = 'Nota'
     end
     object DBEdit4: TDBEdit
-      Left = 490
+      Left = 110
       Top = 22
-      Width = 80
+      Width = 64
       Height = 21
       DataField = 'NOTA_ENTRADA'
       TabOrder = 2
     end
     object DBEdit25: TDBEdit
-      Left = 575
+      Left = 240
       Top = 22
-      Width = 90
+      Width = 85
       Height = 21
       DataField = 'DOCUMENTO'
       TabOrder = 3
     end
     object Label29: TLabel
-      Left = 670
-      Top = 25
+      Left = 265
+      Top = 6
       Caption = 'a'
     end
     object DBEdit30: TDBEdit
-      Left = 685
+      Left = 331
       Top = 22
-      Width = 60
+      Width = 85
       Height = 21
       DataField = 'NUMERO_COMPLEMENTO'
       TabOrder = 4
     end
     object Label3: TLabel
       Left = 8
-      Top = 48
+      Top = 90
       Caption = 'Empresa'
     end
     object DBEdit5: TDBEdit
       Left = 8
-      Top = 64
+      Top = 106
       Width = 60
       Height = 21
       DataField = 'CODIGO_EMPRESA'
     end
     object b_empresa: TSpeedButton
       Left = 70
-      Top = 63
+      Top = 105
       Width = 23
       Height = 22
       Caption = '...'
@@ -346,19 +346,19 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object DBText2: TDBText
       Left = 98
-      Top = 67
+      Top = 109
       Width = 260
       Height = 17
       DataField = 'RAZAO_SOCIAL_EMPRESA'
     end
     object Label4: TLabel
       Left = 370
-      Top = 48
+      Top = 90
       Caption = 'Categoria'
     end
     object DBEdit28: TDBEdit
       Left = 370
-      Top = 64
+      Top = 106
       Width = 60
       Height = 21
       DataField = 'SEQUENCIAL_CATEGORIA_ENTRADA'
@@ -366,7 +366,7 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object b_categoria: TSpeedButton
       Left = 432
-      Top = 63
+      Top = 105
       Width = 23
       Height = 22
       Caption = '...'
@@ -375,26 +375,25 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object DBText3: TDBText
       Left = 460
-      Top = 67
-      Width = 260
+      Top = 109
+      Width = 290
       Height = 17
-      DataField = 'NOME_CATEGORIA'
     end
     object Label5: TLabel
       Left = 8
-      Top = 90
+      Top = 132
       Caption = 'Propriedade Rural'
     end
     object DBEdit32: TDBEdit
       Left = 8
-      Top = 106
+      Top = 148
       Width = 60
       Height = 21
       DataField = 'ID_PROPRIEDADE_RURAL'
     end
     object SpeedButton5: TSpeedButton
       Left = 70
-      Top = 105
+      Top = 147
       Width = 23
       Height = 22
       Caption = '...'
@@ -403,19 +402,19 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object DBText11: TDBText
       Left = 98
-      Top = 109
+      Top = 151
       Width = 260
       Height = 17
       DataField = 'PROPRIEDADE_RURAL'
     end
     object Label6: TLabel
       Left = 370
-      Top = 90
+      Top = 132
       Caption = 'Chave de Acesso'
     end
     object DBEdit_ChaveAcessoNFe: TDBEdit
       Left = 370
-      Top = 106
+      Top = 148
       Width = 330
       Height = 21
       DataField = 'CHAVE_ACESSO_NFE'
@@ -450,7 +449,7 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
     object PnlControleTimbrado: TPanel
       Left = 704
-      Top = 84
+      Top = 126
       Width = 292
       Height = 46
       BevelOuter = bvNone
@@ -498,9 +497,9 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
     end
   end
   object PageControl1: TPageControl
-    Top = 171
+    Top = 213
     Width = 1000
-    Height = 469
+    Height = 427
     Align = alClient
     ActivePage = TabSheet1
     object TabSheet1: TTabSheet
@@ -518,91 +517,91 @@ inherited F_NotasEntradaDetalhe: TF_NotasEntradaDetalhe
         object DBEdit37: TDBEdit
           Left = 8
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'TOTAL_PRODUTOS'
         end
         object Label12: TLabel
-          Left = 118
+          Left = 130
           Top = 4
           Caption = 'Descontos'
         end
         object DBEdit39: TDBEdit
-          Left = 118
+          Left = 130
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'DESCONTOS'
         end
         object Label13: TLabel
-          Left = 228
+          Left = 252
           Top = 4
           Caption = 'Frete'
         end
         object DBEdit40: TDBEdit
-          Left = 228
+          Left = 252
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'FRETE'
         end
         object Label14: TLabel
-          Left = 338
+          Left = 374
           Top = 4
           Caption = 'Despesas Acessórias'
         end
         object DBEdit41: TDBEdit
-          Left = 338
+          Left = 374
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'DESPESAS_ACESSORIAS'
         end
         object Label15: TLabel
-          Left = 448
+          Left = 496
           Top = 4
           Caption = 'IPI'
         end
         object DBEdit43: TDBEdit
-          Left = 448
+          Left = 496
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'VALOR_IPI'
         end
         object Label16: TLabel
-          Left = 558
+          Left = 618
           Top = 4
           Caption = 'Serviço'
         end
         object DBEdit44: TDBEdit
-          Left = 558
+          Left = 618
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'VALOR_SERVICO'
         end
         object Label17: TLabel
-          Left = 668
+          Left = 740
           Top = 4
           Caption = 'ICMS Substituição'
         end
         object DBEdit48: TDBEdit
-          Left = 668
+          Left = 740
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'SUBSTITUICAO_ICMS'
         end
         object Label18: TLabel
-          Left = 778
+          Left = 862
           Top = 4
           Caption = 'Total'
         end
         object DBEdit42: TDBEdit
-          Left = 778
+          Left = 862
           Top = 20
-          Width = 104
+          Width = 116
           Height = 21
           DataField = 'VALOR_TOTAL'
         end

@@ -182,7 +182,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
   object Panel1: TPanel
     Top = 37
     Width = 860
-    Height = 132
+    Height = 152
     Align = alTop
     BevelOuter = bvNone
     object Label1: TLabel
@@ -360,9 +360,9 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Left = 8
       Top = 90
       Width = 550
-      Height = 40
+      Height = 58
       Caption = 'Origem'
-      Columns = 8
+      Columns = 4
       DataField = 'ORIGEM'
     end
     object Label32: TLabel
@@ -385,9 +385,9 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
   end
   object PageControl1: TPageControl
-    Top = 169
+    Top = 189
     Width = 860
-    Height = 471
+    Height = 451
     Align = alClient
     ActivePage = TabSheet1
     object TabSheet1: TTabSheet
@@ -416,47 +416,47 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         DataField = 'DATA_VENCIMENTO_ORIGINAL'
       end
       object Label13: TLabel
-        Left = 224
+        Left = 236
         Top = 4
         Caption = 'Vencimento'
       end
       object DBDateEdit3: TDBDateEdit
-        Left = 224
+        Left = 236
         Top = 20
         Width = 100
         DataField = 'DATA_VENCIMENTO'
       end
       object Label14: TLabel
-        Left = 332
+        Left = 344
         Top = 4
         Caption = 'Moeda'
       end
       object DBEdit4: TDBEdit
-        Left = 332
+        Left = 344
         Top = 20
         Width = 40
         DataField = 'CODIGO_INDICE'
       end
       object b_indice: TSpeedButton
-        Left = 374
+        Left = 386
         Top = 20
         Width = 22
         Height = 21
         Caption = '...'
       end
       object DBText5: TDBText
-        Left = 400
+        Left = 412
         Top = 22
         Width = 120
         DataField = 'DESCRICAO_INDICE'
       end
       object Label15: TLabel
-        Left = 530
+        Left = 542
         Top = 4
         Caption = 'Valor'
       end
       object DBEdit7: TDBEdit
-        Left = 530
+        Left = 542
         Top = 20
         Width = 110
         DataField = 'VALOR'
@@ -621,12 +621,12 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         DataField = 'DESPESAS'
       end
       object Label29: TLabel
-        Left = 650
+        Left = 662
         Top = 4
         Caption = 'Valor Atualizado'
       end
       object DBText7: TDBText
-        Left = 650
+        Left = 662
         Top = 22
         Width = 110
         DataField = 'VALOR_ATUALIZADO'

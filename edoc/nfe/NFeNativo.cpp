@@ -178,7 +178,7 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
         } else {
             exibirLog(recibo.xMotivo, clBlack);
         }
-        // The e-mail to the recipients of the authorised notes follows here once this build carries it.
+        etapaNaoExecutada(TextosEdocJanela::kEtapaEmail);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -307,8 +307,9 @@ void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
         }
     }
     restaurarSelecao(Q_Notas);
-    // Supplier Pay, the slips of the invoiced notes and card captures follow here once this build carries
-    // them.
+    etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
+    etapaNaoExecutada(TextosEdocJanela::kEtapaBoletos);
+    etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
 }
 
 void TF_eDoc_Nativo::resolverNFe(double id, const std::string&, TRetornoManager& retorno,

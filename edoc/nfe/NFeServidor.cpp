@@ -161,7 +161,8 @@ void TF_eDoc::resolverNFeFacade(db::TDataSet& Q_Notas) {
             exibirLog("", clBlack);
         }
         restaurarSelecao(Q_Notas);
-        // Supplier Pay, card captures and the invoicing undo follow here once this build carries them.
+        etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
+        etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

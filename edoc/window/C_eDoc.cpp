@@ -4,8 +4,10 @@
 
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/DataFaturamento.h"
 #include "frame/U_DURNA.h"
 #include "platform/fiscal/spdComponentes.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/StrUtils.h"
@@ -92,7 +94,7 @@ std::string SQLRomaneio(bool nativo) {
                     ", R.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO,"
                     " DECODE(NVL(P.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_NOTA_SAIDA,"
                     " NS.DATA_MOVIMENTO, ET.CODIGO_ESPECIE ESPECIE_COBRANCA, B.NOME BANCO,"
-                    " NF.PESO_BRUTO, T.RAZAO_SOCIAL TRANSPORTADORA";
+                    " NF.PESO_BRUTO, T.RAZAO_SOCIAL TRANSPORTADORA, NF.DATA_SAIDA DATA_SAIDA_ENTRADA";
     if (nativo)
         s += ", (SELECT COUNT(1) FROM DURNA_FIN.TITULO_RECEBER TR"
              " WHERE TR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TR.NOSSO_NUMERO IS NULL)"
@@ -347,6 +349,8 @@ void TF_eDocBase::naoDisponivel(rtl::TObject*) {
 void TF_eDocBase::FormCreate(rtl::TObject*) {
     vTextoParametrosPlugBoleto.clear();
     FSemControle = false;
+    vParametroDataFaturamento = 0;
+    vDataFaturamento.clear();
     vPossuiGuiaRecolhimentoICMS = false;
     TabSheetDFe->TabVisible = false;
 }
@@ -682,8 +686,12 @@ void TF_eDocBase::gerenciarViagem() {
 void TF_eDocBase::gerenciarNFSe(int32_t) {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
 }
-void TF_eDocBase::parametroControleDataFaturamento(int32_t, const std::string&, int32_t) {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+void TF_eDocBase::parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
+                                                   const std::string& pDataFaturamento,
+                                                   int32_t pCodigoEmpresa) {
+    vParametroDataFaturamento = pParametroDataFaturamento;
+    vDataFaturamento = pDataFaturamento;
+    vCodigoEmpresa = pCodigoEmpresa;
 }
 db::TDataSet* TF_eDocBase::selecionarCTe() {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
@@ -1083,7 +1091,15 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
 }
 
 void TF_eDocBase::validarDataFaturamentoRomaneio() {
-    // Only the load-list tab has invoicing dates to check, and it is not in this build.
+    if (vParametroDataFaturamento != 1)
+        return;
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
+        if (Q_Romaneio->FieldByName("FORMA_EMISSAO")->Value().AsInteger(0) == 1) {
+            const db::TField* saida = Q_Romaneio->FieldByName("DATA_SAIDA_ENTRADA");
+            validarDataFaturamento(this, vDataFaturamento,
+                                   saida->IsNull() ? std::string() : rtl::DateToStr(saida->AsDateTime()),
+                                   vCodigoEmpresa);
+        }
 }
 
 void TF_eDocBase::registrarFalha(db::TDataSet& query, const std::string& texto) {
@@ -1092,17 +1108,30 @@ void TF_eDocBase::registrarFalha(db::TDataSet& query, const std::string& texto) 
     exibirLog(texto, clRed);
 }
 
+void TF_eDocBase::etapaNaoExecutada(const std::string& etapa) {
+    exibirLog(TextosEdocJanela::kEtapaNaoExecutada + etapa + ".", clBlack);
+}
+
+bool TF_eDocBase::abaRomaneioAtiva() const {
+    return TabSheetRomaneio->TabVisible() && PageControl1->ActivePage() == TabSheetRomaneio;
+}
+
 void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
     if (!verificaSelecaoEnvio("E"))
         return;
     try {
         RichProgresso->Lines->Clear();
+        if (abaRomaneioAtiva())
+            etapaNaoExecutada(TextosEdocJanela::kEtapaSupplierPayCartao);
         TRetornoManager retorno;
         enviarLoteNFe(query, retorno);
+        if (abaRomaneioAtiva())
+            etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
         exibirLog("", clBlack);
-        // The slips of the invoiced notes, the pallet voucher and the integrations follow here once this
-        // build carries them.
+        etapaNaoExecutada(TextosEdocJanela::kEtapaBoletos);
+        etapaNaoExecutada(TextosEdocJanela::kEtapaValePallet);
         restaurarSelecao(query);
+        etapaNaoExecutada(TextosEdocJanela::kEtapaMonitoramento);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -148,6 +148,10 @@ public:
     virtual void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) = 0;
 
     std::string vIdentificador;
+    // The invoicing-date control the caller hands over (parametroControleDataFaturamento).
+    int32_t vParametroDataFaturamento = 0;
+    std::string vDataFaturamento;
+    int32_t vCodigoEmpresa = 0;
     int32_t vIntervaloConsulta = 5000;
     int32_t vNumeroTentativas = 2;
     bool FSemControle = false;
@@ -190,10 +194,14 @@ protected:
     enum class Marcacao { Todos, Nenhum, Inverter };
     void marcarLinhas(Marcacao marcacao);
     bool notaImportada() const;
-    // The load-list and purchase-order checks of the dispatchers (their tabs are not in this build).
+    // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();
     // A button whose work this build does not carry.
     void naoDisponivel(rtl::TObject* Sender);
+    // A follow-up step of a send or resolve that this build does not carry: one log line naming it, so
+    // that the person is not told the whole job was done.
+    void etapaNaoExecutada(const std::string& etapa);
+    bool abaRomaneioAtiva() const;
     // An error of a send or resolve step: the selection again, an empty red line and the text in red.
     void registrarFalha(db::TDataSet& query, const std::string& texto);
 
@@ -205,6 +213,16 @@ bool EhImportadaNotaEntrada(const std::string& identificador);
 namespace TextosEdocJanela {
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 inline constexpr const char* kIndisponivel = "Esta operação não está disponível nesta versão.";
+inline constexpr const char* kEtapaNaoExecutada = "Etapa não executada nesta versão: ";
+inline constexpr const char* kEtapaSupplierPayCartao =
+    "pré-autorizações Supplier Pay e consulta dos pagamentos com cartão";
+inline constexpr const char* kEtapaFaturamentoSupplierPay =
+    "faturamento e boletos Supplier Pay, captura das transações de cartão";
+inline constexpr const char* kEtapaBoletos = "boletos das notas faturadas";
+inline constexpr const char* kEtapaValePallet = "vale pallet";
+inline constexpr const char* kEtapaMonitoramento = "monitoramento de viagem e rastreabilidade";
+inline constexpr const char* kEtapaEmail = "e-mail das notas autorizadas";
+inline constexpr const char* kEtapaCancelaSupplierPay = "cancelamento do faturamento Supplier Pay";
 inline constexpr const char* kSemDocumento =
     "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
 inline constexpr const char* kSemDocumentoProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";

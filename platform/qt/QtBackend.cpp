@@ -282,6 +282,8 @@ void TQtBackend::FormShown(TCustomForm& form) {
         w->activateWindow();
     }
     SyncFocus(form);
+    if (captureDone_)
+        DumpShown(form);
     if (!options_.CaptureEach.empty())
         SaveEach(form);
     if (!options_.Interactive)
@@ -333,10 +335,13 @@ void TQtBackend::RunModal(TCustomForm& form) {
     if (!options_.Interactive) {
         // Nobody answers off screen: the form is captured (or dumped) and the session ends cancelled. A
         // dialog opened by the walk's click on the captured form takes the walk's next steps first.
+        bool ran = false;
         if (!captureDone_)
             DoCapture(&form);
-        else if (!WalkBeforeCapture(form))
+        else if (!WalkBeforeCapture(form, &ran))
             captureStatus_ = 1;
+        else if (ran)
+            DumpShown(form);
         if (form.ModalDone())
             return;
         form.ModalResult = mrCancel;
@@ -479,7 +484,12 @@ void TQtBackend::DoCapture(TCustomForm* form) {
         QCoreApplication::exit(captureStatus_);
 }
 
-bool TQtBackend::WalkBeforeCapture(TCustomForm& form) {
+void TQtBackend::DumpShown(TCustomForm& form) {
+    if (options_.CaptureDump)
+        std::cout << Redacted(DumpForm(form)) << std::flush;
+}
+
+bool TQtBackend::WalkBeforeCapture(TCustomForm& form, bool* ran) {
     if (!walkError_.empty()) {
         PrintError(Redacted(walkError_));
         return false;
@@ -487,7 +497,9 @@ bool TQtBackend::WalkBeforeCapture(TCustomForm& form) {
     // A step may close and free the form (its exit button): watched, so it is never rendered once gone.
     WatchAlive(&form);
     try {
-        walk_.Drive(form);
+        const bool stepped = walk_.Drive(form);
+        if (ran)
+            *ran = stepped;
     } catch (const std::exception& e) {
         PrintError(Redacted(e.what()));
         walk_ = TWalk(); // the steps left were written for windows that are not there
@@ -511,7 +523,10 @@ TModalResult TQtBackend::MessageDialog(const TMessageRequest& r) {
         fallback = mrOk;
     if (!options_.Interactive) {
         const TModalResult answer = walk_.NextAnswer().value_or(fallback);
-        std::cerr << MsgDlgTypeName(r.Kind) << ": " << Redacted(r.Text) << '\n';
+        if (options_.CaptureDump)
+            std::cout << "[" << MsgDlgTypeName(r.Kind) << "] " << Redacted(r.Text) << '\n' << std::flush;
+        else
+            std::cerr << MsgDlgTypeName(r.Kind) << ": " << Redacted(r.Text) << '\n';
         return answer;
     }
     QMessageBox box(DialogParent());

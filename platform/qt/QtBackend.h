@@ -111,7 +111,10 @@ private:
     void ScheduleCapture();
     void DoCapture(vcl::TCustomForm* form);
     // Runs the walk on the form; false (with the reason on standard error) when a step cannot be done.
-    bool WalkBeforeCapture(vcl::TCustomForm& form);
+    // `ran` tells whether the walk took a step on the form.
+    bool WalkBeforeCapture(vcl::TCustomForm& form, bool* ran = nullptr);
+    // With a dump asked for, every window and message the walk brings up is printed as it comes.
+    void DumpShown(vcl::TCustomForm& form);
     void SaveEach(vcl::TCustomForm& form);
     void CheckModal();
     std::string Redacted(const std::string& text) const {

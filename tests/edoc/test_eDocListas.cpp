@@ -3,6 +3,7 @@
 // selection; and the cancellation a consult reports.
 #include <gtest/gtest.h>
 
+#include "edoc/window/DataFaturamento.h"
 #include "frame/U_DURNA.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
@@ -359,12 +360,61 @@ TEST_P(EdocListasTest, EntradasDeOutrosDocumentosNaoEstaoDisponiveis) {
     IImplementsEdoc& edoc = f;
     EXPECT_THROW(edoc.gerenciarMDFe(), EFuncaoIndisponivel);
     EXPECT_THROW(edoc.gerenciarViagem(), EFuncaoIndisponivel);
-    EXPECT_THROW(edoc.parametroControleDataFaturamento(1, "20/01/2026", 1), EFuncaoIndisponivel);
     // The other tabs' actions raise the same error instead of treating their rows as NF-e.
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
     EXPECT_THROW(f.enviarFacade(), EFuncaoIndisponivel);
     EXPECT_THROW(f.resolverFacade(), EFuncaoIndisponivel);
+}
+
+// With the invoicing-date control handed over, the load list's notes leave only on an open invoicing date
+// that is their own exit date (15/01/2026); the buttons refuse before anything else happens.
+TEST_P(EdocListasTest, DataDeFaturamentoDoRomaneioPrecedeEnvioResolveECancelamento) {
+    AdicionaRomaneio(23, 1101, 2);
+    namespace D = TextosDataFaturamento;
+    auto controle = [&](const char* data, const char* situacao) {
+        Db().Execute("DELETE FROM DURNA_FIS.CONTROLE_DATA_FATURAMENTO");
+        if (situacao)
+            Db().Execute("INSERT INTO DURNA_FIS.CONTROLE_DATA_FATURAMENTO VALUES"
+                         " (TO_DATE(:D, 'DD/MM/YYYY'), 1, :S)",
+                         {{"D", data}, {"S", situacao}});
+    };
+    NoRomaneio(23, [&](TF_eDocBase& f) {
+        IImplementsEdoc& edoc = f;
+        const struct {
+            const char* data;
+            const char* situacao;
+            std::string mensagem;
+        } casos[] = {
+            {"15/01/2026", nullptr, D::kNaoAberta},
+            {"15/01/2026", "P", D::kNaoAberta},
+            {"15/01/2026", "F", D::kFechada},
+            {"16/01/2026", "A",
+             std::string(D::kOutraData) + "15/01/2026" + D::kOutraDataMeio + "16/01/2026)"},
+            {"14/01/2026", "A",
+             std::string(D::kDataMovimento) + "15/01/2026" + D::kDataMovimentoMeio + "14/01/2026"},
+        };
+        for (const auto& c : casos) {
+            controle(c.data, c.situacao);
+            edoc.parametroControleDataFaturamento(1, c.data, 1);
+            for (TButton* b : {f.btnEnvia, f.btnResolve, f.btnCancela}) {
+                ui->ExpectMessage(c.mensagem);
+                Input::Click(*b);
+                EXPECT_TRUE(ui->Done()) << c.data << " " << b->Name() << ": " << ui->Pending();
+            }
+        }
+        // The notes' own open date lets the button go on to its work.
+        controle("15/01/2026", "A");
+        edoc.parametroControleDataFaturamento(1, "15/01/2026", 1);
+        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        Input::Click(*f.btnCancela);
+        // Without the control no date is looked at.
+        controle("15/01/2026", "F");
+        edoc.parametroControleDataFaturamento(0, "15/01/2026", 1);
+        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        Input::Click(*f.btnCancela);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Gerenciadores, EdocListasTest, ::testing::Bool(),

@@ -130,9 +130,12 @@ TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
         EXPECT_EQ(Situacao(id), "P");
         EXPECT_EQ(Campo("NUMERO_RECIBO", id), "351000000000077");
     }
-    const int ultima = f.RichProgresso->Lines->Count() - 1;
+    // The receipt's reason, then the follow-up step this build does not carry.
+    const int ultima = f.RichProgresso->Lines->Count() - 2;
     EXPECT_EQ(f.RichProgresso->Lines->Get(ultima), "Lote em processamento");
     EXPECT_EQ(f.RichProgresso->LineAttributes(ultima).Color, vcl::clBlack);
+    EXPECT_EQ(f.RichProgresso->Lines->Get(ultima + 1),
+              std::string(TextosEdocJanela::kEtapaNaoExecutada) + TextosEdocJanela::kEtapaEmail + ".");
 
     // The lot processed at last: the receipt's protocols are recorded note by note.
     fake->Responde("ConsultarRecibo", Xml(Recibo("104", "Lote processado", Prot(611) + Prot(612))));

@@ -98,6 +98,47 @@ TEST_F(EdocServidorTest, LinhasDeOutrasChavesSaoIgnoradasENotaSemLinhaFicaEmProc
     EXPECT_EQ(r.id_documento, 511);
 }
 
+// The server's replies are cut at the company's delimiter, the access key of a lot reply too; a vertical
+// bar inside a reason is only text then.
+TEST_F(EdocServidorTest, ALinhaDoLoteECortadaPeloDelimitadorDaEmpresa) {
+    nfeteste::AdicionaNota(Db(), {.id = 516});
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_DELIMITADOR = ';' WHERE CODIGO_EMPRESA = 1");
+    server->Script(
+        "GET", "/ManagerAPIWeb/nfe/consulta",
+        {.body = "1355160001;" + nfeteste::Chave(516) + ";100;Autorizado | uso;AUTORIZADA;N;;;;516;1;"});
+    TF_eDoc& f = Janela({516});
+    TRetornoManager r;
+    f.enviarLoteNFe(*f.Q_NFeSelecionada, r);
+    EXPECT_EQ(Situacao(516), "A");
+    EXPECT_EQ(r.chaveAcesso, nfeteste::Chave(516));
+    EXPECT_EQ(r.descricaoRetorno, "Autorizado | uso");
+}
+
+// A send and a resolve say which of their follow-up steps this build leaves out, one line each.
+TEST_F(EdocServidorTest, EtapasNaoConstruidasAparecemNoLog) {
+    nfeteste::AdicionaNota(Db(), {.id = 517});
+    std::vector<std::string> log;
+    Abre(1, 517, [&](TF_eDocBase& f) {
+        vcl::Input::Click(*f.btnEnvia);
+        log = Log(f);
+    });
+    auto tem = [&](const char* etapa) {
+        const std::string linha = std::string(TextosEdocJanela::kEtapaNaoExecutada) + etapa + ".";
+        return std::count(log.begin(), log.end(), linha);
+    };
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaBoletos), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaValePallet), 1);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaMonitoramento), 1);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaSupplierPayCartao), 0); // only from the load-list tab
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 517");
+    server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(517, "AUTORIZADA", "Autorizado")});
+    TF_eDoc& f = Janela({517});
+    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    log = Log(f);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaFaturamentoSupplierPay), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaCancelaSupplierPay), 1);
+}
+
 TEST_F(EdocServidorTest, RecusasAntesDeQualquerNotaIrParaProcessamento) {
     nfeteste::AdicionaNota(Db(), {.id = 521});
     nfeteste::AdicionaNota(Db(), {.id = 522});

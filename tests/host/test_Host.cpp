@@ -92,6 +92,19 @@ TEST_F(HostRun, ScreenshotAfterClickingTheSearchShowsTheNotes) {
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
     EXPECT_NE(r.out.find("| [ ] |"), std::string::npos) << r.out;
 
+    // Beside a picture the dump still prints every window and message of the walk: the first note of the
+    // search, opened and closed unchanged, asks nothing on its way out.
+    const std::string nota = Dir() + "/nota.png";
+    r = RunHost(Env(), "--database '" + db + "' --screenshot '" + nota +
+                           "' --click b_executa --click B_Altera"
+                           " --dump");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(nota));
+    EXPECT_NE(r.out.find("TF_NotasEntradaDetalhe F_NotasEntradaDetalhe"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("TF_NotasEntrada F_NotasEntrada"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Dados alterados"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Divergencia entre Chave de Acesso"), std::string::npos) << r.out;
+
     // A control the window does not have fails the run and leaves no picture.
     const std::string bad = Dir() + "/bad.png";
     r = RunHost(Env(), "--database '" + db + "' --screenshot '" + bad + "' --click b_naoexiste");

@@ -258,14 +258,18 @@ TEST_F(NotaDistribuicaoTest, SaveRulesAsATable) {
     }
 }
 
-TEST_F(NotaDistribuicaoTest, TheCloseChecksTheDistributionInCentsOnAnyPage) {
+TEST_F(NotaDistribuicaoTest, TheCloseChecksTheDistributionOnlyOnTheFinancialPage) {
     DeixaSaldo();
     Abre();
+    // Left from the items page, a distribution that does not add up holds nobody back.
     AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
         ASSERT_TRUE(f.TabSheet9->TabVisible());
-        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheet1);
-        f.MainTable->Cancel();
-        f.MainTable->Edit();
+        Input::SelectTab(*f.PageControl1, *f.TabSheet2);
+        f.ModalResult = mrCancel;
+        EXPECT_TRUE(f.ModalDone());
+    });
+    AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
+        Input::SelectTab(*f.PageControl1, *f.TabSheet9);
         ui->ExpectMessage(
             "O total do rateio custo ( 750,00 ) não confere com o \nvalor da nota ( 1.250,00 ) !");
         f.ModalResult = mrCancel;

@@ -14,6 +14,7 @@
 #include "platform/vcl/Headless.h"
 #include "tests/notes/NotaDetalheFixture.h"
 #include "tests/support/HostDbFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -160,6 +161,43 @@ TEST_F(NotaDetalheTest, ClosingAfterATaxChangeValidatesTheTaxes) {
     });
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_NE(erros[0].find("Imposto creditado maior"), std::string::npos);
+}
+
+// A note opened and closed without a change asks nothing, and its header names its category.
+TEST_F(NotaDetalheTest, EveryShowcaseNoteClosesUnchangedWithoutAQuestion) {
+    Abre();
+    for (const auto& [descricao, sequencial] : notas) {
+        // The energy bill takes the company's connection defaults when it opens, a change of its own.
+        if (descricao == "origem A")
+            continue;
+        const std::string categoria =
+            Value("SELECT C.DESCRICAO FROM DURNA_MAT.NOTA_ENTRADA N JOIN DURNA_MAT.CATEGORIA_NOTA_ENTRADA C"
+                  " ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+                  " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", sequencial}})
+                .AsString();
+        AbreNota(descricao, [&](TF_NotasEntradaDetalhe& f) {
+            EXPECT_FALSE(categoria.empty()) << descricao;
+            EXPECT_EQ(f.DBText3->Caption(), categoria) << descricao;
+            EXPECT_TRUE(f.DBText3->Visible()) << descricao;
+            const auto faltas = layout::CheckLayout(f);
+            EXPECT_TRUE(faltas.empty()) << descricao << "\n" << layout::Describe(faltas);
+            f.ModalResult = mrCancel;
+            EXPECT_TRUE(f.ModalDone()) << descricao;
+        });
+    }
+    // The document and complement numbers beside the note number, as the settings place them.
+    for (int documento : {0, 1}) {
+        SetConfig("DOCUMENTO_NOTA_ENTRADA", documento);
+        SetConfig("VISUALIZA_NUMERO_COMPLEMENTO", 1);
+        AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
+            EXPECT_EQ(f.DBEdit25->Visible(), documento == 1);
+            EXPECT_TRUE(f.DBEdit30->Visible());
+            const auto faltas = layout::CheckLayout(f);
+            EXPECT_TRUE(faltas.empty()) << documento << "\n" << layout::Describe(faltas);
+        });
+    }
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 TEST_F(NotaDetalheTest, HeaderRulesOfTheShow) {

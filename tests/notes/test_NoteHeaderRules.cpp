@@ -178,8 +178,14 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
         std::string(TextosFiscal::kDivergencia) + "\n   Número inválido\n" + TextosFiscal::kCorrija;
     const Caso casos[] = {
         {"1 no model", 40, [](db::TQuery&) {}, recusa(T::kModelo, mtError, true, "CODIGO_MODELO_DOCUMENTO")},
-        {"2a number of an authorised NF-e", 41, [&](db::TQuery& q) { campo(q, "NOTA_ENTRADA", 999); },
+        {"2a number of an authorised NF-e", 41,
+         [&](db::TQuery& q) {
+             campo(q, "SERIE", "001");
+             campo(q, "NOTA_ENTRADA", 999);
+         },
          recusa(T::kTransmitida, mtError, false, "NOTA_ENTRADA")},
+        {"2a series 1 is not the document's series 001", 41,
+         [&](db::TQuery& q) { campo(q, "NOTA_ENTRADA", 999); }, std::nullopt},
         {"2a number with another supplier passes", 42,
          [&](db::TQuery& q) {
              campo(q, "NOTA_ENTRADA", 999);
@@ -187,7 +193,10 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
              campo(q, "CGC_FORNECEDOR", "44.555.666/0001-77");
          },
          std::nullopt},
-        {"2b series 001 is series 1", 43, [](db::TQuery&) {}, std::nullopt},
+        {"2b series 1 against the document's 001 in a printing category", 43, [](db::TQuery&) {},
+         recusa(T::kImprimeDevolucao, mtError, false, "NOTA_ENTRADA")},
+        {"2b the document's own series text passes", 43, [&](db::TQuery& q) { campo(q, "SERIE", "001"); },
+         std::nullopt},
         {"2b series text differs in a printing category", 44, [](db::TQuery&) {},
          recusa(T::kImprimeDevolucao, mtError, false, "NOTA_ENTRADA")},
         {"4 order issued after the note", 45, [&](db::TQuery& q) { campo(q, "DATA_EMISSAO", jan(14)); },

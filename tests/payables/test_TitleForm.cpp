@@ -13,6 +13,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/RawEngine.h"
 
 using rtl::Variant;
@@ -530,6 +531,22 @@ TEST_F(TitleFormTest, OpensAsItsExpectedDump) {
             vcl::MatchDump(vcl::DumpForm(f), std::string(NOTAS_SOURCE_DIR) +
                                                  "/tests/payables/expected/F_Titulo_Pagar_Detalhe.txt");
         EXPECT_TRUE(m.Ok) << m.Message;
+        vcl::Input::Click(*f.B_Sair);
+    });
+}
+
+// Every origin reads whole in its radio item, the academic one among them.
+TEST_F(TitleFormTest, TheOriginsFitTheirItems) {
+    SetConfig("UTILIZA_ACADEMICO", 1);
+    registro->Free();
+    registro = NovaLista();
+    detalhe = F_Titulo_Pagar_Detalhe;
+    AddTitulo({.chave = 1});
+    q = registro->Q_TituloPagar;
+    Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
+        ASSERT_EQ(f.RG_Origem->Items->Count(), 8);
+        const auto faltas = layout::CheckLayout(f);
+        EXPECT_TRUE(faltas.empty()) << layout::Describe(faltas);
         vcl::Input::Click(*f.B_Sair);
     });
 }

@@ -1,0 +1,139 @@
+#include "tests/support/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/report/FontMetrics.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace layout {
+
+namespace {
+
+using vcl::TControl;
+using vcl::TRect;
+using vcl::TWinControl;
+
+// Room a control's frame or check mark takes beside its caption, in pixels.
+constexpr int kBotao = 8;
+constexpr int kMarca = 17;
+constexpr int kMoldura = 16;
+
+std::string SemAtalho(std::string texto) {
+    std::erase(texto, '&');
+    return texto;
+}
+
+int Largura(const std::string& texto, const vcl::TCustomForm& form, const TControl& c) {
+    report::TReportFont f;
+    f.Name = form.Font->Name();
+    f.Size = form.Font->Size();
+    f.Bold = c.Font->Style().Contains(vcl::fsBold);
+    f.Italic = c.Font->Style().Contains(vcl::fsItalic);
+    return static_cast<int>(std::ceil(report::TextWidth(SemAtalho(texto), f)));
+}
+
+std::string Nome(const TControl& c) {
+    return c.Name() + " (" + c.ClassName() + ")";
+}
+
+bool Decoracao(const TControl& c) {
+    return dynamic_cast<const vcl::TBevel*>(&c) != nullptr;
+}
+
+bool Dados(const TControl& c) {
+    return dynamic_cast<const vcl::TDBText*>(&c) != nullptr;
+}
+
+// A label that sizes itself is as wide as its text reads, whatever the model's estimate.
+TRect Area(const TControl& c, const vcl::TCustomForm& form) {
+    TRect r = c.BoundsRect();
+    if (auto* l = dynamic_cast<const vcl::TLabel*>(&c); l && l->AutoSize() && !Dados(c) && !l->WordWrap())
+        r.Right = std::max(r.Right, r.Left + Largura(l->Caption(), form, c));
+    return r;
+}
+
+bool Cobrem(const TRect& a, const TRect& b) {
+    return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) &&
+           std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
+}
+
+void Legenda(const vcl::TCustomForm& form, const TControl& c, std::vector<std::string>& faltas) {
+    auto cabe = [&](const std::string& texto, int espaco, int largura, const std::string& onde) {
+        if (texto.empty())
+            return;
+        const int precisa = Largura(texto, form, c) + espaco;
+        if (precisa > largura)
+            faltas.push_back(form.Name() + ": " + onde + " \"" + SemAtalho(texto) + "\" needs " +
+                             std::to_string(precisa) + " px, has " + std::to_string(largura));
+    };
+    const int w = c.Width();
+    if (auto* g = dynamic_cast<const vcl::TCustomRadioGroup*>(&c)) {
+        cabe(g->Caption(), kMoldura, w, Nome(c));
+        const int colunas = std::max(1, g->Columns());
+        for (int i = 0; i < g->Items->Count(); ++i)
+            cabe(g->Items->Strings(i), kMarca, (w - kMoldura) / colunas,
+                 Nome(c) + " item " + std::to_string(i));
+    } else if (dynamic_cast<const vcl::TCustomGroupBox*>(&c)) {
+        cabe(c.Caption(), kMoldura, w, Nome(c));
+    } else if (dynamic_cast<const vcl::TCustomCheckBox*>(&c) || dynamic_cast<const vcl::TRadioButton*>(&c)) {
+        cabe(c.Caption(), kMarca, w, Nome(c));
+    } else if (dynamic_cast<const vcl::TButton*>(&c) || dynamic_cast<const vcl::TSpeedButton*>(&c)) {
+        cabe(c.Caption(), kBotao, w, Nome(c));
+    } else if (auto* l = dynamic_cast<const vcl::TLabel*>(&c);
+               l && !Dados(c) && !l->AutoSize() && !l->WordWrap()) {
+        cabe(l->Caption(), 0, w, Nome(c));
+    }
+}
+
+void Filhos(const vcl::TCustomForm& form, const TWinControl& pai, std::vector<std::string>& faltas) {
+    std::vector<const TControl*> vistos;
+    for (int i = 0; i < pai.ControlCount(); ++i) {
+        const TControl* c = pai.Controls(i);
+        if (!c->Visible())
+            continue;
+        vistos.push_back(c);
+        Legenda(form, *c, faltas);
+        if (auto* w = dynamic_cast<const TWinControl*>(c))
+            Filhos(form, *w, faltas);
+    }
+    // The pages of a page control take the same place; one shows at a time.
+    if (dynamic_cast<const vcl::TPageControl*>(&pai))
+        return;
+    for (size_t i = 0; i < vistos.size(); ++i)
+        for (size_t j = i + 1; j < vistos.size(); ++j) {
+            const TControl& a = *vistos[i];
+            const TControl& b = *vistos[j];
+            if (Decoracao(a) || Decoracao(b) || a.BoundsRect() == b.BoundsRect())
+                continue;
+            const TRect ra = Area(a, form), rb = Area(b, form);
+            if (Cobrem(ra, rb))
+                faltas.push_back(form.Name() + ": " + Nome(a) + " [" + std::to_string(ra.Left) + "," +
+                                 std::to_string(ra.Top) + "," + std::to_string(ra.Right) + "," +
+                                 std::to_string(ra.Bottom) + "] covers " + Nome(b) + " [" +
+                                 std::to_string(rb.Left) + "," + std::to_string(rb.Top) + "," +
+                                 std::to_string(rb.Right) + "," + std::to_string(rb.Bottom) + "] in " +
+                                 pai.Name());
+        }
+}
+
+} // namespace
+
+std::vector<std::string> CheckLayout(const vcl::TCustomForm& form) {
+    std::vector<std::string> faltas;
+    Filhos(form, form, faltas);
+    return faltas;
+}
+
+std::string Describe(const std::vector<std::string>& faults) {
+    std::string s;
+    for (const std::string& f : faults)
+        s += f + "\n";
+    return s;
+}
+
+} // namespace layout
