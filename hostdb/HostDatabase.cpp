@@ -389,6 +389,11 @@ bool OutOfRoom(const std::string& path) {
            static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < (1u << 20);
 }
 
+bool FolderWritable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
 } // namespace
 
 void RaiseFileError(const std::string& path, const std::exception& error, Connection* conn) {
@@ -403,6 +408,10 @@ void RaiseFileError(const std::string& path, const std::exception& error, Connec
     if (Contains(m, "database disk image is malformed"))
         throw rtl::Exception(texts::DatabaseCorrupt(path));
     if (Contains(m, "readonly database") || sys == EROFS)
+        throw rtl::Exception(texts::DatabaseReadOnly(path));
+    // The write-ahead log and its index live beside the file: a folder that cannot be written keeps the
+    // database from being opened at all.
+    if (Contains(m, "unable to open database file") && !FolderWritable(path))
         throw rtl::Exception(texts::DatabaseReadOnly(path));
     if (io)
         throw rtl::Exception(texts::DatabaseIoError(path, sys ? std::strerror(sys) : "disk I/O error"));

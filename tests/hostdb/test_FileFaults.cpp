@@ -200,6 +200,9 @@ TEST_F(FileFaults, ADatabaseFromBeforeTheMarkerOpensWhenItHoldsData) {
     AddCompany(1, "Matriz");
     const std::string old = Dir() + "/antigo.db";
     fs::copy_file(Path(), old);
+    // The company is still in the write-ahead log of the open database: a copy takes it along.
+    if (fs::exists(Path() + "-wal"))
+        fs::copy_file(Path() + "-wal", old + "-wal");
     db::driver::Open(old)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
     hostdb::HostOptions o = Options();
     o.path = old;
