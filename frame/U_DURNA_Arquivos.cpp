@@ -19,6 +19,7 @@
 #include <qpdf/QPDFWriter.hh>
 #include <thread>
 
+#include "frame/U_DURNA_PastaPrivada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
@@ -328,7 +329,8 @@ std::string CaminhoDentroDaPasta(const std::string& Pasta, const std::string& No
 }
 
 std::string JuntaPDFs(const std::vector<std::string>& Arquivos, const std::string& Nome) {
-    const std::string destino = CaminhoDentroDaPasta(fs::temp_directory_path().string(), Nome);
+    // In the private folder: a name in the shared temporary folder could be a link planted there.
+    const std::string destino = CaminhoDentroDaPasta(PastaPrivadaTemporaria(), Nome);
     try {
         QPDF saida;
         saida.emptyPDF();

@@ -6,24 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <mutex>
 
 #include "frame/U_DURNA_Arquivos.h"
+#include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::mutex& Trava() {
-    static std::mutex m;
-    return m;
-}
-std::string& Pasta() {
-    static std::string pasta;
-    return pasta;
-}
 
 [[noreturn]] void Falha(const std::string& oque) {
     throw rtl::Exception(oque + ": " + std::strerror(errno));
@@ -32,24 +20,11 @@ std::string& Pasta() {
 } // namespace
 
 std::string PastaPrivadaTemporaria() {
-    std::lock_guard lock(Trava());
-    if (Pasta().empty()) {
-        std::string modelo = (fs::temp_directory_path() / "notasentrada-XXXXXX").string();
-        // mkdtemp makes the folder with mode 0700 under a name nobody can take first.
-        if (!mkdtemp(modelo.data()))
-            Falha("Não foi possível criar a pasta temporária");
-        Pasta() = modelo + "/";
-    }
-    return Pasta();
+    return rtl::PrivateTempFolder();
 }
 
 void RemovePastaPrivada() {
-    std::lock_guard lock(Trava());
-    if (Pasta().empty())
-        return;
-    std::error_code ec;
-    fs::remove_all(Pasta(), ec);
-    Pasta().clear();
+    rtl::RemovePrivateTempFolder();
 }
 
 std::string GravaNaPastaPrivada(const std::string& nome, const std::string& conteudo) {

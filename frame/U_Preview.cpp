@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "frame/U_DURNA_Arquivos.h"
+#include "frame/U_DURNA_PastaPrivada.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormReader.h"
@@ -137,9 +138,9 @@ std::vector<std::string> TppViewer::DumpExtra() const {
 // ---- TF_Preview
 
 void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages) {
-    namespace fs = std::filesystem;
     std::string nome = "Relatorio" + rtl::FormatDateTime("ddmmyyyyhhnnsszzz", rtl::Now()) + ".pdf";
-    std::string caminho = CaminhoDentroDaPasta(fs::temp_directory_path().string(), nome);
+    // A predictable name in the shared temporary folder could be a link planted there.
+    std::string caminho = CaminhoDentroDaPasta(PastaPrivadaTemporaria(), nome);
     report::SaveToPdf(Pages, caminho);
     if (!ImprimeArquivo(caminho))
         throw rtl::Exception(report::texts::kNoPrinter);

@@ -1,12 +1,12 @@
 #include "host/Script.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/rtl/PrivateFolder.h"
 
 namespace host {
 
@@ -32,16 +32,15 @@ std::string WalkLine(const std::string& option, const std::string& value) {
 }
 
 WalkFiles::WalkFiles(const std::vector<std::string>& lines) {
-    const auto base = std::filesystem::temp_directory_path() / ("notas-host-" + std::to_string(::getpid()));
-    walk_ = base.string() + ".walk";
-    failure_ = base.string() + ".fail";
+    // In the private folder: a predictable name in the shared one could be a link planted there.
+    const std::string folder = rtl::PrivateTempFolder();
+    walk_ = folder + "walk";
+    failure_ = folder + "fail";
     std::filesystem::remove(failure_);
-    std::ofstream out(walk_, std::ios::trunc);
+    std::string text;
     for (const std::string& line : lines)
-        out << line << '\n';
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + walk_);
+        text += line + '\n';
+    rtl::WriteNewFile(walk_, text);
     ::setenv("NOTAS_UI_WALK", walk_.c_str(), 1);
     ::setenv("NOTAS_UI_FAIL", failure_.c_str(), 1);
 }

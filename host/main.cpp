@@ -21,6 +21,8 @@
 #include "host/Script.h"
 #include "hostdb/Demo.h"
 #include "hostdb/HostDatabase.h"
+#include "platform/rtl/PrivateFolder.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/startup/PlatformStartUp.h"
 
@@ -136,9 +138,7 @@ int Run(const host::Options& o, int& argc, char** argv) {
     // The module writes what it shows into a file of ours, which we print once it is unloaded.
     std::string dumpFile;
     if (o.dump) {
-        dumpFile =
-            (std::filesystem::temp_directory_path() / ("notas-host-" + std::to_string(::getpid()) + ".txt"))
-                .string();
+        dumpFile = rtl::PrivateTempFolder() + "dump.txt";
         std::filesystem::remove(dumpFile);
         ::setenv("NOTAS_UI", "dump", 1);
         ::setenv("NOTAS_UI_DUMP", dumpFile.c_str(), 1);
@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     host::WatchDatabaseDamage();
+    rtl::ScopeExit clean([] { rtl::RemovePrivateTempFolder(); });
     try {
         startup::StartPlatform();
         return Run(options, argc, argv);

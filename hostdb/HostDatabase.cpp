@@ -1,6 +1,7 @@
 #include "hostdb/HostDatabase.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -74,25 +76,51 @@ void ApplySchema(Connection& conn) {
     InstallOcorrenciaTrigger(conn);
 }
 
+namespace {
+
+// How much of the file was applied (nothing: no row); a file that is no longer what was applied raises.
+std::optional<size_t> AppliedLength(Connection& conn, const SchemaFile& file) {
+    const std::string name(file.name);
+    auto row = detail::FirstRow(conn, "SELECT TAMANHO, HASH FROM DURNA.HOSTDB_SCHEMA WHERE ARQUIVO = :A",
+                                {{"A", name}});
+    if (!row)
+        return std::nullopt;
+    const size_t applied = static_cast<size_t>((*row)[0].AsInteger(0));
+    if (applied > file.text.size() || Fingerprint(file.text.substr(0, applied)) != (*row)[1].AsString())
+        throw rtl::Exception(texts::SchemaChanged(name));
+    return applied;
+}
+
+// Read without the write lock, so that opening a database that is up to date never waits for a save.
+bool SchemaCurrent(Connection& conn, const std::vector<SchemaFile>& files) {
+    try {
+        for (const SchemaFile& file : files)
+            if (AppliedLength(conn, file) != file.text.size())
+                return false;
+    } catch (const EngineError& e) {
+        if (TableMissing(e))
+            return false;
+        throw;
+    }
+    return true;
+}
+
+} // namespace
+
 void ApplySchema(Connection& conn, const std::vector<SchemaFile>& files) {
     bool own = !conn.InTransaction();
+    if (own && SchemaCurrent(conn, files))
+        return;
     if (own)
         conn.StartTransaction();
     try {
         EnsureVersionTable(conn);
         for (const SchemaFile& file : files) {
             std::string name(file.name);
-            auto row = detail::FirstRow(
-                conn, "SELECT TAMANHO, HASH FROM DURNA.HOSTDB_SCHEMA WHERE ARQUIVO = :A", {{"A", name}});
-            size_t applied = 0;
-            if (row) {
-                applied = static_cast<size_t>((*row)[0].AsInteger(0));
-                if (applied > file.text.size() ||
-                    Fingerprint(file.text.substr(0, applied)) != (*row)[1].AsString())
-                    throw rtl::Exception(texts::SchemaChanged(name));
-                if (applied == file.text.size())
-                    continue;
-            }
+            const std::optional<size_t> row = AppliedLength(conn, file);
+            const size_t applied = row.value_or(0);
+            if (applied == file.text.size() && row)
+                continue;
             conn.ExecuteScript(std::string(file.text.substr(applied)));
             detail::Params p{{"A", name},
                              {"T", Variant(static_cast<long long>(file.text.size()))},
@@ -301,6 +329,9 @@ std::string RolePasswordOf(const HostOptions& options) {
 // The default 2 MB cache makes a large search read its pages from the file again and again.
 void SizeCaches(db::driver::OpenOptions& open, const HostOptions& options) {
     const std::string settings = options.settingsPath.empty() ? SettingsPath() : options.settingsPath;
+    open.busyTimeoutMs = options.busyTimeoutMs >= 0
+                             ? options.busyTimeoutMs
+                             : ReadDatabaseSetting(settings, "BusyTimeoutMS", kDefaultBusyTimeoutMS);
     open.cacheMegabytes = options.cacheMegabytes >= 0
                               ? options.cacheMegabytes
                               : ReadDatabaseSetting(settings, "CacheMB", kDefaultCacheMB);
@@ -308,10 +339,19 @@ void SizeCaches(db::driver::OpenOptions& open, const HostOptions& options) {
                                                   : ReadDatabaseSetting(settings, "MapMB", kDefaultMapMB);
 }
 
+// Past the file-size limit the kernel kills the process with SIGXFSZ, before any message; ignored, the
+// write fails instead and the engine reports the disk full, which the person is told.
+void IgnoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] { ::signal(SIGXFSZ, SIG_IGN); });
+}
+
 std::unique_ptr<Connection> OpenFile(const std::string& path, const HostOptions& options, bool created) {
+    IgnoreFileSizeSignal();
     db::driver::OpenOptions open;
     open.create = false;
     open.user = detail::Upper(options.user);
+    open.writeAheadLog = true;
     std::unique_ptr<Connection> conn;
     OnFile(path, conn, [&] {
         SizeCaches(open, options);
@@ -349,6 +389,11 @@ bool OutOfRoom(const std::string& path) {
            static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < (1u << 20);
 }
 
+bool FolderWritable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
 } // namespace
 
 void RaiseFileError(const std::string& path, const std::exception& error, Connection* conn) {
@@ -363,6 +408,10 @@ void RaiseFileError(const std::string& path, const std::exception& error, Connec
     if (Contains(m, "database disk image is malformed"))
         throw rtl::Exception(texts::DatabaseCorrupt(path));
     if (Contains(m, "readonly database") || sys == EROFS)
+        throw rtl::Exception(texts::DatabaseReadOnly(path));
+    // The write-ahead log and its index live beside the file: a folder that cannot be written keeps the
+    // database from being opened at all.
+    if (Contains(m, "unable to open database file") && !FolderWritable(path))
         throw rtl::Exception(texts::DatabaseReadOnly(path));
     if (io)
         throw rtl::Exception(texts::DatabaseIoError(path, sys ? std::strerror(sys) : "disk I/O error"));
@@ -380,6 +429,7 @@ std::unique_ptr<Connection> CreateHostDatabase(const HostOptions& options, const
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0)
         throw rtl::Exception(texts::AlreadyExists(path));
+    IgnoreFileSizeSignal();
     // Same folder, so the rename below never crosses file systems; a fresh name, so a journal
     // left by an earlier attempt never meets this file.
     std::string temp = (std::filesystem::path(path).parent_path() /
@@ -388,10 +438,8 @@ std::unique_ptr<Connection> CreateHostDatabase(const HostOptions& options, const
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         throw rtl::Exception(texts::NotCreated(path, std::strerror(errno)));
-    // The mode a file SQLite created would have had.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // Notes, payables and the users' rights: for its owner only, like the settings file.
+    ::fchmod(fd, 0600);
     ::close(fd);
     const std::string password = RolePasswordOf(options);
     try {
@@ -400,6 +448,7 @@ std::unique_ptr<Connection> CreateHostDatabase(const HostOptions& options, const
             db::driver::OpenOptions open;
             open.create = false;
             open.user = detail::Upper(options.user);
+            open.writeAheadLog = true;
             conn = db::driver::Open(temp, open);
             RegisterHostRoutines(*conn);
             ApplySchema(*conn);

@@ -24,22 +24,28 @@ struct HostOptions {
     // the settings file (kDefaultCacheMB and kDefaultMapMB when absent).
     int cacheMegabytes = -1;
     int mapMegabytes = -1;
+    // How long a statement waits for another user's lock, in milliseconds; -1 reads [Database]
+    // BusyTimeoutMS from the settings file (kDefaultBusyTimeoutMS when absent).
+    int busyTimeoutMs = -1;
 };
 
 inline constexpr int kDefaultCacheMB = 32;
 inline constexpr int kDefaultMapMB = 256;
+inline constexpr int kDefaultBusyTimeoutMS = 5000;
 
 // A whole number under [Database] of the settings file; `fallback` when absent or not a number >= 0.
 int ReadDatabaseSetting(const std::string& path, const std::string& name, int fallback);
 
 // Opens (or, when options.create allows and the file is missing, creates) a host database ready
-// for the module. The path is a file name, never a URI. A file that is empty, not a database,
-// not a host database, incomplete, corrupt or read-only fails with its own message naming it.
+// for the module, its journal in write-ahead-log mode. From then on the process ignores SIGXFSZ, so that a
+// write past the file-size limit fails as a full disk. The path is a file name, never a URI. A file that is
+// empty, not a database, not a host database, incomplete, corrupt or read-only fails with its own message
+// naming it.
 std::unique_ptr<db::driver::Connection> OpenHostDatabase(const HostOptions& options);
 
 // Creates a new host database: built in a temporary file in the same folder, `fill` run on it,
 // marked complete, and only then renamed to options.path, so that a partial database never
-// exists under that name. Refuses an existing path.
+// exists under that name. Refuses an existing path. The file is its owner's only (0600).
 using DatabaseFill = std::function<void(db::driver::Connection&)>;
 std::unique_ptr<db::driver::Connection> CreateHostDatabase(const HostOptions& options,
                                                            const DatabaseFill& fill = {});

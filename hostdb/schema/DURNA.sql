@@ -98,3 +98,14 @@ SELECT UE.CODIGO_EMPRESA
   JOIN DURNA.USUARIO U ON U.USUARIO = UE.USUARIO
  WHERE UE.USUARIO = USER
    AND U.ATIVO = 1;
+
+-- The hand-over rows belong to the session that wrote them: a host killed before the module read its
+-- rows leaves none behind, and two hosts starting together never read each other's. Rows of the old
+-- shared table go with it.
+DROP TABLE DURNA.DURNA_SESSION;
+CREATE GLOBAL TEMPORARY TABLE DURNA.DURNA_SESSION (
+    NAME    VARCHAR2(100) NOT NULL,
+    N_VALUE NUMBER(10),
+    C_VALUE VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+CREATE INDEX DURNA.IX_DURNA_SESSION_NAME ON DURNA.DURNA_SESSION (NAME);

@@ -118,6 +118,12 @@ struct OpenOptions {
     // The engine's page cache and memory map in megabytes; negative keeps the engine's default.
     int cacheMegabytes = -1;
     int mapMegabytes = -1;
+    // How long a statement waits for another session's lock before it fails, in milliseconds; negative
+    // keeps the driver's default.
+    int busyTimeoutMs = -1;
+    // Journal in write-ahead-log mode, so that readers never block a writer: the file is switched to it
+    // when it is not in it yet (a file that cannot be written keeps its mode).
+    bool writeAheadLog = false;
 };
 
 class Connection {

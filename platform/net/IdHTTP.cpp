@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <mutex>
-
-#include "platform/rtl/RtlConsts.h"
+#include <new>
+#include <string_view>
 
 namespace net {
 
@@ -14,7 +14,7 @@ namespace {
 namespace texts {
 constexpr const char* kSemTempo = "Time-outs must be positive";
 constexpr const char* kCurl = "The HTTP client could not start";
-constexpr const char* kGrande = "The reply is larger than the limit of %s bytes";
+constexpr const char* kGrande = "reply too large";
 } // namespace texts
 
 void GlobalInit() {
@@ -29,36 +29,58 @@ struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-struct TReplySink {
-    std::string body;
-    size_t limit = 0; // 0: none
-    bool exceeded = false;
-};
-
-// Returning less than was given makes libcurl end the transfer.
-size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    auto* sink = static_cast<TReplySink*>(user);
-    if (sink->limit && sink->body.size() + size * count > sink->limit) {
-        sink->exceeded = true;
-        return 0;
-    }
-    sink->body.append(data, size * count);
-    return size * count;
-}
-
-// Header lines of the reply; a redirect or a 100 status starts a new set.
-size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
-    auto* r = static_cast<TIdHTTPResponse*>(user);
-    std::string line(data, size * count);
+void ReadHeader(TIdHTTPResponse& r, std::string_view data) {
+    std::string line(data);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
     if (line.rfind("HTTP/", 0) == 0) {
-        r->ContentType.clear();
-        r->CharSet.clear();
+        r.ContentType.clear();
+        r.CharSet.clear();
     } else if (auto colon = line.find(':');
                colon != std::string::npos && rtl::SameText(line.substr(0, colon), "Content-Type")) {
-        r->ContentType = rtl::Trim(line.substr(colon + 1));
-        r->CharSet = CharSetOf(r->ContentType);
+        r.ContentType = rtl::Trim(line.substr(colon + 1));
+        r.CharSet = CharSetOf(r.ContentType);
+    }
+}
+
+// The body as it arrives, up to the limit. Returning less than was given ends the transfer; nothing
+// may be thrown through libcurl's C frames, so a failure is only noted here.
+struct Body {
+    std::string text;
+    int64_t limit = 0;
+    bool tooLarge = false;
+    bool failed = false;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) noexcept {
+    auto* body = static_cast<Body*>(user);
+    const size_t n = size * count;
+    if (static_cast<int64_t>(body->text.size() + n) > body->limit) {
+        body->tooLarge = true;
+        return 0;
+    }
+    try {
+        body->text.append(data, n);
+    } catch (...) {
+        body->failed = true;
+        return 0;
+    }
+    return n;
+}
+
+struct Headers {
+    TIdHTTPResponse* response = nullptr;
+    bool failed = false;
+};
+
+// Header lines of the reply; a redirect or a 100 status starts a new set.
+size_t WriteHeader(char* data, size_t size, size_t count, void* user) noexcept {
+    auto* h = static_cast<Headers*>(user);
+    try {
+        ReadHeader(*h->response, std::string_view(data, size * count));
+    } catch (...) {
+        h->failed = true;
+        return 0;
     }
     return size * count;
 }
@@ -74,6 +96,16 @@ void Append(std::unique_ptr<curl_slist, SlistDeleter>& list, const std::string& 
 // The reason phrase of a status line is not kept by libcurl; the common ones are named.
 std::string StatusText(int code) {
     switch (code) {
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
     case 400:
         return "Bad Request";
     case 401:
@@ -123,7 +155,9 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body, co
         throw EIdException(texts::kCurl);
     CURL* c = curl.get();
     Response = {};
-    TReplySink reply{.limit = MaxResponseSize};
+    Body reply;
+    reply.limit = MaxReplySize > 0 ? MaxReplySize : kDefaultMaxReplySize;
+    Headers headerSink{&Response};
     char error[CURL_ERROR_SIZE] = {};
 
     std::unique_ptr<curl_slist, SlistDeleter> headers;
@@ -155,7 +189,9 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body, co
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, WriteHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &Response);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &headerSink);
+    // A declared length over the limit is refused before the body comes.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(reply.limit));
     if (body) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
@@ -163,15 +199,18 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body, co
     }
 
     const CURLcode rc = curl_easy_perform(c);
-    if (reply.exceeded)
-        throw EIdException(rtl::consts::Fmt(texts::kGrande, std::to_string(MaxResponseSize)));
+    if (reply.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+        throw EIdException(texts::kGrande);
+    if (reply.failed || headerSink.failed)
+        throw std::bad_alloc();
     if (rc != CURLE_OK)
         throw EIdException(error[0] ? std::string(error) : std::string(curl_easy_strerror(rc)));
     long code = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
     Response.ResponseCode = static_cast<int>(code);
-    std::string text = decode ? DecodeCharSet(reply.body, Response.CharSet) : std::move(reply.body);
-    if (code >= 400) {
+    std::string text = decode ? DecodeCharSet(reply.text, Response.CharSet) : std::move(reply.text);
+    // Redirects are not followed: their body is no answer to the request.
+    if (code >= 300) {
         const std::string reason = StatusText(static_cast<int>(code));
         throw EIdHTTPProtocolException(
             static_cast<int>(code), "HTTP/1.1 " + std::to_string(code) + (reason.empty() ? "" : " " + reason),

@@ -2,6 +2,7 @@
 // The HTTP client of the manager windows (IdHTTP1): GET and form POST over libcurl, with the request
 // fields the windows set, one custom-header line list, replies decoded from their declared character set,
 // finite time-outs and TLS peer verification.
+#include <cstdint>
 #include <string>
 
 #include "platform/rtl/Classes.h"
@@ -54,10 +55,12 @@ public:
     int ReadTimeout = 120000;
     // A CA bundle for TLS peers; empty uses the system's. Verification is never switched off.
     std::string CAFile;
-    // A reply body longer than this many bytes ends the transfer with EIdException; 0: no limit.
-    size_t MaxResponseSize = 0;
+    // Bytes of a reply body at most; a longer one ends the transfer with "reply too large".
+    int64_t MaxReplySize = kDefaultMaxReplySize;
+    static constexpr int64_t kDefaultMaxReplySize = int64_t{64} << 20;
 
-    // The reply body as UTF-8 text; an error status raises EIdHTTPProtocolException.
+    // The reply body as UTF-8 text; an error status, and a redirect (which is not followed), raise
+    // EIdHTTPProtocolException.
     std::string Get(const std::string& url);
     // Sends the lines joined by "&", trimmed at both ends, as a form; the values are taken as already
     // encoded.

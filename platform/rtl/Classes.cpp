@@ -560,6 +560,15 @@ void TStringList::Put(int index, const std::string& s) {
     changed();
 }
 
+void TStringList::EditLine(int index, const std::function<void(std::string&)>& edit) {
+    if (sorted_)
+        throw EStringListError(std::string(consts::SSortedListError));
+    checkIndex(index);
+    changing();
+    edit(items_[static_cast<size_t>(index)].text);
+    changed();
+}
+
 TObject* TStringList::GetObject(int index) const {
     checkIndex(index);
     return items_[static_cast<size_t>(index)].object;

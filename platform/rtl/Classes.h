@@ -282,6 +282,8 @@ public:
     int Add(const std::string& s) override { return AddObject(s, nullptr); }
     std::string Get(int index) const override;
     void Put(int index, const std::string& s) override;
+    // Changes line `index` in place, without copying it (a keystroke at the end of a long line).
+    void EditLine(int index, const std::function<void(std::string&)>& edit);
     TObject* GetObject(int index) const override;
     void PutObject(int index, TObject* obj) override;
     // Raises EStringListError on a sorted list.

@@ -56,7 +56,7 @@ std::string THTTPRIO::exchange(const std::string& method, const std::string& act
     http.ConnectTimeout = ConnectTimeout;
     http.ReadTimeout = ReceiveTimeout;
     http.CAFile = CAFile;
-    http.MaxResponseSize = Limits.MaxBytes;
+    http.MaxReplySize = static_cast<int64_t>(Limits.MaxBytes);
     std::string answer;
     try {
         http.Post(URL, request, answer);

@@ -49,6 +49,7 @@ public:
 protected:
     void Changed(const char* name) override;
     std::string TypedText(const std::string& current, char32_t ch) const override;
+    bool TypesInPlace() const override { return mask_.Empty(); }
     // The input characters (0 for an empty position) of a stored text.
     std::vector<char32_t> Slots(const std::string& stored) const;
     std::string StoredText(const std::vector<char32_t>& slots) const;

@@ -102,6 +102,18 @@ public:
         value_ = v;
         host_->PropertyChanged(name_);
     }
+    // Changes the value in place and notifies, without copying or comparing the whole value (a keystroke
+    // at the end of a long text); a property with a setter takes the changed copy through it.
+    template <class F> void Edit(F&& edit) {
+        if (setter_) {
+            T v = value_;
+            edit(v);
+            setter_(v);
+            return;
+        }
+        edit(value_);
+        host_->PropertyChanged(name_);
+    }
     void SetSetter(std::function<void(const T&)> setter) { setter_ = std::move(setter); }
     const char* Name() const { return name_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/VclConsts.h"
@@ -101,8 +102,12 @@ std::string TCustomEdit::DisplayText() const {
 
 void TCustomEdit::Changed(const char* name) {
     TWinControl::Changed(name);
-    if (std::string_view(name) == "Text")
+    if (std::string_view(name) == "Text") {
+        if (!typing_)
+            length_ = -1;
+        typing_ = false;
         Change();
+    }
 }
 
 void TCustomEdit::Change() {
@@ -148,9 +153,55 @@ void TCustomEdit::DefaultKeyPress(char32_t& key) {
         key = 0;
         return;
     }
+    if (!selectedAll_ && TypesInPlace()) {
+        TypeInPlace(key);
+        return;
+    }
     std::string next = TypedText(Text(), key);
     selectedAll_ = false;
     Text = next;
+}
+
+// As TypedText at the end of the text, without rebuilding it.
+void TCustomEdit::TypeInPlace(char32_t ch) {
+    const std::string& text = Text();
+    if (ch == 8) {
+        if (text.empty())
+            return;
+        size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        EraseTyped(text.size() - start);
+        return;
+    }
+    if (MaxLength > 0) {
+        if (length_ < 0) // counted once after the text was set, then kept while typing
+            length_ = rtl::Length(text);
+        if (length_ >= MaxLength)
+            return;
+    }
+    std::string piece = rtl::CodePointsToUtf8(std::u32string(1, ch));
+    if (CharCase == ecUpperCase)
+        piece = rtl::AnsiUpperCase(piece);
+    else if (CharCase == ecLowerCase)
+        piece = rtl::AnsiLowerCase(piece);
+    AppendTyped(piece);
+}
+
+void TCustomEdit::AppendTyped(const std::string& piece) {
+    if (length_ >= 0)
+        ++length_;
+    typing_ = true; // Changed keeps the count; an OnChange that sets the text drops it
+    rtl::ScopeExit done([this] { typing_ = false; });
+    Text.Edit([&](std::string& text) { text += piece; });
+}
+
+void TCustomEdit::EraseTyped(size_t bytes) {
+    if (length_ > 0)
+        --length_;
+    typing_ = true;
+    rtl::ScopeExit done([this] { typing_ = false; });
+    Text.Edit([&](std::string& text) { text.resize(text.size() - bytes); });
 }
 
 void TCustomEdit::DoEnter() {
@@ -221,10 +272,68 @@ std::string TCustomMemo::TypedText(const std::string& current, char32_t ch) cons
     return TCustomEdit::TypedText(current, ch);
 }
 
+// The lines follow a keystroke at the end of the text without being split again: the last line grows or
+// shrinks, or a line comes or goes (the text's final line break stands for no line, as SetText reads it).
+void TCustomMemo::AppendTyped(const std::string& piece) {
+    const std::string& text = Text();
+    if (!text.empty() && text.back() == '\r') {
+        TCustomEdit::AppendTyped(piece); // "\r" then "\n" is one break: the whole text is read again
+        return;
+    }
+    syncing_ = true;
+    struct Reset {
+        bool& f;
+        ~Reset() { f = false; }
+    } reset{syncing_};
+    const bool atLineStart = text.empty() || text.back() == '\n';
+    if (piece == "\n") {
+        if (atLineStart)
+            Lines->Add("");
+    } else if (atLineStart || Lines->Count() == 0) {
+        Lines->Add(piece);
+    } else {
+        Lines->EditLine(Lines->Count() - 1, [&](std::string& line) { line += piece; });
+    }
+    TCustomEdit::AppendTyped(piece);
+}
+
+void TCustomMemo::EraseTyped(size_t bytes) {
+    const std::string& text = Text();
+    const size_t kept = text.size() - bytes;
+    if ((kept > 0 && text[kept - 1] == '\r') || text.back() == '\r' || Lines->Count() == 0) {
+        TCustomEdit::EraseTyped(bytes);
+        return;
+    }
+    const bool lineStartLeft = kept == 0 || text[kept - 1] == '\n';
+    syncing_ = true;
+    struct Reset {
+        bool& f;
+        ~Reset() { f = false; }
+    } reset{syncing_};
+    const int last = Lines->Count() - 1;
+    if (text.back() == '\n') {
+        if (lineStartLeft)
+            Lines->Delete(last);
+    } else {
+        bool emptied = false;
+        Lines->EditLine(last, [&](std::string& line) {
+            line.resize(line.size() - bytes);
+            emptied = line.empty();
+        });
+        if (lineStartLeft && emptied)
+            Lines->Delete(last);
+    }
+    TCustomEdit::EraseTyped(bytes);
+}
+
 void TCustomMemo::DefaultKeyPress(char32_t& key) {
     if (key == '\r') {
         if (!WantReturns || !CanEdit())
             return;
+        if (!selectedAll_) {
+            AppendTyped("\n");
+            return;
+        }
         std::string next = TypedText(Text(), key);
         selectedAll_ = false;
         Text = next;

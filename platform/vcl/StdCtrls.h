@@ -64,7 +64,18 @@ protected:
     virtual void Change();
     // Text after the character has been typed; `ch` is 8 for backspace.
     virtual std::string TypedText(const std::string& current, char32_t ch) const;
+    // Whether a keystroke at the end of the text changes it in place, at a cost that does not grow
+    // with the text; false where the edit places each character itself (a mask) through TypedText.
+    virtual bool TypesInPlace() const { return true; }
+    // The typed piece added at the end, or the last `bytes` taken off by backspace, in place.
+    virtual void AppendTyped(const std::string& piece);
+    virtual void EraseTyped(size_t bytes);
     bool selectedAll_ = false;
+
+private:
+    void TypeInPlace(char32_t ch);
+    int length_ = -1;     // characters of Text, kept while typing; -1 when it must be counted
+    bool typing_ = false; // Text is being changed by a keystroke in place
 };
 
 class TEdit : public TCustomEdit {
@@ -91,6 +102,8 @@ public:
 protected:
     void Changed(const char* name) override;
     std::string TypedText(const std::string& current, char32_t ch) const override;
+    void AppendTyped(const std::string& piece) override;
+    void EraseTyped(size_t bytes) override;
 
 private:
     bool syncing_ = false;

@@ -11,6 +11,7 @@
 
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Controles.h"
+#include "frame/U_DURNA_PastaPrivada.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/ComCtrls.h"
@@ -138,7 +139,7 @@ TEST_F(Arquivos, ExportDialogDecidesAndAnUnsupportedExtensionWritesNothing) {
     EXPECT_FALSE(fs::exists(Path("grade.txt")));
 }
 
-TEST_F(Arquivos, PdfsMergeInOrderIntoTheTemporaryFolder) {
+TEST_F(Arquivos, PdfsMergeInOrderIntoThePrivateFolder) {
     auto pdf = [&](const std::string& name, int pages) {
         report::TPreparedReport r;
         for (int i = 0; i < pages; ++i) {
@@ -160,7 +161,7 @@ TEST_F(Arquivos, PdfsMergeInOrderIntoTheTemporaryFolder) {
     std::string result;
     const std::string name = "junta_" + std::to_string(::getpid()) + ".pdf";
     JuntaPDFs(files, name, result);
-    EXPECT_EQ(result, (fs::temp_directory_path() / name).string());
+    EXPECT_EQ(result, PastaPrivadaTemporaria() + name);
     EXPECT_EQ(Capture("qpdf --show-npages '" + result + "'"), "5\n");
     std::string text = Capture("pdftotext '" + result + "' -");
     EXPECT_LT(text.find("primeiro página 2"), text.find("segundo página 1"));
@@ -170,7 +171,17 @@ TEST_F(Arquivos, PdfsMergeInOrderIntoTheTemporaryFolder) {
         EXPECT_THROW(JuntaPDFs(files, bad, result), rtl::Exception) << bad;
     files.Add(Path("nao_existe.pdf"));
     EXPECT_THROW(JuntaPDFs(files, name, result), rtl::Exception);
-    EXPECT_FALSE(fs::exists(fs::temp_directory_path() / name));
+    EXPECT_FALSE(fs::exists(PastaPrivadaTemporaria() + name));
+
+    // A link planted under the name in the shared temporary folder is never written through.
+    const std::string alvo = Path("alvo.pdf");
+    const fs::path plantado = fs::temp_directory_path() / name;
+    fs::create_symlink(alvo, plantado);
+    files.Delete(files.Count() - 1);
+    JuntaPDFs(files, name, result);
+    EXPECT_FALSE(fs::exists(alvo));
+    fs::remove(plantado);
+    fs::remove(result);
 }
 
 TEST_F(Arquivos, OpenerRunsWithTheFileAsOneArgument) {

@@ -74,6 +74,31 @@ TEST_F(HostRun, DemoDatabaseIsCreatedOnFirstUse) {
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_TRUE(std::filesystem::exists(Dir() + "/data/notas/demo.db"));
     EXPECT_EQ(r.out.find(kRolePassword), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(Dir() + "/data/notas/demo.db").permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Links planted in the shared temporary folder under the names a walk's files once had (the host's pid in
+// them) are never written through: the walk, its failure and the dump live in a private folder, gone
+// when the host ends.
+TEST_F(HostRun, AWalkWritesNothingThroughLinksPlantedInTheTemporaryFolder) {
+    const std::string tmp = Dir() + "/tmp";
+    std::filesystem::create_directories(tmp);
+    const std::string target = Dir() + "/alvo";
+    Result r = RunHost("TMPDIR='" + tmp + "' " + Env() +
+                           " sh -c 'for s in walk fail txt; do ln -s \"$0\" \"$TMPDIR/notas-host-$$.$s\"; "
+                           "done; exec \"$@\"' '" +
+                           target + "'",
+                       "--database '" + Path() + "' --click b_naoexiste --dump");
+    EXPECT_NE(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("b_naoexiste"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(target)) << "written through a planted link";
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(tmp))
+        if (!e.is_symlink())
+            left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{}) << "the private folder stayed";
 }
 
 TEST_F(HostRun, ScreenshotAfterClickingTheSearchShowsTheNotes) {

@@ -51,7 +51,8 @@ protected:
                 ::_exit(kNoDrop);
             ::setenv("NOTAS_CONFIG", settings.c_str(), 1);
             if (limit != RLIM_INFINITY) {
-                ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
+                // SIGXFSZ keeps its default (killing): the program itself must keep it from ending it
+                ::signal(SIGXFSZ, SIG_DFL);
                 rlimit r{limit, limit};
                 ::setrlimit(RLIMIT_FSIZE, &r);
             }
@@ -128,6 +129,7 @@ TEST_F(FileFaults, ACreationKilledMidWriteLeavesNothingUnderTheName) {
 TEST_F(FileFaults, ADiskFullDuringCreationSaysSoAndLeavesNoFileOrJournal) {
     const std::string db = Dir() + "/cheio.db";
     Result r = Wait(Start({"--create", db, "--demo"}, 300 * 1024));
+    EXPECT_EQ(r.signal, 0) << "killed by signal " << r.signal;
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find("No room to write the host database " + db), std::string::npos) << r.err;
     EXPECT_EQ(FilesOf("cheio.db"), std::vector<std::string>{});
@@ -198,6 +200,9 @@ TEST_F(FileFaults, ADatabaseFromBeforeTheMarkerOpensWhenItHoldsData) {
     AddCompany(1, "Matriz");
     const std::string old = Dir() + "/antigo.db";
     fs::copy_file(Path(), old);
+    // The company is still in the write-ahead log of the open database: a copy takes it along.
+    if (fs::exists(Path() + "-wal"))
+        fs::copy_file(Path() + "-wal", old + "-wal");
     db::driver::Open(old)->Execute("DROP TABLE DURNA.HOSTDB_BASE");
     hostdb::HostOptions o = Options();
     o.path = old;

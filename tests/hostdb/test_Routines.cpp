@@ -251,13 +251,13 @@ TEST_F(Routines, CommitInsideTheAuditBlockEndsTheTransaction) {
                          " end;\n"
                          "end;";
     Db().StartTransaction();
-    Db().Execute("INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE) VALUES ('teste', 25)");
+    Db().Execute("INSERT INTO DURNA.PARAMETERS (NAME, VALUE) VALUES ('teste', 25)");
     Db().Execute(block, {{"form", "F_NotasEntradaDetalhe"}, {"action", "update"}, {"log", "texto"}});
     EXPECT_FALSE(Db().InTransaction());
     auto other = Connect("OUTRO");
     EXPECT_EQ(Rows(*other, "SELECT USUARIO, FORM, ACTION, OBSERVACAO FROM DURNA.LOG_DURNA"),
               std::vector<std::string>{"NOTAS\tF_NotasEntradaDetalhe\tupdate\ttexto"});
-    EXPECT_EQ(Value(*other, "SELECT COUNT(*) FROM DURNA.DURNA_SESSION WHERE NAME = 'teste'").AsInteger(), 1);
+    EXPECT_EQ(Value(*other, "SELECT COUNT(*) FROM DURNA.PARAMETERS WHERE NAME = 'teste'").AsInteger(), 1);
 }
 
 } // namespace

@@ -165,14 +165,14 @@ TEST_F(NotasSql, PrintsRowsOfStatementsFromStandardInput) {
     Db().Execute("INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO) VALUES ('NOTAS',"
                  " TO_DATE('16/12/2025', 'DD/MM/YYYY'), 'G', 'print', 'x')");
     Result r = Run({Path()}, "select razao_social, 1.5 n from DURNA_FIS.EMPRESA;\n"
-                             "insert into DURNA.DURNA_SESSION (NAME, N_VALUE) values ('1', 10);\n"
-                             "BEGIN\n  DELETE DURNA.DURNA_SESSION WHERE NAME = '2';\n  COMMIT;\nEND;\n/\n"
+                             "insert into DURNA.PARAMETERS (NAME, VALUE) values ('1', 10);\n"
+                             "BEGIN\n  DELETE DURNA.PARAMETERS WHERE NAME = '2';\n  COMMIT;\nEND;\n/\n"
                              "select DATA, FORM, OBSERVACAO from DURNA.LOG_DURNA order by DATA;\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "RAZAO_SOCIAL\tN\nMatriz\\tCentral\t1.5\n"
                      "\n"
                      "DATA\tFORM\tOBSERVACAO\n15/12/2025 10:05:09\tF\t\n16/12/2025\tG\tx\n");
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.DURNA_SESSION WHERE NAME = '1'").AsInteger(), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.PARAMETERS WHERE NAME = '1'").AsInteger(), 1);
 }
 
 TEST_F(NotasSql, FailsWithTheDatabasesText) {
@@ -207,13 +207,11 @@ TEST_F(NotasSql, FailsWithTheDatabasesText) {
 
 TEST_F(NotasSql, ChangesWaitForCommitAsInOraclesShell) {
     auto count = [&](int chave) {
-        return Value("SELECT COUNT(*) FROM DURNA.DURNA_SESSION WHERE NAME = :C",
-                     {{"C", std::to_string(chave)}})
+        return Value("SELECT COUNT(*) FROM DURNA.PARAMETERS WHERE NAME = :C", {{"C", std::to_string(chave)}})
             .AsInteger();
     };
     auto insert = [](int chave) {
-        return "insert into DURNA.DURNA_SESSION (NAME, N_VALUE) values ('" + std::to_string(chave) +
-               "', 1);\n";
+        return "insert into DURNA.PARAMETERS (NAME, VALUE) values ('" + std::to_string(chave) + "', 1);\n";
     };
     // ROLLBACK undoes what is pending, COMMIT keeps it, leaving the shell commits.
     Result r = Run({Path()}, insert(1) + "rollback;\n" + insert(2) + "commit;\n" + insert(3));

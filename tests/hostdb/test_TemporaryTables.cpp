@@ -27,4 +27,20 @@ TEST_F(TemporaryTables, SelectionRowsArePrivateToEachSession) {
     EXPECT_ANY_THROW(Db().Execute("CREATE GLOBAL TEMPORARY TABLE DURNA.X (A NUMBER) ON COMMIT DELETE ROWS"));
 }
 
+// The host's hand-over rows: written by one session, read and deleted by the module on that same
+// session; another host starting meanwhile sees none of them, and a killed host leaves none behind.
+TEST_F(TemporaryTables, HandOverRowsBelongToTheSessionThatWroteThem) {
+    auto host1 = Connect("NOTAS");
+    auto host2 = Connect("NOTAS");
+    host1->Execute(
+        "INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '1')");
+    host2->Execute(
+        "INSERT INTO DURNA.DURNA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '3')");
+    EXPECT_EQ(Rows(*host1, "SELECT C_VALUE FROM DURNA.DURNA_SESSION"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Rows(*host2, "SELECT C_VALUE FROM DURNA.DURNA_SESSION"), std::vector<std::string>{"3"});
+    host1.reset(); // as a host killed before the module read them
+    EXPECT_EQ(Value(*Connect("NOTAS"), "SELECT COUNT(*) FROM DURNA.DURNA_SESSION").AsInteger(), 0);
+    EXPECT_EQ(Rows(*host2, "SELECT C_VALUE FROM DURNA.DURNA_SESSION"), std::vector<std::string>{"3"});
+}
+
 } // namespace

@@ -136,29 +136,36 @@ void FnSessionSet(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, 1);
 }
 
-// The session state of each prepared handle, for what a sibling connection takes over. Never destroyed: a
-// handle kept in a static object closes after function-local statics are gone.
-std::mutex& StatesMutex() {
-    static auto* m = new std::mutex;
-    return *m;
-}
-std::map<sqlite3*, SessionState*>& States() {
-    static auto* states = new std::map<sqlite3*, SessionState*>;
-    return *states;
+// The session state of each prepared handle, for what a sibling connection takes over. A static object,
+// not a leaked one: the module's copy of the driver goes with the module when it is unloaded. A handle
+// kept in a static object may close after the table is gone; it then finds the table marked gone.
+struct StateTable {
+    std::mutex mutex;
+    std::map<sqlite3*, SessionState*> states;
+    ~StateTable() { gone = true; }
+    static inline bool gone = false; // trivially destroyed, so still readable at the end
+};
+StateTable& States() {
+    static StateTable table;
+    return table;
 }
 SessionState* StateOfHandle(sqlite3* db) {
-    std::lock_guard lock(StatesMutex());
-    auto it = States().find(db);
-    return it == States().end() ? nullptr : it->second;
+    if (StateTable::gone)
+        return nullptr;
+    StateTable& t = States();
+    std::lock_guard lock(t.mutex);
+    auto it = t.states.find(db);
+    return it == t.states.end() ? nullptr : it->second;
 }
 
 void DestroyState(void* p) {
     auto* s = static_cast<SessionState*>(p);
-    {
-        std::lock_guard lock(StatesMutex());
-        auto it = States().find(s->db);
-        if (it != States().end() && it->second == s)
-            States().erase(it);
+    if (!StateTable::gone) {
+        StateTable& t = States();
+        std::lock_guard lock(t.mutex);
+        auto it = t.states.find(s->db);
+        if (it != t.states.end() && it->second == s)
+            t.states.erase(it);
     }
     delete s;
 }
@@ -457,8 +464,9 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
     if (rc != SQLITE_OK)
         throw EngineError(0, std::string("cannot prepare the database handle: ") + sqlite3_errmsg(db));
     {
-        std::lock_guard lock(StatesMutex());
-        States()[db] = s;
+        StateTable& t = States();
+        std::lock_guard lock(t.mutex);
+        t.states[db] = s;
     }
     sqlite3_create_function_v2(db, "ORA_ROUTINE_DECLARE", 2, SQLITE_UTF8, s, FnRoutineDeclare, nullptr,
                                nullptr, nullptr);
@@ -540,6 +548,19 @@ void Core::Exec(const std::string& sql) {
         sqlite3_free(err);
         throw ErrorOf(db_, m.c_str());
     }
+}
+
+// The write lock is taken at the start, where the busy handler may wait for it: a transaction that
+// read first and asks for the lock later is refused at once when another session holds it.
+void Core::BeginTransaction() {
+    Exec(sqlite3_db_readonly(db_, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+void Core::TakeWriteLock() {
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return;
+    // A write that changes nothing, only to hold the lock from here on.
+    Exec("DELETE FROM main.\"ORA$SCHEMAS\" WHERE 0 = 1");
 }
 
 void Core::LoadSchemas() {
@@ -1226,9 +1247,14 @@ public:
         if (!row_) // the run's first step
             BindUnsent();
         int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ABORT && sqlite3_extended_errcode(core_->db()) == SQLITE_ABORT_ROLLBACK &&
+            c_->tr.kind == StatementKind::Query)
+            rc = Reopened();
         row_ = rc == SQLITE_ROW;
-        if (row_)
+        if (row_) {
+            ++stepped_;
             return true;
+        }
         done_ = true;
         if (rc == SQLITE_DONE) {
             rows_ = c_->tr.kind == StatementKind::Dml ? sqlite3_changes64(core_->db()) : 0;
@@ -1323,12 +1349,24 @@ public:
             sqlite3_reset(st_);
         done_ = false;
         row_ = false;
+        stepped_ = 0;
         core_->Sync();
         if (st_ && c_->generation != core_->Generation())
             Renew();
     }
 
 private:
+    // A rollback on the session aborted this query between two rows (the engine does so when the
+    // transaction changed the schema, or rolled itself back on a full disk): the query runs again from its
+    // start and goes on after the rows already read, so a dataset still open keeps fetching.
+    int Reopened() {
+        sqlite3_reset(st_);
+        int rc = SQLITE_ROW;
+        for (int64_t i = 0; i <= stepped_ && rc == SQLITE_ROW; ++i)
+            rc = sqlite3_step(st_);
+        return rc;
+    }
+
     std::shared_ptr<Core> core_;
     std::shared_ptr<const Compiled> base_; // as prepared, for binds of no known type
     const Compiled* c_;                    // for the types bound: base_ or one of its typed translations
@@ -1338,6 +1376,7 @@ private:
     std::span<const ColumnInfo> columns_;
     std::span<const uint8_t> dates_;
     int64_t rows_ = 0;
+    int64_t stepped_ = 0; // rows of this run read so far
     bool done_ = false;
     bool row_ = false;    // a row is current
     bool retype_ = false; // binds changed on a statement whose translation depends on their types
@@ -1553,7 +1592,7 @@ public:
     void StartTransaction() override {
         if (!sqlite3_get_autocommit(core_->db()))
             throw EngineError(0, "a transaction is already active");
-        core_->Exec("BEGIN");
+        core_->BeginTransaction();
     }
     void Commit() override {
         if (!sqlite3_get_autocommit(core_->db()))
@@ -1623,6 +1662,8 @@ public:
         OpenOptions options;
         options.create = false;
         options.user = core_->User();
+        if (SessionState* state = StateOfHandle(db))
+            options.busyTimeoutMs = state->busyTimeoutMs;
         std::unique_ptr<Connection> sibling = sqlite::Open(file, options);
         if (SessionState* state = StateOfHandle(db)) {
             for (const auto& [name, routine] : state->bodies)
@@ -1723,6 +1764,13 @@ std::unique_ptr<Connection> Open(const std::string& path, const OpenOptions& opt
     }
     auto core = std::make_shared<Core>(db, true);
     PrepareHandle(db, options.user);
+    if (options.busyTimeoutMs >= 0) {
+        sqlite3_busy_timeout(db, options.busyTimeoutMs);
+        if (SessionState* state = StateOfHandle(db))
+            state->busyTimeoutMs = options.busyTimeoutMs;
+    }
+    if (options.writeAheadLog && sqlite3_db_readonly(db, "main") != 1)
+        core->Exec("PRAGMA main.journal_mode = WAL");
     if (options.cacheMegabytes >= 0)
         core->Exec("PRAGMA cache_size = -" + std::to_string(options.cacheMegabytes * 1024));
     if (options.mapMegabytes >= 0)

@@ -71,6 +71,11 @@ public:
     std::vector<std::vector<rtl::Variant>> Rows(const Translation& tr, const ParamLookup& lookup,
                                                 size_t maxRows, size_t* count);
     void Exec(const std::string& sql);
+    // BEGIN, with the write lock taken at once when the file can be written.
+    void BeginTransaction();
+    // Inside a transaction that has not written yet: takes the write lock now, waiting as the busy
+    // time-out allows.
+    void TakeWriteLock();
     [[noreturn]] void Fail();
 
     // Drops the translations, descriptions and pooled statements, here and in every other copy of the

@@ -27,6 +27,7 @@ struct SessionState {
     // Moves on whenever a copy of the driver on this handle changes the schema (or what translations read),
     // so the other copies drop what they described before.
     uint64_t schemaGeneration = 0;
+    int busyTimeoutMs = 5000; // what a sibling connection waits for a lock
 };
 
 struct Nls {

@@ -1,4 +1,11 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/net/IdHTTP.h"
 #include "tests/support/ManagerStandIn.h"
@@ -94,17 +101,97 @@ TEST_F(IdHTTPTest, ARawPostSendsItsBytesAndKeepsTheReplysBytes) {
     EXPECT_EQ(r.Header("Content-Type"), "text/xml; charset=utf-8");
 }
 
-TEST_F(IdHTTPTest, AReplyPastTheSizeLimitEndsTheTransfer) {
-    server.Script("GET", "/grande", {.body = std::string(100000, 'x')});
-    http.MaxResponseSize = 1000;
+TEST_F(IdHTTPTest, ARedirectIsNoAnswer) {
+    server.Script("GET", "/velho", {.status = 302, .body = "<html>moved</html>"});
     try {
-        http.Get(Base() + "/grande");
-        FAIL();
-    } catch (const net::EIdException& E) {
-        EXPECT_EQ(E.Message, "The reply is larger than the limit of 1000 bytes");
+        http.Get(Base() + "/velho");
+        FAIL() << "a redirect's body came back as the reply";
+    } catch (const net::EIdHTTPProtocolException& E) {
+        EXPECT_EQ(E.ErrorCode, 302);
+        EXPECT_EQ(E.Message, "HTTP/1.1 302 Found");
     }
-    http.MaxResponseSize = 0;
-    EXPECT_EQ(http.Get(Base() + "/grande").size(), 100000u);
+}
+
+// A peer on 127.0.0.1 that answers every connection with a chunked body that never ends (or, with a
+// length, declares that many bytes and sends them).
+class EndlessServer {
+public:
+    explicit EndlessServer(long long declared = -1) : declared_(declared) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 4);
+        socklen_t n = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndlessServer() {
+        stop_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    long long Sent() const { return sent_; }
+
+private:
+    void Serve() {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0)
+            return;
+        char request[4096];
+        (void)!::recv(c, request, sizeof request, 0);
+        const std::string head =
+            declared_ < 0 ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                          : "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(declared_) + "\r\n\r\n";
+        (void)!::send(c, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string block(65536, 'x');
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx\r\n", block.size());
+        const std::string chunk = declared_ < 0 ? size + block + "\r\n" : block;
+        while (!stop_ && (declared_ < 0 || sent_ < declared_)) {
+            const ssize_t n = ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            sent_ += n;
+        }
+        ::close(c);
+    }
+    long long declared_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<long long> sent_{0};
+    std::thread thread_;
+};
+
+TEST(IdHTTPLimit, AnEndlessReplyStopsAtTheLimit) {
+    EndlessServer server;
+    net::TIdHTTP http(nullptr);
+    EXPECT_EQ(http.MaxReplySize, 64 << 20);
+    http.MaxReplySize = 1 << 20;
+    try {
+        http.Get(server.Url());
+        FAIL() << "an endless reply was taken";
+    } catch (const net::EIdException& E) {
+        EXPECT_EQ(E.Message, "reply too large");
+    }
+}
+
+TEST(IdHTTPLimit, ADeclaredLengthOverTheLimitIsRefusedAndOneUnderItComes) {
+    {
+        EndlessServer server(3 << 20);
+        net::TIdHTTP http(nullptr);
+        http.MaxReplySize = 1 << 20;
+        EXPECT_THROW(http.Get(server.Url()), net::EIdException);
+    }
+    EndlessServer server(1 << 20);
+    net::TIdHTTP http(nullptr);
+    http.MaxReplySize = 1 << 20;
+    EXPECT_EQ(http.Get(server.Url()).size(), size_t{1} << 20);
 }
 
 TEST(IdHTTPTls, ASelfSignedServerIsRefused) {

@@ -190,3 +190,59 @@ TEST_F(UnitsTest, EveryPublishedPropertyIsObservedAndReadableByName) {
 }
 
 } // namespace
+
+namespace {
+
+// Typing at the end changes the text in place; what it leaves must be what typing the whole text anew
+// would: the memo's lines read as its text splits, backspace takes whole characters, the limit and the
+// case hold.
+TEST_F(UnitsTest, TypingAtTheEndLeavesWhatTheWholeTextWouldRead) {
+    auto* f = NewForm<TForm>(Application);
+    auto* memo = NewControl<TMemo>(f, "Memo1", f);
+    auto* edit = NewControl<TEdit>(f, "Edit1", f);
+    f->Show();
+    struct Case {
+        std::vector<std::string> steps; // typed text; "\b" is one backspace
+        std::string text;
+    } cases[] = {
+        {{"ab\ncd"}, "ab\ncd"},
+        {{"ab\n", "\b"}, "ab"},
+        {{"ab\n\n", "\b"}, "ab\n"},
+        {{"\n", "\b", "x"}, "x"},
+        {{"a\nb", "\b", "\b", "c"}, "ac"},
+        {{"ção", "\b", "\b"}, "ç"},
+        {{"x", "\b", "\b", "\n\n"}, "\n\n"},
+    };
+    for (const Case& c : cases) {
+        memo->Clear();
+        for (const std::string& step : c.steps) {
+            if (step == "\b")
+                Input::Key(*memo, VK_BACK);
+            else
+                Input::Append(*memo, step);
+        }
+        EXPECT_EQ(memo->Text(), c.text);
+        rtl::TStringList whole;
+        whole.SetText(memo->Text());
+        EXPECT_EQ(memo->Lines->ToVector(), whole.ToVector()) << c.text;
+    }
+    // Text set from outside, then typed at: the lines follow both.
+    memo->Text = "um\ndois";
+    Input::Append(*memo, "!\ntrês");
+    EXPECT_EQ(memo->Lines->ToVector(), (std::vector<std::string>{"um", "dois!", "três"}));
+
+    edit->MaxLength = 4;
+    edit->CharCase = ecUpperCase;
+    Input::Type(*edit, "ação");
+    Input::Append(*edit, "xyz");
+    EXPECT_EQ(edit->Text(), "AÇÃO");
+    Input::Key(*edit, VK_BACK);
+    Input::Append(*edit, "s");
+    EXPECT_EQ(edit->Text(), "AÇÃS");
+    edit->CharCase = ecNormal;
+    edit->Text = "ab";
+    Input::Append(*edit, "cdef");
+    EXPECT_EQ(edit->Text(), "abcd") << "the limit counts a text set from outside";
+}
+
+} // namespace
