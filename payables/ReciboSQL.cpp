@@ -197,10 +197,16 @@ std::string Recibo() {
 }
 
 std::string ReciboLayoutA() {
-    return "SELECT /*PRG #4043*/ R.VALOR, R.NUMERO_TITULO, R.MORA_DEVIDA MORA_DIARIA, R.VALOR_JUROS,\n"
-           "       R.MULTA_DEVIDA MULTA, R.DESCONTO_DEVIDO DESCONTO, R.ABATIMENTO, R.DESCONTO_DIARIO, "
-           "R.DIAS,\n"
-           "       R.DATA_VENCIMENTO, R.VALOR + R.ACRESCIMOS - R.DESCONTOS VALOR_LIQUIDO,\n"
+    // Each charge and the discount run from the due date to the settlement (or today), and only while the
+    // title's value is not what it nets: a title settled for its value on its due date carries none.
+    auto devido = [](const char* taxa, const char* coluna) {
+        return std::string("R.DIAS_DEVIDOS * NVL(R.") + taxa + ", 0) " + coluna;
+    };
+    return "SELECT /*PRG #4043*/ R.VALOR, R.NUMERO_TITULO, " + devido("MORA_DIARIA", "MORA_DIARIA") +
+           ",\n       " + devido("VALOR_JUROS", "VALOR_JUROS") + ", " + devido("MULTA", "MULTA") +
+           ",\n       " + devido("DESCONTO", "DESCONTO") +
+           ", R.ABATIMENTO, R.DESCONTO_DIARIO, R.DIAS, R.DATA_VENCIMENTO, R.VALOR_LIQUIDO_TITULO "
+           "VALOR_LIQUIDO,\n"
            "       R.TIPO_PESSOA_CREDOR TIPO_PESSOA, R.RAZAO_SOCIAL_CREDOR RAZAO_SOCIAL, R.ENDERECO_CREDOR "
            "ENDERECO,\n"
            "       R.UF_CREDOR UF, R.CIDADE_CREDOR CIDADE, R.CNPJ_CREDOR CNPJ, R.FONE_CREDOR FONE,\n"
@@ -210,9 +216,20 @@ std::string ReciboLayoutA() {
            DataPorExtenso("R.DATA_VENCIMENTO") +
            " DATA_VENCIMENTO_DESC,\n"
            "       'Recebemos de ' || UPPER(R.RAZAO_SOCIAL_EMPRESA) RECEBEMOS_DE, R.CGC_CREDOR CGC,\n"
-           "       R.ACRESCIMOS, R.DESCONTOS, R.SEQUENCIAL_TITULO_PAGAR\n"
-           "  FROM " +
-           Titulos() + " R\n ORDER BY R.SEQUENCIAL_TITULO_PAGAR";
+           "       R.DIAS_DEVIDOS * (NVL(R.MORA_DIARIA, 0) + NVL(R.VALOR_JUROS, 0) + NVL(R.MULTA, 0)) "
+           "ACRESCIMOS,\n"
+           "       R.DIAS_DEVIDOS * NVL(R.DESCONTO, 0) + NVL(R.ABATIMENTO, 0) + NVL(R.DESCONTO_DIARIO, 0) "
+           "DESCONTOS,\n"
+           "       R.SEQUENCIAL_TITULO_PAGAR\n"
+           "  FROM (SELECT L.*, CASE WHEN L.VALOR <> L.VALOR_LIQUIDO_TITULO THEN L.DIAS ELSE 0 END "
+           "DIAS_DEVIDOS\n"
+           // The net value: what settled the title, or what it is worth today while open.
+           "          FROM (SELECT T.*, CASE WHEN T.DATA_BAIXA IS NULL\n"
+           "                       THEN DURNA_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)\n"
+           "                       ELSE DURNA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(T.SEQUENCIAL_TITULO_PAGAR) END "
+           "VALOR_LIQUIDO_TITULO\n"
+           "                  FROM " +
+           Titulos() + " T) L) R\n ORDER BY R.SEQUENCIAL_TITULO_PAGAR";
 }
 
 std::string Pagamento() {

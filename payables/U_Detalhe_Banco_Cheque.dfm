@@ -10,7 +10,7 @@ inherited F_Detalhe_Banco_Cheque: TF_Detalhe_Banco_Cheque
     Height = 14
     Caption = 'Linha'
   end
-  object DBEdtLinha: TDBEdit
+  object DBEdtLinha: TDBSpinEdit
     Left = 16
     Top = 68
     Width = 60
@@ -24,7 +24,7 @@ inherited F_Detalhe_Banco_Cheque: TF_Detalhe_Banco_Cheque
     Height = 14
     Caption = 'Coluna'
   end
-  object DBEdtColuna: TDBEdit
+  object DBEdtColuna: TDBSpinEdit
     Left = 96
     Top = 68
     Width = 60

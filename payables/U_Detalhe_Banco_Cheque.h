@@ -16,8 +16,8 @@ public:
     std::string ClassName() const override { return "TF_Detalhe_Banco_Cheque"; }
 
     db::TDataSource* DS_Banco;
-    vcl::TDBEdit* DBEdtLinha;
-    vcl::TDBEdit* DBEdtColuna;
+    vcl::TDBSpinEdit* DBEdtLinha;
+    vcl::TDBSpinEdit* DBEdtColuna;
 
     virtual void FormShow(rtl::TObject* Sender);
     void B_SairClick(rtl::TObject* Sender);

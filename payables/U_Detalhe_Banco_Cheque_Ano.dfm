@@ -1,9 +1,9 @@
 inherited F_Detalhe_Banco_Cheque_Ano: TF_Detalhe_Banco_Cheque_Ano
   Caption = 'Detalhes do Ano...'
-  inherited DBEdtLinha: TDBEdit
+  inherited DBEdtLinha: TDBSpinEdit
     DataField = 'LINHA_ANO'
   end
-  inherited DBEdtColuna: TDBEdit
+  inherited DBEdtColuna: TDBSpinEdit
     DataField = 'COLUNA_ANO'
   end
   object Q_Caracteres: TQuery

@@ -1,9 +1,9 @@
 inherited F_Detalhe_Banco_Cheque_Vencimento: TF_Detalhe_Banco_Cheque_Vencimento
   Caption = 'Detalhes Vencimento'
-  inherited DBEdtLinha: TDBEdit
+  inherited DBEdtLinha: TDBSpinEdit
     DataField = 'LINHA_VENCIMENTO'
   end
-  inherited DBEdtColuna: TDBEdit
+  inherited DBEdtColuna: TDBSpinEdit
     DataField = 'COLUNA_VENCIMENTO'
   end
   object lblDescricao: TLabel

@@ -176,7 +176,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
                            {"Q_Ocorrencias", Q_Ocorrencias},
                            {"Q_ValidaEmpresa", Q_ValidaEmpresa},
                            {"B_Recibo", B_Recibo},
-                           {"B_SolicitacaoCheque", B_SolicitacaoCheque},
+                           {"b_solicitacao", b_solicitacao},
                            {"Panel_Pesquisa", Panel_Pesquisa},
                            {"Label_Empresa", Label_Empresa},
                            {"Combo_Empresa", Combo_Empresa},
@@ -233,7 +233,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     DBGrid1->OnDblClick = [this](rtl::TObject* Sender) { B_AlteraClick(Sender); };
     DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
     B_Novo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_NovoClick, this);
-    B_SolicitacaoCheque->OnClick = std::bind_front(&TF_Titulo_Pagar::b_solicitacaoClick, this);
+    b_solicitacao->OnClick = std::bind_front(&TF_Titulo_Pagar::b_solicitacaoClick, this);
     B_Print->OnClick = std::bind_front(&TF_Titulo_Pagar::B_PrintClick, this);
     ppRelatorio->SetTitulos(Q_TituloPagar);
     B_Recibo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_ReciboClick, this);

@@ -51,7 +51,7 @@ inherited F_Titulo_Pagar: TF_Titulo_Pagar
           ShowHint = True
           Flat = True
         end
-        object B_SolicitacaoCheque: TSpeedButton
+        object b_solicitacao: TSpeedButton
           Left = 396
           Width = 80
           Height = 33

@@ -64,7 +64,7 @@ public:
     db::TQuery* Q_ValidaEmpresa;
 
     vcl::TSpeedButton* B_Recibo;
-    vcl::TSpeedButton* B_SolicitacaoCheque;
+    vcl::TSpeedButton* b_solicitacao;
     vcl::TPanel* Panel_Pesquisa;
     vcl::TLabel* Label_Empresa;
     vcl::TDBLookupComboBox* Combo_Empresa;

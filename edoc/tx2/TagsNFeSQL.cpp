@@ -459,7 +459,8 @@ std::string Itens(bool nativo) {
 }
 
 std::string Referencias(const std::string& tipo, bool nativo) {
-    const std::string porChave = "R.AUTORIZADA = 1 AND R.CHAVE_ACESSO IS NOT NULL";
+    // An unknown authorisation counts as none, so that NOT of it still picks the number fields.
+    const std::string porChave = "NVL(R.AUTORIZADA, 0) = 1 AND R.CHAVE_ACESSO IS NOT NULL";
     std::string campos;
     if (tipo == "EC") {
         campos = "'2D' mod_BA21, TO_CHAR(R.NUMERO_ECF) nECF_BA22, TO_CHAR(R.NUMERO_COO) nCOO_BA23";
@@ -514,8 +515,10 @@ std::string Referencias(const std::string& tipo, bool nativo) {
                     " FROM DURNA_NFE.NOTA_FISCAL_REFERENCIADA R"
                     " WHERE R.ID_NOTA_FISCAL = :id_nota_fiscal AND R.TIPO = '" +
                     tipo + "'";
+    // Only a reference sent by its key can repeat one; a row sent by its number fields always goes.
     if (nativo && tipo != "EC")
-        s += " AND (R.CHAVE_ACESSO IS NULL OR R.CHAVE_ACESSO NOT IN"
+        s += " AND (NOT (" + porChave +
+             ") OR R.CHAVE_ACESSO NOT IN"
              " (SELECT C.CARACTER FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 33 AND C.CARACTER IS NOT NULL))";
     return s + " ORDER BY R.ORDEM";
 }

@@ -170,7 +170,11 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
         cria("Q_NFeTagsGTA",
              "SELECT '1' tpGuia_ZF05, G.UF UFGuia_ZF06, G.SERIE serieGuia_ZF07,"
              " G.NUMERO nGuia_ZF08, G.ID_NOTA_FISCAL" +
-                 chave + " FROM DURNA_NFE.NOTA_FISCAL_GTA G WHERE G.ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+                 chave +
+                 " FROM DURNA_NFE.NOTA_FISCAL_GTA G"
+                 " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = G.ID_NOTA_FISCAL"
+                 " JOIN DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
+                 " WHERE G.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND P.ENVIA_GTA_XML = 1");
     Q_TagsNFeFatura =
         cria("Q_TagsNFeFatura",
              "SELECT TO_CHAR(NF.NUMERO) nFat_Y03, TO_CHAR(SUM(F.VDUP), 'FM9999999999990.00') vOrig_Y04,"

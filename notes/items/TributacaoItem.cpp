@@ -297,7 +297,7 @@ AcaoDesoneracao RegraDesoneracao(const EntradaDesoneracao& e) {
     const std::string& m = e.metodo;
     if (m == "METODO_M" || m == "METODO_H") {
         if (e.suframaValida || e.ORGAO_PUBLICO == 1)
-            return Define(f.F1(), e.ORGAO_PUBLICO == 1 && Vazio(e.SUFRAMA) ? 8 : 7, false);
+            return Define(f.F1(), e.ORGAO_PUBLICO == 1 && e.SUFRAMA.IsNull() ? 8 : 7, false);
         return m == "METODO_M" ? RegraM(f) : RegraE(f);
     }
     if (m == "METODO_E")

@@ -1,6 +1,5 @@
 #include "payables/instructions/BarCodeReader.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "frame/U_DURNA.h"
@@ -21,7 +20,6 @@ constexpr const char* kProblemas =
     "Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas "
     "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!";
 constexpr const char* kSemBanco = "Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!";
-constexpr const char* kCodigoInvalido = "Atenção!\nO leitor enviou um código que não é um código de barras!";
 
 struct Destino {
     int banco;
@@ -105,14 +103,6 @@ void AplicaParametroLeitor(serial::TComPort& porta, db::TDataSet& p) {
         porta.FlowControl.SetFlowControl(serial::fcSoftware);
 }
 
-std::string CodigoLido(const std::string& pacote) {
-    const std::string codigo = rtl::Trim(pacote);
-    if (codigo.empty() || codigo.size() > 48 ||
-        !std::all_of(codigo.begin(), codigo.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return {};
-    return codigo;
-}
-
 std::string EditDoLeitor(int banco, const std::string& modalidade, const std::string& leiaute) {
     const bool tributos = modalidade == "11";
     if (banco == 237) {
@@ -185,11 +175,8 @@ void BarCodeReader::ComDataPacketLeitorPacket(rtl::TObject*, const std::string& 
     db::TDataSet* t = form_.MainTable;
     if (!t)
         return;
-    const std::string codigo = CodigoLido(Str);
-    if (codigo.empty()) {
-        MessageDlg(kCodigoInvalido, mtError, {mbOK});
-        return;
-    }
+    // The edit's own exit checks the code, as it does a typed one.
+    const std::string codigo = rtl::Trim(Str);
     const int banco = static_cast<int>(t->FieldByName("CODIGO_BANCO_MODALIDADE")->Value().AsInteger(0));
     const std::string nome =
         EditDoLeitor(banco, t->FieldByName("MODALIDADE_PAGAMENTO")->AsString(), form_.leiaute_pagfor);

@@ -14,10 +14,6 @@ class TF_Titulo_Pagar_Detalhe_Modalidade;
 // The port settings of one parameter row; a value the table does not know leaves the port's own.
 void AplicaParametroLeitor(serial::TComPort& porta, db::TDataSet& parametro);
 
-// What a scanned line becomes: the code, trimmed, when it is at most 48 digits and nothing else; empty
-// otherwise.
-std::string CodigoLido(const std::string& pacote);
-
 // The code edit of the paying bank's page for a packet; empty for a bank without a bar-code page.
 std::string EditDoLeitor(int banco, const std::string& modalidade, const std::string& leiaute);
 

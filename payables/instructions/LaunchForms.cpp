@@ -313,6 +313,15 @@ void ChavePixFornecedor(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
         }
 }
 
+// A supplier's bank that a launch form sets is the one the Santander slip page names and its slip fields
+// hold, so the save writes back this bank and not a code typed on that page before.
+void MostraBancoSantander(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
+    const Variant banco = form.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value();
+    if (auto* rotulo = dynamic_cast<TLabel*>(form.FindComponent("lblBancoFornSantander")))
+        rotulo->Caption = BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco).AsString();
+    form.Rotinas.at("CarregaCamposBoleto")();
+}
+
 void RestauraBancoSantander(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
     db::TSQLDataSet& t = *form.MainTable;
     auto q = NovaConsulta({kBancoFornecedor});
@@ -325,6 +334,7 @@ void RestauraBancoSantander(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
     t.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(banco);
     t.FieldByName("BANCO_CREDITO")
         ->SetValue(BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco));
+    MostraBancoSantander(form);
 }
 
 } // namespace
@@ -376,6 +386,7 @@ void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const Launc
                     "Santander para efetuar o pagamento!!",
                     ".:: Somente Transferência Bancária ::.", MB_ICONINFORMATION);
                 t.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(33);
+                MostraBancoSantander(form);
             } else if (acao == "ChavePixFornecedor") {
                 ChavePixFornecedor(form);
             } else if (acao == "PixBradesco") {

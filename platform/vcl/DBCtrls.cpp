@@ -204,6 +204,14 @@ void TDBCalcEdit::SaveToField() {
         f->SetAsFloat(Value());
 }
 
+void TDBSpinEdit::LoadFromField(db::TField* f, bool) {
+    Value = f->IsNull() ? 0.0 : f->AsFloat();
+}
+void TDBSpinEdit::SaveToField() {
+    if (db::TField* f = link_.Field())
+        f->SetAsInteger(static_cast<int>(Value()));
+}
+
 // ---- TDBText
 
 TDBText::TDBText(TComponent* AOwner) : TLabel(AOwner), TDataAware(this) {

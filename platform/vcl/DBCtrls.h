@@ -203,6 +203,16 @@ protected:
     void SaveToField() override;
 };
 
+class TDBSpinEdit : public TDBEditOf<TSpinEdit> {
+public:
+    using TDBEditOf<TSpinEdit>::TDBEditOf;
+    std::string ClassName() const override { return "TDBSpinEdit"; }
+
+protected:
+    void LoadFromField(db::TField* f, bool editing) override;
+    void SaveToField() override;
+};
+
 // A label that shows a field's display text.
 class TDBText : public TLabel, public TDataAware {
 public:

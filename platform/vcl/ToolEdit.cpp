@@ -1,5 +1,6 @@
 #include "platform/vcl/ToolEdit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rtl/DateUtils.h"
@@ -159,6 +160,52 @@ void TCustomNumEdit::DoExit() {
                 consts::Fmt(consts::SValueOutOfRange, rtl::FloatToStr(MinValue), rtl::FloatToStr(MaxValue)));
     }
     TCustomEdit::DoExit();
+}
+
+TSpinEdit::TSpinEdit(TComponent* AOwner) : TCustomNumEdit(AOwner), Increment(this, "Increment", 1.0) {
+    DisplayFormat.Store("0");
+    DecimalPlaces.Store(0);
+    Alignment.Store(taLeftJustify);
+}
+
+const TPropTable& TSpinEdit::StaticProperties() {
+    static const TPropTable table = [] {
+        TPropTable t(&TCustomNumEdit::StaticProperties());
+        t.Add("Increment", &TSpinEdit::Increment, TPropKind::Real, 1.0)
+            .Add("DisplayFormat", &TSpinEdit::DisplayFormat, TPropKind::Text, "0")
+            .Add("DecimalPlaces", &TSpinEdit::DecimalPlaces, TPropKind::Integer, 0)
+            .Add("Alignment", &TSpinEdit::Alignment, TPropKind::Enum, 0, kAlignmentNames);
+        return t;
+    }();
+    return table;
+}
+
+void TSpinEdit::Step(int direction) {
+    if (!CanEdit())
+        return;
+    double v = Value + direction * Increment;
+    if (MinValue() != 0.0 || MaxValue() != 0.0)
+        v = std::clamp(v, MinValue(), MaxValue());
+    selectedAll_ = false;
+    Value = v;
+}
+
+void TSpinEdit::DefaultKeyDown(WORD& key, TShiftState shift) {
+    if (key == VK_UP || key == VK_DOWN) {
+        Step(key == VK_UP ? 1 : -1);
+        key = 0;
+        return;
+    }
+    TCustomNumEdit::DefaultKeyDown(key, shift);
+}
+
+void TSpinEdit::DefaultKeyPress(char32_t& key) {
+    // Whole numbers: no decimal comma.
+    if (key == U'.' || key == U',') {
+        key = 0;
+        return;
+    }
+    TCustomNumEdit::DefaultKeyPress(key);
 }
 
 } // namespace vcl

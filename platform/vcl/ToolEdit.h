@@ -82,4 +82,23 @@ public:
     TNotifyEvent OnButtonClick;
 };
 
+// A whole number, typed or stepped by Increment with the arrow keys or the edit's arrow buttons; a step
+// stays within MinValue and MaxValue when they are set.
+class TSpinEdit : public TCustomNumEdit {
+public:
+    explicit TSpinEdit(TComponent* AOwner);
+    std::string ClassName() const override { return "TSpinEdit"; }
+    static const TPropTable& StaticProperties();
+    const TPropTable& PublishedProperties() const override { return StaticProperties(); }
+    Property<double> Increment;
+    // The arrow buttons.
+    void StepUp() { Step(1); }
+    void StepDown() { Step(-1); }
+    void DefaultKeyDown(WORD& key, TShiftState shift) override;
+    void DefaultKeyPress(char32_t& key) override;
+
+private:
+    void Step(int direction);
+};
+
 } // namespace vcl

@@ -415,6 +415,7 @@ void RegisterVclClasses() {
     RegisterClass<TTimeEdit>("TTimeEdit");
     RegisterClass<TCurrencyEdit>("TCurrencyEdit");
     RegisterClass<TCalcEdit>("TCalcEdit");
+    RegisterClass<TSpinEdit>("TSpinEdit");
     RegisterClass<TPageControl>("TPageControl");
     RegisterClass<TTabSheet>("TTabSheet");
     RegisterClass<TToolBar>("TToolBar");
@@ -434,6 +435,7 @@ void RegisterVclClasses() {
     RegisterClass<TDBDateEdit>("TDBDateEdit");
     RegisterClass<TDBTimeEdit>("TDBTimeEdit");
     RegisterClass<TDBCalcEdit>("TDBCalcEdit");
+    RegisterClass<TDBSpinEdit>("TDBSpinEdit");
     RegisterClass<TDBNavigator>("TDBNavigator", &NavigatorExtra());
     RegisterClass<TDBGrid>("TDBGrid", &DBGridExtra());
     RegisterClass<TDBCtrlGrid>("TDBCtrlGrid");

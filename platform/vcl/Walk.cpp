@@ -6,6 +6,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/serial/CPort.h"
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
@@ -177,7 +178,12 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
         return;
     }
     const std::string& value = step.value;
-    if (auto* picker = dynamic_cast<TDateTimePicker*>(c)) {
+    if (auto* packet = dynamic_cast<serial::TComDataPacket*>(c)) {
+        // As the device sending the value as one line on the packet's port.
+        for (const std::string& p : packet->Feed(packet->StartString() + value + packet->StopString()))
+            if (packet->OnPacket)
+                Input::Run(packet, [&] { packet->OnPacket(packet, p); });
+    } else if (auto* picker = dynamic_cast<TDateTimePicker*>(c)) {
         rtl::TDateTime date = 0;
         if (!rtl::TryStrToDate(value, date))
             Fail("\"" + value + "\" is not a date (dd/mm/yyyy) for " + step.name);

@@ -4,9 +4,10 @@
 // answers that message boxes get in turn. Back ends without a person (the text dump, the off-screen
 // capture) drive their modal sessions with it.
 //
-// The walk's text has one step per line: "set NAME=VALUE", "click NAME" (a tab sheet's click selects its
-// tab), "locate DATASET:COLUMN=VALUE" (the dataset's row whose column holds the value becomes current, as
-// choosing it in its grid), "answer RESULT" (ok, cancel, yes, no, abort, retry, ignore, all, close).
+// The walk's text has one step per line: "set NAME=VALUE" (on a serial packet component: the value arrives
+// as one line from its port), "click NAME" (a tab sheet's click selects its tab), "locate
+// DATASET:COLUMN=VALUE" (the dataset's row whose column holds the value becomes current, as choosing it in
+// its grid), "answer RESULT" (ok, cancel, yes, no, abort, retry, ignore, all, close).
 #include <deque>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 // The NF-e TX2 of both managers against reference files, the builder's checks and the lot's road through
 // the HTTP client to the stand-in server.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "tests/notes/NotasFixture.h"
 #include "tests/support/ManagerStandIn.h"
 #include "tests/support/NFeTeste.h"
+#include "tests/support/RawEngine.h"
 
 using rtl::Variant;
 
@@ -112,6 +114,45 @@ TEST_F(TX2NFeTest, InvoiceWithoutInstalmentsAndSimpleNote) {
     EXPECT_EQ(tx2.find("INCLUIRCOBRANCA"), std::string::npos);
     // a value with line breaks and indented lines is one line
     EXPECT_NE(tx2.find("INFCPL_Z03=Pedido 77 entrega pela manhã\n"), std::string::npos);
+}
+
+// The animal transit guide goes only when the company's livestock parameters send it.
+TEST_F(TX2NFeTest, TheTransitGuideGoesWhenTheLivestockParametersSendIt) {
+    nfeteste::AdicionaNota(Db(), {.id = 506});
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETRO_LIVROS VALUES (1, 1)");
+    for (const char* envia : {"1", "0", "NULL"}) {
+        Db().Execute(std::string("UPDATE DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET ENVIA_GTA_XML = ") +
+                     envia + " WHERE CODIGO_EMPRESA = 1");
+        const std::string tx2 = Gera(*Gerador(true), 506);
+        EXPECT_EQ(tx2.find("TPGUIA_ZF05=1\nUFGUIA_ZF06=MS\n") != std::string::npos, std::string(envia) == "1")
+            << envia;
+    }
+    Db().Execute("DELETE FROM DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO");
+    EXPECT_EQ(Gera(*Gerador(true), 506).find("ZF05"), std::string::npos);
+}
+
+// A key already referenced leaves out only the references sent by their key: a row that is not authorised
+// goes by its number fields although it names the same key.
+TEST_F(TX2NFeTest, TheKeyDedupeLeavesOutOnlyReferencesByKey) {
+    nfeteste::AdicionaNota(Db(), {.id = 507});
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETRO_LIVROS VALUES (1, 1)");
+    Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL, TIPO, ORDEM, CHAVE_ACESSO,"
+                 " AUTORIZADA, CODIGO_UF, ANO_MES, CNPJ, MODELO, SERIE, NUMERO)"
+                 " VALUES (507, 'SA', 1, :K, 0, 35, '2601', '12345678000195', '55', '1', 7001)",
+                 {{"K", nfeteste::Chave(7001)}});
+    Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL, TIPO, ORDEM, CHAVE_ACESSO,"
+                 " AUTORIZADA) VALUES (507, 'SA', 2, :K, 1)",
+                 {{"K", nfeteste::Chave(7003)}});
+    const std::string tx2 = Gera(*Gerador(true), 507);
+    // the return by key 7001 (the item's DF-e reference) and the second 7003 are left out
+    EXPECT_EQ(tx2.find("REFNFE_BA02=" + nfeteste::Chave(7001)), std::string::npos) << tx2;
+    size_t primeira = tx2.find("REFNFE_BA02=" + nfeteste::Chave(7003));
+    ASSERT_NE(primeira, std::string::npos);
+    EXPECT_EQ(tx2.find("REFNFE_BA02=" + nfeteste::Chave(7003), primeira + 1), std::string::npos);
+    EXPECT_NE(tx2.find("INCLUIRPARTE=Nref\nCUF_BA04=35\nAAMM_BA05=2601\nCNPJ_BA06=12345678000195\n"
+                       "MOD_BA07=55\nSERIE_BA08=1\nNNF_BA09=7001\nSALVARPARTE=Nref"),
+              std::string::npos)
+        << tx2;
 }
 
 TEST_F(TX2NFeTest, CardCodesSixteenToNineteenWaitForTheirDate) {
@@ -391,10 +432,27 @@ TEST_F(TX2NFeTest, StoringTheTextNeverFails) {
     rtl::TStringList lista{"INCLUIR", "SALVAR"};
     nota.NFe = &lista;
     EXPECT_NO_THROW(g->gravarTX2NFe(nota));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 99999").AsInteger(),
+              0);
     nfeteste::AdicionaNota(Db(), {.id = 561, .itens = 1, .completa = false});
-    Db().Execute("ALTER TABLE DURNA_NFE.NOTA_FISCAL RENAME COLUMN ARQUIVO_TX2 TO ARQUIVO_TX2_ANTIGO");
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = 'INCLUIR anterior' WHERE ID_NOTA_FISCAL = 561");
+    const auto nota561 = [this] {
+        return Rows(Db(), "SELECT * FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 561");
+    };
+    const auto antes = nota561();
+    // A trigger refuses the write, as a locked or checked row would.
+    ASSERT_EQ(sqlite3_exec(RawEngine(Db()),
+                           "CREATE TRIGGER RECUSA_TX2 BEFORE UPDATE ON \"DURNA_NFE.NOTA_FISCAL\""
+                           " BEGIN SELECT RAISE(ABORT, 'ORA-20001: recusada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     nota.id_nota = 561;
     EXPECT_NO_THROW(g->gravarTX2NFe(nota));
+    ASSERT_EQ(sqlite3_exec(RawEngine(Db()), "DROP TRIGGER RECUSA_TX2", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(nota561(), antes);
+    EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 561").AsString(),
+              "INCLUIR anterior");
 }
 
 } // namespace

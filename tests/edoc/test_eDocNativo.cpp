@@ -169,6 +169,29 @@ TEST_F(EdocNativoTest, EmEPECOLoteSoRegistraOEvento) {
     }
 }
 
+// A consult's key gives the document's fields by position: the check digit last, the model at 21-22, the
+// series at 23-25, the number at 26-34 and the emission form at the 35th character; form 4 is EPEC.
+TEST_F(EdocNativoTest, OsCamposDaChaveDeAcesso) {
+    TF_eDoc_Nativo& f = Janela({});
+    for (const char forma : {'1', '4', '6'}) {
+        TRetornoManager consulta;
+        consulta.chaveAcesso = nfeteste::Chave(541, forma);
+        consulta.situacao = "100";
+        TRetornoManager r;
+        f.preencherRetornoManager(consulta, r, 541);
+        SCOPED_TRACE(consulta.chaveAcesso);
+        EXPECT_EQ(r.chaveAcesso, consulta.chaveAcesso);
+        EXPECT_EQ(r.digitoChaveAcesso, consulta.chaveAcesso.substr(43));
+        EXPECT_EQ(r.modeloDocumento, "55");
+        EXPECT_EQ(r.serie_documento, "001");
+        EXPECT_EQ(r.numero_documento, "000000541");
+        EXPECT_EQ(r.formaEmissao, std::string(1, forma));
+        EXPECT_EQ(r.EPEC, forma == '4');
+        EXPECT_EQ(r.situacao, "A");
+        EXPECT_EQ(r.id_documento, 541);
+    }
+}
+
 TEST_F(EdocNativoTest, GravacaoPorSituacao) {
     for (int id : {631, 632, 633})
         nfeteste::AdicionaNota(Db(), {.id = id});

@@ -197,8 +197,7 @@ TEST_F(EdocServidorTest, ResolveConsultaResolveOuDescartaConformeOServidor) {
 
 TEST_F(EdocServidorTest, LinhaDeConsultaViraSituacaoDaNota) {
     TF_eDoc& f = Janela({});
-    std::string chaveEPEC = nfeteste::Chave(541);
-    chaveEPEC[34] = '4';
+    const std::string chaveEPEC = nfeteste::Chave(541, '4');
     const struct {
         std::string linha;
         std::string situacao;

@@ -99,6 +99,32 @@ TEST_F(ChequeExtratoTest, APositionTypedAndLeftAtOnceIsSavedWithTheBank) {
               (std::vector<std::string>{"3\t45\t2\tPARA "}));
 }
 
+// Line and column are spin edits: the arrow keys step them by one from what they hold.
+TEST_F(ChequeExtratoTest, ThePositionsStepWithTheArrowKeys) {
+    Altera([&] {
+        vcl::Input::SelectTab(*detalhe->PageControl1, *detalhe->TabCheque);
+        ui->ExpectModal("F_Detalhe_Banco_Cheque_Extenso", [&](TCustomForm& f) {
+            auto& d = dynamic_cast<TF_Detalhe_Banco_Cheque_Extenso&>(f);
+            EXPECT_EQ(d.DBEdtLinha->ClassName(), "TDBSpinEdit");
+            vcl::Input::Type(*d.DBEdtLinha, "7");
+            vcl::Input::Key(*d.DBEdtLinha, vcl::VK_UP);
+            vcl::Input::Key(*d.DBEdtLinha, vcl::VK_UP);
+            EXPECT_EQ(d.DBEdtLinha->Text(), "9");
+            vcl::Input::Key(*d.DBEdtColuna, vcl::VK_UP);
+            vcl::Input::Key(*d.DBEdtColuna, vcl::VK_UP);
+            vcl::Input::Key(*d.DBEdtColuna, vcl::VK_DOWN);
+            // Only whole numbers are typed.
+            vcl::Input::Append(*d.DBEdtColuna, "2,5");
+            EXPECT_EQ(d.DBEdtColuna->Text(), "125");
+            vcl::Input::Click(*d.B_Sair);
+        });
+        vcl::Input::Click(*detalhe->b_extenso1);
+    });
+    EXPECT_EQ(
+        Rows(Db(), "SELECT LINHA_EXTENSO1, COLUNA_EXTENSO1 FROM DURNA_FIN.BANCO WHERE CODIGO_BANCO = 1"),
+        (std::vector<std::string>{"9\t125"}));
+}
+
 TEST_F(ChequeExtratoTest, AHistoryIsCheckedForItsTextAndTheKindOfItsHistories) {
     auto* h = detalhe->F_Banco_Detalhe_Extrato_Bancario;
     Altera([&] {

@@ -419,12 +419,11 @@ TEST_F(InstructionHandlersTest, AScannedLineLandsTrimmedInThePagesCodeEdit) {
     ui->ExpectMessage("Informe o Banco da Modalidade para Ler o Codbar!");
     pty.Write(codigo + "\r\n");
     ASSERT_TRUE(Recebe([&] { return ui->Done(); }));
-    // Anything but digits is dropped with a message.
+    // Whatever else arrives replaces the edit's text as it is; the edit's exit judges it.
     Set("CODIGO_BANCO_MODALIDADE", 1);
-    ui->ExpectMessage("não é um código de barras");
-    pty.Write("ABC\r\n");
-    ASSERT_TRUE(Recebe([&] { return ui->Done(); }));
-    EXPECT_EQ(edit.Text(), codigo);
+    pty.Write(" ABC 12\r\n");
+    ASSERT_TRUE(Recebe([&] { return edit.Text() == "ABC 12"; }));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 
     // Freeing the form stops the thread: what arrives afterwards reaches nobody.
     form->Free();

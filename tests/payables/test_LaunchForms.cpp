@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "hostdb/DemoBancos.h"
 #include "payables/instructions/LaunchForms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/payables/InstructionFixture.h"
@@ -111,6 +112,32 @@ TEST_F(LaunchFormsTest, SantanderChecksItsOwnBankByNumberAndRestoresTheSuppliers
     f->MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(33);
     Choose(f, 33, "Crédito em Conta Corrente");
     EXPECT_EQ(ui->Messages().size(), 2u);
+}
+
+// A bank typed on the slip page and then replaced by the own-bank credit is saved as the form shows it, and
+// the slip page names it.
+TEST_F(LaunchFormsTest, TheOwnBankCreditSavesTheBankTheFormShows) {
+    hostdb::FillDemoBancos(Db());
+    auto nome = [this](int banco) {
+        return Value("SELECT NOME FROM DURNA_FIN.BANCO WHERE CODIGO_BANCO = :B", {{"B", banco}}).AsString();
+    };
+    auto* f = Nova(33, "30");
+    auto& banco = *static_cast<vcl::TDBEdit*>(f->FindComponent("dbtCodBancoFornSantander"));
+    auto& rotulo = *static_cast<vcl::TLabel*>(f->FindComponent("lblBancoFornSantander"));
+    vcl::Input::Type(banco, "341");
+    vcl::Input::Focus(*f->DBEdit2);
+    EXPECT_EQ(rotulo.Caption(), nome(341));
+    ui->ExpectMessage("possua uma conta no Banco Santander");
+    Choose(f, 33, "Crédito em Conta Corrente");
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Campo(f, "CODIGO_BANCO_FORNECEDOR"), "33");
+    EXPECT_EQ(rotulo.Caption(), nome(33));
+    vcl::Input::Click(*f->B_Grava);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Value("SELECT CODIGO_BANCO_FORNECEDOR FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE"
+                    " WHERE ID_TITULO_PAGAR_MODALIDADE = 90")
+                  .AsString(),
+              "33");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The PIX key check, its typing filter and limits, and the reader's packet rules, as plain functions.
+// The PIX key check, its typing filter and limits, and where the reader's packets go, as plain functions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,15 +77,6 @@ TEST(PixKeys, TypingFiltersAndPrefixesTelephoneKeys) {
     EXPECT_EQ(LimiteChavePix(tcpNenhum), 40);
     EXPECT_EQ(TipoChavePixDoCodigo("03"), tcpCpfCnpj);
     EXPECT_EQ(TipoChavePixDoCodigo(""), tcpNenhum);
-}
-
-TEST(BarCodeReaderRules, PacketsAreTrimmedDigitsOfAtMost48) {
-    EXPECT_EQ(CodigoLido("  34191790010104351004791020150008291070026000 "),
-              "34191790010104351004791020150008291070026000");
-    EXPECT_EQ(CodigoLido(std::string(48, '8')), std::string(48, '8'));
-    EXPECT_EQ(CodigoLido(std::string(49, '8')), "");
-    EXPECT_EQ(CodigoLido("3419A"), "");
-    EXPECT_EQ(CodigoLido("   "), "");
 }
 
 TEST(BarCodeReaderRules, PacketsGoToThePagesCodeEdit) {

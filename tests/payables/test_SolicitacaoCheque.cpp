@@ -53,7 +53,7 @@ TEST_F(SolicitacaoChequeTest, TheSelectedTitlesArePrintedAndThenMarked) {
                 textos.push_back(t);
     });
     ui->ExpectPrint(true);
-    registro->b_solicitacaoClick(registro->B_SolicitacaoCheque);
+    registro->b_solicitacaoClick(registro->b_solicitacao);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Pedidos(), (std::vector<std::string>{"2", "3"}));
     // Each with its late interest to date and its discount; the form is gone afterwards.
@@ -74,19 +74,19 @@ TEST_F(SolicitacaoChequeTest, NothingIsMarkedWithoutAGoodPrint) {
     Seleciona(1);
     // The printer dialog cancelled.
     ui->ExpectPrint(false);
-    registro->b_solicitacaoClick(registro->B_SolicitacaoCheque);
+    registro->b_solicitacaoClick(registro->b_solicitacao);
     // A print that fails.
     report::SetPrintHandler(
         [](const report::TPreparedReport&) { throw rtl::Exception("Impressora desligada"); });
     ui->ExpectPrint(true);
-    EXPECT_THROW(registro->b_solicitacaoClick(registro->B_SolicitacaoCheque), rtl::Exception);
+    EXPECT_THROW(registro->b_solicitacaoClick(registro->b_solicitacao), rtl::Exception);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_TRUE(Pedidos().empty());
     EXPECT_EQ(F_Relatorio_Solicitacao_Cheque, nullptr);
     // Nothing selected: nothing printed.
     registro->DBGrid1->SelectedRows.Clear();
     ui->ExpectPrint(true);
-    registro->b_solicitacaoClick(registro->B_SolicitacaoCheque);
+    registro->b_solicitacaoClick(registro->b_solicitacao);
     EXPECT_TRUE(Pedidos().empty());
 }
 

@@ -19,10 +19,24 @@ std::string Pad(int v, size_t n) {
     return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
 }
 
+// The key's check digit: modulo 11 with weights 2 to 9 from the right, 0 for remainders 0 and 1.
+char DigitoChave(const std::string& corpo) {
+    int soma = 0;
+    int peso = 2;
+    for (auto c = corpo.rbegin(); c != corpo.rend(); ++c) {
+        soma += (*c - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+}
+
 } // namespace
 
-std::string Chave(int id) {
-    return "352601" + std::string("12345678000195") + "55001" + Pad(id, 9) + "1" + Pad(id, 8) + "7";
+std::string Chave(int id, char forma) {
+    const std::string corpo =
+        "352601" + std::string("12345678000195") + "55001" + Pad(id, 9) + std::string(1, forma) + Pad(id, 8);
+    return corpo + DigitoChave(corpo);
 }
 
 void Prepara(db::driver::Connection& c, int empresa) {
@@ -175,6 +189,13 @@ void AdicionaNota(db::driver::Connection& c, const Nota& n) {
     Exec(c, "INSERT INTO DURNA_NFE.NOTA_FISCAL_OBS_CONT VALUES (:N, 'RCDC', 'Conteiner 1')", {{"N", n.id}});
     Exec(c, "INSERT INTO DURNA_NFE.NOTA_FISCAL_AUTORIZA_XML VALUES (:N, 902)", {{"N", n.id}});
     Exec(c, "INSERT INTO DURNA_NFE.NOTA_FISCAL_GTA VALUES (:N, 'MS', 'A', '123456')", {{"N", n.id}});
+    // the company's livestock parameters send the guide
+    Exec(c,
+         "INSERT INTO DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA) SELECT :E FROM DUAL WHERE NOT"
+         " EXISTS (SELECT 1 FROM DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P WHERE P.CODIGO_EMPRESA = :E)",
+         {{"E", n.empresa}});
+    Exec(c, "UPDATE DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET ENVIA_GTA_XML = 1 WHERE CODIGO_EMPRESA = :E",
+         {{"E", n.empresa}});
     // a return of the note the last item's DF-e reference names too, and a producer note by its number
     Exec(c,
          "INSERT INTO DURNA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL, TIPO, ORDEM, CHAVE_ACESSO, "

@@ -21,7 +21,7 @@ struct Nota {
 // (entity 901) with their "FA" e-mail addresses, and the validity dates of the technical notes.
 void Prepara(db::driver::Connection& conn, int empresa = 1);
 void AdicionaNota(db::driver::Connection& conn, const Nota& n);
-// "3526 01 <CNPJ> 55 001 <number> 1 <code> <digit>": 44 digits.
-std::string Chave(int id);
+// "3526 01 <CNPJ> 55 001 <number> <emission form> <code> <check digit>": 44 digits.
+std::string Chave(int id, char forma = '1');
 
 } // namespace nfeteste

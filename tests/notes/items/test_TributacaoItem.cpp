@@ -367,6 +367,11 @@ TEST(RegraDesoneracao, MethodsTypesBenefitAndResolution) {
         {"other method", "METODO_X", 1, 0, 1, 1, true, Variant(), false, 0, A{A::Nada}},
         {"M public body", "METODO_M", 2, 0, 0, 0, false, Variant(), false, 1, A{A::Define, F1, 8, false}},
         {"M SUFRAMA", "METODO_M", 1, 0, 0, 0, false, Variant("123"), true, 0, A{A::Define, F1, 7, false}},
+        // Only a null registration is none: a blank one, though not valid, still gives reason 7.
+        {"M public body, blank SUFRAMA", "METODO_M", 2, 0, 0, 0, false, Variant("  "), false, 1,
+         A{A::Define, F1, 7, false}},
+        {"H public body, empty SUFRAMA", "METODO_H", 2, 0, 0, 0, false, Variant(""), false, 1,
+         A{A::Define, F1, 7, false}},
         {"H SUFRAMA and public body", "METODO_H", 1, 0, 0, 0, false, Variant("1"), true, 1,
          A{A::Define, F1, 7, false}},
         {"E ignores SUFRAMA", "METODO_E", 2, 0, 0, 1, true, Variant("1"), true, 0, A{A::Define, F2, 9, true}},
