@@ -16,3 +16,15 @@ bool TgbBanco274::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco274::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     return false;
 }
+
+void TgbBanco274::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente = AgenciaDigitoCedenteLargo(ATitulo);
+    ANossoNumero = Direita(ATitulo->Carteira, 2) + "/" + Direita(ATitulo->NossoNumero, 11) + "-" +
+                   ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    AUsoBanco = c.UsoBanco;
+}

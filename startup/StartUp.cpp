@@ -14,6 +14,7 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "slips/gbCobranca.h"
+#include "slips/output/SlipOutputClasses.h"
 
 namespace startup {
 
@@ -46,6 +47,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"notes/items", RegisterItemsClasses, nullptr},
         {"edoc", RegisterEdocClasses, nullptr},
         {"slips", RegisterSlips, nullptr},
+        {"slips/output", RegisterSlipOutput, nullptr},
     };
     return list;
 }
