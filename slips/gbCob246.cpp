@@ -21,14 +21,6 @@ bool TgbBanco246::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
 void TgbBanco246::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
                                  std::string& ANossoNumero, std::string& ACarteira,
                                  std::string& AEspecieDocumento, std::string& AUsoBanco) {
-    const auto& c = Conta(ATitulo);
-    const auto* ced = ATitulo->Cedente.get();
-    AAgenciaCodigoCedente =
-        Direita(c.CodigoAgencia, 5) + "/" + Direita(ced->CodigoCedente, 8) + ced->DigitoCodigoCedente;
-    ANossoNumero = Direita(c.CodigoAgencia, 4) + Direita(c.DigitoAgencia, 1) + "/" +
-                   Direita(ATitulo->Carteira, 3) + "/" + Direita(ATitulo->NossoNumero, 10) + "-" +
-                   ATitulo->DigitoNossoNumero();
-    ACarteira = Direita(ATitulo->Carteira, 3);
-    AEspecieDocumento = "DM";
-    AUsoBanco = rtl::Trim(c.UsoBanco);
+    FormatarBoletoAgenciaDigito(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
+                                AUsoBanco);
 }

@@ -20,11 +20,6 @@ bool TgbBanco457::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
 void TgbBanco457::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
                                  std::string& ANossoNumero, std::string& ACarteira,
                                  std::string& AEspecieDocumento, std::string& AUsoBanco) {
-    const auto& c = Conta(ATitulo);
-    AAgenciaCodigoCedente = AgenciaDigitoCedenteLargo(ATitulo);
-    ANossoNumero = Direita(ATitulo->Carteira, 2) + "/" + Direita(ATitulo->NossoNumero, 11) + "-" +
-                   ATitulo->DigitoNossoNumero();
-    ACarteira = Direita(ATitulo->Carteira, 2);
-    AEspecieDocumento = "DM";
-    AUsoBanco = c.UsoBanco;
+    FormatarBoletoCarteiraNossoNumero(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira,
+                                      AEspecieDocumento, AUsoBanco);
 }

@@ -19,13 +19,6 @@ bool TgbBanco594::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
 void TgbBanco594::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
                                  std::string& ANossoNumero, std::string& ACarteira,
                                  std::string& AEspecieDocumento, std::string& AUsoBanco) {
-    const auto& c = Conta(ATitulo);
-    const auto* ced = ATitulo->Cedente.get();
-    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "/" +
-                            Direita(ced->CodigoCedente, LarguraCedente(ATitulo)) + "-" +
-                            ced->DigitoCodigoCedente;
-    ANossoNumero = Direita(Trecho(ATitulo->NossoNumero, 1, 11), 11) + "-" + ATitulo->DigitoNossoNumero();
-    ACarteira = Direita(ATitulo->Carteira, 3);
-    AEspecieDocumento = "DM";
-    UsoBanco7(c, AUsoBanco);
+    FormatarBoletoOnzeDigitos(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
+                              AUsoBanco);
 }

@@ -149,3 +149,44 @@ std::string EspecieDocumento104(TEspecieDocumento Especie) {
         return "";
     }
 }
+
+void FormatarBoletoCarteiraNossoNumero(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                       std::string& ANossoNumero, std::string& ACarteira,
+                                       std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente = AgenciaDigitoCedenteLargo(ATitulo);
+    ANossoNumero = Direita(ATitulo->Carteira, 2) + "/" + Direita(ATitulo->NossoNumero, 11) + "-" +
+                   ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    AUsoBanco = c.UsoBanco;
+}
+
+void FormatarBoletoAgenciaDigito(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente =
+        Direita(c.CodigoAgencia, 5) + "/" + Direita(ced->CodigoCedente, 8) + ced->DigitoCodigoCedente;
+    ANossoNumero = Direita(c.CodigoAgencia, 4) + Direita(c.DigitoAgencia, 1) + "/" +
+                   Direita(ATitulo->Carteira, 3) + "/" + Direita(ATitulo->NossoNumero, 10) + "-" +
+                   ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 3);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}
+
+void FormatarBoletoOnzeDigitos(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                               std::string& ANossoNumero, std::string& ACarteira,
+                               std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "/" +
+                            Direita(ced->CodigoCedente, LarguraCedente(ATitulo)) + "-" +
+                            ced->DigitoCodigoCedente;
+    ANossoNumero = Direita(Trecho(ATitulo->NossoNumero, 1, 11), 11) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 3);
+    AEspecieDocumento = "DM";
+    UsoBanco7(c, AUsoBanco);
+}

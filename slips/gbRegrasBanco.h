@@ -64,6 +64,19 @@ void UsoBanco7(const TgbContaBancaria& Conta, std::string& AUsoBanco);
 // The document kind as bank 104 prints it; empty for the kinds it has no text for.
 std::string EspecieDocumento104(TEspecieDocumento Especie);
 
+// The print texts CART:2 + "/" + NN:11 + "-" + DV over the wide beneficiary code: 133, 208, 274 and 457.
+void FormatarBoletoCarteiraNossoNumero(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                       std::string& ANossoNumero, std::string& ACarteira,
+                                       std::string& AEspecieDocumento, std::string& AUsoBanco);
+// The print texts AG:5 + "/" + CED:8 + DCED and AG:4 + DAG:1 + "/" + CART:3 + "/" + NN:10: 212 and 246.
+void FormatarBoletoAgenciaDigito(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco);
+// The print texts AG:4 + "/" + CED:w + "-" + DCED and NN[1..11]:11 + "-" + DV: 329 and 594.
+void FormatarBoletoOnzeDigitos(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                               std::string& ANossoNumero, std::string& ACarteira,
+                               std::string& AEspecieDocumento, std::string& AUsoBanco);
+
 // The fields the rules read most.
 inline const TgbContaBancaria& Conta(const TgbTitulo* T) {
     return *T->Cedente->ContaBancaria;

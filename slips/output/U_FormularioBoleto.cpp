@@ -104,8 +104,7 @@ void grade(TFixedBand& band, TParteBoleto parte, double dy, const TVariante& v, 
 
     g.Frame(0, 36, 716, 309 + d);
     g.VRule(512, 36, 252 + d);
-    for (double y : {59.0})
-        g.HRule(0, 716, y);
+    g.HRule(0, 716, 59);
     for (double y : {84.0, 108.0, 132.0, 252.0})
         g.HRule(0, 716, y + d);
     for (double y : {156.0, 180.0, 204.0, 228.0})
@@ -324,7 +323,8 @@ void reciboPagador(TFormularioBoleto& f, const TVariante& v) {
                    "Esta quitação só terá validade após o pagamento do cheque pelo"));
     band.Add(texto("lblCheque3", 8, 328 + desce, 500, 9, 6, taLeftJustify, false,
                    v.Antiga ? "banco sacado." : "banco pagador."));
-    linhaDeCorte(band, 343 + desce / 2 + (v.Antiga ? 9 : 0));
+    // The older receipt's rows lie lower: its cut line runs at the foot of the part.
+    linhaDeCorte(band, v.Antiga ? 366 : 343);
 }
 
 void fichaRegistro(TFormularioBoleto& f, const TVariante& v) {

@@ -12,9 +12,11 @@
 
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Printers.h"
 #include "slips/output/U_BoletosDemo.h"
 #include "slips/output/U_DesenhoCodigos.h"
+#include "slips/output/U_LogotiposBanco.h"
 #include "slips/output/U_SaidaBoleto.h"
 
 namespace fs = std::filesystem;
@@ -228,6 +230,28 @@ TEST_F(SaidaBoletoTest, Pictures) {
     for (const auto& texto : ficha->Texts())
         linha = linha || texto.Text == t->CodigoBarra()->LinhaDigitavel();
     EXPECT_TRUE(linha);
+}
+
+// A folder of supplied logos: a JPEG named by the bank's code replaces the placeholder; anything else
+// (not a JPEG, another name) leaves the placeholder.
+TEST_F(SaidaBoletoTest, SuppliedLogosFolder) {
+    const std::string jpeg(
+        "\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x20\x00\x84\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"
+        "\xFF\xD9",
+        23);
+    std::ofstream(pasta_ / "341.jpg", std::ios::binary) << jpeg;
+    std::ofstream(pasta_ / "748.jpg", std::ios::binary) << "not a picture";
+    LogotiposBanco::DefinirPasta(pasta_.string());
+    rtl::ScopeExit volta([] { LogotiposBanco::DefinirPasta(""); });
+    auto t = BoletoDemo("341");
+    auto f = FormularioPreenchido(*t);
+    EXPECT_EQ(f->Parte(pbCompensacao).Box("imgNomeBancoItau3").ImageData, jpeg);
+    t = BoletoDemo("748");
+    f = FormularioPreenchido(*t);
+    const auto& sicredi = f->Parte(pbCompensacao).Box("imgNomeBancoSicredi3");
+    EXPECT_TRUE(sicredi.ImageData.empty());
+    EXPECT_EQ(sicredi.Drawing.Labels.at(0).Text, "748");
+    EXPECT_EQ(sicredi.Drawing.Labels.at(1).Text, "SICREDI");
 }
 
 TEST_F(SaidaBoletoTest, SeveralSlipsInOneDocument) {
