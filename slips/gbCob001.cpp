@@ -30,3 +30,17 @@ bool TgbBanco001::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco001::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "001", GetNomeBanco());
 }
+
+void TgbBanco001::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" +
+                            Direita(ced->CodigoCedente, 8) + "-" + ced->DigitoCodigoCedente;
+    const std::string n = Direita(ATitulo->NossoNumero, rtl::Length(ced->CodigoConvenio) == 7 ? 17 : 11);
+    ANossoNumero = c.ImprimirDigitoBoleto == 1 ? n + "-" + ATitulo->DigitoNossoNumero() : n;
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}

@@ -1,5 +1,7 @@
 #include "slips/gbCob004.h"
 
+#include "platform/rtl/SysUtils.h"
+
 rtl::TClass TgbBanco004::StaticClass() {
     return ClasseRegras<TgbBanco004>("TgbBanco004");
 }
@@ -25,4 +27,17 @@ bool TgbBanco004::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 
 bool TgbBanco004::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "004", GetNomeBanco());
+}
+
+void TgbBanco004::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" +
+                            Direita(ced->CodigoCedente, 7) + "-" + ced->DigitoCodigoCedente;
+    ANossoNumero = Direita(ATitulo->NossoNumero, 7) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
 }

@@ -42,3 +42,16 @@ std::string TgbBanco021::DigitosChaveASBACE(const std::string& Chave) {
     }
     return rtl::IntToStr(d1) + rtl::IntToStr(r == 0 ? 0 : 11 - r);
 }
+
+void TgbBanco021::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente =
+        Direita(c.CodigoAgencia, 4) + "/" + Direita(ced->CodigoCedente, 11) + "-" + ced->DigitoCodigoCedente;
+    ANossoNumero = Direita(ATitulo->NossoNumero, 8) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}

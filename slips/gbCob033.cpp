@@ -29,3 +29,16 @@ bool TgbBanco033::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco033::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "033", GetNomeBanco());
 }
+
+void TgbBanco033::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const std::string& ced = ATitulo->Cedente->CodigoCedente;
+    const std::string& nn = ATitulo->NossoNumero;
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "/" + Direita(ced, rtl::Length(ced) > 7 ? 9 : 7);
+    ANossoNumero = Direita(nn, rtl::Length(nn) > 7 ? 12 : 7) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 3);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}

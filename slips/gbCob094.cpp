@@ -24,3 +24,14 @@ bool TgbBanco094::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco094::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     return false;
 }
+
+void TgbBanco094::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente = AgenciaDigitoCedenteLargo(ATitulo);
+    ANossoNumero = Direita(Trecho(ATitulo->NossoNumero, 1, 10), 10) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    UsoBanco7(c, AUsoBanco);
+}

@@ -1,5 +1,7 @@
 #include "slips/gbCob104.h"
 
+#include "platform/rtl/SysUtils.h"
+
 rtl::TClass TgbBanco104::StaticClass() {
     return ClasseRegras<TgbBanco104>("TgbBanco104");
 }
@@ -21,4 +23,18 @@ std::string TgbBanco104::GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo) {
     const std::string campo =
         c + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
     return campo + M11(campo, 9);
+}
+
+void TgbBanco104::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "/" +
+                            Direita(ced->CodigoCedente, ced->Cedente7posicoes ? 7 : 6) + "-" +
+                            ced->DigitoCodigoCedente;
+    ANossoNumero = Direita(ATitulo->NossoNumero, 17) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Esquerda(ATitulo->Carteira, 2, ' ');
+    AEspecieDocumento = EspecieDocumento104(ATitulo->EspecieDocumento);
+    AUsoBanco = rtl::Trim(c.UsoBanco);
 }

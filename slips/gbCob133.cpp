@@ -16,3 +16,10 @@ bool TgbBanco133::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco133::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     return false;
 }
+
+void TgbBanco133::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    FormatarBoletoCarteiraNossoNumero(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira,
+                                      AEspecieDocumento, AUsoBanco);
+}

@@ -7,3 +7,10 @@ rtl::TClass TgbBanco208::StaticClass() {
 std::string TgbBanco208::GetNomeBanco() {
     return "BTG Pactual";
 }
+
+void TgbBanco208::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    FormatarBoletoCarteiraNossoNumero(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira,
+                                      AEspecieDocumento, AUsoBanco);
+}

@@ -10,4 +10,8 @@ public:
     static rtl::TClass StaticClass();
 
     std::string GetNomeBanco();
+    // The five print texts of the slip in this bank's form.
+    void FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                        std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,
+                        std::string& AUsoBanco);
 };

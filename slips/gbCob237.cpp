@@ -49,3 +49,29 @@ bool TgbBanco237::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
 std::string TgbBanco237::AnoCorrente() {
     return Direita(rtl::IntToStr(rtl::YearOf(rtl::Now())), 2);
 }
+
+void TgbBanco237::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const std::string& nn = ATitulo->NossoNumero;
+    AAgenciaCodigoCedente = AgenciaDigitoCedenteLargo(ATitulo);
+    AEspecieDocumento = "DM";
+    if (c.BancoCorrespondente.empty() && c.NossoNumeroRegraPadrao == 1) {
+        ANossoNumero = Direita(ATitulo->Carteira, 3) + "/" + Direita(Trecho(nn, 1, 4), 4) + "/" +
+                       Direita(nn, 7) + "-" + ATitulo->DigitoNossoNumero();
+        ACarteira = Direita(ATitulo->Carteira, 3);
+        UsoBanco7(c, AUsoBanco);
+    } else if (c.BancoCorrespondente != "422") {
+        ANossoNumero =
+            Direita(ATitulo->Carteira, 2) + "/" + Direita(nn, 11) + "-" + ATitulo->DigitoNossoNumero();
+        ACarteira = Direita(ATitulo->Carteira, 2);
+        AUsoBanco = c.UsoBanco;
+    } else {
+        ANossoNumero = Direita(ATitulo->Carteira, 2) + "/" + AnoCorrente() + Direita(nn, 8) + A11(nn, 9) +
+                       "-" + ATitulo->DigitoNossoNumero();
+        ACarteira = Direita(ATitulo->Carteira, 2);
+        const std::string uso = rtl::Trim(c.UsoBanco);
+        AUsoBanco = uso.empty() ? "CIP130" : uso;
+    }
+}

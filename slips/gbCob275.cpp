@@ -1,5 +1,7 @@
 #include "slips/gbCob275.h"
 
+#include "platform/rtl/SysUtils.h"
+
 rtl::TClass TgbBanco275::StaticClass() {
     return ClasseRegras<TgbBanco275>("TgbBanco275");
 }
@@ -24,4 +26,16 @@ bool TgbBanco275::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 
 bool TgbBanco275::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "356", GetNomeBanco());
+}
+
+void TgbBanco275::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente =
+        Direita(c.CodigoAgencia, 4) + "/" + Direita(c.NumeroConta, 7) + "-" + c.DigitoConta;
+    ANossoNumero = Direita(ATitulo->NossoNumero, 15) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 1);
+    AEspecieDocumento = "";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
 }

@@ -16,3 +16,10 @@ bool TgbBanco329::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco329::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     return false;
 }
+
+void TgbBanco329::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    FormatarBoletoOnzeDigitos(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
+                              AUsoBanco);
+}

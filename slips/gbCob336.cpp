@@ -24,3 +24,15 @@ bool TgbBanco336::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco336::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     return false;
 }
+
+void TgbBanco336::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente = AgenciaDigitoCedenteLargo(ATitulo);
+    ANossoNumero =
+        Direita(ATitulo->Carteira, 3) + Direita(ATitulo->NossoNumero, 10) + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 3);
+    AEspecieDocumento = "DM";
+    AUsoBanco = c.UsoBanco;
+}

@@ -1,5 +1,7 @@
 #include "slips/gbCob347.h"
 
+#include "platform/rtl/SysUtils.h"
+
 rtl::TClass TgbBanco347::StaticClass() {
     return ClasseRegras<TgbBanco347>("TgbBanco347");
 }
@@ -25,4 +27,34 @@ bool TgbBanco347::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 
 bool TgbBanco347::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoComoRemessa, "347", GetNomeBanco());
+}
+
+void TgbBanco347::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const std::string ag = Direita(c.CodigoAgencia, 4), ced = Direita(ATitulo->Cedente->CodigoCedente, 7),
+                      nn = Direita(ATitulo->NossoNumero, 13);
+    AAgenciaCodigoCedente = ag + "." + ced + "." + M10(nn + ag + ced);
+    ANossoNumero = nn;
+    ACarteira = Esquerda(ATitulo->Carteira, 2, ' ');
+    switch (ATitulo->EspecieDocumento) {
+    case edDuplicataMercantil:
+    case edDuplicataMercantialIndicacao:
+        AEspecieDocumento = "01";
+        break;
+    case edDuplicataServico:
+    case edDuplicataServicoIndicacao:
+        AEspecieDocumento = "08";
+        break;
+    case edNotaSeguro:
+        AEspecieDocumento = "03";
+        break;
+    case edRecibo:
+        AEspecieDocumento = "05";
+        break;
+    default:
+        AEspecieDocumento = "";
+    }
+    AUsoBanco = rtl::Trim(c.UsoBanco);
 }

@@ -1,5 +1,7 @@
 #include "slips/gbCob356.h"
 
+#include "platform/rtl/SysUtils.h"
+
 rtl::TClass TgbBanco356::StaticClass() {
     return ClasseRegras<TgbBanco356>("TgbBanco356");
 }
@@ -26,4 +28,17 @@ bool TgbBanco356::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 
 bool TgbBanco356::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "356", GetNomeBanco());
+}
+
+void TgbBanco356::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const std::string ag = Direita(c.CodigoAgencia, 4), conta = Direita(c.NumeroConta, 7),
+                      nn = Direita(ATitulo->NossoNumero, 7);
+    AAgenciaCodigoCedente = ag + "/" + conta + "-" + M10(nn + ag + conta);
+    ANossoNumero = nn;
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
 }

@@ -48,3 +48,17 @@ bool TgbBanco399::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
 int TgbBanco399::DataJuliano(rtl::TDateTime DT) {
     return rtl::DayOfTheYear(DT) * 10 + rtl::YearOf(DT) % 10;
 }
+
+void TgbBanco399::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AEspecieDocumento = "";
+    if (ATitulo->CobrancaRegistrada != 1)
+        return;
+    const bool seis = c.BancoCorrespondente == "637" && rtl::Length(c.DigitoConta) == 1;
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "/" + Direita(c.NumeroConta, seis ? 6 : 5) + "-" +
+                            (seis ? c.DigitoConta : Direita(c.DigitoConta, 2));
+    ANossoNumero = Direita(ATitulo->NossoNumero, 10) + "-" + ATitulo->DigitoNossoNumero();
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}

@@ -29,3 +29,17 @@ bool TgbBanco409::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco409::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "409", GetNomeBanco());
 }
+
+void TgbBanco409::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4, ' ') + "-" + Direita(c.DigitoAgencia, 1) + "/" +
+                            Direita(ced->CodigoCedente, 6) + "-" + Direita(ced->DigitoCodigoCedente, 1);
+    const std::string n = Direita(ATitulo->NossoNumero, 10) + ATitulo->DigitoNossoNumero();
+    ANossoNumero = "1/" + n + "/" + M11("1" + n, 9);
+    ACarteira = Esquerda(ATitulo->Carteira, 3, ' ');
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}

@@ -1,5 +1,7 @@
 #include "slips/gbCob422.h"
 
+#include "platform/rtl/SysUtils.h"
+
 rtl::TClass TgbBanco422::StaticClass() {
     return ClasseRegras<TgbBanco422>("TgbBanco422");
 }
@@ -25,4 +27,17 @@ bool TgbBanco422::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 
 bool TgbBanco422::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "422", GetNomeBanco());
+}
+
+void TgbBanco422::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 5) + "/" + Direita(ced->CodigoCedente, 8) + "-" +
+                            Direita(ced->DigitoCodigoCedente, 1);
+    ANossoNumero = Direita(ATitulo->NossoNumero, 8) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 2);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
 }

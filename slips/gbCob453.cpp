@@ -32,3 +32,15 @@ bool TgbBanco453::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco453::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "453", GetNomeBanco());
 }
+
+void TgbBanco453::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + " " + Direita(c.TipoConta, 2) + "." +
+                            Direita(c.NumeroConta, 7) + "-" + c.DigitoConta;
+    ANossoNumero = Direita(ATitulo->NossoNumero, 7) + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = "CV";
+    AEspecieDocumento = "DM";
+    AUsoBanco = Direita(c.UsoBanco, 10);
+}

@@ -1,5 +1,7 @@
 #include "slips/gbCob479.h"
 
+#include "platform/rtl/SysUtils.h"
+
 rtl::TClass TgbBanco479::StaticClass() {
     return ClasseRegras<TgbBanco479>("TgbBanco479");
 }
@@ -23,4 +25,15 @@ bool TgbBanco479::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 
 bool TgbBanco479::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "479", GetNomeBanco());
+}
+
+void TgbBanco479::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente = c.CodigoAgencia + "/" + ATitulo->Cedente->CodigoCedente;
+    ANossoNumero = Direita(ATitulo->NossoNumero, 14, ' ') + "-" + ATitulo->DigitoNossoNumero();
+    ACarteira = Esquerda(ATitulo->Carteira, 3, ' ');
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
 }

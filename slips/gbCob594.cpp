@@ -15,3 +15,10 @@ bool TgbBanco594::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco594::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "594", GetNomeBanco());
 }
+
+void TgbBanco594::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    FormatarBoletoOnzeDigitos(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
+                              AUsoBanco);
+}

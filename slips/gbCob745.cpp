@@ -26,3 +26,18 @@ bool TgbBanco745::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco745::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     ArquivoNaoDisponivel(kRetornoNaoDisponivel, "745", GetNomeBanco());
 }
+
+void TgbBanco745::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    AAgenciaCodigoCedente =
+        Direita(c.CodigoAgencia, 4) + "/" + Direita(rtl::Trim(ATitulo->Cedente->CodigoConvenio), 9);
+    // The digit is taken over the eleven digits the bar code carries, so those are the ones printed.
+    ANossoNumero = Direita(ATitulo->NossoNumero, 11) + "-" + ATitulo->DigitoNossoNumero();
+    if (ATitulo->EspecieDocumento == edDuplicataMercantil)
+        AEspecieDocumento = "DM";
+    else if (ATitulo->EspecieDocumento == edDuplicataMercantialIndicacao)
+        AEspecieDocumento = "DMI";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}

@@ -37,3 +37,17 @@ std::string TgbBanco748::Beneficiario(const TgbTitulo* ATitulo) {
     const std::string ced = Direita(ATitulo->Cedente->CodigoCedente, 5);
     return ced != "00000" ? ced : Direita(Conta(ATitulo).NumeroConta, 5);
 }
+
+void TgbBanco748::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const std::string& nn = ATitulo->NossoNumero;
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "." + c.PostoAgencia + "." +
+                            Direita(ATitulo->Cedente->CodigoCedente, 5);
+    ANossoNumero = Direita(Trecho(nn, 1, 2), 2) + "/" + Direita(Trecho(nn, 3, 8), 6) + "-" +
+                   ATitulo->DigitoNossoNumero();
+    ACarteira = Direita(ATitulo->Carteira, 3);
+    AEspecieDocumento = "DM";
+    UsoBanco7(c, AUsoBanco);
+}

@@ -39,3 +39,17 @@ bool TgbBanco756::GerarRemessa(TgbCobranca*&, rtl::TStringList*&) {
 bool TgbBanco756::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
     return false;
 }
+
+void TgbBanco756::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco) {
+    const auto& c = Conta(ATitulo);
+    const auto* ced = ATitulo->Cedente.get();
+    AAgenciaCodigoCedente = Direita(c.CodigoAgencia, 4) + "/" +
+                            Direita(RemoverZerosEsquerda(ced->CodigoCedente), 6) + ced->DigitoCodigoCedente;
+    const std::string n = Direita(ATitulo->NossoNumero, 7);
+    ANossoNumero = c.ImprimirDigitoBoleto == 1 ? n + "-" + ATitulo->DigitoNossoNumero() : n;
+    ACarteira = Direita(ATitulo->Carteira, 1);
+    AEspecieDocumento = "DM";
+    AUsoBanco = rtl::Trim(c.UsoBanco);
+}

@@ -21,6 +21,8 @@ template <class T> rtl::TClass ClasseRegras(const char* nome) {
             .Publish("GetCampoLivreCodigoBarra", &T::GetCampoLivreCodigoBarra);
         if constexpr (requires { &T::GerarRemessa; })
             classe.Publish("GerarRemessa", &T::GerarRemessa).Publish("LerRetorno", &T::LerRetorno);
+        if constexpr (requires { &T::FormatarBoleto; })
+            classe.Publish("FormatarBoleto", &T::FormatarBoleto);
         if constexpr (requires { &T::DataJuliano; })
             classe.Publish("DataJuliano", &T::DataJuliano);
         return true;
@@ -40,8 +42,10 @@ inline constexpr const char* kRetornoComoRemessa =
 [[noreturn]] void ArquivoNaoDisponivel(const char* Mensagem, const std::string& Codigo,
                                        const std::string& Nome);
 
-// X:n, the last n characters of X or X with zeros in front.
-std::string Direita(const std::string& X, int n);
+// X:n, the last n characters of X or X with zeros (or the fill) in front.
+std::string Direita(const std::string& X, int n, char Preenchimento = '0');
+// X[i..j], the characters i to j of X counted from 1; fewer when X is shorter.
+std::string Trecho(const std::string& X, int i, int j);
 // X:n left, the first n characters of X followed by the fill.
 std::string Esquerda(const std::string& X, int n, char Preenchimento = '0');
 std::string M10(const std::string& X);
@@ -50,6 +54,28 @@ int R11(const std::string& X, int Base);
 std::string A11(const std::string& X, int Base);
 // A remainder 0 gives "0", 1 gives "P", any other 11 - r.
 std::string P(int r);
+
+// The print texts: CED:w, CED:n with n = 7 or the length of CED when greater.
+int LarguraCedente(const TgbTitulo* ATitulo);
+// AG:4 + "-" + DAG + "/" + CED:w + "-" + DCED.
+std::string AgenciaDigitoCedenteLargo(const TgbTitulo* ATitulo);
+// USO:7 if any: USO:7 when USO trimmed is not empty, else the box keeps its value.
+void UsoBanco7(const TgbContaBancaria& Conta, std::string& AUsoBanco);
+// The document kind as bank 104 prints it; empty for the kinds it has no text for.
+std::string EspecieDocumento104(TEspecieDocumento Especie);
+
+// The print texts CART:2 + "/" + NN:11 + "-" + DV over the wide beneficiary code: 133, 208, 274 and 457.
+void FormatarBoletoCarteiraNossoNumero(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                       std::string& ANossoNumero, std::string& ACarteira,
+                                       std::string& AEspecieDocumento, std::string& AUsoBanco);
+// The print texts AG:5 + "/" + CED:8 + DCED and AG:4 + DAG:1 + "/" + CART:3 + "/" + NN:10: 212 and 246.
+void FormatarBoletoAgenciaDigito(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& AEspecieDocumento, std::string& AUsoBanco);
+// The print texts AG:4 + "/" + CED:w + "-" + DCED and NN[1..11]:11 + "-" + DV: 329 and 594.
+void FormatarBoletoOnzeDigitos(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
+                               std::string& ANossoNumero, std::string& ACarteira,
+                               std::string& AEspecieDocumento, std::string& AUsoBanco);
 
 // The fields the rules read most.
 inline const TgbContaBancaria& Conta(const TgbTitulo* T) {

@@ -6,6 +6,7 @@
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "payables/PayablesClasses.h"
 #include "slips/gbCobranca.h"
+#include "slips/output/SlipOutputClasses.h"
 
 namespace startup {
 
@@ -20,6 +21,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"notes/items", RegisterItemsClasses, nullptr},
         {"edoc", RegisterEdocClasses, nullptr},
         {"slips", RegisterSlips, nullptr},
+        {"slips/output", RegisterSlipOutput, nullptr},
     };
     return list;
 }

@@ -71,6 +71,9 @@ void DrawItem(QPainter& p, const report::TPageItem& item, const TScale& s) {
             p.drawImage(s.Rect(item.Left, item.Top, item.Width, item.Height), img);
         break;
     }
+    case report::TItemKind::Fill:
+        p.fillRect(s.Rect(item.Left, item.Top, item.Width, item.Height), QColor::fromRgb(item.Color));
+        break;
     }
 }
 
@@ -156,6 +159,18 @@ void TPainterCanvas::Image(double left, double top, double width, double height,
     item.Width = width;
     item.Height = height;
     item.ImageData = jpeg;
+    DrawItem(*painter_, item,
+             {device_.logicalDpiX() / report::kUnitsPerInch, device_.logicalDpiY() / report::kUnitsPerInch});
+}
+
+void TPainterCanvas::FillRect(double left, double top, double width, double height, uint32_t rgb) {
+    report::TPageItem item;
+    item.Kind = report::TItemKind::Fill;
+    item.Left = left;
+    item.Top = top;
+    item.Width = width;
+    item.Height = height;
+    item.Color = rgb;
     DrawItem(*painter_, item,
              {device_.logicalDpiX() / report::kUnitsPerInch, device_.logicalDpiY() / report::kUnitsPerInch});
 }

@@ -24,6 +24,7 @@ public:
     void Line(double x1, double y1, double x2, double y2, double penWidth) override;
     void Rectangle(double left, double top, double width, double height, double penWidth) override;
     void Image(double left, double top, double width, double height, const std::string& jpeg) override;
+    void FillRect(double left, double top, double width, double height, uint32_t rgb) override;
     void EndPage() override;
     void EndDocument() override;
 

@@ -22,6 +22,9 @@ void DrawReport(const TPreparedReport& report, TReportCanvas& canvas) {
             case TItemKind::Image:
                 canvas.Image(item.Left, item.Top, item.Width, item.Height, item.ImageData);
                 break;
+            case TItemKind::Fill:
+                canvas.FillRect(item.Left, item.Top, item.Width, item.Height, item.Color);
+                break;
             }
         }
         canvas.EndPage();

@@ -19,6 +19,8 @@ public:
     virtual void Rectangle(double left, double top, double width, double height, double penWidth) = 0;
     // JPEG data stretched into the rectangle.
     virtual void Image(double left, double top, double width, double height, const std::string& jpeg) = 0;
+    // The rectangle filled with one colour (0xRRGGBB), without an outline.
+    virtual void FillRect(double left, double top, double width, double height, uint32_t rgb) = 0;
     virtual void EndPage() = 0;
     virtual void EndDocument() {}
 };

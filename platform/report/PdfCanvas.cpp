@@ -136,6 +136,21 @@ void TPdfCanvas::Image(double left, double top, double width, double height, con
                              " Do Q\n";
 }
 
+void TPdfCanvas::FillRect(double left, double top, double width, double height, uint32_t rgb) {
+    if (!inPage_)
+        return;
+    std::string& c = pages_.back().content;
+    if (rgb != 0)
+        c += "q " + Num(((rgb >> 16) & 0xFF) / 255.0) + " " + Num(((rgb >> 8) & 0xFF) / 255.0) + " " +
+             Num((rgb & 0xFF) / 255.0) + " rg ";
+    // Corners kept at three decimals: bar widths are read back from the file.
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.3f %.3f %.3f %.3f re f", left * kPt, Y(top + height), width * kPt,
+                  height * kPt);
+    c += buf;
+    c += rgb != 0 ? " Q\n" : "\n";
+}
+
 void TPdfCanvas::EndPage() {
     inPage_ = false;
 }

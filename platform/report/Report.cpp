@@ -281,9 +281,13 @@ void TCustomReport::Print() {
     }
     if (!rtl::SameText(DeviceType, "Printer") && !rtl::SameText(DeviceType, "Screen"))
         throw rtl::Exception(rtl::Format(texts::kUnknownDevice, DeviceType));
+    PrintPreparedReport(Prepare());
+}
+
+void PrintPreparedReport(const TPreparedReport& report) {
     if (!PrintHandler())
         throw rtl::Exception(texts::kNoPrinter);
-    PrintHandler()(Prepare());
+    PrintHandler()(report);
 }
 
 TQuickRep::TQuickRep(rtl::TComponent* AOwner) : TCustomReport(AOwner) {}

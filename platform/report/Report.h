@@ -5,6 +5,7 @@
 // that any canvas can draw.
 //
 // Units are the report pack's screen units: pixels at 96 per inch, measured from the page's top left corner.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ struct TReportFont {
     bool operator==(const TReportFont&) const = default;
 };
 
-enum class TItemKind { Text, Line, Rectangle, Image };
+enum class TItemKind { Text, Line, Rectangle, Image, Fill };
 
 // One drawn thing on a prepared page.
 struct TPageItem {
@@ -44,6 +45,7 @@ struct TPageItem {
     TAlignment Alignment = taLeftJustify;
     double PenWidth = 1;
     std::string ImageData; // JPEG bytes
+    uint32_t Color = 0;    // of a fill, 0xRRGGBB
     // How a reader of the printout reads the mark drawn before a text ("[X]" of a ticked box); empty for
     // none.
     std::string Mark;
@@ -308,6 +310,8 @@ public:
 using TPrintHandler = std::function<void(const TPreparedReport&)>;
 void SetPrintHandler(TPrintHandler handler);
 bool HasPrintHandler();
+// Sends prepared pages to the "Printer" device; raises when no back end installed one.
+void PrintPreparedReport(const TPreparedReport& report);
 
 class TQuickRep : public TCustomReport, public vcl::IPublished {
 public:
@@ -358,6 +362,8 @@ inline constexpr const char* kNoOutputFile = "Informe o arquivo de saída do rel
 inline constexpr const char* kUnknownDevice = "Dispositivo de impressão desconhecido: %s";
 inline constexpr const char* kCannotWrite = "Não foi possível gravar o arquivo %s";
 inline constexpr const char* kSubReportLoop = "O sub-relatório %s contém a si mesmo.";
+inline constexpr const char* kNoBox = "A faixa %s não tem a caixa %s.";
+inline constexpr const char* kNoBand = "O relatório não tem a faixa %s.";
 } // namespace texts
 
 } // namespace report
