@@ -42,7 +42,9 @@ std::string Usage() {
            "  --locate CONJUNTO:COLUNA=VALOR  torna corrente a linha do conjunto de dados em que a coluna\n"
            "                       tem o valor, como escolhê-la na sua grade (repetível)\n"
            "  --answer RESPOSTA    responde a próxima mensagem: ok, cancel, yes, no, ... (repetível)\n"
-           "  (--set, --click, --locate e --answer seguem a ordem dada e valem com --dump ou --screenshot)\n"
+           "  --file CAMINHO       responde o próximo diálogo de arquivo ou pasta (repetível)\n"
+           "  (--set, --click, --locate, --answer e --file seguem a ordem dada e valem com --dump ou\n"
+           "  --screenshot)\n"
            "  --form CLASSE        abre a janela CLASSE do módulo no lugar da janela principal\n";
 }
 
@@ -77,7 +79,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.screenshot = value();
         else if (a == "--screenshot-each")
             o.screenshotEach = value();
-        else if (a == "--set" || a == "--click" || a == "--locate" || a == "--answer")
+        else if (a == "--set" || a == "--click" || a == "--locate" || a == "--answer" || a == "--file")
             o.walk.push_back(WalkLine(a, value()));
         else if (a == "--form")
             o.form = value();
@@ -90,7 +92,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         throw std::invalid_argument("--user espera um nome");
     if (!o.walk.empty() && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
         throw std::invalid_argument(
-            "--set, --click, --locate e --answer só valem com --dump ou --screenshot");
+            "--set, --click, --locate, --answer e --file só valem com --dump ou --screenshot");
     return o;
 }
 
