@@ -697,8 +697,9 @@ bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
         q.Open();
         return q.Fields()[0]->Value().AsInteger(0) > 0 || q.Fields()[1]->Value().AsInteger(0) > 0;
     } catch (const db::EDatabaseError& e) {
+        // A check that could not be made holds the send back: the key may well be missing.
         exibirLog(TraduzMensagemErro(e.what()), clRed);
-        return false;
+        return true;
     }
 }
 void TF_eDocBase::gerenciarCTe() {
