@@ -54,8 +54,9 @@ std::string Usage() {
            "current,\n"
            "                       as choosing it in its grid (repeatable)\n"
            "  --answer ANSWER      answer the next message: ok, cancel, yes, no, ... (repeatable)\n"
-           "  (--set, --click, --locate and --answer run in the order given, with --dump, --screenshot or\n"
-           "  --screenshot-each)\n"
+           "  --file PATH          answer the next file or folder dialog (repeatable)\n"
+           "  (--set, --click, --locate, --answer and --file run in the order given, with --dump,\n"
+           "  --screenshot or --screenshot-each)\n"
            "  --form CLASS         open the module's window CLASS in place of the main window; an unknown\n"
            "                       class (--form list) is refused with the classes there are\n"
            "settings (the database role password): " +
@@ -97,7 +98,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.screenshot = value();
         else if (a == "--screenshot-each")
             o.screenshotEach = value();
-        else if (a == "--set" || a == "--click" || a == "--locate" || a == "--answer")
+        else if (a == "--set" || a == "--click" || a == "--locate" || a == "--answer" || a == "--file")
             o.walk.push_back(WalkLine(a, value()));
         else if (a == "--form")
             o.form = value();
@@ -110,7 +111,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         throw std::invalid_argument("--user expects a name");
     if (!o.walk.empty() && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
         throw std::invalid_argument(
-            "--set, --click, --locate and --answer need --dump, --screenshot or --screenshot-each");
+            "--set, --click, --locate, --answer and --file need --dump, --screenshot or --screenshot-each");
     return o;
 }
 

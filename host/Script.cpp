@@ -28,6 +28,8 @@ std::string WalkLine(const std::string& option, const std::string& value) {
             throw std::invalid_argument("--locate expects DATASET:COLUMN=VALUE, not \"" + value + "\"");
         return "locate " + value;
     }
+    if (option == "--file")
+        return "file " + value;
     return "answer " + value;
 }
 

@@ -71,11 +71,29 @@ void OrdemCompra(Connection& conn) {
                      {{"A", acerto}, {"S", situacao}});
 }
 
+// The recipient of the company's own NF-e and of the load list gets the invoice addresses ("FA") its
+// e-mails go to; own NF-e without a recipient get that one, so a walk can send, export and e-mail them.
+void Destinatario(Connection& conn) {
+    const Variant destinatario = Um(conn, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE");
+    if (destinatario.IsNull())
+        return;
+    for (const char* email : {"nfe@destinatario-demo.com.br", "fiscal@destinatario-demo.com.br"})
+        conn.Execute("INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL) VALUES (:D, 'FA', :E)",
+                     {{"D", destinatario}, {"E", std::string(email)}});
+    // The contingency reasons to choose from and the EPEC control, every 5 minutes.
+    conn.Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = 'SEFAZ fora do ar;Sem internet',"
+                 " ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");
+    conn.Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = :D"
+                 " WHERE CODIGO_EMPRESA = 1 AND EMITENTE = 0 AND ID_ENTIDADE_DEST IS NULL",
+                 {{"D", destinatario}});
+}
+
 } // namespace
 
 void FillDemoEdocListas(Connection& conn) {
     Romaneio(conn);
     OrdemCompra(conn);
+    Destinatario(conn);
 }
 
 } // namespace hostdb

@@ -80,12 +80,18 @@ vcl::TModalResult TDumpBackend::MessageDialog(const vcl::TMessageRequest& reques
     return answer == vcl::mrNone ? vcl::mrOk : answer;
 }
 
-// Nobody answers these: they are written, so a walk shows where it stopped, and cancelled.
+// Nobody answers these (a file dialog only when the walk names a path): they are written, so a walk shows
+// where it stopped, and cancelled.
 bool TDumpBackend::InputQuery(vcl::TInputRequest& request) {
     Escreve("[input] " + request.Caption + ": " + request.Prompt + " (cancelled)\n");
     return false;
 }
-bool TDumpBackend::FileDialog(vcl::TFileRequest&) {
+bool TDumpBackend::FileDialog(vcl::TFileRequest& request) {
+    if (const auto dado = walk_.NextFile()) {
+        request.FileName = *dado;
+        Escreve("[file dialog] " + request.Title + ": " + *dado + "\n");
+        return true;
+    }
     Escreve("[file dialog] (cancelled)\n");
     return false;
 }

@@ -1,5 +1,6 @@
 #include "edoc/manager_api/RespostaManager.h"
 
+#include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 
 std::vector<std::string> linhasRetorno(const std::string& retorno) {
@@ -62,4 +63,11 @@ std::optional<std::string> mensagemExcecao(const std::string& retorno, const std
         }
     }
     return nome + " " + resto;
+}
+
+std::string valorRetorno(const std::string& retorno, const std::string& nome) {
+    rtl::TStringList linhas;
+    for (const std::string& l : linhasRetorno(retorno))
+        linhas.Add(rtl::Trim(l));
+    return linhas.Values(nome);
 }

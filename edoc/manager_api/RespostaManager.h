@@ -9,6 +9,8 @@
 std::vector<std::string> linhasRetorno(const std::string& retorno);
 // A consult line cut at each occurrence of the delimiter, from the left (a delimiter of any length).
 std::vector<std::string> separarCampos(const std::string& linha, const std::string& delimitador);
+// The value of a name in a reply of name=value lines (blanks around a line ignored); "" when absent.
+std::string valorRetorno(const std::string& retorno, const std::string& nome);
 // The access key of a lot reply line: the text between the first and the second "|".
 std::string chaveLinhaLote(const std::string& linha);
 // Whether the upper-cased reply holds "EXCEPTION".

@@ -31,22 +31,6 @@ std::string EnderecoBase(const std::string& host, const std::string& porta) {
 
 } // namespace
 
-const std::vector<std::string>& EstadosSVCAN() {
-    static const std::vector<std::string> estados = {"AC", "AL", "AP", "CE", "DF", "ES", "MG",
-                                                     "PA", "PB", "PI", "RJ", "RN", "RO", "RR",
-                                                     "RS", "SC", "SE", "SP", "TO"};
-    return estados;
-}
-
-bool ufSVCAN(const std::string& uf) {
-    const auto& e = EstadosSVCAN();
-    return std::find(e.begin(), e.end(), rtl::UpperCase(rtl::Trim(uf))) != e.end();
-}
-
-std::string svcDaUF(const std::string& uf) {
-    return ufSVCAN(uf) ? "SVC-AN" : "SVC-RS";
-}
-
 std::string SQLParametrosEdoc(bool nativo) {
     std::string estados;
     for (const std::string& uf : EstadosSVCAN())

@@ -5,18 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "edoc/manager_api/EstadosContingencia.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "platform/db/DBTables.h"
 #include "platform/net/IdHTTP.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Variant.h"
-
-// The states whose NF-e contingency server is SVC-AN; every other state uses SVC-RS. One table for the
-// parameter query's `svc` and the service-status screens.
-const std::vector<std::string>& EstadosSVCAN();
-bool ufSVCAN(const std::string& uf);
-// "SVC-AN" or "SVC-RS" for a state.
-std::string svcDaUF(const std::string& uf);
 
 // The text of Q_Parametros; the in-process window's copy also reads the logo and the report file.
 std::string SQLParametrosEdoc(bool nativo);

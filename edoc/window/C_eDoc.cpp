@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "edoc/manager_api/RespostaManager.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/DataFaturamento.h"
@@ -90,15 +91,23 @@ constexpr const char* kColunasLista =
     " NF.USUARIO_CRIACAO, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO";
 
 std::string SQLRomaneio(bool nativo) {
-    std::string s = std::string("/*PRG# 6773*/ SELECT") + kColunasLista +
-                    ", R.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO,"
-                    " DECODE(NVL(P.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_NOTA_SAIDA,"
-                    " NS.DATA_MOVIMENTO, ET.CODIGO_ESPECIE ESPECIE_COBRANCA, B.NOME BANCO,"
-                    " NF.PESO_BRUTO, T.RAZAO_SOCIAL TRANSPORTADORA, NF.DATA_SAIDA DATA_SAIDA_ENTRADA";
+    std::string s =
+        std::string("/*PRG# 6773*/ SELECT") + kColunasLista +
+        ", R.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO,"
+        " DECODE(NVL(P.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_NOTA_SAIDA,"
+        " P.SEQUENCIAL_PEDIDO, R.DATA_FECHAMENTO_REMESSA,"
+        " (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO PR WHERE PR.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+        " AND NVL(PR.REENTREGA, 0) = 1) QTDE_REENTREGA,"
+        " NVL(CP.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN, 0) EXIGIR_CHAVE_ADIQUIRENTE_ROMAN,"
+        " (SELECT COUNT(1) FROM DURNA_VEN.NOTA_VENDA_ADQUIRENTE NR, DURNA_VEN.PEDIDO PN"
+        " WHERE NR.SEQUENCIAL_PEDIDO = PN.SEQUENCIAL_PEDIDO"
+        " AND PN.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) NOTA_REMESSA_REFERENCIADA,"
+        " NS.DATA_MOVIMENTO, ET.CODIGO_ESPECIE ESPECIE_COBRANCA, B.NOME BANCO,"
+        " NF.PESO_BRUTO, T.RAZAO_SOCIAL TRANSPORTADORA, NF.DATA_SAIDA DATA_SAIDA_ENTRADA";
     if (nativo)
         s += ", (SELECT COUNT(1) FROM DURNA_FIN.TITULO_RECEBER TR"
              " WHERE TR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TR.NOSSO_NUMERO IS NULL)"
-             " QUANTIDADE_BOLETOS_PENDENTES, P.SEQUENCIAL_PEDIDO, R.DATA_FECHAMENTO_REMESSA,"
+             " QUANTIDADE_BOLETOS_PENDENTES,"
              " (SELECT COUNT(1) FROM DURNA_VEN.NOTA_VENDA_ADQUIRENTE NA"
              " WHERE NA.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_NOTAS_ADQUIRENTE,"
              " NVL(CP.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN, 0) EXIGE_CHAVE_ADQUIRENTE";
@@ -226,6 +235,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                       {"btnTermoCompromisso", btnTermoCompromisso},
                       {"btnObservacoesRomaneio", btnObservacoesRomaneio},
                       {"btnObservacoesCompraGado", btnObservacoesCompraGado},
+                      {"btnDesfazer", btnDesfazer},
                       {"pnlGerenciador", pnlGerenciador},
                       {"pnlFalhaComunicacao", pnlFalhaComunicacao},
                       {"MemoMensagemFalhaComunicacao", MemoMensagemFalhaComunicacao},
@@ -268,6 +278,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                       {"grdOrdemCompraView", grdOrdemCompraView},
                       {"Q_Romaneio", Q_Romaneio},
                       {"Q_OrdemCompra", Q_OrdemCompra},
+                      {"Q_VerificaControle", Q_VerificaControle},
                       {"DS_Romaneio", DS_Romaneio},
                       {"DS_OrdemCompra", DS_OrdemCompra}});
     Q_NFe->SQL().SetText(SQLNFe(nativo));
@@ -305,12 +316,28 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
-    btnObservacoesCompraGado->OnClick = [this](TObject*) { observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](TObject* s) { btnObservacoesCompraGadoClick(s); };
+    btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
+    btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
+    btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
+    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
+    btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
+    BtnCertificados->OnClick = [this](TObject* s) { BtnCertificadosClick(s); };
+    btnDesfazer->OnClick = [this](TObject* s) { btnDesfazerClick(s); };
+    // The control rows of the load list's current outgoing note.
+    Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
+        Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
+            .SetValue(Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                          ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
+                          : Variant());
+    };
+    comboModo->OnChange = [this](TObject* s) { comboModoChange(s); };
+    comboModo->OnCloseUp = [this](TObject* s) { comboModoCloseUp(s); };
+    registrarRotinasNFe();
     // What this build does not carry says so.
-    for (TControl* c : std::initializer_list<TControl*>{
-             btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos, BtnCertificados,
-             btnComprovantes, btnEncerra, btnMonitoramento, btnTermoCompromisso, btnExportarExcel,
-             btnFormulario}) {
+    for (TControl* c :
+         std::initializer_list<TControl*>{btnDocumentos, btnComprovantes, btnEncerra, btnMonitoramento,
+                                          btnTermoCompromisso, btnExportarExcel, btnFormulario}) {
         if (auto* b = dynamic_cast<TButton*>(c))
             b->OnClick = [this](TObject* s) { naoDisponivel(s); };
         else if (auto* sb = dynamic_cast<TSpeedButton*>(c))
@@ -389,9 +416,11 @@ void TF_eDocBase::FormShow(rtl::TObject*) {
                              TabSheetNFSe->TabVisible();
     btnTermoCompromisso->Visible = TabSheetRomaneio->TabVisible();
     btnMonitoramento->Visible = utilizaSistemaMonitoramento;
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaAtiva());
+    comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
+    lembrarModoAplicado();
     HabilitarControleContingenciaEPEC(true);
     TrataIndicadoresContingencia(formaEmissaoSelecionada());
-    comboModo->Style = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
 }
 
 void TF_eDocBase::FormClose(rtl::TObject*, TCloseAction& Action) {
@@ -598,6 +627,7 @@ void TF_eDocBase::gerenciarRomaneio() {
                     q->Close();
     });
     mostrarSomenteAba(TabSheetRomaneio);
+    btnDesfazer->Visible = false;
     btnExportarExcel->Visible = true;
     btnComprovantes->Visible = true;
     Panel4->Visible = true;
@@ -607,6 +637,7 @@ void TF_eDocBase::gerenciarRomaneio() {
     if (Q_Romaneio->IsEmpty())
         return;
     mostrarPaineisNFe(utilizaNFe, 600);
+    btnDesfazer->Visible = true;
     // The trip's CT-e and MDF-e of the load list come with those tabs.
     ShowModal();
 }
@@ -670,8 +701,9 @@ bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
         q.Open();
         return q.Fields()[0]->Value().AsInteger(0) > 0 || q.Fields()[1]->Value().AsInteger(0) > 0;
     } catch (const db::EDatabaseError& e) {
+        // A check that could not be made holds the send back: the key may well be missing.
         exibirLog(TraduzMensagemErro(e.what()), clRed);
-        return false;
+        return true;
     }
 }
 void TF_eDocBase::gerenciarCTe() {
@@ -940,6 +972,7 @@ std::string TF_eDocBase::validarStatus(const std::string& retorno) {
     lblScan->Caption = antes("NORMAL=");
     corta("NORMAL=", 10);
     lblSefaz->Caption = antes("[Estatística]");
+    lembrarModoAplicado();
     return modo;
 }
 
@@ -1066,28 +1099,17 @@ bool TF_eDocBase::abaNFSeAtiva() const {
     return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe;
 }
 
-void TF_eDocBase::enviarFacade() {
-    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-    enviarNFeSelecionadas(*selecionarNFe());
-}
-
-void TF_eDocBase::resolverFacade() {
-    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-    resolverNFeFacade(*selecionarNFe());
-}
-
-void TF_eDocBase::atualizarStatusFacade() {
-    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-    consultarStatusServicoNFe();
-}
-
 void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
     if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
         throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
     consultarNFePorChave(chave, retorno, id);
+}
+
+std::string TF_eDocBase::numeracaoAutomaticaManager(const std::string& tipo) {
+    if (tipo != "NFCE" && tipo != "NFE" && tipo != "MDFE" && tipo != "CTE")
+        return "";
+    return valorRetorno(ManagerAPI->Get("/ManagerAPIWeb/" + rtl::LowerCase(tipo) + "/modo", "?GetConfig=1"),
+                        "NumeroAutomatico");
 }
 
 void TF_eDocBase::validarDataFaturamentoRomaneio() {
@@ -1177,13 +1199,13 @@ void TF_eDocBase::btnResolveClick(rtl::TObject*) {
     resolverFacade();
 }
 
-void TF_eDocBase::btnCancelaClick(rtl::TObject* Sender) {
+void TF_eDocBase::btnCancelaClick(rtl::TObject*) {
     validarDataFaturamentoRomaneio();
     if (FSemControle) {
         MessageDlg(TextosEdocJanela::kCancelamentoSemControle, mtWarning, {mbOK});
         rtl::Abort();
     }
-    naoDisponivel(Sender);
+    cancelarFacade();
 }
 
 void TF_eDocBase::btnAtualizaStatusClick(rtl::TObject*) {

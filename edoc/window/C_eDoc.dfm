@@ -44,6 +44,13 @@ inherited F_eDocBase: TF_eDocBase
   object DS_OrdemCompra: TDataSource
     DataSet = Q_OrdemCompra
   end
+  object Q_VerificaControle: TQuery
+    DatabaseName = 'Data_Base'
+    SQL.Strings = (
+      '/*PRG# 6773*/ SELECT C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_SAIDA'
+      '  FROM DURNA_VEN.CONTROLE_ICMSST_RETIDO C'
+      ' WHERE C.SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA')
+  end
   object pnlAlerta: TPanel
     Top = 41
     Width = 1084
@@ -892,6 +899,16 @@ inherited F_eDocBase: TF_eDocBase
       Width = 75
       Height = 25
       Caption = 'Inutiliza'
+    end
+    object btnDesfazer: TButton
+      Left = 168
+      Top = 92
+      Width = 75
+      Height = 25
+      Caption = 'Desfazer Faturamento'
+      Hint = 'Desfazer o faturamento das notas selecionadas do romaneio'
+      ShowHint = True
+      Visible = False
     end
     object btnDocumentos: TButton
       Left = 12

@@ -4,6 +4,8 @@
 // and resolve checks and the dispatch by document kind. TF_eDoc (document-manager server) and
 // TF_eDoc_Nativo (in-process fiscal components) add their transport.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "edoc/U_GerenciadorEdoc.h"
@@ -19,6 +21,22 @@
 #include "platform/vcl/cxGrid.h"
 
 class TTX2NFe;
+
+// The kinds of document an action button reaches, by the tab showing.
+enum class TipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
+// The actions of the button row, each with its dispatcher.
+enum class OperacaoEdoc {
+    Envia,
+    Resolve,
+    AtualizaStatus,
+    ReenviaEmail,
+    Imprime,
+    Cancela,
+    ExportaXml,
+    Preview,
+    Inutiliza,
+    AlteraModo
+};
 
 class TF_eDocBase : public TF_Single_Form5, public IImplementsEdoc {
 public:
@@ -41,7 +59,7 @@ public:
     vcl::TLabel *lblOperacoes, *LblDanfeDacte, *lblExtras;
     vcl::TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenvia, *btnExporta,
         *btnInutiliza, *btnDocumentos, *BtnCertificados, *btnComprovantes, *btnEncerra, *btnMonitoramento,
-        *btnTermoCompromisso, *btnObservacoesRomaneio, *btnObservacoesCompraGado;
+        *btnTermoCompromisso, *btnObservacoesRomaneio, *btnObservacoesCompraGado, *btnDesfazer;
     vcl::TPanel *pnlGerenciador, *pnlFalhaComunicacao;
     vcl::TMemo* MemoMensagemFalhaComunicacao;
     vcl::TGroupBox *GroupProgresso, *GroupBoxEdoc, *GroupBoxMotivoContingencia;
@@ -59,7 +77,7 @@ public:
     vcl::TcxGrid *grdRomaneio, *grdOrdemCompra;
     vcl::TcxGridDBTableView *grdRomaneioView, *grdOrdemCompraView;
     db::TQuery *Q_NFe, *Q_NotasDestinadas, *Q_NFeSelecionada, *Q_ParametrosVendas, *Q_Romaneio,
-        *Q_OrdemCompra;
+        *Q_OrdemCompra, *Q_VerificaControle;
     db::TDataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
 
     // The company's document-manager parameters and client (Q_Parametros); owned by the window.
@@ -99,6 +117,16 @@ public:
     void TimerAtualizaStatusTimer(rtl::TObject* Sender);
     void TimerStandByTimer(rtl::TObject* Sender);
     void btnContingenciaClick(rtl::TObject* Sender);
+    void btnReenviaClick(rtl::TObject* Sender);
+    void btnExportaClick(rtl::TObject* Sender);
+    void btnInutilizaClick(rtl::TObject* Sender);
+    void btnPreviewClick(rtl::TObject* Sender);
+    void btnImprimeClick(rtl::TObject* Sender);
+    void btnObservacoesCompraGadoClick(rtl::TObject* Sender);
+    void BtnCertificadosClick(rtl::TObject* Sender);
+    void btnDesfazerClick(rtl::TObject* Sender);
+    void comboModoChange(rtl::TObject* Sender);
+    void comboModoCloseUp(rtl::TObject* Sender);
 
     // Services of every operation.
     void exibirLog(const std::string& texto, vcl::TColor cor);
@@ -121,9 +149,34 @@ public:
     void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao);
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
+    // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
+    virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
+    // The text of a mode-change reply after its first delimiter, in black.
+    void validarModo(const std::string& retorno);
+    static bool permiteContingenciaFSDA(double codigo_empresa);
+    // Marks an item unavailable (object value 1, " (Desabilitado)"); a selected one leaves the tag at -1.
+    static void desabilitarItemCombo(vcl::TComboBox& combo, int indice, bool desabilitar);
+    static bool itemDesabilitado(const vcl::TComboBox& combo, int indice);
+    // One audit row in DURNA.LOG_DURNA; a failure of its own goes to the log box in red.
+    void Registra_Log_Retorno(const std::string& form, const std::string& action, const std::string& obs);
+    // Remembers the combo item as the transport's mode: a question answered No puts the combo back to it.
+    void lembrarModoAplicado();
+    int indiceModoAplicado() const { return indiceModoAplicado_; }
 
     // Checks of the NF-e tab.
     bool verificaSelecaoEnvio(const std::string& operacao);
+    void verificaSelecaoExportaXml(db::TDataSet& query);
+    void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
+    void verificaSelecaoAutorizada(db::TDataSet& query);
+    void verificaSelecaoFaturamento(db::TDataSet& query);
+    // The loops of the NF-e tab.
+    void gerenciaExportacao(db::TDataSet& query, const std::string& caminho);
+    void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
+    // One note's XML into a folder.
+    virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
+    // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
+    virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
+    std::string numeracaoAutomaticaManager(const std::string& tipo);
     void VerificaVencimentoCertificado(const std::string& tipo);
     // Pre-send checks of load lists and cattle purchase orders.
     bool romaneioPendenteChaveAdquirente(int32_t romaneio);
@@ -134,10 +187,25 @@ public:
     bool abaCTeAtiva() const;
     bool abaMDFeAtiva() const;
     bool abaNFSeAtiva() const;
+    // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
+    TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
+    // The routine of an action for a kind; an action without one answers "not available" from here.
+    void registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo, std::function<void()> rotina);
+    bool possuiRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo) const;
+    void executarRotina(OperacaoEdoc operacao);
     void enviarFacade();
     void resolverFacade();
     void atualizarStatusFacade();
+    void reenviarEmailFacade();
+    void imprimeFacade();
+    void cancelarFacade();
+    void exportarXmlFacade();
+    void previewFacade();
+    void inutilizarFacade();
+    void alterarModoFacade();
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
+    // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
+    std::string vTipo;
 
     // The NF-e road, per manager.
     void enviarNFeSelecionadas(db::TDataSet& query);
@@ -206,6 +274,11 @@ protected:
     void registrarFalha(db::TDataSet& query, const std::string& texto);
 
     std::string vTextoParametrosPlugBoleto;
+
+private:
+    void registrarRotinasNFe();
+    std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
+    int indiceModoAplicado_ = 0;
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);
@@ -265,6 +338,52 @@ inline constexpr const char* kCertificadoNaoEncontrado = "Data de Validade do Ce
 inline constexpr const char* kCertificadoErro =
     "Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
     "certificado\"!";
+inline constexpr const char* kFSDADesabilitado =
+    "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.";
+inline constexpr const char* kMudarModo = "Deseja realmente mudar o Modo de Transmissão?";
+inline constexpr const char* kErroModo =
+    "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!";
+inline constexpr const char* kInformeMotivoModo = "Informe o Motivo da Contingência.";
+inline constexpr const char* kModoAlteradoContingencia =
+    "Modo de Emissão alterado com sucesso para Contingência ";
+inline constexpr const char* kModoAlterado = "Modo de Emissão alterado com sucesso para ";
+inline constexpr const char* kExportarSituacao =
+    " selecionada(s) não podem ser exportadas! Somente é permitido "
+    "exportar XML de notas fiscais Autorizadas ou Canceladas! ";
+inline constexpr const char* kEmailSituacao =
+    " selecionada(s) não é permitido envio de email! Somente é "
+    "permitido enviar e-mail de notas fiscais Autorizadas ou Canceladas! ";
+inline constexpr const char* kImpressaoSituacao =
+    " pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
+    "Contingência! ";
+inline constexpr const char* kReenviarEmail = "Deseja reenviar o email da nota Fiscal eletrônica?";
+inline constexpr const char* kReenviarEmailBoletos =
+    "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?";
+inline constexpr const char* kExportarXml = "Deseja realmente Exportar o XML?";
+inline constexpr const char* kXmlGerado = "Xml gerado com Sucesso no caminho: ";
+inline constexpr const char* kFaltaDesenvolver = "Falta Desenvolver!";
+inline constexpr const char* kInutilizacaoCTe =
+    "A partir de 24/04/2023 para ambientes de homologação e 26/06/2023 para ambientes de produção o serviço "
+    "de "
+    "Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001";
+inline constexpr const char* kSelecioneMDFe = "Selecione um MDFe para processeguir!";
+inline constexpr const char* kSelecioneCTe = "Selecione um CTe para prosseguir!";
+inline constexpr const char* kDesfazerMDFe =
+    "Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!";
+inline constexpr const char* kDesfazerCTe =
+    "Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!";
+inline constexpr const char* kDesfazerNFe =
+    "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!";
+inline constexpr const char* kDesfazerPergunta =
+    "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?";
+inline constexpr const char* kDesfazerReentrega =
+    "Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?";
+inline constexpr const char* kDesfazerRemessa =
+    "Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\rÉ necessário \"desfazer o "
+    "fechamento\" "
+    "da Remessa por Conta e Ordem desse romaneio para cancelar o faturamento.";
+inline constexpr const char* kProcessamentoConcluido = "Processamento Concluído!";
+inline constexpr const char* kExportarXmlErro = "Problemas ao exportar XML!";
 inline constexpr const char* kEPEC468 =
     "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
     "e Realize a Trasmissão da NFe Novamente.";

@@ -13,13 +13,6 @@ TF_eDoc* F_eDoc = nullptr;
 namespace {
 constexpr const char* kResource = "edoc/window/U_eDoc.dfm";
 
-// A reply of name=value lines.
-std::string ValorDe(const std::string& retorno, const std::string& nome) {
-    rtl::TStringList linhas;
-    for (const std::string& l : linhasRetorno(retorno))
-        linhas.Add(rtl::Trim(l));
-    return linhas.Values(nome);
-}
 } // namespace
 
 TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
@@ -48,12 +41,13 @@ void TF_eDoc::carregarModosNFe() {
     const int selecionado = comboModo->ItemIndex();
     comboModo->Items->Clear();
     comboModo->Items->Add("Normal");
-    comboModo->Items->Add(vPermiteContigenciaFSDA ? "FS-DA" : "FS-DA (Desabilitado)");
+    comboModo->Items->Add("FS-DA");
     comboModo->Items->Add(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                               ? Q_Parametros->FieldByName("SVC")->AsString()
                               : std::string());
     comboModo->Items->Add("EPEC");
     comboModo->ItemIndex = selecionado < 0 ? 0 : selecionado;
+    desabilitarItemCombo(*comboModo, 1, !vPermiteContigenciaFSDA);
 }
 
 void TF_eDoc::exibirFalhaComunicacao(bool mostrar, const std::string& texto) {
@@ -74,8 +68,8 @@ void TF_eDoc::exibirFalhaComunicacao(bool mostrar, const std::string& texto) {
 
 void TF_eDoc::sincronizarModoManager() {
     try {
-        const std::string modo =
-            rtl::UpperCase(ValorDe(ManagerAPI->Get("/ManagerAPIWeb/nfe/modo", "?getconfig"), "ModoOperacao"));
+        const std::string modo = rtl::UpperCase(
+            valorRetorno(ManagerAPI->Get("/ManagerAPIWeb/nfe/modo", "?getconfig"), "ModoOperacao"));
         if (modo == "NORMAL")
             comboModo->ItemIndex = 0;
         else if (modo == "FSDA" || modo == "FS")
@@ -85,18 +79,12 @@ void TF_eDoc::sincronizarModoManager() {
         else if (modo == "EPEC")
             comboModo->ItemIndex = 3;
         GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() != 0;
+        lembrarModoAplicado();
         exibirFalhaComunicacao(false, "");
     } catch (const std::exception& e) {
         FSemControle = true;
         exibirFalhaComunicacao(true, std::string(TextosEdocServidor::kFalhaComunicacao) + e.what() + "]");
     }
-}
-
-std::string TF_eDoc::numeracaoAutomaticaManager(const std::string& tipo) {
-    if (tipo != "NFCE" && tipo != "NFE" && tipo != "MDFE" && tipo != "CTE")
-        return "";
-    return ValorDe(ManagerAPI->Get("/ManagerAPIWeb/" + rtl::LowerCase(tipo) + "/modo", "?GetConfig=1"),
-                   "NumeroAutomatico");
 }
 
 bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {

@@ -19,7 +19,6 @@ public:
     void sincronizarModoManager();
     void exibirFalhaComunicacao(bool mostrar, const std::string& texto);
     void carregarModosNFe();
-    std::string numeracaoAutomaticaManager(const std::string& tipo);
     bool verificarCertificadoVencido(const std::string& retorno);
     std::string recortarXmlProc(const std::string& retorno);
     void atualizarDadosNFeGrid(db::TDataSet& query);
@@ -31,6 +30,13 @@ public:
     void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
     void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
     void consultarStatusServicoNFe() override;
+
+    // Modes, e-mail and XML export.
+    void alterarModoEmissaoNFe(const std::string& modo) override;
+    void enviarEmailNFe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
+                        double id_entidade_dest);
+    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
+    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
 
     // Recording.
     void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id);

@@ -79,10 +79,9 @@ void TF_eDoc_Nativo::prepararNFe() {
         Q_NFe->Active() && !Q_NFe->IsEmpty() && Q_NFe->FieldByName("IS_NFCE")->Value().AsInteger(0) == 1;
     if (FIs_NFCe) {
         spdNFCe = criarComponenteNFCe(static_cast<int32_t>(empresaAtiva()));
-        comboModo->Items->Clear();
-        comboModo->Items->Add("Normal");
+        carregarModosNFCe();
         comboModo->ItemIndex = 0;
-        mostrarResultadoStatus(lblSefaz, [this] { return spdNFCe->StatusDoServico(); });
+        statusServicoNFCe();
         GroupBoxMotivoContingencia->Visible = false;
     } else {
         carregarModosNFe();
@@ -99,11 +98,20 @@ void TF_eDoc_Nativo::carregarModosNFe() {
     if (ufSVCAN(spdNFe->UF)) {
         comboModo->Items->Add("SVC-AN");
         Label22->Caption = "Situação SVC-AN";
-    } else if (!spdNFe->UF.empty()) {
+    } else if (ufSVCRS(spdNFe->UF)) {
         comboModo->Items->Add("SVC-RS");
         Label22->Caption = "Situação SVC-RS";
     }
     comboModo->Items->Add("EPEC");
+}
+
+void TF_eDoc_Nativo::carregarModosNFCe() {
+    comboModo->Items->Clear();
+    comboModo->Items->Add("Normal");
+}
+
+void TF_eDoc_Nativo::statusServicoNFCe() {
+    mostrarResultadoStatus(lblSefaz, [this] { return spdNFCe->StatusDoServico(); });
 }
 
 void TF_eDoc_Nativo::mostrarResultadoStatus(vcl::TLabel* label,
@@ -132,7 +140,7 @@ void TF_eDoc_Nativo::statusServicoNFe() {
     if (situacaoNormal != "107") {
         if (ufSVCAN(spdNFe->UF))
             spdNFe->ModoOperacao = fiscal::moSVCAN;
-        else if (!spdNFe->UF.empty())
+        else if (ufSVCRS(spdNFe->UF))
             spdNFe->ModoOperacao = fiscal::moSVCRS;
         mostrarResultadoStatus(lblScan, [this] { return spdNFe->StatusDoServico(); });
     } else {

@@ -28,7 +28,9 @@ public:
     void Q_ParametrosAfterOpen(db::TDataSet* DataSet);
 
     void carregarModosNFe();
+    void carregarModosNFCe();
     void statusServicoNFe();
+    void statusServicoNFCe();
 
     // NF-e send, resolve and consult.
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
@@ -39,6 +41,16 @@ public:
     void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;
     void consultarStatusServicoNFe() override;
     void lerRetornoSincronoNFe(const std::string& retorno, TRetornoManager& resultado, double id_nota_fiscal);
+
+    // Modes, the complete EPEC send, e-mail and XML export.
+    void alterarModoEmissaoNFe(const std::string& modo) override;
+    // The stored texts of the query's notes from its current row as one lot, sent and recorded.
+    void enviar_nfeEpec_completo(db::TDataSet& q_notas);
+    void enviarEmailNFe(const std::string& chave, bool mostrarProgresso, const rtl::TStrings& xml,
+                        double codigo_empresa, const std::string& nome_dest, const std::string& numero,
+                        double id_entidade_dest);
+    void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) override;
+    void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
 
     // Recording.
     void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno, double id);

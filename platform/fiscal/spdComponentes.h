@@ -64,6 +64,7 @@ class TspdNFe : public TspdComponente {
 public:
     std::string ClassName() const override { return "TspdNFe"; }
     TImpressaoSettings DanfeSettings;
+    TEmailSettings EmailSettings;
     virtual std::string ConverterLoteParaXml(const std::string& tx2, const std::string& layout) = 0;
     virtual std::string AssinarNota(const std::string& xml) = 0;
     virtual std::string EnviarNF(const std::string& lote, const std::string& xml) = 0;
@@ -89,7 +90,9 @@ public:
                                const std::string& aCnpjDeTerceiro) = 0;
     virtual void ImprimirDanfe(const std::string& aNumLote, const std::string& aLoteNotas,
                                const std::string& aArquivoModelo, const std::string& aImpressora) = 0;
-    virtual void EnviarNotaDestinatarioAnexos(const std::string& chave, const std::string& destinatarios) = 0;
+    // Mails the DANFE file and the XML file as EmailSettings say.
+    virtual void EnviarNotaDestinatarioAnexos(const std::string& arquivoPdf,
+                                              const std::string& arquivoXml) = 0;
 };
 
 class TspdNFCe : public TspdComponente {

@@ -536,6 +536,9 @@ void TCustomComboBox::Choose(int index) {
         OnSelect(this);
     else if (OnChange)
         OnChange(this);
+    // The pick closes the list.
+    if (OnCloseUp)
+        OnCloseUp(this);
 }
 
 void TCustomComboBox::DefaultKeyPress(char32_t& key) {

@@ -118,6 +118,8 @@ TWalk::TWalk(const std::string& text) {
                 Fail("unknown answer \"" + rest +
                      "\" (ok, cancel, yes, no, abort, retry, ignore, all, close)");
             answers_.push_back(*answer);
+        } else if (verb == "file" && !rest.empty()) {
+            files_.push_back(rest);
         } else {
             Fail("unknown step \"" + line + "\"");
         }
@@ -140,6 +142,14 @@ std::optional<TModalResult> TWalk::NextAnswer() {
     const TModalResult r = answers_.front();
     answers_.pop_front();
     return r;
+}
+
+std::optional<std::string> TWalk::NextFile() {
+    if (files_.empty())
+        return std::nullopt;
+    std::string f = files_.front();
+    files_.pop_front();
+    return f;
 }
 
 bool TWalk::Drive(TCustomForm& form) {

@@ -7,7 +7,8 @@
 // The walk's text has one step per line: "set NAME=VALUE" (on a serial packet component: the value arrives
 // as one line from its port), "click NAME" (a tab sheet's click selects its tab), "locate
 // DATASET:COLUMN=VALUE" (the dataset's row whose column holds the value becomes current, as choosing it in
-// its grid), "answer RESULT" (ok, cancel, yes, no, abort, retry, ignore, all, close).
+// its grid), "answer RESULT" (ok, cancel, yes, no, abort, retry, ignore, all, close), "file PATH" (the path
+// the next file or folder dialog is answered with).
 #include <deque>
 #include <optional>
 #include <string>
@@ -30,18 +31,21 @@ public:
     explicit TWalk(const std::string& text);
     static std::optional<TModalResult> ParseAnswer(const std::string& text);
 
-    bool Empty() const { return steps_.empty() && answers_.empty(); }
+    bool Empty() const { return steps_.empty() && answers_.empty() && files_.empty(); }
     // Runs the pending set and click steps on `form` while it stays in its modal session (or open, when
     // modeless). Answers whether a step ran. A name the form does not have raises EScriptFailure with the
     // names it has; so does a value a control cannot take.
     bool Drive(TCustomForm& form);
     // The next message box's answer; nullopt when none is left.
     std::optional<TModalResult> NextAnswer();
+    // The next file or folder dialog's path; nullopt when none is left.
+    std::optional<std::string> NextFile();
 
 private:
     void Run(TCustomForm& form, const TWalkStep& step);
     std::deque<TWalkStep> steps_;
     std::deque<TModalResult> answers_;
+    std::deque<std::string> files_;
 };
 
 } // namespace vcl

@@ -1,5 +1,6 @@
 #include "tests/edoc/EdocJanelaFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "edoc/window/EdocClasses.h"
@@ -57,7 +58,7 @@ void EdocJanelaFixture::UsaNativo() {
 TNFe EdocJanelaFixture::Abre(int empresa, int idNota, const std::function<void(TF_eDocBase&)>& work) {
     IImplementsEdoc* edoc = criarGerenciadorEdoc(empresa, 0);
     edoc->fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
-    ui->ExpectModal(lerMensageiro(empresa) == "M" ? "F_eDoc" : "F_eDoc_Nativo", [&](vcl::TCustomForm& f) {
+    ui->ExpectModal(lerMensageiro(empresa) == "M" ? "TF_eDoc" : "TF_eDoc_Nativo", [&](vcl::TCustomForm& f) {
         work(dynamic_cast<TF_eDocBase&>(f));
         if (f.ModalResult == vcl::mrNone)
             vcl::Input::Click(*dynamic_cast<TF_eDocBase&>(f).B_Sair);
@@ -75,4 +76,22 @@ std::vector<std::string> EdocJanelaFixture::Log(const TF_eDocBase& f) const {
     for (int i = 0; i < f.RichProgresso->Lines->Count(); ++i)
         linhas.push_back(f.RichProgresso->Lines->Get(i));
     return linhas;
+}
+
+void EdocJanelaFixture::AdicionaRomaneio(int romaneio, int primeiro, int quantidade,
+                                         std::initializer_list<int> reentrega) {
+    Db().Execute(
+        "INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_FECHAMENTO_REMESSA)"
+        " VALUES (:R, 1, DATE '2026-01-19')",
+        {{"R", romaneio}});
+    for (int id = primeiro; id < primeiro + quantidade; ++id) {
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+        const bool re = std::find(reentrega.begin(), reentrega.end(), id) != reentrega.end();
+        Db().Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,"
+                     " SEQUENCIAL_ROMANEIO, REENTREGA) VALUES (:ID, :ID, 1, :R, :RE)",
+                     {{"ID", id}, {"R", romaneio}, {"RE", re ? 1 : 0}});
+        Db().Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA,"
+                     " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO) VALUES (:ID, 1, :ID, :ID, :ID)",
+                     {{"ID", id}});
+    }
 }

@@ -2,6 +2,7 @@
 // The manager windows opened as a user would, on NF-e rows of the e-document cases (company 1): the stand-in
 // server when the company uses the document-manager server, the fiscal fake otherwise, a program folder of
 // their own and the waits of a send recorded instead of slept.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ protected:
     // Opens the manager on a note through the factory; `work` runs while the window shows.
     TNFe Abre(int empresa, int idNota, const std::function<void(TF_eDocBase&)>& work);
     std::string Situacao(int id);
+    // A load list whose orders each carry one outgoing NF-e; `reentrega` orders go out again.
+    void AdicionaRomaneio(int romaneio, int primeiro, int quantidade,
+                          std::initializer_list<int> reentrega = {});
     std::vector<std::string> Log(const TF_eDocBase& f) const;
 
     std::unique_ptr<standin::ManagerStandIn> server;

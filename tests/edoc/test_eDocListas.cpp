@@ -46,25 +46,6 @@ protected:
     }
     const char* NomeJanela() const { return Servidor() ? "F_eDoc" : "F_eDoc_Nativo"; }
 
-    // A load list whose orders each carry one outgoing NF-e; `reentrega` orders go out again.
-    void AdicionaRomaneio(int romaneio, int primeiro, int quantidade,
-                          std::initializer_list<int> reentrega = {}) {
-        Db().Execute(
-            "INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_FECHAMENTO_REMESSA)"
-            " VALUES (:R, 1, DATE '2026-01-19')",
-            {{"R", romaneio}});
-        for (int id = primeiro; id < primeiro + quantidade; ++id) {
-            nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
-            const bool re = std::find(reentrega.begin(), reentrega.end(), id) != reentrega.end();
-            Db().Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,"
-                         " SEQUENCIAL_ROMANEIO, REENTREGA) VALUES (:ID, :ID, 1, :R, :RE)",
-                         {{"ID", id}, {"R", romaneio}, {"RE", re ? 1 : 0}});
-            Db().Execute(
-                "INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA,"
-                " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO) VALUES (:ID, 1, :ID, :ID, :ID)",
-                {{"ID", id}});
-        }
-    }
     // The load list's rows, read as the manager opens them.
     void AbreRomaneio(TF_eDocBase& f, int romaneio) {
         LimpaClausulaIn(14);

@@ -112,7 +112,7 @@ std::map<std::string, std::string> ParseForm(const std::string& text) {
     return out;
 }
 
-ManagerStandIn::ManagerStandIn(bool tls) {
+ManagerStandIn::ManagerStandIn(bool tls, int port) {
     server_ = tls ? MakeTlsServer() : std::make_unique<httplib::Server>();
     auto handler = [this](const httplib::Request& req, httplib::Response& res, const std::string& body) {
         Request r;
@@ -147,9 +147,13 @@ ManagerStandIn::ManagerStandIn(bool tls) {
         });
         handler(req, res, body);
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port > 0)
+        port_ = server_->bind_to_port("127.0.0.1", port) ? port : 0;
+    else
+        port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)
-        throw std::runtime_error("stand-in: no free port");
+        throw std::runtime_error(port > 0 ? "stand-in: port " + std::to_string(port) + " is taken"
+                                          : std::string("stand-in: no free port"));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -175,6 +179,16 @@ void ManagerStandIn::Replace(const std::string& method, const std::string& path,
     scripts_[Key(method, path)] = {std::move(reply)};
 }
 
+void ManagerStandIn::Unscript(const std::string& method, const std::string& path) {
+    std::lock_guard lock(mutex_);
+    scripts_.erase(Key(method, path));
+}
+
+void ManagerStandIn::Authorise(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    notes_[key] = {"100", "Autorizado o uso da NF-e", "AUTORIZADA"};
+}
+
 void ManagerStandIn::ExpectCookie(const std::string& value) {
     std::lock_guard lock(mutex_);
     cookie_ = value;
@@ -192,6 +206,21 @@ std::vector<std::string> ManagerStandIn::LotKeys(const std::string& lote) const 
     return it == lots_.end() ? std::vector<std::string>{} : it->second;
 }
 
+std::string ManagerStandIn::Mode() const {
+    std::lock_guard lock(mutex_);
+    return mode_;
+}
+
+void ManagerStandIn::SetMode(const std::string& mode) {
+    std::lock_guard lock(mutex_);
+    mode_ = mode;
+}
+
+void ManagerStandIn::OnRequest(std::function<void(const Request&)> observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
+}
+
 std::vector<Request> ManagerStandIn::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -200,6 +229,8 @@ std::vector<Request> ManagerStandIn::Requests() const {
 Reply ManagerStandIn::answer(const Request& r) {
     std::lock_guard lock(mutex_);
     requests_.push_back(r);
+    if (observer_)
+        observer_(r);
     if (!cookie_.empty() && r.Header("Cookie") != cookie_)
         return {.status = 401, .body = "Unauthorized"};
     auto it = scripts_.find(Key(r.method, r.path));
@@ -214,16 +245,26 @@ Reply ManagerStandIn::answer(const Request& r) {
     return {.status = 404, .body = "Not Found"};
 }
 
-// The book's answers: every document it keeps is authorised.
+// The book's answers. In Normal mode and on a contingency server every note is authorised; in FS-DA a note
+// is registered in contingency, in EPEC its event is received; a note sent again ignoring the mode while the
+// server is in contingency finds the tax authority still out of service. A resolve in Normal mode
+// authorises the note.
 Reply ManagerStandIn::book(const Request& r) {
+    const std::string& d = delimitador_;
+    auto excecao = [&d](const std::string& nome, const std::string& texto) {
+        return Reply{.status = 200, .body = "EXCEPTION" + d + nome + d + texto};
+    };
+    auto campo = [&r](const std::string& nome) {
+        auto it = r.fields.find(nome);
+        return it == r.fields.end() ? std::string() : it->second;
+    };
     if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/envia") {
         auto arquivo = r.fields.find("arquivo");
         if (arquivo == r.fields.end())
-            return {.status = 200,
-                    .body = "EXCEPTION" + delimitador_ + "EspdManNFeArquivoVazio" + delimitador_ +
-                            "Arquivo nao informado"};
+            return excecao("EspdManNFeArquivoVazio", "Arquivo nao informado");
         std::string lote;
         std::vector<std::string> keys;
+        bool ignorarModo = false;
         std::istringstream lines(arquivo->second);
         for (std::string line; std::getline(lines, line);) {
             if (!line.empty() && line.back() == '\r')
@@ -232,53 +273,103 @@ Reply ManagerStandIn::book(const Request& r) {
                 lote = line.substr(8);
             else if (line.rfind("ID_A03=NFe", 0) == 0)
                 keys.push_back(line.substr(10));
+            else if (line == "ignorarmodo=true")
+                ignorarModo = true;
         }
         lots_[lote] = keys;
+        for (const std::string& chave : keys) {
+            if (ignorarModo && mode_ != "NORMAL")
+                notes_[chave] = {"108", "Servico Paralisado Momentaneamente", "RECEBIDA"};
+            else if (mode_ == "EPEC")
+                notes_[chave] = {"124", "EPEC recebido pelo Sistema de Registro de Eventos", "RECEBIDA"};
+            else if (mode_ == "FSDA")
+                notes_[chave] = {"999", "Registrada em contingencia FS-DA", "REGISTRADA"};
+            else
+                notes_[chave] = {"100", "Autorizado o uso da NF-e", "AUTORIZADA"};
+        }
         return {.status = 200, .body = "Lote " + lote + " recebido"};
     }
     if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/consulta") {
-        auto campos = r.fields.find("Campos");
-        auto filtro = r.fields.find("Filtro");
-        if (campos == r.fields.end() || filtro == r.fields.end())
+        const std::string campos = campo("Campos");
+        const std::string filtro = campo("Filtro");
+        if (campos.empty() || filtro.empty())
             return {.status = 200, .body = ""};
         std::vector<std::string> keys;
-        if (filtro->second.rfind("lote=", 0) == 0) {
-            auto it = lots_.find(filtro->second.substr(5));
+        if (filtro.rfind("lote=", 0) == 0) {
+            auto it = lots_.find(filtro.substr(5));
             if (it != lots_.end())
                 keys = it->second;
-        } else if (filtro->second.rfind("chave=", 0) == 0) {
-            const std::string chave = filtro->second.substr(6);
-            for (const auto& [lote, ks] : lots_)
-                for (const auto& k : ks)
-                    if (k == chave)
-                        keys = {chave};
+        } else if (filtro.rfind("chave=", 0) == 0 && notes_.count(filtro.substr(6))) {
+            keys = {filtro.substr(6)};
         }
         std::string body;
         for (const std::string& chave : keys) {
+            const Note& nota = notes_[chave];
             std::string line;
             bool first = true;
-            for (const std::string& campo : Split(campos->second, ',')) {
+            for (const std::string& nome : Split(campos, ',')) {
                 if (!first)
-                    line += delimitador_;
+                    line += d;
                 first = false;
-                if (campo == "chave")
+                if (nome == "chave")
                     line += chave;
-                else if (campo == "nprotenvio")
+                else if (nome == "nprotenvio")
                     line += "1" + chave.substr(0, 14);
-                else if (campo == "cstat")
-                    line += "100";
-                else if (campo == "xmotivo" || campo == "motivo")
-                    line += "Autorizado o uso da NF-e";
-                else if (campo == "situacao")
-                    line += "AUTORIZADA";
-                else if ((campo == "nnf" || campo == "numero") && chave.size() == 44)
+                else if (nome == "cstat")
+                    line += nota.cstat;
+                else if (nome == "xmotivo" || nome == "motivo")
+                    line += nota.motivo;
+                else if (nome == "situacao")
+                    line += nota.situacao;
+                else if ((nome == "nnf" || nome == "numero") && chave.size() == 44)
                     line += chave.substr(25, 9);
-                else if (campo == "serie" && chave.size() == 44)
+                else if (nome == "serie" && chave.size() == 44)
                     line += chave.substr(22, 3);
             }
             body += line + "\r\n";
         }
         return {.status = 200, .body = body};
+    }
+    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/modo") {
+        if (r.fields.count("Modo")) {
+            std::string modo = campo("Modo");
+            for (char& c : modo)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (modo != "NORMAL" && modo != "FSDA" && modo != "SVCAN" && modo != "SVCRS" && modo != "EPEC")
+                return excecao("EspdManNFeModoInvalido", "Modo invalido: " + campo("Modo"));
+            mode_ = modo;
+            return {.status = 200, .body = "OK" + d + "Modo de operacao alterado para " + modo};
+        }
+        return {.status = 200, .body = "ModoOperacao=" + mode_ + "\r\nNumeroAutomatico=0\r\n"};
+    }
+    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/status") {
+        const std::string atual = mode_ == "NORMAL" ? "Normal" : mode_;
+        const std::string normal =
+            mode_ == "NORMAL" ? "107|Servico em Operacao" : "108|Servico Paralisado Momentaneamente";
+        return {.status = 200,
+                .body = "AMBIENTE=Homologacao\r\nMODOATUAL=" + atual +
+                        "\r\nSCAN=107|Servico em Operacao\r\n" + "NORMAL=" + normal +
+                        "\r\n[Estatística]\r\nEnviadas=" + std::to_string(notes_.size()) + "\r\n"};
+    }
+    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/xml") {
+        const std::string chave = campo("ChaveNota");
+        if (!notes_.count(chave))
+            return excecao("EspdManNFeHandleNotFoundException", "Nota nao encontrada");
+        return {.status = 200, .body = "<nfeProc versao=\"4.00\"><NFe Id=\"NFe" + chave + "\"/></nfeProc>"};
+    }
+    if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/email")
+        return {.status = 200, .body = "OK,E-mail enviado"};
+    if (r.method == "POST" &&
+        (r.path == "/ManagerAPIWeb/nfe/resolve" || r.path == "/ManagerAPIWeb/nfe/descarta")) {
+        const std::string chave = campo("chaveNota");
+        auto it = notes_.find(chave);
+        if (it == notes_.end())
+            return excecao("EspdManNFeHandleNotFoundException", "Nota nao encontrada");
+        if (r.path == "/ManagerAPIWeb/nfe/descarta")
+            notes_.erase(it);
+        else if (mode_ == "NORMAL")
+            it->second = {"100", "Autorizado o uso da NF-e", "AUTORIZADA"};
+        return {.status = 200, .body = "OK"};
     }
     return {.status = 404, .body = "Not Found"};
 }

@@ -1,8 +1,10 @@
 #pragma once
-// A stand-in for the document-manager server on 127.0.0.1 (a free port): replies scripted per method and
-// path, every request recorded raw and decoded, an optional cookie check and an NF-e book that keeps the
-// keys of each lot sent and answers consults by lot or key with the asked fields in order.
+// A stand-in for the document-manager server on 127.0.0.1 (a free port, or a given one): replies scripted per
+// method and path, every request recorded raw and decoded, an optional cookie check and an NF-e book that
+// keeps the keys of each lot sent, answers consults by lot or key with the asked fields in order, and keeps
+// the server's emission mode, its status reply, the notes' XML, e-mails, resolves and discards.
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,8 +41,8 @@ std::map<std::string, std::string> ParseForm(const std::string& text);
 
 class ManagerStandIn {
 public:
-    // tls: serves HTTPS with a freshly made self-signed certificate.
-    explicit ManagerStandIn(bool tls = false);
+    // tls: serves HTTPS with a freshly made self-signed certificate; port 0: a free one.
+    explicit ManagerStandIn(bool tls = false, int port = 0);
     ~ManagerStandIn();
     ManagerStandIn(const ManagerStandIn&) = delete;
     ManagerStandIn& operator=(const ManagerStandIn&) = delete;
@@ -52,12 +54,21 @@ public:
     void Script(const std::string& method, const std::string& path, Reply reply);
     // Drops the replies still waiting for a method and path and answers with this one from now on.
     void Replace(const std::string& method, const std::string& path, Reply reply);
+    // Drops the replies of a method and path: the book answers them again.
+    void Unscript(const std::string& method, const std::string& path);
     // Requests whose Cookie header is not exactly this value get 401.
     void ExpectCookie(const std::string& value);
     // Serves /ManagerAPIWeb/nfe/envia and /nfe/consulta from the book, fields separated by `delimitador`.
     void EnableNFeBook(const std::string& delimitador);
+    // A note the book knows as authorised, as if sent before.
+    void Authorise(const std::string& key);
     // Keys kept for a lot number.
     std::vector<std::string> LotKeys(const std::string& lote) const;
+    // The book's emission mode as the server names it ("NORMAL", "FSDA", "SVCAN", "SVCRS", "EPEC").
+    std::string Mode() const;
+    void SetMode(const std::string& mode);
+    // Sees every request as it arrives, before it is answered (the program's record file).
+    void OnRequest(std::function<void(const Request&)> observer);
 
     std::vector<Request> Requests() const;
 
@@ -77,6 +88,13 @@ private:
     bool book_ = false;
     std::string delimitador_;
     std::map<std::string, std::vector<std::string>> lots_;
+    // Per key: the consult's code, reason and status text.
+    struct Note {
+        std::string cstat, motivo, situacao;
+    };
+    std::map<std::string, Note> notes_;
+    std::string mode_ = "NORMAL";
+    std::function<void(const Request&)> observer_;
 };
 
 } // namespace standin

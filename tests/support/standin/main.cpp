@@ -1,30 +1,37 @@
-// notas-standin SERVICE --port N ...: the stand-ins of the outside services as one program, one
-// sub-command per peer.
-#include <cstdio>
+// notas-standin: the stand-ins of the outside peers as one program, one sub-command per peer.
 #include <cstring>
+#include <iostream>
 
+#include "tests/support/standin/ManagerCommand.h"
 #include "tests/support/standin/SoapCommand.h"
 
 namespace {
 
-struct Command {
-    const char* Name;
-    int (*Run)(int argc, char** argv);
+struct SubCommand {
+    const char* name;
+    int (*run)(int argc, char** argv);
 };
 
-constexpr Command kCommands[] = {
+constexpr SubCommand kSubCommands[] = {
+    {"manager", RunManagerStandin},
     {"soap", RunSoapStandin},
 };
+
+int Usage() {
+    std::cerr << "usage: notas-standin SUB-COMMAND [OPTIONS]\nsub-commands:\n";
+    for (const SubCommand& c : kSubCommands)
+        std::cerr << "  " << c.name << '\n';
+    return 2;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2)
-        for (const Command& c : kCommands)
-            if (std::strcmp(argv[1], c.Name) == 0)
-                return c.Run(argc - 1, argv + 1);
-    std::fputs("usage: notas-standin SERVICE --port N ...\nservices:\n", stderr);
-    for (const Command& c : kCommands)
-        std::fprintf(stderr, "  %s\n", c.Name);
-    return 2;
+    if (argc < 2)
+        return Usage();
+    for (const SubCommand& c : kSubCommands)
+        if (std::strcmp(argv[1], c.name) == 0)
+            return c.run(argc - 1, argv + 1);
+    std::cerr << "notas-standin: unknown sub-command " << argv[1] << '\n';
+    return Usage();
 }

@@ -1,0 +1,215 @@
+// The NF-e emission modes of both managers: the mode combo, applying a mode to the server or to the
+// component, the mode reply, the FS-DA permission, the audit row and the complete send of EPEC notes.
+#include <cstdint>
+#include <memory>
+
+#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/window/U_eDoc.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+// The object value of an item that may not be chosen.
+rtl::TObject* ItemDesabilitado() {
+    return reinterpret_cast<rtl::TObject*>(intptr_t{1});
+}
+
+// The name the server knows a mode by.
+std::string ModoDoServidor(const std::string& modo) {
+    if (modo == "FS-DA")
+        return "FSDA";
+    if (modo == "SVC-AN")
+        return "SVCAN";
+    if (modo == "SVC-RS")
+        return "SVCRS";
+    return modo;
+}
+
+void AvisoModoAlterado(const std::string& modo, bool contingencia) {
+    if (contingencia)
+        MessageDlg(std::string(TextosEdocJanela::kModoAlteradoContingencia) + modo + "\r" +
+                       TextosEdocJanela::kInformeMotivoModo,
+                   mtInformation, {mbOK});
+    else
+        MessageDlg(TextosEdocJanela::kModoAlterado + modo, mtInformation, {mbOK});
+}
+
+} // namespace
+
+bool TF_eDocBase::itemDesabilitado(const TComboBox& combo, int indice) {
+    return indice >= 0 && indice < combo.Items->Count() && combo.Items->Objects(indice) == ItemDesabilitado();
+}
+
+void TF_eDocBase::desabilitarItemCombo(TComboBox& combo, int indice, bool desabilitar) {
+    if (!desabilitar || indice < 0 || indice >= combo.Items->Count())
+        return;
+    combo.Items->PutObject(indice, ItemDesabilitado());
+    combo.Items->Put(indice, combo.Items->Get(indice) + " (Desabilitado)");
+    if (combo.ItemIndex() == indice)
+        combo.Tag = -1;
+}
+
+void TF_eDocBase::lembrarModoAplicado() {
+    indiceModoAplicado_ = comboModo->ItemIndex() < 0 ? 0 : comboModo->ItemIndex();
+    if (!itemDesabilitado(*comboModo, indiceModoAplicado_))
+        comboModo->Tag = indiceModoAplicado_;
+}
+
+void TF_eDocBase::comboModoChange(rtl::TObject*) {
+    if (vPermiteContigenciaFSDA)
+        return;
+    if (itemDesabilitado(*comboModo, comboModo->ItemIndex()))
+        comboModo->ItemIndex = static_cast<int>(comboModo->Tag);
+    else
+        comboModo->Tag = comboModo->ItemIndex();
+}
+
+void TF_eDocBase::comboModoCloseUp(rtl::TObject*) {
+    const int i = comboModo->ItemIndex();
+    const bool fsda =
+        i >= 0 && i < comboModo->Items->Count() && rtl::Pos("FS-DA", comboModo->Items->Get(i)) == 1;
+    // The combo shows the transport's mode again whenever nothing is applied, so the next sends stamp the
+    // form of emission the transport really has.
+    if (!vPermiteContigenciaFSDA && fsda) {
+        comboModo->ItemIndex = indiceModoAplicado_;
+        MessageDlg(TextosEdocJanela::kFSDADesabilitado, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    if (MessageDlg(TextosEdocJanela::kMudarModo, mtConfirmation, mbYesNo) != mrYes) {
+        comboModo->ItemIndex = indiceModoAplicado_;
+        return;
+    }
+    alterarModoFacade();
+}
+
+void TF_eDocBase::validarModo(const std::string& retorno) {
+    std::string s = retorno;
+    const int p = ManagerAPI->delimitador.empty() ? 0 : rtl::Pos(ManagerAPI->delimitador, s);
+    if (p > 0)
+        rtl::Delete(s, 1, p + rtl::Length(ManagerAPI->delimitador) - 1);
+    exibirLog(rtl::Trim(s), clBlack);
+}
+
+bool TF_eDocBase::permiteContingenciaFSDA(double codigo_empresa) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(
+        "/*PRG# 6773*/ SELECT NVL(P.PERMITE_CONTIGENCIA_FSDA, 1) PERMITE FROM DURNA_VEN.PARAMETROS P"
+        " WHERE P.CODIGO_EMPRESA = :codigo_empresa");
+    q.ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
+    q.Open();
+    return q.IsEmpty() || q.Fields()[0]->Value().AsInteger(1) == 1;
+}
+
+void TF_eDocBase::Registra_Log_Retorno(const std::string& form, const std::string& action,
+                                       const std::string& obs) {
+    try {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText("BEGIN INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
+                        " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBS); COMMIT; END;");
+        q.ParamByName("FORM").SetAsString(form);
+        q.ParamByName("ACTION").SetAsString(action);
+        q.ParamByName("OBS").SetAsString(obs);
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        // An audit row that could not be written is said, never passed over.
+        exibirLog("Não foi possível registrar o log de " + action + ": " + TraduzMensagemErro(e.what()),
+                  clRed);
+    }
+}
+
+void TF_eDoc::alterarModoEmissaoNFe(const std::string& modo) {
+    try {
+        const std::string nome = ModoDoServidor(modo);
+        RichProgresso->Lines->Clear();
+        exibirLog("Solicitando alteração de modo ...", clBlack);
+        const std::string retorno = ManagerAPI->Get("/ManagerAPIWeb/nfe/modo", "?Modo=" + nome);
+        exibirLog("recuperando retorno ...", clBlack);
+        ManagerAPI->validaException(retorno);
+        validarModo(retorno);
+        lembrarModoAplicado();
+        Registra_Log_Retorno(Name(), "alterarModoEmissaoNFe", "Modo de Emissão alterado para " + nome);
+        const bool contingencia = rtl::UpperCase(nome) != "NORMAL";
+        GroupBoxMotivoContingencia->Visible = contingencia;
+        AvisoModoAlterado(nome, contingencia);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(std::string(TextosEdocJanela::kErroModo) + "\r" + e.what(), mtError, {mbOK});
+        // The server's actual mode again; a failure of that query stays in the log.
+        comboModo->ItemIndex = indiceModoAplicado();
+        try {
+            consultarStatusServicoNFe();
+        } catch (const std::exception& erro) {
+            exibirLog(erro.what(), clRed);
+        }
+    }
+}
+
+void TF_eDoc_Nativo::alterarModoEmissaoNFe(const std::string& modo) {
+    try {
+        const std::string nome = rtl::UpperCase(modo);
+        if (nome == "NORMAL") {
+            spdNFe->ModoOperacao = fiscal::moNormal;
+            ComboBoxMotivoContingencia->ItemIndex = -1;
+        } else if (nome == "EPEC") {
+            spdNFe->ModoOperacao = fiscal::moEPEC;
+        } else if (nome == "SVC-AN") {
+            spdNFe->ModoOperacao = fiscal::moSVCAN;
+        } else if (nome == "SVC-RS") {
+            spdNFe->ModoOperacao = fiscal::moSVCRS;
+        }
+        const bool contingencia = spdNFe->ModoOperacao != fiscal::moNormal;
+        GroupBoxMotivoContingencia->Visible = contingencia;
+        lembrarModoAplicado();
+        Registra_Log_Retorno(Name(), "alterarModoEmissaoNFe", "Modo de Emissão alterado para " + modo);
+        AvisoModoAlterado(contingencia ? modo : std::string("Normal"), contingencia);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(std::string(TextosEdocJanela::kErroModo) + "\r" + e.what(), mtError, {mbOK});
+        comboModo->ItemIndex = indiceModoAplicado();
+    }
+}
+
+void TF_eDoc_Nativo::enviar_nfeEpec_completo(db::TDataSet& q_notas) {
+    try {
+        std::string lote;
+        int quantidade = 0;
+        for (; !q_notas.Eof(); q_notas.Next()) {
+            lote += q_notas.FieldByName("ARQUIVO_NFE")->AsString();
+            ++quantidade;
+        }
+        const std::string resposta = spdNFe->EnviarNF("1", lote);
+        const TRetornoManager envio = lerRetornoEnvio(resposta);
+        ManagerAPI->validaException(resposta);
+        exibirLog("Processando retorno...", clBlack);
+        if (envio.situacao != "103")
+            return;
+        const TRetornoRecibo recibo = lerRetornoRecibo(spdNFe->ConsultarRecibo(envio.recibo), quantidade);
+        for (TRetornoManager prot : recibo.protNFe) {
+            if (prot.chaveAcesso.empty() || !q_notas.Locate("CHAVE_ACESSO", prot.chaveAcesso))
+                continue;
+            const double id = q_notas.FieldByName("ID_NOTA_FISCAL")->AsFloat();
+            if (!envio.recibo.empty())
+                gravarNumeroRecibo(id, envio.recibo);
+            prot.XML = std::make_shared<rtl::TStringList>();
+            prot.XML->SetText(q_notas.FieldByName("ARQUIVO_NFE")->AsString());
+            TRetornoManager retorno;
+            interpretarRetornoNFe(id, prot, retorno, true, formaEmissaoSelecionada().descricao);
+            gravarSituacaoNFe(retorno, true);
+            exibirLogRetorno(retorno, "NFe");
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}

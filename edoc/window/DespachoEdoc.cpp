@@ -1,0 +1,206 @@
+// The dispatch of the action buttons by the kind of document of the tab showing: one table of routines per
+// action and kind; an action whose kind has no routine in this build answers "not available" from here.
+#include "edoc/window/C_eDoc.h"
+
+#include <vector>
+
+#include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+using T = TipoDocumentoEdoc;
+
+// The order in which an action's dispatcher tests the tabs; NF-e when none holds.
+std::vector<TipoDocumentoEdoc> OrdemDosTestes(OperacaoEdoc operacao) {
+    switch (operacao) {
+    case OperacaoEdoc::Preview:
+        return {T::CTe, T::MDFe, T::NFSe};
+    case OperacaoEdoc::AlteraModo:
+        return {T::CTe, T::MDFe};
+    case OperacaoEdoc::Imprime:
+    case OperacaoEdoc::Cancela:
+    case OperacaoEdoc::ExportaXml:
+    case OperacaoEdoc::Inutiliza:
+        return {T::MDFe, T::CTe};
+    default:
+        return {T::MDFe, T::CTe, T::NFSe};
+    }
+}
+
+// An error of a facade's guard: into the log box in red (after an empty red line where the facade writes
+// one). A silent abort and "not available" go on to the caller.
+template <class F> void ComGuarda(TF_eDocBase& f, bool linhaVazia, F&& corpo) {
+    try {
+        corpo();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const EFuncaoIndisponivel&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (linhaVazia)
+            f.exibirLog("", clRed);
+        f.exibirLog(e.what(), clRed);
+    }
+}
+
+} // namespace
+
+TipoDocumentoEdoc TF_eDocBase::tipoDocumentoDaOperacao(OperacaoEdoc operacao) const {
+    for (TipoDocumentoEdoc tipo : OrdemDosTestes(operacao)) {
+        const bool ativa = tipo == T::CTe ? abaCTeAtiva() : tipo == T::MDFe ? abaMDFeAtiva() : abaNFSeAtiva();
+        if (ativa)
+            return tipo;
+    }
+    return T::NFe;
+}
+
+void TF_eDocBase::registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
+                                  std::function<void()> rotina) {
+    rotinas_[{operacao, tipo}] = std::move(rotina);
+}
+
+bool TF_eDocBase::possuiRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo) const {
+    return rotinas_.count({operacao, tipo}) > 0;
+}
+
+void TF_eDocBase::executarRotina(OperacaoEdoc operacao) {
+    auto it = rotinas_.find({operacao, tipoDocumentoDaOperacao(operacao)});
+    if (it == rotinas_.end())
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    it->second();
+}
+
+void TF_eDocBase::registrarRotinasNFe() {
+    using O = OperacaoEdoc;
+    registrarRotina(O::Envia, T::NFe, [this] { enviarNFeSelecionadas(*selecionarNFe()); });
+    registrarRotina(O::Resolve, T::NFe, [this] { resolverNFeFacade(*selecionarNFe()); });
+    registrarRotina(O::AtualizaStatus, T::NFe, [this] { consultarStatusServicoNFe(); });
+    registrarRotina(O::ReenviaEmail, T::NFe, [this] {
+        verificaSelecaoReenviarEmail(*selecionarNFe(), false);
+        if (MessageDlg(TextosEdocJanela::kReenviarEmail, mtConfirmation, mbYesNo) == mrYes) {
+            RichProgresso->Lines->Clear();
+            habilitaBotoes(false, false);
+            gerenciaReenvioemails(*selecionarNFe(), false);
+        }
+        if (Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+            Q_Parametros->FieldByName("ENVIAR_EMAIL_BOLETO")->Value().AsInteger(0) == 1 &&
+            MessageDlg(TextosEdocJanela::kReenviarEmailBoletos, mtConfirmation, mbYesNo) == mrYes) {
+            RichProgresso->Lines->Clear();
+            habilitaBotoes(false, false);
+            // The slips of the notes go through the slip service, which this build does not carry.
+            throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+        }
+    });
+    registrarRotina(O::ExportaXml, T::NFe, [this] {
+        verificaSelecaoExportaXml(*selecionarNFe());
+        if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
+            return;
+        habilitaBotoes(false, false);
+        std::string pasta;
+        if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
+            return;
+        RichProgresso->Lines->Clear();
+        gerenciaExportacao(*selecionarNFe(), pasta);
+        exibirLog("", clGreen);
+        exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
+    });
+    registrarRotina(O::Inutiliza, T::MDFe,
+                    [] { MessageDlg(TextosEdocJanela::kFaltaDesenvolver, mtWarning, {mbOK}); });
+    registrarRotina(O::Inutiliza, T::CTe,
+                    [] { MessageDlg(TextosEdocJanela::kInutilizacaoCTe, mtError, {mbOK}); });
+    registrarRotina(O::AlteraModo, T::NFe, [this] {
+        alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
+        HabilitarControleContingenciaEPEC(true);
+    });
+}
+
+void TF_eDocBase::enviarFacade() {
+    executarRotina(OperacaoEdoc::Envia);
+}
+
+void TF_eDocBase::resolverFacade() {
+    executarRotina(OperacaoEdoc::Resolve);
+}
+
+void TF_eDocBase::atualizarStatusFacade() {
+    if (ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger(0) == 5860)
+        return;
+    ComGuarda(*this, false, [this] { executarRotina(OperacaoEdoc::AtualizaStatus); });
+}
+
+void TF_eDocBase::reenviarEmailFacade() {
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    ComGuarda(*this, true, [this] { executarRotina(OperacaoEdoc::ReenviaEmail); });
+}
+
+void TF_eDocBase::exportarXmlFacade() {
+    if (notaImportada()) {
+        vTipo = "Exportar";
+        // The restricted operations on an imported note are not in this build.
+        exibirLog(TextosEdocJanela::kIndisponivel, clRed);
+        return;
+    }
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    ComGuarda(*this, true, [this] { executarRotina(OperacaoEdoc::ExportaXml); });
+}
+
+void TF_eDocBase::imprimeFacade() {
+    if (notaImportada()) {
+        vTipo = "Imprimir";
+        exibirLog(TextosEdocJanela::kIndisponivel, clRed);
+        return;
+    }
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    executarRotina(OperacaoEdoc::Imprime);
+}
+
+void TF_eDocBase::previewFacade() {
+    if (notaImportada()) {
+        vTipo = "Visualizar";
+        exibirLog(TextosEdocJanela::kIndisponivel, clRed);
+        return;
+    }
+    ComGuarda(*this, false, [this] { executarRotina(OperacaoEdoc::Preview); });
+}
+
+void TF_eDocBase::cancelarFacade() {
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    executarRotina(OperacaoEdoc::Cancela);
+}
+
+void TF_eDocBase::inutilizarFacade() {
+    executarRotina(OperacaoEdoc::Inutiliza);
+}
+
+void TF_eDocBase::alterarModoFacade() {
+    executarRotina(OperacaoEdoc::AlteraModo);
+}
+
+void TF_eDocBase::btnReenviaClick(rtl::TObject*) {
+    reenviarEmailFacade();
+}
+
+void TF_eDocBase::btnExportaClick(rtl::TObject*) {
+    exportarXmlFacade();
+}
+
+void TF_eDocBase::btnInutilizaClick(rtl::TObject*) {
+    RichProgresso->Lines->Clear();
+    inutilizarFacade();
+}
+
+void TF_eDocBase::btnPreviewClick(rtl::TObject*) {
+    previewFacade();
+}
+
+void TF_eDocBase::btnImprimeClick(rtl::TObject*) {
+    imprimeFacade();
+}
+
+void TF_eDocBase::btnObservacoesCompraGadoClick(rtl::TObject*) {
+    observacoes();
+}

@@ -1,0 +1,24 @@
+-- What the e-document managers' tab operations read and write beyond the lists.
+
+-- The order an outgoing note invoiced when it was issued for an order already invoiced elsewhere.
+ALTER TABLE DURNA_MAT.NOTA_SAIDA ADD (
+    SEQUENCIAL_PEDIDO_FATURADO NUMBER(10)
+);
+
+-- Retained ICMS-ST units an outgoing note consumed, given back when its invoicing is undone.
+CREATE TABLE DURNA_VEN.CONTROLE_ICMSST_RETIDO (
+    ID_CONTROLE_ICMSST_RETIDO NUMBER(10) NOT NULL,
+    SEQUENCIAL_NOTA_SAIDA     NUMBER(10) NOT NULL,
+    QUANTIDADE                NUMBER(15,4),
+    CONSTRAINT PK_CONTROLE_ICMSST_RETIDO PRIMARY KEY (ID_CONTROLE_ICMSST_RETIDO)
+);
+CREATE INDEX DURNA_VEN.IX_CONTROLE_ICMSST_NOTA ON DURNA_VEN.CONTROLE_ICMSST_RETIDO (SEQUENCIAL_NOTA_SAIDA);
+
+-- The company's mail account for the NF-e e-mails of the in-process manager; the password is a setting.
+ALTER TABLE DURNA_NFE.PARAMETROS ADD (
+    SERVIDOR_SMTP    VARCHAR2(100),
+    EMAIL_REMETENTE  VARCHAR2(100),
+    PORTA_SMTP       NUMBER(5),
+    USUARIO_AUT_SMTP VARCHAR2(100),
+    SENHA_EMAIL      VARCHAR2(100)
+);

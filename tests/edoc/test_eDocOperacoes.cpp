@@ -1,0 +1,449 @@
+// The NF-e tab of both managers beyond send and resolve: the dispatch of every button by the tab showing,
+// the mode combo and contingency with the audit row, the EPEC send and its alert, the XML export, the
+// e-mail re-send, undoing a load list's invoicing, the state tables and the certificate warning.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "edoc/manager_api/EstadosContingencia.h"
+#include "frame/U_DURNA.h"
+#include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/NFeTeste.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+TEST(EstadosContingencia, TabelasDosServidoresDeContingencia) {
+    const struct {
+        const char* uf;
+        bool svcan, svcrs, ctesp, ctesvcrs;
+    } casos[] = {
+        {"SP", true, false, true, false},   {"ce", true, false, false, true},
+        {"PR", false, true, true, false},   {"BA", false, true, false, true},
+        {"MG", true, false, true, false},   {"", false, false, false, false},
+        {" rs ", true, false, false, true}, {"XX", false, false, false, false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(ufSVCAN(c.uf), c.svcan) << c.uf;
+        EXPECT_EQ(ufSVCRS(c.uf), c.svcrs) << c.uf;
+        EXPECT_EQ(ufNaLista(c.uf, EstadosCTeSVCSP()), c.ctesp) << c.uf;
+        EXPECT_EQ(ufNaLista(c.uf, EstadosCTeSVCRS()), c.ctesvcrs) << c.uf;
+    }
+    // Every state has exactly one NF-e contingency server; the parameter query's reading falls to SVC-RS.
+    for (const std::string& uf : EstadosSVCAN())
+        EXPECT_FALSE(ufSVCRS(uf)) << uf;
+    EXPECT_EQ(EstadosSVCAN().size() + EstadosSVCRS().size(), 27u);
+    EXPECT_EQ(svcDaUF("SP"), "SVC-AN");
+    EXPECT_EQ(svcDaUF(""), "SVC-RS");
+}
+
+TEST(EstadosContingencia, UFDoVeiculoSoUmCodigoInteiro) {
+    const struct {
+        const char* texto;
+        bool valido;
+    } casos[] = {{"", true},    {"sp", true}, {"RO", true},    {"FN", true}, {"PM", false},
+                 {"XX", false}, {"S", false}, {"SPMG", false}, {"P", false}, {"S P", false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(validaUF(c.texto), c.valido) << '"' << c.texto << '"';
+    EXPECT_EQ(EstadosVeiculo().size(), 28u);
+    for (const std::string& uf : EstadosVeiculo())
+        EXPECT_TRUE(validaUF(uf)) << uf;
+}
+
+class EdocOperacoesTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaServidor();
+        // The book keeps the server's mode and the notes' XML.
+        server->Unscript("GET", "/ManagerAPIWeb/nfe/modo");
+        server->Unscript("GET", "/ManagerAPIWeb/nfe/xml");
+    }
+    TF_eDoc& Janela() {
+        criarGerenciadorEdoc(1, 0);
+        TF_eDoc& f = *F_eDoc;
+        f.ManagerAPI->codigoEmpresa = 1;
+        f.ManagerAPI->carregarParametros(Variant());
+        return f;
+    }
+    std::vector<standin::Request> Pedidos(const std::string& caminho) const {
+        std::vector<standin::Request> r;
+        for (const auto& p : server->Requests())
+            if (p.path == caminho)
+                r.push_back(p);
+        return r;
+    }
+    int64_t LinhasAuditoria(const std::string& obs) {
+        return Value("SELECT COUNT(1) FROM DURNA.LOG_DURNA WHERE ACTION = 'alterarModoEmissaoNFe'"
+                     " AND OBSERVACAO = :O",
+                     {{"O", obs}})
+            .AsInteger(0);
+    }
+    void Autoriza(int id) {
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",
+                     {{"ID", id}});
+        server->Authorise(nfeteste::Chave(id));
+    }
+    static void Marca(TF_eDocBase& f, int id, int sel) {
+        ASSERT_TRUE(f.Q_Romaneio->Locate("ID_NOTA_FISCAL", Variant(id)));
+        f.Q_Romaneio->Edit();
+        f.Q_Romaneio->FieldByName("SEL")->SetValue(sel);
+        f.Q_Romaneio->Post();
+    }
+    void NoRomaneio(int romaneio, const std::function<void(TF_eDocBase&)>& work) {
+        IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
+        InsereClausulaIn(14, Variant(romaneio));
+        ui->ExpectModal("F_eDoc", [&](TCustomForm& form) {
+            work(dynamic_cast<TF_eDocBase&>(form));
+            if (form.ModalResult == mrNone)
+                Input::Click(*dynamic_cast<TF_eDocBase&>(form).B_Sair);
+        });
+        edoc->gerenciarRomaneio();
+    }
+};
+
+TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
+    TF_eDoc& f = Janela();
+    using O = OperacaoEdoc;
+    using T = TipoDocumentoEdoc;
+    const struct {
+        vcl::TTabSheet* aba;
+        O operacao;
+        T tipo;
+    } casos[] = {
+        {f.TabSheetNFe, O::Envia, T::NFe},
+        {f.TabSheetMDFe, O::Envia, T::MDFe},
+        {f.TabSheetCTe, O::Resolve, T::CTe},
+        {f.TabSheetViagem, O::ReenviaEmail, T::CTe},
+        {f.TabSheetNFSe, O::AtualizaStatus, T::NFSe},
+        {f.TabSheetRomaneio, O::Envia, T::NFe},
+        {f.TabSheetOrdemCompra, O::Cancela, T::NFe},
+        {f.TabSheetDFe, O::ExportaXml, T::NFe},
+        // Print, cancel, export and voiding have no NFS-e branch: the NF-e side serves that tab.
+        {f.TabSheetNFSe, O::Imprime, T::NFe},
+        {f.TabSheetNFSe, O::Inutiliza, T::NFe},
+        {f.TabSheetNFSe, O::Preview, T::NFSe},
+        {f.TabSheetViagem, O::Preview, T::CTe},
+        {f.TabSheetMDFe, O::AlteraModo, T::MDFe},
+        {f.TabSheetNFSe, O::AlteraModo, T::NFe},
+    };
+    for (const auto& c : casos) {
+        for (vcl::TTabSheet* t : {f.TabSheetNFe, f.TabSheetCTe, f.TabSheetNFSe, f.TabSheetRomaneio,
+                                  f.TabSheetOrdemCompra, f.TabSheetViagem, f.TabSheetMDFe, f.TabSheetDFe})
+            t->TabVisible = t == c.aba;
+        f.PageControl1->ActivePage = c.aba;
+        EXPECT_EQ(f.tipoDocumentoDaOperacao(c.operacao), c.tipo) << c.aba->Name();
+    }
+    // A kind without its routine answers from one place; a later routine takes its entry.
+    f.TabSheetCTe->TabVisible = true;
+    f.PageControl1->ActivePage = f.TabSheetCTe;
+    try {
+        f.resolverFacade();
+        ADD_FAILURE() << "resolved";
+    } catch (const EFuncaoIndisponivel& e) {
+        EXPECT_EQ(e.Message, TextosEdocJanela::kIndisponivel);
+    }
+    int chamadas = 0;
+    f.registrarRotina(O::Resolve, T::CTe, [&] { ++chamadas; });
+    f.resolverFacade();
+    EXPECT_EQ(chamadas, 1);
+    ui->ExpectMessage(TextosEdocJanela::kInutilizacaoCTe);
+    f.inutilizarFacade();
+    f.TabSheetMDFe->TabVisible = true;
+    f.PageControl1->ActivePage = f.TabSheetMDFe;
+    ui->ExpectMessage(TextosEdocJanela::kFaltaDesenvolver);
+    f.inutilizarFacade();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // Every NF-e button of the row has its routine but print, preview, cancel and voiding.
+    for (O o : {O::Envia, O::Resolve, O::AtualizaStatus, O::ReenviaEmail, O::ExportaXml, O::AlteraModo})
+        EXPECT_TRUE(f.possuiRotina(o, T::NFe)) << static_cast<int>(o);
+}
+
+TEST_F(EdocOperacoesTest, ModoPeloCombo) {
+    nfeteste::AdicionaNota(Db(), {.id = 601, .itens = 1, .completa = false});
+    Abre(1, 601, [&](TF_eDocBase& f) {
+        ASSERT_EQ(f.comboModo->Items->Count(), 4);
+        EXPECT_EQ(f.comboModo->Items->Get(2), "SVC-AN"); // the company is in SP
+        // Each item as the server names it, with its audit row.
+        const struct {
+            int item;
+            const char* servidor;
+            bool contingencia;
+        } casos[] = {{3, "EPEC", true}, {1, "FSDA", true}, {2, "SVCAN", true}, {0, "Normal", false}};
+        for (const auto& c : casos) {
+            ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrYes)
+                .ExpectMessage(std::string(c.contingencia ? TextosEdocJanela::kModoAlteradoContingencia
+                                                          : TextosEdocJanela::kModoAlterado) +
+                               c.servidor);
+            Input::Choose(*f.comboModo, c.item);
+            EXPECT_TRUE(ui->Done()) << ui->Pending();
+            EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/modo").back().fields.at("Modo"), c.servidor);
+            EXPECT_EQ(rtl::UpperCase(server->Mode()), rtl::UpperCase(c.servidor));
+            EXPECT_EQ(f.GroupBoxMotivoContingencia->Visible(), c.contingencia);
+            EXPECT_EQ(LinhasAuditoria(std::string("Modo de Emissão alterado para ") + c.servidor), 1);
+        }
+        // The reply after its delimiter is the log line.
+        EXPECT_EQ(Log(f).back(), "Modo de operacao alterado para NORMAL");
+        // No: nothing is applied and the combo shows the server's mode again.
+        const size_t antes = Pedidos("/ManagerAPIWeb/nfe/modo").size();
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrNo);
+        Input::Choose(*f.comboModo, 3);
+        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+        EXPECT_EQ(f.formaEmissaoSelecionada().codigo, 1);
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/modo").size(), antes);
+        // A refused change: the error box and the server's mode read back.
+        server->Script("GET", "/ManagerAPIWeb/nfe/modo", {.body = "EXCEPTION|EspdManNFeModo|Modo recusado"});
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrYes)
+            .ExpectMessage(std::string(TextosEdocJanela::kErroModo) + "\rEspdManNFeModo Modo recusado");
+        Input::Choose(*f.comboModo, 3);
+        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+        EXPECT_EQ(server->Mode(), "NORMAL");
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(EdocOperacoesTest, FSDADesabilitadoNaoSeEscolhe) {
+    nfeteste::AdicionaNota(Db(), {.id = 602, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 1");
+    Abre(1, 602, [&](TF_eDocBase& f) {
+        EXPECT_EQ(f.comboModo->Items->Get(1), "FS-DA (Desabilitado)");
+        EXPECT_TRUE(TF_eDocBase::itemDesabilitado(*f.comboModo, 1));
+        EXPECT_EQ(f.comboModo->Style(), csOwnerDrawFixed);
+        // The disabled item gives way to the last one chosen; the question then changes nothing.
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrNo);
+        Input::Choose(*f.comboModo, 1);
+        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+        // Reached anyhow, FS-DA is refused with its warning.
+        f.comboModo->ItemIndex = 1;
+        ui->ExpectMessage(TextosEdocJanela::kFSDADesabilitado);
+        EXPECT_THROW(f.comboModoCloseUp(nullptr), rtl::EAbort);
+        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/modo").size() <= 1); // the show step's reading only
+    EXPECT_EQ(server->Mode(), "NORMAL");
+}
+
+TEST_F(EdocOperacoesTest, EnvioEmEPECEAlertaDosPendentes) {
+    nfeteste::AdicionaNota(Db(), {.id = 603, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 2,"
+                 " EDOC_MOTIVOS_CONTINGENCIA = 'SEFAZ fora do ar;Sem internet' WHERE CODIGO_EMPRESA = 1");
+    std::vector<std::string> log;
+    Abre(1, 603, [&](TF_eDocBase& f) {
+        EXPECT_TRUE(f.TimerStandBy->Enabled());
+        EXPECT_EQ(f.TimerStandBy->Interval(), 120000);
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrYes).ExpectMessage("Contingência EPEC");
+        Input::Choose(*f.comboModo, 3);
+        // A send in contingency needs its reason.
+        ui->ExpectMessage(TextosEdocJanela::kInformeMotivo);
+        Input::Click(*f.btnEnvia);
+        EXPECT_EQ(Situacao(603), "D");
+        Input::Choose(*f.ComboBoxMotivoContingencia, 0);
+        Input::Click(*f.btnEnvia);
+        log = Log(f);
+        EXPECT_EQ(Situacao(603), "P");
+        // Back in Normal the tick counts the note waiting in EPEC.
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrYes).ExpectMessage("com sucesso para Normal");
+        Input::Choose(*f.comboModo, 0);
+        Input::Timer(*f.TimerStandBy);
+        EXPECT_TRUE(f.pnlAlerta->Visible());
+        EXPECT_EQ(f.lblTextoDocumentosPendentes->Caption(),
+                  "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Value("SELECT FORMA_EMISSAO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 603").AsInteger(),
+              4);
+    EXPECT_EQ(
+        Value("SELECT MOTIVO_CONTINGENCIA FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 603").AsString(),
+        "SEFAZ fora do ar");
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& l) {
+                               return l.find(" : NFe emitida em Contingência EPEC") != std::string::npos;
+                           }),
+              log.end());
+}
+
+TEST_F(EdocOperacoesTest, XmlDeTresNotasNumaPasta) {
+    AdicionaRomaneio(41, 611, 4);
+    for (int id : {611, 612, 613})
+        Autoriza(id);
+    const std::string pasta = Dir() + "/exportados";
+    std::filesystem::create_directories(pasta);
+    std::vector<std::string> log;
+    NoRomaneio(41, [&](TF_eDocBase& f) {
+        // The typing note is refused by its number alone.
+        ui->ExpectMessage("A(s) nota(s) 614 selecionada(s) não podem ser exportadas!");
+        Input::Click(*f.btnExporta);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        Input::Click(*f.b_SelecionarTodos);
+        Marca(f, 614, 0);
+        ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pasta);
+        Input::Click(*f.btnExporta);
+        log = Log(f);
+        EXPECT_TRUE(f.btnExporta->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    for (int id : {611, 612, 613}) {
+        std::ifstream in(pasta + "/" + nfeteste::Chave(id) + ".xml");
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_EQ(s.str(), "<nfeProc versao=\"4.00\"><NFe Id=\"NFe" + nfeteste::Chave(id) + "\"/></nfeProc>");
+    }
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(pasta), std::filesystem::directory_iterator()), 3);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), std::string(TextosEdocJanela::kXmlGerado) + pasta);
+}
+
+TEST_F(EdocOperacoesTest, ReenvioDoEmailGravaOPedido) {
+    nfeteste::AdicionaNota(Db(), {.id = 621, .itens = 1, .completa = false});
+    Autoriza(621);
+    std::vector<std::string> log;
+    Abre(1, 621, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(TextosEdocJanela::kReenviarEmail, mrYes);
+        Input::Click(*f.btnReenvia);
+        log = Log(f);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto emails = Pedidos("/ManagerAPIWeb/nfe/email");
+    ASSERT_EQ(emails.size(), 2u);
+    // The whole list travels as one encoded line.
+    const std::string corpo = standin::DecodeForm(emails[0].body);
+    EXPECT_NE(emails[0].body.find("EmailDestinatario%3D"), std::string::npos);
+    EXPECT_NE(corpo.find("ChaveNota=" + nfeteste::Chave(621) + "\r\n"), std::string::npos);
+    EXPECT_NE(corpo.find("Assunto=NOTA FISCAL ELETRÔNICA : 621\r\n"), std::string::npos);
+    EXPECT_NE(corpo.find("AnexaPDF=1\r\n"), std::string::npos);
+    std::vector<std::string> destinos;
+    for (const auto& e : emails) {
+        const std::string c = standin::DecodeForm(e.body);
+        destinos.push_back(c.substr(0, c.find("\r\n")));
+    }
+    std::sort(destinos.begin(), destinos.end());
+    EXPECT_EQ(destinos, (std::vector<std::string>{"EmailDestinatario=fiscal@cliente.com.br",
+                                                  "EmailDestinatario=nfe@cliente.com.br"}));
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& l) { return l.rfind("E-mail enviado! Nota: ", 0) == 0; }),
+              log.end());
+    // A typing note is refused by the check.
+    nfeteste::AdicionaNota(Db(), {.id = 622, .itens = 1, .completa = false});
+    Abre(1, 622, [&](TF_eDocBase& f) {
+        ui->ExpectMessage("Para a(s) nota(s) 622 selecionada(s) não é permitido envio de email!");
+        Input::Click(*f.btnReenvia);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/email").size(), 2u);
+}
+
+TEST_F(EdocOperacoesTest, DesfazerFaturamentoDoRomaneio) {
+    AdicionaRomaneio(51, 631, 3);
+    Autoriza(633);
+    auto saidas = [&] {
+        return Value("SELECT COUNT(1) FROM DURNA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO IN (631, 632, 633)")
+            .AsInteger();
+    };
+    NoRomaneio(51, [&](TF_eDocBase& f) {
+        EXPECT_TRUE(f.btnDesfazer->Visible());
+        // The authorised note of an order not invoiced elsewhere stops the whole selection.
+        Marca(f, 633, 1);
+        ui->ExpectMessage(TextosEdocJanela::kDesfazerNFe);
+        EXPECT_THROW(f.btnDesfazerClick(nullptr), rtl::EAbort);
+        EXPECT_EQ(saidas(), 3);
+        Marca(f, 633, 0);
+        ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrNo);
+        EXPECT_THROW(f.btnDesfazerClick(nullptr), rtl::EAbort);
+        EXPECT_EQ(saidas(), 3);
+        ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrYes)
+            .ExpectMessage(TextosEdocJanela::kProcessamentoConcluido);
+        Input::Click(*f.btnDesfazer);
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(
+        Value("SELECT COUNT(1) FROM DURNA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO IN (631, 632)").AsInteger(),
+        0);
+    EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 633").AsInteger(),
+              1);
+    // The notes themselves stay, in typing.
+    EXPECT_EQ(Situacao(631), "D");
+}
+
+TEST_F(EdocOperacoesTest, AvisosDaSelecaoDeEnvioNaOrdem) {
+    TF_eDoc& f = Janela();
+    f.carregarModosNFe();
+    f.comboModo->ItemIndex = 3; // EPEC, no reason
+    LimpaClausulaIn(1);
+    f.Q_NFeSelecionada->Close();
+    f.Q_NFeSelecionada->Open();
+    ui->ExpectMessage(TextosEdocJanela::kSelecioneNota).ExpectMessage(TextosEdocJanela::kInformeMotivo);
+    EXPECT_FALSE(f.verificaSelecaoEnvio("E"));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // A resolve asks no reason.
+    ui->ExpectMessage(TextosEdocJanela::kSelecioneNota);
+    EXPECT_FALSE(f.verificaSelecaoEnvio("R"));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+class EdocNativoModosTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaNativo();
+    }
+};
+
+TEST_F(EdocNativoModosTest, ModoDoComponenteComLinhaDeAuditoria) {
+    nfeteste::AdicionaNota(Db(), {.id = 641, .itens = 1, .completa = false});
+    fake->UF = "BA";
+    Abre(1, 641, [&](TF_eDocBase& base) {
+        auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
+        ASSERT_EQ(f.comboModo->Items->Count(), 3);
+        EXPECT_EQ(f.comboModo->Items->Get(1), "SVC-RS");
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrYes).ExpectMessage("Contingência SVC-RS");
+        Input::Choose(*f.comboModo, 1);
+        EXPECT_EQ(f.spdNFe->ModoOperacao, fiscal::moSVCRS);
+        EXPECT_TRUE(f.GroupBoxMotivoContingencia->Visible());
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrNo);
+        Input::Choose(*f.comboModo, 2);
+        EXPECT_EQ(f.comboModo->ItemIndex(), 1);
+        EXPECT_EQ(f.spdNFe->ModoOperacao, fiscal::moSVCRS);
+        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrYes).ExpectMessage("com sucesso para Normal");
+        Input::Choose(*f.comboModo, 0);
+        EXPECT_EQ(f.spdNFe->ModoOperacao, fiscal::moNormal);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(
+        Value("SELECT COUNT(1) FROM DURNA.LOG_DURNA WHERE ACTION = 'alterarModoEmissaoNFe'").AsInteger(), 2);
+}
+
+TEST_F(EdocNativoModosTest, AvisoDoCertificadoPelosDiasQueFaltam) {
+    nfeteste::AdicionaNota(Db(), {.id = 651, .itens = 1, .completa = false});
+    const struct {
+        int dias;
+        const char* aviso;
+        bool vermelho;
+    } casos[] = {
+        {50, "", false},
+        {49, "Faltam 49 Dia(s) para vencer o Certificado Digital!", true},
+        {1, "Faltam 1 Dia(s) para vencer o Certificado Digital!", true},
+        {0, "O Certificado Digital Vence Hoje!", true},
+        {-3, "O Certificado Digital expirou!", true},
+    };
+    for (const auto& c : casos) {
+        fake->VencimentoCertificado = rtl::Date() + c.dias + 0.5;
+        Abre(1, 651, [&](TF_eDocBase& f) {
+            EXPECT_EQ(f.lblInfoCertificado->Caption(), c.aviso) << c.dias;
+            EXPECT_EQ(f.lblInfoDataCertificado->Font->Color == clRed, c.vermelho) << c.dias;
+            // NFS-e has no certificate date of its own.
+            f.VerificaVencimentoCertificado("nfse");
+            EXPECT_EQ(f.lblInfoCertificado->Caption(), TextosEdocJanela::kCertificadoNaoEncontrado);
+        });
+    }
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+} // namespace

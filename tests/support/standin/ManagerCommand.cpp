@@ -1,0 +1,172 @@
+#include "tests/support/standin/ManagerCommand.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "hostdb/HostDatabase.h"
+#include "hostdb/routines/Query.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/startup/PlatformStartUp.h"
+#include "tests/support/ManagerStandIn.h"
+
+namespace {
+
+volatile std::sig_atomic_t parar = 0;
+
+void AoSinal(int) {
+    parar = 1;
+}
+
+int Uso(const std::string& erro) {
+    if (!erro.empty())
+        std::cerr << "notas-standin manager: " << erro << '\n';
+    std::cerr << "usage: notas-standin manager --database FILE [--company N] [--port N] [--record FILE]\n"
+                 "  answers as the document manager that the company's e-document parameters name\n"
+                 "  (address, port, cookie); --port overrides the port; --record appends one JSON line\n"
+                 "  per request to FILE\n";
+    return 2;
+}
+
+bool Inteiro(const std::string& texto, int minimo, int maximo, int& valor) {
+    char* fim = nullptr;
+    const long v = std::strtol(texto.c_str(), &fim, 10);
+    if (texto.empty() || *fim != '\0' || v < minimo || v > maximo)
+        return false;
+    valor = static_cast<int>(v);
+    return true;
+}
+
+// The stand-in listens on loopback only; a database configured for another host is refused.
+bool Loopback(std::string host) {
+    host = rtl::LowerCase(rtl::Trim(host));
+    for (const char* esquema : {"http://", "https://"})
+        if (host.rfind(esquema, 0) == 0)
+            host = host.substr(std::string(esquema).size());
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return host == "127.0.0.1" || host == "localhost";
+}
+
+struct Configuracao {
+    int porta = 0;
+    std::string delimitador;
+    std::string cookie;
+};
+
+Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
+    hostdb::HostOptions options;
+    options.path = arquivo;
+    options.create = false;
+    auto conn = hostdb::OpenHostDatabase(options);
+    auto linha = hostdb::detail::FirstRow(
+        *conn,
+        "SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA, P.EDOC_DELIMITADOR,"
+        " DURNA.SO_NUMERO(E.CGC) CNPJ FROM DURNA_NFE.PARAMETROS P"
+        " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA WHERE P.CODIGO_EMPRESA = :C",
+        {{"C", rtl::Variant(static_cast<int64_t>(empresa))}});
+    if (!linha)
+        throw rtl::Exception("company " + std::to_string(empresa) + " has no e-document parameters");
+    const auto& v = *linha;
+    for (size_t i = 0; i < 6; ++i)
+        if (v[i].IsNull())
+            throw rtl::Exception("company " + std::to_string(empresa) +
+                                 " has no document manager configured (EDOC_HOST … EDOC_DELIMITADOR)");
+    if (!Loopback(v[0].AsString()))
+        throw rtl::Exception("the company's document manager is not on this machine: " + v[0].AsString());
+    Configuracao c;
+    if (!Inteiro(rtl::Trim(v[1].AsString()), 1, 65535, c.porta))
+        throw rtl::Exception("the company's document-manager port is not a port: " + v[1].AsString());
+    c.delimitador = v[5].AsString();
+    c.cookie = "ManagerAPIWeb=cnpj=" + v[6].AsString() + "&grupo=" + v[2].AsString() +
+               "&usuario=" + v[3].AsString() + "&senha=" + v[4].AsString() + ";";
+    return c;
+}
+
+// One request as a line of the record; no header, so neither the cookie nor its password.
+std::string LinhaRegistro(const standin::Request& r) {
+    nlohmann::json j;
+    j["method"] = r.method;
+    j["path"] = r.path;
+    j["query"] = standin::DecodeForm(r.query);
+    j["fields"] = r.fields;
+    if (r.method == "POST")
+        j["body"] = standin::DecodeForm(r.body);
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace
+
+int RunManagerStandin(int argc, char** argv) {
+    std::string banco, registro;
+    int porta = 0, empresa = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto valor = [&](std::string& destino) {
+            if (i + 1 >= argc)
+                return false;
+            destino = argv[++i];
+            return true;
+        };
+        std::string texto;
+        if (a == "--database") {
+            if (!valor(banco))
+                return Uso("--database needs a file");
+        } else if (a == "--record") {
+            if (!valor(registro))
+                return Uso("--record needs a file");
+        } else if (a == "--port") {
+            if (!valor(texto) || !Inteiro(texto, 1, 65535, porta))
+                return Uso("--port needs a number from 1 to 65535");
+        } else if (a == "--company") {
+            if (!valor(texto) || !Inteiro(texto, 1, 99999, empresa))
+                return Uso("--company needs a company code");
+        } else if (a == "--help" || a == "-h") {
+            Uso("");
+            return 0;
+        } else {
+            return Uso("unknown option " + a);
+        }
+    }
+    if (banco.empty())
+        return Uso("no --database");
+    try {
+        startup::StartPlatform();
+        Configuracao c = LerConfiguracao(banco, empresa);
+        if (porta > 0)
+            c.porta = porta;
+        std::ofstream arquivo;
+        if (!registro.empty()) {
+            arquivo.open(registro, std::ios::app);
+            if (!arquivo)
+                throw rtl::Exception("cannot write the record file " + registro);
+        }
+        standin::ManagerStandIn server(false, c.porta);
+        server.ExpectCookie(c.cookie);
+        server.EnableNFeBook(c.delimitador);
+        std::mutex escrita;
+        if (arquivo.is_open())
+            server.OnRequest([&](const standin::Request& r) {
+                std::lock_guard lock(escrita);
+                arquivo << LinhaRegistro(r) << '\n';
+                arquivo.flush();
+            });
+        std::signal(SIGINT, AoSinal);
+        std::signal(SIGTERM, AoSinal);
+        std::cout << "listening on 127.0.0.1:" << server.Port() << std::endl;
+        while (!parar)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::cout << "stopped after " << server.Requests().size() << " request(s)" << std::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "notas-standin manager: " << e.what() << '\n';
+        return 1;
+    }
+}
