@@ -247,7 +247,4 @@ inline constexpr const char* kCertificadoNaoEncontrado = "Data de Validade do Ce
 inline constexpr const char* kCertificadoErro =
     "Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
     "certificado\"!";
-inline constexpr const char* kEPEC468 =
-    "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
-    "e Realize a Trasmissão da NFe Novamente.";
 } // namespace TextosEdocJanela
