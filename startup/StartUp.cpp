@@ -6,7 +6,7 @@
 #include "frame/FrameClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
-#include "payables/PayablesClasses.h"
+#include "payables/title/PayablesClasses.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/report/Report.h"
