@@ -230,9 +230,9 @@ TEST_F(FormResourceTest, AHandlerWithoutItsComponentFailsWithTheFormAndTheName) 
              BindHandlers(*form, {{"B_Grava", &TButton::OnClick, &TF_Tabela::B_OKClick}});
          },
          "TF_Base: B_Grava: no such component for the handler"},
-        // A panel is no button: the event named belongs to another kind of component.
+        // A panel is no menu item: the event named belongs to another kind of component.
         {[&] {
-             BindHandlers(*form, {{"Panel1", &TButton::OnClick, &TF_Tabela::B_OKClick}});
+             BindHandlers(*form, {{"Panel1", &TMenuItem::OnClick, &TF_Tabela::B_OKClick}});
          },
          "TF_Base: Panel1: the component has no such event"},
     };
