@@ -81,13 +81,25 @@ endfunction()
 
 # notas_form_resources(TARGET FUNCTION FILES ...)
 # Compiles the target's form resources (.dfm, paths from the repository root) into it as constant data;
-# FUNCTION() registers them with the form reader.
+# FUNCTION() registers them with the form reader. Each resource also gives the struct of the components it
+# adds (tools/FormComponents.cmake), included as "forms/<folder>/<unit>.dfm.h".
 function(notas_form_resources target function)
   cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
+  set(generated ${CMAKE_BINARY_DIR}/generated)
+  target_include_directories(${target} PUBLIC ${generated})
   set(deps "")
   foreach(file IN LISTS ARG_FILES)
     list(APPEND deps ${CMAKE_SOURCE_DIR}/${file})
+    set(components ${generated}/forms/${file})
+    add_custom_command(
+      OUTPUT ${components}.h ${components}.cpp
+      COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DFORM=${file} -DOUTPUT=${components}
+              -P ${CMAKE_SOURCE_DIR}/tools/FormComponents.cmake
+      DEPENDS ${CMAKE_SOURCE_DIR}/${file} ${CMAKE_SOURCE_DIR}/tools/FormComponents.cmake
+              ${CMAKE_SOURCE_DIR}/tools/form_classes.txt
+      COMMENT "Components of ${file}")
+    target_sources(${target} PRIVATE ${components}.h ${components}.cpp)
   endforeach()
   string(REPLACE ";" "\\;" files "${ARG_FILES}")
   add_custom_command(

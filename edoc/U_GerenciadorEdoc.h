@@ -188,4 +188,7 @@ inline constexpr const char* kChaveInvalida = "Chave de acesso inválida para o 
 inline constexpr const char* kSemPasta = "Informe a pasta de destino.";
 inline constexpr const char* kArquivoNaoGravado = "Não foi possível gravar o arquivo ";
 inline constexpr const char* kZipFalhou = "Não foi possível criar o arquivo compactado ";
+inline constexpr const char* kEPEC468 =
+    "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
+    "e Realize a Trasmissão da NFe Novamente.";
 } // namespace TextosEdoc

@@ -97,18 +97,18 @@ template <class F> void LigaEventosLista(F& f) {
 // the pop-up menu, and OK and Cancela. F is the dialog.
 template <class F> class TPesquisaComum {
 public:
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TSpeedButton* B_OK;
-    vcl::TSpeedButton* B_Cancela;
-    vcl::TSpeedButton* B_Tabela;
-    vcl::TPanel* Panel_Pesquisa;
-    vcl::TEdit* Word_Search;
-    vcl::TDBGrid* DBGrid1;
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Pesquisa1;
-    vcl::TMenuItem* Cancela1;
-    db::TQuery* Query;
-    db::TDataSource* DataSource1;
+    vcl::TPanel* Panel_ToolBar = nullptr;
+    vcl::TSpeedButton* B_OK = nullptr;
+    vcl::TSpeedButton* B_Cancela = nullptr;
+    vcl::TSpeedButton* B_Tabela = nullptr;
+    vcl::TPanel* Panel_Pesquisa = nullptr;
+    vcl::TEdit* Word_Search = nullptr;
+    vcl::TDBGrid* DBGrid1 = nullptr;
+    vcl::TPopupMenu* PopupMenu1 = nullptr;
+    vcl::TMenuItem* Pesquisa1 = nullptr;
+    vcl::TMenuItem* Cancela1 = nullptr;
+    db::TQuery* Query = nullptr;
+    db::TDataSource* DataSource1 = nullptr;
 
     void B_OKClick(rtl::TObject*) { static_cast<F&>(*this).ModalResult = vcl::mrOk; }
     void B_CancelaClick(rtl::TObject*) { static_cast<F&>(*this).ModalResult = vcl::mrCancel; }

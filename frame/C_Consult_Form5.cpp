@@ -11,15 +11,12 @@ constexpr const char* kResource = "frame/C_Consult_Form5.dfm";
 } // namespace
 
 TF_Consult_Form5::TF_Consult_Form5(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"ToolButton1", ToolButton1},
-                      {"B_Localiza", B_Localiza},
-                      {"b_detalhe", b_detalhe},
-                      {"b_imprime", b_imprime},
-                      {"b_grafico", b_grafico},
-                      {"PrintDialog1", PrintDialog1}});
+    ReadFormResource(*this, kResource, TF_Consult_Form5_Components::Fields());
 
-    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    vcl::BindHandlers(*this,
+                      {
+                          {"B_Localiza", &vcl::TSpeedButton::OnClick, &TF_Consult_Form5::B_LocalizaClick},
+                      });
 }
 
 void TF_Consult_Form5::B_LocalizaClick(rtl::TObject*) {

@@ -157,8 +157,7 @@ void GuardaObjetosDoForm(TCustomForm& form, TSavedObjects& saved, int& count, co
 }
 
 TF_DetailGrid2::TF_DetailGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, {{"siLang_F_DetailGrid2", siLang_F_DetailGrid2}});
-    LigaComponentes(kResource);
+    ReadFormResource(*this, kResource, TF_DetailGrid2_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_DetailGrid2);
     BaseForms::LigaEventosDetalhe(*this);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/frame/C_DetailGrid2.dfm.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Buttons.h"
@@ -83,26 +84,10 @@ using TOnCommit = std::function<void(uint8_t status)>;
 using TOnCancel = std::function<void()>;
 
 // What both record-edit forms keep and do alike: the edited query, the rights, the commit hooks, the kept
-// control states and the commands that only forward. F is the form.
-template <class F> class TDetalheComum {
+// control states and the commands that only forward. F is the form, C the components its resource adds (the
+// menus and the tool bar among them).
+template <class F, class C> class TDetalheComum : public C {
 public:
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Novo1;
-    vcl::TMenuItem* Grava1;
-    vcl::TMenuItem* N1;
-    vcl::TMenuItem* Sair1;
-    vcl::TPopupMenu* PopupMenu2;
-    vcl::TMenuItem* Adiciona1;
-    vcl::TMenuItem* Modifica1;
-    vcl::TMenuItem* Exclui1;
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TBevel* Bevel_Panel;
-    vcl::TPanel* Panel_TopToolBar;
-    vcl::TToolBar* ToolBar1;
-    vcl::TSpeedButton* B_Novo;
-    vcl::TSpeedButton* B_Grava;
-    vcl::TSpeedButton* B_Sair;
-
     db::TSQLDataSet* MainTable = nullptr;
     vcl::TModalResult ButtonResult = vcl::mrNone;
     vcl::TWinControl* FirstTabField = nullptr;
@@ -119,34 +104,14 @@ public:
     }
 
     void B_SairClick(rtl::TObject*) { Form().Close(); }
-    void Novo1Click(rtl::TObject*) { B_Novo->Click(); }
-    void Grava1Click(rtl::TObject*) { B_Grava->Click(); }
-    void Sair1Click(rtl::TObject*) { B_Sair->Click(); }
+    void Novo1Click(rtl::TObject*) { this->B_Novo->Click(); }
+    void Grava1Click(rtl::TObject*) { this->B_Grava->Click(); }
+    void Sair1Click(rtl::TObject*) { this->B_Sair->Click(); }
     void FormKeyPress(rtl::TObject*, char32_t& Key) { TeclaEnter(Form(), Key, true, true); }
 
     int GetSavedObjectsCount() const { return SavedObjectsCount; }
 
 protected:
-    // Binds the members above to the components the form's resource created.
-    void LigaComponentes(const std::string& resource) {
-        vcl::BindResourceFields(Form(), resource,
-                                {{"PopupMenu1", PopupMenu1},
-                                 {"Novo1", Novo1},
-                                 {"Grava1", Grava1},
-                                 {"N1", N1},
-                                 {"Sair1", Sair1},
-                                 {"PopupMenu2", PopupMenu2},
-                                 {"Adiciona1", Adiciona1},
-                                 {"Modifica1", Modifica1},
-                                 {"Exclui1", Exclui1},
-                                 {"Panel_ToolBar", Panel_ToolBar},
-                                 {"Bevel_Panel", Bevel_Panel},
-                                 {"Panel_TopToolBar", Panel_TopToolBar},
-                                 {"ToolBar1", ToolBar1},
-                                 {"B_Novo", B_Novo},
-                                 {"B_Grava", B_Grava},
-                                 {"B_Sair", B_Sair}});
-    }
     void LeDireitosDoUsuario() { CarregaDireitos(NO_Insert, NO_Update, NO_Delete); }
     void RestauraObjetos() { RestauraObjetosDoForm(Form(), SavedObjects, SavedObjectsCount); }
     // Shows the form modally, then cancels what the query is still editing.
@@ -167,12 +132,10 @@ private:
     F& Form() { return static_cast<F&>(*this); }
 };
 
-class TF_DetailGrid2 : public vcl::TForm, public TDetalheComum<TF_DetailGrid2> {
+class TF_DetailGrid2 : public vcl::TForm, public TDetalheComum<TF_DetailGrid2, TF_DetailGrid2_Components> {
 public:
     explicit TF_DetailGrid2(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_DetailGrid2"; }
-
-    vcl::TsiLang* siLang_F_DetailGrid2;
 
     // The query is the caller's; the window edits its current record.
     void NovoRegistro(db::TSQLDataSet* MTable);

@@ -12,11 +12,7 @@ constexpr const char* kResource = "frame/C_DetailGrid5.dfm";
 } // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"siLang_F_DetailGrid5", siLang_F_DetailGrid5},
-                      {"Template_Separator1", Template_Separator1},
-                      {"Template_Separator2", Template_Separator2}});
-    LigaComponentes(kResource);
+    ReadFormResource(*this, kResource, TF_DetailGrid5_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_DetailGrid5);
     BaseForms::LigaEventosDetalhe(*this);
 }

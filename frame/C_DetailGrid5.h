@@ -4,17 +4,14 @@
 // the sub-record grid commands that follow the user's rights in a read-only window.
 #include <string>
 
+#include "forms/frame/C_DetailGrid5.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/vcl/DBGrids.h"
 
-class TF_DetailGrid5 : public vcl::TForm, public TDetalheComum<TF_DetailGrid5> {
+class TF_DetailGrid5 : public vcl::TForm, public TDetalheComum<TF_DetailGrid5, TF_DetailGrid5_Components> {
 public:
     explicit TF_DetailGrid5(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_DetailGrid5"; }
-
-    vcl::TsiLang* siLang_F_DetailGrid5;
-    vcl::TToolButton* Template_Separator1;
-    vcl::TToolButton* Template_Separator2;
 
     // The query is the caller's; the window edits its current record.
     void NovoRegistro(db::TSQLDataSet* MTable);

@@ -39,8 +39,7 @@ void ImprimeListagem(const std::string& Titulo, TDBGrid* Grid, TcxGridTableView*
 }
 
 TF_EntryGrid2::TF_EntryGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, {{"N3", N3}, {"Permisses1", Permisses1}});
-    LigaComponentes(kResource);
+    ReadFormResource(*this, kResource, TF_EntryGrid2_Components::Fields());
     BaseForms::LigaEventosLista(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "forms/frame/C_EntryGrid2.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/U_DURNA.h"
@@ -20,31 +21,10 @@ void ImprimeListagem(const std::string& Titulo, vcl::TDBGrid* Grid, vcl::TcxGrid
                      bool Versao5);
 
 // What both list forms keep and do alike: the menu, the tool bar, the listing's grid or views and the
-// commands that only forward. F is the form.
-template <class F> class TListaComum {
+// commands that only forward. F is the form, C the components its resource adds (the menu and the tool
+// bar among them).
+template <class F, class C> class TListaComum : public C {
 public:
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Novo1;
-    vcl::TMenuItem* Altera1;
-    vcl::TMenuItem* Exclui1;
-    vcl::TMenuItem* N1;
-    vcl::TMenuItem* Filtro1;
-    vcl::TMenuItem* Imprime1;
-    vcl::TMenuItem* N2;
-    vcl::TMenuItem* Sair1;
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TBevel* Bevel_Panel;
-    vcl::TPanel* Panel_TopToolBar;
-    vcl::TToolBar* ToolBar1;
-    vcl::TSpeedButton* B_Novo;
-    vcl::TSpeedButton* B_Altera;
-    vcl::TSpeedButton* B_Exclui;
-    vcl::TToolButton* ToolButton1;
-    vcl::TSpeedButton* B_Filtro;
-    vcl::TSpeedButton* B_Print;
-    vcl::TToolButton* ToolButton2;
-    vcl::TSpeedButton* B_Sair;
-
     rtl::TComponent* Report = nullptr;
     vcl::TDBGrid* Grid = nullptr;
     vcl::TcxGridDBTableView* cxGridTV = nullptr;
@@ -54,39 +34,14 @@ public:
 
     void FormCreate(rtl::TObject*) { HabilitaLogAuditoria(); }
     void B_SairClick(rtl::TObject*) { static_cast<F&>(*this).Close(); }
-    void Novo1Click(rtl::TObject*) { B_Novo->Click(); }
-    void Altera1Click(rtl::TObject*) { B_Altera->Click(); }
-    void Exclui1Click(rtl::TObject*) { B_Exclui->Click(); }
-    void Filtro1Click(rtl::TObject*) { B_Filtro->Click(); }
-    void Imprime1Click(rtl::TObject*) { B_Print->Click(); }
-    void Sair1Click(rtl::TObject*) { B_Sair->Click(); }
+    void Novo1Click(rtl::TObject*) { this->B_Novo->Click(); }
+    void Altera1Click(rtl::TObject*) { this->B_Altera->Click(); }
+    void Exclui1Click(rtl::TObject*) { this->B_Exclui->Click(); }
+    void Filtro1Click(rtl::TObject*) { this->B_Filtro->Click(); }
+    void Imprime1Click(rtl::TObject*) { this->B_Print->Click(); }
+    void Sair1Click(rtl::TObject*) { this->B_Sair->Click(); }
 
 protected:
-    // Binds the members above to the components the form's resource created.
-    void LigaComponentes(const std::string& resource) {
-        vcl::BindResourceFields(static_cast<F&>(*this), resource,
-                                {{"PopupMenu1", PopupMenu1},
-                                 {"Novo1", Novo1},
-                                 {"Altera1", Altera1},
-                                 {"Exclui1", Exclui1},
-                                 {"N1", N1},
-                                 {"Filtro1", Filtro1},
-                                 {"Imprime1", Imprime1},
-                                 {"N2", N2},
-                                 {"Sair1", Sair1},
-                                 {"Panel_ToolBar", Panel_ToolBar},
-                                 {"Bevel_Panel", Bevel_Panel},
-                                 {"Panel_TopToolBar", Panel_TopToolBar},
-                                 {"ToolBar1", ToolBar1},
-                                 {"B_Novo", B_Novo},
-                                 {"B_Altera", B_Altera},
-                                 {"B_Exclui", B_Exclui},
-                                 {"ToolButton1", ToolButton1},
-                                 {"B_Filtro", B_Filtro},
-                                 {"B_Print", B_Print},
-                                 {"ToolButton2", ToolButton2},
-                                 {"B_Sair", B_Sair}});
-    }
     // Prints the listing of whichever of the grid and the views the form has.
     void ImprimeListagemDoForm(const std::string& titulo, bool Versao5) {
         if (Grid)
@@ -98,14 +53,11 @@ protected:
     }
 };
 
-class TF_EntryGrid2 : public vcl::TForm, public TListaComum<TF_EntryGrid2> {
+class TF_EntryGrid2 : public vcl::TForm, public TListaComum<TF_EntryGrid2, TF_EntryGrid2_Components> {
 public:
     explicit TF_EntryGrid2(rtl::TComponent* AOwner);
     ~TF_EntryGrid2() override;
     std::string ClassName() const override { return "TF_EntryGrid2"; }
-
-    vcl::TMenuItem* N3;
-    vcl::TMenuItem* Permisses1;
 
     std::string SQL_INICIAL_Filtro;
     std::string ULTIMO_CRITERIO_Filtro;

@@ -13,25 +13,18 @@ constexpr const char* kResource = "frame/C_EntryGrid5.dfm";
 } // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"B_Localiza", B_Localiza},
-                      {"B_Pesquisa_Principal", B_Pesquisa_Principal},
-                      {"Template_Panel1", Template_Panel1},
-                      {"MainTable", MainTable},
-                      {"UPD_MainTable", UPD_MainTable},
-                      {"DS_MainTable", DS_MainTable},
-                      {"Q_Criterio_Filtro2", Q_Criterio_Filtro2},
-                      {"Upd_Criterio", Upd_Criterio},
-                      {"siLang_F_EntryGrid5", siLang_F_EntryGrid5}});
-    LigaComponentes(kResource);
+    ReadFormResource(*this, kResource, TF_EntryGrid5_Components::Fields());
     PreparaCriterio(Q_Criterio_Filtro2, Upd_Criterio);
     BaseForms::SegueIdioma(siLang_F_EntryGrid5);
 
-    MainTable->AfterOpen = [this](db::TDataSet* d) { MainTableAfterOpen(d); };
-    MainTable->AfterPost = [this](db::TDataSet* d) { MainTableAfterPost(d); };
-    MainTable->AfterDelete = [this](db::TDataSet* d) { MainTableAfterDelete(d); };
-    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    vcl::BindHandlers(*this,
+                      {
+                          {"MainTable", &db::TQuery::AfterOpen, &TF_EntryGrid5::MainTableAfterOpen},
+                          {"MainTable", &db::TQuery::AfterPost, &TF_EntryGrid5::MainTableAfterPost},
+                          {"MainTable", &db::TQuery::AfterDelete, &TF_EntryGrid5::MainTableAfterDelete},
+                          {"B_Localiza", &vcl::TSpeedButton::OnClick, &TF_EntryGrid5::B_LocalizaClick},
+                          {&TF_EntryGrid5::OnClose, &TF_EntryGrid5::FormClose},
+                      });
     BaseForms::LigaEventosLista(*this);
 }
 

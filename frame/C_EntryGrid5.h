@@ -4,24 +4,15 @@
 // clicked title of a grid or a grid view, and the listing.
 #include <string>
 
+#include "forms/frame/C_EntryGrid5.dfm.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal2.h"
 
-class TF_EntryGrid5 : public vcl::TForm, public TListaComum<TF_EntryGrid5> {
+class TF_EntryGrid5 : public vcl::TForm, public TListaComum<TF_EntryGrid5, TF_EntryGrid5_Components> {
 public:
     explicit TF_EntryGrid5(rtl::TComponent* AOwner);
     ~TF_EntryGrid5() override;
     std::string ClassName() const override { return "TF_EntryGrid5"; }
-
-    vcl::TSpeedButton* B_Localiza;
-    vcl::TSpeedButton* B_Pesquisa_Principal;
-    vcl::TPanel* Template_Panel1;
-    db::TQuery* MainTable;
-    db::TUpdateSQL* UPD_MainTable;
-    db::TDataSource* DS_MainTable;
-    db::TQuery* Q_Criterio_Filtro2;
-    db::TUpdateSQL* Upd_Criterio;
-    vcl::TsiLang* siLang_F_EntryGrid5;
 
     void CliqueTitulo(vcl::TColumn* Column);
     void CliqueTituloCxGrid(vcl::TcxGridTableView* pGrid, vcl::TcxGridColumn* Column);

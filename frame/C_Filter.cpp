@@ -8,17 +8,13 @@ constexpr const char* kResource = "frame/C_Filter.dfm";
 } // namespace
 
 TFilter::TFilter(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel_ToolBar", Panel_ToolBar},
-                      {"Panel_TopToolBar", Panel_TopToolBar},
-                      {"ToolBar1", ToolBar1},
-                      {"Bevel_Panel", Bevel_Panel},
-                      {"B_OK", B_OK},
-                      {"B_Cancela", B_Cancela}});
+    ReadFormResource(*this, kResource, TFilter_Components::Fields());
 
-    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-    OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
+    vcl::BindHandlers(*this, {
+                                 {"B_OK", &vcl::TSpeedButton::OnClick, &TFilter::B_OKClick},
+                                 {"B_Cancela", &vcl::TSpeedButton::OnClick, &TFilter::B_CancelaClick},
+                                 {&TFilter::OnKeyPress, &TFilter::FormKeyPress},
+                             });
 }
 
 void TFilter::B_OKClick(rtl::TObject*) {

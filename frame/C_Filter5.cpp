@@ -8,17 +8,13 @@ constexpr const char* kResource = "frame/C_Filter5.dfm";
 } // namespace
 
 TFilter5::TFilter5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel_ToolBar", Panel_ToolBar},
-                      {"Panel_TopToolBar", Panel_TopToolBar},
-                      {"ToolBar1", ToolBar1},
-                      {"Bevel_Panel", Bevel_Panel},
-                      {"SpeedButton2", SpeedButton2},
-                      {"SpeedButton1", SpeedButton1}});
+    ReadFormResource(*this, kResource, TFilter5_Components::Fields());
 
-    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
-    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-    OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
+    vcl::BindHandlers(*this, {
+                                 {"SpeedButton2", &vcl::TSpeedButton::OnClick, &TFilter5::SpeedButton2Click},
+                                 {"SpeedButton1", &vcl::TSpeedButton::OnClick, &TFilter5::SpeedButton1Click},
+                                 {&TFilter5::OnKeyPress, &TFilter5::FormKeyPress},
+                             });
 }
 
 // Taking the focus away runs the exit checks of the field being typed; one that fails keeps the dialog open.

@@ -30,45 +30,13 @@ std::string WithoutDesc(const std::string& item) {
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel_ToolBar", Panel_ToolBar},
-                      {"B_OK", B_OK},
-                      {"B_Cancela", B_Cancela},
-                      {"PageControl1", PageControl1},
-                      {"TabSheet1", TabSheet1},
-                      {"Label1", Label1},
-                      {"ListFieldWhere", ListFieldWhere},
-                      {"Label2", Label2},
-                      {"MemoWhere", MemoWhere},
-                      {"B_Limpar", B_Limpar},
-                      {"B_Restaurar", B_Restaurar},
-                      {"GroupBox1", GroupBox1},
-                      {"B_Igual", B_Igual},
-                      {"B_Diferente", B_Diferente},
-                      {"B_Menor", B_Menor},
-                      {"B_Maior", B_Maior},
-                      {"B_MenorIgual", B_MenorIgual},
-                      {"B_MaiorIgual", B_MaiorIgual},
-                      {"B_Iniciado", B_Iniciado},
-                      {"B_Contendo", B_Contendo},
-                      {"B_Finalizado", B_Finalizado},
-                      {"B_Periodo", B_Periodo},
-                      {"B_E", B_E},
-                      {"B_OU", B_OU},
-                      {"B_AbreParenteses", B_AbreParenteses},
-                      {"B_FechaParenteses", B_FechaParenteses},
-                      {"TabSheet2", TabSheet2},
-                      {"Label3", Label3},
-                      {"ListFieldOrder", ListFieldOrder},
-                      {"Label4", Label4},
-                      {"ListFieldOrderSelect", ListFieldOrderSelect},
-                      {"B_Adiciona", B_Adiciona},
-                      {"B_Remove", B_Remove},
-                      {"ckDesc", ckDesc},
-                      {"Query1", Query1}});
+    ReadFormResource(*this, kResource, TF_FiltroGlobal_Components::Fields());
 
-    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+    vcl::BindHandlers(*this, {
+                                 {"B_OK", &vcl::TSpeedButton::OnClick, &TF_FiltroGlobal::B_OKClick},
+                                 {"B_Cancela", &vcl::TSpeedButton::OnClick, &TF_FiltroGlobal::B_CancelaClick},
+                                 {"B_Periodo", &vcl::TSpeedButton::OnClick, &TF_FiltroGlobal::B_PeriodoClick},
+                             });
     B_Limpar->OnClick = [this](TObject*) { MemoWhere->Text = ""; };
     B_Restaurar->OnClick = [this](TObject*) { MemoWhere->Text = StrWhere; };
     struct Op {
@@ -86,15 +54,17 @@ TF_FiltroGlobal::TF_FiltroGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
     B_Iniciado->OnClick = [this](TObject*) { Acrescenta(ExpressaoLike(1)); };
     B_Contendo->OnClick = [this](TObject*) { Acrescenta(ExpressaoLike(2)); };
     B_Finalizado->OnClick = [this](TObject*) { Acrescenta(ExpressaoLike(3)); };
-    B_Periodo->OnClick = [this](TObject* s) { B_PeriodoClick(s); };
     B_E->OnClick = [this](TObject*) { Acrescenta(" AND "); };
     B_OU->OnClick = [this](TObject*) { Acrescenta(" OR "); };
     B_AbreParenteses->OnClick = [this](TObject*) { Acrescenta(" ( "); };
     B_FechaParenteses->OnClick = [this](TObject*) { Acrescenta(" ) "); };
-    B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
-    ListFieldOrder->OnDblClick = [this](TObject* s) { B_AdicionaClick(s); };
-    B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };
-    ListFieldOrderSelect->OnDblClick = [this](TObject* s) { B_RemoveClick(s); };
+    vcl::BindHandlers(
+        *this, {
+                   {"B_Adiciona", &vcl::TButton::OnClick, &TF_FiltroGlobal::B_AdicionaClick},
+                   {"ListFieldOrder", &vcl::TListBox::OnDblClick, &TF_FiltroGlobal::B_AdicionaClick},
+                   {"B_Remove", &vcl::TButton::OnClick, &TF_FiltroGlobal::B_RemoveClick},
+                   {"ListFieldOrderSelect", &vcl::TListBox::OnDblClick, &TF_FiltroGlobal::B_RemoveClick},
+               });
 }
 
 std::string TF_FiltroGlobal::CampoSelecionado() const {

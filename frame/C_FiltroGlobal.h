@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/frame/C_FiltroGlobal.dfm.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
@@ -19,46 +20,10 @@ struct TParametroFiltro {
     db::TFieldType DataType = db::ftUnknown;
 };
 
-class TF_FiltroGlobal : public vcl::TForm {
+class TF_FiltroGlobal : public vcl::TForm, public TF_FiltroGlobal_Components {
 public:
     explicit TF_FiltroGlobal(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_FiltroGlobal"; }
-
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TSpeedButton* B_OK;
-    vcl::TSpeedButton* B_Cancela;
-    vcl::TPageControl* PageControl1;
-    vcl::TTabSheet* TabSheet1;
-    vcl::TLabel* Label1;
-    vcl::TListBox* ListFieldWhere;
-    vcl::TLabel* Label2;
-    vcl::TMemo* MemoWhere;
-    vcl::TButton* B_Limpar;
-    vcl::TButton* B_Restaurar;
-    vcl::TGroupBox* GroupBox1;
-    vcl::TSpeedButton* B_Igual;
-    vcl::TSpeedButton* B_Diferente;
-    vcl::TSpeedButton* B_Menor;
-    vcl::TSpeedButton* B_Maior;
-    vcl::TSpeedButton* B_MenorIgual;
-    vcl::TSpeedButton* B_MaiorIgual;
-    vcl::TSpeedButton* B_Iniciado;
-    vcl::TSpeedButton* B_Contendo;
-    vcl::TSpeedButton* B_Finalizado;
-    vcl::TSpeedButton* B_Periodo;
-    vcl::TSpeedButton* B_E;
-    vcl::TSpeedButton* B_OU;
-    vcl::TSpeedButton* B_AbreParenteses;
-    vcl::TSpeedButton* B_FechaParenteses;
-    vcl::TTabSheet* TabSheet2;
-    vcl::TLabel* Label3;
-    vcl::TListBox* ListFieldOrder;
-    vcl::TLabel* Label4;
-    vcl::TListBox* ListFieldOrderSelect;
-    vcl::TButton* B_Adiciona;
-    vcl::TButton* B_Remove;
-    vcl::TCheckBox* ckDesc;
-    db::TQuery* Query1;
 
     std::string SQL_MAINTABLE;
     std::string CONDICAO_EXTRA;

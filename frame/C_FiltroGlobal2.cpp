@@ -67,19 +67,13 @@ void CopiaCriterios(db::TDataSet* from, db::TDataSet* to) {
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel_ToolBar", Panel_ToolBar},
-                      {"B_OK", B_OK},
-                      {"B_Cancela", B_Cancela},
-                      {"Q_Criterio", Q_Criterio},
-                      {"Upd_Criterio", Upd_Criterio},
-                      {"DS_Criterio", DS_Criterio},
-                      {"DBGrid1", DBGrid1},
-                      {"DBNavigator1", DBNavigator1},
-                      {"QryTeste", QryTeste}});
+    ReadFormResource(*this, kResource, TF_FiltroGlobal2_Components::Fields());
     PreparaCriterio(Q_Criterio, Upd_Criterio);
 
-    Q_Criterio->AfterInsert = [this](db::TDataSet* d) { Q_CriterioAfterInsert(d); };
+    vcl::BindHandlers(*this,
+                      {
+                          {"Q_Criterio", &db::TQuery::AfterInsert, &TF_FiltroGlobal2::Q_CriterioAfterInsert},
+                      });
     Q_Criterio->AfterOpen = [this](db::TDataSet* d) {
         d->FieldByName("OPERADOR")->OnChange = [this](db::TField* f) { OperadorChange(f); };
     };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/frame/C_FiltroGlobal2.dfm.h"
 #include "frame/SqlRewrite.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -22,20 +23,10 @@ std::vector<SqlRewrite::TCriterioRow> LeCriterios(db::TDataSet* query);
 // Replaces the rows of `to` by those of `from`, field by field in column order.
 void CopiaCriterios(db::TDataSet* from, db::TDataSet* to);
 
-class TF_FiltroGlobal2 : public vcl::TForm {
+class TF_FiltroGlobal2 : public vcl::TForm, public TF_FiltroGlobal2_Components {
 public:
     explicit TF_FiltroGlobal2(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_FiltroGlobal2"; }
-
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TSpeedButton* B_OK;
-    vcl::TSpeedButton* B_Cancela;
-    db::TQuery* Q_Criterio;
-    db::TUpdateSQL* Upd_Criterio;
-    db::TDataSource* DS_Criterio;
-    vcl::TDBGrid* DBGrid1;
-    vcl::TDBNavigator* DBNavigator1;
-    db::TQuery* QryTeste;
 
     bool OK = false;
 

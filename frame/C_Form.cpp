@@ -8,12 +8,14 @@ constexpr const char* kResource = "frame/C_Form.dfm";
 } // namespace
 
 TF_Single_Form::TF_Single_Form(rtl::TComponent* AOwner) : TF_Global_Form(AOwner) {
-    ReadFormResource(*this, kResource, {{"B_Sair", B_Sair}, {"PopupMenu3", PopupMenu3}, {"Sair1", Sair1}});
+    ReadFormResource(*this, kResource, TF_Single_Form_Components::Fields());
 
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
+    vcl::BindHandlers(*this, {
+                                 {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Single_Form::B_SairClick},
+                                 {"Sair1", &vcl::TMenuItem::OnClick, &TF_Single_Form::Sair1Click},
+                                 {&TF_Single_Form::OnCreate, &TF_Single_Form::FormCreate},
+                                 {&TF_Single_Form::OnKeyPress, &TF_Single_Form::FormKeyPress},
+                             });
 }
 
 void TF_Single_Form::B_SairClick(rtl::TObject*) {

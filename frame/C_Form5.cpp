@@ -8,12 +8,14 @@ constexpr const char* kResource = "frame/C_Form5.dfm";
 } // namespace
 
 TF_Single_Form5::TF_Single_Form5(rtl::TComponent* AOwner) : TF_Global_Form5(AOwner) {
-    ReadFormResource(*this, kResource, {{"B_Sair", B_Sair}, {"PopupMenu3", PopupMenu3}, {"Sair1", Sair1}});
+    ReadFormResource(*this, kResource, TF_Single_Form5_Components::Fields());
 
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
+    vcl::BindHandlers(*this, {
+                                 {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Single_Form5::B_SairClick},
+                                 {"Sair1", &vcl::TMenuItem::OnClick, &TF_Single_Form5::Sair1Click},
+                                 {&TF_Single_Form5::OnCreate, &TF_Single_Form5::FormCreate},
+                                 {&TF_Single_Form5::OnKeyPress, &TF_Single_Form5::FormKeyPress},
+                             });
 }
 
 void TF_Single_Form5::B_SairClick(rtl::TObject*) {

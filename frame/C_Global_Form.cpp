@@ -12,11 +12,7 @@ constexpr const char* kResource = "frame/C_Global_Form.dfm";
 } // namespace
 
 TF_Global_Form::TF_Global_Form(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel_ToolBar", Panel_ToolBar},
-                      {"Panel_TopToolBar", Panel_TopToolBar},
-                      {"ToolBar1", ToolBar1},
-                      {"Bevel_Panel", Bevel_Panel}});
+    ReadFormResource(*this, kResource, TF_Global_Form_Components::Fields());
 }
 
 void TF_Global_Form::B_SairClick(rtl::TObject*) {

@@ -2,19 +2,15 @@
 // The empty base dialog of the first family: a white tool-bar panel on top.
 #include <string>
 
+#include "forms/frame/C_Global_Form.dfm.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 
-class TF_Global_Form : public vcl::TForm {
+class TF_Global_Form : public vcl::TForm, public TF_Global_Form_Components {
 public:
     explicit TF_Global_Form(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Global_Form"; }
-
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TPanel* Panel_TopToolBar;
-    vcl::TToolBar* ToolBar1;
-    vcl::TBevel* Bevel_Panel;
 
     // Descendants bind it to their own exit button.
     void B_SairClick(rtl::TObject* Sender);

@@ -22,11 +22,11 @@ public:
     explicit TF_PesquisaGlobal(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal"; }
 
-    vcl::TLabel* Label1;
-    vcl::TRadioButton* RadioButton1;
-    vcl::TRadioButton* RadioButton2;
-    vcl::TRadioButton* RadioButton3;
-    vcl::TButton* B_Pesquisa;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TRadioButton* RadioButton1 = nullptr;
+    vcl::TRadioButton* RadioButton2 = nullptr;
+    vcl::TRadioButton* RadioButton3 = nullptr;
+    vcl::TButton* B_Pesquisa = nullptr;
 
     int ResultField = 1;
     bool WordSearch = false;

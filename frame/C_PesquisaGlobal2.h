@@ -26,11 +26,11 @@ class TPesquisaGlobalFiltrada : public vcl::TForm, public BaseForms::TPesquisaCo
 public:
     using vcl::TForm::TForm;
 
-    vcl::TComboBox* ComboBox1;
-    vcl::TComboBox* ComboBox2;
-    vcl::TRadioButton* RadioMaiuscula;
-    vcl::TRadioButton* RadioMinuscula;
-    vcl::TRadioButton* RadioIdentico;
+    vcl::TComboBox* ComboBox1 = nullptr;
+    vcl::TComboBox* ComboBox2 = nullptr;
+    vcl::TRadioButton* RadioMaiuscula = nullptr;
+    vcl::TRadioButton* RadioMinuscula = nullptr;
+    vcl::TRadioButton* RadioIdentico = nullptr;
 
     // The comparison part of the search condition.
     std::string Predicado(const std::string& operador, const std::string& valor) const;
@@ -62,7 +62,7 @@ public:
     explicit TF_PesquisaGlobal2(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal2"; }
 
-    vcl::TButton* B_Pesquisa;
+    vcl::TButton* B_Pesquisa = nullptr;
 
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style);

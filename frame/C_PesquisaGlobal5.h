@@ -11,7 +11,7 @@ public:
     explicit TF_PesquisaGlobal5(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal5"; }
 
-    vcl::TSpeedButton* B_Localiza;
+    vcl::TSpeedButton* B_Localiza = nullptr;
 
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style, const std::string& OrderField);

@@ -24,48 +24,30 @@ void RemoveItem(TComboBox* combo, const std::string& nome) {
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(rtl::TComponent* AOwner) : vcl::TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel_ToolBar", Panel_ToolBar},
-                      {"B_OK", B_OK},
-                      {"B_Cancela", B_Cancela},
-                      {"B_Localiza", B_Localiza},
-                      {"Panel_Pesquisa", Panel_Pesquisa},
-                      {"ComboBox1", ComboBox1},
-                      {"ComboBox2", ComboBox2},
-                      {"Word_Search", Word_Search},
-                      {"RadioMaiuscula", RadioMaiuscula},
-                      {"RadioMinuscula", RadioMinuscula},
-                      {"RadioIdentico", RadioIdentico},
-                      {"pnlAtivo", pnlAtivo},
-                      {"chkAtivos", chkAtivos},
-                      {"chkInativos", chkInativos},
-                      {"pnlMultiplasSelecao", pnlMultiplasSelecao},
-                      {"btnSelecionarTodos", btnSelecionarTodos},
-                      {"btnDesmarcarTodos", btnDesmarcarTodos},
-                      {"btnInverterSelecao", btnInverterSelecao},
-                      {"grdPesquisa", grdPesquisa},
-                      {"grdPesquisaView", grdPesquisaView},
-                      {"grdColunSelecionado", grdColunSelecionado},
-                      {"grdAtivo", grdAtivo},
-                      {"Query", Query},
-                      {"UpdQuery", UpdQuery},
-                      {"DataSource1", DataSource1}});
+    ReadFormResource(*this, kResource, TF_PesquisaGlobal5Report_Components::Fields());
 
-    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    vcl::BindHandlers(
+        *this,
+        {
+            {"B_OK", &vcl::TSpeedButton::OnClick, &TF_PesquisaGlobal5Report::B_OKClick},
+            {"B_Cancela", &vcl::TSpeedButton::OnClick, &TF_PesquisaGlobal5Report::B_CancelaClick},
+            {"B_Localiza", &vcl::TSpeedButton::OnClick, &TF_PesquisaGlobal5Report::B_LocalizaClick},
+            {"chkAtivos", &vcl::TCheckBox::OnClick, &TF_PesquisaGlobal5Report::B_LocalizaClick},
+            {"chkInativos", &vcl::TCheckBox::OnClick, &TF_PesquisaGlobal5Report::B_LocalizaClick},
+            {"btnSelecionarTodos", &vcl::TButton::OnClick,
+             &TF_PesquisaGlobal5Report::btnSelecionarTodosClick},
+            {"btnDesmarcarTodos", &vcl::TButton::OnClick, &TF_PesquisaGlobal5Report::btnDesmarcarTodosClick},
+            {"btnInverterSelecao", &vcl::TButton::OnClick,
+             &TF_PesquisaGlobal5Report::btnInverterSelecaoClick},
+            {"grdPesquisaView", &vcl::TcxGridDBTableView::OnDblClick,
+             &TF_PesquisaGlobal5Report::grdPesquisaViewDblClick},
+            {&TF_PesquisaGlobal5Report::OnShow, &TF_PesquisaGlobal5Report::FormShow},
+            {&TF_PesquisaGlobal5Report::OnKeyDown, &TF_PesquisaGlobal5Report::FormKeyDown},
+        });
     Word_Search->OnChange = [this](TObject*) { B_Localiza->Enabled = !Word_Search->Text().empty(); };
-    chkAtivos->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    chkInativos->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    btnSelecionarTodos->OnClick = [this](TObject* s) { btnSelecionarTodosClick(s); };
-    btnDesmarcarTodos->OnClick = [this](TObject* s) { btnDesmarcarTodosClick(s); };
-    btnInverterSelecao->OnClick = [this](TObject* s) { btnInverterSelecaoClick(s); };
-    grdPesquisaView->OnDblClick = [this](TObject* s) { grdPesquisaViewDblClick(s); };
     grdPesquisaView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,
                                                TcxGridTableDataCellViewInfo* i,
                                                bool& done) { grdPesquisaViewCustomDrawCell(v, c, i, done); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
 
 std::string TF_PesquisaGlobal5Report::Predicado(const std::string& operador, const std::string& valor) const {

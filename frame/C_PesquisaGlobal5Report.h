@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/frame/C_PesquisaGlobal5Report.dfm.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Classes.h"
@@ -24,38 +25,12 @@ struct TParametrosPesquisa {
     bool EscondeCheckAtivoInativo = false;
 };
 
-class TF_PesquisaGlobal5Report : public vcl::TForm {
+class TF_PesquisaGlobal5Report : public vcl::TForm, public TF_PesquisaGlobal5Report_Components {
 public:
     explicit TF_PesquisaGlobal5Report(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal5Report"; }
 
     static constexpr int kColunas = 11;
-
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TSpeedButton* B_OK;
-    vcl::TSpeedButton* B_Cancela;
-    vcl::TSpeedButton* B_Localiza;
-    vcl::TPanel* Panel_Pesquisa;
-    vcl::TComboBox* ComboBox1;
-    vcl::TComboBox* ComboBox2;
-    vcl::TEdit* Word_Search;
-    vcl::TRadioButton* RadioMaiuscula;
-    vcl::TRadioButton* RadioMinuscula;
-    vcl::TRadioButton* RadioIdentico;
-    vcl::TPanel* pnlAtivo;
-    vcl::TCheckBox* chkAtivos;
-    vcl::TCheckBox* chkInativos;
-    vcl::TPanel* pnlMultiplasSelecao;
-    vcl::TButton* btnSelecionarTodos;
-    vcl::TButton* btnDesmarcarTodos;
-    vcl::TButton* btnInverterSelecao;
-    vcl::TcxGrid* grdPesquisa;
-    vcl::TcxGridDBTableView* grdPesquisaView;
-    vcl::TcxGridDBColumn* grdColunSelecionado;
-    vcl::TcxGridDBColumn* grdAtivo;
-    db::TQuery* Query;
-    db::TUpdateSQL* UpdQuery;
-    db::TDataSource* DataSource1;
 
     TParametrosPesquisa parametrosPesquisa;
 

@@ -34,17 +34,16 @@ void TImpressaoProtegida::Protegido(TCustomForm& form, const TNotifyEvent& event
 }
 
 TF_Print_Form::TF_Print_Form(rtl::TComponent* AOwner) : TF_Global_Form(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"B_Visualiza", B_Visualiza},
-                      {"B_Imprime", B_Imprime},
-                      {"B_Sair", B_Sair},
-                      {"PrintDialog1", PrintDialog1}});
-    B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
-    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
+    ReadFormResource(*this, kResource, TF_Print_Form_Components::Fields());
+    vcl::BindHandlers(*this,
+                      {
+                          {"B_Visualiza", &vcl::TSpeedButton::OnClick, &TF_Print_Form::B_VisualizaClick},
+                          {"B_Imprime", &vcl::TSpeedButton::OnClick, &TF_Print_Form::B_ImprimeClick},
+                          {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Print_Form::B_SairClick},
+                          {&TF_Print_Form::OnCreate, &TF_Print_Form::FormCreate},
+                          {&TF_Print_Form::OnShow, &TF_Print_Form::FormShow},
+                          {&TF_Print_Form::OnKeyPress, &TF_Print_Form::FormKeyPress},
+                      });
 }
 
 void TF_Print_Form::FormCreate(TObject*) {

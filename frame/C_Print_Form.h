@@ -3,6 +3,7 @@
 // descendant's handlers once at a time, however often the person clicks.
 #include <string>
 
+#include "forms/frame/C_Print_Form.dfm.h"
 #include "frame/C_Global_Form.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
@@ -21,15 +22,10 @@ protected:
     vcl::TNotifyEvent EventoImprimeFilho;
 };
 
-class TF_Print_Form : public TF_Global_Form, protected TImpressaoProtegida {
+class TF_Print_Form : public TF_Global_Form, protected TImpressaoProtegida, public TF_Print_Form_Components {
 public:
     explicit TF_Print_Form(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Print_Form"; }
-
-    vcl::TSpeedButton* B_Visualiza;
-    vcl::TSpeedButton* B_Imprime;
-    vcl::TSpeedButton* B_Sair;
-    vcl::TPrintDialog* PrintDialog1;
 
     virtual void B_VisualizaClick(rtl::TObject* Sender);
     virtual void B_ImprimeClick(rtl::TObject* Sender);

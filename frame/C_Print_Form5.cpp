@@ -114,21 +114,17 @@ std::string TextoCSV(db::TDataSet& DataSet, const std::string& pJsonArrayStr) {
 } // namespace PrintForm5
 
 TF_Print_Form5::TF_Print_Form5(rtl::TComponent* AOwner) : TF_Global_Form5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"B_Visualiza", B_Visualiza},
-                      {"B_Imprime", B_Imprime},
-                      {"B_Exportar", B_Exportar},
-                      {"B_Envia", B_Envia},
-                      {"B_Sair", B_Sair},
-                      {"PrintDialog1", PrintDialog1},
-                      {"siLang_F_Print_Form5", siLang_F_Print_Form5}});
+    ReadFormResource(*this, kResource, TF_Print_Form5_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_Print_Form5);
-    B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
-    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnKeyPress = [this](TObject* s, char32_t& k) { FormKeyPress(s, k); };
+    vcl::BindHandlers(*this,
+                      {
+                          {"B_Visualiza", &vcl::TSpeedButton::OnClick, &TF_Print_Form5::B_VisualizaClick},
+                          {"B_Imprime", &vcl::TSpeedButton::OnClick, &TF_Print_Form5::B_ImprimeClick},
+                          {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Print_Form5::B_SairClick},
+                          {&TF_Print_Form5::OnCreate, &TF_Print_Form5::FormCreate},
+                          {&TF_Print_Form5::OnShow, &TF_Print_Form5::FormShow},
+                          {&TF_Print_Form5::OnKeyPress, &TF_Print_Form5::FormKeyPress},
+                      });
 }
 
 void TF_Print_Form5::FormCreate(TObject*) {

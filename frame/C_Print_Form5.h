@@ -3,6 +3,7 @@
 // the exports of a query or a report to a spreadsheet, to semicolon-separated text and to PDF.
 #include <string>
 
+#include "forms/frame/C_Print_Form5.dfm.h"
 #include "frame/C_Global_Form5.h"
 #include "frame/C_Print_Form.h"
 #include "frame/U_DURNA_Arquivos.h"
@@ -21,18 +22,12 @@ TDadosGrade DadosDaConsulta(db::TDataSet& DataSet, const std::function<bool(cons
 std::string TextoCSV(db::TDataSet& DataSet, const std::string& pJsonArrayStr);
 } // namespace PrintForm5
 
-class TF_Print_Form5 : public TF_Global_Form5, protected TImpressaoProtegida {
+class TF_Print_Form5 : public TF_Global_Form5,
+                       protected TImpressaoProtegida,
+                       public TF_Print_Form5_Components {
 public:
     explicit TF_Print_Form5(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Print_Form5"; }
-
-    vcl::TSpeedButton* B_Visualiza;
-    vcl::TSpeedButton* B_Imprime;
-    vcl::TSpeedButton* B_Exportar;
-    vcl::TSpeedButton* B_Envia;
-    vcl::TSpeedButton* B_Sair;
-    vcl::TPrintDialog* PrintDialog1;
-    vcl::TsiLang* siLang_F_Print_Form5;
 
     db::TQuery* MainTable = nullptr;
     report::TCustomReport* ppRelatorio = nullptr;

@@ -133,13 +133,13 @@ double ParametroReal(const rtl::TStrings& params, const std::string& nome, doubl
 // ---------------------------------------------------------------- data module
 
 TDataModule_Library::TDataModule_Library(rtl::TComponent* AOwner) : vcl::TDataModule(AOwner) {
-    vcl::ReadFormResource(*this, "frame/U_DataModule_Library.dfm",
-                          {{"siLangDispatcher_Main", siLangDispatcher_Main},
-                           {"Database1", Database1},
-                           {"cxLocalizer", cxLocalizer}});
+    vcl::ReadFormResource(*this, "frame/U_DataModule_Library.dfm", TDataModule_Library_Components::Fields());
 
-    Database1->AfterConnect = [this](rtl::TObject* s) { Database1AfterConnect(s); };
-    OnCreate = [this](rtl::TObject* s) { DataModuleCreate(s); };
+    vcl::BindHandlers(
+        *this, {
+                   {"Database1", &db::TDatabase::AfterConnect, &TDataModule_Library::Database1AfterConnect},
+                   {&TDataModule_Library::OnCreate, &TDataModule_Library::DataModuleCreate},
+               });
 }
 
 TDataModule_Library::~TDataModule_Library() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/frame/U_DataModule_Library.dfm.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/siLang.h"
@@ -51,15 +52,11 @@ std::string OcultaSegredos(const std::string& texto);
 // How many secrets are kept for masking (forgotten when the data module goes).
 size_t SegredosLembrados();
 
-class TDataModule_Library : public vcl::TDataModule {
+class TDataModule_Library : public vcl::TDataModule, public TDataModule_Library_Components {
 public:
     explicit TDataModule_Library(rtl::TComponent* AOwner);
     ~TDataModule_Library() override;
     std::string ClassName() const override { return "TDataModule_Library"; }
-
-    vcl::TsiLangDispatcher* siLangDispatcher_Main;
-    db::TDatabase* Database1;
-    TcxLocalizer* cxLocalizer;
 
     void DataModuleCreate(rtl::TObject* Sender);
     void Database1AfterConnect(rtl::TObject* Sender);

@@ -17,18 +17,14 @@ constexpr const char* kResource = "frame/U_Erro.dfm";
 TF_Erro* F_Erro = nullptr;
 
 TF_Erro::TF_Erro(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Image1", Image1},
-                      {"Image2", Image2},
-                      {"SpeedButton1", SpeedButton1},
-                      {"Memo1", Memo1},
-                      {"PopupMenu1", PopupMenu1},
-                      {"Copiarinformaestcnicas1", Copiarinformaestcnicas1},
-                      {"Fechar1", Fechar1}});
+    ReadFormResource(*this, kResource, TF_Erro_Components::Fields());
 
-    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-    Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-    Copiarinformaestcnicas1->OnClick = [this](TObject* s) { Copiarinformaestcnicas1Click(s); };
+    vcl::BindHandlers(*this, {
+                                 {"SpeedButton1", &vcl::TSpeedButton::OnClick, &TF_Erro::SpeedButton1Click},
+                                 {"Fechar1", &vcl::TMenuItem::OnClick, &TF_Erro::SpeedButton1Click},
+                                 {"Copiarinformaestcnicas1", &vcl::TMenuItem::OnClick,
+                                  &TF_Erro::Copiarinformaestcnicas1Click},
+                             });
 }
 
 void TF_Erro::Translate(rtl::TObject*, const rtl::Exception& E) {

@@ -4,24 +4,17 @@
 // user's words, with the untranslated text kept for the user to copy.
 #include <string>
 
+#include "forms/frame/U_Erro.dfm.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_Erro : public vcl::TForm {
+class TF_Erro : public vcl::TForm, public TF_Erro_Components {
 public:
     explicit TF_Erro(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Erro"; }
-
-    vcl::TImage* Image1;
-    vcl::TImage* Image2;
-    vcl::TSpeedButton* SpeedButton1;
-    vcl::TMemo* Memo1;
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Copiarinformaestcnicas1;
-    vcl::TMenuItem* Fechar1;
 
     void Translate(rtl::TObject* Sender, const rtl::Exception& E);
     void SpeedButton1Click(rtl::TObject* Sender);

@@ -51,19 +51,14 @@ std::string MensagemColunasOmitidas(const std::vector<std::string>& Titulos) {
     return "As colunas a seguir não cabem na largura da página e ficaram fora da listagem: " + lista + ".";
 }
 
-void TListagemBase::LigaBandas(TF_Relatorio_Default& report, const char* resource) {
-    vcl::ReadFormResource(report, resource,
-                          {{"ColumnHeaderBand1", ColumnHeaderBand1}, {"DetailBand1", DetailBand1}});
-}
-
-void TListagemBase::Monta(TF_Relatorio_Default& report, db::TDataSet* dataSet,
-                          const std::vector<report::TListingColumn>& columns) {
+void TListagemBase::Monta(TF_Relatorio_Default& report, report::TQRBand& header, report::TQRBand& detail,
+                          db::TDataSet* dataSet, const std::vector<report::TListingColumn>& columns) {
     ColunasOmitidas.clear();
     report.DataSet = dataSet;
     if (!dataSet)
         return;
     auto result =
-        report::AddListingColumns(report, *ColumnHeaderBand1, *DetailBand1, &report, columns,
+        report::AddListingColumns(report, header, detail, &report, columns,
                                   {report.QRLabel5, report.QRSysData1, report.QRLabel6, report.QRSysData2});
     ColunasOmitidas = result.Omitted;
     if (!ColunasOmitidas.empty())
@@ -71,7 +66,7 @@ void TListagemBase::Monta(TF_Relatorio_Default& report, db::TDataSet* dataSet,
 }
 
 TF_Listagem::TF_Listagem(rtl::TComponent* AOwner) : TF_Relatorio_Default(AOwner) {
-    LigaBandas(*this, "frame/U_Listagem.dfm");
+    vcl::ReadFormResource(*this, "frame/U_Listagem.dfm", TF_Listagem_Components::Fields());
 }
 
 void TF_Listagem::CriaRelatorio(vcl::TDBGrid* Grid) {
@@ -87,11 +82,11 @@ void TF_Listagem::CriaRelatorio(vcl::TDBGrid* Grid) {
         col.Alignment = c->Field() ? c->Field()->Alignment() : report::taLeftJustify;
         columns.push_back(col);
     }
-    Monta(*this, DataSetOf(Grid->DataSource()), columns);
+    Monta(*this, *ColumnHeaderBand1, *DetailBand1, DataSetOf(Grid->DataSource()), columns);
 }
 
 TF_Listagem5::TF_Listagem5(rtl::TComponent* AOwner) : TF_Relatorio_Default5(AOwner) {
-    LigaBandas(*this, "frame/U_Listagem5.dfm");
+    vcl::ReadFormResource(*this, "frame/U_Listagem5.dfm", TF_Listagem5_Components::Fields());
 }
 
 void TF_Listagem5::CriaRelatorio(vcl::TDBGrid* Grid) {
@@ -105,7 +100,7 @@ void TF_Listagem5::CriaRelatorio(vcl::TDBGrid* Grid) {
             col.Alignment = col.TitleAlignment = report::taRightJustify;
         columns.push_back(col);
     }
-    Monta(*this, DataSetOf(Grid->DataSource()), columns);
+    Monta(*this, *ColumnHeaderBand1, *DetailBand1, DataSetOf(Grid->DataSource()), columns);
 }
 
 void TF_Listagem5::CriaRelatorio(vcl::TcxGridTableView* cxGridTV) {
@@ -125,7 +120,7 @@ void TF_Listagem5::CriaRelatorio(vcl::TcxGridTableView* cxGridTV) {
             col.Alignment = col.TitleAlignment = report::taRightJustify;
         columns.push_back(col);
     }
-    Monta(*this, dataSet, columns);
+    Monta(*this, *ColumnHeaderBand1, *DetailBand1, dataSet, columns);
 }
 
 void TF_Listagem5::CriaRelatorio(vcl::TcxGridDBBandedTableView* cxGridBDTV) {

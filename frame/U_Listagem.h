@@ -4,27 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "forms/frame/U_Listagem.dfm.h"
+#include "forms/frame/U_Listagem5.dfm.h"
 #include "frame/U_Relatorio_Default.h"
 #include "platform/report/Listing.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/cxGrid.h"
 
-// What both families share: the two bands and the building step.
+// What both families share: the building step over the two bands of their resources.
 class TListagemBase {
 public:
-    report::TQRBand* ColumnHeaderBand1 = nullptr;
-    report::TQRBand* DetailBand1 = nullptr;
     // Titles of the columns the last CriaRelatorio left out.
     std::vector<std::string> ColunasOmitidas;
 
 protected:
-    // Binds the two bands of the listing's resource.
-    void LigaBandas(TF_Relatorio_Default& report, const char* resource);
-    void Monta(TF_Relatorio_Default& report, db::TDataSet* dataSet,
-               const std::vector<report::TListingColumn>& columns);
+    // Lays the columns out on the listing's title and detail bands.
+    void Monta(TF_Relatorio_Default& report, report::TQRBand& header, report::TQRBand& detail,
+               db::TDataSet* dataSet, const std::vector<report::TListingColumn>& columns);
 };
 
-class TF_Listagem : public TF_Relatorio_Default, public TListagemBase {
+class TF_Listagem : public TF_Relatorio_Default, public TListagemBase, public TF_Listagem_Components {
 public:
     explicit TF_Listagem(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Listagem"; }
@@ -32,7 +31,7 @@ public:
     void CriaRelatorio(vcl::TDBGrid* Grid);
 };
 
-class TF_Listagem5 : public TF_Relatorio_Default5, public TListagemBase {
+class TF_Listagem5 : public TF_Relatorio_Default5, public TListagemBase, public TF_Listagem5_Components {
 public:
     explicit TF_Listagem5(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Listagem5"; }

@@ -217,48 +217,23 @@ bool TipoDocumento(const std::string& arquivo) {
 // ---- window
 
 TF_Notify::TF_Notify(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"pnlMensagem", pnlMensagem},
-                      {"lblRemetente", lblRemetente},
-                      {"cbRemetente", cbRemetente},
-                      {"lblAssunto", lblAssunto},
-                      {"edtAssunto", edtAssunto},
-                      {"B_Modelo", B_Modelo},
-                      {"mmMensagem", mmMensagem},
-                      {"pnlDestinatarios", pnlDestinatarios},
-                      {"grdDestinatarios", grdDestinatarios},
-                      {"grdDestinatariosView", grdDestinatariosView},
-                      {"grdDestinatariosSEL", grdDestinatariosSEL},
-                      {"grdDestinatariosCODIGO", grdDestinatariosCODIGO},
-                      {"grdDestinatariosNOME", grdDestinatariosNOME},
-                      {"grdDestinatariosEMAIL", grdDestinatariosEMAIL},
-                      {"B_Email", B_Email},
-                      {"b_SelecionarTodos", b_SelecionarTodos},
-                      {"b_DesmarcarTodos", b_DesmarcarTodos},
-                      {"b_InverterSelecao", b_InverterSelecao},
-                      {"pnlAnexos", pnlAnexos},
-                      {"lbAnexos", lbAnexos},
-                      {"B_Anexar", B_Anexar},
-                      {"B_Remover", B_Remover},
-                      {"B_Enviar", B_Enviar},
-                      {"OpenDialog1", OpenDialog1},
-                      {"Q_Remetente", Q_Remetente},
-                      {"Q_Destinatarios", Q_Destinatarios},
-                      {"DS_Destinatarios", DS_Destinatarios},
-                      {"Up_Destinatarios", Up_Destinatarios}});
+    ReadFormResource(*this, kResource, TF_Notify_Components::Fields());
     listaAnexos.OwnsObjects = true;
     listaNotificacoes.OwnsObjects = true;
     Q_Remetente->SQL().SetText(SQL::kRemetentes);
 
-    B_Modelo->OnClick = [this](TObject* s) { B_ModeloClick(s); };
-    B_Email->OnClick = [this](TObject* s) { B_EmailClick(s); };
-    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
-    B_Anexar->OnClick = [this](TObject* s) { B_AnexarClick(s); };
-    B_Remover->OnClick = [this](TObject* s) { B_RemoverClick(s); };
-    lbAnexos->OnDblClick = [this](TObject* s) { lbAnexosDblClick(s); };
-    B_Enviar->OnClick = [this](TObject* s) { B_EnviarClick(s); };
+    vcl::BindHandlers(*this,
+                      {
+                          {"B_Modelo", &vcl::TSpeedButton::OnClick, &TF_Notify::B_ModeloClick},
+                          {"B_Email", &vcl::TSpeedButton::OnClick, &TF_Notify::B_EmailClick},
+                          {"b_SelecionarTodos", &vcl::TButton::OnClick, &TF_Notify::b_SelecionarTodosClick},
+                          {"b_DesmarcarTodos", &vcl::TButton::OnClick, &TF_Notify::b_DesmarcarTodosClick},
+                          {"b_InverterSelecao", &vcl::TButton::OnClick, &TF_Notify::b_InverterSelecaoClick},
+                          {"B_Anexar", &vcl::TSpeedButton::OnClick, &TF_Notify::B_AnexarClick},
+                          {"B_Remover", &vcl::TSpeedButton::OnClick, &TF_Notify::B_RemoverClick},
+                          {"lbAnexos", &vcl::TListBox::OnDblClick, &TF_Notify::lbAnexosDblClick},
+                          {"B_Enviar", &vcl::TSpeedButton::OnClick, &TF_Notify::B_EnviarClick},
+                      });
 }
 
 TF_Notify::~TF_Notify() = default;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/frame/U_Notify.dfm.h"
 #include "frame/C_Form5.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Classes.h"
@@ -64,40 +65,11 @@ std::string TipoEmailDoProcesso(double idProcesso);
 bool TipoDocumento(const std::string& arquivo);
 } // namespace Notify
 
-class TF_Notify : public TF_Single_Form5 {
+class TF_Notify : public TF_Single_Form5, public TF_Notify_Components {
 public:
     explicit TF_Notify(rtl::TComponent* AOwner);
     ~TF_Notify() override;
     std::string ClassName() const override { return "TF_Notify"; }
-
-    vcl::TPanel* pnlMensagem;
-    vcl::TLabel* lblRemetente;
-    vcl::TComboBox* cbRemetente;
-    vcl::TLabel* lblAssunto;
-    vcl::TEdit* edtAssunto;
-    vcl::TSpeedButton* B_Modelo;
-    vcl::TMemo* mmMensagem;
-    vcl::TPanel* pnlDestinatarios;
-    vcl::TcxGrid* grdDestinatarios;
-    vcl::TcxGridDBTableView* grdDestinatariosView;
-    vcl::TcxGridDBColumn* grdDestinatariosSEL;
-    vcl::TcxGridDBColumn* grdDestinatariosCODIGO;
-    vcl::TcxGridDBColumn* grdDestinatariosNOME;
-    vcl::TcxGridDBColumn* grdDestinatariosEMAIL;
-    vcl::TSpeedButton* B_Email;
-    vcl::TButton* b_SelecionarTodos;
-    vcl::TButton* b_DesmarcarTodos;
-    vcl::TButton* b_InverterSelecao;
-    vcl::TPanel* pnlAnexos;
-    vcl::TListBox* lbAnexos;
-    vcl::TSpeedButton* B_Anexar;
-    vcl::TSpeedButton* B_Remover;
-    vcl::TSpeedButton* B_Enviar;
-    vcl::TOpenDialog* OpenDialog1;
-    db::TQuery* Q_Remetente;
-    db::TQuery* Q_Destinatarios;
-    db::TDataSource* DS_Destinatarios;
-    db::TUpdateSQL* Up_Destinatarios;
 
     TNotificacoes* notificacoes = nullptr;
 

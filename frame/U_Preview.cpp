@@ -147,45 +147,30 @@ void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages) {
 }
 
 TF_Preview::TF_Preview(rtl::TComponent* AOwner) : vcl::TForm(AOwner) {
-    vcl::ReadFormResource(*this, kResource,
-                          {{"Panel_ToolBar", Panel_ToolBar},
-                           {"B_Sair", B_Sair},
-                           {"B_Imprime", B_Imprime},
-                           {"B_PrimeiraPagina", B_PrimeiraPagina},
-                           {"B_PaginaAnterior", B_PaginaAnterior},
-                           {"B_ProximaPagina", B_ProximaPagina},
-                           {"B_UltimaPagina", B_UltimaPagina},
-                           {"Label1", Label1},
-                           {"Label2", Label2},
-                           {"NumEdit1", NumEdit1},
-                           {"AdrockComboBox1", AdrockComboBox1},
-                           {"L_Status", L_Status},
-                           {"ppViewer1", ppViewer1},
-                           {"PopupMenu1", PopupMenu1},
-                           {"Imprime1", Imprime1},
-                           {"IrParaPagina1", IrParaPagina1},
-                           {"Zoom1", Zoom1},
-                           {"Sair1", Sair1}});
+    vcl::ReadFormResource(*this, kResource, TF_Preview_Components::Fields());
 
     using namespace vcl;
-    OnShow = [this](rtl::TObject* s) { FormShow(s); };
-    B_Sair->OnClick = [this](rtl::TObject* s) { B_SairClick(s); };
-    B_Imprime->OnClick = [this](rtl::TObject* s) { B_ImprimeClick(s); };
-    B_PrimeiraPagina->OnClick = [this](rtl::TObject* s) { B_PrimeiraPaginaClick(s); };
-    B_PaginaAnterior->OnClick = [this](rtl::TObject* s) { B_PaginaAnteriorClick(s); };
-    B_ProximaPagina->OnClick = [this](rtl::TObject* s) { B_ProximaPaginaClick(s); };
-    B_UltimaPagina->OnClick = [this](rtl::TObject* s) { B_UltimaPaginaClick(s); };
-    NumEdit1->OnEnter = [this](rtl::TObject* s) { NumEdit1Enter(s); };
-    NumEdit1->OnExit = [this](rtl::TObject* s) { NumEdit1Exit(s); };
-    NumEdit1->OnKeyDown = [this](rtl::TObject* s, WORD& k, TShiftState sh) { NumEdit1KeyDown(s, k, sh); };
-    NumEdit1->OnKeyPress = [this](rtl::TObject* s, char32_t& k) { NumEdit1KeyPress(s, k); };
-    AdrockComboBox1->OnChange = [this](rtl::TObject* s) { AdrockComboBox1Change(s); };
-    ppViewer1->OnPageChange = [this](rtl::TObject* s) { ppViewer1PageChange(s); };
-    ppViewer1->OnStatusChange = [this](rtl::TObject* s) { ppViewer1StatusChange(s); };
-    Imprime1->OnClick = [this](rtl::TObject* s) { B_ImprimeClick(s); };
-    IrParaPagina1->OnClick = [this](rtl::TObject* s) { IrParaPagina1Click(s); };
-    Zoom1->OnClick = [this](rtl::TObject* s) { Zoom1Click(s); };
-    Sair1->OnClick = [this](rtl::TObject* s) { B_SairClick(s); };
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_Preview::OnShow, &TF_Preview::FormShow},
+                   {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Preview::B_SairClick},
+                   {"B_Imprime", &vcl::TSpeedButton::OnClick, &TF_Preview::B_ImprimeClick},
+                   {"B_PrimeiraPagina", &vcl::TSpeedButton::OnClick, &TF_Preview::B_PrimeiraPaginaClick},
+                   {"B_PaginaAnterior", &vcl::TSpeedButton::OnClick, &TF_Preview::B_PaginaAnteriorClick},
+                   {"B_ProximaPagina", &vcl::TSpeedButton::OnClick, &TF_Preview::B_ProximaPaginaClick},
+                   {"B_UltimaPagina", &vcl::TSpeedButton::OnClick, &TF_Preview::B_UltimaPaginaClick},
+                   {"NumEdit1", &TNumEdit::OnEnter, &TF_Preview::NumEdit1Enter},
+                   {"NumEdit1", &TNumEdit::OnExit, &TF_Preview::NumEdit1Exit},
+                   {"NumEdit1", &TNumEdit::OnKeyDown, &TF_Preview::NumEdit1KeyDown},
+                   {"NumEdit1", &TNumEdit::OnKeyPress, &TF_Preview::NumEdit1KeyPress},
+                   {"AdrockComboBox1", &vcl::TComboBox::OnChange, &TF_Preview::AdrockComboBox1Change},
+                   {"ppViewer1", &TppViewer::OnPageChange, &TF_Preview::ppViewer1PageChange},
+                   {"ppViewer1", &TppViewer::OnStatusChange, &TF_Preview::ppViewer1StatusChange},
+                   {"Imprime1", &vcl::TMenuItem::OnClick, &TF_Preview::B_ImprimeClick},
+                   {"IrParaPagina1", &vcl::TMenuItem::OnClick, &TF_Preview::IrParaPagina1Click},
+                   {"Zoom1", &vcl::TMenuItem::OnClick, &TF_Preview::Zoom1Click},
+                   {"Sair1", &vcl::TMenuItem::OnClick, &TF_Preview::B_SairClick},
+               });
 }
 
 void TF_Preview::Execute(report::TCustomReport* Report) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "forms/frame/U_Preview.dfm.h"
 #include "frame/NumEdit.h"
 #include "platform/report/Report.h"
 #include "platform/vcl/Buttons.h"
@@ -70,29 +71,10 @@ private:
     std::string status_;
 };
 
-class TF_Preview : public vcl::TForm {
+class TF_Preview : public vcl::TForm, public TF_Preview_Components {
 public:
     explicit TF_Preview(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Preview"; }
-
-    TppViewer* ppViewer1;
-    vcl::TPanel* Panel_ToolBar;
-    vcl::TSpeedButton* B_Sair;
-    vcl::TSpeedButton* B_Imprime;
-    vcl::TSpeedButton* B_PrimeiraPagina;
-    vcl::TSpeedButton* B_PaginaAnterior;
-    vcl::TSpeedButton* B_ProximaPagina;
-    vcl::TSpeedButton* B_UltimaPagina;
-    vcl::TLabel* Label1;
-    TNumEdit* NumEdit1;
-    vcl::TLabel* Label2;
-    vcl::TComboBox* AdrockComboBox1;
-    vcl::TLabel* L_Status;
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMenuItem* Imprime1;
-    vcl::TMenuItem* IrParaPagina1;
-    vcl::TMenuItem* Zoom1;
-    vcl::TMenuItem* Sair1;
 
     // Gives the report to the viewer and shows the window modally.
     void Execute(report::TCustomReport* Report);

@@ -15,31 +15,18 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(rtl::TComponent* AOwner)
     : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Q_Inconsistencia", Q_Inconsistencia},
-                      {"DS_Inconsistencia", DS_Inconsistencia},
-                      {"cxGrid1", cxGrid1},
-                      {"cxGrid1DBTableView1", cxGrid1DBTableView1},
-                      {"cxGrid1DBTableView1CODIGO_EMPRESA", cxGrid1DBTableView1CODIGO_EMPRESA},
-                      {"cxGrid1DBTableView1DATA", cxGrid1DBTableView1DATA},
-                      {"cxGrid1DBTableView1CHAVE", cxGrid1DBTableView1CHAVE},
-                      {"cxGrid1DBTableView1ESPECIE", cxGrid1DBTableView1ESPECIE},
-                      {"cxGrid1DBTableView1DOCUMENTO", cxGrid1DBTableView1DOCUMENTO},
-                      {"cxGrid1DBTableView1DESCRICAO", cxGrid1DBTableView1DESCRICAO},
-                      {"B_Imprime", B_Imprime},
-                      {"Relatorio", Relatorio},
-                      {"Cabecalho", Cabecalho},
-                      {"pplbEmpresa", pplbEmpresa},
-                      {"pplbPeriodo", pplbPeriodo},
-                      {"Titulos", Titulos},
-                      {"Detalhe", Detalhe},
-                      {"DescricaoErro", DescricaoErro}});
+    ReadFormResource(*this, kResource, TF_ProcessarContabilizacaoInconsistencia_Components::Fields());
     Relatorio->BeforePrint = [this](report::TQuickRep* s, bool&) { RelatorioBeforePrint(s); };
-    Detalhe->BeforePrint = [this](report::TQRBand* s, bool& p) { DetalheBeforePrint(s, p); };
-
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+    vcl::BindHandlers(*this, {
+                                 {"Detalhe", &report::TQRBand::BeforePrint,
+                                  &TF_ProcessarContabilizacaoInconsistencia::DetalheBeforePrint},
+                                 {&TF_ProcessarContabilizacaoInconsistencia::OnCreate,
+                                  &TF_ProcessarContabilizacaoInconsistencia::FormCreate},
+                                 {&TF_ProcessarContabilizacaoInconsistencia::OnShow,
+                                  &TF_ProcessarContabilizacaoInconsistencia::FormShow},
+                                 {"B_Imprime", &vcl::TSpeedButton::OnClick,
+                                  &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick},
+                             });
 }
 
 // The whole error text, not the grid's shortened one, wrapped under its heading.

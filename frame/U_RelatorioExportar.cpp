@@ -12,18 +12,15 @@ constexpr const char* kSemCaminho =
 } // namespace
 
 TF_RelatorioExportar::TF_RelatorioExportar(rtl::TComponent* AOwner) : TF_Consult_Form5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Label1", Label1},
-                      {"cxComboFormaExportar", cxComboFormaExportar},
-                      {"Label2", Label2},
-                      {"caminho", caminho},
-                      {"b_arquivo", b_arquivo},
-                      {"SaveDialog1", SaveDialog1}});
+    ReadFormResource(*this, kResource, TF_RelatorioExportar_Components::Fields());
     SaveDialog1->DefaultExt = "xlsx";
     SaveDialog1->Filter = "Excel (*.xlsx)|*.xlsx";
     impressao = NewForm<TF_Print_Form5>(this);
-    b_arquivo->OnClick = [this](TObject* s) { b_arquivoClick(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
+    vcl::BindHandlers(*this,
+                      {
+                          {"b_arquivo", &vcl::TSpeedButton::OnClick, &TF_RelatorioExportar::b_arquivoClick},
+                          {&TF_RelatorioExportar::OnShow, &TF_RelatorioExportar::FormShow},
+                      });
 }
 
 void TF_RelatorioExportar::FormShow(TObject*) {

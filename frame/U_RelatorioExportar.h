@@ -3,6 +3,7 @@
 // its own.
 #include <string>
 
+#include "forms/frame/U_RelatorioExportar.dfm.h"
 #include "frame/C_Consult_Form5.h"
 #include "platform/db/DBTables.h"
 #include "platform/report/Report.h"
@@ -10,17 +11,10 @@
 
 class TF_Print_Form5;
 
-class TF_RelatorioExportar : public TF_Consult_Form5 {
+class TF_RelatorioExportar : public TF_Consult_Form5, public TF_RelatorioExportar_Components {
 public:
     explicit TF_RelatorioExportar(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_RelatorioExportar"; }
-
-    vcl::TLabel* Label1;
-    vcl::TComboBox* cxComboFormaExportar;
-    vcl::TLabel* Label2;
-    vcl::TEdit* caminho;
-    vcl::TSpeedButton* b_arquivo;
-    vcl::TSaveDialog* SaveDialog1;
 
     db::TQuery* Q_Registro = nullptr;
     report::TCustomReport* ppRelatorio = nullptr;

@@ -19,19 +19,11 @@ void SetLogotipoLoader(TLogotipoLoader loader) {
 }
 
 TF_Relatorio_Default::TF_Relatorio_Default(rtl::TComponent* AOwner) : report::TQuickRep(AOwner) {
-    vcl::ReadFormResource(*this, "frame/U_Relatorio_Default.dfm",
-                          {{"QRBand2", QRBand2},
-                           {"QRImage1", QRImage1},
-                           {"QRLabel1", QRLabel1},
-                           {"QRShape1", QRShape1},
-                           {"QRBand4", QRBand4},
-                           {"QRShape2", QRShape2},
-                           {"QRLabel4", QRLabel4},
-                           {"QRLabel5", QRLabel5},
-                           {"QRSysData1", QRSysData1},
-                           {"QRLabel6", QRLabel6},
-                           {"QRSysData2", QRSysData2}});
-    BeforePrint = [this](report::TQuickRep* s, bool& p) { F_Relatorio_DefaultBeforePrint(s, p); };
+    vcl::ReadFormResource(*this, "frame/U_Relatorio_Default.dfm", TF_Relatorio_Default_Components::Fields());
+    vcl::BindHandlers(*this, {
+                                 {&TF_Relatorio_Default::BeforePrint,
+                                  &TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint},
+                             });
 }
 
 void TF_Relatorio_Default::CarregaLogotipo() {
@@ -52,8 +44,11 @@ void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(report::TQuickRep*, bo
 
 TF_Relatorio_Default5::TF_Relatorio_Default5(rtl::TComponent* AOwner) : TF_Relatorio_Default(AOwner) {
     vcl::ReadFormResource(*this, "frame/U_Relatorio_Default5.dfm");
-    BeforePrint = [this](report::TQuickRep* s, bool& p) { QuickRepBeforePrint(s, p); };
-    QRBand2->BeforePrint = [this](report::TQRBand* s, bool& p) { QRBand2BeforePrint(s, p); };
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_Relatorio_Default5::BeforePrint, &TF_Relatorio_Default5::QuickRepBeforePrint},
+                   {"QRBand2", &report::TQRBand::BeforePrint, &TF_Relatorio_Default5::QRBand2BeforePrint},
+               });
 }
 
 void TF_Relatorio_Default5::QuickRepBeforePrint(report::TQuickRep*, bool&) {

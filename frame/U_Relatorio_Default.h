@@ -4,24 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "forms/frame/U_Relatorio_Default.dfm.h"
+#include "forms/frame/U_Relatorio_Default5.dfm.h"
 #include "platform/report/Report.h"
 
-class TF_Relatorio_Default : public report::TQuickRep {
+class TF_Relatorio_Default : public report::TQuickRep, public TF_Relatorio_Default_Components {
 public:
     explicit TF_Relatorio_Default(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Relatorio_Default"; }
-
-    report::TQRBand* QRBand2; // page header
-    report::TQRImage* QRImage1;
-    report::TQRLabel* QRLabel1;
-    report::TQRShape* QRShape1;
-    report::TQRBand* QRBand4; // page footer
-    report::TQRShape* QRShape2;
-    report::TQRLabel* QRLabel4;
-    report::TQRLabel* QRLabel5;
-    report::TQRSysData* QRSysData1;
-    report::TQRLabel* QRLabel6;
-    report::TQRSysData* QRSysData2;
 
     void F_Relatorio_DefaultBeforePrint(report::TQuickRep* Sender, bool& PrintReport);
 
@@ -32,7 +22,7 @@ protected:
 
 // The same layout, one family later: the footer text has a leading blank and the logo is loaded by the page
 // header's own before-print as well.
-class TF_Relatorio_Default5 : public TF_Relatorio_Default {
+class TF_Relatorio_Default5 : public TF_Relatorio_Default, public TF_Relatorio_Default5_Components {
 public:
     explicit TF_Relatorio_Default5(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Relatorio_Default5"; }

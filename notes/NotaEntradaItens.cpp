@@ -5,7 +5,7 @@
 #include "notes/FormItemSuprimento.h"
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
-#include "notes/items/U_TributacaoEntrada.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"

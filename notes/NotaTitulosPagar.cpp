@@ -5,7 +5,7 @@
 
 #include "frame/U_DURNA.h"
 #include "notes/U_NotasEntradaDetalhe.h"
-#include "payables/TituloPagarContrato.h"
+#include "payables/title/TituloPagarContrato.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"

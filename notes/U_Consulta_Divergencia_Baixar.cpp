@@ -13,9 +13,11 @@ constexpr const char* kJustificativaInvalida = "Justificativa inválida !";
 TF_Consulta_Divergencia_Baixar* F_Consulta_Divergencia_Baixar = nullptr;
 
 TF_Consulta_Divergencia_Baixar::TF_Consulta_Divergencia_Baixar(rtl::TComponent* AOwner) : TFilter(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Memo1", Memo1}, {"PopupMenu1", PopupMenu1}, {"Cancela1", Cancela1}});
-    Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+    ReadFormResource(*this, kResource, TF_Consulta_Divergencia_Baixar_Components::Fields());
+    vcl::BindHandlers(
+        *this, {
+                   {"Cancela1", &vcl::TMenuItem::OnClick, &TF_Consulta_Divergencia_Baixar::B_CancelaClick},
+               });
 }
 
 void TF_Consulta_Divergencia_Baixar::B_OKClick(TObject*) {

@@ -19,14 +19,12 @@ TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe = nullptr;
 
 TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(rtl::TComponent* AOwner)
     : TF_Single_Form(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Q_Compra", Q_Compra},
-                      {"DS_Compra", DS_Compra},
-                      {"grdDivergencias", grdDivergencias},
-                      {"grdDivergenciasView", grdDivergenciasView},
-                      {"grdDivergenciasTIPO", grdDivergenciasTIPO}});
+    ReadFormResource(*this, kResource, TF_Consulta_Divergencia_Detalhe_Components::Fields());
     Q_Compra->SQL().SetText(kSQLDivergenciasNota);
-    OnShow = [this](TObject* s) { FormShow(s); };
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_Consulta_Divergencia_Detalhe::OnShow, &TF_Consulta_Divergencia_Detalhe::FormShow},
+               });
     grdDivergenciasView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,
                                                    TcxGridTableDataCellViewInfo* i, bool& done) {
         grdDivergenciasViewCustomDrawCell(v, c, i, done);

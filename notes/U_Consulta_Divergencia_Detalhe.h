@@ -2,20 +2,16 @@
 // The list of a note's purchase divergences; the occurrences of type "O" in red.
 #include <string>
 
+#include "forms/notes/U_Consulta_Divergencia_Detalhe.dfm.h"
 #include "frame/C_Form.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 
-class TF_Consulta_Divergencia_Detalhe : public TF_Single_Form {
+class TF_Consulta_Divergencia_Detalhe : public TF_Single_Form,
+                                        public TF_Consulta_Divergencia_Detalhe_Components {
 public:
     explicit TF_Consulta_Divergencia_Detalhe(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Consulta_Divergencia_Detalhe"; }
-
-    db::TQuery* Q_Compra;
-    db::TDataSource* DS_Compra;
-    vcl::TcxGrid* grdDivergencias;
-    vcl::TcxGridDBTableView* grdDivergenciasView;
-    vcl::TcxGridDBColumn* grdDivergenciasTIPO;
 
     void FormShow(rtl::TObject* Sender);
     void grdDivergenciasViewCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,

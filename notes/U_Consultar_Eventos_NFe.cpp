@@ -103,47 +103,22 @@ void ConsultarEventosNFe(rtl::TComponent* owner, double id_nota_fiscal) {
 }
 
 TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(rtl::TComponent* AOwner) : TF_Print_Form5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Q_NFe", Q_NFe},
-                      {"DS_NFE", DS_NFE},
-                      {"Q_Eventos", Q_Eventos},
-                      {"Up_Eventos", Up_Eventos},
-                      {"DS_Eventos", DS_Eventos},
-                      {"Q_ParametrosEDoc", Q_ParametrosEDoc},
-                      {"pnlNFe", pnlNFe},
-                      {"DBEdit_ID", DBEdit_ID},
-                      {"DBEdit_Tipo", DBEdit_Tipo},
-                      {"DBEdit_Documento", DBEdit_Documento},
-                      {"DBEdit_Chave", DBEdit_Chave},
-                      {"DBEdit_Entidade", DBEdit_Entidade},
-                      {"DBEdit_RazaoSocial", DBEdit_RazaoSocial},
-                      {"DBEdit_DataEmissao", DBEdit_DataEmissao},
-                      {"DBEdit_Valor", DBEdit_Valor},
-                      {"DBEdit_Situacao", DBEdit_Situacao},
-                      {"DBEdit_Modo", DBEdit_Modo},
-                      {"DBEdit_Protocolo", DBEdit_Protocolo},
-                      {"DBEdit_FeitoPor", DBEdit_FeitoPor},
-                      {"gbCancelamento", gbCancelamento},
-                      {"DBEdit_ProtocoloCancelamento", DBEdit_ProtocoloCancelamento},
-                      {"DBEdit_UsuarioCancelamento", DBEdit_UsuarioCancelamento},
-                      {"gbEventos", gbEventos},
-                      {"grdEventos", grdEventos},
-                      {"grdEventosView", grdEventosView},
-                      {"grdEventosCheck", grdEventosCheck},
-                      {"b_SelecionarTodos", b_SelecionarTodos},
-                      {"b_DesmarcarTodos", b_DesmarcarTodos},
-                      {"b_InverterSelecao", b_InverterSelecao}});
+    ReadFormResource(*this, kResource, TF_Consultar_Eventos_NFe_Components::Fields());
     IdHTTP1 = rtl::NewOwned<net::TIdHTTP>(this);
     IdHTTP1->AllowCookies = true;
     Q_NFe->SQL().SetText(SQLNFe());
     Q_Eventos->SQL().SetText(kSQLEventos);
     Q_ParametrosEDoc->SQL().SetText(kSQLParametros);
 
-    B_Exportar->OnClick = [this](TObject* s) { B_ExportarClick(s); };
-    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
-    Q_NFe->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
+    vcl::BindHandlers(
+        *this,
+        {
+            {"B_Exportar", &vcl::TSpeedButton::OnClick, &TF_Consultar_Eventos_NFe::B_ExportarClick},
+            {"b_SelecionarTodos", &vcl::TButton::OnClick, &TF_Consultar_Eventos_NFe::b_SelecionarTodosClick},
+            {"b_DesmarcarTodos", &vcl::TButton::OnClick, &TF_Consultar_Eventos_NFe::b_DesmarcarTodosClick},
+            {"b_InverterSelecao", &vcl::TButton::OnClick, &TF_Consultar_Eventos_NFe::b_InverterSelecaoClick},
+            {"Q_NFe", &db::TQuery::AfterOpen, &TF_Consultar_Eventos_NFe::Q_NFeAfterOpen},
+        });
 }
 
 void TF_Consultar_Eventos_NFe::SetCNPJDestinatario(const std::string& valor) {

@@ -3,6 +3,7 @@
 // for new ones through the fiscal component or the document manager, and saving chosen events' XML.
 #include <string>
 
+#include "forms/notes/U_Consultar_Eventos_NFe.dfm.h"
 #include "frame/C_Print_Form5.h"
 #include "platform/db/DBTables.h"
 #include "platform/net/IdHTTP.h"
@@ -10,40 +11,11 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
-class TF_Consultar_Eventos_NFe : public TF_Print_Form5 {
+class TF_Consultar_Eventos_NFe : public TF_Print_Form5, public TF_Consultar_Eventos_NFe_Components {
 public:
     explicit TF_Consultar_Eventos_NFe(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Consultar_Eventos_NFe"; }
 
-    db::TQuery* Q_NFe;
-    db::TDataSource* DS_NFE;
-    db::TQuery* Q_Eventos;
-    db::TUpdateSQL* Up_Eventos;
-    db::TDataSource* DS_Eventos;
-    db::TQuery* Q_ParametrosEDoc;
-    vcl::TPanel* pnlNFe;
-    vcl::TDBEdit* DBEdit_ID;
-    vcl::TDBEdit* DBEdit_Tipo;
-    vcl::TDBEdit* DBEdit_Documento;
-    vcl::TDBEdit* DBEdit_Chave;
-    vcl::TDBEdit* DBEdit_Entidade;
-    vcl::TDBEdit* DBEdit_RazaoSocial;
-    vcl::TDBEdit* DBEdit_DataEmissao;
-    vcl::TDBEdit* DBEdit_Valor;
-    vcl::TDBEdit* DBEdit_Situacao;
-    vcl::TDBEdit* DBEdit_Modo;
-    vcl::TDBEdit* DBEdit_Protocolo;
-    vcl::TDBEdit* DBEdit_FeitoPor;
-    vcl::TGroupBox* gbCancelamento;
-    vcl::TDBEdit* DBEdit_ProtocoloCancelamento;
-    vcl::TDBEdit* DBEdit_UsuarioCancelamento;
-    vcl::TGroupBox* gbEventos;
-    vcl::TcxGrid* grdEventos;
-    vcl::TcxGridDBTableView* grdEventosView;
-    vcl::TcxGridDBColumn* grdEventosCheck;
-    vcl::TButton* b_SelecionarTodos;
-    vcl::TButton* b_DesmarcarTodos;
-    vcl::TButton* b_InverterSelecao;
     net::TIdHTTP* IdHTTP1;
 
     std::string ServerURL;

@@ -13,17 +13,14 @@ constexpr const char* kResource = "notes/U_ExportarDocumentos.dfm";
 TF_ExportarDocumentos* F_ExportarDocumentos = nullptr;
 
 TF_ExportarDocumentos::TF_ExportarDocumentos(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"btnExportar", btnExportar},
-                      {"Label1", Label1},
-                      {"rgTipoArquivo", rgTipoArquivo},
-                      {"Label2", Label2},
-                      {"edtCaminho", edtCaminho},
-                      {"btnPesquisa", btnPesquisa}});
+    ReadFormResource(*this, kResource, TF_ExportarDocumentos_Components::Fields());
 
-    btnExportar->OnClick = [this](TObject* s) { btnExportarClick(s); };
-    btnPesquisa->OnClick = [this](TObject* s) { btnPesquisaClick(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
+    vcl::BindHandlers(
+        *this, {
+                   {"btnExportar", &vcl::TSpeedButton::OnClick, &TF_ExportarDocumentos::btnExportarClick},
+                   {"btnPesquisa", &vcl::TButton::OnClick, &TF_ExportarDocumentos::btnPesquisaClick},
+                   {&TF_ExportarDocumentos::OnShow, &TF_ExportarDocumentos::FormShow},
+               });
 }
 
 void TF_ExportarDocumentos::pCarregarParametros(int pQtdRegistros, int pCodigoEmpresa,

@@ -3,21 +3,15 @@
 // ticked notes' documents go to.
 #include <string>
 
+#include "forms/notes/U_ExportarDocumentos.dfm.h"
 #include "frame/C_Form5.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_ExportarDocumentos : public TF_Single_Form5 {
+class TF_ExportarDocumentos : public TF_Single_Form5, public TF_ExportarDocumentos_Components {
 public:
     explicit TF_ExportarDocumentos(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_ExportarDocumentos"; }
-
-    vcl::TSpeedButton* btnExportar;
-    vcl::TLabel* Label1;
-    vcl::TRadioGroup* rgTipoArquivo;
-    vcl::TLabel* Label2;
-    vcl::TEdit* edtCaminho;
-    vcl::TButton* btnPesquisa;
 
     // Keeps the selection's count, the company and its DANFE layout, then shows the dialog modally.
     void pCarregarParametros(int pQtdRegistros, int pCodigoEmpresa, const std::string& pCaminhoRTM);

@@ -11,13 +11,16 @@ constexpr const char* kResource = "notes/U_HistoricoAlteracaoNFEntrada.dfm";
 
 TF_HistoricoAlteracaoNFEntrada::TF_HistoricoAlteracaoNFEntrada(rtl::TComponent* AOwner)
     : TF_Single_Form(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Q_Historico", Q_Historico}, {"dsHistorico", dsHistorico}, {"DBGrid1", DBGrid1}});
+    ReadFormResource(*this, kResource, TF_HistoricoAlteracaoNFEntrada_Components::Fields());
     Q_Historico->SQL().SetText(TextosHistorico::kSQL);
 
-    Q_Historico->BeforeOpen = [this](db::TDataSet* d) { Q_HistoricoBeforeOpen(d); };
-    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
-    OnShow = [this](TObject* s) { FormShow(s); };
+    vcl::BindHandlers(
+        *this,
+        {
+            {"Q_Historico", &db::TQuery::BeforeOpen, &TF_HistoricoAlteracaoNFEntrada::Q_HistoricoBeforeOpen},
+            {"DBGrid1", &vcl::TDBGrid::OnTitleClick, &TF_HistoricoAlteracaoNFEntrada::DBGrid1TitleClick},
+            {&TF_HistoricoAlteracaoNFEntrada::OnShow, &TF_HistoricoAlteracaoNFEntrada::FormShow},
+        });
 }
 
 void TF_HistoricoAlteracaoNFEntrada::FormShow(rtl::TObject*) {

@@ -3,18 +3,16 @@
 // which, and when.
 #include <string>
 
+#include "forms/notes/U_HistoricoAlteracaoNFEntrada.dfm.h"
 #include "frame/C_Form.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 
-class TF_HistoricoAlteracaoNFEntrada : public TF_Single_Form {
+class TF_HistoricoAlteracaoNFEntrada : public TF_Single_Form,
+                                       public TF_HistoricoAlteracaoNFEntrada_Components {
 public:
     explicit TF_HistoricoAlteracaoNFEntrada(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_HistoricoAlteracaoNFEntrada"; }
-
-    db::TQuery* Q_Historico;
-    db::TDataSource* dsHistorico;
-    vcl::TDBGrid* DBGrid1;
 
     double SequencialNota() const { return FSequencialNota; }
     void SetSequencialNota(double Value) { FSequencialNota = Value; }

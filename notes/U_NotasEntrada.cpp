@@ -82,70 +82,7 @@ void RegistraNotasEntrada() {
 }
 
 TF_NotasEntrada::TF_NotasEntrada(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel_Pesquisa", Panel_Pesquisa},
-                      {"Label_Empresa", Label_Empresa},
-                      {"Combo_Empresa", Combo_Empresa},
-                      {"Label_Periodo", Label_Periodo},
-                      {"AdrockDateTimeEdit1", AdrockDateTimeEdit1},
-                      {"Label_Ate", Label_Ate},
-                      {"AdrockDateTimeEdit2", AdrockDateTimeEdit2},
-                      {"CkbFechadas", CkbFechadas},
-                      {"CkbCanceladas", CkbCanceladas},
-                      {"CkbDenegadas", CkbDenegadas},
-                      {"b_executa", b_executa},
-                      {"BtneDoc", BtneDoc},
-                      {"btnCartaCorrecao", btnCartaCorrecao},
-                      {"btnHistorico", btnHistorico},
-                      {"btnEventos", btnEventos},
-                      {"btnExportar", btnExportar},
-                      {"btnVisualizar", btnVisualizar},
-                      {"cxGrid1", cxGrid1},
-                      {"cxDBTNotas", cxDBTNotas},
-                      {"cxSelecao", cxSelecao},
-                      {"cxModeloDocumento", cxModeloDocumento},
-                      {"cxEspecie", cxEspecie},
-                      {"cxSerie", cxSerie},
-                      {"DocumentoConsulta", DocumentoConsulta},
-                      {"SituacaoNota", SituacaoNota},
-                      {"cxModo", cxModo},
-                      {"cxCategoria", cxCategoria},
-                      {"cxRemetente", cxRemetente},
-                      {"cxRazaoSocial", cxRazaoSocial},
-                      {"cxEmissao", cxEmissao},
-                      {"cxEntrada", cxEntrada},
-                      {"cxValorTotal", cxValorTotal},
-                      {"cxCCE", cxCCE},
-                      {"cxCriacao", cxCriacao},
-                      {"SequncialNotaEntradaConsulta", SequncialNotaEntradaConsulta},
-                      {"idNotaFiscalConsulta", idNotaFiscalConsulta},
-                      {"Panel_Selecao", Panel_Selecao},
-                      {"btnSelecionarTodos", btnSelecionarTodos},
-                      {"btnDesmarcarTodos", btnDesmarcarTodos},
-                      {"btnInverterSelecao", btnInverterSelecao},
-                      {"eDoc1", eDoc1},
-                      {"CartaCorrecao1", CartaCorrecao1},
-                      {"Historico1", Historico1},
-                      {"ExecutaConsulta1", ExecutaConsulta1},
-                      {"PopupMenuGrid", PopupMenuGrid},
-                      {"AtivarFiltrosDinamicos1", AtivarFiltrosDinamicos1},
-                      {"DesativarFiltrosDinamicos1", DesativarFiltrosDinamicos1},
-                      {"Q_Nota_Entrada", Q_Nota_Entrada},
-                      {"Upd_Nota_Entrada", Upd_Nota_Entrada},
-                      {"DS_Nota_Entrada", DS_Nota_Entrada},
-                      {"qryGrid", qryGrid},
-                      {"updGrid", updGrid},
-                      {"dsGrid", dsGrid},
-                      {"Q_Observacoes", Q_Observacoes},
-                      {"Upd_Observacoes", Upd_Observacoes},
-                      {"DS_Observacoes", DS_Observacoes},
-                      {"Q_Empresa", Q_Empresa},
-                      {"DS_Empresa", DS_Empresa},
-                      {"Q_Categoria", Q_Categoria},
-                      {"Q_NotaEntradaParametro", Q_NotaEntradaParametro},
-                      {"Q_Config", Q_Config},
-                      {"Q_ParametrosNFe", Q_ParametrosNFe},
-                      {"SP_DESCRICAO_SITUACAO_TELAS", SP_DESCRICAO_SITUACAO_TELAS}});
+    ReadFormResource(*this, kResource, TF_NotasEntrada_Components::Fields());
 
     // The statements live with the window's SQL unit.
     Q_Nota_Entrada->SQL().SetText(NotasEntradaSQL::PesquisaNotas());
@@ -159,36 +96,41 @@ TF_NotasEntrada::TF_NotasEntrada(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     Q_ParametrosNFe->SQL().SetText(NotasEntradaSQL::ParametrosNFe());
 
     // Handlers.
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
-    b_executa->OnClick = [this](TObject* s) { b_executaClick(s); };
-    ExecutaConsulta1->OnClick = [this](TObject* s) { b_executaClick(s); };
-    B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
-    BtneDoc->OnClick = [this](TObject* s) { BtneDocClick(s); };
-    eDoc1->OnClick = [this](TObject* s) { BtneDocClick(s); };
-    btnCartaCorrecao->OnClick = [this](TObject* s) { btnCartaCorrecaoClick(s); };
-    CartaCorrecao1->OnClick = [this](TObject* s) { btnCartaCorrecaoClick(s); };
-    btnHistorico->OnClick = [this](TObject* s) { btnHistoricoClick(s); };
-    Historico1->OnClick = [this](TObject* s) { btnHistoricoClick(s); };
-    btnEventos->OnClick = [this](TObject* s) { btnEventosClick(s); };
-    btnExportar->OnClick = [this](TObject* s) { btnExportarClick(s); };
-    btnVisualizar->OnClick = [this](TObject* s) { btnVisualizarClick(s); };
-    btnSelecionarTodos->OnClick = [this](TObject* s) { btnSelecionarTodosClick(s); };
-    btnDesmarcarTodos->OnClick = [this](TObject* s) { btnDesmarcarTodosClick(s); };
-    btnInverterSelecao->OnClick = [this](TObject* s) { btnInverterSelecaoClick(s); };
-    AtivarFiltrosDinamicos1->OnClick = [this](TObject* s) { AtivarFiltrosDinamicos1Click(s); };
-    DesativarFiltrosDinamicos1->OnClick = [this](TObject* s) { DesativarFiltrosDinamicos1Click(s); };
-    Q_Nota_Entrada->BeforeOpen = [this](db::TDataSet* d) { Q_Nota_EntradaBeforeOpen(d); };
-    Q_Nota_Entrada->AfterOpen = [this](db::TDataSet* d) { Q_Nota_EntradaAfterOpen(d); };
-    Q_Nota_Entrada->BeforePost = [this](db::TDataSet* d) { Q_Nota_EntradaBeforePost(d); };
-    Q_Nota_Entrada->AfterPost = [this](db::TDataSet* d) { Q_Nota_EntradaAfterPost(d); };
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_NotasEntrada::OnCreate, &TF_NotasEntrada::FormCreate},
+                   {&TF_NotasEntrada::OnShow, &TF_NotasEntrada::FormShow},
+                   {&TF_NotasEntrada::OnDestroy, &TF_NotasEntrada::FormDestroy},
+                   {"b_executa", &vcl::TButton::OnClick, &TF_NotasEntrada::b_executaClick},
+                   {"ExecutaConsulta1", &vcl::TMenuItem::OnClick, &TF_NotasEntrada::b_executaClick},
+                   {"B_Filtro", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::B_FiltroClick},
+                   {"B_Print", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::B_PrintClick},
+                   {"BtneDoc", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::BtneDocClick},
+                   {"eDoc1", &vcl::TMenuItem::OnClick, &TF_NotasEntrada::BtneDocClick},
+                   {"btnCartaCorrecao", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::btnCartaCorrecaoClick},
+                   {"CartaCorrecao1", &vcl::TMenuItem::OnClick, &TF_NotasEntrada::btnCartaCorrecaoClick},
+                   {"btnHistorico", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::btnHistoricoClick},
+                   {"Historico1", &vcl::TMenuItem::OnClick, &TF_NotasEntrada::btnHistoricoClick},
+                   {"btnEventos", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::btnEventosClick},
+                   {"btnExportar", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::btnExportarClick},
+                   {"btnVisualizar", &vcl::TSpeedButton::OnClick, &TF_NotasEntrada::btnVisualizarClick},
+                   {"btnSelecionarTodos", &vcl::TButton::OnClick, &TF_NotasEntrada::btnSelecionarTodosClick},
+                   {"btnDesmarcarTodos", &vcl::TButton::OnClick, &TF_NotasEntrada::btnDesmarcarTodosClick},
+                   {"btnInverterSelecao", &vcl::TButton::OnClick, &TF_NotasEntrada::btnInverterSelecaoClick},
+                   {"AtivarFiltrosDinamicos1", &vcl::TMenuItem::OnClick,
+                    &TF_NotasEntrada::AtivarFiltrosDinamicos1Click},
+                   {"DesativarFiltrosDinamicos1", &vcl::TMenuItem::OnClick,
+                    &TF_NotasEntrada::DesativarFiltrosDinamicos1Click},
+                   {"Q_Nota_Entrada", &db::TQuery::BeforeOpen, &TF_NotasEntrada::Q_Nota_EntradaBeforeOpen},
+                   {"Q_Nota_Entrada", &db::TQuery::AfterOpen, &TF_NotasEntrada::Q_Nota_EntradaAfterOpen},
+                   {"Q_Nota_Entrada", &db::TQuery::BeforePost, &TF_NotasEntrada::Q_Nota_EntradaBeforePost},
+                   {"Q_Nota_Entrada", &db::TQuery::AfterPost, &TF_NotasEntrada::Q_Nota_EntradaAfterPost},
+                   {"Q_Observacoes", &db::TQuery::AfterPost, &TF_NotasEntrada::Q_ObservacoesAfterPost},
+                   {"qryGrid", &db::TQuery::BeforeOpen, &TF_NotasEntrada::qryGridBeforeOpen},
+               });
     Q_Nota_Entrada->OnUpdateRecord = [this](db::TDataSet* d, db::TUpdateKind k, db::TUpdateAction& a) {
         Q_Nota_EntradaUpdateRecord(d, k, a);
     };
-    Q_Observacoes->AfterPost = [this](db::TDataSet* d) { Q_ObservacoesAfterPost(d); };
-    qryGrid->BeforeOpen = [this](db::TDataSet* d) { qryGridBeforeOpen(d); };
     cxDBTNotas->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c, TcxGridTableDataCellViewInfo* i,
                                           bool& done) { cxDBTNotasCustomDrawCell(v, c, i, done); };
     cxDBTNotas->OnCellDblClick = [this](TcxGridTableView*, TcxGridTableDataCellViewInfo*, bool& handled) {

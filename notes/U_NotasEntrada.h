@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/notes/U_NotasEntrada.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
 #include "notes/U_NotasEntradaDetalhe.h"
@@ -21,84 +22,11 @@
 using TConsultaEventosNFe = std::function<void(rtl::TComponent* owner, double id_nota_fiscal)>;
 void RegistraConsultaEventosNFe(TConsultaEventosNFe consulta);
 
-class TF_NotasEntrada : public TF_EntryGrid2 {
+class TF_NotasEntrada : public TF_EntryGrid2, public TF_NotasEntrada_Components {
 public:
     explicit TF_NotasEntrada(rtl::TComponent* AOwner);
     ~TF_NotasEntrada() override;
     std::string ClassName() const override { return "TF_NotasEntrada"; }
-
-    // Search panel.
-    vcl::TPanel* Panel_Pesquisa;
-    vcl::TLabel* Label_Empresa;
-    vcl::TDBLookupComboBox* Combo_Empresa;
-    vcl::TLabel* Label_Periodo;
-    vcl::TDateTimePicker* AdrockDateTimeEdit1;
-    vcl::TLabel* Label_Ate;
-    vcl::TDateTimePicker* AdrockDateTimeEdit2;
-    vcl::TCheckBox* CkbFechadas;
-    vcl::TCheckBox* CkbCanceladas;
-    vcl::TCheckBox* CkbDenegadas;
-    vcl::TButton* b_executa;
-
-    // Own tool-bar buttons.
-    vcl::TSpeedButton* BtneDoc;
-    vcl::TSpeedButton* btnCartaCorrecao;
-    vcl::TSpeedButton* btnHistorico;
-    vcl::TSpeedButton* btnEventos;
-    vcl::TSpeedButton* btnExportar;
-    vcl::TSpeedButton* btnVisualizar;
-
-    // Grid and selection panel.
-    vcl::TcxGrid* cxGrid1;
-    vcl::TcxGridDBTableView* cxDBTNotas;
-    vcl::TcxGridDBColumn* cxSelecao;
-    vcl::TcxGridDBColumn* cxModeloDocumento;
-    vcl::TcxGridDBColumn* cxEspecie;
-    vcl::TcxGridDBColumn* cxSerie;
-    vcl::TcxGridDBColumn* DocumentoConsulta;
-    vcl::TcxGridDBColumn* SituacaoNota;
-    vcl::TcxGridDBColumn* cxModo;
-    vcl::TcxGridDBColumn* cxCategoria;
-    vcl::TcxGridDBColumn* cxRemetente;
-    vcl::TcxGridDBColumn* cxRazaoSocial;
-    vcl::TcxGridDBColumn* cxEmissao;
-    vcl::TcxGridDBColumn* cxEntrada;
-    vcl::TcxGridDBColumn* cxValorTotal;
-    vcl::TcxGridDBColumn* cxCCE;
-    vcl::TcxGridDBColumn* cxCriacao;
-    vcl::TcxGridDBColumn* SequncialNotaEntradaConsulta;
-    vcl::TcxGridDBColumn* idNotaFiscalConsulta;
-    vcl::TPanel* Panel_Selecao;
-    vcl::TButton* btnSelecionarTodos;
-    vcl::TButton* btnDesmarcarTodos;
-    vcl::TButton* btnInverterSelecao;
-
-    // Menus beyond the base form's.
-    vcl::TMenuItem* eDoc1;
-    vcl::TMenuItem* CartaCorrecao1;
-    vcl::TMenuItem* Historico1;
-    vcl::TMenuItem* ExecutaConsulta1;
-    vcl::TPopupMenu* PopupMenuGrid;
-    vcl::TMenuItem* AtivarFiltrosDinamicos1;
-    vcl::TMenuItem* DesativarFiltrosDinamicos1;
-
-    // Data.
-    db::TQuery* Q_Nota_Entrada;
-    db::TUpdateSQL* Upd_Nota_Entrada;
-    db::TDataSource* DS_Nota_Entrada;
-    db::TQuery* qryGrid;
-    db::TUpdateSQL* updGrid;
-    db::TDataSource* dsGrid;
-    db::TQuery* Q_Observacoes;
-    db::TUpdateSQL* Upd_Observacoes;
-    db::TDataSource* DS_Observacoes;
-    db::TQuery* Q_Empresa;
-    db::TDataSource* DS_Empresa;
-    db::TQuery* Q_Categoria;
-    db::TQuery* Q_NotaEntradaParametro;
-    db::TQuery* Q_Config;
-    db::TQuery* Q_ParametrosNFe;
-    db::TStoredProc* SP_DESCRICAO_SITUACAO_TELAS;
 
     // Read as false everywhere: nothing in the module sets it.
     bool v_AprovacaoTituloPagar = false;

@@ -65,233 +65,7 @@ bool Ligado(const char* campo) {
 } // namespace
 
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {
-                         {"Q_Item_Entrada", Q_Item_Entrada},
-                         {"DS_Item_Entrada", DS_Item_Entrada},
-                         {"Q_ItemNotaServico", Q_ItemNotaServico},
-                         {"DS_ItemNotaServico", DS_ItemNotaServico},
-                         {"Q_ItemEspecieNota", Q_ItemEspecieNota},
-                         {"DS_ItemEspecieNota", DS_ItemEspecieNota},
-                         {"Q_Item_Devolucao", Q_Item_Devolucao},
-                         {"DS_Item_Devolucao", DS_Item_Devolucao},
-                         {"Q_ItemNFe", Q_ItemNFe},
-                         {"DS_ItemNfe", DS_ItemNfe},
-                         {"Q_Grid_Tributacao", Q_Grid_Tributacao},
-                         {"ds_grid_tributacao", ds_grid_tributacao},
-                         {"upd_Grid_Tributacao", upd_Grid_Tributacao},
-                         {"Q_Outra_Tributacao", Q_Outra_Tributacao},
-                         {"upd_Outra_Tributacao", upd_Outra_Tributacao},
-                         {"DS_Outra_Tributacao", DS_Outra_Tributacao},
-                         {"Q_Frete_Nota", Q_Frete_Nota},
-                         {"DS_Frete_Nota", DS_Frete_Nota},
-                         {"Q_DistribuicaoCusto", Q_DistribuicaoCusto},
-                         {"DS_DistribuicaoCusto", DS_DistribuicaoCusto},
-                         {"Q_Total_Custo", Q_Total_Custo},
-                         {"DS_Total_Custo", DS_Total_Custo},
-                         {"Q_validaAlteracaoDistribuicao", Q_validaAlteracaoDistribuicao},
-                         {"Q_Ordem_Compra_Entregue", Q_Ordem_Compra_Entregue},
-                         {"Q_Titulo_Pagar", Q_Titulo_Pagar},
-                         {"Q_Vencimentos_Nota", Q_Vencimentos_Nota},
-                         {"ds_vencimentos_nota", ds_vencimentos_nota},
-                         {"Q_Compra", Q_Compra},
-                         {"DS_Compra", DS_Compra},
-                         {"qrNotaRef", qrNotaRef},
-                         {"Q_Parametros", Q_Parametros},
-                         {"Q_UF", Q_UF},
-                         {"DS_UF", DS_UF},
-                         {"Q_UF_Destino", Q_UF_Destino},
-                         {"DS_UF_Destino", DS_UF_Destino},
-                         {"Q_ModalidadeFrete", Q_ModalidadeFrete},
-                         {"DS_ModalidadeFrete", DS_ModalidadeFrete},
-                         {"qryTipoLigacao", qryTipoLigacao},
-                         {"dsTipoLigacao", dsTipoLigacao},
-                         {"qryGrupoTensao", qryGrupoTensao},
-                         {"dsGrupoTensao", dsGrupoTensao},
-                         {"Q_ContaContabil", Q_ContaContabil},
-                         {"Q_Empenho", Q_Empenho},
-                         {"Upd_Frete_Nota", Upd_Frete_Nota},
-                         {"Upd_Ordem_Compra_Entregue", Upd_Ordem_Compra_Entregue},
-                         {"PopupMenu7", PopupMenu7},
-                         {"Modifica7", Modifica7},
-                         {"b_ModificaFrete", b_ModificaFrete},
-                         {"PopupMenu3", PopupMenu3},
-                         {"Modificar1", Modificar1},
-                         {"PopupMenu4", PopupMenu4},
-                         {"Adiciona5", Adiciona5},
-                         {"Modifica5", Modifica5},
-                         {"Exclui5", Exclui5},
-                         {"PopupMenu5", PopupMenu5},
-                         {"Adicionar1", Adicionar1},
-                         {"Excluir1", Excluir1},
-                         {"PopupMenu6", PopupMenu6},
-                         {"Modifica6", Modifica6},
-                         {"Panel1", Panel1},
-                         {"Label1", Label1},
-                         {"DBEdit1", DBEdit1},
-                         {"b_fornecedor", b_fornecedor},
-                         {"DBText1", DBText1},
-                         {"Label2", Label2},
-                         {"DBEdit4", DBEdit4},
-                         {"DBEdit25", DBEdit25},
-                         {"Label29", Label29},
-                         {"DBEdit30", DBEdit30},
-                         {"Label3", Label3},
-                         {"DBEdit5", DBEdit5},
-                         {"b_empresa", b_empresa},
-                         {"DBText2", DBText2},
-                         {"Label4", Label4},
-                         {"DBEdit28", DBEdit28},
-                         {"b_categoria", b_categoria},
-                         {"DBText3", DBText3},
-                         {"Label5", Label5},
-                         {"DBEdit32", DBEdit32},
-                         {"SpeedButton5", SpeedButton5},
-                         {"DBText11", DBText11},
-                         {"Label6", Label6},
-                         {"DBEdit_ChaveAcessoNFe", DBEdit_ChaveAcessoNFe},
-                         {"GroupBox1", GroupBox1},
-                         {"DBText4", DBText4},
-                         {"Label7", Label7},
-                         {"DBText5", DBText5},
-                         {"PnlControleTimbrado", PnlControleTimbrado},
-                         {"Label8", Label8},
-                         {"DBETimbrado", DBETimbrado},
-                         {"Label9", Label9},
-                         {"DBText6", DBText6},
-                         {"Label10", Label10},
-                         {"DBComboBox1", DBComboBox1},
-                         {"PageControl1", PageControl1},
-                         {"TabSheet1", TabSheet1},
-                         {"Panel3", Panel3},
-                         {"Label11", Label11},
-                         {"DBEdit37", DBEdit37},
-                         {"Label12", Label12},
-                         {"DBEdit39", DBEdit39},
-                         {"Label13", Label13},
-                         {"DBEdit40", DBEdit40},
-                         {"Label14", Label14},
-                         {"DBEdit41", DBEdit41},
-                         {"Label15", Label15},
-                         {"DBEdit43", DBEdit43},
-                         {"Label16", Label16},
-                         {"DBEdit44", DBEdit44},
-                         {"Label17", Label17},
-                         {"DBEdit48", DBEdit48},
-                         {"Label18", Label18},
-                         {"DBEdit42", DBEdit42},
-                         {"Label21", Label21},
-                         {"DBDateEdit5", DBDateEdit5},
-                         {"Label22", Label22},
-                         {"DBDateEdit3", DBDateEdit3},
-                         {"Label23", Label23},
-                         {"DBEdit6", DBEdit6},
-                         {"Label24", Label24},
-                         {"DBEdit7", DBEdit7},
-                         {"Label25", Label25},
-                         {"DBEdit50", DBEdit50},
-                         {"SpeedButton8", SpeedButton8},
-                         {"DBText7", DBText7},
-                         {"Label26", Label26},
-                         {"DBEdtModeloDocumento", DBEdtModeloDocumento},
-                         {"B_ModeloDocumento", B_ModeloDocumento},
-                         {"DBText8", DBText8},
-                         {"Label27", Label27},
-                         {"DBLookupComboBox2", DBLookupComboBox2},
-                         {"Label28", Label28},
-                         {"DBLookupComboBox1", DBLookupComboBox1},
-                         {"pnlReformaTributaria", pnlReformaTributaria},
-                         {"Label32", Label32},
-                         {"DBEdit2", DBEdit2},
-                         {"Label33", Label33},
-                         {"DBEdit3", DBEdit3},
-                         {"GroupBox2", GroupBox2},
-                         {"PnlTransportadora", PnlTransportadora},
-                         {"Label58", Label58},
-                         {"DBEdit52", DBEdit52},
-                         {"SpeedButton10", SpeedButton10},
-                         {"DBText16", DBText16},
-                         {"Label62", Label62},
-                         {"DBEdit55", DBEdit55},
-                         {"DBEdit15", DBEdit15},
-                         {"Label20", Label20},
-                         {"DBEdit17", DBEdit17},
-                         {"b_modalidade", b_modalidade},
-                         {"DBText19", DBText19},
-                         {"Label38", Label38},
-                         {"DBLookupComboBox3", DBLookupComboBox3},
-                         {"Label63", Label63},
-                         {"DBEdit54", DBEdit54},
-                         {"Label64", Label64},
-                         {"DBEdit56", DBEdit56},
-                         {"Label65", Label65},
-                         {"DBEdit53", DBEdit53},
-                         {"PnlComplemento", PnlComplemento},
-                         {"Label57", Label57},
-                         {"DBEdit51", DBEdit51},
-                         {"SpeedButton9", SpeedButton9},
-                         {"Label59", Label59},
-                         {"DBEdit19", DBEdit19},
-                         {"btnCidadeOrigem", btnCidadeOrigem},
-                         {"DBText17", DBText17},
-                         {"Label60", Label60},
-                         {"DBEdit22", DBEdit22},
-                         {"btnCidadeDestino", btnCidadeDestino},
-                         {"DBText18", DBText18},
-                         {"Panel4", Panel4},
-                         {"Label30", Label30},
-                         {"DBMemo1", DBMemo1},
-                         {"Label31", Label31},
-                         {"DBMemoOBSLivro", DBMemoOBSLivro},
-                         {"pnlEmpenho", pnlEmpenho},
-                         {"Label52", Label52},
-                         {"DBEdit46", DBEdit46},
-                         {"SpeedButton6", SpeedButton6},
-                         {"DBText12", DBText12},
-                         {"Label53", Label53},
-                         {"DBEdit47", DBEdit47},
-                         {"SpeedButton7", SpeedButton7},
-                         {"DBText13", DBText13},
-                         {"pnlNotaEnergiaEletrica", pnlNotaEnergiaEletrica},
-                         {"Label54", Label54},
-                         {"cmbTipoLigacao", cmbTipoLigacao},
-                         {"Label55", Label55},
-                         {"cmbGrupoTensao", cmbGrupoTensao},
-                         {"TabSheet2", TabSheet2},
-                         {"DBGrid3", DBGrid3},
-                         {"TabSheet7", TabSheet7},
-                         {"DBGrid1", DBGrid1},
-                         {"TabSheet8", TabSheet8},
-                         {"Panel5", Panel5},
-                         {"SpeedButton3", SpeedButton3},
-                         {"DBGrid2", DBGrid2},
-                         {"TabSheet4", TabSheet4},
-                         {"Panel6", Panel6},
-                         {"b_modifica_item_devolucao", b_modifica_item_devolucao},
-                         {"DBGrid8", DBGrid8},
-                         {"TabSheet10", TabSheet10},
-                         {"DBGrid10", DBGrid10},
-                         {"TabSheet3", TabSheet3},
-                         {"GrIcmsIpi", GrIcmsIpi},
-                         {"Panel7", Panel7},
-                         {"b_update_tributacao", b_update_tributacao},
-                         {"DBGrid4", DBGrid4},
-                         {"GrOutrosImpostos", GrOutrosImpostos},
-                         {"Panel8", Panel8},
-                         {"b_adiciona_outros_impostos", b_adiciona_outros_impostos},
-                         {"b_modifica_outros_impostos", b_modifica_outros_impostos},
-                         {"b_del_tributacao", b_del_tributacao},
-                         {"DBGrid5", DBGrid5},
-                         {"TabSheet5", TabSheet5},
-                         {"DBGrid6", DBGrid6},
-                         {"TabSheet6", TabSheet6},
-                         {"DBGrid7", DBGrid7},
-                         {"TabSheet9", TabSheet9},
-                         {"GroupBox3", GroupBox3},
-                         {"Panel19", Panel19},
-                         {"Label56", Label56},
-                         {"DBGrid9", DBGrid9},
-                     });
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalhe_Components::Fields());
     const std::pair<db::TQuery*, const char*> statements[] = {
         {Q_Item_Entrada, S::Item_Entrada},
         {Q_ItemNotaServico, S::ItemNotaServico},
@@ -321,19 +95,23 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
     for (const auto& [q, sql] : statements)
         q->SQL().SetText(sql);
 
-    OnCreate = std::bind_front(&TF_NotasEntradaDetalhe::FormCreate, this);
-    OnShow = std::bind_front(&TF_NotasEntradaDetalhe::FormShow, this);
-    OnClose = std::bind_front(&TF_NotasEntradaDetalhe::FormClose, this);
-    OnDestroy = std::bind_front(&TF_NotasEntradaDetalhe::FormDestroy, this);
-    B_Grava->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::B_GravaClick, this);
-    B_Novo->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::B_NovoClick, this);
-    PageControl1->OnChange = std::bind_front(&TF_NotasEntradaDetalhe::PageControl1Change, this);
-    DBEdit28->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit28Exit, this);
-    ds_vencimentos_nota->OnStateChange =
-        std::bind_front(&TF_NotasEntradaDetalhe::DS_Titulo_PagarStateChange, this);
-    DBGrid8->OnDblClick = std::bind_front(&TF_NotasEntradaDetalhe::DBGrid8DblClick, this);
-    Modifica6->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Modifica6Click, this);
-    Q_Titulo_Pagar->BeforePost = std::bind_front(&TF_NotasEntradaDetalhe::Q_Titulo_PagarBeforePost, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_NotasEntradaDetalhe::OnCreate, &TF_NotasEntradaDetalhe::FormCreate},
+            {&TF_NotasEntradaDetalhe::OnShow, &TF_NotasEntradaDetalhe::FormShow},
+            {&TF_NotasEntradaDetalhe::OnClose, &TF_NotasEntradaDetalhe::FormClose},
+            {&TF_NotasEntradaDetalhe::OnDestroy, &TF_NotasEntradaDetalhe::FormDestroy},
+            {"B_Grava", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaDetalhe::B_GravaClick},
+            {"B_Novo", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaDetalhe::B_NovoClick},
+            {"PageControl1", &vcl::TPageControl::OnChange, &TF_NotasEntradaDetalhe::PageControl1Change},
+            {"DBEdit28", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalhe::DBEdit28Exit},
+            {"ds_vencimentos_nota", &db::TDataSource::OnStateChange,
+             &TF_NotasEntradaDetalhe::DS_Titulo_PagarStateChange},
+            {"DBGrid8", &vcl::TDBGrid::OnDblClick, &TF_NotasEntradaDetalhe::DBGrid8DblClick},
+            {"Modifica6", &vcl::TMenuItem::OnClick, &TF_NotasEntradaDetalhe::Modifica6Click},
+            {"Q_Titulo_Pagar", &db::TQuery::BeforePost, &TF_NotasEntradaDetalhe::Q_Titulo_PagarBeforePost},
+        });
     LigaConferencia();
     Q_ModalidadeFrete->BeforeOpen = [this](db::TDataSet*) {
         const Variant versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
@@ -343,18 +121,25 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
     };
     Itens = rtl::NewOwned<TItensNotaEntrada>(this, *this);
     Distribuicao = rtl::NewOwned<TDistribuicaoCustoNota>(this, *this);
-    Q_Ordem_Compra_Entregue->AfterOpen =
-        std::bind_front(&TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueAfterOpen, this);
-    Q_Titulo_Pagar->AfterOpen = std::bind_front(&TF_NotasEntradaDetalhe::Q_Titulo_PagarAfterOpen, this);
+    vcl::BindHandlers(*this, {
+                                 {"Q_Ordem_Compra_Entregue", &db::TQuery::AfterOpen,
+                                  &TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueAfterOpen},
+                                 {"Q_Titulo_Pagar", &db::TQuery::AfterOpen,
+                                  &TF_NotasEntradaDetalhe::Q_Titulo_PagarAfterOpen},
+                             });
     Upd_Frete_Nota->ModifySQL().SetText(S::ModificaFrete_Nota);
     Upd_Frete_Nota->InsertSQL().SetText(S::InsereFrete_Nota);
     Upd_Frete_Nota->DeleteSQL().SetText(S::ExcluiFrete_Nota);
     F_NotasEntradaFrete = NewForm<TF_NotasEntradaFrete>(this);
     LigaFonte(*F_NotasEntradaFrete, DS_Frete_Nota);
-    Q_Frete_Nota->AfterOpen = std::bind_front(&TF_NotasEntradaDetalhe::Q_Frete_NotaAfterOpen, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {"Q_Frete_Nota", &db::TQuery::AfterOpen, &TF_NotasEntradaDetalhe::Q_Frete_NotaAfterOpen},
+            {"b_ModificaFrete", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaDetalhe::b_ModificaFreteClick},
+            {"DBGrid6", &vcl::TDBGrid::OnDblClick, &TF_NotasEntradaDetalhe::b_ModificaFreteClick},
+        });
     Q_Frete_Nota->BeforePost = std::bind_front(&TF_NotasEntradaFrete::AntesDeGravar, F_NotasEntradaFrete);
-    b_ModificaFrete->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_ModificaFreteClick, this);
-    DBGrid6->OnDblClick = b_ModificaFrete->OnClick;
     for (TMenuItem* m : {Adicionar1, Excluir1})
         m->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::Indisponivel, this);
 
@@ -366,28 +151,34 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
     F_NotasEntradaDetalheOutraTributacao = NewForm<TF_NotasEntradaDetalheOutraTributacao>(this);
     LigaFonte(*F_NotasEntradaDetalheTributacao, ds_grid_tributacao);
     LigaFonte(*F_NotasEntradaDetalheOutraTributacao, DS_Outra_Tributacao);
-    b_update_tributacao->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_update_tributacaoClick, this);
-    Modificar1->OnClick = b_update_tributacao->OnClick;
-    DBGrid4->OnDblClick = b_update_tributacao->OnClick;
-    b_adiciona_outros_impostos->OnClick =
-        std::bind_front(&TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick, this);
-    Adiciona5->OnClick = b_adiciona_outros_impostos->OnClick;
-    b_modifica_outros_impostos->OnClick =
-        std::bind_front(&TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick, this);
-    Modifica5->OnClick = b_modifica_outros_impostos->OnClick;
-    DBGrid5->OnDblClick = b_modifica_outros_impostos->OnClick;
-    b_del_tributacao->OnClick = std::bind_front(&TF_NotasEntradaDetalhe::b_del_tributacaoClick, this);
-    Exclui5->OnClick = b_del_tributacao->OnClick;
-    Q_Grid_Tributacao->BeforePost =
-        std::bind_front(&TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost, this);
-    Q_Grid_Tributacao->AfterOpen = std::bind_front(&TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterOpen, this);
-    Q_Outra_Tributacao->AfterOpen =
-        std::bind_front(&TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {"b_update_tributacao", &vcl::TSpeedButton::OnClick,
+             &TF_NotasEntradaDetalhe::b_update_tributacaoClick},
+            {"Modificar1", &vcl::TMenuItem::OnClick, &TF_NotasEntradaDetalhe::b_update_tributacaoClick},
+            {"DBGrid4", &vcl::TDBGrid::OnDblClick, &TF_NotasEntradaDetalhe::b_update_tributacaoClick},
+            {"b_adiciona_outros_impostos", &vcl::TSpeedButton::OnClick,
+             &TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick},
+            {"Adiciona5", &vcl::TMenuItem::OnClick, &TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick},
+            {"b_modifica_outros_impostos", &vcl::TSpeedButton::OnClick,
+             &TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick},
+            {"Modifica5", &vcl::TMenuItem::OnClick, &TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick},
+            {"DBGrid5", &vcl::TDBGrid::OnDblClick, &TF_NotasEntradaDetalhe::b_modifica_outros_impostosClick},
+            {"b_del_tributacao", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaDetalhe::b_del_tributacaoClick},
+            {"Exclui5", &vcl::TMenuItem::OnClick, &TF_NotasEntradaDetalhe::b_del_tributacaoClick},
+            {"Q_Grid_Tributacao", &db::TQuery::BeforePost,
+             &TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost},
+            {"Q_Grid_Tributacao", &db::TQuery::AfterOpen,
+             &TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterOpen},
+            {"Q_Outra_Tributacao", &db::TQuery::AfterOpen,
+             &TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen},
+            {"DBEdit39", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalhe::DBEdit39Exit},
+        });
     Q_Outra_Tributacao->OnNewRecord = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::NovaLinha,
                                                       F_NotasEntradaDetalheOutraTributacao);
     Q_Outra_Tributacao->BeforePost = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::AntesDeGravar,
                                                      F_NotasEntradaDetalheOutraTributacao);
-    DBEdit39->OnExit = std::bind_front(&TF_NotasEntradaDetalhe::DBEdit39Exit, this);
     LigaCamposCodigo();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/notes/U_NotasEntradaDetalhe.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "frame/U_DURNA_Records.h"
 #include "notes/NotaEntradaItens.h"
@@ -27,230 +28,12 @@ class TF_NotasEntradaDetalheOutraTributacao;
 class TDistribuicaoCustoNota;
 class TF_NotasEntradaFrete;
 
-class TF_NotasEntradaDetalhe : public TF_DetailGrid2, public INotaFormRegras {
+class TF_NotasEntradaDetalhe : public TF_DetailGrid2,
+                               public INotaFormRegras,
+                               public TF_NotasEntradaDetalhe_Components {
 public:
     explicit TF_NotasEntradaDetalhe(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_NotasEntradaDetalhe"; }
-
-    db::TQuery* Q_Item_Entrada = nullptr;
-    db::TDataSource* DS_Item_Entrada = nullptr;
-    db::TQuery* Q_ItemNotaServico = nullptr;
-    db::TDataSource* DS_ItemNotaServico = nullptr;
-    db::TQuery* Q_ItemEspecieNota = nullptr;
-    db::TDataSource* DS_ItemEspecieNota = nullptr;
-    db::TQuery* Q_Item_Devolucao = nullptr;
-    db::TDataSource* DS_Item_Devolucao = nullptr;
-    db::TQuery* Q_ItemNFe = nullptr;
-    db::TDataSource* DS_ItemNfe = nullptr;
-    db::TQuery* Q_Grid_Tributacao = nullptr;
-    db::TDataSource* ds_grid_tributacao = nullptr;
-    db::TUpdateSQL* upd_Grid_Tributacao = nullptr;
-    db::TQuery* Q_Outra_Tributacao = nullptr;
-    db::TUpdateSQL* upd_Outra_Tributacao = nullptr;
-    db::TDataSource* DS_Outra_Tributacao = nullptr;
-    db::TQuery* Q_Frete_Nota = nullptr;
-    db::TDataSource* DS_Frete_Nota = nullptr;
-    db::TQuery* Q_DistribuicaoCusto = nullptr;
-    db::TDataSource* DS_DistribuicaoCusto = nullptr;
-    db::TQuery* Q_Total_Custo = nullptr;
-    db::TDataSource* DS_Total_Custo = nullptr;
-    db::TQuery* Q_validaAlteracaoDistribuicao = nullptr;
-    db::TQuery* Q_Ordem_Compra_Entregue = nullptr;
-    db::TQuery* Q_Titulo_Pagar = nullptr;
-    db::TQuery* Q_Vencimentos_Nota = nullptr;
-    db::TDataSource* ds_vencimentos_nota = nullptr;
-    db::TQuery* Q_Compra = nullptr;
-    db::TDataSource* DS_Compra = nullptr;
-    db::TQuery* qrNotaRef = nullptr;
-    db::TQuery* Q_Parametros = nullptr;
-    db::TQuery* Q_UF = nullptr;
-    db::TDataSource* DS_UF = nullptr;
-    db::TQuery* Q_UF_Destino = nullptr;
-    db::TDataSource* DS_UF_Destino = nullptr;
-    db::TQuery* Q_ModalidadeFrete = nullptr;
-    db::TDataSource* DS_ModalidadeFrete = nullptr;
-    db::TQuery* qryTipoLigacao = nullptr;
-    db::TDataSource* dsTipoLigacao = nullptr;
-    db::TQuery* qryGrupoTensao = nullptr;
-    db::TDataSource* dsGrupoTensao = nullptr;
-    db::TQuery* Q_ContaContabil = nullptr;
-    db::TQuery* Q_Empenho = nullptr;
-    vcl::TPopupMenu* PopupMenu3 = nullptr;
-    vcl::TMenuItem* Modificar1 = nullptr;
-    vcl::TPopupMenu* PopupMenu4 = nullptr;
-    vcl::TMenuItem* Adiciona5 = nullptr;
-    vcl::TMenuItem* Modifica5 = nullptr;
-    vcl::TMenuItem* Exclui5 = nullptr;
-    vcl::TPopupMenu* PopupMenu5 = nullptr;
-    vcl::TMenuItem* Adicionar1 = nullptr;
-    vcl::TMenuItem* Excluir1 = nullptr;
-    vcl::TPopupMenu* PopupMenu6 = nullptr;
-    vcl::TMenuItem* Modifica6 = nullptr;
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr;
-    vcl::TSpeedButton* b_fornecedor = nullptr;
-    vcl::TDBText* DBText1 = nullptr;
-    vcl::TLabel* Label2 = nullptr;
-    vcl::TDBEdit* DBEdit4 = nullptr;
-    vcl::TDBEdit* DBEdit25 = nullptr;
-    vcl::TLabel* Label29 = nullptr;
-    vcl::TDBEdit* DBEdit30 = nullptr;
-    vcl::TLabel* Label3 = nullptr;
-    vcl::TDBEdit* DBEdit5 = nullptr;
-    vcl::TSpeedButton* b_empresa = nullptr;
-    vcl::TDBText* DBText2 = nullptr;
-    vcl::TLabel* Label4 = nullptr;
-    vcl::TDBEdit* DBEdit28 = nullptr;
-    vcl::TSpeedButton* b_categoria = nullptr;
-    vcl::TDBText* DBText3 = nullptr;
-    vcl::TLabel* Label5 = nullptr;
-    vcl::TDBEdit* DBEdit32 = nullptr;
-    vcl::TSpeedButton* SpeedButton5 = nullptr;
-    vcl::TDBText* DBText11 = nullptr;
-    vcl::TLabel* Label6 = nullptr;
-    vcl::TDBEdit* DBEdit_ChaveAcessoNFe = nullptr;
-    vcl::TGroupBox* GroupBox1 = nullptr;
-    vcl::TDBText* DBText4 = nullptr;
-    vcl::TLabel* Label7 = nullptr;
-    vcl::TDBText* DBText5 = nullptr;
-    vcl::TPanel* PnlControleTimbrado = nullptr;
-    vcl::TLabel* Label8 = nullptr;
-    vcl::TDBEdit* DBETimbrado = nullptr;
-    vcl::TLabel* Label9 = nullptr;
-    vcl::TDBText* DBText6 = nullptr;
-    vcl::TLabel* Label10 = nullptr;
-    vcl::TDBComboBox* DBComboBox1 = nullptr;
-    vcl::TPageControl* PageControl1 = nullptr;
-    vcl::TTabSheet* TabSheet1 = nullptr;
-    vcl::TPanel* Panel3 = nullptr;
-    vcl::TLabel* Label11 = nullptr;
-    vcl::TDBEdit* DBEdit37 = nullptr;
-    vcl::TLabel* Label12 = nullptr;
-    vcl::TDBEdit* DBEdit39 = nullptr;
-    vcl::TLabel* Label13 = nullptr;
-    vcl::TDBEdit* DBEdit40 = nullptr;
-    vcl::TLabel* Label14 = nullptr;
-    vcl::TDBEdit* DBEdit41 = nullptr;
-    vcl::TLabel* Label15 = nullptr;
-    vcl::TDBEdit* DBEdit43 = nullptr;
-    vcl::TLabel* Label16 = nullptr;
-    vcl::TDBEdit* DBEdit44 = nullptr;
-    vcl::TLabel* Label17 = nullptr;
-    vcl::TDBEdit* DBEdit48 = nullptr;
-    vcl::TLabel* Label18 = nullptr;
-    vcl::TDBEdit* DBEdit42 = nullptr;
-    vcl::TLabel* Label21 = nullptr;
-    vcl::TDBDateEdit* DBDateEdit5 = nullptr;
-    vcl::TLabel* Label22 = nullptr;
-    vcl::TDBDateEdit* DBDateEdit3 = nullptr;
-    vcl::TLabel* Label23 = nullptr;
-    vcl::TDBEdit* DBEdit6 = nullptr;
-    vcl::TLabel* Label24 = nullptr;
-    vcl::TDBEdit* DBEdit7 = nullptr;
-    vcl::TLabel* Label25 = nullptr;
-    vcl::TDBEdit* DBEdit50 = nullptr;
-    vcl::TSpeedButton* SpeedButton8 = nullptr;
-    vcl::TDBText* DBText7 = nullptr;
-    vcl::TLabel* Label26 = nullptr;
-    vcl::TDBEdit* DBEdtModeloDocumento = nullptr;
-    vcl::TSpeedButton* B_ModeloDocumento = nullptr;
-    vcl::TDBText* DBText8 = nullptr;
-    vcl::TLabel* Label27 = nullptr;
-    vcl::TDBLookupComboBox* DBLookupComboBox2 = nullptr;
-    vcl::TLabel* Label28 = nullptr;
-    vcl::TDBLookupComboBox* DBLookupComboBox1 = nullptr;
-    vcl::TPanel* pnlReformaTributaria = nullptr;
-    vcl::TLabel* Label32 = nullptr;
-    vcl::TDBEdit* DBEdit2 = nullptr;
-    vcl::TLabel* Label33 = nullptr;
-    vcl::TDBEdit* DBEdit3 = nullptr;
-    vcl::TGroupBox* GroupBox2 = nullptr;
-    vcl::TPanel* PnlTransportadora = nullptr;
-    vcl::TLabel* Label58 = nullptr;
-    vcl::TDBEdit* DBEdit52 = nullptr;
-    vcl::TSpeedButton* SpeedButton10 = nullptr;
-    vcl::TDBText* DBText16 = nullptr;
-    vcl::TLabel* Label62 = nullptr;
-    vcl::TDBEdit* DBEdit55 = nullptr;
-    vcl::TDBEdit* DBEdit15 = nullptr;
-    vcl::TLabel* Label20 = nullptr;
-    vcl::TDBEdit* DBEdit17 = nullptr;
-    vcl::TSpeedButton* b_modalidade = nullptr;
-    vcl::TDBText* DBText19 = nullptr;
-    vcl::TLabel* Label38 = nullptr;
-    vcl::TDBLookupComboBox* DBLookupComboBox3 = nullptr;
-    vcl::TLabel* Label63 = nullptr;
-    vcl::TDBEdit* DBEdit54 = nullptr;
-    vcl::TLabel* Label64 = nullptr;
-    vcl::TDBEdit* DBEdit56 = nullptr;
-    vcl::TLabel* Label65 = nullptr;
-    vcl::TDBEdit* DBEdit53 = nullptr;
-    vcl::TPanel* PnlComplemento = nullptr;
-    vcl::TLabel* Label57 = nullptr;
-    vcl::TDBEdit* DBEdit51 = nullptr;
-    vcl::TSpeedButton* SpeedButton9 = nullptr;
-    vcl::TLabel* Label59 = nullptr;
-    vcl::TDBEdit* DBEdit19 = nullptr;
-    vcl::TSpeedButton* btnCidadeOrigem = nullptr;
-    vcl::TDBText* DBText17 = nullptr;
-    vcl::TLabel* Label60 = nullptr;
-    vcl::TDBEdit* DBEdit22 = nullptr;
-    vcl::TSpeedButton* btnCidadeDestino = nullptr;
-    vcl::TDBText* DBText18 = nullptr;
-    vcl::TPanel* Panel4 = nullptr;
-    vcl::TLabel* Label30 = nullptr;
-    vcl::TDBMemo* DBMemo1 = nullptr;
-    vcl::TLabel* Label31 = nullptr;
-    vcl::TDBMemo* DBMemoOBSLivro = nullptr;
-    vcl::TPanel* pnlEmpenho = nullptr;
-    vcl::TLabel* Label52 = nullptr;
-    vcl::TDBEdit* DBEdit46 = nullptr;
-    vcl::TSpeedButton* SpeedButton6 = nullptr;
-    vcl::TDBText* DBText12 = nullptr;
-    vcl::TLabel* Label53 = nullptr;
-    vcl::TDBEdit* DBEdit47 = nullptr;
-    vcl::TSpeedButton* SpeedButton7 = nullptr;
-    vcl::TDBText* DBText13 = nullptr;
-    vcl::TPanel* pnlNotaEnergiaEletrica = nullptr;
-    vcl::TLabel* Label54 = nullptr;
-    vcl::TDBLookupComboBox* cmbTipoLigacao = nullptr;
-    vcl::TLabel* Label55 = nullptr;
-    vcl::TDBLookupComboBox* cmbGrupoTensao = nullptr;
-    vcl::TTabSheet* TabSheet2 = nullptr;
-    vcl::TDBGrid* DBGrid3 = nullptr;
-    vcl::TTabSheet* TabSheet7 = nullptr;
-    vcl::TDBGrid* DBGrid1 = nullptr;
-    vcl::TTabSheet* TabSheet8 = nullptr;
-    vcl::TPanel* Panel5 = nullptr;
-    vcl::TSpeedButton* SpeedButton3 = nullptr;
-    vcl::TDBGrid* DBGrid2 = nullptr;
-    vcl::TTabSheet* TabSheet4 = nullptr;
-    vcl::TPanel* Panel6 = nullptr;
-    vcl::TSpeedButton* b_modifica_item_devolucao = nullptr;
-    vcl::TDBGrid* DBGrid8 = nullptr;
-    vcl::TTabSheet* TabSheet10 = nullptr;
-    vcl::TDBGrid* DBGrid10 = nullptr;
-    vcl::TTabSheet* TabSheet3 = nullptr;
-    vcl::TGroupBox* GrIcmsIpi = nullptr;
-    vcl::TPanel* Panel7 = nullptr;
-    vcl::TSpeedButton* b_update_tributacao = nullptr;
-    vcl::TDBGrid* DBGrid4 = nullptr;
-    vcl::TGroupBox* GrOutrosImpostos = nullptr;
-    vcl::TPanel* Panel8 = nullptr;
-    vcl::TSpeedButton* b_adiciona_outros_impostos = nullptr;
-    vcl::TSpeedButton* b_modifica_outros_impostos = nullptr;
-    vcl::TSpeedButton* b_del_tributacao = nullptr;
-    vcl::TDBGrid* DBGrid5 = nullptr;
-    vcl::TTabSheet* TabSheet5 = nullptr;
-    vcl::TDBGrid* DBGrid6 = nullptr;
-    vcl::TTabSheet* TabSheet6 = nullptr;
-    vcl::TDBGrid* DBGrid7 = nullptr;
-    vcl::TTabSheet* TabSheet9 = nullptr;
-    vcl::TGroupBox* GroupBox3 = nullptr;
-    vcl::TPanel* Panel19 = nullptr;
-    vcl::TLabel* Label56 = nullptr;
-    vcl::TDBGrid* DBGrid9 = nullptr;
 
     // Public fields read and written by the item forms and the note's sub-record handlers.
     bool v_AlterouQuery = false;
@@ -320,10 +103,6 @@ public:
     void Q_Titulo_PagarAfterOpen(db::TDataSet* DataSet);
     // The freight apportionment: the tab's "Modifica" and its enabling.
     TF_NotasEntradaFrete* F_NotasEntradaFrete = nullptr;
-    vcl::TSpeedButton* b_ModificaFrete = nullptr;
-    vcl::TPopupMenu* PopupMenu7 = nullptr;
-    vcl::TMenuItem* Modifica7 = nullptr;
-    db::TUpdateSQL* Upd_Frete_Nota = nullptr;
     void b_ModificaFreteClick(rtl::TObject* Sender);
     void Q_Frete_NotaAfterOpen(db::TDataSet* DataSet);
     // The discount: its edit's exit, the re-apportionment it may call for and the save that runs it.
@@ -367,7 +146,6 @@ public:
     // The adjustment stamp, the purchase-order check of a delivered-order row, the colours of the divergence
     // grid and the value edits' re-apportionment (NotaConferencia.cpp). Only the dataset and grid events are
     // bound.
-    db::TUpdateSQL* Upd_Ordem_Compra_Entregue = nullptr;
     void SpeedButton4Click(rtl::TObject* Sender);
     void Q_Ordem_Compra_EntregueBeforePost(db::TDataSet* DataSet);
     void DBGrid7DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
@@ -397,8 +175,8 @@ private:
     void Indisponivel(rtl::TObject* Sender);
 
     struct TCampoCodigo {
-        vcl::TDBEdit* edit;
-        vcl::TSpeedButton* botao;
+        vcl::TDBEdit* edit = nullptr;
+        vcl::TSpeedButton* botao = nullptr;
         enum { SemF3, F3, F3Sempre } tecla;
         std::function<rtl::Variant()> pesquisa;
         // The description the exit fills: header column, table, its column and key; `zero`: a 0 code fills

@@ -41,41 +41,24 @@ std::unique_ptr<db::TQuery> Abre(const std::string& sql,
 } // namespace
 
 TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"GroupBox1", GroupBox1},
-                      {"Label2", Label2},
-                      {"DBEdit2", DBEdit2},
-                      {"b_empenho", b_empenho},
-                      {"DBText2", DBText2},
-                      {"Label1", Label1},
-                      {"DBEdit1", DBEdit1},
-                      {"b_ObjetoCusto", b_ObjetoCusto},
-                      {"DBText1", DBText1},
-                      {"Panel1", Panel1},
-                      {"Label3", Label3},
-                      {"DBEdit3", DBEdit3},
-                      {"b_ContaContabil", b_ContaContabil},
-                      {"DBText3", DBText3},
-                      {"Label4", Label4},
-                      {"DBEdit4", DBEdit4},
-                      {"Label5", Label5},
-                      {"DBText5", DBText5},
-                      {"Label6", Label6},
-                      {"DBText4", DBText4},
-                      {"Q_ConsultaConta", Q_ConsultaConta},
-                      {"Q_ContaContabil", Q_ContaContabil}});
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheCusto_Components::Fields());
     Q_ConsultaConta->SQL().SetText(C::ContaDoEmpenhoSeparado());
     Q_ContaContabil->SQL().SetText(C::ContaDoEmpenho());
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheCusto::FormShow, this);
-    b_empenho->OnClick = std::bind_front(&TF_NotasEntradaDetalheCusto::b_empenhoClick, this);
-    b_ObjetoCusto->OnClick = std::bind_front(&TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick, this);
-    b_ContaContabil->OnClick = std::bind_front(&TF_NotasEntradaDetalheCusto::b_ContaContabilClick, this);
-    DBEdit2->OnExit = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit2Exit, this);
-    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit1Exit, this);
-    DBEdit3->OnExit = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit3Exit, this);
-    DBEdit2->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit2KeyDown, this);
-    DBEdit1->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit1KeyDown, this);
-    DBEdit3->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheCusto::DBEdit3KeyDown, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_NotasEntradaDetalheCusto::OnShow, &TF_NotasEntradaDetalheCusto::FormShow},
+            {"b_empenho", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaDetalheCusto::b_empenhoClick},
+            {"b_ObjetoCusto", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick},
+            {"b_ContaContabil", &vcl::TSpeedButton::OnClick,
+             &TF_NotasEntradaDetalheCusto::b_ContaContabilClick},
+            {"DBEdit2", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheCusto::DBEdit2Exit},
+            {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheCusto::DBEdit1Exit},
+            {"DBEdit3", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheCusto::DBEdit3Exit},
+            {"DBEdit2", &vcl::TDBEdit::OnKeyDown, &TF_NotasEntradaDetalheCusto::DBEdit2KeyDown},
+            {"DBEdit1", &vcl::TDBEdit::OnKeyDown, &TF_NotasEntradaDetalheCusto::DBEdit1KeyDown},
+            {"DBEdit3", &vcl::TDBEdit::OnKeyDown, &TF_NotasEntradaDetalheCusto::DBEdit3KeyDown},
+        });
 }
 
 Variant TF_NotasEntradaDetalheCusto::Campo(const char* nome) const {

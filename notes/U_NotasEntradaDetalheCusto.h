@@ -4,6 +4,7 @@
 // checks of its fields and the rules its save follows.
 #include <string>
 
+#include "forms/notes/U_NotasEntradaDetalheCusto.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -11,33 +12,10 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_NotasEntradaDetalheCusto : public TF_DetailGrid2 {
+class TF_NotasEntradaDetalheCusto : public TF_DetailGrid2, public TF_NotasEntradaDetalheCusto_Components {
 public:
     explicit TF_NotasEntradaDetalheCusto(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheCusto"; }
-
-    vcl::TGroupBox* GroupBox1 = nullptr;
-    vcl::TLabel* Label2 = nullptr;
-    vcl::TDBEdit* DBEdit2 = nullptr; // CODIGO_EMPENHO
-    vcl::TSpeedButton* b_empenho = nullptr;
-    vcl::TDBText* DBText2 = nullptr;
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr; // CODIGO_OBJETO_CUSTO
-    vcl::TSpeedButton* b_ObjetoCusto = nullptr;
-    vcl::TDBText* DBText1 = nullptr;
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TLabel* Label3 = nullptr;
-    vcl::TDBEdit* DBEdit3 = nullptr; // CONTA
-    vcl::TSpeedButton* b_ContaContabil = nullptr;
-    vcl::TDBText* DBText3 = nullptr;
-    vcl::TLabel* Label4 = nullptr;
-    vcl::TDBEdit* DBEdit4 = nullptr; // VALOR
-    vcl::TLabel* Label5 = nullptr;
-    vcl::TDBText* DBText5 = nullptr;
-    vcl::TLabel* Label6 = nullptr;
-    vcl::TDBText* DBText4 = nullptr;
-    db::TQuery* Q_ConsultaConta = nullptr;
-    db::TQuery* Q_ContaContabil = nullptr;
 
     int plano_contas_unificado = 0;
     // The exits of the code edits check only once the form has shown.

@@ -25,36 +25,23 @@ void EditaCor(TWinControl* c, bool habilitado) {
 
 TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Label1", Label1},
-                      {"DBEdit1", DBEdit1},
-                      {"SpeedButton1", SpeedButton1},
-                      {"DBText1", DBText1},
-                      {"Label2", Label2},
-                      {"DBEdit2", DBEdit2},
-                      {"SpeedButton2", SpeedButton2},
-                      {"DBText2", DBText2},
-                      {"PnlRetencao", PnlRetencao},
-                      {"Label3", Label3},
-                      {"DBEdit3", DBEdit3},
-                      {"SpeedButton3", SpeedButton3},
-                      {"DBText3", DBText3},
-                      {"Label4", Label4},
-                      {"DBEdit4", DBEdit4},
-                      {"Label5", Label5},
-                      {"DBEdit5", DBEdit5},
-                      {"Label6", Label6},
-                      {"DBEdit6", DBEdit6},
-                      {"DBCheckBox1", DBCheckBox1}});
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::FormShow, this);
-    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::DBEdit1Exit, this);
-    DBEdit2->OnExit = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit, this);
-    DBEdit3->OnExit = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::DBEdit3Exit, this);
-    DBEdit4->OnExit = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::DBEdit4Exit, this);
-    DBEdit5->OnExit = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::DBEdit5Exit, this);
-    SpeedButton1->OnClick = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::SpeedButton1Click, this);
-    SpeedButton2->OnClick = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::SpeedButton2Click, this);
-    SpeedButton3->OnClick = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::SpeedButton3Click, this);
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheOutraTributacao_Components::Fields());
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_NotasEntradaDetalheOutraTributacao::OnShow,
+                    &TF_NotasEntradaDetalheOutraTributacao::FormShow},
+                   {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheOutraTributacao::DBEdit1Exit},
+                   {"DBEdit2", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit},
+                   {"DBEdit3", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheOutraTributacao::DBEdit3Exit},
+                   {"DBEdit4", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheOutraTributacao::DBEdit4Exit},
+                   {"DBEdit5", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheOutraTributacao::DBEdit5Exit},
+                   {"SpeedButton1", &vcl::TSpeedButton::OnClick,
+                    &TF_NotasEntradaDetalheOutraTributacao::SpeedButton1Click},
+                   {"SpeedButton2", &vcl::TSpeedButton::OnClick,
+                    &TF_NotasEntradaDetalheOutraTributacao::SpeedButton2Click},
+                   {"SpeedButton3", &vcl::TSpeedButton::OnClick,
+                    &TF_NotasEntradaDetalheOutraTributacao::SpeedButton3Click},
+               });
     for (TDBEdit* e : {DBEdit1, DBEdit2, DBEdit3})
         e->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheOutraTributacao::EditKeyDown, this);
 }

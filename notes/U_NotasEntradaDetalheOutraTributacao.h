@@ -3,6 +3,7 @@
 // and value of one row of the note form's Q_Outra_Tributacao, with the rules its fields and its save follow.
 #include <string>
 
+#include "forms/notes/U_NotasEntradaDetalheOutraTributacao.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -11,31 +12,11 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_NotasEntradaDetalheOutraTributacao : public TF_DetailGrid2 {
+class TF_NotasEntradaDetalheOutraTributacao : public TF_DetailGrid2,
+                                              public TF_NotasEntradaDetalheOutraTributacao_Components {
 public:
     explicit TF_NotasEntradaDetalheOutraTributacao(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheOutraTributacao"; }
-
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr; // CODIGO_NATUREZA_OPERACAO
-    vcl::TSpeedButton* SpeedButton1 = nullptr;
-    vcl::TDBText* DBText1 = nullptr;
-    vcl::TLabel* Label2 = nullptr;
-    vcl::TDBEdit* DBEdit2 = nullptr; // CODIGO_TIPO_IMPOSTO
-    vcl::TSpeedButton* SpeedButton2 = nullptr;
-    vcl::TDBText* DBText2 = nullptr;
-    vcl::TPanel* PnlRetencao = nullptr;
-    vcl::TLabel* Label3 = nullptr;
-    vcl::TDBEdit* DBEdit3 = nullptr; // CODIGO_RETENCAO
-    vcl::TSpeedButton* SpeedButton3 = nullptr;
-    vcl::TDBText* DBText3 = nullptr;
-    vcl::TLabel* Label4 = nullptr;
-    vcl::TDBEdit* DBEdit4 = nullptr; // BASE_CALCULO
-    vcl::TLabel* Label5 = nullptr;
-    vcl::TDBEdit* DBEdit5 = nullptr; // ALIQUOTA
-    vcl::TLabel* Label6 = nullptr;
-    vcl::TDBEdit* DBEdit6 = nullptr; // IMPOSTO_CREDITADO
-    vcl::TDBCheckBox* DBCheckBox1 = nullptr;
 
     // What the note form gives before each use: its header row and the company's country code.
     db::TDataSet* Nota = nullptr;

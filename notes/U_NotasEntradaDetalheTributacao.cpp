@@ -10,21 +10,11 @@ constexpr const char* kResource = "notes/U_NotasEntradaDetalheTributacao.dfm";
 
 TF_NotasEntradaDetalheTributacao::TF_NotasEntradaDetalheTributacao(rtl::TComponent* AOwner)
     : TF_DetailGrid5(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"RadioGroup1", RadioGroup1},
-                      {"RadioGroup2", RadioGroup2},
-                      {"PanelImposto", PanelImposto},
-                      {"Label1", Label1},
-                      {"DBEdit1", DBEdit1},
-                      {"Label2", Label2},
-                      {"DBEdit2", DBEdit2},
-                      {"Label3", Label3},
-                      {"DBEdit3", DBEdit3},
-                      {"Label4", Label4},
-                      {"DBEdit4", DBEdit4},
-                      {"Label5", Label5},
-                      {"DBEdit5", DBEdit5}});
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheTributacao::FormShow, this);
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheTributacao_Components::Fields());
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_NotasEntradaDetalheTributacao::OnShow, &TF_NotasEntradaDetalheTributacao::FormShow},
+               });
 }
 
 void TF_NotasEntradaDetalheTributacao::FormShow(rtl::TObject* Sender) {

@@ -13,17 +13,14 @@ constexpr const char* kResource = "notes/U_NotasEntradaFrete.dfm";
 } // namespace
 
 TF_NotasEntradaFrete::TF_NotasEntradaFrete(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Label1", Label1},
-                      {"DBEdit1", DBEdit1},
-                      {"SpeedButton1", SpeedButton1},
-                      {"DBText1", DBText1},
-                      {"Label2", Label2},
-                      {"DBEdit2", DBEdit2}});
-    OnShow = std::bind_front(&TF_NotasEntradaFrete::FormShow, this);
-    SpeedButton1->OnClick = std::bind_front(&TF_NotasEntradaFrete::SpeedButton1Click, this);
-    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaFrete::DBEdit1Exit, this);
-    DBEdit1->OnKeyDown = std::bind_front(&TF_NotasEntradaFrete::DBEdit1KeyDown, this);
+    ReadFormResource(*this, kResource, TF_NotasEntradaFrete_Components::Fields());
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_NotasEntradaFrete::OnShow, &TF_NotasEntradaFrete::FormShow},
+                   {"SpeedButton1", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaFrete::SpeedButton1Click},
+                   {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_NotasEntradaFrete::DBEdit1Exit},
+                   {"DBEdit1", &vcl::TDBEdit::OnKeyDown, &TF_NotasEntradaFrete::DBEdit1KeyDown},
+               });
 }
 
 void TF_NotasEntradaFrete::FormShow(rtl::TObject* Sender) {

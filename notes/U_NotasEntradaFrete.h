@@ -3,22 +3,16 @@
 // of the note form's Q_Frete_Nota carries; its save points the row at that note.
 #include <string>
 
+#include "forms/notes/U_NotasEntradaFrete.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_NotasEntradaFrete : public TF_DetailGrid2 {
+class TF_NotasEntradaFrete : public TF_DetailGrid2, public TF_NotasEntradaFrete_Components {
 public:
     explicit TF_NotasEntradaFrete(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_NotasEntradaFrete"; }
-
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr; // CODIGO_FORNECEDOR
-    vcl::TSpeedButton* SpeedButton1 = nullptr;
-    vcl::TDBText* DBText1 = nullptr;
-    vcl::TLabel* Label2 = nullptr;
-    vcl::TDBEdit* DBEdit2 = nullptr; // NOTA_ENTRADA
 
     // The freight note's header row, which gives the company.
     db::TDataSet* Nota = nullptr;

@@ -19,23 +19,15 @@ constexpr const char* kCamposTotais[] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZ
 } // namespace
 
 TTitlePayablesListing::TTitlePayablesListing(rtl::TComponent* AOwner) : TF_Relatorio_Default(AOwner) {
-    vcl::ReadFormResource(*this, kResource,
-                          {{"ppAbertos", ppAbertos},
-                           {"ppLiquidados", ppLiquidados},
-                           {"ppVencidos", ppVencidos},
-                           {"ppPagFor", ppPagFor},
-                           {"ppNomeEmpresa", ppNomeEmpresa},
-                           {"ppDetailBand", ppDetailBand},
-                           {"ppSummaryBand", ppSummaryBand},
-                           {"ppTotalValor", ppTotalValor},
-                           {"ppTotalAberto", ppTotalAberto},
-                           {"ppTotalAtualizado", ppTotalAtualizado},
-                           {"ppTotalPago", ppTotalPago},
-                           {"ppEmissao", ppEmissao},
-                           {"ppUsuario", ppUsuario}});
-    BeforePrint = std::bind_front(&TTitlePayablesListing::ppRelatorioBeforePrint, this);
-    ppDetailBand->BeforePrint = std::bind_front(&TTitlePayablesListing::ppDetailBandBeforePrint, this);
-    ppSummaryBand->BeforePrint = std::bind_front(&TTitlePayablesListing::ppSummaryBandBeforePrint, this);
+    vcl::ReadFormResource(*this, kResource, TTitlePayablesListing_Components::Fields());
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TTitlePayablesListing::BeforePrint, &TTitlePayablesListing::ppRelatorioBeforePrint},
+            {"ppDetailBand", &report::TQRBand::BeforePrint, &TTitlePayablesListing::ppDetailBandBeforePrint},
+            {"ppSummaryBand", &report::TQRBand::BeforePrint,
+             &TTitlePayablesListing::ppSummaryBandBeforePrint},
+        });
 }
 
 void TTitlePayablesListing::SetTitulos(db::TDataSet* titulos) {

@@ -4,26 +4,13 @@
 #include <array>
 #include <string>
 
+#include "forms/payables/TitlePayablesListing.dfm.h"
 #include "frame/U_Relatorio_Default.h"
 
-class TTitlePayablesListing : public TF_Relatorio_Default {
+class TTitlePayablesListing : public TF_Relatorio_Default, public TTitlePayablesListing_Components {
 public:
     explicit TTitlePayablesListing(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TTitlePayablesListing"; }
-
-    report::TQRCheckBox* ppAbertos;
-    report::TQRCheckBox* ppLiquidados;
-    report::TQRCheckBox* ppVencidos;
-    report::TQRCheckBox* ppPagFor;
-    report::TQRLabel* ppNomeEmpresa;
-    report::TQRBand* ppDetailBand;
-    report::TQRBand* ppSummaryBand;
-    report::TQRLabel* ppTotalValor;
-    report::TQRLabel* ppTotalAberto;
-    report::TQRLabel* ppTotalAtualizado;
-    report::TQRLabel* ppTotalPago;
-    report::TQRLabel* ppEmissao;
-    report::TQRLabel* ppUsuario;
 
     // The titles the listing prints: the report's dataset and every field's.
     void SetTitulos(db::TDataSet* titulos);

@@ -27,24 +27,26 @@ void Zera(db::TDataSet* ds, std::initializer_list<const char*> colunas) {
 } // namespace
 
 TF_Banco::TF_Banco(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
-    vcl::ReadFormResource(
-        *this, kLista,
-        {{"Q_Banco", Q_Banco}, {"UpdateSQL1", UpdateSQL1}, {"DS_Banco", DS_Banco}, {"DBGrid1", DBGrid1}});
+    vcl::ReadFormResource(*this, kLista, TF_Banco_Components::Fields());
     Q_Banco->SQL().SetText(BancoSQL::Banco());
     UpdateSQL1->InsertSQL().SetText(BancoSQL::InsereBanco());
     UpdateSQL1->ModifySQL().SetText(BancoSQL::AtualizaBanco());
     UpdateSQL1->DeleteSQL().SetText(BancoSQL::ExcluiBanco());
     Grid = DBGrid1;
-    OnCreate = std::bind_front(&TF_Banco::FormCreate, this);
-    OnDestroy = std::bind_front(&TF_Banco::FormDestroy, this);
-    B_Novo->OnClick = std::bind_front(&TF_Banco::B_NovoClick, this);
-    B_Altera->OnClick = std::bind_front(&TF_Banco::B_AlteraClick, this);
-    B_Exclui->OnClick = std::bind_front(&TF_Banco::B_ExcluiClick, this);
-    B_Print->OnClick = std::bind_front(&TF_Banco::B_PrintClick, this);
-    DBGrid1->OnDblClick = std::bind_front(&TF_Banco::DBGrid1DblClick, this);
+    vcl::BindHandlers(*this, {
+                                 {&TF_Banco::OnCreate, &TF_Banco::FormCreate},
+                                 {&TF_Banco::OnDestroy, &TF_Banco::FormDestroy},
+                                 {"B_Novo", &vcl::TSpeedButton::OnClick, &TF_Banco::B_NovoClick},
+                                 {"B_Altera", &vcl::TSpeedButton::OnClick, &TF_Banco::B_AlteraClick},
+                                 {"B_Exclui", &vcl::TSpeedButton::OnClick, &TF_Banco::B_ExcluiClick},
+                                 {"B_Print", &vcl::TSpeedButton::OnClick, &TF_Banco::B_PrintClick},
+                                 {"DBGrid1", &vcl::TDBGrid::OnDblClick, &TF_Banco::DBGrid1DblClick},
+                             });
     DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
-    Q_Banco->AfterInsert = std::bind_front(&TF_Banco::Q_BancoAfterInsert, this);
-    Q_Banco->BeforePost = std::bind_front(&TF_Banco::Q_BancoBeforePost, this);
+    vcl::BindHandlers(*this, {
+                                 {"Q_Banco", &db::TQuery::AfterInsert, &TF_Banco::Q_BancoAfterInsert},
+                                 {"Q_Banco", &db::TQuery::BeforePost, &TF_Banco::Q_BancoBeforePost},
+                             });
 }
 
 void TF_Banco::FormCreate(rtl::TObject* Sender) {
@@ -130,55 +132,7 @@ void TF_Banco::Q_BancoBeforePost(db::TDataSet* DataSet) {
 }
 
 TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    vcl::ReadFormResource(*this, kDetalhe,
-                          {{"DS_Banco", DS_Banco},
-                           {"Q_TipoCodBar", Q_TipoCodBar},
-                           {"UpdateSQL_TipoCodBar", UpdateSQL_TipoCodBar},
-                           {"DS_TipoCodBar", DS_TipoCodBar},
-                           {"Q_HistConcBanco", Q_HistConcBanco},
-                           {"DS_HistConcBanco", DS_HistConcBanco},
-                           {"Q_ProdutoFinanceiro", Q_ProdutoFinanceiro},
-                           {"DS_ProdutosFinanceiros", DS_ProdutosFinanceiros},
-                           {"Panel_Cabecalho", Panel_Cabecalho},
-                           {"DBEdit1", DBEdit1},
-                           {"DBEdit2", DBEdit2},
-                           {"DBEdit3", DBEdit3},
-                           {"DBCheckBox1", DBCheckBox1},
-                           {"PageControl1", PageControl1},
-                           {"TabPagamentoEletronico", TabPagamentoEletronico},
-                           {"edtGeraRemessa", edtGeraRemessa},
-                           {"edtProcessaRetorno", edtProcessaRetorno},
-                           {"cbLeiaute", cbLeiaute},
-                           {"edtCodigoISPB", edtCodigoISPB},
-                           {"edtVersaoArquivo", edtVersaoArquivo},
-                           {"edtVersaoLote", edtVersaoLote},
-                           {"edtDensidade", edtDensidade},
-                           {"edtNumeroInicialRemessa", edtNumeroInicialRemessa},
-                           {"TabCheque", TabCheque},
-                           {"TabTiposCodBar", TabTiposCodBar},
-                           {"DBGrid1", DBGrid1},
-                           {"bt_AdicionaTpCodBar", bt_AdicionaTpCodBar},
-                           {"bt_ModificaTpCodBar", bt_ModificaTpCodBar},
-                           {"bt_ExcluirTpCodBar", bt_ExcluirTpCodBar},
-                           {"b_copiaTpCodBar", b_copiaTpCodBar},
-                           {"TabExtratoBancario", TabExtratoBancario},
-                           {"DBGrid3", DBGrid3},
-                           {"TabProdutosFinanceiros", TabProdutosFinanceiros},
-                           {"DBGrid2", DBGrid2},
-                           {"Upd_ProdutoFinanceiro", Upd_ProdutoFinanceiro},
-                           {"SpeedButton2", SpeedButton2},
-                           {"SpeedButton4", SpeedButton4},
-                           {"UpdateSQL_HistConcBanco", UpdateSQL_HistConcBanco},
-                           {"b_valor", b_valor},
-                           {"b_extenso1", b_extenso1},
-                           {"b_extenso2", b_extenso2},
-                           {"b_nominal", b_nominal},
-                           {"b_cidade", b_cidade},
-                           {"btVencimento", btVencimento},
-                           {"b_ano", b_ano},
-                           {"b_adiciona", b_adiciona},
-                           {"b_modifica", b_modifica},
-                           {"b_exclui", b_exclui}});
+    vcl::ReadFormResource(*this, kDetalhe, TF_Banco_Detalhe_Components::Fields());
     LigaChequeEExtrato();
     Q_TipoCodBar->SQL().SetText(BancoSQL::TiposCodBar());
     UpdateSQL_TipoCodBar->InsertSQL().SetText(BancoSQL::InsereTipoCodBar());
@@ -187,27 +141,35 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
     Q_ProdutoFinanceiro->SQL().SetText(BancoSQL::ProdutosFinanceiros());
     Upd_ProdutoFinanceiro->InsertSQL().SetText(BancoSQL::InsereProdutoFinanceiro());
     Upd_ProdutoFinanceiro->DeleteSQL().SetText(BancoSQL::ExcluiProdutoFinanceiro());
-    OnCreate = std::bind_front(&TF_Banco_Detalhe::FormCreate, this);
-    OnShow = std::bind_front(&TF_Banco_Detalhe::FormShow, this);
-    OnDestroy = std::bind_front(&TF_Banco_Detalhe::FormDestroy, this);
-    DBEdit1->OnExit = std::bind_front(&TF_Banco_Detalhe::DBEdit1Exit, this);
-    edtCodigoISPB->OnKeyPress = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBKeyPress, this);
-    edtCodigoISPB->OnChange = std::bind_front(&TF_Banco_Detalhe::edtCodigoISPBChange, this);
-    DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Banco_Detalhe::DBGrid1DrawColumnCell, this);
-    bt_AdicionaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_AdicionaTpCodBarClick, this);
-    bt_ModificaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ModificaTpCodBarClick, this);
-    bt_ExcluirTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::bt_ExcluirTpCodBarClick, this);
-    b_copiaTpCodBar->OnClick = std::bind_front(&TF_Banco_Detalhe::b_copiaTpCodBarClick, this);
-    Q_TipoCodBar->AfterInsert = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarAfterInsert, this);
-    Q_TipoCodBar->BeforePost = std::bind_front(&TF_Banco_Detalhe::Q_TipoCodBarBeforePost, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_Banco_Detalhe::OnCreate, &TF_Banco_Detalhe::FormCreate},
+            {&TF_Banco_Detalhe::OnShow, &TF_Banco_Detalhe::FormShow},
+            {&TF_Banco_Detalhe::OnDestroy, &TF_Banco_Detalhe::FormDestroy},
+            {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_Banco_Detalhe::DBEdit1Exit},
+            {"edtCodigoISPB", &vcl::TDBEdit::OnKeyPress, &TF_Banco_Detalhe::edtCodigoISPBKeyPress},
+            {"edtCodigoISPB", &vcl::TDBEdit::OnChange, &TF_Banco_Detalhe::edtCodigoISPBChange},
+            {"DBGrid1", &vcl::TDBGrid::OnDrawColumnCell, &TF_Banco_Detalhe::DBGrid1DrawColumnCell},
+            {"bt_AdicionaTpCodBar", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe::bt_AdicionaTpCodBarClick},
+            {"bt_ModificaTpCodBar", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe::bt_ModificaTpCodBarClick},
+            {"bt_ExcluirTpCodBar", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe::bt_ExcluirTpCodBarClick},
+            {"b_copiaTpCodBar", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe::b_copiaTpCodBarClick},
+            {"Q_TipoCodBar", &db::TQuery::AfterInsert, &TF_Banco_Detalhe::Q_TipoCodBarAfterInsert},
+            {"Q_TipoCodBar", &db::TQuery::BeforePost, &TF_Banco_Detalhe::Q_TipoCodBarBeforePost},
+        });
     DBGrid1->OnDblClick = [this](rtl::TObject*) { bt_ModificaTpCodBar->Click(); };
-    SpeedButton2->OnClick = std::bind_front(&TF_Banco_Detalhe::SpeedButton2Click, this);
-    SpeedButton4->OnClick = std::bind_front(&TF_Banco_Detalhe::SpeedButton4Click, this);
-    Q_ProdutoFinanceiro->AfterInsert =
-        std::bind_front(&TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert, this);
-    Q_ProdutoFinanceiro->AfterPost = std::bind_front(&TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost, this);
-    Q_ProdutoFinanceiro->AfterDelete =
-        std::bind_front(&TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {"SpeedButton2", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe::SpeedButton2Click},
+            {"SpeedButton4", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe::SpeedButton4Click},
+            {"Q_ProdutoFinanceiro", &db::TQuery::AfterInsert,
+             &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert},
+            {"Q_ProdutoFinanceiro", &db::TQuery::AfterPost, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost},
+            {"Q_ProdutoFinanceiro", &db::TQuery::AfterDelete,
+             &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete},
+        });
 }
 
 void TF_Banco_Detalhe::FormCreate(rtl::TObject* Sender) {

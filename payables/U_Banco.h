@@ -3,6 +3,8 @@
 // remittance settings, cheque layout, bar-code types, statement histories and financial products.
 #include <string>
 
+#include "forms/payables/U_Banco.dfm.h"
+#include "forms/payables/U_Banco_Detalhe.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DBTables.h"
@@ -29,15 +31,10 @@ class TF_Banco_Detalhe;
 class TF_Banco_Detalhe_Extrato_Bancario;
 class TF_TipoCodBar;
 
-class TF_Banco : public TF_EntryGrid2 {
+class TF_Banco : public TF_EntryGrid2, public TF_Banco_Components {
 public:
     explicit TF_Banco(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Banco"; }
-
-    db::TQuery* Q_Banco;
-    db::TUpdateSQL* UpdateSQL1;
-    db::TDataSource* DS_Banco;
-    vcl::TDBGrid* DBGrid1;
 
     TF_Banco_Detalhe* F_Banco_Detalhe = nullptr;
 
@@ -52,63 +49,14 @@ public:
     void Q_BancoBeforePost(db::TDataSet* DataSet);
 };
 
-class TF_Banco_Detalhe : public TF_DetailGrid2 {
+class TF_Banco_Detalhe : public TF_DetailGrid2, public TF_Banco_Detalhe_Components {
 public:
     explicit TF_Banco_Detalhe(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Banco_Detalhe"; }
 
-    db::TDataSource* DS_Banco;
-    db::TQuery* Q_TipoCodBar;
-    db::TUpdateSQL* UpdateSQL_TipoCodBar;
-    db::TDataSource* DS_TipoCodBar;
-    db::TQuery* Q_HistConcBanco;
-    db::TDataSource* DS_HistConcBanco;
-    db::TQuery* Q_ProdutoFinanceiro;
-    db::TDataSource* DS_ProdutosFinanceiros;
-    vcl::TPanel* Panel_Cabecalho;
-    vcl::TDBEdit* DBEdit1;
-    vcl::TDBEdit* DBEdit2;
-    vcl::TDBEdit* DBEdit3;
-    vcl::TDBCheckBox* DBCheckBox1;
-    vcl::TPageControl* PageControl1;
-    vcl::TTabSheet* TabPagamentoEletronico;
-    vcl::TDBEdit* edtGeraRemessa;
-    vcl::TDBEdit* edtProcessaRetorno;
-    vcl::TDBComboBox* cbLeiaute;
-    vcl::TDBEdit* edtCodigoISPB;
-    vcl::TDBEdit* edtVersaoArquivo;
-    vcl::TDBEdit* edtVersaoLote;
-    vcl::TDBEdit* edtDensidade;
-    vcl::TDBEdit* edtNumeroInicialRemessa;
-    vcl::TTabSheet* TabCheque;
-    vcl::TTabSheet* TabTiposCodBar;
-    vcl::TDBGrid* DBGrid1;
-    vcl::TSpeedButton* bt_AdicionaTpCodBar;
-    vcl::TSpeedButton* bt_ModificaTpCodBar;
-    vcl::TSpeedButton* bt_ExcluirTpCodBar;
-    vcl::TSpeedButton* b_copiaTpCodBar;
-    vcl::TTabSheet* TabExtratoBancario;
-    vcl::TDBGrid* DBGrid3;
-    vcl::TTabSheet* TabProdutosFinanceiros;
-    vcl::TDBGrid* DBGrid2;
-    db::TUpdateSQL* Upd_ProdutoFinanceiro;
-    vcl::TSpeedButton* SpeedButton2;
-    vcl::TSpeedButton* SpeedButton4;
-
     TF_TipoCodBar* F_TipoCodBar = nullptr;
 
     // The cheque page and the statement histories.
-    db::TUpdateSQL* UpdateSQL_HistConcBanco;
-    vcl::TSpeedButton* b_valor;
-    vcl::TSpeedButton* b_extenso1;
-    vcl::TSpeedButton* b_extenso2;
-    vcl::TSpeedButton* b_nominal;
-    vcl::TSpeedButton* b_cidade;
-    vcl::TSpeedButton* btVencimento;
-    vcl::TSpeedButton* b_ano;
-    vcl::TSpeedButton* b_adiciona;
-    vcl::TSpeedButton* b_modifica;
-    vcl::TSpeedButton* b_exclui;
     TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario = nullptr;
     void b_valorClick(rtl::TObject* Sender);
     void b_extenso1Click(rtl::TObject* Sender);

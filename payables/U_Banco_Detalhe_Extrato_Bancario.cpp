@@ -90,23 +90,18 @@ struct TF_Banco_Detalhe_Extrato_Bancario::Lado {
 TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
     ReadFormResource(*this, "payables/U_Banco_Detalhe_Extrato_Bancario.dfm",
-                     {{"DS_HistConcBanco", DS_HistConcBanco},
-                      {"DBRadioGroup1", DBRadioGroup1},
-                      {"DBEdit1", DBEdit1},
-                      {"DBEdit2", DBEdit2},
-                      {"b_banco", b_banco},
-                      {"DBText1", DBText1},
-                      {"DBEdit3", DBEdit3},
-                      {"b_bancoDeb", b_bancoDeb},
-                      {"DBText2", DBText2},
-                      {"DBCheckBox1", DBCheckBox1}});
-    OnShow = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::FormShow, this);
-    b_banco->OnClick = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick, this);
-    b_bancoDeb->OnClick = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick, this);
-    DBEdit2->OnKeyDown = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown, this);
-    DBEdit3->OnKeyDown = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit3KeyDown, this);
-    DBEdit2->OnExit = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit, this);
-    DBEdit3->OnExit = std::bind_front(&TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit, this);
+                     TF_Banco_Detalhe_Extrato_Bancario_Components::Fields());
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_Banco_Detalhe_Extrato_Bancario::OnShow, &TF_Banco_Detalhe_Extrato_Bancario::FormShow},
+            {"b_banco", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick},
+            {"b_bancoDeb", &vcl::TSpeedButton::OnClick, &TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick},
+            {"DBEdit2", &vcl::TDBEdit::OnKeyDown, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown},
+            {"DBEdit3", &vcl::TDBEdit::OnKeyDown, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit3KeyDown},
+            {"DBEdit2", &vcl::TDBEdit::OnExit, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit},
+            {"DBEdit3", &vcl::TDBEdit::OnExit, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit},
+        });
 }
 
 void TF_Banco_Detalhe_Extrato_Bancario::FormShow(rtl::TObject* Sender) {

@@ -3,6 +3,7 @@
 // for credits and for debits. The bank's edit window owns the dialog and its query.
 #include <string>
 
+#include "forms/payables/U_Banco_Detalhe_Extrato_Bancario.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
@@ -27,21 +28,11 @@ extern const char* const Exclui;
 void HistoricoConciliacaoNovo(db::TDataSet& historico, const rtl::Variant& codigoBanco);
 void HistoricoConciliacaoAntesGravar(db::TDataSet& historico);
 
-class TF_Banco_Detalhe_Extrato_Bancario : public TF_DetailGrid2 {
+class TF_Banco_Detalhe_Extrato_Bancario : public TF_DetailGrid2,
+                                          public TF_Banco_Detalhe_Extrato_Bancario_Components {
 public:
     explicit TF_Banco_Detalhe_Extrato_Bancario(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Banco_Detalhe_Extrato_Bancario"; }
-
-    db::TDataSource* DS_HistConcBanco;
-    vcl::TDBRadioGroup* DBRadioGroup1;
-    vcl::TDBEdit* DBEdit1;
-    vcl::TDBEdit* DBEdit2;
-    vcl::TSpeedButton* b_banco;
-    vcl::TDBText* DBText1;
-    vcl::TDBEdit* DBEdit3;
-    vcl::TSpeedButton* b_bancoDeb;
-    vcl::TDBText* DBText2;
-    vcl::TDBCheckBox* DBCheckBox1;
 
     void FormShow(rtl::TObject* Sender);
     void b_bancoClick(rtl::TObject* Sender);

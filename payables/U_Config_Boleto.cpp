@@ -6,22 +6,16 @@
 #include "platform/vcl/Dialogs.h"
 
 TF_Config_Boleto::TF_Config_Boleto(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    vcl::ReadFormResource(*this, "payables/U_Config_Boleto.dfm",
-                          {{"DS_Config_Boleto", DS_Config_Boleto},
-                           {"DBEdit1", DBEdit1},
-                           {"DBEdit2", DBEdit2},
-                           {"B_Campo", B_Campo},
-                           {"DBEdit3", DBEdit3},
-                           {"DBEdit4", DBEdit4},
-                           {"DBEdit5", DBEdit5},
-                           {"DBRadioGroup1", DBRadioGroup1}});
+    vcl::ReadFormResource(*this, "payables/U_Config_Boleto.dfm", TF_Config_Boleto_Components::Fields());
     // The kinds as stored: 0 the bar code, 1 the typed line (the resource reader does not read Values yet).
     DBRadioGroup1->Values->Add("0");
     DBRadioGroup1->Values->Add("1");
-    OnCreate = std::bind_front(&TF_Config_Boleto::FormCreate, this);
-    DBEdit2->OnExit = std::bind_front(&TF_Config_Boleto::DBEdit2Exit, this);
-    DBEdit2->OnKeyDown = std::bind_front(&TF_Config_Boleto::DBEdit2KeyDown, this);
-    B_Campo->OnClick = std::bind_front(&TF_Config_Boleto::B_CampoClick, this);
+    vcl::BindHandlers(*this, {
+                                 {&TF_Config_Boleto::OnCreate, &TF_Config_Boleto::FormCreate},
+                                 {"DBEdit2", &vcl::TDBEdit::OnExit, &TF_Config_Boleto::DBEdit2Exit},
+                                 {"DBEdit2", &vcl::TDBEdit::OnKeyDown, &TF_Config_Boleto::DBEdit2KeyDown},
+                                 {"B_Campo", &vcl::TSpeedButton::OnClick, &TF_Config_Boleto::B_CampoClick},
+                             });
 }
 
 void TF_Config_Boleto::FormCreate(rtl::TObject* Sender) {

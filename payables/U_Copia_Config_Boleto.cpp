@@ -10,16 +10,14 @@ using rtl::Variant;
 
 TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(rtl::TComponent* AOwner) : TFilter(AOwner) {
     vcl::ReadFormResource(*this, "payables/U_Copia_Config_Boleto.dfm",
-                          {{"Q_ExecCopia", Q_ExecCopia},
-                           {"L_BancoOrigem", L_BancoOrigem},
-                           {"L_TipoCodBarOrigem", L_TipoCodBarOrigem},
-                           {"edtBanco", edtBanco},
-                           {"b_banco", b_banco},
-                           {"L_NomeBancoDestino", L_NomeBancoDestino}});
+                          TF_Copia_Config_Boleto_Components::Fields());
     Q_ExecCopia->SQL().SetText(BancoSQL::CopiaTipoCodBar());
-    edtBanco->OnExit = std::bind_front(&TF_Copia_Config_Boleto::edtBancoExit, this);
-    edtBanco->OnKeyDown = std::bind_front(&TF_Copia_Config_Boleto::edtBancoKeyDown, this);
-    b_banco->OnClick = std::bind_front(&TF_Copia_Config_Boleto::b_bancoClick, this);
+    vcl::BindHandlers(*this,
+                      {
+                          {"edtBanco", &TNumEdit::OnExit, &TF_Copia_Config_Boleto::edtBancoExit},
+                          {"edtBanco", &TNumEdit::OnKeyDown, &TF_Copia_Config_Boleto::edtBancoKeyDown},
+                          {"b_banco", &vcl::TSpeedButton::OnClick, &TF_Copia_Config_Boleto::b_bancoClick},
+                      });
 }
 
 void TF_Copia_Config_Boleto::b_bancoClick(rtl::TObject*) {

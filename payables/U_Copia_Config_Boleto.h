@@ -2,22 +2,16 @@
 // Copies a bank's bar-code type with its layout to another bank (or the same), in one transaction.
 #include <string>
 
+#include "forms/payables/U_Copia_Config_Boleto.dfm.h"
 #include "frame/C_Filter.h"
 #include "frame/NumEdit.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_Copia_Config_Boleto : public TFilter {
+class TF_Copia_Config_Boleto : public TFilter, public TF_Copia_Config_Boleto_Components {
 public:
     explicit TF_Copia_Config_Boleto(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Copia_Config_Boleto"; }
-
-    db::TQuery* Q_ExecCopia;
-    vcl::TLabel* L_BancoOrigem;
-    vcl::TLabel* L_TipoCodBarOrigem;
-    TNumEdit* edtBanco;
-    vcl::TSpeedButton* b_banco;
-    vcl::TLabel* L_NomeBancoDestino;
 
     double codigoBancoOrigem = 0;
     double idTipoCodBarOrigem = 0;

@@ -6,9 +6,12 @@ using namespace vcl;
 
 TF_Detalhe_Banco_Cheque::TF_Detalhe_Banco_Cheque(rtl::TComponent* AOwner) : TF_Single_Form(AOwner) {
     ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque.dfm",
-                     {{"DS_Banco", DS_Banco}, {"DBEdtLinha", DBEdtLinha}, {"DBEdtColuna", DBEdtColuna}});
-    OnShow = [this](rtl::TObject* s) { FormShow(s); };
-    B_Sair->OnClick = std::bind_front(&TF_Detalhe_Banco_Cheque::B_SairClick, this);
+                     TF_Detalhe_Banco_Cheque_Components::Fields());
+    vcl::BindHandlers(*this,
+                      {
+                          {&TF_Detalhe_Banco_Cheque::OnShow, &TF_Detalhe_Banco_Cheque::FormShow},
+                          {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Detalhe_Banco_Cheque::B_SairClick},
+                      });
 }
 
 void TF_Detalhe_Banco_Cheque::FormShow(rtl::TObject*) {
@@ -37,7 +40,8 @@ NOTAS_CHEQUE_DIALOGO(TF_Detalhe_Banco_Cheque_Data, "payables/U_Detalhe_Banco_Che
 
 TF_Detalhe_Banco_Cheque_Vencimento::TF_Detalhe_Banco_Cheque_Vencimento(rtl::TComponent* AOwner)
     : TF_Detalhe_Banco_Cheque(AOwner) {
-    ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque_Vencimento.dfm", {{"DbDescricao", DbDescricao}});
+    ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque_Vencimento.dfm",
+                     TF_Detalhe_Banco_Cheque_Vencimento_Components::Fields());
 }
 
 void TF_Detalhe_Banco_Cheque_Vencimento::FormShow(rtl::TObject*) {}
@@ -45,7 +49,7 @@ void TF_Detalhe_Banco_Cheque_Vencimento::FormShow(rtl::TObject*) {}
 TF_Detalhe_Banco_Cheque_Ano::TF_Detalhe_Banco_Cheque_Ano(rtl::TComponent* AOwner)
     : TF_Detalhe_Banco_Cheque(AOwner) {
     ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque_Ano.dfm",
-                     {{"Q_Caracteres", Q_Caracteres}, {"DBLookupComboBox1", DBLookupComboBox1}});
+                     TF_Detalhe_Banco_Cheque_Ano_Components::Fields());
     Q_Caracteres->SQL().SetText("SELECT /*PRG# 3466*/ 4 CODIGO, '4 - AAAA' DESCRICAO FROM DUAL\n"
                                 "UNION ALL\n"
                                 "SELECT 2 CODIGO, '2 - AA' DESCRICAO FROM DUAL\n"

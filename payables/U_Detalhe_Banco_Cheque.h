@@ -4,20 +4,19 @@
 // Nothing is stored until the bank itself is saved.
 #include <string>
 
+#include "forms/payables/U_Detalhe_Banco_Cheque.dfm.h"
+#include "forms/payables/U_Detalhe_Banco_Cheque_Ano.dfm.h"
+#include "forms/payables/U_Detalhe_Banco_Cheque_Vencimento.dfm.h"
 #include "frame/C_Form.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_Detalhe_Banco_Cheque : public TF_Single_Form {
+class TF_Detalhe_Banco_Cheque : public TF_Single_Form, public TF_Detalhe_Banco_Cheque_Components {
 public:
     explicit TF_Detalhe_Banco_Cheque(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Detalhe_Banco_Cheque"; }
-
-    db::TDataSource* DS_Banco;
-    vcl::TDBSpinEdit* DBEdtLinha;
-    vcl::TDBSpinEdit* DBEdtColuna;
 
     virtual void FormShow(rtl::TObject* Sender);
     void B_SairClick(rtl::TObject* Sender);
@@ -39,24 +38,21 @@ NOTAS_CHEQUE_DIALOGO(TF_Detalhe_Banco_Cheque_Data)
 #undef NOTAS_CHEQUE_DIALOGO
 
 // The due date adds the text printed before it and keeps the base form's focus.
-class TF_Detalhe_Banco_Cheque_Vencimento : public TF_Detalhe_Banco_Cheque {
+class TF_Detalhe_Banco_Cheque_Vencimento : public TF_Detalhe_Banco_Cheque,
+                                           public TF_Detalhe_Banco_Cheque_Vencimento_Components {
 public:
     explicit TF_Detalhe_Banco_Cheque_Vencimento(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Detalhe_Banco_Cheque_Vencimento"; }
-
-    vcl::TDBEdit* DbDescricao;
 
     void FormShow(rtl::TObject* Sender) override;
 };
 
 // The year adds how many digits are printed: "4 - AAAA" or "2 - AA".
-class TF_Detalhe_Banco_Cheque_Ano : public TF_Detalhe_Banco_Cheque {
+class TF_Detalhe_Banco_Cheque_Ano : public TF_Detalhe_Banco_Cheque,
+                                    public TF_Detalhe_Banco_Cheque_Ano_Components {
 public:
     explicit TF_Detalhe_Banco_Cheque_Ano(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Detalhe_Banco_Cheque_Ano"; }
-
-    db::TQuery* Q_Caracteres;
-    vcl::TDBLookupComboBox* DBLookupComboBox1;
 
     void FormShow(rtl::TObject* Sender) override;
 };

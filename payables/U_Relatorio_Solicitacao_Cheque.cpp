@@ -34,7 +34,7 @@ std::string MarcaPedidoChequeSQL(size_t chaves) {
 
 TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque(rtl::TComponent* AOwner) : TForm(AOwner) {
     vcl::ReadFormResource(*this, "payables/U_Relatorio_Solicitacao_Cheque.dfm",
-                          {{"Q_Relatorio", Q_Relatorio}, {"QuickRep1", QuickRep1}});
+                          TF_Relatorio_Solicitacao_Cheque_Components::Fields());
 }
 
 void TF_Relatorio_Solicitacao_Cheque::AbreTitulos(const std::vector<rtl::Variant>& chaves) {

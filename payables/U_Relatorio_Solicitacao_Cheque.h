@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "forms/payables/U_Relatorio_Solicitacao_Cheque.dfm.h"
 #include "platform/db/DBTables.h"
 #include "platform/report/Report.h"
 #include "platform/vcl/Forms.h"
 
-class TF_Relatorio_Solicitacao_Cheque : public vcl::TForm {
+class TF_Relatorio_Solicitacao_Cheque : public vcl::TForm, public TF_Relatorio_Solicitacao_Cheque_Components {
 public:
     explicit TF_Relatorio_Solicitacao_Cheque(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Relatorio_Solicitacao_Cheque"; }
-
-    db::TQuery* Q_Relatorio;
-    report::TQuickRep* QuickRep1;
 
     // The titles of `chaves`, each bound as a parameter.
     void AbreTitulos(const std::vector<rtl::Variant>& chaves);

@@ -8,30 +8,23 @@
 using rtl::Variant;
 
 TF_TipoCodBar::TF_TipoCodBar(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    vcl::ReadFormResource(*this, "payables/U_TipoCodBar.dfm",
-                          {{"DS_TipoCodBar", DS_TipoCodBar},
-                           {"Q_Config_Boleto", Q_Config_Boleto},
-                           {"Upd_Config_Boleto", Upd_Config_Boleto},
-                           {"DS_Config_Boleto", DS_Config_Boleto},
-                           {"DBEdit1", DBEdit1},
-                           {"dbDescricaoTipo", dbDescricaoTipo},
-                           {"Chk_Padrao", Chk_Padrao},
-                           {"cxGrid1", cxGrid1},
-                           {"cxGrid1DBBandedTableView1", cxGrid1DBBandedTableView1},
-                           {"bt_Adiciona", bt_Adiciona},
-                           {"bt_Modifica", bt_Modifica},
-                           {"bt_Excluir", bt_Excluir}});
+    vcl::ReadFormResource(*this, "payables/U_TipoCodBar.dfm", TF_TipoCodBar_Components::Fields());
     Q_Config_Boleto->SQL().SetText(BancoSQL::ConfigBoleto());
     Upd_Config_Boleto->InsertSQL().SetText(BancoSQL::InsereConfigBoleto());
     Upd_Config_Boleto->ModifySQL().SetText(BancoSQL::AtualizaConfigBoleto());
     Upd_Config_Boleto->DeleteSQL().SetText(BancoSQL::ExcluiConfigBoleto());
-    OnCreate = std::bind_front(&TF_TipoCodBar::FormCreate, this);
-    OnShow = std::bind_front(&TF_TipoCodBar::FormShow, this);
-    OnDestroy = std::bind_front(&TF_TipoCodBar::FormDestroy, this);
+    vcl::BindHandlers(*this, {
+                                 {&TF_TipoCodBar::OnCreate, &TF_TipoCodBar::FormCreate},
+                                 {&TF_TipoCodBar::OnShow, &TF_TipoCodBar::FormShow},
+                                 {&TF_TipoCodBar::OnDestroy, &TF_TipoCodBar::FormDestroy},
+                             });
     for (vcl::TSpeedButton* b : {bt_Adiciona, bt_Modifica, bt_Excluir})
         b->OnClick = std::bind_front(&TF_TipoCodBar::ChamaCadastroConfigBoleto, this);
-    Q_Config_Boleto->AfterInsert = std::bind_front(&TF_TipoCodBar::Q_Config_BoletoAfterInsert, this);
-    Q_Config_Boleto->BeforePost = std::bind_front(&TF_TipoCodBar::Q_Config_BoletoBeforePost, this);
+    vcl::BindHandlers(
+        *this, {
+                   {"Q_Config_Boleto", &db::TQuery::AfterInsert, &TF_TipoCodBar::Q_Config_BoletoAfterInsert},
+                   {"Q_Config_Boleto", &db::TQuery::BeforePost, &TF_TipoCodBar::Q_Config_BoletoBeforePost},
+               });
 }
 
 void TF_TipoCodBar::FormCreate(rtl::TObject* Sender) {

@@ -3,6 +3,7 @@
 // digits of the slip's bar code or typed line.
 #include <string>
 
+#include "forms/payables/U_TipoCodBar.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
@@ -15,23 +16,10 @@ inline constexpr const char* NomeCampoInvalido = "Nome de Campo Inválido!";
 
 class TF_Config_Boleto;
 
-class TF_TipoCodBar : public TF_DetailGrid2 {
+class TF_TipoCodBar : public TF_DetailGrid2, public TF_TipoCodBar_Components {
 public:
     explicit TF_TipoCodBar(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_TipoCodBar"; }
-
-    db::TDataSource* DS_TipoCodBar;
-    db::TQuery* Q_Config_Boleto;
-    db::TUpdateSQL* Upd_Config_Boleto;
-    db::TDataSource* DS_Config_Boleto;
-    vcl::TDBEdit* DBEdit1;
-    vcl::TDBEdit* dbDescricaoTipo;
-    vcl::TDBCheckBox* Chk_Padrao;
-    vcl::TcxGrid* cxGrid1;
-    vcl::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
-    vcl::TSpeedButton* bt_Adiciona;
-    vcl::TSpeedButton* bt_Modifica;
-    vcl::TSpeedButton* bt_Excluir;
 
     TF_Config_Boleto* F_Config_Boleto = nullptr;
 

@@ -166,37 +166,7 @@ void SetTitleFormFactory(TitleFormFactory factory) {
 }
 
 TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
-    vcl::ReadFormResource(*this, kResource,
-                          {{"Q_TituloPagar", Q_TituloPagar},
-                           {"UpdateSQL1", UpdateSQL1},
-                           {"DS_TituloPagar", DS_TituloPagar},
-                           {"Q_Empresa", Q_Empresa},
-                           {"DS_Empresa", DS_Empresa},
-                           {"Q_BloqueiaAlteracaoTitulo", Q_BloqueiaAlteracaoTitulo},
-                           {"Q_Ocorrencias", Q_Ocorrencias},
-                           {"Q_ValidaEmpresa", Q_ValidaEmpresa},
-                           {"B_Recibo", B_Recibo},
-                           {"b_solicitacao", b_solicitacao},
-                           {"Panel_Pesquisa", Panel_Pesquisa},
-                           {"Label_Empresa", Label_Empresa},
-                           {"Combo_Empresa", Combo_Empresa},
-                           {"Label_Campo", Label_Campo},
-                           {"ComboBox1", ComboBox1},
-                           {"Label_Operador", Label_Operador},
-                           {"ComboBox2", ComboBox2},
-                           {"Label_Pesquisa", Label_Pesquisa},
-                           {"Word_Search", Word_Search},
-                           {"RB_Maiusculas", RB_Maiusculas},
-                           {"RB_Minusculas", RB_Minusculas},
-                           {"RB_Identico", RB_Identico},
-                           {"CheckBox1", CheckBox1},
-                           {"CheckBox2", CheckBox2},
-                           {"CheckBox3", CheckBox3},
-                           {"CheckBox4", CheckBox4},
-                           {"B_Pesquisa", B_Pesquisa},
-                           {"DBGrid1", DBGrid1},
-                           {"PrintDialog1", PrintDialog1},
-                           {"ppRelatorio", ppRelatorio}});
+    vcl::ReadFormResource(*this, kResource, TF_Titulo_Pagar_Components::Fields());
     // The statements are the unit's own texts.
     Q_TituloPagar->SQL().SetText(TituloPagarSQL::TituloPagar());
     UpdateSQL1->InsertSQL().SetText(TituloPagarSQL::InsereTitulo());
@@ -213,31 +183,38 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
     // The grid's options have no resource property here.
     DBGrid1->Options.Include(vcl::dgMultiSelect);
 
-    Q_TituloPagar->BeforeOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforeOpen, this);
-    Q_TituloPagar->AfterOpen = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterOpen, this);
-    Q_TituloPagar->AfterInsert = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterInsert, this);
-    Q_TituloPagar->BeforePost = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforePost, this);
-    Q_TituloPagar->AfterPost = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterPost, this);
-    Q_TituloPagar->AfterEdit = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterEdit, this);
-    Q_TituloPagar->BeforeDelete = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarBeforeDelete, this);
-    Q_TituloPagar->AfterScroll = std::bind_front(&TF_Titulo_Pagar::Q_TituloPagarAfterScroll, this);
-    OnCreate = std::bind_front(&TF_Titulo_Pagar::FormCreate, this);
-    OnShow = std::bind_front(&TF_Titulo_Pagar::FormShow, this);
-    OnKeyDown = std::bind_front(&TF_Titulo_Pagar::FormKeyDown, this);
-    Combo_Empresa->OnCloseUp = std::bind_front(&TF_Titulo_Pagar::Combo_EmpresaCloseUp, this);
-    ComboBox1->OnChange = std::bind_front(&TF_Titulo_Pagar::ComboBox1Change, this);
-    B_Pesquisa->OnClick = std::bind_front(&TF_Titulo_Pagar::B_PesquisaClick, this);
-    CheckBox4->OnClick = std::bind_front(&TF_Titulo_Pagar::CheckBox4Click, this);
-    CheckBox2->OnClick = std::bind_front(&TF_Titulo_Pagar::CheckBox2Click, this);
-    DBGrid1->OnDrawColumnCell = std::bind_front(&TF_Titulo_Pagar::DBGrid1DrawColumnCell, this);
-    DBGrid1->OnDblClick = [this](rtl::TObject* Sender) { B_AlteraClick(Sender); };
+    vcl::BindHandlers(
+        *this,
+        {
+            {"Q_TituloPagar", &db::TQuery::BeforeOpen, &TF_Titulo_Pagar::Q_TituloPagarBeforeOpen},
+            {"Q_TituloPagar", &db::TQuery::AfterOpen, &TF_Titulo_Pagar::Q_TituloPagarAfterOpen},
+            {"Q_TituloPagar", &db::TQuery::AfterInsert, &TF_Titulo_Pagar::Q_TituloPagarAfterInsert},
+            {"Q_TituloPagar", &db::TQuery::BeforePost, &TF_Titulo_Pagar::Q_TituloPagarBeforePost},
+            {"Q_TituloPagar", &db::TQuery::AfterPost, &TF_Titulo_Pagar::Q_TituloPagarAfterPost},
+            {"Q_TituloPagar", &db::TQuery::AfterEdit, &TF_Titulo_Pagar::Q_TituloPagarAfterEdit},
+            {"Q_TituloPagar", &db::TQuery::BeforeDelete, &TF_Titulo_Pagar::Q_TituloPagarBeforeDelete},
+            {"Q_TituloPagar", &db::TQuery::AfterScroll, &TF_Titulo_Pagar::Q_TituloPagarAfterScroll},
+            {&TF_Titulo_Pagar::OnCreate, &TF_Titulo_Pagar::FormCreate},
+            {&TF_Titulo_Pagar::OnShow, &TF_Titulo_Pagar::FormShow},
+            {&TF_Titulo_Pagar::OnKeyDown, &TF_Titulo_Pagar::FormKeyDown},
+            {"Combo_Empresa", &vcl::TDBLookupComboBox::OnCloseUp, &TF_Titulo_Pagar::Combo_EmpresaCloseUp},
+            {"ComboBox1", &vcl::TComboBox::OnChange, &TF_Titulo_Pagar::ComboBox1Change},
+            {"B_Pesquisa", &vcl::TButton::OnClick, &TF_Titulo_Pagar::B_PesquisaClick},
+            {"CheckBox4", &vcl::TCheckBox::OnClick, &TF_Titulo_Pagar::CheckBox4Click},
+            {"CheckBox2", &vcl::TCheckBox::OnClick, &TF_Titulo_Pagar::CheckBox2Click},
+            {"DBGrid1", &vcl::TDBGrid::OnDrawColumnCell, &TF_Titulo_Pagar::DBGrid1DrawColumnCell},
+            {"DBGrid1", &vcl::TDBGrid::OnDblClick, &TF_Titulo_Pagar::B_AlteraClick},
+        });
     DBGrid1->OnTitleClick = [this](vcl::TColumn* Column) { OnCliqueTitulo(Column); };
-    B_Novo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_NovoClick, this);
-    b_solicitacao->OnClick = std::bind_front(&TF_Titulo_Pagar::b_solicitacaoClick, this);
-    B_Print->OnClick = std::bind_front(&TF_Titulo_Pagar::B_PrintClick, this);
+    vcl::BindHandlers(
+        *this, {
+                   {"B_Novo", &vcl::TSpeedButton::OnClick, &TF_Titulo_Pagar::B_NovoClick},
+                   {"b_solicitacao", &vcl::TSpeedButton::OnClick, &TF_Titulo_Pagar::b_solicitacaoClick},
+                   {"B_Print", &vcl::TSpeedButton::OnClick, &TF_Titulo_Pagar::B_PrintClick},
+                   {"B_Recibo", &vcl::TSpeedButton::OnClick, &TF_Titulo_Pagar::B_ReciboClick},
+                   {&TF_Titulo_Pagar::OnDestroy, &TF_Titulo_Pagar::FormDestroy},
+               });
     ppRelatorio->SetTitulos(Q_TituloPagar);
-    B_Recibo->OnClick = std::bind_front(&TF_Titulo_Pagar::B_ReciboClick, this);
-    OnDestroy = std::bind_front(&TF_Titulo_Pagar::FormDestroy, this);
 }
 
 void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/payables/U_Titulo_Pagar.dfm.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
@@ -49,42 +50,10 @@ struct TituloPagarPesquisa {
     std::string Texto;
 };
 
-class TF_Titulo_Pagar : public TF_EntryGrid2 {
+class TF_Titulo_Pagar : public TF_EntryGrid2, public TF_Titulo_Pagar_Components {
 public:
     explicit TF_Titulo_Pagar(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Titulo_Pagar"; }
-
-    db::TQuery* Q_TituloPagar;
-    db::TUpdateSQL* UpdateSQL1;
-    db::TDataSource* DS_TituloPagar;
-    db::TQuery* Q_Empresa;
-    db::TDataSource* DS_Empresa;
-    db::TQuery* Q_BloqueiaAlteracaoTitulo;
-    db::TQuery* Q_Ocorrencias;
-    db::TQuery* Q_ValidaEmpresa;
-
-    vcl::TSpeedButton* B_Recibo;
-    vcl::TSpeedButton* b_solicitacao;
-    vcl::TPanel* Panel_Pesquisa;
-    vcl::TLabel* Label_Empresa;
-    vcl::TDBLookupComboBox* Combo_Empresa;
-    vcl::TLabel* Label_Campo;
-    vcl::TComboBox* ComboBox1;
-    vcl::TLabel* Label_Operador;
-    vcl::TComboBox* ComboBox2;
-    vcl::TLabel* Label_Pesquisa;
-    vcl::TEdit* Word_Search;
-    vcl::TRadioButton* RB_Maiusculas;
-    vcl::TRadioButton* RB_Minusculas;
-    vcl::TRadioButton* RB_Identico;
-    vcl::TCheckBox* CheckBox1;
-    vcl::TCheckBox* CheckBox2;
-    vcl::TCheckBox* CheckBox3;
-    vcl::TCheckBox* CheckBox4;
-    vcl::TButton* B_Pesquisa;
-    vcl::TDBGrid* DBGrid1;
-    vcl::TPrintDialog* PrintDialog1;
-    TTitlePayablesListing* ppRelatorio;
 
     // Public fields of the list.
     bool titulo = false;

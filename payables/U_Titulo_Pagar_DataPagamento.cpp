@@ -63,15 +63,7 @@ std::string TipoPagamentoRecibo(int qtdBaixas, double dataBaixa, double dataPaga
 
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(rtl::TComponent* AOwner) : TFilter(AOwner) {
     vcl::ReadFormResource(*this, "payables/U_Titulo_Pagar_DataPagamento.dfm",
-                          {{"Label1", Label1},
-                           {"data_pagamento", data_pagamento},
-                           {"Q_Empresa_Report", Q_Empresa_Report},
-                           {"Q_Firma", Q_Firma},
-                           {"Q_Recibo", Q_Recibo},
-                           {"Q_Recibo_layoutA", Q_Recibo_layoutA},
-                           {"Q_Pagamento", Q_Pagamento},
-                           {"Q_FormaPagamento", Q_FormaPagamento},
-                           {"Q_HistoricoPagamento", Q_HistoricoPagamento}});
+                          TF_Titulo_Pagar_DataPagamento_Components::Fields());
     Q_Empresa_Report->SQL().SetText(ReciboSQL::Empresa(true));
     Q_Firma->SQL().SetText(ReciboSQL::Empresa(false));
     Q_Recibo->SQL().SetText(ReciboSQL::Recibo());
@@ -79,9 +71,12 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(rtl::TComponent* AO
     Q_Pagamento->SQL().SetText(ReciboSQL::Pagamento());
     Q_FormaPagamento->SQL().SetText(ReciboSQL::FormaPagamento());
     Q_HistoricoPagamento->SQL().SetText(ReciboSQL::HistoricoPagamento());
-    Q_Recibo->BeforeOpen = std::bind_front(&TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen, this);
-    Q_FormaPagamento->BeforeOpen =
-        std::bind_front(&TF_Titulo_Pagar_DataPagamento::Q_FormaPagamentoBeforeOpen, this);
+    vcl::BindHandlers(
+        *this, {
+                   {"Q_Recibo", &db::TQuery::BeforeOpen, &TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen},
+                   {"Q_FormaPagamento", &db::TQuery::BeforeOpen,
+                    &TF_Titulo_Pagar_DataPagamento::Q_FormaPagamentoBeforeOpen},
+               });
     MontaLayoutsRecibo(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/payables/U_Titulo_Pagar_DataPagamento.dfm.h"
 #include "frame/C_Filter.h"
 #include "platform/db/DBTables.h"
 #include "platform/report/Report.h"
@@ -21,20 +22,10 @@ rtl::Variant DataRecibo(double data, double hoje);
 // has, the day it was settled (0 while open) and the day paid.
 std::string TipoPagamentoRecibo(int qtdBaixas, double dataBaixa, double dataPagamento);
 
-class TF_Titulo_Pagar_DataPagamento : public TFilter {
+class TF_Titulo_Pagar_DataPagamento : public TFilter, public TF_Titulo_Pagar_DataPagamento_Components {
 public:
     explicit TF_Titulo_Pagar_DataPagamento(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Titulo_Pagar_DataPagamento"; }
-
-    vcl::TLabel* Label1;
-    vcl::TDateEdit* data_pagamento;
-    db::TQuery* Q_Empresa_Report;
-    db::TQuery* Q_Firma;
-    db::TQuery* Q_Recibo;
-    db::TQuery* Q_Recibo_layoutA;
-    db::TQuery* Q_Pagamento;
-    db::TQuery* Q_FormaPagamento;
-    db::TQuery* Q_HistoricoPagamento;
 
     // The layouts: B, F, E, C, D and A.
     report::TQuickRep* ppReport1 = nullptr;

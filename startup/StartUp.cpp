@@ -4,7 +4,7 @@
 #include "frame/FrameClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
-#include "payables/PayablesClasses.h"
+#include "payables/title/PayablesClasses.h"
 #include "slips/gbCobranca.h"
 #include "slips/output/SlipOutputClasses.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "edoc/window/C_eDoc.h"
+#include "edoc/U_GerenciadorEdoc.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/StrUtils.h"
@@ -221,7 +221,7 @@ TRetornoManager aplicarRegrasContingencia(double id, const TRetornoManager& c, c
     r.protocoloCancelamento = c.protocoloCancelamento;
     r.EPEC = c.EPEC;
     if (r.EPEC && r.codigoRetorno == "468")
-        r.descricaoRetorno += std::string("\r") + TextosEdocJanela::kEPEC468;
+        r.descricaoRetorno += std::string("\r") + TextosEdoc::kEPEC468;
     if (contingencia) {
         r.codigoRetorno = (formaEmissao == "FS-DA" || formaEmissao == "CONTINGENCIA") ? "999" : "124";
         r.situacao = "P";

@@ -4,7 +4,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/U_NotasEntradaDetalhe.h"
-#include "notes/items/U_TributacaoEntrada.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -26,39 +26,7 @@ std::string Texto(const Variant& v) {
 TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota,
                                    db::TDataSource* fonte)
     : TF_DetailGrid5(AOwner), nota_(nota), fonte_(fonte) {
-    ReadFormResource(*this, kResource,
-                     {{"pcTrbutacao", pcTrbutacao},
-                      {"tbsReformaTributaria", tbsReformaTributaria},
-                      {"edtSitTribIBSCBS", edtSitTribIBSCBS},
-                      {"btnSitTribIBSCBS", btnSitTribIBSCBS},
-                      {"edtClasTribIBSCBS", edtClasTribIBSCBS},
-                      {"btnClasTribIBSCBS", btnClasTribIBSCBS},
-                      {"edtBaseCalculoIBSCBS", edtBaseCalculoIBSCBS},
-                      {"chkLiberadoBaseIBSCBS", chkLiberadoBaseIBSCBS},
-                      {"edtAliquotaIBSUF", edtAliquotaIBSUF},
-                      {"edtAliqRedIBSUF", edtAliqRedIBSUF},
-                      {"edtPercDifIBSUF", edtPercDifIBSUF},
-                      {"edtAliqEfetivaIBSUF", edtAliqEfetivaIBSUF},
-                      {"edtValorIBSUF", edtValorIBSUF},
-                      {"edtValorDifIBSUF", edtValorDifIBSUF},
-                      {"chkLiberadoValorIBSUF", chkLiberadoValorIBSUF},
-                      {"chkLiberadoDifIBSUF", chkLiberadoDifIBSUF},
-                      {"edtAliquotaIBSMun", edtAliquotaIBSMun},
-                      {"edtAliqRedIBSMun", edtAliqRedIBSMun},
-                      {"edtPercDifIBSMun", edtPercDifIBSMun},
-                      {"edtAliqEfetivaIBSMun", edtAliqEfetivaIBSMun},
-                      {"edtValorIBSMun", edtValorIBSMun},
-                      {"edtValorDifIBSMun", edtValorDifIBSMun},
-                      {"chkLiberadoValorIBSMun", chkLiberadoValorIBSMun},
-                      {"chkLiberadoDifIBSMun", chkLiberadoDifIBSMun},
-                      {"edtAliquotaCBS", edtAliquotaCBS},
-                      {"edtAliqRedCBS", edtAliqRedCBS},
-                      {"edtPercDifCBS", edtPercDifCBS},
-                      {"edtAliqEfetivaCBS", edtAliqEfetivaCBS},
-                      {"edtValorCBS", edtValorCBS},
-                      {"edtValorDifCBS", edtValorDifCBS},
-                      {"chkLiberadoValorCBS", chkLiberadoValorCBS},
-                      {"chkLiberadoDifCBS", chkLiberadoDifCBS}});
+    ReadFormResource(*this, kResource, TF_ItemNotaComum_Components::Fields());
 }
 
 void TF_ItemNotaComum::LigaItem() {

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "forms/notes/items/U_ItemNotaComum.dfm.h"
 #include "frame/C_DetailGrid5.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "notes/NotaEntradaItens.h"
-#include "notes/items/LiberacaoIBSCBS.h"
+#include "notes/itemrules/LiberacaoIBSCBS.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
@@ -21,43 +22,10 @@ class TF_NotasEntradaDetalhe;
 // Registers the maker through which the note form opens these forms.
 void RegistraFormasItemNota();
 
-class TF_ItemNotaComum : public TF_DetailGrid5, public IFormItemNota {
+class TF_ItemNotaComum : public TF_DetailGrid5, public IFormItemNota, public TF_ItemNotaComum_Components {
 public:
     TF_ItemNotaComum(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota, db::TDataSource* fonte);
     std::string ClassName() const override { return "TF_ItemNotaComum"; }
-
-    vcl::TPageControl* pcTrbutacao = nullptr;
-    vcl::TTabSheet* tbsReformaTributaria = nullptr;
-    vcl::TDBEdit* edtSitTribIBSCBS = nullptr;
-    vcl::TSpeedButton* btnSitTribIBSCBS = nullptr;
-    vcl::TDBEdit* edtClasTribIBSCBS = nullptr;
-    vcl::TSpeedButton* btnClasTribIBSCBS = nullptr;
-    vcl::TDBEdit* edtBaseCalculoIBSCBS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoBaseIBSCBS = nullptr;
-    vcl::TDBEdit* edtAliquotaIBSUF = nullptr;
-    vcl::TDBEdit* edtAliqRedIBSUF = nullptr;
-    vcl::TDBEdit* edtPercDifIBSUF = nullptr;
-    vcl::TDBEdit* edtAliqEfetivaIBSUF = nullptr;
-    vcl::TDBEdit* edtValorIBSUF = nullptr;
-    vcl::TDBEdit* edtValorDifIBSUF = nullptr;
-    vcl::TDBCheckBox* chkLiberadoValorIBSUF = nullptr;
-    vcl::TDBCheckBox* chkLiberadoDifIBSUF = nullptr;
-    vcl::TDBEdit* edtAliquotaIBSMun = nullptr;
-    vcl::TDBEdit* edtAliqRedIBSMun = nullptr;
-    vcl::TDBEdit* edtPercDifIBSMun = nullptr;
-    vcl::TDBEdit* edtAliqEfetivaIBSMun = nullptr;
-    vcl::TDBEdit* edtValorIBSMun = nullptr;
-    vcl::TDBEdit* edtValorDifIBSMun = nullptr;
-    vcl::TDBCheckBox* chkLiberadoValorIBSMun = nullptr;
-    vcl::TDBCheckBox* chkLiberadoDifIBSMun = nullptr;
-    vcl::TDBEdit* edtAliquotaCBS = nullptr;
-    vcl::TDBEdit* edtAliqRedCBS = nullptr;
-    vcl::TDBEdit* edtPercDifCBS = nullptr;
-    vcl::TDBEdit* edtAliqEfetivaCBS = nullptr;
-    vcl::TDBEdit* edtValorCBS = nullptr;
-    vcl::TDBEdit* edtValorDifCBS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoValorCBS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoDifCBS = nullptr;
 
     // The IBS/CBS release and re-check; the note form's hook while this form is the one last opened.
     void prc_liberadoIBSCBS(rtl::TObject* Sender, bool pSetFocus, bool pRealizaValidacoes);
@@ -73,8 +41,8 @@ protected:
     // A code lookup: the button opens the global lookup on the statement; a pick writes the returned column
     // into the item's fields and runs the edit's exit (with the button as sender unless `semSender`).
     struct TPesquisaCodigo {
-        vcl::TCustomEdit* edit;
-        vcl::TSpeedButton* botao;
+        vcl::TCustomEdit* edit = nullptr;
+        vcl::TSpeedButton* botao = nullptr;
         std::function<std::string()> sql;
         int retorno;
         std::vector<const char*> campos;
@@ -134,7 +102,7 @@ private:
     std::vector<std::pair<vcl::TCustomEdit*, vcl::TDBCheckBox*>> Liberados() const;
     CaixasIBSCBS Caixas() const;
     std::vector<TPesquisaCodigo> pesquisas_;
-    db::TDataSource* fonte_;
+    db::TDataSource* fonte_ = nullptr;
 };
 
 namespace TextosItemNota {

@@ -60,37 +60,31 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(r
                                                                                double pCodigoEmpresa)
     : TF_Single_Form5(AOwner), FSequencialItemEntrada(pSequencialItemEntrada), FTipo(pTipo),
       FCodigoEmpresa(pCodigoEmpresa) {
-    ReadFormResource(
-        *this, kResource,
-        {{"qryItemProcesso", qryItemProcesso},
-         {"updItemProcesso", updItemProcesso},
-         {"dsrItemProcesso", dsrItemProcesso},
-         {"b_add_obj_custo_empenho", b_add_obj_custo_empenho},
-         {"b_exc_obj_custo_empenho", b_exc_obj_custo_empenho},
-         {"grdProcessosItemEntrada", grdProcessosItemEntrada},
-         {"grdProcessosItemEntradaDBTableView1", grdProcessosItemEntradaDBTableView1},
-         {"grdProcessosItemEntradaDBTableView1Column1", grdProcessosItemEntradaDBTableView1Column1},
-         {"grdProcessosItemEntradaDBTableView1Column6", grdProcessosItemEntradaDBTableView1Column6}});
-    OnShow = std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::FormShow, this);
-    B_Sair->OnClick = std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick, this);
-    b_add_obj_custo_empenho->OnClick =
-        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::b_add_obj_custo_empenhoClick, this);
-    b_exc_obj_custo_empenho->OnClick =
-        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::b_exc_obj_custo_empenhoClick, this);
+    ReadFormResource(*this, kResource, TF_Nota_Entrada_Detalhe_Item_Processos_Components::Fields());
+    vcl::BindHandlers(*this, {
+                                 {&TF_Nota_Entrada_Detalhe_Item_Processos::OnShow,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::FormShow},
+                                 {"B_Sair", &vcl::TSpeedButton::OnClick,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick},
+                                 {"b_add_obj_custo_empenho", &vcl::TSpeedButton::OnClick,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::b_add_obj_custo_empenhoClick},
+                                 {"b_exc_obj_custo_empenho", &vcl::TSpeedButton::OnClick,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::b_exc_obj_custo_empenhoClick},
+                                 {"qryItemProcesso", &db::TQuery::AfterOpen,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterOpen},
+                                 {"qryItemProcesso", &db::TQuery::AfterInsert,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterInsert},
+                                 {"qryItemProcesso", &db::TQuery::BeforePost,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoBeforePost},
+                                 {"qryItemProcesso", &db::TQuery::AfterPost,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterPost},
+                                 {"qryItemProcesso", &db::TQuery::AfterDelete,
+                                  &TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterPost},
+                             });
     grdProcessosItemEntradaDBTableView1Column1->Properties->OnButtonClick =
         std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::
                             grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick,
                         this);
-    qryItemProcesso->AfterOpen =
-        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterOpen, this);
-    qryItemProcesso->AfterInsert =
-        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterInsert, this);
-    qryItemProcesso->BeforePost =
-        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoBeforePost, this);
-    qryItemProcesso->AfterPost =
-        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterPost, this);
-    qryItemProcesso->AfterDelete =
-        std::bind_front(&TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterPost, this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::FormShow(rtl::TObject*) {

@@ -4,25 +4,17 @@
 // posted or deleted; their total becomes the item's not-retained amount.
 #include <string>
 
+#include "forms/notes/items/U_Nota_Entrada_Detalhe_Item_Processos.dfm.h"
 #include "frame/C_Form5.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 
-class TF_Nota_Entrada_Detalhe_Item_Processos : public TF_Single_Form5 {
+class TF_Nota_Entrada_Detalhe_Item_Processos : public TF_Single_Form5,
+                                               public TF_Nota_Entrada_Detalhe_Item_Processos_Components {
 public:
     TF_Nota_Entrada_Detalhe_Item_Processos(rtl::TComponent* AOwner, double pSequencialItemEntrada,
                                            const std::string& pTipo, double pCodigoEmpresa);
     std::string ClassName() const override { return "TF_Nota_Entrada_Detalhe_Item_Processos"; }
-
-    db::TQuery* qryItemProcesso = nullptr;
-    db::TUpdateSQL* updItemProcesso = nullptr;
-    db::TDataSource* dsrItemProcesso = nullptr;
-    vcl::TSpeedButton* b_add_obj_custo_empenho = nullptr;
-    vcl::TSpeedButton* b_exc_obj_custo_empenho = nullptr;
-    vcl::TcxGrid* grdProcessosItemEntrada = nullptr;
-    vcl::TcxGridDBTableView* grdProcessosItemEntradaDBTableView1 = nullptr;
-    vcl::TcxGridDBColumn* grdProcessosItemEntradaDBTableView1Column1 = nullptr; // "Processo"
-    vcl::TcxGridDBColumn* grdProcessosItemEntradaDBTableView1Column6 = nullptr; // "Valor Retido"
 
     // The sum of the rows' amounts; the cursor ends after the last row.
     double valorTotalDosProcessos();

@@ -6,8 +6,8 @@
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/NotaPesquisas.h"
 #include "notes/U_NotasEntradaDetalhe.h"
-#include "notes/items/ItemRetencaoLotes.h"
-#include "notes/items/ItemValores.h"
+#include "notes/itemrules/ItemRetencaoLotes.h"
+#include "notes/itemrules/ItemValores.h"
 #include "notes/items/ObjetoCustoItem.h"
 #include "notes/items/PesquisasItem.h"
 #include "notes/items/U_ItemNotaComum.h"
@@ -77,179 +77,7 @@ std::string Texto(const Variant& v) {
 
 TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota)
     : TF_DetailGrid2(AOwner), nota_(nota) {
-    ReadFormResource(*this, kResource,
-                     {{"Q_Unidade", Q_Unidade},
-                      {"Q_UndEquivalente", Q_UndEquivalente},
-                      {"Q_FormatoICMSSTRetido", Q_FormatoICMSSTRetido},
-                      {"Q_NF_Item", Q_NF_Item},
-                      {"Q_NF_Origem", Q_NF_Origem},
-                      {"Q_NF_Complementar", Q_NF_Complementar},
-                      {"Q_LoteValidade", Q_LoteValidade},
-                      {"Q_TotalLote", Q_TotalLote},
-                      {"Q_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho},
-                      {"Q_Total_Custo", Q_Total_Custo},
-                      {"Q_BaseCreditoCFOP", Q_BaseCreditoCFOP},
-                      {"qryDief", qryDief},
-                      {"Panel1", Panel1},
-                      {"Panel5", Panel5},
-                      {"GroupBox1", GroupBox1},
-                      {"GroupBox4", GroupBox4},
-                      {"DBEdit6", DBEdit6},
-                      {"b_almoxarifado", b_almoxarifado},
-                      {"DBEdit8", DBEdit8},
-                      {"b_fornecedor", b_fornecedor},
-                      {"pnlNotaSaida", pnlNotaSaida},
-                      {"pnlFabricante", pnlFabricante},
-                      {"edtNotaRemessa", edtNotaRemessa},
-                      {"Edit1", Edit1},
-                      {"CheckBox1", CheckBox1},
-                      {"PageControl1", PageControl1},
-                      {"TabSheet1", TabSheet1},
-                      {"TabSheet2", TabSheet2},
-                      {"TabLoteValidade", TabLoteValidade},
-                      {"Label45", Label45},
-                      {"DBEdit19", DBEdit19},
-                      {"DBEdit10", DBEdit10},
-                      {"DBLookupComboBox1", DBLookupComboBox1},
-                      {"DBEdit11", DBEdit11},
-                      {"DBLookupComboBox2", DBLookupComboBox2},
-                      {"DBEdit13", DBEdit13},
-                      {"DBEdit15", DBEdit15},
-                      {"DBEdit12", DBEdit12},
-                      {"DBEdit14", DBEdit14},
-                      {"DBEdit16", DBEdit16},
-                      {"DBEdit17", DBEdit17},
-                      {"DBEdit27", DBEdit27},
-                      {"DBEdit28", DBEdit28},
-                      {"DBEdit29", DBEdit29},
-                      {"DBEdit30", DBEdit30},
-                      {"Label56", Label56},
-                      {"DBEdit31", DBEdit31},
-                      {"cbIcms", cbIcms},
-                      {"cbIpi", cbIpi},
-                      {"cbPis", cbPis},
-                      {"cbCofins", cbCofins},
-                      {"CBICMSST", CBICMSST},
-                      {"PageControl2", PageControl2},
-                      {"TabICMS", TabICMS},
-                      {"TbS_TributacaoMonofasica", TbS_TributacaoMonofasica},
-                      {"TabICMSST", TabICMSST},
-                      {"TabIPI", TabIPI},
-                      {"TabPisCofins", TabPisCofins},
-                      {"TabISS", TabISS},
-                      {"TabIVA", TabIVA},
-                      {"tbDifal", tbDifal},
-                      {"TabIBSCBS", TabIBSCBS},
-                      {"PageControl3", PageControl3},
-                      {"TabIBSUF", TabIBSUF},
-                      {"DBEdit22", DBEdit22},
-                      {"DBEdit23", DBEdit23},
-                      {"DBEdit18", DBEdit18},
-                      {"DBEdit5", DBEdit5},
-                      {"DBEdit20", DBEdit20},
-                      {"DBEdit37", DBEdit37},
-                      {"DBEdit21", DBEdit21},
-                      {"DBEdit48", DBEdit48},
-                      {"DBEdit53", DBEdit53},
-                      {"DBEdit56", DBEdit56},
-                      {"DBEdit54", DBEdit54},
-                      {"DBEdit57", DBEdit57},
-                      {"DBText14", DBText14},
-                      {"DBText15", DBText15},
-                      {"DbEdtBaseCalculoAproveitamentoICMSST", DbEdtBaseCalculoAproveitamentoICMSST},
-                      {"DbEdtAliquotaAproveitamentoICMSST", DbEdtAliquotaAproveitamentoICMSST},
-                      {"DbEdtValorAproveitamentoICMSST", DbEdtValorAproveitamentoICMSST},
-                      {"DBLCBFormatoICMSST", DBLCBFormatoICMSST},
-                      {"chkBasePauta", chkBasePauta},
-                      {"chkBaseSTPauta", chkBaseSTPauta},
-                      {"chkPossuiContribuicao", chkPossuiContribuicao},
-                      {"RdG_MotivoReducaoAdRem", RdG_MotivoReducaoAdRem},
-                      {"edtBaseCalculoIBSCBS", edtBaseCalculoIBSCBS},
-                      {"chkLiberadoBaseIBSCBS", chkLiberadoBaseIBSCBS},
-                      {"edtValorDifIBSUF", edtValorDifIBSUF},
-                      {"chkLiberadoDifIBSUF", chkLiberadoDifIBSUF},
-                      {"edtValorIBSUF", edtValorIBSUF},
-                      {"chkLiberadoValorIBSUF", chkLiberadoValorIBSUF},
-                      {"edtValorDifIBSMun", edtValorDifIBSMun},
-                      {"chkLiberadoDifIBSMun", chkLiberadoDifIBSMun},
-                      {"edtValorIBSMun", edtValorIBSMun},
-                      {"chkLiberadoValorIBSMun", chkLiberadoValorIBSMun},
-                      {"edtValorDifCBS", edtValorDifCBS},
-                      {"chkLiberadoDifCBS", chkLiberadoDifCBS},
-                      {"edtValorCBS", edtValorCBS},
-                      {"chkLiberadoValorCBS", chkLiberadoValorCBS},
-                      {"edtSitTribIBSCBS", edtSitTribIBSCBS},
-                      {"edtClasTribIBSCBS", edtClasTribIBSCBS},
-                      {"edtTipoServico", edtTipoServico},
-                      {"pnlCodigoMaterial", pnlCodigoMaterial},
-                      {"DBEdit24", DBEdit24},
-                      {"DBEdit38", DBEdit38},
-                      {"DBEdit49", DBEdit49},
-                      {"DBEdit50", DBEdit50},
-                      {"DBEdit51", DBEdit51},
-                      {"b_cfop", b_cfop},
-                      {"b_STributaria", b_STributaria},
-                      {"SpeedButton11", SpeedButton11},
-                      {"b_base_credito", b_base_credito},
-                      {"b_tipo_credito", b_tipo_credito},
-                      {"b_sit_pis_cofins", b_sit_pis_cofins},
-                      {"btnClasTribIBSCBS", btnClasTribIBSCBS},
-                      {"lkpcb_Dief", lkpcb_Dief},
-                      {"DBEdit4", DBEdit4},
-                      {"edtIcmsDiferido", edtIcmsDiferido},
-                      {"DBEdit25", DBEdit25},
-                      {"DBEdit26", DBEdit26},
-                      {"Edt_ValorIcmsDestacadoNfe", Edt_ValorIcmsDestacadoNfe},
-                      {"DBEdit45", DBEdit45},
-                      {"DBEditbasedif", DBEditbasedif},
-                      {"Edt_AliquotaEstadoOrigem", Edt_AliquotaEstadoOrigem},
-                      {"Edt_ValorDiferencialAliquota", Edt_ValorDiferencialAliquota},
-                      {"DBEdit47", DBEdit47},
-                      {"DBEdit52", DBEdit52},
-                      {"DBEdit58", DBEdit58},
-                      {"DBEdit59", DBEdit59},
-                      {"DBEdit60", DBEdit60},
-                      {"GBAproveitamentoCreditoICMSST", GBAproveitamentoCreditoICMSST},
-                      {"GBSemAproveitamentoCreditoICMSST", GBSemAproveitamentoCreditoICMSST},
-                      {"DbEdtAliquotaRedAproveitamentoICMSST", DbEdtAliquotaRedAproveitamentoICMSST},
-                      {"DBEdtANULACAO_PROPORCIONAL", DBEdtANULACAO_PROPORCIONAL},
-                      {"DbEdtBaseCalculoSAproveitamentoICMSST", DbEdtBaseCalculoSAproveitamentoICMSST},
-                      {"DbEdtAliquotaSAproveitamentoICMSST", DbEdtAliquotaSAproveitamentoICMSST},
-                      {"DbEdtAliquotaRedSAproveitamentoICMSST", DbEdtAliquotaRedSAproveitamentoICMSST},
-                      {"DbEdtValorSAproveitamentoICMSST", DbEdtValorSAproveitamentoICMSST},
-                      {"chkLiberadoICMS", chkLiberadoICMS},
-                      {"chkLiberadaBaseICMS", chkLiberadaBaseICMS},
-                      {"chkLiberadaValorDesoneracao", chkLiberadaValorDesoneracao},
-                      {"chkLiberadoIPI", chkLiberadoIPI},
-                      {"chkLiberadoPIS", chkLiberadoPIS},
-                      {"chkLiberadoCOFINS", chkLiberadoCOFINS},
-                      {"chkLiberadoISS", chkLiberadoISS},
-                      {"chkliberadifaliq", chkliberadifaliq},
-                      {"CkB_Libera_qBCMonoReten", CkB_Libera_qBCMonoReten},
-                      {"CkB_LiberavICMSMonoReten", CkB_LiberavICMSMonoReten},
-                      {"CkB_LiberaqBCMonoRet", CkB_LiberaqBCMonoRet},
-                      {"CkB_LiberavICMSMonoRet", CkB_LiberavICMSMonoRet},
-                      {"BEdt_qBCMonoReten", BEdt_qBCMonoReten},
-                      {"Edt_vICMSMonoReten", Edt_vICMSMonoReten},
-                      {"Edt_qBCMonoRet", Edt_qBCMonoRet},
-                      {"Edt_vICMSMonoRet", Edt_vICMSMonoRet},
-                      {"edtDifaBaseCalcUFTermino", edtDifaBaseCalcUFTermino},
-                      {"btnCalculoDifal", btnCalculoDifal},
-                      {"DBGrid1", DBGrid1},
-                      {"b_ModificaLote", b_ModificaLote},
-                      {"Label5", Label5},
-                      {"Label12", Label12},
-                      {"Label24", Label24},
-                      {"Label25", Label25},
-                      {"BEdt_adRemICMSReten", BEdt_adRemICMSReten},
-                      {"Edt_adRemICMSRet", Edt_adRemICMSRet},
-                      {"Edt_PercentualDestino", Edt_PercentualDestino},
-                      {"cbxDifAliquota", cbxDifAliquota},
-                      {"DBEditRubro", DBEditRubro},
-                      {"B_Rubro", B_Rubro},
-                      {"DBEditAliquotaIVA", DBEditAliquotaIVA},
-                      {"DBEditBaseIVA", DBEditBaseIVA},
-                      {"DBEditImpostoIVA", DBEditImpostoIVA}});
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItem_Components::Fields());
     // The ad-rem reduction reasons as stored: 9 when there is none.
     RdG_MotivoReducaoAdRem->Values->SetText("1\n2\n9");
     // Every data-aware control of the item edits the note form's item row.
@@ -257,26 +85,31 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
         if (auto* d = dynamic_cast<TDataAware*>(c); d && !d->DataSource() && !d->DataField().empty())
             d->DataSource = nota.DS_Item_Entrada;
 
-    OnCreate = std::bind_front(&TF_NotasEntradaDetalheItem::FormCreate, this);
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheItem::FormShow, this);
-    OnClose = std::bind_front(&TF_NotasEntradaDetalheItem::FormClose, this);
-    OnDestroy = std::bind_front(&TF_NotasEntradaDetalheItem::FormDestroy, this);
-    B_Grava->OnClick = std::bind_front(&TF_NotasEntradaDetalheItem::B_GravaClick, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_NotasEntradaDetalheItem::OnCreate, &TF_NotasEntradaDetalheItem::FormCreate},
+            {&TF_NotasEntradaDetalheItem::OnShow, &TF_NotasEntradaDetalheItem::FormShow},
+            {&TF_NotasEntradaDetalheItem::OnClose, &TF_NotasEntradaDetalheItem::FormClose},
+            {&TF_NotasEntradaDetalheItem::OnDestroy, &TF_NotasEntradaDetalheItem::FormDestroy},
+            {"B_Grava", &vcl::TSpeedButton::OnClick, &TF_NotasEntradaDetalheItem::B_GravaClick},
+            {"DBEdit10", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::DBEdit10Exit},
+            {"DBLookupComboBox1", &vcl::TDBLookupComboBox::OnCloseUp,
+             &TF_NotasEntradaDetalheItem::DBEdit10Exit},
+            {"DBEdit11", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::DBEdit11Exit},
+            {"DBEdit8", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::DBEdit8Exit},
+            {"Edit1", &vcl::TEdit::OnExit, &TF_NotasEntradaDetalheItem::Edit1Exit},
+            {"DBEdit6", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::DBEdit6Exit},
+            {"edtNotaRemessa", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::edtNotaRemessaExit},
+            {"edtTipoServico", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::edtTipoServicoExit},
+            {"edtSitTribIBSCBS", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::edtSitTribIBSCBSExit},
+            {"edtClasTribIBSCBS", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItem::edtClasTribIBSCBSExit},
+            {"DBEdit12", &vcl::TDBEdit::OnEnter, &TF_NotasEntradaDetalheItem::DBEdit12Enter},
+            {"DBEdit14", &vcl::TDBEdit::OnEnter, &TF_NotasEntradaDetalheItem::DBEdit14Enter},
+        });
     // The form never adds an item.
     B_Novo->OnClick = nullptr;
     Novo1->OnClick = nullptr;
-    DBEdit10->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::DBEdit10Exit, this);
-    DBLookupComboBox1->OnCloseUp = std::bind_front(&TF_NotasEntradaDetalheItem::DBEdit10Exit, this);
-    DBEdit11->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::DBEdit11Exit, this);
-    DBEdit8->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::DBEdit8Exit, this);
-    Edit1->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::Edit1Exit, this);
-    DBEdit6->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::DBEdit6Exit, this);
-    edtNotaRemessa->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::edtNotaRemessaExit, this);
-    edtTipoServico->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::edtTipoServicoExit, this);
-    edtSitTribIBSCBS->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::edtSitTribIBSCBSExit, this);
-    edtClasTribIBSCBS->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::edtClasTribIBSCBSExit, this);
-    DBEdit12->OnEnter = std::bind_front(&TF_NotasEntradaDetalheItem::DBEdit12Enter, this);
-    DBEdit14->OnEnter = std::bind_front(&TF_NotasEntradaDetalheItem::DBEdit14Enter, this);
     for (TDBEdit* e : {DBEdit12, DBEdit14})
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItem::DescontoMercadoriaExit, this);
     for (TDBEdit* e : {DBEdit13, DBEdit15})

@@ -5,12 +5,13 @@
 #include <map>
 #include <string>
 
+#include "forms/notes/items/U_NotasEntradaDetalheItem.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "notes/FormItemSuprimento.h"
-#include "notes/items/LiberacaoIBSCBS.h"
-#include "notes/items/TributacaoItem.h"
-#include "notes/items/TributacaoMonofasica.h"
-#include "notes/items/U_TributacaoEntrada.h"
+#include "notes/itemrules/LiberacaoIBSCBS.h"
+#include "notes/itemrules/TributacaoItem.h"
+#include "notes/itemrules/TributacaoMonofasica.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
@@ -23,187 +24,16 @@ class TF_NotasEntradaDetalhe;
 class TObjetoCustoItem;
 class TPesquisasItem;
 
-class TF_NotasEntradaDetalheItem : public TF_DetailGrid2, public IFormItemSuprimento {
+class TF_NotasEntradaDetalheItem : public TF_DetailGrid2,
+                                   public IFormItemSuprimento,
+                                   public TF_NotasEntradaDetalheItem_Components {
 public:
     TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItem"; }
 
-    db::TQuery* Q_Unidade = nullptr;
-    db::TQuery* Q_UndEquivalente = nullptr;
-    db::TQuery* Q_FormatoICMSSTRetido = nullptr;
-    db::TQuery* Q_NF_Item = nullptr;
-    db::TQuery* Q_NF_Origem = nullptr;
-    db::TQuery* Q_NF_Complementar = nullptr;
-    db::TQuery* Q_LoteValidade = nullptr;
-    db::TQuery* Q_TotalLote = nullptr;
-    db::TQuery* Q_Objeto_Custo_Empenho = nullptr;
-    db::TQuery* Q_Total_Custo = nullptr;
-    db::TQuery* Q_BaseCreditoCFOP = nullptr;
-    db::TQuery* qryDief = nullptr;
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TPanel* Panel5 = nullptr;
-    vcl::TGroupBox* GroupBox1 = nullptr;
-    vcl::TGroupBox* GroupBox4 = nullptr;
-    vcl::TDBEdit* DBEdit6 = nullptr; // stock location
-    vcl::TSpeedButton* b_almoxarifado = nullptr;
-    vcl::TDBEdit* DBEdit8 = nullptr; // material
-    vcl::TSpeedButton* b_fornecedor = nullptr;
-    vcl::TPanel* pnlNotaSaida = nullptr;
-    vcl::TPanel* pnlFabricante = nullptr;
-    vcl::TDBEdit* edtNotaRemessa = nullptr;
-    vcl::TEdit* Edit1 = nullptr;
-    vcl::TCheckBox* CheckBox1 = nullptr;
-    vcl::TPageControl* PageControl1 = nullptr;
-    vcl::TTabSheet* TabSheet1 = nullptr;
-    vcl::TTabSheet* TabSheet2 = nullptr;
-    vcl::TTabSheet* TabLoteValidade = nullptr;
-    vcl::TLabel* Label45 = nullptr;
-    vcl::TDBEdit* DBEdit19 = nullptr; // box quantity
-    vcl::TDBEdit* DBEdit10 = nullptr; // purchase quantity
-    vcl::TDBLookupComboBox* DBLookupComboBox1 = nullptr;
-    vcl::TDBEdit* DBEdit11 = nullptr; // stock quantity
-    vcl::TDBLookupComboBox* DBLookupComboBox2 = nullptr;
-    vcl::TDBEdit* DBEdit13 = nullptr; // unit value
-    vcl::TDBEdit* DBEdit15 = nullptr; // discount value
-    vcl::TDBEdit* DBEdit12 = nullptr; // discount percentage
-    vcl::TDBEdit* DBEdit14 = nullptr; // merchandise value
-    vcl::TDBEdit* DBEdit16 = nullptr; // IPI value
-    vcl::TDBEdit* DBEdit17 = nullptr; // freight
-    vcl::TDBEdit* DBEdit27 = nullptr;
-    vcl::TDBEdit* DBEdit28 = nullptr;
-    vcl::TDBEdit* DBEdit29 = nullptr;
-    vcl::TDBEdit* DBEdit30 = nullptr;
-    vcl::TLabel* Label56 = nullptr;
-    vcl::TDBEdit* DBEdit31 = nullptr; // average unit cost
-    vcl::TDBCheckBox* cbIcms = nullptr;
-    vcl::TDBCheckBox* cbIpi = nullptr;
-    vcl::TDBCheckBox* cbPis = nullptr;
-    vcl::TDBCheckBox* cbCofins = nullptr;
-    vcl::TDBCheckBox* CBICMSST = nullptr;
-    vcl::TPageControl* PageControl2 = nullptr;
-    vcl::TTabSheet* TabICMS = nullptr;
-    vcl::TTabSheet* TbS_TributacaoMonofasica = nullptr;
-    vcl::TTabSheet* TabICMSST = nullptr;
-    vcl::TTabSheet* TabIPI = nullptr;
-    vcl::TTabSheet* TabPisCofins = nullptr;
-    vcl::TTabSheet* TabISS = nullptr;
-    vcl::TTabSheet* TabIVA = nullptr;
-    vcl::TTabSheet* tbDifal = nullptr;
-    vcl::TTabSheet* TabIBSCBS = nullptr;
-    vcl::TPageControl* PageControl3 = nullptr;
-    vcl::TTabSheet* TabIBSUF = nullptr;
-    vcl::TDBEdit* DBEdit22 = nullptr; // CFOP
-    vcl::TDBEdit* DBEdit23 = nullptr; // ICMS situation
-    vcl::TDBEdit* DBEdit18 = nullptr; // ICMS rate
-    vcl::TDBEdit* DBEdit5 = nullptr;  // ICMS value
-    vcl::TDBEdit* DBEdit20 = nullptr; // ICMS reduction
-    vcl::TDBEdit* DBEdit37 = nullptr; // internal ICMS rate
-    vcl::TDBEdit* DBEdit21 = nullptr; // IPI rate
-    vcl::TDBEdit* DBEdit48 = nullptr; // IPI value
-    vcl::TDBEdit* DBEdit53 = nullptr; // PIS rate
-    vcl::TDBEdit* DBEdit56 = nullptr; // PIS value
-    vcl::TDBEdit* DBEdit54 = nullptr; // COFINS rate
-    vcl::TDBEdit* DBEdit57 = nullptr; // COFINS value
-    vcl::TDBText* DBText14 = nullptr; // credit base description
-    vcl::TDBText* DBText15 = nullptr; // credit type description
-    vcl::TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST = nullptr;
-    vcl::TDBEdit* DbEdtAliquotaAproveitamentoICMSST = nullptr;
-    vcl::TDBEdit* DbEdtValorAproveitamentoICMSST = nullptr;
-    vcl::TDBLookupComboBox* DBLCBFormatoICMSST = nullptr;
-    vcl::TCheckBox* chkBasePauta = nullptr;
-    vcl::TCheckBox* chkBaseSTPauta = nullptr;
-    vcl::TDBCheckBox* chkPossuiContribuicao = nullptr;
-    vcl::TDBRadioGroup* RdG_MotivoReducaoAdRem = nullptr;
-    vcl::TDBEdit* edtBaseCalculoIBSCBS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoBaseIBSCBS = nullptr;
-    vcl::TDBEdit* edtValorDifIBSUF = nullptr;
-    vcl::TDBCheckBox* chkLiberadoDifIBSUF = nullptr;
-    vcl::TDBEdit* edtValorIBSUF = nullptr;
-    vcl::TDBCheckBox* chkLiberadoValorIBSUF = nullptr;
-    vcl::TDBEdit* edtValorDifIBSMun = nullptr;
-    vcl::TDBCheckBox* chkLiberadoDifIBSMun = nullptr;
-    vcl::TDBEdit* edtValorIBSMun = nullptr;
-    vcl::TDBCheckBox* chkLiberadoValorIBSMun = nullptr;
-    vcl::TDBEdit* edtValorDifCBS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoDifCBS = nullptr;
-    vcl::TDBEdit* edtValorCBS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoValorCBS = nullptr;
-    vcl::TDBEdit* edtSitTribIBSCBS = nullptr;
-    vcl::TDBEdit* edtClasTribIBSCBS = nullptr;
-    vcl::TDBEdit* edtTipoServico = nullptr;
     // Tax situation, CFOP and credit codes.
-    vcl::TPanel* pnlCodigoMaterial = nullptr;
-    vcl::TDBEdit* DBEdit24 = nullptr; // NCM, with the CFOP's events
-    vcl::TDBEdit* DBEdit38 = nullptr; // IPI situation
-    vcl::TDBEdit* DBEdit49 = nullptr; // credit base
-    vcl::TDBEdit* DBEdit50 = nullptr; // credit type
-    vcl::TDBEdit* DBEdit51 = nullptr; // PIS/COFINS situation
-    vcl::TSpeedButton* b_cfop = nullptr;
-    vcl::TSpeedButton* b_STributaria = nullptr;
-    vcl::TSpeedButton* SpeedButton11 = nullptr;
-    vcl::TSpeedButton* b_base_credito = nullptr;
-    vcl::TSpeedButton* b_tipo_credito = nullptr;
-    vcl::TSpeedButton* b_sit_pis_cofins = nullptr;
-    vcl::TSpeedButton* btnClasTribIBSCBS = nullptr;
-    vcl::TDBLookupComboBox* lkpcb_Dief = nullptr;
     // Tax values and their release boxes.
-    vcl::TDBEdit* DBEdit4 = nullptr; // ICMS base
-    vcl::TDBEdit* edtIcmsDiferido = nullptr;
-    vcl::TDBEdit* DBEdit25 = nullptr; // relief rate
-    vcl::TDBEdit* DBEdit26 = nullptr; // relief value
-    vcl::TDBEdit* Edt_ValorIcmsDestacadoNfe = nullptr;
-    vcl::TDBEdit* DBEdit45 = nullptr; // rate difference
-    vcl::TDBEdit* DBEditbasedif = nullptr;
-    vcl::TDBEdit* Edt_AliquotaEstadoOrigem = nullptr;
-    vcl::TDBEdit* Edt_ValorDiferencialAliquota = nullptr;
-    vcl::TDBEdit* DBEdit47 = nullptr; // IPI base
-    vcl::TDBEdit* DBEdit52 = nullptr; // PIS base
-    vcl::TDBEdit* DBEdit58 = nullptr; // ISS base
-    vcl::TDBEdit* DBEdit59 = nullptr; // ISS rate
-    vcl::TDBEdit* DBEdit60 = nullptr; // ISS value
-    vcl::TGroupBox* GBAproveitamentoCreditoICMSST = nullptr;
-    vcl::TGroupBox* GBSemAproveitamentoCreditoICMSST = nullptr;
-    vcl::TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST = nullptr;
-    vcl::TDBEdit* DBEdtANULACAO_PROPORCIONAL = nullptr;
-    vcl::TDBEdit* DbEdtBaseCalculoSAproveitamentoICMSST = nullptr;
-    vcl::TDBEdit* DbEdtAliquotaSAproveitamentoICMSST = nullptr;
-    vcl::TDBEdit* DbEdtAliquotaRedSAproveitamentoICMSST = nullptr;
-    vcl::TDBEdit* DbEdtValorSAproveitamentoICMSST = nullptr;
-    vcl::TDBCheckBox* chkLiberadoICMS = nullptr;
-    vcl::TDBCheckBox* chkLiberadaBaseICMS = nullptr;
-    vcl::TDBCheckBox* chkLiberadaValorDesoneracao = nullptr;
-    vcl::TDBCheckBox* chkLiberadoIPI = nullptr;
-    vcl::TDBCheckBox* chkLiberadoPIS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoCOFINS = nullptr;
-    vcl::TDBCheckBox* chkLiberadoISS = nullptr;
-    vcl::TDBCheckBox* chkliberadifaliq = nullptr;
-    vcl::TDBCheckBox* CkB_Libera_qBCMonoReten = nullptr;
-    vcl::TDBCheckBox* CkB_LiberavICMSMonoReten = nullptr;
-    vcl::TDBCheckBox* CkB_LiberaqBCMonoRet = nullptr;
-    vcl::TDBCheckBox* CkB_LiberavICMSMonoRet = nullptr;
-    vcl::TDBEdit* BEdt_qBCMonoReten = nullptr;
-    vcl::TDBEdit* Edt_vICMSMonoReten = nullptr;
-    vcl::TDBEdit* Edt_qBCMonoRet = nullptr;
-    vcl::TDBEdit* Edt_vICMSMonoRet = nullptr;
     // DIFAL tab.
-    vcl::TDBEdit* edtDifaBaseCalcUFTermino = nullptr;
-    vcl::TButton* btnCalculoDifal = nullptr;
-    vcl::TDBGrid* DBGrid1 = nullptr; // cost allocation
-    vcl::TSpeedButton* b_ModificaLote = nullptr;
-    // Single-phase fuel, tax value edits and the IVA tab.
-    vcl::TLabel* Label5 = nullptr;  // ICMS base
-    vcl::TLabel* Label12 = nullptr; // ICMS value
-    vcl::TLabel* Label24 = nullptr; // ICMS rate
-    vcl::TLabel* Label25 = nullptr; // the rate's "%"
-    vcl::TDBEdit* BEdt_adRemICMSReten = nullptr;
-    vcl::TDBEdit* Edt_adRemICMSRet = nullptr;
-    vcl::TDBEdit* Edt_PercentualDestino = nullptr;
-    vcl::TDBCheckBox* cbxDifAliquota = nullptr;
-    vcl::TDBEdit* DBEditRubro = nullptr;
-    vcl::TSpeedButton* B_Rubro = nullptr;
-    vcl::TDBEdit* DBEditAliquotaIVA = nullptr;
-    vcl::TDBEdit* DBEditBaseIVA = nullptr;
-    vcl::TDBEdit* DBEditImpostoIVA = nullptr;
 
     // False at show and whenever a lot row is modified; the lot-row checks apply while it is false.
     bool ClickAdiciona = false;
@@ -349,36 +179,6 @@ public:
     void DBEditAliquotaIVAEnter(rtl::TObject* Sender);
     void DBEditAliquotaIVAExit(rtl::TObject* Sender);
     void DBEditImpostoIVAExit(rtl::TObject* Sender);
-    // ---- Lots, social-security retention and the auxiliary lookups.
-    db::TUpdateSQL* Upd_LoteValidade = nullptr;
-    db::TQuery* Q_Bloqueado = nullptr;
-    db::TStoredProc* StrProcCalculaPrevidencia = nullptr;
-    vcl::TDBGrid* DBGrid2 = nullptr; // lots
-    vcl::TTabSheet* TabPrevidencia = nullptr;
-    vcl::TPageControl* pgcPrevidencia = nullptr;
-    vcl::TTabSheet* tbPrincipal = nullptr;
-    vcl::TTabSheet* tbAdicional = nullptr;
-    vcl::TPanel* pnlPrevClient = nullptr;
-    vcl::TPanel* pnlTotalPrev = nullptr;
-    vcl::TDBEdit* edtTipoImposto = nullptr;
-    vcl::TSpeedButton* btnTipoImposto = nullptr;
-    vcl::TSpeedButton* btnTipoServico = nullptr;
-    vcl::TSpeedButton* btnSitTribIBSCBS = nullptr;
-    vcl::TDBEdit* edtPrevBaseCalculo = nullptr;
-    vcl::TDBEdit* edtPrincipalAliq = nullptr;
-    vcl::TDBEdit* edtPrincipalRetApurada = nullptr;
-    vcl::TDBEdit* edtPrincipalSub = nullptr;
-    vcl::TDBEdit* edt15Anos = nullptr;
-    vcl::TDBEdit* edtAliq15Anos = nullptr;
-    vcl::TDBEdit* edt20anos = nullptr;
-    vcl::TDBEdit* edtAliq20Anos = nullptr;
-    vcl::TDBEdit* edt25Anos = nullptr;
-    vcl::TDBEdit* edtAliq25Anos = nullptr;
-    vcl::TDBEdit* edtAdicionalApurada = nullptr;
-    vcl::TDBCheckBox* chkLiberaRetencaoPrincipal = nullptr;
-    vcl::TDBCheckBox* chkLiberaRetencaoAdicional = nullptr;
-    vcl::TLabel* lblPrevProcessoPrincipal = nullptr;
-    vcl::TLabel* lblPrevProcessoAdicional = nullptr;
 
     void PageControl1Change(rtl::TObject* Sender);
     void b_ModificaLoteClick(rtl::TObject* Sender);

@@ -4,7 +4,7 @@
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/U_NotasEntradaDetalhe.h"
-#include "notes/items/U_TributacaoEntrada.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -69,72 +69,33 @@ double Tipo(const std::vector<std::string>& sql, const std::string& codigo) {
 TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner,
                                                                          TF_NotasEntradaDetalhe& nota)
     : TF_ItemNotaComum(AOwner, nota, nota.DS_Item_Devolucao) {
-    ReadFormResource(*this, kResource,
-                     {{"Q_BaseCreditoCFOP", Q_BaseCreditoCFOP},
-                      {"Q_AliquotaPisCofins", Q_AliquotaPisCofins},
-                      {"Panel1", Panel1},
-                      {"DBEdit1", DBEdit1},
-                      {"b_produto", b_produto},
-                      {"DBEdit3", DBEdit3},
-                      {"DBEdit2", DBEdit2},
-                      {"DBEdit4", DBEdit4},
-                      {"DBEdit7", DBEdit7},
-                      {"GroupBox1", GroupBox1},
-                      {"DBEditCFOP", DBEditCFOP},
-                      {"btn_cfop", btn_cfop},
-                      {"DBEdit5", DBEdit5},
-                      {"DBEditSeguro", DBEditSeguro},
-                      {"DBEditFrete", DBEditFrete},
-                      {"tbsICMS", tbsICMS},
-                      {"DBEdtSTributariaICMS", DBEdtSTributariaICMS},
-                      {"btn_STributaria", btn_STributaria},
-                      {"DBEdtAliquotaICMS", DBEdtAliquotaICMS},
-                      {"DBEdtReducaoICMS", DBEdtReducaoICMS},
-                      {"DBEdtBCICMS", DBEdtBCICMS},
-                      {"DBEdtValorICMS", DBEdtValorICMS},
-                      {"edtIcmsDiferido", edtIcmsDiferido},
-                      {"tbsICMSST", tbsICMSST},
-                      {"DBEdtBCICMSST", DBEdtBCICMSST},
-                      {"DBEdtAliquotaICMSST", DBEdtAliquotaICMSST},
-                      {"DBEdtReducaoICMSST", DBEdtReducaoICMSST},
-                      {"DBEdtValorICMSST", DBEdtValorICMSST},
-                      {"tbsIPI", tbsIPI},
-                      {"DBEditSTributariaIPI", DBEditSTributariaIPI},
-                      {"Btn_STributariaIPI", Btn_STributariaIPI},
-                      {"DBEdtAliquotaIPI", DBEdtAliquotaIPI},
-                      {"DBEdtBCIPI", DBEdtBCIPI},
-                      {"DBEdtValorImpostoIPI", DBEdtValorImpostoIPI},
-                      {"tbsPisCofins", tbsPisCofins},
-                      {"DBEdit49", DBEdit49},
-                      {"b_base_credito", b_base_credito},
-                      {"DBEdit50", DBEdit50},
-                      {"b_tipo_credito", b_tipo_credito},
-                      {"DBEdit51", DBEdit51},
-                      {"b_sit_pis_cofins", b_sit_pis_cofins},
-                      {"DBEdit52", DBEdit52},
-                      {"DBEdit53", DBEdit53},
-                      {"DBEdit56", DBEdit56},
-                      {"DBEdit54", DBEdit54},
-                      {"DBEdit57", DBEdit57}});
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemDevolucao_Components::Fields());
     Q_BaseCreditoCFOP->SQL().SetText(kBaseCreditoCFOP);
     Q_AliquotaPisCofins->SQL().SetText(kAliquotaPisCofins);
     LigaItem();
     // The form never adds a row.
     B_Novo->OnClick = nullptr;
     Novo1->OnClick = nullptr;
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::FormShow, this);
-    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEdit1Exit, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_NotasEntradaDetalheItemDevolucao::OnShow, &TF_NotasEntradaDetalheItemDevolucao::FormShow},
+            {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemDevolucao::DBEdit1Exit},
+        });
     for (TDBEdit* e : {DBEditCFOP, DBEdit5}) {
         e->OnEnter = std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEditCFOPEnter, this);
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEditCFOPExit, this);
     }
-    DBEdit49->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEdit49Exit, this);
-    DBEdit50->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEdit50Exit, this);
-    DBEdtSTributariaICMS->OnExit =
-        std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEdtSTributariaICMSExit, this);
-    DBEditSTributariaIPI->OnExit =
-        std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEditSTributariaIPIExit, this);
-    DBEdit51->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemDevolucao::DBEdit51Exit, this);
+    vcl::BindHandlers(
+        *this, {
+                   {"DBEdit49", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemDevolucao::DBEdit49Exit},
+                   {"DBEdit50", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemDevolucao::DBEdit50Exit},
+                   {"DBEdtSTributariaICMS", &vcl::TDBEdit::OnExit,
+                    &TF_NotasEntradaDetalheItemDevolucao::DBEdtSTributariaICMSExit},
+                   {"DBEditSTributariaIPI", &vcl::TDBEdit::OnExit,
+                    &TF_NotasEntradaDetalheItemDevolucao::DBEditSTributariaIPIExit},
+                   {"DBEdit51", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemDevolucao::DBEdit51Exit},
+               });
 
     // The value handlers: each edit keeps its text at entry; leaving recomputes what the edit moves.
     auto guarda = [this](rtl::TObject* s) {

@@ -5,61 +5,16 @@
 #include <map>
 #include <string>
 
-#include "notes/items/DevolucaoImpostos.h"
+#include "forms/notes/items/U_NotasEntradaDetalheItemDevolucao.dfm.h"
+#include "notes/itemrules/DevolucaoImpostos.h"
 #include "notes/items/U_ItemNotaComum.h"
 #include "platform/vcl/ExtCtrls.h"
 
-class TF_NotasEntradaDetalheItemDevolucao : public TF_ItemNotaComum {
+class TF_NotasEntradaDetalheItemDevolucao : public TF_ItemNotaComum,
+                                            public TF_NotasEntradaDetalheItemDevolucao_Components {
 public:
     TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemDevolucao"; }
-
-    db::TQuery* Q_BaseCreditoCFOP = nullptr;
-    db::TQuery* Q_AliquotaPisCofins = nullptr;
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr; // product
-    vcl::TSpeedButton* b_produto = nullptr;
-    vcl::TDBEdit* DBEdit3 = nullptr; // quantity
-    vcl::TDBEdit* DBEdit2 = nullptr; // weight
-    vcl::TDBEdit* DBEdit4 = nullptr; // unit value
-    vcl::TDBEdit* DBEdit7 = nullptr; // unit
-    vcl::TGroupBox* GroupBox1 = nullptr;
-    vcl::TDBEdit* DBEditCFOP = nullptr;
-    vcl::TSpeedButton* btn_cfop = nullptr;
-    vcl::TDBEdit* DBEdit5 = nullptr; // NCM
-    vcl::TDBEdit* DBEditSeguro = nullptr;
-    vcl::TDBEdit* DBEditFrete = nullptr;
-    vcl::TTabSheet* tbsICMS = nullptr;
-    vcl::TDBEdit* DBEdtSTributariaICMS = nullptr;
-    vcl::TSpeedButton* btn_STributaria = nullptr;
-    vcl::TDBEdit* DBEdtAliquotaICMS = nullptr;
-    vcl::TDBEdit* DBEdtReducaoICMS = nullptr;
-    vcl::TDBEdit* DBEdtBCICMS = nullptr;
-    vcl::TDBEdit* DBEdtValorICMS = nullptr;
-    vcl::TDBEdit* edtIcmsDiferido = nullptr;
-    vcl::TTabSheet* tbsICMSST = nullptr;
-    vcl::TDBEdit* DBEdtBCICMSST = nullptr;
-    vcl::TDBEdit* DBEdtAliquotaICMSST = nullptr;
-    vcl::TDBEdit* DBEdtReducaoICMSST = nullptr;
-    vcl::TDBEdit* DBEdtValorICMSST = nullptr;
-    vcl::TTabSheet* tbsIPI = nullptr;
-    vcl::TDBEdit* DBEditSTributariaIPI = nullptr;
-    vcl::TSpeedButton* Btn_STributariaIPI = nullptr;
-    vcl::TDBEdit* DBEdtAliquotaIPI = nullptr;
-    vcl::TDBEdit* DBEdtBCIPI = nullptr;
-    vcl::TDBEdit* DBEdtValorImpostoIPI = nullptr;
-    vcl::TTabSheet* tbsPisCofins = nullptr;
-    vcl::TDBEdit* DBEdit49 = nullptr;
-    vcl::TSpeedButton* b_base_credito = nullptr;
-    vcl::TDBEdit* DBEdit50 = nullptr;
-    vcl::TSpeedButton* b_tipo_credito = nullptr;
-    vcl::TDBEdit* DBEdit51 = nullptr;
-    vcl::TSpeedButton* b_sit_pis_cofins = nullptr;
-    vcl::TDBEdit* DBEdit52 = nullptr;
-    vcl::TDBEdit* DBEdit53 = nullptr;
-    vcl::TDBEdit* DBEdit56 = nullptr;
-    vcl::TDBEdit* DBEdit54 = nullptr;
-    vcl::TDBEdit* DBEdit57 = nullptr;
 
     // Read at every show; only the line of business enters the computation.
     std::string calculoFaturamento;

@@ -36,57 +36,24 @@ std::vector<Variant> Linha(const std::vector<std::string>& sql, const char* para
 TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(rtl::TComponent* AOwner,
                                                                      TF_NotasEntradaDetalhe& nota)
     : TF_ItemNotaComum(AOwner, nota, nota.DS_ItemEspecieNota) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel1", Panel1},
-                      {"DBEdit1", DBEdit1},
-                      {"SpeedButton2", SpeedButton2},
-                      {"DBEdit5", DBEdit5},
-                      {"SpeedButton3", SpeedButton3},
-                      {"DBEdit2", DBEdit2},
-                      {"DBEdit3", DBEdit3},
-                      {"DBEdit7", DBEdit7},
-                      {"GroupBox1", GroupBox1},
-                      {"DBEdit18", DBEdit18},
-                      {"b_cfop", b_cfop},
-                      {"DBEdit4", DBEdit4},
-                      {"tbsICMS", tbsICMS},
-                      {"DBEdit20", DBEdit20},
-                      {"b_STributaria", b_STributaria},
-                      {"DBEdit6", DBEdit6},
-                      {"DBEdit16", DBEdit16},
-                      {"DBEdit43", DBEdit43},
-                      {"DBEdit44", DBEdit44},
-                      {"Edt_IcmsDiferido", Edt_IcmsDiferido},
-                      {"tbsIPI", tbsIPI},
-                      {"DBEdit38", DBEdit38},
-                      {"b_pesquisa_st_ipi", b_pesquisa_st_ipi},
-                      {"DBEdit8", DBEdit8},
-                      {"DBEdit47", DBEdit47},
-                      {"DBEdit48", DBEdit48},
-                      {"tbsPisCofins", tbsPisCofins},
-                      {"DBEdit49", DBEdit49},
-                      {"b_base_credito", b_base_credito},
-                      {"DBEdit50", DBEdit50},
-                      {"b_tipo_credito", b_tipo_credito},
-                      {"DBEdit51", DBEdit51},
-                      {"b_sit_pis_cofins", b_sit_pis_cofins},
-                      {"DBEdit52", DBEdit52},
-                      {"DBEdit53", DBEdit53},
-                      {"DBEdit54", DBEdit54},
-                      {"DBEdit55", DBEdit55},
-                      {"DBEdit56", DBEdit56},
-                      {"DBEdit57", DBEdit57}});
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemEspecie_Components::Fields());
     LigaItem();
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::FormShow, this);
-    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit1Exit, this);
-    DBEdit5->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit5Exit, this);
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_NotasEntradaDetalheItemEspecie::OnShow, &TF_NotasEntradaDetalheItemEspecie::FormShow},
+                   {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemEspecie::DBEdit1Exit},
+                   {"DBEdit5", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemEspecie::DBEdit5Exit},
+               });
     for (TDBEdit* e : {DBEdit18, DBEdit4})
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit18Exit, this);
-    DBEdit20->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit20Exit, this);
-    DBEdit38->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit38Exit, this);
-    DBEdit49->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit49Exit, this);
-    DBEdit50->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit50Exit, this);
-    DBEdit51->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::DBEdit51Exit, this);
+    vcl::BindHandlers(
+        *this, {
+                   {"DBEdit20", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemEspecie::DBEdit20Exit},
+                   {"DBEdit38", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemEspecie::DBEdit38Exit},
+                   {"DBEdit49", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemEspecie::DBEdit49Exit},
+                   {"DBEdit50", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemEspecie::DBEdit50Exit},
+                   {"DBEdit51", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemEspecie::DBEdit51Exit},
+               });
     for (TDBEdit* e : {DBEdit2, DBEdit3})
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemEspecie::ValorExit, this);
     // The re-checks of the rates: in edit when the value changed, the deferral in edit, the PIS/COFINS

@@ -4,53 +4,15 @@
 // total by the tax situations.
 #include <string>
 
+#include "forms/notes/items/U_NotasEntradaDetalheItemEspecie.dfm.h"
 #include "notes/items/U_ItemNotaComum.h"
 #include "platform/vcl/ExtCtrls.h"
 
-class TF_NotasEntradaDetalheItemEspecie : public TF_ItemNotaComum {
+class TF_NotasEntradaDetalheItemEspecie : public TF_ItemNotaComum,
+                                          public TF_NotasEntradaDetalheItemEspecie_Components {
 public:
     TF_NotasEntradaDetalheItemEspecie(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemEspecie"; }
-
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr; // species
-    vcl::TSpeedButton* SpeedButton2 = nullptr;
-    vcl::TDBEdit* DBEdit5 = nullptr; // unit
-    vcl::TSpeedButton* SpeedButton3 = nullptr;
-    vcl::TDBEdit* DBEdit2 = nullptr; // quantity
-    vcl::TDBEdit* DBEdit3 = nullptr; // unit value
-    vcl::TDBEdit* DBEdit7 = nullptr; // total
-    vcl::TGroupBox* GroupBox1 = nullptr;
-    vcl::TDBEdit* DBEdit18 = nullptr; // CFOP
-    vcl::TSpeedButton* b_cfop = nullptr;
-    vcl::TDBEdit* DBEdit4 = nullptr; // NCM
-    vcl::TTabSheet* tbsICMS = nullptr;
-    vcl::TDBEdit* DBEdit20 = nullptr;
-    vcl::TSpeedButton* b_STributaria = nullptr;
-    vcl::TDBEdit* DBEdit6 = nullptr;
-    vcl::TDBEdit* DBEdit16 = nullptr;
-    vcl::TDBEdit* DBEdit43 = nullptr;
-    vcl::TDBEdit* DBEdit44 = nullptr;
-    vcl::TDBEdit* Edt_IcmsDiferido = nullptr;
-    vcl::TTabSheet* tbsIPI = nullptr;
-    vcl::TDBEdit* DBEdit38 = nullptr;
-    vcl::TSpeedButton* b_pesquisa_st_ipi = nullptr;
-    vcl::TDBEdit* DBEdit8 = nullptr;
-    vcl::TDBEdit* DBEdit47 = nullptr;
-    vcl::TDBEdit* DBEdit48 = nullptr;
-    vcl::TTabSheet* tbsPisCofins = nullptr;
-    vcl::TDBEdit* DBEdit49 = nullptr;
-    vcl::TSpeedButton* b_base_credito = nullptr;
-    vcl::TDBEdit* DBEdit50 = nullptr;
-    vcl::TSpeedButton* b_tipo_credito = nullptr;
-    vcl::TDBEdit* DBEdit51 = nullptr;
-    vcl::TSpeedButton* b_sit_pis_cofins = nullptr;
-    vcl::TDBEdit* DBEdit52 = nullptr;
-    vcl::TDBEdit* DBEdit53 = nullptr;
-    vcl::TDBEdit* DBEdit54 = nullptr;
-    vcl::TDBEdit* DBEdit55 = nullptr;
-    vcl::TDBEdit* DBEdit56 = nullptr;
-    vcl::TDBEdit* DBEdit57 = nullptr;
 
     void FormShow(rtl::TObject* Sender);
     // Field enabling by the three situations and the bases and values recomputed from the total.

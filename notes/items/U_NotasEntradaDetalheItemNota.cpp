@@ -33,66 +33,37 @@ Variant ComoNumero(const Variant& v) {
 TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner,
                                                                TF_NotasEntradaDetalhe& nota)
     : TF_ItemNotaComum(AOwner, nota, nota.DS_ItemNotaServico) {
-    ReadFormResource(*this, kResource,
-                     {{"Panel1", Panel1},
-                      {"DBEdit1", DBEdit1},
-                      {"DBEdit2", DBEdit2},
-                      {"SpeedButton1", SpeedButton1},
-                      {"DBEdit3", DBEdit3},
-                      {"DBEdit4", DBEdit4},
-                      {"DBEdit5", DBEdit5},
-                      {"DBText1", DBText1},
-                      {"DBEdit11", DBEdit11},
-                      {"b_classificacao_fiscal", b_classificacao_fiscal},
-                      {"DBEdit12", DBEdit12},
-                      {"txtCfop", txtCfop},
-                      {"tbsICMS", tbsICMS},
-                      {"DBEdit9", DBEdit9},
-                      {"SpeedButton2", SpeedButton2},
-                      {"DBEdit6", DBEdit6},
-                      {"DBEdit7", DBEdit7},
-                      {"dbeValorIcms", dbeValorIcms},
-                      {"Edt_IcmsDiferido", Edt_IcmsDiferido},
-                      {"tbsIPI", tbsIPI},
-                      {"DBEdit10", DBEdit10},
-                      {"SpeedButton3", SpeedButton3},
-                      {"DBEdit8", DBEdit8},
-                      {"dbeValorIpi", dbeValorIpi},
-                      {"tbsPisCofins", tbsPisCofins},
-                      {"dbeBaseCreditoPisCofins", dbeBaseCreditoPisCofins},
-                      {"btnBaseCreditoPisCofins", btnBaseCreditoPisCofins},
-                      {"dbeTipoCreditoPisCofins", dbeTipoCreditoPisCofins},
-                      {"btnTipoCreditoPisCofins", btnTipoCreditoPisCofins},
-                      {"dbeSituacaoTributariaPisCofins", dbeSituacaoTributariaPisCofins},
-                      {"btnSituacaoTributariaPisCofins", btnSituacaoTributariaPisCofins},
-                      {"dbeBaseCalculoPisCofins", dbeBaseCalculoPisCofins},
-                      {"dbeAliquotaPis", dbeAliquotaPis},
-                      {"dbeAliquotaCofins", dbeAliquotaCofins},
-                      {"dbeCreditoPresumidoPisCofins", dbeCreditoPresumidoPisCofins},
-                      {"dbeValorPis", dbeValorPis},
-                      {"dbeValorCofins", dbeValorCofins}});
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemNota_Components::Fields());
     LigaItem();
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheItemNota::FormShow, this);
-    DBEdit2->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::DBEdit2Exit, this);
-    DBEdit11->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::DBEdit11Exit, this);
-    dbeBaseCreditoPisCofins->OnExit =
-        std::bind_front(&TF_NotasEntradaDetalheItemNota::dbeBaseCreditoPisCofinsExit, this);
-    dbeTipoCreditoPisCofins->OnExit =
-        std::bind_front(&TF_NotasEntradaDetalheItemNota::dbeTipoCreditoPisCofinsExit, this);
-    DBEdit9->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::DBEdit9Exit, this);
-    DBEdit10->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::DBEdit10Exit, this);
-    dbeSituacaoTributariaPisCofins->OnExit =
-        std::bind_front(&TF_NotasEntradaDetalheItemNota::dbeSituacaoTributariaPisCofinsExit, this);
+    vcl::BindHandlers(
+        *this, {
+                   {&TF_NotasEntradaDetalheItemNota::OnShow, &TF_NotasEntradaDetalheItemNota::FormShow},
+                   {"DBEdit2", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemNota::DBEdit2Exit},
+                   {"DBEdit11", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemNota::DBEdit11Exit},
+                   {"dbeBaseCreditoPisCofins", &vcl::TDBEdit::OnExit,
+                    &TF_NotasEntradaDetalheItemNota::dbeBaseCreditoPisCofinsExit},
+                   {"dbeTipoCreditoPisCofins", &vcl::TDBEdit::OnExit,
+                    &TF_NotasEntradaDetalheItemNota::dbeTipoCreditoPisCofinsExit},
+                   {"DBEdit9", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemNota::DBEdit9Exit},
+                   {"DBEdit10", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemNota::DBEdit10Exit},
+                   {"dbeSituacaoTributariaPisCofins", &vcl::TDBEdit::OnExit,
+                    &TF_NotasEntradaDetalheItemNota::dbeSituacaoTributariaPisCofinsExit},
+               });
     for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit5}) {
         e->OnEnter = std::bind_front(&TF_NotasEntradaDetalheItemNota::ValorEnter, this);
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::ValorExit, this);
     }
     for (TDBEdit* e : {DBEdit6, Edt_IcmsDiferido})
         e->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::DBEdit6Exit, this);
-    DBEdit8->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::DBEdit8Exit, this);
-    dbeAliquotaPis->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::dbeAliquotaPisExit, this);
-    dbeAliquotaCofins->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemNota::dbeAliquotaCofinsExit, this);
-    pcTrbutacao->OnChange = std::bind_front(&TF_NotasEntradaDetalheItemNota::pcTrbutacaoChange, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {"DBEdit8", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemNota::DBEdit8Exit},
+            {"dbeAliquotaPis", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemNota::dbeAliquotaPisExit},
+            {"dbeAliquotaCofins", &vcl::TDBEdit::OnExit,
+             &TF_NotasEntradaDetalheItemNota::dbeAliquotaCofinsExit},
+            {"pcTrbutacao", &vcl::TPageControl::OnChange, &TF_NotasEntradaDetalheItemNota::pcTrbutacaoChange},
+        });
 
     auto tabela = [](const char* colunas, const char* tabela, const char* resto) {
         return [=] { return std::string("SELECT ") + colunas + " FROM " + tabela + resto; };

@@ -3,51 +3,15 @@
 // quantity, weight, value, fiscal classification and its ICMS, IPI, PIS/COFINS and IBS/CBS.
 #include <string>
 
+#include "forms/notes/items/U_NotasEntradaDetalheItemNota.dfm.h"
 #include "notes/items/U_ItemNotaComum.h"
 #include "platform/vcl/ExtCtrls.h"
 
-class TF_NotasEntradaDetalheItemNota : public TF_ItemNotaComum {
+class TF_NotasEntradaDetalheItemNota : public TF_ItemNotaComum,
+                                       public TF_NotasEntradaDetalheItemNota_Components {
 public:
     TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemNota"; }
-
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr; // description
-    vcl::TDBEdit* DBEdit2 = nullptr; // unit
-    vcl::TSpeedButton* SpeedButton1 = nullptr;
-    vcl::TDBEdit* DBEdit3 = nullptr;  // quantity
-    vcl::TDBEdit* DBEdit4 = nullptr;  // weight
-    vcl::TDBEdit* DBEdit5 = nullptr;  // unit value
-    vcl::TDBText* DBText1 = nullptr;  // total
-    vcl::TDBEdit* DBEdit11 = nullptr; // fiscal classification
-    vcl::TSpeedButton* b_classificacao_fiscal = nullptr;
-    vcl::TDBEdit* DBEdit12 = nullptr; // NCM
-    vcl::TDBText* txtCfop = nullptr;
-    vcl::TTabSheet* tbsICMS = nullptr;
-    vcl::TDBEdit* DBEdit9 = nullptr;
-    vcl::TSpeedButton* SpeedButton2 = nullptr;
-    vcl::TDBEdit* DBEdit6 = nullptr;
-    vcl::TDBEdit* DBEdit7 = nullptr;
-    vcl::TDBEdit* dbeValorIcms = nullptr;
-    vcl::TDBEdit* Edt_IcmsDiferido = nullptr;
-    vcl::TTabSheet* tbsIPI = nullptr;
-    vcl::TDBEdit* DBEdit10 = nullptr;
-    vcl::TSpeedButton* SpeedButton3 = nullptr;
-    vcl::TDBEdit* DBEdit8 = nullptr;
-    vcl::TDBEdit* dbeValorIpi = nullptr;
-    vcl::TTabSheet* tbsPisCofins = nullptr;
-    vcl::TDBEdit* dbeBaseCreditoPisCofins = nullptr;
-    vcl::TSpeedButton* btnBaseCreditoPisCofins = nullptr;
-    vcl::TDBEdit* dbeTipoCreditoPisCofins = nullptr;
-    vcl::TSpeedButton* btnTipoCreditoPisCofins = nullptr;
-    vcl::TDBEdit* dbeSituacaoTributariaPisCofins = nullptr;
-    vcl::TSpeedButton* btnSituacaoTributariaPisCofins = nullptr;
-    vcl::TDBEdit* dbeBaseCalculoPisCofins = nullptr;
-    vcl::TDBEdit* dbeAliquotaPis = nullptr;
-    vcl::TDBEdit* dbeAliquotaCofins = nullptr;
-    vcl::TDBEdit* dbeCreditoPresumidoPisCofins = nullptr;
-    vcl::TDBEdit* dbeValorPis = nullptr;
-    vcl::TDBEdit* dbeValorCofins = nullptr;
 
     void FormShow(rtl::TObject* Sender);
     void DBEdit2Exit(rtl::TObject* Sender);

@@ -126,43 +126,35 @@ void Abre(db::TQuery& q, std::initializer_list<std::pair<const char*, Variant>> 
 TF_NotasEntradaDetalheItemObjetoCustoDetalhe::TF_NotasEntradaDetalheItemObjetoCustoDetalhe(
     rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Label1", Label1},
-                      {"DBEdit3", DBEdit3},
-                      {"DBText5", DBText5},
-                      {"DBText4", DBText4},
-                      {"GroupBox1", GroupBox1},
-                      {"Label2", Label2},
-                      {"DBEdit2", DBEdit2},
-                      {"b_empenho", b_empenho},
-                      {"pnlbem", pnlbem},
-                      {"DBEdit4", DBEdit4},
-                      {"b_equipamento", b_equipamento},
-                      {"DBEdit1", DBEdit1},
-                      {"b_objeto_custo", b_objeto_custo},
-                      {"gpbFrotas", gpbFrotas},
-                      {"edtKMAtual", edtKMAtual},
-                      {"Q_ContaContabil", Q_ContaContabil},
-                      {"Q_ObjCusto", Q_ObjCusto},
-                      {"Q_INFORMAR_EQUIPAMENTO", Q_INFORMAR_EQUIPAMENTO}});
+    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemObjetoCustoDetalhe_Components::Fields());
     Q_ContaContabil->SQL().SetText(C::ContaDoCodigo());
-    OnShow = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::FormShow, this);
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::OnShow,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::FormShow},
+            {"DBEdit3", &vcl::TDBEdit::OnExit,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Atualiza_Valores},
+            {"edtKMAtual", &vcl::TDBEdit::OnExit,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Atualiza_Valores},
+            {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit},
+            {"DBEdit2", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit},
+            {"DBEdit4", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit},
+            {"DBEdit1", &vcl::TDBEdit::OnKeyDown,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1KeyDown},
+            {"DBEdit2", &vcl::TDBEdit::OnKeyDown,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2KeyDown},
+            {"DBEdit4", &vcl::TDBEdit::OnKeyDown,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4KeyDown},
+            {"b_objeto_custo", &vcl::TSpeedButton::OnClick,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_objeto_custoClick},
+            {"b_empenho", &vcl::TSpeedButton::OnClick,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_empenhoClick},
+            {"b_equipamento", &vcl::TSpeedButton::OnClick,
+             &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_equipamentoClick},
+        });
     B_Novo->OnClick = nullptr;
     Novo1->OnClick = nullptr;
-    DBEdit3->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Atualiza_Valores, this);
-    edtKMAtual->OnExit =
-        std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Atualiza_Valores, this);
-    DBEdit1->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit, this);
-    DBEdit2->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit, this);
-    DBEdit4->OnExit = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit, this);
-    DBEdit1->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1KeyDown, this);
-    DBEdit2->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2KeyDown, this);
-    DBEdit4->OnKeyDown = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4KeyDown, this);
-    b_objeto_custo->OnClick =
-        std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_objeto_custoClick, this);
-    b_empenho->OnClick = std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_empenhoClick, this);
-    b_equipamento->OnClick =
-        std::bind_front(&TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_equipamentoClick, this);
 }
 
 Variant TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Campo(const char* nome) const {

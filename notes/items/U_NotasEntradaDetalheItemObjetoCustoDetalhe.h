@@ -5,6 +5,7 @@
 // Its data controls edit the supply-item form's allocation rows and show its totals.
 #include <string>
 
+#include "forms/notes/items/U_NotasEntradaDetalheItemObjetoCustoDetalhe.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -13,29 +14,12 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_NotasEntradaDetalheItemObjetoCustoDetalhe : public TF_DetailGrid2 {
+class TF_NotasEntradaDetalheItemObjetoCustoDetalhe
+    : public TF_DetailGrid2,
+      public TF_NotasEntradaDetalheItemObjetoCustoDetalhe_Components {
 public:
     explicit TF_NotasEntradaDetalheItemObjetoCustoDetalhe(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemObjetoCustoDetalhe"; }
-
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TDBEdit* DBEdit3 = nullptr; // VALOR
-    vcl::TDBText* DBText5 = nullptr; // VALOR_DISTRIBUIDO
-    vcl::TDBText* DBText4 = nullptr; // A_DISTRIBUIR
-    vcl::TGroupBox* GroupBox1 = nullptr;
-    vcl::TLabel* Label2 = nullptr;
-    vcl::TDBEdit* DBEdit2 = nullptr; // CODIGO_EMPENHO
-    vcl::TSpeedButton* b_empenho = nullptr;
-    vcl::TPanel* pnlbem = nullptr;
-    vcl::TDBEdit* DBEdit4 = nullptr; // CODIGO_BEM
-    vcl::TSpeedButton* b_equipamento = nullptr;
-    vcl::TDBEdit* DBEdit1 = nullptr; // CODIGO_OBJETO_CUSTO
-    vcl::TSpeedButton* b_objeto_custo = nullptr;
-    vcl::TGroupBox* gpbFrotas = nullptr;
-    vcl::TDBEdit* edtKMAtual = nullptr;
-    db::TQuery* Q_ContaContabil = nullptr;
-    db::TQuery* Q_ObjCusto = nullptr;
-    db::TQuery* Q_INFORMAR_EQUIPAMENTO = nullptr;
 
     // 1 when the chart of accounts is unified: the commitment field holds a ledger account.
     int plano_contas_unificado = 0;

@@ -30,5 +30,5 @@ public:
 
 private:
     TF_Titulo_Pagar_Detalhe_Modalidade& form_;
-    serial::TComPort* porta_;
+    serial::TComPort* porta_ = nullptr;
 };

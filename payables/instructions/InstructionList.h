@@ -35,11 +35,11 @@ public:
     InstructionList(rtl::TComponent* AOwner, IInstructionTitle& titulo);
     std::string ClassName() const override { return "InstructionList"; }
 
-    db::TQuery* Q_Titulo_Modalidade;
-    db::TUpdateSQL* Upd_Titulo_Modalidade;
-    db::TDataSource* DS_Titulo_Modalidade;
-    db::TQuery* Q_Total_Modalidade;
-    db::TQuery* Q_TipoContaFornecedor;
+    db::TQuery* Q_Titulo_Modalidade = nullptr;
+    db::TUpdateSQL* Upd_Titulo_Modalidade = nullptr;
+    db::TDataSource* DS_Titulo_Modalidade = nullptr;
+    db::TQuery* Q_Total_Modalidade = nullptr;
+    db::TQuery* Q_TipoContaFornecedor = nullptr;
 
     // Both queries for the title, closed first.
     void Abre();

@@ -128,42 +128,19 @@ const char* const kPesquisasBanco[] = {
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"B_AtualizaCadForn", B_AtualizaCadForn},
-                      {"B_Leitor", B_Leitor},
-                      {"Q_Grid", Q_Grid},
-                      {"Upd_Grid", Upd_Grid},
-                      {"DS_Grid", DS_Grid},
-                      {"Q_ModalidadePagFor", Q_ModalidadePagFor},
-                      {"Q_FinalidadeDocPagto", Q_FinalidadeDocPagto},
-                      {"Q_CompTipoServicoPagto", Q_CompTipoServicoPagto},
-                      {"Q_FinalidadeTedPagto", Q_FinalidadeTedPagto},
-                      {"Q_EmpresaLocal", Q_EmpresaLocal},
-                      {"Panel1", Panel1},
-                      {"DBEdit2", DBEdit2},
-                      {"SpeedButton6", SpeedButton6},
-                      {"SpeedButton7", SpeedButton7},
-                      {"DBText2", DBText2},
-                      {"PageControl1", PageControl1},
-                      {"TabBradesco", TabBradesco},
-                      {"TabBradescoCNAB240", TabBradescoCNAB240},
-                      {"TabHSBC", TabHSBC},
-                      {"TabPix", TabPix},
-                      {"pnlObservacao", pnlObservacao},
-                      {"pnlPagadorItau", pnlPagadorItau},
-                      {"DBComboBox1", DBComboBox1},
-                      {"DBComboBox2", DBComboBox2},
-                      {"dbFormaLancamento", dbFormaLancamento},
-                      {"dbFormaLancamentoSantander", dbFormaLancamentoSantander},
-                      {"rgpBanrisulCamaraCompensacao", rgpBanrisulCamaraCompensacao},
-                      {"ckb_Banrisul_tipo_chave_pix", ckb_Banrisul_tipo_chave_pix},
-                      {"edt_Banrisul_chave_pix", edt_Banrisul_chave_pix},
-                      {"Edit1", Edit1}});
-    OnCreate = [this](rtl::TObject* s) { FormCreate(s); };
-    OnShow = [this](rtl::TObject* s) { FormShow(s); };
-    B_Grava->OnClick = [this](rtl::TObject* s) { B_GravaClick(s); };
+    ReadFormResource(*this, kResource, TF_Titulo_Pagar_Detalhe_Modalidade_Components::Fields());
+    vcl::BindHandlers(
+        *this,
+        {
+            {&TF_Titulo_Pagar_Detalhe_Modalidade::OnCreate, &TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate},
+            {&TF_Titulo_Pagar_Detalhe_Modalidade::OnShow, &TF_Titulo_Pagar_Detalhe_Modalidade::FormShow},
+            {"B_Grava", &vcl::TSpeedButton::OnClick, &TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick},
+        });
     PageControl1->OnChange = [this](rtl::TObject*) { MostraCamposModalidade(); };
-    Q_Grid->BeforeInsert = [this](db::TDataSet* d) { Q_GridBeforeInsert(d); };
+    vcl::BindHandlers(*this, {
+                                 {"Q_Grid", &db::TQuery::BeforeInsert,
+                                  &TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeInsert},
+                             });
     // The modality combos change only by mouse.
     for (TDBComboBox* combo : {DBComboBox1, DBComboBox2, dbFormaLancamento}) {
         combo->OnKeyDown = [this](rtl::TObject* s, WORD& k, TShiftState sh) { DescartaTecla(s, k, sh); };

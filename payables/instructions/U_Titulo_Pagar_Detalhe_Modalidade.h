@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
@@ -21,42 +22,12 @@ struct ListBank;
 struct TCodBarFEBRABAN;
 class SlipPages;
 
-class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
+                                           public TF_Titulo_Pagar_Detalhe_Modalidade_Components {
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner);
     ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
     std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe_Modalidade"; }
-
-    vcl::TSpeedButton* B_AtualizaCadForn;
-    vcl::TSpeedButton* B_Leitor;
-    db::TQuery* Q_Grid;
-    db::TUpdateSQL* Upd_Grid;
-    db::TDataSource* DS_Grid;
-    db::TQuery* Q_ModalidadePagFor;
-    db::TQuery* Q_FinalidadeDocPagto;
-    db::TQuery* Q_CompTipoServicoPagto;
-    db::TQuery* Q_FinalidadeTedPagto;
-    db::TQuery* Q_EmpresaLocal;
-    vcl::TPanel* Panel1;
-    vcl::TDBEdit* DBEdit2;
-    vcl::TSpeedButton* SpeedButton6;
-    vcl::TSpeedButton* SpeedButton7;
-    vcl::TDBText* DBText2;
-    vcl::TPageControl* PageControl1;
-    vcl::TTabSheet* TabBradesco;
-    vcl::TTabSheet* TabBradescoCNAB240;
-    vcl::TTabSheet* TabHSBC;
-    vcl::TTabSheet* TabPix;
-    vcl::TPanel* pnlObservacao;
-    vcl::TPanel* pnlPagadorItau;
-    vcl::TDBComboBox* DBComboBox1;
-    vcl::TDBComboBox* DBComboBox2;
-    vcl::TDBComboBox* dbFormaLancamento;
-    vcl::TDBComboBox* dbFormaLancamentoSantander;
-    vcl::TDBRadioGroup* rgpBanrisulCamaraCompensacao;
-    vcl::TDBRadioGroup* ckb_Banrisul_tipo_chave_pix;
-    vcl::TDBMemo* edt_Banrisul_chave_pix;
-    vcl::TEdit* Edit1;
 
     // LEIAUTE_PAGFOR of the paying bank: "CNAB 240" chooses Bradesco's CNAB 240 page.
     std::string leiaute_pagfor;

@@ -260,7 +260,7 @@ private:
     std::vector<TDeferred> deferred_;
 };
 
-void Bind(rtl::TComponent& root, const std::string& resource, std::initializer_list<TResourceField> fields) {
+void Bind(rtl::TComponent& root, const std::string& resource, std::span<const TResourceField> fields) {
     for (const TResourceField& f : fields) {
         rtl::TComponent* c = root.FindComponent(f.Name());
         if (!c)
@@ -320,20 +320,40 @@ rtl::TComponent* ResolveReference(const TResValue& value, const TFindComponent& 
 }
 
 void ReadFormResourceText(rtl::TComponent& root, std::string_view text, const std::string& name,
-                          std::initializer_list<TResourceField> fields) {
+                          std::span<const TResourceField> fields) {
     const TResObject tree = ParseFormResource(text, name);
     TReader(root, name).Read(tree);
     Bind(root, name, fields);
 }
 
+void ReadFormResourceText(rtl::TComponent& root, std::string_view text, const std::string& name,
+                          std::initializer_list<TResourceField> fields) {
+    ReadFormResourceText(root, text, name, std::span(fields.begin(), fields.size()));
+}
+
+void ReadFormResource(rtl::TComponent& root, const std::string& path,
+                      std::span<const TResourceField> fields) {
+    ReadFormResourceText(root, FormResourceText(path), path, fields);
+}
+
 void ReadFormResource(rtl::TComponent& root, const std::string& path,
                       std::initializer_list<TResourceField> fields) {
-    ReadFormResourceText(root, FormResourceText(path), path, fields);
+    ReadFormResource(root, path, std::span(fields.begin(), fields.size()));
+}
+
+void BindResourceFields(rtl::TComponent& root, const std::string& path,
+                        std::span<const TResourceField> fields) {
+    Bind(root, path, fields);
 }
 
 void BindResourceFields(rtl::TComponent& root, const std::string& path,
                         std::initializer_list<TResourceField> fields) {
-    Bind(root, path, fields);
+    Bind(root, path, std::span(fields.begin(), fields.size()));
+}
+
+void HandlerError(const rtl::TComponent& form, const char* component, const char* problem) {
+    throw EFormResourceError(form.ClassName() + ": " + (component ? component : form.Name()) + ": " +
+                             problem);
 }
 
 } // namespace vcl

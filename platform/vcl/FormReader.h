@@ -4,8 +4,8 @@
 // properties through the property tables and binds the form's members by name.
 //
 //   TF_Exemplo::TF_Exemplo(TComponent* AOwner) : TF_Base(AOwner) {
-//       vcl::ReadFormResource(*this, "frame/U_Exemplo.dfm", {{"Edit1", Edit1}, {"B_OK", B_OK}});
-//       B_OK->OnClick = std::bind_front(&TF_Exemplo::B_OKClick, this);
+//       vcl::ReadFormResource(*this, "frame/U_Exemplo.dfm", TF_Exemplo_Components::Fields());
+//       vcl::BindHandlers(*this, {{"B_OK", &vcl::TSpeedButton::OnClick, &TF_Exemplo::B_OKClick}});
 //   }
 //
 // A derived form's resource starts with `inherited`: its base constructor read the base's resource
@@ -88,15 +88,68 @@ private:
     std::function<bool(rtl::TComponent*)> bind_;
 };
 
-// Reads the registered resource `path` into `root` and binds `fields`.
+// Reads the registered resource `path` into `root` and binds `fields` (a form passes its resource's
+// generated `Fields()`).
+void ReadFormResource(rtl::TComponent& root, const std::string& path, std::span<const TResourceField> fields);
 void ReadFormResource(rtl::TComponent& root, const std::string& path,
                       std::initializer_list<TResourceField> fields = {});
 // The same from a text (tests, the fuzz target); `name` stands for the resource in errors.
 void ReadFormResourceText(rtl::TComponent& root, std::string_view text, const std::string& name,
+                          std::span<const TResourceField> fields);
+void ReadFormResourceText(rtl::TComponent& root, std::string_view text, const std::string& name,
                           std::initializer_list<TResourceField> fields = {});
 // Binds members to components that exist already (a base form's, for a mix-in that declares them).
 void BindResourceFields(rtl::TComponent& root, const std::string& path,
+                        std::span<const TResourceField> fields);
+void BindResourceFields(rtl::TComponent& root, const std::string& path,
                         std::initializer_list<TResourceField> fields);
+
+// ---- a form's handlers
+
+// Raises EFormResourceError naming the form and the component.
+[[noreturn]] void HandlerError(const rtl::TComponent& form, const char* component, const char* problem);
+
+// One line of a form's handler table: a component by name, one of its events and the form's method,
+//   {"B_Grava", &vcl::TSpeedButton::OnClick, &TF_X::B_GravaClick}
+// or an event of the form itself, {&TF_X::OnCreate, &TF_X::FormCreate}.
+template <class F> class THandler {
+public:
+    template <class C, class E, class M>
+    THandler(const char* component, E C::*event, M method)
+        : component_(component), bind_([event, method](F& form, rtl::TComponent* c) {
+              C* target = dynamic_cast<C*>(c);
+              if (target)
+                  target->*event = std::bind_front(method, &form);
+              return target != nullptr;
+          }) {}
+    template <class C, class E, class M>
+    THandler(E C::*event, M method)
+        : bind_([event, method](F& form, rtl::TComponent*) {
+              static_cast<C&>(form).*event = std::bind_front(method, &form);
+              return true;
+          }) {}
+
+    void Bind(F& form) const {
+        rtl::TComponent* c = &form;
+        if (component_) {
+            c = form.FindComponent(component_);
+            if (!c)
+                HandlerError(form, component_, "no such component for the handler");
+        }
+        if (!bind_(form, c))
+            HandlerError(form, component_, "the component has no such event");
+    }
+
+private:
+    const char* component_ = nullptr;
+    std::function<bool(F&, rtl::TComponent*)> bind_;
+};
+
+// Binds a form's handler table once its resource is read; an unknown component fails here.
+template <class F> void BindHandlers(F& form, std::initializer_list<THandler<F>> handlers) {
+    for (const THandler<F>& h : handlers)
+        h.Bind(form);
+}
 
 // ---- property helpers for the tables
 

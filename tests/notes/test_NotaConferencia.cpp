@@ -1,8 +1,8 @@
 // The note form's purchase checks: a delivered order against the supplier group's orders, the adjustment
 // stamp, the divergence grid's colours and the cost row of a title raised from the note.
 #include "notes/NotaConferencia.h"
-#include "payables/PayablesClasses.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/title/PayablesClasses.h"
 #include "tests/notes/NotaDetalheFixture.h"
 
 namespace {

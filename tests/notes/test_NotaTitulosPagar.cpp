@@ -2,8 +2,8 @@
 // and deleting one, the payables total and the company of a posted title.
 #include "notes/NotaTitulosPagar.h"
 #include "notes/U_Consulta_Divergencia_Baixar.h"
-#include "payables/PayablesClasses.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/title/PayablesClasses.h"
 #include "tests/notes/NotaDetalheFixture.h"
 
 namespace {

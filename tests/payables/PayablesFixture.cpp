@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/FrameClasses.h"
-#include "payables/PayablesClasses.h"
+#include "payables/title/PayablesClasses.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"

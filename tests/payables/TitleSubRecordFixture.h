@@ -3,7 +3,7 @@
 // employee a case of its cost, occurrence or attachment pages needs.
 #include <functional>
 
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "tests/payables/PayablesFixture.h"
 
 class TitleSubRecordFixture : public PayablesFixture {

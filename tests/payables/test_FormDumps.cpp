@@ -4,15 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
-#include "payables/U_Titulo_Pagar_Ocorrencia.h"
-#include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "payables/title/U_GerarParcelasContasPagar.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/title/U_Titulo_Pagar_Ocorrencia.h"
+#include "payables/title/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "payables/Parcelas.h"
-#include "payables/U_GerarParcelasContasPagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/title/Parcelas.h"
+#include "payables/title/U_GerarParcelasContasPagar.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
 #include "tests/payables/PayablesFixture.h"

@@ -12,9 +12,9 @@
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_PastaPrivada.h"
 #include "frame/U_DataModule_Library.h"
-#include "payables/AnexoArquivo.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "payables/title/AnexoArquivo.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "platform/vcl/Backend.h"
 #include "tests/payables/TitleSubRecordFixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "frame/U_DURNA.h"
 #include "payables/TitleAmountsSQL.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "platform/vcl/Graphics.h"
 #include "tests/payables/PayablesFixture.h"
 

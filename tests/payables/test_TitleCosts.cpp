@@ -3,7 +3,7 @@
 // full-distribution check on close.
 #include <gtest/gtest.h>
 
-#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"

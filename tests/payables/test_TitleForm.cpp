@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateUtils.h"

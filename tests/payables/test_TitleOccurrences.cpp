@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/U_DURNA.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
-#include "payables/U_Titulo_Pagar_Ocorrencia.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/title/U_Titulo_Pagar_Ocorrencia.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
 #include "tests/payables/TitleSubRecordFixture.h"

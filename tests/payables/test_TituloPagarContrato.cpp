@@ -1,7 +1,7 @@
 // Accounts payable as the incoming-note form reaches it: through its contract only.
 #include <gtest/gtest.h>
 
-#include "payables/TituloPagarContrato.h"
+#include "payables/title/TituloPagarContrato.h"
 #include "platform/db/TransactionGuard.h"
 #include "tests/payables/PayablesFixture.h"
 

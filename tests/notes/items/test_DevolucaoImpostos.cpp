@@ -1,7 +1,7 @@
 // The return item's total and taxes as plain functions over the row and the note.
 #include <gtest/gtest.h>
 
-#include "notes/items/DevolucaoImpostos.h"
+#include "notes/itemrules/DevolucaoImpostos.h"
 #include "platform/rtl/DateUtils.h"
 
 namespace {

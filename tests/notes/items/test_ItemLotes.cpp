@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hostdb/DemoItemRetencaoLotes.h"
-#include "notes/items/ItemRetencaoLotes.h"
+#include "notes/itemrules/ItemRetencaoLotes.h"
 #include "tests/notes/items/ItemFormFixture.h"
 
 using namespace vcl;

@@ -6,8 +6,8 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "hostdb/DemoItemRetencaoLotes.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
-#include "notes/items/U_TributacaoEntrada.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/items/ItemFormFixture.h"
 

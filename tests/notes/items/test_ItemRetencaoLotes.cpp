@@ -2,7 +2,7 @@
 // taxable unit and the order of the checks before a lot row is stored.
 #include <gtest/gtest.h>
 
-#include "notes/items/ItemRetencaoLotes.h"
+#include "notes/itemrules/ItemRetencaoLotes.h"
 
 using rtl::Variant;
 namespace T = TextosLotes;

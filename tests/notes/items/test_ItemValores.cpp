@@ -5,8 +5,8 @@
 #include <map>
 
 #include "hostdb/routines/Routines.h"
-#include "notes/items/ItemValores.h"
-#include "notes/items/U_TributacaoEntrada.h"
+#include "notes/itemrules/ItemValores.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "tests/support/HostDbFixture.h"
 
 namespace {

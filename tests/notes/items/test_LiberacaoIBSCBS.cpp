@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "notes/items/LiberacaoIBSCBS.h"
+#include "notes/itemrules/LiberacaoIBSCBS.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame/FrameClasses.h"
-#include "notes/items/U_TributacaoEntrada.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/DBCtrls.h"

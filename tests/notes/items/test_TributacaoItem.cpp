@@ -2,7 +2,7 @@
 // field table, the relief rules and the DIFAL split.
 #include <gtest/gtest.h>
 
-#include "notes/items/TributacaoItem.h"
+#include "notes/itemrules/TributacaoItem.h"
 
 namespace {
 

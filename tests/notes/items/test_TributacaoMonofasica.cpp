@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "notes/items/TributacaoMonofasica.h"
+#include "notes/itemrules/TributacaoMonofasica.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Form resources: the text syntax, the reader's errors, and a derived form over its parent's resource.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/FormReader.h"
@@ -185,4 +187,62 @@ TEST_F(FormResourceTest, WritingAndReadingAgainGivesTheSameTree) {
     const std::string text = WriteFormResource(tree);
     EXPECT_EQ(ParseFormResource(text, "again"), tree);
     EXPECT_NE(text.find("'Cadastro'#13#10'de ''itens'''"), std::string::npos) << text;
+}
+
+namespace {
+
+// A form whose handler table is read from `table`.
+class TF_Tabela : public TF_Base {
+public:
+    using TF_Base::TF_Base;
+    void B_OKClick(rtl::TObject*) { ++cliques; }
+    void FormShow(rtl::TObject*) { ++mostras; }
+    int cliques = 0;
+    int mostras = 0;
+};
+
+} // namespace
+
+TEST_F(FormResourceTest, TheHandlerTableBindsComponentsAndTheFormByName) {
+    rtl::TComponent owner(nullptr);
+    auto* form = rtl::NewOwned<TF_Tabela>(&owner);
+    BindHandlers(*form, {
+                            {"B_OK", &TButton::OnClick, &TF_Tabela::B_OKClick},
+                            {"Sair1", &TMenuItem::OnClick, &TF_Tabela::B_OKClick},
+                            {&TF_Tabela::OnShow, &TF_Tabela::FormShow},
+                        });
+    form->B_OK->Click();
+    dynamic_cast<TMenuItem*>(form->FindComponent("Sair1"))->Click();
+    form->OnShow(form);
+    EXPECT_EQ(form->cliques, 2);
+    EXPECT_EQ(form->mostras, 1);
+}
+
+TEST_F(FormResourceTest, AHandlerWithoutItsComponentFailsWithTheFormAndTheName) {
+    rtl::TComponent owner(nullptr);
+    auto* form = rtl::NewOwned<TF_Tabela>(&owner);
+    struct Case {
+        std::function<void()> bind;
+        std::string error;
+    };
+    const Case cases[] = {
+        {[&] {
+             BindHandlers(*form, {{"B_Grava", &TButton::OnClick, &TF_Tabela::B_OKClick}});
+         },
+         "TF_Base: B_Grava: no such component for the handler"},
+        // A panel is no menu item: the event named belongs to another kind of component.
+        {[&] {
+             BindHandlers(*form, {{"Panel1", &TMenuItem::OnClick, &TF_Tabela::B_OKClick}});
+         },
+         "TF_Base: Panel1: the component has no such event"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.bind();
+            ADD_FAILURE() << c.error;
+        } catch (const EFormResourceError& e) {
+            EXPECT_EQ(e.Message, c.error);
+        }
+    }
+    EXPECT_FALSE(form->B_OK->OnClick);
 }

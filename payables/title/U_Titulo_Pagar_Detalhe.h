@@ -1,0 +1,292 @@
+#pragma once
+// The title form: the edit window of one payable title, the current row of the payables list's query. Its
+// header and document page edit the row through the list's data source; its pages show the title's
+// instructions, payments, notes and histories. The list opens, changes and deletes titles through it.
+#include <memory>
+#include <string>
+
+#include "forms/payables/title/U_Titulo_Pagar_Detalhe.dfm.h"
+#include "frame/C_DetailGrid2.h"
+#include "payables/TitleAmounts.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/instructions/InstructionList.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/ToolEdit.h"
+#include "platform/vcl/cxGrid.h"
+
+namespace report {
+class TQuickRep;
+}
+class TitlePaymentReport;
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2,
+                                public ITitleForm,
+                                public IInstructionTitle,
+                                public TF_Titulo_Pagar_Detalhe_Components {
+public:
+    explicit TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner);
+    ~TF_Titulo_Pagar_Detalhe() override;
+    std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe"; }
+
+    void Q_Custo_Titulo_PagarAfterOpen(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(db::TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(db::TDataSet* DataSet);
+    void b_adicionaClick(rtl::TObject* Sender);
+    void b_modificaClick(rtl::TObject* Sender);
+    void b_excluiClick(rtl::TObject* Sender);
+    void SpeedButton4Click(rtl::TObject* Sender);
+    void SpeedButton5Click(rtl::TObject* Sender);
+    void Edit2KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    // Reopens the saved totals of the title's cost rows.
+    void ReabreTotalCusto();
+
+    void b_add_ocorrenciaClick(rtl::TObject* Sender);
+    void b_del_ocorrenciaClick(rtl::TObject* Sender);
+    void Adiciona2Click(rtl::TObject* Sender);
+    void Exclui2Click(rtl::TObject* Sender);
+    void Q_HistoricoOcorrenciaAfterInsert(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaAfterPost(db::TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* DataSet);
+    void DBGrid8CellClick(vcl::TColumn* Column);
+    void Q_HistoricoCancelamentoAfterOpen(db::TDataSet* DataSet);
+
+    void tabAnexosShow(rtl::TObject* Sender);
+    void Q_TituloPagarAnexosAfterOpen(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosAfterInsert(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet);
+    void Q_TituloPagarAnexosAfterPost(db::TDataSet* DataSet);
+    void B_AdicionaAnexosClick(rtl::TObject* Sender);
+    void B_ModificaAnexosClick(rtl::TObject* Sender);
+    void B_ExcluiAnexosClick(rtl::TObject* Sender);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(rtl::TObject* Sender);
+    void cxGridAnexosDBTVDblClick(rtl::TObject* Sender);
+    void DB_AnexosAfterConnect(rtl::TObject* Sender);
+    void B_AnexosNotaEntradaClick(rtl::TObject* Sender);
+    void SpeedButton6Click(rtl::TObject* Sender);
+    void Vencimentos1Click(rtl::TObject* Sender);
+    // ---- end of cost distribution, occurrences, attachments
+
+    // The payment instructions of the title and their totals.
+    InstructionList* Instrucoes;
+    // The payment-history report.
+    report::TQuickRep* RB_Relatorio() const;
+
+    // Public fields of the form.
+    int gerou_parcela = 0;
+    std::string numero;
+    bool aprovacao = false;
+    bool v_nota_entrada_fechado = false;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    bool nao_gravou = false;
+    std::string tela_aprovacao_titulo_chamou;
+    bool AtivaOuDesativa = false;
+    bool AdiantamentoFornecedorDetalhe = false;
+
+    // The list whose query the form edits.
+    TF_Titulo_Pagar* Lista() const { return lista_; }
+
+    void Gravar(db::TSQLDataSet* MainTable);
+    void AtivaDesativaControle();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    void Calcula_Valor_Liquido() override;
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
+
+    void FormCreate(rtl::TObject* Sender);
+    void FormShow(rtl::TObject* Sender);
+    void FormClose(rtl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormDestroy(rtl::TObject* Sender);
+    void b_parcelaClick(rtl::TObject* Sender);
+    void RG_OrigemEnter(rtl::TObject* Sender);
+    void RG_OrigemChange(rtl::TObject* Sender);
+    void RG_OrigemClick(rtl::TObject* Sender);
+    void RG_OrigemExit(rtl::TObject* Sender);
+    void B_GravaClick(rtl::TObject* Sender);
+    void B_NovoClick(rtl::TObject* Sender);
+    void PageControl1Change(rtl::TObject* Sender);
+    void b_imprimirClick(rtl::TObject* Sender);
+    void MenuItem6Click(rtl::TObject* Sender);
+    void RB_RelatorioBeforePrint();
+
+    // Header lookups and field checks.
+    void b_EmpresaClick(rtl::TObject* Sender);
+    void DBEdit20Exit(rtl::TObject* Sender);
+    void B_LocalClick(rtl::TObject* Sender);
+    void DBEdit13Exit(rtl::TObject* Sender);
+    void B_EspecieClick(rtl::TObject* Sender);
+    void DBEdit15Exit(rtl::TObject* Sender);
+    void b_FornecedorClick(rtl::TObject* Sender);
+    void DBEdit2Exit(rtl::TObject* Sender);
+    void b_BancoClick(rtl::TObject* Sender);
+    void DBEdit10Exit(rtl::TObject* Sender);
+    void b_indiceClick(rtl::TObject* Sender);
+    void B_ContratoClick(rtl::TObject* Sender);
+    void DBEdit18Exit(rtl::TObject* Sender);
+    void b_MatriculaClick(rtl::TObject* Sender);
+    void btnOrdemVendaClick(rtl::TObject* Sender);
+    void edtOrdemExpExit(rtl::TObject* Sender);
+    void DBEdit1Exit(rtl::TObject* Sender);
+    void DBDateEdit2Exit(rtl::TObject* Sender);
+    void DBDateEdit3Exit(rtl::TObject* Sender);
+
+    // Amounts.
+    double Calcula_Valor_Devido() override;
+    double Total_Pago_Sem_Modalidade() override;
+    void RestauraBaixa() override;
+    void dbMultaPercExit(rtl::TObject* Sender);
+    void DBEdit8Exit(rtl::TObject* Sender);
+    void dbMoraPercExit(rtl::TObject* Sender);
+    void DBEdit9Exit(rtl::TObject* Sender);
+    void DBEdit12Exit(rtl::TObject* Sender);
+    void AdrockDBCalcEdit4Exit(rtl::TObject* Sender);
+    void DBComboBox1Exit(rtl::TObject* Sender);
+    void DBEdit16Exit(rtl::TObject* Sender);
+    void dbEdtTaxaBoletoExit(rtl::TObject* Sender);
+    void DBEdit7Exit(rtl::TObject* Sender);
+    void DBEdit4Exit(rtl::TObject* Sender);
+    void Exibe_Paineis_Moeda(bool exibe);
+    std::string Cifra_Moeda(const rtl::Variant& indice);
+
+    // The advance balance, the exchange closing, the conversion and the advance titles of the title.
+    void Ajusta_Fechamento_Cambio();
+    void Q_BaixaAfterOpen(db::TDataSet* DataSet);
+    void DBGrid1DrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                               vcl::TColumn* Column, vcl::TGridDrawState State);
+    void Q_ResumoAfterOpen(db::TDataSet* DataSet);
+    void Q_CotacaoAfterOpen(db::TDataSet* DataSet);
+    void Q_TipoBaixaAfterOpen(db::TDataSet* DataSet);
+    void Q_TotalAfterOpen(db::TDataSet* DataSet);
+    void Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet);
+    void Q_ConversaoOrigemAfterOpen(db::TDataSet* DataSet);
+    void Q_ConversaoDestinoAfterOpen(db::TDataSet* DataSet);
+    void dbg_OrigemDrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                                  vcl::TColumn* Column, vcl::TGridDrawState State);
+    void dbg_DestinoDrawColumnCell(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol,
+                                   vcl::TColumn* Column, vcl::TGridDrawState State);
+
+    // ITitleForm
+    int CostRows() override;
+    void FocusDiscountDate() override;
+    void FocusSpecies() override;
+    void LockEmissionDate() override;
+    void TitlePosted(bool lockCompany) override;
+    void TitleEdited() override;
+    void ShowSalesOrder(const std::string& descricao) override;
+    void Open(db::TQuery*& MainTable, bool AtivaOuDesativa, bool novo) override;
+    void ShowReadOnly() override;
+    void Delete(db::TQuery*& MainTable) override;
+    void ReopenTotals(const rtl::Variant& chave) override;
+
+    // IInstructionTitle
+    db::TDataSet& Titulo() override;
+    void GravaTitulo() override;
+    void AtualizaModalidade(bool ativo) override;
+    bool NotaFechada() override { return v_nota_entrada_fechado; }
+    int UtilizaDevolucao() override;
+    void HabilitaAdiciona(bool habilitado) override;
+    void HabilitaFavorecido(bool habilitado) override;
+    TF_Titulo_Pagar_Detalhe_Modalidade* FormularioModalidade() override;
+
+private:
+    TF_Titulo_Pagar* lista_ = nullptr;
+    int oldOrigem = -1;
+    std::string sql_baixa;
+    std::unique_ptr<TitlePaymentReport> relatorio_;
+
+    db::TDataSet* Row() const;
+    rtl::Variant Campo(const char* nome) const;
+    std::string Texto(const char* nome) const;
+    void Atribui(const char* nome, const rtl::Variant& valor);
+    bool Editando() const;
+    bool Inserindo() const;
+    bool EditandoOuInserindo() const;
+    bool ListaVisivel() const;
+    int PosicaoConversao() const;
+    int PosicaoFolha() const;
+    void EmpresaSegueReplicacao();
+    void LigaDados();
+    void LigaEventos();
+    void Pinta(vcl::TWinControl* controle);
+    void AbreConsultas();
+    void HabilitaPorEstado();
+    void HabilitaMetodoC();
+    void ControlesDaFolha(bool habilitado);
+    void NotaFechadaSomenteLeitura();
+    void PrazoMinimoVencimento();
+    void Sugere_Local_Cobranca();
+    void Verifica_Empresa_Permitida(const rtl::Variant& empresa, vcl::TWinControl* edit);
+    void Verifica_Titulos_Compensados();
+    void Habilita_Data_Emissao();
+    void DesligaNotas();
+    void MostraIndisponivel(rtl::TObject* Sender);
+    TitleRow Linha();
+    void MoedaAoMostrar();
+    void MostraCotacaoDia();
+    void LimiteDesconto();
+    void TipoDesconto(bool foca);
+    void LigaSaldos();
+    void AbreTotal();
+    void MostraConversaoEAdiantamentos();
+    void PintaTituloAtual(vcl::TDBGrid* grade, db::TDataSet* dados, vcl::TGridDrawState State);
+
+    // ---- cost distribution, occurrences, attachments
+    void LigaSubregistros();
+    void CriaDialogos();
+    void LiberaDialogos();
+    void AbreSubregistros();
+    void LigaCustos();
+    void LigaOcorrencias();
+    void LigaAnexos();
+    void ReabreCustos();
+    void ReabreOcorrencias();
+    void ReabreAnexos();
+    bool VerificaPermissaoDistribuicao(int acao);
+    bool ValorPendente() const;
+    bool CustoDaNota();
+    void RecarregaTitulo();
+    void HabilitaAnexos();
+    void GravaArquivoAnexo();
+    int64_t TamanhoArquivo(const std::string& caminho);
+    bool ArquivoDentroDoLimite(const std::string& caminho, int limiteMB);
+};
+
+extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;
+
+// The texts the title form shows.
+namespace TextosTituloPagarDetalhe {
+inline constexpr const char* kCaption = "Título Pagar Detalhe";
+inline constexpr const char* kPedidoCheque =
+    "ATENÇÃO: Já foi efetuado um pedido de cheque para este título !";
+inline constexpr const char* kNotasExcluidas = "As notas relacionadas ao título serão excluidas!\n"
+                                               "Confirma a exclusão?";
+inline constexpr const char* kEspecieGravar =
+    "Espécie de Título não permitida para o usuário! Por favor, verifique!";
+inline constexpr const char* kNumeroTitulo = "Numero do Titulo Precisa Ser Preenchido !";
+inline constexpr const char* kPrazoMinimo = "O prazo de vencimento deve ser maior que ";
+inline constexpr const char* kDias = " dias!";
+inline constexpr const char* kSemDados = "Não há Dados para Imprimir! ";
+inline constexpr const char* kIndisponivel = "Esta função não está disponível nesta versão.";
+inline constexpr const char* kEmpresaNaoPermitida = "Empresa não permitida!";
+inline constexpr const char* kFornecedorBloqueadoTitulo = "Fornecedor bloqueado";
+inline constexpr const char* kFornecedorBloqueado =
+    "Não é possível realizar esta operação com um fornecedor bloqueado";
+inline constexpr const char* kInformeVencimento = "Atenção! Informe a data de vencimento! ";
+inline constexpr const char* kLiquidado = "Liquidado";
+inline constexpr const char* kMoedaNacional = "Moeda Nacional";
+inline constexpr const char* kMoedaInvalida = "Moeda Inválida";
+inline constexpr const char* kLimiteDesconto =
+    "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de "
+    "Vencimento do Título!";
+} // namespace TextosTituloPagarDetalhe
