@@ -493,6 +493,10 @@ std::unique_ptr<Connection> OpenHostDatabase(const HostOptions& options) {
         throw rtl::Exception(texts::DatabaseEmpty(path));
     if (::access(path.c_str(), R_OK) != 0)
         throw rtl::Exception(texts::DatabaseUnreadable(path, std::strerror(errno)));
+    // The module writes to every database it is handed; a file nobody may write is named now, not at the
+    // first save.
+    if (::access(path.c_str(), W_OK) != 0)
+        throw rtl::Exception(texts::DatabaseReadOnly(path));
     return OpenFile(path, options, false);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/rtl/PrivateFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,13 @@ std::string& Folder() {
 
 std::string PrivateTempFolder() {
     std::lock_guard lock(FolderMutex());
+    // A folder removed since (a cleaner of the temporary folder), or something else now under its name, is
+    // not ours any more: a new one is made.
+    struct stat st {};
+    if (!Folder().empty() &&
+        (::lstat(Folder().substr(0, Folder().size() - 1).c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+         st.st_uid != ::geteuid() || (st.st_mode & 0777) != 0700))
+        Folder().clear();
     if (Folder().empty()) {
         std::string pattern = GetTempDir() + "notas-XXXXXX";
         // mkdtemp makes the folder with mode 0700 under a name nobody can take first.

@@ -7,6 +7,7 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
+#include "frame/U_DURNA_PastaPrivada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -303,9 +304,12 @@ protected:
                             std::filesystem::path(c.argumentos[4]).filename().string());
         return r;
     }
+    // The module's private folder stays for the whole run; any other folder is a work folder left behind.
     bool SobrouPastaDeTrabalho() const {
+        const std::filesystem::path privada = PastaPrivadaTemporaria();
+        std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(temporaria))
-            if (e.is_directory())
+            if (e.is_directory() && !std::filesystem::equivalent(e.path(), privada, ec))
                 return true;
         return false;
     }
@@ -336,7 +340,7 @@ TEST_F(DanfeTest, DuasJuntadasEAbertasComOLayoutDosModelos) {
     EXPECT_EQ(Exportacoes(),
               (std::vector<std::string>{"Danfe/retrato.rtm -> " + nfeteste::Chave(911) + ".pdf",
                                         "Danfe/retrato.rtm -> " + nfeteste::Chave(912) + ".pdf"}));
-    EXPECT_TRUE(std::filesystem::exists(temporaria + "/Danfe20012026080000.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(PastaPrivadaTemporaria() + "/Danfe20012026080000.pdf"));
     EXPECT_FALSE(SobrouPastaDeTrabalho());
 }
 

@@ -279,9 +279,10 @@ TEST_F(HostRun, TheHelpNamesTheDefaultDatabaseTheSettingsAndHowToListTheWindows)
     // A walk without a road to show it names every road.
     r = RunHost(Env(), "--click b_executa");
     EXPECT_EQ(r.code, 2) << r.out;
-    EXPECT_NE(r.out.find("notas-host: --set, --click, --locate, --answer and --file need --dump, --screenshot or "
-                         "--screenshot-each"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("notas-host: --set, --click, --locate, --answer and --file need --dump, --screenshot or "
+                   "--screenshot-each"),
+        std::string::npos)
         << r.out;
 }
 
@@ -292,11 +293,14 @@ TEST_F(HostRun, WithoutADatabaseTheCheckoutsDemoIsOpened) {
     std::filesystem::create_directories(checkout + "/demo");
     AddCompany(1, "Empresa do Checkout");
     std::filesystem::copy_file(Path(), checkout + "/demo/notas-demo.db");
+    // The company just added may still be in the write-ahead log.
+    if (std::filesystem::exists(Path() + "-wal"))
+        std::filesystem::copy_file(Path() + "-wal", checkout + "/demo/notas-demo.db-wal");
     std::filesystem::copy_file(WriteSettings(), checkout + "/demo/notas.ini");
     const std::string env = "cd '" + checkout + "' && env -u NOTAS_CONFIG XDG_DATA_HOME='" + Dir() +
                             "/data' XDG_CONFIG_HOME='" + Dir() + "/config'";
     Result r = RunHost(env, "--help");
-    EXPECT_NE(r.out.find("without it demo/notas-demo.db"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo/notas-demo.db (the checkout's demo database"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("settings (the database role password): demo/notas.ini"), std::string::npos)
         << r.out;
     r = RunHost(env, "--dump --company 1");
@@ -321,11 +325,18 @@ TEST_F(HostRun, ACompanyTheDatabaseLacksIsRefusedWithTheCompaniesThereAre) {
 
 // Read-only for anyone: by its mode, and for root (who writes whatever the mode says) by the immutable flag.
 bool SetReadOnly(const std::string& path, bool on) {
-    std::filesystem::permissions(path, on ? std::filesystem::perms::owner_read
-                                          : std::filesystem::perms::owner_read |
-                                                std::filesystem::perms::owner_write);
-    if (::geteuid() != 0)
+    const auto mode = [&] {
+        std::filesystem::permissions(path, on ? std::filesystem::perms::owner_read
+                                              : std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_write);
+    };
+    if (::geteuid() != 0) {
+        mode();
         return true;
+    }
+    // An immutable file's mode cannot change: the mode goes first when setting, the flag first when clearing.
+    if (on)
+        mode();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     int flags = 0;
     bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -333,6 +344,8 @@ bool SetReadOnly(const std::string& path, bool on) {
     done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     if (fd >= 0)
         ::close(fd);
+    if (!on)
+        mode();
     return done;
 }
 
