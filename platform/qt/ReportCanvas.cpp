@@ -114,17 +114,11 @@ void TPainterCanvas::BeginPage(double width, double height) {
 
 void TPainterCanvas::TextRect(double left, double top, double width, double height, const std::string& utf8,
                               const report::TReportFont& font, report::TAlignment alignment) {
-    report::TPageItem item;
-    item.Kind = report::TItemKind::Text;
-    item.Left = left;
-    item.Top = top;
-    item.Width = width;
-    item.Height = height;
+    report::TPageItem item = box(report::TItemKind::Text, left, top, width, height);
     item.Text = utf8;
     item.Font = font;
     item.Alignment = alignment;
-    const double dpi = device_.logicalDpiX();
-    DrawItem(*painter_, item, {dpi / report::kUnitsPerInch, device_.logicalDpiY() / report::kUnitsPerInch});
+    draw(item);
 }
 
 void TPainterCanvas::Line(double x1, double y1, double x2, double y2, double penWidth) {
@@ -135,42 +129,39 @@ void TPainterCanvas::Line(double x1, double y1, double x2, double y2, double pen
     item.Width = x2 - x1;
     item.Height = y2 - y1;
     item.PenWidth = penWidth;
-    DrawItem(*painter_, item,
-             {device_.logicalDpiX() / report::kUnitsPerInch, device_.logicalDpiY() / report::kUnitsPerInch});
+    draw(item);
 }
 
 void TPainterCanvas::Rectangle(double left, double top, double width, double height, double penWidth) {
-    report::TPageItem item;
-    item.Kind = report::TItemKind::Rectangle;
-    item.Left = left;
-    item.Top = top;
-    item.Width = width;
-    item.Height = height;
+    report::TPageItem item = box(report::TItemKind::Rectangle, left, top, width, height);
     item.PenWidth = penWidth;
-    DrawItem(*painter_, item,
-             {device_.logicalDpiX() / report::kUnitsPerInch, device_.logicalDpiY() / report::kUnitsPerInch});
+    draw(item);
 }
 
 void TPainterCanvas::Image(double left, double top, double width, double height, const std::string& jpeg) {
-    report::TPageItem item;
-    item.Kind = report::TItemKind::Image;
-    item.Left = left;
-    item.Top = top;
-    item.Width = width;
-    item.Height = height;
+    report::TPageItem item = box(report::TItemKind::Image, left, top, width, height);
     item.ImageData = jpeg;
-    DrawItem(*painter_, item,
-             {device_.logicalDpiX() / report::kUnitsPerInch, device_.logicalDpiY() / report::kUnitsPerInch});
+    draw(item);
 }
 
 void TPainterCanvas::FillRect(double left, double top, double width, double height, uint32_t rgb) {
+    report::TPageItem item = box(report::TItemKind::Fill, left, top, width, height);
+    item.Color = rgb;
+    draw(item);
+}
+
+report::TPageItem TPainterCanvas::box(report::TItemKind kind, double left, double top, double width,
+                                      double height) {
     report::TPageItem item;
-    item.Kind = report::TItemKind::Fill;
+    item.Kind = kind;
     item.Left = left;
     item.Top = top;
     item.Width = width;
     item.Height = height;
-    item.Color = rgb;
+    return item;
+}
+
+void TPainterCanvas::draw(const report::TPageItem& item) {
     DrawItem(*painter_, item,
              {device_.logicalDpiX() / report::kUnitsPerInch, device_.logicalDpiY() / report::kUnitsPerInch});
 }

@@ -29,6 +29,11 @@ public:
     void EndDocument() override;
 
 private:
+    static report::TPageItem box(report::TItemKind kind, double left, double top, double width,
+                                 double height);
+    // At the device's resolution.
+    void draw(const report::TPageItem& item);
+
     QPagedPaintDevice& device_;
     std::unique_ptr<QPainter> painter_;
     int pages_ = 0;
