@@ -11,25 +11,21 @@ using rtl::Variant;
 
 namespace {
 
-Variant Um(Connection& conn, const std::string& sql) {
-    auto row = detail::FirstRow(conn, sql);
-    return row ? (*row)[0] : Variant();
-}
-
 void Romaneio(Connection& conn) {
     conn.Execute("INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_ROMANEIO,"
                  " DATA_FECHAMENTO_REMESSA) VALUES (:R, 1, TO_DATE('10/03/2026', 'DD/MM/YYYY'),"
                  " TO_DATE('10/03/2026', 'DD/MM/YYYY'))",
                  {{"R", kRomaneioDemo}});
     const int64_t pedido =
-        Um(conn, "SELECT NVL(MAX(SEQUENCIAL_PEDIDO), 0) FROM DURNA_VEN.PEDIDO").AsInteger(0);
-    const int64_t saida = Um(conn, "SELECT NVL(MAX(NOTA_SAIDA), 0) FROM DURNA_MAT.NOTA_SAIDA").AsInteger(0);
-    const Variant destinatario = Um(conn, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE");
+        detail::FirstValue(conn, "SELECT NVL(MAX(SEQUENCIAL_PEDIDO), 0) FROM DURNA_VEN.PEDIDO").AsInteger(0);
+    const int64_t saida =
+        detail::FirstValue(conn, "SELECT NVL(MAX(NOTA_SAIDA), 0) FROM DURNA_MAT.NOTA_SAIDA").AsInteger(0);
+    const Variant destinatario = detail::FirstValue(conn, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE");
     const Variant transportadora =
-        Um(conn, "SELECT MIN(SEQUENCIAL_TRANSPORTADORA) FROM DURNA_VEN.TRANSPORTADORA");
+        detail::FirstValue(conn, "SELECT MIN(SEQUENCIAL_TRANSPORTADORA) FROM DURNA_VEN.TRANSPORTADORA");
     const char* situacoes[] = {"D", "D", "A"};
     for (int i = 0; i < 3; ++i) {
-        const Variant nfe = Um(conn, "SELECT DURNA_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL");
+        const Variant nfe = detail::FirstValue(conn, "SELECT DURNA_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL");
         const int64_t numero = saida + 1 + i;
         conn.Execute(
             "INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO, SERIE, ESPECIE,"
@@ -56,7 +52,8 @@ void Romaneio(Connection& conn) {
 }
 
 void OrdemCompra(Connection& conn) {
-    const int64_t acerto = Um(conn, "SELECT NVL(MAX(ID_ACERTO), 0) + 1 FROM DURNA_PEC.ACERTO").AsInteger(1);
+    const int64_t acerto =
+        detail::FirstValue(conn, "SELECT NVL(MAX(ID_ACERTO), 0) + 1 FROM DURNA_PEC.ACERTO").AsInteger(1);
     conn.Execute(
         "INSERT INTO DURNA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, DATA, CODIGO_EMPRESA, SITUACAO)"
         " VALUES (:A, :O, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 1, 'F')",
@@ -74,7 +71,7 @@ void OrdemCompra(Connection& conn) {
 // The recipient of the company's own NF-e and of the load list gets the invoice addresses ("FA") its
 // e-mails go to; own NF-e without a recipient get that one, so a walk can send, export and e-mail them.
 void Destinatario(Connection& conn) {
-    const Variant destinatario = Um(conn, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE");
+    const Variant destinatario = detail::FirstValue(conn, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE");
     if (destinatario.IsNull())
         return;
     for (const char* email : {"nfe@destinatario-demo.com.br", "fiscal@destinatario-demo.com.br"})

@@ -13,11 +13,6 @@ using rtl::Variant;
 
 namespace {
 
-long long Um(Connection& conn, const std::string& sql, const detail::Params& p = {}) {
-    auto row = detail::FirstRow(conn, sql, p);
-    return row ? (*row)[0].AsInteger(0) : 0;
-}
-
 // One diesel item of a situation, its values as the form computes them for 1,000 litres at R$ 1.12.
 struct ItemMonofasico {
     const char* cst;
@@ -88,12 +83,12 @@ void FillDemoItemMonofasico(Connection& conn) {
         tx.Commit();
         return;
     }
-    const long long nfe = Um(conn,
-                             "SELECT ID_NOTA_FISCAL FROM DURNA_MAT.NOTA_ENTRADA WHERE"
-                             " SEQUENCIAL_NOTA_ENTRADA = :N",
-                             {{"N", nota}});
-    int sequencia = static_cast<int>(
-        Um(conn, "SELECT COUNT(*) FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :NFE", {{"NFE", nfe}}));
+    const long long nfe = detail::FirstInteger(conn,
+                                               "SELECT ID_NOTA_FISCAL FROM DURNA_MAT.NOTA_ENTRADA WHERE"
+                                               " SEQUENCIAL_NOTA_ENTRADA = :N",
+                                               {{"N", nota}});
+    int sequencia = static_cast<int>(detail::FirstInteger(
+        conn, "SELECT COUNT(*) FROM DURNA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :NFE", {{"NFE", nfe}}));
     const ItemMonofasico itens[] = {
         {"002", 1000, 1120, 0, 0, 0, 0, 0, 0, 0, 0, 1.12, 0, 0, 0},
         {"015", 860, 963.2, 140, 1.12, 78.4, 50, 14, 0, 0, 0, 1.12, 0, 0, 0},
@@ -102,7 +97,8 @@ void FillDemoItemMonofasico(Connection& conn) {
     };
     const double total = kLitros * kPreco;
     for (const ItemMonofasico& i : itens) {
-        const long long itemNota = Um(conn, "SELECT DURNA_NFE.SQ_ITEM_NOTA.NEXTVAL FROM DUAL");
+        const long long itemNota =
+            detail::FirstInteger(conn, "SELECT DURNA_NFE.SQ_ITEM_NOTA.NEXTVAL FROM DUAL");
         conn.Execute(
             "INSERT INTO DURNA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIA, CODIGO_PRODUTO,"
             " DESCRICAO, NCM, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CST_ICMS, CST_IPI,"

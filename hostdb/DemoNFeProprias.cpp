@@ -26,11 +26,6 @@ std::vector<std::vector<Variant>> Linhas(Connection& conn, const std::string& sq
     return rows;
 }
 
-Variant Um(Connection& conn, const std::string& sql, const detail::Params& p = {}) {
-    auto row = detail::FirstRow(conn, sql, p);
-    return row ? (*row)[0] : Variant();
-}
-
 // The issuer's state and town codes, from the state table and the town list.
 void Emitentes(Connection& conn) {
     for (const auto& e : Linhas(conn, "SELECT CODIGO_EMPRESA, UF, CIDADE FROM DURNA_FIS.EMPRESA"))
@@ -66,7 +61,7 @@ struct Operacao {
 
 void Item(Connection& conn, const Variant& nfe, int sequencia, double valor, double quantidade, double ipi,
           double frete, double desconto, double aliquota, const std::string& cfop) {
-    const Variant id = Um(conn, "SELECT DURNA_NFE.SQ_ITEM_NOTA.NEXTVAL FROM DUAL");
+    const Variant id = detail::FirstValue(conn, "SELECT DURNA_NFE.SQ_ITEM_NOTA.NEXTVAL FROM DUAL");
     const double icms = Centavos(valor * aliquota / 100);
     conn.Execute(
         "INSERT INTO DURNA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIA, CODIGO_PRODUTO, DESCRICAO,"

@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* kMarca = "Nota de demonstração: ";
 
-long long Um(Connection& conn, const std::string& sql, const detail::Params& p = {}) {
-    auto row = detail::FirstRow(conn, sql, p);
-    return row ? (*row)[0].AsInteger(0) : 0;
-}
-
 void Categorias(Connection& conn) {
     // servicos, frete, estoque, livro_fiscal, conta_debito, importacao, registro_88, complemento, objeto/item
     struct Flags {
@@ -161,7 +156,8 @@ void Fiscais(Connection& conn) {
                  " DATA_SISTEMA_CUSTO_NE = TO_DATE('01/01/2025', 'DD/MM/YYYY'),"
                  " INICIO_REFORMA_TRIBUTARIA = '01/01/2026',"
                  " INICIO_VIGOR_REF_TRIBUTARIA = TO_DATE('01/01/2026', 'DD/MM/YYYY')");
-    const long long empresas = Um(conn, "SELECT MAX(CODIGO_EMPRESA) FROM DURNA_FIS.EMPRESA");
+    const long long empresas =
+        detail::FirstInteger(conn, "SELECT MAX(CODIGO_EMPRESA) FROM DURNA_FIS.EMPRESA");
     for (long long e = 1; e <= empresas; ++e) {
         conn.Execute("INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE, ESPECIE, LIMITE_QUEBRA_PESO,"
                      " VERSAO_XML_NFE) VALUES (:E, '1', 'NFE', 0.5, '4.00')",
@@ -174,7 +170,7 @@ void Fiscais(Connection& conn) {
 
 // The last company works in Paraguay (with one company only, there is none).
 long long EmpresaParaguai(Connection& conn) {
-    const long long codigo = Um(conn, "SELECT MAX(CODIGO_EMPRESA) FROM DURNA_FIS.EMPRESA");
+    const long long codigo = detail::FirstInteger(conn, "SELECT MAX(CODIGO_EMPRESA) FROM DURNA_FIS.EMPRESA");
     if (codigo <= 1)
         return 0;
     conn.Execute("UPDATE DURNA_FIS.EMPRESA SET ID_PAIS = 2 WHERE CODIGO_EMPRESA = :C", {{"C", codigo}});
@@ -195,12 +191,13 @@ public:
     explicit Escritor(Connection& conn) : conn_(conn) {}
 
     long long Nota(const Vitrine& v, long long empresa) {
-        const long long seq = Um(conn_, "SELECT DURNA_MAT.SQ_NOTA_ENTRADA.NEXTVAL FROM DUAL");
+        const long long seq =
+            detail::FirstInteger(conn_, "SELECT DURNA_MAT.SQ_NOTA_ENTRADA.NEXTVAL FROM DUAL");
         const long long numero = 70000 + seq % 10000;
         const bool devolucao = v.itens == Vitrine::Devolucao;
         // Every note has its document row: the items of every kind hang on its items.
         itemNota_ = 0;
-        const Variant nfe = Um(conn_, "SELECT DURNA_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL");
+        const Variant nfe = detail::FirstInteger(conn_, "SELECT DURNA_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL");
         {
             conn_.Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO, SERIE,"
                           " ESPECIE, MODELO, SITUACAO, EMITENTE, FORMA_EMISSAO, DATA_EMISSAO)"
@@ -274,7 +271,7 @@ public:
 
 private:
     long long ItemNota(const Variant& nfe, const char* descricao, double qtd, double unit) {
-        const long long id = Um(conn_, "SELECT DURNA_NFE.SQ_ITEM_NOTA.NEXTVAL FROM DUAL");
+        const long long id = detail::FirstInteger(conn_, "SELECT DURNA_NFE.SQ_ITEM_NOTA.NEXTVAL FROM DUAL");
         conn_.Execute(
             "INSERT INTO DURNA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIA, CODIGO_PRODUTO, "
             "DESCRICAO,"
@@ -340,7 +337,8 @@ private:
     }
 
     void Devolucoes(long long seq, long long empresa) {
-        const long long dev = Um(conn_, "SELECT DURNA_VEN.SQ_DEVOLUCAO_CLIENTE.NEXTVAL FROM DUAL");
+        const long long dev =
+            detail::FirstInteger(conn_, "SELECT DURNA_VEN.SQ_DEVOLUCAO_CLIENTE.NEXTVAL FROM DUAL");
         conn_.Execute("INSERT INTO DURNA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, CODIGO_EMPRESA,"
                       " CODIGO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, DATA_DEVOLUCAO, MOTIVO)"
                       " VALUES (:ID, :E, 1, :SEQ, TO_DATE(:L, 'DD/MM/YYYY'), 'Avaria no transporte')",

@@ -50,7 +50,7 @@ int TgbBanco399::DataJuliano(rtl::TDateTime DT) {
 }
 
 void TgbBanco399::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
-                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& ANossoNumero, std::string& /*ACarteira*/,
                                  std::string& AEspecieDocumento, std::string& AUsoBanco) {
     const auto& c = Conta(ATitulo);
     AEspecieDocumento = "";

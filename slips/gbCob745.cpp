@@ -28,7 +28,7 @@ bool TgbBanco745::LerRetorno(TgbCobranca*&, rtl::TStringList*&) {
 }
 
 void TgbBanco745::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
-                                 std::string& ANossoNumero, std::string& ACarteira,
+                                 std::string& ANossoNumero, std::string& /*ACarteira*/,
                                  std::string& AEspecieDocumento, std::string& AUsoBanco) {
     const auto& c = Conta(ATitulo);
     AAgenciaCodigoCedente =

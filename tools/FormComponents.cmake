@@ -104,6 +104,9 @@ class TResourceField;
 ${forwards}
 // The components ${FORM} adds; the form class derives from it.
 struct ${struct} {
+    // The resource, as ReadFormResource finds it.
+    static constexpr const char* kResourceName = \"${FORM}\";
+
 ${members}
     // The members with the names the reader binds them by (vcl::ReadFormResource).
     std::vector<vcl::TResourceField> Fields();

@@ -14,7 +14,6 @@ using rtl::Variant;
 
 namespace {
 
-constexpr const char* kTabelaDesconhecida = "Tabela de rateio não cadastrada ou sem itens.";
 constexpr const char* kNotaDesconhecida = "Nota de entrada não encontrada.";
 constexpr const char* kDevolucaoDesconhecida = "Devolução de cliente não encontrada.";
 
@@ -41,7 +40,7 @@ void IncluirNotaEntradaCusto(Connection& c, const Variant& tabela, const Variant
             linhas.push_back({st->Value(0), st->Value(1), st->Value(2).AsFloat(0)});
     }
     if (linhas.empty())
-        db::driver::RaiseApplicationError(20001, kTabelaDesconhecida);
+        db::driver::RaiseApplicationError(20001, detail::kTabelaRateioDesconhecida);
     c.Execute("DELETE FROM DURNA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND ORIGEM IN "
               "('M', 'T')",
               {{"N", nota}});

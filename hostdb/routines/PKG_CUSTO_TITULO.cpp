@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kTituloDesconhecido = "Título a pagar não encontrado.";
 constexpr const char* kNotaSemDistribuicao = "A nota de entrada não possui distribuição financeira.";
-constexpr const char* kTabelaDesconhecida = "Tabela de rateio não cadastrada ou sem itens.";
 
 struct Parte {
     Variant empenho, objeto;
@@ -84,7 +83,7 @@ void IncluirCustoTituloPagar(Connection& c, const Variant& tabela, const Variant
                                " ORDER BY ID_TABELA_RATEIO_ITEM",
                                tabela);
     if (partes.empty())
-        db::driver::RaiseApplicationError(20001, kTabelaDesconhecida);
+        db::driver::RaiseApplicationError(20001, detail::kTabelaRateioDesconhecida);
     auto distribuido = detail::FirstRow(
         c, "SELECT NVL(SUM(VALOR), 0) FROM DURNA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
         {{"T", titulo}});

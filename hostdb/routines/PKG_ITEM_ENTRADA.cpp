@@ -21,11 +21,6 @@ double Numero(const Variant& v) {
     return v.IsNull() ? 0 : v.AsFloat();
 }
 
-// As the database's ROUND: halves away from zero.
-double Arredonda(double v) {
-    return rtl::RoundTo(v, -2, rtl::HalfAwayFromZero);
-}
-
 // How many units of the material's own unit one unit of `unidade` holds; 1 for its own unit or an unknown
 // one.
 double Fator(Connection& c, const Variant& material, const Variant& unidade, bool equivalentes) {
@@ -69,8 +64,8 @@ double CalculaBaseDifal(const std::string& forma, double valorMercadoria, double
         return 0;
     // Double base: the origin's ICMS taken out and the destination's put in ("por dentro").
     if (forma == "D" && aliquotaInterna > 0 && aliquotaInterna < 100)
-        return Arredonda((valorMercadoria - valorMercadoria * aliquotaOrigem / 100) /
-                         (1 - aliquotaInterna / 100));
+        return detail::ArredondaBanco((valorMercadoria - valorMercadoria * aliquotaOrigem / 100) /
+                                      (1 - aliquotaInterna / 100));
     return valorMercadoria;
 }
 
@@ -79,10 +74,11 @@ double CalculaValorDifal(const std::string& forma, double valorMercadoria, doubl
     if (diferencial <= 0 || base <= 0)
         return 0;
     if (forma == "D") {
-        const double valor = Arredonda(base * aliquotaInterna / 100 - valorMercadoria * aliquotaOrigem / 100);
+        const double valor =
+            detail::ArredondaBanco(base * aliquotaInterna / 100 - valorMercadoria * aliquotaOrigem / 100);
         return valor > 0 ? valor : 0;
     }
-    return Arredonda(base * diferencial / 100);
+    return detail::ArredondaBanco(base * diferencial / 100);
 }
 
 void RegisterPkgItemEntrada(Connection& conn) {

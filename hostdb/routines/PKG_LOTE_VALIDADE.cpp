@@ -19,10 +19,6 @@ double Numero(const Variant& v) {
     return v.IsNull() ? 0 : v.AsFloat();
 }
 
-double Centavos(double v) {
-    return rtl::RoundTo(v, -2, rtl::HalfAwayFromZero);
-}
-
 // The first product takes the item's stock quantity, every other one starts at 0 for the user to share.
 void GeraLoteValidade(Connection& c, const Variant& item, const Variant& material) {
     const auto quantidade = detail::FirstRow(
@@ -46,7 +42,7 @@ void GeraLoteValidade(Connection& c, const Variant& item, const Variant& materia
 } // namespace
 
 double RetencaoPrevidencia(double base, double aliquota) {
-    return Centavos(base * aliquota / 100);
+    return detail::ArredondaBanco(base * aliquota / 100);
 }
 
 void RegisterPkgLoteValidade(Connection& conn) {
@@ -70,9 +66,9 @@ void RegisterPkgLoteValidade(Connection& conn) {
     }
     previdencia.body = [](Connection&, std::vector<Variant>& a) {
         a.at(2) = Variant(RetencaoPrevidencia(Numero(a.at(0)), Numero(a.at(1))));
-        a.at(9) = Variant(Centavos(Numero(a.at(3)) * Numero(a.at(4)) / 100 +
-                                   Numero(a.at(5)) * Numero(a.at(6)) / 100 +
-                                   Numero(a.at(7)) * Numero(a.at(8)) / 100));
+        a.at(9) = Variant(detail::ArredondaBanco(Numero(a.at(3)) * Numero(a.at(4)) / 100 +
+                                                 Numero(a.at(5)) * Numero(a.at(6)) / 100 +
+                                                 Numero(a.at(7)) * Numero(a.at(8)) / 100));
         return Variant();
     };
     conn.RegisterRoutine(std::move(previdencia));

@@ -102,10 +102,6 @@ double Num(const Variant& v) {
     return v.AsFloat(0);
 }
 
-double Arredonda(double v) {
-    return std::round(v * 100.0) / 100.0;
-}
-
 // The rate row of the classification, else the general one.
 std::optional<std::vector<Variant>> Aliquotas(Connection& c, const Variant& classificacao) {
     return detail::FirstRow(
@@ -140,8 +136,8 @@ Tributo Calcula(double base, double tabela, double reducaoTabela, double diferim
     t.reducao = reducaoInformada > 0 ? reducaoInformada : reducaoTabela;
     t.diferimento = diferimentoInformado > 0 ? diferimentoInformado : diferimentoTabela;
     t.efetiva = efetivaInformada > 0 ? efetivaInformada : t.aliquota * (1 - t.reducao / 100.0);
-    const double bruto = Arredonda(base * t.efetiva / 100.0);
-    t.valorDiferido = Arredonda(bruto * t.diferimento / 100.0);
+    const double bruto = detail::Centavos(base * t.efetiva / 100.0);
+    t.valorDiferido = detail::Centavos(bruto * t.diferimento / 100.0);
     t.valor = calcula ? bruto - t.valorDiferido : valorInformado;
     return t;
 }
@@ -166,7 +162,7 @@ db::driver::TableRows CalculaImpostos(Connection& c, const std::vector<Variant>&
             base += Num(arg(i));
         for (int i = 16; i <= 24; ++i) // discount and the taxes that leave the base
             base -= Num(arg(i));
-        base = Arredonda(std::max(base, 0.0));
+        base = detail::Centavos(std::max(base, 0.0));
     }
     const double reducao = Num(r[5]), diferimento = Num(r[6]);
     const Tributo uf = Calcula(base, Num(r[2]), reducao, diferimento, Num(arg(31)), Num(arg(32)),

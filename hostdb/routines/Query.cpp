@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/rtl/Math.h"
+
 namespace hostdb::detail {
 
 std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, const std::string& sql,
@@ -16,6 +18,19 @@ std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, 
     for (int i = 0; i < stmt->ColumnCount(); ++i)
         row.push_back(stmt->Value(i));
     return row;
+}
+
+rtl::Variant FirstValue(db::driver::Connection& conn, const std::string& sql, const Params& params) {
+    auto row = FirstRow(conn, sql, params);
+    return row ? (*row)[0] : rtl::Variant();
+}
+
+long long FirstInteger(db::driver::Connection& conn, const std::string& sql, const Params& params) {
+    return FirstValue(conn, sql, params).AsInteger(0);
+}
+
+double ArredondaBanco(double v) {
+    return rtl::RoundTo(v, -2, rtl::HalfAwayFromZero);
 }
 
 std::string Upper(std::string s) {

@@ -15,6 +15,9 @@ using Params = std::map<std::string, rtl::Variant>;
 // The first row of a query, or nothing.
 std::optional<std::vector<rtl::Variant>> FirstRow(db::driver::Connection& conn, const std::string& sql,
                                                   const Params& params = {});
+// The first column of that row, or null; as an integer, 0 for no row or null.
+rtl::Variant FirstValue(db::driver::Connection& conn, const std::string& sql, const Params& params = {});
+long long FirstInteger(db::driver::Connection& conn, const std::string& sql, const Params& params = {});
 
 // The session's user in upper case, as names are stored.
 std::string SessionUser(const db::driver::Connection& conn);
@@ -25,6 +28,12 @@ std::string Upper(std::string s);
 inline double Centavos(double v) {
     return std::round(v * 100) / 100;
 }
+
+// Money as the database's ROUND(v, 2) gives it: halves away from zero, on the decimal value.
+double ArredondaBanco(double v);
+
+// Refused by both cost-distribution packages when the table has no items.
+inline constexpr const char* kTabelaRateioDesconhecida = "Tabela de rateio não cadastrada ou sem itens.";
 
 // A routine whose parameters are all IN, by name: a procedure, or a function answering resultType.
 db::driver::Routine Procedure(const std::string& name, std::vector<std::string> params,

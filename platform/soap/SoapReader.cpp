@@ -6,6 +6,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/soap/LibXml.h"
 #include "platform/soap/SoapConsts.h"
 #include "platform/soap/SoapWriter.h"
 
@@ -15,17 +16,12 @@ using rtl::consts::Fmt;
 
 namespace {
 
-const xmlChar* X(const char* s) {
-    return reinterpret_cast<const xmlChar*>(s);
-}
+using libxml::Doc;
+using libxml::X;
 
-struct DocDeleter {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
 struct CtxtDeleter {
     void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
 };
-using Doc = std::unique_ptr<xmlDoc, DocDeleter>;
 
 Doc Parse(std::string_view text, const TSoapLimits& limits) {
     if (text.size() > limits.MaxBytes || text.size() > static_cast<size_t>(INT_MAX))

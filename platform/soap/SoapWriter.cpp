@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/soap/LibXml.h"
 #include "platform/soap/SoapConsts.h"
 #include "platform/soap/XmlText.h"
 
@@ -13,17 +14,8 @@ using rtl::consts::Fmt;
 
 namespace {
 
-const xmlChar* X(const std::string& s) {
-    return reinterpret_cast<const xmlChar*>(s.c_str());
-}
-const xmlChar* X(const char* s) {
-    return reinterpret_cast<const xmlChar*>(s);
-}
-
-struct DocDeleter {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocDeleter>;
+using libxml::Doc;
+using libxml::X;
 
 std::string NamespaceOf(const void* info) {
     const TRemRegEntry* e = RemTypeRegistry().Find(info);

@@ -9,8 +9,8 @@ namespace vcl {
 namespace {
 
 constexpr std::string_view kSignalNames[] = {"lsConn", "lsCTS", "lsDSR", "lsRing", "lsRx", "lsTx", "lsRLSD"};
-constexpr std::string_view kKindNames[] = {"lkRedLight",    "lkGreenLight",  "lkBlueLight",
-                                           "lkYellowLight", "lkPurpleLight", "lkCustom"};
+constexpr std::string_view kLedKindNames[] = {"lkRedLight",    "lkGreenLight",  "lkBlueLight",
+                                              "lkYellowLight", "lkPurpleLight", "lkCustom"};
 constexpr std::string_view kStateNames[] = {"lsOff", "lsOn"};
 constexpr std::string_view kBaudNames[] = {"brCustom", "br110",   "br300",   "br600",   "br1200",
                                            "br2400",   "br4800",  "br9600",  "br14400", "br19200",
@@ -266,7 +266,7 @@ const TPropTable& TComLed::StaticProperties() {
         port.Read = ReferenceReader(&TComLed::ComPort, "ComPort");
         t.Add(std::move(port));
         t.Add("LedSignal", &TComLed::LedSignal, TPropKind::Enum, 0, kSignalNames)
-            .Add("Kind", &TComLed::Kind, TPropKind::Enum, 0, kKindNames)
+            .Add("Kind", &TComLed::Kind, TPropKind::Enum, 0, kLedKindNames)
             .Add("State", &TComLed::State, TPropKind::Enum, 0, kStateNames);
         return t;
     }();

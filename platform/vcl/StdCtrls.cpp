@@ -10,7 +10,6 @@
 namespace vcl {
 
 namespace {
-constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr std::string_view kCharCaseNames[] = {"ecNormal", "ecUpperCase", "ecLowerCase"};
 constexpr std::string_view kCheckStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
 constexpr std::string_view kComboStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",

@@ -3,12 +3,15 @@
 // group boxes.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/vcl/Controls.h"
 
 namespace vcl {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// As the form resources spell them, in the order of TAlignment.
+inline constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };

@@ -9,7 +9,6 @@
 namespace vcl {
 
 namespace {
-constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 struct Sync {
     bool& flag;
     explicit Sync(bool& f) : flag(f) { flag = true; }

@@ -37,7 +37,7 @@ const size_t kMaxPooled = 256;
 // Errors of routine bodies that are not the database's own keep their text.
 const char kPlainMark = '\x1e';
 
-std::string Upper(std::string s) {
+std::string AsciiUpper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
@@ -114,7 +114,7 @@ void FnRoutineInfo(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void FnSetUser(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    StateOf(ctx)->user = Upper(ArgText(argv[0]));
+    StateOf(ctx)->user = AsciiUpper(ArgText(argv[0]));
     sqlite3_result_int(ctx, 1);
 }
 
@@ -338,7 +338,7 @@ int TfFilter(sqlite3_vtab_cursor* cur, int, const char* idxStr, int argc, sqlite
         for (const auto& col : r.tableColumns) {
             int found = -1;
             for (size_t j = 0; j < rows.columns.size(); ++j)
-                if (Upper(rows.columns[j]) == Upper(col))
+                if (AsciiUpper(rows.columns[j]) == AsciiUpper(col))
                     found = static_cast<int>(j);
             map.push_back(found);
         }
@@ -454,7 +454,7 @@ bool HandlePrepared(sqlite3* db) {
 void PrepareHandle(sqlite3* db, const std::string& user) {
     auto state = std::make_unique<SessionState>();
     state->db = db;
-    state->user = Upper(user);
+    state->user = AsciiUpper(user);
     SessionState* s = state.get();
     // The handle owns the state from here: ORA_DRIVER frees it when the handle closes
     // (and at once when the registration fails).
@@ -661,8 +661,8 @@ const Core::TableColumns& Core::Columns(const std::string& table) {
         TableColumns cols;
         if (RawStatement st = TryPrepare(db_, "PRAGMA table_info(" + QuoteIdent(table) + ")"))
             while (sqlite3_step(st.get()) == SQLITE_ROW) {
-                std::string name = Upper(ColumnText(st.get(), 1));
-                cols.types[name] = Upper(ColumnText(st.get(), 2));
+                std::string name = AsciiUpper(ColumnText(st.get(), 1));
+                cols.types[name] = AsciiUpper(ColumnText(st.get(), 2));
                 cols.names.push_back(name);
             }
         it = columns_.emplace(table, std::move(cols)).first;
@@ -937,7 +937,7 @@ std::vector<std::vector<Variant>> Core::Rows(const Translation& tr, const ParamL
                           : (tr.columnsAligned && static_cast<size_t>(i) < tr.columnTypes.size()
                                  ? tr.columnTypes[static_cast<size_t>(i)]
                                  : std::string());
-        isDate[static_cast<size_t>(i)] = IsDateType(Upper(t));
+        isDate[static_cast<size_t>(i)] = IsDateType(AsciiUpper(t));
     }
     size_t seen = 0;
     int rc;
@@ -1080,11 +1080,11 @@ bool Core::CheckRole(const std::string& role, const std::string& password) {
 }
 
 void Core::RegisterRoutine(Routine routine, std::weak_ptr<Core> self) {
-    routine.name = Upper(routine.name);
+    routine.name = AsciiUpper(routine.name);
     for (auto& p : routine.params)
-        p.name = Upper(p.name);
+        p.name = AsciiUpper(p.name);
     for (auto& c : routine.tableColumns)
-        c = Upper(c);
+        c = AsciiUpper(c);
     if (routine.kind == RoutineKind::TableFunction ? !routine.table : !routine.body)
         throw EngineError(0, "routine " + routine.name + " has no body");
     std::string signature = EncodeSignature(routine);
@@ -1452,7 +1452,7 @@ private:
                 }))
                 return i;
         }
-        throw ParamNotFound(Upper(std::string(name)));
+        throw ParamNotFound(AsciiUpper(std::string(name)));
     }
 
     // Before a run: the translation made for the types now bound, prepared and bound again when it differs.
@@ -1527,7 +1527,7 @@ private:
                 ci.name = name ? name : "";
                 const char* d = sqlite3_column_decltype(st_, i);
                 if (d)
-                    ci.declType = Upper(d);
+                    ci.declType = AsciiUpper(d);
                 else if (tr.columnsAligned && static_cast<size_t>(i) < tr.columnTypes.size())
                     ci.declType = tr.columnTypes[static_cast<size_t>(i)];
                 c.isDate.push_back(IsDateType(ci.declType));
@@ -1607,7 +1607,9 @@ public:
     bool InTransaction() const override { return !sqlite3_get_autocommit(core_->db()); }
 
     void RegisterRoutine(Routine routine) override { core_->RegisterRoutine(std::move(routine), core_); }
-    const Routine* FindRoutine(const std::string& name) override { return core_->LookupRoutine(Upper(name)); }
+    const Routine* FindRoutine(const std::string& name) override {
+        return core_->LookupRoutine(AsciiUpper(name));
+    }
 
     std::string User() const override { return core_->User(); }
     void SetUser(const std::string& user) override { core_->SetUser(user); }
@@ -1678,7 +1680,7 @@ public:
                        std::function<void(Connection&, const Variant&)> hook) override {
         if (!hook)
             throw EngineError(0, "no insert hook for " + table);
-        const std::string t = Upper(table), k = Upper(keyColumn);
+        const std::string t = AsciiUpper(table), k = AsciiUpper(keyColumn);
         const auto plain = [](const std::string& n, bool dotted) {
             return !n.empty() && std::all_of(n.begin(), n.end(), [&](char c) {
                 return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' ||

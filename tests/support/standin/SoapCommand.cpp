@@ -33,7 +33,7 @@ bool Split(const std::string& arg, std::string& action, std::string& value) {
     return true;
 }
 
-int Usage() {
+int SoapUsage() {
     std::fputs(kUsage, stderr);
     return 2;
 }
@@ -50,9 +50,9 @@ int RunSoapStandin(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--help")
-            return Usage();
+            return SoapUsage();
         if (i + 1 >= argc)
-            return Usage();
+            return SoapUsage();
         const std::string arg = argv[++i];
         std::string action, value;
         if (opt == "--port") {
@@ -65,11 +65,11 @@ int RunSoapStandin(int argc, char** argv) {
                    Split(arg, action, value)) {
             settings.push_back({opt, action, value});
         } else {
-            return Usage();
+            return SoapUsage();
         }
     }
     if (port < 0)
-        return Usage();
+        return SoapUsage();
 
     // The signals wait for sigwait below; the server's threads inherit the mask.
     sigset_t stop;
