@@ -43,8 +43,6 @@ function(notas_test name)
     set(start test_support_module_start)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  # Each test file keeps its fixtures and helpers in its own anonymous namespace.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support_main ${start} GTest::gmock GTest::gtest)
   notas_set_options(${name})

@@ -5,7 +5,6 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace {
-constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr int kSignificantDigits = 20;
 } // namespace
 
@@ -20,7 +19,7 @@ const vcl::TPropTable& TNumEdit::StaticProperties() {
     static const vcl::TPropTable table = [] {
         vcl::TPropTable t(&vcl::TCustomEdit::StaticProperties());
         // Alignment, Decimals and ShowSeparator declare no default: a form always stores them.
-        t.Add("Alignment", &TNumEdit::Alignment, vcl::TPropKind::Enum, {}, kAlignmentNames)
+        t.Add("Alignment", &TNumEdit::Alignment, vcl::TPropKind::Enum, {}, vcl::kAlignmentNames)
             .Add("Decimals", &TNumEdit::Decimals, vcl::TPropKind::Integer)
             .Add("MaxValue", &TNumEdit::MaxValue, vcl::TPropKind::Real, 0.0)
             .Add("MinValue", &TNumEdit::MinValue, vcl::TPropKind::Real, 0.0)

@@ -11,7 +11,7 @@ using dbtest::Rows;
 
 namespace {
 
-const char* kSchema = R"(
+const char* kUpdateSchema = R"(
 CREATE TABLE DURNA.ITEM (
   CODIGO NUMBER(10) PRIMARY KEY,
   DESCRICAO VARCHAR2(30) NOT NULL,
@@ -25,7 +25,7 @@ class Updates : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        Exec(kSchema);
+        Exec(kUpdateSchema);
     }
 
     // A cached query over DURNA.ITEM with its update object; the key may change.

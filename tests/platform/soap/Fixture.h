@@ -11,6 +11,8 @@
 namespace fixture {
 
 inline const std::string kServiceNs = soap::wcf::kServiceNamespace;
+// The fixture contract's SOAPAction, less the operation.
+inline const std::string kAction = "http://tempuri.org/IFixture/";
 inline const std::string kDataNs = std::string(soap::wcf::kDataContractPrefix) + "Fixture.Dados";
 inline const std::string kOutroNs = std::string(soap::wcf::kDataContractPrefix) + "Fixture.Outros";
 inline const std::string kRetornoNs = std::string(soap::wcf::kDataContractPrefix) + "Fixture.Retorno";

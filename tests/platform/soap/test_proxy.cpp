@@ -9,7 +9,6 @@ namespace {
 
 using standin::SoapStandIn;
 
-const std::string kAction = "http://tempuri.org/IFixture/";
 const std::string kEnvelopeHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                                   "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
@@ -25,7 +24,7 @@ protected:
     }
     // The answer content of a result wrapper in the wrapper namespace.
     void AnswerInt(const std::string& op, const std::string& content) {
-        server.AnswerResult(kAction + op, op, fixture::kServiceNs,
+        server.AnswerResult(fixture::kAction + op, op, fixture::kServiceNs,
                             "<Objeto xmlns=\"" + fixture::kRetornoNs + "\">" + content + "</Objeto>");
     }
     SoapStandIn server;
@@ -34,7 +33,7 @@ protected:
 };
 
 TEST_F(Proxy, ACallWithoutParametersSendsTheActionAndReadsTheResult) {
-    server.AnswerResult(kAction + "Ping", "Ping", fixture::kServiceNs,
+    server.AnswerResult(fixture::kAction + "Ping", "Ping", fixture::kServiceNs,
                         "<a:CodigoMensagem xmlns:a=\"" + fixture::kRetornoNs +
                             "\">200</a:CodigoMensagem><Extra/><a:Objeto xmlns:a=\"" + fixture::kRetornoNs +
                             "\">7</a:Objeto><a:Status xmlns:a=\"" + fixture::kRetornoNs +
@@ -62,7 +61,7 @@ TEST_F(Proxy, ParametersGoInDeclarationOrderInTheServiceNamespace) {
     proxy->Gravar(nullptr, -1, "");
     const auto reqs = server.Requests();
     ASSERT_EQ(reqs.size(), 2u);
-    EXPECT_EQ(reqs[0].action, kAction + "Gravar");
+    EXPECT_EQ(reqs[0].action, fixture::kAction + "Gravar");
     EXPECT_EQ(reqs[0].body, kEnvelopeHead + "<Gravar xmlns=\"http://tempuri.org/\" xmlns:q1=\"" +
                                 fixture::kDataNs +
                                 "\"><registro><q1:Inteiro>3</q1:Inteiro></registro><ordem>0</ordem>"
@@ -107,7 +106,7 @@ TEST_F(Proxy, ARecordOfRequiredMembersWritesThemAll) {
 }
 
 TEST_F(Proxy, AListResultKeepsItsOrderAndNestedRecordsComeWhole) {
-    server.AnswerResult(kAction + "Listar", "Listar", fixture::kServiceNs,
+    server.AnswerResult(fixture::kAction + "Listar", "Listar", fixture::kServiceNs,
                         "<Objeto xmlns=\"" + fixture::kRetornoNs + "\" xmlns:d=\"" + fixture::kDataNs +
                             "\"><d:Item><d:Codigo>2</d:Codigo></d:Item><d:Item><d:Codigo>1</d:Codigo>"
                             "<d:Nome>um</d:Nome></d:Item></Objeto>");
@@ -118,29 +117,30 @@ TEST_F(Proxy, AListResultKeepsItsOrderAndNestedRecordsComeWhole) {
 }
 
 TEST_F(Proxy, AnAbsentOrNilResultGivesNoObject) {
-    server.Answer(kAction + "Ping",
+    server.Answer(fixture::kAction + "Ping",
                   {.body = SoapStandIn::Envelope("<PingResponse xmlns=\"http://tempuri.org/\"/>")});
     EXPECT_EQ(proxy->Ping(), nullptr);
-    server.Answer(kAction + "Gravar", {.body = SoapStandIn::Envelope(
-                                           "<GravarResponse xmlns=\"http://tempuri.org/\"><GravarResult "
-                                           "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                                           "i:nil=\"true\"/></GravarResponse>")});
+    server.Answer(
+        fixture::kAction + "Gravar",
+        {.body = SoapStandIn::Envelope("<GravarResponse xmlns=\"http://tempuri.org/\"><GravarResult "
+                                       "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                       "i:nil=\"true\"/></GravarResponse>")});
     EXPECT_EQ(proxy->Gravar(nullptr, 0, ""), nullptr);
 }
 
 TEST_F(Proxy, AnOperationWithoutResultNeedsOnlyItsResponseElement) {
-    server.Answer(kAction + "Registrar",
+    server.Answer(fixture::kAction + "Registrar",
                   {.body = SoapStandIn::Envelope("<RegistrarResponse xmlns=\"http://tempuri.org/\"/>")});
     proxy->Registrar("linha");
     EXPECT_NE(server.Requests()[0].body.find("<Registrar xmlns=\"http://tempuri.org/\"><texto>linha</texto>"),
               std::string::npos);
-    server.Answer(kAction + "Registrar", {.body = SoapStandIn::Envelope("")});
+    server.Answer(fixture::kAction + "Registrar", {.body = SoapStandIn::Envelope("")});
     EXPECT_THROW(proxy->Registrar("linha"), soap::ESOAPDomConvertError);
 }
 
 TEST_F(Proxy, AFaultRaisesWithItsCodeTextAndDetail) {
     for (int status : {500, 200}) {
-        server.AnswerFault(kAction + "Ping", "s:Server", "Carga & <nota> não encontrada",
+        server.AnswerFault(fixture::kAction + "Ping", "s:Server", "Carga & <nota> não encontrada",
                            "<Erro><Codigo>12</Codigo></Erro>", status);
         try {
             proxy->Ping();
@@ -155,7 +155,7 @@ TEST_F(Proxy, AFaultRaisesWithItsCodeTextAndDetail) {
 }
 
 TEST_F(Proxy, AnHttpErrorWithoutAFaultRaisesWithItsStatus) {
-    server.AnswerHttpError(kAction + "Ping", 503, "<html>indisponível</html>");
+    server.AnswerHttpError(fixture::kAction + "Ping", 503, "<html>indisponível</html>");
     try {
         proxy->Ping();
         FAIL();
@@ -166,22 +166,23 @@ TEST_F(Proxy, AnHttpErrorWithoutAFaultRaisesWithItsStatus) {
 }
 
 TEST_F(Proxy, MalformedEmptyOrForeignAnswersRaise) {
-    server.AnswerMalformed(kAction + "Ping");
+    server.AnswerMalformed(fixture::kAction + "Ping");
     EXPECT_THROW(proxy->Ping(), soap::ESOAPDomConvertError);
-    server.Answer(kAction + "Ping", {.body = SoapStandIn::Envelope("<SomarResponse/>")});
+    server.Answer(fixture::kAction + "Ping", {.body = SoapStandIn::Envelope("<SomarResponse/>")});
     try {
         proxy->Ping();
         FAIL();
     } catch (const soap::ESOAPDomConvertError& E) {
         EXPECT_EQ(E.Message, "The SOAP answer holds no element PingResponse");
     }
-    server.Answer(kAction + "Somar", {.body = "{\"json\": true}", .contentType = "application/json"});
+    server.Answer(fixture::kAction + "Somar",
+                  {.body = "{\"json\": true}", .contentType = "application/json"});
     EXPECT_THROW(proxy->Somar({}), soap::ESOAPDomConvertError);
 }
 
 TEST_F(Proxy, ASlowServiceEndsInATimeOutAndAnAbsentOneInAnError) {
     AnswerInt("Ping", "1");
-    server.Delay(kAction + "Ping", 5000);
+    server.Delay(fixture::kAction + "Ping", 5000);
     rio->ReceiveTimeout = 300;
     try {
         proxy->Ping();

@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string kAction = "http://tempuri.org/IFixture/";
-
 // notas-standin soap as a child process, stopped with SIGTERM when the test ends.
 class StandInProgram {
 public:
@@ -79,10 +77,11 @@ TEST(StandInProgram, AFixturePortTypeMeetsEachAnswerKind) {
     const std::string reply = TempFile(
         "ping.xml", standin::SoapStandIn::ResultEnvelope("Ping", fixture::kServiceNs, "<Objeto>42</Objeto>"));
     const std::string record = TempFile("record.txt");
-    StandInProgram program({"--record", record, "--reply", kAction + "Ping=" + reply, "--fault",
-                            kAction + "Gravar=Registro recusado", "--http-error", kAction + "Somar=502",
-                            "--malformed", kAction + "Colorir", "--reply", kAction + "Listar=" + reply,
-                            "--slow", kAction + "Listar=5000"});
+    StandInProgram program({"--record", record, "--reply", fixture::kAction + "Ping=" + reply, "--fault",
+                            fixture::kAction + "Gravar=Registro recusado", "--http-error",
+                            fixture::kAction + "Somar=502", "--malformed", fixture::kAction + "Colorir",
+                            "--reply", fixture::kAction + "Listar=" + reply, "--slow",
+                            fixture::kAction + "Listar=5000"});
     EXPECT_EQ(program.FirstLine().rfind("listening on 127.0.0.1:", 0), 0u) << program.FirstLine();
 
     auto rio = std::make_shared<soap::THTTPRIO>(nullptr);
@@ -113,7 +112,9 @@ TEST(StandInProgram, AFixturePortTypeMeetsEachAnswerKind) {
     recorded << std::ifstream(record).rdbuf();
     const std::string text = recorded.str();
     for (const char* op : {"Ping", "Gravar", "Somar", "Colorir", "Listar", "Enviar"})
-        EXPECT_NE(text.find("POST /Servico.svc SOAPAction: " + kAction + op + "\n"), std::string::npos) << op;
+        EXPECT_NE(text.find("POST /Servico.svc SOAPAction: " + fixture::kAction + op + "\n"),
+                  std::string::npos)
+            << op;
     EXPECT_NE(text.find("<Somar xmlns=\"http://tempuri.org/\""), std::string::npos);
 }
 
