@@ -4,6 +4,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
+#include "payables/BancoTextos.h"
 #include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/U_Copia_Config_Boleto.h"
 #include "payables/U_Detalhe_Banco_Cheque.h"
@@ -285,8 +286,7 @@ void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(rtl::TObject*) {
         [&] {
             db::TQuery linhas(nullptr);
             linhas.SetDatabaseName("Data_Base");
-            linhas.SQL().SetText(
-                "DELETE FROM DURNA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+            linhas.SQL().SetText(BancoSQL::ExcluiLinhasTipoCodBar());
             linhas.ParamByName("ID_TIPO_CODBAR").SetValue(id);
             linhas.ExecSQL();
             Q_TipoCodBar->Delete();

@@ -2,7 +2,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "payables/BancoSQL.h"
-#include "payables/U_TipoCodBar.h"
+#include "payables/BancoTextos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 

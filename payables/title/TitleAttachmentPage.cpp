@@ -25,12 +25,6 @@ namespace {
 constexpr int kLimiteMB = 25;
 constexpr const char* kBaseAnexos = "Data_Anexos";
 
-// The blob buffer of the attachment connection: the first file's size in megabytes plus 5, in kilobytes.
-constexpr const char* kTamanhoAnexos = R"(SELECT /*PRG #4044*/ ROUND(NVL(LENGTH(ARQUIVO), 0) / 1024 / 1024) MB
-  FROM DURNA_FIN.TITULO_PAGAR_ANEXOS
- WHERE SEQUENCIAL_TITULO_PAGAR = :chave
- ORDER BY ID_TITULO_PAGAR_ANEXOS)";
-
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe::LigaAnexos() {
@@ -200,7 +194,7 @@ void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(r
     if (!Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty())
         return;
     const Variant id = Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value();
-    auto tamanho = Le(kTamanhoAnexos, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    auto tamanho = Le(S::TamanhoAnexos, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
     const int64_t buffer =
         tamanho->IsEmpty() ? 4096 : (static_cast<int64_t>(Numero(tamanho->Fields()[0]->Value())) + 5) * 1024;
     tamanho.reset();

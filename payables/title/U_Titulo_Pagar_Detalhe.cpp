@@ -1059,11 +1059,9 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(rtl::TObject*) {
     // The stored key is the species' sequential: it follows the code typed.
     std::unique_ptr<db::TParams> especie;
     if (!Vazio(Campo("CODIGO_ESPECIE")))
-        especie = BuscaRegistro(
-            "DURNA_FIN.ESPECIE_TITULO E", "E.DESCRICAO, E.SEQUENCIAL_ESPECIE_TITULO", "E.CODIGO_ESPECIE",
-            "EXISTS (SELECT 1 FROM DURNA_FIN.ESPECIE_TITULO_USUARIO U"
-            " WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :usuario)",
-            Campo("CODIGO_ESPECIE"), {{"usuario", Usuario()}});
+        especie = BuscaRegistro("DURNA_FIN.ESPECIE_TITULO E", "E.DESCRICAO, E.SEQUENCIAL_ESPECIE_TITULO",
+                                "E.CODIGO_ESPECIE", TituloPagarDetalheSQL::EspecieDoUsuario,
+                                Campo("CODIGO_ESPECIE"), {{"usuario", Usuario()}});
     if (!especie || especie->ParamByName("DESCRICAO").AsString().empty()) {
         MessageDlg(TextosTituloPagar::kEspecieNaoPermitida, mtInformation, {mbOK});
         DBEdit15->Text = "";
@@ -1440,9 +1438,7 @@ void TF_Titulo_Pagar_Detalhe::MoedaAoMostrar() {
 // ---- what the payables list asks
 
 int TF_Titulo_Pagar_Detalhe::CostRows() {
-    auto q = Le("SELECT /*PRG #4044*/ COUNT(*) FROM DURNA_FIN.CUSTO_TITULO_PAGAR WHERE "
-                "SEQUENCIAL_TITULO_PAGAR = :chave",
-                {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    auto q = Le(TituloPagarDetalheSQL::LinhasCusto, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
     return static_cast<int>(q->Fields()[0]->Value().AsInteger(0));
 }
 
@@ -1650,7 +1646,7 @@ void TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterOpen(db::TDataSet* DataSet)
 // The panel stands for titles outside the national currency; any other title has no closing to keep.
 void TF_Titulo_Pagar_Detalhe::Ajusta_Fechamento_Cambio() {
     try {
-        auto nacional = Le("SELECT /*PRG #4044*/ MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA");
+        auto nacional = Le(TituloPagarDetalheSQL::MoedaNacional);
         if (!nacional->IsEmpty()) {
             const Variant moeda = nacional->Fields()[0]->Value(), indice = Campo("CODIGO_INDICE");
             pnlFechamentoCambio->Visible =
