@@ -13,9 +13,15 @@
 #include "payables/TitleAmountsSQL.h"
 #include "payables/TituloPagarTextos.h"
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/title/TitleAttachmentPage.h"
+#include "payables/title/TitleCostPage.h"
+#include "payables/title/TitleOccurrencePage.h"
 #include "payables/title/TitlePaymentReport.h"
 #include "payables/title/TituloPagarDetalheSQL.h"
 #include "payables/title/U_GerarParcelasContasPagar.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
@@ -123,7 +129,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
     LigaDados();
     LigaEventos();
     LigaSaldos();
-    LigaSubregistros();
+    custos_ = std::make_unique<TitleCostPage>(*this);
+    ocorrencias_ = std::make_unique<TitleOccurrencePage>(*this);
+    anexos_ = std::make_unique<TitleAttachmentPage>(*this);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -1702,4 +1710,66 @@ void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(rtl::TObject*, const TRe
                                                         TColumn* Column, TGridDrawState State) {
     PintaTituloAtual(dbg_Destino, Q_ConversaoDestino, State);
     dbg_Destino->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+// ---- the pages of costs, occurrences and attachments
+
+void TF_Titulo_Pagar_Detalhe::CriaDialogos() {
+    LiberaDialogos();
+    CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application, F_Titulo_Pagar_Detalhe_Custo);
+    F_Titulo_Pagar_Detalhe_Custo->LigaTitulo(this);
+    CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application, F_Titulo_Pagar_Detalhe_Ocorrencia);
+    F_Titulo_Pagar_Detalhe_Ocorrencia->LigaTitulo(this);
+    CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application, F_Titulo_Pagar_Detalhe_Anexos);
+    F_Titulo_Pagar_Detalhe_Anexos->LigaTitulo(this);
+    F_Titulo_Pagar_Detalhe_Anexos->OnCommit = [this](uint8_t status) {
+        if (status == 0)
+            anexos_->GravaArquivoAnexo();
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::LiberaDialogos() {
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Custo);
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Ocorrencia);
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Anexos);
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreSubregistros() {
+    custos_->ReabreCustos();
+    custos_->ReabreTotalCusto();
+    ocorrencias_->ReabreOcorrencias();
+    anexos_->ReabreAnexos();
+    Reabre(Q_HistoricoCancelamento, {{"sequencial_titulo", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreTotalCusto() {
+    custos_->ReabreTotalCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+    custos_->GeraCustoTituloPagar();
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
+    custos_->Verifica_Rateio();
+}
+
+db::TQuery& TF_Titulo_Pagar_Detalhe::TitleQuery() {
+    return *lista_->Q_TituloPagar;
+}
+
+db::TDataSource& TF_Titulo_Pagar_Detalhe::TitleSource() {
+    return *lista_->DS_TituloPagar;
+}
+
+void TF_Titulo_Pagar_Detalhe::SaveTitle() {
+    Gravar(lista_->Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar_Detalhe::ReopenCosts() {
+    custos_->ReabreCustos();
+}
+
+void TF_Titulo_Pagar_Detalhe::ComposeLog() {
+    lista_->ComposeLog(false);
 }

@@ -21,7 +21,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
-#include "tests/payables/InstructionFixture.h"
+#include "tests/payables/instructions/InstructionFixture.h"
 #include "tests/support/HostDbFixture.h"
 
 using rtl::Variant;
