@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "payables/instructions/InstructionControls.h"
+#include "payables/FormControls.h"
 
 namespace db {
 class TDataSet;

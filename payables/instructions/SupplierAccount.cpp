@@ -4,7 +4,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
-#include "payables/U_Banco.h"
+#include "payables/BankRegister.h"
 #include "payables/instructions/InstructionForm.h"
 #include "payables/instructions/PixKeys.h"
 #include "platform/db/DBTables.h"
@@ -393,10 +393,7 @@ void SupplierAccount::EdtSicrediFavorecidoExit(rtl::TObject*) {
 }
 
 void SupplierAccount::cadBancoClick(rtl::TObject*) {
-    // Freed when the click ends, whatever the outcome.
-    TGlobalFormRef libera(F_Banco);
-    CreateForm<TF_Banco>(Application, F_Banco);
-    F_Banco->ShowModal();
+    AbreCadastroBanco();
 }
 
 void SupplierAccount::B_AtualizaCadFornClick(rtl::TObject*) {

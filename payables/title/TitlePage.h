@@ -4,7 +4,7 @@
 // and the list's log. The title form implements it.
 #include <string>
 
-#include "payables/instructions/InstructionControls.h"
+#include "payables/FormControls.h"
 #include "platform/rtl/Variant.h"
 
 namespace vcl {
