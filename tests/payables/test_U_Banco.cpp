@@ -223,11 +223,12 @@ TEST_F(TiposCodBarTest, AnInvalidNameIsToldOnceWhenTheFieldWindowCloses) {
                         vcl::Input::Type(*static_cast<TF_Config_Boleto&>(f).DBEdit2, "NAO_EXISTE");
                         f.Close();
                         EXPECT_FALSE(f.ModalDone());
+                        f.ModalResult = vcl::mrCancel;
                     })
         .ExpectMessage("Dados alterados. Deseja gravar o registro?", vcl::mrYes)
         .ExpectMessage("Nome de Campo Inválido!")
         .ExpectMessage("Dados alterados. Deseja gravar o registro?", vcl::mrNo);
-    vcl::Input::Click(*t->bt_Adiciona);
+    t->ChamaCadastroConfigBoleto(t->bt_Adiciona);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     int invalidos = 0;
     for (const vcl::TShownMessage& m : ui->Messages())

@@ -37,8 +37,8 @@ protected:
         InstructionFixture::SetUp();
         Db().Execute("UPDATE DURNA_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'antigo@exemplo.com' "
                      "WHERE CODIGO_FORNECEDOR = 7");
-        Db().Execute("INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (104, 'Caixa', "
-                     "'CNAB 240')");
+        Db().Execute("INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
+                     "REMESSA_PAGAMENTO_ELETRONICO) VALUES (104, 'Caixa', 'CNAB 240', NULL)");
         Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, "
                      "CODIGO_BARRA_PADRAO) VALUES (905, 341, 'Itaú padrão', 1)");
         Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, "
