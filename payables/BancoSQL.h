@@ -43,6 +43,24 @@ const std::string& ColunasModalidade();
 // Q_ExecCopia: the type :id_tipo_codbar_origem and its layout copied to :Codigo_Banco_Destino.
 const std::string& CopiaTipoCodBar();
 
+// The bank histories of a movement kind for the lookup: this text, the kind's letter, then
+// PesquisaHistoricoFim.
+const std::string& PesquisaHistorico();
+
+// The end of the histories' lookup, after the kind's letter (:wordsearch).
+const std::string& PesquisaHistoricoFim();
+
+// Bank histories of the code and movement kind (:codigo, :tipo).
+const std::string& HistoricoDoTipo();
+
+// The layout rows of a bar-code type (:ID_TIPO_CODBAR).
+const std::string& ExcluiLinhasTipoCodBar();
+
+// The banks by name for the copy's destination lookup (:wordsearch).
+const std::string& PesquisaBancoDestino();
+
+// The year's lengths of a cheque position: four or two characters.
+const std::string& CaracteresAno();
 } // namespace BancoSQL
 
 // A bank with an account, or a correspondent account of one, whose slips are homologated.
@@ -57,3 +75,11 @@ bool CampoConfigBoletoValido(const std::string& nomeCampo);
 // Runs the copy statement (holding BancoSQL::CopiaTipoCodBar) in a transaction of its database unless one
 // is open; an error rolls back and is raised.
 void CopiaTipoCodBar(db::TQuery& Q_ExecCopia, double idTipoCodBarOrigem, double codigoBancoDestino);
+
+// The bank's histories: list, insert, update and delete by key (:CODIGO_BANCO).
+namespace HistoricoConciliacaoSQL {
+extern const char* const Lista;
+extern const char* const Insere;
+extern const char* const Atualiza;
+extern const char* const Exclui;
+} // namespace HistoricoConciliacaoSQL

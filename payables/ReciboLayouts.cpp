@@ -1,6 +1,5 @@
-// The six receipt layouts of the payment-date dialog. Every copy of a receipt is made of the same blocks
-// (company, declaration, reference, closing), placed by one builder; the layouts differ in what they add
-// between them and in where the amounts come from (the handlers of the dialog fill those in).
+#include "payables/ReciboLayouts.h"
+
 #include <initializer_list>
 
 #include "payables/U_Titulo_Pagar_DataPagamento.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The statements of the payment receipts. Every receipt query reads the titles selected under key 0 of
 // DURNA.CLAUSULA_IN; a title's creditor is its client when it has one, else its supplier.
+#include <cstddef>
 #include <string>
 
 namespace ReciboSQL {
@@ -25,3 +26,8 @@ std::string UltimoPagamento();
 std::string DataPorExtenso(const std::string& expr);
 
 } // namespace ReciboSQL
+
+// The statement that marks the titles of `chaves` as asked for by cheque, with one parameter per key
+// (:chave0, :chave1, ...), and the SELECT of the request over the same parameters.
+std::string SolicitacaoChequeSQL(size_t chaves);
+std::string MarcaPedidoChequeSQL(size_t chaves);

@@ -462,4 +462,100 @@ const std::string& ValidaEmpresa() {
     return s;
 }
 
+const std::string& EspeciePadrao() {
+    static const std::string s =
+        "SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE FROM (\n"
+        " SELECT 1 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
+        "  WHERE E.CODIGO_ESPECIE = 'DUP'\n"
+        " UNION ALL\n"
+        " SELECT 2, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
+        "  WHERE E.CODIGO_ESPECIE = 'TIT'\n"
+        " UNION ALL\n"
+        " SELECT 3, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
+        "  WHERE E.CODIGO_ESPECIE NOT IN ('DUP', 'TIT')) X\n"
+        " WHERE EXISTS (SELECT 1 FROM DURNA_FIN.ESPECIE_TITULO_USUARIO U\n"
+        "                WHERE U.ID_ESPECIE_TITULO = X.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO)\n"
+        " ORDER BY ORDEM, CODIGO_ESPECIE";
+    return s;
+}
+
+const std::string& DescricaoTitulo() {
+    static const std::string s = "SELECT DURNA_FIN.DESCRICAO_TITULO(:T) FROM DUAL";
+    return s;
+}
+
+const std::string& MatriculaDaEmpresa() {
+    static const std::string s = "SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_ACAD.MATRICULA M\n"
+                                 "  JOIN DURNA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE\n"
+                                 "  JOIN DURNA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO\n"
+                                 " WHERE M.ID_MATRICULA = :MATRICULA AND C.CODIGO_EMPRESA = :EMPRESA\n"
+                                 "   AND M.ID_PESSOA_CONTRATANTE IS NOT NULL";
+    return s;
+}
+
+const std::string& SituacaoFornecedor() {
+    static const std::string s = "SELECT /*PRG #4043*/ SITUACAO, ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR\n"
+                                 " WHERE CODIGO_FORNECEDOR = :F";
+    return s;
+}
+
+const std::string& ContratoDoFornecedor() {
+    static const std::string s =
+        "SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.CONTRATO C\n"
+        "  JOIN DURNA_FIN.TIPO_CONTRATO T ON T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
+        " WHERE C.ID_CONTRATO = :CONTRATO AND T.TIPO IN ('FO', 'DP', 'CG')\n"
+        "   AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = :FORNECEDOR)";
+    return s;
+}
+
+const std::string& EspecieDoUsuario() {
+    static const std::string s = "SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.ESPECIE_TITULO_USUARIO\n"
+                                 " WHERE ID_ESPECIE_TITULO = :ESPECIE AND USUARIO = :USUARIO";
+    return s;
+}
+
+const std::string& ContaDoFavorecido() {
+    static const std::string s =
+        "SELECT /*PRG #4043*/ MIN(CCE.ID_CONTA_CORRENTE_ENTIDADE) FROM "
+        "DURNA_FIN.CONTA_CORRENTE_ENTIDADE CCE\n"
+        " WHERE CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR F\n"
+        "                           WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)\n"
+        "   AND CCE.ID_ENTIDADE_FAVORECIDO = (SELECT F.ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR F\n"
+        "                                      WHERE F.CODIGO_FORNECEDOR = :FAVORECIDO)";
+    return s;
+}
+
+const std::string& TituloAprovado() {
+    static const std::string s = "SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T\n"
+                                 "  JOIN DURNA_FIN.ESPECIE_TITULO E\n"
+                                 "    ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+                                 " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND T.SITUACAO_APROVACAO = 'A'\n"
+                                 "   AND E.NECESSITA_APROVACAO = 1";
+    return s;
+}
+
+const std::string& SituacaoGravada() {
+    static const std::string s =
+        "SELECT /*PRG #4043*/ SITUACAO_APROVACAO, DATA_VENCIMENTO,\n"
+        "       DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado',\n"
+        "              'R', 'Não Aprovado') SITUACAO\n"
+        "  FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T";
+    return s;
+}
+
+const std::string& Aprovacoes() {
+    static const std::string s = "SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.TITULO_PAGAR_APROVACAO\n"
+                                 " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND TIPO = :TIPO";
+    return s;
+}
+
+const std::string& RegistraLog() {
+    static const std::string s = "BEGIN\n"
+                                 "  INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
+                                 "    VALUES (USER, SYSDATE, :form, :action, :log);\n"
+                                 "  COMMIT;\n"
+                                 "END;";
+    return s;
+}
+
 } // namespace TituloPagarSQL

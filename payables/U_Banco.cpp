@@ -4,6 +4,8 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
+#include "payables/BancoTextos.h"
+#include "payables/BankRegister.h"
 #include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "payables/U_Copia_Config_Boleto.h"
 #include "payables/U_Detalhe_Banco_Cheque.h"
@@ -285,8 +287,7 @@ void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(rtl::TObject*) {
         [&] {
             db::TQuery linhas(nullptr);
             linhas.SetDatabaseName("Data_Base");
-            linhas.SQL().SetText(
-                "DELETE FROM DURNA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR");
+            linhas.SQL().SetText(BancoSQL::ExcluiLinhasTipoCodBar());
             linhas.ParamByName("ID_TIPO_CODBAR").SetValue(id);
             linhas.ExecSQL();
             Q_TipoCodBar->Delete();
@@ -461,4 +462,11 @@ void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(db::TDataSet* DataSet) {
 
 void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(db::TDataSet* DataSet) {
     HistoricoConciliacaoAntesGravar(*DataSet);
+}
+
+void AbreCadastroBanco() {
+    // Freed when the call ends, whatever the outcome.
+    vcl::TGlobalFormRef libera(F_Banco);
+    vcl::CreateForm<TF_Banco>(vcl::Application, F_Banco);
+    F_Banco->ShowModal();
 }

@@ -2,7 +2,8 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
-#include "payables/U_Banco.h"
+#include "payables/BancoSQL.h"
+#include "payables/BancoTextos.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -11,49 +12,7 @@ using namespace vcl;
 using rtl::Variant;
 namespace T = ExtratoBancarioTextos;
 
-namespace HistoricoConciliacaoSQL {
-const char* const Lista =
-    R"(SELECT /*PRG# 3467*/ H.ID_HISTOR_CONCILIACAO_EXTRATO, H.CODIGO_BANCO, H.HISTORICO_CORRESPONDENTE,
-       H.CODIGO_HISTORICO_BANCARIO, C.DESCRICAO DESC_HIST_CRE,
-       H.CODIGO_HISTORICO_BANCARIO_DEB, D.DESCRICAO DESC_HIST_DEB,
-       H.FORMA_BUSCA_HIST_BANCARIO, H.ATUALIZA_EXTRATO
-  FROM DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO H
-  LEFT JOIN DURNA_FIN.HISTORICO_BANCARIO C ON C.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO
-  LEFT JOIN DURNA_FIN.HISTORICO_BANCARIO D ON D.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB
- WHERE H.CODIGO_BANCO = :CODIGO_BANCO
- ORDER BY H.HISTORICO_CORRESPONDENTE)";
-const char* const Insere = R"(INSERT /*PRG# 3467*/ INTO DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO
-  (ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO, HISTORICO_CORRESPONDENTE, FORMA_BUSCA_HIST_BANCARIO,
-   CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB, ATUALIZA_EXTRATO)
-VALUES (:ID_HISTOR_CONCILIACAO_EXTRATO, :CODIGO_BANCO, :HISTORICO_CORRESPONDENTE, :FORMA_BUSCA_HIST_BANCARIO,
-   :CODIGO_HISTORICO_BANCARIO, :CODIGO_HISTORICO_BANCARIO_DEB, :ATUALIZA_EXTRATO))";
-const char* const Atualiza = R"(UPDATE /*PRG# 3467*/ DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO
-   SET HISTORICO_CORRESPONDENTE = :HISTORICO_CORRESPONDENTE,
-       FORMA_BUSCA_HIST_BANCARIO = :FORMA_BUSCA_HIST_BANCARIO,
-       CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,
-       CODIGO_HISTORICO_BANCARIO_DEB = :CODIGO_HISTORICO_BANCARIO_DEB,
-       ATUALIZA_EXTRATO = :ATUALIZA_EXTRATO
- WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO)";
-const char* const Exclui = R"(DELETE /*PRG# 3467*/ FROM DURNA_FIN.HISTORICO_CONCILIACAO_EXTRATO
- WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO)";
-} // namespace HistoricoConciliacaoSQL
-
 namespace {
-
-const char* const kPesquisa =
-    R"(SELECT /*PRG# 3467*/ H.DESCRICAO "Descrição", H.CODIGO_HISTORICO_BANCARIO "Código"
-  FROM DURNA_FIN.HISTORICO_BANCARIO H
-  JOIN DURNA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO
- WHERE E.TIPO = ')";
-const char* const kPesquisaFim = R"('
-   AND UPPER(H.DESCRICAO) LIKE :wordsearch
- ORDER BY H.DESCRICAO)";
-
-const char* const kTipo = R"(SELECT /*PRG# 3467*/ COUNT(*)
-  FROM DURNA_FIN.HISTORICO_BANCARIO H
-  JOIN DURNA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO
- WHERE H.CODIGO_HISTORICO_BANCARIO = :codigo
-   AND E.TIPO = :tipo)";
 
 constexpr int kF3 = 114;
 
@@ -116,7 +75,8 @@ void TF_Banco_Detalhe_Extrato_Bancario::pesquisa(const Lado& lado) {
     if (!F_PesquisaGlobal)
         Application->CreateForm(F_PesquisaGlobal);
     F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL().SetText(std::string(kPesquisa) + lado.tipo + kPesquisaFim);
+    F_PesquisaGlobal->Query->SQL().SetText(std::string(BancoSQL::PesquisaHistorico()) + lado.tipo +
+                                           BancoSQL::PesquisaHistoricoFim());
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const Variant codigo = F_PesquisaGlobal->Open();
@@ -151,7 +111,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::saida(const Lado& lado) {
     };
     if (descricao.IsNull())
         recusa(T::HistoricoInexistente);
-    auto q = NovaConsulta({kTipo});
+    auto q = NovaConsulta({BancoSQL::HistoricoDoTipo()});
     q->ParamByName("codigo").SetAsString(codigo);
     q->ParamByName("tipo").SetAsString(lado.tipo);
     if (PrimeiroValor(*q).AsFloat(0) == 0)

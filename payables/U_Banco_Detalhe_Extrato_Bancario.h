@@ -16,14 +16,6 @@ inline constexpr const char* NaoCredito = "Histórico Bancário não é do tipo 
 inline constexpr const char* NaoDebito = "Histórico Bancário não é do tipo 'Débito'.";
 } // namespace ExtratoBancarioTextos
 
-// The bank's histories: list, insert, update and delete by key (:CODIGO_BANCO).
-namespace HistoricoConciliacaoSQL {
-extern const char* const Lista;
-extern const char* const Insere;
-extern const char* const Atualiza;
-extern const char* const Exclui;
-} // namespace HistoricoConciliacaoSQL
-
 // The record's rules as the bank window runs them on its query: defaults of a new row, the check before post.
 void HistoricoConciliacaoNovo(db::TDataSet& historico, const rtl::Variant& codigoBanco);
 void HistoricoConciliacaoAntesGravar(db::TDataSet& historico);

@@ -2,7 +2,8 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "payables/BancoSQL.h"
-#include "payables/U_TipoCodBar.h"
+#include "payables/BancoTextos.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 
 TF_Config_Boleto::TF_Config_Boleto(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
@@ -23,13 +24,21 @@ void TF_Config_Boleto::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
 }
 
+// The post's refusal is the one message of a save.
+void TF_Config_Boleto::Grava() {
+    gravando_ = true;
+    rtl::ScopeExit fim([this] { gravando_ = false; });
+    TF_DetailGrid2::Grava();
+}
+
 // Leaving the name only warns; the post refuses it.
 void TF_Config_Boleto::DBEdit2Exit(rtl::TObject*) {
     const std::string nome = MainTable->FieldByName("NOME_CAMPO")->AsString();
     if (nome.empty())
         return;
     if (!CampoConfigBoletoValido(nome)) {
-        vcl::MessageDlg(TipoCodBarTextos::NomeCampoInvalido, vcl::mtError, {vcl::mbOK});
+        if (!gravando_)
+            vcl::MessageDlg(TipoCodBarTextos::NomeCampoInvalido, vcl::mtError, {vcl::mbOK});
         return;
     }
     if (MainTable->State() == db::dsInsert && MainTable->FieldByName("DESCRICAO")->AsString().empty())

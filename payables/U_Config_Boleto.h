@@ -14,8 +14,13 @@ public:
     explicit TF_Config_Boleto(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Config_Boleto"; }
 
+    void Grava() override;
     void FormCreate(rtl::TObject* Sender);
     void DBEdit2Exit(rtl::TObject* Sender);
     void DBEdit2KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void B_CampoClick(rtl::TObject* Sender);
+
+private:
+    // A save runs the name's exit before its post checks the same name.
+    bool gravando_ = false;
 };

@@ -3,7 +3,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
-#include "payables/U_Banco.h"
+#include "payables/BancoTextos.h"
 #include "platform/vcl/Forms.h"
 
 using rtl::Variant;
@@ -24,9 +24,7 @@ void TF_Copia_Config_Boleto::b_bancoClick(rtl::TObject*) {
     if (!F_PesquisaGlobal)
         vcl::Application->CreateForm(F_PesquisaGlobal);
     F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL().SetText("SELECT /*PRG #3564*/ NOME \"Nome\", CODIGO_BANCO \"Código\"\n"
-                                           "  FROM DURNA_FIN.BANCO\n"
-                                           " WHERE UPPER(NOME) LIKE :wordsearch");
+    F_PesquisaGlobal->Query->SQL().SetText(BancoSQL::PesquisaBancoDestino());
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const Variant codigo = F_PesquisaGlobal->Open();

@@ -1,5 +1,6 @@
 #include "payables/U_Detalhe_Banco_Cheque.h"
 
+#include "payables/BancoSQL.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
@@ -50,10 +51,7 @@ TF_Detalhe_Banco_Cheque_Ano::TF_Detalhe_Banco_Cheque_Ano(rtl::TComponent* AOwner
     : TF_Detalhe_Banco_Cheque(AOwner) {
     ReadFormResource(*this, "payables/U_Detalhe_Banco_Cheque_Ano.dfm",
                      TF_Detalhe_Banco_Cheque_Ano_Components::Fields());
-    Q_Caracteres->SQL().SetText("SELECT /*PRG# 3466*/ 4 CODIGO, '4 - AAAA' DESCRICAO FROM DUAL\n"
-                                "UNION ALL\n"
-                                "SELECT 2 CODIGO, '2 - AA' DESCRICAO FROM DUAL\n"
-                                "ORDER BY CODIGO DESC");
+    Q_Caracteres->SQL().SetText(BancoSQL::CaracteresAno());
 }
 
 void TF_Detalhe_Banco_Cheque_Ano::FormShow(rtl::TObject* Sender) {

@@ -19,8 +19,3 @@ public:
 };
 
 extern TF_Relatorio_Solicitacao_Cheque* F_Relatorio_Solicitacao_Cheque;
-
-// The statement that marks the titles of `chaves` as asked for by cheque, with one parameter per key
-// (:chave0, :chave1, ...), and the SELECT of the request over the same parameters.
-std::string SolicitacaoChequeSQL(size_t chaves);
-std::string MarcaPedidoChequeSQL(size_t chaves);

@@ -2,6 +2,7 @@
 
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
+#include "payables/BancoTextos.h"
 #include "payables/U_Config_Boleto.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -10,10 +10,6 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
-namespace TipoCodBarTextos {
-inline constexpr const char* NomeCampoInvalido = "Nome de Campo Inválido!";
-} // namespace TipoCodBarTextos
-
 class TF_Config_Boleto;
 
 class TF_TipoCodBar : public TF_DetailGrid2, public TF_TipoCodBar_Components {

@@ -4,9 +4,13 @@
 #include <cstdio>
 
 #include "frame/U_DURNA.h"
+#include "frame/U_Preview.h"
+#include "payables/ReciboSQL.h"
+#include "payables/TitlePageHelpers.h"
 #include "payables/TitlePayablesListing.h"
 #include "payables/TituloPagarSQL.h"
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -344,20 +348,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
     set("TIPO_DESCONTO", "P");
     set("DESC_TIPO_DESCONTO", "%");
 
-    auto especie = Consulta(
-        "SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE FROM (\n"
-        " SELECT 1 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
-        "  WHERE E.CODIGO_ESPECIE = 'DUP'\n"
-        " UNION ALL\n"
-        " SELECT 2, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
-        "  WHERE E.CODIGO_ESPECIE = 'TIT'\n"
-        " UNION ALL\n"
-        " SELECT 3, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE FROM DURNA_FIN.ESPECIE_TITULO E\n"
-        "  WHERE E.CODIGO_ESPECIE NOT IN ('DUP', 'TIT')) X\n"
-        " WHERE EXISTS (SELECT 1 FROM DURNA_FIN.ESPECIE_TITULO_USUARIO U\n"
-        "                WHERE U.ID_ESPECIE_TITULO = X.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO)\n"
-        " ORDER BY ORDEM, CODIGO_ESPECIE",
-        {{"USUARIO", Usuario()}});
+    auto especie = Consulta(TituloPagarSQL::EspeciePadrao(), {{"USUARIO", Usuario()}});
     if (especie->IsEmpty()) {
         set("SEQUENCIAL_ESPECIE_TITULO", 0);
         set("CODIGO_ESPECIE", Variant());
@@ -399,16 +390,12 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     // 3, 4
     set("SEQUENCIAL_ESPECIE_TITULO", BuscaValor("DURNA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
                                                 "CODIGO_ESPECIE", "", Valor(ds, "CODIGO_ESPECIE")));
-    Variant descricao = Primeiro("SELECT DURNA_FIN.DESCRICAO_TITULO(:T) FROM DUAL", {{"T", chave}});
+    Variant descricao = Primeiro(TituloPagarSQL::DescricaoTitulo(), {{"T", chave}});
     set("FAVORECIDO", descricao.IsNull() ? Variant() : Variant(rtl::Copy(descricao.AsString(), 1, 40)));
     // 5
     if (origem == "C") {
         Variant achou =
-            Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_ACAD.MATRICULA M\n"
-                     "  JOIN DURNA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE\n"
-                     "  JOIN DURNA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO\n"
-                     " WHERE M.ID_MATRICULA = :MATRICULA AND C.CODIGO_EMPRESA = :EMPRESA\n"
-                     "   AND M.ID_PESSOA_CONTRATANTE IS NOT NULL",
+            Primeiro(TituloPagarSQL::MatriculaDaEmpresa(),
                      {{"MATRICULA", Variant(rtl::StrToInt(Texto(ds, "DOCUMENTO")))}, {"EMPRESA", empresa}});
         if (Numero(achou) == 0)
             PostError(kMatricula, vcl::MB_ICONERROR);
@@ -424,9 +411,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     }
     // 7
     if (!Valor(ds, "CODIGO_FORNECEDOR").IsNull()) {
-        auto f = Consulta("SELECT /*PRG #4043*/ SITUACAO, ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR\n"
-                          " WHERE CODIGO_FORNECEDOR = :F",
-                          {{"F", Valor(ds, "CODIGO_FORNECEDOR")}});
+        auto f = Consulta(TituloPagarSQL::SituacaoFornecedor(), {{"F", Valor(ds, "CODIGO_FORNECEDOR")}});
         if (!f->IsEmpty()) {
             if (Texto(f.get(), "SITUACAO") == "I")
                 PostError(kFornecedorInativo, vcl::MB_ICONERROR);
@@ -441,12 +426,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
         Variant contrato = Valor(ds, "ID_CONTRATO");
         if (Numero(contrato) == 0)
             PostError(kInformeContrato, vcl::MB_ICONWARNING);
-        Variant achou =
-            Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.CONTRATO C\n"
-                     "  JOIN DURNA_FIN.TIPO_CONTRATO T ON T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
-                     " WHERE C.ID_CONTRATO = :CONTRATO AND T.TIPO IN ('FO', 'DP', 'CG')\n"
-                     "   AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = :FORNECEDOR)",
-                     {{"CONTRATO", contrato}, {"FORNECEDOR", Valor(ds, "CODIGO_FORNECEDOR")}});
+        Variant achou = Primeiro(TituloPagarSQL::ContratoDoFornecedor(),
+                                 {{"CONTRATO", contrato}, {"FORNECEDOR", Valor(ds, "CODIGO_FORNECEDOR")}});
         if (Numero(achou) == 0)
             PostError(kContratoFornecedor, vcl::MB_ICONWARNING);
     }
@@ -480,8 +461,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     }
     // 12
     Variant concedida =
-        Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.ESPECIE_TITULO_USUARIO\n"
-                 " WHERE ID_ESPECIE_TITULO = :ESPECIE AND USUARIO = :USUARIO",
+        Primeiro(TituloPagarSQL::EspecieDoUsuario(),
                  {{"ESPECIE", Valor(ds, "SEQUENCIAL_ESPECIE_TITULO")}, {"USUARIO", Usuario()}});
     if (Numero(concedida) == 0) {
         vcl::Application->MessageBox(kEspecieNaoPermitida, kAtencao, vcl::MB_OK | vcl::MB_ICONERROR);
@@ -513,12 +493,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
         set("ID_CONTA_CORRENTE_ENTIDADE", Variant());
     } else {
         set("ID_CONTA_CORRENTE_ENTIDADE",
-            Primeiro("SELECT /*PRG #4043*/ MIN(CCE.ID_CONTA_CORRENTE_ENTIDADE) FROM "
-                     "DURNA_FIN.CONTA_CORRENTE_ENTIDADE CCE\n"
-                     " WHERE CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR F\n"
-                     "                           WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)\n"
-                     "   AND CCE.ID_ENTIDADE_FAVORECIDO = (SELECT F.ID_ENTIDADE FROM DURNA_MAT.FORNECEDOR F\n"
-                     "                                      WHERE F.CODIGO_FORNECEDOR = :FAVORECIDO)",
+            Primeiro(TituloPagarSQL::ContaDoFavorecido(),
                      {{"FORNECEDOR", Valor(ds, "CODIGO_FORNECEDOR")}, {"FAVORECIDO", favorecido}}));
     }
     // 16
@@ -529,13 +504,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
             novo.IsNull() != antigo.IsNull() || (!novo.IsNull() && Numero(novo) != Numero(antigo));
         if (mudou && (Numero(novo) > 0 || Numero(antigo) > 0) &&
             IgualA1(ValorConfig("APROVACAO_PAGAMENTO"))) {
-            Variant bloqueado =
-                Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T\n"
-                         "  JOIN DURNA_FIN.ESPECIE_TITULO E\n"
-                         "    ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-                         " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND T.SITUACAO_APROVACAO = 'A'\n"
-                         "   AND E.NECESSITA_APROVACAO = 1",
-                         {{"T", chave}});
+            Variant bloqueado = Primeiro(TituloPagarSQL::TituloAprovado(), {{"T", chave}});
             if (Numero(bloqueado) > 0)
                 PostError(kFavorecidoAprovado, vcl::MB_ICONERROR);
         }
@@ -552,12 +521,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::TDataSet* ds) {
     Formato(ds, "VALOR_LIQUIDO", "##,###,##0.00");
     if (form_)
         form_->TitleEdited();
-    auto gravado =
-        Consulta("SELECT /*PRG #4043*/ SITUACAO_APROVACAO, DATA_VENCIMENTO,\n"
-                 "       DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado',\n"
-                 "              'R', 'Não Aprovado') SITUACAO\n"
-                 "  FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-                 {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}});
+    auto gravado = Consulta(TituloPagarSQL::SituacaoGravada(), {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}});
     if (gravado->IsEmpty())
         return;
     ds->FieldByName("SITUACAO_APROVACAO")->SetValue(gravado->FieldByName("SITUACAO_APROVACAO")->Value());
@@ -576,8 +540,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::TDataSet* ds) {
     if (!IgualA1(ValorConfig("APROVACAO_PAGAMENTO")))
         return;
     auto conta = [ds](const char* tipo) {
-        return Numero(Primeiro("SELECT /*PRG #4043*/ COUNT(*) FROM DURNA_FIN.TITULO_PAGAR_APROVACAO\n"
-                               " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND TIPO = :TIPO",
+        return Numero(Primeiro(TituloPagarSQL::Aprovacoes(),
                                {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}, {"TIPO", std::string(tipo)}}));
     };
     const char* recusa = conta("A") > 0   ? kExcluirAprovado
@@ -626,11 +589,7 @@ void TF_Titulo_Pagar::Registra_Log_Durna(std::string& log, const std::string& ac
         try {
             auto bloco = std::make_unique<db::TQuery>(nullptr);
             bloco->SetDatabaseName("Data_Base");
-            bloco->SQL().SetText("BEGIN\n"
-                                 "  INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
-                                 "    VALUES (USER, SYSDATE, :form, :action, :log);\n"
-                                 "  COMMIT;\n"
-                                 "END;");
+            bloco->SQL().SetText(TituloPagarSQL::RegistraLog());
             bloco->ParamByName("form").SetAsString(form);
             bloco->ParamByName("action").SetAsString(action);
             bloco->ParamByName("log").SetAsString(log);
@@ -845,4 +804,84 @@ void TF_Titulo_Pagar::b_solicitacaoClick(rtl::TObject*) {
     db::TransactionGuard tx(marca->CheckConnection());
     marca->ExecSQL();
     tx.Commit();
+}
+
+// ---- the receipts: the selected titles go to the selection table under key 0, the layout comes from the
+// setting, and the payment-date dialog asks for the day where the layout prints one day's payments.
+
+void TF_Titulo_Pagar::CriaDialogoRecibo() {
+    vcl::FreeAndNil(F_Titulo_Pagar_DataPagamento);
+    vcl::CreateForm<TF_Titulo_Pagar_DataPagamento>(this, F_Titulo_Pagar_DataPagamento);
+}
+
+void TF_Titulo_Pagar::FormDestroy(rtl::TObject* Sender) {
+    TF_EntryGrid2::FormDestroy(Sender);
+    if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == this)
+        vcl::FreeAndNil(F_Titulo_Pagar_DataPagamento);
+}
+
+// The selection of key 0 is read by the database's concatenations while the receipt is prepared; it is
+// removed afterwards, whatever the outcome, so that no later statement of the session reads it.
+void TF_Titulo_Pagar::B_ReciboClick(rtl::TObject*) {
+    db::TQuery* q = Q_TituloPagar;
+    if (!q->Active() || q->IsEmpty())
+        return;
+    if (DBGrid1->SelectedRows.Count() == 0 || !DBGrid1->SelectedRows.CurrentRowSelected()) {
+        vcl::Application->MessageBox(TextosRecibo::kSelecione, Caption().c_str(),
+                                     vcl::MB_OK | vcl::MB_ICONINFORMATION);
+        DBGrid1->SetFocus();
+        return;
+    }
+    TF_Titulo_Pagar_DataPagamento* d = F_Titulo_Pagar_DataPagamento;
+    rtl::ScopeExit limpa([] { LimpaClausulaIn(0); });
+    LimpaClausulaIn(0);
+    {
+        const db::TBookmark atual = q->GetBookmark();
+        q->DisableControls();
+        rtl::ScopeExit volta([q, &atual] {
+            q->GotoBookmark(atual);
+            q->EnableControls();
+        });
+        for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) {
+            q->GotoBookmark(DBGrid1->SelectedRows.Items(i));
+            InsereClausulaIn(0, q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+        }
+    }
+    const Variant empresa = q->FieldByName("CODIGO_EMPRESA")->Value();
+    for (db::TQuery* e : {d->Q_Empresa_Report, d->Q_Firma})
+        TitlePages::Reabre(e, {{"CODIGO_EMPRESA", empresa}});
+    const LayoutRecibo layout = EscolheLayoutRecibo(ValorConfig("IMPRIME_RECIBO_PAGAR"));
+    if (LayoutPedeData(layout)) {
+        auto ultimo = TitlePages::Le(ReciboSQL::UltimoPagamento(),
+                                     {{"CHAVE", q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
+        const Variant data = ultimo->FieldByName("DATA")->Value();
+        if (data.IsNull()) {
+            vcl::Application->MessageBox(TextosRecibo::kSemPagamentoData, Caption().c_str(),
+                                         vcl::MB_OK | vcl::MB_ICONWARNING);
+            return;
+        }
+        d->data_pagamento->Date = std::floor(data.AsFloat());
+        if (d->ShowModal() != vcl::mrOk)
+            return;
+    }
+    if (layout == LayoutRecibo::A) {
+        d->Q_Recibo_layoutA->Close();
+        d->Q_Recibo_layoutA->Open();
+    } else {
+        d->Q_Recibo->Close();
+        d->Q_Recibo->Open();
+        d->AbrePagamento();
+        const Variant pago = d->Q_Pagamento->FieldByName("VALOR_PAGO")->Value();
+        if (pago.IsNull() || pago.AsFloat(0) <= 0) {
+            vcl::Application->MessageBox(TextosRecibo::kSemPagamentoTitulo +
+                                             q->FieldByName("NUMERO_TITULO")->AsString() + "!",
+                                         Caption().c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
+            return;
+        }
+    }
+    report::TQuickRep* relatorio = d->Report(layout);
+    relatorio->DeviceType = "Screen";
+    TF_Preview* preview = vcl::NewForm<TF_Preview>(this);
+    rtl::ScopeExit libera([preview] { preview->Free(); });
+    preview->Execute(relatorio);
 }

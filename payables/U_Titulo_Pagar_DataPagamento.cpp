@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/U_DURNA.h"
+#include "payables/ReciboLayouts.h"
 #include "payables/ReciboSQL.h"
 #include "payables/TitlePageHelpers.h"
 #include "payables/ValorExtenso.h"

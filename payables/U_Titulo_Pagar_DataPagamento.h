@@ -83,9 +83,6 @@ private:
 
 extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;
 
-// Builds the six layouts of the dialog (they read its queries and call its handlers).
-void MontaLayoutsRecibo(TF_Titulo_Pagar_DataPagamento& dialogo);
-
 namespace TextosRecibo {
 // The amounts as the receipts print them.
 inline constexpr const char* kFormatoValor = "#,0.00;-#,0.00";

@@ -4,10 +4,12 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
-#include "payables/instructions/InstructionControls.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionForm.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -116,24 +118,25 @@ std::string EditDoLeitor(int banco, const std::string& modalidade, const std::st
     return {};
 }
 
-BarCodeReader::BarCodeReader(TF_Titulo_Pagar_Detalhe_Modalidade& form)
-    : form_(form), porta_(&ControleDoForm<serial::TComPort>(form, "ComPortLeitor")) {
-    ControleDoForm<serial::TComDataPacket>(form, "ComDataPacketLeitor").OnPacket =
+BarCodeReader::BarCodeReader(IInstructionForm& form)
+    : form_(form), porta_(&form.Control<serial::TComPort>("ComPortLeitor")) {
+    form.Control<serial::TComDataPacket>("ComDataPacketLeitor").OnPacket =
         [this](rtl::TObject* s, const std::string& t) { ComDataPacketLeitorPacket(s, t); };
-    ControleDoForm<db::TQuery>(form, "Q_ParametroPerifericos").SQL().SetText(kParametro);
-    form.B_Leitor->OnClick = [this](rtl::TObject* s) { B_LeitorClick(s); };
+    form.Control<db::TQuery>("Q_ParametroPerifericos").SQL().SetText(kParametro);
+    form.Control<TSpeedButton>("B_Leitor").OnClick = [this](rtl::TObject* s) { B_LeitorClick(s); };
     for (auto [led, rotulo] : kIndicadores)
-        ControleDoForm<TComLed>(form, led).OnChange =
-            [this, r = std::string(rotulo)](rtl::TObject*, TLedState s) { ComLedChange(r, s); };
-    form.Rotinas["ConfiguraLeitorCodBar"] = [this] { ConfiguraLeitorCodBar(); };
+        form.Control<TComLed>(led).OnChange = [this, r = std::string(rotulo)](rtl::TObject*, TLedState s) {
+            ComLedChange(r, s);
+        };
+    form.Register("ConfiguraLeitorCodBar", [this] { ConfiguraLeitorCodBar(); });
 }
 
 BarCodeReader::~BarCodeReader() {
     // The reading thread ends here, before any control it reports to goes away.
-    if (auto* pacote = dynamic_cast<serial::TComDataPacket*>(form_.FindComponent("ComDataPacketLeitor")))
+    if (auto* pacote = dynamic_cast<serial::TComDataPacket*>(form_.Find("ComDataPacketLeitor")))
         pacote->OnPacket = nullptr;
     for (auto [led, rotulo] : kIndicadores)
-        if (auto* l = dynamic_cast<TComLed*>(form_.FindComponent(led)))
+        if (auto* l = dynamic_cast<TComLed*>(form_.Find(led)))
             l->OnChange = nullptr;
     porta_->Close();
 }
@@ -142,7 +145,7 @@ void BarCodeReader::ConfiguraLeitorCodBar() {
     try {
         if (porta_->Connected())
             porta_->Close();
-        auto& q = ControleDoForm<db::TQuery>(form_, "Q_ParametroPerifericos");
+        auto& q = form_.Control<db::TQuery>("Q_ParametroPerifericos");
         q.Close();
         q.ParamByName("codigo_empresa").SetValue(Variant(EmpresaAtual().AsInteger(0)));
         q.ParamByName("ESTACAO").SetAsString(rtl::UpperCase(NomeEstacao()));
@@ -150,7 +153,7 @@ void BarCodeReader::ConfiguraLeitorCodBar() {
         if (q.IsEmpty())
             return;
         AplicaParametroLeitor(*porta_, q);
-        auto& pacote = ControleDoForm<serial::TComDataPacket>(form_, "ComDataPacketLeitor");
+        auto& pacote = form_.Control<serial::TComDataPacket>("ComDataPacketLeitor");
         pacote.SetStartString("");
         pacote.SetStopString("\r\n");
         porta_->Open();
@@ -172,19 +175,19 @@ void BarCodeReader::B_LeitorClick(rtl::TObject*) {
 }
 
 void BarCodeReader::ComDataPacketLeitorPacket(rtl::TObject*, const std::string& Str) {
-    db::TDataSet* t = form_.MainTable;
+    db::TDataSet* t = form_.Record();
     if (!t)
         return;
     // The edit's own exit checks the code, as it does a typed one.
     const std::string codigo = rtl::Trim(Str);
     const int banco = static_cast<int>(t->FieldByName("CODIGO_BANCO_MODALIDADE")->Value().AsInteger(0));
     const std::string nome =
-        EditDoLeitor(banco, t->FieldByName("MODALIDADE_PAGAMENTO")->AsString(), form_.leiaute_pagfor);
+        EditDoLeitor(banco, t->FieldByName("MODALIDADE_PAGAMENTO")->AsString(), form_.Layout());
     if (nome.empty()) {
         MessageDlg(kSemBanco, mtError, {mbOK});
         return;
     }
-    auto& edit = ControleDoForm<TCustomEdit>(form_, nome);
+    auto& edit = form_.Control<TCustomEdit>(nome);
     // A bound edit hands the code to its column as typing would.
     if (auto* dbEdit = dynamic_cast<TDBEdit*>(&edit); dbEdit && dbEdit->Field())
         dbEdit->Field()->SetAsString(codigo);
@@ -193,6 +196,6 @@ void BarCodeReader::ComDataPacketLeitorPacket(rtl::TObject*, const std::string& 
 }
 
 void BarCodeReader::ComLedChange(const std::string& rotulo, TLedState AState) {
-    ControleDoForm<TLabel>(form_, rotulo).Caption =
+    form_.Control<TLabel>(rotulo).Caption =
         AState == lsOn ? "Leitor CodBar ativado" : "Leitor CodBar desativado";
 }

@@ -9,7 +9,7 @@
 #include "platform/serial/CPort.h"
 #include "platform/vcl/CPortCtl.h"
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 // The port settings of one parameter row; a value the table does not know leaves the port's own.
 void AplicaParametroLeitor(serial::TComPort& porta, db::TDataSet& parametro);
@@ -19,7 +19,7 @@ std::string EditDoLeitor(int banco, const std::string& modalidade, const std::st
 
 class BarCodeReader {
 public:
-    explicit BarCodeReader(TF_Titulo_Pagar_Detalhe_Modalidade& form);
+    explicit BarCodeReader(IInstructionForm& form);
     ~BarCodeReader();
 
     void ConfiguraLeitorCodBar();
@@ -29,6 +29,6 @@ public:
     void ComLedChange(const std::string& rotulo, vcl::TLedState AState);
 
 private:
-    TF_Titulo_Pagar_Detalhe_Modalidade& form_;
+    IInstructionForm& form_;
     serial::TComPort* porta_ = nullptr;
 };

@@ -4,7 +4,8 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionForm.h"
+#include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
@@ -297,33 +298,33 @@ void Grava(db::TSQLDataSet& t, const LaunchWrite& w, const std::string& codigo) 
     t.FieldByName(w.Coluna)->SetValue(w.Valor);
 }
 
-void AtivaPix(TF_Titulo_Pagar_Detalhe_Modalidade& form, const char* sheet) {
-    if (auto* s = dynamic_cast<TTabSheet*>(form.FindComponent(sheet)))
+void AtivaPix(IInstructionForm& form, const char* sheet) {
+    if (auto* s = dynamic_cast<TTabSheet*>(form.Find(sheet)))
         if (s->PageControl())
             s->PageControl()->ActivePage = s;
 }
 
-void ChavePixFornecedor(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
-    db::TSQLDataSet& t = *form.MainTable;
+void ChavePixFornecedor(IInstructionForm& form) {
+    db::TSQLDataSet& t = *form.Record();
     for (const char* coluna : {"CHAVE_PIX", "TIPO_CHAVE"})
         if (t.FieldByName(coluna)->AsString().empty()) {
             const Variant v = BuscaValor("DURNA_MAT.FORNECEDOR", coluna, "CODIGO_FORNECEDOR", "",
-                                         form.TituloPagar->FieldByName("CODIGO_FORNECEDOR")->Value());
+                                         form.TitleRow()->FieldByName("CODIGO_FORNECEDOR")->Value());
             t.FieldByName(coluna)->SetAsString(v.IsNull() ? std::string() : v.AsString());
         }
 }
 
 // A supplier's bank that a launch form sets is the one the Santander slip page names and its slip fields
 // hold, so the save writes back this bank and not a code typed on that page before.
-void MostraBancoSantander(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
-    const Variant banco = form.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value();
-    if (auto* rotulo = dynamic_cast<TLabel*>(form.FindComponent("lblBancoFornSantander")))
+void MostraBancoSantander(IInstructionForm& form) {
+    const Variant banco = form.Record()->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value();
+    if (auto* rotulo = dynamic_cast<TLabel*>(form.Find("lblBancoFornSantander")))
         rotulo->Caption = BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", banco).AsString();
-    form.Rotinas.at("CarregaCamposBoleto")();
+    form.LoadSlipFields();
 }
 
-void RestauraBancoSantander(TF_Titulo_Pagar_Detalhe_Modalidade& form) {
-    db::TSQLDataSet& t = *form.MainTable;
+void RestauraBancoSantander(IInstructionForm& form) {
+    db::TSQLDataSet& t = *form.Record();
     auto q = NovaConsulta({kBancoFornecedor});
     q->ParamByName("titulo").SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     q->ParamByName("titulo_modalidade").SetValue(t.FieldByName("ID_TITULO_PAGAR_MODALIDADE")->Value());
@@ -358,12 +359,12 @@ std::vector<std::string> TextosFormaLancamento(const LaunchBank& banco) {
     return out;
 }
 
-void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const LaunchBank& b) {
-    db::TSQLDataSet& t = *form.MainTable;
+void AplicaFormaLancamento(IInstructionForm& form, const LaunchBank& b) {
+    db::TSQLDataSet& t = *form.Record();
     if (!t.Active() || t.FieldByName("CODIGO_BANCO_MODALIDADE")->Value().AsInteger(-1) != b.Banco)
         return;
     // The drop-down's text: its change runs before the description reaches the row.
-    auto* combo = dynamic_cast<TCustomComboBox*>(form.FindComponent(b.Combo));
+    auto* combo = dynamic_cast<TCustomComboBox*>(form.Find(b.Combo));
     const std::string texto = combo ? combo->Text() : t.FieldByName("DESCRICAO_MODALIDADE")->AsString();
     const auto it =
         std::find_if(b.Itens.begin(), b.Itens.end(), [&](const LaunchItem& i) { return i.Texto == texto; });
@@ -393,7 +394,7 @@ void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const Launc
                 AtivaPix(form, "TabPix");
             } else if (acao == "PixItau") {
                 AtivaPix(form, "tbPIX");
-                if (auto* g = dynamic_cast<TCustomRadioGroup*>(form.FindComponent("cxDBRG_itau_pix")))
+                if (auto* g = dynamic_cast<TCustomRadioGroup*>(form.Find("cxDBRG_itau_pix")))
                     g->ItemIndex = 2;
             } else if (acao == "FinalidadeFgtsReal" && t.State() == db::dsInsert) {
                 const bool fgts = t.FieldByName("PAGAMENTO_FGTS")->Value().AsInteger(0) != 0;
@@ -405,14 +406,14 @@ void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const Launc
         Grava(t, w, codigo);
     if (b.Banco == 33 &&
         std::find(std::begin(kComObservacao), std::end(kComObservacao), codigo) == std::end(kComObservacao)) {
-        if (form.TituloPagar && !form.TituloPagar->FieldByName("OBSERVACAO_PAGFOR")->AsString().empty())
+        if (form.TitleRow() && !form.TitleRow()->FieldByName("OBSERVACAO_PAGFOR")->AsString().empty())
             MessageDlg(
                 "Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
                 "permite o envio.\nPor Favor verificar.",
                 mtWarning, {mbOK});
     }
     if (b.Banco == 341)
-        if (auto* s = dynamic_cast<TTabSheet*>(form.FindComponent("TabCreditoCCItau")))
+        if (auto* s = dynamic_cast<TTabSheet*>(form.Find("TabCreditoCCItau")))
             s->TabVisible = false;
     if (b.Banco == 356) {
         const auto indice = it - b.Itens.begin();
@@ -424,16 +425,16 @@ void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const Launc
     }
 }
 
-void CamaraCompensacaoClick(TF_Titulo_Pagar_Detalhe_Modalidade& form, int banco) {
-    db::TSQLDataSet& t = *form.MainTable;
+void CamaraCompensacaoClick(IInstructionForm& form, int banco) {
+    db::TSQLDataSet& t = *form.Record();
     auto* grupo = dynamic_cast<TCustomRadioGroup*>(
-        form.FindComponent(banco == 41 ? "rgpBanrisulCamaraCompensacao" : "rgpSafraCamaraCompensacao"));
+        form.Find(banco == 41 ? "rgpBanrisulCamaraCompensacao" : "rgpSafraCamaraCompensacao"));
     const bool pix = banco == 41 && grupo->ItemIndex() == 2;
     if (banco == 41 && grupo->Enabled()) {
         for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
-            if (auto* controle = dynamic_cast<TControl*>(form.FindComponent(c)))
+            if (auto* controle = dynamic_cast<TControl*>(form.Find(c)))
                 controle->Enabled = pix;
-        if (auto* memo = dynamic_cast<TControl*>(form.FindComponent("edt_Banrisul_chave_pix")))
+        if (auto* memo = dynamic_cast<TControl*>(form.Find("edt_Banrisul_chave_pix")))
             HabilitaControle(memo, pix);
     }
     const bool transferenciaPix = t.FieldByName("MODALIDADE_PAGAMENTO")->AsString() == "45";

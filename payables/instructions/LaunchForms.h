@@ -7,7 +7,7 @@
 
 #include "platform/rtl/Variant.h"
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 namespace launch_textos {
 inline constexpr const char* OpcaoNaoDisponivel = ".:: Opção Não Disponível ::.";
@@ -47,8 +47,8 @@ std::vector<std::string> TextosFormaLancamento(const LaunchBank& banco);
 
 // Applies the choice the bank's drop-down holds (DESCRICAO_MODALIDADE): preamble, the item's code and
 // writes, epilogue; the caller then shows the modality's fields.
-void AplicaFormaLancamento(TF_Titulo_Pagar_Detalhe_Modalidade& form, const LaunchBank& banco);
+void AplicaFormaLancamento(IInstructionForm& form, const LaunchBank& banco);
 
 // The clearing-house choice of Banrisul (and of Safra, which shares it): the PIX controls follow the PIX
 // item, a row that is not a PIX transfer loses its key, and only a PIX transfer may choose PIX.
-void CamaraCompensacaoClick(TF_Titulo_Pagar_Detalhe_Modalidade& form, int banco);
+void CamaraCompensacaoClick(IInstructionForm& form, int banco);

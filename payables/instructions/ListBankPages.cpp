@@ -4,7 +4,8 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionForm.h"
+#include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
@@ -218,13 +219,13 @@ const char* const kBlocosEDatas[] = {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_
 // and the row's columns.
 class Pagina {
 public:
-    Pagina(TF_Titulo_Pagar_Detalhe_Modalidade& f, const ListBank& b)
-        : f_(f), b_(b), t_(*f.MainTable), codigo_(t_.FieldByName("MODALIDADE_PAGAMENTO")->AsString()) {}
+    Pagina(IInstructionForm& f, const ListBank& b)
+        : f_(f), b_(b), t_(*f.Record()), codigo_(t_.FieldByName("MODALIDADE_PAGAMENTO")->AsString()) {}
 
     const std::string& Codigo() const { return codigo_; }
     bool Em(const std::string& lista) const { return NaListaModalidade(lista, codigo_); }
     template <class T = TControl> T* C(const std::string& nome) const {
-        return nome.empty() ? nullptr : dynamic_cast<T*>(f_.FindComponent(nome));
+        return nome.empty() ? nullptr : dynamic_cast<T*>(f_.Find(nome));
     }
     void Visivel(const std::string& nome, bool v) const {
         if (auto* c = C(nome))
@@ -283,10 +284,9 @@ public:
             if (auto* l = C<TLabel>(r))
                 l->Caption = "";
     }
-    TF_Titulo_Pagar_Detalhe_Modalidade& Form() const { return f_; }
 
 private:
-    TF_Titulo_Pagar_Detalhe_Modalidade& f_;
+    IInstructionForm& f_;
     const ListBank& b_;
     db::TSQLDataSet& t_;
     std::string codigo_;
@@ -352,7 +352,7 @@ void CreditoSafra(const Pagina& p, const ListBank& b) {
 
 } // namespace
 
-void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& b) {
+void MostraCamposBancoLista(IInstructionForm& form, const ListBank& b) {
     const Pagina p(form, b);
     auto* pages = p.C<TPageControl>(b.SubControle);
     pages->Visible = false;
@@ -373,7 +373,7 @@ void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const List
                 p.Sair(b.BancoCredito);
             if (p.Em(b.TravadosPagina)) {
                 p.Habilitado(b.Compensacao, false);
-                if (form.MainTable->State() == db::dsEdit)
+                if (form.Record()->State() == db::dsEdit)
                     p.Grava("CODIGO_COMPENSACAO", p.Codigo() == "03" ? "700" : "018");
             } else {
                 p.Limpa({"CODIGO_COMPENSACAO"});
@@ -383,7 +383,7 @@ void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const List
         p.Ativa(b.Boleto);
         if (b.Banco == 422)
             p.C<TTabSheet>(b.Boleto)->Caption = "Liquidação de cobrança";
-        form.CarregaCamposBoleto();
+        form.LoadSlipFields();
         if (auto* e = p.C<TCustomEdit>(b.BancoBoleto); e && !rtl::Trim(e->Text()).empty())
             p.Sair(b.BancoBoleto);
         if (b.Banco == 422)
@@ -391,7 +391,7 @@ void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const List
     } else if (p.Codigo() == "11" && !b.Contas.empty()) {
         p.Ativa(b.Contas);
         auto* grupo = p.C<TCustomRadioGroup>(b.LeiauteContas);
-        form.AjustaCamposContasTributos(grupo && grupo->ItemIndex() == 0 ? "B" : "L");
+        form.AdjustBillFields(grupo && grupo->ItemIndex() == 0 ? "B" : "L");
     } else if (p.Em(b.TributoPagina)) {
         p.Ativa(b.Tributo);
         for (const std::string& r : b.Referencia)
@@ -412,14 +412,14 @@ void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const List
     }
 }
 
-void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& b) {
+void InicializaCamposBancoLista(IInstructionForm& form, const ListBank& b) {
     const Pagina p(form, b);
     if (!p.Inserindo())
         return;
-    std::string& anterior = form.V_ModalidadePagamento;
+    std::string& anterior = form.LastModality();
     p.Grava("TIPO_PESSOA_FAVORECIDO", "F");
     p.Grava("TIPO_CONTRIBUINTE", "2");
-    if (!form.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull() &&
+    if (!form.Record()->FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull() &&
         p.Numero("CODIGO_BANCO_FORNECEDOR") == 0)
         p.Limpa({"CODIGO_BANCO_FORNECEDOR"});
     if (b.Banco == 422) {
@@ -430,7 +430,7 @@ void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const 
             p.Limpa(kTributo);
             p.Limpa({"VALOR_DOCUMENTO", "FINALIDADE_DOC"});
             p.EsvaziaCaixa();
-            form.Q_Grid->Close();
+            form.SlipGrid().Close();
             anterior = p.Codigo();
         } else if (p.Em(b.BoletoPadrao)) {
             p.Limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED"});
@@ -452,7 +452,7 @@ void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const 
             p.Limpa({"ID_TIPO_CODBAR"});
             p.LimpaRotulos();
         }
-        form.Q_Grid->Close();
+        form.SlipGrid().Close();
         const bool soVazios = b.Banco == 41;
         for (auto [coluna, valor] : {std::pair{"FINALIDADE_TED", "5"}, std::pair{"FINALIDADE_DOC", "20"},
                                      std::pair{"COMP_TIPO_SERVICO", "01"}})
@@ -479,7 +479,7 @@ void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const 
             for (const char* coluna : {"CHAVE_PIX", "TIPO_CHAVE"})
                 if (p.Texto(coluna).empty())
                     p.Grava(coluna, BuscaValor("DURNA_MAT.FORNECEDOR", coluna, "CODIGO_FORNECEDOR", "",
-                                               form.TituloPagar->FieldByName("CODIGO_FORNECEDOR")->Value()));
+                                               form.TitleRow()->FieldByName("CODIGO_FORNECEDOR")->Value()));
             p.Clique("ckb_Banrisul_tipo_chave_pix");
         }
     } else if (p.Em(b.BoletoPadrao)) {
@@ -494,7 +494,7 @@ void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const 
         p.Limpa({"ID_TIPO_CODBAR", "VALOR_DOCUMENTO"});
         p.EsvaziaCaixa();
         p.LimpaRotulos();
-        form.Q_Grid->Close();
+        form.SlipGrid().Close();
         if (p.Codigo() != b.CodigoReferencia)
             p.Limpa({"NUMERO_REFERENCIA_TRIBUTO", "CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS",
                      "DESCRICAO_PARAMETRO_PAG_INSS"});
@@ -507,9 +507,9 @@ void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const 
     }
 }
 
-void ModalidadeBancoListaChange(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& b) {
+void ModalidadeBancoListaChange(IInstructionForm& form, const ListBank& b) {
     const Pagina p(form, b);
     if (auto* lista = p.C<TDBLookupComboBox>(b.Modalidade); lista && p.Editando())
-        form.MainTable->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(lista->Text());
-    form.MostraCamposModalidade();
+        form.Record()->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(lista->Text());
+    form.ShowModalityFields();
 }

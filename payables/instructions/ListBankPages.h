@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 // Whether the code is one of the tokens of a list text such as "01, 03, 05"; an empty code is in none.
 bool NaListaModalidade(const std::string& lista, const std::string& codigo);
@@ -52,8 +52,8 @@ const std::vector<ListBank>& BancosDeLista();
 const ListBank* BancoDeLista(int banco);
 
 // The page routine: the sub-page of the modality's group and its controls.
-void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+void MostraCamposBancoLista(IInstructionForm& form, const ListBank& banco);
 // The default routine: a new row loses the columns of other groups and takes its group's defaults.
-void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+void InicializaCamposBancoLista(IInstructionForm& form, const ListBank& banco);
 // A choice in the modality list: while the row is edited, DESCRICAO_MODALIDADE takes the text shown.
-void ModalidadeBancoListaChange(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
+void ModalidadeBancoListaChange(IInstructionForm& form, const ListBank& banco);

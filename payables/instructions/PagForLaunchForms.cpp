@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "frame/U_DURNA_Controles.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionForm.h"
+#include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -145,16 +147,16 @@ const std::vector<HsbcItem>& FormasLancamentoHSBC() {
 
 namespace {
 
-template <class T = TControl> T* C(TF_Titulo_Pagar_Detalhe_Modalidade& f, const std::string& nome) {
-    return dynamic_cast<T*>(f.FindComponent(nome));
+template <class T = TControl> T* C(IInstructionForm& f, const std::string& nome) {
+    return dynamic_cast<T*>(f.Find(nome));
 }
 
-void Mostra(TF_Titulo_Pagar_Detalhe_Modalidade& f, const std::string& nome, bool v) {
+void Mostra(IInstructionForm& f, const std::string& nome, bool v) {
     if (auto* c = C(f, nome))
         c->Visible = v;
 }
 
-void Edita(TF_Titulo_Pagar_Detalhe_Modalidade& f, const std::string& nome, bool editavel) {
+void Edita(IInstructionForm& f, const std::string& nome, bool editavel) {
     if (auto* c = C(f, nome)) {
         HabilitaControle(c, editavel);
         if (auto* e = dynamic_cast<TCustomEdit*>(c))
@@ -162,7 +164,7 @@ void Edita(TF_Titulo_Pagar_Detalhe_Modalidade& f, const std::string& nome, bool 
     }
 }
 
-void Sair(TF_Titulo_Pagar_Detalhe_Modalidade& f, const std::string& nome) {
+void Sair(IInstructionForm& f, const std::string& nome) {
     if (auto* c = C<TWinControl>(f, nome); c && c->OnExit)
         c->OnExit(c);
 }
@@ -180,7 +182,7 @@ bool ContaDoDocTed(const std::string& tipo) {
 }
 
 // Shows exactly one sub-page of the page control, active and, where given, re-captioned.
-void SoSubPagina(TF_Titulo_Pagar_Detalhe_Modalidade& f, const char* controle, const std::string& sub,
+void SoSubPagina(IInstructionForm& f, const char* controle, const std::string& sub,
                  const std::string& legenda) {
     auto* pages = C<TPageControl>(f, controle);
     pages->Visible = true;
@@ -192,7 +194,7 @@ void SoSubPagina(TF_Titulo_Pagar_Detalhe_Modalidade& f, const char* controle, co
         sheet->Caption = legenda;
 }
 
-const std::string& TextoEscolhido(TF_Titulo_Pagar_Detalhe_Modalidade& f, const char* combo) {
+const std::string& TextoEscolhido(IInstructionForm& f, const char* combo) {
     static const std::string vazio;
     auto* c = C<TCustomComboBox>(f, combo);
     return c ? c->Text() : vazio;
@@ -200,8 +202,8 @@ const std::string& TextoEscolhido(TF_Titulo_Pagar_Detalhe_Modalidade& f, const c
 
 } // namespace
 
-void AplicaFormaLancamentoPagFor(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
-    db::TSQLDataSet& t = *f.MainTable;
+void AplicaFormaLancamentoPagFor(IInstructionForm& f) {
+    db::TSQLDataSet& t = *f.Record();
     const std::string texto = TextoEscolhido(f, "DBComboBox1");
     const auto& itens = FormasLancamentoPagFor();
     const auto it =
@@ -244,8 +246,8 @@ void AplicaFormaLancamentoPagFor(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         Mostra(f, "Panel14", !t.FieldByName("CODIGO_BANCO_FORNECEDOR")->IsNull() && banco != 237);
 }
 
-void AplicaFormaLancamentoHSBC(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
-    db::TSQLDataSet& t = *f.MainTable;
+void AplicaFormaLancamentoHSBC(IInstructionForm& f) {
+    db::TSQLDataSet& t = *f.Record();
     const std::string texto = TextoEscolhido(f, "DBComboBox2");
     const auto& itens = FormasLancamentoHSBC();
     const auto it =
@@ -294,7 +296,7 @@ void AplicaFormaLancamentoHSBC(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         t.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Null);
 }
 
-void LigaEscolhasDocTed(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
+void LigaEscolhasDocTed(IInstructionForm& f) {
     auto* tipo = C<TDBRadioGroup>(f, "AdrockRadioGroup2");
     auto* primeira = C<TWinControl>(f, "AdrockRadioGroup3");
     auto* segunda = C<TWinControl>(f, "AdrockRadioGroup4");
@@ -307,16 +309,16 @@ void LigaEscolhasDocTed(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
         primeira->Visible = !mesma;
         segunda->Visible = mesma;
     };
-    f.Rotinas["AdrockRadioGroup2Click"] = [tipo] { tipo->OnClick(tipo); };
+    f.Register("AdrockRadioGroup2Click", [tipo] { tipo->OnClick(tipo); });
     tipo->OnExit = [&f, primeira, segunda, foca](rtl::TObject*) {
-        db::TField* finalidade = f.MainTable->FieldByName("FINALIDADE_DOC");
+        db::TField* finalidade = f.Record()->FieldByName("FINALIDADE_DOC");
         if (!finalidade->IsNull())
             return;
         finalidade->SetAsString("1");
         foca(primeira->Visible ? primeira : segunda);
     };
     C<TWinControl>(f, "AdrockDBDateTimeEdit4")->OnExit = [&f, tipo, foca](rtl::TObject*) {
-        db::TField* livre = f.MainTable->FieldByName("CAMPO_LIVRE");
+        db::TField* livre = f.Record()->FieldByName("CAMPO_LIVRE");
         if (livre->AsString() != "C" && livre->AsString() != "D")
             livre->SetAsString("C");
         foca(tipo);
@@ -325,8 +327,8 @@ void LigaEscolhasDocTed(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
     // which this sub-page's list does not have, so such a value becomes "01" as an empty one does.
     auto* tipoConta = C<TWinControl>(f, "AdrockDBRadioGroup1");
     primeira->OnExit = [&f, tipoConta, foca](rtl::TObject*) {
-        db::TField* conta = f.MainTable->FieldByName("TIPO_CONTA");
-        if (!Editando(*f.MainTable) || ContaDoDocTed(conta->AsString()))
+        db::TField* conta = f.Record()->FieldByName("TIPO_CONTA");
+        if (!Editando(*f.Record()) || ContaDoDocTed(conta->AsString()))
             return;
         conta->SetAsString("01");
         foca(tipoConta);
@@ -336,16 +338,16 @@ void LigaEscolhasDocTed(TF_Titulo_Pagar_Detalhe_Modalidade& f) {
     C<TWinControl>(f, "cxDBRadioGroup10")->OnExit = [&f, documento, foca](rtl::TObject*) {
         if (!documento->Visible)
             return;
-        db::TField* tipoDocumento = f.MainTable->FieldByName("TIPO_DOCUMENTO");
-        if (tipoDocumento->IsNull() && Editando(*f.MainTable))
+        db::TField* tipoDocumento = f.Record()->FieldByName("TIPO_DOCUMENTO");
+        if (tipoDocumento->IsNull() && Editando(*f.Record()))
             tipoDocumento->SetAsString("01");
         foca(documento);
     };
     // AdrockDBRadioGroup6Exit and DBEdit5Exit: HSBC's purpose defaults to supplier payment.
     for (const char* hsbc : {"AdrockDBRadioGroup6", "DBEdit5"})
         C<TWinControl>(f, hsbc)->OnExit = [&f](rtl::TObject*) {
-            db::TField* finalidade = f.MainTable->FieldByName("FINALIDADE_DOC");
-            if (finalidade->IsNull() && Editando(*f.MainTable))
+            db::TField* finalidade = f.Record()->FieldByName("FINALIDADE_DOC");
+            if (finalidade->IsNull() && Editando(*f.Record()))
                 finalidade->SetAsString("20");
         };
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 struct PagForItem {
     std::string Texto, Codigo, SubPagina, Legenda{};
@@ -35,7 +35,7 @@ const std::vector<PagForItem>& FormasLancamentoPagFor();
 const std::vector<HsbcItem>& FormasLancamentoHSBC();
 
 // DBComboBox1Change and DBComboBox2Change: the chosen item's code, sub-page and edits.
-void AplicaFormaLancamentoPagFor(TF_Titulo_Pagar_Detalhe_Modalidade& form);
-void AplicaFormaLancamentoHSBC(TF_Titulo_Pagar_Detalhe_Modalidade& form);
+void AplicaFormaLancamentoPagFor(IInstructionForm& form);
+void AplicaFormaLancamentoHSBC(IInstructionForm& form);
 // Wires the DOC/TED choices of both pages.
-void LigaEscolhasDocTed(TF_Titulo_Pagar_Detalhe_Modalidade& form);
+void LigaEscolhasDocTed(IInstructionForm& form);

@@ -5,9 +5,10 @@
 
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_Funcoes.h"
-#include "payables/instructions/InstructionControls.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionForm.h"
+#include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -123,7 +124,7 @@ struct PixKeys::Bloco {
     bool limpaAoTrocar; // Itaú empties the key when its type changes
 };
 
-PixKeys::PixKeys(TF_Titulo_Pagar_Detalhe_Modalidade& form) : form_(form) {
+PixKeys::PixKeys(IInstructionForm& form) : form_(form) {
     static const Bloco blocos[] = {
         {"cxTipoChave", "memoChave", true},
         {"cxDBRG_tipo_chave_pix", "DBM_chave_pix", false},
@@ -131,19 +132,19 @@ PixKeys::PixKeys(TF_Titulo_Pagar_Detalhe_Modalidade& form) : form_(form) {
         {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", false},
     };
     for (const Bloco& b : blocos) {
-        auto& grupo = ControleDoForm<TDBRadioGroup>(form, b.tipo);
-        auto& memo = ControleDoForm<TDBMemo>(form, b.chave);
+        auto& grupo = form.Control<TDBRadioGroup>(b.tipo);
+        auto& memo = form.Control<TDBMemo>(b.chave);
         memo.OnExit = [this, &b](rtl::TObject*) { ChaveExit(b); };
         memo.OnKeyPress = [this, &b](rtl::TObject*, char32_t& k) { ChaveKeyPress(b, k); };
         grupo.OnClick = [this, &b](rtl::TObject*) { TipoChaveChange(b); };
     }
-    auto& banrisul = ControleDoForm<TDBRadioGroup>(form, "ckb_Banrisul_tipo_chave_pix");
+    auto& banrisul = form.Control<TDBRadioGroup>("ckb_Banrisul_tipo_chave_pix");
     const TNotifyEvent mudanca = banrisul.OnClick;
     banrisul.OnClick = [this, mudanca](rtl::TObject* s) {
         mudanca(s);
         ckb_Banrisul_tipo_chave_pixClick(s);
     };
-    form.Rotinas["ValidaChavePix"] = [this] { DBM_chave_pixExit(nullptr); };
+    form.Register("ValidaChavePix", [this] { DBM_chave_pixExit(nullptr); });
 }
 
 void PixKeys::memoChaveExit(rtl::TObject*) {
@@ -164,9 +165,9 @@ void PixKeys::edt_Banrisul_chave_pixExit(rtl::TObject*) {
 
 // Every block is bound to TIPO_CHAVE and CHAVE_PIX, so the row's key is checked whichever page shows.
 void PixKeys::ChaveExit(const Bloco& b) {
-    auto& grupo = ControleDoForm<TDBRadioGroup>(form_, b.tipo);
-    auto& memo = ControleDoForm<TDBMemo>(form_, b.chave);
-    db::TDataSet* t = form_.MainTable;
+    auto& grupo = form_.Control<TDBRadioGroup>(b.tipo);
+    auto& memo = form_.Control<TDBMemo>(b.chave);
+    db::TDataSet* t = form_.Record();
     const bool editando = t && (t->State() == db::dsEdit || t->State() == db::dsInsert);
     const std::string chave = memo.Text();
     const TChavePix r = VerificaChavePix(grupo.ItemIndex(), chave);
@@ -183,10 +184,9 @@ void PixKeys::ChaveExit(const Bloco& b) {
 }
 
 void PixKeys::ChaveKeyPress(const Bloco& b, char32_t& Key) {
-    auto& memo = ControleDoForm<TDBMemo>(form_, b.chave);
+    auto& memo = form_.Control<TDBMemo>(b.chave);
     std::string texto = memo.Text();
-    const bool aceita =
-        AceitaTeclaChavePix(ControleDoForm<TDBRadioGroup>(form_, b.tipo).ItemIndex(), texto, Key);
+    const bool aceita = AceitaTeclaChavePix(form_.Control<TDBRadioGroup>(b.tipo).ItemIndex(), texto, Key);
     if (texto != memo.Text())
         memo.Text = texto;
     if (!aceita)
@@ -194,19 +194,19 @@ void PixKeys::ChaveKeyPress(const Bloco& b, char32_t& Key) {
 }
 
 void PixKeys::TipoChaveChange(const Bloco& b) {
-    auto& memo = ControleDoForm<TDBMemo>(form_, b.chave);
-    memo.MaxLength = LimiteChavePix(ControleDoForm<TDBRadioGroup>(form_, b.tipo).ItemIndex());
+    auto& memo = form_.Control<TDBMemo>(b.chave);
+    memo.MaxLength = LimiteChavePix(form_.Control<TDBRadioGroup>(b.tipo).ItemIndex());
     if (b.limpaAoTrocar)
         memo.Text = "";
 }
 
 void PixKeys::ckb_Banrisul_tipo_chave_pixClick(rtl::TObject*) {
-    auto& grupo = ControleDoForm<TDBRadioGroup>(form_, "ckb_Banrisul_tipo_chave_pix");
+    auto& grupo = form_.Control<TDBRadioGroup>("ckb_Banrisul_tipo_chave_pix");
     const int tipo = grupo.ItemIndex();
     const bool editavel = !grupo.Enabled() || tipo == tcpDadosBancarios || tipo < 0;
     for (const char* nome :
          {"edtBanrisulAgenciaFornecedor", "edtBanrisulBancoFornecedor", "edtBanrisulDigitoAgenciaFornecedor",
           "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor"})
-        HabilitaControle(&ControleDoForm<TControl>(form_, nome), editavel);
-    ControleDoForm<TControl>(form_, "btnBanrisulBancoFornecedor").Enabled = editavel;
+        HabilitaControle(&form_.Control<TControl>(nome), editavel);
+    form_.Control<TControl>("btnBanrisulBancoFornecedor").Enabled = editavel;
 }

@@ -6,7 +6,7 @@
 
 #include "platform/rtl/Classes.h"
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 // Key types by the item index of the key-type groups; the groups list them in this order.
 enum TTipoChavePix { tcpNenhum = -1, tcpTelefone, tcpEmail, tcpCpfCnpj, tcpAleatoria, tcpDadosBancarios };
@@ -34,7 +34,7 @@ bool AceitaTeclaChavePix(int tipo, std::string& texto, char32_t& tecla);
 // The PIX blocks of the form: key exits, key presses, key-type changes and the Banrisul account lock.
 class PixKeys {
 public:
-    explicit PixKeys(TF_Titulo_Pagar_Detalhe_Modalidade& form);
+    explicit PixKeys(IInstructionForm& form);
 
     void memoChaveExit(rtl::TObject* Sender);
     void DBM_chave_pixExit(rtl::TObject* Sender);
@@ -48,5 +48,5 @@ private:
     void ChaveKeyPress(const Bloco& b, char32_t& Key);
     void TipoChaveChange(const Bloco& b);
 
-    TF_Titulo_Pagar_Detalhe_Modalidade& form_;
+    IInstructionForm& form_;
 };

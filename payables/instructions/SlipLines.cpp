@@ -21,3 +21,9 @@ std::string FilialCitiBankSQL() {
                " \"Código\", " + rtl::QuotedStr(filial) + " \"Filial\" FROM DUAL";
     return sql;
 }
+
+std::string CampoBoletoSQL() {
+    return " SELECT /*PRG #6018 */ " + rtl::QuotedStr("/*DESCRICAO_CAMPO*/") + " DESCRICAO_CAMPO, " +
+           rtl::QuotedStr("/*VALOR_CAMPO*/") + " VALOR_CAMPO, " + rtl::QuotedStr("/*NOME_CAMPO*/") +
+           " NOME_CAMPO    FROM DUAL ";
+}

@@ -5,7 +5,8 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionForm.h"
+#include "payables/instructions/SlipLines.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/DBCGrids.h"
@@ -311,37 +312,37 @@ const std::vector<ContribPage>& PaginasContasTributos() {
     return paginas;
 }
 
-SlipPages::SlipPages(TF_Titulo_Pagar_Detalhe_Modalidade& form) : form_(form) {
+SlipPages::SlipPages(IInstructionForm& form) : form_(form) {
     for (const SlipPage& p : PaginasBoleto())
         Liga(p);
     for (const ContribPage& p : PaginasContasTributos())
         Liga(p);
-    form_.Q_Grid->BeforeScroll = [this](db::TDataSet*) { SetaValorCampoBoleto(false); };
-    form_.Q_Grid->AfterScroll = [this](db::TDataSet*) { SetaValorCampoBoleto(false); };
+    form_.SlipGrid().BeforeScroll = [this](db::TDataSet*) { SetaValorCampoBoleto(false); };
+    form_.SlipGrid().AfterScroll = [this](db::TDataSet*) { SetaValorCampoBoleto(false); };
 }
 
 template <class T> T* SlipPages::Controle(const std::string& nome) const {
-    return nome.empty() ? nullptr : dynamic_cast<T*>(form_.FindComponent(nome));
+    return nome.empty() ? nullptr : dynamic_cast<T*>(form_.Find(nome));
 }
 
 bool SlipPages::Editando() const {
-    const db::TSQLDataSet* t = form_.MainTable;
+    const db::TSQLDataSet* t = form_.Record();
     return t && t->Active() && (t->State() == db::dsEdit || t->State() == db::dsInsert);
 }
 
 std::string SlipPages::Campo(const std::string& nome) const {
-    return rtl::Trim(form_.MainTable->FieldByName(nome)->AsString());
+    return rtl::Trim(form_.Record()->FieldByName(nome)->AsString());
 }
 
 rtl::TDateTime SlipPages::DataEmissao() const {
-    return form_.TituloPagar ? form_.TituloPagar->FieldByName("DATA_EMISSAO")->Value().AsFloat(0) : 0;
+    return form_.TitleRow() ? form_.TitleRow()->FieldByName("DATA_EMISSAO")->Value().AsFloat(0) : 0;
 }
 
 const SlipPage* SlipPages::Pagina() const {
-    if (!form_.MainTable || !form_.MainTable->Active())
+    if (!form_.Record() || !form_.Record()->Active())
         return nullptr;
-    const auto banco = form_.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE")->Value().AsInteger(-1);
-    const int cnab240 = form_.leiaute_pagfor == "CNAB 240" ? 1 : 0;
+    const auto banco = form_.Record()->FieldByName("CODIGO_BANCO_MODALIDADE")->Value().AsInteger(-1);
+    const int cnab240 = form_.Layout() == "CNAB 240" ? 1 : 0;
     for (const SlipPage& p : PaginasBoleto())
         if (p.Banco == banco && (p.Cnab240 < 0 || p.Cnab240 == cnab240))
             return &p;
@@ -349,9 +350,9 @@ const SlipPage* SlipPages::Pagina() const {
 }
 
 const ContribPage* SlipPages::PaginaContas() const {
-    if (!form_.MainTable || !form_.MainTable->Active())
+    if (!form_.Record() || !form_.Record()->Active())
         return nullptr;
-    const auto banco = form_.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE")->Value().AsInteger(-1);
+    const auto banco = form_.Record()->FieldByName("CODIGO_BANCO_MODALIDADE")->Value().AsInteger(-1);
     for (const ContribPage& p : PaginasContasTributos())
         if (p.Banco == banco)
             return &p;
@@ -412,13 +413,13 @@ void SlipPages::Liga(const ContribPage& p) {
         if (codigo->CanFocus())
             codigo->SetFocus();
         if (Editando())
-            form_.MainTable->FieldByName("CODIGO_BARRA_BOLETO")->SetValue(rtl::Null);
+            form_.Record()->FieldByName("CODIGO_BARRA_BOLETO")->SetValue(rtl::Null);
     };
     Controle<TControl>(p.LimpaBlocos)->OnClick = [this, &p](rtl::TObject*) {
         for (const std::string& b : p.Blocos)
             Controle<TCustomEdit>(b)->Text = "";
         if (Editando())
-            form_.MainTable->FieldByName("LINHA_DIGITAVEL_BOLETO")->SetValue(rtl::Null);
+            form_.Record()->FieldByName("LINHA_DIGITAVEL_BOLETO")->SetValue(rtl::Null);
     };
 }
 
@@ -444,7 +445,7 @@ void SlipPages::SetarCodBarraBoleto() {
     } recarrega{*this};
     auto q = NovaConsulta({kLeiaute});
     q->ParamByName("ID_TIPO_CODBAR")
-        .SetValue(form_.MainTable->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0));
+        .SetValue(form_.Record()->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0));
     q->ParamByName("TIPO").SetValue(Controle<TCustomRadioGroup>(p->Leiaute)->ItemIndex());
     q->Open();
     if (q->IsEmpty())
@@ -456,7 +457,7 @@ void SlipPages::SetarCodBarraBoleto() {
         c.Posicao = static_cast<int>(q->FieldByName("POSICAO")->Value().AsInteger(0));
         c.Tamanho = static_cast<int>(q->FieldByName("TAMANHO")->Value().AsInteger(0));
         if (!c.NomeCampo.empty() && !CampoProtegidoBoleto(c.NomeCampo))
-            c.PontoFlutuante = Flutuante(form_.MainTable->FieldByName(c.NomeCampo));
+            c.PontoFlutuante = Flutuante(form_.Record()->FieldByName(c.NomeCampo));
         leiaute.push_back(c);
     }
     const TCorteBoleto corte = CortaCodigoBoleto(codigo, leiaute);
@@ -465,9 +466,9 @@ void SlipPages::SetarCodBarraBoleto() {
         rtl::Abort();
     }
     for (const std::string& c : corte.Limpar)
-        form_.MainTable->FieldByName(c)->SetValue(rtl::Null);
+        form_.Record()->FieldByName(c)->SetValue(rtl::Null);
     for (const auto& [c, valor] : corte.Valores)
-        form_.MainTable->FieldByName(c)->SetValue(valor);
+        form_.Record()->FieldByName(c)->SetValue(valor);
 }
 
 void SlipPages::CarregaCamposBoleto() {
@@ -476,10 +477,10 @@ void SlipPages::CarregaCamposBoleto() {
         return;
     auto q = NovaConsulta({kCamposLeiaute});
     q->ParamByName("ID_TIPO_CODBAR")
-        .SetValue(form_.MainTable->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0));
+        .SetValue(form_.Record()->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0));
     q->ParamByName("TIPO").SetValue(Controle<TCustomRadioGroup>(p->Leiaute)->ItemIndex());
     q->Open();
-    db::TQuery* grid = form_.Q_Grid;
+    db::TQuery* grid = &form_.SlipGrid();
     grid->Close();
     std::vector<std::pair<std::string, std::string>> campos;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -493,7 +494,7 @@ void SlipPages::CarregaCamposBoleto() {
     std::string sql;
     for (size_t i = 0; i < campos.size(); ++i) {
         const std::string n = std::to_string(i);
-        std::string linha = form_.SQL_Boleto;
+        std::string linha = form_.SlipFieldSql();
         for (const char* coluna : {"DESCRICAO_CAMPO", "VALOR_CAMPO", "NOME_CAMPO"})
             linha = rtl::StringReplace(linha, rtl::QuotedStr(std::string("/*") + coluna + "*/"),
                                        std::string("CAST(:") + coluna + n + " AS VARCHAR2(4000))", {});
@@ -502,7 +503,7 @@ void SlipPages::CarregaCamposBoleto() {
     grid->SQL().SetText(sql);
     for (size_t i = 0; i < campos.size(); ++i) {
         const std::string n = std::to_string(i);
-        const db::TField* f = form_.MainTable->FieldByName(campos[i].second);
+        const db::TField* f = form_.Record()->FieldByName(campos[i].second);
         grid->ParamByName("DESCRICAO_CAMPO" + n).SetValue(campos[i].first);
         grid->ParamByName("VALOR_CAMPO" + n).SetValue(TextoCampoBoleto(f->Value(), Flutuante(f)));
         grid->ParamByName("NOME_CAMPO" + n).SetValue(campos[i].second);
@@ -511,13 +512,13 @@ void SlipPages::CarregaCamposBoleto() {
 }
 
 void SlipPages::SetaValorCampoBoleto(bool todosCampos) {
-    db::TQuery* grid = form_.Q_Grid;
+    db::TQuery* grid = &form_.SlipGrid();
     if (!Editando() || !grid->Active() || grid->IsEmpty())
         return;
     auto grava = [this, grid] {
         const std::string nome = grid->FieldByName("NOME_CAMPO")->AsString();
         if (!nome.empty() && !CampoProtegidoBoleto(nome))
-            form_.MainTable->FieldByName(nome)->SetAsString(grid->FieldByName("VALOR_CAMPO")->AsString());
+            form_.Record()->FieldByName(nome)->SetAsString(grid->FieldByName("VALOR_CAMPO")->AsString());
     };
     if (!todosCampos) {
         grava();
@@ -557,7 +558,7 @@ void SlipPages::CodigoExit(const SlipPage& p) {
         !rtl::Trim(texto).empty())
         AvisoBanco(p.BancoAntesDoCodigo);
     const int indice = Controle<TCustomRadioGroup>(p.Leiaute)->ItemIndex();
-    const std::string modalidade = form_.MainTable->FieldByName("MODALIDADE_PAGAMENTO")->AsString();
+    const std::string modalidade = form_.Record()->FieldByName("MODALIDADE_PAGAMENTO")->AsString();
     const bool validada = !modalidade.empty() &&
                           std::find(p.Validadas.begin(), p.Validadas.end(), modalidade) != p.Validadas.end();
     if (validada && !texto.empty()) {
@@ -569,8 +570,9 @@ void SlipPages::CodigoExit(const SlipPage& p) {
             rtl::Abort();
         }
         if (p.CodigoNaSaida)
-            form_.MainTable->FieldByName("CODIGO_BARRA_BOLETO")
-                ->SetAsString(indice == 0 ? texto : form_.LinhaDigitavelParaCodBarra(texto));
+            form_.Record()
+                ->FieldByName("CODIGO_BARRA_BOLETO")
+                ->SetAsString(indice == 0 ? texto : LinhaDigitavelParaCodBarra(texto));
     }
     if (indice == 1)
         CodigoEnter(p);
@@ -585,15 +587,15 @@ void SlipPages::CodigoEnter(const SlipPage& p) {
     SetarCodBarraBoleto();
     if (!p.GuardaCodigo)
         return;
-    db::TField* linha = form_.MainTable->FieldByName("LINHA_DIGITAVEL_BOLETO");
-    db::TField* barra = form_.MainTable->FieldByName("CODIGO_BARRA_BOLETO");
+    db::TField* linha = form_.Record()->FieldByName("LINHA_DIGITAVEL_BOLETO");
+    db::TField* barra = form_.Record()->FieldByName("CODIGO_BARRA_BOLETO");
     linha->SetValue(rtl::Null);
     barra->SetValue(rtl::Null);
     if (rtl::Length(texto) == 44) {
         barra->SetAsString(texto);
     } else if (rtl::Length(texto) == 47) {
         linha->SetAsString(texto);
-        barra->SetAsString(form_.LinhaDigitavelParaCodBarra(texto));
+        barra->SetAsString(LinhaDigitavelParaCodBarra(texto));
     }
 }
 
@@ -607,8 +609,8 @@ void SlipPages::TipoExit(const SlipPage& p) {
             rotulo->Caption =
                 BuscaValor(
                     "DURNA_FIN.Tipo_CodBar", "descricao", "Id_Tipo_CodBar", "Codigo_Banco = :banco",
-                    form_.MainTable->FieldByName("ID_TIPO_CODBAR")->Value(),
-                    {{"banco", form_.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0)}})
+                    form_.Record()->FieldByName("ID_TIPO_CODBAR")->Value(),
+                    {{"banco", form_.Record()->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0)}})
                     .AsString();
         }
         CarregaCamposBoleto();
@@ -619,8 +621,8 @@ void SlipPages::TipoExit(const SlipPage& p) {
     try {
         const rtl::Variant descricao = BuscaValor(
             "DURNA_FIN.Tipo_CodBar", "descricao", "Id_Tipo_CodBar", "Codigo_Banco = :banco",
-            form_.MainTable->FieldByName("ID_TIPO_CODBAR")->Value(),
-            {{"banco", form_.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0)}});
+            form_.Record()->FieldByName("ID_TIPO_CODBAR")->Value(),
+            {{"banco", form_.Record()->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0)}});
         rotulo->Caption = descricao.IsNull() ? std::string() : descricao.AsString();
     } catch (const rtl::Exception&) {
         if (p.ErroDoTipoSobe)
@@ -643,15 +645,15 @@ void SlipPages::PesquisaTipo(const SlipPage& p) {
     F_PesquisaGlobal->Query->Close();
     F_PesquisaGlobal->Query->SQL().SetText(kPesquisaTipo);
     F_PesquisaGlobal->Query->ParamByName("Codigo_Banco")
-        .SetValue(form_.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0));
+        .SetValue(form_.Record()->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0));
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const rtl::Variant escolhido = F_PesquisaGlobal->Open();
     if (escolhido.IsNull())
         return;
     if (!Editando())
-        form_.MainTable->Edit();
-    form_.MainTable->FieldByName("ID_TIPO_CODBAR")->SetValue(escolhido);
+        form_.Record()->Edit();
+    form_.Record()->FieldByName("ID_TIPO_CODBAR")->SetValue(escolhido);
     TipoExit(p);
 }
 
@@ -681,7 +683,7 @@ void SlipPages::AjustaCamposContasTributos(const std::string& letra) {
     for (const std::string& b : p->Blocos)
         Controle<TCustomEdit>(b)->ReadOnly = codigo;
     Controle<TCustomEdit>(p->Vencimento)->ReadOnly =
-        VencimentoNoCodBarra(form_.MainTable->FieldByName("CODIGO_BARRA_BOLETO")->AsString());
+        VencimentoNoCodBarra(form_.Record()->FieldByName("CODIGO_BARRA_BOLETO")->AsString());
     Controle<TCustomEdit>(p->Valor)->ReadOnly = true;
 }
 
@@ -695,7 +697,7 @@ void SlipPages::CodigoContasExit(const ContribPage& p) {
         MessageDlg(falha, mtError, {mbOK});
         rtl::Abort();
     }
-    db::TSQLDataSet& t = *form_.MainTable;
+    db::TSQLDataSet& t = *form_.Record();
     if (r.DataVencimento > 0)
         t.FieldByName("DATA_VENCIMENTO_BOLETO")->SetValue(rtl::Variant::DateTime(r.DataVencimento));
     const std::string blocos[4] = {r.linhaDigitavelBloco1, r.linhaDigitavelBloco2, r.linhaDigitavelBloco3,
@@ -740,6 +742,6 @@ void SlipPages::BlocoExit(const ContribPage& p, TCustomEdit& bloco) {
         MessageDlg(geral, mtError, {mbOK});
         rtl::Abort();
     }
-    form_.MainTable->FieldByName("CODIGO_BARRA_BOLETO")->SetAsString(codigo);
+    form_.Record()->FieldByName("CODIGO_BARRA_BOLETO")->SetAsString(codigo);
     CodigoContasExit(p);
 }

@@ -8,7 +8,7 @@
 #include "payables/CodBarBoleto.h"
 #include "platform/vcl/Controls.h"
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 namespace vcl {
 class TCustomEdit;
@@ -60,7 +60,7 @@ const std::vector<ContribPage>& PaginasContasTributos();
 
 class SlipPages {
 public:
-    explicit SlipPages(TF_Titulo_Pagar_Detalhe_Modalidade& form);
+    explicit SlipPages(IInstructionForm& form);
 
     void SetarCodBarraBoleto();
     void CarregaCamposBoleto();
@@ -88,5 +88,5 @@ private:
     void CodigoContasExit(const ContribPage& p);
     void BlocoExit(const ContribPage& p, vcl::TCustomEdit& bloco);
 
-    TF_Titulo_Pagar_Detalhe_Modalidade& form_;
+    IInstructionForm& form_;
 };

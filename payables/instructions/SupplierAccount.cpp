@@ -4,13 +4,17 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
-#include "payables/U_Banco.h"
-#include "payables/instructions/InstructionControls.h"
+#include "payables/BankRegister.h"
+#include "payables/instructions/InstructionForm.h"
 #include "payables/instructions/PixKeys.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/db/DBTables.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -146,55 +150,59 @@ void LigaF3(TWinControl& edit, TControl& botao, F3 quando) {
 
 } // namespace
 
-SupplierAccount::SupplierAccount(TF_Titulo_Pagar_Detalhe_Modalidade& form) : form_(form) {
+SupplierAccount::SupplierAccount(IInstructionForm& form) : form_(form) {
     for (const Credito& m : kCreditos) {
-        auto& edit = ControleDoForm<TWinControl>(form, m.edit);
-        auto& botao = ControleDoForm<TSpeedButton>(form, m.botao);
+        auto& edit = form.Control<TWinControl>(m.edit);
+        auto& botao = form.Control<TSpeedButton>(m.botao);
         LigaF3(edit, botao, m.f3);
         if (m.saida != Saida::Nenhuma) {
             edit.OnExit = [this, &m](rtl::TObject*) { CreditoExit(m); };
-            form.Rotinas[std::string(m.edit) + "Exit"] = [this, &m] { CreditoExit(m); };
+            form.Register(std::string(m.edit) + "Exit", [this, &m] { CreditoExit(m); });
         }
         botao.OnClick = [this, &m, &edit](rtl::TObject*) {
             PesquisaBanco(edit, "", "CODIGO_BANCO_FORNECEDOR", [this, &m] {
                 if (m.saida != Saida::Nenhuma)
                     CreditoExit(m);
-                else if (!ControleDoForm<TDBEdit>(form_, "DBEdit19").Text().empty())
+                else if (!form_.Control<TDBEdit>("DBEdit19").Text().empty())
                     CreditoExit(kCreditos[0]);
             });
         };
     }
     for (const CodigoBarras& m : kCodigosBarras) {
-        auto& edit = ControleDoForm<TWinControl>(form, m.edit);
-        auto& botao = ControleDoForm<TSpeedButton>(form, m.botao);
+        auto& edit = form.Control<TWinControl>(m.edit);
+        auto& botao = form.Control<TSpeedButton>(m.botao);
         LigaF3(edit, botao, m.f3);
         edit.OnExit = [this, &m](rtl::TObject*) { CodigoBarrasExit(m); };
-        form.Rotinas[std::string(m.edit) + "Exit"] = [this, &m] { CodigoBarrasExit(m); };
+        form.Register(std::string(m.edit) + "Exit", [this, &m] { CodigoBarrasExit(m); });
         botao.OnClick = [this, &m, &edit](rtl::TObject*) {
             PesquisaBanco(edit, "", "CODIGO_BANCO_FORNECEDOR", [this, &m] { CodigoBarrasExit(m); });
         };
     }
-    form.DBEdit2->OnExit = [this](rtl::TObject* s) { DBEdit2Exit(s); };
-    form.DBEdit2->OnKeyDown = [this](rtl::TObject* s, WORD& k, TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
-    form.SpeedButton6->OnClick = [this](rtl::TObject* s) { SpeedButton6Click(s); };
+    form.Control<TDBEdit>("DBEdit2").OnExit = [this](rtl::TObject* s) { DBEdit2Exit(s); };
+    form.Control<TDBEdit>("DBEdit2").OnKeyDown = [this](rtl::TObject* s, WORD& k, TShiftState sh) {
+        DBEdit2KeyDown(s, k, sh);
+    };
+    form.Control<TSpeedButton>("SpeedButton6").OnClick = [this](rtl::TObject* s) { SpeedButton6Click(s); };
     for (const char* nome :
          {"DBEdit32", "edtSofisaFavorecido", "edtBanrisulFavorecido", "edtSafraFavorecido"})
-        ControleDoForm<TWinControl>(form, nome).OnExit = [this](rtl::TObject* s) { DBEdit32Exit(s); };
-    ControleDoForm<TWinControl>(form, "DBEdit4").OnExit = [this](rtl::TObject* s) { DBEdit4Exit(s); };
-    ControleDoForm<TWinControl>(form, "EdtSicrediFavorecido").OnExit = [this](rtl::TObject* s) {
+        form.Control<TWinControl>(nome).OnExit = [this](rtl::TObject* s) { DBEdit32Exit(s); };
+    form.Control<TWinControl>("DBEdit4").OnExit = [this](rtl::TObject* s) { DBEdit4Exit(s); };
+    form.Control<TWinControl>("EdtSicrediFavorecido").OnExit = [this](rtl::TObject* s) {
         EdtSicrediFavorecidoExit(s);
     };
     for (const char* nome : kCadastroBanco)
-        ControleDoForm<TSpeedButton>(form, nome).OnClick = [this](rtl::TObject* s) { cadBancoClick(s); };
-    form.B_AtualizaCadForn->OnClick = [this](rtl::TObject* s) { B_AtualizaCadFornClick(s); };
+        form.Control<TSpeedButton>(nome).OnClick = [this](rtl::TObject* s) { cadBancoClick(s); };
+    form.Control<TSpeedButton>("B_AtualizaCadForn").OnClick = [this](rtl::TObject* s) {
+        B_AtualizaCadFornClick(s);
+    };
 }
 
 Variant SupplierAccount::Campo(const std::string& nome) const {
-    return form_.MainTable->FieldByName(nome)->Value();
+    return form_.Record()->FieldByName(nome)->Value();
 }
 
 void SupplierAccount::Atribui(const std::string& nome, const Variant& valor) {
-    form_.MainTable->FieldByName(nome)->SetValue(valor);
+    form_.Record()->FieldByName(nome)->SetValue(valor);
 }
 
 // The name of the receiver's (or slip's) bank; Null when no bank has the code.
@@ -221,7 +229,7 @@ void SupplierAccount::PesquisaBanco(TWinControl& edit, const std::string& condic
 }
 
 void SupplierAccount::CreditoExit(const Credito& m) {
-    if (!form_.MainTable)
+    if (!form_.Record())
         return;
     const Variant banco = Campo("CODIGO_BANCO_FORNECEDOR");
     switch (m.saida) {
@@ -252,13 +260,13 @@ void SupplierAccount::CreditoExit(const Credito& m) {
         Atribui("BANCO_CREDITO", NomeBanco());
         if (Campo("BANCO_CREDITO").AsString().empty()) {
             MessageDlg(kBancoNaoEncontrado, mtError, {mbOK});
-            auto& edit = ControleDoForm<TWinControl>(form_, m.edit);
+            auto& edit = form_.Control<TWinControl>(m.edit);
             if (edit.CanFocus())
                 edit.SetFocus();
         }
         return;
     case Saida::Estrita: {
-        if (rtl::Trim(ControleDoForm<TCustomEdit>(form_, m.edit).Text()).empty())
+        if (rtl::Trim(form_.Control<TCustomEdit>(m.edit).Text()).empty())
             return;
         const Variant nome =
             BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", Campo("CODIGO_BANCO_FORNECEDOR"));
@@ -274,18 +282,18 @@ void SupplierAccount::CreditoExit(const Credito& m) {
     if (m.limpaCompensacao && banco.AsFloat(0) == 1)
         Atribui("CODIGO_COMPENSACAO", Variant());
     if (m.painelDDA)
-        ControleDoForm<TControl>(form_, "Panel14").Visible =
+        form_.Control<TControl>("Panel14").Visible =
             !Campo("CODIGO_BANCO_FORNECEDOR").IsNull() && Campo("CODIGO_BANCO_FORNECEDOR").AsFloat(0) != 237;
 }
 
 void SupplierAccount::CodigoBarrasExit(const CodigoBarras& m) {
-    if (!form_.MainTable)
+    if (!form_.Record())
         return;
     // 1. The bank's name beside the code.
-    auto& rotulo = ControleDoForm<TLabel>(form_, m.rotulo);
+    auto& rotulo = form_.Control<TLabel>(m.rotulo);
     rotulo.Caption = NomeBanco();
     const std::string banco = Campo("CODIGO_BANCO_FORNECEDOR").AsString();
-    auto& edit = ControleDoForm<TCustomEdit>(form_, m.edit);
+    auto& edit = form_.Control<TCustomEdit>(m.edit);
     if (m.avisa && rotulo.Caption().empty() && !banco.empty()) {
         MessageDlg(kBancoNaoEncontrado, mtError, {mbOK});
         if (edit.CanFocus())
@@ -293,7 +301,7 @@ void SupplierAccount::CodigoBarrasExit(const CodigoBarras& m) {
     }
     // 2. A bank left unchanged keeps the type already chosen.
     const double codigo = Campo("CODIGO_BANCO_FORNECEDOR").AsFloat(0);
-    const bool novoBanco = !rtl::Trim(edit.Text()).empty() && codigo != form_.NovoCodBanco;
+    const bool novoBanco = !rtl::Trim(edit.Text()).empty() && codigo != form_.ShownSupplierBank();
     if (!novoBanco && !Campo("ID_TIPO_CODBAR").AsString().empty()) {
         TipoExit(m);
         return;
@@ -301,16 +309,16 @@ void SupplierAccount::CodigoBarrasExit(const CodigoBarras& m) {
     // 3-4. The bank's default bar-code type.
     const Variant padrao = BuscaValor("DURNA_FIN.TIPO_CODBAR", "ID_TIPO_CODBAR", "CODIGO_BANCO",
                                       "CODIGO_BARRA_PADRAO = 1", Campo("CODIGO_BANCO_FORNECEDOR"));
-    form_.NovoCodBanco = codigo;
+    form_.ShownSupplierBank() = codigo;
     if (padrao.AsFloat(0) > 0) {
         Atribui("ID_TIPO_CODBAR", padrao);
     } else if (m.sicredi) {
-        auto* tipo = dynamic_cast<TCustomEdit*>(form_.FindComponent(m.tipo));
-        auto* descricao = dynamic_cast<TLabel*>(form_.FindComponent("LblTipoCodigoBarraSicredi"));
+        auto* tipo = dynamic_cast<TCustomEdit*>(form_.Find(m.tipo));
+        auto* descricao = dynamic_cast<TLabel*>(form_.Find("LblTipoCodigoBarraSicredi"));
         if (tipo && descricao && !tipo->Text().empty() && !descricao->Caption().empty()) {
             Atribui("ID_TIPO_CODBAR", Variant());
             descricao->Caption = "";
-            form_.Executa("CarregaCamposBoleto");
+            form_.Run("CarregaCamposBoleto");
         }
     }
     // 5.
@@ -319,22 +327,22 @@ void SupplierAccount::CodigoBarrasExit(const CodigoBarras& m) {
 
 // The page's bar-code type edit shows the type and prepares the slip fields when it is left.
 void SupplierAccount::TipoExit(const CodigoBarras& m) {
-    if (auto* tipo = dynamic_cast<TWinControl*>(form_.FindComponent(m.tipo)); tipo && tipo->OnExit)
+    if (auto* tipo = dynamic_cast<TWinControl*>(form_.Find(m.tipo)); tipo && tipo->OnExit)
         tipo->OnExit(tipo);
 }
 
 void SupplierAccount::DBEdit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
     if (Key == VK_F3)
-        form_.SpeedButton6->Click();
+        form_.Control<TSpeedButton>("SpeedButton6").Click();
 }
 
 void SupplierAccount::SpeedButton6Click(rtl::TObject*) {
-    PesquisaBanco(*form_.DBEdit2, "REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL", "CODIGO_BANCO_MODALIDADE",
-                  [this] { DBEdit2Exit(form_.DBEdit2); });
+    PesquisaBanco(form_.Control<TDBEdit>("DBEdit2"), "REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL",
+                  "CODIGO_BANCO_MODALIDADE", [this] { DBEdit2Exit(&form_.Control<TDBEdit>("DBEdit2")); });
 }
 
 void SupplierAccount::DBEdit2Exit(rtl::TObject*) {
-    db::TDataSet* t = form_.MainTable;
+    db::TDataSet* t = form_.Record();
     if (!t)
         return;
     const Variant pagador = Campo("CODIGO_BANCO_MODALIDADE");
@@ -355,20 +363,20 @@ void SupplierAccount::DBEdit2Exit(rtl::TObject*) {
         }
         // 2-3. The paying bank's name and layout; a bank without remittance is no paying bank.
         Atribui("BANCO_MODALIDADE", BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", kRemessa, pagador));
-        form_.leiaute_pagfor =
+        form_.Layout() =
             BuscaValor("DURNA_FIN.BANCO", "LEIAUTE_PAGFOR", "CODIGO_BANCO", kRemessa, pagador).AsString();
-        if (rtl::Trim(form_.leiaute_pagfor).empty()) {
+        if (rtl::Trim(form_.Layout()).empty()) {
             MessageDlg(kPagadorNaoLocalizado, mtError, {mbOK});
-            for (int i = 0; i < form_.PageControl1->PageCount(); ++i)
-                form_.PageControl1->Pages(i)->TabVisible = false;
+            for (int i = 0; i < form_.Control<TPageControl>("PageControl1").PageCount(); ++i)
+                form_.Control<TPageControl>("PageControl1").Pages(i)->TabVisible = false;
             rtl::Abort();
         }
     }
-    form_.MostraTabBanco();
+    form_.ShowBankPage();
 }
 
 void SupplierAccount::FavorecidoExit() {
-    if (form_.MainTable && !Campo("RAZAO_SOCIAL_FAVORECIDO").AsString().empty())
+    if (form_.Record() && !Campo("RAZAO_SOCIAL_FAVORECIDO").AsString().empty())
         Atribui("TIPO_PESSOA_FAVORECIDO", "F");
 }
 
@@ -385,10 +393,7 @@ void SupplierAccount::EdtSicrediFavorecidoExit(rtl::TObject*) {
 }
 
 void SupplierAccount::cadBancoClick(rtl::TObject*) {
-    // Freed when the click ends, whatever the outcome.
-    TGlobalFormRef libera(F_Banco);
-    CreateForm<TF_Banco>(Application, F_Banco);
-    F_Banco->ShowModal();
+    AbreCadastroBanco();
 }
 
 void SupplierAccount::B_AtualizaCadFornClick(rtl::TObject*) {
@@ -467,7 +472,7 @@ std::string Mudancas(const std::vector<std::string>& nomes, const std::vector<st
 } // namespace
 
 void SupplierAccount::AtualizaContaFornecedor() {
-    const Variant fornecedor = form_.TituloPagar->FieldByName("CODIGO_FORNECEDOR")->Value();
+    const Variant fornecedor = form_.TitleRow()->FieldByName("CODIGO_FORNECEDOR")->Value();
     const std::vector<std::string> colunas = {"CODIGO_BANCO", "CODIGO_AGENCIA", "DIGITO_AGENCIA",
                                               "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_CORRENTE"};
     const std::vector<std::string> daInstrucao = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR",
@@ -513,7 +518,7 @@ void SupplierAccount::AtualizaChavePix() {
     }
     if (chave.Chave != Campo("CHAVE_PIX").AsString())
         Atribui("CHAVE_PIX", chave.Chave);
-    const Variant fornecedor = form_.TituloPagar->FieldByName("CODIGO_FORNECEDOR")->Value();
+    const Variant fornecedor = form_.TitleRow()->FieldByName("CODIGO_FORNECEDOR")->Value();
     const std::vector<std::string> colunas = {"TIPO_CHAVE", "CHAVE_PIX"};
     const std::vector<std::string> novos = {Campo("TIPO_CHAVE").AsString(), chave.Chave};
     try {

@@ -8,7 +8,7 @@
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Controls.h"
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 namespace supplier_account {
 // The right the supplier update needs (DURNA.PKG_DURNA.TEM_PERMISSAO), on this form.
@@ -18,7 +18,7 @@ inline constexpr const char* kAcao = "ATUALIZAR_FORNECEDOR";
 
 class SupplierAccount {
 public:
-    explicit SupplierAccount(TF_Titulo_Pagar_Detalhe_Modalidade& form);
+    explicit SupplierAccount(IInstructionForm& form);
 
     void DBEdit2Exit(rtl::TObject* Sender);
     void DBEdit2KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
@@ -46,5 +46,5 @@ private:
     rtl::Variant Campo(const std::string& nome) const;
     void Atribui(const std::string& nome, const rtl::Variant& valor);
 
-    TF_Titulo_Pagar_Detalhe_Modalidade& form_;
+    IInstructionForm& form_;
 };

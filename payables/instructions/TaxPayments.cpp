@@ -2,10 +2,13 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
-#include "payables/instructions/InstructionControls.h"
+#include "payables/instructions/InstructionForm.h"
 #include "payables/instructions/SlipLines.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -200,10 +203,10 @@ std::string TipoDocUnbSQL() {
     return "SELECT * FROM (" + sql + ") ORDER BY \"Tipo documento\"";
 }
 
-TaxPayments::TaxPayments(TF_Titulo_Pagar_Detalhe_Modalidade& form) : form_(form) {
+TaxPayments::TaxPayments(IInstructionForm& form) : form_(form) {
     for (const CodigoPagamento& m : kCodigos) {
-        auto& edit = ControleDoForm<TWinControl>(form, m.edit);
-        auto& botao = ControleDoForm<TSpeedButton>(form, m.botao);
+        auto& edit = form.Control<TWinControl>(m.edit);
+        auto& botao = form.Control<TSpeedButton>(m.botao);
         edit.OnExit = [this, &m](rtl::TObject*) { CodigoPagamentoExit(m); };
         edit.OnKeyDown = [&botao, &m](rtl::TObject*, WORD& Key, TShiftState) {
             if (Key == VK_F3 && (m.f3 == F3::Sempre || (botao.Enabled() && botao.Visible())))
@@ -218,41 +221,37 @@ TaxPayments::TaxPayments(TF_Titulo_Pagar_Detalhe_Modalidade& form) : form_(form)
             const Variant codigo = F_PesquisaGlobal->Open();
             if (codigo.IsNull())
                 return;
-            form_.MainTable->FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetValue(codigo);
+            form_.Record()->FieldByName("CODIGO_PARAMETRO_PAG_INSS")->SetValue(codigo);
             CodigoPagamentoExit(m);
         };
     }
-    auto& gps = ControleDoForm<TSpeedButton>(form, "psqCodPagGPSUnb");
-    auto& tipoDoc = ControleDoForm<TSpeedButton>(form, "psqTipoDocUnb");
+    auto& gps = form.Control<TSpeedButton>("psqCodPagGPSUnb");
+    auto& tipoDoc = form.Control<TSpeedButton>("psqTipoDocUnb");
     gps.OnClick = [this](rtl::TObject* s) { psqCodPagGPSUnbClick(s); };
     tipoDoc.OnClick = [this](rtl::TObject* s) { psqTipoDocUnbClick(s); };
-    ControleDoForm<TWinControl>(form, "dbeCodReceitaUnb").OnKeyDown = [&gps](rtl::TObject*, WORD& k,
-                                                                             TShiftState) {
+    form.Control<TWinControl>("dbeCodReceitaUnb").OnKeyDown = [&gps](rtl::TObject*, WORD& k, TShiftState) {
         if (k == VK_F3 && gps.Visible())
             gps.Click();
     };
-    ControleDoForm<TWinControl>(form, "dbeTipoDocUnb").OnKeyDown = [&tipoDoc](rtl::TObject*, WORD& k,
-                                                                              TShiftState) {
+    form.Control<TWinControl>("dbeTipoDocUnb").OnKeyDown = [&tipoDoc](rtl::TObject*, WORD& k, TShiftState) {
         if (k == VK_F3 && tipoDoc.Visible())
             tipoDoc.Click();
     };
-    auto& filial = ControleDoForm<TWinControl>(form, "dbeFilialCitiBank");
-    auto& psqFilial = ControleDoForm<TSpeedButton>(form, "psqFilialCitiBank");
+    auto& filial = form.Control<TWinControl>("dbeFilialCitiBank");
+    auto& psqFilial = form.Control<TSpeedButton>("psqFilialCitiBank");
     psqFilial.OnClick = [this](rtl::TObject* s) { psqFilialCitiBankClick(s); };
     filial.OnExit = [this](rtl::TObject* s) { dbeFilialCitiBankExit(s); };
     filial.OnKeyDown = [&psqFilial](rtl::TObject*, WORD& k, TShiftState) {
         if (k == VK_F3)
             psqFilial.Click();
     };
-    form.Rotinas["dbeFilialCitiBankExit"] = [this] { dbeFilialCitiBankExit(nullptr); };
+    form.Register("dbeFilialCitiBankExit", [this] { dbeFilialCitiBankExit(nullptr); });
     for (const char* caixa : kCaixasFGTS)
-        ControleDoForm<TDBCheckBox>(form, caixa).OnClick = [this](rtl::TObject* s) {
-            PagamentoFGTSChange(s);
-        };
+        form.Control<TDBCheckBox>(caixa).OnClick = [this](rtl::TObject* s) { PagamentoFGTSChange(s); };
 }
 
 void TaxPayments::CodigoPagamentoExit(const CodigoPagamento& m) {
-    db::TDataSet* t = form_.MainTable;
+    db::TDataSet* t = form_.Record();
     if (!t)
         return;
     const Variant codigo = t->FieldByName("CODIGO_PARAMETRO_PAG_INSS")->Value();
@@ -295,49 +294,49 @@ void TaxPayments::CodigoPagamentoExit(const CodigoPagamento& m) {
 void TaxPayments::ListaGPS(TWinControl& edit, int coluna, const std::string& campo) {
     if (edit.CanFocus())
         edit.SetFocus();
-    F_PesquisaGlobal->Query->SQL().SetText(form_.SQL_TipoDocUnb);
+    F_PesquisaGlobal->Query->SQL().SetText(form_.GpsCodesSql());
     F_PesquisaGlobal->ResultField = coluna;
     F_PesquisaGlobal->WordSearch = false;
     const Variant v = F_PesquisaGlobal->Open();
     if (!v.IsNull())
-        form_.MainTable->FieldByName(campo)->SetAsString(v.AsString());
+        form_.Record()->FieldByName(campo)->SetAsString(v.AsString());
 }
 
 void TaxPayments::psqCodPagGPSUnbClick(rtl::TObject*) {
-    ListaGPS(ControleDoForm<TWinControl>(form_, "dbeCodReceitaUnb"), 1, "CODIGO_RECEITA_TRIBUTO");
+    ListaGPS(form_.Control<TWinControl>("dbeCodReceitaUnb"), 1, "CODIGO_RECEITA_TRIBUTO");
 }
 
 void TaxPayments::psqTipoDocUnbClick(rtl::TObject*) {
-    ListaGPS(ControleDoForm<TWinControl>(form_, "dbeTipoDocUnb"), 3, "TIPO_DOCUMENTO");
+    ListaGPS(form_.Control<TWinControl>("dbeTipoDocUnb"), 3, "TIPO_DOCUMENTO");
 }
 
 void TaxPayments::psqFilialCitiBankClick(rtl::TObject*) {
-    auto& edit = ControleDoForm<TWinControl>(form_, "dbeFilialCitiBank");
+    auto& edit = form_.Control<TWinControl>("dbeFilialCitiBank");
     if (edit.CanFocus())
         edit.SetFocus();
-    F_PesquisaGlobal->Query->SQL().SetText(form_.SQL_FilialCitiBank);
+    F_PesquisaGlobal->Query->SQL().SetText(form_.CitibankBranchesSql());
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = false;
     const Variant v = F_PesquisaGlobal->Open();
     if (!v.IsNull())
-        form_.MainTable->FieldByName("CODIGO_FILIAL")->SetAsString(v.AsString());
+        form_.Record()->FieldByName("CODIGO_FILIAL")->SetAsString(v.AsString());
 }
 
 void TaxPayments::dbeFilialCitiBankExit(rtl::TObject*) {
-    auto& rotulo = ControleDoForm<TLabel>(form_, "lblFilialCitiBank");
-    if (!form_.MainTable || form_.MainTable->FieldByName("CODIGO_FILIAL")->AsString().empty()) {
+    auto& rotulo = form_.Control<TLabel>("lblFilialCitiBank");
+    if (!form_.Record() || form_.Record()->FieldByName("CODIGO_FILIAL")->AsString().empty()) {
         rotulo.Caption = "";
         return;
     }
-    auto q = NovaConsulta({"SELECT /*PRG #6018 */ * FROM (" + form_.SQL_FilialCitiBank + ")",
+    auto q = NovaConsulta({"SELECT /*PRG #6018 */ * FROM (" + form_.CitibankBranchesSql() + ")",
                            " WHERE \"Código\" = :codigo_filial"});
-    q->ParamByName("codigo_filial").SetAsString(form_.MainTable->FieldByName("CODIGO_FILIAL")->AsString());
+    q->ParamByName("codigo_filial").SetAsString(form_.Record()->FieldByName("CODIGO_FILIAL")->AsString());
     q->Open();
     rotulo.Caption = q->IsEmpty() ? std::string() : q->FieldByName("Filial")->AsString();
 }
 
 void TaxPayments::PagamentoFGTSChange(rtl::TObject* Sender) {
-    db::TDataSet* t = form_.MainTable;
+    db::TDataSet* t = form_.Record();
     if (!t || (t->State() != db::dsEdit && t->State() != db::dsInsert))
         return;
     // The box posts at once: the panels below read the column.
@@ -346,5 +345,5 @@ void TaxPayments::PagamentoFGTSChange(rtl::TObject* Sender) {
             ->SetAsString(caixa->Checked() ? caixa->ValueChecked() : caixa->ValueUnchecked());
     if (t->State() == db::dsInsert && t->FieldByName("PAGAMENTO_FGTS")->AsString() == "1")
         t->FieldByName("TIPO_CONTRIBUINTE")->SetAsString("2");
-    form_.MostraCamposModalidade();
+    form_.ShowModalityFields();
 }

@@ -7,7 +7,7 @@
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Controls.h"
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
+class IInstructionForm;
 
 // The 76 GPS payment codes as a select over the dual table, columns "Código", "Descrição" and
 // "Tipo documento", ordered by the document type.
@@ -15,7 +15,7 @@ std::string TipoDocUnbSQL();
 
 class TaxPayments {
 public:
-    explicit TaxPayments(TF_Titulo_Pagar_Detalhe_Modalidade& form);
+    explicit TaxPayments(IInstructionForm& form);
 
     struct CodigoPagamento;
     void CodigoPagamentoExit(const CodigoPagamento& m);
@@ -29,5 +29,5 @@ public:
 private:
     void ListaGPS(vcl::TWinControl& edit, int coluna, const std::string& campo);
 
-    TF_Titulo_Pagar_Detalhe_Modalidade& form_;
+    IInstructionForm& form_;
 };

@@ -134,6 +134,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TCom
         {
             {&TF_Titulo_Pagar_Detalhe_Modalidade::OnCreate, &TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate},
             {&TF_Titulo_Pagar_Detalhe_Modalidade::OnShow, &TF_Titulo_Pagar_Detalhe_Modalidade::FormShow},
+            {&TF_Titulo_Pagar_Detalhe_Modalidade::OnClose, &TF_Titulo_Pagar_Detalhe_Modalidade::FormClose},
             {"B_Grava", &vcl::TSpeedButton::OnClick, &TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick},
         });
     PageControl1->OnChange = [this](rtl::TObject*) { MostraCamposModalidade(); };
@@ -188,9 +189,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     SQL_TipoDocUnb = TipoDocUnbSQL();
     SQL_FilialCitiBank = FilialCitiBankSQL();
-    SQL_Boleto = " SELECT /*PRG #6018 */ " + rtl::QuotedStr("/*DESCRICAO_CAMPO*/") + " DESCRICAO_CAMPO, " +
-                 rtl::QuotedStr("/*VALOR_CAMPO*/") + " VALOR_CAMPO, " + rtl::QuotedStr("/*NOME_CAMPO*/") +
-                 " NOME_CAMPO    FROM DUAL ";
+    SQL_Boleto = CampoBoletoSQL();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaDados() {
@@ -245,6 +244,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Executa(const std::string& rotina) {
     auto it = Rotinas.find(rotina);
     if (it != Rotinas.end() && it->second)
         it->second();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Register(const std::string& rotina, std::function<void()> acao) {
+    Rotinas[rotina] = std::move(acao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
@@ -469,6 +472,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(rtl::TObject* Sender) {
     }
     // 19.
     NovoCodBanco = MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value().AsFloat(0);
+    aberto_ = ValoresDoRegistro();
+}
+
+std::vector<std::string> TF_Titulo_Pagar_Detalhe_Modalidade::ValoresDoRegistro() const {
+    std::vector<std::string> valores;
+    if (RegistroAberto())
+        for (const db::TField* f : MainTable->Fields())
+            valores.push_back(f->Value().AsString());
+    return valores;
+}
+
+// A stored row whose values are still those its opening left asks nothing when the form closes; the
+// defaults the opening filled reach the database with the user's next save.
+bool TF_Titulo_Pagar_Detalhe_Modalidade::InalteradoDesdeAbertura() {
+    if (!RegistroAberto() || MainTable->State() != db::dsEdit || MainTable->UpdatesPending())
+        return false;
+    try {
+        MainTable->UpdateRecord();
+    } catch (const rtl::Exception&) {
+        // The base close reports what the focused edit holds.
+        return false;
+    }
+    return ValoresDoRegistro() == aberto_;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormClose(rtl::TObject* Sender, TCloseAction& Action) {
+    if (InalteradoDesdeAbertura())
+        return;
+    TF_DetailGrid2::FormClose(Sender, Action);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {

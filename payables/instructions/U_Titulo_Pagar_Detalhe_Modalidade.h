@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.dfm.h"
 #include "frame/C_DetailGrid2.h"
+#include "payables/instructions/InstructionForm.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
@@ -18,11 +20,11 @@ class SupplierAccount;
 class PixKeys;
 class TaxPayments;
 class BarCodeReader;
-struct ListBank;
 struct TCodBarFEBRABAN;
 class SlipPages;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
+                                           public IInstructionForm,
                                            public TF_Titulo_Pagar_Detalhe_Modalidade_Components {
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner);
@@ -53,27 +55,38 @@ public:
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
+    void FormClose(rtl::TObject* Sender, vcl::TCloseAction& Action);
     void B_GravaClick(rtl::TObject* Sender);
     void Q_GridBeforeInsert(db::TDataSet* DataSet);
     void DescartaTecla(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void DescartaCaractere(rtl::TObject* Sender, char32_t& Key);
 
 private:
-    // The handlers of the receiving account, PIX keys, tax payments and the bar-code reader.
-    friend class SupplierAccount;
-    friend class PixKeys;
-    friend class TaxPayments;
-    friend class BarCodeReader;
+    // The parts of the form, each over its narrow view of the form.
     std::unique_ptr<SupplierAccount> ContaFornecedor;
     std::unique_ptr<PixKeys> ChavesPix;
     std::unique_ptr<TaxPayments> Tributos;
     std::unique_ptr<BarCodeReader> LeitorCodBar;
-
-    friend class SlipPages;
-    friend void MostraCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
-    friend void InicializaCamposBancoLista(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
-    friend void ModalidadeBancoListaChange(TF_Titulo_Pagar_Detalhe_Modalidade& form, const ListBank& banco);
     std::unique_ptr<SlipPages> slipPages_;
+
+    // IInstructionForm
+    rtl::TComponent& FormComponent() override { return *this; }
+    db::TSQLDataSet* Record() override { return MainTable; }
+    db::TDataSet* TitleRow() override { return TituloPagar; }
+    db::TQuery& SlipGrid() override { return *Q_Grid; }
+    std::string& Layout() override { return leiaute_pagfor; }
+    double& ShownSupplierBank() override { return NovoCodBanco; }
+    std::string& LastModality() override { return V_ModalidadePagamento; }
+    const std::string& GpsCodesSql() const override { return SQL_TipoDocUnb; }
+    const std::string& CitibankBranchesSql() const override { return SQL_FilialCitiBank; }
+    const std::string& SlipFieldSql() const override { return SQL_Boleto; }
+    void Register(const std::string& rotina, std::function<void()> acao) override;
+    void Run(const std::string& rotina) override { Executa(rotina); }
+    void ShowBankPage() override { MostraTabBanco(); }
+    void ShowModalityFields() override { MostraCamposModalidade(); }
+    void LoadSlipFields() override { CarregaCamposBoleto(); }
+    void AdjustBillFields(const std::string& letra) override { AjustaCamposContasTributos(letra); }
+
     void CarregaCamposBoleto();
     void SetaModalidadeBB();
     double TipoCodBarPadrao(double banco);
@@ -85,6 +98,10 @@ private:
     std::string SQL_FilialCitiBank;
     std::string SQL_Boleto;
     std::string V_ModalidadePagamento;
+    // The stored row as its opening left it: the opening fills defaults, which are no change of the user's.
+    std::vector<std::string> aberto_;
+    std::vector<std::string> ValoresDoRegistro() const;
+    bool InalteradoDesdeAbertura();
 
     void MostraCamposModalidade();
     void AbreConsultasBanco();

@@ -1,5 +1,5 @@
-// The title form's attachment page: the attachment rows, storing a chosen file, opening a stored file through
-// the attachment connection, and the entry note's attachments and due dates.
+#include "payables/title/TitleAttachmentPage.h"
+
 #include <cmath>
 
 #include "frame/U_DURNA.h"
@@ -8,7 +8,6 @@
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/AnexoArquivo.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/title/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "payables/title/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
@@ -25,15 +24,25 @@ namespace {
 constexpr int kLimiteMB = 25;
 constexpr const char* kBaseAnexos = "Data_Anexos";
 
-// The blob buffer of the attachment connection: the first file's size in megabytes plus 5, in kilobytes.
-constexpr const char* kTamanhoAnexos = R"(SELECT /*PRG #4044*/ ROUND(NVL(LENGTH(ARQUIVO), 0) / 1024 / 1024) MB
-  FROM DURNA_FIN.TITULO_PAGAR_ANEXOS
- WHERE SEQUENCIAL_TITULO_PAGAR = :chave
- ORDER BY ID_TITULO_PAGAR_ANEXOS)";
-
 } // namespace
 
-void TF_Titulo_Pagar_Detalhe::LigaAnexos() {
+TitleAttachmentPage::TitleAttachmentPage(ITitlePage& titulo)
+    : titulo_(titulo), Q_TituloPagarAnexos(&titulo.Control<db::TQuery>("Q_TituloPagarAnexos")),
+      UPD_TituloPagarAnexos(&titulo.Control<db::TUpdateSQL>("UPD_TituloPagarAnexos")),
+      DB_Anexos(&titulo.Control<db::TDatabase>("DB_Anexos")),
+      AdicionaAnexos1(&titulo.Control<vcl::TMenuItem>("AdicionaAnexos1")),
+      ModificaAnexos1(&titulo.Control<vcl::TMenuItem>("ModificaAnexos1")),
+      ExcluiAnexos1(&titulo.Control<vcl::TMenuItem>("ExcluiAnexos1")),
+      Vencimentos1(&titulo.Control<vcl::TMenuItem>("Vencimentos1")),
+      Q_NotaEntrada(&titulo.Control<db::TQuery>("Q_NotaEntrada")),
+      tabAnexos(&titulo.Control<vcl::TTabSheet>("tabAnexos")),
+      B_AdicionaAnexos(&titulo.Control<vcl::TSpeedButton>("B_AdicionaAnexos")),
+      B_ModificaAnexos(&titulo.Control<vcl::TSpeedButton>("B_ModificaAnexos")),
+      B_ExcluiAnexos(&titulo.Control<vcl::TSpeedButton>("B_ExcluiAnexos")),
+      cxGridAnexosDBTV(&titulo.Control<vcl::TcxGridDBTableView>("cxGridAnexosDBTV")),
+      cxGridAnexosDBTVNOME_ARQUIVO(&titulo.Control<vcl::TcxGridDBColumn>("cxGridAnexosDBTVNOME_ARQUIVO")),
+      B_AnexosNotaEntrada(&titulo.Control<vcl::TSpeedButton>("B_AnexosNotaEntrada")),
+      SpeedButton6(&titulo.Control<vcl::TSpeedButton>("SpeedButton6")) {
     Q_TituloPagarAnexos->SQL().SetText(S::Anexos);
     UPD_TituloPagarAnexos->InsertSQL().SetText(S::InsereAnexo);
     UPD_TituloPagarAnexos->ModifySQL().SetText(S::AtualizaAnexo);
@@ -41,44 +50,44 @@ void TF_Titulo_Pagar_Detalhe::LigaAnexos() {
     Q_TituloPagarAnexos->SetUpdateObject(UPD_TituloPagarAnexos);
     Q_TituloPagarAnexos->SetCachedUpdates(true);
     Q_TituloPagarAnexos->AfterOpen =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterOpen, this);
+        std::bind_front(&TitleAttachmentPage::Q_TituloPagarAnexosAfterOpen, this);
     Q_TituloPagarAnexos->AfterInsert =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterInsert, this);
+        std::bind_front(&TitleAttachmentPage::Q_TituloPagarAnexosAfterInsert, this);
     Q_TituloPagarAnexos->BeforePost =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost, this);
+        std::bind_front(&TitleAttachmentPage::Q_TituloPagarAnexosBeforePost, this);
     Q_TituloPagarAnexos->AfterPost =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost, this);
-    tabAnexos->OnShow = std::bind_front(&TF_Titulo_Pagar_Detalhe::tabAnexosShow, this);
-    B_AdicionaAnexos->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick, this);
-    B_ModificaAnexos->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick, this);
-    B_ExcluiAnexos->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick, this);
-    AdicionaAnexos1->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick, this);
-    ModificaAnexos1->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick, this);
-    ExcluiAnexos1->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick, this);
+        std::bind_front(&TitleAttachmentPage::Q_TituloPagarAnexosAfterPost, this);
+    tabAnexos->OnShow = std::bind_front(&TitleAttachmentPage::tabAnexosShow, this);
+    B_AdicionaAnexos->OnClick = std::bind_front(&TitleAttachmentPage::B_AdicionaAnexosClick, this);
+    B_ModificaAnexos->OnClick = std::bind_front(&TitleAttachmentPage::B_ModificaAnexosClick, this);
+    B_ExcluiAnexos->OnClick = std::bind_front(&TitleAttachmentPage::B_ExcluiAnexosClick, this);
+    AdicionaAnexos1->OnClick = std::bind_front(&TitleAttachmentPage::B_AdicionaAnexosClick, this);
+    ModificaAnexos1->OnClick = std::bind_front(&TitleAttachmentPage::B_ModificaAnexosClick, this);
+    ExcluiAnexos1->OnClick = std::bind_front(&TitleAttachmentPage::B_ExcluiAnexosClick, this);
     cxGridAnexosDBTVNOME_ARQUIVO->Properties->OnStartClick =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick, this);
-    cxGridAnexosDBTV->OnDblClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVDblClick, this);
-    DB_Anexos->AfterConnect = std::bind_front(&TF_Titulo_Pagar_Detalhe::DB_AnexosAfterConnect, this);
-    B_AnexosNotaEntrada->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick, this);
-    SpeedButton6->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::SpeedButton6Click, this);
-    Vencimentos1->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::Vencimentos1Click, this);
+        std::bind_front(&TitleAttachmentPage::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick, this);
+    cxGridAnexosDBTV->OnDblClick = std::bind_front(&TitleAttachmentPage::cxGridAnexosDBTVDblClick, this);
+    DB_Anexos->AfterConnect = std::bind_front(&TitleAttachmentPage::DB_AnexosAfterConnect, this);
+    B_AnexosNotaEntrada->OnClick = std::bind_front(&TitleAttachmentPage::B_AnexosNotaEntradaClick, this);
+    SpeedButton6->OnClick = std::bind_front(&TitleAttachmentPage::SpeedButton6Click, this);
+    Vencimentos1->OnClick = std::bind_front(&TitleAttachmentPage::Vencimentos1Click, this);
 }
 
-void TF_Titulo_Pagar_Detalhe::ReabreAnexos() {
-    Reabre(Q_TituloPagarAnexos, {{"SEQUENCIAL_TITULO_PAGAR", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+void TitleAttachmentPage::ReabreAnexos() {
+    Reabre(Q_TituloPagarAnexos, {{"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
 }
 
-int64_t TF_Titulo_Pagar_Detalhe::TamanhoArquivo(const std::string& caminho) {
+int64_t TitleAttachmentPage::TamanhoArquivo(const std::string& caminho) {
     return AnexoArquivo::TamanhoArquivo(caminho);
 }
 
-bool TF_Titulo_Pagar_Detalhe::ArquivoDentroDoLimite(const std::string& caminho, int limiteMB) {
+bool TitleAttachmentPage::ArquivoDentroDoLimite(const std::string& caminho, int limiteMB) {
     return AnexoArquivo::ArquivoDentroDoLimite(caminho, limiteMB);
 }
 
 // The buttons by the window that opened the title and the rows it has.
-void TF_Titulo_Pagar_Detalhe::HabilitaAnexos() {
-    const bool aprovacaoChamou = tela_aprovacao_titulo_chamou == "SIM";
+void TitleAttachmentPage::HabilitaAnexos() {
+    const bool aprovacaoChamou = titulo_.CalledByApproval();
     const bool comAnexos = Q_TituloPagarAnexos->Active() && !Q_TituloPagarAnexos->IsEmpty();
     B_AdicionaAnexos->Enabled = !aprovacaoChamou;
     AdicionaAnexos1->Enabled = !aprovacaoChamou;
@@ -88,21 +97,21 @@ void TF_Titulo_Pagar_Detalhe::HabilitaAnexos() {
     ExcluiAnexos1->Enabled = !aprovacaoChamou && comAnexos;
 }
 
-void TF_Titulo_Pagar_Detalhe::tabAnexosShow(rtl::TObject*) {
+void TitleAttachmentPage::tabAnexosShow(rtl::TObject*) {
     HabilitaAnexos();
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterOpen(db::TDataSet*) {
+void TitleAttachmentPage::Q_TituloPagarAnexosAfterOpen(db::TDataSet*) {
     HabilitaAnexos();
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterInsert(db::TDataSet* DataSet) {
+void TitleAttachmentPage::Q_TituloPagarAnexosAfterInsert(db::TDataSet* DataSet) {
     DataSet->FieldByName("ID_TITULO_PAGAR_ANEXOS")
         ->SetValue(ProximoSequencial("DURNA_FIN.SQ_TITULO_PAGAR_ANEXOS"));
-    DataSet->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
+    DataSet->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo_.Campo("SEQUENCIAL_TITULO_PAGAR"));
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet) {
+void TitleAttachmentPage::Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet) {
     if (Vazio(DataSet->FieldByName("NOME_ARQUIVO")->Value())) {
         MessageDlg(T::kAnexarArquivo, mtError, {mbOK});
         rtl::Abort();
@@ -114,7 +123,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSe
 }
 
 // A chosen file that is missing or too large fails the save before anything is written.
-void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(db::TDataSet*) {
+void TitleAttachmentPage::Q_TituloPagarAnexosAfterPost(db::TDataSet*) {
     const std::string& arquivo = F_Titulo_Pagar_Detalhe_Anexos->arquivoAnexado;
     if (arquivo.empty() || ArquivoDentroDoLimite(arquivo, kLimiteMB))
         return;
@@ -123,7 +132,7 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(db::TDataSet*) {
 }
 
 // Inside the attachment window's save, once its row is written: the chosen file's bytes, read whole.
-void TF_Titulo_Pagar_Detalhe::GravaArquivoAnexo() {
+void TitleAttachmentPage::GravaArquivoAnexo() {
     std::string& arquivo = F_Titulo_Pagar_Detalhe_Anexos->arquivoAnexado;
     if (arquivo.empty())
         return;
@@ -138,43 +147,43 @@ void TF_Titulo_Pagar_Detalhe::GravaArquivoAnexo() {
     arquivo.clear();
 }
 
-void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick(rtl::TObject*) {
+void TitleAttachmentPage::B_AdicionaAnexosClick(rtl::TObject*) {
     if (!B_AdicionaAnexos->Enabled)
         return;
-    if (EditandoOuInserindo()) {
-        if (UtilizaDevolucao() == 0) {
-            if (Inserindo()) {
-                Grava();
-                Row()->Edit();
+    if (titulo_.EditandoOuInserindo()) {
+        if (titulo_.UtilizaDevolucao() == 0) {
+            if (titulo_.Inserindo()) {
+                titulo_.Save();
+                titulo_.Row()->Edit();
             }
             F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(Q_TituloPagarAnexos);
         } else {
-            if (Inserindo())
-                Gravar(lista_->Q_TituloPagar);
+            if (titulo_.Inserindo())
+                titulo_.SaveTitle();
             Q_TituloPagarAnexos->Insert();
             F_Titulo_Pagar_Detalhe_Anexos->ShowModal();
         }
     }
-    if (!v_nota_entrada_fechado && !EditandoOuInserindo())
-        Row()->Edit();
+    if (!titulo_.NotaFechada() && !titulo_.EditandoOuInserindo())
+        titulo_.Row()->Edit();
     ReabreAnexos();
 }
 
-void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick(rtl::TObject*) {
+void TitleAttachmentPage::B_ModificaAnexosClick(rtl::TObject*) {
     if (!B_ModificaAnexos->Enabled || Q_TituloPagarAnexos->IsEmpty())
         return;
     try {
-        if (UtilizaDevolucao() != 0) {
-            if (EditandoOuInserindo())
-                Gravar(lista_->Q_TituloPagar);
-            if (!EditandoOuInserindo())
-                Row()->Edit();
+        if (titulo_.UtilizaDevolucao() != 0) {
+            if (titulo_.EditandoOuInserindo())
+                titulo_.SaveTitle();
+            if (!titulo_.EditandoOuInserindo())
+                titulo_.Row()->Edit();
             Q_TituloPagarAnexos->Edit();
             F_Titulo_Pagar_Detalhe_Anexos->ShowModal();
         } else {
-            if (EditandoOuInserindo()) {
-                Grava();
-                Row()->Edit();
+            if (titulo_.EditandoOuInserindo()) {
+                titulo_.Save();
+                titulo_.Row()->Edit();
             }
             F_Titulo_Pagar_Detalhe_Anexos->AlteraRegistro(Q_TituloPagarAnexos);
         }
@@ -185,10 +194,10 @@ void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick(rtl::TObject*) {
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(rtl::TObject*) {
+void TitleAttachmentPage::B_ExcluiAnexosClick(rtl::TObject*) {
     if (!B_ExcluiAnexos->Enabled || Q_TituloPagarAnexos->IsEmpty())
         return;
-    if (UtilizaDevolucao() != 0)
+    if (titulo_.UtilizaDevolucao() != 0)
         Q_TituloPagarAnexos->Delete();
     else
         F_Titulo_Pagar_Detalhe_Anexos->ExcluiRegistro(Q_TituloPagarAnexos, true, 0);
@@ -196,18 +205,18 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(rtl::TObject*) {
 }
 
 // The stored file is read through a connection of its own, open only while the file is read.
-void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(rtl::TObject*) {
+void TitleAttachmentPage::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(rtl::TObject*) {
     if (!Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty())
         return;
     const Variant id = Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value();
-    auto tamanho = Le(kTamanhoAnexos, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    auto tamanho = Le(S::TamanhoAnexos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
     const int64_t buffer =
         tamanho->IsEmpty() ? 4096 : (static_cast<int64_t>(Numero(tamanho->Fields()[0]->Value())) + 5) * 1024;
     tamanho.reset();
 
     rtl::ScopeExit desconecta([this] { DB_Anexos->Close(); });
     DB_Anexos->Close();
-    db::TDatabase* base = lista_->Q_TituloPagar->Database();
+    db::TDatabase* base = titulo_.TitleQuery().Database();
     if (!base)
         throw rtl::Exception(T::kSemBaseTitulo);
     for (const char* nome : {"SERVER NAME", "DEFAULT COMPANY", "USER NAME", "PASSWORD"})
@@ -230,8 +239,8 @@ void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(r
     AnexoArquivo::AbreAnexo(nome, conteudo);
 }
 
-void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVDblClick(rtl::TObject* Sender) {
-    if (tela_aprovacao_titulo_chamou != "SIM") {
+void TitleAttachmentPage::cxGridAnexosDBTVDblClick(rtl::TObject* Sender) {
+    if (!titulo_.CalledByApproval()) {
         B_ModificaAnexosClick(Sender);
         return;
     }
@@ -240,24 +249,24 @@ void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVDblClick(rtl::TObject* Sender) {
         cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(Sender);
 }
 
-void TF_Titulo_Pagar_Detalhe::DB_AnexosAfterConnect(rtl::TObject*) {
+void TitleAttachmentPage::DB_AnexosAfterConnect(rtl::TObject*) {
     if (!DataModule_Library)
         throw rtl::Exception(TextosDataModule::kSemSenhaPapel);
     DataModule_Library->AtivaPapel(kBaseAnexos);
 }
 
-void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(rtl::TObject*) {
+void TitleAttachmentPage::B_AnexosNotaEntradaClick(rtl::TObject*) {
     if (!B_AnexosNotaEntrada->Enabled || !Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty())
         return;
     vcl::TFormRef<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada> janela =
-        vcl::MakeForm<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(this);
+        vcl::MakeForm<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(&titulo_.FormComponent());
     if (janela->Abre(Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))
         janela->ShowModal();
     else
         MessageDlg(T::kNotaSemAnexos, mtWarning, {mbOK});
 }
 
-void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(rtl::TObject*) {
+void TitleAttachmentPage::SpeedButton6Click(rtl::TObject*) {
     if (!Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty())
         return;
     const double nota = Numero(Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
@@ -269,7 +278,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(rtl::TObject*) {
     F_Titulo_Pagar_Vencimentos_Notas_Entrada->ShowModal();
 }
 
-void TF_Titulo_Pagar_Detalhe::Vencimentos1Click(rtl::TObject*) {
+void TitleAttachmentPage::Vencimentos1Click(rtl::TObject*) {
     if (SpeedButton6->Enabled)
         SpeedButton6->Click();
 }

@@ -1,5 +1,5 @@
-// The title form's cost distribution page: the cost rows and their totals, the rights and the checks of a
-// row, the regeneration from the entry note, the full-distribution check and the apportionment tables.
+#include "payables/title/TitleCostPage.h"
+
 #include <cmath>
 
 #include "frame/C_PesquisaGlobal5.h"
@@ -8,7 +8,6 @@
 #include "payables/TitlePageHelpers.h"
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/TituloCustoSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
@@ -36,7 +35,24 @@ bool Alterado(db::TField* f) {
 
 } // namespace
 
-void TF_Titulo_Pagar_Detalhe::LigaCustos() {
+TitleCostPage::TitleCostPage(ITitlePage& titulo)
+    : titulo_(titulo), Q_Custo_Titulo_Pagar(&titulo.Control<db::TQuery>("Q_Custo_Titulo_Pagar")),
+      Upd_Custo_Titulo_Pagar(&titulo.Control<db::TUpdateSQL>("Upd_Custo_Titulo_Pagar")),
+      Q_Total_Custo(&titulo.Control<db::TQuery>("Q_Total_Custo")),
+      DS_Total_Custo(&titulo.Control<db::TDataSource>("DS_Total_Custo")),
+      DBEdit7(&titulo.Control<vcl::TDBEdit>("DBEdit7")),
+      dbMultaPerc(&titulo.Control<vcl::TDBEdit>("dbMultaPerc")),
+      DBText12(&titulo.Control<vcl::TDBText>("DBText12")), Edit2(&titulo.Control<vcl::TEdit>("Edit2")),
+      SpeedButton4(&titulo.Control<vcl::TSpeedButton>("SpeedButton4")),
+      SpeedButton5(&titulo.Control<vcl::TSpeedButton>("SpeedButton5")),
+      lblTabelaRateio(&titulo.Control<vcl::TLabel>("lblTabelaRateio")),
+      DBText29(&titulo.Control<vcl::TDBText>("DBText29")), DBGrid2(&titulo.Control<vcl::TDBGrid>("DBGrid2")),
+      b_adiciona(&titulo.Control<vcl::TSpeedButton>("b_adiciona")),
+      b_modifica(&titulo.Control<vcl::TSpeedButton>("b_modifica")),
+      b_exclui(&titulo.Control<vcl::TSpeedButton>("b_exclui")),
+      Adiciona1(&titulo.Control<vcl::TMenuItem>("Adiciona1")),
+      Modifica1(&titulo.Control<vcl::TMenuItem>("Modifica1")),
+      Exclui1(&titulo.Control<vcl::TMenuItem>("Exclui1")) {
     Q_Custo_Titulo_Pagar->SQL().SetText(S::Custos);
     Upd_Custo_Titulo_Pagar->InsertSQL().SetText(S::InsereCusto);
     Upd_Custo_Titulo_Pagar->ModifySQL().SetText(S::AtualizaCusto);
@@ -44,44 +60,41 @@ void TF_Titulo_Pagar_Detalhe::LigaCustos() {
     Q_Custo_Titulo_Pagar->SetUpdateObject(Upd_Custo_Titulo_Pagar);
     Q_Custo_Titulo_Pagar->SetCachedUpdates(true);
     Q_Total_Custo->SQL().SetText(S::TotalCusto);
-    Q_Custo_Titulo_Pagar->AfterOpen =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterOpen, this);
+    Q_Custo_Titulo_Pagar->AfterOpen = std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarAfterOpen, this);
     Q_Custo_Titulo_Pagar->AfterInsert =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert, this);
-    Q_Custo_Titulo_Pagar->BeforePost =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost, this);
-    Q_Custo_Titulo_Pagar->AfterPost =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost, this);
+        std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarAfterInsert, this);
+    Q_Custo_Titulo_Pagar->BeforePost = std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarBeforePost, this);
+    Q_Custo_Titulo_Pagar->AfterPost = std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarAfterPost, this);
     Q_Custo_Titulo_Pagar->BeforeDelete =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete, this);
+        std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarBeforeDelete, this);
     Q_Custo_Titulo_Pagar->AfterScroll =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterScroll, this);
-    Q_Total_Custo->AfterOpen = std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen, this);
-    b_adiciona->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_adicionaClick, this);
-    b_modifica->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_modificaClick, this);
-    b_exclui->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_excluiClick, this);
-    Adiciona1->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_adicionaClick, this);
-    Modifica1->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_modificaClick, this);
-    Exclui1->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_excluiClick, this);
-    DBGrid2->OnDblClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_modificaClick, this);
-    SpeedButton4->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::SpeedButton4Click, this);
-    SpeedButton5->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::SpeedButton5Click, this);
-    Edit2->OnKeyDown = std::bind_front(&TF_Titulo_Pagar_Detalhe::Edit2KeyDown, this);
+        std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarAfterScroll, this);
+    Q_Total_Custo->AfterOpen = std::bind_front(&TitleCostPage::Q_Total_CustoAfterOpen, this);
+    b_adiciona->OnClick = std::bind_front(&TitleCostPage::b_adicionaClick, this);
+    b_modifica->OnClick = std::bind_front(&TitleCostPage::b_modificaClick, this);
+    b_exclui->OnClick = std::bind_front(&TitleCostPage::b_excluiClick, this);
+    Adiciona1->OnClick = std::bind_front(&TitleCostPage::b_adicionaClick, this);
+    Modifica1->OnClick = std::bind_front(&TitleCostPage::b_modificaClick, this);
+    Exclui1->OnClick = std::bind_front(&TitleCostPage::b_excluiClick, this);
+    DBGrid2->OnDblClick = std::bind_front(&TitleCostPage::b_modificaClick, this);
+    SpeedButton4->OnClick = std::bind_front(&TitleCostPage::SpeedButton4Click, this);
+    SpeedButton5->OnClick = std::bind_front(&TitleCostPage::SpeedButton5Click, this);
+    Edit2->OnKeyDown = std::bind_front(&TitleCostPage::Edit2KeyDown, this);
 }
 
-void TF_Titulo_Pagar_Detalhe::ReabreCustos() {
-    Reabre(Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+void TitleCostPage::ReabreCustos() {
+    Reabre(Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
 }
 
-void TF_Titulo_Pagar_Detalhe::ReabreTotalCusto() {
-    Reabre(Q_Total_Custo, {{"SEQUENCIAL_TITULO_PAGAR", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+void TitleCostPage::ReabreTotalCusto() {
+    Reabre(Q_Total_Custo, {{"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
 }
 
-bool TF_Titulo_Pagar_Detalhe::ValorPendente() const {
-    return EditandoOuInserindo() && Alterado(Row()->FieldByName("VALOR"));
+bool TitleCostPage::ValorPendente() const {
+    return titulo_.EditandoOuInserindo() && Alterado(titulo_.Row()->FieldByName("VALOR"));
 }
 
-bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int acao) {
+bool TitleCostPage::VerificaPermissaoDistribuicao(int acao) {
     static const char* const kPalavras[] = {"adicionar", "alterar", "excluir"};
     const std::string palavra = kPalavras[acao < 0 || acao > 2 ? 0 : acao];
     auto funcionario = Le(S::PermissaoDistribuicao);
@@ -89,9 +102,9 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int acao) {
         Numero(funcionario->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN")->Value()) == 0)
         Recusa(T::kSemPermissao + palavra + T::kDistribuicao, mtInformation);
     const Variant aprovacaoPagamento = ValorConfig("APROVACAO_PAGAMENTO");
-    const std::string situacao = Texto("SITUACAO_APROVACAO");
+    const std::string situacao = titulo_.Texto("SITUACAO_APROVACAO");
     if (aprovacaoPagamento.IsNull() || Numero(aprovacaoPagamento) != 1 ||
-        (situacao != "A" && situacao != "V") || Texto("ORIGEM") == "P")
+        (situacao != "A" && situacao != "V") || titulo_.Texto("ORIGEM") == "P")
         return true;
     const Variant altera = funcionario->FieldByName("ALTERAR_DISTRIBUICAO")->Value();
     if (!altera.IsNull() && Numero(altera) == 0)
@@ -99,19 +112,19 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int acao) {
     return true;
 }
 
-void TF_Titulo_Pagar_Detalhe::b_adicionaClick(rtl::TObject*) {
+void TitleCostPage::b_adicionaClick(rtl::TObject*) {
     VerificaPermissaoDistribuicao(0);
     rtl::ScopeExit fim([this] {
-        if (!EditandoOuInserindo())
-            Row()->Edit();
-        desabilita_origem_avulso();
+        if (!titulo_.EditandoOuInserindo())
+            titulo_.Row()->Edit();
+        titulo_.desabilita_origem_avulso();
     });
-    if (!EditandoOuInserindo() && !Alterado(Row()->FieldByName("VALOR")))
+    if (!titulo_.EditandoOuInserindo() && !Alterado(titulo_.Row()->FieldByName("VALOR")))
         return;
-    Gravar(lista_->Q_TituloPagar);
-    if (UtilizaDevolucao() == 0) {
-        if (!EditandoOuInserindo())
-            Row()->Edit();
+    titulo_.SaveTitle();
+    if (titulo_.UtilizaDevolucao() == 0) {
+        if (!titulo_.EditandoOuInserindo())
+            titulo_.Row()->Edit();
         F_Titulo_Pagar_Detalhe_Custo->NovoRegistro(Q_Custo_Titulo_Pagar);
     } else {
         Q_Custo_Titulo_Pagar->Insert();
@@ -119,15 +132,15 @@ void TF_Titulo_Pagar_Detalhe::b_adicionaClick(rtl::TObject*) {
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::b_modificaClick(rtl::TObject*) {
+void TitleCostPage::b_modificaClick(rtl::TObject*) {
     VerificaPermissaoDistribuicao(1);
     if (!b_modifica->Enabled || Q_Custo_Titulo_Pagar->IsEmpty())
         return;
-    if (Inserindo() || ValorPendente()) {
-        Gravar(lista_->Q_TituloPagar);
+    if (titulo_.Inserindo() || ValorPendente()) {
+        titulo_.SaveTitle();
         Q_Custo_Titulo_Pagar->Edit();
     }
-    if (UtilizaDevolucao() != 0) {
+    if (titulo_.UtilizaDevolucao() != 0) {
         Q_Custo_Titulo_Pagar->Edit();
         F_Titulo_Pagar_Detalhe_Custo->ShowModal();
     } else {
@@ -135,51 +148,53 @@ void TF_Titulo_Pagar_Detalhe::b_modificaClick(rtl::TObject*) {
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::b_excluiClick(rtl::TObject*) {
+void TitleCostPage::b_excluiClick(rtl::TObject*) {
     VerificaPermissaoDistribuicao(2);
     if (Q_Custo_Titulo_Pagar->IsEmpty())
         return;
-    if (UtilizaDevolucao() != 0)
+    if (titulo_.UtilizaDevolucao() != 0)
         Q_Custo_Titulo_Pagar->Delete();
     else
         F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
     ReabreTotalCusto();
-    if (aprovacao && !altera_distribuicao)
+    if (titulo_.Approving() && !titulo_.MayChangeDistribution())
         return;
     if (!Q_Total_Custo->IsEmpty()) {
         const double falta = Numero(Q_Total_Custo->FieldByName("A_DISTRIBUIR")->Value());
         if (falta > 0)
             MessageDlg(T::kFaltam + rtl::FloatToStr(falta) + T::kADistribuir, mtWarning, {mbOK});
     } else {
-        MessageDlg(T::kFaltam + rtl::FloatToStr(Numero(Campo("VALOR"))) + T::kADistribuir, mtWarning, {mbOK});
+        MessageDlg(T::kFaltam + rtl::FloatToStr(Numero(titulo_.Campo("VALOR"))) + T::kADistribuir, mtWarning,
+                   {mbOK});
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterOpen(db::TDataSet* DataSet) {
+void TitleCostPage::Q_Custo_Titulo_PagarAfterOpen(db::TDataSet* DataSet) {
     if (auto* valor = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR")))
         valor->SetDisplayFormat("##,###,##0.00");
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(db::TDataSet* DataSet) {
+void TitleCostPage::Q_Custo_Titulo_PagarAfterInsert(db::TDataSet* DataSet) {
     DataSet->FieldByName("ID_CUSTO_TITULO_PAGAR")
         ->SetValue(ProximoSequencial("DURNA_FIN.SQ_CUSTO_TITULO_PAGAR"));
-    DataSet->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
+    DataSet->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo_.Campo("SEQUENCIAL_TITULO_PAGAR"));
     ReabreTotalCusto();
-    DataSet->FieldByName("VALOR")->SetValue(
-        Q_Total_Custo->IsEmpty() ? Campo("VALOR") : Q_Total_Custo->FieldByName("A_DISTRIBUIR")->Value());
+    DataSet->FieldByName("VALOR")->SetValue(Q_Total_Custo->IsEmpty()
+                                                ? titulo_.Campo("VALOR")
+                                                : Q_Total_Custo->FieldByName("A_DISTRIBUIR")->Value());
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterScroll(db::TDataSet*) {
+void TitleCostPage::Q_Custo_Titulo_PagarAfterScroll(db::TDataSet*) {
     ReabreTotalCusto();
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(db::TDataSet* DataSet) {
-    const std::string mascara = Texto("MASCARA");
+void TitleCostPage::Q_Total_CustoAfterOpen(db::TDataSet* DataSet) {
+    const std::string mascara = titulo_.Texto("MASCARA");
     for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
         if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(c)))
             f->SetDisplayFormat(mascara);
     // Without cost rows the whole value is still to distribute.
-    db::TDataSource* fonte = DataSet->IsEmpty() ? lista_->DS_TituloPagar : DS_Total_Custo;
+    db::TDataSource* fonte = DataSet->IsEmpty() ? &titulo_.TitleSource() : DS_Total_Custo;
     const char* campo = DataSet->IsEmpty() ? "VALOR" : "A_DISTRIBUIR";
     for (TDBText* t :
          {DBText29, F_Titulo_Pagar_Detalhe_Custo ? F_Titulo_Pagar_Detalhe_Custo->DBText12 : nullptr})
@@ -190,9 +205,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(db::TDataSet* DataSet) {
 }
 
 // The title and its entry note were raised on or after the date from which notes carry the distribution.
-bool TF_Titulo_Pagar_Detalhe::CustoDaNota() {
-    const Variant nota = Campo("SEQUENCIAL_NOTA_ENTRADA");
-    if (nota.IsNull() || Texto("ORIGEM") != "M")
+bool TitleCostPage::CustoDaNota() {
+    const Variant nota = titulo_.Campo("SEQUENCIAL_NOTA_ENTRADA");
+    if (nota.IsNull() || titulo_.Texto("ORIGEM") != "M")
         return false;
     const Variant desde = ValorConfig("Data_Sistema_Custo_NE");
     if (desde.IsNull())
@@ -204,10 +219,10 @@ bool TF_Titulo_Pagar_Detalhe::CustoDaNota() {
     return std::floor(desde.AsFloat()) <= std::floor(q->FieldByName("DATA_ENTRADA")->Value().AsFloat());
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet) {
+void TitleCostPage::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet) {
     db::TField* empenho = DataSet->FieldByName("CODIGO_EMPENHO");
     db::TField* objeto = DataSet->FieldByName("CODIGO_OBJETO_CUSTO");
-    const bool unificado = plano_contas_unificado != 0;
+    const bool unificado = titulo_.UnifiedChart() != 0;
     db::TQuery* conta = F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil;
     const auto colunaConta = [conta](const char* c) {
         return conta->Active() && !conta->IsEmpty() ? Numero(conta->FieldByName(c)->Value()) : 0.0;
@@ -217,7 +232,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataS
         return Numero(Le(sql,
                          {{"codigo_empenho", empenho->Value()},
                           {"codigo_objeto_custo", objeto->Value()},
-                          {"codigo_empresa", Campo("CODIGO_EMPRESA")},
+                          {"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA")},
                           {"codigo_conta_contabil", conta->Active() && !conta->IsEmpty()
                                                         ? conta->FieldByName("codigo_conta_contabil")->Value()
                                                         : Variant()}})
@@ -236,31 +251,32 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataS
         Recusa(unificado ? T::kContaObjeto : T::kEmpenhoObjeto, mtWarning);
     // 3
     if (!objeto->IsNull() && conta0(S::ObjetoDoUsuarioNoEmpenho(unificado)) &&
-        (!unificado || (plano_contas_unificado == 1 && varios)))
+        (!unificado || (titulo_.UnifiedChart() == 1 && varios)))
         Recusa(T::kObjetoNaoCadastrado, mtWarning);
     // 4
     if (conta0(S::GrupoDespesa))
         Recusa(T::kGrupo, mtError);
     // 5
     {
-        auto prazo = Le(S::DiasMinimos, {{"codigo_empresa", Campo("CODIGO_EMPRESA_LOCAL")},
-                                         {"data_vencimento", Campo("DATA_VENCIMENTO")},
-                                         {"data_emissao", Campo("DATA_EMISSAO")}});
+        auto prazo = Le(S::DiasMinimos, {{"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA_LOCAL")},
+                                         {"data_vencimento", titulo_.Campo("DATA_VENCIMENTO")},
+                                         {"data_emissao", titulo_.Campo("DATA_EMISSAO")}});
         double minimo = prazo->IsEmpty() ? 0 : Numero(prazo->FieldByName("M")->Value());
         const double dias = prazo->IsEmpty() ? 0 : Numero(prazo->FieldByName("T")->Value());
-        if (!Campo("DATA_BAIXA").IsNull())
+        if (!titulo_.Campo("DATA_BAIXA").IsNull())
             minimo = 0;
         const double doEmpenho =
-            Numero(Le(S::DiasMinimosEmpenho,
-                      {{"codigo_empenho", empenho->Value()}, {"codigo_empresa", Campo("CODIGO_EMPRESA")}})
+            Numero(Le(S::DiasMinimosEmpenho, {{"codigo_empenho", empenho->Value()},
+                                              {"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA")}})
                        ->Fields()[0]
                        ->Value());
         if (doEmpenho >= 0)
             minimo = doEmpenho;
         if (minimo > 0 && dias < minimo &&
-            VerificaLiberacaoVencimento(Texto("NUMERO_TITULO"), rtl::UpperCase(rtl::Trim(UsuarioBanco())),
-                                        Numero(Campo("CODIGO_EMPRESA")), Numero(Campo("CODIGO_FORNECEDOR")),
-                                        Numero(Campo("DATA_VENCIMENTO"))) == 0)
+            VerificaLiberacaoVencimento(
+                titulo_.Texto("NUMERO_TITULO"), rtl::UpperCase(rtl::Trim(UsuarioBanco())),
+                Numero(titulo_.Campo("CODIGO_EMPRESA")), Numero(titulo_.Campo("CODIGO_FORNECEDOR")),
+                Numero(titulo_.Campo("DATA_VENCIMENTO"))) == 0)
             Recusa(T::kPrazoMinimo + rtl::IntToStr(static_cast<int64_t>(minimo)) + T::kDias, mtInformation);
     }
     // 6
@@ -286,51 +302,52 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataS
                        : BuscaValor("DURNA_FIS.HISTORICO", "ID_HISTORICO", "CODIGO_HISTORICO", "", codigo));
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet*) {
+void TitleCostPage::Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet*) {
     if (CustoDaNota())
         Recusa(T::kNotaEntrada, mtError);
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(db::TDataSet*) {
+void TitleCostPage::Q_Custo_Titulo_PagarAfterPost(db::TDataSet*) {
     GeraCustoTituloPagar();
 }
 
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+void TitleCostPage::GeraCustoTituloPagar() {
     // 1
-    if (ActiveControl() == DBEdit7)
+    if (titulo_.FocusedControl() == DBEdit7)
         Foca(dbMultaPerc);
     // 2
-    const Variant nota = Campo("SEQUENCIAL_NOTA_ENTRADA");
+    const Variant nota = titulo_.Campo("SEQUENCIAL_NOTA_ENTRADA");
     if (nota.IsNull())
         return;
     // A title not stored yet (being typed, or posted but not applied) has no row the procedure could book
     // its costs to; they come once it is saved.
-    if (Row()->State() == db::dsInsert || Row()->UpdateStatus() == db::usInserted)
+    if (titulo_.Row()->State() == db::dsInsert || titulo_.Row()->UpdateStatus() == db::usInserted)
         return;
     // Before the page's query is open (a save while the form is being shown) the stored rows answer.
     const bool semCustos =
         Q_Custo_Titulo_Pagar->Active()
             ? Q_Custo_Titulo_Pagar->IsEmpty()
-            : Le(S::SomaCustos, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}})->Fields()[0]->IsNull();
+            : Le(S::SomaCustos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}})->Fields()[0]->IsNull();
     if (!semCustos && !ValorPendente())
         return;
     const Variant desde = ValorConfig("Data_Sistema_Custo_NE");
-    const Variant emissao = Campo("DATA_EMISSAO");
+    const Variant emissao = titulo_.Campo("DATA_EMISSAO");
     if (desde.IsNull() || emissao.IsNull() || std::floor(desde.AsFloat()) > std::floor(emissao.AsFloat()))
         return;
     // 3
-    if (Editando()) {
+    if (titulo_.Editando()) {
         Executa(S::AtualizaValorTitulo,
-                {{"VALOR", Campo("VALOR")}, {"SEQUENCIAL_TITULO_PAGAR", Campo("SEQUENCIAL_TITULO_PAGAR")}});
-        Gravar(lista_->Q_TituloPagar);
+                {{"VALOR", titulo_.Campo("VALOR")},
+                 {"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
+        titulo_.SaveTitle();
     }
     // 4: inside the caller's transaction when one is open, so that its save is not committed here; the
     // procedure's own work is undone when it fails.
     try {
-        db::TransactionGuard tx(lista_->Q_TituloPagar->CheckConnection());
+        db::TransactionGuard tx(titulo_.TitleQuery().CheckConnection());
         Executa(S::GeraCusto, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                               {"SEQUENCIAL_TITULO_PAGAR", Campo("SEQUENCIAL_TITULO_PAGAR")},
-                               {"DATA_VENCIMENTO", Campo("DATA_VENCIMENTO")}});
+                               {"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")},
+                               {"DATA_VENCIMENTO", titulo_.Campo("DATA_VENCIMENTO")}});
         tx.Commit();
     } catch (const rtl::EAbort&) {
         throw;
@@ -341,30 +358,31 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     ReabreCustos();
 }
 
-void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
-    if (!AtivaOuDesativa || Numero(Campo("VALOR")) == 0)
+void TitleCostPage::Verifica_Rateio() {
+    if (!titulo_.Activating() || Numero(titulo_.Campo("VALOR")) == 0)
         return;
-    auto especie = Le(S::RateioObrigatorio, {{"codigo_especie", Campo("CODIGO_ESPECIE")}});
+    auto especie = Le(S::RateioObrigatorio, {{"codigo_especie", titulo_.Campo("CODIGO_ESPECIE")}});
     if (especie->IsEmpty() || Numero(especie->Fields()[0]->Value()) != 1)
         return;
-    if (aprovacao && !altera_distribuicao)
+    if (titulo_.Approving() && !titulo_.MayChangeDistribution())
         return;
     const char* const kFormato = "##,###,###,##0.00";
-    const std::string valor = rtl::FormatFloat(kFormato, Numero(Campo("VALOR")));
+    const std::string valor = rtl::FormatFloat(kFormato, Numero(titulo_.Campo("VALOR")));
     const std::string soma = rtl::FormatFloat(
         kFormato,
-        Numero(Le(S::SomaCustos, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}})->Fields()[0]->Value()));
+        Numero(
+            Le(S::SomaCustos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}})->Fields()[0]->Value()));
     if (valor == soma)
         return;
-    if (!EditandoOuInserindo())
-        Row()->Edit();
+    if (!titulo_.EditandoOuInserindo())
+        titulo_.Row()->Edit();
     MessageDlg(std::string(T::kRateioTotal) + soma + T::kRateioNaoConfere + "\n" + T::kRateioValor + valor +
                    T::kRateioFim,
                mtError, {mbOK});
     rtl::Abort();
 }
 
-void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(rtl::TObject*) {
+void TitleCostPage::SpeedButton4Click(rtl::TObject*) {
     Foca(Edit2);
     const Variant v = F_PesquisaGlobal5->Open(S::TabelasRateio, 1, 2, 1, pgWordSearch, "");
     if (v.IsNull())
@@ -374,20 +392,20 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(rtl::TObject*) {
     lblTabelaRateio->Caption = TextoDe(descricao);
 }
 
-void TF_Titulo_Pagar_Detalhe::Edit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
+void TitleCostPage::Edit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
     if (Key == kF3)
         SpeedButton4->Click();
 }
 
-void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(rtl::TObject*) {
-    const bool baixado = !Campo("DATA_BAIXA").IsNull();
-    if (Inserindo() || ValorPendente() || (Editando() && !baixado)) {
-        if (UtilizaDevolucao() != 0)
-            Gravar(lista_->Q_TituloPagar);
+void TitleCostPage::SpeedButton5Click(rtl::TObject*) {
+    const bool baixado = !titulo_.Campo("DATA_BAIXA").IsNull();
+    if (titulo_.Inserindo() || ValorPendente() || (titulo_.Editando() && !baixado)) {
+        if (titulo_.UtilizaDevolucao() != 0)
+            titulo_.SaveTitle();
         else
-            Grava();
-        if (!EditandoOuInserindo())
-            Row()->Edit();
+            titulo_.Save();
+        if (!titulo_.EditandoOuInserindo())
+            titulo_.Row()->Edit();
     }
     const std::string tabela = rtl::Trim(Edit2->Text);
     if (tabela.empty())
@@ -395,9 +413,9 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(rtl::TObject*) {
     if (MessageDlg(T::kIncluiRateio + lblTabelaRateio->Caption() + "?", mtConfirmation, mbYesNo) != mrYes)
         return;
     {
-        db::TransactionGuard tx(lista_->Q_TituloPagar->CheckConnection());
+        db::TransactionGuard tx(titulo_.TitleQuery().CheckConnection());
         Executa(S::IncluiRateio, {{"p_id_tabela_rateio", rtl::StrToFloat(tabela)},
-                                  {"p_sequencial_titulo_pagar", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+                                  {"p_sequencial_titulo_pagar", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
         tx.Commit();
     }
     ReabreCustos();

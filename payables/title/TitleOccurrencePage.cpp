@@ -1,12 +1,11 @@
-// The title form's occurrence page: adding and deleting occurrences with their rules, the title's reload
-// after each change, the observation viewer and the settlement-cancellation history.
+#include "payables/title/TitleOccurrencePage.h"
+
 #include <cmath>
 
 #include "frame/U_DURNA.h"
 #include "payables/TitlePageHelpers.h"
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/title/U_Titulo_Pagar_Ocorrencia.h"
 #include "platform/db/DBFields.h"
@@ -18,7 +17,28 @@ using rtl::Variant;
 namespace S = TituloOcorrenciaSQL;
 namespace T = TextosSubregistrosTitulo;
 
-void TF_Titulo_Pagar_Detalhe::LigaOcorrencias() {
+TitleOccurrencePage::TitleOccurrencePage(ITitlePage& titulo)
+    : titulo_(titulo), Q_HistoricoOcorrencia(&titulo.Control<db::TQuery>("Q_HistoricoOcorrencia")),
+      Upd_HistoricoOcorrencia(&titulo.Control<db::TUpdateSQL>("Upd_HistoricoOcorrencia")),
+      Adiciona2(&titulo.Control<vcl::TMenuItem>("Adiciona2")),
+      Exclui2(&titulo.Control<vcl::TMenuItem>("Exclui2")),
+      Q_HistoricoCancelamento(&titulo.Control<db::TQuery>("Q_HistoricoCancelamento")),
+      DBEdit20(&titulo.Control<vcl::TDBEdit>("DBEdit20")),
+      b_Empresa(&titulo.Control<vcl::TSpeedButton>("b_Empresa")),
+      DBEdit15(&titulo.Control<vcl::TDBEdit>("DBEdit15")),
+      B_Especie(&titulo.Control<vcl::TSpeedButton>("B_Especie")),
+      DBEdit1(&titulo.Control<vcl::TDBEdit>("DBEdit1")), DBEdit2(&titulo.Control<vcl::TDBEdit>("DBEdit2")),
+      b_Fornecedor(&titulo.Control<vcl::TSpeedButton>("b_Fornecedor")),
+      RG_Origem(&titulo.Control<vcl::TDBRadioGroup>("RG_Origem")),
+      Label32(&titulo.Control<vcl::TLabel>("Label32")),
+      DBDateEdit2(&titulo.Control<vcl::TDBDateEdit>("DBDateEdit2")),
+      DBDateEdit3(&titulo.Control<vcl::TDBDateEdit>("DBDateEdit3")),
+      DBEdit4(&titulo.Control<vcl::TDBEdit>("DBEdit4")),
+      b_indice(&titulo.Control<vcl::TSpeedButton>("b_indice")),
+      DBEdit7(&titulo.Control<vcl::TDBEdit>("DBEdit7")), DBGrid8(&titulo.Control<vcl::TDBGrid>("DBGrid8")),
+      b_add_ocorrencia(&titulo.Control<vcl::TSpeedButton>("b_add_ocorrencia")),
+      b_del_ocorrencia(&titulo.Control<vcl::TSpeedButton>("b_del_ocorrencia")),
+      TabSheet6(&titulo.Control<vcl::TTabSheet>("TabSheet6")) {
     Q_HistoricoOcorrencia->SQL().SetText(S::Historico);
     Upd_HistoricoOcorrencia->InsertSQL().SetText(S::InsereHistorico);
     Upd_HistoricoOcorrencia->ModifySQL().SetText(S::AtualizaHistorico);
@@ -27,45 +47,45 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrencias() {
     Q_HistoricoOcorrencia->SetCachedUpdates(true);
     Q_HistoricoCancelamento->SQL().SetText(S::HistoricoCancelamento);
     Q_HistoricoOcorrencia->AfterInsert =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterInsert, this);
+        std::bind_front(&TitleOccurrencePage::Q_HistoricoOcorrenciaAfterInsert, this);
     Q_HistoricoOcorrencia->BeforePost =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost, this);
+        std::bind_front(&TitleOccurrencePage::Q_HistoricoOcorrenciaBeforePost, this);
     Q_HistoricoOcorrencia->AfterPost =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost, this);
+        std::bind_front(&TitleOccurrencePage::Q_HistoricoOcorrenciaAfterPost, this);
     Q_HistoricoOcorrencia->BeforeDelete =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete, this);
+        std::bind_front(&TitleOccurrencePage::Q_HistoricoOcorrenciaBeforeDelete, this);
     Q_HistoricoCancelamento->AfterOpen =
-        std::bind_front(&TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamentoAfterOpen, this);
-    b_add_ocorrencia->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick, this);
-    b_del_ocorrencia->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick, this);
-    Adiciona2->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::Adiciona2Click, this);
-    Exclui2->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::Exclui2Click, this);
-    DBGrid8->OnCellClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::DBGrid8CellClick, this);
+        std::bind_front(&TitleOccurrencePage::Q_HistoricoCancelamentoAfterOpen, this);
+    b_add_ocorrencia->OnClick = std::bind_front(&TitleOccurrencePage::b_add_ocorrenciaClick, this);
+    b_del_ocorrencia->OnClick = std::bind_front(&TitleOccurrencePage::b_del_ocorrenciaClick, this);
+    Adiciona2->OnClick = std::bind_front(&TitleOccurrencePage::Adiciona2Click, this);
+    Exclui2->OnClick = std::bind_front(&TitleOccurrencePage::Exclui2Click, this);
+    DBGrid8->OnCellClick = std::bind_front(&TitleOccurrencePage::DBGrid8CellClick, this);
 }
 
-void TF_Titulo_Pagar_Detalhe::ReabreOcorrencias() {
-    Reabre(Q_HistoricoOcorrencia, {{"SEQUENCIAL_TITULO_PAGAR", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+void TitleOccurrencePage::ReabreOcorrencias() {
+    Reabre(Q_HistoricoOcorrencia, {{"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
 }
 
-void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick(rtl::TObject*) {
-    if ((Campo("DATA_BAIXA").IsNull() && Editando()) || Inserindo()) {
-        GravaTitulo();
-        if (!EditandoOuInserindo())
-            Row()->Edit();
+void TitleOccurrencePage::b_add_ocorrenciaClick(rtl::TObject*) {
+    if ((titulo_.Campo("DATA_BAIXA").IsNull() && titulo_.Editando()) || titulo_.Inserindo()) {
+        titulo_.GravaTitulo();
+        if (!titulo_.EditandoOuInserindo())
+            titulo_.Row()->Edit();
     }
     F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
     RecarregaTitulo();
-    if (!EditandoOuInserindo())
-        Row()->Edit();
+    if (!titulo_.EditandoOuInserindo())
+        titulo_.Row()->Edit();
     ReabreOcorrencias();
 }
 
-void TF_Titulo_Pagar_Detalhe::Adiciona2Click(rtl::TObject*) {
+void TitleOccurrencePage::Adiciona2Click(rtl::TObject*) {
     if (b_add_ocorrencia->Enabled)
         b_add_ocorrencia->Click();
 }
 
-void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(rtl::TObject*) {
+void TitleOccurrencePage::b_del_ocorrenciaClick(rtl::TObject*) {
     if (Q_HistoricoOcorrencia->IsEmpty())
         return;
     // 1
@@ -81,10 +101,10 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(rtl::TObject*) {
         return;
     }
     // 2
-    if (Campo("DATA_BAIXA").IsNull() && Editando()) {
-        GravaTitulo();
-        if (!EditandoOuInserindo())
-            Row()->Edit();
+    if (titulo_.Campo("DATA_BAIXA").IsNull() && titulo_.Editando()) {
+        titulo_.GravaTitulo();
+        if (!titulo_.EditandoOuInserindo())
+            titulo_.Row()->Edit();
     }
     // 3
     const double logistica = Numero(Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_LOGISTICA")->Value());
@@ -94,32 +114,32 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(rtl::TObject*) {
         return;
     }
     // 4
-    if (UtilizaDevolucao() != 0)
+    if (titulo_.UtilizaDevolucao() != 0)
         Q_HistoricoOcorrencia->Delete();
     else
         F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(Q_HistoricoOcorrencia);
     // 5
     RecarregaTitulo();
-    if (!EditandoOuInserindo())
-        Row()->Edit();
+    if (!titulo_.EditandoOuInserindo())
+        titulo_.Row()->Edit();
 }
 
-void TF_Titulo_Pagar_Detalhe::Exclui2Click(rtl::TObject*) {
+void TitleOccurrencePage::Exclui2Click(rtl::TObject*) {
     if (b_del_ocorrencia->Enabled)
         b_del_ocorrencia->Click();
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterInsert(db::TDataSet* DataSet) {
+void TitleOccurrencePage::Q_HistoricoOcorrenciaAfterInsert(db::TDataSet* DataSet) {
     const rtl::TDateTime agora = DataHoraServidor();
     DataSet->FieldByName("ID_HISTORICO_OCORRENCIA")
         ->SetValue(ProximoSequencial("DURNA_FIN.SQ_HISTORICO_OCORRENCIA"));
-    DataSet->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
+    DataSet->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(titulo_.Campo("SEQUENCIAL_TITULO_PAGAR"));
     DataSet->FieldByName("USUARIO")->SetValue(UsuarioBanco());
     DataSet->FieldByName("DATA")->SetValue(Variant::DateTime(std::floor(agora)));
     DataSet->FieldByName("DATA_CRIACAO")->SetValue(Variant::DateTime(agora));
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet) {
+void TitleOccurrencePage::Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet) {
     auto q = Le(S::Ocorrencia, {{"id", DataSet->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
     if (!q->IsEmpty() && Numero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
         MessageDlg(SemPermissaoOcorrencia(TextoDe(q->FieldByName("DESCRICAO")->Value())), mtError, {mbOK});
@@ -133,11 +153,11 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(db::TDataSet* Data
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(db::TDataSet*) {
-    lista_->ComposeLog(false);
+void TitleOccurrencePage::Q_HistoricoOcorrenciaAfterPost(db::TDataSet*) {
+    titulo_.ComposeLog();
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* DataSet) {
+void TitleOccurrencePage::Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* DataSet) {
     // 1
     if (!DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull() &&
         TextoDe(DataSet->FieldByName("ORIGEM")->Value()) == "A" &&
@@ -149,7 +169,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* Da
     auto ocorrencia = Le(S::Ocorrencia, {{"id", DataSet->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
     if (ocorrencia->IsEmpty() || Numero(ocorrencia->FieldByName("ATUALIZA_TITULO")->Value()) != 1)
         return;
-    auto ultima = Le(S::UltimaAtualizacao, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    auto ultima = Le(S::UltimaAtualizacao, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
     const Variant data = ultima->IsEmpty() ? Variant() : ultima->Fields()[0]->Value();
     const Variant desta = DataSet->FieldByName("DATA_CRIACAO")->Value();
     if (!data.IsNull() && (desta.IsNull() || data.AsFloat() != desta.AsFloat())) {
@@ -160,9 +180,9 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* Da
 
 // What an occurrence changed shows at once: the title takes its stored values without a pending change and
 // without being written.
-void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
+void TitleOccurrencePage::RecarregaTitulo() {
     rtl::ScopeExit depois([this] {
-        ReabreCustos();
+        titulo_.ReopenCosts();
         for (TControl* c : std::initializer_list<TControl*>{
                  RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBDateEdit2, DBDateEdit3,
                  DBEdit4, b_indice, DBEdit7, DBEdit2, b_Fornecedor})
@@ -170,33 +190,34 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
         Label32->Visible = false;
         TabSheet6->TabVisible = false;
     });
-    auto q = Le(S::Recarga, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    auto q = Le(S::Recarga, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
     if (q->IsEmpty())
         return;
-    if (!EditandoOuInserindo())
-        Row()->Edit();
+    if (!titulo_.EditandoOuInserindo())
+        titulo_.Row()->Edit();
     for (int i = 0; i < q->FieldCount(); ++i) {
         db::TField* origem = q->Fields()[i];
-        db::TField* destino = Row()->FindField(origem->FieldName());
+        db::TField* destino = titulo_.Row()->FindField(origem->FieldName());
         if (destino && destino->FieldKind() == db::fkData && !destino->ReadOnly())
             destino->SetValue(origem->Value());
     }
-    Row()->PostAsStored();
+    titulo_.Row()->PostAsStored();
 }
 
-void TF_Titulo_Pagar_Detalhe::DBGrid8CellClick(TColumn* Column) {
+void TitleOccurrencePage::DBGrid8CellClick(TColumn* Column) {
     if (!Column || Column->Index() != 4 || !Q_HistoricoOcorrencia->Active() ||
         Q_HistoricoOcorrencia->IsEmpty())
         return;
     const std::string texto = TextoDe(Q_HistoricoOcorrencia->FieldByName("OBSERVACAO_MOSTRAR")->Value());
     if (texto.empty())
         return;
-    vcl::TFormRef<TF_Titulo_Pagar_Ocorrencia> viewer = vcl::MakeForm<TF_Titulo_Pagar_Ocorrencia>(this);
+    vcl::TFormRef<TF_Titulo_Pagar_Ocorrencia> viewer =
+        vcl::MakeForm<TF_Titulo_Pagar_Ocorrencia>(&titulo_.FormComponent());
     viewer->mObservacao->Lines->Add(texto);
     viewer->ShowModal();
 }
 
-void TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamentoAfterOpen(db::TDataSet* DataSet) {
+void TitleOccurrencePage::Q_HistoricoCancelamentoAfterOpen(db::TDataSet* DataSet) {
     if (auto* valor = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR")))
         valor->SetDisplayFormat("##,###,##0.00");
 }

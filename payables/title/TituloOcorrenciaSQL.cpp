@@ -156,4 +156,9 @@ const char* const VencimentosNotaEntrada =
                                       WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada)
  ORDER BY T.DATA_EMISSAO, T.DATA_VENCIMENTO)";
 
+const char* const TamanhoAnexos = R"(SELECT /*PRG #4044*/ ROUND(NVL(LENGTH(ARQUIVO), 0) / 1024 / 1024) MB
+  FROM DURNA_FIN.TITULO_PAGAR_ANEXOS
+ WHERE SEQUENCIAL_TITULO_PAGAR = :chave
+ ORDER BY ID_TITULO_PAGAR_ANEXOS)";
+
 } // namespace TituloOcorrenciaSQL

@@ -34,5 +34,7 @@ extern const char* const ArquivoAnexoNota;
 // Q_NotaEntradaAnexos (:sequencial_nota_entrada) and Q_VencimentosNotaEntrada (:sequencial_nota_entrada).
 extern const char* const AnexosNotaEntrada;
 extern const char* const VencimentosNotaEntrada;
+// The first attachment's size in megabytes, for the blob buffer of the attachment connection (:chave).
+extern const char* const TamanhoAnexos;
 
 } // namespace TituloOcorrenciaSQL

@@ -171,4 +171,13 @@ const char* const TitulosCompensados = R"(SELECT /*PRG #4044*/ COUNT(*) QTDE
  WHERE T.SEQUENCIAL_TITULO_PAGAR = :chave
    AND TB.TIPO = 'CD')";
 
+const char* const EspecieDoUsuario =
+    "EXISTS (SELECT 1 FROM DURNA_FIN.ESPECIE_TITULO_USUARIO U"
+    " WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :usuario)";
+
+const char* const LinhasCusto = "SELECT /*PRG #4044*/ COUNT(*) FROM DURNA_FIN.CUSTO_TITULO_PAGAR WHERE "
+                                "SEQUENCIAL_TITULO_PAGAR = :chave";
+
+const char* const MoedaNacional = "SELECT /*PRG #4044*/ MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA";
+
 } // namespace TituloPagarDetalheSQL

@@ -50,5 +50,11 @@ extern const char* const Fornecedor;
 extern const char* const ContratoDoFornecedor;
 // The title's compensations against receivables (:chave).
 extern const char* const TitulosCompensados;
+// The condition of the species lookup: a species the user may use (:usuario).
+extern const char* const EspecieDoUsuario;
+// The saved cost rows of the title (:chave).
+extern const char* const LinhasCusto;
+// The national currency of the configuration.
+extern const char* const MoedaNacional;
 
 } // namespace TituloPagarDetalheSQL

@@ -5,6 +5,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/U_DURNA.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/title/GerarParcelasSQL.h"
 #include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -20,59 +21,6 @@ TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
 namespace {
 
 constexpr int kF3 = 114;
-
-const char* const kPesquisaEmpresa =
-    R"(SELECT /*PRG#6123*/ E.CODIGO_EMPRESA "Código Empresa", E.RAZAO_SOCIAL "Razão Social"
-  FROM DURNA_FIS.EMPRESA E
- WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM DURNA.EMPRESAS_PERMITIDAS P))";
-
-const char* const kAddMonths = "SELECT /*PRG#6123*/ ADD_MONTHS(:data, :meses) DATA FROM DUAL";
-
-const char* const kDuplicado = R"(SELECT /*PRG#6123*/ COUNT(*) FROM DURNA_FIN.TITULO_PAGAR
- WHERE NUMERO_TITULO = :numero
-   AND CODIGO_EMPRESA = :empresa
-   AND SEQUENCIAL_ESPECIE_TITULO = :especie
-   AND CODIGO_FORNECEDOR = :fornecedor)";
-
-// What the note still lacks once its titles (the installments written so far among them) are counted.
-const char* const kRestoNota = R"(SELECT /*PRG#6123*/ N.VALOR_TOTAL - NVL((SELECT SUM(T.VALOR)
-                                          FROM DURNA_FIN.TITULO_PAGAR T
-                                         WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0) RESTO
-  FROM DURNA_MAT.NOTA_ENTRADA N
- WHERE N.SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA FROM DURNA_FIN.TITULO_PAGAR
-                                     WHERE SEQUENCIAL_TITULO_PAGAR = :origem))";
-
-const char* const kInsereTitulo = R"(INSERT /*PRG#6123*/ INTO DURNA_FIN.TITULO_PAGAR
-  (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,
-   DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO,
-   SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO,
-   CODIGO_OBJETO_CUSTO, CODIGO_BANCO, DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA,
-   CODIGO_USUARIO, ID_CONTRATO, VALOR_JUROS, OBSERVACAO, USUARIO_CRIACAO, CODIGO_EMPRESA_LOCAL,
-   MODALIDADE_PAGAMENTO, CAMPO_LIVRE, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR,
-   CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR, TIPO_DOCUMENTO, FINALIDADE_DOC,
-   TIPO_CONTA, INSTRUCAO, CARTEIRA, FATOR_VENCIMENTO, DIGITO_CODIGO_BARRA, NOSSO_NUMERO)
-SELECT :novo, CODIGO_EMPENHO, CODIGO_FORNECEDOR, CASE WHEN :origem_nova = 'P' THEN :emissao ELSE DATA_EMISSAO END,
-       :vencimento, :vencimento, :valor, :numero, MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO,
-       SEQUENCIAL_ESPECIE_TITULO, :origem_nova, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE,
-       NUMERO_TITULO_BANCO, CODIGO_OBJETO_CUSTO, CODIGO_BANCO, DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA,
-       JUROS_MULTA, JUROS_MORA, :codigo_usuario, ID_CONTRATO, VALOR_JUROS, OBSERVACAO, :usuario,
-       CASE WHEN :origem_nova = 'P' THEN :local ELSE CODIGO_EMPRESA_LOCAL END,
-       MODALIDADE_PAGAMENTO, CAMPO_LIVRE, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR,
-       CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR, TIPO_DOCUMENTO, FINALIDADE_DOC,
-       TIPO_CONTA, INSTRUCAO, CARTEIRA, FATOR_VENCIMENTO, DIGITO_CODIGO_BARRA, NOSSO_NUMERO
-  FROM DURNA_FIN.TITULO_PAGAR
- WHERE SEQUENCIAL_TITULO_PAGAR = :origem)";
-
-const char* const kCustosOrigem =
-    R"(SELECT /*PRG#6123*/ CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR
-  FROM DURNA_FIN.CUSTO_TITULO_PAGAR
- WHERE SEQUENCIAL_TITULO_PAGAR = :origem
- ORDER BY ID_CUSTO_TITULO_PAGAR)";
-
-const char* const kInsereCusto = R"(INSERT /*PRG#6123*/ INTO DURNA_FIN.CUSTO_TITULO_PAGAR
-  (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO,
-   VALOR)
-VALUES (DURNA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :titulo, :objeto, :empenho, :origem, :historico, :valor))";
 
 using Parametros = std::initializer_list<std::pair<const char*, Variant>>;
 
@@ -98,7 +46,7 @@ bool Vazio(const std::string& texto) {
 
 // The server's month arithmetic, which keeps the last day of a month.
 rtl::TDateTime AddMonths(rtl::TDateTime data, int meses) {
-    auto q = Consulta(kAddMonths, {{"data", Variant::DateTime(data)}, {"meses", meses}});
+    auto q = Consulta(GerarParcelasSQL::AddMonths, {{"data", Variant::DateTime(data)}, {"meses", meses}});
     return PrimeiroValor(*q).AsDateTime();
 }
 
@@ -215,7 +163,7 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click(rtl::TObject*) {
 
 void TF_GerarParcelasContasPagar::B_LocalClick(rtl::TObject*) {
     Foca(EditEmpresaLocal);
-    const Variant codigo = F_PesquisaGlobal2->Open(kPesquisaEmpresa, 1, 2, 1, pgWordSearch);
+    const Variant codigo = F_PesquisaGlobal2->Open(GerarParcelasSQL::PesquisaEmpresa, 1, 2, 1, pgWordSearch);
     if (codigo.IsNull())
         return;
     EditEmpresaLocal->Text = codigo.AsString();
@@ -280,10 +228,11 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
     const NumeroTituloPartes partes = DivideNumeroTitulo(titulo.FieldByName("NUMERO_TITULO")->AsString());
     const int primeira = PrimeiraParcela(partes);
     for (int i = 0; i < quantidade; ++i) {
-        auto q = Consulta(kDuplicado, {{"numero", NumeroParcela(partes, primeira + i)},
-                                       {"empresa", titulo.FieldByName("CODIGO_EMPRESA")->Value()},
-                                       {"especie", titulo.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Value()},
-                                       {"fornecedor", titulo.FieldByName("CODIGO_FORNECEDOR")->Value()}});
+        auto q = Consulta(GerarParcelasSQL::Duplicado,
+                          {{"numero", NumeroParcela(partes, primeira + i)},
+                           {"empresa", titulo.FieldByName("CODIGO_EMPRESA")->Value()},
+                           {"especie", titulo.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Value()},
+                           {"fornecedor", titulo.FieldByName("CODIGO_FORNECEDOR")->Value()}});
         if (PrimeiroValor(*q).AsFloat(0) > 0) {
             MessageDlg(T::kDuplicado, mtWarning, {mbOK});
             return;
@@ -301,7 +250,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
     };
     std::vector<Custo> custos;
     {
-        auto q = Consulta(kCustosOrigem, {{"origem", fonte}});
+        auto q = Consulta(GerarParcelasSQL::CustosOrigem, {{"origem", fonte}});
         for (q->Open(); !q->Eof(); q->Next())
             custos.push_back({q->Fields()[0]->Value(), q->Fields()[1]->Value(), q->Fields()[2]->Value(),
                               q->Fields()[3]->Value(), q->Fields()[4]->AsFloat()});
@@ -317,7 +266,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
         v_new_sequencial = ProximoSequencial("DURNA_FIN.SQ_TITULO_PAGAR");
         // 5.6
         if (origem != "P" && i == quantidade) {
-            auto q = Consulta(kRestoNota, {{"origem", fonte}});
+            auto q = Consulta(GerarParcelasSQL::RestoNota, {{"origem", fonte}});
             q->Open();
             if (!q->IsEmpty() && q->Fields()[0]->AsFloat() > 0) {
                 valor = q->Fields()[0]->AsFloat();
@@ -327,26 +276,26 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
         // 5.7
         v_numero_titulo = NumeroParcela(partes, primeira + i - 1);
         // 5.9
-        Consulta(kInsereTitulo, {{"novo", v_new_sequencial},
-                                 {"origem_nova", origem},
-                                 {"emissao", emissao},
-                                 {"vencimento", Variant::DateTime(vencimentos[i - 1])},
-                                 {"valor", valor},
-                                 {"numero", v_numero_titulo},
-                                 {"codigo_usuario", CodigoUsuarioBanco()},
-                                 {"usuario", UsuarioBanco()},
-                                 {"local", local},
-                                 {"origem", fonte}})
+        Consulta(GerarParcelasSQL::InsereTitulo, {{"novo", v_new_sequencial},
+                                                  {"origem_nova", origem},
+                                                  {"emissao", emissao},
+                                                  {"vencimento", Variant::DateTime(vencimentos[i - 1])},
+                                                  {"valor", valor},
+                                                  {"numero", v_numero_titulo},
+                                                  {"codigo_usuario", CodigoUsuarioBanco()},
+                                                  {"usuario", UsuarioBanco()},
+                                                  {"local", local},
+                                                  {"origem", fonte}})
             ->ExecSQL();
         // 5.10
         const std::vector<double> copia = CustosParcela(valoresCusto, valor);
         for (size_t c = 0; c < custos.size(); ++c)
-            Consulta(kInsereCusto, {{"titulo", v_new_sequencial},
-                                    {"objeto", custos[c].objeto},
-                                    {"empenho", custos[c].empenho},
-                                    {"origem", custos[c].origem},
-                                    {"historico", custos[c].historico},
-                                    {"valor", copia[c]}})
+            Consulta(GerarParcelasSQL::InsereCusto, {{"titulo", v_new_sequencial},
+                                                     {"objeto", custos[c].objeto},
+                                                     {"empenho", custos[c].empenho},
+                                                     {"origem", custos[c].origem},
+                                                     {"historico", custos[c].historico},
+                                                     {"valor", copia[c]}})
                 ->ExecSQL();
     }
     tx.Commit();

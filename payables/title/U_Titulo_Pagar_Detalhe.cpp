@@ -13,9 +13,15 @@
 #include "payables/TitleAmountsSQL.h"
 #include "payables/TituloPagarTextos.h"
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/title/TitleAttachmentPage.h"
+#include "payables/title/TitleCostPage.h"
+#include "payables/title/TitleOccurrencePage.h"
 #include "payables/title/TitlePaymentReport.h"
 #include "payables/title/TituloPagarDetalheSQL.h"
 #include "payables/title/U_GerarParcelasContasPagar.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
@@ -123,7 +129,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
     LigaDados();
     LigaEventos();
     LigaSaldos();
-    LigaSubregistros();
+    custos_ = std::make_unique<TitleCostPage>(*this);
+    ocorrencias_ = std::make_unique<TitleOccurrencePage>(*this);
+    anexos_ = std::make_unique<TitleAttachmentPage>(*this);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -1059,11 +1067,9 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(rtl::TObject*) {
     // The stored key is the species' sequential: it follows the code typed.
     std::unique_ptr<db::TParams> especie;
     if (!Vazio(Campo("CODIGO_ESPECIE")))
-        especie = BuscaRegistro(
-            "DURNA_FIN.ESPECIE_TITULO E", "E.DESCRICAO, E.SEQUENCIAL_ESPECIE_TITULO", "E.CODIGO_ESPECIE",
-            "EXISTS (SELECT 1 FROM DURNA_FIN.ESPECIE_TITULO_USUARIO U"
-            " WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :usuario)",
-            Campo("CODIGO_ESPECIE"), {{"usuario", Usuario()}});
+        especie = BuscaRegistro("DURNA_FIN.ESPECIE_TITULO E", "E.DESCRICAO, E.SEQUENCIAL_ESPECIE_TITULO",
+                                "E.CODIGO_ESPECIE", TituloPagarDetalheSQL::EspecieDoUsuario,
+                                Campo("CODIGO_ESPECIE"), {{"usuario", Usuario()}});
     if (!especie || especie->ParamByName("DESCRICAO").AsString().empty()) {
         MessageDlg(TextosTituloPagar::kEspecieNaoPermitida, mtInformation, {mbOK});
         DBEdit15->Text = "";
@@ -1440,9 +1446,7 @@ void TF_Titulo_Pagar_Detalhe::MoedaAoMostrar() {
 // ---- what the payables list asks
 
 int TF_Titulo_Pagar_Detalhe::CostRows() {
-    auto q = Le("SELECT /*PRG #4044*/ COUNT(*) FROM DURNA_FIN.CUSTO_TITULO_PAGAR WHERE "
-                "SEQUENCIAL_TITULO_PAGAR = :chave",
-                {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    auto q = Le(TituloPagarDetalheSQL::LinhasCusto, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
     return static_cast<int>(q->Fields()[0]->Value().AsInteger(0));
 }
 
@@ -1650,7 +1654,7 @@ void TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterOpen(db::TDataSet* DataSet)
 // The panel stands for titles outside the national currency; any other title has no closing to keep.
 void TF_Titulo_Pagar_Detalhe::Ajusta_Fechamento_Cambio() {
     try {
-        auto nacional = Le("SELECT /*PRG #4044*/ MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA");
+        auto nacional = Le(TituloPagarDetalheSQL::MoedaNacional);
         if (!nacional->IsEmpty()) {
             const Variant moeda = nacional->Fields()[0]->Value(), indice = Campo("CODIGO_INDICE");
             pnlFechamentoCambio->Visible =
@@ -1706,4 +1710,66 @@ void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(rtl::TObject*, const TRe
                                                         TColumn* Column, TGridDrawState State) {
     PintaTituloAtual(dbg_Destino, Q_ConversaoDestino, State);
     dbg_Destino->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+
+// ---- the pages of costs, occurrences and attachments
+
+void TF_Titulo_Pagar_Detalhe::CriaDialogos() {
+    LiberaDialogos();
+    CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application, F_Titulo_Pagar_Detalhe_Custo);
+    F_Titulo_Pagar_Detalhe_Custo->LigaTitulo(this);
+    CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application, F_Titulo_Pagar_Detalhe_Ocorrencia);
+    F_Titulo_Pagar_Detalhe_Ocorrencia->LigaTitulo(this);
+    CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application, F_Titulo_Pagar_Detalhe_Anexos);
+    F_Titulo_Pagar_Detalhe_Anexos->LigaTitulo(this);
+    F_Titulo_Pagar_Detalhe_Anexos->OnCommit = [this](uint8_t status) {
+        if (status == 0)
+            anexos_->GravaArquivoAnexo();
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::LiberaDialogos() {
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Custo);
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Ocorrencia);
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Anexos);
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreSubregistros() {
+    custos_->ReabreCustos();
+    custos_->ReabreTotalCusto();
+    ocorrencias_->ReabreOcorrencias();
+    anexos_->ReabreAnexos();
+    Reabre(Q_HistoricoCancelamento, {{"sequencial_titulo", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreTotalCusto() {
+    custos_->ReabreTotalCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+    custos_->GeraCustoTituloPagar();
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
+    custos_->Verifica_Rateio();
+}
+
+db::TQuery& TF_Titulo_Pagar_Detalhe::TitleQuery() {
+    return *lista_->Q_TituloPagar;
+}
+
+db::TDataSource& TF_Titulo_Pagar_Detalhe::TitleSource() {
+    return *lista_->DS_TituloPagar;
+}
+
+void TF_Titulo_Pagar_Detalhe::SaveTitle() {
+    Gravar(lista_->Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar_Detalhe::ReopenCosts() {
+    custos_->ReabreCustos();
+}
+
+void TF_Titulo_Pagar_Detalhe::ComposeLog() {
+    lista_->ComposeLog(false);
 }

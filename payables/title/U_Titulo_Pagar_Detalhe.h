@@ -10,6 +10,7 @@
 #include "payables/TitleAmounts.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/instructions/InstructionList.h"
+#include "payables/title/TitlePage.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
@@ -23,58 +24,25 @@ namespace report {
 class TQuickRep;
 }
 class TitlePaymentReport;
+class TitleCostPage;
+class TitleOccurrencePage;
+class TitleAttachmentPage;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2,
                                 public ITitleForm,
                                 public IInstructionTitle,
+                                public ITitlePage,
                                 public TF_Titulo_Pagar_Detalhe_Components {
 public:
     explicit TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner);
     ~TF_Titulo_Pagar_Detalhe() override;
     std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe"; }
 
-    void Q_Custo_Titulo_PagarAfterOpen(db::TDataSet* DataSet);
-    void Q_Custo_Titulo_PagarAfterInsert(db::TDataSet* DataSet);
-    void Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet);
-    void Q_Custo_Titulo_PagarAfterPost(db::TDataSet* DataSet);
-    void Q_Custo_Titulo_PagarBeforeDelete(db::TDataSet* DataSet);
-    void Q_Custo_Titulo_PagarAfterScroll(db::TDataSet* DataSet);
-    void Q_Total_CustoAfterOpen(db::TDataSet* DataSet);
-    void b_adicionaClick(rtl::TObject* Sender);
-    void b_modificaClick(rtl::TObject* Sender);
-    void b_excluiClick(rtl::TObject* Sender);
-    void SpeedButton4Click(rtl::TObject* Sender);
-    void SpeedButton5Click(rtl::TObject* Sender);
-    void Edit2KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
-    // Reopens the saved totals of the title's cost rows.
+    // The cost rows: their saved totals reopened (the cost dialog), the regeneration from the entry note and
+    // the full-distribution check (the installment dialog and the form's save).
     void ReabreTotalCusto();
-
-    void b_add_ocorrenciaClick(rtl::TObject* Sender);
-    void b_del_ocorrenciaClick(rtl::TObject* Sender);
-    void Adiciona2Click(rtl::TObject* Sender);
-    void Exclui2Click(rtl::TObject* Sender);
-    void Q_HistoricoOcorrenciaAfterInsert(db::TDataSet* DataSet);
-    void Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet);
-    void Q_HistoricoOcorrenciaAfterPost(db::TDataSet* DataSet);
-    void Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* DataSet);
-    void DBGrid8CellClick(vcl::TColumn* Column);
-    void Q_HistoricoCancelamentoAfterOpen(db::TDataSet* DataSet);
-
-    void tabAnexosShow(rtl::TObject* Sender);
-    void Q_TituloPagarAnexosAfterOpen(db::TDataSet* DataSet);
-    void Q_TituloPagarAnexosAfterInsert(db::TDataSet* DataSet);
-    void Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet);
-    void Q_TituloPagarAnexosAfterPost(db::TDataSet* DataSet);
-    void B_AdicionaAnexosClick(rtl::TObject* Sender);
-    void B_ModificaAnexosClick(rtl::TObject* Sender);
-    void B_ExcluiAnexosClick(rtl::TObject* Sender);
-    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(rtl::TObject* Sender);
-    void cxGridAnexosDBTVDblClick(rtl::TObject* Sender);
-    void DB_AnexosAfterConnect(rtl::TObject* Sender);
-    void B_AnexosNotaEntradaClick(rtl::TObject* Sender);
-    void SpeedButton6Click(rtl::TObject* Sender);
-    void Vencimentos1Click(rtl::TObject* Sender);
-    // ---- end of cost distribution, occurrences, attachments
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
 
     // The payment instructions of the title and their totals.
     InstructionList* Instrucoes;
@@ -98,11 +66,9 @@ public:
 
     void Gravar(db::TSQLDataSet* MainTable);
     void AtivaDesativaControle();
-    void desabilita_origem_avulso();
+    void desabilita_origem_avulso() override;
     void habilita_origem_previsao();
     void Calcula_Valor_Liquido() override;
-    void GeraCustoTituloPagar();
-    void Verifica_Rateio();
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
@@ -205,13 +171,13 @@ private:
     std::string sql_baixa;
     std::unique_ptr<TitlePaymentReport> relatorio_;
 
-    db::TDataSet* Row() const;
-    rtl::Variant Campo(const char* nome) const;
-    std::string Texto(const char* nome) const;
+    db::TDataSet* Row() const override;
+    rtl::Variant Campo(const char* nome) const override;
+    std::string Texto(const char* nome) const override;
     void Atribui(const char* nome, const rtl::Variant& valor);
-    bool Editando() const;
-    bool Inserindo() const;
-    bool EditandoOuInserindo() const;
+    bool Editando() const override;
+    bool Inserindo() const override;
+    bool EditandoOuInserindo() const override;
     bool ListaVisivel() const;
     int PosicaoConversao() const;
     int PosicaoFolha() const;
@@ -241,25 +207,28 @@ private:
     void MostraConversaoEAdiantamentos();
     void PintaTituloAtual(vcl::TDBGrid* grade, db::TDataSet* dados, vcl::TGridDrawState State);
 
-    // ---- cost distribution, occurrences, attachments
-    void LigaSubregistros();
+    // The pages of costs, occurrences and attachments, and their companion dialogs.
+    std::unique_ptr<TitleCostPage> custos_;
+    std::unique_ptr<TitleOccurrencePage> ocorrencias_;
+    std::unique_ptr<TitleAttachmentPage> anexos_;
     void CriaDialogos();
     void LiberaDialogos();
     void AbreSubregistros();
-    void LigaCustos();
-    void LigaOcorrencias();
-    void LigaAnexos();
-    void ReabreCustos();
-    void ReabreOcorrencias();
-    void ReabreAnexos();
-    bool VerificaPermissaoDistribuicao(int acao);
-    bool ValorPendente() const;
-    bool CustoDaNota();
-    void RecarregaTitulo();
-    void HabilitaAnexos();
-    void GravaArquivoAnexo();
-    int64_t TamanhoArquivo(const std::string& caminho);
-    bool ArquivoDentroDoLimite(const std::string& caminho, int limiteMB);
+
+    // ITitlePage
+    rtl::TComponent& FormComponent() override { return *this; }
+    db::TQuery& TitleQuery() override;
+    db::TDataSource& TitleSource() override;
+    void Save() override { Grava(); }
+    void SaveTitle() override;
+    vcl::TWinControl* FocusedControl() override { return ActiveControl(); }
+    void ReopenCosts() override;
+    void ComposeLog() override;
+    bool Approving() const override { return aprovacao; }
+    bool MayChangeDistribution() const override { return altera_distribuicao; }
+    int UnifiedChart() const override { return plano_contas_unificado; }
+    bool Activating() const override { return AtivaOuDesativa; }
+    bool CalledByApproval() const override { return tela_aprovacao_titulo_chamou == "SIM"; }
 };
 
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;

@@ -211,6 +211,31 @@ TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
               std::vector<std::string>{"1\t6\tMODALIDADE_PAGAMENTO\tLinha Digitável"});
 }
 
+// Closing the field window with an invalid name: the save it answers Yes to runs the name's exit and the
+// post, and the person is told once.
+TEST_F(TiposCodBarTest, AnInvalidNameIsToldOnceWhenTheFieldWindowCloses) {
+    ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 5, {}));
+    TF_TipoCodBar* t = d->F_TipoCodBar;
+    t->MainTable = d->Q_TipoCodBar;
+    t->FormShow(t);
+    ui->ExpectModal("F_Config_Boleto",
+                    [](vcl::TCustomForm& f) {
+                        vcl::Input::Type(*static_cast<TF_Config_Boleto&>(f).DBEdit2, "NAO_EXISTE");
+                        f.Close();
+                        EXPECT_FALSE(f.ModalDone());
+                        f.ModalResult = vcl::mrCancel;
+                    })
+        .ExpectMessage("Dados alterados. Deseja gravar o registro?", vcl::mrYes)
+        .ExpectMessage("Nome de Campo Inválido!")
+        .ExpectMessage("Dados alterados. Deseja gravar o registro?", vcl::mrNo);
+    t->ChamaCadastroConfigBoleto(t->bt_Adiciona);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    int invalidos = 0;
+    for (const vcl::TShownMessage& m : ui->Messages())
+        invalidos += m.Text == "Nome de Campo Inválido!";
+    EXPECT_EQ(invalidos, 1);
+}
+
 TEST_F(TiposCodBarTest, TheLayoutIsGroupedByItsKindWithEveryGroupExpanded) {
     ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
     TF_TipoCodBar* t = d->F_TipoCodBar;

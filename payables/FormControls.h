@@ -1,6 +1,6 @@
 #pragma once
-// A control of the payment-instruction form by its name and class, for the theme units that bind the
-// form's handlers from their member tables.
+// A control of a form by its name and class, for the parts of a form (the instruction form's themes, the
+// title form's pages) that find the form's controls through its narrow interface.
 #include <string>
 
 #include "platform/rtl/Classes.h"

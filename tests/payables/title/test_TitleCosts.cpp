@@ -7,7 +7,7 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
-#include "tests/payables/TitleSubRecordFixture.h"
+#include "tests/payables/title/TitleSubRecordFixture.h"
 
 using rtl::Variant;
 using vcl::TCustomForm;

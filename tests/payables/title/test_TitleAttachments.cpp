@@ -16,7 +16,7 @@
 #include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/title/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "platform/vcl/Backend.h"
-#include "tests/payables/TitleSubRecordFixture.h"
+#include "tests/payables/title/TitleSubRecordFixture.h"
 
 namespace fs = std::filesystem;
 using vcl::TCustomForm;

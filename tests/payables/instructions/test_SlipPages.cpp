@@ -11,7 +11,7 @@
 #include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tests/payables/InstructionFixture.h"
+#include "tests/payables/instructions/InstructionFixture.h"
 
 using rtl::Variant;
 

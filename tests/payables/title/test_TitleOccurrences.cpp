@@ -8,7 +8,7 @@
 #include "payables/title/U_Titulo_Pagar_Ocorrencia.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
-#include "tests/payables/TitleSubRecordFixture.h"
+#include "tests/payables/title/TitleSubRecordFixture.h"
 
 using rtl::Variant;
 using vcl::TCustomForm;

@@ -7,7 +7,7 @@
 #include "hostdb/DemoBancos.h"
 #include "payables/instructions/LaunchForms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tests/payables/InstructionFixture.h"
+#include "tests/payables/instructions/InstructionFixture.h"
 
 using rtl::Variant;
 

@@ -20,7 +20,7 @@
 #include "platform/vcl/CPortCtl.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
-#include "tests/support/HostDbFixture.h"
+#include "tests/payables/instructions/InstructionFixture.h"
 #include "tests/support/PseudoTerminal.h"
 
 using rtl::Variant;
@@ -28,69 +28,30 @@ using namespace vcl;
 
 namespace {
 
-class InstructionHandlersTest : public HostDbFixture {
+// The instruction fixture with what these handlers read besides: the workstation's reader settings, a
+// supplier whose PIX key is an e-mail, a bank that sends no remittance, two bar-code types and an INSS code.
+class InstructionHandlersTest : public InstructionFixture {
 protected:
     void SetUp() override {
-        HostDbFixture::SetUp();
         setenv("ClientName", "ESTACAO01", 1);
-        rtl::SetClock([] { return rtl::EncodeDateTime(2026, 3, 15, 10, 0, 0, 0); });
-        RegisterVclClasses();
-        RegisterFrameClasses();
-        RegisterInstructionClasses();
-        ui = std::make_unique<THeadless>();
-        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
-        owner_ = std::make_unique<rtl::TComponent>(nullptr);
-        auto* database = rtl::NewOwned<db::TDatabase>(owner_.get());
-        database->SetName("Database1");
-        database->SetDatabaseName("Data_Base");
-        database->LoginPrompt = false;
-        database->SetHandle(Db().Handle());
-        AddCompany(1, "Alfa Comercial Ltda", "12.345.678/0001-95");
-        AddUser("NOTAS", {}, {}, {}, {1});
-        Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
-        Db().Execute(
-            "INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (1, 1, "
-            "'Fornecedor', 1)");
-        Db().Execute(
-            "INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, "
-            "ID_ENTIDADE, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, "
-            "DIGITO_CONTA_CORRENTE, TIPO_CHAVE, CHAVE_PIX) VALUES (7, 'Fornecedor Paulista Ltda', "
-            "'J', '11.222.333/0001-81', 1, 341, 1234, '5', '56789', '0', '02', 'antigo@exemplo.com')");
-        for (auto [codigo, nome, leiaute, remessa] :
-             std::vector<std::tuple<int, const char*, const char*, bool>>{
-                 {1, "Banco do Brasil", "CNAB 240", true},
-                 {33, "Santander", "CNAB 240", true},
-                 {237, "Bradesco", "PAGFOR", true},
-                 {341, "Itaú", "CNAB 240", true},
-                 {637, "Sofisa", "CNAB 240", true},
-                 {104, "Caixa", "CNAB 240", false}})
-            Db().Execute("INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
-                         "REMESSA_PAGAMENTO_ELETRONICO) VALUES (:C, :N, :L, :R)",
-                         {{"C", codigo},
-                          {"N", std::string(nome)},
-                          {"L", std::string(leiaute)},
-                          {"R", remessa ? Variant(1) : Variant()}});
+        InstructionFixture::SetUp();
+        Db().Execute("UPDATE DURNA_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'antigo@exemplo.com' "
+                     "WHERE CODIGO_FORNECEDOR = 7");
+        Db().Execute("INSERT INTO DURNA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, "
+                     "REMESSA_PAGAMENTO_ELETRONICO) VALUES (104, 'Caixa', 'CNAB 240', NULL)");
         Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, "
                      "CODIGO_BARRA_PADRAO) VALUES (905, 341, 'Itaú padrão', 1)");
         Db().Execute("INSERT INTO DURNA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, "
                      "CODIGO_BARRA_PADRAO) VALUES (906, 33, 'Santander avulso', 0)");
         Db().Execute("INSERT INTO DURNA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, "
                      "DESCRICAO) VALUES (11, '2100', 'Empresas em Geral - CNPJ')");
-        Db().Execute("INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
-                     "CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, CODIGO_FORNECEDOR, DATA_EMISSAO, "
-                     "DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, CODIGO_INDICE, CODIGO_FAVORECIDO) "
-                     "VALUES (1, 1, 1, 'T-1', 7, TO_DATE('01/03/2026', 'DD/MM/YYYY'), TO_DATE('20/03/2026', "
-                     "'DD/MM/YYYY'), TO_DATE('20/03/2026', 'DD/MM/YYYY'), 1000, 1, 0)");
         CreateForm(Application, F_PesquisaGlobal);
     }
     void TearDown() override {
         Application->DestroyForms();
         Application->RunQueuedCalls();
-        owner_.reset();
-        ui.reset();
-        rtl::SetClock({});
+        InstructionFixture::TearDown();
         unsetenv("ClientName");
-        HostDbFixture::TearDown();
     }
     void Concede() {
         Db().Execute("INSERT INTO DURNA.USUARIO_PERMISSAO (USUARIO, FORM, ACAO) VALUES ('NOTAS', "
@@ -103,48 +64,10 @@ protected:
                      "CONTROLE_FLUXO_LEITOR) VALUES (1, 'ESTACAO01', :P, :V, 8, :S, :A, :F)",
                      {{"P", porta}, {"V", velocidade}, {"S", parada}, {"A", paridade}, {"F", fluxo}});
     }
-    db::TQuery* Lista() {
-        auto* q = rtl::NewOwned<db::TQuery>(owner_.get());
-        q->SetDatabaseName("Data_Base");
-        q->SQL().SetText(TituloModalidadeSQL::TituloModalidade());
-        auto* u = rtl::NewOwned<db::TUpdateSQL>(owner_.get());
-        u->InsertSQL().SetText(TituloModalidadeSQL::InsereModalidade());
-        u->ModifySQL().SetText(TituloModalidadeSQL::AtualizaModalidade());
-        u->DeleteSQL().SetText(TituloModalidadeSQL::ExcluiModalidade());
-        q->SetUpdateObject(u);
-        q->SetCachedUpdates(true);
-        q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(1);
-        q->Open();
-        return q;
-    }
-    db::TQuery* TituloRow() {
-        auto* q = rtl::NewOwned<db::TQuery>(owner_.get());
-        q->SetDatabaseName("Data_Base");
-        q->SQL().SetText(
-            "SELECT T.*, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.TIPO_PESSOA TIPO_PESSOA_FORNECEDOR,"
-            " F.CGC CGC_FORNECEDOR FROM DURNA_FIN.TITULO_PAGAR T"
-            " JOIN DURNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
-            " WHERE T.SEQUENCIAL_TITULO_PAGAR = 1");
-        q->Open();
-        return q;
-    }
     // A new instruction of the bank and modality shown in the form.
     TF_Titulo_Pagar_Detalhe_Modalidade* Nova(int banco, const char* modalidade, const char* leiaute = "") {
-        lista = Lista();
-        lista->Append();
-        lista->FieldByName("ID_TITULO_PAGAR_MODALIDADE")->SetValue(90);
-        lista->FieldByName("SEQUENCIAL_TITULO_PAGAR")->SetValue(1);
-        lista->FieldByName("VALOR")->SetValue(100.0);
-        lista->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(banco);
-        lista->FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string(modalidade));
-        form = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(Application, F_Titulo_Pagar_Detalhe_Modalidade);
-        auto* ds = rtl::NewOwned<db::TDataSource>(owner_.get());
-        ds->SetDataSet(lista);
-        form->Q_Titulo_Modalidade = lista;
-        form->DS_Titulo_Modalidade = ds;
-        form->TituloPagar = TituloRow();
-        form->leiaute_pagfor = leiaute;
-        form->Show();
+        form = InstructionFixture::Nova(banco, modalidade, leiaute);
+        lista = form->Q_Titulo_Modalidade;
         return form;
     }
     template <class T> T& C(const char* nome) { return *dynamic_cast<T*>(form->FindComponent(nome)); }
@@ -159,8 +82,6 @@ protected:
         });
     }
 
-    std::unique_ptr<rtl::TComponent> owner_;
-    std::unique_ptr<THeadless> ui;
     db::TQuery* lista = nullptr;
     TF_Titulo_Pagar_Detalhe_Modalidade* form = nullptr;
 };

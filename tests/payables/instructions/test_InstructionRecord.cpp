@@ -21,7 +21,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
-#include "tests/payables/InstructionFixture.h"
+#include "tests/payables/instructions/InstructionFixture.h"
 #include "tests/support/HostDbFixture.h"
 
 using rtl::Variant;
@@ -476,6 +476,44 @@ TEST_F(InstructionRecordTest, AnInstructionPerPayingBankIsAddedOnItsPageAndSaved
     // The list now holds them; the portfolio is what is left.
     EXPECT_EQ(lista.Q_Titulo_Modalidade->RecordCount(), 14);
     EXPECT_DOUBLE_EQ(t.q->FieldByName("VALOR_CARTEIRA")->AsFloat(), 300);
+}
+
+// An Itau instruction stored without its payer: the opening fills the payer and the drawer, closing it
+// unchanged asks nothing and stores nothing, and a save stores what the opening filled.
+TEST_F(InstructionRecordTest, AnInstructionOpenedAndClosedUnchangedAsksNothing) {
+    Instrucao(5, 1, 400);
+    TituloFalso t;
+    t.q = TituloRow(1);
+    t.form = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(Application, F_Titulo_Pagar_Detalhe_Modalidade);
+    InstructionList lista(owner_.get(), t);
+    t.form->Q_Titulo_Modalidade = lista.Q_Titulo_Modalidade;
+    t.form->DS_Titulo_Modalidade = lista.DS_Titulo_Modalidade;
+    t.form->TituloPagar = t.q;
+    lista.Abre();
+    const auto pagador = [this] {
+        return Rows(Db(), "SELECT RAZAO_SOCIAL_PAGADOR, CNPJ_CPF_PAGADOR, TIPO_PESSOA_SACADOR FROM "
+                          "DURNA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = 5");
+    };
+    ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm& m) {
+        EXPECT_EQ(t.form->MainTable->FieldByName("RAZAO_SOCIAL_PAGADOR")->AsString(), "Alfa Comercial Ltda");
+        m.Close();
+    });
+    lista.SpeedButton2Click();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(ui->Messages().empty()) << ui->LastMessage();
+    EXPECT_EQ(pagador(), std::vector<std::string>{"\t\t"});
+    // A change still asks.
+    ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm& m) {
+          t.form->MainTable->FieldByName("VALOR")->SetValue(300.0);
+          m.Close();
+      }).ExpectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+    lista.SpeedButton2Click();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade",
+                    [&](TCustomForm&) { Input::Click(*t.form->B_Grava); });
+    lista.SpeedButton2Click();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(pagador(), std::vector<std::string>{"Alfa Comercial Ltda\t12.345.678/0001-95\tJ"});
 }
 
 TEST_F(InstructionRecordTest, TheTitlesFavouredPartyIsOneOfTheSuppliersAccounts) {

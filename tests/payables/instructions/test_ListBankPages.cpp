@@ -7,7 +7,7 @@
 #include "payables/instructions/ListBankPages.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
-#include "tests/payables/InstructionFixture.h"
+#include "tests/payables/instructions/InstructionFixture.h"
 
 using rtl::Variant;
 

@@ -7,7 +7,7 @@
 
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
-#include "tests/payables/InstructionFixture.h"
+#include "tests/payables/instructions/InstructionFixture.h"
 
 using rtl::Variant;
 
