@@ -96,6 +96,14 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                      {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
                      {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
                      {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
+                     // What this build does not carry says so.
+                     {"btnDocumentos", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnComprovantes", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnEncerra", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnTermoCompromisso", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnExportarExcel", &TSpeedButton::OnClick, &F::naoDisponivel},
+                     {"btnFormulario", &TButton::OnClick, &F::naoDisponivel},
                  });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     // The control rows of the load list's current outgoing note.
@@ -106,15 +114,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                           : Variant());
     };
     registrarRotinasNFe();
-    // What this build does not carry says so.
-    for (TControl* c :
-         std::initializer_list<TControl*>{btnDocumentos, btnComprovantes, btnEncerra, btnMonitoramento,
-                                          btnTermoCompromisso, btnExportarExcel, btnFormulario}) {
-        if (auto* b = dynamic_cast<TButton*>(c))
-            b->OnClick = [this](TObject* s) { naoDisponivel(s); };
-        else if (auto* sb = dynamic_cast<TSpeedButton*>(c))
-            sb->OnClick = [this](TObject* s) { naoDisponivel(s); };
-    }
 }
 
 void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
