@@ -40,7 +40,7 @@ public:
     std::string ClassName() const override { return "TManagerAPI"; }
 
     net::TIdHTTP* IdHTTP1;
-    db::TQuery* Q_Parametros;
+    db::TQuery* Q_Parametros = nullptr;
     std::string ServerURL;
     std::string delimitador;
     // The window's caption, for the set-up failure box.

@@ -77,7 +77,7 @@ private:
     void log(const std::string& texto, vcl::TColor cor = vcl::clBlack) const;
     void checaMeioPagamento(db::TDataSet& q, rtl::TDateTime vigencia, const std::string& ambienteTexto,
                             int32_t id_nota);
-    db::TQuery* csrt_;
+    db::TQuery* csrt_ = nullptr;
 };
 
 namespace TextosTX2 {
