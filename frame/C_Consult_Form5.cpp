@@ -6,12 +6,9 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Consult_Form5.dfm";
-} // namespace
-
 TF_Consult_Form5::TF_Consult_Form5(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_Consult_Form5_Components::Fields());
+    ReadFormResource(*this, TF_Consult_Form5_Components::kResourceName,
+                     TF_Consult_Form5_Components::Fields());
 
     vcl::BindHandlers(*this,
                       {

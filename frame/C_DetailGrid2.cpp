@@ -12,10 +12,6 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_DetailGrid2.dfm";
-} // namespace
-
 TDireitos LeDireitos() {
     auto q = std::make_unique<db::TQuery>(nullptr);
     q->SetDatabaseName("Data_Base");
@@ -157,7 +153,7 @@ void GuardaObjetosDoForm(TCustomForm& form, TSavedObjects& saved, int& count, co
 }
 
 TF_DetailGrid2::TF_DetailGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_DetailGrid2_Components::Fields());
+    ReadFormResource(*this, TF_DetailGrid2_Components::kResourceName, TF_DetailGrid2_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_DetailGrid2);
     BaseForms::BindDetailHandlers(*this);
 }

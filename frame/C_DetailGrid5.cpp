@@ -7,12 +7,8 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_DetailGrid5.dfm";
-} // namespace
-
 TF_DetailGrid5::TF_DetailGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_DetailGrid5_Components::Fields());
+    ReadFormResource(*this, TF_DetailGrid5_Components::kResourceName, TF_DetailGrid5_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_DetailGrid5);
     BaseForms::BindDetailHandlers(*this);
 }

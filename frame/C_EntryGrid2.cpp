@@ -12,10 +12,6 @@
 using namespace vcl;
 
 namespace {
-constexpr const char* kResource = "frame/C_EntryGrid2.dfm";
-} // namespace
-
-namespace {
 
 constexpr const char* kListagemIndisponivel = "A listagem não está disponível.";
 
@@ -39,7 +35,7 @@ void ImprimeListagem(const std::string& Titulo, TDBGrid* Grid, TcxGridTableView*
 }
 
 TF_EntryGrid2::TF_EntryGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_EntryGrid2_Components::Fields());
+    ReadFormResource(*this, TF_EntryGrid2_Components::kResourceName, TF_EntryGrid2_Components::Fields());
     BaseForms::BindListHandlers(*this);
 }
 

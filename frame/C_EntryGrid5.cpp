@@ -8,12 +8,8 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_EntryGrid5.dfm";
-} // namespace
-
 TF_EntryGrid5::TF_EntryGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_EntryGrid5_Components::Fields());
+    ReadFormResource(*this, TF_EntryGrid5_Components::kResourceName, TF_EntryGrid5_Components::Fields());
     PreparaCriterio(Q_Criterio_Filtro2, Upd_Criterio);
     BaseForms::SegueIdioma(siLang_F_EntryGrid5);
 

@@ -3,12 +3,8 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Filter.dfm";
-} // namespace
-
 TFilter::TFilter(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TFilter_Components::Fields());
+    ReadFormResource(*this, TFilter_Components::kResourceName, TFilter_Components::Fields());
 
     vcl::BindHandlers(*this, {
                                  {"B_OK", &vcl::TSpeedButton::OnClick, &TFilter::B_OKClick},

@@ -3,12 +3,8 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Filter5.dfm";
-} // namespace
-
 TFilter5::TFilter5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TFilter5_Components::Fields());
+    ReadFormResource(*this, TFilter5_Components::kResourceName, TFilter5_Components::Fields());
 
     vcl::BindHandlers(*this, {
                                  {"SpeedButton2", &vcl::TSpeedButton::OnClick, &TFilter5::SpeedButton2Click},

@@ -7,9 +7,6 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_FiltroGlobal.dfm";
-} // namespace
 using SqlRewrite::TFieldKind;
 
 namespace {
@@ -30,7 +27,7 @@ std::string WithoutDesc(const std::string& item) {
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_FiltroGlobal_Components::Fields());
+    ReadFormResource(*this, TF_FiltroGlobal_Components::kResourceName, TF_FiltroGlobal_Components::Fields());
 
     vcl::BindHandlers(*this, {
                                  {"B_OK", &vcl::TSpeedButton::OnClick, &TF_FiltroGlobal::B_OKClick},

@@ -9,13 +9,9 @@
 using namespace vcl;
 
 namespace {
-constexpr const char* kResource = "frame/C_FiltroGlobal2.dfm";
-} // namespace
-
-namespace {
 
 constexpr const char* kErroCriterio = "Erro no Critério de Seleção!";
-constexpr const char* kDataInvalida = "Data Inválida!\n\rFormato válido : DD/MM/AAAA";
+constexpr const char* kDataFormatoInvalido = "Data Inválida!\n\rFormato válido : DD/MM/AAAA";
 
 } // namespace
 
@@ -62,7 +58,8 @@ void CopiaCriterios(db::TDataSet* from, db::TDataSet* to) {
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_FiltroGlobal2_Components::Fields());
+    ReadFormResource(*this, TF_FiltroGlobal2_Components::kResourceName,
+                     TF_FiltroGlobal2_Components::Fields());
     PreparaCriterio(Q_Criterio, Upd_Criterio);
 
     vcl::BindHandlers(*this,
@@ -130,7 +127,7 @@ void TF_FiltroGlobal2::Aplica(db::TSQLDataSet* MTable) {
         st = SqlRewrite::BuildFilter2(MTable->SQL().ToVector(), LeCriterios(Q_Criterio),
                                       SqlRewrite::FieldsOf(*MTable));
     } catch (const SqlRewrite::EDataInvalida&) {
-        MessageDlg(kDataInvalida, mtError, {mbOK});
+        MessageDlg(kDataFormatoInvalido, mtError, {mbOK});
         throw rtl::EAbort();
     } catch (const SqlRewrite::ECriterioInvalido& e) {
         MessageDlg(std::string(kErroCriterio) + "\r" + e.Message, mtError, {mbOK});

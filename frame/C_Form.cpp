@@ -3,12 +3,8 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Form.dfm";
-} // namespace
-
 TF_Single_Form::TF_Single_Form(rtl::TComponent* AOwner) : TF_Global_Form(AOwner) {
-    ReadFormResource(*this, kResource, TF_Single_Form_Components::Fields());
+    ReadFormResource(*this, TF_Single_Form_Components::kResourceName, TF_Single_Form_Components::Fields());
 
     vcl::BindHandlers(*this, {
                                  {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Single_Form::B_SairClick},

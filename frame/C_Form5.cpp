@@ -3,12 +3,8 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Form5.dfm";
-} // namespace
-
 TF_Single_Form5::TF_Single_Form5(rtl::TComponent* AOwner) : TF_Global_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_Single_Form5_Components::Fields());
+    ReadFormResource(*this, TF_Single_Form5_Components::kResourceName, TF_Single_Form5_Components::Fields());
 
     vcl::BindHandlers(*this, {
                                  {"B_Sair", &vcl::TSpeedButton::OnClick, &TF_Single_Form5::B_SairClick},

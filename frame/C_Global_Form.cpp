@@ -7,12 +7,8 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Global_Form.dfm";
-} // namespace
-
 TF_Global_Form::TF_Global_Form(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_Global_Form_Components::Fields());
+    ReadFormResource(*this, TF_Global_Form_Components::kResourceName, TF_Global_Form_Components::Fields());
 }
 
 void TF_Global_Form::B_SairClick(rtl::TObject*) {

@@ -3,10 +3,6 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Global_Form5.dfm";
-} // namespace
-
 TF_Global_Form5::TF_Global_Form5(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_Global_Form5_Components::Fields());
+    ReadFormResource(*this, TF_Global_Form5_Components::kResourceName, TF_Global_Form5_Components::Fields());
 }

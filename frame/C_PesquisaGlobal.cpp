@@ -7,15 +7,11 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_PesquisaGlobal.dfm";
-} // namespace
-
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 namespace {
 
-constexpr const char* kErroFiltro = "Erro no filtro!";
+constexpr const char* kErroNoFiltro = "Erro no filtro!";
 
 } // namespace
 
@@ -37,7 +33,7 @@ void CliqueTituloPesquisa(TDBGrid*& Grid, TColumn* Column) {
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const rtl::Exception&) {
-        MessageDlg(kErroFiltro, mtError, {mbOK});
+        MessageDlg(kErroNoFiltro, mtError, {mbOK});
         query->Close();
         BaseForms::SetLines(query, anterior);
         query->Params().AssignValues(parametros);
@@ -47,7 +43,8 @@ void CliqueTituloPesquisa(TDBGrid*& Grid, TColumn* Column) {
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_PesquisaGlobal_Components::Fields());
+    ReadFormResource(*this, TF_PesquisaGlobal_Components::kResourceName,
+                     TF_PesquisaGlobal_Components::Fields());
     BindLookupHandlers();
     BindHandlers(*this, {
                             {"B_Pesquisa", &TButton::OnClick, &TF_PesquisaGlobal::B_PesquisaClick},

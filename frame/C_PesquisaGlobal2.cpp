@@ -7,10 +7,6 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_PesquisaGlobal2.dfm";
-} // namespace
-
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 template <class C> void TPesquisaGlobalFiltrada<C>::BindFilteredHandlers() {
@@ -125,7 +121,8 @@ template <class C> void TPesquisaGlobalFiltrada<C>::FormKeyDown(TObject*, WORD& 
 }
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(rtl::TComponent* AOwner) : TPesquisaGlobalFiltrada(AOwner) {
-    ReadFormResource(*this, kResource, TF_PesquisaGlobal2_Components::Fields());
+    ReadFormResource(*this, TF_PesquisaGlobal2_Components::kResourceName,
+                     TF_PesquisaGlobal2_Components::Fields());
     BindFilteredHandlers();
     BindHandlers(*this, {
                             {"B_Pesquisa", &TButton::OnClick, &TF_PesquisaGlobal2::B_PesquisaClick},

@@ -3,14 +3,11 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_PesquisaGlobal5.dfm";
-} // namespace
-
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(rtl::TComponent* AOwner) : TPesquisaGlobalFiltrada(AOwner) {
-    ReadFormResource(*this, kResource, TF_PesquisaGlobal5_Components::Fields());
+    ReadFormResource(*this, TF_PesquisaGlobal5_Components::kResourceName,
+                     TF_PesquisaGlobal5_Components::Fields());
     BindFilteredHandlers();
     BindHandlers(*this, {
                             {"B_Localiza", &TSpeedButton::OnClick, &TF_PesquisaGlobal5::B_LocalizaClick},

@@ -9,7 +9,6 @@
 using namespace vcl;
 
 namespace {
-constexpr const char* kResource = "frame/C_PesquisaGlobal5Report.dfm";
 constexpr const char* kInformeSituacao = "Informe uma das situações, \"Ativo\" ou \"Inativo\" !";
 constexpr const char* kCampoAtivoInvalido = "Nome do campo de situação inválido: ";
 constexpr TColor kCorSelecionada = static_cast<TColor>(0x6A240A); // red 10, green 36, blue 106
@@ -24,7 +23,8 @@ void RemoveItem(TComboBox* combo, const std::string& nome) {
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(rtl::TComponent* AOwner) : vcl::TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_PesquisaGlobal5Report_Components::Fields());
+    ReadFormResource(*this, TF_PesquisaGlobal5Report_Components::kResourceName,
+                     TF_PesquisaGlobal5Report_Components::Fields());
 
     vcl::BindHandlers(
         *this,

@@ -5,10 +5,6 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/C_Print_Form.dfm";
-} // namespace
-
 void TImpressaoProtegida::ProtegeBotoes(TControl& visualiza, TControl& imprime,
                                         TNotifyEvent visualizaProtegido, TNotifyEvent imprimeProtegido) {
     if (Application)
@@ -34,7 +30,7 @@ void TImpressaoProtegida::Protegido(TCustomForm& form, const TNotifyEvent& event
 }
 
 TF_Print_Form::TF_Print_Form(rtl::TComponent* AOwner) : TF_Global_Form(AOwner) {
-    ReadFormResource(*this, kResource, TF_Print_Form_Components::Fields());
+    ReadFormResource(*this, TF_Print_Form_Components::kResourceName, TF_Print_Form_Components::Fields());
     vcl::BindHandlers(*this,
                       {
                           {"B_Visualiza", &vcl::TSpeedButton::OnClick, &TF_Print_Form::B_VisualizaClick},

@@ -14,8 +14,6 @@ using namespace vcl;
 
 namespace {
 
-constexpr const char* kResource = "frame/C_Print_Form5.dfm";
-
 namespace Textos {
 constexpr const char* kJaExiste = "O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?";
 constexpr const char* kExportado = "Relatório exportado com sucesso";
@@ -114,7 +112,7 @@ std::string TextoCSV(db::TDataSet& DataSet, const std::string& pJsonArrayStr) {
 } // namespace PrintForm5
 
 TF_Print_Form5::TF_Print_Form5(rtl::TComponent* AOwner) : TF_Global_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_Print_Form5_Components::Fields());
+    ReadFormResource(*this, TF_Print_Form5_Components::kResourceName, TF_Print_Form5_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_Print_Form5);
     vcl::BindHandlers(*this,
                       {

@@ -10,14 +10,10 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/U_Erro.dfm";
-} // namespace
-
 TF_Erro* F_Erro = nullptr;
 
 TF_Erro::TF_Erro(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource, TF_Erro_Components::Fields());
+    ReadFormResource(*this, TF_Erro_Components::kResourceName, TF_Erro_Components::Fields());
 
     vcl::BindHandlers(*this, {
                                  {"SpeedButton1", &vcl::TSpeedButton::OnClick, &TF_Erro::SpeedButton1Click},

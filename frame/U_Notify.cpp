@@ -20,7 +20,6 @@ using rtl::Variant;
 
 namespace {
 
-constexpr const char* kResource = "frame/U_Notify.dfm";
 constexpr const char* kTagListaAnexo = "<LISTA_ANEXO>";
 
 namespace Textos {
@@ -177,7 +176,7 @@ bool TipoDocumento(const std::string& arquivo) {
 // ---- window
 
 TF_Notify::TF_Notify(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_Notify_Components::Fields());
+    ReadFormResource(*this, TF_Notify_Components::kResourceName, TF_Notify_Components::Fields());
     listaAnexos.OwnsObjects = true;
     listaNotificacoes.OwnsObjects = true;
     Q_Remetente->SQL().SetText(NotifySQL::kRemetentes);

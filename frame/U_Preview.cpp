@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kResource = "frame/U_Preview.dfm";
 constexpr int kScrollStep = 20;      // report units per scroll step
 constexpr int kPageScrollSteps = 10; // Page Up and Page Down
 } // namespace
@@ -147,7 +146,7 @@ void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages) {
 }
 
 TF_Preview::TF_Preview(rtl::TComponent* AOwner) : vcl::TForm(AOwner) {
-    vcl::ReadFormResource(*this, kResource, TF_Preview_Components::Fields());
+    vcl::ReadFormResource(*this, TF_Preview_Components::kResourceName, TF_Preview_Components::Fields());
 
     using namespace vcl;
     vcl::BindHandlers(

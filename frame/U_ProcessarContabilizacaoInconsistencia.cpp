@@ -7,15 +7,12 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "frame/U_ProcessarContabilizacaoInconsistencia.dfm";
-} // namespace
-
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(rtl::TComponent* AOwner)
     : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_ProcessarContabilizacaoInconsistencia_Components::Fields());
+    ReadFormResource(*this, TF_ProcessarContabilizacaoInconsistencia_Components::kResourceName,
+                     TF_ProcessarContabilizacaoInconsistencia_Components::Fields());
     Relatorio->BeforePrint = [this](report::TQuickRep* s, bool&) { RelatorioBeforePrint(s); };
     vcl::BindHandlers(*this, {
                                  {"Detalhe", &report::TQRBand::BeforePrint,

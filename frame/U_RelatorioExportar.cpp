@@ -6,13 +6,13 @@
 using namespace vcl;
 
 namespace {
-constexpr const char* kResource = "frame/U_RelatorioExportar.dfm";
 constexpr const char* kSemCaminho =
     "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!";
 } // namespace
 
 TF_RelatorioExportar::TF_RelatorioExportar(rtl::TComponent* AOwner) : TF_Consult_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_RelatorioExportar_Components::Fields());
+    ReadFormResource(*this, TF_RelatorioExportar_Components::kResourceName,
+                     TF_RelatorioExportar_Components::Fields());
     SaveDialog1->DefaultExt = "xlsx";
     SaveDialog1->Filter = "Excel (*.xlsx)|*.xlsx";
     impressao = NewForm<TF_Print_Form5>(this);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kResource = "payables/TitlePayablesListing.dfm";
 constexpr const char* kFormatoValor = "##,##0.00";
 constexpr const char* kFormatoEmissao = "mm/dd/yyyy h:nn:ss";
 constexpr const char* kCamposTotais[] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_PAGO"};
@@ -19,7 +18,8 @@ constexpr const char* kCamposTotais[] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZ
 } // namespace
 
 TTitlePayablesListing::TTitlePayablesListing(rtl::TComponent* AOwner) : TF_Relatorio_Default(AOwner) {
-    vcl::ReadFormResource(*this, kResource, TTitlePayablesListing_Components::Fields());
+    vcl::ReadFormResource(*this, TTitlePayablesListing_Components::kResourceName,
+                          TTitlePayablesListing_Components::Fields());
     vcl::BindHandlers(
         *this,
         {

@@ -24,8 +24,6 @@ using namespace TextosTituloPagar;
 
 namespace {
 
-constexpr const char* kResource = "payables/U_Titulo_Pagar.dfm";
-
 // A short query of its own on "Data_Base", for the checks' lookups.
 std::unique_ptr<db::TQuery> Consulta(const std::string& sql,
                                      const std::vector<std::pair<std::string, Variant>>& p) {
@@ -170,7 +168,8 @@ void SetTitleFormFactory(TitleFormFactory factory) {
 }
 
 TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
-    vcl::ReadFormResource(*this, kResource, TF_Titulo_Pagar_Components::Fields());
+    vcl::ReadFormResource(*this, TF_Titulo_Pagar_Components::kResourceName,
+                          TF_Titulo_Pagar_Components::Fields());
     // The statements are the unit's own texts.
     Q_TituloPagar->SQL().SetText(TituloPagarSQL::TituloPagar());
     UpdateSQL1->InsertSQL().SetText(TituloPagarSQL::InsereTitulo());

@@ -27,8 +27,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.dfm";
-
 // The bank pages in the order their tabs are set; 237 has two, by layout.
 struct PaginaBanco {
     const char* pagina;
@@ -128,7 +126,8 @@ const char* const kPesquisasBanco[] = {
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_Titulo_Pagar_Detalhe_Modalidade_Components::Fields());
+    ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Modalidade_Components::kResourceName,
+                     TF_Titulo_Pagar_Detalhe_Modalidade_Components::Fields());
     vcl::BindHandlers(
         *this,
         {

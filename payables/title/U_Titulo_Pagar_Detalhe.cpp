@@ -38,7 +38,6 @@ TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "payables/title/U_Titulo_Pagar_Detalhe.dfm";
 constexpr int kF3 = 114;
 
 using Parametros = std::initializer_list<std::pair<const char*, Variant>>;
@@ -110,7 +109,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
         lista_ = F_Titulo_Pagar;
     if (!lista_)
         throw rtl::Exception("TF_Titulo_Pagar_Detalhe: a lista de títulos não existe.");
-    ReadFormResource(*this, kResource, TF_Titulo_Pagar_Detalhe_Components::Fields());
+    ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Components::kResourceName,
+                     TF_Titulo_Pagar_Detalhe_Components::Fields());
     Q_HistoricoCancelamentoPagFor->SQL().SetText(S::HistoricoCancelamentoPagFor);
     Q_HistoricoAprovacao->SQL().SetText(S::HistoricoAprovacao);
     Q_Parametros->SQL().SetText(S::Parametros);

@@ -17,7 +17,6 @@ TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "payables/title/U_Titulo_Pagar_Detalhe_Custo.dfm";
 constexpr WORD kF3 = 114;
 
 bool Vazio(const Variant& v) {
@@ -45,7 +44,8 @@ void Libera(TWinControl* edit, TControl* botao, bool livre) {
 
 TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_Titulo_Pagar_Detalhe_Custo_Components::Fields());
+    ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Custo_Components::kResourceName,
+                     TF_Titulo_Pagar_Detalhe_Custo_Components::Fields());
     Q_ContaContabil->SQL().SetText(S::ContaContabil);
     vcl::BindHandlers(
         *this, {

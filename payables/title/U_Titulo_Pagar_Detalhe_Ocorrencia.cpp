@@ -18,7 +18,6 @@ namespace T = TextosSubregistrosTitulo;
 TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
 
 namespace {
-constexpr const char* kResource = "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.dfm";
 constexpr WORD kF3 = 114;
 constexpr const char* kMascaraData = "!99/99/0000;0;";
 } // namespace
@@ -30,7 +29,8 @@ std::string SemPermissaoOcorrencia(const std::string& descricao) {
 
 TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_Titulo_Pagar_Detalhe_Ocorrencia_Components::Fields());
+    ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Ocorrencia_Components::kResourceName,
+                     TF_Titulo_Pagar_Detalhe_Ocorrencia_Components::Fields());
     vcl::BindHandlers(
         *this,
         {
