@@ -1,7 +1,7 @@
 #include "notes/items/ObjetoCustoItem.h"
 
 #include "frame/U_DURNA.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "notes/items/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 #include "platform/vcl/FormReader.h"
@@ -21,7 +21,7 @@ void Formato(db::TDataSet* ds, const char* campo, const char* formato) {
 } // namespace
 
 TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item,
-                                   TF_NotasEntradaDetalhe& nota)
+                                   INotaEntrada& nota)
     : rtl::TComponent(AOwner), item_(item), nota_(nota) {
     BindResourceFields(item, kResource,
                        {{"UPD_Objeto_Custo_Empenho", UPD_Objeto_Custo_Empenho},
@@ -74,7 +74,7 @@ TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetal
 
 void TObjetoCustoItem::b_modify_obj_custo_empenhoClick(rtl::TObject*) {
     auto* dialogo = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
-    dialogo->Nota = nota_.MainTable;
+    dialogo->Nota = nota_.Cabecalho();
     dialogo->Item = item_.MainTable;
     dialogo->AlteraRegistro(item_.Q_Objeto_Custo_Empenho);
 }
@@ -105,7 +105,7 @@ void TObjetoCustoItem::Q_Objeto_Custo_EmpenhoBeforePost(db::TDataSet* DataSet) {
 // checks; otherwise it follows the box.
 void TObjetoCustoItem::CheckBox1Click(rtl::TObject*) {
     bool categoria = false;
-    if (db::TDataSet* nota = nota_.MainTable; nota && nota->Active())
+    if (db::TDataSet* nota = nota_.Cabecalho(); nota && nota->Active())
         if (db::TField* f = nota->FindField("SEQUENCIAL_CATEGORIA_ENTRADA"))
             categoria = BuscaValor("DURNA_MAT.categoria_nota_entrada", "objeto_custo_item_nota_entrada",
                                    "sequencial_categoria_entrada", "", f->Value())

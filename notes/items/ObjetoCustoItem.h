@@ -7,12 +7,12 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"
 
-class TF_NotasEntradaDetalhe;
+class INotaEntrada;
 class TF_NotasEntradaDetalheItem;
 
 class TObjetoCustoItem : public rtl::TComponent {
 public:
-    TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item, TF_NotasEntradaDetalhe& nota);
+    TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item, INotaEntrada& nota);
     std::string ClassName() const override { return "TObjetoCustoItem"; }
 
     db::TUpdateSQL* UPD_Objeto_Custo_Empenho = nullptr;
@@ -31,5 +31,5 @@ public:
 
 private:
     TF_NotasEntradaDetalheItem& item_;
-    TF_NotasEntradaDetalhe& nota_;
+    INotaEntrada& nota_;
 };

@@ -2,7 +2,7 @@
 
 #include "frame/U_DURNA.h"
 #include "notes/NotaPesquisas.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/vcl/FormReader.h"
 
@@ -21,7 +21,7 @@ void Foca(TWinControl* c) {
 } // namespace
 
 TPesquisasItem::TPesquisasItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item,
-                               TF_NotasEntradaDetalhe& nota)
+                               INotaEntrada& nota)
     : rtl::TComponent(AOwner), item_(item), nota_(nota) {
     BindResourceFields(item, kResource, {{"btnNotaRemessa", btnNotaRemessa}});
     item.b_fornecedor->OnClick = std::bind_front(&TPesquisasItem::b_fornecedorClick, this);
@@ -33,7 +33,7 @@ TPesquisasItem::TPesquisasItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheIt
 }
 
 Variant TPesquisasItem::CampoNota(const char* nome) const {
-    db::TDataSet* n = nota_.MainTable;
+    db::TDataSet* n = nota_.Cabecalho();
     db::TField* f = n ? n->FindField(nome) : nullptr;
     return f ? f->Value() : Variant();
 }

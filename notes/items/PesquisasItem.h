@@ -9,12 +9,12 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Controls.h"
 
-class TF_NotasEntradaDetalhe;
+class INotaEntrada;
 class TF_NotasEntradaDetalheItem;
 
 class TPesquisasItem : public rtl::TComponent {
 public:
-    TPesquisasItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item, TF_NotasEntradaDetalhe& nota);
+    TPesquisasItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item, INotaEntrada& nota);
     std::string ClassName() const override { return "TPesquisasItem"; }
 
     vcl::TSpeedButton* btnNotaRemessa = nullptr;
@@ -29,7 +29,7 @@ public:
 private:
     rtl::Variant CampoNota(const char* nome) const;
     TF_NotasEntradaDetalheItem& item_;
-    TF_NotasEntradaDetalhe& nota_;
+    INotaEntrada& nota_;
 };
 
 // The lot rows' modify statement: for a note of origin "R" only the expiry date changes.

@@ -5,7 +5,7 @@
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/NotaPesquisas.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "notes/itemrules/ItemRetencaoLotes.h"
 #include "notes/itemrules/ItemValores.h"
 #include "notes/items/ObjetoCustoItem.h"
@@ -75,7 +75,7 @@ std::string Texto(const Variant& v) {
 
 } // namespace
 
-TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota)
+TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, INotaEntrada& nota)
     : TF_DetailGrid2(AOwner), nota_(nota) {
     ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItem_Components::Fields());
     // The ad-rem reduction reasons as stored: 9 when there is none.
@@ -83,7 +83,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, 
     // Every data-aware control of the item edits the note form's item row.
     for (rtl::TComponent* c : Components())
         if (auto* d = dynamic_cast<TDataAware*>(c); d && !d->DataSource() && !d->DataField().empty())
-            d->DataSource = nota.DS_Item_Entrada;
+            d->DataSource = nota.FonteItens(TTipoItemNota::Suprimento);
 
     vcl::BindHandlers(
         *this,
@@ -134,12 +134,12 @@ void TF_NotasEntradaDetalheItem::FormDestroy(rtl::TObject*) {
 }
 
 void TF_NotasEntradaDetalheItem::AlteraItem(db::TSQLDataSet* itens) {
-    nota_.vRecalculaIBSCBS = std::bind_front(&TF_NotasEntradaDetalheItem::prc_liberadoIBSCBS, this);
+    nota_.RegistraRecalculoIBSCBS(std::bind_front(&TF_NotasEntradaDetalheItem::prc_liberadoIBSCBS, this));
     AlteraRegistro(itens);
 }
 
 db::TDataSet* TF_NotasEntradaDetalheItem::Nota() const {
-    return nota_.MainTable;
+    return nota_.Cabecalho();
 }
 
 Variant TF_NotasEntradaDetalheItem::Campo(const char* nome) const {
@@ -255,7 +255,7 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
                                                   "CODIGO_SITUACAO_TRIBUTARIA", "", Variant(cst))
                                            .AsInteger(-1));
     HabilitaIcmsDestacado(V_CodigoTipoTributacao);
-    if (nota_.Q_Item_Entrada->State() == db::dsEdit)
+    if (nota_.ItensDaNota(TTipoItemNota::Suprimento)->State() == db::dsEdit)
         VerificaSituacaoItem({});
     qBCMonoReten_Old = qBCMonoReten_New = Numero("QBCMONORETEN");
     adRemICMSReten_Old = adRemICMSReten_New = Numero("ADREMICMSRETEN");
@@ -333,7 +333,7 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
     HabilitaEdicaoControles(Panel5, false);
 
     // The release state of the tax values.
-    HabilitaDesoneracao(DBEdit25, DBEdit26, nota_.V_PossuiRegimeEspecial);
+    HabilitaDesoneracao(DBEdit25, DBEdit26, nota_.FlagsNota().V_PossuiRegimeEspecial);
     for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
                            chkLiberadoCOFINS, chkLiberadoISS})
         chkLiberadoICMSClick(c);
@@ -383,7 +383,7 @@ void TF_NotasEntradaDetalheItem::CorreRegrasReforma() {
     ValidaRegrasReforma(Campo("UF_EMPRESA").AsString(), Campo("ID_CIDADE_EMPRESA").AsString(),
                         Campo("ID_CNAE_EMPRESA").AsString(), Campo("ID_CLASSIFICACAO_FISCAL").AsString(),
                         CampoNota("DATA_EMISSAO").IsNull() ? 0 : CampoNota("DATA_EMISSAO").AsDateTime(),
-                        Campo("ENTIDADE_FORNECEDOR").AsString(), nota_.v_devolucao);
+                        Campo("ENTIDADE_FORNECEDOR").AsString(), nota_.FlagsNota().v_devolucao);
 }
 
 void TF_NotasEntradaDetalheItem::B_GravaClick(rtl::TObject* Sender) {
@@ -950,7 +950,7 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
     ContextoSituacao ctx;
     ctx.situacao_icms = rtl::Trim(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
     ctx.monofasica = V_TributacaoMonofasica;
-    ctx.transferenciaOuRegime = nota_.vnotaTransferenciaICMS == 1 || nota_.V_PossuiRegimeEspecial == 1;
+    ctx.transferenciaOuRegime = nota_.FlagsNota().vnotaTransferenciaICMS == 1 || nota_.FlagsNota().V_PossuiRegimeEspecial == 1;
     ctx.aliq_New = aliq_New;
     ctx.nota = TotaisNota{Zero(CampoNota("DESCONTOS")), Zero(CampoNota("TOTAL_PRODUTOS")),
                           Zero(CampoNota("VALOR_SERVICO")), Zero(CampoNota("DESPESAS_ACESSORIAS")),
@@ -1005,7 +1005,7 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(
     }
     sit_trib_Old = sit_trib_New;
 
-    if (atualiza_valor_desoneracao && nota_.V_PossuiRegimeEspecial == 1 && Editando(Item())) {
+    if (atualiza_valor_desoneracao && nota_.FlagsNota().V_PossuiRegimeEspecial == 1 && Editando(Item())) {
         V_Valor_ICMS = 0;
         V_Valor_Desonerado = 0;
         const double aliquota = Numero("ALIQUOTA_DESONERACAO");
@@ -1066,7 +1066,7 @@ void TF_NotasEntradaDetalheItem::HabilitaCamposMonofasicos(const std::string& co
 }
 
 void TF_NotasEntradaDetalheItem::PosicionaPainelNotaRemessa() {
-    const bool remessa = nota_.vRealizaApontamentoRetornoNotaRemessa == 1;
+    const bool remessa = nota_.FlagsNota().vRealizaApontamentoRetornoNotaRemessa == 1;
     pnlNotaSaida->Visible = remessa;
     const int direita = pnlCodigoMaterial->Left() + pnlCodigoMaterial->Width();
     if (remessa) {
@@ -1342,7 +1342,7 @@ void Bloqueia(TDBEdit* e) {
 
 void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(rtl::TObject* Sender) {
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
-    if (!caixa || !Editando(nota_.Q_Item_Entrada))
+    if (!caixa || !Editando(nota_.ItensDaNota(TTipoItemNota::Suprimento)))
         return;
     const bool marcado = caixa->Checked();
     const std::string coluna = rtl::UpperCase(caixa->DataField());
@@ -1373,8 +1373,8 @@ void TF_NotasEntradaDetalheItem::chkLiberadoICMSClick(rtl::TObject* Sender) {
             Bloqueia(DBEdit5);
             return;
         }
-        ValidaCSTICMS(cst, false, DBEdit18, nota_.vnotaTransferenciaICMS, DBEdit5, chkLiberadoICMS, "",
-                      nota_.V_PossuiRegimeEspecial);
+        ValidaCSTICMS(cst, false, DBEdit18, nota_.FlagsNota().vnotaTransferenciaICMS, DBEdit5, chkLiberadoICMS, "",
+                      nota_.FlagsNota().V_PossuiRegimeEspecial);
         if (marcado) {
             foca(DBEdit5);
         } else if (ClicadoPeloUsuario(caixa)) {
@@ -1471,7 +1471,7 @@ void TF_NotasEntradaDetalheItem::chkliberadifaliqClick(rtl::TObject* Sender) {
 
 void TF_NotasEntradaDetalheItem::CkB_Libera_qBCMonoRetenClick(rtl::TObject* Sender) {
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
-    if (!caixa || !Editando(nota_.Q_Item_Entrada))
+    if (!caixa || !Editando(nota_.ItensDaNota(TTipoItemNota::Suprimento)))
         return;
     const std::pair<TDBCheckBox*, TDBEdit*> governados[] = {{CkB_Libera_qBCMonoReten, BEdt_qBCMonoReten},
                                                             {CkB_LiberavICMSMonoReten, Edt_vICMSMonoReten},
@@ -1512,9 +1512,9 @@ EntradaIBSCBS TF_NotasEntradaDetalheItem::EntradaReforma() const {
     e.id_classificacao_fiscal = Texto(Campo("ID_CLASSIFICACAO_FISCAL"));
     const Variant emissao = CampoNota("DATA_EMISSAO");
     e.data_emissao = emissao.IsNull() ? 0 : emissao.AsDateTime();
-    if (nota_.v_devolucao == 1 && nota_.qrNotaRef->Active() && !nota_.qrNotaRef->IsEmpty()) {
-        e.data_emissao = nota_.qrNotaRef->FieldByName("DATA_EMISSAO")->Value().AsDateTime();
-        e.devolucao = std::to_string(nota_.v_devolucao);
+    if (nota_.FlagsNota().v_devolucao == 1 && nota_.NotaReferenciada()->Active() && !nota_.NotaReferenciada()->IsEmpty()) {
+        e.data_emissao = nota_.NotaReferenciada()->FieldByName("DATA_EMISSAO")->Value().AsDateTime();
+        e.devolucao = std::to_string(nota_.FlagsNota().v_devolucao);
     }
     e.entidade_fornecedor = Texto(Campo("ENTIDADE_FORNECEDOR"));
     e.valor_total = Numero("VALOR_TOTAL");
@@ -1552,7 +1552,7 @@ EntradaIBSCBS TF_NotasEntradaDetalheItem::EntradaReforma() const {
 
 void TF_NotasEntradaDetalheItem::prc_liberadoIBSCBS(rtl::TObject* Sender, bool pSetFocus,
                                                     bool pRealizaValidacoes) {
-    if (!Editando(nota_.Q_Item_Entrada) || !v_liberado_executar_calculo_reforma)
+    if (!Editando(nota_.ItensDaNota(TTipoItemNota::Suprimento)) || !v_liberado_executar_calculo_reforma)
         return;
     LiberaIBSCBS(
         Sender, pSetFocus, pRealizaValidacoes, *Item(), CaixasReforma(), [this] { return EntradaReforma(); },
@@ -1639,8 +1639,8 @@ void TF_NotasEntradaDetalheItem::DBEdit23Exit(rtl::TObject*) {
     if (mudou)
         DesmarcaLiberacao(chkLiberadoICMS);
     const std::string cst = rtl::Trim(sit_trib_New);
-    if (!ValidaCSTICMS(sit_trib_New, false, DBEdit18, nota_.vnotaTransferenciaICMS, DBEdit5, chkLiberadoICMS,
-                       "", nota_.V_PossuiRegimeEspecial)) {
+    if (!ValidaCSTICMS(sit_trib_New, false, DBEdit18, nota_.FlagsNota().vnotaTransferenciaICMS, DBEdit5, chkLiberadoICMS,
+                       "", nota_.FlagsNota().V_PossuiRegimeEspecial)) {
         PageControl2->ActivePage = TabICMS;
         FocaControle(DBEdit23);
         rtl::Abort();
@@ -1672,7 +1672,7 @@ void TF_NotasEntradaDetalheItem::DBEdit23Exit(rtl::TObject*) {
             RotulosTributacaoMonofasica(V_TributacaoMonofasica);
         }
     }
-    HabilitaDesoneracao(DBEdit25, DBEdit26, nota_.V_PossuiRegimeEspecial);
+    HabilitaDesoneracao(DBEdit25, DBEdit26, nota_.FlagsNota().V_PossuiRegimeEspecial);
     FlagsSituacao f;
     f.atualiza_base = mudou;
     f.atualiza_valor_imposto = !chkLiberadoICMS->Checked();
@@ -2358,7 +2358,7 @@ void TF_NotasEntradaDetalheItem::DBEdit19Exit(rtl::TObject*) {
 
 void TF_NotasEntradaDetalheItem::cbIcmsClick(rtl::TObject* Sender) {
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
-    if (!caixa || !Editando(nota_.Q_Item_Entrada))
+    if (!caixa || !Editando(nota_.ItensDaNota(TTipoItemNota::Suprimento)))
         return;
     Define(caixa->DataField(), Variant(caixa->Checked() ? 1 : 0));
     Valor_Unitario(Sender);
@@ -2391,7 +2391,7 @@ void TF_NotasEntradaDetalheItem::DBEdit45Exit(rtl::TObject* Sender) {
 }
 
 void TF_NotasEntradaDetalheItem::AtualizaIcmsDestacado() {
-    if (atualizandoIcmsDestacado_ || !Editando(nota_.Q_Item_Entrada) || V_CodigoTipoTributacao != 1 ||
+    if (atualizandoIcmsDestacado_ || !Editando(nota_.ItensDaNota(TTipoItemNota::Suprimento)) || V_CodigoTipoTributacao != 1 ||
         V_TributacaoMonofasica)
         return;
     // The field enabling rewrites the ICMS value's edit: that change must not come back here.
@@ -2456,8 +2456,8 @@ void TF_NotasEntradaDetalheItem::DBEditRubroEnter(rtl::TObject*) {
 
 void TF_NotasEntradaDetalheItem::DBEditRubroExit(rtl::TObject* Sender) {
     const std::string codigo = Texto(Campo("CODIGO_SITUACAO_TRIBUTARIA"));
-    if (!ValidaCSTICMS(codigo, false, DBEditAliquotaIVA, nota_.vnotaTransferenciaICMS, DBEditImpostoIVA,
-                       nullptr, "", nota_.V_PossuiRegimeEspecial)) {
+    if (!ValidaCSTICMS(codigo, false, DBEditAliquotaIVA, nota_.FlagsNota().vnotaTransferenciaICMS, DBEditImpostoIVA,
+                       nullptr, "", nota_.FlagsNota().V_PossuiRegimeEspecial)) {
         PageControl2->ActivePage = TabIVA;
         FocaControle(DBEditRubro);
         rtl::Abort();
@@ -2626,7 +2626,7 @@ void TF_NotasEntradaDetalheItem::BindTaxFields() {
         "   AND (B.CODIGO_BASE_CREDITO IS NOT NULL OR T.CODIGO_TIPO_CREDITO IS NOT NULL)");
 
     // A new ICMS-ST value of the row reconfigures the DIEF list before the note form's own reaction.
-    db::TDataSource* fonte = nota_.DS_Item_Entrada;
+    db::TDataSource* fonte = nota_.FonteItens(TTipoItemNota::Suprimento);
     fonte->OnDataChange = [this, anterior = fonte->OnDataChange](rtl::TObject* Sender, db::TField* Field) {
         if (Field && rtl::SameText(Field->FieldName(), "VALOR_ICMS_ST"))
             configurarDief(Texto(Campo("OPERACAO")), Texto(Campo("TIPO_NATUREZA")),
@@ -2650,8 +2650,8 @@ void RegisterItemsForms(); // generated from the item forms' .dfm files
 void RegisterItemsClasses() {
     RegisterItemsForms();
     RegistraFormasItemNota();
-    RegistraFormItemSuprimento([](TF_NotasEntradaDetalhe& nota) -> IFormItemSuprimento* {
-        F_NotasEntradaDetalheItem = rtl::NewOwned<TF_NotasEntradaDetalheItem>(&nota, nota);
+    RegistraFormItemSuprimento([](INotaEntrada& nota) -> IFormItemSuprimento* {
+        F_NotasEntradaDetalheItem = rtl::NewOwned<TF_NotasEntradaDetalheItem>(&nota.FormNota(), nota);
         return F_NotasEntradaDetalheItem;
     });
 }

@@ -20,7 +20,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_NotasEntradaDetalhe;
+class INotaEntrada;
 class TObjetoCustoItem;
 class TPesquisasItem;
 
@@ -28,7 +28,7 @@ class TF_NotasEntradaDetalheItem : public TF_DetailGrid2,
                                    public IFormItemSuprimento,
                                    public TF_NotasEntradaDetalheItem_Components {
 public:
-    TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
+    TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, INotaEntrada& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItem"; }
 
     // Tax situation, CFOP and credit codes.
@@ -275,7 +275,7 @@ private:
     void NovaExibicaoBloqueados(const vcl::TDBGrid* grade);
     bool movendoLote_ = false;
 
-    TF_NotasEntradaDetalhe& nota_;
+    INotaEntrada& nota_;
     double Qtde_Old = 0;
     double Qtde_Conv = 0;
     double valor_total_Old = 0, valor_total_New = 0;

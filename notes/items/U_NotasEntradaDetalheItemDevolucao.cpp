@@ -3,7 +3,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -67,8 +67,8 @@ double Tipo(const std::vector<std::string>& sql, const std::string& codigo) {
 } // namespace
 
 TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner,
-                                                                         TF_NotasEntradaDetalhe& nota)
-    : TF_ItemNotaComum(AOwner, nota, nota.DS_Item_Devolucao) {
+                                                                         INotaEntrada& nota)
+    : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Devolucao)) {
     ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemDevolucao_Components::Fields());
     Q_BaseCreditoCFOP->SQL().SetText(kBaseCreditoCFOP);
     Q_AliquotaPisCofins->SQL().SetText(kAliquotaPisCofins);
@@ -216,7 +216,7 @@ std::string TF_NotasEntradaDetalheItemDevolucao::Texto(const char* campo) const 
 void TF_NotasEntradaDetalheItemDevolucao::FormShow(rtl::TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     pcTrbutacao->ActivePage = tbsICMS;
-    const bool autorizado = nota_.usuario_autorizado_alterar_notas();
+    const bool autorizado = nota_.UsuarioAutorizadoAlterarNotas();
     for (TDBEdit* e : {DBEdit3, DBEdit2, DBEdit4})
         Editavel(e, autorizado);
     entrada_[DBEdtAliquotaICMS] = DBEdtAliquotaICMS->Text();

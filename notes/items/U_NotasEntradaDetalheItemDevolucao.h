@@ -13,7 +13,7 @@
 class TF_NotasEntradaDetalheItemDevolucao : public TF_ItemNotaComum,
                                             public TF_NotasEntradaDetalheItemDevolucao_Components {
 public:
-    TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
+    TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner, INotaEntrada& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemDevolucao"; }
 
     // Read at every show; only the line of business enters the computation.
