@@ -34,8 +34,7 @@ void CalculaValoresDevolucao(INotaEntrada& Nota) {
     const Variant sequencial = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
     const Variant devolucao = nota->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
     const Variant selecionada = Nota.EmpresaSelecionada();
-    const Variant empresa =
-        selecionada.IsNull() ? nota->FieldByName("CODIGO_EMPRESA")->Value() : selecionada;
+    const Variant empresa = selecionada.IsNull() ? nota->FieldByName("CODIGO_EMPRESA")->Value() : selecionada;
     const TValoresDevolucao v = AtualizaValorNota(Nota);
     // The header (with its freight), the return, the note's value and its taxes are one change; the packages
     // leave the commit to it.

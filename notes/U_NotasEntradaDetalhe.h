@@ -172,7 +172,9 @@ public:
     db::TQuery* NotaReferenciada() override { return qrNotaRef; }
     TFlagsNota FlagsNota() const override;
     bool UsuarioAutorizadoAlterarNotas() override { return usuario_autorizado_alterar_notas(); }
-    void RegistraRecalculoIBSCBS(TProcRecalcIBSCBS recalculo) override { vRecalculaIBSCBS = std::move(recalculo); }
+    void RegistraRecalculoIBSCBS(TProcRecalcIBSCBS recalculo) override {
+        vRecalculaIBSCBS = std::move(recalculo);
+    }
     const TProcRecalcIBSCBS& RecalculoIBSCBS() const override { return vRecalculaIBSCBS; }
     void GravaNota() override { Grava(); }
     db::TQuery* ResumoTributos() override { return Q_Grid_Tributacao; }

@@ -9,10 +9,12 @@ void RegistraFormasItemNota() {
     RegistraFormItemNota([](INotaEntrada& nota, TTipoFormItem tipo) -> IFormItemNota* {
         switch (tipo) {
         case TTipoFormItem::Descrito:
-            F_NotasEntradaDetalheItemNota = vcl::NewForm<TF_NotasEntradaDetalheItemNota>(&nota.FormNota(), nota);
+            F_NotasEntradaDetalheItemNota =
+                vcl::NewForm<TF_NotasEntradaDetalheItemNota>(&nota.FormNota(), nota);
             return F_NotasEntradaDetalheItemNota;
         case TTipoFormItem::Especie:
-            F_NotasEntradaDetalheItemEspecie = vcl::NewForm<TF_NotasEntradaDetalheItemEspecie>(&nota.FormNota(), nota);
+            F_NotasEntradaDetalheItemEspecie =
+                vcl::NewForm<TF_NotasEntradaDetalheItemEspecie>(&nota.FormNota(), nota);
             return F_NotasEntradaDetalheItemEspecie;
         case TTipoFormItem::Devolucao:
             F_NotasEntradaDetalheItemDevolucao =

@@ -23,8 +23,7 @@ std::string Texto(const Variant& v) {
 
 } // namespace
 
-TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, INotaEntrada& nota,
-                                   db::TDataSource* fonte)
+TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, INotaEntrada& nota, db::TDataSource* fonte)
     : TF_DetailGrid5(AOwner), nota_(nota), fonte_(fonte) {
     ReadFormResource(*this, kResource, TF_ItemNotaComum_Components::Fields());
 }
@@ -171,7 +170,8 @@ void TF_ItemNotaComum::FechaShow(int itemDevolucao) {
 }
 
 Variant TF_ItemNotaComum::DataEmissaoReforma(bool somenteDevolucaoUm) const {
-    const bool devolucao = somenteDevolucaoUm ? nota_.FlagsNota().v_devolucao == 1 : nota_.FlagsNota().v_devolucao >= 1;
+    const bool devolucao =
+        somenteDevolucaoUm ? nota_.FlagsNota().v_devolucao == 1 : nota_.FlagsNota().v_devolucao >= 1;
     db::TQuery* ref = nota_.NotaReferenciada();
     if (devolucao && ref->Active() && !ref->IsEmpty())
         return ref->FieldByName("data_emissao")->Value();

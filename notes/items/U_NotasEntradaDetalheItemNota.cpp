@@ -30,8 +30,7 @@ Variant ComoNumero(const Variant& v) {
 
 } // namespace
 
-TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner,
-                                                               INotaEntrada& nota)
+TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner, INotaEntrada& nota)
     : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Descrito)) {
     ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemNota_Components::Fields());
     LigaItem();
