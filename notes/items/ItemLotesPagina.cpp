@@ -5,7 +5,7 @@
 #include "notes/items/ContextoItemSuprimento.h"
 #include "notes/items/ItemPageHelpers.h"
 #include "notes/items/NotasEntradaDetalheItemSQL.h"
-#include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "notes/items/NotasEntradaDetalheItemTextos.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"

@@ -10,6 +10,7 @@
 #include "notes/items/ContextoItemSuprimento.h"
 #include "notes/items/ItemPageHelpers.h"
 #include "notes/items/NotasEntradaDetalheItemSQL.h"
+#include "notes/items/NotasEntradaDetalheItemTextos.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -8,8 +8,8 @@
 #include "notes/items/ContextoItemSuprimento.h"
 #include "notes/items/ItemPageHelpers.h"
 #include "notes/items/NotasEntradaDetalheItemSQL.h"
+#include "notes/items/NotasEntradaDetalheItemTextos.h"
 #include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
-#include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 

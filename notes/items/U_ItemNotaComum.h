@@ -19,9 +19,6 @@
 
 class INotaEntrada;
 
-// Registers the maker through which the note form opens these forms.
-void RegistraFormasItemNota();
-
 class TF_ItemNotaComum : public TF_DetailGrid5, public IFormItemNota, public TF_ItemNotaComum_Components {
 public:
     TF_ItemNotaComum(rtl::TComponent* AOwner, INotaEntrada& nota, db::TDataSource* fonte);

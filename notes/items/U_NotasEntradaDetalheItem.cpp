@@ -23,8 +23,6 @@
 #include "notes/items/NotasEntradaDetalheItemSQL.h"
 #include "notes/items/ObjetoCustoItem.h"
 #include "notes/items/PesquisasItem.h"
-#include "notes/items/U_ItemNotaComum.h"
-#include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Math.h"
@@ -978,15 +976,4 @@ double TF_NotasEntradaDetalheItem::NumeroNota(const char* nome) const {
 
 Variant TF_NotasEntradaDetalheItem::FornecedorNota() const {
     return contexto_->FornecedorNota();
-}
-
-void RegisterItemsForms(); // generated from the item forms' .dfm files
-
-void RegisterItemsClasses() {
-    RegisterItemsForms();
-    RegistraFormasItemNota();
-    RegistraFormItemSuprimento([](INotaEntrada& nota) -> IFormItemSuprimento* {
-        F_NotasEntradaDetalheItem = rtl::NewOwned<TF_NotasEntradaDetalheItem>(&nota.FormNota(), nota);
-        return F_NotasEntradaDetalheItem;
-    });
 }

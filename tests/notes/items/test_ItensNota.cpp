@@ -532,3 +532,23 @@ TEST_F(ItensNotaTest, AReturnItemOpenedAndClosedUnchangedAsksNothing) {
         },
         false);
 }
+
+// One event, one message: leaving an unknown IPI situation, by the keyboard or for another tax page, says so
+// once and keeps the edit.
+TEST_F(ItensNotaTest, AnUnknownIpiSituationSaysSoOnce) {
+    for (const bool porAba : {false, true}) {
+        SCOPED_TRACE(porAba ? "another page" : "tab key");
+        AbreDescrito([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemNota& item) {
+            Input::SelectTab(*item.pcTrbutacao, *item.tbsIPI);
+            Input::Type(*item.DBEdit10, "77");
+            ui->ExpectMessage("Situação Tributária do IPI inválida!");
+            if (porAba)
+                Input::SelectTab(*item.pcTrbutacao, *item.tbsICMS);
+            else
+                Input::Key(*item.DBEdit10, VK_TAB);
+            EXPECT_TRUE(ui->Done()) << ui->Pending();
+            EXPECT_EQ(item.ActiveControl(), item.DBEdit10);
+            nota.Q_ItemNotaServico->Cancel();
+        });
+    }
+}
