@@ -18,8 +18,14 @@
 #include "notes/items/NotasEntradaDetalheItemTextos.h"
 #include "notes/items/RegrasItemSuprimento.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 using namespace item_pages;

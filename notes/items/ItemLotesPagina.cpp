@@ -8,7 +8,13 @@
 #include "notes/items/NotasEntradaDetalheItemTextos.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 using namespace item_pages;

@@ -5,13 +5,20 @@
 #include "frame/U_DURNA_Controles.h"
 #include "notes/NotaPesquisas.h"
 #include "notes/itemrules/ItemRetencaoLotes.h"
+#include "notes/itemrules/U_TributacaoEntrada.h"
 #include "notes/items/ContextoItemSuprimento.h"
 #include "notes/items/ItemPageHelpers.h"
 #include "notes/items/NotasEntradaDetalheItemSQL.h"
 #include "notes/items/NotasEntradaDetalheItemTextos.h"
 #include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 using namespace item_pages;

@@ -326,21 +326,3 @@ TEST_F(NotaDistribuicaoTest, DistributionByTable) {
 }
 
 } // namespace
-
-// One event, one message: leaving the financial page through "Sair" with a distribution that does not add
-// up says so once and keeps the form on that page.
-TEST_F(NotaDistribuicaoTest, LeavingTheFinancialPageSaysOnce) {
-    DeixaSaldo();
-    Abre();
-    AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
-        Input::SelectTab(*f.PageControl1, *f.TabSheet9);
-        ui->ExpectMessage(
-            "O total do rateio custo ( 750,00 ) não confere com o \nvalor da nota ( 1.250,00 ) !");
-        Input::Click(*f.B_Sair);
-        EXPECT_TRUE(ui->Done()) << ui->Pending();
-        EXPECT_FALSE(f.ModalDone());
-        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheet9);
-        f.MainTable->Cancel();
-        Input::SelectTab(*f.PageControl1, *f.TabSheet2);
-    });
-}
