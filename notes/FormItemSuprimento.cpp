@@ -13,6 +13,6 @@ void RegistraFormItemSuprimento(TCriaFormItemSuprimento cria) {
     Criador() = std::move(cria);
 }
 
-IFormItemSuprimento* CriaFormItemSuprimento(TF_NotasEntradaDetalhe& nota) {
+IFormItemSuprimento* CriaFormItemSuprimento(INotaEntrada& nota) {
     return Criador() ? Criador()(nota) : nullptr;
 }

@@ -7,7 +7,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Forms.h"
 
-class TF_NotasEntradaDetalhe;
+class INotaEntrada;
 
 class IFormItemSuprimento {
 public:
@@ -24,7 +24,7 @@ public:
 };
 
 // The maker answers a form owned by the note form.
-using TCriaFormItemSuprimento = std::function<IFormItemSuprimento*(TF_NotasEntradaDetalhe& nota)>;
+using TCriaFormItemSuprimento = std::function<IFormItemSuprimento*(INotaEntrada& nota)>;
 void RegistraFormItemSuprimento(TCriaFormItemSuprimento cria);
 // nullptr when no maker is registered.
-IFormItemSuprimento* CriaFormItemSuprimento(TF_NotasEntradaDetalhe& nota);
+IFormItemSuprimento* CriaFormItemSuprimento(INotaEntrada& nota);

@@ -3,8 +3,6 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "notes/FormItemSuprimento.h"
-#include "notes/U_NotasEntrada.h"
-#include "notes/U_NotasEntradaDetalhe.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -526,14 +524,16 @@ void validaNcm(const std::string& Ncm) {
     }
 }
 
-TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota)
+TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, INotaEntrada& nota)
     : rtl::TComponent(AOwner), nota_(nota) {
-    BindResourceFields(nota, kResource,
+    BindResourceFields(nota.FormNota(), kResource,
                        {{"b_modifica_item", b_modifica_item},
                         {"SpeedButton1", SpeedButton1},
                         {"SpeedButton2", SpeedButton2},
                         {"Modifica3", Modifica3},
                         {"MenuItem4", MenuItem4},
+                        {"SpeedButton3", SpeedButton3},
+                        {"b_modifica_item_devolucao", b_modifica_item_devolucao},
                         {"Upd_Item_Entrada", Upd_Item_Entrada},
                         {"Upd_ItemNota", Upd_ItemNota},
                         {"Upd_ItemEspecieNota", Upd_ItemEspecieNota},
@@ -544,27 +544,27 @@ TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDet
     Upd_ItemEspecieNota->ModifySQL().SetText(ModificaItemEspecieSQL());
     Upd_ItemEspecieNota->InsertSQL().SetText(InsereItemEspecieSQL());
     Upd_Item_Devolucao->ModifySQL().SetText(ModificaItemDevolucaoSQL());
-    nota.Q_ItemNotaServico->SetUpdateObject(Upd_ItemNota);
-    nota.Q_ItemNotaServico->BeforePost =
-        std::bind_front(&TItensNotaEntrada::Q_ItemNotaServicoBeforePost, this);
-    nota.Q_ItemEspecieNota->SetUpdateObject(Upd_ItemEspecieNota);
-    nota.Q_ItemEspecieNota->BeforePost =
-        std::bind_front(&TItensNotaEntrada::Q_ItemEspecieNotaBeforePost, this);
-    nota.Q_ItemEspecieNota->AfterPost = std::bind_front(&TItensNotaEntrada::Q_ItemEspecieNotaAfterPost, this);
-    nota.Q_Item_Devolucao->SetUpdateObject(Upd_Item_Devolucao);
-    nota.Q_Item_Devolucao->BeforePost = std::bind_front(&TItensNotaEntrada::Q_Item_DevolucaoBeforePost, this);
-    nota.Q_Item_Devolucao->AfterPost = std::bind_front(&TItensNotaEntrada::Q_Item_DevolucaoAfterPost, this);
+    db::TQuery* descritos = nota.ItensDaNota(TTipoItemNota::Descrito);
+    db::TQuery* especies = nota.ItensDaNota(TTipoItemNota::Especie);
+    db::TQuery* devolucoes = nota.ItensDaNota(TTipoItemNota::Devolucao);
+    descritos->SetUpdateObject(Upd_ItemNota);
+    descritos->BeforePost = std::bind_front(&TItensNotaEntrada::Q_ItemNotaServicoBeforePost, this);
+    especies->SetUpdateObject(Upd_ItemEspecieNota);
+    especies->BeforePost = std::bind_front(&TItensNotaEntrada::Q_ItemEspecieNotaBeforePost, this);
+    especies->AfterPost = std::bind_front(&TItensNotaEntrada::Q_ItemEspecieNotaAfterPost, this);
+    devolucoes->SetUpdateObject(Upd_Item_Devolucao);
+    devolucoes->BeforePost = std::bind_front(&TItensNotaEntrada::Q_Item_DevolucaoBeforePost, this);
+    devolucoes->AfterPost = std::bind_front(&TItensNotaEntrada::Q_Item_DevolucaoAfterPost, this);
     // A new described or species row takes its key and note.
-    const std::pair<db::TQuery*, const char*> novos[] = {
-        {nota.Q_ItemNotaServico, "DURNA_PEC.SQ_ITEM_DESCRICAO_NOTA"},
-        {nota.Q_ItemEspecieNota, "DURNA_PEC.SQ_ITEM_ESPECIE_NOTA"}};
+    const std::pair<db::TQuery*, const char*> novos[] = {{descritos, "DURNA_PEC.SQ_ITEM_DESCRICAO_NOTA"},
+                                                         {especies, "DURNA_PEC.SQ_ITEM_ESPECIE_NOTA"}};
     for (const auto& [q, sequencia] : novos)
         q->OnNewRecord = [this, sequencia](db::TDataSet* d) {
             d->Fields()[0]->SetValue(ProximoSequencial(sequencia));
             d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")
-                ->SetValue(nota_.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+                ->SetValue(nota_.Cabecalho()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
         };
-    db::TQuery* q = nota.Q_Item_Entrada;
+    db::TQuery* q = nota.ItensDaNota(TTipoItemNota::Suprimento);
     q->SetUpdateObject(Upd_Item_Entrada);
     q->AfterOpen = std::bind_front(&TItensNotaEntrada::Q_Item_EntradaAfterOpen, this);
     q->BeforePost = std::bind_front(&TItensNotaEntrada::Q_Item_EntradaBeforePost, this);
@@ -574,33 +574,29 @@ TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDet
     // The services tab's button shares the handler and its enabled state.
     SpeedButton1->OnClick = std::bind_front(&TItensNotaEntrada::b_modifica_itemClick, this);
     Modifica3->OnClick = [this](rtl::TObject*) { b_modifica_item->Click(); };
-    for (TDBGrid* g : {nota.DBGrid3, nota.DBGrid10})
-        g->OnDblClick = [this](rtl::TObject*) { b_modifica_item->Click(); };
     SpeedButton2->OnClick = std::bind_front(&TItensNotaEntrada::SpeedButton2Click, this);
-    nota.SpeedButton3->OnClick = std::bind_front(&TItensNotaEntrada::SpeedButton3Click, this);
-    nota.b_modifica_item_devolucao->OnClick =
-        std::bind_front(&TItensNotaEntrada::b_modifica_item_devolucaoClick, this);
-    MenuItem4->OnClick = [&nota](rtl::TObject*) { nota.b_modifica_item_devolucao->Click(); };
-    const std::pair<db::TDataSource*, const std::vector<const char*>*> gatilhos[] = {
-        {nota.DS_Item_Entrada, &kRecalculoSuprimento},
-        {nota.DS_ItemNotaServico, &kRecalculoDescrito},
-        {nota.DS_ItemEspecieNota, &kRecalculoEspecie},
-        {nota.DS_Item_Devolucao, &kRecalculoDevolucao}};
-    for (const auto& [fonte, campos] : gatilhos)
+    const std::pair<TTipoItemNota, const std::vector<const char*>*> gatilhos[] = {
+        {TTipoItemNota::Suprimento, &kRecalculoSuprimento},
+        {TTipoItemNota::Descrito, &kRecalculoDescrito},
+        {TTipoItemNota::Especie, &kRecalculoEspecie},
+        {TTipoItemNota::Devolucao, &kRecalculoDevolucao}};
+    for (const auto& [tipo, campos] : gatilhos) {
+        db::TDataSource* fonte = nota.FonteItens(tipo);
         fonte->OnDataChange = [this, fonte, campos](rtl::TObject*, db::TField* campo) {
             RecalculaIBSCBS(fonte, campo, *campos);
         };
+    }
 }
 
 void TItensNotaEntrada::RecalculaIBSCBS(db::TDataSource* fonte, db::TField* campo,
                                         const std::vector<const char*>& campos) {
     // Scrolling and opening name no field; nothing is asked before an item form set the hook.
-    if (!campo || !nota_.vRecalculaIBSCBS)
+    if (!campo || !nota_.RecalculoIBSCBS())
         return;
     const std::string nome = rtl::UpperCase(campo->FieldName());
     for (const char* c : campos)
         if (nome == c) {
-            nota_.vRecalculaIBSCBS(fonte, false, false);
+            nota_.RecalculoIBSCBS()(fonte, false, false);
             return;
         }
 }
@@ -616,7 +612,7 @@ void TItensNotaEntrada::Q_Item_EntradaAfterOpen(db::TDataSet* DataSet) {
         for (const char* c : campos)
             if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(c)))
                 f->SetDisplayFormat(formato);
-    const bool aprovacao = F_NotasEntrada && F_NotasEntrada->v_AprovacaoTituloPagar;
+    const bool aprovacao = nota_.AprovacaoTituloPagar();
     b_modifica_item->Enabled = !DataSet->IsEmpty() && !aprovacao;
 }
 
@@ -651,17 +647,17 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
         rtl::Abort();
     const std::string pis = campo("SITUACAO_TRIBUTARIA_PIS")->AsString();
     if (!ValidaCSTICMS(campo("codigo_situacao_tributaria")->AsString(), true, edit("DBEdit18"),
-                       nota_.vnotaTransferenciaICMS, edit("DBEdit5"), nullptr, "",
-                       nota_.V_PossuiRegimeEspecial) ||
+                       nota_.FlagsNota().vnotaTransferenciaICMS, edit("DBEdit5"), nullptr, "",
+                       nota_.FlagsNota().V_PossuiRegimeEspecial) ||
         !ValidaCSTIPI(campo("SITUACAO_TRIBUTARIA_IPI")->AsString(), true, edit("DBEdit21"), edit("DBEdit48"),
                       nullptr) ||
         !ValidaCSTPisCofins(pis, true, edit("DBEdit53"), edit("DBEdit56"), edit("DBEdit54"), edit("DBEdit57"),
                             nullptr, nullptr) ||
-        !ValidaPisCofinsPessoaFisica(pis, Zero(nota_.MainTable->FieldByName("CODIGO_FORNECEDOR")->Value())))
+        !ValidaPisCofinsPessoaFisica(pis, Zero(nota_.Cabecalho()->FieldByName("CODIGO_FORNECEDOR")->Value())))
         rtl::Abort();
 
-    nota_.v_AlterouQuery = RegistroAlterado(DataSet);
-    nota_.v_ConfirmaAlteracao = false;
+    v_AlterouQuery = RegistroAlterado(DataSet);
+    v_ConfirmaAlteracao = false;
 
     {
         auto q = NovaConsulta({"SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,"
@@ -702,7 +698,7 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
     }
     if (!campo("NCM")->IsNull())
         validaNcm(campo("NCM")->AsString());
-    if (nota_.vRealizaApontamentoRetornoNotaRemessa == 1) {
+    if (nota_.FlagsNota().vRealizaApontamentoRetornoNotaRemessa == 1) {
         if (numero("SEQUENCIAL_NOTA_SAIDA") == 0)
             Recusa(T::kNotaRemessa, form, "edtNotaRemessa");
     } else {
@@ -718,10 +714,10 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
         if (q->Fields()[0]->Value().AsInteger(0) > 0 && numero("REDUCAO_ICMS") == 0)
             Recusa(T::kReducao, form, "DBEdit20");
     }
-    if (nota_.MainTable->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" &&
+    if (nota_.Cabecalho()->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" &&
         numero("DIFERENCIAL_ALIQUOTA") > 0 && numero("ALIQUOTA_ICMS_INTERNO") <= 0)
         Recusa(T::kBaseDupla, form, "DBEdit37");
-    nota_.dif_mercadoria += numero("valor_total") - Zero(campo("valor_total")->OldValue());
+    nota_.AcumulaDiferencaMercadoria(numero("valor_total") - Zero(campo("valor_total")->OldValue()));
 }
 
 void TItensNotaEntrada::Q_Item_EntradaAfterPost(db::TDataSet* DataSet) {
@@ -729,13 +725,13 @@ void TItensNotaEntrada::Q_Item_EntradaAfterPost(db::TDataSet* DataSet) {
     // pending until that transaction commits, so a rolled-back save can be tried again.
     DataSet->ApplyUpdates();
     SOMAICMSST();
-    nota_.v_ConfirmaAlteracao = true;
+    v_ConfirmaAlteracao = true;
 }
 
 void TItensNotaEntrada::SOMAICMSST() {
     auto q = NovaConsulta({"SELECT NVL(SUM(valor_icms_st), 0) FROM DURNA_MAT.ITEM_ENTRADA",
                            " WHERE sequencial_nota_entrada = :nota"});
-    db::TDataSet* cabecalho = nota_.MainTable;
+    db::TDataSet* cabecalho = nota_.Cabecalho();
     q->ParamByName("nota").SetValue(cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     const Variant soma = PrimeiroValor(*q);
     if (!Editando(cabecalho))
@@ -761,7 +757,7 @@ void TItensNotaEntrada::TotalizaIBSCBSItens(int TipoItem) {
     for (const char* c : kSomas)
         sql += std::string(c == kSomas[0] ? "" : ", ") + "NVL(SUM(" + c + "), 0) " + c;
     sql += " FROM " + std::string(kTabelas[TipoItem]) + " WHERE SEQUENCIAL_NOTA_ENTRADA = :nota";
-    db::TDataSet* h = nota_.MainTable;
+    db::TDataSet* h = nota_.Cabecalho();
     auto q = NovaConsulta({sql});
     q->ParamByName("nota").SetValue(h->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     q->Open();
@@ -794,7 +790,7 @@ void TItensNotaEntrada::TotalizaIBSCBSItens(int TipoItem) {
 }
 
 void TItensNotaEntrada::b_modifica_itemClick(rtl::TObject*) {
-    db::TQuery* itens = nota_.Q_Item_Entrada;
+    db::TQuery* itens = nota_.ItensDaNota(TTipoItemNota::Suprimento);
     if (!b_modifica_item->Enabled() || !itens->Active() || itens->IsEmpty())
         return;
     IFormItemSuprimento* form = FormItem();
@@ -808,32 +804,22 @@ void TItensNotaEntrada::b_modifica_itemClick(rtl::TObject*) {
         c->Enabled = false;
     itens->FieldByName("CODIGO_MATERIAL")->SetReadOnly(true);
     form->AlteraItem(itens);
-    if (!(nota_.v_AlterouQuery && nota_.v_ConfirmaAlteracao))
+    if (!(v_AlterouQuery && v_ConfirmaAlteracao))
         return;
-    nota_.v_AlterouQuery = false;
-    nota_.v_ConfirmaAlteracao = false;
+    v_AlterouQuery = false;
+    v_ConfirmaAlteracao = false;
     TotalizaIBSCBSItens(0);
-    db::TDataSet* cabecalho = nota_.MainTable;
+    db::TDataSet* cabecalho = nota_.Cabecalho();
     if (!Editando(cabecalho))
         cabecalho->Edit();
-    nota_.Grava();
+    nota_.GravaNota();
     if (!Editando(cabecalho))
         cabecalho->Edit();
-    const Variant sequencial = cabecalho->FieldByName("sequencial_nota_entrada")->Value();
     Executa(
         "begin DURNA_MAT.pkg_tributacao_entrada.gera_tributacao_item(sequencial_nota => :sequencial_nota); "
         "commit; end;",
-        {{"sequencial_nota", sequencial}});
-    nota_.Q_Grid_Tributacao->Close();
-    nota_.Q_Grid_Tributacao->Open();
-    nota_.Q_Outra_Tributacao->Close();
-    nota_.Q_Outra_Tributacao->ParamByName("sequencial_nota_entrada").SetValue(sequencial);
-    nota_.Q_Outra_Tributacao->ParamByName("codigo_pais")
-        .SetValue(BuscaValor("DURNA_FIS.pais, DURNA_FIS.empresa", "pais.codigo_pais",
-                             "empresa.codigo_empresa", "pais.id_pais = empresa.id_pais",
-                             cabecalho->FieldByName("CODIGO_EMPRESA")->Value()));
-    nota_.Q_Outra_Tributacao->ParamByName("frete").SetValue(cabecalho->FieldByName("eh_frete")->Value());
-    nota_.Q_Outra_Tributacao->Open();
+        {{"sequencial_nota", cabecalho->FieldByName("sequencial_nota_entrada")->Value()}});
+    nota_.ReabreTributos();
 }
 
 IFormItemNota* TItensNotaEntrada::FormItem(TTipoFormItem tipo) {
@@ -848,7 +834,7 @@ bool TItensNotaEntrada::AbreFormItem(TTipoFormItem tipo, TSpeedButton* botao, db
         return false;
     IFormItemNota* form = FormItem(tipo);
     if (!form) {
-        MessageDlg(TextosNotasEntradaDetalhe::kIndisponivel, mtInformation, {mbOK});
+        MessageDlg(TextosNotaEntrada::kIndisponivel, mtInformation, {mbOK});
         return false;
     }
     if (tipo == TTipoFormItem::Descrito) {
@@ -856,38 +842,39 @@ bool TItensNotaEntrada::AbreFormItem(TTipoFormItem tipo, TSpeedButton* botao, db
             d->Enabled = false;
         form->OnCommitItem() = std::bind_front(&TItensNotaEntrada::GeraTributacaoGadoAvulsa, this);
     }
-    nota_.vRecalculaIBSCBS = form->RecalculoIBSCBS();
+    nota_.RegistraRecalculoIBSCBS(form->RecalculoIBSCBS());
     form->AlteraItem(itens);
     return true;
 }
 
 void TItensNotaEntrada::SpeedButton2Click(rtl::TObject*) {
     // The totals follow whether or not anything was saved.
-    if (AbreFormItem(TTipoFormItem::Descrito, SpeedButton2, nota_.Q_ItemNotaServico))
+    if (AbreFormItem(TTipoFormItem::Descrito, SpeedButton2, nota_.ItensDaNota(TTipoItemNota::Descrito)))
         TotalizaIBSCBSItens(1);
 }
 
 void TItensNotaEntrada::SpeedButton3Click(rtl::TObject*) {
-    if (AbreFormItem(TTipoFormItem::Especie, nota_.SpeedButton3, nota_.Q_ItemEspecieNota))
+    if (AbreFormItem(TTipoFormItem::Especie, SpeedButton3, nota_.ItensDaNota(TTipoItemNota::Especie)))
         TotalizaIBSCBSItens(2);
 }
 
 void TItensNotaEntrada::b_modifica_item_devolucaoClick(rtl::TObject*) {
     // The note's values follow the returned items, saved or not.
-    if (AbreFormItem(TTipoFormItem::Devolucao, nota_.b_modifica_item_devolucao, nota_.Q_Item_Devolucao))
+    if (AbreFormItem(TTipoFormItem::Devolucao, b_modifica_item_devolucao,
+                     nota_.ItensDaNota(TTipoItemNota::Devolucao)))
         nota_.CalculaValores();
 }
 
 void TItensNotaEntrada::GeraTributacaoGadoAvulsa(uint8_t) {
-    db::TDataSet* cabecalho = nota_.MainTable;
+    db::TDataSet* cabecalho = nota_.Cabecalho();
     Executa(
         "begin DURNA_MAT.pkg_tributacao_entrada.gera_trib_gado_avulsa("
         "p_sequencial_nota_entrada => :p_sequencial_nota_entrada, p_codigo_empresa => :p_codigo_empresa); "
         "end;",
         {{"p_sequencial_nota_entrada", cabecalho->FieldByName("sequencial_nota_entrada")->Value()},
          {"p_codigo_empresa", cabecalho->FieldByName("codigo_empresa")->Value()}});
-    nota_.Q_Grid_Tributacao->Close();
-    nota_.Q_Grid_Tributacao->Open();
+    nota_.ResumoTributos()->Close();
+    nota_.ResumoTributos()->Open();
 }
 
 void TItensNotaEntrada::VerificaDiferido(db::TDataSet* DataSet) {
@@ -926,7 +913,7 @@ void TItensNotaEntrada::Q_ItemEspecieNotaAfterPost(db::TDataSet* DataSet) {
     Executa(
         "begin DURNA_MAT.pkg_tributacao_entrada.gera_tributacao_resumida("
         "p_sequencial_nota_entrada => :p_sequencial_nota_entrada); end;",
-        {{"p_sequencial_nota_entrada", nota_.MainTable->FieldByName("sequencial_nota_entrada")->Value()}});
+        {{"p_sequencial_nota_entrada", nota_.Cabecalho()->FieldByName("sequencial_nota_entrada")->Value()}});
 }
 
 void TItensNotaEntrada::Q_Item_DevolucaoBeforePost(db::TDataSet* DataSet) {
@@ -946,8 +933,8 @@ void TItensNotaEntrada::Q_Item_DevolucaoBeforePost(db::TDataSet* DataSet) {
                                Zero(campo("CODIGO_TIPO_CREDITO")->Value())))
         rtl::Abort();
     if (!ValidaCSTICMS(campo("SITUACAO_TRIBUTARIA_ICMS")->AsString(), true, edit("DBEdtAliquotaICMS"),
-                       nota_.vnotaTransferenciaICMS, edit("DBEdtValorICMS"), nullptr, "",
-                       nota_.V_PossuiRegimeEspecial) ||
+                       nota_.FlagsNota().vnotaTransferenciaICMS, edit("DBEdtValorICMS"), nullptr, "",
+                       nota_.FlagsNota().V_PossuiRegimeEspecial) ||
         !ValidaCSTIPI(campo("SITUACAO_TRIBUTARIA_IPI")->AsString(), true, edit("DBEdtAliquotaIPI"),
                       edit("DBEdtValorImpostoIPI"), nullptr) ||
         !ValidaCSTPisCofins(campo("SITUACAO_TRIBUTARIA_PIS")->AsString(), true, edit("DBEdit53"),

@@ -8,11 +8,11 @@
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/U_DURNA_Records.h"
+#include "notes/NotaEntradaContrato.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Menus.h"
 
-class TF_NotasEntradaDetalhe;
 class IFormItemSuprimento;
 
 // The item forms of the described, livestock-species and customer-return rows, which live in a target above
@@ -28,17 +28,24 @@ public:
     // The form's IBS/CBS re-check, for the note form's hook.
     virtual TProcRecalcIBSCBS RecalculoIBSCBS() = 0;
 };
-using TCriaFormItemNota = std::function<IFormItemNota*(TF_NotasEntradaDetalhe& nota, TTipoFormItem tipo)>;
+using TCriaFormItemNota = std::function<IFormItemNota*(INotaEntrada& nota, TTipoFormItem tipo)>;
 void RegistraFormItemNota(TCriaFormItemNota cria);
 
 class TItensNotaEntrada : public rtl::TComponent {
 public:
-    TItensNotaEntrada(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
+    TItensNotaEntrada(rtl::TComponent* AOwner, INotaEntrada& nota);
     std::string ClassName() const override { return "TItensNotaEntrada"; }
+
+    // An item save changed its row, and the save went through: the note then totals and saves its header.
+    bool v_AlterouQuery = false;
+    bool v_ConfirmaAlteracao = false;
 
     vcl::TSpeedButton* b_modifica_item = nullptr;
     vcl::TSpeedButton* SpeedButton1 = nullptr;
     vcl::TSpeedButton* SpeedButton2 = nullptr;
+    // The species and return tabs' buttons; the note form binds their clicks to the handlers below.
+    vcl::TSpeedButton* SpeedButton3 = nullptr;
+    vcl::TSpeedButton* b_modifica_item_devolucao = nullptr;
     vcl::TMenuItem* Modifica3 = nullptr;
     vcl::TMenuItem* MenuItem4 = nullptr;
     db::TUpdateSQL* Upd_Item_Entrada = nullptr;
@@ -76,7 +83,7 @@ private:
     // Opens the kind's form on the row; false when there is nothing to open.
     void VerificaDiferido(db::TDataSet* DataSet);
     bool AbreFormItem(TTipoFormItem tipo, vcl::TSpeedButton* botao, db::TQuery* itens);
-    TF_NotasEntradaDetalhe& nota_;
+    INotaEntrada& nota_;
     IFormItemSuprimento* formItem_ = nullptr;
     IFormItemNota* formasItem_[3] = {};
 };

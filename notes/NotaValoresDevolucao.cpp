@@ -1,15 +1,15 @@
 #include "notes/NotaValoresDevolucao.h"
 
 #include "frame/U_DURNA.h"
-#include "notes/U_NotasEntrada.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 
 using rtl::Variant;
 
-TValoresDevolucao AtualizaValorNota(TF_NotasEntradaDetalhe& Nota) {
-    db::TSQLDataSet* nota = Nota.MainTable;
-    const Variant item = Nota.Q_Item_Devolucao->Active() && !Nota.Q_Item_Devolucao->IsEmpty()
-                             ? Nota.Q_Item_Devolucao->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value()
+TValoresDevolucao AtualizaValorNota(INotaEntrada& Nota) {
+    db::TSQLDataSet* nota = Nota.Cabecalho();
+    db::TQuery* itens = Nota.ItensDaNota(TTipoItemNota::Devolucao);
+    const Variant item = itens->Active() && !itens->IsEmpty()
+                             ? itens->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value()
                              : nota->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
     auto q = NovaConsulta({" SELECT /*PRG #6774*/ nvl(SUM(t.valor_seguro),0) valor_seguro, ",
                            "                      nvl(SUM(t.valor_frete),0) valor_frete ",
@@ -27,15 +27,14 @@ TValoresDevolucao AtualizaValorNota(TF_NotasEntradaDetalhe& Nota) {
     return v;
 }
 
-void CalculaValoresDevolucao(TF_NotasEntradaDetalhe& Nota) {
-    db::TSQLDataSet* nota = Nota.MainTable;
+void CalculaValoresDevolucao(INotaEntrada& Nota) {
+    db::TSQLDataSet* nota = Nota.Cabecalho();
     if (nota->FieldByName("DESC_ORIGEM")->AsString() != "DEVOLUCAO")
         return;
     const Variant sequencial = nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
     const Variant devolucao = nota->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
-    const Variant empresa = F_NotasEntrada && F_NotasEntrada->Q_Empresa->Active()
-                                ? F_NotasEntrada->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()
-                                : nota->FieldByName("CODIGO_EMPRESA")->Value();
+    const Variant selecionada = Nota.EmpresaSelecionada();
+    const Variant empresa = selecionada.IsNull() ? nota->FieldByName("CODIGO_EMPRESA")->Value() : selecionada;
     const TValoresDevolucao v = AtualizaValorNota(Nota);
     // The header (with its freight), the return, the note's value and its taxes are one change; the packages
     // leave the commit to it.

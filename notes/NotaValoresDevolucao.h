@@ -4,7 +4,7 @@
 // the header, so that a failure leaves the note and the return as they were.
 #include "platform/rtl/Variant.h"
 
-class TF_NotasEntradaDetalhe;
+class INotaEntrada;
 
 // The freight and insurance the items of a customer return carry.
 struct TValoresDevolucao {
@@ -13,7 +13,7 @@ struct TValoresDevolucao {
     double seguro = 0;
 };
 // The sums of the return of the current return item, its freight put into the header (in edit).
-TValoresDevolucao AtualizaValorNota(TF_NotasEntradaDetalhe& Nota);
+TValoresDevolucao AtualizaValorNota(INotaEntrada& Nota);
 
 // Recomputes the open note when it is a customer return; any other note is left as it is.
-void CalculaValoresDevolucao(TF_NotasEntradaDetalhe& Nota);
+void CalculaValoresDevolucao(INotaEntrada& Nota);

@@ -147,7 +147,8 @@ void TF_NotasEntrada::FormCreate(rtl::TObject* Sender) {
     v_AprovacaoTituloPagar = false;
     F_NotasEntradaDetalhe = ::F_NotasEntradaDetalhe =
         NewForm<TF_NotasEntradaDetalhe>(Application ? static_cast<rtl::TComponent*>(Application) : this);
-    F_NotasEntradaDetalhe->LigaNotasEntrada(DS_Nota_Entrada, DS_Observacoes, Q_Config);
+    F_NotasEntradaDetalhe->LigaNotasEntrada(DS_Nota_Entrada, DS_Observacoes, Q_Config, Q_Empresa,
+                                            [this] { return v_AprovacaoTituloPagar; });
     cxGridTV = cxDBTNotas;
 }
 

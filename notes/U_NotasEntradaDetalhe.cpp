@@ -120,6 +120,13 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
         Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
     };
     Itens = rtl::NewOwned<TItensNotaEntrada>(this, *this);
+    // The item grids and buttons that live on this form's pages open the item forms through the helper.
+    for (TDBGrid* g : {DBGrid3, DBGrid10})
+        g->OnDblClick = [this](rtl::TObject*) { Itens->b_modifica_item->Click(); };
+    SpeedButton3->OnClick = std::bind_front(&TItensNotaEntrada::SpeedButton3Click, Itens);
+    b_modifica_item_devolucao->OnClick =
+        std::bind_front(&TItensNotaEntrada::b_modifica_item_devolucaoClick, Itens);
+    Itens->MenuItem4->OnClick = [this](rtl::TObject*) { b_modifica_item_devolucao->Click(); };
     Distribuicao = rtl::NewOwned<TDistribuicaoCustoNota>(this, *this);
     vcl::BindHandlers(*this, {
                                  {"Q_Ordem_Compra_Entregue", &db::TQuery::AfterOpen,
@@ -193,15 +200,59 @@ db::TSQLDataSet* TF_NotasEntradaDetalhe::Nota() const {
 }
 
 void TF_NotasEntradaDetalhe::LigaNotasEntrada(db::TDataSource* nota, db::TDataSource* observacoes,
-                                              db::TDataSet* config) {
+                                              db::TDataSet* config, db::TDataSet* empresas,
+                                              std::function<bool()> aprovacaoTituloPagar) {
     dsNota_ = nota;
     config_ = config;
+    empresas_ = empresas;
+    aprovacao_ = std::move(aprovacaoTituloPagar);
     // The header controls edit the note row; the observation memo its observation row. A control without
     // a field (the category name) shows what the form writes into it.
     for (rtl::TComponent* c : Components())
         if (auto* d = dynamic_cast<TDataAware*>(c);
             d && !d->DataField().empty() && (!d->DataSource() || d->DataSource() == dsNota_))
             d->DataSource = c == DBMemo1 ? observacoes : nota;
+}
+
+db::TQuery* TF_NotasEntradaDetalhe::ItensDaNota(TTipoItemNota tipo) {
+    switch (tipo) {
+    case TTipoItemNota::Suprimento:
+        return Q_Item_Entrada;
+    case TTipoItemNota::Descrito:
+        return Q_ItemNotaServico;
+    case TTipoItemNota::Especie:
+        return Q_ItemEspecieNota;
+    case TTipoItemNota::Devolucao:
+        return Q_Item_Devolucao;
+    }
+    return nullptr;
+}
+
+db::TDataSource* TF_NotasEntradaDetalhe::FonteItens(TTipoItemNota tipo) {
+    switch (tipo) {
+    case TTipoItemNota::Suprimento:
+        return DS_Item_Entrada;
+    case TTipoItemNota::Descrito:
+        return DS_ItemNotaServico;
+    case TTipoItemNota::Especie:
+        return DS_ItemEspecieNota;
+    case TTipoItemNota::Devolucao:
+        return DS_Item_Devolucao;
+    }
+    return nullptr;
+}
+
+TFlagsNota TF_NotasEntradaDetalhe::FlagsNota() const {
+    return {.v_devolucao = v_devolucao,
+            .vnotaTransferenciaICMS = vnotaTransferenciaICMS,
+            .V_PossuiRegimeEspecial = V_PossuiRegimeEspecial,
+            .vRealizaApontamentoRetornoNotaRemessa = vRealizaApontamentoRetornoNotaRemessa};
+}
+
+Variant TF_NotasEntradaDetalhe::EmpresaSelecionada() const {
+    return empresas_ && empresas_->Active() && !empresas_->IsEmpty()
+               ? empresas_->FieldByName("CODIGO_EMPRESA")->Value()
+               : rtl::Null;
 }
 
 Variant TF_NotasEntradaDetalhe::Campo(const char* nome) const {
@@ -353,8 +404,8 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     Label52->Caption = plano_contas_unificado == 1 ? T::kContaContabil : T::kEmpenho;
     // 17 and 18
     HabilitaDesabilitaTributacao();
-    v_AlterouQuery = false;
-    v_ConfirmaAlteracao = false;
+    Itens->v_AlterouQuery = false;
+    Itens->v_ConfirmaAlteracao = false;
     if (TabSheet4->TabVisible()) {
         b_adiciona_outros_impostos->Enabled = false;
         b_modifica_outros_impostos->Enabled = false;

@@ -9,6 +9,7 @@
 #include "forms/notes/U_NotasEntradaDetalhe.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "frame/U_DURNA_Records.h"
+#include "notes/NotaEntradaContrato.h"
 #include "notes/NotaEntradaItens.h"
 #include "notes/NoteFormPages.h"
 #include "notes/NoteHeaderRules.h"
@@ -30,14 +31,13 @@ class TF_NotasEntradaFrete;
 
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2,
                                public INotaFormRegras,
+                               public INotaEntrada,
                                public TF_NotasEntradaDetalhe_Components {
 public:
     explicit TF_NotasEntradaDetalhe(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_NotasEntradaDetalhe"; }
 
     // Public fields read and written by the item forms and the note's sub-record handlers.
-    bool v_AlterouQuery = false;
-    bool v_ConfirmaAlteracao = false;
     uint8_t GERAR_ITEM_ENTRADA = 0;
     std::string flag;
     bool titulo = false;
@@ -96,9 +96,8 @@ public:
     void Q_Grid_TributacaoAfterOpen(db::TDataSet* DataSet);
     void Q_Outra_TributacaoAfterOpen(db::TDataSet* DataSet);
     // The summary and the other taxes reopened for the note.
-    void ReabreTributos();
-    // A customer-return note recomputed after one of its items changed.
-    void CalculaValores();
+    void ReabreTributos() override;
+    void CalculaValores() override;
     void Q_Ordem_Compra_EntregueAfterOpen(db::TDataSet* DataSet);
     void Q_Titulo_PagarAfterOpen(db::TDataSet* DataSet);
     // The freight apportionment: the tab's "Modifica" and its enabling.
@@ -111,7 +110,7 @@ public:
     void rateioValor();
     // Saves the header with `passos` inside the save's transaction, before its commit; the header stays in
     // edit.
-    void GravaCom(const std::function<void()>& passos);
+    void GravaCom(const std::function<void()>& passos) override;
 
     // The header's code fields, from one table: lookup button, F3 and exit rule of each.
     void CampoCodigoClick(rtl::TObject* Sender);
@@ -160,8 +159,28 @@ public:
     void DBEdit42Enter(rtl::TObject* Sender);
     void LigaConferencia();
 
-    // The main window's note row, its observation row and its settings row, which the form edits and reads.
-    void LigaNotasEntrada(db::TDataSource* nota, db::TDataSource* observacoes, db::TDataSet* config);
+    // The main window's note row, its observation row and its settings row, which the form edits and reads;
+    // its company list and its approval flag, which the item helpers follow.
+    void LigaNotasEntrada(db::TDataSource* nota, db::TDataSource* observacoes, db::TDataSet* config,
+                          db::TDataSet* empresas, std::function<bool()> aprovacaoTituloPagar);
+
+    // INotaEntrada
+    vcl::TCustomForm& FormNota() override { return *this; }
+    db::TSQLDataSet* Cabecalho() override { return Nota(); }
+    db::TQuery* ItensDaNota(TTipoItemNota tipo) override;
+    db::TDataSource* FonteItens(TTipoItemNota tipo) override;
+    db::TQuery* NotaReferenciada() override { return qrNotaRef; }
+    TFlagsNota FlagsNota() const override;
+    bool UsuarioAutorizadoAlterarNotas() override { return usuario_autorizado_alterar_notas(); }
+    void RegistraRecalculoIBSCBS(TProcRecalcIBSCBS recalculo) override {
+        vRecalculaIBSCBS = std::move(recalculo);
+    }
+    const TProcRecalcIBSCBS& RecalculoIBSCBS() const override { return vRecalculaIBSCBS; }
+    void GravaNota() override { Grava(); }
+    db::TQuery* ResumoTributos() override { return Q_Grid_Tributacao; }
+    void AcumulaDiferencaMercadoria(double diferenca) override { dif_mercadoria += diferenca; }
+    bool AprovacaoTituloPagar() const override { return aprovacao_ && aprovacao_(); }
+    rtl::Variant EmpresaSelecionada() const override;
 
     // The pages and panels as the rules left them (MostraFolders).
     TPaginasNota Paginas() const;
@@ -196,13 +215,15 @@ private:
     // The save of a re-apportionment runs the focused discount edit's exit again: that one is no change.
     bool rateando_ = false;
     db::TDataSet* config_ = nullptr;
+    db::TDataSet* empresas_ = nullptr;
+    std::function<bool()> aprovacao_;
 };
 
 extern TF_NotasEntradaDetalhe* F_NotasEntradaDetalhe;
 
 namespace TextosNotasEntradaDetalhe {
 inline constexpr const char* kCaption = "Detalhes Nota Entrada";
-inline constexpr const char* kIndisponivel = "Esta função não está disponível nesta versão.";
+inline constexpr const char* kIndisponivel = TextosNotaEntrada::kIndisponivel;
 inline constexpr const char* kFornecedor = "Fornecedor";
 inline constexpr const char* kCliente = "Cliente";
 inline constexpr const char* kContaContabil = "Conta Contábil";

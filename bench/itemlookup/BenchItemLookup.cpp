@@ -13,6 +13,7 @@
 #include "hostdb/Demo.h"
 #include "hostdb/HostDatabase.h"
 #include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/PesquisasItem.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Values.h"
@@ -106,10 +107,10 @@ void BM_CorGridPesquisa(benchmark::State& state) {
         state, lados, [] {},
         [&] {
             // One showing of the lookup with the painter.
-            f.item->AnexaCorGridPesquisa(f.grade, true);
+            f.item->Pesquisas->AnexaCorGridPesquisa(f.grade, true);
             for (int i = 0; i < kRepinturas; ++i)
                 vermelhas = f.Repinta();
-            f.item->AnexaCorGridPesquisa(f.grade, false);
+            f.item->Pesquisas->AnexaCorGridPesquisa(f.grade, false);
         },
         [&] {
             for (int i = 0; i < kRepinturas; ++i)

@@ -1,13 +1,17 @@
 #include "notes/items/ObjetoCustoItem.h"
 
 #include "frame/U_DURNA.h"
-#include "notes/U_NotasEntradaDetalhe.h"
-#include "notes/items/U_NotasEntradaDetalheItem.h"
+#include "notes/NotaEntradaContrato.h"
+#include "notes/items/ContextoItemSuprimento.h"
+#include "notes/items/NotasEntradaDetalheItemSQL.h"
 #include "notes/items/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
+#include "platform/vcl/DBGrids.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
 
 using namespace vcl;
+namespace S = NotasEntradaDetalheItemSQL;
 
 namespace {
 
@@ -20,37 +24,20 @@ void Formato(db::TDataSet* ds, const char* campo, const char* formato) {
 
 } // namespace
 
-TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item,
-                                   TF_NotasEntradaDetalhe& nota)
-    : rtl::TComponent(AOwner), item_(item), nota_(nota) {
-    BindResourceFields(item, kResource,
+TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx)
+    : rtl::TComponent(AOwner), ctx_(ctx) {
+    const auto& item = ctx.C();
+    BindResourceFields(ctx.Form(), kResource,
                        {{"UPD_Objeto_Custo_Empenho", UPD_Objeto_Custo_Empenho},
                         {"DS_Objeto_Custo_Empenho", DS_Objeto_Custo_Empenho},
                         {"DS_Total_Custo", DS_Total_Custo},
                         {"b_modify_obj_custo_empenho", b_modify_obj_custo_empenho}});
-    UPD_Objeto_Custo_Empenho->ModifySQL().SetText(
-        "UPDATE /*PRG# 6775*/ DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-        "   SET ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL = "
-        ":CODIGO_MATERIAL,\n"
-        "       CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA = "
-        ":SEQUENCIAL_NOTA_ENTRADA,\n"
-        "       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = "
-        ":VALOR,\n"
-        "       KM_ATUAL = :KM_ATUAL, ID_BEM = :ID_BEM\n"
-        " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA");
-    UPD_Objeto_Custo_Empenho->InsertSQL().SetText(
-        "INSERT /*PRG# 6775*/ INTO DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-        "  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,\n"
-        "   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, KM_ATUAL, ID_BEM)\n"
-        "VALUES (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, "
-        ":SEQUENCIAL_NOTA_ENTRADA,\n"
-        "        :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :KM_ATUAL, :ID_BEM)");
-    UPD_Objeto_Custo_Empenho->DeleteSQL().SetText(
-        "DELETE /*PRG# 6775*/ FROM DURNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-        " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA");
+    UPD_Objeto_Custo_Empenho->ModifySQL().SetText(S::ModificaObjetoCusto);
+    UPD_Objeto_Custo_Empenho->InsertSQL().SetText(S::InsereObjetoCusto);
+    UPD_Objeto_Custo_Empenho->DeleteSQL().SetText(S::ExcluiObjetoCusto);
 
     F_NotasEntradaDetalheItemObjetoCustoDetalhe =
-        NewForm<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(&item);
+        NewForm<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(&ctx.Form());
     auto* dialogo = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
     for (rtl::TComponent* c : dialogo->Components())
         if (auto* d = dynamic_cast<TDataAware*>(c); d && !d->DataField().empty())
@@ -68,15 +55,15 @@ TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetal
     b_modify_obj_custo_empenho->OnClick =
         std::bind_front(&TObjetoCustoItem::b_modify_obj_custo_empenhoClick, this);
     item.DBGrid1->OnDblClick = std::bind_front(&TObjetoCustoItem::DBGrid1DblClick, this);
-    item.Modifica1->OnClick = std::bind_front(&TObjetoCustoItem::DBGrid1DblClick, this);
+    ctx.Controle<TMenuItem>("Modifica1").OnClick = std::bind_front(&TObjetoCustoItem::DBGrid1DblClick, this);
     item.CheckBox1->OnClick = std::bind_front(&TObjetoCustoItem::CheckBox1Click, this);
 }
 
 void TObjetoCustoItem::b_modify_obj_custo_empenhoClick(rtl::TObject*) {
     auto* dialogo = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
-    dialogo->Nota = nota_.MainTable;
-    dialogo->Item = item_.MainTable;
-    dialogo->AlteraRegistro(item_.Q_Objeto_Custo_Empenho);
+    dialogo->Nota = ctx_.Nota().Cabecalho();
+    dialogo->Item = ctx_.Item();
+    dialogo->AlteraRegistro(ctx_.C().Q_Objeto_Custo_Empenho);
 }
 
 // The double click and the pop-up entry reach the dialog also while the button is disabled: on an item
@@ -105,12 +92,12 @@ void TObjetoCustoItem::Q_Objeto_Custo_EmpenhoBeforePost(db::TDataSet* DataSet) {
 // checks; otherwise it follows the box.
 void TObjetoCustoItem::CheckBox1Click(rtl::TObject*) {
     bool categoria = false;
-    if (db::TDataSet* nota = nota_.MainTable; nota && nota->Active())
+    if (db::TDataSet* nota = ctx_.Nota().Cabecalho(); nota && nota->Active())
         if (db::TField* f = nota->FindField("SEQUENCIAL_CATEGORIA_ENTRADA"))
             categoria = BuscaValor("DURNA_MAT.categoria_nota_entrada", "objeto_custo_item_nota_entrada",
                                    "sequencial_categoria_entrada", "", f->Value())
                             .AsInteger(0) != 0;
-    item_.TabSheet2->TabVisible = item_.CheckBox1->Checked() || categoria;
+    ctx_.C().TabSheet2->TabVisible = ctx_.C().CheckBox1->Checked() || categoria;
 }
 
 void TObjetoCustoItem::Libera() {

@@ -7,12 +7,11 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"
 
-class TF_NotasEntradaDetalhe;
-class TF_NotasEntradaDetalheItem;
+class TContextoItemSuprimento;
 
 class TObjetoCustoItem : public rtl::TComponent {
 public:
-    TObjetoCustoItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item, TF_NotasEntradaDetalhe& nota);
+    TObjetoCustoItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx);
     std::string ClassName() const override { return "TObjetoCustoItem"; }
 
     db::TUpdateSQL* UPD_Objeto_Custo_Empenho = nullptr;
@@ -30,6 +29,5 @@ public:
     void Libera();
 
 private:
-    TF_NotasEntradaDetalheItem& item_;
-    TF_NotasEntradaDetalhe& nota_;
+    TContextoItemSuprimento& ctx_;
 };

@@ -3,18 +3,20 @@
 // the rows of the note's supplier or company, and a pick goes into the item with the edit's exit run; F3 in
 // the edits presses them. Also the lot rows' modify statement, which a note of origin "R" narrows to the
 // expiry date.
+#include <map>
 #include <string>
 
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/DBGrids.h"
 
-class TF_NotasEntradaDetalhe;
-class TF_NotasEntradaDetalheItem;
+class TContextoItemSuprimento;
+struct TF_NotasEntradaDetalheItem_Components;
 
 class TPesquisasItem : public rtl::TComponent {
 public:
-    TPesquisasItem(rtl::TComponent* AOwner, TF_NotasEntradaDetalheItem& item, TF_NotasEntradaDetalhe& nota);
+    TPesquisasItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx);
     std::string ClassName() const override { return "TPesquisasItem"; }
 
     vcl::TSpeedButton* btnNotaRemessa = nullptr;
@@ -25,11 +27,20 @@ public:
     void DBEdit8KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void DBEdit6KeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
     void edtNotaRemessaKeyDown(rtl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+    // The material lookup's cell painter: blocked materials in red. Attach it with AnexaCorGridPesquisa,
+    // which starts a new showing: each material is asked once per showing.
+    void CorGridPesquisa(rtl::TObject* Sender, const vcl::TRect& Rect, int DataCol, vcl::TColumn* Column,
+                         vcl::TGridDrawState State);
+    void AnexaCorGridPesquisa(vcl::TDBGrid* grid, bool anexa);
 
 private:
-    rtl::Variant CampoNota(const char* nome) const;
-    TF_NotasEntradaDetalheItem& item_;
-    TF_NotasEntradaDetalhe& nota_;
+    void NovaExibicaoBloqueados(const vcl::TDBGrid* grade);
+    TContextoItemSuprimento& ctx_;
+    const TF_NotasEntradaDetalheItem_Components& c_;
+    std::map<std::string, bool> bloqueados_; // by material code, for the current showing
+    const vcl::TDBGrid* gradeBloqueados_ = nullptr;
+    rtl::Variant ultimoCodigo_; // the last painted row's material and its answer
+    bool ultimoBloqueado_ = false;
 };
 
 // The lot rows' modify statement: for a note of origin "R" only the expiry date changes.

@@ -3,7 +3,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -23,8 +23,7 @@ std::string Texto(const Variant& v) {
 
 } // namespace
 
-TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota,
-                                   db::TDataSource* fonte)
+TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, INotaEntrada& nota, db::TDataSource* fonte)
     : TF_DetailGrid5(AOwner), nota_(nota), fonte_(fonte) {
     ReadFormResource(*this, kResource, TF_ItemNotaComum_Components::Fields());
 }
@@ -61,7 +60,7 @@ double TF_ItemNotaComum::Numero(const char* nome) const {
 }
 
 db::TDataSet* TF_ItemNotaComum::Nota() const {
-    return nota_.MainTable;
+    return nota_.Cabecalho();
 }
 
 TProcRecalcIBSCBS TF_ItemNotaComum::RecalculoIBSCBS() {
@@ -171,8 +170,9 @@ void TF_ItemNotaComum::FechaShow(int itemDevolucao) {
 }
 
 Variant TF_ItemNotaComum::DataEmissaoReforma(bool somenteDevolucaoUm) const {
-    const bool devolucao = somenteDevolucaoUm ? nota_.v_devolucao == 1 : nota_.v_devolucao >= 1;
-    db::TQuery* ref = nota_.qrNotaRef;
+    const bool devolucao =
+        somenteDevolucaoUm ? nota_.FlagsNota().v_devolucao == 1 : nota_.FlagsNota().v_devolucao >= 1;
+    db::TQuery* ref = nota_.NotaReferenciada();
     if (devolucao && ref->Active() && !ref->IsEmpty())
         return ref->FieldByName("data_emissao")->Value();
     return Campo("data_emissao")->Value();

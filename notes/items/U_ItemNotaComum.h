@@ -17,14 +17,11 @@
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_NotasEntradaDetalhe;
-
-// Registers the maker through which the note form opens these forms.
-void RegistraFormasItemNota();
+class INotaEntrada;
 
 class TF_ItemNotaComum : public TF_DetailGrid5, public IFormItemNota, public TF_ItemNotaComum_Components {
 public:
-    TF_ItemNotaComum(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota, db::TDataSource* fonte);
+    TF_ItemNotaComum(rtl::TComponent* AOwner, INotaEntrada& nota, db::TDataSource* fonte);
     std::string ClassName() const override { return "TF_ItemNotaComum"; }
 
     // The IBS/CBS release and re-check; the note form's hook while this form is the one last opened.
@@ -60,7 +57,7 @@ protected:
     db::TField* Campo(const char* nome) const { return Item()->FieldByName(nome); }
     double Numero(const char* nome) const;
     db::TDataSet* Nota() const;
-    TF_NotasEntradaDetalhe& nota_;
+    INotaEntrada& nota_;
 
     // Show steps shared by the forms: the flags, the IBS/CBS page by the reform's start date, the release
     // boxes' edits; and the closing step, which runs however the show ends.

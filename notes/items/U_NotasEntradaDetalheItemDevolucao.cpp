@@ -3,8 +3,9 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -58,6 +59,13 @@ constexpr const char* kAliquotaPisCofins = R"(SELECT /*PRG# 8732*/ O.CODIGO_TIPO
             AND NVL(O.CODIGO_EMPRESA, 0) = 0))
  ORDER BY O.CODIGO_TIPO_IMPOSTO)";
 
+std::vector<std::string> ValoresDaLinha(const db::TDataSet& linha) {
+    std::vector<std::string> v;
+    for (const db::TField* f : linha.Fields())
+        v.push_back(f->IsNull() ? std::string("\x01") : f->Value().AsString());
+    return v;
+}
+
 double Tipo(const std::vector<std::string>& sql, const std::string& codigo) {
     auto q = NovaConsulta(sql);
     q->ParamByName("codigo").SetAsString(codigo);
@@ -67,8 +75,8 @@ double Tipo(const std::vector<std::string>& sql, const std::string& codigo) {
 } // namespace
 
 TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner,
-                                                                         TF_NotasEntradaDetalhe& nota)
-    : TF_ItemNotaComum(AOwner, nota, nota.DS_Item_Devolucao) {
+                                                                         INotaEntrada& nota)
+    : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Devolucao)) {
     ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemDevolucao_Components::Fields());
     Q_BaseCreditoCFOP->SQL().SetText(kBaseCreditoCFOP);
     Q_AliquotaPisCofins->SQL().SetText(kAliquotaPisCofins);
@@ -80,6 +88,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TC
         *this,
         {
             {&TF_NotasEntradaDetalheItemDevolucao::OnShow, &TF_NotasEntradaDetalheItemDevolucao::FormShow},
+            {&TF_NotasEntradaDetalheItemDevolucao::OnClose, &TF_NotasEntradaDetalheItemDevolucao::FormClose},
             {"DBEdit1", &vcl::TDBEdit::OnExit, &TF_NotasEntradaDetalheItemDevolucao::DBEdit1Exit},
         });
     for (TDBEdit* e : {DBEditCFOP, DBEdit5}) {
@@ -216,7 +225,7 @@ std::string TF_NotasEntradaDetalheItemDevolucao::Texto(const char* campo) const 
 void TF_NotasEntradaDetalheItemDevolucao::FormShow(rtl::TObject* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     pcTrbutacao->ActivePage = tbsICMS;
-    const bool autorizado = nota_.usuario_autorizado_alterar_notas();
+    const bool autorizado = nota_.UsuarioAutorizadoAlterarNotas();
     for (TDBEdit* e : {DBEdit3, DBEdit2, DBEdit4})
         Editavel(e, autorizado);
     entrada_[DBEdtAliquotaICMS] = DBEdtAliquotaICMS->Text();
@@ -229,6 +238,7 @@ void TF_NotasEntradaDetalheItemDevolucao::FormShow(rtl::TObject* Sender) {
     verifica_situacao_devolucao(Texto("SITUACAO_TRIBUTARIA_ICMS"), Texto("SITUACAO_TRIBUTARIA_IPI"), true,
                                 Texto("SITUACAO_TRIBUTARIA_COFINS"), Texto("SITUACAO_TRIBUTARIA_PIS"));
     HabilitaEdicaoControles(Panel1, false);
+    rtl::ScopeExit guarda([this] { mostrado_ = ValoresDaLinha(*Item()); });
     try {
         DBEdtSTributariaICMSExit(nullptr);
         DBEditSTributariaIPIExit(nullptr);
@@ -236,6 +246,18 @@ void TF_NotasEntradaDetalheItemDevolucao::FormShow(rtl::TObject* Sender) {
     } catch (const rtl::EAbort&) {
         // A refused situation has said why; the exits after it are skipped and the window opens.
     }
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::FormClose(rtl::TObject* Sender, TCloseAction& Action) {
+    // The show recomputes the IPI and PIS/COFINS values from the total; what the person typed in the
+    // focused edit counts as a change.
+    db::TDataSet* item = Item();
+    if (item->Active() && item->State() == db::dsEdit && !item->UpdatesPending()) {
+        item->UpdateRecord();
+        if (ValoresDaLinha(*item) == mostrado_)
+            item->Cancel();
+    }
+    TF_DetailGrid5::FormClose(Sender, Action);
 }
 
 EntradaIBSCBS TF_NotasEntradaDetalheItemDevolucao::EntradasIBSCBS() {

@@ -4,6 +4,7 @@
 // sale's pricing. It never adds a row, and its IBS/CBS page only shows the release boxes.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "forms/notes/items/U_NotasEntradaDetalheItemDevolucao.dfm.h"
 #include "notes/itemrules/DevolucaoImpostos.h"
@@ -13,7 +14,7 @@
 class TF_NotasEntradaDetalheItemDevolucao : public TF_ItemNotaComum,
                                             public TF_NotasEntradaDetalheItemDevolucao_Components {
 public:
-    TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
+    TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner, INotaEntrada& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemDevolucao"; }
 
     // Read at every show; only the line of business enters the computation.
@@ -23,6 +24,8 @@ public:
     double recupera_ipi = 0;
 
     void FormShow(rtl::TObject* Sender);
+    // Closing a row the person did not change asks nothing: the show's own recomputation is dropped.
+    void FormClose(rtl::TObject* Sender, vcl::TCloseAction& Action);
     void Valor_Total();
     void DBEdit1Exit(rtl::TObject* Sender);
     void DBEditCFOPEnter(rtl::TObject* Sender);
@@ -48,6 +51,8 @@ private:
     std::map<rtl::TObject*, std::string> entrada_;
     std::string Texto(const char* campo) const;
     double CFOP_Old = 0;
+    // The row's values as the show left them.
+    std::vector<std::string> mostrado_;
 };
 
 extern TF_NotasEntradaDetalheItemDevolucao* F_NotasEntradaDetalheItemDevolucao;

@@ -3,7 +3,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -34,8 +34,8 @@ std::vector<Variant> Linha(const std::vector<std::string>& sql, const char* para
 } // namespace
 
 TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(rtl::TComponent* AOwner,
-                                                                     TF_NotasEntradaDetalhe& nota)
-    : TF_ItemNotaComum(AOwner, nota, nota.DS_ItemEspecieNota) {
+                                                                     INotaEntrada& nota)
+    : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Especie)) {
     ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemEspecie_Components::Fields());
     LigaItem();
     vcl::BindHandlers(
@@ -157,7 +157,7 @@ void TF_NotasEntradaDetalheItemEspecie::FormShow(rtl::TObject* Sender) {
     IniciaShow();
     rtl::ScopeExit fecha([this] { FechaShow(0); });
     pcTrbutacao->ActivePage = tbsICMS;
-    const bool autorizado = nota_.usuario_autorizado_alterar_notas();
+    const bool autorizado = nota_.UsuarioAutorizadoAlterarNotas();
     for (TDBEdit* e : {DBEdit2, DBEdit3})
         Editavel(e, autorizado);
     // Every opening recomputes the bases and values from the total.

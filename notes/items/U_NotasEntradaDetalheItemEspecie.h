@@ -11,7 +11,7 @@
 class TF_NotasEntradaDetalheItemEspecie : public TF_ItemNotaComum,
                                           public TF_NotasEntradaDetalheItemEspecie_Components {
 public:
-    TF_NotasEntradaDetalheItemEspecie(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
+    TF_NotasEntradaDetalheItemEspecie(rtl::TComponent* AOwner, INotaEntrada& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemEspecie"; }
 
     void FormShow(rtl::TObject* Sender);

@@ -2,7 +2,7 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
-#include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/NotaEntradaContrato.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -30,9 +30,8 @@ Variant ComoNumero(const Variant& v) {
 
 } // namespace
 
-TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner,
-                                                               TF_NotasEntradaDetalhe& nota)
-    : TF_ItemNotaComum(AOwner, nota, nota.DS_ItemNotaServico) {
+TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner, INotaEntrada& nota)
+    : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Descrito)) {
     ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemNota_Components::Fields());
     LigaItem();
     vcl::BindHandlers(
@@ -135,7 +134,7 @@ void TF_NotasEntradaDetalheItemNota::FormShow(rtl::TObject* Sender) {
     IniciaShow();
     rtl::ScopeExit fecha([this] { FechaShow(0); });
     try {
-        const bool autorizado = nota_.usuario_autorizado_alterar_notas();
+        const bool autorizado = nota_.UsuarioAutorizadoAlterarNotas();
         for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit5})
             Editavel(e, autorizado);
         DBEdit9Exit(nullptr);
@@ -157,7 +156,7 @@ EntradaIBSCBS TF_NotasEntradaDetalheItemNota::EntradasIBSCBS() {
     e.modelo_documento = Nota()->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString();
     const Variant emissao = DataEmissaoReforma(false);
     e.data_emissao = emissao.IsNull() ? rtl::TDateTime(0) : emissao.AsDateTime();
-    e.devolucao = std::to_string(nota_.v_devolucao);
+    e.devolucao = std::to_string(nota_.FlagsNota().v_devolucao);
     return e;
 }
 

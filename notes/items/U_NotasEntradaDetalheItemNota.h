@@ -10,7 +10,7 @@
 class TF_NotasEntradaDetalheItemNota : public TF_ItemNotaComum,
                                        public TF_NotasEntradaDetalheItemNota_Components {
 public:
-    TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota);
+    TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner, INotaEntrada& nota);
     std::string ClassName() const override { return "TF_NotasEntradaDetalheItemNota"; }
 
     void FormShow(rtl::TObject* Sender);

@@ -3,6 +3,10 @@
 // and the first item of the demo's other notes.
 #include <gtest/gtest.h>
 
+#include "notes/items/ItemIVAPagina.h"
+#include "notes/items/ItemMonofasicaPagina.h"
+#include "notes/items/ItemSituacaoPagina.h"
+#include "notes/items/ItemValoresPagina.h"
 #include "tests/notes/items/NoteWindowFixture.h"
 
 using namespace vcl;
@@ -106,10 +110,10 @@ TEST_F(ItemMonofasicoTest, RatesReadAgainByTheDestinationShare) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.destino);
         AbreItem("importação", Diesel("015"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
-            item.ValoresMonofasicosEnter(item.Edt_PercentualDestino);
+            item.PaginaMonofasica->ValoresMonofasicosEnter(item.Edt_PercentualDestino);
             Define(row, "PERCENTUAL_DESTINO", Variant(c.destino));
             Define(row, "ADREMICMSRETEN", Variant(2.0));
-            item.ValoresMonofasicosExit(item.Edt_PercentualDestino);
+            item.PaginaMonofasica->ValoresMonofasicosExit(item.Edt_PercentualDestino);
             EXPECT_DOUBLE_EQ(N(row, "ICMS"), 1.12);
             EXPECT_DOUBLE_EQ(N(row, "QBCMONORETEN"), 140);
             EXPECT_DOUBLE_EQ(N(row, "VICMSMONORETEN"), c.valor);
@@ -130,9 +134,9 @@ protected:
 TEST_F(ItemMonofasicoGrupoTest, NoGroupRowForTheRegionGivesZeroRatesAndNoReason) {
     AbreItem("importação", Diesel("015"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
         Define(row, "MOTREDADREM", Variant(1));
-        item.DBEdit20Enter(item.DBEdit20);
+        item.PaginaValores->DBEdit20Enter(item.DBEdit20);
         Define(row, "REDUCAO_ICMS", Variant(10));
-        item.DBEdit20Exit(item.DBEdit20);
+        item.PaginaValores->DBEdit20Exit(item.DBEdit20);
         EXPECT_EQ(N(row, "ICMS"), 0);
         EXPECT_EQ(N(row, "ADREMICMSRETEN"), 0);
         EXPECT_EQ(N(row, "MOTREDADREM"), 9);
@@ -146,18 +150,18 @@ TEST_F(ItemMonofasicoTest, ReleasedValuesStayAndAMixIndexOf100KeepsTheRetention)
         // A released quantity stays; the value is recomputed from it.
         Define(row, "LIBERA_QBCMONORET", Variant(1));
         Define(row, "QBCMONORET", Variant(500));
-        item.ValoresMonofasicosEnter(item.Edt_adRemICMSRet);
+        item.PaginaMonofasica->ValoresMonofasicosEnter(item.Edt_adRemICMSRet);
         Define(row, "ADREMICMSRET", Variant(2.0));
-        item.ValoresMonofasicosExit(item.Edt_adRemICMSRet);
+        item.PaginaMonofasica->ValoresMonofasicosExit(item.Edt_adRemICMSRet);
         EXPECT_EQ(N(row, "QBCMONORET"), 500);
         EXPECT_EQ(N(row, "VICMSMONORET"), 1000);
     });
     AbreItem("importação", Diesel("015"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
-        item.BEdt_qBCMonoRetenEnter(item.BEdt_qBCMonoReten);
+        item.PaginaMonofasica->BEdt_qBCMonoRetenEnter(item.BEdt_qBCMonoReten);
         Define(row, "PERCENTUAL_INDICE_MISTURA", Variant(100));
         Define(row, "QBCMONORETEN", Variant(141));
         ui->ExpectMessage("índice de mistura deve ser menor que 100%");
-        item.BEdt_qBCMonoRetenExit(item.BEdt_qBCMonoReten);
+        item.PaginaMonofasica->BEdt_qBCMonoRetenExit(item.BEdt_qBCMonoReten);
         EXPECT_EQ(N(row, "QBCMONORETEN"), 141);
         EXPECT_DOUBLE_EQ(N(row, "VICMSMONORETEN"), 78.4);
         EXPECT_EQ(N(row, "BASE_CALCULO_ICMS"), 0);
@@ -171,28 +175,28 @@ TEST_F(ItemMonofasicoTest, RateExitUnticksItsBoxOnceAndRecomputesByTheBox) {
         Define(row, "LIBERADO_VALOR_ICMS_NFE", Variant(1));
         Define(row, "VALOR_ICMS_NFE", Variant(99));
         auto cliques = ContaCliques(item.chkLiberadoICMS);
-        item.DBEdit18Enter(item.DBEdit18);
-        item.DBEdit18Exit(item.DBEdit18);
+        item.PaginaValores->DBEdit18Enter(item.DBEdit18);
+        item.PaginaValores->DBEdit18Exit(item.DBEdit18);
         EXPECT_TRUE(item.chkLiberadoICMS->Checked());
         EXPECT_EQ(*cliques, 0);
         EXPECT_EQ(N(row, "VALOR_ICMS_NFE"), 99);
         // Changed, ticked: unticked, its handler once, and the value recomputed.
-        item.DBEdit18Enter(item.DBEdit18);
+        item.PaginaValores->DBEdit18Enter(item.DBEdit18);
         Define(row, "ICMS", Variant(10));
-        item.DBEdit18Exit(item.DBEdit18);
+        item.PaginaValores->DBEdit18Exit(item.DBEdit18);
         EXPECT_FALSE(item.chkLiberadoICMS->Checked());
         EXPECT_EQ(*cliques, 1);
         EXPECT_DOUBLE_EQ(N(row, "VALOR_ICMS_NFE"), base * 10 / 100);
         // Changed, already unticked: its handler runs once all the same.
-        item.DBEdit18Enter(item.DBEdit18);
+        item.PaginaValores->DBEdit18Enter(item.DBEdit18);
         Define(row, "ICMS", Variant(7));
-        item.DBEdit18Exit(item.DBEdit18);
+        item.PaginaValores->DBEdit18Exit(item.DBEdit18);
         EXPECT_EQ(*cliques, 2);
         EXPECT_DOUBLE_EQ(N(row, "VALOR_ICMS_NFE"), base * 7 / 100);
         // Unchanged and unticked: recomputed from the box's state.
         Define(row, "VALOR_ICMS_NFE", Variant(1));
-        item.DBEdit18Enter(item.DBEdit18);
-        item.DBEdit18Exit(item.DBEdit18);
+        item.PaginaValores->DBEdit18Enter(item.DBEdit18);
+        item.PaginaValores->DBEdit18Exit(item.DBEdit18);
         EXPECT_EQ(*cliques, 2);
         EXPECT_DOUBLE_EQ(N(row, "VALOR_ICMS_NFE"), base * 7 / 100);
     });
@@ -203,13 +207,13 @@ TEST_F(ItemMonofasicoTest, BoxQuantityCreditBoxesAndTheStControls) {
         // A first quantity of boxes unticks nothing; a change from one does.
         Define(row, "QUANTIDADE_CAIXA", Variant(0));
         Define(row, "LIBERADO_VALOR_ICMS_NFE", Variant(1));
-        item.DBEdit19Enter(item.DBEdit19);
+        item.PaginaValores->DBEdit19Enter(item.DBEdit19);
         Define(row, "QUANTIDADE_CAIXA", Variant(5));
-        item.DBEdit19Exit(item.DBEdit19);
+        item.PaginaValores->DBEdit19Exit(item.DBEdit19);
         EXPECT_TRUE(item.chkLiberadoICMS->Checked());
-        item.DBEdit19Enter(item.DBEdit19);
+        item.PaginaValores->DBEdit19Enter(item.DBEdit19);
         Define(row, "QUANTIDADE_CAIXA", Variant(6));
-        item.DBEdit19Exit(item.DBEdit19);
+        item.PaginaValores->DBEdit19Exit(item.DBEdit19);
         EXPECT_FALSE(item.chkLiberadoICMS->Checked());
 
         // A credit box writes its column; "PIS(-)" carries the rate with it.
@@ -227,12 +231,12 @@ TEST_F(ItemMonofasicoTest, BoxQuantityCreditBoxesAndTheStControls) {
             Define(row, "FORMATO_ICMS_ST_RETIDO", Variant(formato));
             Define(row, "VALOR_ICMS_ST_RETIDO", Variant(7.5 * formato));
             Define(row, "VALOR_ICMS_ST", Variant(3));
-            item.DbEdtValorAproveitamentoICMSSTExit(item.DbEdtValorSAproveitamentoICMSST);
+            item.PaginaValores->DbEdtValorAproveitamentoICMSSTExit(item.DbEdtValorSAproveitamentoICMSST);
             EXPECT_EQ(N(row, "VALOR_ICMS_ST"), 7.5 * formato) << formato;
         }
         Define(row, "FORMATO_ICMS_ST_RETIDO", Variant());
         Define(row, "VALOR_ICMS_ST", Variant(3));
-        item.DbEdtValorAproveitamentoICMSSTExit(item.DbEdtValorAproveitamentoICMSST);
+        item.PaginaValores->DbEdtValorAproveitamentoICMSSTExit(item.DbEdtValorAproveitamentoICMSST);
         EXPECT_EQ(N(row, "VALOR_ICMS_ST"), 3);
 
         // The format list starts with an empty choice.
@@ -256,9 +260,9 @@ TEST_F(ItemMonofasicoTest, PisCofinsExitsHighlightedIcmsAndThePurchaseUnit) {
     AbreItem("origem M", Primeiro("origem M"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
         // A PIS/COFINS situation that credits: both boxes ticked and locked; the value from the new rate.
         Define(row, "SITUACAO_TRIBUTARIA_PIS", Variant("50"));
-        item.DBEdit53Enter(item.DBEdit53);
+        item.PaginaSituacao->DBEdit53Enter(item.DBEdit53);
         Define(row, "ALIQUOTA_PERCENTUAL_PIS", Variant(2));
-        item.DBEdit53Exit(item.DBEdit53);
+        item.PaginaValores->DBEdit53Exit(item.DBEdit53);
         EXPECT_EQ(N(row, "CREDITA_PIS"), 1);
         EXPECT_EQ(N(row, "CREDITA_COFINS"), 1);
         EXPECT_EQ(N(row, "ALIQUOTA_PIS"), 2);
@@ -267,13 +271,13 @@ TEST_F(ItemMonofasicoTest, PisCofinsExitsHighlightedIcmsAndThePurchaseUnit) {
 
         // A typed ICMS value is the note's highlighted ICMS of a taxed item.
         Define(row, "VALOR_ICMS_NFE", Variant(130));
-        item.DBEdit5Exit(item.DBEdit5);
+        item.PaginaValores->DBEdit5Exit(item.DBEdit5);
         EXPECT_EQ(N(row, "VALOR_ICMS_DESTACADO_NFE"), 130);
 
         // The purchase unit converts the stock quantity.
         Define(row, "UNIDADE_ENTRADA", Variant("CX"));
         Define(row, "QUANTIDADE_UND", Variant(24));
-        item.DBLookupComboBox2Exit(item.DBLookupComboBox2);
+        item.PaginaValores->DBLookupComboBox2Exit(item.DBLookupComboBox2);
         EXPECT_EQ(
             N(row, "QUANTIDADE"),
             Value(
@@ -283,7 +287,7 @@ TEST_F(ItemMonofasicoTest, PisCofinsExitsHighlightedIcmsAndThePurchaseUnit) {
     // Not for a single-phase situation.
     AbreItem("importação", Diesel("002"), [&](TF_NotasEntradaDetalheItem& item, db::TDataSet& row) {
         Define(row, "VALOR_ICMS_NFE", Variant(130));
-        item.DBEdit5Exit(item.DBEdit5);
+        item.PaginaValores->DBEdit5Exit(item.DBEdit5);
         EXPECT_EQ(N(row, "VALOR_ICMS_DESTACADO_NFE"), 0);
     });
 }
@@ -294,27 +298,27 @@ TEST_F(ItemMonofasicoTest, IvaTab) {
         EXPECT_EQ(item.PageControl2->ActivePage(), item.TabIVA);
         // The first code of an empty "Rubro" recalculates nothing.
         Define(row, "CODIGO_SITUACAO_TRIBUTARIA", Variant());
-        item.DBEditRubroEnter(item.DBEditRubro);
+        item.PaginaIVA->DBEditRubroEnter(item.DBEditRubro);
         Define(row, "CODIGO_SITUACAO_TRIBUTARIA", Variant("000"));
         Define(row, "BASE_CALCULO_ICMS", Variant(500));
         Define(row, "VALOR_ICMS_NFE", Variant(1));
-        item.DBEditRubroExit(item.DBEditRubro);
+        item.PaginaIVA->DBEditRubroExit(item.DBEditRubro);
         EXPECT_EQ(N(row, "BASE_CALCULO_ICMS"), 500);
         EXPECT_EQ(N(row, "VALOR_ICMS_NFE"), 1);
         EXPECT_EQ(row.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), "Tributada integralmente");
         // An unchanged rate recalculates nothing either; a changed one the base and the value.
-        item.DBEditAliquotaIVAEnter(item.DBEditAliquotaIVA);
-        item.DBEditAliquotaIVAExit(item.DBEditAliquotaIVA);
+        item.PaginaIVA->DBEditAliquotaIVAEnter(item.DBEditAliquotaIVA);
+        item.PaginaIVA->DBEditAliquotaIVAExit(item.DBEditAliquotaIVA);
         EXPECT_EQ(N(row, "VALOR_ICMS_NFE"), 1);
-        item.DBEditAliquotaIVAEnter(item.DBEditAliquotaIVA);
+        item.PaginaIVA->DBEditAliquotaIVAEnter(item.DBEditAliquotaIVA);
         Define(row, "ICMS", Variant(10));
-        item.DBEditAliquotaIVAExit(item.DBEditAliquotaIVA);
+        item.PaginaIVA->DBEditAliquotaIVAExit(item.DBEditAliquotaIVA);
         EXPECT_NE(N(row, "BASE_CALCULO_ICMS"), 500);
         EXPECT_DOUBLE_EQ(N(row, "VALOR_ICMS_NFE"), N(row, "BASE_CALCULO_ICMS") * 10 / 100);
         // A typed base recalculates the value only.
-        item.DBEditBaseIVAEnter(item.DBEditBaseIVA);
+        item.PaginaIVA->DBEditBaseIVAEnter(item.DBEditBaseIVA);
         Define(row, "BASE_CALCULO_ICMS", Variant(400));
-        item.DBEditBaseIVAExit(item.DBEditBaseIVA);
+        item.PaginaIVA->DBEditBaseIVAExit(item.DBEditBaseIVA);
         EXPECT_EQ(N(row, "BASE_CALCULO_ICMS"), 400);
         EXPECT_DOUBLE_EQ(N(row, "VALOR_ICMS_NFE"), 40);
     });

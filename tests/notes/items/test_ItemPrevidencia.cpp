@@ -7,6 +7,8 @@
 #include "frame/U_DURNA.h"
 #include "hostdb/DemoItemRetencaoLotes.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
+#include "notes/items/ItemPrevidenciaPagina.h"
+#include "notes/items/PesquisasItem.h"
 #include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/items/ItemFormFixture.h"
@@ -85,7 +87,7 @@ TEST_F(PrevidenciaItemTest, AReleasedRetentionIsKeptAndUntickingRecomputesIt) {
         d->FieldByName("PREV_RETENCAO_PRINCIPAL")->SetAsFloat(30);
         d->FieldByName("PREV_BASE_CALCULO")->SetAsFloat(1000);
         d->FieldByName("PREV_BASE_15_ANOS")->SetAsFloat(100);
-        item.PrevidenciaBaseExit(item.edtPrevBaseCalculo);
+        item.Previdencia->PrevidenciaBaseExit(item.edtPrevBaseCalculo);
         EXPECT_DOUBLE_EQ(N(nota, "PREV_RETENCAO_PRINCIPAL"), 30);
         EXPECT_DOUBLE_EQ(N(nota, "PREV_RETENCAO_ADICIONAL"), 4); // 100 at 4 %
         EXPECT_DOUBLE_EQ(N(nota, "PREV_TOTAL_PRINCIPAL"), 21.5);
@@ -128,10 +130,10 @@ TEST_F(PrevidenciaItemTest, TheTaxTypeFollowsTheCategoryAndTheSupplier) {
     AbreItem("registro 88", 101, [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
         nota.Q_Item_Entrada->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsFloat(hostdb::kDemoTipoImpostoRestrito);
         ui->ExpectMessage("Código tipo imposto informado não foi encontrado.");
-        EXPECT_THROW(item.edtTipoImpostoExit(item.edtTipoImposto), rtl::EAbort);
+        EXPECT_THROW(item.Previdencia->edtTipoImpostoExit(item.edtTipoImposto), rtl::EAbort);
         EXPECT_TRUE(nota.Q_Item_Entrada->FieldByName("DESCRICAO_TIPO_IMPOSTO")->IsNull());
         nota.Q_Item_Entrada->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsFloat(hostdb::kDemoTipoImpostoInss);
-        item.edtTipoImpostoExit(item.edtTipoImposto);
+        item.Previdencia->edtTipoImpostoExit(item.edtTipoImposto);
         EXPECT_DOUBLE_EQ(N(nota, "PREV_ALIQUOTA"), 3.5);
         EXPECT_TRUE(item.edtPrincipalAliq->ReadOnly());
         ui->ExpectMessage("Deseja gravar", mrNo);
@@ -230,7 +232,7 @@ TEST_F(PrevidenciaItemTest, BlockedMaterialsAreRedOnceAskedPerShowing) {
         fonte->SetDataSet(q.get());
         auto* grade = rtl::NewOwned<TDBGrid>(&item);
         grade->DataSource = fonte;
-        item.AnexaCorGridPesquisa(grade, true);
+        item.Pesquisas->AnexaCorGridPesquisa(grade, true);
         for (int linha = 0; linha < grade->RowCount(); ++linha) {
             const bool bloqueado =
                 grade->CellText(linha, 1) == std::to_string(hostdb::kDemoMaterialBloqueado);
@@ -241,12 +243,12 @@ TEST_F(PrevidenciaItemTest, BlockedMaterialsAreRedOnceAskedPerShowing) {
         // Within the showing the answer is kept; a new showing asks again.
         Db().Execute("UPDATE DURNA_MAT.MATERIAL SET BLOQUEADO = 1 WHERE CODIGO_MATERIAL = 101");
         EXPECT_NE(grade->CellStyle(0, 1).FontColor, clRed);
-        item.AnexaCorGridPesquisa(grade, false);
+        item.Pesquisas->AnexaCorGridPesquisa(grade, false);
         EXPECT_FALSE(grade->OnDrawColumnCell);
-        item.AnexaCorGridPesquisa(grade, true);
+        item.Pesquisas->AnexaCorGridPesquisa(grade, true);
         EXPECT_EQ(grade->CellStyle(0, 1).FontColor, clRed);
         EXPECT_TRUE(item.Q_Bloqueado->Active());
-        item.AnexaCorGridPesquisa(grade, false);
+        item.Pesquisas->AnexaCorGridPesquisa(grade, false);
         // The showing over, its last answer holds no read lock on the database.
         EXPECT_FALSE(item.Q_Bloqueado->Active());
         grade->DataSource = nullptr;

@@ -71,7 +71,7 @@ protected:
     }
     void AbreDevolucao(
         const std::function<void(TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemDevolucao&)>& work,
-        bool perguntaItem = true) {
+        bool perguntaItem = false) {
         AbreForm<TF_NotasEntradaDetalheItemDevolucao>(
             "devolução de cliente", &TF_NotasEntradaDetalhe::TabSheet4,
             [](TF_NotasEntradaDetalhe& n) { return n.b_modifica_item_devolucao; },
@@ -503,3 +503,52 @@ TEST_F(ItensNotaTest, SpeciesAndReturnSaveRules) {
 }
 
 } // namespace
+
+// The show recomputes the return's IPI and PIS/COFINS values from its total (here the stored base 0 and the
+// rounded PIS value): leaving without a change asks nothing and stores nothing; a change still asks.
+TEST_F(ItensNotaTest, AReturnItemOpenedAndClosedUnchangedAsksNothing) {
+    const auto linha = [&] {
+        return Um("SELECT DI.BASE_CALCULO_IPI || '|' || DI.VALOR_PIS_NFE || '|' || "
+                  "DI.BASE_ICMS_ISENTAS_OUTRAS"
+                  "  FROM DURNA_VEN.DEVOLUCAO_CLIENTE DC"
+                  "  JOIN DURNA_VEN.DEVOLUCAO_CLIENTE_NOTA DN ON DN.ID_DEVOLUCAO_CLIENTE = "
+                  "DC.ID_DEVOLUCAO_CLIENTE"
+                  "  JOIN DURNA_VEN.DEVOLUCAO_CLIENTE_ITEM DI"
+                  "    ON DI.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA"
+                  " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :S",
+                  kDevolucao)
+            .AsString();
+    };
+    const std::string antes = linha();
+    AbreDevolucao([&](TF_NotasEntradaDetalhe&,
+                      TF_NotasEntradaDetalheItemDevolucao& item) { Input::Click(*item.B_Sair); },
+                  false);
+    EXPECT_EQ(linha(), antes);
+    AbreDevolucao(
+        [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemDevolucao& item) {
+            Input::Type(*item.DBEditSeguro, "10");
+            ui->ExpectMessage("Deseja gravar", mrNo);
+            Input::Click(*item.B_Sair);
+        },
+        false);
+}
+
+// One event, one message: leaving an unknown IPI situation, by the keyboard or for another tax page, says so
+// once and keeps the edit.
+TEST_F(ItensNotaTest, AnUnknownIpiSituationSaysSoOnce) {
+    for (const bool porAba : {false, true}) {
+        SCOPED_TRACE(porAba ? "another page" : "tab key");
+        AbreDescrito([&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItemNota& item) {
+            Input::SelectTab(*item.pcTrbutacao, *item.tbsIPI);
+            Input::Type(*item.DBEdit10, "77");
+            ui->ExpectMessage("Situação Tributária do IPI inválida!");
+            if (porAba)
+                Input::SelectTab(*item.pcTrbutacao, *item.tbsICMS);
+            else
+                Input::Key(*item.DBEdit10, VK_TAB);
+            EXPECT_TRUE(ui->Done()) << ui->Pending();
+            EXPECT_EQ(item.ActiveControl(), item.DBEdit10);
+            nota.Q_ItemNotaServico->Cancel();
+        });
+    }
+}

@@ -11,6 +11,8 @@
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
 #include "notes/U_NotasEntradaDetalhe.h"
+#include "notes/items/ItemIBSCBSPagina.h"
+#include "notes/items/ItemSituacaoPagina.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"
@@ -195,7 +197,7 @@ TEST_F(ItemSuprimentoTest, SupplySaveRules) {
             // A situation typed is left, which opens its fields and re-checks the IBS/CBS values once.
             if (row->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() != "000") {
                 ui->ExpectMessage("As alíquotas e valores de IBS e CBS serão atualizados!");
-                item.DBEdit23Exit(item.DBEdit23);
+                item.PaginaSituacao->DBEdit23Exit(item.DBEdit23);
             }
             if (c.mensagem)
                 ui->ExpectMessage(c.mensagem);
@@ -271,7 +273,7 @@ TEST_F(ItemSuprimentoTest, SinglePhaseSituationChangesAreRefused) {
             // Focusing the situation leaves the rate edit, whose field enabling computes the fuel's values.
             if (std::string(c.depois) == "061")
                 ui->ExpectMessage("serão atualizados!");
-            EXPECT_THROW(item.VerificaTrocaSituacaoMonofasica(), rtl::EAbort);
+            EXPECT_THROW(item.PaginaSituacao->VerificaTrocaSituacaoMonofasica(), rtl::EAbort);
             ui->ExpectMessage("Deseja gravar", mrNo);
         });
     }
@@ -341,17 +343,17 @@ TEST_F(ItemSuprimentoTest, IbsCbsCodesNotFoundAreRefusedWithAMessage) {
         db::TDataSet* row = nota.Q_Item_Entrada;
         row->FieldByName("CST_IBS_CBS")->SetAsString("999");
         ui->ExpectMessage(TextosNotasEntradaDetalheItem::kSitIbsCbsNaoEncontrada);
-        EXPECT_THROW(item.edtSitTribIBSCBSExit(&item), rtl::EAbort);
+        EXPECT_THROW(item.PaginaIBSCBS->edtSitTribIBSCBSExit(&item), rtl::EAbort);
         row->FieldByName("CST_IBS_CBS")->SetAsString("200");
-        item.edtSitTribIBSCBSExit(&item);
+        item.PaginaIBSCBS->edtSitTribIBSCBSExit(&item);
         EXPECT_EQ(row->FieldByName("CST_IBS_CBS")->AsInteger(), 200);
 
         row->FieldByName("ID_CCLASSTRIB_IBS_CBS")->SetAsInteger(1);
         row->FieldByName("CLASSIFICACAO_TRIB_IBSCBS")->SetAsString("999999");
         ui->ExpectMessage(TextosNotasEntradaDetalheItem::kClassIbsCbsNaoEncontrada);
-        EXPECT_THROW(item.edtClasTribIBSCBSExit(&item), rtl::EAbort);
+        EXPECT_THROW(item.PaginaIBSCBS->edtClasTribIBSCBSExit(&item), rtl::EAbort);
         row->FieldByName("CLASSIFICACAO_TRIB_IBSCBS")->SetAsString("200001");
-        item.edtClasTribIBSCBSExit(&item);
+        item.PaginaIBSCBS->edtClasTribIBSCBSExit(&item);
         EXPECT_EQ(row->FieldByName("ID_CCLASSTRIB_IBS_CBS")->AsInteger(), 7);
         row->Cancel();
     });
@@ -469,9 +471,9 @@ TEST_F(ItemSuprimentoTest, CfopPlaceRulesCreditsAndDiefList) {
     AbreItem("origem M", [&](TF_NotasEntradaDetalhe& nota, TF_NotasEntradaDetalheItem& item) {
         db::TDataSet* row = nota.Q_Item_Entrada;
         auto saiCfop = [&](int cfop) {
-            item.DBEdit22Enter(item.DBEdit22);
+            item.PaginaSituacao->DBEdit22Enter(item.DBEdit22);
             row->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(cfop);
-            item.DBEdit22Exit(item.DBEdit22);
+            item.PaginaSituacao->DBEdit22Exit(item.DBEdit22);
         };
         // An import CFOP for a foreign supplier passes, takes its credits and empties the DIEF list.
         saiCfop(3102);
@@ -487,8 +489,8 @@ TEST_F(ItemSuprimentoTest, CfopPlaceRulesCreditsAndDiefList) {
         EXPECT_FALSE(item.cbCofins->Checked());
         // Left unchanged, the CFOP keeps the credit the user chose.
         row->FieldByName("CODIGO_BASE_CREDITO")->SetAsInteger(1);
-        item.DBEdit22Enter(item.DBEdit22);
-        item.DBEdit22Exit(item.DBEdit22);
+        item.PaginaSituacao->DBEdit22Enter(item.DBEdit22);
+        item.PaginaSituacao->DBEdit22Exit(item.DBEdit22);
         EXPECT_EQ(row->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 1);
         // An outside-the-state CFOP is refused for a foreign supplier.
         ui->ExpectMessage(TextosNotasEntradaDetalheItem::kCfopExportacao);
@@ -507,7 +509,7 @@ TEST_F(ItemSuprimentoTest, CfopPlaceRulesCreditsAndDiefList) {
                                                {"E", "FE", 5, {1}},
                                                {"S", "DE", 0, {}}}) {
             SCOPED_TRACE(std::string(c.local) + " " + std::to_string(c.valor));
-            item.configurarDief(c.operacao, c.local, c.valor);
+            item.PaginaSituacao->configurarDief(c.operacao, c.local, c.valor);
             std::vector<int> codigos;
             bool primeiroNulo = false;
             for (item.qryDief->First(); !item.qryDief->Eof(); item.qryDief->Next()) {
