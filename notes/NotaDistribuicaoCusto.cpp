@@ -18,7 +18,6 @@ namespace T = TextosDistribuicao;
 
 namespace {
 
-constexpr const char* kResource = "notes/U_NotasEntradaDetalhe.dfm";
 // The account columns of the grid are pale yellow.
 constexpr TColor kCorConta = static_cast<TColor>(14680062);
 
@@ -44,7 +43,7 @@ int64_t Centavos(double v) {
 
 TDistribuicaoCustoNota::TDistribuicaoCustoNota(rtl::TComponent* AOwner, TF_NotasEntradaDetalhe& nota)
     : rtl::TComponent(AOwner), nota_(nota) {
-    BindResourceFields(nota, kResource,
+    BindResourceFields(nota, TF_NotasEntradaDetalhe_Components::kResourceName,
                        {{"b_AdicionaCusto", b_AdicionaCusto},
                         {"b_ModificaCusto", b_ModificaCusto},
                         {"b_ExcluiCusto", b_ExcluiCusto},

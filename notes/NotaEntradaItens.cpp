@@ -1,5 +1,6 @@
 #include "notes/NotaEntradaItens.h"
 
+#include "forms/notes/U_NotasEntradaDetalhe.dfm.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "notes/FormItemSuprimento.h"
@@ -15,8 +16,6 @@ using rtl::Variant;
 namespace T = TextosItensNota;
 
 namespace {
-
-constexpr const char* kResource = "notes/U_NotasEntradaDetalhe.dfm";
 
 // Written with 0 in place of a null value.
 constexpr const char* kZeroSeNulo[] = {"VALOR_TOTAL",
@@ -526,7 +525,7 @@ void validaNcm(const std::string& Ncm) {
 
 TItensNotaEntrada::TItensNotaEntrada(rtl::TComponent* AOwner, INotaEntrada& nota)
     : rtl::TComponent(AOwner), nota_(nota) {
-    BindResourceFields(nota.FormNota(), kResource,
+    BindResourceFields(nota.FormNota(), TF_NotasEntradaDetalhe_Components::kResourceName,
                        {{"b_modifica_item", b_modifica_item},
                         {"SpeedButton1", SpeedButton1},
                         {"SpeedButton2", SpeedButton2},

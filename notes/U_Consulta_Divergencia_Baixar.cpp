@@ -6,14 +6,14 @@
 using namespace vcl;
 
 namespace {
-constexpr const char* kResource = "notes/U_Consulta_Divergencia_Baixar.dfm";
 constexpr const char* kJustificativaInvalida = "Justificativa inválida !";
 } // namespace
 
 TF_Consulta_Divergencia_Baixar* F_Consulta_Divergencia_Baixar = nullptr;
 
 TF_Consulta_Divergencia_Baixar::TF_Consulta_Divergencia_Baixar(rtl::TComponent* AOwner) : TFilter(AOwner) {
-    ReadFormResource(*this, kResource, TF_Consulta_Divergencia_Baixar_Components::Fields());
+    ReadFormResource(*this, TF_Consulta_Divergencia_Baixar_Components::kResourceName,
+                     TF_Consulta_Divergencia_Baixar_Components::Fields());
     vcl::BindHandlers(
         *this, {
                    {"Cancela1", &vcl::TMenuItem::OnClick, &TF_Consulta_Divergencia_Baixar::B_CancelaClick},

@@ -5,7 +5,6 @@
 using namespace vcl;
 
 namespace {
-constexpr const char* kResource = "notes/U_Consulta_Divergencia_Detalhe.dfm";
 constexpr TColor kCorSelecionada = static_cast<TColor>(6956042); // red 10, green 36, blue 106
 } // namespace
 
@@ -19,7 +18,8 @@ TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe = nullptr;
 
 TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(rtl::TComponent* AOwner)
     : TF_Single_Form(AOwner) {
-    ReadFormResource(*this, kResource, TF_Consulta_Divergencia_Detalhe_Components::Fields());
+    ReadFormResource(*this, TF_Consulta_Divergencia_Detalhe_Components::kResourceName,
+                     TF_Consulta_Divergencia_Detalhe_Components::Fields());
     Q_Compra->SQL().SetText(kSQLDivergenciasNota);
     vcl::BindHandlers(
         *this, {

@@ -19,8 +19,6 @@ using rtl::Variant;
 
 namespace {
 
-constexpr const char* kResource = "notes/U_Consultar_Eventos_NFe.dfm";
-
 std::string SQLNFe() {
     // One branch per country layout; exactly one of them yields the row.
     auto ramo = [](const char* pais) {
@@ -103,7 +101,8 @@ void ConsultarEventosNFe(rtl::TComponent* owner, double id_nota_fiscal) {
 }
 
 TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(rtl::TComponent* AOwner) : TF_Print_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_Consultar_Eventos_NFe_Components::Fields());
+    ReadFormResource(*this, TF_Consultar_Eventos_NFe_Components::kResourceName,
+                     TF_Consultar_Eventos_NFe_Components::Fields());
     IdHTTP1 = rtl::NewOwned<net::TIdHTTP>(this);
     IdHTTP1->AllowCookies = true;
     Q_NFe->SQL().SetText(SQLNFe());

@@ -6,14 +6,11 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "notes/U_ExportarDocumentos.dfm";
-} // namespace
-
 TF_ExportarDocumentos* F_ExportarDocumentos = nullptr;
 
 TF_ExportarDocumentos::TF_ExportarDocumentos(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
-    ReadFormResource(*this, kResource, TF_ExportarDocumentos_Components::Fields());
+    ReadFormResource(*this, TF_ExportarDocumentos_Components::kResourceName,
+                     TF_ExportarDocumentos_Components::Fields());
 
     vcl::BindHandlers(
         *this, {

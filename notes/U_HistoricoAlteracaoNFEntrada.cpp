@@ -5,13 +5,10 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "notes/U_HistoricoAlteracaoNFEntrada.dfm";
-} // namespace
-
 TF_HistoricoAlteracaoNFEntrada::TF_HistoricoAlteracaoNFEntrada(rtl::TComponent* AOwner)
     : TF_Single_Form(AOwner) {
-    ReadFormResource(*this, kResource, TF_HistoricoAlteracaoNFEntrada_Components::Fields());
+    ReadFormResource(*this, TF_HistoricoAlteracaoNFEntrada_Components::kResourceName,
+                     TF_HistoricoAlteracaoNFEntrada_Components::Fields());
     Q_Historico->SQL().SetText(TextosHistorico::kSQL);
 
     vcl::BindHandlers(

@@ -18,10 +18,6 @@
 using namespace vcl;
 using rtl::Variant;
 
-namespace {
-constexpr const char* kResource = "notes/U_NotasEntrada.dfm";
-} // namespace
-
 TF_NotasEntrada* F_NotasEntrada = nullptr;
 
 namespace {
@@ -82,7 +78,7 @@ void RegistraNotasEntrada() {
 }
 
 TF_NotasEntrada::TF_NotasEntrada(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_NotasEntrada_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntrada_Components::kResourceName, TF_NotasEntrada_Components::Fields());
 
     // The statements live with the window's SQL unit.
     Q_Nota_Entrada->SQL().SetText(NotasEntradaSQL::PesquisaNotas());

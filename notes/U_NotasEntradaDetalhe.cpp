@@ -25,8 +25,6 @@ TF_NotasEntradaDetalhe* F_NotasEntradaDetalhe = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "notes/U_NotasEntradaDetalhe.dfm";
-
 bool Gado(const std::string& origem) {
     return origem == "F" || origem == "E";
 }
@@ -65,7 +63,8 @@ bool Ligado(const char* campo) {
 } // namespace
 
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalhe_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalhe_Components::kResourceName,
+                     TF_NotasEntradaDetalhe_Components::Fields());
     const std::pair<db::TQuery*, const char*> statements[] = {
         {Q_Item_Entrada, S::Item_Entrada},
         {Q_ItemNotaServico, S::ItemNotaServico},

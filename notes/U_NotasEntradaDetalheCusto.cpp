@@ -16,8 +16,6 @@ TF_NotasEntradaDetalheCusto* F_NotasEntradaDetalheCusto = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "notes/U_NotasEntradaDetalheCusto.dfm";
-
 void EditaCor(TWinControl* edit, TControl* botao, bool habilitado) {
     edit->Enabled = habilitado;
     edit->Color = habilitado ? clWindow : clMenu;
@@ -41,7 +39,8 @@ std::unique_ptr<db::TQuery> Abre(const std::string& sql,
 } // namespace
 
 TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheCusto_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheCusto_Components::kResourceName,
+                     TF_NotasEntradaDetalheCusto_Components::Fields());
     Q_ConsultaConta->SQL().SetText(C::ContaDoEmpenhoSeparado());
     Q_ContaContabil->SQL().SetText(C::ContaDoEmpenho());
     vcl::BindHandlers(

@@ -14,8 +14,6 @@ namespace T = TextosOutraTributacao;
 
 namespace {
 
-constexpr const char* kResource = "notes/U_NotasEntradaDetalheOutraTributacao.dfm";
-
 void EditaCor(TWinControl* c, bool habilitado) {
     c->Enabled = habilitado;
     c->Color = habilitado ? clWindow : clMenu;
@@ -25,7 +23,8 @@ void EditaCor(TWinControl* c, bool habilitado) {
 
 TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheOutraTributacao_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheOutraTributacao_Components::kResourceName,
+                     TF_NotasEntradaDetalheOutraTributacao_Components::Fields());
     vcl::BindHandlers(
         *this, {
                    {&TF_NotasEntradaDetalheOutraTributacao::OnShow,

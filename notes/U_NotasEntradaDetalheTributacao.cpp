@@ -4,13 +4,10 @@
 
 using namespace vcl;
 
-namespace {
-constexpr const char* kResource = "notes/U_NotasEntradaDetalheTributacao.dfm";
-} // namespace
-
 TF_NotasEntradaDetalheTributacao::TF_NotasEntradaDetalheTributacao(rtl::TComponent* AOwner)
     : TF_DetailGrid5(AOwner) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheTributacao_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheTributacao_Components::kResourceName,
+                     TF_NotasEntradaDetalheTributacao_Components::Fields());
     vcl::BindHandlers(
         *this, {
                    {&TF_NotasEntradaDetalheTributacao::OnShow, &TF_NotasEntradaDetalheTributacao::FormShow},

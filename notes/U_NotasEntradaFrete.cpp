@@ -8,12 +8,9 @@
 using namespace vcl;
 using rtl::Variant;
 
-namespace {
-constexpr const char* kResource = "notes/U_NotasEntradaFrete.dfm";
-} // namespace
-
 TF_NotasEntradaFrete::TF_NotasEntradaFrete(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaFrete_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaFrete_Components::kResourceName,
+                     TF_NotasEntradaFrete_Components::Fields());
     vcl::BindHandlers(
         *this, {
                    {&TF_NotasEntradaFrete::OnShow, &TF_NotasEntradaFrete::FormShow},

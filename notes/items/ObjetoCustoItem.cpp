@@ -1,5 +1,6 @@
 #include "notes/items/ObjetoCustoItem.h"
 
+#include "forms/notes/items/U_NotasEntradaDetalheItem.dfm.h"
 #include "frame/U_DURNA.h"
 #include "notes/NotaEntradaContrato.h"
 #include "notes/items/ContextoItemSuprimento.h"
@@ -15,8 +16,6 @@ namespace S = NotasEntradaDetalheItemSQL;
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_NotasEntradaDetalheItem.dfm";
-
 void Formato(db::TDataSet* ds, const char* campo, const char* formato) {
     if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
         f->SetDisplayFormat(formato);
@@ -27,7 +26,7 @@ void Formato(db::TDataSet* ds, const char* campo, const char* formato) {
 TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx)
     : rtl::TComponent(AOwner), ctx_(ctx) {
     const auto& item = ctx.C();
-    BindResourceFields(ctx.Form(), kResource,
+    BindResourceFields(ctx.Form(), TF_NotasEntradaDetalheItem_Components::kResourceName,
                        {{"UPD_Objeto_Custo_Empenho", UPD_Objeto_Custo_Empenho},
                         {"DS_Objeto_Custo_Empenho", DS_Objeto_Custo_Empenho},
                         {"DS_Total_Custo", DS_Total_Custo},

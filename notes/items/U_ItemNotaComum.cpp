@@ -15,8 +15,6 @@ using rtl::Variant;
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_ItemNotaComum.dfm";
-
 std::string Texto(const Variant& v) {
     return v.IsNull() ? std::string() : v.AsString();
 }
@@ -25,7 +23,8 @@ std::string Texto(const Variant& v) {
 
 TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, INotaEntrada& nota, db::TDataSource* fonte)
     : TF_DetailGrid5(AOwner), nota_(nota), fonte_(fonte) {
-    ReadFormResource(*this, kResource, TF_ItemNotaComum_Components::Fields());
+    ReadFormResource(*this, TF_ItemNotaComum_Components::kResourceName,
+                     TF_ItemNotaComum_Components::Fields());
 }
 
 void TF_ItemNotaComum::LigaItem() {

@@ -12,8 +12,6 @@ namespace T = TextosItemProcessos;
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.dfm";
-
 // Every registered suspension, of any company.
 constexpr const char* kPesquisaProcesso =
     " select s.id_reinf_processo_suspensao \"ID\", r.numero_processo \"Numero Processo\",\n"
@@ -60,7 +58,8 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(r
                                                                                double pCodigoEmpresa)
     : TF_Single_Form5(AOwner), FSequencialItemEntrada(pSequencialItemEntrada), FTipo(pTipo),
       FCodigoEmpresa(pCodigoEmpresa) {
-    ReadFormResource(*this, kResource, TF_Nota_Entrada_Detalhe_Item_Processos_Components::Fields());
+    ReadFormResource(*this, TF_Nota_Entrada_Detalhe_Item_Processos_Components::kResourceName,
+                     TF_Nota_Entrada_Detalhe_Item_Processos_Components::Fields());
     vcl::BindHandlers(*this, {
                                  {&TF_Nota_Entrada_Detalhe_Item_Processos::OnShow,
                                   &TF_Nota_Entrada_Detalhe_Item_Processos::FormShow},

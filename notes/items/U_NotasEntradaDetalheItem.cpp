@@ -41,8 +41,6 @@ TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_NotasEntradaDetalheItem.dfm";
-
 // An edit's enter and exit bound to a page's handlers; nullptr leaves that event as it is.
 template <class P>
 void Liga(TWinControl* c, P* pagina, std::type_identity_t<void (P::*)(rtl::TObject*)> entra,
@@ -57,7 +55,8 @@ void Liga(TWinControl* c, P* pagina, std::type_identity_t<void (P::*)(rtl::TObje
 
 TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(rtl::TComponent* AOwner, INotaEntrada& nota)
     : TF_DetailGrid2(AOwner), nota_(nota) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItem_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheItem_Components::kResourceName,
+                     TF_NotasEntradaDetalheItem_Components::Fields());
     // The ad-rem reduction reasons as stored: 9 when there is none.
     RdG_MotivoReducaoAdRem->Values->SetText("1\n2\n9");
     // Every data-aware control of the item edits the note form's item row.

@@ -18,8 +18,6 @@ TF_NotasEntradaDetalheItemDevolucao* F_NotasEntradaDetalheItemDevolucao = nullpt
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_NotasEntradaDetalheItemDevolucao.dfm";
-
 // The smallest credit base and type the fiscal operation allows, with their descriptions.
 constexpr const char* kBaseCreditoCFOP =
     R"(SELECT /*PRG# 7815*/ X.CODIGO_BASE_CREDITO, B.DESCRICAO DESCRICAO_BASE_CREDITO,
@@ -77,7 +75,8 @@ double Tipo(const std::vector<std::string>& sql, const std::string& codigo) {
 TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TComponent* AOwner,
                                                                          INotaEntrada& nota)
     : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Devolucao)) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemDevolucao_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheItemDevolucao_Components::kResourceName,
+                     TF_NotasEntradaDetalheItemDevolucao_Components::Fields());
     Q_BaseCreditoCFOP->SQL().SetText(kBaseCreditoCFOP);
     Q_AliquotaPisCofins->SQL().SetText(kAliquotaPisCofins);
     LigaItem();

@@ -16,8 +16,6 @@ TF_NotasEntradaDetalheItemEspecie* F_NotasEntradaDetalheItemEspecie = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_NotasEntradaDetalheItemEspecie.dfm";
-
 // The first row of a one-parameter statement; an empty row when nothing is found.
 std::vector<Variant> Linha(const std::vector<std::string>& sql, const char* parametro, const Variant& valor,
                            size_t colunas) {
@@ -36,7 +34,8 @@ std::vector<Variant> Linha(const std::vector<std::string>& sql, const char* para
 TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(rtl::TComponent* AOwner,
                                                                      INotaEntrada& nota)
     : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Especie)) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemEspecie_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheItemEspecie_Components::kResourceName,
+                     TF_NotasEntradaDetalheItemEspecie_Components::Fields());
     LigaItem();
     vcl::BindHandlers(
         *this, {

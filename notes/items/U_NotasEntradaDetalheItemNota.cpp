@@ -15,8 +15,6 @@ TF_NotasEntradaDetalheItemNota* F_NotasEntradaDetalheItemNota = nullptr;
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_NotasEntradaDetalheItemNota.dfm";
-
 // The tax type of a situation, 0 when it is not found.
 double TipoTributacao(const std::string& sql, const char* parametro, const Variant& codigo) {
     auto q = NovaConsulta({sql});
@@ -32,7 +30,8 @@ Variant ComoNumero(const Variant& v) {
 
 TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* AOwner, INotaEntrada& nota)
     : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Descrito)) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemNota_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheItemNota_Components::kResourceName,
+                     TF_NotasEntradaDetalheItemNota_Components::Fields());
     LigaItem();
     vcl::BindHandlers(
         *this, {

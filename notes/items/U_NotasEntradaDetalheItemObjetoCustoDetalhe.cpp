@@ -15,7 +15,6 @@ TF_NotasEntradaDetalheItemObjetoCustoDetalhe* F_NotasEntradaDetalheItemObjetoCus
 
 namespace {
 
-constexpr const char* kResource = "notes/items/U_NotasEntradaDetalheItemObjetoCustoDetalhe.dfm";
 // The dialog's height with the fleet group shown.
 constexpr int kAltura = 358;
 
@@ -126,7 +125,8 @@ void Abre(db::TQuery& q, std::initializer_list<std::pair<const char*, Variant>> 
 TF_NotasEntradaDetalheItemObjetoCustoDetalhe::TF_NotasEntradaDetalheItemObjetoCustoDetalhe(
     rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
-    ReadFormResource(*this, kResource, TF_NotasEntradaDetalheItemObjetoCustoDetalhe_Components::Fields());
+    ReadFormResource(*this, TF_NotasEntradaDetalheItemObjetoCustoDetalhe_Components::kResourceName,
+                     TF_NotasEntradaDetalheItemObjetoCustoDetalhe_Components::Fields());
     Q_ContaContabil->SQL().SetText(C::ContaDoCodigo());
     vcl::BindHandlers(
         *this,
