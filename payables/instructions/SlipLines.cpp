@@ -1,12 +1,29 @@
 #include "payables/instructions/SlipLines.h"
 
+#include <cstring>
 #include <utility>
 
+#include "frame/U_Funcoes.h"
 #include "platform/rtl/SysUtils.h"
 
 std::string LinhaDigitavelParaCodBarra(const std::string& Linha) {
-    const auto c = [&Linha](int de, int n) { return rtl::Copy(Linha, de, n); };
-    return c(1, 3) + c(4, 1) + c(33, 1) + c(34, 14) + c(5, 5) + c(11, 10) + c(22, 10);
+    // The pieces of the bar code in order: (position in the line, from 1; length).
+    static constexpr std::pair<int, int> pedacos[] = {{1, 4}, {33, 1}, {34, 14}, {5, 5}, {11, 10}, {22, 10}};
+    constexpr size_t kTamanhoLinha = 47;
+    // A line of 47 ASCII characters is cut in place; any other text by characters.
+    if (Linha.size() == kTamanhoLinha && SoAscii(Linha)) {
+        std::string codigo(44, '0');
+        char* saida = codigo.data();
+        for (const auto& [de, n] : pedacos) {
+            std::memcpy(saida, Linha.data() + de - 1, static_cast<size_t>(n));
+            saida += n;
+        }
+        return codigo;
+    }
+    std::string codigo;
+    for (const auto& [de, n] : pedacos)
+        codigo += rtl::Copy(Linha, de, n);
+    return codigo;
 }
 
 std::string FilialCitiBankSQL() {
