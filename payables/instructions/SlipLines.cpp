@@ -7,23 +7,23 @@
 #include "platform/rtl/SysUtils.h"
 
 std::string LinhaDigitavelParaCodBarra(const std::string& Linha) {
-    // The pieces of the bar code in order: (position in the line, from 1; length).
-    static constexpr std::pair<int, int> pedacos[] = {{1, 4}, {33, 1}, {34, 14}, {5, 5}, {11, 10}, {22, 10}};
     constexpr size_t kTamanhoLinha = 47;
-    // A line of 47 ASCII characters is cut in place; any other text by characters.
+    // A line of 47 ASCII characters is cut in place, in pieces of fixed sizes: bank and currency (1-4),
+    // general digit, due-date factor and value (33-47), then the free field (5-9, 11-20, 22-31).
     if (Linha.size() == kTamanhoLinha && SoAscii(Linha)) {
         std::string codigo(44, '0');
-        char* saida = codigo.data();
-        for (const auto& [de, n] : pedacos) {
-            std::memcpy(saida, Linha.data() + de - 1, static_cast<size_t>(n));
-            saida += n;
-        }
+        char* o = codigo.data();
+        const char* l = Linha.data();
+        std::memcpy(o, l, 4);
+        std::memcpy(o + 4, l + 32, 15);
+        std::memcpy(o + 19, l + 4, 5);
+        std::memcpy(o + 24, l + 10, 10);
+        std::memcpy(o + 34, l + 21, 10);
         return codigo;
     }
-    std::string codigo;
-    for (const auto& [de, n] : pedacos)
-        codigo += rtl::Copy(Linha, de, n);
-    return codigo;
+    // Any other text by characters.
+    const auto c = [&Linha](int de, int n) { return rtl::Copy(Linha, de, n); };
+    return c(1, 4) + c(33, 15) + c(5, 5) + c(11, 10) + c(22, 10);
 }
 
 std::string FilialCitiBankSQL() {
