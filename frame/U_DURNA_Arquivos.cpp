@@ -392,13 +392,17 @@ bool AbrePasta(const std::string& Pasta) {
     return !Pasta.empty() && fs::is_directory(Pasta) && AbreComOpener(Pasta);
 }
 
-bool ImprimeArquivo(const std::string& Arquivo) {
+bool ImprimeArquivo(const std::string& Arquivo, const std::string& Impressora) {
     if (Arquivo.empty() || !fs::is_regular_file(Arquivo))
         return false;
     std::vector<std::string> cmd;
     {
         std::lock_guard lock(ComandosMutex());
         cmd = Comandos().Imprimir;
+    }
+    if (!cmd.empty() && !Impressora.empty()) {
+        cmd.push_back("-d");
+        cmd.push_back(Impressora);
     }
     return Spawn(cmd, Arquivo);
 }

@@ -60,7 +60,9 @@ void SetComandosArquivo(const TComandosArquivo& Comandos);
 bool AbreArquivo(const std::string& Arquivo);
 // The folder in the desktop's file manager; false when it is not a folder or the command cannot start.
 bool AbrePasta(const std::string& Pasta);
-bool ImprimeArquivo(const std::string& Arquivo);
+// Prints on the installed printer of that name ("-d" to the printer command), the system's default when
+// empty.
+bool ImprimeArquivo(const std::string& Arquivo, const std::string& Impressora = {});
 
 // "ClientName" of a remote session when usable, else the computer name (at most 15 characters); upper case.
 std::string NomeEstacao(std::string& Resultado);

@@ -146,13 +146,24 @@ bool ValidaCodigoBarras(const std::string& Codigo) {
 }
 
 bool ValidaLinhaDigitavel(const std::string& Linha) {
-    const auto chars = rtl::Utf8ToCodePoints(Linha);
-    if (chars.size() < 32)
-        return false;
     struct Campo {
         size_t inicio, fim, dv;
     };
     static constexpr Campo campos[] = {{1, 9, 10}, {11, 20, 21}, {22, 31, 32}};
+    constexpr size_t kExaminados = 32;
+    // A typed line is plain digits: when its first 32 bytes are ASCII they are its first 32 characters,
+    // and the fields are read in place.
+    if (Linha.size() >= kExaminados && SoAscii(std::string_view(Linha).substr(0, kExaminados))) {
+        const std::string_view l = Linha;
+        for (const Campo& c : campos)
+            if (Digito(static_cast<unsigned char>(l[c.dv - 1])) !=
+                Mod10Digit(l.substr(c.inicio - 1, c.fim - c.inicio + 1)))
+                return false;
+        return true;
+    }
+    const auto chars = rtl::Utf8ToCodePoints(Linha);
+    if (chars.size() < kExaminados)
+        return false;
     for (const Campo& c : campos) {
         const std::string campo = rtl::CodePointsToUtf8(chars.substr(c.inicio - 1, c.fim - c.inicio + 1));
         if (Digito(chars[c.dv - 1]) != Mod10Digit(campo))

@@ -47,6 +47,14 @@ double TextoParaValor(const std::string& Texto, double Padrao);
 bool ValidaCodigoBarras(const std::string& Codigo);
 bool ValidaLinhaDigitavel(const std::string& Linha);
 
+// Whether every byte of the text is ASCII, so that its bytes are its characters.
+inline bool SoAscii(std::string_view Texto) {
+    unsigned char altos = 0;
+    for (char c : Texto)
+        altos |= static_cast<unsigned char>(c);
+    return altos < 0x80;
+}
+
 // Check digits. Non-digits raise rtl::EConvertError, except in DigitoModulo10ou11,
 // which skips them.
 std::string DigitoModulo11Peso7(const std::string& Numero);

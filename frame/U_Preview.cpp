@@ -136,12 +136,12 @@ std::vector<std::string> TppViewer::DumpExtra() const {
 
 // ---- TF_Preview
 
-void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages) {
+void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages, const std::string& Impressora) {
     std::string nome = "Relatorio" + rtl::FormatDateTime("ddmmyyyyhhnnsszzz", rtl::Now()) + ".pdf";
     // A predictable name in the shared temporary folder could be a link planted there.
     std::string caminho = CaminhoDentroDaPasta(PastaPrivadaTemporaria(), nome);
     report::SaveToPdf(Pages, caminho);
-    if (!ImprimeArquivo(caminho))
+    if (!ImprimeArquivo(caminho, Impressora))
         throw rtl::Exception(report::texts::kNoPrinter);
 }
 

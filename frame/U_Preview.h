@@ -103,5 +103,5 @@ private:
 };
 
 // Where the preview's print goes when no printer back end is installed: a temporary PDF handed to the
-// desktop's printer command.
-void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages);
+// desktop's printer command, for the installed printer of that name or the system's default.
+void ImprimeRelatorioPorArquivo(const report::TPreparedReport& Pages, const std::string& Impressora = {});

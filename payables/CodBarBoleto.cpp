@@ -36,19 +36,24 @@ rtl::TDateTime DataDoCodigo(const std::string& codigo, rtl::TDateTime dataEmissa
 } // namespace
 
 bool SoDigitos(const std::string& texto, int tamanho) {
-    return static_cast<int>(texto.size()) == tamanho &&
-           std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (static_cast<int>(texto.size()) != tamanho)
+        return false;
+    // No early exit: the whole text is scanned in wide steps.
+    bool outro = false;
+    for (char c : texto)
+        outro |= static_cast<unsigned char>(c - '0') > 9;
+    return !outro;
 }
 
-std::string ValidaCodigoBoleto(const std::string& codigo, int tipoLayout) {
+std::string_view ValidaCodigoBoleto(const std::string& codigo, int tipoLayout) {
     if (tipoLayout == 1) {
         if (!SoDigitos(codigo, 47))
             return codbar_textos::QuantidadeLinhaDigitavel;
-        return ValidaLinhaDigitavel(codigo) ? std::string() : codbar_textos::LinhaDigitavelIncorreta;
+        return ValidaLinhaDigitavel(codigo) ? std::string_view() : codbar_textos::LinhaDigitavelIncorreta;
     }
     if (!SoDigitos(codigo, 44))
         return codbar_textos::QuantidadeCodigoBarra;
-    return ValidaCodigoBarras(codigo) ? std::string() : codbar_textos::CodigoBarraIncorreto;
+    return ValidaCodigoBarras(codigo) ? std::string_view() : codbar_textos::CodigoBarraIncorreto;
 }
 
 std::string DecodificaCodBarFEBRABAN(const std::string& codigo, rtl::TDateTime dataEmissao,

@@ -3,6 +3,7 @@
 // columns of a bar-code type's layout, and decoding a utility or tax bar code into its typed-line
 // blocks, value and due date.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/SysUtils.h"
@@ -40,8 +41,9 @@ inline constexpr const char* DigitoBloco = "Atenção! Dígito Verificardo não 
 bool SoDigitos(const std::string& texto, int tamanho);
 
 // The check of a slip code edit by its layout choice (0 bar code, 1 typed line): the exact count of
-// digits first (44 or 47), then the check digits. Answers the message to show, empty when valid.
-std::string ValidaCodigoBoleto(const std::string& codigo, int tipoLayout);
+// digits first (44 or 47), then the check digits. Answers the message to show (one of the texts above),
+// empty when valid.
+std::string_view ValidaCodigoBoleto(const std::string& codigo, int tipoLayout);
 
 // Decodes a utility or tax bar code. The result is filled only when the whole code is valid:
 // 44 digits and its general check digit. A due date before dataEmissao is not taken.

@@ -1,5 +1,14 @@
 // Check digits, bar codes and typed lines of published slips, ours against the fastest of the most used
-// npm boleto validators on the same slips.
+// npm boleto validators on the same slips. What each line times on each side:
+//   slips_check_digits: ours, the check the payment-instruction form runs on a typed line as the user
+//     leaves the field (ValidaCodigoBoleto with layout 1: 47 digits, then ValidaLinhaDigitavel's three
+//     field check digits), answering whether it holds; npm, each package's check of a typed line. Only a
+//     package that checks the same digits agrees on the slip whose general digit is wrong, so only such a
+//     package is timed.
+//   slips_bar_code: both sides take the typed line and answer its 44-digit bar code (ours
+//     LinhaDigitavelParaCodBarra, which the instruction form stores); a package that recomputes the
+//     general digit instead of moving it disagrees on that same slip.
+//   slips_typed_line: both sides take the bar code and answer its typed line.
 //
 // The npm side runs in one persistent node process (bench/slips/js/runner.cjs) that this program drives
 // over a pipe. Each benchmark iteration first times our batch here, then asks node to run the same batch
@@ -14,7 +23,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -26,10 +34,8 @@
 #include <vector>
 
 #include "bench/support/Interleaved.h"
-#include "frame/U_Funcoes.h"
-#include "platform/rtl/Currency.h"
-#include "platform/rtl/DateUtils.h"
-#include "platform/rtl/SysUtils.h"
+#include "payables/CodBarBoleto.h"
+#include "payables/instructions/SlipLines.h"
 #include "slips/gbCobranca.h"
 
 extern char** environ;
@@ -39,10 +45,7 @@ namespace {
 constexpr int kReps = 2000;
 
 struct Slip {
-    std::string banco;
-    rtl::TDateTime vencimento = 0;
-    rtl::Currency valor;
-    std::string campoLivre, codigo, linha;
+    std::string codigo, linha;
     TgbCobCodBar barras;
 };
 
@@ -55,11 +58,8 @@ std::vector<Slip> lerSlips(const std::string& arquivo) {
             continue;
         std::istringstream campos(linha);
         Slip s;
-        std::string data, valor;
-        campos >> s.banco >> data >> valor >> s.campoLivre >> s.codigo >> s.linha;
-        s.vencimento = rtl::EncodeDate(std::stoi(data.substr(0, 4)), std::stoi(data.substr(5, 2)),
-                                       std::stoi(data.substr(8, 2)));
-        s.valor = std::stod(valor);
+        std::string banco, vencimento, valor, campoLivre;
+        campos >> banco >> vencimento >> valor >> campoLivre >> s.codigo >> s.linha;
         s.barras.Codigo = s.codigo;
         slips.push_back(std::move(s));
     }
@@ -134,27 +134,11 @@ private:
 };
 
 // Our side of each line, on one slip.
-// The slip set's check digits are the frame's arithmetic (Mod10Digit, Mod11Remainder), which Modulo10,
-// Modulo11, the bar code and the typed line all call.
 bool digitosConferem(const Slip& s) {
-    const std::string_view l = s.linha;
-    // The bar code's 43 digits without its general digit, rebuilt from the line first: the field digits
-    // are computed while those stores settle, so that reading the buffer back waits for nothing.
-    char geral[43];
-    const char* d = l.data();
-    std::memcpy(geral, d, 4);
-    std::memcpy(geral + 4, d + 33, 14);
-    std::memcpy(geral + 18, d + 4, 5);
-    std::memcpy(geral + 23, d + 10, 10);
-    std::memcpy(geral + 33, d + 21, 10);
-    if (Mod10Digit(l.substr(0, 9)) != l[9] - '0' || Mod10Digit(l.substr(10, 10)) != l[20] - '0' ||
-        Mod10Digit(l.substr(21, 10)) != l[31] - '0')
-        return false;
-    const int r = Mod11Remainder(std::string_view(geral, 43), 9);
-    return (r > 1 ? 11 - r : 1) == l[32] - '0';
+    return ValidaCodigoBoleto(s.linha, 1).empty();
 }
 std::string codigoBarra(const Slip& s) {
-    return ComposeBarCode(s.banco, s.vencimento, s.valor, s.campoLivre);
+    return LinhaDigitavelParaCodBarra(s.linha);
 }
 std::string linhaDigitavel(const Slip& s) {
     return s.barras.LinhaDigitavel();

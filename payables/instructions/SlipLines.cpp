@@ -1,12 +1,29 @@
 #include "payables/instructions/SlipLines.h"
 
+#include <cstring>
 #include <utility>
 
+#include "frame/U_Funcoes.h"
 #include "platform/rtl/SysUtils.h"
 
 std::string LinhaDigitavelParaCodBarra(const std::string& Linha) {
+    constexpr size_t kTamanhoLinha = 47;
+    // A line of 47 ASCII characters is cut in place, in pieces of fixed sizes: bank and currency (1-4),
+    // general digit, due-date factor and value (33-47), then the free field (5-9, 11-20, 22-31).
+    if (Linha.size() == kTamanhoLinha && SoAscii(Linha)) {
+        std::string codigo(44, '0');
+        char* o = codigo.data();
+        const char* l = Linha.data();
+        std::memcpy(o, l, 4);
+        std::memcpy(o + 4, l + 32, 15);
+        std::memcpy(o + 19, l + 4, 5);
+        std::memcpy(o + 24, l + 10, 10);
+        std::memcpy(o + 34, l + 21, 10);
+        return codigo;
+    }
+    // Any other text by characters.
     const auto c = [&Linha](int de, int n) { return rtl::Copy(Linha, de, n); };
-    return c(1, 3) + c(4, 1) + c(33, 1) + c(34, 14) + c(5, 5) + c(11, 10) + c(22, 10);
+    return c(1, 4) + c(33, 15) + c(5, 5) + c(11, 10) + c(22, 10);
 }
 
 std::string FilialCitiBankSQL() {

@@ -562,9 +562,9 @@ void SlipPages::CodigoExit(const SlipPage& p) {
     const bool validada = !modalidade.empty() &&
                           std::find(p.Validadas.begin(), p.Validadas.end(), modalidade) != p.Validadas.end();
     if (validada && !texto.empty()) {
-        const std::string falha = ValidaCodigoBoleto(texto, indice);
+        const std::string_view falha = ValidaCodigoBoleto(texto, indice);
         if (!falha.empty()) {
-            MessageDlg(falha, mtError, {mbOK});
+            MessageDlg(std::string(falha), mtError, {mbOK});
             if (codigo->CanFocus())
                 codigo->SetFocus();
             rtl::Abort();

@@ -211,9 +211,11 @@ void SaveReportPdf(const report::TPreparedReport& report, const std::string& pat
         throw rtl::Exception(rtl::Format(texts::kCannotSavePdf, path));
 }
 
-bool PrintReport(const report::TPreparedReport& report, bool askPrinter) {
+bool PrintReport(const report::TPreparedReport& report, const std::string& printerName, bool askPrinter) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Q(report.Title));
+    if (!printerName.empty())
+        printer.setPrinterName(Q(printerName));
     if (askPrinter) {
         QPrintDialog dlg(&printer, QApplication::activeWindow());
         if (dlg.exec() != QDialog::Accepted)
@@ -241,16 +243,22 @@ void PreviewReport(const report::TPreparedReport& report) {
 }
 
 void InstallReportHandler() {
-    report::SetPrintHandler([](const report::TPreparedReport& r) {
+    report::SetPrintHandler([](const report::TPreparedReport& r, const report::TPrintTarget& target) {
+        const bool chosen = !target.Preview && !target.PrinterName.empty();
         TQtBackend* b = CurrentQtBackend();
         if (b && !b->Options().Interactive) {
+            if (chosen)
+                std::cerr << "report printer: " << target.PrinterName << '\n';
             for (size_t i = 0; i < r.Pages.size(); ++i)
                 for (const auto& t : r.Pages[i].Texts())
                     std::cerr << "report page " << i + 1 << ": "
                               << (b->Options().Redact ? b->Options().Redact(t) : t) << '\n';
             return;
         }
-        PreviewReport(r);
+        if (chosen)
+            PrintReport(r, target.PrinterName, false);
+        else
+            PreviewReport(r);
     });
 }
 

@@ -46,12 +46,14 @@ QImage RenderReportPage(const report::TPreparedReport& report, int pageIndex, do
 // The report as a PDF file drawn by Qt (fonts embedded, accents kept); raises when the file cannot be
 // written.
 void SaveReportPdf(const report::TPreparedReport& report, const std::string& path);
-// Prints on a chosen printer; with `askPrinter` the system's print dialog comes first (false when cancelled).
-bool PrintReport(const report::TPreparedReport& report, bool askPrinter);
+// Prints on the installed printer of that name (the system's default when empty); with `askPrinter` the
+// system's print dialog comes first (false when cancelled).
+bool PrintReport(const report::TPreparedReport& report, const std::string& printerName, bool askPrinter);
 // The preview window, from which the person may print.
 void PreviewReport(const report::TPreparedReport& report);
-// Makes the report layer's "Printer" and "Screen" devices show the preview window (nothing is shown off
-// screen; the pages then go to standard error as text).
+// Makes the report layer's "Screen" device, and its "Printer" device without a chosen printer, show the
+// preview window; a chosen printer prints at once. Off screen nothing is shown or printed: the chosen
+// printer and the pages go to standard error as text.
 void InstallReportHandler();
 
 } // namespace qtui

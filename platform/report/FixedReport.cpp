@@ -214,8 +214,11 @@ std::vector<TFixedReport::TPlacement> TFixedReport::Placements() const {
     for (const auto& band : Bands) {
         if (!band.Enabled)
             continue;
-        if (!first && at.Top + band.Height > PageHeight)
+        const double foot = band.AlignToBottom ? PageHeight - BottomMargin : PageHeight;
+        if (!first && at.Top + band.Height > foot)
             at = {at.Page + 1, start};
+        if (band.AlignToBottom)
+            at.Top = std::max(at.Top, foot - band.Height);
         out.push_back(at);
         at.Top += band.Height;
         first = false;

@@ -61,6 +61,8 @@ public:
     std::string Name;
     double Left = 0, Top = 0, Width = 0, Height = 0; // Top is the design position
     bool Enabled = true;
+    // Lands at the foot of its page (above the report's bottom margin) rather than under the band before.
+    bool AlignToBottom = false;
     std::vector<TFixedBox> Boxes; // drawn in this order, the last in front
 
     TFixedBox& Add(TFixedBox box);
@@ -79,12 +81,15 @@ class TFixedReport {
 public:
     std::string Title;
     double PageWidth = 794, PageHeight = 1123; // A4 portrait, 96 units per inch
+    double BottomMargin = 0;
     std::vector<TFixedBand> Bands;
 
     TFixedBand& Band(const std::string& name);
     const TFixedBand& Band(const std::string& name) const;
-    // The enabled bands one under the other from the first band's design top; a band that does not fit
-    // on what is left of a page starts the next page at the same top.
+    // The enabled bands in order from the first band's design top (the top margin): each lands at its
+    // design top less the heights of the switched-off bands above it, and a band aligned to the bottom at
+    // the foot of the page. A band that does not fit on what is left of a page starts the next page at the
+    // top margin (or at its foot).
     TPreparedReport Prepare() const;
     // The same pages appended to `report` (several forms in one document).
     void AppendPages(TPreparedReport& report) const;

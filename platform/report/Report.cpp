@@ -279,15 +279,16 @@ void TCustomReport::Print() {
         SaveToPdf(Prepare(), TextFileName);
         return;
     }
-    if (!rtl::SameText(DeviceType, "Printer") && !rtl::SameText(DeviceType, "Screen"))
+    const bool screen = rtl::SameText(DeviceType, "Screen");
+    if (!screen && !rtl::SameText(DeviceType, "Printer"))
         throw rtl::Exception(rtl::Format(texts::kUnknownDevice, DeviceType));
-    PrintPreparedReport(Prepare());
+    PrintPreparedReport(Prepare(), {screen, screen ? std::string() : PrinterName});
 }
 
-void PrintPreparedReport(const TPreparedReport& report) {
+void PrintPreparedReport(const TPreparedReport& report, const TPrintTarget& target) {
     if (!PrintHandler())
         throw rtl::Exception(texts::kNoPrinter);
-    PrintHandler()(report);
+    PrintHandler()(report, target);
 }
 
 TQuickRep::TQuickRep(rtl::TComponent* AOwner) : TCustomReport(AOwner) {}

@@ -302,16 +302,25 @@ public:
     // "Screen", "Printer" or "PDFFile"; Print() sends the prepared pages there.
     std::string DeviceType = "Printer";
     std::string TextFileName; // output file of "PDFFile"
+    std::string PrinterName;  // of "Printer": an installed printer, empty for the system's default
     bool ShowPrintDialog = true;
     void Print();
 };
 
-// Where the device "Printer" sends a prepared report; the user-interface back end installs one.
-using TPrintHandler = std::function<void(const TPreparedReport&)>;
+// Where prepared pages go: a preview on screen, or a printer, the installed one of that name or the
+// system's default when the name is empty.
+struct TPrintTarget {
+    bool Preview = false;
+    std::string PrinterName;
+};
+
+// Where the devices "Screen" and "Printer" send a prepared report; the user-interface back end installs
+// one.
+using TPrintHandler = std::function<void(const TPreparedReport&, const TPrintTarget&)>;
 void SetPrintHandler(TPrintHandler handler);
 bool HasPrintHandler();
-// Sends prepared pages to the "Printer" device; raises when no back end installed one.
-void PrintPreparedReport(const TPreparedReport& report);
+// Sends prepared pages to the target; raises when no back end installed a handler.
+void PrintPreparedReport(const TPreparedReport& report, const TPrintTarget& target = {});
 
 class TQuickRep : public TCustomReport, public vcl::IPublished {
 public:

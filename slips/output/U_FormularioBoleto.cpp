@@ -13,6 +13,8 @@ using report::TFixedBox;
 namespace {
 
 constexpr double kEsquerda = 38, kLargura = 718;
+// The page's top and bottom margins.
+constexpr double kMargem = 19;
 
 const std::vector<TLogotipoForm> kLogosBoleto = {
     {"399", "imgNomeBanco"},           {"356", "imgNomeBancoReal"},   {"748", "imgNomeBancoSicredi"},
@@ -361,10 +363,14 @@ const char* SufixoParte(TParteBoleto Parte) {
 }
 
 TFormularioBoleto::TFormularioBoleto(TFormaBoleto Forma) : forma_(Forma) {
-    Bands.push_back(banda("QRBandComprovanteEntrega", 19, 187));
+    // The receipts fill the page from its top margin; the compensation form, the summary band, sits at
+    // its foot, where the picture of the compensation form is cut.
+    Bands.push_back(banda("QRBandComprovanteEntrega", kMargem, 187));
     Bands.push_back(banda("QRSubDetail1", 206, 367));
     Bands.push_back(banda("QRFichaRegistro", 573, 339));
     Bands.push_back(banda("bandDetalhe", 912, 378));
+    Parte(pbCompensacao).AlignToBottom = true;
+    BottomMargin = kMargem;
     const TVariante v = variante(Forma);
     comprovanteEntrega(*this, v);
     reciboPagador(*this, v);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "frame/U_Preview.h"
 #include "platform/report/PagePicture.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
@@ -17,8 +18,9 @@ namespace {
 
 constexpr size_t kParteNomeMaxima = 40;
 constexpr int kTentativasNome = 1000;
-// The compensation form's picture runs between these columns of the page picture.
-constexpr int kCompensacaoEsquerda = 35, kCompensacaoDireita = 762;
+// The compensation form's picture: from this point of its page's picture down to the page's foot. The
+// form sits at the foot of its page, so the place is the same for every slip.
+constexpr int kCompensacaoEsquerda = 35, kCompensacaoTopo = 720, kCompensacaoDireita = 762;
 
 // A part of a file name from outside data: letters, digits, "-" and "_" only, so that no separator, dot
 // or control character reaches the path.
@@ -70,6 +72,28 @@ std::string gravaExclusivo(const std::string& pasta, const std::string& base, co
     throw rtl::Exception(rtl::Format(TextosSaidaBoleto::kNaoGravou, pasta + base + ".pdf"));
 }
 
+// The form's printer by its index among the installed ones; empty for the system's default.
+std::string nomeImpressora(int indice) {
+    const auto& impressoras = vcl::Printer()->Printers();
+    return indice >= 0 && static_cast<size_t>(indice) < impressoras.size()
+               ? impressoras[static_cast<size_t>(indice)]
+               : std::string();
+}
+
+// Prints on the form's printer: through the back end when one prints, else as a PDF handed to the
+// desktop's printer command, as the other reports print without one.
+void imprime(const report::TPreparedReport& paginas, const TFormularioBoleto& form) {
+    const std::string impressora = nomeImpressora(form.IndiceImpressora);
+    if (report::HasPrintHandler())
+        report::PrintPreparedReport(paginas, {.Preview = false, .PrinterName = impressora});
+    else
+        ImprimeRelatorioPorArquivo(paginas, impressora);
+}
+
+void visualiza(const report::TPreparedReport& paginas) {
+    report::PrintPreparedReport(paginas, {.Preview = true, .PrinterName = {}});
+}
+
 } // namespace
 
 std::unique_ptr<TFormularioBoleto> FormularioPreenchido(TgbTitulo& Titulo, TFormaBoleto Forma) {
@@ -83,11 +107,12 @@ std::unique_ptr<TFormularioBoleto> FormularioPreenchido(TgbTitulo& Titulo) {
 }
 
 void Visualizar(TgbTitulo& Titulo) {
-    report::PrintPreparedReport(FormularioPreenchido(Titulo)->Prepare());
+    visualiza(FormularioPreenchido(Titulo)->Prepare());
 }
 
 void Imprimir(TgbTitulo& Titulo) {
-    report::PrintPreparedReport(FormularioPreenchido(Titulo)->Prepare());
+    const auto form = FormularioPreenchido(Titulo);
+    imprime(form->Prepare(), *form);
 }
 
 int SelecionarImpressoraPDF(int Atual) {
@@ -114,8 +139,10 @@ std::string GerarPDF(TgbTitulo& Titulo, const std::string& Operacao, const std::
     const report::TPreparedReport paginas = form->Prepare();
     const std::string caminho = gravaExclusivo(pasta, base, report::RenderPdf(paginas));
     const char op = Operacao.empty() ? '\0' : Operacao[0];
-    if (op == 'I' || op == 'V')
-        report::PrintPreparedReport(paginas);
+    if (op == 'I')
+        imprime(paginas, *form);
+    else if (op == 'V')
+        visualiza(paginas);
     return caminho;
 }
 
@@ -140,12 +167,12 @@ std::unique_ptr<vcl::TBitmap> ImagemBoleto(TgbTitulo& Titulo) {
 std::unique_ptr<vcl::TBitmap> ImagemFichaCompensacao(TgbTitulo& Titulo) {
     auto form = FormularioPreenchido(Titulo, TFormaBoleto::Boleto);
     const report::TPreparedReport paginas = form->Prepare();
-    // The compensation form is the last band laid out; its page and top say where to cut.
+    // The compensation form is the last band laid out: on the first page, or on the second when both
+    // optional parts fill the first.
     const auto onde = form->Placements().back();
     auto pagina = report::RenderPagePicture(paginas.Pages[static_cast<size_t>(onde.Page)]);
     report::MakeMonochrome(*pagina);
-    const int topo = static_cast<int>(onde.Top) - 1;
-    return report::CropPicture(*pagina,
-                               vcl::Rect(kCompensacaoEsquerda, topo, kCompensacaoDireita, pagina->Height()),
-                               kCompensacaoDireita - kCompensacaoEsquerda, pagina->Height() - topo);
+    return report::CropPicture(
+        *pagina, vcl::Rect(kCompensacaoEsquerda, kCompensacaoTopo, kCompensacaoDireita, pagina->Height()),
+        kCompensacaoDireita - kCompensacaoEsquerda, pagina->Height() - kCompensacaoTopo);
 }

@@ -21,15 +21,18 @@ inline constexpr const char* kNaoGravou = "Não foi possível gravar o boleto em
 std::unique_ptr<TFormularioBoleto> FormularioPreenchido(TgbTitulo& Titulo);
 std::unique_ptr<TFormularioBoleto> FormularioPreenchido(TgbTitulo& Titulo, TFormaBoleto Forma);
 
+// The slip's preview on screen.
 void Visualizar(TgbTitulo& Titulo);
+// The slip on the form's printer (the system's default): through the back end's printing, or without
+// one as a PDF handed to the desktop's printer command.
 void Imprimir(TgbTitulo& Titulo);
 
 // Writes the slip's PDF into `Pasta` (the temporary folder by default) and returns its full path.
-// Operacao "I..." prints it afterwards and "V..." previews it; OrigemGeracao other than "A" first
-// chooses a printer whose name holds "PDF". MensagemInstrucao receives the instruction lines as printed.
-// The name is "Tit" + title number + document number + the date and time digits + ".pdf", the numbers
-// reduced to letters, digits, "-" and "_"; a file of that name is never overwritten (a second slip in the
-// same second gets "-2", "-3", ...).
+// Operacao "I..." prints it afterwards as Imprimir does and "V..." previews it; OrigemGeracao other than
+// "A" first chooses a printer whose name holds "PDF", the one "I" then prints on. MensagemInstrucao receives
+// the instruction lines as printed. The name is "Tit" + title number + document number + the date and time
+// digits + ".pdf", the numbers reduced to letters, digits, "-" and "_"; a file of that name is never
+// overwritten (a second slip in the same second gets "-2", "-3", ...).
 std::string GerarPDF(TgbTitulo& Titulo, const std::string& Operacao, const std::string& OrigemGeracao,
                      rtl::TStrings& MensagemInstrucao, const std::string& Pasta = {});
 
@@ -41,5 +44,6 @@ report::TPreparedReport PrepararBoletos(const std::vector<TgbTitulo*>& Titulos);
 
 // The first page of the slip on the general form whatever the bank, monochrome; the caller owns it.
 std::unique_ptr<vcl::TBitmap> ImagemBoleto(TgbTitulo& Titulo);
-// The compensation form of that picture, from its left rule to its right one.
+// The compensation form of that picture: from (35, 720) to the page's foot and from its left rule to its
+// right one, on the page the form lands on.
 std::unique_ptr<vcl::TBitmap> ImagemFichaCompensacao(TgbTitulo& Titulo);

@@ -199,6 +199,12 @@ TEST_F(Arquivos, OpenerRunsWithTheFileAsOneArgument) {
     for (int i = 0; i < 500 && (args = Slurp(log)).empty(); ++i)
         ::usleep(10000);
     EXPECT_EQ(args, "--print|" + file + "|");
+    // A chosen printer goes to the command by name, the file still last.
+    fs::remove(log);
+    ASSERT_TRUE(ImprimeArquivo(file, "Laser -2"));
+    for (int i = 0; i < 500 && (args = Slurp(log)).empty(); ++i)
+        ::usleep(10000);
+    EXPECT_EQ(args, "--print|-d|Laser -2|" + file + "|");
     EXPECT_FALSE(AbreArquivo(Path("nao_existe.pdf")));
     EXPECT_FALSE(ImprimeArquivo(""));
     SetComandosArquivo({});

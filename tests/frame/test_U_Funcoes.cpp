@@ -155,6 +155,9 @@ TEST(CheckDigitTest, ValidaLinhaDigitavel) {
 
     EXPECT_THROW(ValidaLinhaDigitavel(troca(kLinhaBB, 3, 'X')), rtl::EConvertError);
     EXPECT_THROW(ValidaLinhaDigitavel(troca(kLinhaBB, 15, '.')), rtl::EConvertError);
+    // Characters, not bytes: a letter of two bytes is one place, and no digit.
+    EXPECT_THROW(ValidaLinhaDigitavel("00é" + kLinhaBB.substr(3)), rtl::EConvertError);
+    EXPECT_TRUE(ValidaLinhaDigitavel(kLinhaBB.substr(0, 40) + "çç"));
 }
 
 TEST(CheckDigitTest, DigitoModulo11OfAccessKeys) {

@@ -133,7 +133,7 @@ TEST_F(RelatorioInconsistencia, PrintButtonSendsTheReportToThePrinter) {
     Add(1, 5, "NFE", "NF 10", "CH-0010", "Conta sem plano");
     int impressoes = 0;
     std::vector<std::string> textos;
-    report::SetPrintHandler([&](const report::TPreparedReport& r) {
+    report::SetPrintHandler([&](const report::TPreparedReport& r, const report::TPrintTarget&) {
         ++impressoes;
         for (const auto& page : r.Pages)
             for (const auto& t : page.Texts())

@@ -47,7 +47,7 @@ TEST_F(SolicitacaoChequeTest, TheSelectedTitlesArePrintedAndThenMarked) {
     Seleciona(3);
     Seleciona(2);
     std::vector<std::string> textos;
-    report::SetPrintHandler([&](const report::TPreparedReport& r) {
+    report::SetPrintHandler([&](const report::TPreparedReport& r, const report::TPrintTarget&) {
         for (const auto& page : r.Pages)
             for (const auto& t : page.Texts())
                 textos.push_back(t);
@@ -76,8 +76,9 @@ TEST_F(SolicitacaoChequeTest, NothingIsMarkedWithoutAGoodPrint) {
     ui->ExpectPrint(false);
     registro->b_solicitacaoClick(registro->b_solicitacao);
     // A print that fails.
-    report::SetPrintHandler(
-        [](const report::TPreparedReport&) { throw rtl::Exception("Impressora desligada"); });
+    report::SetPrintHandler([](const report::TPreparedReport&, const report::TPrintTarget&) {
+        throw rtl::Exception("Impressora desligada");
+    });
     ui->ExpectPrint(true);
     EXPECT_THROW(registro->b_solicitacaoClick(registro->b_solicitacao), rtl::Exception);
     EXPECT_TRUE(ui->Done()) << ui->Pending();

@@ -30,6 +30,8 @@ const candidates = [
   ['slips_check_digits', '@mrmgomes/boleto-utils', 'validarCodigoComDV',
     (s) => boletoUtils.validarCodigoComDV(s.linha, 'LINHA_DIGITAVEL') ? '1' : '0'],
   ['slips_bar_code', '@mrmgomes/boleto-utils', 'geraCodBarras', (s) => boletoUtils.geraCodBarras(s.linha)],
+  ['slips_bar_code', '@mrmgomes/boleto-utils', 'linhaDigitavel2CodBarras',
+    (s) => boletoUtils.linhaDigitavel2CodBarras(s.linha)],
   ['slips_typed_line', '@mrmgomes/boleto-utils', 'codBarras2LinhaDigitavel',
     (s) => boletoUtils.codBarras2LinhaDigitavel(s.codigo, true)],
 ];

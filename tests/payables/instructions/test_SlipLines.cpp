@@ -20,6 +20,10 @@ TEST(SlipLinesTest, LinhaDigitavelParaCodBarraOfPublishedLines) {
         EXPECT_EQ(codigo.size(), 44u);
         EXPECT_TRUE(ValidaCodigoBarras(codigo)) << codigo;
     }
+    // Any other text is cut by characters, as typed.
+    EXPECT_EQ(LinhaDigitavelParaCodBarra("É0190500954014481606906809350314337370000000100"),
+              "É0193373700000001000500940144816060680935031");
+    EXPECT_EQ(LinhaDigitavelParaCodBarra("001905009540"), "00190500940");
 }
 
 } // namespace

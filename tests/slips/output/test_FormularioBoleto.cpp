@@ -39,22 +39,38 @@ TEST(FormularioBoleto, PartsAndPages) {
     }
     EXPECT_EQ(f.PageWidth, 794);
     EXPECT_EQ(f.PageHeight, 1123);
-    // The defaults: payer's receipt and compensation form on one page.
-    f.Parte(pbEntrega).Enabled = false;
-    f.Parte(pbRegistro).Enabled = false;
-    EXPECT_EQ(f.Prepare().Pages.size(), 1u);
-    // One optional part on: still one page.
-    f.Parte(pbEntrega).Enabled = true;
-    EXPECT_EQ(f.Prepare().Pages.size(), 1u);
-    f.Parte(pbEntrega).Enabled = false;
-    f.Parte(pbRegistro).Enabled = true;
-    EXPECT_EQ(f.Prepare().Pages.size(), 1u);
-    // Both: 1271 units of bands, the compensation form goes to a second page.
-    f.Parte(pbEntrega).Enabled = true;
-    const auto onde = f.Placements();
-    ASSERT_EQ(onde.size(), 4u);
-    EXPECT_EQ(onde[3].Page, 1);
-    EXPECT_EQ(f.Prepare().Pages.size(), 2u);
+}
+
+// Where each printed part lands by the print options: the receipts at their design tops less the parts
+// switched off above them, the compensation form at the foot of its page (1123 - 19 - 378).
+TEST(FormularioBoleto, PartsLandAtTheirPlaces) {
+    using P = report::TFixedReport::TPlacement;
+    const struct {
+        bool entrega, registro;
+        std::vector<P> onde;
+        size_t paginas;
+    } casos[] = {
+        // The defaults: the payer's receipt at the top margin, the compensation form at the foot.
+        {false, false, {{0, 19}, {0, 726}}, 1},
+        {true, false, {{0, 19}, {0, 206}, {0, 726}}, 1},
+        {false, true, {{0, 19}, {0, 386}, {0, 726}}, 1},
+        // All four: the receipts at their design tops fill 893 units, the compensation form goes to the
+        // foot of a second page.
+        {true, true, {{0, 19}, {0, 206}, {0, 573}, {1, 726}}, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.entrega) + std::to_string(c.registro));
+        TFormularioBoleto f(TFormaBoleto::Boleto);
+        f.Parte(pbEntrega).Enabled = c.entrega;
+        f.Parte(pbRegistro).Enabled = c.registro;
+        const auto onde = f.Placements();
+        ASSERT_EQ(onde.size(), c.onde.size());
+        for (size_t i = 0; i < onde.size(); ++i) {
+            EXPECT_EQ(onde[i].Page, c.onde[i].Page) << i;
+            EXPECT_EQ(onde[i].Top, c.onde[i].Top) << i;
+        }
+        EXPECT_EQ(f.Prepare().Pages.size(), c.paginas);
+    }
 }
 
 TEST(FormularioBoleto, BoxNamesCarryThePartSuffix) {

@@ -2,6 +2,7 @@
 // text matches its golden file, PDF names stay inside the folder and never overwrite, and the pictures.
 #include <gtest/gtest.h>
 #include <qrencode.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,9 +11,11 @@
 #include <regex>
 #include <sstream>
 
+#include "frame/U_DURNA_Arquivos.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/vcl/Printers.h"
 #include "slips/output/U_BoletosDemo.h"
 #include "slips/output/U_DesenhoCodigos.h"
@@ -178,6 +181,69 @@ TEST_F(SaidaBoletoTest, PdfPrinterChoice) {
     vcl::Printer()->SetPrinters({});
 }
 
+// Preview and printing reach the report layer with their target: the preview on screen, printing on the
+// form's printer, the default one unless the PDF's origin chose one whose name holds "PDF".
+TEST_F(SaidaBoletoTest, PreviewAndPrintingTargets) {
+    vcl::Printer()->SetPrinters({"Laser", "Impressora PDF"});
+    std::vector<report::TPrintTarget> alvos;
+    std::vector<size_t> paginas;
+    report::SetPrintHandler([&](const report::TPreparedReport& r, const report::TPrintTarget& alvo) {
+        alvos.push_back(alvo);
+        paginas.push_back(r.Pages.size());
+    });
+    rtl::ScopeExit limpa([] {
+        report::SetPrintHandler({});
+        vcl::Printer()->SetPrinters({});
+    });
+    auto t = BoletoDemo("237");
+    rtl::TStringList mensagem;
+    Visualizar(*t);
+    Imprimir(*t);
+    GerarPDF(*t, "I", "M", mensagem, pasta_.string());
+    GerarPDF(*t, "I", "A", mensagem, pasta_.string());
+    GerarPDF(*t, "V", "M", mensagem, pasta_.string());
+    GerarPDF(*t, "X", "M", mensagem, pasta_.string());
+    const struct {
+        bool preview;
+        const char* impressora;
+    } esperados[] = {{true, ""}, {false, ""}, {false, "Impressora PDF"}, {false, ""}, {true, ""}};
+    ASSERT_EQ(alvos.size(), std::size(esperados));
+    for (size_t i = 0; i < alvos.size(); ++i) {
+        EXPECT_EQ(alvos[i].Preview, esperados[i].preview) << i;
+        EXPECT_EQ(alvos[i].PrinterName, esperados[i].impressora) << i;
+        EXPECT_EQ(paginas[i], 1u) << i;
+    }
+}
+
+// Without a back end that prints, the slip goes as a PDF to the desktop's printer command, on the chosen
+// printer by name; a preview has nowhere to go and says so.
+TEST_F(SaidaBoletoTest, PrintingWithoutABackEndGoesToThePrinterCommand) {
+    vcl::Printer()->SetPrinters({"Laser", "Impressora PDF"});
+    const std::string log = (pasta_ / "lp.txt").string(), script = (pasta_ / "lp.sh").string();
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << log << ".tmp' && mv '" << log
+                          << ".tmp' '" << log << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    SetComandosArquivo({{"true"}, {script}});
+    rtl::ScopeExit limpa([] {
+        SetComandosArquivo({});
+        vcl::Printer()->SetPrinters({});
+    });
+    auto t = BoletoDemo("237");
+    rtl::TStringList mensagem;
+    GerarPDF(*t, "I", "M", mensagem, pasta_.string());
+    std::string args;
+    for (int i = 0; i < 500 && (args = ler(log)).empty(); ++i)
+        ::usleep(10000);
+    ASSERT_FALSE(args.empty());
+    args.pop_back(); // each argument ends in "|"
+    const auto partes = rtl::SplitString(args, "|");
+    ASSERT_EQ(partes.size(), 3u) << args;
+    EXPECT_EQ(partes[0], "-d");
+    EXPECT_EQ(partes[1], "Impressora PDF");
+    EXPECT_NE(pdfTexto(partes[2]).find(t->CodigoBarra()->LinhaDigitavel()), std::string::npos);
+    EXPECT_THROW(Visualizar(*t), rtl::Exception);
+}
+
 // One page per form, its text as poppler reads it, against the committed file.
 TEST_F(SaidaBoletoTest, GoldenPageTextPerForm) {
     const struct {
@@ -224,12 +290,38 @@ TEST_F(SaidaBoletoTest, Pictures) {
         geral = geral || texto.Text == "Valor";
     }
     EXPECT_TRUE(geral);
-    auto ficha = ImagemFichaCompensacao(*t);
-    EXPECT_EQ(ficha->Width(), 762 - 35);
-    bool linha = false;
-    for (const auto& texto : ficha->Texts())
-        linha = linha || texto.Text == t->CodigoBarra()->LinhaDigitavel();
-    EXPECT_TRUE(linha);
+}
+
+// The compensation form's picture is cut at the same place whatever parts print: it holds the whole form
+// (its typed line at the top, the bar code) and nothing of a part above it.
+TEST_F(SaidaBoletoTest, CompensationPictureCutAtItsPlace) {
+    for (const bool registro : {false, true}) {
+        for (const bool entrega : {false, true}) {
+            SCOPED_TRACE(std::to_string(registro) + std::to_string(entrega));
+            auto t = BoletoDemo("341");
+            t->ImprimeFichaRegistro = registro ? tSim : tNao;
+            t->ImprimeComprovanteEntrega = entrega ? aSim : aNao;
+            auto ficha = ImagemFichaCompensacao(*t);
+            EXPECT_EQ(ficha->Width(), 762 - 35);
+            EXPECT_EQ(ficha->Height(), 1123 - 720);
+            // The typed line in the form's header.
+            int linha = -1;
+            for (const auto& texto : ficha->Texts())
+                if (texto.Text == t->CodigoBarra()->LinhaDigitavel())
+                    linha = texto.Y;
+            EXPECT_GE(linha, 0);
+            EXPECT_LT(linha, 40);
+            // Above the form's frame only its header: no rule of a part above in the first rows.
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < ficha->Width(); ++x)
+                    ASSERT_EQ(ficha->Pixel(x, y), vcl::clWhite) << x << "," << y;
+            // The bar code's bars, black, down in the form's foot.
+            bool barras = false;
+            for (int x = 0; x < ficha->Width() && !barras; ++x)
+                barras = ficha->Pixel(x, 726 - 720 + 340) == vcl::clBlack;
+            EXPECT_TRUE(barras);
+        }
+    }
 }
 
 // A folder of supplied logos: a JPEG named by the bank's code replaces the placeholder; anything else
