@@ -12,6 +12,7 @@
 #include "edoc/nfe/U_ControleIcmsSt.h"
 #include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "frame/U_DURNA.h"
+#include "platform/rtl/IniFiles.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
 
@@ -512,6 +513,99 @@ TEST_F(EdocNativoModosTest, AvisoDoCertificadoPelosDiasQueFaltam) {
         });
     }
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The CT-e component's mode follows the combo's description; the NF-e and CT-e voiding read the
+// component's answer.
+TEST_F(EdocNativoModosTest, ModoDoCTeEInutilizacoes) {
+    nfeteste::AdicionaNota(Db(), {.id = 642, .itens = 1, .completa = false});
+    Abre(1, 642, [&](TF_eDocBase& base) {
+        auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
+        f.spdCTe->UF = "SP";
+        f.carregarModosCTe();
+        EXPECT_EQ(f.comboModo->Items->Get(2), "SVC-SP");
+        f.comboModo->ItemIndex = 2;
+        EXPECT_EQ(f.formaEmissaoSelecionadaCTe().codigo, 8);
+        ui->ExpectMessage("Modo de Emissão alterado com sucesso para Contingência SVC-SP");
+        f.alterarModoEmissaoCTe("SVC-SP");
+        EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moSVCSP);
+        EXPECT_TRUE(f.GroupBoxMotivoContingencia->Visible());
+        // An unknown text keeps the mode it had.
+        ui->ExpectMessage("Contingência XYZ");
+        f.alterarModoEmissaoCTe("XYZ");
+        EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moSVCSP);
+        f.ComboBoxMotivoContingencia->Items->Add("SEFAZ fora do ar");
+        f.ComboBoxMotivoContingencia->ItemIndex = 0;
+        ui->ExpectMessage("Modo de Emissão alterado com sucesso para Normal");
+        f.alterarModoEmissaoCTe("normal");
+        EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moNormal);
+        EXPECT_EQ(f.ComboBoxMotivoContingencia->ItemIndex(), -1);
+        EXPECT_FALSE(f.GroupBoxMotivoContingencia->Visible());
+
+        const std::string inutilizada = "<retInutNFe><infInut><cStat>102</cStat><xMotivo>Inutilizacao de"
+                                        " numero homologado</xMotivo><nProt>135260000000001</nProt>"
+                                        "</infInut></retInutNFe>";
+        fake->Responde("InutilizarNFe", {inutilizada});
+        const TRetornoManager nfe = f.InutilizarNFe("26", "11222333000181", "55", "1", "10", "12", "Pulo");
+        EXPECT_EQ(nfe.codigoRetorno, "102");
+        EXPECT_EQ(nfe.protocolo, "135260000000001");
+        fake->Responde("InutilizarCT", {inutilizada});
+        TRetornoManager cte;
+        f.prcInutilizarCTe(nullptr, "26", "11222333000181", "57", "1", "5", "5", "Pulo", cte);
+        EXPECT_EQ(cte.codigoRetorno, "102");
+        const auto nomes = fake->Nomes();
+        ASSERT_GE(nomes.size(), 2u);
+        EXPECT_EQ(nomes[nomes.size() - 2], "TspdNFe.InutilizarNFe");
+        EXPECT_EQ(nomes.back(), "TspdCTe.InutilizarCT");
+        EXPECT_EQ(fake->Chamadas().back().argumentos,
+                  (std::vector<std::string>{"26", "11222333000181", "57", "1", "5", "5", "Pulo"}));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The CT-e status query waits for the timer only while the certificate holds.
+TEST_F(EdocNativoModosTest, StatusDoCTePeloBotao) {
+    nfeteste::AdicionaNota(Db(), {.id = 643, .itens = 1, .completa = false});
+    for (const double validade : {30.0, -1.0}) {
+        fake->VencimentoCertificado = rtl::Date() + validade;
+        Abre(1, 643, [&](TF_eDocBase& base) {
+            auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
+            f.spdCTe->VencimentoCertificado = fake->VencimentoCertificado;
+            f.TimerAtualizaStatus->Enabled = false;
+            f.btnAtualizaStatus->Enabled = true;
+            f.RichProgresso->Lines->Clear();
+            f.consultarStatusServicoCTe();
+            EXPECT_FALSE(f.btnAtualizaStatus->Enabled());
+            EXPECT_EQ(f.TimerAtualizaStatus->Enabled(), validade > 0) << validade;
+            EXPECT_EQ(Log(f).front(), "Consultando Status do Serviço...");
+            // Disabled, the button asks nothing.
+            const size_t chamadas = fake->Chamadas().size();
+            f.consultarStatusServicoCTe();
+            EXPECT_EQ(fake->Chamadas().size(), chamadas);
+        });
+    }
+}
+
+// The printer choice: written to the preferences file and chosen again from it.
+TEST_F(EdocNativoModosTest, ImpressoraDoGerenciador) {
+    nfeteste::AdicionaNota(Db(), {.id = 644, .itens = 1, .completa = false});
+    Abre(1, 644, [&](TF_eDocBase& base) {
+        auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
+        f.cmbImpressoras->Items->Clear();
+        f.cmbImpressoras->Items->Add("Laser 1");
+        f.cmbImpressoras->Items->Add("Laser 2");
+        f.cmbImpressoras->ItemIndex = 1;
+        f.gravarImpressora();
+        EXPECT_EQ(f.FNomeImpressora, "Laser 2");
+        rtl::TIniFile ini(diretorioTemporario() + "eDOC.ini");
+        EXPECT_EQ(ini.ReadString("NFe", "Printer", ""), "Laser 2");
+        f.cmbImpressoras->ItemIndex = 0;
+        f.carregarImpressora();
+        EXPECT_EQ(f.cmbImpressoras->ItemIndex(), 1);
+        f.FNomeImpressora = "Outra";
+        f.carregarImpressora();
+        EXPECT_EQ(f.cmbImpressoras->ItemIndex(), -1);
+    });
 }
 
 } // namespace
