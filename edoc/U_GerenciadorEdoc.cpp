@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
@@ -55,16 +56,9 @@ TComponenteDanfe& ComponenteDanfe() {
     return c;
 }
 
-std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
 // Reads the parameter row of a company; false when it has none.
 bool LeParametros(double empresa, TParametrosEdoc& p) {
-    auto q = Consulta(kSQLParametros);
+    auto q = NewQuery({kSQLParametros});
     q->ParamByName("P_CODIGO_EMPRESA").SetAsFloat(empresa);
     q->Open();
     if (q->IsEmpty())
@@ -237,7 +231,7 @@ std::string diretorioTemporario() {
 }
 
 std::string fusoHorarioUF(const std::string& uf) {
-    auto q = Consulta("/*PRG# 6773*/ select fuso_horario from DURNA_MAT.ESTADO where uf = :pUF");
+    auto q = NewQuery({"/*PRG# 6773*/ select fuso_horario from DURNA_MAT.ESTADO where uf = :pUF"});
     q->ParamByName("pUF").SetAsString(uf);
     q->Open();
     return q->IsEmpty() ? std::string() : q->Fields()[0]->AsString();
@@ -294,7 +288,7 @@ void exportarDocumentosZip(bool paraPasta, int32_t tipoArquivo, int32_t empresa,
 
     // 3. One file per document.
     std::vector<std::string> pdfs;
-    auto q = Consulta(kSQLDocumentos);
+    auto q = NewQuery({kSQLDocumentos});
     q->Open();
     {
         // The archive keeps what was added before the failure.

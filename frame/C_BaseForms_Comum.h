@@ -54,97 +54,76 @@ void PerguntaAoFechar(vcl::TForm& form, const std::string& pergunta, vcl::TClose
                       const std::function<void()>& grava, const std::function<void()>& cancela);
 
 // The edit forms' handlers.
-template <class F> void LigaEventosDetalhe(F& f) {
-    using rtl::TObject;
-    f.B_Novo->OnClick = [&f](TObject* s) { f.B_NovoClick(s); };
-    f.B_Grava->OnClick = [&f](TObject* s) { f.B_GravaClick(s); };
-    f.B_Sair->OnClick = [&f](TObject* s) { f.B_SairClick(s); };
-    f.Novo1->OnClick = [&f](TObject* s) { f.Novo1Click(s); };
-    f.Grava1->OnClick = [&f](TObject* s) { f.Grava1Click(s); };
-    f.Sair1->OnClick = [&f](TObject* s) { f.Sair1Click(s); };
-    f.OnCreate = [&f](TObject* s) { f.FormCreate(s); };
-    f.OnShow = [&f](TObject* s) { f.FormShow(s); };
-    f.OnActivate = [&f](TObject* s) { f.FormActivate(s); };
-    f.OnClose = [&f](TObject* s, vcl::TCloseAction& a) { f.FormClose(s, a); };
-    f.OnKeyPress = [&f](TObject* s, char32_t& k) { f.FormKeyPress(s, k); };
+template <class F> void BindDetailHandlers(F& f) {
+    using vcl::TMenuItem;
+    using vcl::TSpeedButton;
+    vcl::BindHandlers(f, {
+                             {"B_Novo", &TSpeedButton::OnClick, &F::B_NovoClick},
+                             {"B_Grava", &TSpeedButton::OnClick, &F::B_GravaClick},
+                             {"B_Sair", &TSpeedButton::OnClick, &F::B_SairClick},
+                             {"Novo1", &TMenuItem::OnClick, &F::Novo1Click},
+                             {"Grava1", &TMenuItem::OnClick, &F::Grava1Click},
+                             {"Sair1", &TMenuItem::OnClick, &F::Sair1Click},
+                             {&F::OnCreate, &F::FormCreate},
+                             {&F::OnShow, &F::FormShow},
+                             {&F::OnActivate, &F::FormActivate},
+                             {&F::OnClose, &F::FormClose},
+                             {&F::OnKeyPress, &F::FormKeyPress},
+                         });
 }
 
 // --- list forms ---
 
 // The list forms' common handlers.
-template <class F> void LigaEventosLista(F& f) {
-    using rtl::TObject;
-    f.B_Altera->OnClick = [&f](TObject* s) { f.B_AlteraClick(s); };
-    f.B_Exclui->OnClick = [&f](TObject* s) { f.B_ExcluiClick(s); };
-    f.B_Filtro->OnClick = [&f](TObject* s) { f.B_FiltroClick(s); };
-    f.B_Print->OnClick = [&f](TObject* s) { f.B_PrintClick(s); };
-    f.B_Sair->OnClick = [&f](TObject* s) { f.B_SairClick(s); };
-    f.Novo1->OnClick = [&f](TObject* s) { f.Novo1Click(s); };
-    f.Altera1->OnClick = [&f](TObject* s) { f.Altera1Click(s); };
-    f.Exclui1->OnClick = [&f](TObject* s) { f.Exclui1Click(s); };
-    f.Filtro1->OnClick = [&f](TObject* s) { f.Filtro1Click(s); };
-    f.Imprime1->OnClick = [&f](TObject* s) { f.Imprime1Click(s); };
-    f.Sair1->OnClick = [&f](TObject* s) { f.Sair1Click(s); };
-    f.OnCreate = [&f](TObject* s) { f.FormCreate(s); };
-    f.OnShow = [&f](TObject* s) { f.FormShow(s); };
-    f.OnDestroy = [&f](TObject* s) { f.FormDestroy(s); };
-    f.OnKeyPress = [&f](TObject* s, char32_t& k) { f.FormKeyPress(s, k); };
+template <class F> void BindListHandlers(F& f) {
+    using vcl::TMenuItem;
+    using vcl::TSpeedButton;
+    vcl::BindHandlers(f, {
+                             {"B_Altera", &TSpeedButton::OnClick, &F::B_AlteraClick},
+                             {"B_Exclui", &TSpeedButton::OnClick, &F::B_ExcluiClick},
+                             {"B_Filtro", &TSpeedButton::OnClick, &F::B_FiltroClick},
+                             {"B_Print", &TSpeedButton::OnClick, &F::B_PrintClick},
+                             {"B_Sair", &TSpeedButton::OnClick, &F::B_SairClick},
+                             {"Novo1", &TMenuItem::OnClick, &F::Novo1Click},
+                             {"Altera1", &TMenuItem::OnClick, &F::Altera1Click},
+                             {"Exclui1", &TMenuItem::OnClick, &F::Exclui1Click},
+                             {"Filtro1", &TMenuItem::OnClick, &F::Filtro1Click},
+                             {"Imprime1", &TMenuItem::OnClick, &F::Imprime1Click},
+                             {"Sair1", &TMenuItem::OnClick, &F::Sair1Click},
+                             {&F::OnCreate, &F::FormCreate},
+                             {&F::OnShow, &F::FormShow},
+                             {&F::OnDestroy, &F::FormDestroy},
+                             {&F::OnKeyPress, &F::FormKeyPress},
+                         });
 }
 
 // --- lookup and filter dialogs ---
 
-// What both lookups keep and do alike: the tool bar, the search panel's text, the grid over their query,
-// the pop-up menu, and OK and Cancela. F is the dialog.
-template <class F> class TPesquisaComum {
+// What the lookups do alike over the components their resources declare (the tool bar, the search panel's
+// text, the grid over their query, the pop-up menu, OK and Cancela): F is the dialog, C its generated
+// struct.
+template <class F, class C> class TPesquisaComum : public C {
 public:
-    vcl::TPanel* Panel_ToolBar = nullptr;
-    vcl::TSpeedButton* B_OK = nullptr;
-    vcl::TSpeedButton* B_Cancela = nullptr;
-    vcl::TSpeedButton* B_Tabela = nullptr;
-    vcl::TPanel* Panel_Pesquisa = nullptr;
-    vcl::TEdit* Word_Search = nullptr;
-    vcl::TDBGrid* DBGrid1 = nullptr;
-    vcl::TPopupMenu* PopupMenu1 = nullptr;
-    vcl::TMenuItem* Pesquisa1 = nullptr;
-    vcl::TMenuItem* Cancela1 = nullptr;
-    db::TQuery* Query = nullptr;
-    db::TDataSource* DataSource1 = nullptr;
-
     void B_OKClick(rtl::TObject*) { static_cast<F&>(*this).ModalResult = vcl::mrOk; }
     void B_CancelaClick(rtl::TObject*) { static_cast<F&>(*this).ModalResult = vcl::mrCancel; }
 
 protected:
-    // Binds the members above to the components the dialog's resource created.
-    void LigaComponentes(const std::string& resource) {
-        vcl::BindResourceFields(static_cast<F&>(*this), resource,
-                                {{"Panel_ToolBar", Panel_ToolBar},
-                                 {"B_OK", B_OK},
-                                 {"B_Cancela", B_Cancela},
-                                 {"B_Tabela", B_Tabela},
-                                 {"Panel_Pesquisa", Panel_Pesquisa},
-                                 {"Word_Search", Word_Search},
-                                 {"DBGrid1", DBGrid1},
-                                 {"PopupMenu1", PopupMenu1},
-                                 {"Pesquisa1", Pesquisa1},
-                                 {"Cancela1", Cancela1},
-                                 {"Query", Query},
-                                 {"DataSource1", DataSource1}});
+    // Binds the handlers every lookup shares.
+    void BindLookupHandlers() {
+        vcl::BindHandlers(static_cast<F&>(*this),
+                          {
+                              {"B_OK", &vcl::TSpeedButton::OnClick, &F::B_OKClick},
+                              {"B_Cancela", &vcl::TSpeedButton::OnClick, &F::B_CancelaClick},
+                              {"Cancela1", &vcl::TMenuItem::OnClick, &F::B_CancelaClick},
+                              {"DBGrid1", &vcl::TDBGrid::OnDblClick, &F::B_OKClick},
+                          });
     }
 
     // Runs `mostra` and closes the query afterwards, also after an error.
     rtl::Variant FechandoQuery(const std::function<rtl::Variant()>& mostra) {
-        rtl::ScopeExit fecha([this] { Query->Close(); });
+        rtl::ScopeExit fecha([this] { this->Query->Close(); });
         return mostra();
     }
 };
-
-// The handlers the lookups share.
-template <class F> void LigaEventosPesquisa(F& f) {
-    using rtl::TObject;
-    f.B_OK->OnClick = [&f](TObject* s) { f.B_OKClick(s); };
-    f.B_Cancela->OnClick = [&f](TObject* s) { f.B_CancelaClick(s); };
-    f.Cancela1->OnClick = [&f](TObject* s) { f.B_CancelaClick(s); };
-    f.DBGrid1->OnDblClick = [&f](TObject* s) { f.B_OKClick(s); };
-}
 
 } // namespace BaseForms

@@ -159,7 +159,7 @@ void GuardaObjetosDoForm(TCustomForm& form, TSavedObjects& saved, int& count, co
 TF_DetailGrid2::TF_DetailGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
     ReadFormResource(*this, kResource, TF_DetailGrid2_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_DetailGrid2);
-    BaseForms::LigaEventosDetalhe(*this);
+    BaseForms::BindDetailHandlers(*this);
 }
 
 void TF_DetailGrid2::NovoRegistro(db::TSQLDataSet* MTable) {

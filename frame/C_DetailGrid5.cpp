@@ -14,7 +14,7 @@ constexpr const char* kResource = "frame/C_DetailGrid5.dfm";
 TF_DetailGrid5::TF_DetailGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
     ReadFormResource(*this, kResource, TF_DetailGrid5_Components::Fields());
     BaseForms::SegueIdioma(siLang_F_DetailGrid5);
-    BaseForms::LigaEventosDetalhe(*this);
+    BaseForms::BindDetailHandlers(*this);
 }
 
 void TF_DetailGrid5::NovoRegistro(db::TSQLDataSet* MTable) {

@@ -40,7 +40,7 @@ void ImprimeListagem(const std::string& Titulo, TDBGrid* Grid, TcxGridTableView*
 
 TF_EntryGrid2::TF_EntryGrid2(rtl::TComponent* AOwner) : TForm(AOwner) {
     ReadFormResource(*this, kResource, TF_EntryGrid2_Components::Fields());
-    BaseForms::LigaEventosLista(*this);
+    BaseForms::BindListHandlers(*this);
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() = default;

@@ -25,7 +25,7 @@ TF_EntryGrid5::TF_EntryGrid5(rtl::TComponent* AOwner) : TForm(AOwner) {
                           {"B_Localiza", &vcl::TSpeedButton::OnClick, &TF_EntryGrid5::B_LocalizaClick},
                           {&TF_EntryGrid5::OnClose, &TF_EntryGrid5::FormClose},
                       });
-    BaseForms::LigaEventosLista(*this);
+    BaseForms::BindListHandlers(*this);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() = default;

@@ -1,6 +1,7 @@
 #include "frame/C_FiltroGlobal2.h"
 
 #include "frame/C_BaseForms_Comum.h"
+#include "frame/FiltroGlobal2SQL.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -18,14 +19,8 @@ constexpr const char* kDataInvalida = "Data Inválida!\n\rFormato válido : DD/M
 
 } // namespace
 
-const char* const kSQLCriterioFiltro =
-    "SELECT CAST(NULL AS VARCHAR2(2)) CONECTOR, CAST(NULL AS VARCHAR2(30)) CAMPO, "
-    "CAST(NULL AS VARCHAR2(15)) OPERADOR, CAST(NULL AS VARCHAR2(40)) VALOR1, CAST(NULL AS VARCHAR2(40)) "
-    "VALOR2 "
-    "FROM DUAL WHERE 1 = 0";
-
 void PreparaCriterio(db::TQuery* query, db::TUpdateSQL* update) {
-    query->SQL().SetText(kSQLCriterioFiltro);
+    query->SQL().SetText(FiltroGlobal2SQL::kCriterioFiltro);
     // The rows live in memory only: the update statements are comments.
     update->ModifySQL().SetText("/* rows kept in memory */");
     update->InsertSQL().SetText("/* rows kept in memory */");

@@ -14,8 +14,6 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 
-// The statement of an empty in-memory criteria query (connector, field, operator and two values).
-extern const char* const kSQLCriterioFiltro;
 // Gives an empty criteria query and its update object their statements; the rows stay in memory.
 void PreparaCriterio(db::TQuery* query, db::TUpdateSQL* update);
 // The rows of an open criteria query, first to last.

@@ -47,19 +47,15 @@ void CliqueTituloPesquisa(TDBGrid*& Grid, TColumn* Column) {
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(rtl::TComponent* AOwner) : TForm(AOwner) {
-    ReadFormResource(*this, kResource,
-                     {{"Label1", Label1},
-                      {"RadioButton1", RadioButton1},
-                      {"RadioButton2", RadioButton2},
-                      {"RadioButton3", RadioButton3},
-                      {"B_Pesquisa", B_Pesquisa}});
-    LigaComponentes(kResource);
-    BaseForms::LigaEventosPesquisa(*this);
-    B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
-    Pesquisa1->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+    ReadFormResource(*this, kResource, TF_PesquisaGlobal_Components::Fields());
+    BindLookupHandlers();
+    BindHandlers(*this, {
+                            {"B_Pesquisa", &TButton::OnClick, &TF_PesquisaGlobal::B_PesquisaClick},
+                            {"Pesquisa1", &TMenuItem::OnClick, &TF_PesquisaGlobal::B_PesquisaClick},
+                            {&TF_PesquisaGlobal::OnShow, &TF_PesquisaGlobal::FormShow},
+                            {&TF_PesquisaGlobal::OnKeyDown, &TF_PesquisaGlobal::FormKeyDown},
+                        });
     DBGrid1->OnTitleClick = [this](TColumn* c) { CliqueTituloPesquisa(DBGrid1, c); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
 
 void TF_PesquisaGlobal::DefineParametro() {

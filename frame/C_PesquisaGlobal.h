@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/frame/C_PesquisaGlobal.dfm.h"
 #include "frame/C_BaseForms_Comum.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -17,16 +18,11 @@
 // DESC.
 void CliqueTituloPesquisa(vcl::TDBGrid*& Grid, vcl::TColumn* Column);
 
-class TF_PesquisaGlobal : public vcl::TForm, public BaseForms::TPesquisaComum<TF_PesquisaGlobal> {
+class TF_PesquisaGlobal : public vcl::TForm,
+                          public BaseForms::TPesquisaComum<TF_PesquisaGlobal, TF_PesquisaGlobal_Components> {
 public:
     explicit TF_PesquisaGlobal(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal"; }
-
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TRadioButton* RadioButton1 = nullptr;
-    vcl::TRadioButton* RadioButton2 = nullptr;
-    vcl::TRadioButton* RadioButton3 = nullptr;
-    vcl::TButton* B_Pesquisa = nullptr;
 
     int ResultField = 1;
     bool WordSearch = false;

@@ -1,5 +1,6 @@
 #include "frame/C_PesquisaGlobal2.h"
 
+#include "forms/frame/C_PesquisaGlobal5.dfm.h"
 #include "frame/C_BaseForms_Comum.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -12,120 +13,125 @@ constexpr const char* kResource = "frame/C_PesquisaGlobal2.dfm";
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
-void TPesquisaGlobalFiltrada::LigaFiltrada(const std::string& resource) {
-    BindResourceFields(*this, resource,
-                       {{"ComboBox1", ComboBox1},
-                        {"ComboBox2", ComboBox2},
-                        {"RadioMaiuscula", RadioMaiuscula},
-                        {"RadioMinuscula", RadioMinuscula},
-                        {"RadioIdentico", RadioIdentico}});
-    LigaComponentes(resource);
-    BaseForms::LigaEventosPesquisa(*this);
-    Pesquisa1->OnClick = [this](TObject*) { Pesquisa(); };
-    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
-    OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+template <class C> void TPesquisaGlobalFiltrada<C>::BindFilteredHandlers() {
+    using F = TPesquisaGlobalFiltrada<C>;
+    this->BindLookupHandlers();
+    BindHandlers(*this, {
+                            {"DBGrid1", &TDBGrid::OnTitleClick, &F::DBGrid1TitleClick},
+                            {&F::OnKeyDown, &F::FormKeyDown},
+                        });
+    this->Pesquisa1->OnClick = [this](TObject*) { Pesquisa(); };
 }
 
-std::string TPesquisaGlobalFiltrada::Predicado(const std::string& operador, const std::string& valor) const {
+template <class C>
+std::string TPesquisaGlobalFiltrada<C>::Predicado(const std::string& operador,
+                                                  const std::string& valor) const {
     return SqlRewrite::Predicado(operador, valor);
 }
 
-void TPesquisaGlobalFiltrada::DBGrid1TitleClick(TColumn* Column) {
+template <class C> void TPesquisaGlobalFiltrada<C>::DBGrid1TitleClick(TColumn* Column) {
     if (!Column)
         return;
     TCursorGuard hourglass;
     const std::string campo = Column->Field() ? Column->Field()->FieldName() : Column->FieldName;
-    Reabre(SqlRewrite::LookupSort(Query->SQL().ToVector(), campo));
+    Reabre(SqlRewrite::LookupSort(this->Query->SQL().ToVector(), campo));
 }
 
-void TPesquisaGlobalFiltrada::LigaValores() {
+template <class C> void TPesquisaGlobalFiltrada<C>::LigaValores() {
     for (const auto& [nome, valor] : valores_)
-        if (db::TParam* p = Query->Params().FindParam(nome))
+        if (db::TParam* p = this->Query->Params().FindParam(nome))
             p->SetValue(valor);
 }
 
-void TPesquisaGlobalFiltrada::Reabre(const SqlRewrite::Lines& lines) {
-    Query->Close();
-    BaseForms::SetLines(Query, lines);
+template <class C> void TPesquisaGlobalFiltrada<C>::Reabre(const SqlRewrite::Lines& lines) {
+    this->Query->Close();
+    BaseForms::SetLines(this->Query, lines);
     LigaValores();
-    Query->Open();
+    this->Query->Open();
 }
 
-rtl::Variant TPesquisaGlobalFiltrada::Abre(const std::string& SQL, int ResultField, int DefaultField,
-                                           int DefaultOperator, pgStyle Style, const std::string& OrderField,
-                                           const TValoresNomeados& Valores) {
-    Query->Close();
-    BaseForms::SetLines(Query, SqlRewrite::LookupStatement(SQL, Variante5 ? OrderField : ""));
+template <class C>
+rtl::Variant TPesquisaGlobalFiltrada<C>::Abre(const std::string& SQL, int ResultField, int DefaultField,
+                                              int DefaultOperator, pgStyle Style,
+                                              const std::string& OrderField,
+                                              const TValoresNomeados& Valores) {
+    this->Query->Close();
+    BaseForms::SetLines(this->Query, SqlRewrite::LookupStatement(SQL, Variante5 ? OrderField : ""));
     valores_ = Valores;
     LigaValores();
-    return FechandoQuery([&] {
+    return this->FechandoQuery([&] {
         rtl::Variant result;
-        Query->Open();
+        this->Query->Open();
         const bool busca = Style == pgWordSearch;
         if (BotaoPesquisa)
             BotaoPesquisa->Visible = busca;
-        Panel_Pesquisa->Visible = busca;
-        Pesquisa1->Enabled = busca;
+        this->Panel_Pesquisa->Visible = busca;
+        this->Pesquisa1->Enabled = busca;
         Tag = 0;
         if (busca) {
-            ComboBox1->Items->Clear();
-            for (db::TField* f : Query->Fields())
-                ComboBox1->Items->Add(f->FieldName());
-            ComboBox1->ItemIndex = DefaultField - 1 < ComboBox1->Items->Count() ? DefaultField - 1 : -1;
-            ComboBox2->ItemIndex = DefaultOperator - 1 < ComboBox2->Items->Count() ? DefaultOperator - 1 : -1;
+            this->ComboBox1->Items->Clear();
+            for (db::TField* f : this->Query->Fields())
+                this->ComboBox1->Items->Add(f->FieldName());
+            this->ComboBox1->ItemIndex =
+                DefaultField - 1 < this->ComboBox1->Items->Count() ? DefaultField - 1 : -1;
+            this->ComboBox2->ItemIndex =
+                DefaultOperator - 1 < this->ComboBox2->Items->Count() ? DefaultOperator - 1 : -1;
             Preparado();
         }
-        if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
-            ResultField <= Query->FieldCount())
-            result = Query->Fields()[ResultField - 1]->Value();
+        if (ShowModal() == mrOk && this->Query->Active() && !this->Query->IsEmpty() && ResultField >= 1 &&
+            ResultField <= this->Query->FieldCount())
+            result = this->Query->Fields()[ResultField - 1]->Value();
         return result;
     });
 }
 
-bool TPesquisaGlobalFiltrada::Pesquisa() {
-    const int campo = ComboBox1->ItemIndex, operador = ComboBox2->ItemIndex;
-    if (!Panel_Pesquisa->Visible || campo < 0 || campo >= ComboBox1->Items->Count() || operador < 0)
+template <class C> bool TPesquisaGlobalFiltrada<C>::Pesquisa() {
+    const int campo = this->ComboBox1->ItemIndex, operador = this->ComboBox2->ItemIndex;
+    if (!this->Panel_Pesquisa->Visible || campo < 0 || campo >= this->ComboBox1->Items->Count() ||
+        operador < 0)
         return false;
     TCursorGuard hourglass;
-    const SqlRewrite::TCaseMode modo = RadioMaiuscula->Checked   ? SqlRewrite::TCaseMode::Upper
-                                       : RadioMinuscula->Checked ? SqlRewrite::TCaseMode::Lower
-                                                                 : SqlRewrite::TCaseMode::Exact;
+    const SqlRewrite::TCaseMode modo = this->RadioMaiuscula->Checked   ? SqlRewrite::TCaseMode::Upper
+                                       : this->RadioMinuscula->Checked ? SqlRewrite::TCaseMode::Lower
+                                                                       : SqlRewrite::TCaseMode::Exact;
     const SqlRewrite::Lines lines =
-        SqlRewrite::LookupSearch(Query->SQL().ToVector(), ComboBox1->Items->Get(campo),
-                                 ComboBox2->Items->Get(operador), Word_Search->Text(), modo);
+        SqlRewrite::LookupSearch(this->Query->SQL().ToVector(), this->ComboBox1->Items->Get(campo),
+                                 this->ComboBox2->Items->Get(operador), this->Word_Search->Text(), modo);
     Reabre(lines);
     DepoisDaPesquisa();
     return true;
 }
 
-void TPesquisaGlobalFiltrada::FormKeyDown(TObject*, WORD& Key, TShiftState) {
+template <class C> void TPesquisaGlobalFiltrada<C>::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     TWinControl* focused = ActiveControl();
     if (Key == VK_F3) {
         Key = 0;
         Pesquisa();
     } else if (Key == VK_ESCAPE) {
         Key = 0;
-        B_CancelaClick(this);
+        this->B_CancelaClick(this);
     } else if (Key == VK_RETURN) {
-        const bool naBusca =
-            Variante5 ? focused == Word_Search : focused && Panel_Pesquisa->ContainsControl(focused);
+        const bool naBusca = Variante5 ? focused == this->Word_Search
+                                       : focused && this->Panel_Pesquisa->ContainsControl(focused);
         Key = 0;
         if (naBusca) {
             Pesquisa();
-            if (DBGrid1->CanFocus())
-                DBGrid1->SetFocus();
-        } else if (Variante5 || focused == DBGrid1) {
-            B_OKClick(this);
+            if (this->DBGrid1->CanFocus())
+                this->DBGrid1->SetFocus();
+        } else if (Variante5 || focused == this->DBGrid1) {
+            this->B_OKClick(this);
         }
     }
 }
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(rtl::TComponent* AOwner) : TPesquisaGlobalFiltrada(AOwner) {
-    ReadFormResource(*this, kResource, {{"B_Pesquisa", B_Pesquisa}});
-    LigaFiltrada(kResource);
+    ReadFormResource(*this, kResource, TF_PesquisaGlobal2_Components::Fields());
+    BindFilteredHandlers();
+    BindHandlers(*this, {
+                            {"B_Pesquisa", &TButton::OnClick, &TF_PesquisaGlobal2::B_PesquisaClick},
+                            {&TF_PesquisaGlobal2::OnShow, &TF_PesquisaGlobal2::FormShow},
+                        });
     BotaoPesquisa = B_Pesquisa;
-    B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
 }
 
 rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
@@ -146,3 +152,7 @@ void TF_PesquisaGlobal2::FormShow(TObject*) {
     if (Panel_Pesquisa->Visible)
         ActiveControl = Word_Search;
 }
+
+// The lookups built on the frame.
+template class TPesquisaGlobalFiltrada<TF_PesquisaGlobal2_Components>;
+template class TPesquisaGlobalFiltrada<TF_PesquisaGlobal5_Components>;

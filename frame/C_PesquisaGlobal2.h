@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/frame/C_PesquisaGlobal2.dfm.h"
 #include "frame/C_BaseForms_Comum.h"
 #include "frame/SqlRewrite.h"
 #include "platform/db/DBTables.h"
@@ -22,15 +23,12 @@ enum pgStyle { pgSingle, pgWordSearch };
 // Values bound by name into a lookup's statement, kept for every search and title sort of the session.
 using TValoresNomeados = std::vector<std::pair<std::string, rtl::Variant>>;
 
-class TPesquisaGlobalFiltrada : public vcl::TForm, public BaseForms::TPesquisaComum<TPesquisaGlobalFiltrada> {
+// C is the lookup's generated struct; the frame is built for the second and the fifth lookup.
+template <class C>
+class TPesquisaGlobalFiltrada : public vcl::TForm,
+                                public BaseForms::TPesquisaComum<TPesquisaGlobalFiltrada<C>, C> {
 public:
     using vcl::TForm::TForm;
-
-    vcl::TComboBox* ComboBox1 = nullptr;
-    vcl::TComboBox* ComboBox2 = nullptr;
-    vcl::TRadioButton* RadioMaiuscula = nullptr;
-    vcl::TRadioButton* RadioMinuscula = nullptr;
-    vcl::TRadioButton* RadioIdentico = nullptr;
 
     // The comparison part of the search condition.
     std::string Predicado(const std::string& operador, const std::string& valor) const;
@@ -38,8 +36,8 @@ public:
     void DBGrid1TitleClick(vcl::TColumn* Column);
 
 protected:
-    // Binds the frame's members and handlers once the lookup read its resource.
-    void LigaFiltrada(const std::string& resource);
+    // Binds the frame's handlers once the lookup read its resource.
+    void BindFilteredHandlers();
     rtl::Variant Abre(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style, const std::string& OrderField, const TValoresNomeados& Valores = {});
     // The search of the dialog; answers false when nothing was searched.
@@ -57,12 +55,10 @@ private:
     TValoresNomeados valores_;
 };
 
-class TF_PesquisaGlobal2 : public TPesquisaGlobalFiltrada {
+class TF_PesquisaGlobal2 : public TPesquisaGlobalFiltrada<TF_PesquisaGlobal2_Components> {
 public:
     explicit TF_PesquisaGlobal2(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal2"; }
-
-    vcl::TButton* B_Pesquisa = nullptr;
 
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style);

@@ -10,15 +10,16 @@ constexpr const char* kResource = "frame/C_PesquisaGlobal5.dfm";
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(rtl::TComponent* AOwner) : TPesquisaGlobalFiltrada(AOwner) {
-    ReadFormResource(*this, kResource, {{"B_Localiza", B_Localiza}});
-    LigaFiltrada(kResource);
+    ReadFormResource(*this, kResource, TF_PesquisaGlobal5_Components::Fields());
+    BindFilteredHandlers();
+    BindHandlers(*this, {
+                            {"B_Localiza", &TSpeedButton::OnClick, &TF_PesquisaGlobal5::B_LocalizaClick},
+                            {"Query", &db::TDataSet::AfterOpen, &TF_PesquisaGlobal5::QueryAfterOpen},
+                            {&TF_PesquisaGlobal5::OnShow, &TF_PesquisaGlobal5::FormShow},
+                        });
+    Word_Search->OnChange = [this](TObject*) { B_Localiza->Enabled = !Word_Search->Text().empty(); };
     Variante5 = true;
     BotaoPesquisa = B_Localiza;
-
-    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    Word_Search->OnChange = [this](TObject*) { B_Localiza->Enabled = !Word_Search->Text().empty(); };
-    Query->AfterOpen = [this](db::TDataSet* d) { QueryAfterOpen(d); };
-    OnShow = [this](TObject* s) { FormShow(s); };
 }
 
 rtl::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField,

@@ -4,14 +4,13 @@
 // one row confirming it at once.
 #include <string>
 
+#include "forms/frame/C_PesquisaGlobal5.dfm.h"
 #include "frame/C_PesquisaGlobal2.h"
 
-class TF_PesquisaGlobal5 : public TPesquisaGlobalFiltrada {
+class TF_PesquisaGlobal5 : public TPesquisaGlobalFiltrada<TF_PesquisaGlobal5_Components> {
 public:
     explicit TF_PesquisaGlobal5(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_PesquisaGlobal5"; }
-
-    vcl::TSpeedButton* B_Localiza = nullptr;
 
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                       pgStyle Style, const std::string& OrderField);

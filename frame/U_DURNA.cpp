@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "frame/CommonHelpers.h"
 #include "platform/db/DBEngine.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -224,14 +225,6 @@ std::string Substitui(const std::string& texto, const std::string& antigo, const
 
 } // namespace
 
-std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    for (const auto& l : linhas)
-        q->SQL().Add(l);
-    return q;
-}
-
 Variant PrimeiroValor(db::TQuery& q) {
     q.Open();
     Variant v = q.IsEmpty() ? Variant() : q.Fields()[0]->Value();
@@ -249,7 +242,7 @@ void LigaValoresCondicao(db::TQuery& q, const TValoresCondicao& valores) {
 rtl::Variant BuscaValor(const std::string& Tabela, const std::string& Campo, const std::string& CampoChave,
                         const std::string& Condicao, const rtl::Variant& ValorChave,
                         const TValoresCondicao& ValoresCondicao) {
-    auto q = NovaConsulta(SelectChave(Campo, Tabela, CampoChave, Condicao));
+    auto q = NewQuery(SelectChave(Campo, Tabela, CampoChave, Condicao));
     q->ParamByName("1").SetAsString(ValorChave.AsString());
     LigaValoresCondicao(*q, ValoresCondicao);
     return PrimeiroValor(*q);
@@ -259,7 +252,7 @@ std::unique_ptr<db::TParams> BuscaRegistro(const std::string& Tabela, const std:
                                            const std::string& CampoChave, const std::string& Condicao,
                                            const rtl::Variant& ValorChave,
                                            const TValoresCondicao& ValoresCondicao) {
-    auto q = NovaConsulta(SelectChave(Campos, Tabela, CampoChave, Condicao));
+    auto q = NewQuery(SelectChave(Campos, Tabela, CampoChave, Condicao));
     q->ParamByName("1").SetValue(ValorChave);
     LigaValoresCondicao(*q, ValoresCondicao);
     q->Open();
@@ -277,44 +270,44 @@ std::unique_ptr<db::TParams> BuscaRegistro(const std::string& Tabela, const std:
 
 rtl::Variant ValorConfig(const std::string& Campo) {
     Exige(Identificadores::NomeValido(Campo), Campo);
-    auto q = NovaConsulta({"SELECT " + Campo + " FROM DURNA.CONFIG_DURNA"});
+    auto q = NewQuery({"SELECT " + Campo + " FROM DURNA.CONFIG_DURNA"});
     return PrimeiroValor(*q);
 }
 
 rtl::Variant EmpresaAtual() {
-    auto q = NovaConsulta({"select DURNA.PKG_DURNA.Get_Empresa EMPRESA from dual"});
+    auto q = NewQuery({"select DURNA.PKG_DURNA.Get_Empresa EMPRESA from dual"});
     Variant v = PrimeiroValor(*q);
     return v.IsNull() ? v : Variant(static_cast<long long>(v.AsInteger()));
 }
 
 std::string UsuarioBanco() {
-    auto q = NovaConsulta({"select USER \"USER\" from dual"});
+    auto q = NewQuery({"select USER \"USER\" from dual"});
     return PrimeiroValor(*q).AsString();
 }
 
 int64_t CodigoUsuarioBanco() {
-    auto q = NovaConsulta({"select CODIGO_USUARIO CODIGO_USER from DURNA.USUARIO where USUARIO = USER"});
+    auto q = NewQuery({"select CODIGO_USUARIO CODIGO_USER from DURNA.USUARIO where USUARIO = USER"});
     Variant v = PrimeiroValor(*q);
     return v.IsNull() ? 0 : v.AsInteger();
 }
 
 std::string NomeBaseDados() {
-    auto q = NovaConsulta({"select UPPER(min(name)) NAME from DURNA.parameters"});
+    auto q = NewQuery({"select UPPER(min(name)) NAME from DURNA.parameters"});
     return PrimeiroValor(*q).AsString();
 }
 
 std::string NomeEmpresa(double CodigoEmpresa) {
     if (CodigoEmpresa <= 0)
         return TextosDURNA::kTodas;
-    auto q = NovaConsulta({"select RAZAO_SOCIAL NOME from DURNA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
+    auto q = NewQuery({"select RAZAO_SOCIAL NOME from DURNA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
     q->ParamByName("empresa").SetAsFloat(CodigoEmpresa);
     return rtl::AnsiUpperCase(PrimeiroValor(*q).AsString());
 }
 
 std::optional<std::string> LogotipoEmpresa() {
     try {
-        auto q = NovaConsulta({"SELECT LOGOTIPO FROM DURNA_FIS.EMPRESA",
-                               " WHERE CODIGO_EMPRESA = DURNA.PKG_DURNA.GET_EMPRESA"});
+        auto q = NewQuery({"SELECT LOGOTIPO FROM DURNA_FIS.EMPRESA",
+                           " WHERE CODIGO_EMPRESA = DURNA.PKG_DURNA.GET_EMPRESA"});
         Variant v = PrimeiroValor(*q);
         if (v.IsNull())
             return std::nullopt;
@@ -325,21 +318,21 @@ std::optional<std::string> LogotipoEmpresa() {
 }
 
 std::string RamoAtividadeEmpresa(double CodigoEmpresa) {
-    auto q = NovaConsulta(
+    auto q = NewQuery(
         {"SELECT RAMO_ATIVIDADE FROM DURNA_FIS.EMPRESA ", " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
     q->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
     return PrimeiroValor(*q).AsString();
 }
 
 int EntidadeAtiva(double IdEntidade) {
-    auto q = NovaConsulta({"select ativa from DURNA_VEN.entidade where id_entidade = :id_entidade"});
+    auto q = NewQuery({"select ativa from DURNA_VEN.entidade where id_entidade = :id_entidade"});
     q->ParamByName("id_entidade").SetAsFloat(IdEntidade);
     Variant v = PrimeiroValor(*q);
     return v.IsNull() ? 0 : static_cast<int>(v.AsInteger());
 }
 
 rtl::TDateTime DataHoraServidor() {
-    auto q = NovaConsulta({"SELECT SYSDATE Data FROM DUAL"});
+    auto q = NewQuery({"SELECT SYSDATE Data FROM DUAL"});
     return PrimeiroValor(*q).AsDateTime();
 }
 
@@ -347,7 +340,7 @@ double ProximoSequencial(const std::string& Sequencia) {
     const std::string nome = rtl::Trim(Sequencia);
     Exige(Identificadores::NomeValido(nome), nome);
     try {
-        auto q = NovaConsulta({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
+        auto q = NewQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
         return PrimeiroValor(*q).AsFloat();
     } catch (const std::exception&) {
         throw rtl::Exception(TextosDURNA::kSequenciaPrefixo + nome + TextosDURNA::kSequenciaSufixo);
@@ -355,7 +348,7 @@ double ProximoSequencial(const std::string& Sequencia) {
 }
 
 void LimpaClausulaIn(int Chave) {
-    auto q = NovaConsulta({"DELETE DURNA.CLAUSULA_IN WHERE CHAVE = :Chave"});
+    auto q = NewQuery({"DELETE DURNA.CLAUSULA_IN WHERE CHAVE = :Chave"});
     q->ParamByName("Chave").SetAsInteger(Chave);
     q->ExecSQL();
 }
@@ -379,7 +372,7 @@ void InsereClausulaIn(int Chave, const rtl::Variant& Valor) {
     default:
         throw rtl::Exception(TextosDURNA::kTipoInvalido);
     }
-    auto q = NovaConsulta({"INSERT INTO DURNA.CLAUSULA_IN ( CHAVE , ", coluna, "VALUES ( :CHAVE , :DADOS )"});
+    auto q = NewQuery({"INSERT INTO DURNA.CLAUSULA_IN ( CHAVE , ", coluna, "VALUES ( :CHAVE , :DADOS )"});
     q->ParamByName("CHAVE").SetAsInteger(Chave);
     q->ParamByName("DADOS").SetValue(dado);
     q->ExecSQL();
@@ -403,10 +396,10 @@ void GravaLogAuditoria(std::string& Log, const std::string& Acao, const std::str
         return;
     if (UsuarioBanco() == "DURNA" || !gLogAuditoria)
         return;
-    auto q = NovaConsulta({"begin", " begin",
-                           "  insert into DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
-                           "    values (USER, sysdate, :form, :action, :log ); ", "  commit;",
-                           " EXCEPTION WHEN others THEN", "   null;", " end;", "end;"});
+    auto q = NewQuery({"begin", " begin",
+                       "  insert into DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
+                       "    values (USER, sysdate, :form, :action, :log ); ", "  commit;",
+                       " EXCEPTION WHEN others THEN", "   null;", " end;", "end;"});
     q->ParamByName("form").SetAsString(NomeForm);
     q->ParamByName("action").SetAsString(Acao);
     q->ParamByName("log").SetAsString(Log);
@@ -414,7 +407,7 @@ void GravaLogAuditoria(std::string& Log, const std::string& Acao, const std::str
 }
 
 bool TemPermissao(const std::string& Acao, const std::string& NomeForm) {
-    auto q = NovaConsulta({"select DURNA.PKG_DURNA.TEM_PERMISSAO(:acao, :form) PERMITIDO from dual"});
+    auto q = NewQuery({"select DURNA.PKG_DURNA.TEM_PERMISSAO(:acao, :form) PERMITIDO from dual"});
     q->ParamByName("acao").SetAsString(Acao);
     q->ParamByName("form").SetAsString(NomeForm);
     Variant v = PrimeiroValor(*q);
@@ -424,8 +417,7 @@ bool TemPermissao(const std::string& Acao, const std::string& NomeForm) {
 std::string LeParametrosSessaoBDE(std::string& Resultado) {
     std::string linhas;
     {
-        auto q =
-            NovaConsulta({"select * from DURNA.DURNA_SESSION where name like '*BDE*%' order by n_value"});
+        auto q = NewQuery({"select * from DURNA.DURNA_SESSION where name like '*BDE*%' order by n_value"});
         q->Open();
         while (!q->Eof()) {
             linhas += Substitui(q->FieldByName("name")->AsString(), "*BDE*", "") + "=" +
@@ -434,25 +426,24 @@ std::string LeParametrosSessaoBDE(std::string& Resultado) {
         }
         q->Close();
     }
-    auto d = NovaConsulta({"delete DURNA.DURNA_SESSION where name like '*BDE*%'"});
+    auto d = NewQuery({"delete DURNA.DURNA_SESSION where name like '*BDE*%'"});
     d->ExecSQL();
     Resultado = linhas;
     return linhas;
 }
 
 std::string TraduzMensagemErro(const std::string& Mensagem) {
-    auto q = NovaConsulta({"select DURNA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"});
+    auto q = NewQuery({"select DURNA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"});
     q->ParamByName("mensagem").SetAsString(Mensagem);
     const std::string traduzida = PrimeiroValor(*q).AsString();
     return rtl::Trim(traduzida).empty() ? Mensagem : traduzida;
 }
 
 bool ExisteRecursoIntegracao(const std::string& NomeApi, const std::string& NomeRecurso) {
-    auto q =
-        NovaConsulta({"select count(1) QTD from DURNA_MAT.integracao_api a",
-                      " join DURNA_MAT.integracao_recurso r on r.id_integracao_api = a.id_integracao_api",
-                      " where upper(r.nome_recurso) = upper(:recurso)",
-                      "   and upper(a.nome) like '%' || upper(:api) || '%'", "   and a.url is not null"});
+    auto q = NewQuery({"select count(1) QTD from DURNA_MAT.integracao_api a",
+                       " join DURNA_MAT.integracao_recurso r on r.id_integracao_api = a.id_integracao_api",
+                       " where upper(r.nome_recurso) = upper(:recurso)",
+                       "   and upper(a.nome) like '%' || upper(:api) || '%'", "   and a.url is not null"});
     q->ParamByName("recurso").SetAsString(NomeRecurso);
     q->ParamByName("api").SetAsString(NomeApi);
     return PrimeiroValor(*q).AsInteger(0) > 0;

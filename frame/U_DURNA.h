@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
@@ -36,8 +37,10 @@ bool ListaColunasValida(const std::string& colunas);
 bool CondicaoValida(const std::string& condicao);
 } // namespace Identificadores
 
-// A short-lived query on "Data_Base" holding the lines; the caller binds, runs and frees it.
-std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas);
+// The former name of NewQuery, for notes/ and payables/ until they call NewQuery.
+inline std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas) {
+    return NewQuery(linhas);
+}
 // Opens the query, answers the first column of the first row (Null when none) and closes it.
 rtl::Variant PrimeiroValor(db::TQuery& q);
 

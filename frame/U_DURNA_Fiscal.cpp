@@ -1,5 +1,6 @@
 #include "frame/U_DURNA_Fiscal.h"
 
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_Funcoes.h"
 #include "platform/vcl/Dialogs.h"
@@ -20,7 +21,8 @@ bool DataConfig(const Variant& v, rtl::TDateTime& out) {
     return true;
 }
 
-int64_t Numero(const std::string& texto) {
+// The digits of a piece of a key or code; anything else reads as 0.
+int64_t IntegerOrZero(const std::string& texto) {
     return rtl::StrToIntDef(rtl::Trim(texto), 0);
 }
 
@@ -56,7 +58,7 @@ void CalculaImpostosReforma(
                       &AliquotaCbs, &PercDiferimentoCbs, &AliquotaReducaoCbs, &AliquotaEfetivaCbs})
         *a = 0;
 
-    auto q = NovaConsulta(
+    auto q = NewQuery(
         {"SELECT /*PRG# 6774*/ cst_ibs_cbs, id_cclasstrib_ibs_cbs, base_calculo_ibs_cbs,",
          "       aliquota_ibs_uf, perc_diferimento_ibs_uf, valor_diferimento_ibs_uf, valor_ibs_uf_devolvido,",
          "       aliquota_reducao_ibs_uf, aliquota_efetiva_ibs_uf, valor_ibs_uf,",
@@ -163,9 +165,9 @@ void ValidaRegrasReforma(const std::string& UfDestino, const std::string& IdCida
     if (!DataConfig(ValorConfig("INICIO_REFORMA_TRIBUTARIA"), inicio) ||
         rtl::DateOf(DataEmissao) < rtl::DateOf(inicio))
         return;
-    auto q = NovaConsulta({"BEGIN   DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.VALIDAR_REGRAS_REFORMA_TRIB(",
-                           "  :P_UF_DESTINO, :P_ID_CIDADE, :P_ID_CNAE, :P_ID_CLASSIFICACAO_FISCAL,",
-                           "  :P_DATA_EMISSAO, :P_ID_ENTIDADE, :P_ITEM_DE_DEVOLUCAO);", "END;"});
+    auto q = NewQuery({"BEGIN   DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.VALIDAR_REGRAS_REFORMA_TRIB(",
+                       "  :P_UF_DESTINO, :P_ID_CIDADE, :P_ID_CNAE, :P_ID_CLASSIFICACAO_FISCAL,",
+                       "  :P_DATA_EMISSAO, :P_ID_ENTIDADE, :P_ITEM_DE_DEVOLUCAO);", "END;"});
     q->ParamByName("P_UF_DESTINO").SetAsString(UfDestino);
     q->ParamByName("P_ID_CIDADE").SetAsString(IdCidade);
     q->ParamByName("P_ID_CNAE").SetAsString(IdCnae);
@@ -199,19 +201,19 @@ void HabilitaDiferimento(const std::string& Codigo, vcl::TDBEdit* Edit, int Flag
 bool CSTMonofasica(const std::string& Codigo) {
     if (rtl::Length(Codigo) < 3)
         return false;
-    auto q = NovaConsulta({"SELECT /*PRG# 6774*/ 1 FROM DURNA_FIS.situacao_tributaria",
-                           " WHERE codigo_situacao_tributaria = :codigo",
-                           "   AND nvl(tributacao_monofasica, 0) = 1"});
+    auto q =
+        NewQuery({"SELECT /*PRG# 6774*/ 1 FROM DURNA_FIS.situacao_tributaria",
+                  " WHERE codigo_situacao_tributaria = :codigo", "   AND nvl(tributacao_monofasica, 0) = 1"});
     q->ParamByName("codigo").SetAsString(Codigo);
     if (PrimeiroValor(*q).IsNull())
         return false;
-    const int64_t final = Numero(rtl::Copy(Codigo, rtl::Length(Codigo) - 1, 2));
+    const int64_t final = IntegerOrZero(rtl::Copy(Codigo, rtl::Length(Codigo) - 1, 2));
     return final == 2 || final == 15 || final == 53 || final == 61;
 }
 
 int ProdutoTributacaoMonofasica(const std::string& Tipo, double SequencialProduto) {
-    auto q = NovaConsulta({"SELECT DURNA_VEN.pkg_produto_origem_combustivel.produto_tributacao_monofasica(",
-                           "         :sequencial_produto, :tipo) MONOFASICA", "  FROM DURNA.dual"});
+    auto q = NewQuery({"SELECT DURNA_VEN.pkg_produto_origem_combustivel.produto_tributacao_monofasica(",
+                       "         :sequencial_produto, :tipo) MONOFASICA", "  FROM DURNA.dual"});
     q->ParamByName("sequencial_produto").SetAsFloat(SequencialProduto);
     q->ParamByName("tipo").SetAsString(Tipo);
     return static_cast<int>(PrimeiroValor(*q).AsInteger(0));
@@ -221,7 +223,7 @@ void DadosCombustivelANP(double& AdRemIcms, double& IndiceMistura, double Codigo
                          rtl::TDateTime DataEntrada) {
     AdRemIcms = 0;
     IndiceMistura = 0;
-    auto q = NovaConsulta(
+    auto q = NewQuery(
         {"SELECT c.ADREM_ICMS,", "       CASE WHEN m.tipo_material <> 'P' THEN m.INDICE_MISTURA",
          "            ELSE p.INDICE_MISTURA END INDICE_MISTURA", "  FROM DURNA_MAT.material m",
          "  JOIN DURNA_VEN.produto p ON p.codigo_material = m.codigo_material",
@@ -241,10 +243,10 @@ void DadosCombustivelANP(double& AdRemIcms, double& IndiceMistura, double Codigo
 }
 
 std::string UnidadeTributavelProduto(double SequencialProduto) {
-    auto q = NovaConsulta({"SELECT cf.unidade_tributavel", "  FROM DURNA_VEN.produto p",
-                           "  JOIN DURNA_FIS.classificacao_fiscal cf",
-                           "    ON cf.id_classificacao_fiscal = p.id_classificacao_fiscal",
-                           " WHERE p.sequencial_produto = :sequencial_produto"});
+    auto q = NewQuery({"SELECT cf.unidade_tributavel", "  FROM DURNA_VEN.produto p",
+                       "  JOIN DURNA_FIS.classificacao_fiscal cf",
+                       "    ON cf.id_classificacao_fiscal = p.id_classificacao_fiscal",
+                       " WHERE p.sequencial_produto = :sequencial_produto"});
     q->ParamByName("sequencial_produto").SetAsFloat(SequencialProduto);
     return PrimeiroValor(*q).AsString();
 }
@@ -274,7 +276,7 @@ std::string ValidaChaveAcesso(const std::string& Chave, int CodigoEstado, const 
         return "";
     std::string linhas;
     auto linha = [&](const char* texto) { linhas += std::string(texto) + "\n"; };
-    if (Numero(rtl::Copy(Chave, 1, 2)) != CodigoEstado)
+    if (IntegerOrZero(rtl::Copy(Chave, 1, 2)) != CodigoEstado)
         linha(TextosFiscal::kEstado);
     if (rtl::Copy(Chave, 5, 2) != DoisDigitos(rtl::MonthOf(DataEmissao)))
         linha(TextosFiscal::kMes);
@@ -282,7 +284,7 @@ std::string ValidaChaveAcesso(const std::string& Chave, int CodigoEstado, const 
         linha(TextosFiscal::kAno);
     if (!DocumentoAlternativo.empty()) {
         const std::string emitente = rtl::Copy(Chave, 7, 14);
-        const int64_t serieChave = Numero(rtl::Copy(Chave, 23, 3));
+        const int64_t serieChave = IntegerOrZero(rtl::Copy(Chave, 23, 3));
         std::string documento = Documento;
         while (rtl::Length(documento) < 14)
             documento = "0" + documento;
@@ -290,11 +292,11 @@ std::string ValidaChaveAcesso(const std::string& Chave, int CodigoEstado, const 
             (serieChave < 890 || serieChave > 899))
             linha(TextosFiscal::kDocumento);
     }
-    if (Numero(rtl::Copy(Chave, 21, 2)) != Modelo)
+    if (IntegerOrZero(rtl::Copy(Chave, 21, 2)) != Modelo)
         linha(TextosFiscal::kModelo);
-    if (Numero(rtl::Copy(Chave, 23, 3)) != Serie)
+    if (IntegerOrZero(rtl::Copy(Chave, 23, 3)) != Serie)
         linha(TextosFiscal::kSerie);
-    if (Numero(rtl::Copy(Chave, 26, 9)) != Numero_)
+    if (IntegerOrZero(rtl::Copy(Chave, 26, 9)) != Numero_)
         linha(TextosFiscal::kNumero);
     if (linhas.empty())
         return "";
@@ -302,8 +304,8 @@ std::string ValidaChaveAcesso(const std::string& Chave, int CodigoEstado, const 
 }
 
 void VerificaPermissaoCTe() {
-    auto q = NovaConsulta({"SELECT nvl(cte_permitir_faturar, 1) PERMITIR FROM DURNA_RH.funcionario",
-                           " WHERE username = :usuario"});
+    auto q = NewQuery({"SELECT nvl(cte_permitir_faturar, 1) PERMITIR FROM DURNA_RH.funcionario",
+                       " WHERE username = :usuario"});
     q->ParamByName("usuario").SetAsString(rtl::Trim(UsuarioBanco()));
     const Variant v = PrimeiroValor(*q);
     if (v.IsNull() || v.AsInteger(0) == 0) {
@@ -314,9 +316,9 @@ void VerificaPermissaoCTe() {
 
 int VerificaLiberacaoVencimento(const std::string& NumeroTitulo, const std::string& Usuario,
                                 double CodigoEmpresa, double CodigoFornecedor, rtl::TDateTime Vencimento) {
-    auto q = NovaConsulta({"SELECT DURNA_FIN.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,",
-                           "       :codigo_fornecedor, :numero_titulo, :usuario_liberado, :data_vencimento)",
-                           "       liberacao", "  FROM DURNA.dual"});
+    auto q = NewQuery({"SELECT DURNA_FIN.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,",
+                       "       :codigo_fornecedor, :numero_titulo, :usuario_liberado, :data_vencimento)",
+                       "       liberacao", "  FROM DURNA.dual"});
     q->ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresa);
     q->ParamByName("codigo_fornecedor").SetAsFloat(CodigoFornecedor);
     q->ParamByName("numero_titulo").SetAsString(NumeroTitulo);
@@ -327,9 +329,9 @@ int VerificaLiberacaoVencimento(const std::string& NumeroTitulo, const std::stri
 
 bool VerificaHomologacaoBoleto(const std::string& Conta, bool Avisa, double SequencialContaCorrente,
                                double IdEspecieCobranca) {
-    auto q = NovaConsulta({"SELECT versao_patch, nvl(homologado, 0) homologado, chave_boleto",
-                           "  FROM DURNA_FIN.homologacao_boleto", " WHERE id_especie_cobranca = :especie",
-                           "   AND sequencial_conta_corrente = :conta"});
+    auto q = NewQuery({"SELECT versao_patch, nvl(homologado, 0) homologado, chave_boleto",
+                       "  FROM DURNA_FIN.homologacao_boleto", " WHERE id_especie_cobranca = :especie",
+                       "   AND sequencial_conta_corrente = :conta"});
     q->ParamByName("especie").SetAsFloat(IdEspecieCobranca);
     q->ParamByName("conta").SetAsFloat(SequencialContaCorrente);
     q->Open();

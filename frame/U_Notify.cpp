@@ -6,6 +6,8 @@
 #include <set>
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/CommonHelpers.h"
+#include "frame/NotifySQL.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/db/TransactionGuard.h"
@@ -39,48 +41,6 @@ constexpr const char* kEmailInvalido = "Email Inválido para a Entidade: ";
 constexpr const char* kNaoDocumento =
     "Atenção! Somente documentos podem ser abertos a partir da notificação.";
 } // namespace Textos
-
-namespace SQL {
-constexpr const char* kInsereNotificacao =
-    "INSERT INTO DURNA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, "
-    "TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) "
-    "VALUES (:id_notificacao, :id_processo, SYSDATE, TRIM(USER), 'E', :remetente, :destinatario, :assunto, "
-    ":mensagem, 0, :tabela, :chave, :codigo_empresa)";
-constexpr const char* kInsereAnexo =
-    "INSERT INTO DURNA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO) "
-    "VALUES (:id_anexo, :id_notificacao, :anexo, :nome_arquivo)";
-constexpr const char* kRemetentes =
-    "SELECT 1 ORDEM, P.REMETENTE_DEFAULT EMAIL FROM DURNA.PROCESSO_NOTIFICACAO P "
-    " WHERE P.ID_PROCESSO_NOTIFICACAO = :id_processo AND P.REMETENTE_DEFAULT IS NOT NULL "
-    "UNION ALL "
-    "SELECT 2 ORDEM, EE.EMAIL FROM DURNA_RH.FUNCIONARIO F "
-    "  JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = F.ID_ENTIDADE "
-    " WHERE TRIM(F.USERNAME) = TRIM(USER) "
-    "ORDER BY 1";
-constexpr const char* kEmailsDoTipo =
-    "SELECT EMAIL FROM DURNA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :id_entidade "
-    "AND (:tipo IS NULL OR TIPO = :tipo) ORDER BY ROWID";
-constexpr const char* kExisteEmail =
-    "SELECT COUNT(1) N FROM DURNA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :id_entidade "
-    "AND TIPO = :tipo AND LOWER(EMAIL) = :email";
-constexpr const char* kInsereEmail = "BEGIN INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL) "
-                                     "VALUES (:id_entidade, :tipo, :email); COMMIT; END;";
-constexpr const char* kModelo =
-    "SELECT A.ID_AUTO_TEXTO \"Código\", A.ASSUNTO \"Assunto\", A.MENSAGEM \"Mensagem\" "
-    "FROM DURNA.AUTO_TEXTO A WHERE A.ID_PROCESSO_NOTIFICACAO = ";
-constexpr const char* kModeloPorCodigo =
-    "SELECT ASSUNTO, MENSAGEM FROM DURNA.AUTO_TEXTO WHERE ID_AUTO_TEXTO = :id_auto_texto";
-constexpr const char* kOutrosEmails =
-    "SELECT EE.EMAIL \"Email\", EE.TIPO \"Tipo de Email\" FROM DURNA_VEN.ENTIDADE_EMAIL EE "
-    "WHERE EE.ID_ENTIDADE = ";
-} // namespace SQL
-
-std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
 
 std::string Texto(const Variant& v) {
     return v.IsNull() ? std::string() : v.AsString();
@@ -220,7 +180,7 @@ TF_Notify::TF_Notify(rtl::TComponent* AOwner) : TF_Single_Form5(AOwner) {
     ReadFormResource(*this, kResource, TF_Notify_Components::Fields());
     listaAnexos.OwnsObjects = true;
     listaNotificacoes.OwnsObjects = true;
-    Q_Remetente->SQL().SetText(SQL::kRemetentes);
+    Q_Remetente->SQL().SetText(NotifySQL::kRemetentes);
 
     vcl::BindHandlers(*this,
                       {
@@ -275,7 +235,7 @@ void TF_Notify::GravaNotificacao(TNotificacoes& n) {
             tag->valor = nomes;
 
     const double id = ProximoSequencial("DURNA.SQ_NOTIFICACAO");
-    auto q = Consulta(SQL::kInsereNotificacao);
+    auto q = NewQuery({NotifySQL::kInsereNotificacao});
     q->ParamByName("id_notificacao").SetValue(id);
     q->ParamByName("id_processo").SetValue(n.idProcesso);
     q->ParamByName("remetente").SetValue(n.remetente);
@@ -289,7 +249,7 @@ void TF_Notify::GravaNotificacao(TNotificacoes& n) {
 
     for (const TAnexo* a : anexos) {
         try {
-            auto qa = Consulta(SQL::kInsereAnexo);
+            auto qa = NewQuery({NotifySQL::kInsereAnexo});
             qa->ParamByName("id_anexo").SetValue(ProximoSequencial("DURNA.SQ_NOTIFICACAO_ANEXO"));
             qa->ParamByName("id_notificacao").SetValue(id);
             qa->ParamByName("anexo").SetAsBlob(LerArquivo(a->caminhoArquivo));
@@ -345,24 +305,14 @@ void TF_Notify::gerenciarNotificacoes(double idTipoProcesso, const std::string& 
 void TF_Notify::alimentarGridDestinatario(rtl::TStrings& ListaEntidade) {
     ListaEntidades = &ListaEntidade;
     // One row per entity in the caller's order; the ids are numbers read back from the list's keys.
-    std::string sql;
-    for (int i = 0; i < ListaEntidade.Count(); ++i) {
-        const double id = rtl::StrToFloat(ListaEntidade[i]);
-        sql += std::string(sql.empty() ? "" : " UNION ALL ") +
-               "SELECT 1 SEL, E.CODIGO_ENTIDADE CODIGO, E.NOME, E.ID_ENTIDADE, CAST(NULL AS VARCHAR2(4000)) "
-               "EMAIL, " +
-               std::to_string(i) +
-               " ORDEM FROM DURNA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = " + rtl::FloatToStr(id);
-    }
-    if (sql.empty())
-        sql = "SELECT 1 SEL, E.CODIGO_ENTIDADE CODIGO, E.NOME, E.ID_ENTIDADE, CAST(NULL AS VARCHAR2(4000)) "
-              "EMAIL, "
-              "0 ORDEM FROM DURNA_VEN.ENTIDADE E WHERE 1 = 0";
+    std::vector<double> ids;
+    for (int i = 0; i < ListaEntidade.Count(); ++i)
+        ids.push_back(rtl::StrToFloat(ListaEntidade[i]));
     Q_Destinatarios->Close();
-    Q_Destinatarios->SQL().SetText("SELECT * FROM (" + sql + ") ORDER BY ORDEM");
+    Q_Destinatarios->SQL().SetText(NotifySQL::Destinatarios(ids));
     Q_Destinatarios->Open();
 
-    auto emails = Consulta(SQL::kEmailsDoTipo);
+    auto emails = NewQuery({NotifySQL::kEmailsDoTipo});
     const std::string tipo = Notify::TipoEmailDoProcesso(idProcesso);
     for (Q_Destinatarios->First(); !Q_Destinatarios->Eof(); Q_Destinatarios->Next()) {
         emails->ParamByName("id_entidade").SetValue(Q_Destinatarios->FieldByName("ID_ENTIDADE")->Value());
@@ -433,10 +383,10 @@ void TF_Notify::B_ModeloClick(TObject*) {
     if (!F_PesquisaGlobal2)
         return;
     const Variant codigo =
-        F_PesquisaGlobal2->Open(SQL::kModelo + rtl::FloatToStr(idProcesso), 1, 2, 3, pgWordSearch);
+        F_PesquisaGlobal2->Open(NotifySQL::kModelo + rtl::FloatToStr(idProcesso), 1, 2, 3, pgWordSearch);
     if (codigo.IsNull())
         return;
-    auto q = Consulta(SQL::kModeloPorCodigo);
+    auto q = NewQuery({NotifySQL::kModeloPorCodigo});
     q->ParamByName("id_auto_texto").SetValue(codigo);
     q->Open();
     if (q->IsEmpty())
@@ -449,7 +399,7 @@ void TF_Notify::B_EmailClick(TObject*) {
     if (!F_PesquisaGlobal2 || !Q_Destinatarios->Active() || Q_Destinatarios->IsEmpty())
         return;
     std::string sql =
-        SQL::kOutrosEmails + rtl::FloatToStr(Q_Destinatarios->FieldByName("ID_ENTIDADE")->AsFloat());
+        NotifySQL::kOutrosEmails + rtl::FloatToStr(Q_Destinatarios->FieldByName("ID_ENTIDADE")->AsFloat());
     const std::string tipo = Notify::TipoEmailDoProcesso(idProcesso);
     if (!tipo.empty())
         sql += " AND EE.TIPO <> " + rtl::QuotedStr(tipo);
@@ -560,7 +510,7 @@ void TF_Notify::GravaEmailsEntidade(rtl::TStrings& pListaNotificacoes) {
         for (const std::string& endereco : Enderecos(Texto(n->destinatario), false)) {
             try {
                 const std::string email = rtl::LowerCase(endereco);
-                auto existe = Consulta(SQL::kExisteEmail);
+                auto existe = NewQuery({NotifySQL::kExisteEmail});
                 existe->ParamByName("id_entidade").SetValue(n->chave);
                 existe->ParamByName("tipo").SetValue(tipo);
                 existe->ParamByName("email").SetValue(email);
@@ -568,7 +518,7 @@ void TF_Notify::GravaEmailsEntidade(rtl::TStrings& pListaNotificacoes) {
                 if (existe->FieldByName("N")->Value().AsInteger(0) > 0)
                     continue;
                 existe->Close();
-                auto insere = Consulta(SQL::kInsereEmail);
+                auto insere = NewQuery({NotifySQL::kInsereEmail});
                 insere->ParamByName("id_entidade").SetValue(n->chave);
                 insere->ParamByName("tipo").SetValue(tipo);
                 insere->ParamByName("email").SetValue(email);

@@ -9,6 +9,7 @@
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/StrUtils.h"
@@ -20,21 +21,6 @@ using namespace vcl;
 namespace {
 
 constexpr const char* kLayout = "pl_010b";
-
-bool Contem(const std::string& texto, const std::string& parte) {
-    return rtl::Pos(parte, texto) > 0;
-}
-
-bool EntradaEDevolucao(db::TDataSet& query) {
-    bool entrada = false, devolucao = false;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const int64_t tipo = query.FieldByName("TIPO_DOCUMENTO")->Value().AsInteger(-1);
-        entrada = entrada || tipo == 0;
-        devolucao = devolucao || tipo == 1;
-    }
-    query.First();
-    return entrada && devolucao;
-}
 
 // The tags of a reply the readers did not understand.
 TRetornoManager PorTags(const std::string& xml) {
@@ -71,7 +57,7 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
             exibirLog(TraduzMensagemErro(TextosEdocJanela::kChaveAdquirente), clRed);
             return;
         }
-        if (TabSheetOrdemCompra->TabVisible() && EntradaEDevolucao(query)) {
+        if (TabSheetOrdemCompra->TabVisible() && SelectionMixesEntryAndReturn(query)) {
             MessageDlg(
                 "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
                 mtError, {mbOK});
@@ -336,7 +322,7 @@ void TF_eDoc_Nativo::consultarNFePorChave(const std::string& chave, TRetornoMana
     try {
         consulta = lerRetornoConsulta(xml);
     } catch (const std::exception&) {
-        if (!Contem(xml, "cStat"))
+        if (!Contains(xml, "cStat"))
             throw;
         consulta = PorTags(xml);
     }
@@ -349,7 +335,7 @@ void TF_eDoc_Nativo::lerRetornoSincronoNFe(const std::string& resposta, TRetorno
     try {
         r = lerRetornoConsulta(resposta);
     } catch (const std::exception&) {
-        if (Contem(resposta, "cStat"))
+        if (Contains(resposta, "cStat"))
             r = PorTags(resposta);
     }
     preencherRetornoManager(r, resultado, id_nota_fiscal);
@@ -376,7 +362,7 @@ void TF_eDoc_Nativo::consultarStatusServicoNFe() {
 
 void TF_eDoc_Nativo::preencherRetornoManager(const TRetornoManager& c, TRetornoManager& retorno, double id) {
     try {
-        const bool dicaEPEC = Contem(c.descricaoSituacao, " EPEC ");
+        const bool dicaEPEC = Contains(c.descricaoSituacao, " EPEC ");
         retorno.chaveAcesso = c.chaveAcesso;
         retorno.digitoChaveAcesso = rtl::Copy(c.chaveAcesso, rtl::Length(c.chaveAcesso), 1);
         retorno.numero_documento = rtl::Copy(c.chaveAcesso, 26, 9);

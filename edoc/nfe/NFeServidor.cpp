@@ -6,6 +6,7 @@
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/U_eDoc.h"
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -14,22 +15,6 @@
 using namespace vcl;
 
 namespace {
-
-bool Contem(const std::string& texto, const std::string& parte) {
-    return rtl::Pos(parte, texto) > 0;
-}
-
-// The selection holds both entry (0) and return (1) notes.
-bool EntradaEDevolucao(db::TDataSet& query) {
-    bool entrada = false, devolucao = false;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const int64_t tipo = query.FieldByName("TIPO_DOCUMENTO")->Value().AsInteger(-1);
-        entrada = entrada || tipo == 0;
-        devolucao = devolucao || tipo == 1;
-    }
-    query.First();
-    return entrada && devolucao;
-}
 
 std::string NumeroLote(double lote) {
     return rtl::IntToStr(static_cast<int64_t>(lote));
@@ -58,7 +43,7 @@ void TF_eDoc::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (numeracaoAutomaticaManager("NFE") == "1")
             throw rtl::Exception(TextosEdocServidor::kNumeracaoAutomatica);
-        if (TabSheetOrdemCompra->TabVisible() && EntradaEDevolucao(query)) {
+        if (TabSheetOrdemCompra->TabVisible() && SelectionMixesEntryAndReturn(query)) {
             MessageDlg(TextosEdocServidor::kEntradaDevolucao, mtError, {mbOK});
             return;
         }
@@ -188,8 +173,8 @@ void TF_eDoc::resolverNFe(double id, const std::string& chave, TRetornoManager& 
                 interpretarRetornoNFe(id, chave, consulta, true, "", resposta);
             } catch (const std::exception& e) {
                 const std::string erro = e.what();
-                if (!Contem(erro, "EspdManNFeHandleNotFoundException") &&
-                    !Contem(rtl::AnsiUpperCase(erro), "CERTIFICADO VENCIDO")) {
+                if (!Contains(erro, "EspdManNFeHandleNotFoundException") &&
+                    !Contains(rtl::AnsiUpperCase(erro), "CERTIFICADO VENCIDO")) {
                     descartarNFe(chave);
                     setarFormaEmissaoNFe(static_cast<int32_t>(id), 1);
                 }
@@ -242,7 +227,7 @@ void TF_eDoc::consultarStatusServicoNFe() {
 
 void TF_eDoc::preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) {
     try {
-        const bool dicaEPEC = Contem(s, " EPEC ");
+        const bool dicaEPEC = Contains(s, " EPEC ");
         std::string resto = linhasRetorno(s).empty() ? std::string() : linhasRetorno(s)[0];
         const std::string& d = ManagerAPI->delimitador;
         // Field by field from the left; without a delimiter a field takes the rest of the line.

@@ -8,6 +8,7 @@
 #include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_PastaPrivada.h"
 #include "platform/db/DBTables.h"
@@ -33,11 +34,6 @@ template <class F> std::string NumerosRecusados(db::TDataSet& query, int& linhas
     return lista;
 }
 
-[[noreturn]] void Recusa(const std::string& texto) {
-    MessageDlg(texto, mtWarning, {mbOK});
-    rtl::Abort();
-}
-
 bool AutorizadaOuCancelada(db::TDataSet& q) {
     const std::string inicial = rtl::Copy(q.FieldByName("SITUACAO")->AsString(), 1, 1);
     return inicial == "A" || inicial == "C";
@@ -50,16 +46,9 @@ void SomenteAutorizadasOuCanceladas(db::TDataSet& query, const std::string& ante
     const std::string lista =
         NumerosRecusados(query, linhas, [](db::TDataSet& q) { return !AutorizadaOuCancelada(q); });
     if (!lista.empty())
-        Recusa(antes + lista + depois);
+        Refuse(antes + lista + depois, mtWarning);
     if (linhas == 0)
-        Recusa(TextosEdocJanela::kSelecioneNota);
-}
-
-std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
+        Refuse(TextosEdocJanela::kSelecioneNota, mtWarning);
 }
 
 // The "FA" addresses of a recipient entity; the in-process window's copy adds the company's sending account.
@@ -73,7 +62,7 @@ std::unique_ptr<db::TQuery> AbreEmails(double id_entidade, const double* codigo_
     sql += " WHERE E.TIPO = 'FA' AND E.ID_ENTIDADE = :id_entidade GROUP BY E.ID_ENTIDADE, E.EMAIL, E.TIPO";
     if (codigo_empresa)
         sql += ", P.SERVIDOR_SMTP, P.EMAIL_REMETENTE, P.PORTA_SMTP, P.USUARIO_AUT_SMTP, P.SENHA_EMAIL";
-    auto q = Consulta(sql);
+    auto q = NewQuery({sql});
     q->ParamByName("id_entidade").SetAsFloat(id_entidade);
     if (codigo_empresa)
         q->ParamByName("codigo_empresa").SetAsFloat(*codigo_empresa);
@@ -103,10 +92,11 @@ void TF_eDocBase::verificaSelecaoAutorizada(db::TDataSet& query) {
                ((s != "D" && s != "P") || q.FieldByName("FORMA_EMISSAO")->Value().AsInteger(1) == 1);
     });
     if (!lista.empty())
-        Recusa("Não é permitido a impressão dos Documentos da(s) nota(s) " + lista +
-               TextosEdocJanela::kImpressaoSituacao);
+        Refuse("Não é permitido a impressão dos Documentos da(s) nota(s) " + lista +
+                   TextosEdocJanela::kImpressaoSituacao,
+               mtWarning);
     if (linhas == 0)
-        Recusa(TextosEdocJanela::kSelecioneNota);
+        Refuse(TextosEdocJanela::kSelecioneNota, mtWarning);
 }
 
 void TF_eDocBase::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
@@ -157,13 +147,15 @@ void TF_eDocBase::verificaSelecaoFaturamento(db::TDataSet& query) {
     }
     query.First();
     if (linhas == 0)
-        Recusa(abaMDFeAtiva()  ? TextosEdocJanela::kSelecioneMDFe
+        Refuse(abaMDFeAtiva()  ? TextosEdocJanela::kSelecioneMDFe
                : abaCTeAtiva() ? TextosEdocJanela::kSelecioneCTe
-                               : TextosEdocJanela::kObservacaoSemNota);
+                               : TextosEdocJanela::kObservacaoSemNota,
+               mtWarning);
     if (situacao != "D")
-        Recusa(abaMDFeAtiva()  ? TextosEdocJanela::kDesfazerMDFe
+        Refuse(abaMDFeAtiva()  ? TextosEdocJanela::kDesfazerMDFe
                : abaCTeAtiva() ? TextosEdocJanela::kDesfazerCTe
-                               : TextosEdocJanela::kDesfazerNFe);
+                               : TextosEdocJanela::kDesfazerNFe,
+               mtWarning);
 }
 
 void TF_eDocBase::btnDesfazerClick(rtl::TObject*) {
@@ -257,8 +249,8 @@ void TF_eDoc_Nativo::exportarXmlNFe(const std::string&, const std::string& camin
             return;
         }
         // Only the note asked for: the loop over the selection calls once per note.
-        auto q = Consulta("/*PRG# 6773*/ SELECT CHAVE_ACESSO, ARQUIVO_NFE FROM DURNA_NFE.NOTA_FISCAL"
-                          " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+        auto q = NewQuery({"/*PRG# 6773*/ SELECT CHAVE_ACESSO, ARQUIVO_NFE FROM DURNA_NFE.NOTA_FISCAL"
+                           " WHERE ID_NOTA_FISCAL = :id_nota_fiscal"});
         q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota);
         q->Open();
         if (q->IsEmpty())

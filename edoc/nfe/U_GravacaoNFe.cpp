@@ -3,25 +3,13 @@
 #include <memory>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace {
-
-std::unique_ptr<db::TQuery> Comando(const std::string& sql) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
-bool Contem(const std::string& texto, const std::string& parte) {
-    return rtl::Pos(parte, texto) > 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 void setarSituacaoNFeAutorizada(const std::string& protocolo, const std::string& dataAutorizacao,
                                 const std::string& situacao, double id_nota) {
@@ -29,9 +17,9 @@ void setarSituacaoNFeAutorizada(const std::string& protocolo, const std::string&
         return;
     try {
         auto q =
-            Comando("BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
-                    " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
-                    " NUMERO_PROTOCOLO = :numero_protocolo WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;");
+            NewQuery({"BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
+                      " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                      " NUMERO_PROTOCOLO = :numero_protocolo WHERE ID_NOTA_FISCAL = :id_nota; COMMIT; END;"});
         q->ParamByName("data_autorizacao").SetAsString(dataAutorizacao);
         q->ParamByName("numero_protocolo").SetAsString(protocolo);
         q->ParamByName("id_nota").SetAsFloat(id_nota);
@@ -43,7 +31,7 @@ void setarSituacaoNFeAutorizada(const std::string& protocolo, const std::string&
 
 void setarSituacaoNFeDenegada(double id_nota) {
     try {
-        auto q = Comando("BEGIN DURNA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); COMMIT; END;");
+        auto q = NewQuery({"BEGIN DURNA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); COMMIT; END;"});
         q->ParamByName("id_nota").SetAsFloat(id_nota);
         q->ExecSQL();
     } catch (const std::exception& e) {
@@ -56,7 +44,7 @@ void gravarXMLNFe(double id_nota, const std::string& xml) {
         return;
     try {
         auto q =
-            Comando("UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota");
+            NewQuery({"UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota"});
         q->ParamByName("xml").SetAsMemo(xml);
         q->ParamByName("id_nota").SetAsFloat(id_nota);
         q->ExecSQL();
@@ -67,16 +55,16 @@ void gravarXMLNFe(double id_nota, const std::string& xml) {
 
 void gravarNumeroRecibo(double id_nota, const std::string& recibo) {
     try {
-        auto q = Comando("BEGIN BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
-                         " UPDATE DURNA_NFE.NOTA_FISCAL SET NUMERO_RECIBO = :pNumeroRecibo"
-                         " WHERE ID_NOTA_FISCAL = :pIdNota; COMMIT; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE;"
-                         " END; END;");
+        auto q = NewQuery({"BEGIN BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+                           " UPDATE DURNA_NFE.NOTA_FISCAL SET NUMERO_RECIBO = :pNumeroRecibo"
+                           " WHERE ID_NOTA_FISCAL = :pIdNota; COMMIT; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE;"
+                           " END; END;"});
         q->ParamByName("pNumeroRecibo").SetAsString(recibo);
         q->ParamByName("pIdNota").SetAsFloat(id_nota);
         q->ExecSQL();
     } catch (const std::exception& e) {
         try {
-            Comando("BEGIN DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")->ExecSQL();
+            NewQuery({"BEGIN DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;"})->ExecSQL();
         } catch (...) {
             // the first error is the one to report
         }
@@ -109,10 +97,10 @@ void cancelarNFeBanco(int32_t id_nota_fiscal, const rtl::Variant& data_cancelame
     }
     auto opcional = [](int32_t v) { return v < 1 ? rtl::Variant() : rtl::Variant(v); };
     try {
-        auto q = Comando("BEGIN DURNA.PKG_DURNA.SET_USUARIO(USER);"
-                         " DURNA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota,"
-                         " :justificativa, :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica,"
-                         " :sequencia_pedido_destino); END;");
+        auto q = NewQuery({"BEGIN DURNA.PKG_DURNA.SET_USUARIO(USER);"
+                           " DURNA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota,"
+                           " :justificativa, :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica,"
+                           " :sequencia_pedido_destino); END;"});
         q->ParamByName("id_nota_fiscal").SetAsInteger(id_nota_fiscal);
         q->ParamByName("reimprime_nota").SetAsInteger(resposta.reimprime);
         q->ParamByName("justificativa").SetAsString(justificativa);
@@ -131,20 +119,20 @@ void setarSituacaoNFeCancelada(double id_nota, const std::string& protocolo,
                                const std::string& dataCancelamento, const std::string& xml,
                                const CancellationAnswer& resposta) {
     try {
-        auto nota = Comando("SELECT ID_NOTA_FISCAL, NVL(DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_NFE"
-                            " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+        auto nota = NewQuery({"SELECT ID_NOTA_FISCAL, NVL(DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_NFE"
+                              " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota_fiscal"});
         nota->ParamByName("id_nota_fiscal").SetAsFloat(id_nota);
         nota->Open();
         if (nota->IsEmpty())
             return;
         cancelarNFeBanco(static_cast<int32_t>(nota->Fields()[0]->AsInteger()), nota->Fields()[1]->Value(),
                          resposta);
-        auto q = Comando("BEGIN BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
-                         " UPDATE DURNA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :xml_cancelamento,"
-                         " NUMERO_PROTOCOLO_CANCELAMENTO = :numero_protocolo_cancelamento, SITUACAO = 'C',"
-                         " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')"
-                         " WHERE ID_NOTA_FISCAL = :id_nota_fiscal; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE;"
-                         " END; COMMIT; END;");
+        auto q = NewQuery({"BEGIN BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+                           " UPDATE DURNA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :xml_cancelamento,"
+                           " NUMERO_PROTOCOLO_CANCELAMENTO = :numero_protocolo_cancelamento, SITUACAO = 'C',"
+                           " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')"
+                           " WHERE ID_NOTA_FISCAL = :id_nota_fiscal; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE;"
+                           " END; COMMIT; END;"});
         q->ParamByName("xml_cancelamento").SetAsMemo(xml);
         q->ParamByName("numero_protocolo_cancelamento").SetAsString(protocolo);
         q->ParamByName("data_cancelamento").SetAsString(dataCancelamento);
@@ -152,7 +140,7 @@ void setarSituacaoNFeCancelada(double id_nota, const std::string& protocolo,
         q->ExecSQL();
     } catch (const std::exception& e) {
         try {
-            Comando("BEGIN DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")->ExecSQL();
+            NewQuery({"BEGIN DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;"})->ExecSQL();
         } catch (...) {
             // the first error is the one to report
         }
@@ -174,16 +162,16 @@ std::string situacaoRetornoManager(const std::string& situacao, const std::strin
     else if (s == "DENEGADA")
         r = "G";
     else if (s == "REJEITADA" || s == "INUTILIZADA") {
-        if (!Contem(d, "AUTORIZADO") && !epec)
+        if (!Contains(d, "AUTORIZADO") && !epec)
             r = "D";
         else if (s == "REJEITADA")
             r = "P";
-    } else if (s == "RECEBIDA" && (Contem(d, "AUTORIZADO") || epec))
+    } else if (s == "RECEBIDA" && (Contains(d, "AUTORIZADO") || epec))
         r = "P";
-    if (Contem(d, "INDEVIDO") || Contem(d, "EXISTE CT-E JA AUTORIZADO") ||
-        Contem(d, "LOTE EM PROCESSAMENTO") || Contem(d, "DUPLICIDADE"))
+    if (Contains(d, "INDEVIDO") || Contains(d, "EXISTE CT-E JA AUTORIZADO") ||
+        Contains(d, "LOTE EM PROCESSAMENTO") || Contains(d, "DUPLICIDADE"))
         r = "P";
-    else if (Contem(d, "POSTERIOR A DATA/HORA") && abaMDFe)
+    else if (Contains(d, "POSTERIOR A DATA/HORA") && abaMDFe)
         r = "P";
     return r;
 }
@@ -193,14 +181,14 @@ TRetornoManager aplicarRegrasContingencia(double id, const TRetornoManager& c, c
     const std::string t = rtl::AnsiUpperCase(texto);
     bool contingencia = false;
     if (formaEmissao == "FS-DA")
-        contingencia = Contem(t, "REGISTRADA") && Contem(t, "999");
+        contingencia = Contains(t, "REGISTRADA") && Contains(t, "999");
     else if (formaEmissao == "CONTINGENCIA")
-        contingencia = Contem(t, "REGISTRADA");
+        contingencia = Contains(t, "REGISTRADA");
     else if (formaEmissao == "DPEC")
-        contingencia = Contem(t, "DPEC") && Contem(t, "124") && Contem(t, "RECEBIDO");
+        contingencia = Contains(t, "DPEC") && Contains(t, "124") && Contains(t, "RECEBIDO");
     else if (formaEmissao == "EPEC")
         contingencia =
-            Contem(t, "EPEC") && Contem(t, "124") && (Contem(t, "RECEBIDO") || Contem(t, "ENVIAD"));
+            Contains(t, "EPEC") && Contains(t, "124") && (Contains(t, "RECEBIDO") || Contains(t, "ENVIAD"));
     TRetornoManager r;
     r.id_documento = id;
     r.protocolo = c.protocolo;

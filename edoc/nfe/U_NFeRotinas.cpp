@@ -2,21 +2,15 @@
 
 #include <memory>
 
+#include "frame/CommonHelpers.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
 
-std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
-
 // The first column of the note's row, Null when there is none.
 rtl::Variant ValorDaNota(const std::string& sql, double id) {
-    auto q = Consulta(sql);
+    auto q = NewQuery({sql});
     q->ParamByName("id_nota_fiscal").SetAsFloat(id);
     q->Open();
     return q->IsEmpty() ? rtl::Variant() : q->Fields()[0]->Value();
@@ -24,7 +18,7 @@ rtl::Variant ValorDaNota(const std::string& sql, double id) {
 
 void Executa(const std::string& sql, double id, const char* erro) {
     try {
-        auto q = Consulta(sql);
+        auto q = NewQuery({sql});
         q->ParamByName("id_nota").SetAsFloat(id);
         q->ExecSQL();
     } catch (const rtl::Exception& E) {
@@ -83,8 +77,8 @@ void identificacaoPerfilNotaFiscal(std::string& Result, double id_nota_fiscal) {
 
 rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
                                        const std::string& ambiente, double versao, double empresa) {
-    auto q = Consulta("SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO,"
-                      " :VERSAO, :AMBIENTE) DATA_VIGENCIA FROM DUAL");
+    auto q = NewQuery({"SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO,"
+                       " :VERSAO, :AMBIENTE) DATA_VIGENCIA FROM DUAL"});
     q->ParamByName("CODTECNICO").SetAsString(codigo);
     q->ParamByName("EMPRESA").SetAsFloat(empresa);
     q->ParamByName("MODELO_DOCUMENTO").SetAsString(modelo);
@@ -108,9 +102,9 @@ void setarSituacaoNFeDigitacao(double id_nota) {
 
 void setarFormaEmissaoNFe(double id_nota, int forma, const std::string& motivoContingencia) {
     try {
-        auto q = Consulta("BEGIN DURNA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(p_id_nota => :p_id_nota,"
-                          " p_forma_emissao => :p_forma_emissao, p_justificativa => :p_justificativa);"
-                          " COMMIT; END;");
+        auto q = NewQuery({"BEGIN DURNA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(p_id_nota => :p_id_nota,"
+                           " p_forma_emissao => :p_forma_emissao, p_justificativa => :p_justificativa);"
+                           " COMMIT; END;"});
         q->ParamByName("p_id_nota").SetAsFloat(id_nota);
         q->ParamByName("p_forma_emissao").SetAsInteger(forma);
         q->ParamByName("p_justificativa").SetAsString(motivoContingencia);
@@ -122,13 +116,13 @@ void setarFormaEmissaoNFe(double id_nota, int forma, const std::string& motivoCo
 
 void buscarEmailsNFe(int32_t id_nota, std::string& destinatarios, std::string& numero,
                      std::string& transportadora) {
-    auto q = Consulta("SELECT 'D' TIPO, EE.EMAIL, NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
-                      " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
-                      " WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.TIPO = 'FA'"
-                      " UNION ALL"
-                      " SELECT 'T' TIPO, EE.EMAIL, NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
-                      " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = NF.ID_ENTIDADE_TRANSP"
-                      " WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.TIPO = 'FA'");
+    auto q = NewQuery({"SELECT 'D' TIPO, EE.EMAIL, NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
+                       " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+                       " WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.TIPO = 'FA'"
+                       " UNION ALL"
+                       " SELECT 'T' TIPO, EE.EMAIL, NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
+                       " JOIN DURNA_VEN.ENTIDADE_EMAIL EE ON EE.ID_ENTIDADE = NF.ID_ENTIDADE_TRANSP"
+                       " WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.TIPO = 'FA'"});
     q->ParamByName("id_nota").SetAsInteger(id_nota);
     q->Open();
     auto junta = [](std::string& lista, const std::string& email) {
@@ -183,4 +177,15 @@ void adicionarEmailNFSe(TNFe& nota) {
                         rtl::StringReplace(transportadora, ",", ";", todas),
                         "NOTA FISCAL DE SERVICO ELETRONICA : " + numero,
                         "Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ", false);
+}
+
+bool SelectionMixesEntryAndReturn(db::TDataSet& query) {
+    bool entrada = false, devolucao = false;
+    for (query.First(); !query.Eof(); query.Next()) {
+        const int64_t tipo = query.FieldByName("TIPO_DOCUMENTO")->Value().AsInteger(-1);
+        entrada = entrada || tipo == 0;
+        devolucao = devolucao || tipo == 1;
+    }
+    query.First();
+    return entrada && devolucao;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "platform/db/DB.h"
 #include "platform/rtl/DateUtils.h"
 
 // TIPO_DOCUMENTO of the note (0 incoming, 1 outgoing).
@@ -27,6 +28,10 @@ void setarSituacaoNFeProcessamento(double id_nota);
 void setarSituacaoNFeDigitacao(double id_nota);
 // Records the form of issue and the contingency reason (DURNA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO).
 void setarFormaEmissaoNFe(double id_nota, int forma, const std::string& motivoContingencia);
+
+// The selection holds both entry (TIPO_DOCUMENTO 0) and return (1) notes; the selection ends on its first
+// row.
+bool SelectionMixesEntryAndReturn(db::TDataSet& query);
 
 // The "FA" addresses of the note's recipient and carrier, joined by ",", and the note's number.
 void buscarEmailsNFe(int32_t id_nota, std::string& destinatarios, std::string& numero,

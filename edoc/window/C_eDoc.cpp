@@ -6,6 +6,7 @@
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/DataFaturamento.h"
+#include "edoc/window/eDocBaseSQL.h"
 #include "frame/U_DURNA.h"
 #include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/DateUtils.h"
@@ -23,136 +24,6 @@ using rtl::Variant;
 namespace {
 
 constexpr const char* kResource = "edoc/window/C_eDoc.dfm";
-
-std::string SQLNFe(bool nativo) {
-    std::string s = "/*PRG# 6773*/ SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, DURNA.SO_NUMERO(E.CGC) "
-                    "CNPJ_EMITENTE,"
-                    " DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,"
-                    " SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,"
-                    " SUBSTR(DURNA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,"
-                    " NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') "
-                    "PROTOCOLO,"
-                    " NF.VALOR_NOTA VALOR_TOTAL, D.NOME NOME_DEST";
-    if (nativo)
-        s += ", CASE WHEN NF.MODELO = '65' THEN 1 ELSE 0 END IS_NFCE";
-    s += " FROM DURNA_NFE.NOTA_FISCAL NF"
-         " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
-         " JOIN DURNA_NFE.VW_NFE2 V ON V.ID_NOTA = NF.ID_NOTA_FISCAL"
-         " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
-         " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND NVL(NF.EMITENTE, 1) = 0"
-         " AND (V.VISUALIZAR = 1 OR :codigo_pais = 5860)";
-    return s;
-}
-
-constexpr const char* kSQLNotasDestinadas =
-    "/*PRG# 6773*/ SELECT 1 SEL, N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.ESPECIE,"
-    " N.NOTA_ENTRADA NUMERO_DOCUMENTO, N.CHAVE_ACESSO_NFE CHAVE_ACESSO,"
-    " CASE WHEN N.CGC_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END CODIGO_ENTIDADE,"
-    " CASE WHEN N.CGC_FORNECEDOR IS NULL THEN CLI.RAZAO_SOCIAL ELSE N.RAZAO_SOCIAL_FORNECEDOR END "
-    "RAZAO_SOCIAL,"
-    " N.DATA_EMISSAO, N.VALOR_TOTAL,"
-    " DECODE(N.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', "
-    "'Divergencias',"
-    " 'V', 'Advertencias', 'Desconhecida') SITUACAO_NOTA,"
-    " 'Importação DFe' MODO, '-' PROTOCOLO, USER USUARIO, NVL(NE.IMPORTADA, 0) IMPORTADA"
-    " FROM DURNA_MAT.V_NOTA_ENTRADA N"
-    " JOIN DURNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
-    " LEFT JOIN DURNA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
-    " WHERE N.ID_NOTA_FISCAL = :id_nota_fiscal"
-    " AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM DURNA.EMPRESAS_PERMITIDAS EP)";
-
-constexpr const char* kSQLNFeSelecionada =
-    "/*PRG# 6773*/ SELECT NF.ID_NOTA_FISCAL, NF.SERIE, NF.ESPECIE, NF.NUMERO NUMERO_DOCUMENTO, NF.SITUACAO,"
-    " NF.CHAVE_ACESSO, SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) DESCRICAO_SITUACAO_NOTA,"
-    " SUBSTR(DURNA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) DESCRICAO_MODO,"
-    " NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO, NF.ID_ENTIDADE_DEST, D.NOME NOME_DEST, NF.CODIGO_EMPRESA,"
-    " E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE CIDADE_EMPRESA, NF.ARQUIVO_NFE, NF.ARQUIVO_TX2, NF.NUMERO_RECIBO,"
-    " 0 QUANTIDADE_BOLETOS_PENDENTES"
-    " FROM DURNA_NFE.NOTA_FISCAL NF"
-    " JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
-    " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
-    " WHERE NF.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1)"
-    " ORDER BY NF.ID_NOTA_FISCAL";
-
-constexpr const char* kSQLParametrosVendas =
-    "/*PRG# 6773*/ SELECT NVL(P.UTILIZA_NFE, 0) UTILIZA_NFE, NVL(P.PERMITE_CONTIGENCIA_FSDA, 1) "
-    "PERMITE_CONTIGENCIA_FSDA,"
-    " NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
-    " NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE, P.LAYOUT_INTEGRACAO"
-    " FROM DURNA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :codigo_empresa";
-
-// The situation and mode columns every list shows; the lists tick the notes still to be sent or resolved.
-constexpr const char* kColunasLista =
-    " CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,"
-    " NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO, NF.SITUACAO,"
-    " SUBSTR(DURNA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,"
-    " SUBSTR(DURNA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO, NF.CATEGORIA,"
-    " D.CODIGO_ENTIDADE, D.NOME RAZAO_SOCIAL, NF.DATA_EMISSAO, NF.VALOR_NOTA VALOR_TOTAL,"
-    " NF.USUARIO_CRIACAO, NF.CHAVE_ACESSO, NF.FORMA_EMISSAO, NF.TIPO_DOCUMENTO";
-
-std::string SQLRomaneio(bool nativo) {
-    std::string s =
-        std::string("/*PRG# 6773*/ SELECT") + kColunasLista +
-        ", R.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO,"
-        " DECODE(NVL(P.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_NOTA_SAIDA,"
-        " P.SEQUENCIAL_PEDIDO, R.DATA_FECHAMENTO_REMESSA,"
-        " (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO PR WHERE PR.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-        " AND NVL(PR.REENTREGA, 0) = 1) QTDE_REENTREGA,"
-        " NVL(CP.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN, 0) EXIGIR_CHAVE_ADIQUIRENTE_ROMAN,"
-        " (SELECT COUNT(1) FROM DURNA_VEN.NOTA_VENDA_ADQUIRENTE NR, DURNA_VEN.PEDIDO PN"
-        " WHERE NR.SEQUENCIAL_PEDIDO = PN.SEQUENCIAL_PEDIDO"
-        " AND PN.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) NOTA_REMESSA_REFERENCIADA,"
-        " NS.DATA_MOVIMENTO, ET.CODIGO_ESPECIE ESPECIE_COBRANCA, B.NOME BANCO,"
-        " NF.PESO_BRUTO, T.RAZAO_SOCIAL TRANSPORTADORA, NF.DATA_SAIDA DATA_SAIDA_ENTRADA";
-    if (nativo)
-        s += ", (SELECT COUNT(1) FROM DURNA_FIN.TITULO_RECEBER TR"
-             " WHERE TR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND TR.NOSSO_NUMERO IS NULL)"
-             " QUANTIDADE_BOLETOS_PENDENTES,"
-             " (SELECT COUNT(1) FROM DURNA_VEN.NOTA_VENDA_ADQUIRENTE NA"
-             " WHERE NA.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_NOTAS_ADQUIRENTE,"
-             " NVL(CP.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN, 0) EXIGE_CHAVE_ADQUIRENTE";
-    s +=
-        " FROM DURNA_VEN.ROMANEIO R"
-        " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-        " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-        " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
-        " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
-        " LEFT JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
-        "P.SEQUENCIAL_CATEGORIA_PEDIDO"
-        " LEFT JOIN DURNA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_TITULO"
-        " LEFT JOIN DURNA_FIN.BANCO B ON B.CODIGO_BANCO = P.CODIGO_BANCO"
-        " LEFT JOIN DURNA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA"
-        " WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 14)"
-        " AND NOT (NVL(P.REENTREGA, 0) = 1 AND NOT EXISTS (SELECT 1 FROM DURNA_VEN.CONTROLE_REENTREGA CR"
-        " WHERE CR.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND CR.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-        " AND CR.SITUACAO = 'F'))"
-        " ORDER BY NF.NUMERO";
-    return s;
-}
-
-// The settlement's entry notes ('N'), complementary ('C') and cancelled ('X') notes, reversed ones ('E') in
-// the in-process manager, and its return notes; each only once the settlement is closed or the note is
-// settled at the tax authority.
-std::string SQLOrdemCompra(bool nativo) {
-    return std::string("/*PRG# 6773*/ SELECT X.TIPO,") + kColunasLista +
-           ", NF.DATA_SAIDA DATA_MOVIMENTO FROM ("
-           "SELECT 'E' TIPO, NE.ID_NOTA_FISCAL, A.SITUACAO SITUACAO_ACERTO FROM DURNA_PEC.ACERTO A"
-           " JOIN DURNA_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = A.ID_ACERTO"
-           " JOIN DURNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA"
-           " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AN.TIPO_VINCULO IN " +
-           (nativo ? "('N', 'C', 'X', 'E')" : "('N', 'C', 'X')") +
-           " UNION ALL SELECT 'S' TIPO, NS.ID_NOTA_FISCAL, A.SITUACAO FROM DURNA_PEC.ACERTO A"
-           " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = A.SEQUENCIAL_NOTA_SAIDA_DEVOLUCAO"
-           " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado"
-           " UNION ALL SELECT 'E' TIPO, NE.ID_NOTA_FISCAL, A.SITUACAO FROM DURNA_PEC.ACERTO A"
-           " JOIN DURNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = "
-           "A.SEQUENCIAL_NOTA_ENTRADA_DEVOLUCAO"
-           " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado) X"
-           " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL"
-           " LEFT JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
-           " WHERE X.SITUACAO_ACERTO = 'F' OR NF.SITUACAO IN ('A', 'C', 'G')"
-           " ORDER BY X.TIPO, NF.ID_NOTA_FISCAL";
-}
 
 // "|" and ";" as blanks, trimmed: a piece of the server's status reply.
 std::string Limpa(const std::string& s) {
@@ -180,113 +51,13 @@ bool EhImportadaNotaEntrada(const std::string& identificador) {
 }
 
 TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5(AOwner), Nativo(nativo) {
-    ReadFormResource(*this, kResource,
-                     {{"PageControl1", PageControl1},
-                      {"TabSheetNFe", TabSheetNFe},
-                      {"TabSheetCTe", TabSheetCTe},
-                      {"TabSheetNFSe", TabSheetNFSe},
-                      {"TabSheetRomaneio", TabSheetRomaneio},
-                      {"TabSheetOrdemCompra", TabSheetOrdemCompra},
-                      {"TabSheetViagem", TabSheetViagem},
-                      {"TabSheetMDFe", TabSheetMDFe},
-                      {"TabSheetDFe", TabSheetDFe},
-                      {"edtIdNFe", edtIdNFe},
-                      {"edtTipoNFe", edtTipoNFe},
-                      {"edtDocumentoNFe", edtDocumentoNFe},
-                      {"edtEntidadeNFe", edtEntidadeNFe},
-                      {"edtRazaoSocialNFe", edtRazaoSocialNFe},
-                      {"edtEmissaoNFe", edtEmissaoNFe},
-                      {"edtValorNFe", edtValorNFe},
-                      {"edtChaveAcessoNFe", edtChaveAcessoNFe},
-                      {"edtSituacaoNFe", edtSituacaoNFe},
-                      {"edtModoNFe", edtModoNFe},
-                      {"edtProtocoloNFe", edtProtocoloNFe},
-                      {"edtFeitoPorNFe", edtFeitoPorNFe},
-                      {"GroupCancelamento", GroupCancelamento},
-                      {"edtIdDFe", edtIdDFe},
-                      {"edtEspecieDFe", edtEspecieDFe},
-                      {"edtDocumentoDFe", edtDocumentoDFe},
-                      {"edtChaveAcessoDFe", edtChaveAcessoDFe},
-                      {"edtEntidadeDFe", edtEntidadeDFe},
-                      {"edtRazaoSocialDFe", edtRazaoSocialDFe},
-                      {"edtEmissaoDFe", edtEmissaoDFe},
-                      {"edtValorDFe", edtValorDFe},
-                      {"edtSituacaoDFe", edtSituacaoDFe},
-                      {"edtModoDFe", edtModoDFe},
-                      {"edtProtocoloDFe", edtProtocoloDFe},
-                      {"edtFeitoPorDFe", edtFeitoPorDFe},
-                      {"Panel1", Panel1},
-                      {"lblOperacoes", lblOperacoes},
-                      {"LblDanfeDacte", LblDanfeDacte},
-                      {"lblExtras", lblExtras},
-                      {"btnEnvia", btnEnvia},
-                      {"btnResolve", btnResolve},
-                      {"btnCancela", btnCancela},
-                      {"btnImprime", btnImprime},
-                      {"btnPreview", btnPreview},
-                      {"btnReenvia", btnReenvia},
-                      {"btnExporta", btnExporta},
-                      {"btnInutiliza", btnInutiliza},
-                      {"btnDocumentos", btnDocumentos},
-                      {"BtnCertificados", BtnCertificados},
-                      {"btnComprovantes", btnComprovantes},
-                      {"btnEncerra", btnEncerra},
-                      {"btnMonitoramento", btnMonitoramento},
-                      {"btnTermoCompromisso", btnTermoCompromisso},
-                      {"btnObservacoesRomaneio", btnObservacoesRomaneio},
-                      {"btnObservacoesCompraGado", btnObservacoesCompraGado},
-                      {"btnDesfazer", btnDesfazer},
-                      {"pnlGerenciador", pnlGerenciador},
-                      {"pnlFalhaComunicacao", pnlFalhaComunicacao},
-                      {"MemoMensagemFalhaComunicacao", MemoMensagemFalhaComunicacao},
-                      {"GroupProgresso", GroupProgresso},
-                      {"RichProgresso", RichProgresso},
-                      {"GroupBoxEdoc", GroupBoxEdoc},
-                      {"lblAmbiente", lblAmbiente},
-                      {"lblModo", lblModo},
-                      {"comboModo", comboModo},
-                      {"lblSefaz", lblSefaz},
-                      {"Label22", Label22},
-                      {"lblScan", lblScan},
-                      {"btnAtualizaStatus", btnAtualizaStatus},
-                      {"GroupBoxMotivoContingencia", GroupBoxMotivoContingencia},
-                      {"ComboBoxMotivoContingencia", ComboBoxMotivoContingencia},
-                      {"Panel4", Panel4},
-                      {"b_InverterSelecao", b_InverterSelecao},
-                      {"b_DesmarcarTodos", b_DesmarcarTodos},
-                      {"b_SelecionarTodos", b_SelecionarTodos},
-                      {"btnExportarExcel", btnExportarExcel},
-                      {"Pnl_Impressao", Pnl_Impressao},
-                      {"btnFormulario", btnFormulario},
-                      {"pnlVerificaCertificado", pnlVerificaCertificado},
-                      {"lblInfoCertificado", lblInfoCertificado},
-                      {"lblInfoDataCertificado", lblInfoDataCertificado},
-                      {"pnlAlerta", pnlAlerta},
-                      {"btnContingencia", btnContingencia},
-                      {"lblTextoDocumentosPendentes", lblTextoDocumentosPendentes},
-                      {"TimerAtualizaStatus", TimerAtualizaStatus},
-                      {"TimerStandBy", TimerStandBy},
-                      {"Q_NFe", Q_NFe},
-                      {"Q_NotasDestinadas", Q_NotasDestinadas},
-                      {"Q_NFeSelecionada", Q_NFeSelecionada},
-                      {"Q_ParametrosVendas", Q_ParametrosVendas},
-                      {"DS_NFe", DS_NFe},
-                      {"DS_NotasDestinadas", DS_NotasDestinadas},
-                      {"grdRomaneio", grdRomaneio},
-                      {"grdRomaneioView", grdRomaneioView},
-                      {"grdOrdemCompra", grdOrdemCompra},
-                      {"grdOrdemCompraView", grdOrdemCompraView},
-                      {"Q_Romaneio", Q_Romaneio},
-                      {"Q_OrdemCompra", Q_OrdemCompra},
-                      {"Q_VerificaControle", Q_VerificaControle},
-                      {"DS_Romaneio", DS_Romaneio},
-                      {"DS_OrdemCompra", DS_OrdemCompra}});
-    Q_NFe->SQL().SetText(SQLNFe(nativo));
-    Q_NotasDestinadas->SQL().SetText(kSQLNotasDestinadas);
-    Q_NFeSelecionada->SQL().SetText(kSQLNFeSelecionada);
-    Q_ParametrosVendas->SQL().SetText(kSQLParametrosVendas);
-    Q_Romaneio->SQL().SetText(SQLRomaneio(nativo));
-    Q_OrdemCompra->SQL().SetText(SQLOrdemCompra(nativo));
+    ReadFormResource(*this, kResource, TF_eDocBase_Components::Fields());
+    Q_NFe->SQL().SetText(eDocBaseSQL::NFe(nativo));
+    Q_NotasDestinadas->SQL().SetText(eDocBaseSQL::NotasDestinadas);
+    Q_NFeSelecionada->SQL().SetText(eDocBaseSQL::NFeSelecionada);
+    Q_ParametrosVendas->SQL().SetText(eDocBaseSQL::ParametrosVendas);
+    Q_Romaneio->SQL().SetText(eDocBaseSQL::Romaneio(nativo));
+    Q_OrdemCompra->SQL().SetText(eDocBaseSQL::OrdemCompra(nativo));
 
     ManagerAPI = rtl::NewOwned<TManagerAPI>(this, nativo);
     ManagerAPI->SetName("ManagerAPI");
@@ -296,34 +67,37 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TX2->Q_Parametros = Q_Parametros;
     TX2->exibirLog = [this](const std::string& t, TColor c) { exibirLog(t, c); };
 
-    OnCreate = [this](TObject* s) {
-        TF_Single_Form5::FormCreate(s);
-        FormCreate(s);
-    };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
-    btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
-    btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
-    btnAtualizaStatus->OnClick = [this](TObject* s) { btnAtualizaStatusClick(s); };
-    TimerAtualizaStatus->OnTimer = [this](TObject* s) { TimerAtualizaStatusTimer(s); };
-    TimerStandBy->OnTimer = [this](TObject* s) { TimerStandByTimer(s); };
-    Q_NFe->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
-    Q_OrdemCompra->AfterOpen = [this](db::TDataSet* d) { Q_NFeAfterOpen(d); };
-    Q_Romaneio->AfterOpen = [this](db::TDataSet* d) { Q_RomaneioAfterOpen(d); };
-    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+    using F = TF_eDocBase;
+    BindHandlers(*this,
+                 {
+                     {&F::OnCreate, &F::FormCreate},
+                     {&F::OnShow, &F::FormShow},
+                     {&F::OnClose, &F::FormClose},
+                     {"btnEnvia", &TButton::OnClick, &F::btnEnviaClick},
+                     {"btnResolve", &TButton::OnClick, &F::btnResolveClick},
+                     {"btnCancela", &TButton::OnClick, &F::btnCancelaClick},
+                     {"btnAtualizaStatus", &TButton::OnClick, &F::btnAtualizaStatusClick},
+                     {"TimerAtualizaStatus", &TTimer::OnTimer, &F::TimerAtualizaStatusTimer},
+                     {"TimerStandBy", &TTimer::OnTimer, &F::TimerStandByTimer},
+                     {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+                     {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+                     {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
+                     {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
+                     {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
+                     {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
+                     {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
+                     {"btnObservacoesCompraGado", &TButton::OnClick, &F::btnObservacoesCompraGadoClick},
+                     {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
+                     {"btnExporta", &TButton::OnClick, &F::btnExportaClick},
+                     {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
+                     {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
+                     {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
+                     {"BtnCertificados", &TButton::OnClick, &F::BtnCertificadosClick},
+                     {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
+                     {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
+                     {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
+                 });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
-    btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
-    btnObservacoesCompraGado->OnClick = [this](TObject* s) { btnObservacoesCompraGadoClick(s); };
-    btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
-    btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
-    btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
-    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
-    btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
-    BtnCertificados->OnClick = [this](TObject* s) { BtnCertificadosClick(s); };
-    btnDesfazer->OnClick = [this](TObject* s) { btnDesfazerClick(s); };
     // The control rows of the load list's current outgoing note.
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
         Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
@@ -331,8 +105,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                           ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
                           : Variant());
     };
-    comboModo->OnChange = [this](TObject* s) { comboModoChange(s); };
-    comboModo->OnCloseUp = [this](TObject* s) { comboModoCloseUp(s); };
     registrarRotinasNFe();
     // What this build does not carry says so.
     for (TControl* c :
@@ -373,7 +145,8 @@ void TF_eDocBase::naoDisponivel(rtl::TObject*) {
     MessageDlg(TextosEdocJanela::kIndisponivel, mtInformation, {mbOK});
 }
 
-void TF_eDocBase::FormCreate(rtl::TObject*) {
+void TF_eDocBase::FormCreate(rtl::TObject* Sender) {
+    TF_Single_Form5::FormCreate(Sender);
     vTextoParametrosPlugBoleto.clear();
     FSemControle = false;
     vParametroDataFaturamento = 0;
@@ -645,9 +418,7 @@ void TF_eDocBase::gerenciarRomaneio() {
 double TF_eDocBase::ordemCompraDaNota(const rtl::Variant& sequencialNota) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("/*PRG# 6773*/ SELECT A.ID_ORDEM_COMPRA_GADO FROM DURNA_PEC.ACERTO_NOTA_FISCAL AN"
-                    " JOIN DURNA_PEC.ACERTO A ON A.ID_ACERTO = AN.ID_ACERTO"
-                    " WHERE AN.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota");
+    q.SQL().SetText(eDocBaseSQL::OrdemCompraDaNota);
     q.ParamByName("sequencial_nota").SetValue(sequencialNota);
     q.Open();
     return q.IsEmpty() ? 0 : q.Fields()[0]->AsFloat();
@@ -656,11 +427,7 @@ double TF_eDocBase::ordemCompraDaNota(const rtl::Variant& sequencialNota) {
 bool TF_eDocBase::possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(
-        "/*PRG# 6773*/ SELECT COUNT(G.NUMERO_GUIA) QTDE FROM DURNA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G"
-        " WHERE G.ID_ORDEM_COMPRA_GADO = :id_ordem_compra"
-        " AND (SELECT NVL(MAX(P.INFORMAR_GUIA_RECOLHIMENTO), 0)"
-        " FROM DURNA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P WHERE P.CODIGO_EMPRESA = :codigo_empresa) = 1");
+    q.SQL().SetText(eDocBaseSQL::GuiaRecolhimentoICMS);
     q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
     q.ParamByName("codigo_empresa").SetAsFloat(empresa);
     q.Open();
@@ -670,15 +437,7 @@ bool TF_eDocBase::possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa)
 bool TF_eDocBase::possuiAbateApuradoOrdemCompra(int32_t ordemCompra) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(
-        "/*PRG# 6773*/ SELECT COUNT(1) QTDE FROM DURNA_PEC.ACERTO A"
-        " JOIN DURNA_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO"
-        " JOIN DURNA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"
-        " JOIN DURNA_PCP.SIGSIF_APURACAO_ABATE S ON S.DATA_ABATE = LA.DATA_ABATE"
-        " JOIN DURNA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL"
-        " ON SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE AND SL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"
-        " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra AND S.FECHAMENTO_DATA IS NOT NULL"
-        " AND NVL(S.SITUACAO, ' ') <> 'A'");
+    q.SQL().SetText(eDocBaseSQL::AbateApurado);
     q.ParamByName("id_ordem_compra").SetAsFloat(ordemCompra);
     q.Open();
     return q.Fields()[0]->Value().AsInteger(0) > 0;
@@ -688,15 +447,7 @@ bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
     try {
         db::TQuery q(nullptr);
         q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(
-            "/*PRG# 6773*/ SELECT (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO P"
-            " JOIN DURNA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
-            "P.SEQUENCIAL_CATEGORIA_PEDIDO"
-            " JOIN DURNA_VEN.NOTA_VENDA_ADQUIRENTE NA ON NA.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-            " WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND NVL(P.SITUACAO, ' ') NOT IN ('C', 'R')"
-            " AND CP.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN = 1 AND NA.CHAVE_ACESSO_NOTA_VENDA IS NULL) PENDENTES,"
-            " (SELECT COUNT(1) FROM DURNA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :romaneio"
-            " AND R.DATA_FECHAMENTO_REMESSA IS NULL) ABERTO FROM DUAL");
+        q.SQL().SetText(eDocBaseSQL::RomaneioPendenteChave);
         q.ParamByName("romaneio").SetAsFloat(romaneio);
         q.Open();
         return q.Fields()[0]->Value().AsInteger(0) > 0 || q.Fields()[1]->Value().AsInteger(0) > 0;
@@ -1032,9 +783,7 @@ void TF_eDocBase::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissa
         return;
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText("/*PRG# 6773*/ SELECT COUNT(1) QTDE FROM DURNA_NFE.NOTA_FISCAL"
-                    " WHERE CODIGO_EMPRESA = :codigo_empresa AND CHAVE_ACESSO IS NOT NULL"
-                    " AND SUBSTR(CHAVE_ACESSO, 21, 2) = '55' AND SITUACAO = 'P' AND FORMA_EMISSAO = '4'");
+    q.SQL().SetText(eDocBaseSQL::PendentesEPEC);
     q.ParamByName("codigo_empresa").SetAsFloat(Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat());
     q.Open();
     const int64_t n = q.Fields()[0]->Value().AsInteger(0);
@@ -1056,10 +805,7 @@ bool TF_eDocBase::verificaSelecaoEnvio(const std::string& operacao) {
     }
     db::TQuery q(nullptr);
     q.SetDatabaseName("data_base");
-    q.SQL().SetText("/*PRG# 6773*/ SELECT NF.NUMERO NUMERO_DOCUMENTO FROM DURNA_NFE.NOTA_FISCAL NF"
-                    " WHERE NF.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1)"
-                    " AND ((:operacao = 'E' AND NVL(NF.SITUACAO, ' ') <> 'D')"
-                    " OR (:operacao = 'R' AND NVL(NF.SITUACAO, ' ') <> 'P'))");
+    q.SQL().SetText(eDocBaseSQL::SituacaoSelecionada);
     q.ParamByName("operacao").SetAsString(operacao);
     q.Open();
     if (!q.IsEmpty()) {
@@ -1087,9 +833,7 @@ void TF_eDocBase::VerificaVencimentoCertificado(const std::string& tipo) {
         lblInfoDataCertificado->Caption = rtl::DateToStr(vencimento);
         db::TQuery q(nullptr);
         q.SetDatabaseName("Data_Base");
-        q.SQL().SetText(
-            "/*PRG# 6773*/ SELECT TRUNC(TO_DATE(:data, 'DD/MM/YYYY HH24:MI:SS')) - TRUNC(SYSDATE) "
-            "DIAS FROM DUAL");
+        q.SQL().SetText(eDocBaseSQL::DiasCertificado);
         q.ParamByName("data").SetAsString(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", vencimento));
         q.Open();
         const int64_t dias = q.IsEmpty() ? 0 : q.FieldByName("DIAS")->Value().AsInteger(0);

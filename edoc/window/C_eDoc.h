@@ -11,6 +11,7 @@
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
+#include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
 #include "frame/U_DURNA_Records.h"
 #include "platform/db/DBTables.h"
@@ -38,52 +39,17 @@ enum class OperacaoEdoc {
     AlteraModo
 };
 
-class TF_eDocBase : public TF_Single_Form5, public IImplementsEdoc {
+class TF_eDocBase : public TF_Single_Form5, public TF_eDocBase_Components, public IImplementsEdoc {
 public:
     TF_eDocBase(rtl::TComponent* AOwner, bool nativo);
     std::string ClassName() const override { return "TF_eDocBase"; }
 
     const bool Nativo;
 
-    vcl::TPageControl* PageControl1;
-    vcl::TTabSheet *TabSheetNFe, *TabSheetCTe, *TabSheetNFSe, *TabSheetRomaneio, *TabSheetOrdemCompra,
-        *TabSheetViagem, *TabSheetMDFe, *TabSheetDFe;
-    vcl::TDBEdit *edtIdNFe, *edtTipoNFe, *edtDocumentoNFe, *edtEntidadeNFe, *edtRazaoSocialNFe,
-        *edtEmissaoNFe, *edtValorNFe, *edtChaveAcessoNFe, *edtSituacaoNFe, *edtModoNFe, *edtProtocoloNFe,
-        *edtFeitoPorNFe;
-    vcl::TGroupBox* GroupCancelamento;
-    vcl::TDBEdit *edtIdDFe, *edtEspecieDFe, *edtDocumentoDFe, *edtChaveAcessoDFe, *edtEntidadeDFe,
-        *edtRazaoSocialDFe, *edtEmissaoDFe, *edtValorDFe, *edtSituacaoDFe, *edtModoDFe, *edtProtocoloDFe,
-        *edtFeitoPorDFe;
-    vcl::TPanel* Panel1;
-    vcl::TLabel *lblOperacoes, *LblDanfeDacte, *lblExtras;
-    vcl::TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenvia, *btnExporta,
-        *btnInutiliza, *btnDocumentos, *BtnCertificados, *btnComprovantes, *btnEncerra, *btnMonitoramento,
-        *btnTermoCompromisso, *btnObservacoesRomaneio, *btnObservacoesCompraGado, *btnDesfazer;
-    vcl::TPanel *pnlGerenciador, *pnlFalhaComunicacao;
-    vcl::TMemo* MemoMensagemFalhaComunicacao;
-    vcl::TGroupBox *GroupProgresso, *GroupBoxEdoc, *GroupBoxMotivoContingencia;
-    vcl::TRichEdit* RichProgresso;
-    vcl::TLabel *lblAmbiente, *lblModo, *lblSefaz, *Label22, *lblScan;
-    vcl::TComboBox *comboModo, *ComboBoxMotivoContingencia;
-    vcl::TButton* btnAtualizaStatus;
-    vcl::TPanel* Panel4;
-    vcl::TSpeedButton *b_InverterSelecao, *b_DesmarcarTodos, *b_SelecionarTodos, *btnExportarExcel;
-    vcl::TPanel *Pnl_Impressao, *pnlVerificaCertificado, *pnlAlerta;
-    vcl::TButton* btnFormulario;
-    vcl::TLabel *lblInfoCertificado, *lblInfoDataCertificado, *lblTextoDocumentosPendentes;
-    vcl::TSpeedButton* btnContingencia;
-    vcl::TTimer *TimerAtualizaStatus, *TimerStandBy;
-    vcl::TcxGrid *grdRomaneio, *grdOrdemCompra;
-    vcl::TcxGridDBTableView *grdRomaneioView, *grdOrdemCompraView;
-    db::TQuery *Q_NFe, *Q_NotasDestinadas, *Q_NFeSelecionada, *Q_ParametrosVendas, *Q_Romaneio,
-        *Q_OrdemCompra, *Q_VerificaControle;
-    db::TDataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
-
     // The company's document-manager parameters and client (Q_Parametros); owned by the window.
-    TManagerAPI* ManagerAPI;
-    db::TQuery* Q_Parametros;
-    TTX2NFe* TX2;
+    TManagerAPI* ManagerAPI = nullptr;
+    db::TQuery* Q_Parametros = nullptr;
+    TTX2NFe* TX2 = nullptr;
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,

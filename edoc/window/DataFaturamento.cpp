@@ -2,21 +2,13 @@
 
 #include <cmath>
 
+#include "frame/CommonHelpers.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 namespace T = TextosDataFaturamento;
-
-namespace {
-
-[[noreturn]] void Recusa(const std::string& texto) {
-    vcl::MessageDlg(texto, vcl::mtError, {vcl::mbOK});
-    rtl::Abort();
-}
-
-} // namespace
 
 void validarDataFaturamento(rtl::TComponent* /*AOwner*/, const std::string& dataFaturamento,
                             const std::string& dataNota, double codigoEmpresa) {
@@ -32,13 +24,13 @@ void validarDataFaturamento(rtl::TComponent* /*AOwner*/, const std::string& data
     q.Open();
     const std::string situacao = q.IsEmpty() ? std::string() : rtl::Trim(q.Fields()[0]->AsString());
     if (situacao.empty() || situacao == "P")
-        Recusa(T::kNaoAberta);
+        Refuse(T::kNaoAberta, vcl::mtError);
     if (situacao == "F")
-        Recusa(T::kFechada);
+        Refuse(T::kFechada, vcl::mtError);
     // A note without an exit date does not leave on the chosen date either.
     rtl::TDateTime nota = 0;
     if (!rtl::TryStrToDate(dataNota, nota) || std::floor(nota) < faturamento)
-        Recusa(T::kOutraData + dataNota + T::kOutraDataMeio + dataFaturamento + ")");
+        Refuse(T::kOutraData + dataNota + T::kOutraDataMeio + dataFaturamento + ")", vcl::mtError);
     if (std::floor(nota) > faturamento)
-        Recusa(T::kDataMovimento + dataNota + T::kDataMovimentoMeio + dataFaturamento);
+        Refuse(T::kDataMovimento + dataNota + T::kDataMovimentoMeio + dataFaturamento, vcl::mtError);
 }

@@ -2,6 +2,7 @@
 
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/eDocSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -16,10 +17,7 @@ constexpr const char* kResource = "edoc/window/U_eDoc.dfm";
 } // namespace
 
 TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
-    ReadFormResource(*this, kResource,
-                     {{"lblImpressao", lblImpressao},
-                      {"cbxUtilizarGerenciador", cbxUtilizarGerenciador},
-                      {"ComboBoxImpressoras", ComboBoxImpressoras}});
+    ReadFormResource(*this, kResource, TF_eDoc_Components::Fields());
     ManagerAPI->Caption = Caption();
 }
 
@@ -109,9 +107,7 @@ std::string TF_eDoc::recortarXmlProc(const std::string& retorno) {
 void TF_eDoc::atualizarDadosNFeGrid(db::TDataSet& query) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(
-        "/*PRG# 6773*/ SELECT NUMERO NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM DURNA_NFE.NOTA_FISCAL"
-        " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+    q.SQL().SetText(eDocSQL::NumeracaoNFe);
     const rtl::Variant id = query.FieldByName("ID_NOTA_FISCAL")->Value();
     q.ParamByName("id_nota_fiscal").SetValue(id);
     q.Open();

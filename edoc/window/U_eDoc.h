@@ -4,16 +4,13 @@
 #include <string>
 
 #include "edoc/window/C_eDoc.h"
+#include "forms/edoc/window/U_eDoc.dfm.h"
 
-class TF_eDoc : public TF_eDocBase {
+class TF_eDoc : public TF_eDocBase, public TF_eDoc_Components {
 public:
     explicit TF_eDoc(rtl::TComponent* AOwner);
     ~TF_eDoc() override;
     std::string ClassName() const override { return "TF_eDoc"; }
-
-    vcl::TLabel* lblImpressao;
-    vcl::TCheckBox* cbxUtilizarGerenciador;
-    vcl::TComboBox* ComboBoxImpressoras;
 
     // Server copies of the window's helpers.
     void sincronizarModoManager();

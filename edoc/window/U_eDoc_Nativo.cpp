@@ -21,10 +21,11 @@ constexpr const char* kResource = "edoc/window/U_eDoc_Nativo.dfm";
 } // namespace
 
 TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, true) {
-    ReadFormResource(*this, kResource,
-                     {{"LabelImpressoras", LabelImpressoras},
-                      {"cmbImpressoras", cmbImpressoras},
-                      {"btnGerarBoleto", btnGerarBoleto}});
+    ReadFormResource(*this, kResource, TF_eDoc_Nativo_Components::Fields());
+    BindHandlers(*this, {
+                            {&TF_eDoc_Nativo::OnCreate, &TF_eDoc_Nativo::FormCreate},
+                            {"btnGerarBoleto", &TButton::OnClick, &TF_eDoc_Nativo::naoDisponivel},
+                        });
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
     spdCTe = fiscal::FornecedorFiscal().CriaCTe();
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
@@ -32,20 +33,16 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
                     [this] { consultarStatusServicoCTe(); });
     registrarRotina(OperacaoEdoc::AlteraModo, TipoDocumentoEdoc::CTe,
                     [this] { alterarModoEmissaoCTe(formaEmissaoSelecionadaCTe().descricao); });
-    btnGerarBoleto->OnClick = [this](TObject* s) { naoDisponivel(s); };
     botaoBoletos_ = btnGerarBoleto;
+    // The parameters' query belongs to the manager client, not to the form.
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
     TX2->ambienteServico = [this] {
         return spdNFe->Ambiente == fiscal::akProducao ? std::string("Produção") : std::string("Homologação");
     };
-    OnCreate = [this](TObject* s) {
-        TF_Single_Form5::FormCreate(s);
-        TF_eDocBase::FormCreate(s);
-        FormCreate(s);
-    };
 }
 
-void TF_eDoc_Nativo::FormCreate(rtl::TObject*) {
+void TF_eDoc_Nativo::FormCreate(rtl::TObject* Sender) {
+    TF_eDocBase::FormCreate(Sender);
     cmbImpressoras->Items->Clear();
     for (const std::string& p : Printer()->Printers())
         cmbImpressoras->Items->Add(p);

@@ -5,17 +5,14 @@
 #include <string>
 
 #include "edoc/window/C_eDoc.h"
+#include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
 #include "platform/fiscal/spdComponentes.h"
 
-class TF_eDoc_Nativo : public TF_eDocBase {
+class TF_eDoc_Nativo : public TF_eDocBase, public TF_eDoc_Nativo_Components {
 public:
     explicit TF_eDoc_Nativo(rtl::TComponent* AOwner);
     ~TF_eDoc_Nativo() override;
     std::string ClassName() const override { return "TF_eDoc_Nativo"; }
-
-    vcl::TLabel* LabelImpressoras;
-    vcl::TComboBox* cmbImpressoras;
-    vcl::TButton* btnGerarBoleto;
 
     std::unique_ptr<fiscal::TspdNFe> spdNFe;
     std::unique_ptr<fiscal::TspdNFCe> spdNFCe;

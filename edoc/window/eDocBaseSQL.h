@@ -1,0 +1,36 @@
+#pragma once
+// The statements of the e-document manager window both managers share.
+#include <string>
+
+namespace eDocBaseSQL {
+
+// Q_NFe: the note the caller hands over (:id_nota_fiscal, :codigo_pais); the in-process manager adds the
+// NFC-e flag.
+std::string NFe(bool nativo);
+// Q_NotasDestinadas: an imported entry note (:id_nota_fiscal).
+extern const char* const NotasDestinadas;
+// Q_NFeSelecionada: the notes of the selection table (key 1).
+extern const char* const NFeSelecionada;
+// Q_ParametrosVendas: the company's sales parameters (:codigo_empresa).
+extern const char* const ParametrosVendas;
+// Q_Romaneio: the notes of the load lists of the selection table (key 14).
+std::string Romaneio(bool nativo);
+// Q_OrdemCompra: the notes of a cattle purchase order's settlement (:id_ordem_compra_gado).
+std::string OrdemCompra(bool nativo);
+// The cattle purchase order whose settlement holds the entry note (:sequencial_nota).
+extern const char* const OrdemCompraDaNota;
+// The ICMS collection slips of a purchase order, when the company asks for them (:id_ordem_compra,
+// :codigo_empresa).
+extern const char* const GuiaRecolhimentoICMS;
+// The settled slaughter counts of a purchase order (:id_ordem_compra).
+extern const char* const AbateApurado;
+// The load list's orders still without the buyer's key, and whether its consignment is open (:romaneio).
+extern const char* const RomaneioPendenteChave;
+// The company's NF-e sent under EPEC and still in processing (:codigo_empresa).
+extern const char* const PendentesEPEC;
+// The selected notes that the operation cannot take (:operacao, E send or R resolve).
+extern const char* const SituacaoSelecionada;
+// Days from today to a certificate's expiry (:data).
+extern const char* const DiasCertificado;
+
+} // namespace eDocBaseSQL

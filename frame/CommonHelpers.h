@@ -1,0 +1,32 @@
+#pragma once
+// The small helpers the forms and rules of every subsystem would otherwise each write again: blank and
+// numeric readings of a value, a dataset's edit state, the refusal of an entry, a text search and a
+// short-lived query.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Variant.h"
+#include "platform/vcl/Dialogs.h"
+
+namespace db {
+class TDataSet;
+class TQuery;
+} // namespace db
+namespace vcl {
+class TWinControl;
+}
+
+// Null, or a text of blanks only.
+bool IsBlank(const rtl::Variant& v);
+// The value as a number; Null and what is no number read as 0.
+double NumberOrZero(const rtl::Variant& v);
+// The dataset is inserting or editing a record; false for none.
+bool IsEditing(const db::TDataSet* d);
+// Tells the person why the entry is refused, puts the focus on `focus` when it can take it, and aborts.
+[[noreturn]] void Refuse(const std::string& text, vcl::TMsgDlgType type, vcl::TWinControl* focus = nullptr);
+// `part` occurs in `text` (an empty part never does).
+bool Contains(const std::string& text, const std::string& part);
+// A short-lived query on "Data_Base" holding the statement's lines (`NewQuery({sql})` for one text); the
+// caller binds, runs and frees it.
+std::unique_ptr<db::TQuery> NewQuery(const std::vector<std::string>& lines);
