@@ -1,10 +1,11 @@
 // The NF-e tab operations of both managers: the selection checks, the XML export and e-mail loops with each
 // window's writer and sender, the certificates per note and the undoing of a load list's invoicing.
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfe/U_ArquivosExportacao.h"
+#include "edoc/nfe/U_ControleIcmsSt.h"
+#include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
@@ -48,28 +49,6 @@ void SomenteAutorizadasOuCanceladas(db::TDataSet& query, const std::string& ante
         Refuse(antes + lista + depois, mtWarning);
     if (linhas == 0)
         Refuse(TextosEdocJanela::kSelecioneNota, mtWarning);
-}
-
-// A file of the chosen folder: the folder must exist and the name be a plain file name, so nothing is
-// written outside it.
-std::string ArquivoNaPasta(const std::string& pasta, const std::string& nome) {
-    namespace fs = std::filesystem;
-    const fs::path p(nome);
-    if (nome.empty() || p.has_parent_path() || nome == "." || nome == ".." ||
-        nome.find('/') != std::string::npos)
-        throw rtl::Exception("Nome de arquivo inválido: " + nome);
-    std::error_code ec;
-    if (!fs::is_directory(pasta, ec))
-        throw rtl::Exception("A pasta não existe: " + pasta);
-    return (fs::path(pasta) / p).string();
-}
-
-void GravaArquivo(const std::string& caminho, const std::string& texto) {
-    std::ofstream out(caminho, std::ios::binary | std::ios::trunc);
-    out << texto;
-    out.close();
-    if (!out)
-        throw rtl::Exception("Não foi possível gravar o arquivo " + caminho);
 }
 
 // The "FA" addresses of a recipient entity; the in-process window's copy adds the company's sending account.
@@ -219,9 +198,11 @@ void TF_eDocBase::btnDesfazerClick(rtl::TObject*) {
             if (lista->FieldByName("REENTREGA")->AsString() == "Não") {
                 Q_VerificaControle->Close();
                 Q_VerificaControle->Open();
-                // Giving back retained ICMS-ST units is not in this build: such a row stays invoiced.
-                if (!Q_VerificaControle->IsEmpty())
-                    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+                // The give-back recomputes every control row of the note each time, so once is enough.
+                if (!Q_VerificaControle->IsEmpty()) {
+                    estornarControleIcmsStRetido(lista->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString());
+                    excluirControleIcmsStRetido(lista->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+                }
             }
             if (abriu)
                 banco.Commit();
@@ -238,12 +219,13 @@ void TF_eDocBase::btnDesfazerClick(rtl::TObject*) {
     habilitaBotoes(true, false);
 }
 
-void TF_eDoc::exportarXmlNFe(const std::string& chave, const std::string& caminho, double) {
+void TF_eDoc::exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) {
     try {
         exibirLog("Recuperando XML", clBlack);
-        // The NFS-e export comes with the NFS-e tab.
-        if (abaNFSeAtiva())
-            throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+        if (abaNFSeAtiva()) {
+            exportarXmlNFSe(*ManagerAPI, id_nota, caminho);
+            return;
+        }
         const std::string xml =
             ManagerAPI->Get("/ManagerAPIWeb/nfe/xml", "?ChaveNota=" + chaveParaURL(chave));
         ManagerAPI->validaException(xml);
@@ -261,8 +243,11 @@ void TF_eDoc::exportarXmlNFe(const std::string& chave, const std::string& caminh
 void TF_eDoc_Nativo::exportarXmlNFe(const std::string&, const std::string& caminho, double id_nota) {
     try {
         exibirLog("Recuperando XML", clBlack);
-        if (abaNFSeAtiva())
-            throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+        // The NFS-e of both managers go through the document-manager server.
+        if (abaNFSeAtiva()) {
+            exportarXmlNFSe(*ManagerAPI, id_nota, caminho);
+            return;
+        }
         // Only the note asked for: the loop over the selection calls once per note.
         auto q = NewQuery({"/*PRG# 6773*/ SELECT CHAVE_ACESSO, ARQUIVO_NFE FROM DURNA_NFE.NOTA_FISCAL"
                            " WHERE ID_NOTA_FISCAL = :id_nota_fiscal"});

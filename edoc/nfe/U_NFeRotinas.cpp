@@ -136,9 +136,11 @@ void buscarEmailsNFe(int32_t id_nota, std::string& destinatarios, std::string& n
     }
 }
 
-void adicionarEmailNFe(TNFe& nota) {
-    std::string destinatarios, numero, transportadora;
-    buscarEmailsNFe(nota.id_nota, destinatarios, numero, transportadora);
+namespace {
+
+// The recipient and carrier lines of a note's TX2, then its subject and text; nothing without an address.
+void AdicionaLinhasEmail(TNFe& nota, const std::string& destinatarios, const std::string& transportadora,
+                         const std::string& assunto, const std::string& texto, bool anexaPdf) {
     const bool temDest = !rtl::Trim(destinatarios).empty();
     const bool temTransp = !rtl::Trim(transportadora).empty();
     if (temDest && temTransp) {
@@ -149,11 +151,32 @@ void adicionarEmailNFe(TNFe& nota) {
     } else if (temTransp) {
         nota.NFe->Add("EmailDestinatario=" + transportadora);
     }
-    if (temDest || temTransp) {
-        nota.NFe->Add("Assunto=NOTA FISCAL ELETRÔNICA : " + numero);
-        nota.NFe->Add("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+    if (!temDest && !temTransp)
+        return;
+    nota.NFe->Add("Assunto=" + assunto);
+    nota.NFe->Add("Texto=" + texto);
+    if (anexaPdf)
         nota.NFe->Add("AnexaPDF=1");
-    }
+}
+
+} // namespace
+
+void adicionarEmailNFe(TNFe& nota) {
+    std::string destinatarios, numero, transportadora;
+    buscarEmailsNFe(nota.id_nota, destinatarios, numero, transportadora);
+    AdicionaLinhasEmail(nota, destinatarios, transportadora, "NOTA FISCAL ELETRÔNICA : " + numero,
+                        "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ", true);
+}
+
+void adicionarEmailNFSe(TNFe& nota) {
+    std::string destinatarios, numero, transportadora;
+    buscarEmailsNFe(nota.id_nota, destinatarios, numero, transportadora);
+    // The NFS-e service separates addresses by semicolons.
+    const rtl::TReplaceFlags todas = {rtl::rfReplaceAll};
+    AdicionaLinhasEmail(nota, rtl::StringReplace(destinatarios, ",", ";", todas),
+                        rtl::StringReplace(transportadora, ",", ";", todas),
+                        "NOTA FISCAL DE SERVICO ELETRONICA : " + numero,
+                        "Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ", false);
 }
 
 bool SelectionMixesEntryAndReturn(db::TDataSet& query) {

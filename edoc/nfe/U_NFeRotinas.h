@@ -38,6 +38,8 @@ void buscarEmailsNFe(int32_t id_nota, std::string& destinatarios, std::string& n
                      std::string& transportadora);
 // The e-mail lines of the note's TX2; nothing without an address.
 void adicionarEmailNFe(TNFe& nota);
+// The same for an NFS-e: addresses joined by ";", its own subject and text, no PDF line.
+void adicionarEmailNFSe(TNFe& nota);
 
 namespace TextosNFe {
 inline constexpr const char* kErroProcessamento = "Problemas ao setar a NFe em processamento";

@@ -562,21 +562,43 @@ void TF_eDocBase::gravarSelecaoOrdemCompra() {
     GravarSelecaoGrid(*grdOrdemCompraView, nullptr);
 }
 
+void TF_eDocBase::marcarOrdemCompra(int valor) {
+    marcarLista(*Q_OrdemCompra, *grdOrdemCompraView, "NUMERO_DOCUMENTO",
+                valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
+}
+
+void TF_eDocBase::marcarRomaneio(int valor) {
+    marcarLista(*Q_Romaneio, *grdRomaneioView, "ID_NOTA_FISCAL",
+                valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
+}
+
+void TF_eDocBase::inverterOrdemCompra() {
+    marcarLista(*Q_OrdemCompra, *grdOrdemCompraView, "NUMERO_DOCUMENTO", Marcacao::Inverter);
+}
+
+void TF_eDocBase::inverterRomaneio() {
+    marcarLista(*Q_Romaneio, *grdRomaneioView, "ID_NOTA_FISCAL", Marcacao::Inverter);
+}
+
 void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
-    db::TQuery* q = nullptr;
-    TcxGridTableView* view = nullptr;
-    std::string chave;
+    // The trip, CT-e and MDF-e lists come with their tabs.
     if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
-        q = Q_OrdemCompra;
-        view = grdOrdemCompraView;
-        chave = "NUMERO_DOCUMENTO";
+        if (marcacao == Marcacao::Inverter)
+            inverterOrdemCompra();
+        else
+            marcarOrdemCompra(marcacao == Marcacao::Todos ? 1 : 0);
     } else if (PageControl1->ActivePage() == TabSheetRomaneio) {
-        q = Q_Romaneio;
-        view = grdRomaneioView;
-        chave = "ID_NOTA_FISCAL";
-    } else {
-        return; // the trip, CT-e and MDF-e lists come with their tabs
+        if (marcacao == Marcacao::Inverter)
+            inverterRomaneio();
+        else
+            marcarRomaneio(marcacao == Marcacao::Todos ? 1 : 0);
     }
+}
+
+void TF_eDocBase::marcarLista(db::TQuery& lista, TcxGridTableView& grade, const std::string& chave,
+                              Marcacao marcacao) {
+    db::TQuery* q = &lista;
+    TcxGridTableView* view = &grade;
     if (marcacao != Marcacao::Inverter) {
         q->Close();
         q->Open();

@@ -101,6 +101,11 @@ public:
     vcl::TcxGridTableView* gridAtiva();
     void gravarSelecaoRomaneio();
     void gravarSelecaoOrdemCompra();
+    // Select all (1), none (0) or invert on one list tab, by each displayed row's key.
+    void marcarOrdemCompra(int valor);
+    void marcarRomaneio(int valor);
+    void inverterOrdemCompra();
+    void inverterRomaneio();
     void restaurarSelecao(db::TDataSet& dataset);
     // The observations of the chosen note; the dialog that edits them is not in this build.
     void observacoes();
@@ -227,6 +232,8 @@ protected:
     // Select all, none or invert on the active tab: each displayed row's key locates its first query row.
     enum class Marcacao { Todos, Nenhum, Inverter };
     void marcarLinhas(Marcacao marcacao);
+    void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
+                     Marcacao marcacao);
     bool notaImportada() const;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();

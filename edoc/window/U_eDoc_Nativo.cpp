@@ -4,6 +4,7 @@
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/StatusServico.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
@@ -26,6 +27,12 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
                             {"btnGerarBoleto", &TButton::OnClick, &TF_eDoc_Nativo::naoDisponivel},
                         });
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
+    spdCTe = fiscal::FornecedorFiscal().CriaCTe();
+    spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
+    registrarRotina(OperacaoEdoc::AtualizaStatus, TipoDocumentoEdoc::CTe,
+                    [this] { consultarStatusServicoCTe(); });
+    registrarRotina(OperacaoEdoc::AlteraModo, TipoDocumentoEdoc::CTe,
+                    [this] { alterarModoEmissaoCTe(formaEmissaoSelecionadaCTe().descricao); });
     botaoBoletos_ = btnGerarBoleto;
     // The parameters' query belongs to the manager client, not to the form.
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
@@ -43,11 +50,20 @@ void TF_eDoc_Nativo::FormCreate(rtl::TObject* Sender) {
         cmbImpressoras->Items->Add("");
     lerConfiguracaoNFe();
     const std::string ini = diretorioTemporario() + "eDOC.ini";
-    if (!ini.empty() && rtl::FileExists(ini)) {
-        rtl::TMemIniFile preferencias(ini);
-        vImpressoraPreferida = preferencias.ReadString("NFe", "Printer", "");
-        cmbImpressoras->ItemIndex = cmbImpressoras->Items->IndexOf(vImpressoraPreferida);
-    }
+    if (rtl::FileExists(ini))
+        FNomeImpressora = rtl::TMemIniFile(ini).ReadString("NFe", "Printer", "");
+    carregarImpressora();
+}
+
+void TF_eDoc_Nativo::carregarImpressora() {
+    cmbImpressoras->ItemIndex = -1;
+    cmbImpressoras->ItemIndex = cmbImpressoras->Items->IndexOf(FNomeImpressora);
+}
+
+void TF_eDoc_Nativo::gravarImpressora() {
+    FNomeImpressora = cmbImpressoras->Text();
+    rtl::TIniFile ini(diretorioTemporario() + "eDOC.ini");
+    ini.WriteString("NFe", "Printer", FNomeImpressora);
 }
 
 void TF_eDoc_Nativo::Q_ParametrosAfterOpen(db::TDataSet* DataSet) {
@@ -108,40 +124,22 @@ void TF_eDoc_Nativo::carregarModosNFCe() {
 }
 
 void TF_eDoc_Nativo::statusServicoNFCe() {
-    mostrarResultadoStatus(lblSefaz, [this] { return spdNFCe->StatusDoServico(); });
-}
-
-void TF_eDoc_Nativo::mostrarResultadoStatus(vcl::TLabel* label,
-                                            const std::function<std::string()>& consulta) {
-    try {
-        const TRetornoManager r = lerRetornoStatusServico(consulta());
-        label->Caption =
-            r.situacao == "107" ? std::string(TextosEdocNativo::kServicoEmOperacao) : r.descricaoRetorno;
-    } catch (const std::exception&) {
-        label->Caption = TextosEdocNativo::kStatusFalhou;
-    }
+    mostrarStatusServico(*lblSefaz, [this] { return spdNFCe->StatusDoServico(); });
 }
 
 void TF_eDoc_Nativo::statusServicoNFe() {
     const fiscal::TModoOperacao modo = spdNFe->ModoOperacao;
     spdNFe->ModoOperacao = fiscal::moNormal;
-    std::string situacaoNormal;
-    try {
-        const TRetornoManager r = lerRetornoStatusServico(spdNFe->StatusDoServico());
-        situacaoNormal = r.situacao;
-        lblSefaz->Caption =
-            r.situacao == "107" ? std::string(TextosEdocNativo::kServicoEmOperacao) : r.descricaoRetorno;
-    } catch (const std::exception&) {
-        lblSefaz->Caption = TextosEdocNativo::kStatusFalhou;
-    }
+    const std::string situacaoNormal =
+        mostrarStatusServico(*lblSefaz, [this] { return spdNFe->StatusDoServico(); });
     if (situacaoNormal != "107") {
         if (ufSVCAN(spdNFe->UF))
             spdNFe->ModoOperacao = fiscal::moSVCAN;
         else if (ufSVCRS(spdNFe->UF))
             spdNFe->ModoOperacao = fiscal::moSVCRS;
-        mostrarResultadoStatus(lblScan, [this] { return spdNFe->StatusDoServico(); });
+        mostrarStatusServico(*lblScan, [this] { return spdNFe->StatusDoServico(); });
     } else {
-        lblScan->Caption = TextosEdocNativo::kSefazEmOperacao;
+        lblScan->Caption = TextosStatus::kSefazEmOperacao;
     }
     spdNFe->ModoOperacao = modo;
 }

@@ -17,7 +17,8 @@ public:
     std::unique_ptr<fiscal::TspdNFe> spdNFe;
     std::unique_ptr<fiscal::TspdNFCe> spdNFCe;
     bool FIs_NFCe = false;
-    std::string vImpressoraPreferida;
+    // The printer of the documents this window prints, kept in "eDOC.ini".
+    std::string FNomeImpressora;
     std::string vCaminhoLogo;
     std::string vArquivoRTM;
 
@@ -28,6 +29,28 @@ public:
     void carregarModosNFCe();
     void statusServicoNFe();
     void statusServicoNFCe();
+    void carregarImpressora();
+    void gravarImpressora();
+
+    // CT-e and MDF-e: their components' service status, the CT-e mode combo and mode.
+    std::unique_ptr<fiscal::TspdCTe> spdCTe;
+    std::unique_ptr<fiscal::TspdMDFe> spdMDFe;
+    void statusServicoCTe();
+    void statusServicoMDFe();
+    void carregarModosCTe();
+    void consultarStatusServicoCTe();
+    TFormaEmissao formaEmissaoSelecionadaCTe() const;
+    void alterarModoEmissaoCTe(const std::string& descricao);
+    // Number voiding through the NF-e component (for the NF-e voiding window) and through the CT-e
+    // component (a voiding event of the CT-e voiding window).
+    TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
+                                  const std::string& aModelo, const std::string& aSerie,
+                                  const std::string& aNFIni, const std::string& aNFFin,
+                                  const std::string& aJustificativa);
+    void prcInutilizarCTe(rtl::TObject* Sender, const std::string& aAno, const std::string& aCNPJCPF,
+                          const std::string& aModelo, const std::string& aSerie, const std::string& aNFIni,
+                          const std::string& aNFFin, const std::string& aJustificativa,
+                          TRetornoManager& pRetorno);
 
     // NF-e send, resolve and consult.
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
@@ -64,7 +87,6 @@ private:
     // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.
     std::string xmlDestinatario(const std::string& chave) const;
     void gravarXMLDoArquivo(double id, const std::string& chave);
-    void mostrarResultadoStatus(vcl::TLabel* label, const std::function<std::string()>& consulta);
 };
 
 extern TF_eDoc_Nativo* F_eDoc_Nativo;
@@ -73,9 +95,6 @@ extern TF_eDoc_Nativo* F_eDoc_Nativo;
 void RegistraGerenciadorEdocNativo();
 
 namespace TextosEdocNativo {
-inline constexpr const char* kServicoEmOperacao = "Serviço em operação";
-inline constexpr const char* kStatusFalhou = "Não foi possível verificar o status do serviço";
-inline constexpr const char* kSefazEmOperacao = "Status do serviço não consultado - SEFAZ em Operação";
 inline constexpr const char* kLoteResolver =
     "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";
 } // namespace TextosEdocNativo

@@ -82,6 +82,10 @@ public:
                                  const std::string&, int) override {
         Indisponivel("CancelarCTEvento");
     }
+    std::string InutilizarCT(const std::string&, const std::string&, const std::string&, const std::string&,
+                             const std::string&, const std::string&, const std::string&) override {
+        Indisponivel("InutilizarCT");
+    }
     void ExportarDACTEParaPDF(const std::string&, const std::string&, const std::string&, bool) override {
         Indisponivel("ExportarDACTEParaPDF");
     }

@@ -124,6 +124,10 @@ public:
     virtual std::string CancelarCTEvento(const std::string& aChaveCTe, const std::string& aNumProtocolo,
                                          const std::string& aJustificativa,
                                          const std::string& aDataHoraEvento, int aSequenciaEvento) = 0;
+    virtual std::string InutilizarCT(const std::string& aAno, const std::string& aCNPJCPF,
+                                     const std::string& aModelo, const std::string& aSerie,
+                                     const std::string& aNFIni, const std::string& aNFFin,
+                                     const std::string& aJustificativa) = 0;
     virtual void ExportarDACTEParaPDF(const std::string& XML, const std::string& ArquivoRtm,
                                       const std::string& FileName, bool aFormataExportacao) = 0;
     virtual void ImprimirDACTE(const std::string& XML, const std::string& ArquivoRtm,

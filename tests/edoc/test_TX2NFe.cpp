@@ -424,6 +424,25 @@ TEST_F(TX2NFeTest, EmailLinesByWhoHasAnAddress) {
     EXPECT_TRUE(linhas().empty());
 }
 
+TEST_F(TX2NFeTest, NFSeEmailLinesJoinAddressesBySemicolon) {
+    nfeteste::AdicionaNota(Db(), {.id = 562, .itens = 1, .completa = false});
+    auto linhas = [&] {
+        TNFe nota;
+        nota.id_nota = 562;
+        rtl::TStringList lista;
+        nota.NFe = &lista;
+        adicionarEmailNFSe(nota);
+        return lista.ToVector();
+    };
+    const std::vector<std::string> esperado = {
+        "EmailDestinatario=nfe@cliente.com.br;fiscal@cliente.com.br", "EmailCCo=cte@rapidos.com.br",
+        "Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 562",
+        "Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica "};
+    EXPECT_EQ(linhas(), esperado);
+    Db().Execute("DELETE FROM DURNA_VEN.ENTIDADE_EMAIL");
+    EXPECT_TRUE(linhas().empty());
+}
+
 // The stored copy of the text never fails a build: a note that cannot be written is left as it is.
 TEST_F(TX2NFeTest, StoringTheTextNeverFails) {
     auto* g = Gerador(false);

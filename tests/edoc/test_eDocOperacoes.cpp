@@ -9,7 +9,10 @@
 #include <sstream>
 
 #include "edoc/manager_api/EstadosContingencia.h"
+#include "edoc/nfe/U_ControleIcmsSt.h"
+#include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "frame/U_DURNA.h"
+#include "platform/rtl/IniFiles.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
 
@@ -372,6 +375,72 @@ TEST_F(EdocOperacoesTest, DesfazerFaturamentoDoRomaneio) {
     EXPECT_EQ(Situacao(631), "D");
 }
 
+// The server exports an NFS-e and answers where to fetch it: the file is taken only from the server itself
+// and kept in the Windows code page, named by the note's number inside the chosen folder.
+TEST_F(EdocOperacoesTest, XmlDaNFSePeloEnderecoDoServidor) {
+    nfeteste::AdicionaNota(Db(), {.id = 661, .itens = 1, .completa = false});
+    TF_eDoc& f = Janela();
+    const std::string pasta = Dir() + "/nfse";
+    std::filesystem::create_directories(pasta);
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+    server->Script("POST", "/ManagerAPIWeb/nfse/exportaxml",
+                   {.body = base + "/ManagerAPIWeb/nfse/arquivo/661"});
+    server->Script("GET", "/ManagerAPIWeb/nfse/arquivo/661", {.body = "<Nfse>Serviço prestado</Nfse>"});
+    EXPECT_EQ(exportarXmlNFSe(*f.ManagerAPI, 661, pasta), pasta + "/661.xml");
+    std::ifstream in(pasta + "/661.xml", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(), "<Nfse>Servi\xE7o prestado</Nfse>");
+    const auto pedidos = Pedidos("/ManagerAPIWeb/nfse/exportaxml");
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::string corpo = standin::DecodeForm(pedidos[0].body);
+    EXPECT_EQ(corpo.substr(0, corpo.find("CNPJ=")),
+              "DtInicial=15/01/2026\r\nDtFinal=15/01/2026\r\nNInicial=00000001\r\nNFinal=00000001\r\n"
+              "Tipo=EMISSAO\r\nNomeCidade=BIRIGUI\r\nURL=1\r\n");
+    // An address on another host or port is never fetched.
+    for (const std::string& fora : {std::string("http://127.0.0.2:") + std::to_string(server->Port()) + "/x",
+                                    base + "0/x", std::string("file:///etc/passwd"), base + "@evil/x"}) {
+        server->Replace("POST", "/ManagerAPIWeb/nfse/exportaxml", {.body = fora});
+        EXPECT_THROW(exportarXmlNFSe(*f.ManagerAPI, 661, pasta), rtl::Exception) << fora;
+    }
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfse/arquivo/661").size(), 1u);
+}
+
+// The retained ICMS-ST units of an undone note go back to the purchase item: another outgoing note's row
+// gets what that note leaves of the item; the undone note's rows go.
+TEST_F(EdocOperacoesTest, DesfazerDevolveIcmsStRetido) {
+    AdicionaRomaneio(52, 651, 2);
+    Db().Execute("INSERT INTO DURNA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                 " CODIGO_MATERIAL, QUANTIDADE) VALUES (1, 9001, 77, 100)");
+    const char* controle = "INSERT INTO DURNA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO,"
+                           " SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                           " UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (:ID, :NS, 9001, 77, :U, 0)";
+    Db().Execute(controle, {{"ID", 1}, {"NS", 651}, {"U", 30}});
+    Db().Execute(controle, {{"ID", 2}, {"NS", 999}, {"U", 40}});
+    Db().Execute(controle, {{"ID", 3}, {"NS", 998}, {"U", 25}});
+    auto disponiveis = [&](int id) {
+        return Value("SELECT UNIDADES_DISPONIVEIS FROM DURNA_VEN.CONTROLE_ICMSST_RETIDO"
+                     " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID",
+                     {{"ID", id}});
+    };
+    // A note without control rows changes nothing.
+    estornarControleIcmsStRetido("652");
+    EXPECT_EQ(disponiveis(2).AsFloat(), 0);
+    NoRomaneio(52, [&](TF_eDocBase& f) {
+        Marca(f, 652, 0);
+        ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrYes)
+            .ExpectMessage(TextosEdocJanela::kProcessamentoConcluido);
+        Input::Click(*f.btnDesfazer);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // 100 bought, 40 + 25 still used by the other two notes: the first of them shows 35 available.
+    EXPECT_EQ(disponiveis(2).AsFloat(), 35);
+    EXPECT_EQ(disponiveis(3).AsFloat(), 0);
+    EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 651")
+                  .AsInteger(),
+              0);
+}
+
 TEST_F(EdocOperacoesTest, AvisosDaSelecaoDeEnvioNaOrdem) {
     TF_eDoc& f = Janela();
     f.carregarModosNFe();
@@ -444,6 +513,99 @@ TEST_F(EdocNativoModosTest, AvisoDoCertificadoPelosDiasQueFaltam) {
         });
     }
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The CT-e component's mode follows the combo's description; the NF-e and CT-e voiding read the
+// component's answer.
+TEST_F(EdocNativoModosTest, ModoDoCTeEInutilizacoes) {
+    nfeteste::AdicionaNota(Db(), {.id = 642, .itens = 1, .completa = false});
+    Abre(1, 642, [&](TF_eDocBase& base) {
+        auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
+        f.spdCTe->UF = "SP";
+        f.carregarModosCTe();
+        EXPECT_EQ(f.comboModo->Items->Get(2), "SVC-SP");
+        f.comboModo->ItemIndex = 2;
+        EXPECT_EQ(f.formaEmissaoSelecionadaCTe().codigo, 8);
+        ui->ExpectMessage("Modo de Emissão alterado com sucesso para Contingência SVC-SP");
+        f.alterarModoEmissaoCTe("SVC-SP");
+        EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moSVCSP);
+        EXPECT_TRUE(f.GroupBoxMotivoContingencia->Visible());
+        // An unknown text keeps the mode it had.
+        ui->ExpectMessage("Contingência XYZ");
+        f.alterarModoEmissaoCTe("XYZ");
+        EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moSVCSP);
+        f.ComboBoxMotivoContingencia->Items->Add("SEFAZ fora do ar");
+        f.ComboBoxMotivoContingencia->ItemIndex = 0;
+        ui->ExpectMessage("Modo de Emissão alterado com sucesso para Normal");
+        f.alterarModoEmissaoCTe("normal");
+        EXPECT_EQ(f.spdCTe->ModoOperacao, fiscal::moNormal);
+        EXPECT_EQ(f.ComboBoxMotivoContingencia->ItemIndex(), -1);
+        EXPECT_FALSE(f.GroupBoxMotivoContingencia->Visible());
+
+        const std::string inutilizada = "<retInutNFe><infInut><cStat>102</cStat><xMotivo>Inutilizacao de"
+                                        " numero homologado</xMotivo><nProt>135260000000001</nProt>"
+                                        "</infInut></retInutNFe>";
+        fake->Responde("InutilizarNFe", {inutilizada});
+        const TRetornoManager nfe = f.InutilizarNFe("26", "11222333000181", "55", "1", "10", "12", "Pulo");
+        EXPECT_EQ(nfe.codigoRetorno, "102");
+        EXPECT_EQ(nfe.protocolo, "135260000000001");
+        fake->Responde("InutilizarCT", {inutilizada});
+        TRetornoManager cte;
+        f.prcInutilizarCTe(nullptr, "26", "11222333000181", "57", "1", "5", "5", "Pulo", cte);
+        EXPECT_EQ(cte.codigoRetorno, "102");
+        const auto nomes = fake->Nomes();
+        ASSERT_GE(nomes.size(), 2u);
+        EXPECT_EQ(nomes[nomes.size() - 2], "TspdNFe.InutilizarNFe");
+        EXPECT_EQ(nomes.back(), "TspdCTe.InutilizarCT");
+        EXPECT_EQ(fake->Chamadas().back().argumentos,
+                  (std::vector<std::string>{"26", "11222333000181", "57", "1", "5", "5", "Pulo"}));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The CT-e status query waits for the timer only while the certificate holds.
+TEST_F(EdocNativoModosTest, StatusDoCTePeloBotao) {
+    nfeteste::AdicionaNota(Db(), {.id = 643, .itens = 1, .completa = false});
+    for (const double validade : {30.0, -1.0}) {
+        fake->VencimentoCertificado = rtl::Date() + validade;
+        Abre(1, 643, [&](TF_eDocBase& base) {
+            auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
+            f.spdCTe->VencimentoCertificado = fake->VencimentoCertificado;
+            f.TimerAtualizaStatus->Enabled = false;
+            f.btnAtualizaStatus->Enabled = true;
+            f.RichProgresso->Lines->Clear();
+            f.consultarStatusServicoCTe();
+            EXPECT_FALSE(f.btnAtualizaStatus->Enabled());
+            EXPECT_EQ(f.TimerAtualizaStatus->Enabled(), validade > 0) << validade;
+            EXPECT_EQ(Log(f).front(), "Consultando Status do Serviço...");
+            // Disabled, the button asks nothing.
+            const size_t chamadas = fake->Chamadas().size();
+            f.consultarStatusServicoCTe();
+            EXPECT_EQ(fake->Chamadas().size(), chamadas);
+        });
+    }
+}
+
+// The printer choice: written to the preferences file and chosen again from it.
+TEST_F(EdocNativoModosTest, ImpressoraDoGerenciador) {
+    nfeteste::AdicionaNota(Db(), {.id = 644, .itens = 1, .completa = false});
+    Abre(1, 644, [&](TF_eDocBase& base) {
+        auto& f = dynamic_cast<TF_eDoc_Nativo&>(base);
+        f.cmbImpressoras->Items->Clear();
+        f.cmbImpressoras->Items->Add("Laser 1");
+        f.cmbImpressoras->Items->Add("Laser 2");
+        f.cmbImpressoras->ItemIndex = 1;
+        f.gravarImpressora();
+        EXPECT_EQ(f.FNomeImpressora, "Laser 2");
+        rtl::TIniFile ini(diretorioTemporario() + "eDOC.ini");
+        EXPECT_EQ(ini.ReadString("NFe", "Printer", ""), "Laser 2");
+        f.cmbImpressoras->ItemIndex = 0;
+        f.carregarImpressora();
+        EXPECT_EQ(f.cmbImpressoras->ItemIndex(), 1);
+        f.FNomeImpressora = "Outra";
+        f.carregarImpressora();
+        EXPECT_EQ(f.cmbImpressoras->ItemIndex(), -1);
+    });
 }
 
 } // namespace

@@ -129,6 +129,11 @@ public:
                                  const std::string& d, int seq) override {
         return f_.Atende(*this, "CancelarCTEvento", {c, p, j, d, std::to_string(seq)});
     }
+    std::string InutilizarCT(const std::string& ano, const std::string& cnpj, const std::string& mod,
+                             const std::string& serie, const std::string& ini, const std::string& fim,
+                             const std::string& j) override {
+        return f_.Atende(*this, "InutilizarCT", {ano, cnpj, mod, serie, ini, fim, j});
+    }
     void ExportarDACTEParaPDF(const std::string& x, const std::string& rtm, const std::string& arquivo,
                               bool formata) override {
         f_.Atende(*this, "ExportarDACTEParaPDF", {x, rtm, arquivo, formata ? "true" : "false"});

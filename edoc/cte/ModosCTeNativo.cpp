@@ -1,0 +1,82 @@
+// The in-process manager's CT-e and MDF-e service status, its CT-e mode combo and the change of the CT-e
+// component's mode, the number voiding of NF-e and CT-e through their components.
+#include "edoc/cte/U_ModosCTe.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/window/StatusServico.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/U_DURNA.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+void TF_eDoc_Nativo::statusServicoCTe() {
+    ::statusServicoCTe(*spdCTe, *lblSefaz, *lblScan);
+}
+
+void TF_eDoc_Nativo::statusServicoMDFe() {
+    ::statusServicoMDFe(*spdMDFe, *lblSefaz, *lblScan);
+}
+
+void TF_eDoc_Nativo::carregarModosCTe() {
+    ::carregarModosCTe(*comboModo, *Label22, spdCTe->UF, vPermiteContigenciaFSDA);
+}
+
+void TF_eDoc_Nativo::consultarStatusServicoCTe() {
+    if (!btnAtualizaStatus->Enabled())
+        return;
+    try {
+        btnAtualizaStatus->Enabled = false;
+        exibirLog("Consultando Status do Serviço...", clBlack);
+        statusServicoCTe();
+        // With an expired certificate the button stays disabled.
+        if (!(DataHoraServidor() > spdCTe->VencimentoCertificado))
+            TimerAtualizaStatus->Enabled = true;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(e.what());
+    }
+}
+
+TFormaEmissao TF_eDoc_Nativo::formaEmissaoSelecionadaCTe() const {
+    TFormaEmissao forma;
+    ::formaEmissaoSelecionadaCTe(*comboModo, forma);
+    return forma;
+}
+
+void TF_eDoc_Nativo::alterarModoEmissaoCTe(const std::string& descricao) {
+    try {
+        fiscal::TModoOperacao modo = spdCTe->ModoOperacao;
+        if (modoOperacaoCTe(descricao, modo)) {
+            spdCTe->ModoOperacao = modo;
+            if (modo == fiscal::moNormal)
+                ComboBoxMotivoContingencia->ItemIndex = -1;
+        }
+        const bool contingencia = spdCTe->ModoOperacao != fiscal::moNormal;
+        GroupBoxMotivoContingencia->Visible = contingencia;
+        if (contingencia)
+            MessageDlg(std::string(TextosEdocJanela::kModoAlteradoContingencia) + descricao + "\r" +
+                           TextosEdocJanela::kInformeMotivoModo,
+                       mtInformation, {mbOK});
+        else
+            MessageDlg(std::string(TextosEdocJanela::kModoAlterado) + "Normal", mtInformation, {mbOK});
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(std::string(TextosEdocJanela::kErroModo) + "\r" + e.what(), mtError, {mbOK});
+    }
+}
+
+TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
+                                              const std::string& aModelo, const std::string& aSerie,
+                                              const std::string& aNFIni, const std::string& aNFFin,
+                                              const std::string& aJustificativa) {
+    return lerRetornoInutilizacao(
+        spdNFe->InutilizarNFe(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa));
+}
+
+void TF_eDoc_Nativo::prcInutilizarCTe(rtl::TObject*, const std::string& aAno, const std::string& aCNPJCPF,
+                                      const std::string& aModelo, const std::string& aSerie,
+                                      const std::string& aNFIni, const std::string& aNFFin,
+                                      const std::string& aJustificativa, TRetornoManager& pRetorno) {
+    pRetorno = lerRetornoInutilizacao(
+        spdCTe->InutilizarCT(aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa));
+}
