@@ -23,8 +23,6 @@ using rtl::Variant;
 
 namespace {
 
-constexpr const char* kResource = "edoc/window/C_eDoc.dfm";
-
 // "|" and ";" as blanks, trimmed: a piece of the server's status reply.
 std::string Limpa(const std::string& s) {
     std::string r = rtl::StringReplace(s, "|", " ", {rtl::rfReplaceAll});
@@ -51,7 +49,7 @@ bool EhImportadaNotaEntrada(const std::string& identificador) {
 }
 
 TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5(AOwner), Nativo(nativo) {
-    ReadFormResource(*this, kResource, TF_eDocBase_Components::Fields());
+    ReadFormResource(*this, TF_eDocBase_Components::kResourceName, TF_eDocBase_Components::Fields());
     Q_NFe->SQL().SetText(eDocBaseSQL::NFe(nativo));
     Q_NotasDestinadas->SQL().SetText(eDocBaseSQL::NotasDestinadas);
     Q_NFeSelecionada->SQL().SetText(eDocBaseSQL::NFeSelecionada);

@@ -11,13 +11,8 @@ using namespace vcl;
 
 TF_eDoc* F_eDoc = nullptr;
 
-namespace {
-constexpr const char* kResource = "edoc/window/U_eDoc.dfm";
-
-} // namespace
-
 TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
-    ReadFormResource(*this, kResource, TF_eDoc_Components::Fields());
+    ReadFormResource(*this, TF_eDoc_Components::kResourceName, TF_eDoc_Components::Fields());
     ManagerAPI->Caption = Caption();
 }
 

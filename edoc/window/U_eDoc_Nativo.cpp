@@ -16,12 +16,8 @@ using namespace vcl;
 
 TF_eDoc_Nativo* F_eDoc_Nativo = nullptr;
 
-namespace {
-constexpr const char* kResource = "edoc/window/U_eDoc_Nativo.dfm";
-} // namespace
-
 TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, true) {
-    ReadFormResource(*this, kResource, TF_eDoc_Nativo_Components::Fields());
+    ReadFormResource(*this, TF_eDoc_Nativo_Components::kResourceName, TF_eDoc_Nativo_Components::Fields());
     BindHandlers(*this, {
                             {&TF_eDoc_Nativo::OnCreate, &TF_eDoc_Nativo::FormCreate},
                             {"btnGerarBoleto", &TButton::OnClick, &TF_eDoc_Nativo::naoDisponivel},
