@@ -2,6 +2,7 @@
 // of the selection table (removed afterwards), and each layout's printed texts for titles of two creditors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
