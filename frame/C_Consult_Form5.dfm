@@ -11,18 +11,22 @@ inherited F_Consult_Form5: TF_Consult_Form5
           Style = tbsSeparator
         end
         object B_Localiza: TSpeedButton
+          Width = 60
           Caption = '&Localizar'
           Hint = 'Localiza um registro'
         end
         object b_detalhe: TSpeedButton
+          Width = 60
           Caption = '&Detalhes'
           Hint = 'Exibir detalhes do item selecionado'
         end
         object b_imprime: TSpeedButton
+          Width = 60
           Caption = '&Imprime'
           Hint = 'Imprimir os dados da consulta'
         end
         object b_grafico: TSpeedButton
+          Width = 60
           Visible = False
           Caption = '&Gráfico'
           Hint = 'Exibir o gráfico da consulta'

@@ -21,9 +21,11 @@ object Filter: TFilter
         Align = alClient
         ShowCaptions = True
         object B_OK: TSpeedButton
+          Width = 60
           Caption = '&OK'
         end
         object B_Cancela: TSpeedButton
+          Width = 60
           Caption = '&Cancela'
         end
       end

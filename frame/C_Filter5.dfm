@@ -20,9 +20,11 @@ object Filter5: TFilter5
         Align = alClient
         ShowCaptions = True
         object SpeedButton2: TSpeedButton
+          Width = 60
           Caption = '&OK'
         end
         object SpeedButton1: TSpeedButton
+          Width = 60
           Caption = '&Cancela'
         end
       end

@@ -12,6 +12,7 @@ inherited F_Single_Form: TF_Single_Form
     inherited Panel_TopToolBar: TPanel
       inherited ToolBar1: TToolBar
         object B_Sair: TSpeedButton
+          Width = 60
           Caption = '&Sair'
           Hint = 'Cerra la pantalla'
           ShowHint = True

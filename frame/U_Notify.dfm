@@ -21,11 +21,13 @@ inherited F_Notify: TF_Notify
     inherited Panel_TopToolBar: TPanel
       inherited ToolBar1: TToolBar
         object B_Enviar: TSpeedButton
+          Width = 60
           Caption = '&Enviar'
           Hint = 'Enviar as notificações'
           ShowHint = True
         end
         object B_Modelo: TSpeedButton
+          Width = 60
           Caption = '&Modelo'
           Hint = 'Usar um texto padrão'
           ShowHint = True

@@ -171,6 +171,7 @@ inherited F_ProcessarContabilizacaoInconsistencia: TF_ProcessarContabilizacaoInc
       inherited ToolBar1: TToolBar
         Width = 800
         object B_Imprime: TSpeedButton
+          Width = 60
           Caption = '&Imprime'
         end
       end

@@ -8,6 +8,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/MessageDump.h"
 #ifdef NOTAS_HAVE_QT
 #include "platform/qt/QtUi.h"
 #endif
@@ -76,7 +77,7 @@ vcl::TModalResult TDumpBackend::MessageDialog(const vcl::TMessageRequest& reques
                 break;
             }
     }
-    Escreve("[" + vcl::MsgDlgTypeName(request.Kind) + "] " + request.Text + "\n");
+    Escreve(vcl::DumpMessage(request.Kind, request.Text));
     return answer == vcl::mrNone ? vcl::mrOk : answer;
 }
 

@@ -42,6 +42,7 @@ inherited F_Consultar_Eventos_NFe: TF_Consultar_Eventos_NFe
           Hint = 'Localizar eventos da NF-e'
         end
         inherited B_Exportar: TSpeedButton
+          Width = 70
           Visible = True
           Caption = '&Baixar XML'
           Hint = 'Baixar e exportar o arquivo XML'

@@ -124,7 +124,7 @@ inherited F_NotasEntrada: TF_NotasEntrada
           Caption = '&Imprimir'
         end
         inherited B_Sair: TSpeedButton
-          Left = 820
+          Left = 824
         end
         object BtneDoc: TSpeedButton
           Left = 380
@@ -137,27 +137,27 @@ inherited F_NotasEntrada: TF_NotasEntrada
         end
         object btnCartaCorrecao: TSpeedButton
           Left = 452
-          Width = 72
+          Width = 84
           Height = 33
           Caption = '&Carta Correção'
           Flat = True
         end
         object btnHistorico: TSpeedButton
-          Left = 524
+          Left = 536
           Width = 72
           Height = 33
           Caption = '&Histórico'
           Flat = True
         end
         object btnEventos: TSpeedButton
-          Left = 596
+          Left = 608
           Width = 72
           Height = 33
           Caption = 'E&ventos'
           Flat = True
         end
         object btnExportar: TSpeedButton
-          Left = 668
+          Left = 680
           Width = 72
           Height = 33
           Caption = 'E&xportar'
@@ -166,7 +166,7 @@ inherited F_NotasEntrada: TF_NotasEntrada
           Flat = True
         end
         object btnVisualizar: TSpeedButton
-          Left = 740
+          Left = 752
           Width = 72
           Height = 33
           Caption = 'Vi&sualizar'
@@ -224,7 +224,7 @@ inherited F_NotasEntrada: TF_NotasEntrada
     end
     object CkbFechadas: TCheckBox
       Left = 590
-      Top = 4
+      Top = 3
       Width = 110
       Caption = '* Fechadas'
       Checked = True
@@ -240,7 +240,7 @@ inherited F_NotasEntrada: TF_NotasEntrada
     end
     object CkbDenegadas: TCheckBox
       Left = 590
-      Top = 36
+      Top = 37
       Width = 110
       Caption = '* Denegadas'
       Checked = True

@@ -121,19 +121,19 @@ inherited F_NotasEntradaDetalheCusto: TF_NotasEntradaDetalheCusto
     Caption = 'Distribuído R$ '
   end
   object DBText5: TDBText
-    Left = 96
+    Left = 104
     Top = 192
     Width = 100
     Height = 17
     DataField = 'VALOR_DISTRIBUIDO'
   end
   object Label6: TLabel
-    Left = 240
+    Left = 248
     Top = 192
     Caption = 'A Distribuir R$ '
   end
   object DBText4: TDBText
-    Left = 330
+    Left = 350
     Top = 192
     Width = 100
     Height = 17

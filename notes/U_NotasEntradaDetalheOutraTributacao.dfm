@@ -80,7 +80,7 @@ inherited F_NotasEntradaDetalheOutraTributacao: TF_NotasEntradaDetalheOutraTribu
       Caption = 'Código Retenção'
     end
     object DBEdit3: TDBEdit
-      Left = 96
+      Left = 104
       Top = 4
       Width = 64
       Height = 21
@@ -88,7 +88,7 @@ inherited F_NotasEntradaDetalheOutraTributacao: TF_NotasEntradaDetalheOutraTribu
       TabOrder = 0
     end
     object SpeedButton3: TSpeedButton
-      Left = 162
+      Left = 170
       Top = 4
       Width = 23
       Height = 22
@@ -96,7 +96,7 @@ inherited F_NotasEntradaDetalheOutraTributacao: TF_NotasEntradaDetalheOutraTribu
       ShowHint = True
     end
     object DBText3: TDBText
-      Left = 190
+      Left = 198
       Top = 8
       Width = 300
       Height = 17

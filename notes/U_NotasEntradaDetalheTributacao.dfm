@@ -1,5 +1,5 @@
 inherited F_NotasEntradaDetalheTributacao: TF_NotasEntradaDetalheTributacao
-  Width = 560
+  Width = 656
   Height = 330
   Caption = 'Nota Entrada Tributacão  Detalhes'
   object RadioGroup1: TDBRadioGroup
@@ -27,7 +27,7 @@ inherited F_NotasEntradaDetalheTributacao: TF_NotasEntradaDetalheTributacao
   object RadioGroup2: TDBRadioGroup
     Left = 8
     Top = 90
-    Width = 536
+    Width = 638
     Height = 41
     Caption = 'Tributação'
     Columns = 5
@@ -100,7 +100,7 @@ inherited F_NotasEntradaDetalheTributacao: TF_NotasEntradaDetalheTributacao
       Caption = 'Aliquota ICMS Corresp.'
     end
     object DBEdit4: TDBEdit
-      Left = 120
+      Left = 146
       Top = 88
       Width = 120
       Height = 21

@@ -57,7 +57,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
     object lblBanco: TLabel
       Left = 8
       Top = 4
-      Width = 150
+      Width = 60
       Height = 14
       Caption = 'Banco'
     end
@@ -102,7 +102,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
     object DBCheckBox1: TDBCheckBox
       Left = 532
       Top = 22
-      Width = 120
+      Width = 130
       Height = 17
       Caption = 'Banco Correspondente'
       DataSource = DS_Banco

@@ -836,7 +836,7 @@ inherited F_eDocBase: TF_eDocBase
     end
     object LblDanfeDacte: TLabel
       Left = 12
-      Top = 44
+      Top = 50
       Caption = 'DANFE'
     end
     object lblExtras: TLabel
@@ -846,43 +846,43 @@ inherited F_eDocBase: TF_eDocBase
     end
     object btnEnvia: TButton
       Left = 12
-      Top = 28
+      Top = 24
       Width = 75
       Height = 25
       Caption = 'Envia'
     end
     object btnResolve: TButton
       Left = 90
-      Top = 28
+      Top = 24
       Width = 75
       Height = 25
       Caption = 'Resolve'
     end
     object btnCancela: TButton
-      Left = 168
-      Top = 28
-      Width = 75
+      Left = 174
+      Top = 24
+      Width = 110
       Height = 25
       Caption = 'Cancela'
     end
     object btnImprime: TButton
       Left = 12
-      Top = 60
+      Top = 64
       Width = 75
       Height = 25
       Caption = 'Imprime'
     end
     object btnPreview: TButton
       Left = 90
-      Top = 60
+      Top = 64
       Width = 75
       Height = 25
       Caption = 'Preview'
     end
     object btnReenvia: TButton
-      Left = 168
-      Top = 60
-      Width = 75
+      Left = 174
+      Top = 64
+      Width = 110
       Height = 25
       Caption = 'Reenvia Email'
     end
@@ -901,9 +901,9 @@ inherited F_eDocBase: TF_eDocBase
       Caption = 'Inutiliza'
     end
     object btnDesfazer: TButton
-      Left = 168
+      Left = 174
       Top = 92
-      Width = 75
+      Width = 110
       Height = 25
       Caption = 'Desfazer Faturamento'
       Hint = 'Desfazer o faturamento das notas selecionadas do romaneio'
@@ -925,9 +925,9 @@ inherited F_eDocBase: TF_eDocBase
       Caption = 'Certificados'
     end
     object btnComprovantes: TButton
-      Left = 168
+      Left = 174
       Top = 140
-      Width = 75
+      Width = 110
       Height = 25
       Caption = 'Comprovantes'
     end
@@ -942,14 +942,14 @@ inherited F_eDocBase: TF_eDocBase
     object btnMonitoramento: TButton
       Left = 90
       Top = 172
-      Width = 75
+      Width = 80
       Height = 25
       Caption = 'Monitoramento'
     end
     object btnTermoCompromisso: TButton
-      Left = 168
+      Left = 174
       Top = 172
-      Width = 75
+      Width = 110
       Height = 25
       Caption = 'Termo Compromisso'
     end

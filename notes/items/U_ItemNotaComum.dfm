@@ -142,12 +142,12 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             Color = clBtnFace
           end
           object LblAliqEfetivaIBSUF: TLabel
-            Left = 224
+            Left = 248
             Top = 4
             Caption = 'Alíq. Efetiva'
           end
           object edtAliqEfetivaIBSUF: TDBEdit
-            Left = 224
+            Left = 248
             Top = 20
             Width = 60
             Height = 21
@@ -156,19 +156,19 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             Color = clBtnFace
           end
           object LblValorIBSUF: TLabel
-            Left = 296
+            Left = 344
             Top = 4
             Caption = 'Valor'
           end
           object edtValorIBSUF: TDBEdit
-            Left = 296
+            Left = 344
             Top = 20
             Width = 90
             Height = 21
             DataField = 'VALOR_IBS_UF'
           end
           object chkLiberadoValorIBSUF: TDBCheckBox
-            Left = 296
+            Left = 344
             Top = 46
             Width = 80
             Height = 17
@@ -181,19 +181,19 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             ShowHint = True
           end
           object LblValorDifIBSUF: TLabel
-            Left = 398
+            Left = 446
             Top = 4
             Caption = 'Valor Diferimento'
           end
           object edtValorDifIBSUF: TDBEdit
-            Left = 398
+            Left = 446
             Top = 20
             Width = 90
             Height = 21
             DataField = 'VALOR_DIFERIMENTO_IBS_UF'
           end
           object chkLiberadoDifIBSUF: TDBCheckBox
-            Left = 398
+            Left = 446
             Top = 46
             Width = 80
             Height = 17
@@ -251,12 +251,12 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             Color = clBtnFace
           end
           object LblAliqEfetivaIBSMun: TLabel
-            Left = 224
+            Left = 248
             Top = 4
             Caption = 'Alíq. Efetiva'
           end
           object edtAliqEfetivaIBSMun: TDBEdit
-            Left = 224
+            Left = 248
             Top = 20
             Width = 60
             Height = 21
@@ -265,19 +265,19 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             Color = clBtnFace
           end
           object LblValorIBSMun: TLabel
-            Left = 296
+            Left = 344
             Top = 4
             Caption = 'Valor'
           end
           object edtValorIBSMun: TDBEdit
-            Left = 296
+            Left = 344
             Top = 20
             Width = 90
             Height = 21
             DataField = 'VALOR_IBS_MUN'
           end
           object chkLiberadoValorIBSMun: TDBCheckBox
-            Left = 296
+            Left = 344
             Top = 46
             Width = 80
             Height = 17
@@ -290,19 +290,19 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             ShowHint = True
           end
           object LblValorDifIBSMun: TLabel
-            Left = 398
+            Left = 446
             Top = 4
             Caption = 'Valor Diferimento'
           end
           object edtValorDifIBSMun: TDBEdit
-            Left = 398
+            Left = 446
             Top = 20
             Width = 90
             Height = 21
             DataField = 'VALOR_DIFERIMENTO_IBS_MUN'
           end
           object chkLiberadoDifIBSMun: TDBCheckBox
-            Left = 398
+            Left = 446
             Top = 46
             Width = 80
             Height = 17
@@ -360,12 +360,12 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             Color = clBtnFace
           end
           object LblAliqEfetivaCBS: TLabel
-            Left = 224
+            Left = 248
             Top = 4
             Caption = 'Alíq. Efetiva'
           end
           object edtAliqEfetivaCBS: TDBEdit
-            Left = 224
+            Left = 248
             Top = 20
             Width = 60
             Height = 21
@@ -374,19 +374,19 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             Color = clBtnFace
           end
           object LblValorCBS: TLabel
-            Left = 296
+            Left = 344
             Top = 4
             Caption = 'Valor'
           end
           object edtValorCBS: TDBEdit
-            Left = 296
+            Left = 344
             Top = 20
             Width = 90
             Height = 21
             DataField = 'VALOR_CBS'
           end
           object chkLiberadoValorCBS: TDBCheckBox
-            Left = 296
+            Left = 344
             Top = 46
             Width = 80
             Height = 17
@@ -399,19 +399,19 @@ inherited F_ItemNotaComum: TF_ItemNotaComum
             ShowHint = True
           end
           object LblValorDifCBS: TLabel
-            Left = 398
+            Left = 446
             Top = 4
             Caption = 'Valor Diferimento'
           end
           object edtValorDifCBS: TDBEdit
-            Left = 398
+            Left = 446
             Top = 20
             Width = 90
             Height = 21
             DataField = 'VALOR_DIFERIMENTO_CBS'
           end
           object chkLiberadoDifCBS: TDBCheckBox
-            Left = 398
+            Left = 446
             Top = 46
             Width = 80
             Height = 17

@@ -61,11 +61,13 @@ inherited F_Nota_Entrada_Detalhe_Item_Processos: TF_Nota_Entrada_Detalhe_Item_Pr
       inherited ToolBar1: TToolBar
         Width = 820
         object b_add_obj_custo_empenho: TSpeedButton
+          Width = 60
           Caption = 'Adiciona'
           Hint = 'Adiciona um processo'
           ShowHint = True
         end
         object b_exc_obj_custo_empenho: TSpeedButton
+          Width = 60
           Caption = 'Exclui   '
           Hint = 'Exclui o processo corrente'
           ShowHint = True

@@ -287,21 +287,21 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           Caption = 'Código Material'
         end
         object DBEdit8: TDBEdit
-          Left = 84
+          Left = 96
           Top = 0
           Width = 60
           Height = 21
           DataField = 'CODIGO_MATERIAL'
         end
         object b_fornecedor: TSpeedButton
-          Left = 146
+          Left = 158
           Top = 0
           Width = 23
           Height = 22
           Caption = '...'
         end
         object DBEdit9: TDBEdit
-          Left = 172
+          Left = 184
           Top = 0
           Width = 214
           Height = 21
@@ -350,7 +350,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           Caption = 'Código Fabricante'
         end
         object Edit1: TEdit
-          Left = 96
+          Left = 108
           Top = 0
           Width = 150
           Height = 21
@@ -393,19 +393,19 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           DataField = 'QUANTIDADE_CAIXA'
         end
         object Label46: TLabel
-          Left = 90
+          Left = 164
           Top = 4
           Caption = 'Quantidade Compra'
         end
         object DBEdit10: TDBEdit
-          Left = 90
+          Left = 164
           Top = 20
           Width = 80
           Height = 21
           DataField = 'QUANTIDADE_CONVERSAO'
         end
         object DBLookupComboBox1: TDBLookupComboBox
-          Left = 172
+          Left = 246
           Top = 20
           Width = 60
           Height = 21
@@ -415,19 +415,19 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           ListField = 'CODIGO_UNIDADE_MEDIDA;DESCRICAO'
         end
         object Label47: TLabel
-          Left = 244
+          Left = 318
           Top = 4
           Caption = 'Quantidade Estoque'
         end
         object DBEdit11: TDBEdit
-          Left = 244
+          Left = 318
           Top = 20
           Width = 80
           Height = 21
           DataField = 'QUANTIDADE_UND'
         end
         object DBLookupComboBox2: TDBLookupComboBox
-          Left = 326
+          Left = 400
           Top = 20
           Width = 60
           Height = 21
@@ -437,36 +437,36 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           ListField = 'CODIGO_UNIDADE_MEDIDA;DESCRICAO'
         end
         object Label48: TLabel
-          Left = 398
+          Left = 472
           Top = 4
           Caption = 'Valor Unitário'
         end
         object DBEdit13: TDBEdit
-          Left = 398
+          Left = 472
           Top = 20
           Width = 90
           Height = 21
           DataField = 'VALOR_UNITARIO_ITEM'
         end
         object Label49: TLabel
-          Left = 500
+          Left = 574
           Top = 4
           Caption = 'Desconto'
         end
         object DBEdit15: TDBEdit
-          Left = 500
+          Left = 574
           Top = 20
           Width = 70
           Height = 21
           DataField = 'VALOR_DESCONTO_ITEM'
         end
         object Label50: TLabel
-          Left = 582
+          Left = 656
           Top = 4
           Caption = '%'
         end
         object DBEdit12: TDBEdit
-          Left = 582
+          Left = 656
           Top = 20
           Width = 50
           Height = 21
@@ -485,7 +485,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           DataField = 'VALOR_MERCADORIA'
         end
         object Label52: TLabel
-          Left = 110
+          Left = 184
           Top = 48
           Caption = 'Valor IPI'
         end
@@ -497,7 +497,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           DataField = 'VALOR_IPI'
         end
         object Label53: TLabel
-          Left = 202
+          Left = 276
           Top = 48
           Caption = 'Valor Frete'
         end
@@ -619,7 +619,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
           Caption = 'Custo Médio Unitário'
         end
         object DBEdit31: TDBEdit
-          Left = 120
+          Left = 134
           Top = 113
           Width = 100
           Height = 21
@@ -790,12 +790,12 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               DataField = 'ICMS_DIFERIDO'
             end
             object Label10: TLabel
-              Left = 446
+              Left = 460
               Top = 48
               Caption = 'ICMS Destacado NF-e'
             end
             object Edt_ValorIcmsDestacadoNfe: TDBEdit
-              Left = 446
+              Left = 460
               Top = 64
               Width = 90
               Height = 21
@@ -814,19 +814,19 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               DataField = 'ALIQUOTA_DESONERACAO'
             end
             object Label13: TLabel
-              Left = 90
+              Left = 116
               Top = 112
               Caption = 'Valor Desoneração'
             end
             object DBEdit26: TDBEdit
-              Left = 90
+              Left = 116
               Top = 128
               Width = 90
               Height = 21
               DataField = 'VALOR_DESONERACAO'
             end
             object chkLiberadaValorDesoneracao: TDBCheckBox
-              Left = 90
+              Left = 116
               Top = 152
               Width = 80
               Height = 17
@@ -836,55 +836,55 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               ValueUnchecked = '0'
             end
             object Label14: TLabel
-              Left = 200
+              Left = 226
               Top = 112
               Caption = 'Alíq. Interna'
             end
             object DBEdit37: TDBEdit
-              Left = 200
+              Left = 226
               Top = 128
               Width = 60
               Height = 21
               DataField = 'ALIQUOTA_ICMS_INTERNO'
             end
             object Label15: TLabel
-              Left = 272
+              Left = 310
               Top = 112
               Caption = 'Alíq. Origem'
             end
             object Edt_AliquotaEstadoOrigem: TDBEdit
-              Left = 272
+              Left = 310
               Top = 128
               Width = 60
               Height = 21
               DataField = 'ALIQUOTA_ESTADO_ORIGEM'
             end
             object Label16: TLabel
-              Left = 344
+              Left = 382
               Top = 112
               Caption = 'Diferencial'
             end
             object DBEdit45: TDBEdit
-              Left = 344
+              Left = 382
               Top = 128
               Width = 60
               Height = 21
               DataField = 'DIFERENCIAL_ALIQUOTA'
             end
             object Label17: TLabel
-              Left = 416
+              Left = 454
               Top = 112
               Caption = 'Base Diferencial'
             end
             object DBEditbasedif: TDBEdit
-              Left = 416
+              Left = 454
               Top = 128
               Width = 90
               Height = 21
               DataField = 'BASE_DIFERENCIAL_ALIQUOTA'
             end
             object chkliberadifaliq: TDBCheckBox
-              Left = 416
+              Left = 454
               Top = 152
               Width = 80
               Height = 17
@@ -894,12 +894,12 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               ValueUnchecked = '0'
             end
             object Label18: TLabel
-              Left = 518
+              Left = 556
               Top = 112
               Caption = 'Valor Diferencial'
             end
             object Edt_ValorDiferencialAliquota: TDBEdit
-              Left = 518
+              Left = 556
               Top = 128
               Width = 90
               Height = 21
@@ -1665,36 +1665,36 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               DataField = 'DIFAL_ALIQUOTA_ICMS_DESTINO'
             end
             object LbledtDifaAliquotaReducao: TLabel
-              Left = 182
+              Left = 212
               Top = 4
               Caption = 'Alíq. Redução'
             end
             object edtDifaAliquotaReducao: TDBEdit
-              Left = 182
+              Left = 212
               Top = 20
               Width = 60
               Height = 21
               DataField = 'DIFAL_ALIQUOTA_REDUCAO_DESTINO'
             end
             object LbledtDifaAliquotaInterestadual: TLabel
-              Left = 254
+              Left = 296
               Top = 4
               Caption = 'Alíq. Interestadual'
             end
             object edtDifaAliquotaInterestadual: TDBEdit
-              Left = 254
+              Left = 296
               Top = 20
               Width = 60
               Height = 21
               DataField = 'DIFAL_ALIQUOTA_INTERESTADUAL'
             end
             object LbledtDifaPercentualPartilha: TLabel
-              Left = 326
+              Left = 416
               Top = 4
               Caption = '% Partilha'
             end
             object edtDifaPercentualPartilha: TDBEdit
-              Left = 326
+              Left = 416
               Top = 20
               Width = 60
               Height = 21
@@ -1725,7 +1725,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               DataField = 'DIFAL_VALOR_ICMS_DESTINO'
             end
             object LbledtDifaValorIcmsInicio: TLabel
-              Left = 182
+              Left = 212
               Top = 48
               Caption = 'Valor UF Início'
             end
@@ -1737,7 +1737,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
               DataField = 'DIFAL_VALOR_ICMS_INICIO'
             end
             object LbledtDifaValorCombatePobreza: TLabel
-              Left = 284
+              Left = 326
               Top = 48
               Caption = 'Valor Combate Pobreza'
             end
@@ -1876,37 +1876,37 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   DataField = 'PREV_RETENCAO_PRINCIPAL'
                 end
                 object LbledtPrincipalSub: TLabel
-                  Left = 264
+                  Left = 298
                   Top = 4
                   Caption = 'Subcontratados (-)'
                 end
                 object edtPrincipalSub: TDBEdit
                   Tag = 1
-                  Left = 264
+                  Left = 298
                   Top = 20
                   Width = 80
                   Height = 21
                   DataField = 'PREV_RETENCAO_SUBCONTRATADO'
                 end
                 object LbledtPrincipalRetido: TLabel
-                  Left = 356
+                  Left = 412
                   Top = 4
                   Caption = 'Processos (-)'
                 end
                 object edtPrincipalRetido: TDBEdit
-                  Left = 356
+                  Left = 412
                   Top = 20
                   Width = 80
                   Height = 21
                   DataField = 'PREV_VALOR_PROCESSO_PRINCIPAL'
                 end
                 object LbledtPrincipalTotal: TLabel
-                  Left = 448
+                  Left = 504
                   Top = 4
                   Caption = 'Total'
                 end
                 object edtPrincipalTotal: TDBEdit
-                  Left = 448
+                  Left = 504
                   Top = 20
                   Width = 80
                   Height = 21
@@ -2019,31 +2019,31 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   DataField = 'PREV_RETENCAO_ADICIONAL'
                 end
                 object LbledtValorProcessoAdicional: TLabel
-                  Left = 100
+                  Left = 110
                   Top = 44
                   Caption = 'Processos (-)'
                 end
                 object edtValorProcessoAdicional: TDBEdit
-                  Left = 100
+                  Left = 110
                   Top = 60
                   Width = 80
                   Height = 21
                   DataField = 'PREV_VALOR_PROCESSO_ADICIONAL'
                 end
                 object LbledtAdicionalTotal: TLabel
-                  Left = 192
+                  Left = 202
                   Top = 44
                   Caption = 'Total'
                 end
                 object edtAdicionalTotal: TDBEdit
-                  Left = 192
+                  Left = 202
                   Top = 60
                   Width = 80
                   Height = 21
                   DataField = 'PREV_TOTAL_ADICIONAL'
                 end
                 object chkLiberaRetencaoAdicional: TDBCheckBox
-                  Left = 260
+                  Left = 288
                   Top = 64
                   Width = 80
                   Height = 17
@@ -2054,7 +2054,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                 end
                 object lblPrevProcessoAdicional: TLabel
                   Tag = 1
-                  Left = 356
+                  Left = 384
                   Top = 64
                   Caption = 'Detalhes'
                 end
@@ -2182,55 +2182,55 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   DataField = 'PERC_DIFERIMENTO_IBS_UF'
                 end
                 object LbledtValorDifIBSUF: TLabel
-                  Left = 152
+                  Left = 164
                   Top = 4
                   Caption = 'Valor Diferimento'
                 end
                 object edtValorDifIBSUF: TDBEdit
-                  Left = 152
+                  Left = 164
                   Top = 20
                   Width = 90
                   Height = 21
                   DataField = 'VALOR_DIFERIMENTO_IBS_UF'
                 end
                 object LbledtAliqRedIBSUF: TLabel
-                  Left = 254
+                  Left = 266
                   Top = 4
                   Caption = '% Redução'
                 end
                 object edtAliqRedIBSUF: TDBEdit
-                  Left = 254
+                  Left = 266
                   Top = 20
                   Width = 60
                   Height = 21
                   DataField = 'ALIQUOTA_REDUCAO_IBS_UF'
                 end
                 object LbledtAliqEfetivaIBSUF: TLabel
-                  Left = 326
+                  Left = 338
                   Top = 4
                   Caption = 'Alíq. Efetiva'
                 end
                 object edtAliqEfetivaIBSUF: TDBEdit
-                  Left = 326
+                  Left = 338
                   Top = 20
                   Width = 60
                   Height = 21
                   DataField = 'ALIQUOTA_EFETIVA_IBS_UF'
                 end
                 object LbledtValorIBSUF: TLabel
-                  Left = 398
+                  Left = 422
                   Top = 4
                   Caption = 'Valor'
                 end
                 object edtValorIBSUF: TDBEdit
-                  Left = 398
+                  Left = 422
                   Top = 20
                   Width = 90
                   Height = 21
                   DataField = 'VALOR_IBS_UF'
                 end
                 object chkLiberadoDifIBSUF: TDBCheckBox
-                  Left = 152
+                  Left = 164
                   Top = 48
                   Width = 80
                   Height = 17
@@ -2240,7 +2240,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   ValueUnchecked = '0'
                 end
                 object chkLiberadoValorIBSUF: TDBCheckBox
-                  Left = 460
+                  Left = 484
                   Top = 48
                   Width = 80
                   Height = 17
@@ -2277,55 +2277,55 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   DataField = 'PERC_DIFERIMENTO_IBS_MUN'
                 end
                 object LbledtValorDifIBSMun: TLabel
-                  Left = 152
+                  Left = 164
                   Top = 4
                   Caption = 'Valor Diferimento'
                 end
                 object edtValorDifIBSMun: TDBEdit
-                  Left = 152
+                  Left = 164
                   Top = 20
                   Width = 90
                   Height = 21
                   DataField = 'VALOR_DIFERIMENTO_IBS_MUN'
                 end
                 object LbledtAliqRedIBSMun: TLabel
-                  Left = 254
+                  Left = 266
                   Top = 4
                   Caption = '% Redução'
                 end
                 object edtAliqRedIBSMun: TDBEdit
-                  Left = 254
+                  Left = 266
                   Top = 20
                   Width = 60
                   Height = 21
                   DataField = 'ALIQUOTA_REDUCAO_IBS_MUN'
                 end
                 object LbledtAliqEfetivaIBSMun: TLabel
-                  Left = 326
+                  Left = 338
                   Top = 4
                   Caption = 'Alíq. Efetiva'
                 end
                 object edtAliqEfetivaIBSMun: TDBEdit
-                  Left = 326
+                  Left = 338
                   Top = 20
                   Width = 60
                   Height = 21
                   DataField = 'ALIQUOTA_EFETIVA_IBS_MUN'
                 end
                 object LbledtValorIBSMun: TLabel
-                  Left = 398
+                  Left = 422
                   Top = 4
                   Caption = 'Valor'
                 end
                 object edtValorIBSMun: TDBEdit
-                  Left = 398
+                  Left = 422
                   Top = 20
                   Width = 90
                   Height = 21
                   DataField = 'VALOR_IBS_MUN'
                 end
                 object chkLiberadoDifIBSMun: TDBCheckBox
-                  Left = 152
+                  Left = 164
                   Top = 48
                   Width = 80
                   Height = 17
@@ -2335,7 +2335,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   ValueUnchecked = '0'
                 end
                 object chkLiberadoValorIBSMun: TDBCheckBox
-                  Left = 460
+                  Left = 484
                   Top = 48
                   Width = 80
                   Height = 17
@@ -2372,55 +2372,55 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   DataField = 'PERC_DIFERIMENTO_CBS'
                 end
                 object LbledtValorDifCBS: TLabel
-                  Left = 152
+                  Left = 164
                   Top = 4
                   Caption = 'Valor Diferimento'
                 end
                 object edtValorDifCBS: TDBEdit
-                  Left = 152
+                  Left = 164
                   Top = 20
                   Width = 90
                   Height = 21
                   DataField = 'VALOR_DIFERIMENTO_CBS'
                 end
                 object LbledtAliqRedCBS: TLabel
-                  Left = 254
+                  Left = 266
                   Top = 4
                   Caption = '% Redução'
                 end
                 object edtAliqRedCBS: TDBEdit
-                  Left = 254
+                  Left = 266
                   Top = 20
                   Width = 60
                   Height = 21
                   DataField = 'ALIQUOTA_REDUCAO_CBS'
                 end
                 object LbledtAliqEfetivaCBS: TLabel
-                  Left = 326
+                  Left = 338
                   Top = 4
                   Caption = 'Alíq. Efetiva'
                 end
                 object edtAliqEfetivaCBS: TDBEdit
-                  Left = 326
+                  Left = 338
                   Top = 20
                   Width = 60
                   Height = 21
                   DataField = 'ALIQUOTA_EFETIVA_CBS'
                 end
                 object LbledtValorCBS: TLabel
-                  Left = 398
+                  Left = 422
                   Top = 4
                   Caption = 'Valor'
                 end
                 object edtValorCBS: TDBEdit
-                  Left = 398
+                  Left = 422
                   Top = 20
                   Width = 90
                   Height = 21
                   DataField = 'VALOR_CBS'
                 end
                 object chkLiberadoDifCBS: TDBCheckBox
-                  Left = 152
+                  Left = 164
                   Top = 48
                   Width = 80
                   Height = 17
@@ -2430,7 +2430,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
                   ValueUnchecked = '0'
                 end
                 object chkLiberadoValorCBS: TDBCheckBox
-                  Left = 460
+                  Left = 484
                   Top = 48
                   Width = 80
                   Height = 17
@@ -2569,7 +2569,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
       object b_ModificaLote: TSpeedButton
         Left = 0
         Top = 362
-        Width = 23
+        Width = 50
         Height = 22
         Caption = 'Modifica'
       end

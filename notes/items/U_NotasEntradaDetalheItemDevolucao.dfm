@@ -242,36 +242,36 @@ inherited F_NotasEntradaDetalheItemDevolucao: TF_NotasEntradaDetalheItemDevoluca
         DataField = 'REDUCAO_BASE_ICMS'
       end
       object Label14: TLabel
-        Left = 172
+        Left = 192
         Top = 48
         Caption = 'Base Cálculo'
       end
       object DBEdtBCICMS: TDBEdit
-        Left = 172
+        Left = 192
         Top = 64
         Width = 90
         Height = 21
         DataField = 'BASE_CALCULO_ICMS'
       end
       object Label15: TLabel
-        Left = 274
+        Left = 294
         Top = 48
         Caption = 'Valor Imposto'
       end
       object DBEdtValorICMS: TDBEdit
-        Left = 274
+        Left = 294
         Top = 64
         Width = 90
         Height = 21
         DataField = 'VALOR_ICMS_NFE'
       end
       object Label16: TLabel
-        Left = 376
+        Left = 396
         Top = 48
         Caption = 'ICMS Diferido'
       end
       object edtIcmsDiferido: TDBEdit
-        Left = 376
+        Left = 396
         Top = 64
         Width = 70
         Height = 21
@@ -323,12 +323,12 @@ inherited F_NotasEntradaDetalheItemDevolucao: TF_NotasEntradaDetalheItemDevoluca
         Color = clMenu
       end
       object Label20: TLabel
-        Left = 274
+        Left = 294
         Top = 4
         Caption = 'Valor'
       end
       object DBEdtValorICMSST: TDBEdit
-        Left = 274
+        Left = 294
         Top = 20
         Width = 90
         Height = 21
@@ -531,12 +531,12 @@ inherited F_NotasEntradaDetalheItemDevolucao: TF_NotasEntradaDetalheItemDevoluca
         DataField = 'ALIQUOTA_PERCENTUAL_COFINS'
       end
       object Label32: TLabel
-        Left = 376
+        Left = 390
         Top = 92
         Caption = 'Valor COFINS'
       end
       object DBEdit57: TDBEdit
-        Left = 376
+        Left = 390
         Top = 108
         Width = 90
         Height = 21

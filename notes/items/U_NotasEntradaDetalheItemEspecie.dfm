@@ -200,36 +200,36 @@ inherited F_NotasEntradaDetalheItemEspecie: TF_NotasEntradaDetalheItemEspecie
         DataField = 'REDUCAO_BASE_ICMS'
       end
       object Label11: TLabel
-        Left = 172
+        Left = 192
         Top = 48
         Caption = 'Base Cálculo'
       end
       object DBEdit43: TDBEdit
-        Left = 172
+        Left = 192
         Top = 64
         Width = 90
         Height = 21
         DataField = 'BASE_CALCULO_ICMS'
       end
       object Label12: TLabel
-        Left = 274
+        Left = 294
         Top = 48
         Caption = 'Valor Imposto'
       end
       object DBEdit44: TDBEdit
-        Left = 274
+        Left = 294
         Top = 64
         Width = 90
         Height = 21
         DataField = 'VALOR_ICMS_NFE'
       end
       object Label13: TLabel
-        Left = 376
+        Left = 396
         Top = 48
         Caption = 'ICMS Diferido'
       end
       object Edt_IcmsDiferido: TDBEdit
-        Left = 376
+        Left = 396
         Top = 64
         Width = 70
         Height = 21
@@ -418,36 +418,36 @@ inherited F_NotasEntradaDetalheItemEspecie: TF_NotasEntradaDetalheItemEspecie
         DataField = 'ALIQUOTA_PERCENTUAL_COFINS'
       end
       object Label24: TLabel
-        Left = 274
+        Left = 288
         Top = 92
         Caption = 'Crédito Presumido'
       end
       object DBEdit55: TDBEdit
-        Left = 274
+        Left = 288
         Top = 108
         Width = 90
         Height = 21
         DataField = 'CRED_PRESUMIDO_PISCOFINS'
       end
       object Label25: TLabel
-        Left = 376
+        Left = 390
         Top = 92
         Caption = 'Valor PIS'
       end
       object DBEdit56: TDBEdit
-        Left = 376
+        Left = 390
         Top = 108
         Width = 90
         Height = 21
         DataField = 'VALOR_PIS_NFE'
       end
       object Label26: TLabel
-        Left = 478
+        Left = 492
         Top = 92
         Caption = 'Valor COFINS'
       end
       object DBEdit57: TDBEdit
-        Left = 478
+        Left = 492
         Top = 108
         Width = 90
         Height = 21

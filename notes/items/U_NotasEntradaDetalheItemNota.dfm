@@ -402,36 +402,36 @@ inherited F_NotasEntradaDetalheItemNota: TF_NotasEntradaDetalheItemNota
         DataField = 'ALIQUOTA_PERCENTUAL_COFINS'
       end
       object Label25: TLabel
-        Left = 274
+        Left = 288
         Top = 92
         Caption = 'Crédito Presumido'
       end
       object dbeCreditoPresumidoPisCofins: TDBEdit
-        Left = 274
+        Left = 288
         Top = 108
         Width = 90
         Height = 21
         DataField = 'CRED_PRESUMIDO_PISCOFINS'
       end
       object Label26: TLabel
-        Left = 376
+        Left = 390
         Top = 92
         Caption = 'Valor PIS'
       end
       object dbeValorPis: TDBEdit
-        Left = 376
+        Left = 390
         Top = 108
         Width = 90
         Height = 21
         DataField = 'VALOR_PIS_NFE'
       end
       object Label27: TLabel
-        Left = 478
+        Left = 492
         Top = 92
         Caption = 'Valor COFINS'
       end
       object dbeValorCofins: TDBEdit
-        Left = 478
+        Left = 492
         Top = 108
         Width = 90
         Height = 21

@@ -38,7 +38,7 @@ inherited F_NotasEntradaDetalheItemObjetoCustoDetalhe: TF_NotasEntradaDetalheIte
     Caption = 'Distribuído R$ '
   end
   object DBText5: TDBText
-    Left = 96
+    Left = 104
     Top = 76
     Width = 100
     Height = 17
@@ -47,12 +47,12 @@ inherited F_NotasEntradaDetalheItemObjetoCustoDetalhe: TF_NotasEntradaDetalheIte
     Font.Style = [fsBold]
   end
   object Label6: TLabel
-    Left = 240
+    Left = 248
     Top = 76
     Caption = 'A Distribuir R$ '
   end
   object DBText4: TDBText
-    Left = 330
+    Left = 350
     Top = 76
     Width = 100
     Height = 17

@@ -1318,7 +1318,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           end
         end
         object b_imprimir: TSpeedButton
-          Left = 790
+          Left = 799
           Top = 8
           Width = 64
           Height = 25

@@ -111,7 +111,7 @@ inherited F_Titulo_Pagar_Detalhe_Custo: TF_Titulo_Pagar_Detalhe_Custo
         Caption = 'Histórico Contábil'
       end
       object DBEdit4: TDBEdit
-        Left = 104
+        Left = 120
         Top = 6
         Width = 100
         Height = 21
@@ -119,7 +119,7 @@ inherited F_Titulo_Pagar_Detalhe_Custo: TF_Titulo_Pagar_Detalhe_Custo
         TabOrder = 0
       end
       object btn_historico: TSpeedButton
-        Left = 206
+        Left = 222
         Top = 6
         Width = 23
         Height = 22
@@ -127,7 +127,7 @@ inherited F_Titulo_Pagar_Detalhe_Custo: TF_Titulo_Pagar_Detalhe_Custo
         ShowHint = True
       end
       object DBText4: TDBText
-        Left = 234
+        Left = 250
         Top = 10
         Width = 340
         Height = 17

@@ -28,6 +28,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/FormDump.h"
+#include "platform/vcl/MessageDump.h"
 
 namespace qtui {
 
@@ -524,7 +525,7 @@ TModalResult TQtBackend::MessageDialog(const TMessageRequest& r) {
     if (!options_.Interactive) {
         const TModalResult answer = walk_.NextAnswer().value_or(fallback);
         if (options_.CaptureDump)
-            std::cout << "[" << MsgDlgTypeName(r.Kind) << "] " << Redacted(r.Text) << '\n' << std::flush;
+            std::cout << DumpMessage(r.Kind, Redacted(r.Text)) << std::flush;
         else
             std::cerr << MsgDlgTypeName(r.Kind) << ": " << Redacted(r.Text) << '\n';
         return answer;

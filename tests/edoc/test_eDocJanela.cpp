@@ -10,6 +10,7 @@
 #include "notes/U_NotasEntrada.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/NFeTeste.h"
 
 using namespace vcl;
@@ -179,6 +180,7 @@ TEST_F(EdocNFCeTest, JanelasComoAbrem) {
         const TDumpMatch m = MatchDump(DumpForm(*f), std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" +
                                                          c.nome + ".txt");
         EXPECT_TRUE(m.Ok) << c.nome << ": " << m.Message;
+        EXPECT_TRUE(layout::LaidOut(*f));
         f->Free();
     }
 }

@@ -32,6 +32,7 @@
 #include "frame/U_RelatorioExportar.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/frame/FrameDbFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ TEST_F(FormDumps, EveryFormOpensAsItsExpectedDump) {
         const vcl::TDumpMatch m = vcl::MatchDump(
             vcl::DumpForm(*form), std::string(NOTAS_SOURCE_DIR) + "/tests/frame/expected/" + c.name + ".txt");
         EXPECT_TRUE(m.Ok) << c.name << ": " << m.Message;
+        EXPECT_TRUE(layout::LaidOut(*form));
         form->Free();
     }
 }

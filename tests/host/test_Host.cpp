@@ -10,6 +10,7 @@
 #include <linux/fs.h>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/HostDbFixture.h"
 #include "tests/support/RawEngine.h"
+#include "tests/support/StandInProgram.h"
 
 namespace {
 
@@ -531,6 +533,78 @@ TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
             EXPECT_NE(r.out.find(visto), std::string::npos) << visto << "\n" << r.out;
         EXPECT_EQ(r.out.find("não está disponível"), std::string::npos) << r.out;
     }
+}
+
+// Demo NF-e 117133 sent from the host to notas-standin manager, as the walk of the README: the lot that
+// reaches the manager is the whole note (issuer, recipient, items, totals) and the note comes back
+// authorised; a resolve of it then asks the manager nothing and the dump says why, every line of it.
+TEST_F(HostRun, TheDemoNFeReachesTheStandInManagerWholeAndAResolveOnceAuthorisedSaysWhyNot) {
+    const std::string db = Dir() + "/lote.db", registro = Dir() + "/manager.jsonl", lotes = Dir() + "/lotes";
+    std::filesystem::create_directory(lotes);
+    const char* kNota =
+        "SELECT NE.SEQUENCIAL_NOTA_ENTRADA, NF.SITUACAO, NE.VALOR_TOTAL FROM DURNA_MAT.NOTA_ENTRADA NE"
+        " JOIN DURNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"
+        " WHERE NF.NUMERO = 117133 AND NF.CODIGO_EMPRESA = 1";
+    hostdb::HostOptions o = Options();
+    o.path = db;
+    std::vector<std::string> nota;
+    {
+        auto conn = hostdb::CreateDemoDatabase(o);
+        nota = Rows(*conn, kNota);
+    }
+    ASSERT_EQ(nota.size(), 1u);
+    const std::string sequencial = nota[0].substr(0, nota[0].find('\t'));
+    ASSERT_NE(nota[0].find("\tD\t"), std::string::npos) << nota[0];
+    standin::StandInProgram manager(
+        NOTAS_STANDIN, {"manager", "--database", db, "--port", "0", "--record", registro, "--lots", lotes});
+    ASSERT_GT(manager.Port(), 0) << manager.FirstLine();
+    {
+        o.create = false;
+        auto conn = hostdb::OpenHostDatabase(o);
+        conn->Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
+                      {{"P", rtl::Variant(std::to_string(manager.Port()))}});
+    }
+    const std::string gerenciador =
+        "--database '" + db + "' --click b_executa --locate qryGrid:SEQUENCIAL_NOTA_ENTRADA=" + sequencial +
+        " --click BtneDoc";
+    Result r = RunHost(Env(), gerenciador + " --click btnEnvia --dump");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("NFe: 000117133 : Autorizado o uso da NF-e"), std::string::npos) << r.out;
+    // The one lot, under its number.
+    std::vector<std::filesystem::path> recebidos(std::filesystem::directory_iterator(lotes), {});
+    ASSERT_EQ(recebidos.size(), 1u);
+    EXPECT_EQ(recebidos[0].extension(), ".tx2");
+    std::stringstream lido;
+    lido << std::ifstream(recebidos[0]).rdbuf();
+    const std::string lote = rtl::StringReplace(lido.str(), "\r\n", "\n", {rtl::rfReplaceAll});
+    const double total = std::stod(nota[0].substr(nota[0].rfind('\t') + 1));
+    char vNF[32];
+    std::snprintf(vNF, sizeof vNF, "\nVNF_W16=%.2f\n", total);
+    for (const std::string& campo : std::vector<std::string>{
+             "NumLote=" + recebidos[0].stem().string().substr(5) + "\n", "\nFormato=tx2\n",
+             "\nNNF_B08=117133\n", "\nCUF_B02=", "\nNATOP_B04=", "\nXNOME_E04=", "\nINCLUIRITEM\n",
+             std::string(vNF)})
+        EXPECT_NE(lote.find(campo), std::string::npos) << campo << "\n" << lote;
+    // Authorised now: the resolve is refused with the warning, and nothing goes to the manager.
+    r = RunHost(Env(), gerenciador + " --click btnResolve --dump");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("[mtWarning] Atenção! Somente é permitido resolver NFe em Processamento!\n"
+                         "            Utilize o botão enviar caso tenha NFe em Digitação.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    std::stringstream pedidos;
+    pedidos << std::ifstream(registro).rdbuf();
+    EXPECT_NE(pedidos.str().find("\"path\":\"/ManagerAPIWeb/nfe/envia\""), std::string::npos)
+        << pedidos.str();
+    EXPECT_EQ(pedidos.str().find("\"path\":\"/ManagerAPIWeb/nfe/resolve\""), std::string::npos)
+        << pedidos.str();
+    EXPECT_EQ(manager.Stop(), 0);
+    {
+        auto conn = hostdb::OpenHostDatabase(o);
+        nota = Rows(*conn, kNota);
+    }
+    EXPECT_NE(nota[0].find("\tA\t"), std::string::npos) << nota[0];
 }
 
 } // namespace

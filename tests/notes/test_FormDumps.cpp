@@ -21,6 +21,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/NotasFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST_F(NotesFormDumps, EveryFormOpensAsItsExpectedDump) {
         const vcl::TDumpMatch m = vcl::MatchDump(
             vcl::DumpForm(*form), std::string(NOTAS_SOURCE_DIR) + "/tests/notes/expected/" + c.name + ".txt");
         EXPECT_TRUE(m.Ok) << c.name << ": " << m.Message;
+        EXPECT_TRUE(layout::LaidOut(*form));
         form->Free();
     }
 }

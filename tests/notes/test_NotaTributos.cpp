@@ -6,6 +6,7 @@
 #include "notes/U_NotasEntradaDetalheOutraTributacao.h"
 #include "notes/U_NotasEntradaDetalheTributacao.h"
 #include "tests/notes/NotaDetalheFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -82,6 +83,7 @@ TEST_F(NotaTributosTest, ASummaryObservationIsStoredAndMarksTheTaxesChanged) {
             EXPECT_FALSE(t->RadioGroup1->Enabled());
             EXPECT_FALSE(t->DBEdit1->Enabled());
             EXPECT_EQ(t->ActiveControl(), t->DBEdit5);
+            EXPECT_TRUE(layout::LaidOut(*t)); // the tax panel, the form sized around it
             Input::Type(*t->DBEdit5, "conferido");
             Input::Click(*t->B_Grava);
         });
@@ -109,6 +111,7 @@ TEST_F(NotaTributosTest, AWithholdingStoresOneAmountFromEitherExit) {
                 Preenche(o, {{o.DBEdit1, "1102"}, {o.DBEdit2, "12"}});
                 EXPECT_TRUE(o.PnlRetencao->Visible());
                 Preenche(o, {{o.DBEdit3, "1708"}});
+                EXPECT_TRUE(layout::LaidOut(o)); // with the withholding's panel
                 if (baseDepois)
                     Preenche(o, {{o.DBEdit5, "1.5"}, {o.DBEdit4, "12345.67"}});
                 else

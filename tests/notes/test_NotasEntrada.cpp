@@ -14,6 +14,7 @@
 #include "notes/U_NotasEntrada.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/notes/NotasFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -212,6 +213,7 @@ TEST_F(NotasEntradaTest, AbreComCaixasDoBancoEGradeVazia) {
     EXPECT_EQ(janela->CkbCanceladas->Font->Color(), clRed);
     EXPECT_EQ(janela->CkbDenegadas->Caption(), "Denegadas");
     EXPECT_EQ(janela->CkbFechadas->Caption(), "Fechadas");
+    EXPECT_TRUE(layout::LaidOut(*janela)); // the boxes' captions come from the database
     EXPECT_EQ(janela->Combo_Empresa->KeyValue().AsInteger(-1), 1);
     EXPECT_TRUE(janela->Q_Nota_Entrada->Active());
     EXPECT_FALSE(janela->qryGrid->Active());

@@ -180,8 +180,7 @@ TEST_F(NotaDetalheTest, EveryShowcaseNoteClosesUnchangedWithoutAQuestion) {
             EXPECT_FALSE(categoria.empty()) << descricao;
             EXPECT_EQ(f.DBText3->Caption(), categoria) << descricao;
             EXPECT_TRUE(f.DBText3->Visible()) << descricao;
-            const auto faltas = layout::CheckLayout(f);
-            EXPECT_TRUE(faltas.empty()) << descricao << "\n" << layout::Describe(faltas);
+            EXPECT_TRUE(layout::LaidOut(f)) << descricao;
             f.ModalResult = mrCancel;
             EXPECT_TRUE(f.ModalDone()) << descricao;
         });
@@ -193,8 +192,7 @@ TEST_F(NotaDetalheTest, EveryShowcaseNoteClosesUnchangedWithoutAQuestion) {
         AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
             EXPECT_EQ(f.DBEdit25->Visible(), documento == 1);
             EXPECT_TRUE(f.DBEdit30->Visible());
-            const auto faltas = layout::CheckLayout(f);
-            EXPECT_TRUE(faltas.empty()) << documento << "\n" << layout::Describe(faltas);
+            EXPECT_TRUE(layout::LaidOut(f)) << documento;
         });
     }
     EXPECT_TRUE(erros.empty()) << erros.front();

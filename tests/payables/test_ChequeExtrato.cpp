@@ -9,6 +9,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using vcl::TCustomForm;
 
@@ -58,6 +59,7 @@ TEST_F(ChequeExtratoTest, TheDialogsOpenAsTheirExpectedDumps) {
             vcl::MatchDump(vcl::DumpForm(f),
                            std::string(NOTAS_SOURCE_DIR) + "/tests/payables/expected/" + f.Name() + ".txt");
         EXPECT_TRUE(m.Ok) << f.Name() << ": " << m.Message;
+        EXPECT_TRUE(layout::LaidOut(f));
     };
     confere(*detalhe->F_Banco_Detalhe_Extrato_Bancario);
     confere(*vcl::NewForm<TF_Detalhe_Banco_Cheque_Vencimento>(detalhe));

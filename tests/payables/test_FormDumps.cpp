@@ -15,6 +15,7 @@
 #include "payables/title/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST_F(PayablesFormDumps, EveryFormOpensAsItsExpectedDump) {
             vcl::MatchDump(vcl::DumpForm(*form),
                            std::string(NOTAS_SOURCE_DIR) + "/tests/payables/expected/" + name + ".txt");
         EXPECT_TRUE(m.Ok) << name << ": " << m.Message;
+        EXPECT_TRUE(layout::LaidOut(*form));
     }
 }
 

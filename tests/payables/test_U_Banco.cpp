@@ -11,6 +11,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/payables/PayablesFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using rtl::Variant;
 
@@ -52,6 +53,7 @@ TEST_F(BancoTest, FormsOpenAsTheirExpectedDumps) {
             vcl::MatchDump(vcl::DumpForm(*form), std::string(NOTAS_SOURCE_DIR) + "/tests/payables/expected/" +
                                                      form->Name() + ".txt");
         EXPECT_TRUE(m.Ok) << form->Name() << ": " << m.Message;
+        EXPECT_TRUE(layout::LaidOut(*form));
     }
 }
 
@@ -180,6 +182,7 @@ TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
     EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(*t),
                                std::string(NOTAS_SOURCE_DIR) + "/tests/payables/expected/F_TipoCodBar.txt")
                     .Ok);
+    EXPECT_TRUE(layout::LaidOut(*t));
     t->Q_Config_Boleto->Append();
     EXPECT_EQ(t->Q_Config_Boleto->FieldByName("ORDEM")->Value().AsInteger(0), 1);
     EXPECT_EQ(t->Q_Config_Boleto->FieldByName("TIPO")->Value().AsInteger(-1), 0);
@@ -286,6 +289,7 @@ TEST_F(TiposCodBarTest, CopiesATypeToAnExistingBankOnly) {
         EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(c), std::string(NOTAS_SOURCE_DIR) +
                                                          "/tests/payables/expected/F_Copia_Config_Boleto.txt")
                         .Ok);
+        EXPECT_TRUE(layout::LaidOut(c));
         vcl::Input::Type(*c.edtBanco, "999");
         ui->ExpectMessage("Banco Destino informado (999) não encontrado !\nInforme um Banco válido!");
         vcl::Input::Click(*c.B_OK);
@@ -337,6 +341,7 @@ TEST_F(TiposCodBarTest, AFieldIsAddedThroughTheFieldWindow) {
         EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(*c), std::string(NOTAS_SOURCE_DIR) +
                                                           "/tests/payables/expected/F_Config_Boleto.txt")
                         .Ok);
+        EXPECT_TRUE(layout::LaidOut(*c));
         // A wrong name only warns when left; the description waits for a valid one.
         vcl::Input::Type(*c->DBEdit2, "nada");
         ui->ExpectMessage("Nome de Campo Inválido!");

@@ -49,12 +49,23 @@ bool Dados(const TControl& c) {
     return dynamic_cast<const vcl::TDBText*>(&c) != nullptr;
 }
 
-// A label that sizes itself is as wide as its text reads, whatever the model's estimate.
+// A label that sizes itself is as wide as its text reads, whatever the model's estimate; a right-justified
+// one grows to the left, as the windows draw it.
 TRect Area(const TControl& c, const vcl::TCustomForm& form) {
     TRect r = c.BoundsRect();
-    if (auto* l = dynamic_cast<const vcl::TLabel*>(&c); l && l->AutoSize() && !Dados(c) && !l->WordWrap())
-        r.Right = std::max(r.Right, r.Left + Largura(l->Caption(), form, c));
+    if (auto* l = dynamic_cast<const vcl::TLabel*>(&c); l && l->AutoSize() && !Dados(c) && !l->WordWrap()) {
+        const int largura = Largura(l->Caption(), form, c);
+        if (l->Alignment() == vcl::taRightJustify)
+            r.Left = std::min(r.Left, r.Right - largura);
+        else
+            r.Right = std::max(r.Right, r.Left + largura);
+    }
     return r;
+}
+
+std::string Coordenadas(const TRect& r) {
+    return "[" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+           std::to_string(r.Bottom) + "]";
 }
 
 bool Cobrem(const TRect& a, const TRect& b) {
@@ -72,6 +83,9 @@ void Legenda(const vcl::TCustomForm& form, const TControl& c, std::vector<std::s
                              std::to_string(precisa) + " px, has " + std::to_string(largura));
     };
     const int w = c.Width();
+    // An aligned control of a page never shown has not been laid out: it has no width to measure yet.
+    if (w == 0 && c.Align() != vcl::alNone)
+        return;
     if (auto* g = dynamic_cast<const vcl::TCustomRadioGroup*>(&c)) {
         cabe(g->Caption(), kMoldura, w, Nome(c));
         const int colunas = std::max(1, g->Columns());
@@ -90,11 +104,29 @@ void Legenda(const vcl::TCustomForm& form, const TControl& c, std::vector<std::s
     }
 }
 
+// A tool bar lines its buttons up from the left in the order of their positions, whatever these say; what
+// runs past its end is cut off.
+void Fila(const vcl::TCustomForm& form, const vcl::TToolBar& barra, std::vector<const TControl*> botoes,
+          std::vector<std::string>& faltas) {
+    std::stable_sort(botoes.begin(), botoes.end(),
+                     [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+    int x = 2;
+    for (const TControl* c : botoes) {
+        x += c->Width() > 0 ? c->Width() : barra.ButtonWidth();
+        if (x > barra.Width())
+            faltas.push_back(form.Name() + ": " + Nome(*c) + " ends at " + std::to_string(x) + " px in " +
+                             barra.Name() + ", which is " + std::to_string(barra.Width()) + " px wide");
+    }
+}
+
 void Filhos(const vcl::TCustomForm& form, const TWinControl& pai, std::vector<std::string>& faltas) {
+    auto* paginas = dynamic_cast<const vcl::TPageControl*>(&pai);
     std::vector<const TControl*> vistos;
     for (int i = 0; i < pai.ControlCount(); ++i) {
         const TControl* c = pai.Controls(i);
-        if (!c->Visible())
+        // Every page with a tab shows when its tab is chosen, not only the one in front.
+        auto* pagina = paginas ? dynamic_cast<const vcl::TTabSheet*>(c) : nullptr;
+        if (pagina ? !pagina->TabVisible() : !c->Visible())
             continue;
         vistos.push_back(c);
         Legenda(form, *c, faltas);
@@ -102,8 +134,12 @@ void Filhos(const vcl::TCustomForm& form, const TWinControl& pai, std::vector<st
             Filhos(form, *w, faltas);
     }
     // The pages of a page control take the same place; one shows at a time.
-    if (dynamic_cast<const vcl::TPageControl*>(&pai))
+    if (paginas)
         return;
+    if (auto* barra = dynamic_cast<const vcl::TToolBar*>(&pai)) {
+        Fila(form, *barra, vistos, faltas);
+        return;
+    }
     for (size_t i = 0; i < vistos.size(); ++i)
         for (size_t j = i + 1; j < vistos.size(); ++j) {
             const TControl& a = *vistos[i];
@@ -112,12 +148,8 @@ void Filhos(const vcl::TCustomForm& form, const TWinControl& pai, std::vector<st
                 continue;
             const TRect ra = Area(a, form), rb = Area(b, form);
             if (Cobrem(ra, rb))
-                faltas.push_back(form.Name() + ": " + Nome(a) + " [" + std::to_string(ra.Left) + "," +
-                                 std::to_string(ra.Top) + "," + std::to_string(ra.Right) + "," +
-                                 std::to_string(ra.Bottom) + "] covers " + Nome(b) + " [" +
-                                 std::to_string(rb.Left) + "," + std::to_string(rb.Top) + "," +
-                                 std::to_string(rb.Right) + "," + std::to_string(rb.Bottom) + "] in " +
-                                 pai.Name());
+                faltas.push_back(form.Name() + ": " + Nome(a) + " " + Coordenadas(ra) + " covers " + Nome(b) +
+                                 " " + Coordenadas(rb) + " in " + pai.Name());
         }
 }
 
@@ -129,11 +161,14 @@ std::vector<std::string> CheckLayout(const vcl::TCustomForm& form) {
     return faltas;
 }
 
-std::string Describe(const std::vector<std::string>& faults) {
-    std::string s;
-    for (const std::string& f : faults)
-        s += f + "\n";
-    return s;
+::testing::AssertionResult LaidOut(const vcl::TCustomForm& form) {
+    const std::vector<std::string> faltas = CheckLayout(form);
+    if (faltas.empty())
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult r = ::testing::AssertionFailure();
+    for (const std::string& f : faltas)
+        r << f << "\n";
+    return r;
 }
 
 } // namespace layout

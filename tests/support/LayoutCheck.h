@@ -1,6 +1,8 @@
 #pragma once
 // What a person sees of a form laid out: visible sibling controls that cover each other, and captions that
 // do not fit in their control at the form's font (measured with the report layer's font metrics).
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -10,10 +12,12 @@ namespace layout {
 
 // One line per fault, naming the form, the controls and the sizes; empty when the form reads well.
 // Controls stacked on purpose are let through: the pages of a page control, siblings with the very same
-// bounds (alternatives of which one shows at a time) and bevels drawn around others.
+// bounds (alternatives of which one shows at a time) and bevels drawn around others. Every page with a tab
+// is checked, the one in front or not; a tool bar's buttons are checked in the row the bar lines them up in.
+// The form is taken as it stands: check it again after a show that lays its controls out anew.
 std::vector<std::string> CheckLayout(const vcl::TCustomForm& form);
 
-// The lines joined, for a test's message.
-std::string Describe(const std::vector<std::string>& faults);
+// For EXPECT_TRUE: the form reads well, or the faults one per line.
+::testing::AssertionResult LaidOut(const vcl::TCustomForm& form);
 
 } // namespace layout

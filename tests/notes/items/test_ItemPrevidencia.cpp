@@ -12,6 +12,7 @@
 #include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/items/ItemFormFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -149,6 +150,7 @@ TEST_F(PrevidenciaItemTest, ProcessesAreAddedRefusedAtZeroCancelledAndTotalled) 
                                                       "/tests/notes/items/expected/"
                                                       "F_Nota_Entrada_Detalhe_Item_Processos.txt");
             EXPECT_TRUE(r.Ok) << r.Message;
+            EXPECT_TRUE(layout::LaidOut(p));
             db::TDataSet* q = p.qryItemProcesso;
             EXPECT_EQ(q->RecordCount(), 2);
             EXPECT_EQ(q->FieldByName("numero_processo")->EditMask(),

@@ -21,6 +21,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Headless.h"
 #include "tests/notes/items/NoteWindowFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -119,6 +120,7 @@ TEST_F(ItensNotaTest, TheFormsOpenAsTheirExpectedDumps) {
         const auto r = MatchDump(DumpForm(f), std::string(NOTAS_SOURCE_DIR) + "/tests/notes/items/expected/" +
                                                   f.Name() + ".txt");
         EXPECT_TRUE(r.Ok) << f.Name() << ": " << r.Message;
+        EXPECT_TRUE(layout::LaidOut(f));
     };
     AbreDescrito([&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItemNota& item) { confere(item); });
     AbreEspecie(

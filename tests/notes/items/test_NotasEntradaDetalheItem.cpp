@@ -19,6 +19,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Headless.h"
 #include "tests/notes/items/NoteWindowFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -118,6 +119,7 @@ TEST_F(ItemSuprimentoTest, OpensAsItsExpectedDump) {
             MatchDump(DumpForm(item), std::string(NOTAS_SOURCE_DIR) +
                                           "/tests/notes/items/expected/F_NotasEntradaDetalheItem.txt");
         EXPECT_TRUE(r.Ok) << r.Message;
+        EXPECT_TRUE(layout::LaidOut(item));
     });
 }
 

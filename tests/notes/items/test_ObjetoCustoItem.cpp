@@ -8,6 +8,7 @@
 #include "notes/items/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/items/NoteWindowFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -94,6 +95,7 @@ TEST_F(ObjetoCustoItemTest, ADirectApplicationShowsItsRowsAndTheDialogItsTotals)
                                                       "/tests/notes/items/expected/"
                                                       "F_NotasEntradaDetalheItemObjetoCustoDetalhe.txt");
             EXPECT_TRUE(r.Ok) << r.Message;
+            EXPECT_TRUE(layout::LaidOut(d));
             d.ModalResult = mrCancel;
         });
         Input::SelectTab(*item.PageControl1, *item.TabSheet2);

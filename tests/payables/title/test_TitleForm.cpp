@@ -531,6 +531,7 @@ TEST_F(TitleFormTest, OpensAsItsExpectedDump) {
             vcl::MatchDump(vcl::DumpForm(f), std::string(NOTAS_SOURCE_DIR) +
                                                  "/tests/payables/expected/F_Titulo_Pagar_Detalhe.txt");
         EXPECT_TRUE(m.Ok) << m.Message;
+        EXPECT_TRUE(layout::LaidOut(f));
         vcl::Input::Click(*f.B_Sair);
     });
 }
@@ -545,8 +546,7 @@ TEST_F(TitleFormTest, TheOriginsFitTheirItems) {
     q = registro->Q_TituloPagar;
     Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
         ASSERT_EQ(f.RG_Origem->Items->Count(), 8);
-        const auto faltas = layout::CheckLayout(f);
-        EXPECT_TRUE(faltas.empty()) << layout::Describe(faltas);
+        EXPECT_TRUE(layout::LaidOut(f));
         vcl::Input::Click(*f.B_Sair);
     });
 }

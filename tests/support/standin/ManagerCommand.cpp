@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -29,9 +30,11 @@ int Uso(const std::string& erro) {
     if (!erro.empty())
         std::cerr << "notas-standin manager: " << erro << '\n';
     std::cerr << "usage: notas-standin manager --database FILE [--company N] [--port N] [--record FILE]\n"
+                 "                             [--lots DIR]\n"
                  "  answers as the document manager that the company's e-document parameters name\n"
-                 "  (address, port, cookie); --port overrides the port; --record appends one JSON line\n"
-                 "  per request to FILE\n";
+                 "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
+                 "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
+                 "  DIR/lote-NUMBER.tx2\n";
     return 2;
 }
 
@@ -102,11 +105,26 @@ std::string LinhaRegistro(const standin::Request& r) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A lot sent, under its number; the number names a file only when it is digits.
+void GravarLote(const std::filesystem::path& pasta, const standin::Request& r) {
+    auto arquivo = r.fields.find("arquivo");
+    if (r.method != "POST" || r.path != "/ManagerAPIWeb/nfe/envia" || arquivo == r.fields.end())
+        return;
+    const std::string& lote = arquivo->second;
+    const std::string kNumLote = "NumLote=";
+    if (lote.rfind(kNumLote, 0) != 0)
+        return;
+    std::string numero = lote.substr(kNumLote.size(), lote.find_first_of("\r\n") - kNumLote.size());
+    if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos)
+        return;
+    std::ofstream(pasta / ("lote-" + numero + ".tx2"), std::ios::binary) << lote;
+}
+
 } // namespace
 
 int RunManagerStandin(int argc, char** argv) {
-    std::string banco, registro;
-    int porta = 0, empresa = 1;
+    std::string banco, registro, lotes;
+    int porta = -1, empresa = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto valor = [&](std::string& destino) {
@@ -122,9 +140,12 @@ int RunManagerStandin(int argc, char** argv) {
         } else if (a == "--record") {
             if (!valor(registro))
                 return Uso("--record needs a file");
+        } else if (a == "--lots") {
+            if (!valor(lotes))
+                return Uso("--lots needs a folder");
         } else if (a == "--port") {
-            if (!valor(texto) || !Inteiro(texto, 1, 65535, porta))
-                return Uso("--port needs a number from 1 to 65535");
+            if (!valor(texto) || !Inteiro(texto, 0, 65535, porta))
+                return Uso("--port needs a number from 0 to 65535");
         } else if (a == "--company") {
             if (!valor(texto) || !Inteiro(texto, 1, 99999, empresa))
                 return Uso("--company needs a company code");
@@ -140,7 +161,7 @@ int RunManagerStandin(int argc, char** argv) {
     try {
         startup::StartPlatform();
         Configuracao c = LerConfiguracao(banco, empresa);
-        if (porta > 0)
+        if (porta >= 0)
             c.porta = porta;
         std::ofstream arquivo;
         if (!registro.empty()) {
@@ -152,11 +173,17 @@ int RunManagerStandin(int argc, char** argv) {
         server.ExpectCookie(c.cookie);
         server.EnableNFeBook(c.delimitador);
         std::mutex escrita;
-        if (arquivo.is_open())
+        if (!lotes.empty() && !std::filesystem::is_directory(lotes))
+            throw rtl::Exception("the lots folder is not a folder: " + lotes);
+        if (arquivo.is_open() || !lotes.empty())
             server.OnRequest([&](const standin::Request& r) {
                 std::lock_guard lock(escrita);
-                arquivo << LinhaRegistro(r) << '\n';
-                arquivo.flush();
+                if (arquivo.is_open()) {
+                    arquivo << LinhaRegistro(r) << '\n';
+                    arquivo.flush();
+                }
+                if (!lotes.empty())
+                    GravarLote(lotes, r);
             });
         std::signal(SIGINT, AoSinal);
         std::signal(SIGTERM, AoSinal);
