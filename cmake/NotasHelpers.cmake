@@ -60,8 +60,16 @@ function(notas_test name)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
+# Targets whose units still repeat local names (helpers, aliases) that a unity build would merge; they
+# build unit by unit until those move to one shared home each.
+set(NOTAS_UNITY_PENDING payables_forms notes notes_items test_edoc test_notes test_notes_itemrules
+    test_payables_instructions test_payables_title)
+
 function(notas_set_options name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  if(name IN_LIST NOTAS_UNITY_PENDING)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
   # GCC 12, optimising, reports libstdc++'s own string copies (char_traits' memcpy, inlined from
   # operator+ of a literal and a temporary string, or from an erase at the front) as out of bounds,
   # overlapping or overflowing; fixed in GCC 13. Those three checks are off for its optimised builds (the

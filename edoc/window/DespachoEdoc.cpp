@@ -12,22 +12,22 @@ using namespace vcl;
 
 namespace {
 
-using T = TipoDocumentoEdoc;
+using Tipo = TipoDocumentoEdoc;
 
 // The order in which an action's dispatcher tests the tabs; NF-e when none holds.
 std::vector<TipoDocumentoEdoc> OrdemDosTestes(OperacaoEdoc operacao) {
     switch (operacao) {
     case OperacaoEdoc::Preview:
-        return {T::CTe, T::MDFe, T::NFSe};
+        return {Tipo::CTe, Tipo::MDFe, Tipo::NFSe};
     case OperacaoEdoc::AlteraModo:
-        return {T::CTe, T::MDFe};
+        return {Tipo::CTe, Tipo::MDFe};
     case OperacaoEdoc::Imprime:
     case OperacaoEdoc::Cancela:
     case OperacaoEdoc::ExportaXml:
     case OperacaoEdoc::Inutiliza:
-        return {T::MDFe, T::CTe};
+        return {Tipo::MDFe, Tipo::CTe};
     default:
-        return {T::MDFe, T::CTe, T::NFSe};
+        return {Tipo::MDFe, Tipo::CTe, Tipo::NFSe};
     }
 }
 
@@ -51,11 +51,11 @@ template <class F> void ComGuarda(TF_eDocBase& f, bool linhaVazia, F&& corpo) {
 
 TipoDocumentoEdoc TF_eDocBase::tipoDocumentoDaOperacao(OperacaoEdoc operacao) const {
     for (TipoDocumentoEdoc tipo : OrdemDosTestes(operacao)) {
-        const bool ativa = tipo == T::CTe ? abaCTeAtiva() : tipo == T::MDFe ? abaMDFeAtiva() : abaNFSeAtiva();
+        const bool ativa = tipo == Tipo::CTe ? abaCTeAtiva() : tipo == Tipo::MDFe ? abaMDFeAtiva() : abaNFSeAtiva();
         if (ativa)
             return tipo;
     }
-    return T::NFe;
+    return Tipo::NFe;
 }
 
 void TF_eDocBase::registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
@@ -76,10 +76,10 @@ void TF_eDocBase::executarRotina(OperacaoEdoc operacao) {
 
 void TF_eDocBase::registrarRotinasNFe() {
     using O = OperacaoEdoc;
-    registrarRotina(O::Envia, T::NFe, [this] { enviarNFeSelecionadas(*selecionarNFe()); });
-    registrarRotina(O::Resolve, T::NFe, [this] { resolverNFeFacade(*selecionarNFe()); });
-    registrarRotina(O::AtualizaStatus, T::NFe, [this] { consultarStatusServicoNFe(); });
-    registrarRotina(O::ReenviaEmail, T::NFe, [this] {
+    registrarRotina(O::Envia, Tipo::NFe, [this] { enviarNFeSelecionadas(*selecionarNFe()); });
+    registrarRotina(O::Resolve, Tipo::NFe, [this] { resolverNFeFacade(*selecionarNFe()); });
+    registrarRotina(O::AtualizaStatus, Tipo::NFe, [this] { consultarStatusServicoNFe(); });
+    registrarRotina(O::ReenviaEmail, Tipo::NFe, [this] {
         verificaSelecaoReenviarEmail(*selecionarNFe(), false);
         if (MessageDlg(TextosEdocJanela::kReenviarEmail, mtConfirmation, mbYesNo) == mrYes) {
             RichProgresso->Lines->Clear();
@@ -95,7 +95,7 @@ void TF_eDocBase::registrarRotinasNFe() {
             throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
         }
     });
-    registrarRotina(O::ExportaXml, T::NFe, [this] {
+    registrarRotina(O::ExportaXml, Tipo::NFe, [this] {
         verificaSelecaoExportaXml(*selecionarNFe());
         if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
             return;
@@ -108,11 +108,11 @@ void TF_eDocBase::registrarRotinasNFe() {
         exibirLog("", clGreen);
         exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
     });
-    registrarRotina(O::Inutiliza, T::MDFe,
+    registrarRotina(O::Inutiliza, Tipo::MDFe,
                     [] { MessageDlg(TextosEdocJanela::kFaltaDesenvolver, mtWarning, {mbOK}); });
-    registrarRotina(O::Inutiliza, T::CTe,
+    registrarRotina(O::Inutiliza, Tipo::CTe,
                     [] { MessageDlg(TextosEdocJanela::kInutilizacaoCTe, mtError, {mbOK}); });
-    registrarRotina(O::AlteraModo, T::NFe, [this] {
+    registrarRotina(O::AlteraModo, Tipo::NFe, [this] {
         alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
         HabilitarControleContingenciaEPEC(true);
     });

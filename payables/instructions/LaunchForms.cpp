@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/InstructionForm.h"
@@ -271,7 +272,7 @@ std::vector<LaunchBank> Monta() {
 }
 
 // The supplier's usual bank: the stored row's, the supplier's, or that of its entity's first active account.
-constexpr const char* kBancoFornecedor =
+constexpr const char* kSqlBancoFornecedor =
     "SELECT /*PRG #6018 */ COALESCE((SELECT M.CODIGO_BANCO_FORNECEDOR FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE "
     "M\n"
     "                                 WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade\n"
@@ -287,12 +288,8 @@ constexpr const char* kBancoFornecedor =
 // Santander items that can carry the electronic-payment observation.
 const char* const kComObservacao[] = {"01", "03", "05", "10", "20"};
 
-bool Editando(const db::TSQLDataSet& t) {
-    return t.State() == db::dsInsert || t.State() == db::dsEdit;
-}
-
 void Grava(db::TSQLDataSet& t, const LaunchWrite& w, const std::string& codigo) {
-    if (!Editando(t) || (w.SoInsercao && t.State() != db::dsInsert) ||
+    if (!IsEditing(&t) || (w.SoInsercao && t.State() != db::dsInsert) ||
         (!w.ExcetoCodigo.empty() && w.ExcetoCodigo == codigo))
         return;
     t.FieldByName(w.Coluna)->SetValue(w.Valor);
@@ -325,7 +322,7 @@ void MostraBancoSantander(IInstructionForm& form) {
 
 void RestauraBancoSantander(IInstructionForm& form) {
     db::TSQLDataSet& t = *form.Record();
-    auto q = NovaConsulta({kBancoFornecedor});
+    auto q = NovaConsulta({kSqlBancoFornecedor});
     q->ParamByName("titulo").SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     q->ParamByName("titulo_modalidade").SetValue(t.FieldByName("ID_TITULO_PAGAR_MODALIDADE")->Value());
     q->Open();
@@ -372,10 +369,10 @@ void AplicaFormaLancamento(IInstructionForm& form, const LaunchBank& b) {
     const std::string codigo = item ? item->Codigo : std::string();
     for (const LaunchWrite& w : b.Preambulo)
         Grava(t, w, codigo);
-    if (b.Banco == 33 && Editando(t) && codigo != "01")
+    if (b.Banco == 33 && IsEditing(&t) && codigo != "01")
         RestauraBancoSantander(form);
     if (item) {
-        if (Editando(t))
+        if (IsEditing(&t))
             t.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(item->Codigo);
         for (const LaunchWrite& w : item->Escritas)
             Grava(t, w, codigo);
@@ -438,7 +435,7 @@ void CamaraCompensacaoClick(IInstructionForm& form, int banco) {
             HabilitaControle(memo, pix);
     }
     const bool transferenciaPix = t.FieldByName("MODALIDADE_PAGAMENTO")->AsString() == "45";
-    if (!transferenciaPix && Editando(t)) {
+    if (!transferenciaPix && IsEditing(&t)) {
         t.FieldByName("CHAVE_PIX")->SetValue(rtl::Null);
         t.FieldByName("TIPO_CHAVE")->SetValue(rtl::Null);
     }

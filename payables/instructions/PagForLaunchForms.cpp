@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/InstructionForm.h"
 #include "platform/db/DBTables.h"
@@ -169,10 +170,6 @@ void Sair(IInstructionForm& f, const std::string& nome) {
         c->OnExit(c);
 }
 
-bool Editando(const db::TSQLDataSet& t) {
-    return t.State() == db::dsInsert || t.State() == db::dsEdit;
-}
-
 // The account types of the DOC/TED sub-page.
 bool ContaDoDocTed(const std::string& tipo) {
     for (const char* c : {"01", "02", "03", "11", "12", "13"})
@@ -208,7 +205,7 @@ void AplicaFormaLancamentoPagFor(IInstructionForm& f) {
     const auto& itens = FormasLancamentoPagFor();
     const auto it =
         std::find_if(itens.begin(), itens.end(), [&](const PagForItem& i) { return i.Texto == texto; });
-    if (it == itens.end() || !Editando(t))
+    if (it == itens.end() || !IsEditing(&t))
         return;
     const PagForItem& i = *it;
     const bool inserindo = t.State() == db::dsInsert;
@@ -252,7 +249,7 @@ void AplicaFormaLancamentoHSBC(IInstructionForm& f) {
     const auto& itens = FormasLancamentoHSBC();
     const auto it =
         std::find_if(itens.begin(), itens.end(), [&](const HsbcItem& i) { return i.Texto == texto; });
-    if (it == itens.end() || it->Codigo.empty() || !Editando(t))
+    if (it == itens.end() || it->Codigo.empty() || !IsEditing(&t))
         return;
     const HsbcItem& i = *it;
     t.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString(i.Codigo);
@@ -328,7 +325,7 @@ void LigaEscolhasDocTed(IInstructionForm& f) {
     auto* tipoConta = C<TWinControl>(f, "AdrockDBRadioGroup1");
     primeira->OnExit = [&f, tipoConta, foca](rtl::TObject*) {
         db::TField* conta = f.Record()->FieldByName("TIPO_CONTA");
-        if (!Editando(*f.Record()) || ContaDoDocTed(conta->AsString()))
+        if (!IsEditing(f.Record()) || ContaDoDocTed(conta->AsString()))
             return;
         conta->SetAsString("01");
         foca(tipoConta);
@@ -339,7 +336,7 @@ void LigaEscolhasDocTed(IInstructionForm& f) {
         if (!documento->Visible)
             return;
         db::TField* tipoDocumento = f.Record()->FieldByName("TIPO_DOCUMENTO");
-        if (tipoDocumento->IsNull() && Editando(*f.Record()))
+        if (tipoDocumento->IsNull() && IsEditing(f.Record()))
             tipoDocumento->SetAsString("01");
         foca(documento);
     };
@@ -347,7 +344,7 @@ void LigaEscolhasDocTed(IInstructionForm& f) {
     for (const char* hsbc : {"AdrockDBRadioGroup6", "DBEdit5"})
         C<TWinControl>(f, hsbc)->OnExit = [&f](rtl::TObject*) {
             db::TField* finalidade = f.Record()->FieldByName("FINALIDADE_DOC");
-            if (finalidade->IsNull() && Editando(*f.Record()))
+            if (finalidade->IsNull() && IsEditing(f.Record()))
                 finalidade->SetAsString("20");
         };
 }

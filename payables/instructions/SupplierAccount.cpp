@@ -90,8 +90,8 @@ struct SupplierAccount::CodigoBarras {
 
 namespace {
 
-using C = SupplierAccount::Credito;
-const C kCreditos[] = {
+using Cred = SupplierAccount::Credito;
+const Cred kCreditos[] = {
     {"DBEdit19", "SpeedButton2", F3::Sempre, Saida::SilenciosaSempre},
     {"DBEdit26", "SpeedButton3", F3::Sempre, Saida::Nenhuma},
     {"DBEdit115", "SpeedButton4", F3::Sempre, Saida::SilenciosaSempre, nullptr, false, true},

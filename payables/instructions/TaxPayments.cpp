@@ -160,7 +160,7 @@ constexpr CodigoGPS kCodigosGPS[] = {
 static_assert(std::size(kCodigosGPS) == 76);
 
 enum class Variante { Estrita, EstritaSemCaptura, Silenciosa };
-enum class F3 { Sempre, BotaoPronto, BotaoAtribuidoPronto };
+enum class F3Tributo { Sempre, BotaoPronto, BotaoAtribuidoPronto };
 
 constexpr const char* kCodigoNaoLocalizado = "Atenção! \rCódigo de Pagamento não localizado!";
 
@@ -176,20 +176,22 @@ const char* const kCaixasFGTS[] = {"ckPagFGTSBB",   "ckPagFGTSReal", "CkBPgtoFGT
 struct TaxPayments::CodigoPagamento {
     const char* edit;
     const char* botao;
-    F3 f3;
+    F3Tributo f3;
     Variante variante;
 };
 
 namespace {
 using M = TaxPayments::CodigoPagamento;
 const M kCodigos[] = {
-    {"DBEdit11", "SpeedButton9", F3::Sempre, Variante::Silenciosa},
-    {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", F3::BotaoPronto, Variante::Estrita},
-    {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", F3::BotaoPronto, Variante::Estrita},
-    {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", F3::BotaoPronto, Variante::Estrita},
-    {"edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", F3::BotaoPronto, Variante::Estrita},
-    {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", F3::BotaoPronto, Variante::Estrita},
-    {"EdtSicrediTributoCodPagamento", "SpbSicrediTributoCodPagamento", F3::BotaoAtribuidoPronto,
+    {"DBEdit11", "SpeedButton9", F3Tributo::Sempre, Variante::Silenciosa},
+    {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", F3Tributo::BotaoPronto, Variante::Estrita},
+    {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", F3Tributo::BotaoPronto, Variante::Estrita},
+    {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", F3Tributo::BotaoPronto, Variante::Estrita},
+    {"edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", F3Tributo::BotaoPronto,
+     Variante::Estrita},
+    {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", F3Tributo::BotaoPronto,
+     Variante::Estrita},
+    {"EdtSicrediTributoCodPagamento", "SpbSicrediTributoCodPagamento", F3Tributo::BotaoAtribuidoPronto,
      Variante::EstritaSemCaptura},
 };
 } // namespace
@@ -209,7 +211,7 @@ TaxPayments::TaxPayments(IInstructionForm& form) : form_(form) {
         auto& botao = form.Control<TSpeedButton>(m.botao);
         edit.OnExit = [this, &m](rtl::TObject*) { CodigoPagamentoExit(m); };
         edit.OnKeyDown = [&botao, &m](rtl::TObject*, WORD& Key, TShiftState) {
-            if (Key == VK_F3 && (m.f3 == F3::Sempre || (botao.Enabled() && botao.Visible())))
+            if (Key == VK_F3 && (m.f3 == F3Tributo::Sempre || (botao.Enabled() && botao.Visible())))
                 botao.Click();
         };
         botao.OnClick = [this, &m, &edit](rtl::TObject*) {
