@@ -51,7 +51,9 @@ template <class F> void ComGuarda(TF_eDocBase& f, bool linhaVazia, F&& corpo) {
 
 TipoDocumentoEdoc TF_eDocBase::tipoDocumentoDaOperacao(OperacaoEdoc operacao) const {
     for (TipoDocumentoEdoc tipo : OrdemDosTestes(operacao)) {
-        const bool ativa = tipo == Tipo::CTe ? abaCTeAtiva() : tipo == Tipo::MDFe ? abaMDFeAtiva() : abaNFSeAtiva();
+        const bool ativa = tipo == Tipo::CTe    ? abaCTeAtiva()
+                           : tipo == Tipo::MDFe ? abaMDFeAtiva()
+                                                : abaNFSeAtiva();
         if (ativa)
             return tipo;
     }
