@@ -70,6 +70,11 @@ function(notas_set_options name)
   if(name IN_LIST NOTAS_UNITY_PENDING)
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   endif()
+  # In a unity build GCC reads each unit after the first as a header, and so warns of a unit's own classes
+  # that use its anonymous namespace.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE "$<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>")
+  endif()
   # GCC 12, optimising, reports libstdc++'s own string copies (char_traits' memcpy, inlined from
   # operator+ of a literal and a temporary string, or from an erase at the front) as out of bounds,
   # overlapping or overflowing; fixed in GCC 13. Those three checks are off for its optimised builds (the

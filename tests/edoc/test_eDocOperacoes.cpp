@@ -545,11 +545,11 @@ TEST_F(EdocNativoModosTest, ModoDoCTeEInutilizacoes) {
         const std::string inutilizada = "<retInutNFe><infInut><cStat>102</cStat><xMotivo>Inutilizacao de"
                                         " numero homologado</xMotivo><nProt>135260000000001</nProt>"
                                         "</infInut></retInutNFe>";
-        fake->Responde("InutilizarNFe", {inutilizada});
+        fake->Responde("InutilizarNFe", {.xml = inutilizada, .erro = {}});
         const TRetornoManager nfe = f.InutilizarNFe("26", "11222333000181", "55", "1", "10", "12", "Pulo");
         EXPECT_EQ(nfe.codigoRetorno, "102");
         EXPECT_EQ(nfe.protocolo, "135260000000001");
-        fake->Responde("InutilizarCT", {inutilizada});
+        fake->Responde("InutilizarCT", {.xml = inutilizada, .erro = {}});
         TRetornoManager cte;
         f.prcInutilizarCTe(nullptr, "26", "11222333000181", "57", "1", "5", "5", "Pulo", cte);
         EXPECT_EQ(cte.codigoRetorno, "102");
