@@ -567,21 +567,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
     slipPages_->CarregaCamposBoleto();
 }
 
-double TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(double banco) {
-    return slipPages_->TipoCodBarPadrao(banco);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaCamposContasTributos(const std::string& letra) {
     slipPages_->AjustaCamposContasTributos(letra);
-}
-
-std::string TF_Titulo_Pagar_Detalhe_Modalidade::DecodificaCodBarFEBRABAN(const std::string& codigo,
-                                                                         TCodBarFEBRABAN& resultado) {
-    return slipPages_->DecodificaCodBarFEBRABAN(codigo, resultado);
-}
-
-bool TF_Titulo_Pagar_Detalhe_Modalidade::VencimentoNoCodBarra(const std::string& codigo) {
-    return slipPages_->VencimentoNoCodBarra(codigo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Q_GridBeforeInsert(db::TDataSet*) {

@@ -89,10 +89,7 @@ private:
 
     void CarregaCamposBoleto();
     void SetaModalidadeBB();
-    double TipoCodBarPadrao(double banco);
     void AjustaCamposContasTributos(const std::string& letra);
-    std::string DecodificaCodBarFEBRABAN(const std::string& codigo, TCodBarFEBRABAN& resultado);
-    bool VencimentoNoCodBarra(const std::string& codigo);
 
     std::string SQL_TipoDocUnb;
     std::string SQL_FilialCitiBank;
