@@ -62,7 +62,7 @@ endfunction()
 
 # Targets whose units still repeat local names (helpers, aliases) that a unity build would merge; they
 # build unit by unit until those move to one shared home each.
-set(NOTAS_UNITY_PENDING payables_forms notes notes_items test_edoc test_notes test_notes_itemrules
+set(NOTAS_UNITY_PENDING payables_forms test_edoc
     test_payables_instructions test_payables_title)
 
 function(notas_set_options name)

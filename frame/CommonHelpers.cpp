@@ -34,3 +34,11 @@ std::unique_ptr<db::TQuery> NewQuery(const std::vector<std::string>& lines) {
         q->SQL().Add(l);
     return q;
 }
+
+void Reopen(db::TQuery* q, std::initializer_list<std::pair<const char*, rtl::Variant>> params) {
+    q->Close();
+    for (const auto& [name, value] : params)
+        if (db::TParam* p = q->Params().FindParam(name))
+            p->SetValue(value);
+    q->Open();
+}

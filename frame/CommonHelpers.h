@@ -1,9 +1,11 @@
 #pragma once
 // The small helpers the forms and rules of every subsystem would otherwise each write again: blank and
-// numeric readings of a value, a dataset's edit state, the refusal of an entry, a text search and a
-// short-lived query.
+// numeric readings of a value, a dataset's edit state, the refusal of an entry, a text search, a
+// short-lived query and a query opened again with new values.
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Variant.h"
@@ -30,3 +32,5 @@ bool Contains(const std::string& text, const std::string& part);
 // A short-lived query on "Data_Base" holding the statement's lines (`NewQuery({sql})` for one text); the
 // caller binds, runs and frees it.
 std::unique_ptr<db::TQuery> NewQuery(const std::vector<std::string>& lines);
+// Closes the query, gives those of the named parameters its statement has their values, and opens it.
+void Reopen(db::TQuery* q, std::initializer_list<std::pair<const char*, rtl::Variant>> params);

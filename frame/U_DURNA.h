@@ -95,8 +95,9 @@ void SubstituiTextoSQL(db::TSQLDataSet* Consulta, const std::string& Antigo, con
 std::string AtivaBlocosTexto(const std::string& Texto, const std::vector<std::string>& Blocos, bool Ativa);
 void AtivaBlocosSQL(db::TSQLDataSet* Consulta, const std::vector<std::string>& Blocos, bool Ativa);
 
-// The texts these helpers raise.
+// The texts these helpers raise, and those that forms of several subsystems show alike.
 namespace TextosDURNA {
+inline constexpr const char* kFuncaoIndisponivel = "Esta função não está disponível nesta versão.";
 inline constexpr const char* kTipoInvalido = "Tipo de dado inválido!";
 inline constexpr const char* kSequenciaPrefixo = "Sequence ";
 inline constexpr const char* kSequenciaSufixo = " não existe!";

@@ -25,7 +25,7 @@ std::string Concedido(const std::string& coluna) {
 }
 
 bool Existe(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : params)
         if (db::TParam* p = q->Params().FindParam(nome))
             p->SetValue(valor);
@@ -139,12 +139,11 @@ std::string ContasFolha() {
 }
 
 std::optional<TContaEmpresa> ContaDaEmpresa(const Variant& conta, const Variant& empresa) {
-    auto q =
-        NovaConsulta({"SELECT /*PRG# 6774*/ cc.codigo_conta_contabil, cc.descricao, cc.ativa,\n"
-                      "       DURNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(cc.codigo_conta_contabil) filhos\n"
-                      "  FROM DURNA_FIS.CONTA_CONTABIL cc\n"
-                      " WHERE cc.conta = :conta\n",
-                      kDaEmpresa, " ORDER BY cc.codigo_conta_contabil"});
+    auto q = NewQuery({"SELECT /*PRG# 6774*/ cc.codigo_conta_contabil, cc.descricao, cc.ativa,\n"
+                       "       DURNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(cc.codigo_conta_contabil) filhos\n"
+                       "  FROM DURNA_FIS.CONTA_CONTABIL cc\n"
+                       " WHERE cc.conta = :conta\n",
+                       kDaEmpresa, " ORDER BY cc.codigo_conta_contabil"});
     q->ParamByName("conta").SetValue(conta);
     q->ParamByName("codigo_empresa").SetValue(empresa);
     q->Open();

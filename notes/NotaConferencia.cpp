@@ -10,7 +10,6 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosNotaConferencia;
 
 std::string TextosNotaConferencia::EmissaoOrdemPosterior(const std::string& ordem, const std::string& nota) {
     return "A emissão da ordem compra (" + ordem + ") não pode ser maior que a emissão da nota (" + nota +
@@ -48,10 +47,6 @@ const char* const kExcluiEntregue = R"(DELETE /*PRG# 6774*/ FROM DURNA_MAT.ORDEM
  WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA AND ANO_ORDEM_COMPRA = :OLD_ANO_ORDEM_COMPRA
    AND NUMERO_ORDEM_COMPRA = :OLD_NUMERO_ORDEM_COMPRA)";
 
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
-}
-
 } // namespace
 
 void TF_NotasEntradaDetalhe::LigaConferencia() {
@@ -79,12 +74,12 @@ void TF_NotasEntradaDetalhe::SpeedButton4Click(rtl::TObject*) {
 
 void TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueBeforePost(db::TDataSet* DataSet) {
     const Variant matriz = Campo("CGC_MATRIZ");
-    auto ordem = NovaConsulta({kOrdemDoGrupo});
-    ordem->ParamByName("CGC").SetValue(Vazio(matriz) ? Campo("CGC_FORNECEDOR") : matriz);
+    auto ordem = NewQuery({kOrdemDoGrupo});
+    ordem->ParamByName("CGC").SetValue(IsBlank(matriz) ? Campo("CGC_FORNECEDOR") : matriz);
     ordem->ParamByName("NUMERO_ORDEM").SetValue(DataSet->FieldByName("NUMERO_ORDEM")->Value());
     ordem->Open();
     if (ordem->IsEmpty()) {
-        MessageDlg(T::kOrdemInexistente, mtError, {mbOK});
+        MessageDlg(TextosNotaConferencia::kOrdemInexistente, mtError, {mbOK});
         rtl::Abort();
     }
     for (const char* c : {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO"})
@@ -93,8 +88,8 @@ void TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueBeforePost(db::TDataSet* Dat
     const Variant emissaoNota = Campo("DATA_EMISSAO");
     if (validar_emissao_compra() && !emissaoOrdem.IsNull() && !emissaoNota.IsNull() &&
         emissaoOrdem.AsFloat() > emissaoNota.AsFloat()) {
-        MessageDlg(T::EmissaoOrdemPosterior(rtl::DateToStr(emissaoOrdem.AsFloat()),
-                                            rtl::DateToStr(emissaoNota.AsFloat())),
+        MessageDlg(TextosNotaConferencia::EmissaoOrdemPosterior(rtl::DateToStr(emissaoOrdem.AsFloat()),
+                                                                rtl::DateToStr(emissaoNota.AsFloat())),
                    mtError, {mbOK});
         rtl::Abort();
     }

@@ -14,16 +14,11 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosDistribuicao;
 
 namespace {
 
 // The account columns of the grid are pale yellow.
 constexpr TColor kCorConta = static_cast<TColor>(14680062);
-
-bool Editando(db::TDataSet* d) {
-    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
-}
 
 void Formato(db::TDataSet* ds, const char* campo) {
     if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
@@ -113,7 +108,7 @@ void TDistribuicaoCustoNota::ReabreTotais() {
 }
 
 void TDistribuicaoCustoNota::GravaCabecalho() {
-    if (!Editando(nota_.MainTable))
+    if (!IsEditing(nota_.MainTable))
         return;
     nota_.Grava();
     nota_.MainTable->Edit();
@@ -124,7 +119,7 @@ void TDistribuicaoCustoNota::RecusaSistemaCusto() {
     const Variant entrada = Cabecalho("DATA_ENTRADA");
     if (!sistema.IsNull() && !entrada.IsNull() &&
         rtl::DateOf(entrada.AsDateTime()) < rtl::DateOf(sistema.AsDateTime()))
-        Recusa(T::kSistemaCusto, mtWarning);
+        Recusa(TextosDistribuicao::kSistemaCusto, mtWarning);
 }
 
 void TDistribuicaoCustoNota::RecusaOrigemItem() {
@@ -135,21 +130,21 @@ void TDistribuicaoCustoNota::RecusaOrigemItem() {
     v->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Cabecalho("SEQUENCIAL_NOTA_ENTRADA"));
     v->Open();
     if (!v->IsEmpty())
-        Recusa(T::kOrigemItem, mtInformation);
+        Recusa(TextosDistribuicao::kOrigemItem, mtInformation);
 }
 
 void TDistribuicaoCustoNota::ExigeDireitos(const char* semDireito, const char* aprovados, bool linhas) {
-    auto f = NovaConsulta({"SELECT /*PRG# 6774*/ F.PERMITE_EXCLUIR_DISTRIB_FIN, F.ALTERAR_DISTRIBUICAO",
-                           "  FROM DURNA_RH.FUNCIONARIO F", " WHERE F.USERNAME = USER"});
+    auto f = NewQuery({"SELECT /*PRG# 6774*/ F.PERMITE_EXCLUIR_DISTRIB_FIN, F.ALTERAR_DISTRIBUICAO",
+                       "  FROM DURNA_RH.FUNCIONARIO F", " WHERE F.USERNAME = USER"});
     f->Open();
     if (linhas && (f->IsEmpty() || f->Fields()[0]->Value().AsInteger(0) == 0))
         Recusa(semDireito, mtInformation);
     if (ValorConfig("APROVACAO_PAGAMENTO").AsInteger(0) != 1)
         return;
     // Every title of the note counts, wherever the title list stands.
-    auto t = NovaConsulta({"SELECT /*PRG# 6774*/ COUNT(*) FROM DURNA_FIN.V_TITULO_PAGAR T",
-                           " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-                           "   AND T.SITUACAO_APROVACAO IN ('A', 'V')", "   AND NVL(T.ORIGEM, ' ') <> 'P'"});
+    auto t = NewQuery({"SELECT /*PRG# 6774*/ COUNT(*) FROM DURNA_FIN.V_TITULO_PAGAR T",
+                       " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+                       "   AND T.SITUACAO_APROVACAO IN ('A', 'V')", "   AND NVL(T.ORIGEM, ' ') <> 'P'"});
     t->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Cabecalho("SEQUENCIAL_NOTA_ENTRADA"));
     if (PrimeiroValor(*t).AsInteger(0) == 0)
         return;
@@ -162,11 +157,11 @@ void TDistribuicaoCustoNota::b_AdicionaCustoClick(rtl::TObject*) {
         return;
     RecusaSistemaCusto();
     GravaCabecalho();
-    ExigeDireitos(nullptr, T::kAlterarAprovados, false);
+    ExigeDireitos(nullptr, TextosDistribuicao::kAlterarAprovados, false);
     ReabreTotais();
     if (totais().FieldByName("A_DISTRIBUIR")->AsFloat() == 0 &&
         totais().FieldByName("VALOR_DISTRIBUIDO")->AsFloat() > 0)
-        Recusa(T::kSemSaldo, mtWarning);
+        Recusa(TextosDistribuicao::kSemSaldo, mtWarning);
     F_NotasEntradaDetalheCusto->Nota = nota_.MainTable;
     F_NotasEntradaDetalheCusto->NovoRegistro(nota_.Q_DistribuicaoCusto);
     ReabreTotais();
@@ -178,16 +173,16 @@ void TDistribuicaoCustoNota::b_ModificaCustoClick(rtl::TObject*) {
     RecusaOrigemItem();
     if (!b_ModificaCusto->Enabled())
         return;
-    ExigeDireitos(T::kAlterar, T::kAlterarAprovados, true);
+    ExigeDireitos(TextosDistribuicao::kAlterar, TextosDistribuicao::kAlterarAprovados, true);
     try {
         GravaCabecalho();
     } catch (const rtl::EAbort&) {
         // The header's rule showed its own message; the header keeps what was typed.
     } catch (const rtl::Exception& e) {
         // The row can still be changed; the header keeps what was typed for the user to correct.
-        Application->MessageBox(e.Message, T::kAtencao, MB_ICONWARNING);
+        Application->MessageBox(e.Message, TextosDistribuicao::kAtencao, MB_ICONWARNING);
     }
-    if (!Editando(nota_.MainTable))
+    if (!IsEditing(nota_.MainTable))
         nota_.MainTable->Edit();
     F_NotasEntradaDetalheCusto->vchecaFormShow = false;
     F_NotasEntradaDetalheCusto->Nota = nota_.MainTable;
@@ -200,7 +195,7 @@ void TDistribuicaoCustoNota::b_ExcluiCustoClick(rtl::TObject*) {
         return;
     // A row of an item's allocation is changed through the item, as for a modification.
     RecusaOrigemItem();
-    ExigeDireitos(T::kExcluir, T::kExcluirAprovados, true);
+    ExigeDireitos(TextosDistribuicao::kExcluir, TextosDistribuicao::kExcluirAprovados, true);
     F_NotasEntradaDetalheCusto->Nota = nota_.MainTable;
     F_NotasEntradaDetalheCusto->ExcluiRegistro(nota_.Q_DistribuicaoCusto);
     ReabreTotais();
@@ -251,13 +246,14 @@ bool TDistribuicaoCustoNota::ConfereRateioCusto() {
     const double distribuido = totais().FieldByName("VALOR_DISTRIBUIDO")->AsFloat();
     if (Centavos(valor + nota_.dif_mercadoria) == Centavos(distribuido))
         return true;
-    MessageDlg(T::kRateioPrefixo + rtl::FormatFloat("#,###,##0.00", distribuido) + T::kRateioMeio + "\n" +
-                   T::kRateioValor + rtl::FormatFloat("#,###,##0.00", valor) + T::kRateioFim,
+    MessageDlg(TextosDistribuicao::kRateioPrefixo + rtl::FormatFloat("#,###,##0.00", distribuido) +
+                   TextosDistribuicao::kRateioMeio + "\n" + TextosDistribuicao::kRateioValor +
+                   rtl::FormatFloat("#,###,##0.00", valor) + TextosDistribuicao::kRateioFim,
                mtError, {mbOK});
     nota_.PageControl1->ActivePage = nota_.TabSheet9;
     if (nota_.DBGrid9->CanFocus())
         nota_.DBGrid9->SetFocus();
-    if (!Editando(nota_.MainTable))
+    if (!IsEditing(nota_.MainTable))
         nota_.MainTable->Edit();
     return false;
 }
@@ -277,15 +273,16 @@ void TDistribuicaoCustoNota::SpeedButton12Click(rtl::TObject*) {
     GravaCabecalho();
     if (Edit2->Text().empty())
         return;
-    if (MessageDlg(T::kPerguntaTabela + Label39->Caption() + "?", mtConfirmation, mbYesNo) != mrYes)
+    if (MessageDlg(TextosDistribuicao::kPerguntaTabela + Label39->Caption() + "?", mtConfirmation, mbYesNo) !=
+        mrYes)
         return;
     const int64_t tabela = rtl::StrToInt(Edit2->Text());
     {
-        auto q = NovaConsulta(
-            {" begin     ",
-             "   DURNA_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(:p_id_tabela_rateio,"
-             " :p_sequencial_nota_entrada); ",
-             " end;      "});
+        auto q =
+            NewQuery({" begin     ",
+                      "   DURNA_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(:p_id_tabela_rateio,"
+                      " :p_sequencial_nota_entrada); ",
+                      " end;      "});
         q->ParamByName("p_id_tabela_rateio").SetValue(Variant(tabela));
         q->ParamByName("p_sequencial_nota_entrada").SetValue(Cabecalho("SEQUENCIAL_NOTA_ENTRADA"));
         db::TransactionGuard tx(*q->Database());

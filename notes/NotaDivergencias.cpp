@@ -13,7 +13,7 @@ void TF_NotasEntradaDetalhe::b_baixarClick(rtl::TObject*) {
     Application->CreateForm(F_Consulta_Divergencia_Baixar);
     if (F_Consulta_Divergencia_Baixar->ShowModal() != mrOk)
         return;
-    auto q = NovaConsulta({"SELECT /*PRG# 6774*/ user,", "       sysdate", "  FROM DUAL"});
+    auto q = NewQuery({"SELECT /*PRG# 6774*/ user,", "       sysdate", "  FROM DUAL"});
     q->Open();
     db::TSQLDataSet* nota = Nota();
     if (nota->State() != db::dsEdit && nota->State() != db::dsInsert)

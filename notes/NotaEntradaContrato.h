@@ -53,7 +53,3 @@ public:
     virtual bool AprovacaoTituloPagar() const = 0;
     virtual rtl::Variant EmpresaSelecionada() const = 0;
 };
-
-namespace TextosNotaEntrada {
-inline constexpr const char* kIndisponivel = "Esta função não está disponível nesta versão.";
-} // namespace TextosNotaEntrada

@@ -13,7 +13,6 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosItensNota;
 
 namespace {
 
@@ -284,10 +283,6 @@ double Zero(const Variant& v) {
     return v.IsNull() ? 0 : v.AsFloat();
 }
 
-bool Editando(const db::TDataSet* d) {
-    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
-}
-
 void Erro(const std::string& texto) {
     MessageDlg(texto, mtError, {mbOK});
 }
@@ -303,7 +298,7 @@ void Erro(const std::string& texto) {
 }
 
 void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : params)
         q->ParamByName(nome).SetValue(valor);
     q->ExecSQL();
@@ -513,12 +508,12 @@ std::string ModificaItemDevolucaoSQL() {
 void validaNcm(const std::string& Ncm) {
     if (rtl::Copy(Ncm, 1, 2) == "99")
         return;
-    auto q = NovaConsulta(
+    auto q = NewQuery(
         {"SELECT t.* FROM DURNA_FIS.classificacao_fiscal t", " where DURNA.so_numero(t.codigo_ncm) = :ncm "});
     q->ParamByName("ncm").SetAsString(Ncm);
     q->Open();
     if (q->IsEmpty()) {
-        Erro(T::kNcm);
+        Erro(TextosItensNota::kNcm);
         rtl::Abort();
     }
 }
@@ -634,8 +629,9 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
         rtl::Abort();
     const double diferido = numero("ICMS_DIFERIDO");
     if (diferido > 100 || diferido < 0) {
-        Application->MessageBox(diferido > 100 ? T::kDiferidoMaior : T::kDiferidoMenor, T::kTitulo,
-                                MB_ICONERROR);
+        Application->MessageBox(diferido > 100 ? TextosItensNota::kDiferidoMaior
+                                               : TextosItensNota::kDiferidoMenor,
+                                TextosItensNota::kTitulo, MB_ICONERROR);
         rtl::Abort();
     }
     const double cfop = numero("codigo_natureza_operacao");
@@ -659,8 +655,8 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
     v_ConfirmaAlteracao = false;
 
     {
-        auto q = NovaConsulta({"SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,"
-                               ":QUANTIDADE,:UNIDADE) QTDE FROM DUAL"});
+        auto q = NewQuery({"SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,"
+                           ":QUANTIDADE,:UNIDADE) QTDE FROM DUAL"});
         q->ParamByName("MATERIAL").SetValue(campo("CODIGO_MATERIAL")->Value());
         q->ParamByName("QUANTIDADE").SetValue(campo("QUANTIDADE_UND")->Value());
         q->ParamByName("UNIDADE").SetValue(campo("UNIDADE_ENTRADA")->Value());
@@ -670,7 +666,7 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
     }
     if (campo("UTILIZA_LOTE_VALIDADE")->AsString() == "S" && DataSet->State() == db::dsEdit && form &&
         numero("QUANTIDADE_UND") != form->TotalLote(campo("SEQUENCIAL_ITEM_ENTRADA")->Value()))
-        Recusa(T::kLote);
+        Recusa(TextosItensNota::kLote);
     campo("APLICACAO_DIRETA")->SetAsInteger(form && form->AplicacaoDireta() ? 1 : 0);
 
     const Variant st =
@@ -678,44 +674,44 @@ void TItensNotaEntrada::Q_Item_EntradaBeforePost(db::TDataSet* DataSet) {
                    "", campo("CODIGO_SITUACAO_TRIBUTARIA")->Value());
     if (st.AsInteger(0) == 1) {
         if (numero("BASE_CALCULO_ICMS_ST") == 0)
-            Recusa(T::kBaseST, form, "DbEdtBaseCalculoAproveitamentoICMSST");
+            Recusa(TextosItensNota::kBaseST, form, "DbEdtBaseCalculoAproveitamentoICMSST");
         if (numero("ALIQUOTA_ICMS_ST") == 0)
-            Recusa(T::kAliquotaST, form, "DbEdtAliquotaAproveitamentoICMSST");
+            Recusa(TextosItensNota::kAliquotaST, form, "DbEdtAliquotaAproveitamentoICMSST");
         if (numero("VALOR_ICMS_ST") == 0)
-            Recusa(T::kValorST, form, "DbEdtValorAproveitamentoICMSST");
+            Recusa(TextosItensNota::kValorST, form, "DbEdtValorAproveitamentoICMSST");
     } else {
         for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
             campo(c)->SetAsFloat(0);
         const int64_t formato = campo("FORMATO_ICMS_ST_RETIDO")->Value().AsInteger(0);
         if (numero("VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
-            Recusa(T::kFormatoST, form, "DBLCBFormatoICMSST");
+            Recusa(TextosItensNota::kFormatoST, form, "DBLCBFormatoICMSST");
         if (formato == 2 &&
             (numero("BASE_CALCULO_ICMS_ST_RETIDO") == 0 || numero("ALIQUOTA_ICMS_ST_RETIDO") == 0))
-            Recusa(T::kFormato2, form, "DBLCBFormatoICMSST");
+            Recusa(TextosItensNota::kFormato2, form, "DBLCBFormatoICMSST");
         if ((formato == 1 || formato == 2) && numero("VALOR_ICMS_ST_RETIDO") == 0)
-            Recusa(T::kValorRetido, form, "DBLCBFormatoICMSST");
+            Recusa(TextosItensNota::kValorRetido, form, "DBLCBFormatoICMSST");
     }
     if (!campo("NCM")->IsNull())
         validaNcm(campo("NCM")->AsString());
     if (nota_.FlagsNota().vRealizaApontamentoRetornoNotaRemessa == 1) {
         if (numero("SEQUENCIAL_NOTA_SAIDA") == 0)
-            Recusa(T::kNotaRemessa, form, "edtNotaRemessa");
+            Recusa(TextosItensNota::kNotaRemessa, form, "edtNotaRemessa");
     } else {
         campo("SEQUENCIAL_NOTA_SAIDA")->Clear();
     }
     if (!campo("CODIGO_SITUACAO_TRIBUTARIA")->IsNull()) {
-        auto q = NovaConsulta({"SELECT CODIGO_TIPO_REDUCAO FROM DURNA_FIS.Situacao_Tributaria",
-                               " WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo"});
+        auto q = NewQuery({"SELECT CODIGO_TIPO_REDUCAO FROM DURNA_FIS.Situacao_Tributaria",
+                           " WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo"});
         q->ParamByName("codigo").SetValue(campo("CODIGO_SITUACAO_TRIBUTARIA")->Value());
         q->Open();
         if (q->IsEmpty())
-            Recusa(T::kCstInvalido);
+            Recusa(TextosItensNota::kCstInvalido);
         if (q->Fields()[0]->Value().AsInteger(0) > 0 && numero("REDUCAO_ICMS") == 0)
-            Recusa(T::kReducao, form, "DBEdit20");
+            Recusa(TextosItensNota::kReducao, form, "DBEdit20");
     }
     if (nota_.Cabecalho()->FieldByName("FORMA_CALCULO_DIFAL")->AsString() == "D" &&
         numero("DIFERENCIAL_ALIQUOTA") > 0 && numero("ALIQUOTA_ICMS_INTERNO") <= 0)
-        Recusa(T::kBaseDupla, form, "DBEdit37");
+        Recusa(TextosItensNota::kBaseDupla, form, "DBEdit37");
     nota_.AcumulaDiferencaMercadoria(numero("valor_total") - Zero(campo("valor_total")->OldValue()));
 }
 
@@ -728,12 +724,12 @@ void TItensNotaEntrada::Q_Item_EntradaAfterPost(db::TDataSet* DataSet) {
 }
 
 void TItensNotaEntrada::SOMAICMSST() {
-    auto q = NovaConsulta({"SELECT NVL(SUM(valor_icms_st), 0) FROM DURNA_MAT.ITEM_ENTRADA",
-                           " WHERE sequencial_nota_entrada = :nota"});
+    auto q = NewQuery({"SELECT NVL(SUM(valor_icms_st), 0) FROM DURNA_MAT.ITEM_ENTRADA",
+                       " WHERE sequencial_nota_entrada = :nota"});
     db::TDataSet* cabecalho = nota_.Cabecalho();
     q->ParamByName("nota").SetValue(cabecalho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     const Variant soma = PrimeiroValor(*q);
-    if (!Editando(cabecalho))
+    if (!IsEditing(cabecalho))
         cabecalho->Edit();
     cabecalho->FieldByName("SUBSTITUICAO_ICMS")->SetAsFloat(Zero(soma));
 }
@@ -757,11 +753,11 @@ void TItensNotaEntrada::TotalizaIBSCBSItens(int TipoItem) {
         sql += std::string(c == kSomas[0] ? "" : ", ") + "NVL(SUM(" + c + "), 0) " + c;
     sql += " FROM " + std::string(kTabelas[TipoItem]) + " WHERE SEQUENCIAL_NOTA_ENTRADA = :nota";
     db::TDataSet* h = nota_.Cabecalho();
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     q->ParamByName("nota").SetValue(h->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     q->Open();
     auto soma = [&](const char* c) { return Zero(q->FieldByName(c)->Value()); };
-    if (!Editando(h))
+    if (!IsEditing(h))
         h->Edit();
     auto poe = [h](const char* c, double v) { h->FieldByName(c)->SetAsFloat(v); };
     poe("VALOR_TOTAL_IBS", soma("VALOR_IBS"));
@@ -809,10 +805,10 @@ void TItensNotaEntrada::b_modifica_itemClick(rtl::TObject*) {
     v_ConfirmaAlteracao = false;
     TotalizaIBSCBSItens(0);
     db::TDataSet* cabecalho = nota_.Cabecalho();
-    if (!Editando(cabecalho))
+    if (!IsEditing(cabecalho))
         cabecalho->Edit();
     nota_.GravaNota();
-    if (!Editando(cabecalho))
+    if (!IsEditing(cabecalho))
         cabecalho->Edit();
     Executa(
         "begin DURNA_MAT.pkg_tributacao_entrada.gera_tributacao_item(sequencial_nota => :sequencial_nota); "
@@ -833,7 +829,7 @@ bool TItensNotaEntrada::AbreFormItem(TTipoFormItem tipo, TSpeedButton* botao, db
         return false;
     IFormItemNota* form = FormItem(tipo);
     if (!form) {
-        MessageDlg(TextosNotaEntrada::kIndisponivel, mtInformation, {mbOK});
+        MessageDlg(TextosDURNA::kFuncaoIndisponivel, mtInformation, {mbOK});
         return false;
     }
     if (tipo == TTipoFormItem::Descrito) {
@@ -879,8 +875,9 @@ void TItensNotaEntrada::GeraTributacaoGadoAvulsa(uint8_t) {
 void TItensNotaEntrada::VerificaDiferido(db::TDataSet* DataSet) {
     const double diferido = Zero(DataSet->FieldByName("ICMS_DIFERIDO")->Value());
     if (diferido > 100 || diferido < 0) {
-        Application->MessageBox(diferido > 100 ? T::kDiferidoMaior : T::kDiferidoMenor, T::kTitulo,
-                                MB_ICONERROR);
+        Application->MessageBox(diferido > 100 ? TextosItensNota::kDiferidoMaior
+                                               : TextosItensNota::kDiferidoMenor,
+                                TextosItensNota::kTitulo, MB_ICONERROR);
         rtl::Abort();
     }
 }
@@ -897,7 +894,7 @@ void TItensNotaEntrada::Q_ItemEspecieNotaBeforePost(db::TDataSet* DataSet) {
     VerificaDiferido(DataSet);
     if (DataSet->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
         IFormItemNota* form = formasItem_[static_cast<int>(TTipoFormItem::Especie)];
-        Erro(T::kSemCfop);
+        Erro(TextosItensNota::kSemCfop);
         if (form)
             if (auto* c = dynamic_cast<TWinControl*>(form->Form().FindComponent("DBEdit18")))
                 FocaControle(c);

@@ -12,22 +12,17 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosNotaTitulosPagar;
 
 namespace {
 
 using Parametros = std::initializer_list<std::pair<const char*, Variant>>;
 
 std::unique_ptr<db::TQuery> Le(const std::string& sql, Parametros p) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : p)
         q->ParamByName(nome).SetValue(valor);
     q->Open();
     return q;
-}
-
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
 }
 
 // The species a note's title takes: the company's default, else "DUP"; only one the user may use.
@@ -51,7 +46,7 @@ std::unique_ptr<db::TQuery> EspecieDoTitulo(const Variant& empresa) {
 // that index has no value).
 void InsereCustoTitulo(const Variant& titulo, const Variant& valor, const Variant& empresa,
                        const Variant& nota) {
-    auto q = NovaConsulta(
+    auto q = NewQuery(
         {"INSERT /*PRG# 6774*/ INTO DURNA_FIN.CUSTO_TITULO_PAGAR",
          "  (ID_CUSTO_TITULO_PAGAR, sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor)",
          "SELECT /*+RULE*/ DURNA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :sequencial_titulo_pagar,",
@@ -84,7 +79,7 @@ void TF_NotasEntradaDetalhe::b_add_vencimentoClick(rtl::TObject*) {
         nota->Edit();
     Grava();
     nota->Edit();
-    Reabre(Q_Empenho, {{"CGC_FORNECEDOR", DBEdit1->Text()}});
+    Reopen(Q_Empenho, {{"CGC_FORNECEDOR", DBEdit1->Text()}});
 
     vcl::TInterfaceRef<ITituloPagar> lista = CriaTituloPagar();
     lista->Q_Empresa()->Open();
@@ -108,7 +103,7 @@ void TF_NotasEntradaDetalhe::b_add_vencimentoClick(rtl::TObject*) {
                            "   and r.id_tipo_entidade = t.id_tipo_entidade and t.codigo_tipo_entidade = 3",
                            {{"cliente", Campo("CODIGO_CLIENTE")}});
         if (entidade->IsEmpty()) {
-            MessageDlg(T::kClienteNaoFornecedor, mtWarning, {mbOK});
+            MessageDlg(TextosNotaTitulosPagar::kClienteNaoFornecedor, mtWarning, {mbOK});
             rtl::Abort();
         }
         set("CODIGO_FORNECEDOR", Campo("CODIGO_CLIENTE"));
@@ -125,7 +120,7 @@ void TF_NotasEntradaDetalhe::b_add_vencimentoClick(rtl::TObject*) {
                                            "CODIGO_EMPRESA", "", Campo("CODIGO_EMPRESA"));
     std::string numero =
         Campo("NOTA_ENTRADA").AsString() + (complemento.IsNull() ? "" : complemento.AsString());
-    if (!Vazio(Campo("NUMERO_COMPLEMENTO")))
+    if (!IsBlank(Campo("NUMERO_COMPLEMENTO")))
         numero += " a " + Campo("NUMERO_COMPLEMENTO").AsString();
     set("NUMERO_TITULO", numero);
     auto especie = EspecieDoTitulo(Campo("CODIGO_EMPRESA"));
@@ -166,7 +161,7 @@ void TF_NotasEntradaDetalhe::b_modifica_vencimentoClick(rtl::TObject*) {
         vcl::TInterfaceRef<ITituloPagar> lista = CriaTituloPagar();
         lista->AbreTitulo(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
         if (lista->Q_TituloPagar()->IsEmpty()) {
-            MessageDlg(T::kSemDireitoAlterar, mtInformation, {mbOK});
+            MessageDlg(TextosNotaTitulosPagar::kSemDireitoAlterar, mtInformation, {mbOK});
         } else {
             ITituloPagarDetalhe& detalhe = lista->F_Titulo_Pagar_Detalhe();
             detalhe.B_Novo()->Visible = false;
@@ -186,9 +181,8 @@ void TF_NotasEntradaDetalhe::b_exclui_vencimentoClick(rtl::TObject*) {
     const std::string origem = Q_Titulo_Pagar->FieldByName("ORIGEM")->AsString();
     if (origem == "A" || origem == "T") {
         // Advances and contracts come from elsewhere: the title stays, unlinked from the note.
-        auto q =
-            NovaConsulta({"Update /*PRG# 6774*/ DURNA_Fin.Titulo_Pagar set sequencial_nota_entrada = null ",
-                          "Where Sequencial_titulo_pagar = :titulo "});
+        auto q = NewQuery({"Update /*PRG# 6774*/ DURNA_Fin.Titulo_Pagar set sequencial_nota_entrada = null ",
+                           "Where Sequencial_titulo_pagar = :titulo "});
         q->ParamByName("titulo").SetValue(chave);
         q->ExecSQL();
     } else {
@@ -196,7 +190,7 @@ void TF_NotasEntradaDetalhe::b_exclui_vencimentoClick(rtl::TObject*) {
         lista->AbreTitulo(chave);
         // The list's row carries the title's delete statement and checks; the note's own list has none.
         if (lista->Q_TituloPagar()->IsEmpty())
-            MessageDlg(T::kSemDireitoExcluir, mtInformation, {mbOK});
+            MessageDlg(TextosNotaTitulosPagar::kSemDireitoExcluir, mtInformation, {mbOK});
         else
             lista->F_Titulo_Pagar_Detalhe().ExcluiRegistro(lista->Q_TituloPagar());
     }
@@ -222,8 +216,9 @@ void TF_NotasEntradaDetalhe::Verifica_Vencimento() {
     // Texts as shown: amounts equal to the cent pass.
     if (titulos == nota)
         return;
-    MessageDlg(std::string(T::kTotalVencimentos) + titulos + T::kNaoConfere + "\n" + T::kValorNota + nota +
-                   T::kFim,
+    MessageDlg(std::string(TextosNotaTitulosPagar::kTotalVencimentos) + titulos +
+                   TextosNotaTitulosPagar::kNaoConfere + "\n" + TextosNotaTitulosPagar::kValorNota + nota +
+                   TextosNotaTitulosPagar::kFim,
                mtError, {mbOK});
     if (Nota()->State() != db::dsEdit && Nota()->State() != db::dsInsert)
         Nota()->Edit();
@@ -241,6 +236,6 @@ void TF_NotasEntradaDetalhe::Q_Titulo_PagarBeforePost(db::TDataSet* DataSet) {
         empresa->SetValue(permitida->Fields()[0]->Value());
         return;
     }
-    MessageDlg(T::kEmpresaNaoPermitida, mtError, {mbOK});
+    MessageDlg(TextosNotaTitulosPagar::kEmpresaNaoPermitida, mtError, {mbOK});
     rtl::Abort();
 }

@@ -11,12 +11,12 @@ TValoresDevolucao AtualizaValorNota(INotaEntrada& Nota) {
     const Variant item = itens->Active() && !itens->IsEmpty()
                              ? itens->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value()
                              : nota->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value();
-    auto q = NovaConsulta({" SELECT /*PRG #6774*/ nvl(SUM(t.valor_seguro),0) valor_seguro, ",
-                           "                      nvl(SUM(t.valor_frete),0) valor_frete ",
-                           "   FROM DURNA_VEN.devolucao_cliente_item t ",
-                           "   JOIN DURNA_VEN.devolucao_cliente_nota dn ",
-                           "     ON dn.id_devolucao_cliente_nota = t.id_devolucao_cliente_nota ",
-                           "  WHERE 1 = 1 ", "    AND dn.id_devolucao_cliente = :id_devolucao_cliente    "});
+    auto q = NewQuery({" SELECT /*PRG #6774*/ nvl(SUM(t.valor_seguro),0) valor_seguro, ",
+                       "                      nvl(SUM(t.valor_frete),0) valor_frete ",
+                       "   FROM DURNA_VEN.devolucao_cliente_item t ",
+                       "   JOIN DURNA_VEN.devolucao_cliente_nota dn ",
+                       "     ON dn.id_devolucao_cliente_nota = t.id_devolucao_cliente_nota ",
+                       "  WHERE 1 = 1 ", "    AND dn.id_devolucao_cliente = :id_devolucao_cliente    "});
     q->ParamByName("id_devolucao_cliente").SetValue(item);
     q->Open();
     const TValoresDevolucao v{item, q->FieldByName("valor_frete")->AsFloat(),
@@ -39,21 +39,21 @@ void CalculaValoresDevolucao(INotaEntrada& Nota) {
     // The header (with its freight), the return, the note's value and its taxes are one change; the packages
     // leave the commit to it.
     Nota.GravaCom([&] {
-        auto u = NovaConsulta(
-            {"UPDATE /*PRG# 6774*/ DURNA_VEN.DEVOLUCAO_CLIENTE ", "   SET VALOR_FRETE = :VALOR_FRETE    ",
-             "      ,VALOR_SEGURO = :VALOR_SEGURO ", "Where ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "});
+        auto u = NewQuery({"UPDATE /*PRG# 6774*/ DURNA_VEN.DEVOLUCAO_CLIENTE ",
+                           "   SET VALOR_FRETE = :VALOR_FRETE    ", "      ,VALOR_SEGURO = :VALOR_SEGURO ",
+                           "Where ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "});
         u->ParamByName("VALOR_FRETE").SetValue(v.frete);
         u->ParamByName("VALOR_SEGURO").SetValue(v.seguro);
         u->ParamByName("ID_DEVOLUCAO_CLIENTE").SetValue(v.devolucao);
         u->ExecSQL();
-        auto a = NovaConsulta({"begin",
-                               "  DURNA_ven.pkg_devolucao_cliente.atualizar_nota(:id_devolucao_cliente, "
-                               ":sequencial_nota_entrada);",
-                               "end;"});
+        auto a = NewQuery({"begin",
+                           "  DURNA_ven.pkg_devolucao_cliente.atualizar_nota(:id_devolucao_cliente, "
+                           ":sequencial_nota_entrada);",
+                           "end;"});
         a->ParamByName("id_devolucao_cliente").SetValue(devolucao);
         a->ParamByName("sequencial_nota_entrada").SetValue(sequencial);
         a->ExecSQL();
-        auto t = NovaConsulta(
+        auto t = NewQuery(
             {"begin",
              "  DURNA_mat.pkg_tributacao_entrada.gera_tributacao_resumida(:sequencial_nota_entrada);",
              "end;"});

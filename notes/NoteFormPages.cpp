@@ -1,12 +1,8 @@
 #include "notes/NoteFormPages.h"
 
-namespace {
-
-bool Gado(const std::string& origem) {
+bool LivestockOrigin(const std::string& origem) {
     return origem == "F" || origem == "E";
 }
-
-} // namespace
 
 TPaginasNota MostraFoldersRegras(TPaginasNota p, const TNotaPaginas& n,
                                  const std::optional<TCategoriaPaginas>& categoria) {
@@ -19,7 +15,7 @@ TPaginasNota MostraFoldersRegras(TPaginasNota p, const TNotaPaginas& n,
         return p;
     const TCategoriaPaginas& c = *categoria;
     const bool devolucao = n.DescOrigem == "DEVOLUCAO";
-    const bool gado = Gado(n.Origem);
+    const bool gado = LivestockOrigin(n.Origem);
     if (n.Editando)
         p.ImprimeNota = c.imprime_nota_devolucao;
 

@@ -60,5 +60,8 @@ struct TNotaPaginas {
     bool ObjetoCustoEntrada = false; // setting "Utiliza_Objeto_Custo_Entrada" is 1
 };
 
+// The note's origin is one of the livestock ones ("F" or "E").
+bool LivestockOrigin(const std::string& origem);
+
 TPaginasNota MostraFoldersRegras(TPaginasNota paginas, const TNotaPaginas& nota,
                                  const std::optional<TCategoriaPaginas>& categoria);

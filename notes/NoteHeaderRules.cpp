@@ -6,16 +6,11 @@
 #include "platform/rtl/SysUtils.h"
 
 using rtl::Variant;
-namespace T = TextosRegrasNota;
 
 namespace {
 
 Variant Valor(db::TDataSet& d, const char* campo) {
     return d.FieldByName(campo)->Value();
-}
-
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
 }
 
 bool Numerico(const std::string& texto, int64_t& n) {
@@ -40,7 +35,7 @@ std::optional<TRecusaNota> Recusa(std::string mensagem, vcl::TMsgDlgType tipo = 
 
 std::unique_ptr<db::TQuery> Consulta(const std::vector<std::string>& linhas,
                                      const std::vector<std::pair<std::string, Variant>>& params) {
-    auto q = NovaConsulta(linhas);
+    auto q = NewQuery(linhas);
     for (const auto& [nome, valor] : params)
         q->ParamByName(nome).SetValue(valor);
     q->Open();
@@ -65,9 +60,9 @@ std::optional<TRecusaNota> NumeracaoTransmitida(db::TDataSet& n) {
     if (numeroMudou && c("situacao").AsString() == "A" && mesmaEspecie && mesmaSerie &&
         MesmoNumero(Valor(n, "CODIGO_EMPRESA"), c("codigo_empresa")) &&
         MesmoNumero(Valor(n, "CODIGO_FORNECEDOR"), c("codigo_fornecedor")))
-        return Recusa(T::kTransmitida, vcl::mtError, false, "NOTA_ENTRADA");
+        return Recusa(TextosRegrasNota::kTransmitida, vcl::mtError, false, "NOTA_ENTRADA");
     if ((numeroMudou || !mesmaEspecie || !mesmaSerie) && c("imprime_nota_devolucao").AsInteger(0) == 1)
-        return Recusa(T::kImprimeDevolucao, vcl::mtError, false, "NOTA_ENTRADA");
+        return Recusa(TextosRegrasNota::kImprimeDevolucao, vcl::mtError, false, "NOTA_ENTRADA");
     return std::nullopt;
 }
 
@@ -93,7 +88,7 @@ std::optional<TRecusaNota> EmissaoOrdensCompra(db::TDataSet& n) {
                       {{"sequencial_nota_entrada", Valor(n, "SEQUENCIAL_NOTA_ENTRADA")},
                        {"data_emissao", emissao->Value()}});
     if (!q->IsEmpty())
-        return Recusa(T::kOrdemCompra);
+        return Recusa(TextosRegrasNota::kOrdemCompra);
     return std::nullopt;
 }
 
@@ -119,8 +114,8 @@ std::optional<TRecusaNota> EmissaoDevolucao(db::TDataSet& n) {
     const Variant faturamento = q->FieldByName("data_faturamento")->Value();
     if (faturamento.IsNull() || rtl::DateOf(faturamento.AsDateTime()) <= rtl::DateOf(emissao.AsDateTime()))
         return std::nullopt;
-    return Recusa(T::kDevolucaoPedido + q->FieldByName("numero_pedido")->AsString() + T::kDataFaturamento +
-                  rtl::DateToStr(faturamento.AsDateTime()));
+    return Recusa(TextosRegrasNota::kDevolucaoPedido + q->FieldByName("numero_pedido")->AsString() +
+                  TextosRegrasNota::kDataFaturamento + rtl::DateToStr(faturamento.AsDateTime()));
 }
 
 std::optional<TRecusaNota> ContaEObjetoCusto(db::TDataSet& n, INotaFormRegras& form) {
@@ -131,14 +126,14 @@ std::optional<TRecusaNota> ContaEObjetoCusto(db::TDataSet& n, INotaFormRegras& f
     db::TField* objeto = n.FieldByName("CODIGO_OBJETO_CUSTO");
     if (coluna("possui_objeto_custo").AsInteger(0) >= 1 &&
         !CustoContabil::ObjetoDaConta(objeto->Value(), coluna("codigo_conta_contabil")))
-        return Recusa(T::kObjetoCusto);
+        return Recusa(TextosRegrasNota::kObjetoCusto);
     if (coluna("possui_centro_custo").AsInteger(0) == 0 && !objeto->IsNull())
         objeto->Clear();
     const Variant empenho = Valor(n, "CODIGO_EMPENHO");
-    if (Vazio(empenho))
+    if (IsBlank(empenho))
         return std::nullopt;
     if (!CustoContabil::EmpenhoContaUtilizavel(empenho, Valor(n, "CODIGO_EMPRESA")))
-        return Recusa(T::kContaContabil);
+        return Recusa(TextosRegrasNota::kContaContabil);
     return std::nullopt;
 }
 
@@ -156,36 +151,38 @@ std::optional<TRecusaNota> TrocaCategoria(db::TDataSet& n) {
     auto antiga = flags(categoria->OldValue());
     if (nova->IsEmpty() || antiga->IsEmpty())
         return std::nullopt;
-    const std::string de = T::kCategoriaPrefixo + categoria->OldValue().AsString();
+    const std::string de = TextosRegrasNota::kCategoriaPrefixo + categoria->OldValue().AsString();
     const std::string para = categoria->Value().AsString();
     const int64_t imprimeNova = nova->FieldByName("imprime_nota_devolucao")->Value().AsInteger(0);
     const int64_t imprimeAntiga = antiga->FieldByName("imprime_nota_devolucao")->Value().AsInteger(0);
     const int64_t bemNova = nova->FieldByName("controle_patrimonial")->Value().AsInteger(0);
     const int64_t bemAntiga = antiga->FieldByName("controle_patrimonial")->Value().AsInteger(0);
     if (imprimeNova != imprimeAntiga)
-        return imprimeNova == 0 ? Recusa(de + T::kImprimeParaNao + para + T::kNaoImprime)
-                                : Recusa(de + T::kNaoImprimeParaSim + para + T::kImprime);
+        return imprimeNova == 0
+                   ? Recusa(de + TextosRegrasNota::kImprimeParaNao + para + TextosRegrasNota::kNaoImprime)
+                   : Recusa(de + TextosRegrasNota::kNaoImprimeParaSim + para + TextosRegrasNota::kImprime);
     if (bemNova != bemAntiga)
-        return bemNova == 0 ? Recusa(de + T::kGeraParaNao + para + T::kNaoGera)
-                            : Recusa(de + T::kNaoGeraParaSim + para + T::kGera);
+        return bemNova == 0 ? Recusa(de + TextosRegrasNota::kGeraParaNao + para + TextosRegrasNota::kNaoGera)
+                            : Recusa(de + TextosRegrasNota::kNaoGeraParaSim + para + TextosRegrasNota::kGera);
     return std::nullopt;
 }
 
 std::optional<TRecusaNota> DocumentoEletronico(db::TDataSet& n) {
     const Variant chave = Valor(n, "CHAVE_ACESSO_NFE");
-    if (Vazio(chave))
-        return Recusa(T::kChaveObrigatoria, vcl::mtWarning, true, "CHAVE_ACESSO_NFE");
+    if (IsBlank(chave))
+        return Recusa(TextosRegrasNota::kChaveObrigatoria, vcl::mtWarning, true, "CHAVE_ACESSO_NFE");
     int64_t serie = 0;
     if (!Numerico(Valor(n, "SERIE").AsString(), serie))
-        return Recusa(T::kSerieNumerica, vcl::mtWarning, true, "SERIE");
+        return Recusa(TextosRegrasNota::kSerieNumerica, vcl::mtWarning, true, "SERIE");
     const std::string uf = Valor(n, "UF_CLIENTE_FORNECEDOR").AsString();
     auto q = Consulta({"SELECT /*PRG# 6773*/ codigo_orgao_sefaz FROM DURNA_MAT.ESTADO WHERE uf = :uf"},
                       {{"uf", Valor(n, "UF_CLIENTE_FORNECEDOR")}});
     if (q->IsEmpty())
-        return Recusa(T::kEstadoPrefixo + uf + T::kEstadoSufixo, vcl::mtWarning);
+        return Recusa(TextosRegrasNota::kEstadoPrefixo + uf + TextosRegrasNota::kEstadoSufixo,
+                      vcl::mtWarning);
     const int64_t orgao = q->Fields()[0]->Value().AsInteger(0);
     if (orgao == 0)
-        return Recusa(T::kOrgaoPrefixo + uf + T::kOrgaoSufixo, vcl::mtWarning);
+        return Recusa(TextosRegrasNota::kOrgaoPrefixo + uf + TextosRegrasNota::kOrgaoSufixo, vcl::mtWarning);
     const Variant emissao = Valor(n, "DATA_EMISSAO");
     const std::string problemas = ValidaChaveAcesso(
         chave.AsString(), static_cast<int>(orgao), Valor(n, "CGC_FORNECEDOR").AsString(),
@@ -200,16 +197,16 @@ std::optional<TRecusaNota> DocumentoEletronico(db::TDataSet& n) {
 } // namespace
 
 bool ValidarEmissaoCompra(const rtl::Variant& SequencialCategoria) {
-    auto q = NovaConsulta({"select /*PRG# 6774*/ c.validar_emissao_ordem_compra ",
-                           "  from DURNA_mat.categoria_nota_entrada c ",
-                           " where c.sequencial_categoria_entrada = :sequencial_categoria "});
+    auto q = NewQuery({"select /*PRG# 6774*/ c.validar_emissao_ordem_compra ",
+                       "  from DURNA_mat.categoria_nota_entrada c ",
+                       " where c.sequencial_categoria_entrada = :sequencial_categoria "});
     q->ParamByName("sequencial_categoria").SetValue(SequencialCategoria);
     return PrimeiroValor(*q).AsInteger(0) == 1;
 }
 
 std::optional<TRecusaNota> VerificaCabecalhoNota(db::TDataSet& Nota, INotaFormRegras* Form) {
-    if (Vazio(Valor(Nota, "CODIGO_MODELO_DOCUMENTO")))
-        return Recusa(T::kModelo, vcl::mtError, true, "CODIGO_MODELO_DOCUMENTO");
+    if (IsBlank(Valor(Nota, "CODIGO_MODELO_DOCUMENTO")))
+        return Recusa(TextosRegrasNota::kModelo, vcl::mtError, true, "CODIGO_MODELO_DOCUMENTO");
     if (auto r = NumeracaoTransmitida(Nota))
         return r;
     CodigoPeloCnpj(Nota, "CGC_FORNECEDOR", true, "DURNA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR");
@@ -219,7 +216,7 @@ std::optional<TRecusaNota> VerificaCabecalhoNota(db::TDataSet& Nota, INotaFormRe
     const Variant entrada = Valor(Nota, "DATA_ENTRADA"), emissao = Valor(Nota, "DATA_EMISSAO");
     if (!entrada.IsNull() && !emissao.IsNull() &&
         rtl::DateOf(entrada.AsDateTime()) < rtl::DateOf(emissao.AsDateTime()))
-        return Recusa(T::kEmissaoEntrada);
+        return Recusa(TextosRegrasNota::kEmissaoEntrada);
     if (auto r = EmissaoDevolucao(Nota))
         return r;
     if (Form && Form->PlanoContasUnificado() == 1)

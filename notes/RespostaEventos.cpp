@@ -10,7 +10,7 @@ namespace RespostaEventos {
 
 namespace {
 
-int Numero(const std::string& texto, size_t inicio, size_t tamanho) {
+int DigitsAt(const std::string& texto, size_t inicio, size_t tamanho) {
     if (texto.size() < inicio + tamanho)
         throw rtl::EConvertError("Data e hora do evento inválida: \"" + texto + "\"");
     int n = 0;
@@ -43,11 +43,12 @@ std::vector<std::string> Campos(const std::string& linha, char delimitador) {
 }
 
 rtl::TDateTime DataHora(const std::string& texto) {
-    const rtl::TDateTime dia = rtl::EncodeDate(Numero(texto, 0, 4), Numero(texto, 5, 2), Numero(texto, 8, 2));
+    const rtl::TDateTime dia =
+        rtl::EncodeDate(DigitsAt(texto, 0, 4), DigitsAt(texto, 5, 2), DigitsAt(texto, 8, 2));
     if (texto.size() < 19)
         return dia;
-    return rtl::EncodeDateTime(Numero(texto, 0, 4), Numero(texto, 5, 2), Numero(texto, 8, 2),
-                               Numero(texto, 11, 2), Numero(texto, 14, 2), Numero(texto, 17, 2), 0);
+    return rtl::EncodeDateTime(DigitsAt(texto, 0, 4), DigitsAt(texto, 5, 2), DigitsAt(texto, 8, 2),
+                               DigitsAt(texto, 11, 2), DigitsAt(texto, 14, 2), DigitsAt(texto, 17, 2), 0);
 }
 
 std::string SemCData(const std::string& xml) {

@@ -1,18 +1,10 @@
 #include "notes/U_Consulta_Divergencia_Detalhe.h"
 
+#include "notes/ConsultaDivergenciaDetalheSQL.h"
+#include "notes/NotesGridColours.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
-
-namespace {
-constexpr TColor kCorSelecionada = static_cast<TColor>(6956042); // red 10, green 36, blue 106
-} // namespace
-
-const char* const kSQLDivergenciasNota =
-    "SELECT /*PRG# 6774*/ D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B, D.TIPO\n"
-    "  FROM DURNA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
-    " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-    " ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA";
 
 TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe = nullptr;
 
@@ -20,7 +12,7 @@ TF_Consulta_Divergencia_Detalhe::TF_Consulta_Divergencia_Detalhe(rtl::TComponent
     : TF_Single_Form(AOwner) {
     ReadFormResource(*this, TF_Consulta_Divergencia_Detalhe_Components::kResourceName,
                      TF_Consulta_Divergencia_Detalhe_Components::Fields());
-    Q_Compra->SQL().SetText(kSQLDivergenciasNota);
+    Q_Compra->SQL().SetText(ConsultaDivergenciaDetalheSQL::DivergenciasNota);
     vcl::BindHandlers(
         *this, {
                    {&TF_Consulta_Divergencia_Detalhe::OnShow, &TF_Consulta_Divergencia_Detalhe::FormShow},

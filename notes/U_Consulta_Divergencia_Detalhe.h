@@ -19,6 +19,3 @@ public:
 };
 
 extern TF_Consulta_Divergencia_Detalhe* F_Consulta_Divergencia_Detalhe;
-
-// The divergences of a note (:SEQUENCIAL_NOTA_ENTRADA), the note form's "Conferência" statement.
-extern const char* const kSQLDivergenciasNota;

@@ -8,6 +8,7 @@
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
+#include "notes/ConsultarEventosNFeSQL.h"
 #include "notes/RespostaEventos.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
@@ -19,64 +20,9 @@ using rtl::Variant;
 
 namespace {
 
-std::string SQLNFe() {
-    // One branch per country layout; exactly one of them yields the row.
-    auto ramo = [](const char* pais) {
-        return std::string("SELECT n.*, nf.emi_cgc cnpj_emit,\n"
-                           "       DECODE(n.tipo_documento, 1, 'Saída', 'Entrada') tipo,\n"
-                           "       SUBSTR(DURNA_nfe.descricao_situacao(n.situacao), 1, 100) Situacao_nota,\n"
-                           "       SUBSTR(DURNA_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) Modo,\n"
-                           "       n.numero_protocolo || ' - ' || TO_CHAR(n.data_autorizacao, 'dd/mm/yyyy "
-                           "HH24:MI:SS') "
-                           "protocolo,\n"
-                           "       n.numero_protocolo_cancelamento || ' - ' || TO_CHAR(n.data_cancelamento, "
-                           "'dd/mm/yyyy "
-                           "HH24:MI:SS') protocolo_cancelamento,\n"
-                           "       DURNA_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) "
-                           "linha_digitavel\n"
-                           "  FROM DURNA_NFE.NOTA_FISCAL n\n"
-                           "  JOIN DURNA_NFE.VW_NFE2 nf ON n.id_nota_fiscal = nf.id_nota\n"
-                           " WHERE n.id_nota_fiscal = :id_nota_fiscal\n"
-                           "   AND NVL((SELECT MAX(c.codigo_pais_empresa) FROM DURNA.CONFIG_DURNA c), 0) ") +
-               pais + "\n";
-    };
-    return ramo("= 5860") + "UNION ALL\n" + ramo("<> 5860");
-}
-
-constexpr const char* kSQLEventos =
-    "select 0 \"check\", e.id_nota_fiscal_eventos, e.id_nota_fiscal, e.handle_edoc, e.data_hora, e.tipo,\n"
-    "       e.protocolo, e.situacao, e.motivo, e.xml\n"
-    "  from DURNA_nfe.nota_fiscal_eventos e\n"
-    " where e.id_nota_fiscal = :id_nota_fiscal\n"
-    " order by e.id_nota_fiscal_eventos";
-
-constexpr const char* kSQLParametros =
-    "select p.xml_usuario, lower(p.xml_host) xml_host, p.xml_porta, p.xml_grupo, p.xml_senha,\n"
-    "       p.edoc_serie_scan, p.edoc_motivos_contingencia, p.edoc_delimitador,\n"
-    "       DURNA.so_numero(e.cgc) cnpj, p.identificacao_ambiente_nfe, uf.fuso_horario, e.uf\n"
-    "  from DURNA_NFE.PARAMETROS p\n"
-    "  join DURNA_FIS.EMPRESA e on e.codigo_empresa = p.codigo_empresa\n"
-    "  join DURNA_MAT.ESTADO uf on uf.uf = e.uf\n"
-    " where p.codigo_empresa = decode(:codigo_empresa, 0, DURNA.pkg_DURNA.get_empresa, :codigo_empresa)";
-
-constexpr const char* kSQLConta = "select count(1) n from DURNA_nfe.nota_fiscal_eventos ";
-
-constexpr const char* kSQLInsere =
-    "INSERT INTO DURNA_NFE.NOTA_FISCAL_EVENTOS (ID_NOTA_FISCAL_EVENTOS, ID_NOTA_FISCAL, HANDLE_EDOC, "
-    "DATA_HORA,"
-    " TIPO, PROTOCOLO, SITUACAO, MOTIVO, XML) VALUES (:id, :id_nota_fiscal, :handle_edoc, :data_hora, :tipo,"
-    " :protocolo, :situacao, :motivo, :xml)";
-
 constexpr const char* kCaminhoConsulta =
     "/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario"
     "&Visao=TspdVWEventos&Filtro=chavenota=";
-
-std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName("Data_Base");
-    q->SQL().SetText(sql);
-    return q;
-}
 
 // The rows of the grid one by one with the controls still, back to the row that was current.
 template <class F> void PercorreEventos(db::TQuery* q, F&& f) {
@@ -105,9 +51,9 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(rtl::TComponent* AOwner) : TF
                      TF_Consultar_Eventos_NFe_Components::Fields());
     IdHTTP1 = rtl::NewOwned<net::TIdHTTP>(this);
     IdHTTP1->AllowCookies = true;
-    Q_NFe->SQL().SetText(SQLNFe());
-    Q_Eventos->SQL().SetText(kSQLEventos);
-    Q_ParametrosEDoc->SQL().SetText(kSQLParametros);
+    Q_NFe->SQL().SetText(ConsultarEventosNFeSQL::NFe());
+    Q_Eventos->SQL().SetText(ConsultarEventosNFeSQL::Eventos);
+    Q_ParametrosEDoc->SQL().SetText(ConsultarEventosNFeSQL::Parametros);
 
     vcl::BindHandlers(
         *this,
@@ -160,9 +106,8 @@ void TF_Consultar_Eventos_NFe::B_ImprimeClick(TObject*) {
         LocalizarEventosManager();
 }
 
-bool TF_Consultar_Eventos_NFe::EventoConhecido(const char* condicao, const char* parametro,
-                                               const Variant& valor) {
-    auto q = Consulta(std::string(kSQLConta) + condicao);
+bool TF_Consultar_Eventos_NFe::EventoConhecido(const char* sql, const char* parametro, const Variant& valor) {
+    auto q = NewQuery({sql});
     q->ParamByName("id_nota_fiscal").SetValue(Q_NFe->FieldByName("id_nota_fiscal")->Value());
     q->ParamByName(parametro).SetValue(valor);
     q->Open();
@@ -173,7 +118,7 @@ void TF_Consultar_Eventos_NFe::InsereEvento(const Variant& handle, rtl::TDateTim
                                             const std::string& tipo, const std::string& protocolo,
                                             const std::string& situacao, const std::string& motivo,
                                             const std::string& xml) {
-    auto q = Consulta(kSQLInsere);
+    auto q = NewQuery({ConsultarEventosNFeSQL::InsereEvento});
     q->ParamByName("id").SetValue(ProximoSequencial("DURNA_NFE.SQ_NOTA_FISCAL_EVENTOS"));
     q->ParamByName("id_nota_fiscal").SetValue(Q_NFe->FieldByName("id_nota_fiscal")->Value());
     q->ParamByName("handle_edoc").SetValue(handle);
@@ -206,8 +151,7 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosComponente() {
     {
         db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
         for (const TRecEvento& e : retorno.Eventos) {
-            if (EventoConhecido(" where id_nota_fiscal = :id_nota_fiscal and protocolo = :protocolo ",
-                                "protocolo", e.protocolo))
+            if (EventoConhecido(ConsultarEventosNFeSQL::EventosDoProtocolo, "protocolo", e.protocolo))
                 continue;
             InsereEvento(Variant(), rtl::StrToDateTime(e.data), e.evento, e.protocolo, e.situacao, e.retorno,
                          xml);
@@ -290,9 +234,7 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosManager() {
     {
         db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
         for (const RespostaEventos::TEventoManager& e : leitura.eventos) {
-            if (EventoConhecido(
-                    " where id_nota_fiscal = :id_nota_fiscal \n   and handle_edoc = :handle_edoc ",
-                    "handle_edoc", e.handle))
+            if (EventoConhecido(ConsultarEventosNFeSQL::EventosDoHandle, "handle_edoc", e.handle))
                 continue;
             InsereEvento(e.handle, e.dataHora, e.tipo, e.protocolo, e.situacao, e.motivo, e.xml);
         }

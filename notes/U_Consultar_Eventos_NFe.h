@@ -47,7 +47,7 @@ private:
     void InsereEvento(const rtl::Variant& handle, rtl::TDateTime dataHora, const std::string& tipo,
                       const std::string& protocolo, const std::string& situacao, const std::string& motivo,
                       const std::string& xml);
-    bool EventoConhecido(const char* condicao, const char* parametro, const rtl::Variant& valor);
+    bool EventoConhecido(const char* sql, const char* parametro, const rtl::Variant& valor);
 
     std::string cnpjDestinatario;
     std::string senhaManager, cookieManager;

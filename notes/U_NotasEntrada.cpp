@@ -7,6 +7,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_JanelaNotasEntrada.h"
 #include "notes/NotasEntradaSQL.h"
+#include "notes/NotesGridColours.h"
 #include "notes/U_Consultar_Eventos_NFe.h"
 #include "notes/U_ExportarDocumentos.h"
 #include "notes/U_HistoricoAlteracaoNFEntrada.h"
@@ -22,7 +23,6 @@ TF_NotasEntrada* F_NotasEntrada = nullptr;
 
 namespace {
 
-constexpr TColor kCorSelecionada = 0x6A240A;
 constexpr const char* kFormatoValor = "###,###,##0.00";
 constexpr const char* kMascaraChave = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
 
@@ -354,7 +354,7 @@ void TF_NotasEntrada::Q_Nota_EntradaUpdateRecord(db::TDataSet*, db::TUpdateKind 
     std::vector<Variant> notas;
     notas.swap(notasAtualizar_);
     for (const Variant& sequencial : notas) {
-        auto q = ::NovaConsulta({"BEGIN", " DURNA_MAT.ATUALIZA_NOTA_ENTRADA(:SEQUENCIAL_NOTA);", "END;"});
+        auto q = ::NewQuery({"BEGIN", " DURNA_MAT.ATUALIZA_NOTA_ENTRADA(:SEQUENCIAL_NOTA);", "END;"});
         q->ParamByName("SEQUENCIAL_NOTA").SetValue(sequencial);
         q->ExecSQL();
     }
@@ -372,8 +372,8 @@ void TF_NotasEntrada::Q_ObservacoesAfterPost(db::TDataSet* DataSet) {
         db::TField* f = DataSet->FieldByName(b.campo);
         if (f->Value() == f->OldValue())
             continue;
-        auto q = ::NovaConsulta({"BEGIN", " UPDATE DURNA_MAT.NOTA_ENTRADA NS                 ", b.set,
-                                 "   WHERE NS.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA;", "END;"});
+        auto q = ::NewQuery({"BEGIN", " UPDATE DURNA_MAT.NOTA_ENTRADA NS                 ", b.set,
+                             "   WHERE NS.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA;", "END;"});
         q->ParamByName(b.parametro).SetAsString(rtl::Copy(f->AsString(), 1, 500));
         q->ParamByName("NOTA_ENTRADA")
             .SetValue(Q_Nota_Entrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());

@@ -18,20 +18,10 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheSQL;
-namespace T = TextosNotasEntradaDetalhe;
 
 TF_NotasEntradaDetalhe* F_NotasEntradaDetalhe = nullptr;
 
 namespace {
-
-bool Gado(const std::string& origem) {
-    return origem == "F" || origem == "E";
-}
-
-bool Editando(db::TDataSet* d) {
-    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
-}
 
 void Mostra(std::initializer_list<TControl*> controles, bool visivel) {
     for (TControl* c : controles)
@@ -66,30 +56,30 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
     ReadFormResource(*this, TF_NotasEntradaDetalhe_Components::kResourceName,
                      TF_NotasEntradaDetalhe_Components::Fields());
     const std::pair<db::TQuery*, const char*> statements[] = {
-        {Q_Item_Entrada, S::Item_Entrada},
-        {Q_ItemNotaServico, S::ItemNotaServico},
-        {Q_ItemEspecieNota, S::ItemEspecieNota},
-        {Q_Item_Devolucao, S::Item_Devolucao},
-        {Q_ItemNFe, S::ItemNFe},
-        {Q_Grid_Tributacao, S::Grid_Tributacao},
-        {Q_Outra_Tributacao, S::Outra_Tributacao},
-        {Q_Frete_Nota, S::Frete_Nota},
-        {Q_DistribuicaoCusto, S::DistribuicaoCusto},
-        {Q_Total_Custo, S::Total_Custo},
-        {Q_validaAlteracaoDistribuicao, S::validaAlteracaoDistribuicao},
-        {Q_Ordem_Compra_Entregue, S::Ordem_Compra_Entregue},
-        {Q_Titulo_Pagar, S::Titulo_Pagar},
-        {Q_Vencimentos_Nota, S::Vencimentos_Nota},
-        {Q_Compra, S::Compra},
-        {qrNotaRef, S::NotaRef},
-        {Q_Parametros, S::Parametros},
-        {Q_UF, S::UF},
-        {Q_UF_Destino, S::UF},
-        {Q_ModalidadeFrete, S::ModalidadeFrete},
-        {qryTipoLigacao, S::TipoLigacao},
-        {qryGrupoTensao, S::GrupoTensao},
-        {Q_ContaContabil, S::ContaContabil},
-        {Q_Empenho, S::Empenho},
+        {Q_Item_Entrada, NotasEntradaDetalheSQL::Item_Entrada},
+        {Q_ItemNotaServico, NotasEntradaDetalheSQL::ItemNotaServico},
+        {Q_ItemEspecieNota, NotasEntradaDetalheSQL::ItemEspecieNota},
+        {Q_Item_Devolucao, NotasEntradaDetalheSQL::Item_Devolucao},
+        {Q_ItemNFe, NotasEntradaDetalheSQL::ItemNFe},
+        {Q_Grid_Tributacao, NotasEntradaDetalheSQL::Grid_Tributacao},
+        {Q_Outra_Tributacao, NotasEntradaDetalheSQL::Outra_Tributacao},
+        {Q_Frete_Nota, NotasEntradaDetalheSQL::Frete_Nota},
+        {Q_DistribuicaoCusto, NotasEntradaDetalheSQL::DistribuicaoCusto},
+        {Q_Total_Custo, NotasEntradaDetalheSQL::Total_Custo},
+        {Q_validaAlteracaoDistribuicao, NotasEntradaDetalheSQL::validaAlteracaoDistribuicao},
+        {Q_Ordem_Compra_Entregue, NotasEntradaDetalheSQL::Ordem_Compra_Entregue},
+        {Q_Titulo_Pagar, NotasEntradaDetalheSQL::Titulo_Pagar},
+        {Q_Vencimentos_Nota, NotasEntradaDetalheSQL::Vencimentos_Nota},
+        {Q_Compra, NotasEntradaDetalheSQL::Compra},
+        {qrNotaRef, NotasEntradaDetalheSQL::NotaRef},
+        {Q_Parametros, NotasEntradaDetalheSQL::Parametros},
+        {Q_UF, NotasEntradaDetalheSQL::UF},
+        {Q_UF_Destino, NotasEntradaDetalheSQL::UF},
+        {Q_ModalidadeFrete, NotasEntradaDetalheSQL::ModalidadeFrete},
+        {qryTipoLigacao, NotasEntradaDetalheSQL::TipoLigacao},
+        {qryGrupoTensao, NotasEntradaDetalheSQL::GrupoTensao},
+        {Q_ContaContabil, NotasEntradaDetalheSQL::ContaContabil},
+        {Q_Empenho, NotasEntradaDetalheSQL::Empenho},
     };
     for (const auto& [q, sql] : statements)
         q->SQL().SetText(sql);
@@ -133,9 +123,9 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
                                  {"Q_Titulo_Pagar", &db::TQuery::AfterOpen,
                                   &TF_NotasEntradaDetalhe::Q_Titulo_PagarAfterOpen},
                              });
-    Upd_Frete_Nota->ModifySQL().SetText(S::ModificaFrete_Nota);
-    Upd_Frete_Nota->InsertSQL().SetText(S::InsereFrete_Nota);
-    Upd_Frete_Nota->DeleteSQL().SetText(S::ExcluiFrete_Nota);
+    Upd_Frete_Nota->ModifySQL().SetText(NotasEntradaDetalheSQL::ModificaFrete_Nota);
+    Upd_Frete_Nota->InsertSQL().SetText(NotasEntradaDetalheSQL::InsereFrete_Nota);
+    Upd_Frete_Nota->DeleteSQL().SetText(NotasEntradaDetalheSQL::ExcluiFrete_Nota);
     F_NotasEntradaFrete = NewForm<TF_NotasEntradaFrete>(this);
     LigaFonte(*F_NotasEntradaFrete, DS_Frete_Nota);
     vcl::BindHandlers(
@@ -189,7 +179,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(rtl::TComponent* AOwner) : TF_Det
 }
 
 void TF_NotasEntradaDetalhe::Indisponivel(rtl::TObject*) {
-    MessageDlg(T::kIndisponivel, mtInformation, {mbOK});
+    MessageDlg(TextosDURNA::kFuncaoIndisponivel, mtInformation, {mbOK});
 }
 
 db::TSQLDataSet* TF_NotasEntradaDetalhe::Nota() const {
@@ -258,15 +248,6 @@ Variant TF_NotasEntradaDetalhe::Campo(const char* nome) const {
     return Nota()->FieldByName(nome)->Value();
 }
 
-void TF_NotasEntradaDetalhe::Reabre(db::TQuery* q,
-                                    std::initializer_list<std::pair<const char*, rtl::Variant>> params) {
-    q->Close();
-    for (const auto& [nome, valor] : params)
-        if (db::TParam* p = q->Params().FindParam(nome))
-            p->SetValue(valor);
-    q->Open();
-}
-
 void TF_NotasEntradaDetalhe::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     v_devolucao = 0;
@@ -286,11 +267,12 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     FirstTabField = DBEdit28;
     TF_DetailGrid2::FormShow(Sender);
     // 3 and 4
-    Reabre(Q_Parametros, {{"codigo_empresa", Campo("CODIGO_EMPRESA")}});
+    Reopen(Q_Parametros, {{"codigo_empresa", Campo("CODIGO_EMPRESA")}});
     GERAR_ITEM_ENTRADA = static_cast<uint8_t>(ValorConfig("GERAR_ITEM_ENTRADA").AsInteger(0));
     alterou_tributacao = false;
     // 5
-    Label1->Caption = devolucao ? T::kCliente : T::kFornecedor;
+    Label1->Caption =
+        devolucao ? TextosNotasEntradaDetalhe::kCliente : TextosNotasEntradaDetalhe::kFornecedor;
     DBEdit1->DataField = devolucao ? "CGC_CLIENTE" : "CGC_FORNECEDOR";
     DBText1->DataField = devolucao ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR";
     if (devolucao)
@@ -300,11 +282,11 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     DBGrid10->DataSource = nullptr;
     for (db::TQuery* q :
          {Q_Ordem_Compra_Entregue, Q_Titulo_Pagar, Q_Vencimentos_Nota, Q_Item_Entrada, Q_Frete_Nota})
-        Reabre(q, {{"sequencial_nota_entrada", sequencial}, {"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
-    Reabre(Q_UF, {});
-    Reabre(Q_ItemNFe, {{"id_nota_fiscal", Campo("ID_NOTA_FISCAL")}});
+        Reopen(q, {{"sequencial_nota_entrada", sequencial}, {"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reopen(Q_UF, {});
+    Reopen(Q_ItemNFe, {{"id_nota_fiscal", Campo("ID_NOTA_FISCAL")}});
     ReabreTributos();
-    Reabre(qrNotaRef, {{"sequencial_nota_entrada", sequencial}});
+    Reopen(qrNotaRef, {{"sequencial_nota_entrada", sequencial}});
     // 7
     if (Ligado("Documento_Nota_Entrada")) {
         DBEdit25->Visible = true;
@@ -324,8 +306,8 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     Mostra({DBEdit30, Label29}, Ligado("VISUALIZA_NUMERO_COMPLEMENTO"));
     // 8 and 9
     pnlEmpenho->Visible = Ligado("Utiliza_Objeto_Custo_Entrada");
-    Reabre(qryTipoLigacao, {});
-    Reabre(qryGrupoTensao, {});
+    Reopen(qryTipoLigacao, {});
+    Reopen(qryGrupoTensao, {});
     ConfiguraEnergiaEletrica();
     // 10 and 11
     if (nota->State() == db::dsEdit)
@@ -337,7 +319,7 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
         TabSheet4->TabVisible = false;
         b_adiciona_outros_impostos->Enabled = true;
         b_del_tributacao->Enabled = true;
-        if (!Gado(origem)) {
+        if (!LivestockOrigin(origem)) {
             TabSheet2->TabVisible = true;
             GroupBox2->Visible = true;
             PnlComplemento->Visible = true;
@@ -350,7 +332,7 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
             const bool especies = Campo("AUTOMATICA").AsInteger(0) != 0;
             TabSheet8->TabVisible = especies;
             TabSheet7->TabVisible = !especies;
-            Reabre(especies ? Q_ItemEspecieNota : Q_ItemNotaServico,
+            Reopen(especies ? Q_ItemEspecieNota : Q_ItemNotaServico,
                    {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
         }
     } else {
@@ -362,7 +344,7 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
         b_del_tributacao->Enabled = false;
         for (TMenuItem* m : {Excluir1, Adicionar1, Adiciona5, Exclui5})
             m->Enabled = false;
-        Reabre(Q_Item_Devolucao, {{"sequencial_nota_entrada", sequencial}});
+        Reopen(Q_Item_Devolucao, {{"sequencial_nota_entrada", sequencial}});
     }
     // 13
     MostraFolders();
@@ -377,7 +359,7 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
         EditaCor(DBEdit32, false, clMenu);
         SpeedButton5->Enabled = false;
     };
-    if (Gado(origem)) {
+    if (LivestockOrigin(origem)) {
         EditaCor(DBEdit32, true, clWhite);
         SpeedButton5->Enabled = true;
         totais();
@@ -398,9 +380,10 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     // 15 and 16
     Valida_UF_Destino();
     plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
-    if (Editando(MainTable) && plano_contas_unificado == 1)
+    if (IsEditing(MainTable) && plano_contas_unificado == 1)
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
-    Label52->Caption = plano_contas_unificado == 1 ? T::kContaContabil : T::kEmpenho;
+    Label52->Caption = plano_contas_unificado == 1 ? TextosNotasEntradaDetalhe::kContaContabil
+                                                   : TextosNotasEntradaDetalhe::kEmpenho;
     // 17 and 18
     HabilitaDesabilitaTributacao();
     Itens->v_AlterouQuery = false;
@@ -414,21 +397,22 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     TabSheet9->TabVisible = origem == "M" && !ValorConfig("Data_Sistema_Custo_NE").IsNull();
     const bool unificado = plano_contas_unificado == 1;
     Panel19->Visible = unificado && !TabSheet2->TabVisible();
-    DBGrid9->Columns(1)->Title->Caption = unificado ? T::kContaContabil : T::kEmpenho;
+    DBGrid9->Columns(1)->Title->Caption =
+        unificado ? TextosNotasEntradaDetalhe::kContaContabil : TextosNotasEntradaDetalhe::kEmpenho;
     DBGrid9->Columns(4)->Visible = !unificado;
     DBGrid9->Columns(5)->Visible = !unificado;
     // 21 and 22
-    Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
-    Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reopen(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reopen(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
     new_descontos = old_descontos = Campo("DESCONTOS").AsFloat(0);
     // 23
     const bool paraguai = config_ && config_->Active() && !config_->IsEmpty() &&
                           config_->FieldByName("CODIGO_PAIS_EMPRESA")->Value().AsInteger(0) == 5860;
     PnlControleTimbrado->Visible = paraguai;
-    GrIcmsIpi->Caption = paraguai ? T::kIva : T::kIcmsIpi;
+    GrIcmsIpi->Caption = paraguai ? TextosNotasEntradaDetalhe::kIva : TextosNotasEntradaDetalhe::kIcmsIpi;
     for (int i = 0; i < DBGrid3->ColumnCount(); ++i)
         if (DBGrid3->Columns(i)->FieldName() == "ICMS")
-            DBGrid3->Columns(i)->Title->Caption = paraguai ? T::kIva : "ICMS";
+            DBGrid3->Columns(i)->Title->Caption = paraguai ? TextosNotasEntradaDetalhe::kIva : "ICMS";
     b_update_tributacao->Enabled = !paraguai;
     Modificar1->Enabled = !paraguai;
     // 24
@@ -443,13 +427,13 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
 
 void TF_NotasEntradaDetalhe::ReabreTributos() {
     const Variant sequencial = Campo("SEQUENCIAL_NOTA_ENTRADA");
-    Reabre(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
+    Reopen(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
     const Variant pais =
         BuscaValor("DURNA_fis.pais, DURNA_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
                    "pais.id_pais = empresa.id_pais", Campo("CODIGO_EMPRESA"));
     F_NotasEntradaDetalheOutraTributacao->Nota = Nota();
     F_NotasEntradaDetalheOutraTributacao->CodigoPais = pais;
-    Reabre(Q_Outra_Tributacao,
+    Reopen(Q_Outra_Tributacao,
            {{"sequencial_nota_entrada", sequencial}, {"codigo_pais", pais}, {"frete", Campo("EH_FRETE")}});
 }
 
@@ -511,11 +495,11 @@ void TF_NotasEntradaDetalhe::AplicaPaginas(const TPaginasNota& p) {
 }
 
 void TF_NotasEntradaDetalhe::MostraParte(bool cliente) {
-    Label1->Caption = cliente ? T::kCliente : T::kFornecedor;
+    Label1->Caption = cliente ? TextosNotasEntradaDetalhe::kCliente : TextosNotasEntradaDetalhe::kFornecedor;
     DBEdit1->DataField = cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR";
     DBText1->DataField = cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR";
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         nota->Edit();
     nota->FieldByName(cliente ? "CGC_FORNECEDOR" : "CGC_CLIENTE")->Clear();
 }
@@ -523,9 +507,9 @@ void TF_NotasEntradaDetalhe::MostraParte(bool cliente) {
 void TF_NotasEntradaDetalhe::MostraFolders() {
     db::TSQLDataSet* nota = Nota();
     const Variant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA");
-    const bool editando = Editando(nota);
+    const bool editando = IsEditing(nota);
     if (editando) {
-        auto q = NovaConsulta({S::CategoriaPermitida});
+        auto q = NewQuery({NotasEntradaDetalheSQL::CategoriaPermitida});
         q->ParamByName("sequencial_categoria_entrada").SetValue(categoria);
         q->Open();
         if (q->IsEmpty()) {
@@ -539,7 +523,7 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
     }
     std::optional<TCategoriaPaginas> c;
     {
-        auto q = NovaConsulta({S::CategoriaPaginas});
+        auto q = NewQuery({NotasEntradaDetalheSQL::CategoriaPaginas});
         q->ParamByName("sequencial_categoria_entrada").SetValue(categoria);
         q->Open();
         if (!q->IsEmpty()) {
@@ -568,20 +552,20 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
              {"CODIGO_MODALIDADE_TRANSPORTE", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO", "UF_PLACA",
               "DESCRICAO_MODALIDADE_TRANSP", "RAZAO_SOCIAL_TRANSPORTADORA", "PESO_LIQUIDO", "PESO_BRUTO"})
             nota->FieldByName(campo)->Clear();
-    Reabre(Q_ModalidadeFrete, {});
+    Reopen(Q_ModalidadeFrete, {});
     MostraParte(p.ParteCliente);
 }
 
 void TF_NotasEntradaDetalhe::SetarNotaSuprimento(bool v_nota_suprimento) {
     // The flag lives in the session: no commit here, which would end the caller's transaction.
-    auto q = NovaConsulta(
-        {"Begin ", "  DURNA_mat.pkg_nota_entrada.set_nota_suprimento(:p_nota_suprimento);", "End;"});
+    auto q =
+        NewQuery({"Begin ", "  DURNA_mat.pkg_nota_entrada.set_nota_suprimento(:p_nota_suprimento);", "End;"});
     q->ParamByName("p_nota_suprimento").SetAsInteger(v_nota_suprimento ? 1 : 0);
     q->ExecSQL();
 }
 
 bool TF_NotasEntradaDetalhe::usuario_autorizado_alterar_notas() {
-    auto q = NovaConsulta({S::UsuarioAutorizado});
+    auto q = NewQuery({NotasEntradaDetalheSQL::UsuarioAutorizado});
     q->ParamByName("usuario").SetAsString(rtl::Trim(UsuarioBanco()));
     return PrimeiroValor(*q).AsInteger(0) == 1;
 }
@@ -592,12 +576,12 @@ void TF_NotasEntradaDetalhe::PageControl1Change(rtl::TObject* Sender) {
     if (PageControl1->ActivePage() == TabSheet2)
         TabSheet2Show(Sender);
     if (PageControl1->ActivePage() == TabSheet6)
-        Reabre(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+        Reopen(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
     HabilitaDesabilitaTributacao();
-    Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
-    Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reopen(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    Reopen(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
     if (PageControl1->ActivePage() == TabSheet3)
-        Reabre(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
+        Reopen(Q_Grid_Tributacao, {{"sequencial_nota_entrada", sequencial}, {"frete", Campo("EH_FRETE")}});
     if (TabSheet2->TabVisible()) {
         DBGrid3->DataSource = nullptr;
         DBGrid3->DataSource = DS_Item_Entrada;
@@ -606,7 +590,7 @@ void TF_NotasEntradaDetalhe::PageControl1Change(rtl::TObject* Sender) {
 
 void TF_NotasEntradaDetalhe::B_GravaClick(rtl::TObject*) {
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         nota->Edit();
     if (DBEdit1->CanFocus())
         DBEdit1->SetFocus();
@@ -630,7 +614,7 @@ void TF_NotasEntradaDetalhe::B_NovoClick(rtl::TObject* Sender) {
     if (DBEdit1->CanFocus())
         DBEdit1->SetFocus();
     if (Campo("SITUACAO").AsString() == "D") {
-        if (!Editando(Nota()))
+        if (!IsEditing(Nota()))
             Nota()->Edit();
         rtl::Abort();
     }
@@ -640,13 +624,13 @@ void TF_NotasEntradaDetalhe::B_NovoClick(rtl::TObject* Sender) {
 }
 
 void TF_NotasEntradaDetalhe::FormClose(rtl::TObject* Sender, TCloseAction& Action) {
-    if (Campo("SITUACAO").AsString() == "D" && !Editando(Nota()))
+    if (Campo("SITUACAO").AsString() == "D" && !IsEditing(Nota()))
         Nota()->Edit();
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone)
         return;
     if (alterou_tributacao) {
-        auto q = NovaConsulta(
+        auto q = NewQuery(
             {"BEGIN", " DURNA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA_IMPOSTO(:SEQUENCIAL_NOTA);", "END;"});
         q->ParamByName("SEQUENCIAL_NOTA").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
         q->ExecSQL();
@@ -695,16 +679,16 @@ void TF_NotasEntradaDetalhe::ConfiguraEnergiaEletrica() {
     if (modelo != "06" && modelo != "28" && modelo != "29") {
         // An empty value stays empty: zeroing it would count as a change the person did not make.
         for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
-            if (Editando(nota) && Campo(campo).AsInteger(0) != 0)
+            if (IsEditing(nota) && Campo(campo).AsInteger(0) != 0)
                 nota->FieldByName(campo)->SetValue(0);
         pnlNotaEnergiaEletrica->Visible = false;
         return;
     }
     pnlNotaEnergiaEletrica->Visible = true;
-    auto q = NovaConsulta({S::ParametroMateriais});
+    auto q = NewQuery({NotasEntradaDetalheSQL::ParametroMateriais});
     q->ParamByName("codigo_empresa").SetValue(Campo("CODIGO_EMPRESA"));
     q->Open();
-    if (q->IsEmpty() || !Editando(nota))
+    if (q->IsEmpty() || !IsEditing(nota))
         return;
     for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
         const Variant padrao = q->FieldByName(campo)->Value();
@@ -715,7 +699,7 @@ void TF_NotasEntradaDetalhe::ConfiguraEnergiaEletrica() {
 
 void TF_NotasEntradaDetalhe::Valida_UF_Destino() {
     vRealizaApontamentoRetornoNotaRemessa = 0;
-    auto q = NovaConsulta({S::CategoriaDestino});
+    auto q = NewQuery({NotasEntradaDetalheSQL::CategoriaDestino});
     q->ParamByName("sequencial_categoria_entrada").SetValue(Campo("SEQUENCIAL_CATEGORIA_ENTRADA"));
     q->Open();
     if (q->IsEmpty())
@@ -728,16 +712,16 @@ void TF_NotasEntradaDetalhe::Valida_UF_Destino() {
     Q_UF_Destino->Close();
     if (frete) {
         Q_UF_Destino->Open();
-    } else if (Editando(Nota())) {
+    } else if (IsEditing(Nota())) {
         Nota()->FieldByName("UF_DESTINO")->Clear();
     }
 }
 
 db::TDataSet* TF_NotasEntradaDetalhe::verifica_conta_contabil(const rtl::Variant& codigo_empenho) {
-    Reabre(Q_ContaContabil,
+    Reopen(Q_ContaContabil,
            {{"codigo_empenho", codigo_empenho}, {"codigo_empresa", Campo("CODIGO_EMPRESA")}});
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         nota->Edit();
     const CustoContabil::TObjetoPelaConta regra = CustoContabil::ObjetoPelaConta(*Q_ContaContabil);
     if (regra == CustoContabil::TObjetoPelaConta::Fixo) {
@@ -765,7 +749,7 @@ void TF_NotasEntradaDetalhe::DS_Titulo_PagarStateChange(rtl::TObject*) {
         return;
     if (Campo("DESC_ORIGEM").AsString() == "DEVOLUCAO" || Campo("SITUACAO_NFE").AsString() == "A")
         return;
-    auto q = NovaConsulta({S::ItemMovimentouEstoque});
+    auto q = NewQuery({NotasEntradaDetalheSQL::ItemMovimentouEstoque});
     q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
     const bool movimentou = !PrimeiroValor(*q).IsNull();
     DBDateEdit3->Enabled = Q_Vencimentos_Nota->IsEmpty() && !movimentou;
@@ -780,7 +764,7 @@ void TF_NotasEntradaDetalhe::HabilitaDesabilitaTributacao() {
 }
 
 void TF_NotasEntradaDetalhe::DBEdit28Exit(rtl::TObject*) {
-    if (!Editando(Nota()))
+    if (!IsEditing(Nota()))
         Nota()->Edit();
     MostraFolders();
     Valida_UF_Destino();
@@ -807,7 +791,8 @@ void TF_NotasEntradaDetalhe::b_update_tributacaoClick(rtl::TObject* Sender) {
         return;
     f->RadioGroup1->Enabled = false;
     f->PanelImposto->Visible = true;
-    f->Height = f->PanelImposto->Height() + 80;
+    // The panel starts below the two radio groups.
+    f->Height = f->PanelImposto->Top() + f->PanelImposto->Height() + 80;
     f->AlteraRegistro(Q_Grid_Tributacao);
     PageControl1Change(Sender);
 }
@@ -862,18 +847,18 @@ void TF_NotasEntradaDetalhe::DBEdit39Exit(rtl::TObject*) {
 void TF_NotasEntradaDetalhe::Valor_Total() {
     if (rateando_ || new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0))
         return;
-    auto q = NovaConsulta({NotaTributosSQL::TributacaoManual});
+    auto q = NewQuery({NotaTributosSQL::TributacaoManual});
     q->ParamByName("sequencial_nota_entrada").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA"));
     q->Open();
     if (q->FieldByName("QUANTIDADE")->Value().AsInteger(0) == 0)
         return;
     if (q->FieldByName("MAIOR")->Value().AsInteger(0) != 1) {
         rateioValor();
-    } else if (MessageDlg(T::kTributacaoManual, mtWarning, mbYesNo) == mrYes) {
+    } else if (MessageDlg(TextosNotasEntradaDetalhe::kTributacaoManual, mtWarning, mbYesNo) == mrYes) {
         rateioValor();
     } else {
         db::TSQLDataSet* nota = Nota();
-        if (!Editando(nota))
+        if (!IsEditing(nota))
             nota->Edit();
         nota->FieldByName("DESCONTOS")->SetValue(old_descontos);
     }
@@ -886,7 +871,7 @@ void TF_NotasEntradaDetalhe::rateioValor() {
     rateando_ = true;
     rtl::ScopeExit fim([this] { rateando_ = false; });
     GravaCom([sequencial] {
-        auto q = NovaConsulta({NotaTributosSQL::GeraRateioItens});
+        auto q = NewQuery({NotaTributosSQL::GeraRateioItens});
         q->ParamByName("p_sequencial_nota_entrada").SetValue(sequencial);
         q->ExecSQL();
     });
@@ -894,7 +879,7 @@ void TF_NotasEntradaDetalhe::rateioValor() {
 
 void TF_NotasEntradaDetalhe::GravaCom(const std::function<void()>& passos) {
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         nota->Edit();
     const TOnCommit anterior = OnCommit;
     OnCommit = [anterior, passos](uint8_t status) {
@@ -906,7 +891,7 @@ void TF_NotasEntradaDetalhe::GravaCom(const std::function<void()>& passos) {
         rtl::ScopeExit devolve([this, anterior] { OnCommit = anterior; });
         Grava();
     }
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         nota->Edit();
 }
 
@@ -1014,7 +999,7 @@ void TF_NotasEntradaDetalhe::CampoCodigoKeyDown(rtl::TObject* Sender, WORD& Key,
 
 void TF_NotasEntradaDetalhe::CampoCodigoExit(rtl::TObject* Sender) {
     const TCampoCodigo* c = CampoCodigo(Sender);
-    if (!Editando(Nota()))
+    if (!IsEditing(Nota()))
         return;
     const Variant codigo = Campo(c->edit->DataField().c_str());
     if (!c->zero && (codigo.IsNull() || codigo.AsInteger(0) == 0))
@@ -1031,14 +1016,14 @@ void TF_NotasEntradaDetalhe::RecusaCampo(const char* texto, TMsgDlgType tipo, TW
 
 void TF_NotasEntradaDetalhe::DBEdit1Exit(rtl::TObject*) {
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         return;
     const bool cliente = DBEdit1->DataField() == "CGC_CLIENTE";
     auto limpa = [nota](std::initializer_list<const char*> campos) {
         for (const char* c : campos)
             nota->FieldByName(c)->Clear();
     };
-    auto q = NovaConsulta({cliente ? NotaCabecalhoSQL::Cliente : NotaCabecalhoSQL::Fornecedor});
+    auto q = NewQuery({cliente ? NotaCabecalhoSQL::Cliente : NotaCabecalhoSQL::Fornecedor});
     q->ParamByName("cgc").SetValue(Campo(cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR"));
     q->Open();
     if (cliente) {
@@ -1082,11 +1067,11 @@ void TF_NotasEntradaDetalhe::DBEdit17Exit(rtl::TObject*) {
         nota->FieldByName("UTILIZA_PLACA")->SetValue(0);
         return;
     }
-    auto q = NovaConsulta({NotaCabecalhoSQL::Modalidade});
+    auto q = NewQuery({NotaCabecalhoSQL::Modalidade});
     q->ParamByName("codigo_modalidade_transporte").SetValue(Variant(DBEdit17->Text()));
     q->Open();
     if (q->IsEmpty())
-        RecusaCampo(T::kModalidade, mtWarning, DBEdit17);
+        RecusaCampo(TextosNotasEntradaDetalhe::kModalidade, mtWarning, DBEdit17);
     for (const char* c : {"ID_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP", "UTILIZA_PLACA"})
         nota->FieldByName(c)->SetValue(q->FieldByName(c)->Value());
     MostraPlacaVeiculo(q->FieldByName("UTILIZA_PLACA")->Value().AsInteger(0) == 1);
@@ -1096,16 +1081,16 @@ void TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit(rtl::TObject*) {
     db::TSQLDataSet* nota = Nota();
     const std::string codigo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
     // The model decides the access key and the electricity panel in any state.
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         nota->Edit();
     if (!codigo.empty()) {
-        auto q = NovaConsulta({NotaCabecalhoSQL::Modelo});
+        auto q = NewQuery({NotaCabecalhoSQL::Modelo});
         q->ParamByName("codigo").SetValue(Variant(codigo));
         q->Open();
         if (q->IsEmpty()) {
             nota->FieldByName("DESCRICAO_MODELO_DOCUMENTO")->SetValue(Variant(""));
             nota->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Clear();
-            MessageDlg(T::kModelo, mtWarning, {mbOK});
+            MessageDlg(TextosNotasEntradaDetalhe::kModelo, mtWarning, {mbOK});
             PageControl1->ActivePage = TabSheet1;
             if (DBEdtModeloDocumento->CanFocus())
                 DBEdtModeloDocumento->SetFocus();
@@ -1124,7 +1109,7 @@ void TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit(rtl::TObject*) {
 
 void TF_NotasEntradaDetalhe::DBEdit46Exit(rtl::TObject*) {
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         return;
     nota->FieldByName("DESCRICAO_EMPENHO")
         ->SetValue(
@@ -1133,47 +1118,47 @@ void TF_NotasEntradaDetalhe::DBEdit46Exit(rtl::TObject*) {
         return;
     if (plano_contas_unificado == 1)
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
-    auto q = NovaConsulta({NotaCabecalhoSQL::Empenho});
+    auto q = NewQuery({NotaCabecalhoSQL::Empenho});
     q->ParamByName("codigo_empenho").SetValue(Campo("CODIGO_EMPENHO"));
     q->Open();
     if (q->IsEmpty())
         return;
     if (q->FieldByName("ativo")->Value().AsInteger(1) == 0)
-        RecusaCampo(T::kEmpenhoDesativado, mtWarning, DBEdit46);
+        RecusaCampo(TextosNotasEntradaDetalhe::kEmpenhoDesativado, mtWarning, DBEdit46);
     if (q->FieldByName("tipo_empenho_financeiro")->Value().AsInteger(1) == 0)
-        RecusaCampo(T::kEmpenhoFinanceiro, mtWarning, DBEdit46);
+        RecusaCampo(TextosNotasEntradaDetalhe::kEmpenhoFinanceiro, mtWarning, DBEdit46);
 }
 
 void TF_NotasEntradaDetalhe::DBEdit47Exit(rtl::TObject*) {
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         return;
     nota->FieldByName("DESCRICAO_OBJETO_CUSTO")
         ->SetValue(BuscaValor("DURNA_GER.Objeto_Custo", "Descricao", "Codigo_Objeto_Custo", "",
                               Campo("CODIGO_OBJETO_CUSTO")));
     if (DBEdit47->Text().empty())
         return;
-    auto q = NovaConsulta({NotaCabecalhoSQL::ObjetoCusto});
+    auto q = NewQuery({NotaCabecalhoSQL::ObjetoCusto});
     q->ParamByName("codigo_objeto_custo").SetValue(Campo("CODIGO_OBJETO_CUSTO"));
     if (PrimeiroValor(*q).AsInteger(0) == 0)
-        RecusaCampo(T::kObjetoCusto, mtWarning, DBEdit47);
+        RecusaCampo(TextosNotasEntradaDetalhe::kObjetoCusto, mtWarning, DBEdit47);
 }
 
 void TF_NotasEntradaDetalhe::DBETimbradoExit(rtl::TObject*) {
     db::TSQLDataSet* nota = Nota();
-    if (!Editando(nota))
+    if (!IsEditing(nota))
         return;
     if (Campo("NUMERO_TIMBRADO").IsNull()) {
         nota->FieldByName("ID_CONTROLE_TIMBRADO")->Clear();
         nota->FieldByName("DATA_VALIDADE")->Clear();
         return;
     }
-    auto q = NovaConsulta({NotaCabecalhoSQL::Timbrado});
+    auto q = NewQuery({NotaCabecalhoSQL::Timbrado});
     q->ParamByName("codigo_fornecedor").SetValue(Campo("CODIGO_FORNECEDOR"));
     q->ParamByName("numero_timbrado").SetValue(Campo("NUMERO_TIMBRADO"));
     q->Open();
     if (q->IsEmpty())
-        RecusaCampo(T::kTimbrado, mtError, nullptr);
+        RecusaCampo(TextosNotasEntradaDetalhe::kTimbrado, mtError, nullptr);
     for (const char* c : {"ID_CONTROLE_TIMBRADO", "DATA_VALIDADE"})
         nota->FieldByName(c)->SetValue(q->FieldByName(c)->Value());
 }
@@ -1206,7 +1191,7 @@ void TF_NotasEntradaDetalhe::b_ModificaFreteClick(rtl::TObject*) {
         return;
     F_NotasEntradaFrete->Nota = Nota();
     F_NotasEntradaFrete->AlteraRegistro(Q_Frete_Nota);
-    Reabre(Q_Frete_Nota, {{"sequencial_nota_entrada", Campo("SEQUENCIAL_NOTA_ENTRADA")}});
+    Reopen(Q_Frete_Nota, {{"sequencial_nota_entrada", Campo("SEQUENCIAL_NOTA_ENTRADA")}});
 }
 
 void TF_NotasEntradaDetalhe::Q_Frete_NotaAfterOpen(db::TDataSet* DataSet) {

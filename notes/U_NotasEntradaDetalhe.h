@@ -188,7 +188,6 @@ public:
 private:
     db::TSQLDataSet* Nota() const;
     rtl::Variant Campo(const char* nome) const;
-    void Reabre(db::TQuery* q, std::initializer_list<std::pair<const char*, rtl::Variant>> params);
     void AplicaPaginas(const TPaginasNota& p);
     void MostraParte(bool cliente);
     void Indisponivel(rtl::TObject* Sender);
@@ -223,7 +222,6 @@ extern TF_NotasEntradaDetalhe* F_NotasEntradaDetalhe;
 
 namespace TextosNotasEntradaDetalhe {
 inline constexpr const char* kCaption = "Detalhes Nota Entrada";
-inline constexpr const char* kIndisponivel = TextosNotaEntrada::kIndisponivel;
 inline constexpr const char* kFornecedor = "Fornecedor";
 inline constexpr const char* kCliente = "Cliente";
 inline constexpr const char* kContaContabil = "Conta Contábil";

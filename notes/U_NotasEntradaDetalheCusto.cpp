@@ -9,8 +9,6 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosCusto;
-namespace C = CustoContabil;
 
 TF_NotasEntradaDetalheCusto* F_NotasEntradaDetalheCusto = nullptr;
 
@@ -22,13 +20,9 @@ void EditaCor(TWinControl* edit, TControl* botao, bool habilitado) {
     botao->Enabled = habilitado;
 }
 
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
-}
-
 std::unique_ptr<db::TQuery> Abre(const std::string& sql,
                                  std::initializer_list<std::pair<const char*, Variant>> params) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : params)
         if (db::TParam* p = q->Params().FindParam(nome))
             p->SetValue(valor);
@@ -41,8 +35,8 @@ std::unique_ptr<db::TQuery> Abre(const std::string& sql,
 TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
     ReadFormResource(*this, TF_NotasEntradaDetalheCusto_Components::kResourceName,
                      TF_NotasEntradaDetalheCusto_Components::Fields());
-    Q_ConsultaConta->SQL().SetText(C::ContaDoEmpenhoSeparado());
-    Q_ContaContabil->SQL().SetText(C::ContaDoEmpenho());
+    Q_ConsultaConta->SQL().SetText(CustoContabil::ContaDoEmpenhoSeparado());
+    Q_ContaContabil->SQL().SetText(CustoContabil::ContaDoEmpenho());
     vcl::BindHandlers(
         *this,
         {
@@ -69,14 +63,8 @@ Variant TF_NotasEntradaDetalheCusto::Empresa() const {
 }
 
 bool TF_NotasEntradaDetalheCusto::PorConta() const {
-    return Unificado() && C::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0) > 1;
-}
-
-void TF_NotasEntradaDetalheCusto::Recusa(const char* texto, TMsgDlgType tipo, TWinControl* foco) {
-    MessageDlg(texto, tipo, {mbOK});
-    if (foco && foco->CanFocus())
-        foco->SetFocus();
-    rtl::Abort();
+    return Unificado() &&
+           CustoContabil::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0) > 1;
 }
 
 void TF_NotasEntradaDetalheCusto::FormShow(rtl::TObject* Sender) {
@@ -90,7 +78,7 @@ void TF_NotasEntradaDetalheCusto::FormShow(rtl::TObject* Sender) {
     plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
     if (MainTable->State() == db::dsEdit && Unificado())
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
-    Label2->Caption = Unificado() ? T::kContaContabil : T::kEmpenho;
+    Label2->Caption = Unificado() ? TextosCusto::kContaContabil : TextosCusto::kEmpenho;
     Panel1->Visible = !Unificado();
 }
 
@@ -102,18 +90,18 @@ void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const Variant& codigo_
     if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)
         MainTable->Edit();
     MainTable->FieldByName("CONTA")->SetValue(Campo("CODIGO_EMPENHO"));
-    switch (C::ObjetoPelaConta(*Q_ContaContabil)) {
-    case C::TObjetoPelaConta::Fixo:
+    switch (CustoContabil::ObjetoPelaConta(*Q_ContaContabil)) {
+    case CustoContabil::TObjetoPelaConta::Fixo:
         MainTable->FieldByName("CODIGO_OBJETO_CUSTO")
             ->SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo")->Value());
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
             ->SetValue(Q_ContaContabil->FieldByName("descricao")->Value());
         EditaCor(DBEdit1, b_ObjetoCusto, false);
         break;
-    case C::TObjetoPelaConta::Livre:
+    case CustoContabil::TObjetoPelaConta::Livre:
         EditaCor(DBEdit1, b_ObjetoCusto, true);
         break;
-    case C::TObjetoPelaConta::Nenhum:
+    case CustoContabil::TObjetoPelaConta::Nenhum:
         MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
         EditaCor(DBEdit1, b_ObjetoCusto, false);
@@ -137,7 +125,8 @@ void TF_NotasEntradaDetalheCusto::b_empenhoClick(rtl::TObject*) {
     if (DBEdit2->CanFocus())
         DBEdit2->SetFocus();
     GravaEscolha(DBEdit2, MainTable->FieldByName("CODIGO_EMPENHO"),
-                 PesquisaGlobal2(C::Empenhos(Unificado(), false), 2, 1, 1, {{"codigo_empresa", Empresa()}}));
+                 PesquisaGlobal2(CustoContabil::Empenhos(Unificado(), false), 2, 1, 1,
+                                 {{"codigo_empresa", Empresa()}}));
 }
 
 void TF_NotasEntradaDetalheCusto::DBEdit2Exit(rtl::TObject*) {
@@ -147,10 +136,11 @@ void TF_NotasEntradaDetalheCusto::DBEdit2Exit(rtl::TObject*) {
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
     else
         ContaPeloEmpenho();
-    auto q = Abre(C::Empenhos(Unificado(), true),
+    auto q = Abre(CustoContabil::Empenhos(Unificado(), true),
                   {{"codigo_empresa", Empresa()}, {"codigo_empenho", Campo("CODIGO_EMPENHO")}});
     if (q->IsEmpty())
-        Recusa(Unificado() ? T::kContaNaoEncontrada : T::kEmpenhoNaoEncontrado, mtWarning, DBEdit2);
+        Refuse(Unificado() ? TextosCusto::kContaNaoEncontrada : TextosCusto::kEmpenhoNaoEncontrado, mtWarning,
+               DBEdit2);
     MainTable->FieldByName("DESCRICAO_EMPENHO")->SetValue(q->Fields()[0]->Value());
 }
 
@@ -159,9 +149,9 @@ void TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick(rtl::TObject*) {
         DBEdit1->SetFocus();
     if (Unificado())
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
-    const Variant conta = C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil");
+    const Variant conta = CustoContabil::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil");
     GravaEscolha(DBEdit1, MainTable->FieldByName("CODIGO_OBJETO_CUSTO"),
-                 PesquisaGlobal2(C::ObjetosCusto(!Unificado(), PorConta(), false, false), 2, 1, 1,
+                 PesquisaGlobal2(CustoContabil::ObjetosCusto(!Unificado(), PorConta(), false, false), 2, 1, 1,
                                  {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
                                   {"codigo_empresa", Empresa()},
                                   {"codigo_conta_contabil", conta}}));
@@ -172,15 +162,16 @@ void TF_NotasEntradaDetalheCusto::DBEdit1Exit(rtl::TObject*) {
         return;
     if (Unificado())
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
-    auto q = Abre(C::ObjetosCusto(!Unificado(), PorConta(), true, true),
-                  {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
-                   {"codigo_empresa", Empresa()},
-                   {"codigo_conta_contabil", C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")},
-                   {"codigo_objeto_custo", Campo("CODIGO_OBJETO_CUSTO")}});
+    auto q = Abre(
+        CustoContabil::ObjetosCusto(!Unificado(), PorConta(), true, true),
+        {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
+         {"codigo_empresa", Empresa()},
+         {"codigo_conta_contabil", CustoContabil::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")},
+         {"codigo_objeto_custo", Campo("CODIGO_OBJETO_CUSTO")}});
     if (q->IsEmpty())
-        Recusa(T::kObjetoNaoPermitido, mtWarning, DBEdit1);
+        Refuse(TextosCusto::kObjetoNaoPermitido, mtWarning, DBEdit1);
     if (q->Fields()[2]->Value().AsInteger(0) == 0)
-        Recusa(T::kObjetoInativo, mtWarning, DBEdit1);
+        Refuse(TextosCusto::kObjetoInativo, mtWarning, DBEdit1);
     MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(q->Fields()[0]->Value());
     if (!Unificado())
         ContaPeloEmpenho();
@@ -190,15 +181,15 @@ void TF_NotasEntradaDetalheCusto::b_ContaContabilClick(rtl::TObject*) {
     if (DBEdit3->CanFocus())
         DBEdit3->SetFocus();
     GravaEscolha(DBEdit3, MainTable->FieldByName("CONTA"),
-                 PesquisaGlobal2(C::ContasFolha(), 1, 3, 1, {{"codigo_empresa", Empresa()}}));
+                 PesquisaGlobal2(CustoContabil::ContasFolha(), 1, 3, 1, {{"codigo_empresa", Empresa()}}));
 }
 
 void TF_NotasEntradaDetalheCusto::DBEdit3Exit(rtl::TObject*) {
-    if (!vchecaFormShow || Vazio(Campo("CONTA")))
+    if (!vchecaFormShow || IsBlank(Campo("CONTA")))
         return;
-    const auto conta = C::ContaDaEmpresa(Campo("CONTA"), Empresa());
+    const auto conta = CustoContabil::ContaDaEmpresa(Campo("CONTA"), Empresa());
     if (!conta || !conta->ativa || conta->possuiFilhos)
-        Recusa(T::kContaInativa, mtWarning, DBEdit3);
+        Refuse(TextosCusto::kContaInativa, mtWarning, DBEdit3);
     MainTable->FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta->codigo);
     MainTable->FieldByName("DESCRICAO_CONTA_CONTABIL")->SetValue(Variant(conta->descricao));
 }
@@ -221,36 +212,36 @@ void TF_NotasEntradaDetalheCusto::DBEdit3KeyDown(rtl::TObject*, WORD& Key, TShif
 void TF_NotasEntradaDetalheCusto::RegrasGravacao(db::TDataSet& Linha) {
     auto campo = [&Linha](const char* nome) { return Linha.FieldByName(nome)->Value(); };
     const Variant empenho = campo("CODIGO_EMPENHO");
-    if (!Vazio(empenho) && !campo("CODIGO_OBJETO_CUSTO").IsNull()) {
-        if (!C::ParPermitido(Unificado(), empenho, campo("CODIGO_OBJETO_CUSTO"), Empresa())) {
+    if (!IsBlank(empenho) && !campo("CODIGO_OBJETO_CUSTO").IsNull()) {
+        if (!CustoContabil::ParPermitido(Unificado(), empenho, campo("CODIGO_OBJETO_CUSTO"), Empresa())) {
             if (!Unificado())
-                Recusa(T::kParEmpenho, mtWarning, DBEdit1);
+                Refuse(TextosCusto::kParEmpenho, mtWarning, DBEdit1);
             if (PorConta())
-                Recusa(T::kParConta, mtWarning, DBEdit1);
+                Refuse(TextosCusto::kParConta, mtWarning, DBEdit1);
         }
-        if (!C::GrupoDespesa(empenho))
-            Recusa(T::kGrupo, mtError, nullptr);
+        if (!CustoContabil::GrupoDespesa(empenho))
+            Refuse(TextosCusto::kGrupo, mtError, nullptr);
     }
-    if (Vazio(empenho))
+    if (IsBlank(empenho))
         return;
-    if (!Vazio(campo("CONTA"))) {
-        const auto conta = C::ContaDaEmpresa(campo("CONTA"), Empresa());
+    if (!IsBlank(campo("CONTA"))) {
+        const auto conta = CustoContabil::ContaDaEmpresa(campo("CONTA"), Empresa());
         if (!conta)
-            Recusa(T::kContaInvalida, mtError, DBEdit3);
+            Refuse(TextosCusto::kContaInvalida, mtError, DBEdit3);
         if (conta->possuiFilhos)
-            Recusa(T::kContaNivel, mtError, DBEdit3);
+            Refuse(TextosCusto::kContaNivel, mtError, DBEdit3);
         Linha.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta->codigo);
     }
     if (!Unificado())
         return;
     verifica_conta_contabil(empenho);
-    if (C::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0) >= 1 &&
-        !C::ObjetoDaConta(campo("CODIGO_OBJETO_CUSTO"),
-                          C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")))
-        Recusa(TextosRegrasNota::kObjetoCusto, mtError, nullptr);
-    if (C::ColunaConta(*Q_ContaContabil, "possui_centro_custo").AsInteger(0) == 0 &&
+    if (CustoContabil::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0) >= 1 &&
+        !CustoContabil::ObjetoDaConta(campo("CODIGO_OBJETO_CUSTO"),
+                                      CustoContabil::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")))
+        Refuse(TextosRegrasNota::kObjetoCusto, mtError, nullptr);
+    if (CustoContabil::ColunaConta(*Q_ContaContabil, "possui_centro_custo").AsInteger(0) == 0 &&
         !campo("CODIGO_OBJETO_CUSTO").IsNull())
         Linha.FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
-    if (!C::EmpenhoContaUtilizavel(empenho, Empresa()))
-        Recusa(TextosRegrasNota::kContaContabil, mtError, nullptr);
+    if (!CustoContabil::EmpenhoContaUtilizavel(empenho, Empresa()))
+        Refuse(TextosRegrasNota::kContaContabil, mtError, nullptr);
 }

@@ -44,7 +44,6 @@ private:
     rtl::Variant Empresa() const;
     bool Unificado() const { return plano_contas_unificado == 1; }
     bool PorConta() const;
-    [[noreturn]] void Recusa(const char* texto, vcl::TMsgDlgType tipo, vcl::TWinControl* foco);
     void ContaPeloEmpenho();
 };
 

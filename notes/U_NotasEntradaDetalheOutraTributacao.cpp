@@ -9,8 +9,6 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace S = NotaTributosSQL;
-namespace T = TextosOutraTributacao;
 
 namespace {
 
@@ -53,17 +51,6 @@ Variant TF_NotasEntradaDetalheOutraTributacao::CampoNota(const char* nome) const
     return Nota->FieldByName(nome)->Value();
 }
 
-bool TF_NotasEntradaDetalheOutraTributacao::Editando() const {
-    return MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert);
-}
-
-void TF_NotasEntradaDetalheOutraTributacao::Recusa(const char* texto, TMsgDlgType tipo, TWinControl* foco) {
-    MessageDlg(texto, tipo, {mbOK});
-    if (foco && foco->CanFocus())
-        foco->SetFocus();
-    rtl::Abort();
-}
-
 void TF_NotasEntradaDetalheOutraTributacao::FormShow(rtl::TObject* Sender) {
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow(Sender);
@@ -88,9 +75,9 @@ void TF_NotasEntradaDetalheOutraTributacao::FormShow(rtl::TObject* Sender) {
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit(rtl::TObject*) {
-    if (!Editando())
+    if (!IsEditing(MainTable))
         return;
-    auto q = NovaConsulta({S::TipoImposto});
+    auto q = NewQuery({NotaTributosSQL::TipoImposto});
     q->ParamByName("codigo_tipo_imposto").SetValue(Campo("CODIGO_TIPO_IMPOSTO"));
     q->ParamByName("sequencial_categoria_entrada").SetValue(CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA"));
     q->Open();
@@ -99,7 +86,7 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit(rtl::TObject*) {
     auto col = [&q](const char* nome) { return q->FieldByName(nome)->Value(); };
     MainTable->FieldByName("NOME_IMPOSTO")->SetValue(col("DESCRICAO"));
     if (col("PERMITIR_TODAS_CATEGORIAS").AsInteger(1) != 1 && col("CATEGORIA_VINCULADA").AsInteger(0) == 0)
-        Recusa(T::kCategoria, mtWarning, DBEdit2);
+        Refuse(TextosOutraTributacao::kCategoria, mtWarning, DBEdit2);
     const bool fixa = col("TIPO_ALIQUOTA_IMP_RETENCAO").AsString() == "F";
     MainTable->FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO")->SetValue(col("TIPO_ALIQUOTA_IMP_RETENCAO"));
     MainTable->FieldByName("RETENCAO_FONTE")->SetValue(col("RETENCAO_FONTE"));
@@ -129,29 +116,29 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit(rtl::TObject*) {
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit1Exit(rtl::TObject*) {
-    if (!Editando() || Campo("CODIGO_NATUREZA_OPERACAO").IsNull())
+    if (!IsEditing(MainTable) || Campo("CODIGO_NATUREZA_OPERACAO").IsNull())
         return;
-    auto q = NovaConsulta({S::NaturezaDosItens});
+    auto q = NewQuery({NotaTributosSQL::NaturezaDosItens});
     q->ParamByName("codigo_natureza_operacao").SetValue(Campo("CODIGO_NATUREZA_OPERACAO"));
     q->ParamByName("sequencial_nota_entrada").SetValue(CampoNota("SEQUENCIAL_NOTA_ENTRADA"));
     const Variant nome = PrimeiroValor(*q);
     if (nome.IsNull())
-        Recusa(T::kNatureza, mtError, DBEdit1);
+        Refuse(TextosOutraTributacao::kNatureza, mtError, DBEdit1);
     MainTable->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetValue(nome);
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit3Exit(rtl::TObject*) {
-    if (!Editando())
+    if (!IsEditing(MainTable))
         return;
     const Variant codigo = Campo("CODIGO_RETENCAO");
     if (codigo.IsNull() || codigo.AsInteger(0) == 0)
-        Recusa(T::kRetencaoNaoLocalizada, mtWarning, DBEdit3);
-    auto q = NovaConsulta({S::RetencaoPermitida});
+        Refuse(TextosOutraTributacao::kRetencaoNaoLocalizada, mtWarning, DBEdit3);
+    auto q = NewQuery({NotaTributosSQL::RetencaoPermitida});
     q->ParamByName("codigo_tipo_imposto").SetValue(Campo("CODIGO_TIPO_IMPOSTO"));
     q->ParamByName("codigo_retencao").SetValue(codigo);
     q->Open();
     if (q->IsEmpty())
-        Recusa(T::kRetencaoNaoPermitida, mtWarning, DBEdit3);
+        Refuse(TextosOutraTributacao::kRetencaoNaoPermitida, mtWarning, DBEdit3);
     MainTable->FieldByName("DESCRICAO_CODIGO_RETENCAO")->SetValue(q->FieldByName("DESCRICAO")->Value());
 }
 
@@ -163,19 +150,19 @@ void TF_NotasEntradaDetalheOutraTributacao::Calcula() {
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit4Exit(rtl::TObject*) {
-    if (Editando())
+    if (IsEditing(MainTable))
         Calcula();
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit5Exit(rtl::TObject*) {
-    if (Editando())
+    if (IsEditing(MainTable))
         Calcula();
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::SpeedButton1Click(rtl::TObject*) {
     DBEdit1->SetFocus();
     GravaEscolha(DBEdit1, MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO"),
-                 PesquisaGlobal(S::NaturezaPesquisa, 1, false,
+                 PesquisaGlobal(NotaTributosSQL::NaturezaPesquisa, 1, false,
                                 {{"sequencial_nota_entrada", CampoNota("SEQUENCIAL_NOTA_ENTRADA")}}));
 }
 
@@ -183,7 +170,7 @@ void TF_NotasEntradaDetalheOutraTributacao::SpeedButton2Click(rtl::TObject*) {
     DBEdit2->SetFocus();
     GravaEscolha(
         DBEdit2, MainTable->FieldByName("CODIGO_TIPO_IMPOSTO"),
-        PesquisaGlobal(S::TipoImpostoPesquisa(), 1, false,
+        PesquisaGlobal(NotaTributosSQL::TipoImpostoPesquisa(), 1, false,
                        {{"codigo_pais", CodigoPais},
                         {"sequencial_categoria_entrada", CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA")}}));
 }
@@ -191,7 +178,7 @@ void TF_NotasEntradaDetalheOutraTributacao::SpeedButton2Click(rtl::TObject*) {
 void TF_NotasEntradaDetalheOutraTributacao::SpeedButton3Click(rtl::TObject*) {
     DBEdit3->SetFocus();
     GravaEscolha(DBEdit3, MainTable->FieldByName("CODIGO_RETENCAO"),
-                 PesquisaGlobal(S::RetencaoPesquisa, 1, false,
+                 PesquisaGlobal(NotaTributosSQL::RetencaoPesquisa, 1, false,
                                 {{"codigo_tipo_imposto", Campo("CODIGO_TIPO_IMPOSTO")}}));
 }
 
@@ -210,28 +197,28 @@ void TF_NotasEntradaDetalheOutraTributacao::NovaLinha(db::TDataSet* DataSet) {
 
 void TF_NotasEntradaDetalheOutraTributacao::AntesDeGravar(db::TDataSet* DataSet) {
     auto campo = [DataSet](const char* nome) { return DataSet->FieldByName(nome); };
-    auto valido = NovaConsulta({S::TipoImpostoValido()});
+    auto valido = NewQuery({NotaTributosSQL::TipoImpostoValido()});
     valido->ParamByName("codigo_tipo_imposto").SetValue(campo("CODIGO_TIPO_IMPOSTO")->Value());
     valido->ParamByName("codigo_pais").SetValue(CodigoPais);
     valido->ParamByName("sequencial_categoria_entrada").SetValue(CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA"));
     valido->ParamByName("eh_frete").SetValue(Variant(CampoNota("EH_FRETE").AsInteger(0)));
     valido->Open();
     if (valido->IsEmpty())
-        Recusa(T::kTipoInvalido, mtError, nullptr);
+        Refuse(TextosOutraTributacao::kTipoInvalido, mtError, nullptr);
     const Variant codigo = campo("CODIGO_RETENCAO")->Value();
     if (PnlRetencao->Visible() && codigo.IsNull())
-        Recusa(T::kRetencaoObrigatoria, mtWarning, nullptr);
+        Refuse(TextosOutraTributacao::kRetencaoObrigatoria, mtWarning, nullptr);
     if (codigo.IsNull()) {
         campo("ID_TIPO_RETENCAO_IRRF")->Clear();
     } else {
-        auto q = NovaConsulta({S::RetencaoPermitida});
+        auto q = NewQuery({NotaTributosSQL::RetencaoPermitida});
         q->ParamByName("codigo_tipo_imposto").SetValue(campo("CODIGO_TIPO_IMPOSTO")->Value());
         q->ParamByName("codigo_retencao").SetValue(codigo);
         q->Open();
         if (q->IsEmpty())
-            Recusa(T::kRetencaoNaoPermitida, mtWarning, nullptr);
+            Refuse(TextosOutraTributacao::kRetencaoNaoPermitida, mtWarning, nullptr);
         campo("ID_TIPO_RETENCAO_IRRF")->SetValue(q->FieldByName("ID_TIPO_RETENCAO_IRRF")->Value());
     }
     if (campo("CODIGO_NATUREZA_OPERACAO")->IsNull())
-        Recusa(T::kNaturezaObrigatoria, mtWarning, nullptr);
+        Refuse(TextosOutraTributacao::kNaturezaObrigatoria, mtWarning, nullptr);
 }

@@ -40,9 +40,7 @@ public:
 private:
     rtl::Variant Campo(const char* nome) const;
     rtl::Variant CampoNota(const char* nome) const;
-    void Recusa(const char* texto, vcl::TMsgDlgType tipo, vcl::TWinControl* foco);
     void Calcula();
-    bool Editando() const;
 };
 
 namespace TextosOutraTributacao {

@@ -2,6 +2,7 @@
 
 #include "frame/U_DURNA.h"
 #include "notes/NotaPesquisas.h"
+#include "notes/NotasEntradaFreteSQL.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
@@ -28,11 +29,8 @@ void TF_NotasEntradaFrete::FormShow(rtl::TObject* Sender) {
 void TF_NotasEntradaFrete::SpeedButton1Click(rtl::TObject*) {
     if (DBEdit1->CanFocus())
         DBEdit1->SetFocus();
-    GravaEscolha(
-        DBEdit1, MainTable->FieldByName("CODIGO_FORNECEDOR"),
-        PesquisaGlobal("SELECT razao_social \"Razão Social\", codigo_fornecedor \"Código\", cgc \"CGC\","
-                       " nome_fantasia \"Fantasia\" FROM DURNA_MAT.Fornecedor",
-                       2, false));
+    GravaEscolha(DBEdit1, MainTable->FieldByName("CODIGO_FORNECEDOR"),
+                 PesquisaGlobal(NotasEntradaFreteSQL::PesquisaFornecedor, 2, false));
 }
 
 void TF_NotasEntradaFrete::DBEdit1Exit(rtl::TObject*) {
@@ -51,10 +49,7 @@ void TF_NotasEntradaFrete::DBEdit1KeyDown(rtl::TObject*, WORD& Key, TShiftState)
 void TF_NotasEntradaFrete::AntesDeGravar(db::TDataSet* DataSet) {
     const int64_t numero = rtl::StrToInt(DataSet->FieldByName("NOTA_ENTRADA")->AsString());
     // Of several notes of the same number, supplier and company, the first one recorded.
-    auto q = NovaConsulta({"SELECT /*PRG# 6774*/ MIN(n.sequencial_nota_entrada)",
-                           "  FROM DURNA_MAT.Nota_Entrada n", " WHERE n.nota_entrada = :nota_entrada",
-                           "   AND n.codigo_fornecedor = :codigo_fornecedor",
-                           "   AND n.codigo_empresa = :codigo_empresa"});
+    auto q = NewQuery({NotasEntradaFreteSQL::PrimeiraNota});
     q->ParamByName("nota_entrada").SetValue(Variant(numero));
     q->ParamByName("codigo_fornecedor").SetValue(DataSet->FieldByName("CODIGO_FORNECEDOR")->Value());
     q->ParamByName("codigo_empresa").SetValue(Nota->FieldByName("CODIGO_EMPRESA")->Value());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/CommonHelpers.h"
 #include "notes/itemrules/ItemValores.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/SysUtils.h"
@@ -38,10 +39,6 @@ double Parte(double total, double vm, double divisor) {
     if (total <= 0 || divisor == 0)
         return 0;
     return total * (vm * 100 / divisor) / 100;
-}
-
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
 }
 
 } // namespace
@@ -303,7 +300,7 @@ AcaoDesoneracao RegraDesoneracao(const EntradaDesoneracao& e) {
     if (m == "METODO_E")
         return RegraE(f);
     if (m == "METODO_O" || m == "METODO_P")
-        return Vazio(e.SUFRAMA) ? RegraE(f) : A{A::Nada};
+        return IsBlank(e.SUFRAMA) ? RegraE(f) : A{A::Nada};
     return A{A::Nada};
 }
 

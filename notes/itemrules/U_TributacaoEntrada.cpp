@@ -11,7 +11,6 @@
 #include "platform/vcl/Forms.h"
 
 using rtl::Variant;
-namespace T = TextosTributacaoEntrada;
 
 namespace {
 
@@ -112,7 +111,7 @@ bool ValidaCSTICMS(const std::string& CodigoSituacao, bool Validar, vcl::TCustom
     q->ParamByName("codigo").SetAsString(CodigoSituacao);
     q->Open();
     if (q->IsEmpty()) {
-        Erro(T::kIcmsNaoCadastrado);
+        Erro(TextosTributacaoEntrada::kIcmsNaoCadastrado);
         return false;
     }
     const int64_t tipo = q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value().AsInteger(0);
@@ -121,10 +120,10 @@ bool ValidaCSTICMS(const std::string& CodigoSituacao, bool Validar, vcl::TCustom
     bool resultado = true;
     if (ressarcimento == 0 && tipo == 1 && Validar) {
         if (ValorCampo(EdtAliquota) <= 0) {
-            Erro(T::kAliquotaIcms);
+            Erro(TextosTributacaoEntrada::kAliquotaIcms);
             resultado = false;
         } else if (ValorCampo(EdtValor) <= 0 && diferimento == 0) {
-            Erro(T::kValorIcms);
+            Erro(TextosTributacaoEntrada::kValorIcms);
             resultado = false;
         }
     }
@@ -148,22 +147,22 @@ bool ValidaCSTIPI(const std::string& CodigoSituacao, bool Validar, vcl::TCustomE
     q->ParamByName("codigo").SetAsString(CodigoSituacao);
     q->Open();
     if (q->IsEmpty()) {
-        Erro(T::kIpiNaoCadastrado);
+        Erro(TextosTributacaoEntrada::kIpiNaoCadastrado);
         return false;
     }
     if (q->FieldByName("OPERACAO")->AsString() != "E") {
-        Erro(T::kIpiNaoEntrada);
+        Erro(TextosTributacaoEntrada::kIpiNaoEntrada);
         return false;
     }
     const int64_t tipo = q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value().AsInteger(0);
     const int64_t aliquotaZero = q->FieldByName("ALIQUOTA_ZERO")->Value().AsInteger(0);
     if (tipo == 1 && aliquotaZero == 0 && Validar) {
         if (ValorCampo(EdtAliquota) <= 0) {
-            Erro(T::kAliquotaIpi);
+            Erro(TextosTributacaoEntrada::kAliquotaIpi);
             return false;
         }
         if (ValorCampo(EdtValor) <= 0) {
-            Erro(T::kValorIpi);
+            Erro(TextosTributacaoEntrada::kValorIpi);
             return false;
         }
     }
@@ -185,7 +184,7 @@ bool ValidaCSTPisCofins(const std::string& CodigoSituacao, bool Validar, vcl::TC
     q->ParamByName("codigo").SetAsString(CodigoSituacao);
     q->Open();
     if (q->IsEmpty()) {
-        Erro(T::kPisCofinsNaoCadastrado);
+        Erro(TextosTributacaoEntrada::kPisCofinsNaoCadastrado);
         return false;
     }
     const int64_t tipo = q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value().AsInteger(0);
@@ -193,15 +192,15 @@ bool ValidaCSTPisCofins(const std::string& CodigoSituacao, bool Validar, vcl::TC
 
     bool resultado = true;
     if (q->FieldByName("OPERACAO")->AsString() != "E") {
-        Erro(T::kPisCofinsNaoEntrada);
+        Erro(TextosTributacaoEntrada::kPisCofinsNaoEntrada);
         resultado = false;
     } else if (tipo == 1 && aliquotaZero == 0 && Validar &&
                (ValorCampo(EdtAliquotaPis) <= 0 || ValorCampo(EdtAliquotaCofins) <= 0)) {
-        Erro(T::kAliquotaPisCofins);
+        Erro(TextosTributacaoEntrada::kAliquotaPisCofins);
         resultado = false;
     } else if (tipo == 1 && aliquotaZero == 0 && Validar &&
                (ValorCampo(EdtValorPis) <= 0 || ValorCampo(EdtValorCofins) <= 0)) {
-        Erro(T::kValorPisCofins);
+        Erro(TextosTributacaoEntrada::kValorPisCofins);
         resultado = false;
     } else if (tipo == 2 || aliquotaZero == 1) {
         Fecha(EdtAliquotaPis, EdtValorPis);
@@ -229,11 +228,11 @@ bool ValidaCFOPEntrada(double Cfop) {
     q->ParamByName("cfop").SetAsFloat(Cfop);
     q->Open();
     if (q->IsEmpty()) {
-        Erro(T::kCfopInvalido);
+        Erro(TextosTributacaoEntrada::kCfopInvalido);
         return false;
     }
     if (q->FieldByName("operacao")->AsString() != "E") {
-        Erro(T::kCfopNaoEntrada);
+        Erro(TextosTributacaoEntrada::kCfopNaoEntrada);
         return false;
     }
     return true;
@@ -264,7 +263,8 @@ bool ValidaCreditoCFOP(vcl::TControl* descricao, double cfop, double codigo, boo
     }
     if (campo)
         campo->Clear();
-    Erro(std::string(tipo ? T::kTipoCredito : T::kBaseCredito) + rtl::FloatToStr(cfop) + "! ");
+    Erro(std::string(tipo ? TextosTributacaoEntrada::kTipoCredito : TextosTributacaoEntrada::kBaseCredito) +
+         rtl::FloatToStr(cfop) + "! ");
     return false;
 }
 
@@ -293,7 +293,8 @@ bool ValidaPisCofinsPessoaFisica(const std::string& CodigoSituacao, double Codig
                                          " de Pis/Cofins não permitida para pessoa física!\r"
                                          "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no "
                                          "cadastro de Situação Tributária de Pis/Cofins.",
-                                     T::kTituloAtencao, vcl::MB_OK | vcl::MB_ICONWARNING);
+                                     TextosTributacaoEntrada::kTituloAtencao,
+                                     vcl::MB_OK | vcl::MB_ICONWARNING);
         return false;
     }
     return true;

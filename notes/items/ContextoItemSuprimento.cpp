@@ -1,6 +1,7 @@
 #include "notes/items/ContextoItemSuprimento.h"
 
 #include "frame/C_DetailGrid2.h"
+#include "frame/CommonHelpers.h"
 #include "notes/NotaEntradaContrato.h"
 
 using rtl::Variant;
@@ -19,8 +20,7 @@ Variant TContextoItemSuprimento::Campo(const char* nome) const {
 }
 
 double TContextoItemSuprimento::Numero(const char* nome) const {
-    const Variant v = Campo(nome);
-    return v.IsNull() ? 0 : v.AsFloat(0);
+    return NumberOrZero(Campo(nome));
 }
 
 void TContextoItemSuprimento::Define(const std::string& coluna, const Variant& valor) {
@@ -32,8 +32,7 @@ void TContextoItemSuprimento::Define(const std::string& coluna, const Variant& v
 }
 
 bool TContextoItemSuprimento::Editando() const {
-    const db::TDataSetState s = Item()->State();
-    return s == db::dsEdit || s == db::dsInsert;
+    return IsEditing(Item());
 }
 
 void TContextoItemSuprimento::EditaItem() {

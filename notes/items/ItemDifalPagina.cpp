@@ -35,15 +35,13 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
-namespace T = TextosNotasEntradaDetalheItem;
 
 TPaginaDifalItem::TPaginaDifalItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx,
                                    IRegrasItemSuprimento& regras, TEstadoTributosItem& estado)
     : rtl::TComponent(AOwner), ctx_(ctx), c_(ctx.C()), regras_(regras), e_(estado) {}
 
 void TPaginaDifalItem::VerificaDiferencialItem() {
-    if (!Editando(ctx_.Item()))
+    if (!IsEditing(ctx_.Item()))
         return;
     for (const char* c : {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO",
                           "CODIGO_SITUACAO_TRIBUTARIA"})
@@ -77,7 +75,7 @@ void TPaginaDifalItem::CalculaDiferencialItem() {
 }
 
 void TPaginaDifalItem::CalculaDiferencialAliquota() {
-    if (!Editando(ctx_.Item()))
+    if (!IsEditing(ctx_.Item()))
         return;
     ctx_.Define("DIFERENCIAL_ALIQUOTA",
                 Variant(DiferencaAliquotasICMS(ctx_.Numero("ALIQUOTA_ICMS_INTERNO"),
@@ -85,12 +83,12 @@ void TPaginaDifalItem::CalculaDiferencialAliquota() {
 }
 
 void TPaginaDifalItem::DBEdit37Enter(rtl::TObject*) {
-    e_.aliq_icms_interno_old = ctx_.Numero("ALIQUOTA_ICMS_INTERNO");
+    e_.aliq_icms_interno.Old = ctx_.Numero("ALIQUOTA_ICMS_INTERNO");
 }
 
 void TPaginaDifalItem::DBEdit37Exit(rtl::TObject*) {
-    e_.aliq_icms_interno_new = ctx_.Numero("ALIQUOTA_ICMS_INTERNO");
-    if (e_.aliq_icms_interno_new == e_.aliq_icms_interno_old)
+    e_.aliq_icms_interno.New = ctx_.Numero("ALIQUOTA_ICMS_INTERNO");
+    if (e_.aliq_icms_interno.New == e_.aliq_icms_interno.Old)
         return;
     CalculaDiferencialAliquota();
     VerificaDiferencialItem();
@@ -128,7 +126,8 @@ void TPaginaDifalItem::btnCalculoDifalClick(rtl::TObject*) {
     if (ctx_.Numero("DIFAL_VALOR_ICMS_INICIO") <= 0 && ctx_.Numero("DIFAL_VALOR_ICMS_DESTINO") <= 0 &&
         ctx_.Numero("DIFAL_VALOR_COMBATE_POBREZA") <= 0)
         CalculaPartilhaDifal();
-    else if (Application->MessageBox(T::kRecalculaDifal, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+    else if (Application->MessageBox(TextosNotasEntradaDetalheItem::kRecalculaDifal, "",
+                                     MB_YESNO | MB_ICONQUESTION) == IDYES)
         CalculaPartilhaDifal();
     if (ctx_.CampoNota("LIMINAR_EXCLUIR_ICMS_BASE_PIS").AsInteger(0) == 1 &&
         ctx_.Numero("VALOR_ICMS_DESTACADO_NFE") > 0) {
@@ -153,12 +152,12 @@ void TPaginaDifalItem::tbDifalShow(rtl::TObject*) {
 }
 
 void TPaginaDifalItem::Edt_AliquotaEstadoOrigemEnter(rtl::TObject*) {
-    e_.aliq_estado_origem_old = ctx_.Numero("ALIQUOTA_ESTADO_ORIGEM");
+    e_.aliq_estado_origem.Old = ctx_.Numero("ALIQUOTA_ESTADO_ORIGEM");
 }
 
 void TPaginaDifalItem::Edt_AliquotaEstadoOrigemExit(rtl::TObject*) {
-    e_.aliq_estado_origem_new = ctx_.Numero("ALIQUOTA_ESTADO_ORIGEM");
-    if (e_.aliq_estado_origem_new == e_.aliq_estado_origem_old)
+    e_.aliq_estado_origem.New = ctx_.Numero("ALIQUOTA_ESTADO_ORIGEM");
+    if (e_.aliq_estado_origem.New == e_.aliq_estado_origem.Old)
         return;
     CalculaDiferencialAliquota();
     VerificaDiferencialItem();

@@ -30,8 +30,6 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
-namespace T = TextosNotasEntradaDetalheItem;
 
 TPaginaIBSCBSItem::TPaginaIBSCBSItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx,
                                      IRegrasItemSuprimento& regras, TEstadoTributosItem& estado)
@@ -105,7 +103,7 @@ EntradaIBSCBS TPaginaIBSCBSItem::EntradaReforma() const {
 }
 
 void TPaginaIBSCBSItem::prc_liberadoIBSCBS(rtl::TObject* Sender, bool pSetFocus, bool pRealizaValidacoes) {
-    if (!Editando(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)) ||
+    if (!IsEditing(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)) ||
         !e_.v_liberado_executar_calculo_reforma)
         return;
     LiberaIBSCBS(
@@ -119,7 +117,7 @@ void TPaginaIBSCBSItem::LimpaLiberacoesIBSCBS(TCustomCheckBox* caixa) {
 
 void TPaginaIBSCBSItem::btnClasTribIBSCBSClick(rtl::TObject*) {
     if (rtl::Trim(c_.edtSitTribIBSCBS->Text()).empty()) {
-        MessageDlg(T::kSituacaoIbsCbsNaoInformada, mtInformation, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kSituacaoIbsCbsNaoInformada, mtInformation, {mbOK});
         return;
     }
     // The situation is bound, not spliced into the statement.
@@ -142,7 +140,7 @@ void TPaginaIBSCBSItem::edtSitTribIBSCBSExit(rtl::TObject*) {
                                       "CODIGO_SIT_TRIBUTARIA_IBSCBS", "", ctx_.Campo("CST_IBS_CBS"));
     // A code not found is refused with a message, not an error report.
     if (codigo.IsNull()) {
-        MessageDlg(T::kSitIbsCbsNaoEncontrada, mtError, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kSitIbsCbsNaoEncontrada, mtError, {mbOK});
         rtl::Abort();
     }
     ctx_.EditaItem();
@@ -155,7 +153,7 @@ void TPaginaIBSCBSItem::edtClasTribIBSCBSExit(rtl::TObject*) {
     const Variant id = BuscaValor("DURNA_FIS.cclasstrib", "id_cclasstrib", "CCLASSTRIB", "",
                                   ctx_.Campo("CLASSIFICACAO_TRIB_IBSCBS"));
     if (id.IsNull()) {
-        MessageDlg(T::kClassIbsCbsNaoEncontrada, mtError, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kClassIbsCbsNaoEncontrada, mtError, {mbOK});
         rtl::Abort();
     }
     ctx_.EditaItem();
@@ -175,13 +173,13 @@ void TPaginaIBSCBSItem::btnSitTribIBSCBSClick(rtl::TObject*) {
 }
 
 void TPaginaIBSCBSItem::ValoresIBSCBSEnter(rtl::TObject* Sender) {
-    const std::pair<TDBEdit*, double*> pares[] = {{c_.edtBaseCalculoIBSCBS, &e_.vBase_IBSCBS_old},
-                                                  {c_.edtValorIBSUF, &e_.vValorIBSUF_old},
-                                                  {c_.edtValorIBSMun, &e_.vValorIBSMun_old},
-                                                  {c_.edtValorDifIBSUF, &e_.vDifIBSUF_old},
-                                                  {c_.edtValorDifIBSMun, &e_.vDifIBSMun_old},
-                                                  {c_.edtValorDifCBS, &e_.vDifCBS_old},
-                                                  {c_.edtValorCBS, &e_.vValorCBS_old}};
+    const std::pair<TDBEdit*, double*> pares[] = {{c_.edtBaseCalculoIBSCBS, &e_.vBase_IBSCBS.Old},
+                                                  {c_.edtValorIBSUF, &e_.vValorIBSUF.Old},
+                                                  {c_.edtValorIBSMun, &e_.vValorIBSMun.Old},
+                                                  {c_.edtValorDifIBSUF, &e_.vDifIBSUF.Old},
+                                                  {c_.edtValorDifIBSMun, &e_.vDifIBSMun.Old},
+                                                  {c_.edtValorDifCBS, &e_.vDifCBS.Old},
+                                                  {c_.edtValorCBS, &e_.vValorCBS.Old}};
     for (const auto& [edit, old] : pares)
         if (edit == Sender)
             *old = ctx_.Numero(edit->DataField().c_str());

@@ -30,8 +30,6 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
-namespace T = TextosNotasEntradaDetalheItem;
 
 TPaginaIVAItem::TPaginaIVAItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx,
                                IRegrasItemSuprimento& regras, TEstadoTributosItem& estado)
@@ -50,7 +48,7 @@ void TPaginaIVAItem::DBEditRubroKeyDown(rtl::TObject*, WORD& Key, TShiftState) {
 }
 
 void TPaginaIVAItem::DBEditRubroEnter(rtl::TObject*) {
-    e_.sit_trib_Old = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    e_.sit_trib.Old = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
 }
 
 void TPaginaIVAItem::DBEditRubroExit(rtl::TObject* Sender) {
@@ -68,39 +66,39 @@ void TPaginaIVAItem::DBEditRubroExit(rtl::TObject* Sender) {
                                Variant(codigo)));
     }
     if (rtl::Trim(c_.DBEditRubro->Text()).empty()) {
-        MessageDlg(T::kSituacaoInvalida, mtError, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kSituacaoInvalida, mtError, {mbOK});
         FocaControle(c_.DBEditRubro);
     }
-    e_.sit_trib_New = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    e_.sit_trib.New = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
     FlagsSituacao f;
     // The first code of an empty "Rubro" recalculates nothing.
     f.atualiza_base = f.atualiza_valor_imposto =
-        !e_.sit_trib_Old.empty() && e_.sit_trib_Old != e_.sit_trib_New;
+        !e_.sit_trib.Old.empty() && e_.sit_trib.Old != e_.sit_trib.New;
     regras_.VerificaSituacaoItem(f);
     regras_.Valor_Unitario(Sender);
 }
 
 void TPaginaIVAItem::DBEditBaseIVAEnter(rtl::TObject*) {
-    e_.base_Old = ctx_.Numero("BASE_CALCULO_ICMS");
+    e_.base.Old = ctx_.Numero("BASE_CALCULO_ICMS");
 }
 
 void TPaginaIVAItem::DBEditBaseIVAExit(rtl::TObject* Sender) {
     regras_.Valor_Unitario(Sender);
-    e_.base_New = ctx_.Numero("BASE_CALCULO_ICMS");
+    e_.base.New = ctx_.Numero("BASE_CALCULO_ICMS");
     FlagsSituacao f;
-    f.atualiza_valor_imposto = e_.base_Old != e_.base_New;
+    f.atualiza_valor_imposto = e_.base.Old != e_.base.New;
     regras_.VerificaSituacaoItem(f);
 }
 
 void TPaginaIVAItem::DBEditAliquotaIVAEnter(rtl::TObject*) {
-    e_.aliq_Old = ctx_.Numero("ICMS");
+    e_.aliq.Old = ctx_.Numero("ICMS");
 }
 
 void TPaginaIVAItem::DBEditAliquotaIVAExit(rtl::TObject* Sender) {
     regras_.Valor_Unitario(Sender);
-    e_.aliq_New = ctx_.Numero("ICMS");
+    e_.aliq.New = ctx_.Numero("ICMS");
     FlagsSituacao f;
-    f.atualiza_base = f.atualiza_valor_imposto = e_.aliq_Old != e_.aliq_New;
+    f.atualiza_base = f.atualiza_valor_imposto = e_.aliq.Old != e_.aliq.New;
     regras_.VerificaSituacaoItem(f);
 }
 

@@ -19,7 +19,6 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
 
 TPaginaLotesItem::TPaginaLotesItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx)
     : rtl::TComponent(AOwner), ctx_(ctx), c_(ctx.C()) {
@@ -38,8 +37,8 @@ void TPaginaLotesItem::MostraLotes() {
     const bool lotes = LotesDoItem();
     c_.TabLoteValidade->TabVisible = lotes;
     if (lotes) {
-        Reabre(c_.Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", ctx_.Campo("SEQUENCIAL_ITEM_ENTRADA")}});
-        Reabre(c_.Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", ctx_.Campo("SEQUENCIAL_ITEM_ENTRADA")}});
+        Reopen(c_.Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", ctx_.Campo("SEQUENCIAL_ITEM_ENTRADA")}});
+        Reopen(c_.Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", ctx_.Campo("SEQUENCIAL_ITEM_ENTRADA")}});
     }
     ClickAdiciona = false;
 }
@@ -52,15 +51,15 @@ void TPaginaLotesItem::ConfereAoFechar() {
         ctx_.EditaItem();
         rtl::Abort();
     }
-    if (Editando(c_.Q_LoteValidade))
+    if (IsEditing(c_.Q_LoteValidade))
         c_.Q_LoteValidade->Post();
-    auto apaga = Consulta(S::ApagaLotesVazios);
+    auto apaga = Consulta(NotasEntradaDetalheItemSQL::ApagaLotesVazios);
     apaga->ParamByName("item").SetValue(ctx_.Campo("SEQUENCIAL_ITEM_ENTRADA"));
     apaga->ExecSQL();
 }
 
 double TPaginaLotesItem::TotalLote(const Variant& sequencialItem) {
-    Reabre(c_.Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", sequencialItem}});
+    Reopen(c_.Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", sequencialItem}});
     return Zero(c_.Q_TotalLote->FieldByName("QUANTIDADE")->Value());
 }
 
@@ -76,11 +75,11 @@ void TPaginaLotesItem::PageControl1Change(rtl::TObject*) {
     const Variant item = ctx_.Campo("SEQUENCIAL_ITEM_ENTRADA");
     if (LotesDoItem()) {
         c_.DBGrid2->Enabled = true;
-        Reabre(c_.Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+        Reopen(c_.Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
         if (c_.Q_LoteValidade->IsEmpty()) {
             GeraLotes();
-            Reabre(c_.Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
-            Reabre(c_.Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+            Reopen(c_.Q_LoteValidade, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+            Reopen(c_.Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
             if (!c_.Q_LoteValidade->IsEmpty()) {
                 if (c_.DBGrid2->CanFocus())
                     c_.DBGrid2->SetFocus();
@@ -88,7 +87,7 @@ void TPaginaLotesItem::PageControl1Change(rtl::TObject*) {
             }
         }
     }
-    auto familia = Consulta(S::LoteValidadeCompra);
+    auto familia = Consulta(NotasEntradaDetalheItemSQL::LoteValidadeCompra);
     familia->ParamByName("material").SetValue(ctx_.Campo("CODIGO_MATERIAL"));
     familia->Open();
     LoteValidadeCompra = Inteiro(*familia, "LOTE_VALIDADE_COMPRA");
@@ -102,7 +101,7 @@ void TPaginaLotesItem::GeraLotes() {
     db::TCustomConnection* conexao = c_.Q_LoteValidade->Connection();
     if (conexao && conexao->InTransaction())
         throw rtl::Exception(TextosLotes::kTransacaoAberta);
-    auto gera = Consulta(S::GeraLoteValidade);
+    auto gera = Consulta(NotasEntradaDetalheItemSQL::GeraLoteValidade);
     gera->ParamByName("sequencial_item").SetValue(ctx_.Campo("SEQUENCIAL_ITEM_ENTRADA"));
     gera->ParamByName("codigo_material").SetValue(ctx_.Campo("CODIGO_MATERIAL"));
     gera->ExecSQL();

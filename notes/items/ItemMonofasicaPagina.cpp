@@ -23,7 +23,6 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
 
 namespace {
 
@@ -60,7 +59,7 @@ void TPaginaMonofasicaItem::GuardaValores() {
 }
 
 double TPaginaMonofasicaItem::ProdutoDoMaterial(const Variant& material) {
-    auto q = Consulta(S::ProdutoDoMaterial);
+    auto q = Consulta(NotasEntradaDetalheItemSQL::ProdutoDoMaterial);
     q->ParamByName("material").SetValue(material);
     return Zero(PrimeiroValor(*q));
 }
@@ -126,7 +125,7 @@ void TPaginaMonofasicaItem::CarregaAliquotasMonofasicas() {
     const std::string cst = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
     AliquotasMonofasicas a;
     if (ctx_.CampoNota("SOLICITAR_BOLETIM_OCORRENCIA").AsInteger(0) == 1) {
-        auto q = Consulta(S::AliquotasGrupoIcms);
+        auto q = Consulta(NotasEntradaDetalheItemSQL::AliquotasGrupoIcms);
         q->ParamByName("codigo_material").SetAsString(Texto(ctx_.Campo("CODIGO_MATERIAL")));
         q->ParamByName("destino").SetAsString(regiao);
         q->ParamByName("codigo_situacao_tributaria").SetAsString(cst);

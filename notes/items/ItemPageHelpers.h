@@ -14,10 +14,6 @@
 
 namespace item_pages {
 
-inline bool Editando(const db::TDataSet* d) {
-    return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
-}
-
 inline double Zero(const rtl::Variant& v) {
     return v.IsNull() ? 0 : v.AsFloat();
 }
@@ -26,15 +22,8 @@ inline std::string Texto(const rtl::Variant& v) {
     return v.IsNull() ? std::string() : v.AsString();
 }
 
-inline void Reabre(db::TQuery* q, std::initializer_list<std::pair<const char*, rtl::Variant>> params) {
-    q->Close();
-    for (const auto& [nome, valor] : params)
-        q->ParamByName(nome).SetValue(valor);
-    q->Open();
-}
-
 inline std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
-    return NovaConsulta({sql});
+    return NewQuery({sql});
 }
 
 inline int Inteiro(db::TQuery& q, const char* coluna) {

@@ -8,9 +8,9 @@
 #include "notes/itemrules/U_TributacaoEntrada.h"
 #include "notes/items/ContextoItemSuprimento.h"
 #include "notes/items/ItemPageHelpers.h"
+#include "notes/items/ItemProcessos.h"
 #include "notes/items/NotasEntradaDetalheItemSQL.h"
 #include "notes/items/NotasEntradaDetalheItemTextos.h"
-#include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
@@ -23,7 +23,6 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
 
 TPaginaPrevidenciaItem::TPaginaPrevidenciaItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx)
     : rtl::TComponent(AOwner), ctx_(ctx), c_(ctx.C()) {
@@ -41,8 +40,9 @@ TPaginaPrevidenciaItem::TPaginaPrevidenciaItem(rtl::TComponent* AOwner, TContext
 
 void TPaginaPrevidenciaItem::btnTipoImpostoClick(rtl::TObject*) {
     Foca(c_.edtTipoImposto);
-    const Variant escolha = PesquisaGlobal5(S::PesquisaTiposImpostoPrevidencia, 1, 2, 1,
-                                            {{"categoria", ctx_.CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    const Variant escolha =
+        PesquisaGlobal5(NotasEntradaDetalheItemSQL::PesquisaTiposImpostoPrevidencia, 1, 2, 1,
+                        {{"categoria", ctx_.CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA")}});
     if (escolha.IsNull())
         return;
     ctx_.EditaItem();
@@ -69,7 +69,7 @@ void TPaginaPrevidenciaItem::edtTipoImpostoExit(rtl::TObject*) {
         CalculaPrevidencia();
         return;
     }
-    auto tipo = Consulta(S::TipoImpostoPrevidencia);
+    auto tipo = Consulta(NotasEntradaDetalheItemSQL::TipoImpostoPrevidencia);
     tipo->ParamByName("categoria").SetValue(ctx_.CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA"));
     tipo->ParamByName("codigo").SetValue(codigo);
     tipo->Open();
@@ -149,7 +149,7 @@ void TPaginaPrevidenciaItem::HabilitaPrevidencia(bool Habilita) {
 }
 
 void TPaginaPrevidenciaItem::chkPossuiContribuicaoClick(rtl::TObject*) {
-    if (!Editando(ctx_.Item()))
+    if (!IsEditing(ctx_.Item()))
         return;
     const bool marcado = c_.chkPossuiContribuicao->Checked();
     HabilitaPrevidencia(marcado);
@@ -198,7 +198,7 @@ void TPaginaPrevidenciaItem::CalculaPrevidencia() {
     parametro("p_prev_aliquota_25_anos", ctx_.Numero("PREV_ALIQUOTA_25_ANOS"));
     parametro("p_valor_adicional", 0);
     c_.StrProcCalculaPrevidencia->ExecProc();
-    if (!Editando(ctx_.Item()))
+    if (!IsEditing(ctx_.Item()))
         return;
     if (!c_.chkLiberaRetencaoPrincipal->Checked())
         ctx_.Item()
@@ -212,7 +212,7 @@ void TPaginaPrevidenciaItem::CalculaPrevidencia() {
 }
 
 void TPaginaPrevidenciaItem::TotalizaPrevidencia() {
-    if (!Editando(ctx_.Item()))
+    if (!IsEditing(ctx_.Item()))
         return;
     const TotaisPrevidencia t = CalculaTotaisPrevidencia(
         ctx_.Numero("PREV_RETENCAO_PRINCIPAL"), ctx_.Numero("PREV_RETENCAO_SUBCONTRATADO"),
@@ -241,9 +241,6 @@ void TPaginaPrevidenciaItem::AbreProcessosItem(bool adicional, const std::string
         rtl::ScopeExit reedita([this] { ctx_.EditaItem(); });
         ctx_.GravaItem();
     }
-    TFormRef<TF_Nota_Entrada_Detalhe_Item_Processos> processos =
-        MakeForm<TF_Nota_Entrada_Detalhe_Item_Processos>(Application, item, tipo, empresa);
-    processos->ShowModal();
-    ctx_.Item()->FieldByName(campo)->SetAsFloat(processos->valorTotalDosProcessos());
+    ctx_.Item()->FieldByName(campo)->SetAsFloat(EditItemProcesses(Application, item, tipo, empresa));
     CalculaPrevidencia();
 }

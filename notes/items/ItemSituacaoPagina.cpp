@@ -35,14 +35,12 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
-namespace T = TextosNotasEntradaDetalheItem;
 
 namespace {
 
 bool PossuiObservacaoImposto(double tipo_imposto, double natureza_operacao, double empresa) {
     try {
-        auto q = NovaConsulta({S::ObservacaoImposto});
+        auto q = NewQuery({NotasEntradaDetalheItemSQL::ObservacaoImposto});
         q->ParamByName("natureza").SetAsFloat(natureza_operacao);
         q->ParamByName("tipo").SetAsFloat(tipo_imposto);
         q->ParamByName("empresa").SetAsFloat(empresa);
@@ -73,11 +71,11 @@ void TPaginaSituacaoItem::verifica_situacao(const std::string& situacao_icms, co
                                             bool atualiza_valor_iss, bool atualiza_valor_desoneracao) {
     TiposSituacao tipos;
     {
-        auto q = NovaConsulta({" select /*PRG #6775*/ st.codigo_tipo_tributacao tipo_tributacao_icms, ",
-                               "        st.substituicao_tributaria, ",
-                               "        st.codigo_tipo_reducao tipo_reducao_icms, ",
-                               "        st.diferimento ", "   from DURNA_FIS.situacao_tributaria st ",
-                               " where st.codigo_situacao_tributaria = :situacao_icms "});
+        auto q = NewQuery({" select /*PRG #6775*/ st.codigo_tipo_tributacao tipo_tributacao_icms, ",
+                           "        st.substituicao_tributaria, ",
+                           "        st.codigo_tipo_reducao tipo_reducao_icms, ", "        st.diferimento ",
+                           "   from DURNA_FIS.situacao_tributaria st ",
+                           " where st.codigo_situacao_tributaria = :situacao_icms "});
         q->ParamByName("situacao_icms").SetAsString(situacao_icms);
         q->Open();
         tipos.T = Inteiro(*q, "tipo_tributacao_icms");
@@ -107,9 +105,8 @@ void TPaginaSituacaoItem::verifica_situacao(const std::string& situacao_icms, co
 
     std::string tipoNatureza;
     if (!ctx_.Campo("CODIGO_NATUREZA_OPERACAO").IsNull()) {
-        auto q =
-            NovaConsulta({"SELECT /*PRG #6775*/ TIPO_NATUREZA, NOME ", "  FROM DURNA_MAT.NATUREZA_OPERACAO",
-                          " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO"});
+        auto q = NewQuery({"SELECT /*PRG #6775*/ TIPO_NATUREZA, NOME ", "  FROM DURNA_MAT.NATUREZA_OPERACAO",
+                           " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO"});
         q->ParamByName("CODIGO_NATUREZA_OPERACAO").SetAsFloat(ctx_.Numero("CODIGO_NATUREZA_OPERACAO"));
         q->Open();
         if (!q->IsEmpty())
@@ -136,11 +133,14 @@ void TPaginaSituacaoItem::verifica_situacao(const std::string& situacao_icms, co
     ctx.monofasica = regras_.PaginaDeMonofasica().V_TributacaoMonofasica;
     ctx.transferenciaOuRegime = ctx_.Nota().FlagsNota().vnotaTransferenciaICMS == 1 ||
                                 ctx_.Nota().FlagsNota().V_PossuiRegimeEspecial == 1;
-    ctx.aliq_New = e_.aliq_New;
+    ctx.aliq_New = e_.aliq.New;
     ctx.nota = TotaisNota{Zero(ctx_.CampoNota("DESCONTOS")), Zero(ctx_.CampoNota("TOTAL_PRODUTOS")),
                           Zero(ctx_.CampoNota("VALOR_SERVICO")), Zero(ctx_.CampoNota("DESPESAS_ACESSORIAS")),
                           Zero(ctx_.CampoNota("FRETE"))};
-    ctx.pergunta = [] { return MessageDlg(T::kReprocessaBase, mtConfirmation, {mbYes, mbNo}) == mrYes; };
+    ctx.pergunta = [] {
+        return MessageDlg(TextosNotasEntradaDetalheItem::kReprocessaBase, mtConfirmation, {mbYes, mbNo}) ==
+               mrYes;
+    };
     ctx.deduzIcmsBasePisCofins = [this](LinhaItem& l, double vm, double es, double ds) {
         if (ctx_.CampoNota("LIMINAR_EXCLUIR_ICMS_BASE_PIS").AsInteger(0) == 1)
             BasesPisCofinsSemIcms(vm, es, ds, 0, regras_.DeducoesPisCofins(), l);
@@ -188,10 +188,10 @@ void TPaginaSituacaoItem::verifica_situacao(const std::string& situacao_icms, co
         if (!muda && caixa->OnClick)
             caixa->OnClick(caixa);
     }
-    e_.sit_trib_Old = e_.sit_trib_New;
+    e_.sit_trib.Old = e_.sit_trib.New;
 
     if (atualiza_valor_desoneracao && ctx_.Nota().FlagsNota().V_PossuiRegimeEspecial == 1 &&
-        Editando(ctx_.Item())) {
+        IsEditing(ctx_.Item())) {
         e_.V_Valor_ICMS = 0;
         e_.V_Valor_Desonerado = 0;
         const double aliquota = ctx_.Numero("ALIQUOTA_DESONERACAO");
@@ -218,7 +218,7 @@ void TPaginaSituacaoItem::VerificaSituacaoItem(const FlagsSituacao& f) {
 }
 
 void TPaginaSituacaoItem::DBEdit38Enter(rtl::TObject*) {
-    e_.sitTribIPIOld = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_IPI"));
+    e_.sitTribIPI.Old = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_IPI"));
 }
 
 void TPaginaSituacaoItem::DBEdit21Enter(rtl::TObject*) {
@@ -250,8 +250,8 @@ void TPaginaSituacaoItem::DBEdit59Enter(rtl::TObject*) {
 }
 
 std::string TPaginaSituacaoItem::OperacaoSTDiefPadrao() {
-    auto q = NovaConsulta({"SELECT OPERACAO_ST_DIEF, OPERACAO_ST_DIEF_SEM FROM DURNA_MAT.NATUREZA_OPERACAO",
-                           " WHERE CODIGO_NATUREZA_OPERACAO = :cfop"});
+    auto q = NewQuery({"SELECT OPERACAO_ST_DIEF, OPERACAO_ST_DIEF_SEM FROM DURNA_MAT.NATUREZA_OPERACAO",
+                       " WHERE CODIGO_NATUREZA_OPERACAO = :cfop"});
     q->ParamByName("cfop").SetAsFloat(ctx_.Numero("CODIGO_NATUREZA_OPERACAO"));
     q->Open();
     if (q->IsEmpty())
@@ -261,7 +261,7 @@ std::string TPaginaSituacaoItem::OperacaoSTDiefPadrao() {
 }
 
 void TPaginaSituacaoItem::DBEdit23Enter(rtl::TObject*) {
-    e_.sit_trib_Old = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    e_.sit_trib.Old = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
 }
 
 void TPaginaSituacaoItem::DBEdit23Exit(rtl::TObject*) {
@@ -271,13 +271,13 @@ void TPaginaSituacaoItem::DBEdit23Exit(rtl::TObject*) {
         return;
     }
     VerificaTrocaSituacaoMonofasica();
-    e_.sit_trib_New = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
-    const bool mudou = e_.sit_trib_New != e_.sit_trib_Old;
+    e_.sit_trib.New = Texto(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA"));
+    const bool mudou = e_.sit_trib.New != e_.sit_trib.Old;
     ctx_.EditaItem();
     if (mudou)
         regras_.DesmarcaLiberacao(c_.chkLiberadoICMS);
-    const std::string cst = rtl::Trim(e_.sit_trib_New);
-    if (!ValidaCSTICMS(e_.sit_trib_New, false, c_.DBEdit18, ctx_.Nota().FlagsNota().vnotaTransferenciaICMS,
+    const std::string cst = rtl::Trim(e_.sit_trib.New);
+    if (!ValidaCSTICMS(e_.sit_trib.New, false, c_.DBEdit18, ctx_.Nota().FlagsNota().vnotaTransferenciaICMS,
                        c_.DBEdit5, c_.chkLiberadoICMS, "", ctx_.Nota().FlagsNota().V_PossuiRegimeEspecial)) {
         c_.PageControl2->ActivePage = c_.TabICMS;
         FocaControle(c_.DBEdit23);
@@ -293,7 +293,7 @@ void TPaginaSituacaoItem::DBEdit23Exit(rtl::TObject*) {
                                  .AsInteger(0));
     }
     if (rtl::Trim(c_.DBEdit23->Text()).empty()) {
-        MessageDlg(T::kSituacaoInvalida, mtError, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kSituacaoInvalida, mtError, {mbOK});
         FocaControle(c_.DBEdit23);
     }
     if (mudou) {
@@ -354,8 +354,8 @@ void TPaginaSituacaoItem::DBEdit22Exit(rtl::TObject*) {
         ctx_.Define("DESCRICAO_NATUREZA_OPERACAO", Variant());
         rtl::Abort();
     }
-    auto q = NovaConsulta({"SELECT TIPO_NATUREZA, NOME, OPERACAO FROM DURNA_MAT.NATUREZA_OPERACAO",
-                           " WHERE CODIGO_NATUREZA_OPERACAO = :cfop"});
+    auto q = NewQuery({"SELECT TIPO_NATUREZA, NOME, OPERACAO FROM DURNA_MAT.NATUREZA_OPERACAO",
+                       " WHERE CODIGO_NATUREZA_OPERACAO = :cfop"});
     q->ParamByName("cfop").SetAsFloat(cfop.AsFloat());
     q->Open();
     auto recusa = [this](const char* texto) {
@@ -364,17 +364,17 @@ void TPaginaSituacaoItem::DBEdit22Exit(rtl::TObject*) {
         rtl::Abort();
     };
     if (q->IsEmpty())
-        recusa(T::kCfopInexistente);
+        recusa(TextosNotasEntradaDetalheItem::kCfopInexistente);
     const std::string tipo = rtl::Trim(Texto(q->FieldByName("TIPO_NATUREZA")->Value()));
     if (ctx_.NumeroNota("EH_FRETE") == 0) {
         const std::string ufEmpresa = Texto(ctx_.Campo("UF_EMPRESA"));
         const std::string ufFornecedor = Texto(ctx_.CampoNota("UF_CLIENTE_FORNECEDOR"));
         if (ufEmpresa == ufFornecedor && tipo != "DE")
-            recusa(T::kCfopDentro);
+            recusa(TextosNotasEntradaDetalheItem::kCfopDentro);
         if (ufFornecedor == "EX" && tipo != "EI")
-            recusa(T::kCfopExportacao);
+            recusa(TextosNotasEntradaDetalheItem::kCfopExportacao);
         if (ufEmpresa != ufFornecedor && tipo != "FE" && ufFornecedor != "EX")
-            recusa(T::kCfopFora);
+            recusa(TextosNotasEntradaDetalheItem::kCfopFora);
     }
     ctx_.Define("DESCRICAO_NATUREZA_OPERACAO", q->FieldByName("NOME")->Value());
     const double empresa = Zero(ctx_.CampoNota("CODIGO_EMPRESA"));
@@ -387,15 +387,16 @@ void TPaginaSituacaoItem::DBEdit22Exit(rtl::TObject*) {
     else
         ctx_.Define("OPERACAO_ST_DIEF", Variant(dief));
 
-    Reabre(c_.Q_BaseCreditoCFOP, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
+    Reopen(c_.Q_BaseCreditoCFOP, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
     if (c_.Q_BaseCreditoCFOP->IsEmpty() ||
         c_.Q_BaseCreditoCFOP->FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
         c_.Q_BaseCreditoCFOP->FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
         for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
                               "DESCRICAO_TIPO_CREDITO"})
             ctx_.Define(c, Variant());
-        MessageDlg(T::kCreditoCfopInicio + rtl::FloatToStr(cfop.AsFloat()) + T::kCreditoCfopFim, mtError,
-                   {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kCreditoCfopInicio + rtl::FloatToStr(cfop.AsFloat()) +
+                       TextosNotasEntradaDetalheItem::kCreditoCfopFim,
+                   mtError, {mbOK});
         rtl::Abort();
     }
     const bool mudou = cfop.AsFloat() != e_.Cfop_Old;
@@ -408,23 +409,23 @@ void TPaginaSituacaoItem::DBEdit22Exit(rtl::TObject*) {
 }
 
 void TPaginaSituacaoItem::DBEdit38Exit(rtl::TObject*) {
-    e_.sitTribIPINew = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_IPI"));
+    e_.sitTribIPI.New = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_IPI"));
     if (rtl::Trim(c_.DBEdit38->Text()).empty()) {
         ctx_.EditaItem();
         ctx_.Define("DESCRICAO_SITUACAO_IPI", Variant());
         rtl::Abort();
     }
-    const bool mudou = e_.sitTribIPINew != e_.sitTribIPIOld;
+    const bool mudou = e_.sitTribIPI.New != e_.sitTribIPI.Old;
     ctx_.EditaItem();
     if (mudou)
         regras_.DesmarcaLiberacao(c_.chkLiberadoIPI);
-    if (!ValidaCSTIPI(e_.sitTribIPINew, false, c_.DBEdit21, c_.DBEdit48, c_.chkLiberadoIPI)) {
+    if (!ValidaCSTIPI(e_.sitTribIPI.New, false, c_.DBEdit21, c_.DBEdit48, c_.chkLiberadoIPI)) {
         c_.PageControl2->ActivePage = c_.TabIPI;
         FocaControle(c_.DBEdit38);
         rtl::Abort();
     }
     ctx_.Define("DESCRICAO_SITUACAO_IPI", BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO",
-                                                     "CODIGO_SITUACAO_IPI", "", Variant(e_.sitTribIPINew)));
+                                                     "CODIGO_SITUACAO_IPI", "", Variant(e_.sitTribIPI.New)));
     FlagsSituacao f;
     f.atualiza_base_ipi = mudou;
     f.atualiza_valor_ipi = !c_.chkLiberadoIPI->Checked();
@@ -454,7 +455,7 @@ void TPaginaSituacaoItem::DBEdit50Exit(rtl::TObject*) {
 }
 
 void TPaginaSituacaoItem::DBEdit51Enter(rtl::TObject*) {
-    e_.sit_trib_pis_cofins_old = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_PIS"));
+    e_.sit_trib_pis_cofins.Old = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_PIS"));
 }
 
 void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
@@ -463,13 +464,13 @@ void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
         ctx_.Define("DESCRICAO_SITUACAO_PIS_COFINS", Variant());
         rtl::Abort();
     }
-    e_.sit_trib_pis_cofins_new = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_PIS"));
-    const bool mudou = e_.sit_trib_pis_cofins_new != e_.sit_trib_pis_cofins_old;
+    e_.sit_trib_pis_cofins.New = Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_PIS"));
+    const bool mudou = e_.sit_trib_pis_cofins.New != e_.sit_trib_pis_cofins.Old;
     if (mudou) {
         regras_.DesmarcaLiberacao(c_.chkLiberadoPIS);
         regras_.DesmarcaLiberacao(c_.chkLiberadoCOFINS);
     }
-    if (!ValidaCSTPisCofins(e_.sit_trib_pis_cofins_new, false, c_.DBEdit53, c_.DBEdit56, c_.DBEdit54,
+    if (!ValidaCSTPisCofins(e_.sit_trib_pis_cofins.New, false, c_.DBEdit53, c_.DBEdit56, c_.DBEdit54,
                             c_.DBEdit57, c_.chkLiberadoPIS, c_.chkLiberadoCOFINS)) {
         c_.PageControl2->ActivePage = c_.TabPisCofins;
         FocaControle(c_.DBEdit51);
@@ -478,10 +479,10 @@ void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
     ctx_.Define("DESCRICAO_SITUACAO_PIS_COFINS",
                 BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
                            "CODIGO_SITUACAO_PIS_COFINS", " OPERACAO = 'E' ",
-                           Variant(e_.sit_trib_pis_cofins_new)));
+                           Variant(e_.sit_trib_pis_cofins.New)));
     auto verifica = [this] {
         FlagsSituacao f;
-        f.atualiza_base_pis_cofins = e_.sit_trib_pis_cofins_new != e_.sit_trib_pis_cofins_old;
+        f.atualiza_base_pis_cofins = e_.sit_trib_pis_cofins.New != e_.sit_trib_pis_cofins.Old;
         f.atualiza_valor_pis = !c_.chkLiberadoPIS->Checked();
         f.atualiza_valor_cofins = !c_.chkLiberadoCOFINS->Checked();
         VerificaSituacaoItem(f);
@@ -497,15 +498,15 @@ void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
     };
     // Rates by the fiscal classification of the NCM and the supplier's person kind.
     bool encontrado = false;
-    auto qc = NovaConsulta({"SELECT ID_CLASSIFICACAO_FISCAL FROM DURNA_FIS.CLASSIFICACAO_FISCAL",
-                            " WHERE DURNA.SO_NUMERO(CODIGO_NCM) = :ncm"});
+    auto qc = NewQuery({"SELECT ID_CLASSIFICACAO_FISCAL FROM DURNA_FIS.CLASSIFICACAO_FISCAL",
+                        " WHERE DURNA.SO_NUMERO(CODIGO_NCM) = :ncm"});
     qc->ParamByName("ncm").SetValue(ctx_.Campo("NCM"));
     const Variant classificacao = PrimeiroValor(*qc);
     std::string pessoa;
     if (!classificacao.IsNull()) {
-        auto q = NovaConsulta({"SELECT E.TIPO_ENTIDADE FROM DURNA_VEN.ENTIDADE E",
-                               "  JOIN DURNA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE",
-                               " WHERE F.CODIGO_FORNECEDOR = :fornecedor"});
+        auto q = NewQuery({"SELECT E.TIPO_ENTIDADE FROM DURNA_VEN.ENTIDADE E",
+                           "  JOIN DURNA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE",
+                           " WHERE F.CODIGO_FORNECEDOR = :fornecedor"});
         q->ParamByName("fornecedor").SetValue(ctx_.FornecedorNota());
         q->Open();
         if (!q->IsEmpty()) {
@@ -514,7 +515,7 @@ void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
         }
     }
     if (encontrado && mudou) {
-        auto q = NovaConsulta(
+        auto q = NewQuery(
             {"SELECT PC.ALIQUOTA_PIS, PC.ALIQUOTA_COFINS, ST.CODIGO_TIPO_TRIBUTACAO, ST.INCIDE_CUSTO_MEDIO",
              std::string("  FROM ") +
                  (pessoa == "J" ? "DURNA_FIS.CLASSIFICACAO_FISCAL_PC"
@@ -529,7 +530,7 @@ void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
              "   AND PC.CODIGO_SITUACAO_PIS_COFINS = :cst", " ORDER BY PC.CODIGO_NATUREZA_OPERACAO"});
         q->ParamByName("classificacao").SetValue(classificacao);
         q->ParamByName("cfop").SetValue(ctx_.Campo("CODIGO_NATUREZA_OPERACAO"));
-        q->ParamByName("cst").SetAsString(e_.sit_trib_pis_cofins_new);
+        q->ParamByName("cst").SetAsString(e_.sit_trib_pis_cofins.New);
         q->Open();
         encontrado = !q->IsEmpty();
         if (encontrado) {
@@ -541,7 +542,7 @@ void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
     }
     if (encontrado)
         return;
-    auto q = NovaConsulta(
+    auto q = NewQuery(
         {"SELECT ST.CODIGO_TIPO_TRIBUTACAO, ST.INCIDE_CUSTO_MEDIO,",
          "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1 THEN E.ALIQ_PIS_NAO_CUMULATIVO",
          "            ELSE E.ALIQ_PIS_CUMULATIVO END ALIQ_PIS_DEFAULT,",
@@ -556,7 +557,7 @@ void TPaginaSituacaoItem::DBEdit51Exit(rtl::TObject*) {
          "  JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :empresa",
          " WHERE ST.CODIGO_SITUACAO_PIS_COFINS = :cst"});
     q->ParamByName("empresa").SetValue(ctx_.CampoNota("CODIGO_EMPRESA"));
-    q->ParamByName("cst").SetAsString(e_.sit_trib_pis_cofins_new);
+    q->ParamByName("cst").SetAsString(e_.sit_trib_pis_cofins.New);
     q->Open();
     if (q->IsEmpty())
         return;
@@ -639,7 +640,7 @@ void TPaginaSituacaoItem::b_sit_pis_cofinsClick(rtl::TObject*) {
 void TPaginaSituacaoItem::configurarDief(const std::string& p_operacao, const std::string& p_localOperacao,
                                          double p_valorImposto) {
     c_.lkpcb_Dief->Enabled = p_localOperacao != "EI";
-    if (p_localOperacao == "EI" && Editando(ctx_.Item()))
+    if (p_localOperacao == "EI" && IsEditing(ctx_.Item()))
         ctx_.Define("OPERACAO_ST_DIEF", Variant());
     c_.qryDief->Close();
     c_.qryDief->ParamByName("P_OPERACAO").SetAsString(p_operacao);
@@ -652,12 +653,12 @@ void TPaginaSituacaoItem::VerificaTrocaSituacaoMonofasica() {
     const std::string nova = rtl::Trim(ctx_.Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
     const char* recusa = nullptr;
     if (regras_.PaginaDeMonofasica().V_TributacaoMonofasica && !Monofasica(nova))
-        recusa = T::kMonofasicaParaOutra;
+        recusa = TextosNotasEntradaDetalheItem::kMonofasicaParaOutra;
     else if (!regras_.PaginaDeMonofasica().V_TributacaoMonofasica && Monofasica(nova))
-        recusa = T::kOutraParaMonofasica;
+        recusa = TextosNotasEntradaDetalheItem::kOutraParaMonofasica;
     else if (regras_.PaginaDeMonofasica().V_TributacaoMonofasica &&
              (e_.Old_SituacaoTributariaIcms_015 != (nova == "015")))
-        recusa = T::kTroca015;
+        recusa = TextosNotasEntradaDetalheItem::kTroca015;
     if (!recusa)
         return;
     MessageDlg(recusa, mtInformation, {mbOK});

@@ -35,8 +35,6 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
-namespace T = TextosNotasEntradaDetalheItem;
 
 namespace {
 
@@ -65,9 +63,9 @@ bool TPaginaValoresItem::SaidaValorTributo(const char* coluna, double old,
 }
 
 bool TPaginaValoresItem::CreditosPorSituacaoPisCofins(bool desabilita) {
-    auto q = NovaConsulta({"SELECT CODIGO_TIPO_TRIBUTACAO, INCIDE_CUSTO_MEDIO",
-                           "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
-                           " WHERE CODIGO_SITUACAO_PIS_COFINS = :situacao"});
+    auto q = NewQuery({"SELECT CODIGO_TIPO_TRIBUTACAO, INCIDE_CUSTO_MEDIO",
+                       "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
+                       " WHERE CODIGO_SITUACAO_PIS_COFINS = :situacao"});
     q->ParamByName("situacao").SetAsString(Texto(ctx_.Campo("SITUACAO_TRIBUTARIA_PIS")));
     q->Open();
     if (q->IsEmpty())
@@ -82,27 +80,27 @@ bool TPaginaValoresItem::CreditosPorSituacaoPisCofins(bool desabilita) {
 }
 
 void TPaginaValoresItem::DBEdit18Enter(rtl::TObject*) {
-    e_.aliq_Old = ctx_.Numero("ICMS");
+    e_.aliq.Old = ctx_.Numero("ICMS");
 }
 
 void TPaginaValoresItem::DBEdit18Exit(rtl::TObject* Sender) {
     regras_.Valor_Unitario(Sender);
-    e_.aliq_New = ctx_.Numero("ICMS");
-    SaidaValorTributo("ICMS", e_.aliq_Old, {c_.chkLiberadoICMS}, [this](FlagsSituacao& f) {
+    e_.aliq.New = ctx_.Numero("ICMS");
+    SaidaValorTributo("ICMS", e_.aliq.Old, {c_.chkLiberadoICMS}, [this](FlagsSituacao& f) {
         f.atualiza_valor_imposto = !c_.chkLiberadoICMS->Checked();
     });
 }
 
 void TPaginaValoresItem::DBEdit20Enter(rtl::TObject*) {
-    e_.aliq_red_Old = ctx_.Numero("REDUCAO_ICMS");
+    e_.aliq_red.Old = ctx_.Numero("REDUCAO_ICMS");
 }
 
 void TPaginaValoresItem::DBEdit20Exit(rtl::TObject* Sender) {
     regras_.Valor_Total_Item(Sender);
     regras_.Valor_Total(Sender);
     regras_.Valor_Unitario(Sender);
-    e_.aliq_red_New = ctx_.Numero("REDUCAO_ICMS");
-    if (!SaidaValorTributo("REDUCAO_ICMS", e_.aliq_red_Old, {c_.chkLiberadoICMS}, [this](FlagsSituacao& f) {
+    e_.aliq_red.New = ctx_.Numero("REDUCAO_ICMS");
+    if (!SaidaValorTributo("REDUCAO_ICMS", e_.aliq_red.Old, {c_.chkLiberadoICMS}, [this](FlagsSituacao& f) {
             f.atualiza_valor_imposto = !c_.chkLiberadoICMS->Checked();
             f.atualiza_base = !c_.chkLiberadaBaseICMS->Checked();
         }))
@@ -115,12 +113,12 @@ void TPaginaValoresItem::DBEdit20Exit(rtl::TObject* Sender) {
 }
 
 void TPaginaValoresItem::DBEdit25Enter(rtl::TObject*) {
-    e_.aliq_Desoneracao_Old = ctx_.Numero("ALIQUOTA_DESONERACAO");
+    e_.aliq_Desoneracao.Old = ctx_.Numero("ALIQUOTA_DESONERACAO");
 }
 
 void TPaginaValoresItem::DBEdit25Exit(rtl::TObject*) {
-    e_.aliq_Desoneracao_New = ctx_.Numero("ALIQUOTA_DESONERACAO");
-    if (SaidaValorTributo("ALIQUOTA_DESONERACAO", e_.aliq_Desoneracao_Old, {c_.chkLiberadaValorDesoneracao},
+    e_.aliq_Desoneracao.New = ctx_.Numero("ALIQUOTA_DESONERACAO");
+    if (SaidaValorTributo("ALIQUOTA_DESONERACAO", e_.aliq_Desoneracao.Old, {c_.chkLiberadaValorDesoneracao},
                           [this](FlagsSituacao& f) {
                               f.atualiza_valor_desoneracao = !c_.chkLiberadaValorDesoneracao->Checked();
                           }))
@@ -170,13 +168,13 @@ void TPaginaValoresItem::DBEdit59Exit(rtl::TObject*) {
 }
 
 void TPaginaValoresItem::DBEdit19Enter(rtl::TObject*) {
-    e_.qtde_caixas_Old = ctx_.Numero("QUANTIDADE_CAIXA");
+    e_.qtde_caixas.Old = ctx_.Numero("QUANTIDADE_CAIXA");
 }
 
 void TPaginaValoresItem::DBEdit19Exit(rtl::TObject*) {
-    e_.qtde_caixas_New = ctx_.Numero("QUANTIDADE_CAIXA");
+    e_.qtde_caixas.New = ctx_.Numero("QUANTIDADE_CAIXA");
     // A first quantity of boxes recalculates nothing.
-    if (e_.qtde_caixas_New != e_.qtde_caixas_Old && e_.qtde_caixas_Old > 0) {
+    if (e_.qtde_caixas.New != e_.qtde_caixas.Old && e_.qtde_caixas.Old > 0) {
         for (TDBCheckBox* c : {c_.chkLiberadaBaseICMS, c_.chkLiberadoICMS, c_.chkLiberadoIPI,
                                c_.chkLiberadoCOFINS, c_.chkLiberadoPIS, c_.chkLiberadoISS})
             DesmarcaLiberacao(c);
@@ -190,13 +188,13 @@ void TPaginaValoresItem::DBEdit19Exit(rtl::TObject*) {
         f.atualiza_valor_iss = !c_.chkLiberadoISS->Checked();
         regras_.PaginaDeSituacao().VerificaSituacaoItem(f);
     }
-    if (e_.sit_trib_pis_cofins_new != e_.sit_trib_pis_cofins_old)
+    if (e_.sit_trib_pis_cofins.New != e_.sit_trib_pis_cofins.Old)
         CreditosPorSituacaoPisCofins(false);
 }
 
 void TPaginaValoresItem::cbIcmsClick(rtl::TObject* Sender) {
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
-    if (!caixa || !Editando(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)))
+    if (!caixa || !IsEditing(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)))
         return;
     ctx_.Define(caixa->DataField(), Variant(caixa->Checked() ? 1 : 0));
     regras_.Valor_Unitario(Sender);
@@ -226,7 +224,7 @@ void TPaginaValoresItem::DBEdit45Exit(rtl::TObject* Sender) {
 }
 
 void TPaginaValoresItem::AtualizaIcmsDestacado() {
-    if (e_.atualizandoIcmsDestacado_ || !Editando(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)) ||
+    if (e_.atualizandoIcmsDestacado_ || !IsEditing(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)) ||
         e_.V_CodigoTipoTributacao != 1 || regras_.PaginaDeMonofasica().V_TributacaoMonofasica)
         return;
     // The field enabling rewrites the ICMS value's edit: that change must not come back here.
@@ -256,9 +254,8 @@ void TPaginaValoresItem::DBEdit5Exit(rtl::TObject* Sender) {
 }
 
 void TPaginaValoresItem::DBLookupComboBox2Exit(rtl::TObject* Sender) {
-    auto q =
-        NovaConsulta({"SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(",
-                      "         :CODIGO_MATERIAL, :QUANTIDADE_UND, :UNIDADE_ENTRADA) QTDE", "  FROM DUAL"});
+    auto q = NewQuery({"SELECT DURNA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(",
+                       "         :CODIGO_MATERIAL, :QUANTIDADE_UND, :UNIDADE_ENTRADA) QTDE", "  FROM DUAL"});
     q->ParamByName("CODIGO_MATERIAL").SetValue(ctx_.Campo("CODIGO_MATERIAL"));
     q->ParamByName("QUANTIDADE_UND").SetValue(ctx_.Campo("QUANTIDADE_UND"));
     q->ParamByName("UNIDADE_ENTRADA").SetValue(ctx_.Campo("UNIDADE_ENTRADA"));
@@ -272,16 +269,16 @@ void TPaginaValoresItem::DBLookupComboBox2Exit(rtl::TObject* Sender) {
 }
 
 void TPaginaValoresItem::DBEdit4Enter(rtl::TObject*) {
-    e_.base_Old = ctx_.Numero("BASE_CALCULO_ICMS");
+    e_.base.Old = ctx_.Numero("BASE_CALCULO_ICMS");
 }
 
 void TPaginaValoresItem::DBEdit4Exit(rtl::TObject* Sender) {
     regras_.Valor_Unitario(Sender);
-    e_.base_New = ctx_.Numero("BASE_CALCULO_ICMS");
-    if (e_.base_New != e_.base_Old)
+    e_.base.New = ctx_.Numero("BASE_CALCULO_ICMS");
+    if (e_.base.New != e_.base.Old)
         DesmarcaLiberacao(c_.chkLiberadoICMS);
     edtIcmsDiferidoExit(Sender);
-    if (ctx_.Numero("LIBERA_BASE_DIF_ALIQUOTA") == 0 && Editando(ctx_.Item()))
+    if (ctx_.Numero("LIBERA_BASE_DIF_ALIQUOTA") == 0 && IsEditing(ctx_.Item()))
         regras_.PaginaDeDifal().CalculaDiferencialItem();
 }
 
@@ -304,7 +301,7 @@ void TPaginaValoresItem::DesmarcaLiberacao(TDBCheckBox* caixa) {
 
 void TPaginaValoresItem::chkLiberadoICMSClick(rtl::TObject* Sender) {
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
-    if (!caixa || !Editando(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)))
+    if (!caixa || !IsEditing(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)))
         return;
     const bool marcado = caixa->Checked();
     const std::string coluna = rtl::UpperCase(caixa->DataField());
@@ -418,7 +415,7 @@ void TPaginaValoresItem::chkLiberadoICMSClick(rtl::TObject* Sender) {
 
 void TPaginaValoresItem::CkB_Libera_qBCMonoRetenClick(rtl::TObject* Sender) {
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
-    if (!caixa || !Editando(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)))
+    if (!caixa || !IsEditing(ctx_.Nota().ItensDaNota(TTipoItemNota::Suprimento)))
         return;
     const std::pair<TDBCheckBox*, TDBEdit*> governados[] = {
         {c_.CkB_Libera_qBCMonoReten, c_.BEdt_qBCMonoReten},
@@ -442,7 +439,7 @@ void TPaginaValoresItem::CkB_Libera_qBCMonoRetenClick(rtl::TObject* Sender) {
 
 void TPaginaValoresItem::chkliberadifaliqClick(rtl::TObject* Sender) {
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
-    if (!caixa || !Editando(ctx_.Item()))
+    if (!caixa || !IsEditing(ctx_.Item()))
         return;
     if (caixa->Checked() && c_.DBEditbasedif->CanFocus()) {
         c_.DBEditbasedif->ReadOnly = false;

@@ -12,7 +12,6 @@
 #include "platform/vcl/Menus.h"
 
 using namespace vcl;
-namespace S = NotasEntradaDetalheItemSQL;
 
 namespace {
 
@@ -31,9 +30,9 @@ TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TContextoItemSuprime
                         {"DS_Objeto_Custo_Empenho", DS_Objeto_Custo_Empenho},
                         {"DS_Total_Custo", DS_Total_Custo},
                         {"b_modify_obj_custo_empenho", b_modify_obj_custo_empenho}});
-    UPD_Objeto_Custo_Empenho->ModifySQL().SetText(S::ModificaObjetoCusto);
-    UPD_Objeto_Custo_Empenho->InsertSQL().SetText(S::InsereObjetoCusto);
-    UPD_Objeto_Custo_Empenho->DeleteSQL().SetText(S::ExcluiObjetoCusto);
+    UPD_Objeto_Custo_Empenho->ModifySQL().SetText(NotasEntradaDetalheItemSQL::ModificaObjetoCusto);
+    UPD_Objeto_Custo_Empenho->InsertSQL().SetText(NotasEntradaDetalheItemSQL::InsereObjetoCusto);
+    UPD_Objeto_Custo_Empenho->DeleteSQL().SetText(NotasEntradaDetalheItemSQL::ExcluiObjetoCusto);
 
     F_NotasEntradaDetalheItemObjetoCustoDetalhe =
         NewForm<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(&ctx.Form());

@@ -146,7 +146,7 @@ void TPesquisasItem::CorGridPesquisa(rtl::TObject* Sender, const TRect& Rect, in
             const std::string chave = codigo.IsNull() ? std::string() : codigo.AsString();
             auto achado = bloqueados_.find(chave);
             if (achado == bloqueados_.end()) {
-                Reabre(c_.Q_Bloqueado, {{"CODIGO_MATERIAL", codigo}});
+                Reopen(c_.Q_Bloqueado, {{"CODIGO_MATERIAL", codigo}});
                 achado =
                     bloqueados_.emplace(chave, c_.Q_Bloqueado->FieldByName("BLOQUEADO")->AsString() == "B")
                         .first;

@@ -5,6 +5,7 @@
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/NotaEntradaContrato.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
+#include "notes/items/ItemNotaComumSQL.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -54,8 +55,7 @@ std::vector<std::pair<TCustomEdit*, TDBCheckBox*>> TF_ItemNotaComum::Liberados()
 }
 
 double TF_ItemNotaComum::Numero(const char* nome) const {
-    const Variant v = Campo(nome)->Value();
-    return v.IsNull() ? 0 : v.AsFloat();
+    return NumberOrZero(Campo(nome)->Value());
 }
 
 db::TDataSet* TF_ItemNotaComum::Nota() const {
@@ -212,11 +212,7 @@ void TF_ItemNotaComum::PesquisaClick(const TPesquisaCodigo& p) {
 }
 
 std::string TF_ItemNotaComum::SqlCFOP(bool todas) const {
-    std::string sql = "SELECT /*PRG# 6775*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
-                      "  FROM DURNA_MAT.NATUREZA_OPERACAO\n";
-    if (!todas)
-        sql += " WHERE TIPO_NATUREZA = :tipo_natureza\n";
-    return sql + " ORDER BY NOME";
+    return ItemNotaComumSQL::PesquisaCFOP(todas);
 }
 
 bool TF_ItemNotaComum::VerificaEstadosCFOP(const std::string& tipoNatureza, TWinControl* edit,

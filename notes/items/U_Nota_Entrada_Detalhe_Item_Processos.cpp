@@ -1,46 +1,18 @@
 #include "notes/items/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
+#include "notes/items/ItemProcessos.h"
+
 #include "frame/U_DURNA.h"
 #include "notes/NotaPesquisas.h"
+#include "notes/items/ItemProcessosSQL.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosItemProcessos;
 
 namespace {
-
-// Every registered suspension, of any company.
-constexpr const char* kPesquisaProcesso =
-    " select s.id_reinf_processo_suspensao \"ID\", r.numero_processo \"Numero Processo\",\n"
-    "        i.descricao \"Indicativo Suspensão\",\n"
-    "        DECODE(r.codigo_tipo_processo, 1, 'Administrativo', 2, 'Judicial') \"Tipo Processo\",\n"
-    "        r.inicio_validade \"Inicio Validade\", r.fim_validade \"Fim Validade\"\n"
-    "   from DURNA_FIS.reinf_processo r, DURNA_FIS.reinf_processo_suspensao s,\n"
-    "        DURNA_FIS.v_reinf_indicativo_suspensao i\n"
-    "  where r.id_reinf_processo = s.id_reinf_processo\n"
-    "    and s.codigo_indicativo_suspensao = i.codigo";
-
-const std::vector<std::string> kProcessoEscolhido = {
-    "SELECT r.numero_processo, ",
-    "       r.codigo_tipo_processo, ",
-    "       DECODE(r.codigo_tipo_processo,1,'Administrativo',2,'Judicial') descricao_tipo_processo, ",
-    "       a.codigo_suspensao, ",
-    "       a.codigo_indicativo_suspensao, ",
-    "       s.descricao descricao_indicativo_suspensao, ",
-    "       a.data_decisao ",
-    "  FROM DURNA_FIS.reinf_processo r, ",
-    "       DURNA_FIS.reinf_processo_suspensao a, ",
-    "       DURNA_FIS.v_reinf_indicativo_suspensao s ",
-    " WHERE r.id_reinf_processo = a.id_reinf_processo ",
-    "   AND a.codigo_indicativo_suspensao = s.codigo ",
-    "   AND a.id_reinf_processo_suspensao = :id_reinf_processo_suspensao "};
-
-bool Editando(const db::TDataSet* d) {
-    return d->State() == db::dsEdit || d->State() == db::dsInsert;
-}
 
 // The row is written at once, in its own transaction, and the cache forgets it.
 void GravaCache(db::TQuery& q) {
@@ -95,13 +67,13 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::FormShow(rtl::TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick(rtl::TObject* Sender) {
-    if (Editando(qryItemProcesso) && qryItemProcesso->Modified())
+    if (IsEditing(qryItemProcesso) && qryItemProcesso->Modified())
         qryItemProcesso->Post();
     TF_Single_Form5::B_SairClick(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::b_add_obj_custo_empenhoClick(rtl::TObject* Sender) {
-    if (Editando(qryItemProcesso))
+    if (IsEditing(qryItemProcesso))
         qryItemProcesso->Post();
     qryItemProcesso->Append();
     grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick(Sender, 0);
@@ -117,16 +89,16 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::b_exc_obj_custo_empenhoClick(rtl::T
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::grdProcessosItemEntradaDBTableView1Column1PropertiesButtonClick(
     rtl::TObject*, int) {
-    const Variant escolha = PesquisaGlobal5(kPesquisaProcesso, 1, 2, 1);
+    const Variant escolha = PesquisaGlobal5(ItemProcessosSQL::PesquisaProcesso, 1, 2, 1);
     if (escolha.IsNull()) {
-        if (Editando(qryItemProcesso))
+        if (IsEditing(qryItemProcesso))
             qryItemProcesso->Cancel();
         return;
     }
-    if (!Editando(qryItemProcesso))
+    if (!IsEditing(qryItemProcesso))
         qryItemProcesso->Edit();
     qryItemProcesso->FieldByName("id_reinf_processo_suspensao")->SetValue(escolha);
-    auto q = NovaConsulta(kProcessoEscolhido);
+    auto q = NewQuery({ItemProcessosSQL::ProcessoEscolhido});
     q->ParamByName("id_reinf_processo_suspensao").SetValue(escolha);
     q->Open();
     for (const char* campo : {"numero_processo", "descricao_tipo_processo", "codigo_suspensao",
@@ -149,7 +121,7 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoAfterInsert(db::TDat
 void TF_Nota_Entrada_Detalhe_Item_Processos::qryItemProcessoBeforePost(db::TDataSet* DataSet) {
     const Variant valor = DataSet->FieldByName("valor")->Value();
     if ((valor.IsNull() || valor.AsFloat() <= 0) && !DataSet->FieldByName("numero_processo")->IsNull()) {
-        MessageDlg(T::kValorNaoInformado, mtError, {mbOK});
+        MessageDlg(TextosItemProcessos::kValorNaoInformado, mtError, {mbOK});
         rtl::Abort();
     }
 }
@@ -165,4 +137,12 @@ double TF_Nota_Entrada_Detalhe_Item_Processos::valorTotalDosProcessos() {
         total += v.IsNull() ? 0 : v.AsFloat();
     }
     return total;
+}
+
+double EditItemProcesses(rtl::TComponent* owner, double sequencialItemEntrada, const std::string& tipo,
+                         double codigoEmpresa) {
+    TFormRef<TF_Nota_Entrada_Detalhe_Item_Processos> processos =
+        MakeForm<TF_Nota_Entrada_Detalhe_Item_Processos>(owner, sequencialItemEntrada, tipo, codigoEmpresa);
+    processos->ShowModal();
+    return processos->valorTotalDosProcessos();
 }

@@ -34,8 +34,6 @@
 using namespace vcl;
 using namespace item_pages;
 using rtl::Variant;
-namespace S = NotasEntradaDetalheItemSQL;
-namespace T = TextosNotasEntradaDetalheItem;
 
 TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem = nullptr;
 
@@ -170,8 +168,8 @@ double TF_NotasEntradaDetalheItem::RedondaValores(uint8_t Casas, double Vr) {
 
 void TF_NotasEntradaDetalheItem::ReabreUnidades() {
     const Variant material = Campo("CODIGO_MATERIAL");
-    Reabre(Q_Unidade, {{"material", material}});
-    Reabre(Q_UndEquivalente, {{"CODIGO_MATERIAL", material}});
+    Reopen(Q_Unidade, {{"material", material}});
+    Reopen(Q_UndEquivalente, {{"CODIGO_MATERIAL", material}});
 }
 
 void TF_NotasEntradaDetalheItem::FocaPrimeiroCampo() {
@@ -229,25 +227,25 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
         EditaItem();
         Item()->FieldByName("ALIQUOTA_ESTADO_ORIGEM")->SetValue(Campo("ALIQUOTAESTADOORIGEM"));
     }
-    valor_total_Old = valor_total_New = Numero("VALOR_MERCADORIA");
-    desconto_Old = desconto_New = Numero("PERCENTUAL_DESCONTO_ITEM");
-    qtde_caixas_Old = qtde_caixas_New = Numero("QUANTIDADE_CAIXA");
-    base_Old = base_New = Numero("BASE_CALCULO_ICMS");
-    aliq_Old = aliq_New = Numero("ICMS");
-    aliq_red_Old = aliq_red_New = Numero("REDUCAO_ICMS");
-    sit_trib_Old = sit_trib_New = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-    sitTribIPIOld = sitTribIPINew = Campo("SITUACAO_TRIBUTARIA_IPI").AsString();
-    sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = Campo("SITUACAO_TRIBUTARIA_PIS").AsString();
-    aliq_Desoneracao_Old = aliq_Desoneracao_New = Numero("ALIQUOTA_DESONERACAO");
-    aliq_estado_origem_old = aliq_estado_origem_new = Numero("ALIQUOTA_ESTADO_ORIGEM");
-    aliq_icms_interno_old = aliq_icms_interno_new = Numero("ALIQUOTA_ICMS_INTERNO");
-    vBase_IBSCBS_old = vBase_IBSCBS_new = Numero("BASE_CALCULO_IBS_CBS");
-    vDifIBSUF_old = vDifIBSUF_new = Numero("VALOR_DIFERIMENTO_IBS_UF");
-    vValorIBSUF_old = vValorIBSUF_new = Numero("VALOR_IBS_UF");
-    vDifIBSMun_old = vDifIBSMun_new = Numero("VALOR_DIFERIMENTO_IBS_MUN");
-    vValorIBSMun_old = vValorIBSMun_new = Numero("VALOR_IBS_MUN");
-    vDifCBS_old = vDifCBS_new = Numero("VALOR_DIFERIMENTO_CBS");
-    vValorCBS_old = vValorCBS_new = Numero("VALOR_CBS");
+    valor_total.Reset(Numero("VALOR_MERCADORIA"));
+    desconto.Reset(Numero("PERCENTUAL_DESCONTO_ITEM"));
+    qtde_caixas.Reset(Numero("QUANTIDADE_CAIXA"));
+    base.Reset(Numero("BASE_CALCULO_ICMS"));
+    aliq.Reset(Numero("ICMS"));
+    aliq_red.Reset(Numero("REDUCAO_ICMS"));
+    sit_trib.Reset(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+    sitTribIPI.Reset(Campo("SITUACAO_TRIBUTARIA_IPI").AsString());
+    sit_trib_pis_cofins.Reset(Campo("SITUACAO_TRIBUTARIA_PIS").AsString());
+    aliq_Desoneracao.Reset(Numero("ALIQUOTA_DESONERACAO"));
+    aliq_estado_origem.Reset(Numero("ALIQUOTA_ESTADO_ORIGEM"));
+    aliq_icms_interno.Reset(Numero("ALIQUOTA_ICMS_INTERNO"));
+    vBase_IBSCBS.Reset(Numero("BASE_CALCULO_IBS_CBS"));
+    vDifIBSUF.Reset(Numero("VALOR_DIFERIMENTO_IBS_UF"));
+    vValorIBSUF.Reset(Numero("VALOR_IBS_UF"));
+    vDifIBSMun.Reset(Numero("VALOR_DIFERIMENTO_IBS_MUN"));
+    vValorIBSMun.Reset(Numero("VALOR_IBS_MUN"));
+    vDifCBS.Reset(Numero("VALOR_DIFERIMENTO_CBS"));
+    vValorCBS.Reset(Numero("VALOR_CBS"));
     V_CodigoTipoTributacao =
         cst.empty() ? -1
                     : static_cast<int>(BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO",
@@ -266,10 +264,10 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
     }
     ReabreUnidades();
     Qtde_Old = Redonda(4, Numero("QUANTIDADE_CONVERSAO"));
-    Reabre(Q_Objeto_Custo_Empenho, {{"almoxarifado", Campo("CODIGO_ALMOXARIFADO")},
+    Reopen(Q_Objeto_Custo_Empenho, {{"almoxarifado", Campo("CODIGO_ALMOXARIFADO")},
                                     {"material", Campo("CODIGO_MATERIAL")},
                                     {"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA")}});
-    Reabre(Q_Total_Custo, {{"valor_desconto", Campo("VALOR_DESCONTO_ITEM")},
+    Reopen(Q_Total_Custo, {{"valor_desconto", Campo("VALOR_DESCONTO_ITEM")},
                            {"MATERIAL", Campo("CODIGO_MATERIAL")},
                            {"NOTA_ENTRADA", CampoNota("SEQUENCIAL_NOTA_ENTRADA")}});
 
@@ -295,7 +293,9 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
 
     plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
     if (DBGrid1->ColumnCount() > 2)
-        DBGrid1->Columns(2)->Title->Caption = plano_contas_unificado == 1 ? T::kContaContabil : T::kEmpenho;
+        DBGrid1->Columns(2)->Title->Caption = plano_contas_unificado == 1
+                                                  ? TextosNotasEntradaDetalheItem::kContaContabil
+                                                  : TextosNotasEntradaDetalheItem::kEmpenho;
     if (auto* lote = dynamic_cast<db::TUpdateSQL*>(Q_LoteValidade->UpdateObject()))
         lote->ModifySQL().SetText(ModificaLoteValidade(retorno));
 
@@ -323,7 +323,7 @@ void TF_NotasEntradaDetalheItem::MostraItem(rtl::TObject* Sender) {
         PaginaValores->chkLiberadoICMSClick(c);
     PaginaValores->chkliberadifaliqClick(chkliberadifaliq);
     PaginaValores->chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
-    if (Editando(Item())) {
+    if (IsEditing(Item())) {
         PaginaSituacao->DBEdit23Exit(nullptr);
         PaginaSituacao->DBEdit38Exit(nullptr);
         PaginaSituacao->DBEdit51Exit(nullptr);
@@ -368,7 +368,7 @@ void TF_NotasEntradaDetalheItem::B_GravaClick(rtl::TObject* Sender) {
     Valor_Unitario(Sender);
     if (chkPossuiContribuicao->Checked() &&
         (Numero("CODIGO_TIPO_IMPOSTO") == 0 || Numero("CODIGO_TIPO_SERVICO") == 0)) {
-        MessageDlg(T::kRetencaoSemTipos, mtWarning, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kRetencaoSemTipos, mtWarning, {mbOK});
         rtl::Abort();
     }
     TF_DetailGrid2::B_GravaClick(Sender);
@@ -403,7 +403,7 @@ void TF_NotasEntradaDetalheItem::Verifica_Rateio() {
     const std::string item = Numero("VALOR_TOTAL") == 0 ? std::string() : rtl::FormatFloat(formato, valor);
     double rateado = 0;
     if (Q_Objeto_Custo_Empenho->Active() && !Q_Objeto_Custo_Empenho->IsEmpty()) {
-        auto q = Consulta(S::TotalObjetoCustoItem);
+        auto q = Consulta(NotasEntradaDetalheItemSQL::TotalObjetoCustoItem);
         q->ParamByName("nota").SetValue(
             Q_Objeto_Custo_Empenho->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
         q->ParamByName("material").SetValue(Q_Objeto_Custo_Empenho->FieldByName("CODIGO_MATERIAL")->Value());
@@ -481,7 +481,7 @@ CustoItemEntrada CustoDe(const db::TDataSet& d) {
 } // namespace
 
 void TF_NotasEntradaDetalheItem::Valor_Unitario(rtl::TObject*) {
-    if (!Editando(Item()))
+    if (!IsEditing(Item()))
         return;
     const Variant sequencial = CampoNota("SEQUENCIAL_NOTA_ENTRADA");
     const int devolucao = static_cast<int>(BuscaValor("DURNA_MAT.Categoria_Nota_Entrada", "nvl(Devolucao,0)",
@@ -493,7 +493,7 @@ void TF_NotasEntradaDetalheItem::Valor_Unitario(rtl::TObject*) {
                             devolucao};
     auto segue = [](db::TQuery* q) {
         return [q](const NotaCadeia& n) -> std::optional<NotaCadeia> {
-            Reabre(q, {{"cli_for", Variant(n.cliFor)},
+            Reopen(q, {{"cli_for", Variant(n.cliFor)},
                        {"devolucao", Variant(n.devolucao)},
                        {"sequencial_nota_entrada", Variant(n.sequencial)},
                        {"empresa", Variant(n.empresa)}});
@@ -522,7 +522,7 @@ void TF_NotasEntradaDetalheItem::Valor_Unitario(rtl::TObject*) {
             quantidade += c.QUANTIDADE_UND;
             return;
         }
-        Reabre(Q_NF_Item, {{"sequencial_nota_entrada", Variant(n.sequencial)},
+        Reopen(Q_NF_Item, {{"sequencial_nota_entrada", Variant(n.sequencial)},
                            {"codigo_material", Campo("CODIGO_MATERIAL")}});
         if (Q_NF_Item->IsEmpty())
             return;
@@ -568,7 +568,7 @@ void TF_NotasEntradaDetalheItem::DBEdit11Exit(rtl::TObject* Sender) {
         // An unreadable kind counts as none.
     }
     if (Numero("QUANTIDADE_UND") <= 0 && tipo != "S") {
-        MessageDlg(T::kQuantidadeEstoque, mtError, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kQuantidadeEstoque, mtError, {mbOK});
         if (DBEdit10->CanFocus())
             DBEdit10->SetFocus();
         rtl::Abort();
@@ -605,7 +605,7 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(rtl::TObject*) {
     const std::string codigo = rtl::Trim(Edit1->Text());
     if (codigo.empty())
         return;
-    auto q = Consulta(S::MaterialDoFabricante);
+    auto q = Consulta(NotasEntradaDetalheItemSQL::MaterialDoFabricante);
     q->ParamByName("codigo").SetAsString(codigo);
     q->ParamByName("fornecedor").SetValue(FornecedorNota());
     q->Open();
@@ -618,7 +618,7 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(rtl::TObject*) {
         }
         FocaPrimeiroCampo();
     } else {
-        MessageDlg(T::kFabricanteNaoCadastrado, mtError, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kFabricanteNaoCadastrado, mtError, {mbOK});
         if (DBEdit8->CanFocus())
             DBEdit8->SetFocus();
     }
@@ -645,7 +645,7 @@ void TF_NotasEntradaDetalheItem::DBEdit6Exit(rtl::TObject*) {
     const Variant nome = BuscaValor("DURNA_MAT.v_Almoxarifado", "Nome", "Codigo_Almoxarifado", "", codigo);
     EditaItem();
     if (nome.IsNull()) {
-        MessageDlg(T::kAlmoxarifado, mtError, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kAlmoxarifado, mtError, {mbOK});
         Item()->FieldByName("CODIGO_ALMOXARIFADO")->Clear();
         rtl::Abort();
     }
@@ -658,13 +658,13 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(rtl::TObject*) {
         Item()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Clear();
         return;
     }
-    auto q = Consulta(S::NotaRemessa);
+    auto q = Consulta(NotasEntradaDetalheItemSQL::NotaRemessa);
     q->ParamByName("nota").SetAsString(rtl::Trim(edtNotaRemessa->Text()));
     q->ParamByName("fornecedor").SetValue(FornecedorNota());
     q->ParamByName("material").SetValue(Campo("CODIGO_MATERIAL"));
     const Variant saida = PrimeiroValor(*q);
     if (saida.IsNull()) {
-        MessageDlg(T::kNotaRemessa, mtInformation, {mbOK});
+        MessageDlg(TextosNotasEntradaDetalheItem::kNotaRemessa, mtInformation, {mbOK});
         Item()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Clear();
         rtl::Abort();
     }
@@ -681,11 +681,11 @@ void TF_NotasEntradaDetalheItem::edtTipoServicoExit(rtl::TObject*) {
 }
 
 void TF_NotasEntradaDetalheItem::DBEdit12Enter(rtl::TObject*) {
-    desconto_Old = Numero("PERCENTUAL_DESCONTO_ITEM");
+    desconto.Old = Numero("PERCENTUAL_DESCONTO_ITEM");
 }
 
 void TF_NotasEntradaDetalheItem::DBEdit14Enter(rtl::TObject*) {
-    valor_total_Old = Numero("VALOR_MERCADORIA");
+    valor_total.Old = Numero("VALOR_MERCADORIA");
 }
 
 void TF_NotasEntradaDetalheItem::DescontoMercadoriaExit(rtl::TObject* Sender) {
@@ -694,16 +694,16 @@ void TF_NotasEntradaDetalheItem::DescontoMercadoriaExit(rtl::TObject* Sender) {
         Valor_Total_Item(Sender);
         Valor_Total(Sender);
         Valor_Unitario(Sender);
-        desconto_New = Numero("PERCENTUAL_DESCONTO_ITEM");
-        mudou = desconto_New != desconto_Old;
+        desconto.New = Numero("PERCENTUAL_DESCONTO_ITEM");
+        mudou = desconto.New != desconto.Old;
     } else {
         Valor_Total(Sender);
         Valor_Unitario(Sender);
         Valor_Unitario_Item(Sender);
-        valor_total_New = Numero("VALOR_MERCADORIA");
-        mudou = valor_total_New != valor_total_Old;
+        valor_total.New = Numero("VALOR_MERCADORIA");
+        mudou = valor_total.New != valor_total.Old;
     }
-    if (!Editando(Item()))
+    if (!IsEditing(Item()))
         return;
     if (mudou) {
         for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS,
@@ -770,7 +770,7 @@ void TF_NotasEntradaDetalheItem::PosicionaPainelNotaRemessa() {
 // ---- Relief, DIFAL and the PIS/COFINS bases
 
 bool PossuiBeneficioICMS(const std::string& situacao, double empresa) {
-    auto q = NovaConsulta({S::BeneficioIcms});
+    auto q = NewQuery({NotasEntradaDetalheItemSQL::BeneficioIcms});
     q->ParamByName("empresa").SetAsFloat(empresa);
     q->ParamByName("situacao").SetAsString(situacao);
     q->Open();
@@ -778,7 +778,7 @@ bool PossuiBeneficioICMS(const std::string& situacao, double empresa) {
 }
 
 std::string CodigoAjusteICMSDesonerado(const std::string& uf, double categoria) {
-    auto q = NovaConsulta({S::AjusteIcmsDesonerado});
+    auto q = NewQuery({NotasEntradaDetalheItemSQL::AjusteIcmsDesonerado});
     q->ParamByName("uf").SetAsString(uf);
     q->ParamByName("categoria").SetAsFloat(categoria);
     q->Open();
@@ -825,7 +825,7 @@ DeducaoPisCofins TF_NotasEntradaDetalheItem::DeducoesPisCofins() const {
     if (Numero("POSSUI_EXCECAO_BASE_PIS_COFINS") == 1)
         return {Numero("DEDUZ_ICMS_BASE_PIS") == 1, Numero("DEDUZ_ICMS_BASE_COFINS") == 1,
                 Numero("DEDUZ_FECP_BASE_PIS") == 1, Numero("DEDUZ_FECP_BASE_COFINS") == 1};
-    auto q = NovaConsulta({S::DeducoesEmpresa});
+    auto q = NewQuery({NotasEntradaDetalheItemSQL::DeducoesEmpresa});
     q->ParamByName("CODIGO_EMPRESA").SetValue(CampoNota("CODIGO_EMPRESA"));
     q->Open();
     return {Inteiro(*q, "DEDUZ_ICMS_PIS") == 1, Inteiro(*q, "DEDUZ_ICMS_COFINS") == 1,
@@ -863,7 +863,7 @@ void TF_NotasEntradaDetalheItem::HabilitaDesoneracao(TDBEdit* EdtAliquota, TDBEd
     }
     for (TDBEdit* e : {EdtAliquota, EdtValor})
         e->Color = e->Enabled() ? clWindow : clMenu;
-    if (!boletim && !motivo && PossuiRegimeEspecial != 1 && Editando(Item())) {
+    if (!boletim && !motivo && PossuiRegimeEspecial != 1 && IsEditing(Item())) {
         Define(EdtValor->DataField(), Variant(0));
         Define(EdtAliquota->DataField(), Variant(0));
     }
@@ -955,8 +955,8 @@ void TF_NotasEntradaDetalheItem::BindTaxFields() {
     for (TDBCheckBox* c : PaginaIBSCBS->CaixasReforma().caixas)
         c->OnClick = std::bind_front(&TPaginaIBSCBSItem::chkLiberadoBaseIBSCBSClick, PaginaIBSCBS);
 
-    qryDief->SQL().SetText(S::OperacoesDief);
-    Q_BaseCreditoCFOP->SQL().SetText(S::BaseCreditoCFOP);
+    qryDief->SQL().SetText(NotasEntradaDetalheItemSQL::OperacoesDief);
+    Q_BaseCreditoCFOP->SQL().SetText(NotasEntradaDetalheItemSQL::BaseCreditoCFOP);
 
     // A new ICMS-ST value of the row reconfigures the DIEF list before the note form's own reaction.
     db::TDataSource* fonte = nota_.FonteItens(TTipoItemNota::Suprimento);

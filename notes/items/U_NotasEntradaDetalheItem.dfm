@@ -1,6 +1,6 @@
 inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
   Caption = 'Detalhes Item Entrada - Suprimentos'
-  Width = 800
+  Width = 1156
   Height = 600
   inherited PopupMenu1: TPopupMenu
     inherited Novo1: TMenuItem
@@ -222,11 +222,11 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
     DataSet = qryItemProcesso
   end
   inherited Panel_ToolBar: TPanel
-    Width = 800
+    Width = 1156
     inherited Panel_TopToolBar: TPanel
-      Width = 800
+      Width = 1156
       inherited ToolBar1: TToolBar
-        Width = 800
+        Width = 1156
         inherited B_Novo: TSpeedButton
           Visible = False
         end
@@ -236,7 +236,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
   object Panel1: TPanel
     Left = 0
     Top = 37
-    Width = 800
+    Width = 1156
     Height = 90
     BevelOuter = bvNone
     Align = alTop
@@ -368,7 +368,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
   object PageControl1: TPageControl
     Left = 0
     Top = 127
-    Width = 800
+    Width = 1156
     Height = 440
     Align = alClient
     object TabSheet1: TTabSheet
@@ -376,7 +376,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
       object Panel5: TPanel
         Left = 0
         Top = 0
-        Width = 784
+        Width = 1140
         Height = 92
         BevelOuter = bvNone
         Align = alTop
@@ -630,7 +630,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
       object GroupBox5: TGroupBox
         Left = 376
         Top = 96
-        Width = 420
+        Width = 756
         Height = 300
         Caption = 'Tributação'
         object Label57: TLabel

@@ -5,6 +5,7 @@
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/NotaEntradaContrato.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
+#include "notes/items/ItemDevolucaoSQL.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -12,50 +13,10 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosItemNota;
 
 TF_NotasEntradaDetalheItemDevolucao* F_NotasEntradaDetalheItemDevolucao = nullptr;
 
 namespace {
-
-// The smallest credit base and type the fiscal operation allows, with their descriptions.
-constexpr const char* kBaseCreditoCFOP =
-    R"(SELECT /*PRG# 7815*/ X.CODIGO_BASE_CREDITO, B.DESCRICAO DESCRICAO_BASE_CREDITO,
-       X.CODIGO_TIPO_CREDITO, T.DESCRICAO DESCRICAO_TIPO_CREDITO
-  FROM (SELECT MIN(BC.CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO, MIN(TC.CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO
-          FROM DURNA_MAT.NATUREZA_OPERACAO N, DURNA_FIS.BASE_CREDITO_CFOP BC, DURNA_FIS.TIPO_CREDITO_CFOP TC
-         WHERE BC.CODIGO_NATUREZA_OPERACAO (+) = N.CODIGO_NATUREZA_OPERACAO
-           AND TC.CODIGO_NATUREZA_OPERACAO (+) = N.CODIGO_NATUREZA_OPERACAO
-           AND N.CODIGO_NATUREZA_OPERACAO = :codigo_natureza_operacao) X,
-       DURNA_FIS.BASE_CREDITO_PIS_COFINS B, DURNA_FIS.TIPO_CREDITO_PIS_COFINS T
- WHERE B.CODIGO_CREDITO (+) = X.CODIGO_BASE_CREDITO
-   AND T.CODIGO_CREDITO (+) = X.CODIGO_TIPO_CREDITO
-   AND (X.CODIGO_BASE_CREDITO IS NOT NULL OR X.CODIGO_TIPO_CREDITO IS NOT NULL))";
-
-// The PIS (3) and COFINS (4) rows of the fiscal operation: the company's own rows of a tax when it has any,
-// else the generic ones; none for an exempt classification sold to a customer who is not a final consumer.
-constexpr const char* kAliquotaPisCofins = R"(SELECT /*PRG# 8732*/ O.CODIGO_TIPO_IMPOSTO, O.CODIGO_EMPRESA,
-       O.CODIGO_TIPO_TRIBUTACAO,
-       (SELECT COUNT(*) FROM DURNA_MAT.OBSERVACAO_IMPOSTO X
-         WHERE X.SEQUENCIAL_NATUREZA_OPERACAO = O.SEQUENCIAL_NATUREZA_OPERACAO
-           AND X.CODIGO_TIPO_IMPOSTO = O.CODIGO_TIPO_IMPOSTO AND X.CODIGO_EMPRESA = :codigo_empresa) DA_EMPRESA
-  FROM DURNA_MAT.OBSERVACAO_IMPOSTO O
- WHERE O.SEQUENCIAL_NATUREZA_OPERACAO = :sequencial_natureza_operacao
-   AND O.CODIGO_TIPO_IMPOSTO IN (3, 4)
-   AND EXISTS (SELECT 1 FROM DURNA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :codigo_empresa)
-   AND (EXISTS (SELECT 1 FROM DURNA_FIN.CLIENTE C
-                 WHERE C.CODIGO_CLIENTE = :codigo_cliente AND C.CONSUMIDOR_FINAL = 1)
-        OR EXISTS (SELECT 1 FROM DURNA_FIS.CLASSIFICACAO_FISCAL F
-                    WHERE F.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal AND NVL(F.ISENCAO_PIS_COFINS, 0) = 0))
-   AND ((EXISTS (SELECT 1 FROM DURNA_MAT.OBSERVACAO_IMPOSTO X
-                  WHERE X.SEQUENCIAL_NATUREZA_OPERACAO = O.SEQUENCIAL_NATUREZA_OPERACAO
-                    AND X.CODIGO_TIPO_IMPOSTO = O.CODIGO_TIPO_IMPOSTO AND X.CODIGO_EMPRESA = :codigo_empresa)
-         AND O.CODIGO_EMPRESA = :codigo_empresa)
-        OR (NOT EXISTS (SELECT 1 FROM DURNA_MAT.OBSERVACAO_IMPOSTO X
-                         WHERE X.SEQUENCIAL_NATUREZA_OPERACAO = O.SEQUENCIAL_NATUREZA_OPERACAO
-                           AND X.CODIGO_TIPO_IMPOSTO = O.CODIGO_TIPO_IMPOSTO AND X.CODIGO_EMPRESA = :codigo_empresa)
-            AND NVL(O.CODIGO_EMPRESA, 0) = 0))
- ORDER BY O.CODIGO_TIPO_IMPOSTO)";
 
 std::vector<std::string> ValoresDaLinha(const db::TDataSet& linha) {
     std::vector<std::string> v;
@@ -64,8 +25,8 @@ std::vector<std::string> ValoresDaLinha(const db::TDataSet& linha) {
     return v;
 }
 
-double Tipo(const std::vector<std::string>& sql, const std::string& codigo) {
-    auto q = NovaConsulta(sql);
+double Tipo(const char* sql, const std::string& codigo) {
+    auto q = NewQuery({sql});
     q->ParamByName("codigo").SetAsString(codigo);
     return PrimeiroValor(*q).AsFloat(0);
 }
@@ -77,8 +38,8 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TC
     : TF_ItemNotaComum(AOwner, nota, nota.FonteItens(TTipoItemNota::Devolucao)) {
     ReadFormResource(*this, TF_NotasEntradaDetalheItemDevolucao_Components::kResourceName,
                      TF_NotasEntradaDetalheItemDevolucao_Components::Fields());
-    Q_BaseCreditoCFOP->SQL().SetText(kBaseCreditoCFOP);
-    Q_AliquotaPisCofins->SQL().SetText(kAliquotaPisCofins);
+    Q_BaseCreditoCFOP->SQL().SetText(ItemDevolucaoSQL::BaseCreditoCFOP);
+    Q_AliquotaPisCofins->SQL().SetText(ItemDevolucaoSQL::AliquotaPisCofins);
     LigaItem();
     // The form never adds a row.
     B_Novo->OnClick = nullptr;
@@ -148,17 +109,11 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TC
     for (TDBEdit* e : {DBEdit53, DBEdit54})
         e->OnExit = [this](rtl::TObject*) { VerificaSituacoes(); };
 
-    auto sql = [](std::string texto) { return [texto] { return texto; }; };
+    auto sql = [](const char* texto) { return [texto] { return std::string(texto); }; };
     // The credit lookups bind the item's fiscal operation instead of writing it into the statement.
     auto cfop = [this] { return TValoresNomeados{{"cfop", Campo("CODIGO_NATUREZA_OPERACAO")->Value()}}; };
     LigaPesquisas({
-        {DBEdit1,
-         b_produto,
-         sql("SELECT /*PRG #7815*/ descricao \"Descrição\", Codigo_Produto \"Código\" FROM "
-             "DURNA_VEN.Produto"),
-         2,
-         {"CODIGO_PRODUTO"},
-         true},
+        {DBEdit1, b_produto, sql(ItemDevolucaoSQL::PesquisaProduto), 2, {"CODIGO_PRODUTO"}, true},
         {DBEditCFOP,
          btn_cfop,
          [this] { return SqlCFOP(Nota()->FieldByName("eh_frete")->Value().AsInteger(0) == 1); },
@@ -172,22 +127,17 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TC
          }},
         {DBEdtSTributariaICMS,
          btn_STributaria,
-         sql("SELECT /*PRG# 6775*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\""
-             " FROM DURNA_FIS.Situacao_Tributaria ORDER BY Descricao"),
+         sql(ItemDevolucaoSQL::PesquisaSituacaoIcms),
          2,
          {"SITUACAO_TRIBUTARIA_ICMS"}},
         {DBEditSTributariaIPI,
          Btn_STributariaIPI,
-         sql("SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_ipi \"Código\""
-             " FROM DURNA_FIS.Situacao_Tributaria_ipi WHERE OPERACAO = 'E' ORDER BY Descricao"),
+         sql(ItemDevolucaoSQL::PesquisaSituacaoIpi),
          2,
          {"SITUACAO_TRIBUTARIA_IPI"}},
         {DBEdit49,
          b_base_credito,
-         sql("SELECT /*PRG #6775*/ t.codigo_credito \"Código\", t.descricao \"Descrição\""
-             "  FROM DURNA_FIS.base_credito_pis_cofins t"
-             "  JOIN DURNA_FIS.base_credito_cfop tc ON t.codigo_credito = tc.codigo_base_credito"
-             " WHERE tc.codigo_natureza_operacao = :cfop ORDER BY t.codigo_credito"),
+         sql(ItemDevolucaoSQL::PesquisaBaseCredito),
          1,
          {"CODIGO_BASE_CREDITO"},
          false,
@@ -196,10 +146,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TC
          cfop},
         {DBEdit50,
          b_tipo_credito,
-         sql("SELECT /*PRG #7815*/ t.codigo_credito \"Código\", t.descricao \"Descrição\""
-             "  FROM DURNA_FIS.tipo_credito_pis_cofins t"
-             "  JOIN DURNA_FIS.tipo_credito_cfop tc ON t.codigo_credito = tc.codigo_tipo_credito"
-             " WHERE tc.codigo_natureza_operacao = :cfop ORDER BY t.codigo_credito"),
+         sql(ItemDevolucaoSQL::PesquisaTipoCredito),
          1,
          {"CODIGO_TIPO_CREDITO"},
          false,
@@ -208,9 +155,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(rtl::TC
          cfop},
         {DBEdit51,
          b_sit_pis_cofins,
-         sql("SELECT /*PRG #1757*/ codigo_situacao_pis_cofins \"Código\", descricao \"Descrição\""
-             " FROM DURNA_FIS.situacao_tributaria_pis_cofins WHERE operacao = 'E'"
-             " ORDER BY codigo_situacao_pis_cofins"),
+         sql(ItemDevolucaoSQL::PesquisaSituacaoPisCofins),
          1,
          {"SITUACAO_TRIBUTARIA_PIS"}},
     });
@@ -379,25 +324,14 @@ void TF_NotasEntradaDetalheItemDevolucao::verifica_situacao_devolucao(const std:
                                                                       bool atualiza,
                                                                       const std::string& situacao_cofins,
                                                                       const std::string& situacao_pis) {
-    auto q =
-        NovaConsulta({"SELECT /*PRG# 8732*/ codigo_tipo_tributacao, substituicao_tributaria,",
-                      "       codigo_tipo_reducao, nvl(diferimento, 0)",
-                      "  FROM DURNA_FIS.situacao_tributaria WHERE codigo_situacao_tributaria = :codigo"});
+    auto q = NewQuery({ItemDevolucaoSQL::SituacaoIcms});
     q->ParamByName("codigo").SetAsString(situacao_icms);
     q->Open();
     auto coluna = [&q](int i) { return q->IsEmpty() ? 0.0 : q->Fields()[i]->Value().AsFloat(0); };
     const double tipoIcms = coluna(0), st = coluna(1), reducao = coluna(2), diferimento = coluna(3);
-    const double tipoIpi =
-        Tipo({"SELECT /*PRG# 8732*/ codigo_tipo_tributacao FROM DURNA_FIS.situacao_tributaria_ipi",
-              " WHERE codigo_situacao_ipi = :codigo"},
-             situacao_ipi);
-    const double tipoPis =
-        Tipo({"SELECT /*PRG# 8732*/ codigo_tipo_tributacao FROM DURNA_FIS.situacao_tributaria_pis_cofins",
-              " WHERE codigo_situacao_pis_cofins = :codigo"},
-             situacao_pis);
-    (void)Tipo({"SELECT /*PRG# 8732*/ codigo_tipo_tributacao FROM DURNA_FIS.situacao_tributaria_pis_cofins",
-                " WHERE codigo_situacao_pis_cofins = :codigo"},
-               situacao_cofins);
+    const double tipoIpi = Tipo(ItemDevolucaoSQL::TipoSituacaoIpi, situacao_ipi);
+    const double tipoPis = Tipo(ItemDevolucaoSQL::TipoSituacaoPisCofins, situacao_pis);
+    (void)Tipo(ItemDevolucaoSQL::TipoSituacaoPisCofins, situacao_cofins);
     auto poe = [this](const char* c, double v) { Campo(c)->SetAsFloat(v); };
     poe("codigo_tipo_tributacao_icms", tipoIcms);
     HabilitaDiferimento(situacao_icms, edtIcmsDiferido, static_cast<int>(diferimento));
@@ -450,13 +384,11 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEdit1Exit(rtl::TObject*) {
     const std::string codigo = rtl::Trim(DBEdit1->Text());
     if (codigo.empty() || codigo == "0" || (Item()->State() != db::dsEdit && Item()->State() != db::dsInsert))
         return;
-    auto q =
-        NovaConsulta({"SELECT /*PRG# 6775*/ SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO,",
-                      "       CODIGO_ALMOXARIFADO FROM DURNA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :codigo"});
+    auto q = NewQuery({ItemDevolucaoSQL::Produto});
     q->ParamByName("codigo").SetAsString(codigo);
     q->Open();
     if (q->IsEmpty()) {
-        MessageDlg(T::kProdutoInexistente, mtError, {mbOK});
+        MessageDlg(TextosItemNota::kProdutoInexistente, mtError, {mbOK});
         Campo("CODIGO_PRODUTO")->Clear();
         if (DBEdit1->CanFocus())
             DBEdit1->SetFocus();
@@ -491,18 +423,18 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEditCFOPExit(rtl::TObject*) {
         Campo("DESCRICAO_NATUREZA_OPERACAO")->Clear();
         recusa();
     }
-    auto q = NovaConsulta({"SELECT /*PRG# 8732*/ TIPO_NATUREZA, NOME FROM DURNA_MAT.NATUREZA_OPERACAO",
-                           " WHERE CODIGO_NATUREZA_OPERACAO = :codigo"});
+    auto q = NewQuery({ItemDevolucaoSQL::NaturezaOperacao});
     q->ParamByName("codigo").SetAsFloat(cfop);
     q->Open();
     if (q->IsEmpty()) {
-        MessageDlg(T::kCfopInexistente, mtError, {mbOK});
+        MessageDlg(TextosItemNota::kCfopInexistente, mtError, {mbOK});
         recusa();
     }
     // A freight note takes any entry operation.
     if (Nota()->FieldByName("eh_frete")->Value().AsInteger(0) == 0 &&
-        !VerificaEstadosCFOP(q->FieldByName("TIPO_NATUREZA")->AsString(), DBEditCFOP, T::kDevolucaoDentro,
-                             T::kDevolucaoExterior, T::kDevolucaoFora))
+        !VerificaEstadosCFOP(q->FieldByName("TIPO_NATUREZA")->AsString(), DBEditCFOP,
+                             TextosItemNota::kDevolucaoDentro, TextosItemNota::kDevolucaoExterior,
+                             TextosItemNota::kDevolucaoFora))
         rtl::Abort();
     Campo("DESCRICAO_NATUREZA_OPERACAO")->SetValue(q->FieldByName("NOME")->Value());
     Q_BaseCreditoCFOP->Close();
@@ -516,8 +448,9 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEditCFOPExit(rtl::TObject*) {
         for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
                               "DESCRICAO_TIPO_CREDITO"})
             Campo(c)->Clear();
-        MessageDlg(T::kParametrizarCredito + rtl::FloatToStr(cfop) + T::kParametrizarCreditoFim, mtError,
-                   {mbOK});
+        MessageDlg(TextosItemNota::kParametrizarCredito + rtl::FloatToStr(cfop) +
+                       TextosItemNota::kParametrizarCreditoFim,
+                   mtError, {mbOK});
         rtl::Abort();
     }
     if (item->State() != db::dsEdit && item->State() != db::dsInsert)
@@ -566,7 +499,7 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEdtSTributariaICMSExit(rtl::TObject*
             ->SetValue(BuscaValor("DURNA_FIS.Situacao_tributaria", "descricao", "codigo_situacao_tributaria",
                                   "", Variant(situacao)));
     else {
-        MessageDlg(T::kSituacaoValida, mtError, {mbOK});
+        MessageDlg(TextosItemNota::kSituacaoValida, mtError, {mbOK});
         if (DBEdtSTributariaICMS->CanFocus())
             DBEdtSTributariaICMS->SetFocus();
     }
@@ -589,12 +522,11 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEditSTributariaIPIExit(rtl::TObject*
             DBEditSTributariaIPI->SetFocus();
         rtl::Abort();
     }
-    auto q = NovaConsulta({"SELECT /*PRG# 7815*/ CODIGO_SITUACAO_IPI, DESCRICAO, CODIGO_TIPO_TRIBUTACAO",
-                           "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :codigo"});
+    auto q = NewQuery({ItemDevolucaoSQL::SituacaoIpi});
     q->ParamByName("codigo").SetAsString(situacao);
     q->Open();
     if (q->IsEmpty()) {
-        MessageDlg(T::kSituacaoValida, mtError, {mbOK});
+        MessageDlg(TextosItemNota::kSituacaoValida, mtError, {mbOK});
         if (DBEditSTributariaIPI->CanFocus())
             DBEditSTributariaIPI->SetFocus();
         return;

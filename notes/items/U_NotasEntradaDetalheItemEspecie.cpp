@@ -4,22 +4,21 @@
 #include "frame/U_DURNA_Controles.h"
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/NotaEntradaContrato.h"
+#include "notes/items/ItemEspecieSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosItemNota;
 
 TF_NotasEntradaDetalheItemEspecie* F_NotasEntradaDetalheItemEspecie = nullptr;
 
 namespace {
 
 // The first row of a one-parameter statement; an empty row when nothing is found.
-std::vector<Variant> Linha(const std::vector<std::string>& sql, const char* parametro, const Variant& valor,
-                           size_t colunas) {
-    auto q = NovaConsulta(sql);
+std::vector<Variant> Linha(const char* sql, const char* parametro, const Variant& valor, size_t colunas) {
+    auto q = NewQuery({sql});
     q->ParamByName(parametro).SetValue(valor);
     q->Open();
     std::vector<Variant> r(colunas);
@@ -74,21 +73,10 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(rtl::TCompo
                 Reverifica();
         };
 
-    auto sql = [](std::string texto) { return [texto] { return texto; }; };
+    auto sql = [](const char* texto) { return [texto] { return std::string(texto); }; };
     LigaPesquisas({
-        {DBEdit1,
-         SpeedButton2,
-         sql("SELECT /*PRG# 6976*/ ID_ESPECIE_GADO \"Código\", DESCRICAO \"Espécie Gado\", SEXO \"Sexo\""
-             " FROM DURNA_PEC.ESPECIE_GADO"),
-         1,
-         {"ID_ESPECIE_GADO"}},
-        {DBEdit5,
-         SpeedButton3,
-         sql("SELECT /*PRG# 6975*/ codigo_unidade_medida \"Código\", Descricao \"Unidade de Medida\""
-             " FROM DURNA_MAT.unidade_medida"),
-         1,
-         {"CODIGO_UNIDADE_MEDIDA"},
-         true},
+        {DBEdit1, SpeedButton2, sql(ItemEspecieSQL::PesquisaEspecie), 1, {"ID_ESPECIE_GADO"}},
+        {DBEdit5, SpeedButton3, sql(ItemEspecieSQL::PesquisaUnidade), 1, {"CODIGO_UNIDADE_MEDIDA"}, true},
         {DBEdit18,
          b_cfop,
          [this] { return SqlCFOP(false); },
@@ -102,33 +90,27 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(rtl::TCompo
          }},
         {DBEdit20,
          b_STributaria,
-         sql("SELECT /*PRG# 6775*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\""
-             " FROM DURNA_FIS.Situacao_Tributaria ORDER BY Descricao"),
+         sql(ItemEspecieSQL::PesquisaSituacaoIcms),
          2,
          {"CODIGO_SITUACAO_TRIBUTARIA"}},
         {DBEdit38,
          b_pesquisa_st_ipi,
-         sql("SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_ipi \"Código\""
-             " FROM DURNA_FIS.Situacao_Tributaria_ipi ORDER BY Descricao"),
+         sql(ItemEspecieSQL::PesquisaSituacaoIpi),
          2,
          {"SITUACAO_TRIBUTARIA_IPI"}},
         {DBEdit49,
          b_base_credito,
-         sql("SELECT /*PRG #1757*/ codigo_credito \"Código\", descricao \"Descrição\""
-             " FROM DURNA_FIS.base_credito_pis_cofins ORDER BY codigo_credito"),
+         sql(ItemEspecieSQL::PesquisaBaseCredito),
          1,
          {"CODIGO_BASE_CREDITO_PISCOFINS"}},
         {DBEdit50,
          b_tipo_credito,
-         sql("SELECT /*PRG #1757*/ codigo_credito \"Código\", descricao \"Descrição\""
-             " FROM DURNA_FIS.tipo_credito_pis_cofins ORDER BY codigo_credito"),
+         sql(ItemEspecieSQL::PesquisaTipoCredito),
          1,
          {"CODIGO_TIPO_CREDITO_PISCOFINS"}},
         {DBEdit51,
          b_sit_pis_cofins,
-         sql("SELECT /*PRG #1757*/ codigo_situacao_pis_cofins \"Código\", descricao \"Descrição\""
-             " FROM DURNA_FIS.situacao_tributaria_pis_cofins WHERE operacao = 'E'"
-             " ORDER BY codigo_situacao_pis_cofins"),
+         sql(ItemEspecieSQL::PesquisaSituacaoPisCofins),
          1,
          {"SITUACAO_TRIBUTARIA_PIS"}},
     });
@@ -181,21 +163,11 @@ EntradaIBSCBS TF_NotasEntradaDetalheItemEspecie::EntradasIBSCBS() {
 void TF_NotasEntradaDetalheItemEspecie::verifica_situacao(
     const std::string& situacao_icms, const std::string& situacao_ipi, const std::string& situacao_pis_cofins,
     bool pergunta, bool atualiza, bool atualiza_base_ipi, bool atualiza_valor_ipi, bool atualiza_pis_cofins) {
-    const auto icms =
-        Linha({"SELECT /*PRG #6775*/ codigo_tipo_tributacao, substituicao_tributaria,",
-               "       codigo_tipo_reducao, nvl(diferimento,0)",
-               "  FROM DURNA_FIS.situacao_tributaria WHERE codigo_situacao_tributaria = :codigo"},
-              "codigo", Variant(situacao_icms), 4);
+    const auto icms = Linha(ItemEspecieSQL::SituacaoIcms, "codigo", Variant(situacao_icms), 4);
     const double tipoIpi =
-        Linha({"SELECT /*PRG #6775*/ codigo_tipo_tributacao FROM DURNA_FIS.situacao_tributaria_ipi",
-               " WHERE codigo_situacao_ipi = :codigo"},
-              "codigo", Variant(situacao_ipi), 1)[0]
-            .AsFloat(0);
+        Linha(ItemEspecieSQL::TipoSituacaoIpi, "codigo", Variant(situacao_ipi), 1)[0].AsFloat(0);
     const double tipoPis =
-        Linha({"SELECT codigo_tipo_tributacao FROM DURNA_FIS.situacao_tributaria_pis_cofins",
-               " WHERE codigo_situacao_pis_cofins = :codigo"},
-              "codigo", Variant(situacao_pis_cofins), 1)[0]
-            .AsFloat(0);
+        Linha(ItemEspecieSQL::TipoSituacaoPisCofins, "codigo", Variant(situacao_pis_cofins), 1)[0].AsFloat(0);
     HabilitaDiferimento(situacao_icms, Edt_IcmsDiferido, static_cast<int>(icms[3].AsInteger(0)));
     const double total = Numero("VALOR_TOTAL");
     auto poe = [this](const char* c, double v) { Campo(c)->SetAsFloat(v); };
@@ -213,7 +185,7 @@ void TF_NotasEntradaDetalheItemEspecie::verifica_situacao(
         };
         if (Numero("BASE_CALCULO_ICMS") == 0 || atualiza)
             calcula();
-        else if (pergunta && MessageDlg(T::kReprocessa, mtConfirmation, mbYesNo) == mrYes)
+        else if (pergunta && MessageDlg(TextosItemNota::kReprocessa, mtConfirmation, mbYesNo) == mrYes)
             calcula();
     } else {
         Habilita(DBEdit6, false);
@@ -278,11 +250,11 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit18Exit(rtl::TObject*) {
         Campo("DESCRICAO_NATUREZA_OPERACAO")->Clear();
         return;
     }
-    const auto cfop = Linha({"SELECT nome, tipo_natureza FROM DURNA_MAT.natureza_operacao",
-                             " WHERE codigo_natureza_operacao = :codigo"},
-                            "codigo", Campo("CODIGO_NATUREZA_OPERACAO")->Value(), 2);
+    const auto cfop =
+        Linha(ItemEspecieSQL::NaturezaOperacao, "codigo", Campo("CODIGO_NATUREZA_OPERACAO")->Value(), 2);
     const std::string tipo = cfop[1].IsNull() ? "" : cfop[1].AsString();
-    if (!VerificaEstadosCFOP(tipo, DBEdit18, T::kEspecieDentro, T::kEspecieExterior, T::kEspecieFora))
+    if (!VerificaEstadosCFOP(tipo, DBEdit18, TextosItemNota::kEspecieDentro, TextosItemNota::kEspecieExterior,
+                             TextosItemNota::kEspecieFora))
         rtl::Abort();
     Campo("DESCRICAO_NATUREZA_OPERACAO")->SetValue(cfop[0]);
 }
@@ -295,7 +267,7 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit20Exit(rtl::TObject*) {
             ->SetValue(BuscaValor("DURNA_FIS.Situacao_tributaria", "descricao", "codigo_situacao_tributaria",
                                   "", Variant(codigo_situacao_tributaria_new)));
     if (Campo("codigo_situacao_tributaria")->AsString().empty()) {
-        MessageDlg(T::kSituacaoValida, mtError, {mbOK});
+        MessageDlg(TextosItemNota::kSituacaoValida, mtError, {mbOK});
         if (DBEdit20->CanFocus())
             DBEdit20->SetFocus();
     }
@@ -309,12 +281,9 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit38Exit(rtl::TObject*) {
     const std::string ipi = rtl::Trim(Campo("SITUACAO_TRIBUTARIA_IPI")->AsString());
     if (ipi.empty())
         return;
-    const auto linha = Linha({"SELECT CODIGO_SITUACAO_IPI, DESCRICAO, CODIGO_TIPO_TRIBUTACAO",
-                              "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_IPI",
-                              " WHERE CODIGO_SITUACAO_IPI = :codigo AND OPERACAO = 'E'"},
-                             "codigo", Variant(ipi), 3);
+    const auto linha = Linha(ItemEspecieSQL::SituacaoIpiEntrada, "codigo", Variant(ipi), 3);
     if (linha[0].IsNull()) {
-        MessageDlg(T::kSituacaoValida, mtError, {mbOK});
+        MessageDlg(TextosItemNota::kSituacaoValida, mtError, {mbOK});
         if (DBEdit38->CanFocus())
             DBEdit38->SetFocus();
         return;
@@ -352,15 +321,7 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit51Exit(rtl::TObject*) {
     sit_trib_pis_cofins_new = situacao->AsString();
     if (sit_trib_pis_cofins_new == sit_trib_pis_cofins_old)
         return;
-    auto q = NovaConsulta(
-        {"SELECT S.CODIGO_TIPO_TRIBUTACAO, S.INCIDE_CUSTO_MEDIO,",
-         "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1",
-         "            THEN S.ALIQ_PIS_NAO_CUMULATIVO ELSE S.ALIQ_PIS_CUMULATIVO END ALIQ_PIS_DEFAULT,",
-         "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1) = 1",
-         "            THEN S.ALIQ_COFINS_NAO_CUMULATIVO ELSE S.ALIQ_COFINS_CUMULATIVO END "
-         "ALIQ_COFINS_DEFAULT",
-         "  FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, DURNA_FIS.EMPRESA E",
-         " WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    auto q = NewQuery({ItemEspecieSQL::SituacaoPisCofins});
     q->ParamByName("CODIGO").SetValue(situacao->Value());
     q->ParamByName("CODIGO_EMPRESA").SetValue(Nota()->FieldByName("CODIGO_EMPRESA")->Value());
     q->Open();

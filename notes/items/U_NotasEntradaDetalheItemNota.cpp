@@ -3,21 +3,21 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Fiscal.h"
 #include "notes/NotaEntradaContrato.h"
+#include "notes/items/ItemNotaSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosItemNota;
 
 TF_NotasEntradaDetalheItemNota* F_NotasEntradaDetalheItemNota = nullptr;
 
 namespace {
 
 // The tax type of a situation, 0 when it is not found.
-double TipoTributacao(const std::string& sql, const char* parametro, const Variant& codigo) {
-    auto q = NovaConsulta({sql});
+double TipoTributacao(const char* sql, const char* parametro, const Variant& codigo) {
+    auto q = NewQuery({sql});
     q->ParamByName(parametro).SetValue(codigo);
     return PrimeiroValor(*q).AsFloat(0);
 }
@@ -63,43 +63,26 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* 
             {"pcTrbutacao", &vcl::TPageControl::OnChange, &TF_NotasEntradaDetalheItemNota::pcTrbutacaoChange},
         });
 
-    auto tabela = [](const char* colunas, const char* tabela, const char* resto) {
-        return [=] { return std::string("SELECT ") + colunas + " FROM " + tabela + resto; };
-    };
+    auto sql = [](const char* texto) { return [texto] { return std::string(texto); }; };
     LigaPesquisas({
-        {DBEdit2,
-         SpeedButton1,
-         tabela("/*PRG# 6975*/ codigo_unidade_medida \"Código\", Descricao \"Unidade de Medida\"",
-                "DURNA_MAT.unidade_medida", ""),
-         1,
-         {"CODIGO_UNIDADE_MEDIDA"},
-         true},
+        {DBEdit2, SpeedButton1, sql(ItemNotaSQL::PesquisaUnidade), 1, {"CODIGO_UNIDADE_MEDIDA"}, true},
         {DBEdit11,
          b_classificacao_fiscal,
-         tabela("/*PRG# 6975*/ CODIGO_CLASSIFICACAO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\"",
-                "DURNA_FIS.CLASSIFICACAO_FISCAL", ""),
+         sql(ItemNotaSQL::PesquisaClassificacao),
          1,
          {"CODIGO_CLASSIFICACAO_FISCAL"},
          false,
          true},
         {DBEdit9,
          SpeedButton2,
-         tabela("/*PRG# 6975*/ CODIGO_SITUACAO_TRIBUTARIA \"Código\", DESCRICAO \"Descrição\"",
-                "DURNA_FIS.SITUACAO_TRIBUTARIA", ""),
+         sql(ItemNotaSQL::PesquisaSituacaoIcms),
          1,
          {"CODIGO_SITUACAO_TRIBUTARIA"},
          true},
-        {DBEdit10,
-         SpeedButton3,
-         tabela("/*PRG# 6975*/ CODIGO_SITUACAO_IPI \"Código\", DESCRICAO \"Descrição\"",
-                "DURNA_FIS.SITUACAO_TRIBUTARIA_IPI", ""),
-         1,
-         {"SITUACAO_TRIBUTARIA_IPI"},
-         true},
+        {DBEdit10, SpeedButton3, sql(ItemNotaSQL::PesquisaSituacaoIpi), 1, {"SITUACAO_TRIBUTARIA_IPI"}, true},
         {dbeBaseCreditoPisCofins,
          btnBaseCreditoPisCofins,
-         tabela("/*PRG #1757*/ codigo_credito \"Código\", descricao \"Descrição\"",
-                "DURNA_FIS.base_credito_pis_cofins", " ORDER BY codigo_credito"),
+         sql(ItemNotaSQL::PesquisaBaseCredito),
          1,
          {"CODIGO_BASE_CREDITO_PISCOFINS"},
          false,
@@ -107,8 +90,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* 
          true},
         {dbeTipoCreditoPisCofins,
          btnTipoCreditoPisCofins,
-         tabela("/*PRG #1757*/ codigo_credito \"Código\", descricao \"Descrição\"",
-                "DURNA_FIS.tipo_credito_pis_cofins", " ORDER BY codigo_credito"),
+         sql(ItemNotaSQL::PesquisaTipoCredito),
          1,
          {"CODIGO_TIPO_CREDITO_PISCOFINS"},
          false,
@@ -116,10 +98,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(rtl::TComponent* 
          true},
         {dbeSituacaoTributariaPisCofins,
          btnSituacaoTributariaPisCofins,
-         tabela(
-             "/*PRG #4489*/ codigo_situacao_pis_cofins \"Código\", SUBSTR(descricao, 1, 254) \"Descrição\"",
-             "DURNA_FIS.situacao_tributaria_pis_cofins",
-             " WHERE operacao = 'E' ORDER BY codigo_situacao_pis_cofins"),
+         sql(ItemNotaSQL::PesquisaSituacaoPisCofins),
          1,
          {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"},
          false,
@@ -212,9 +191,7 @@ void TF_NotasEntradaDetalheItemNota::DBEdit9Exit(rtl::TObject*) {
                               codigo));
     if (Campo("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString().empty())
         return;
-    auto q = NovaConsulta({"SELECT /*PRG# 6975*/ codigo_tipo_tributacao, nvl(diferimento,0) diferimento",
-                           "  FROM DURNA_FIS.situacao_tributaria",
-                           " WHERE codigo_situacao_tributaria = :situacao_tributaria"});
+    auto q = NewQuery({ItemNotaSQL::SituacaoIcms});
     q->ParamByName("situacao_tributaria").SetValue(codigo);
     q->Open();
     const double tipo = q->IsEmpty() ? 0 : q->Fields()[0]->Value().AsFloat(0);
@@ -236,15 +213,13 @@ void TF_NotasEntradaDetalheItemNota::DBEdit10Exit(rtl::TObject*) {
             ->SetValue(BuscaValor("DURNA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "",
                                   Campo("SITUACAO_TRIBUTARIA_IPI")->Value()));
     if (Campo("DESCRICAO_SITUACAO_IPI")->AsString().empty()) {
-        MessageDlg(T::kIpiInvalido, mtError, {mbOK});
+        MessageDlg(TextosItemNota::kIpiInvalido, mtError, {mbOK});
         if (DBEdit10->CanFocus())
             DBEdit10->SetFocus();
         rtl::Abort();
     }
-    const bool tributado =
-        TipoTributacao("SELECT /*PRG# 6975*/ codigo_tipo_tributacao FROM DURNA_FIS.situacao_tributaria_ipi"
-                       " WHERE codigo_situacao_ipi = :situacao_tributaria",
-                       "situacao_tributaria", Campo("SITUACAO_TRIBUTARIA_IPI")->Value()) == 1;
+    const bool tributado = TipoTributacao(ItemNotaSQL::TipoSituacaoIpi, "situacao_tributaria",
+                                          Campo("SITUACAO_TRIBUTARIA_IPI")->Value()) == 1;
     Habilita(DBEdit8, tributado);
     Habilita(dbeValorIpi, tributado);
     if (!tributado)
@@ -266,10 +241,8 @@ void TF_NotasEntradaDetalheItemNota::dbeSituacaoTributariaPisCofinsExit(rtl::TOb
 }
 
 void TF_NotasEntradaDetalheItemNota::verifica_situacao_pis_cofins(const Variant& Situacao) {
-    const double tipo = TipoTributacao(
-        "SELECT /*PRG #4489*/ CODIGO_TIPO_TRIBUTACAO FROM DURNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
-        " WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS",
-        "CODIGO_SITUACAO_PIS_COFINS", Situacao);
+    const double tipo =
+        TipoTributacao(ItemNotaSQL::TipoSituacaoPisCofins, "CODIGO_SITUACAO_PIS_COFINS", Situacao);
     const bool bloqueado = tipo == 2;
     if (bloqueado)
         for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",

@@ -3,13 +3,12 @@
 #include "frame/U_DURNA.h"
 #include "notes/CustoContabil.h"
 #include "notes/NotaPesquisas.h"
+#include "notes/items/ItemObjetoCustoDetalheSQL.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosObjetoCustoItem;
-namespace C = CustoContabil;
 
 TF_NotasEntradaDetalheItemObjetoCustoDetalhe* F_NotasEntradaDetalheItemObjetoCustoDetalhe = nullptr;
 
@@ -18,106 +17,8 @@ namespace {
 // The dialog's height with the fleet group shown.
 constexpr int kAltura = 358;
 
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
-}
-
 bool MetodoC() {
     return rtl::Trim(ValorConfig("calculo_faturamento").AsString()) == "METODO_C";
-}
-
-// The user may use some cost object, when the account ties none.
-std::string AlgumConcedido() {
-    return "EXISTS (SELECT 1 FROM DURNA_GER.OBJETO_CUSTO_FUNCIONARIO ocf\n"
-           "          JOIN DURNA_RH.FUNCIONARIO fu ON fu.id_funcionario = ocf.id_funcionario\n"
-           "         WHERE fu.username = USER)";
-}
-
-// Unified chart: the commitment is a leaf account of the company reachable from a cost object granted to
-// the user, through the account's cost objects when it lists some.
-std::string EmpenhoDoUsuarioUnificado() {
-    return "SELECT /*PRG# 6776*/ 1 FROM DURNA_FIS.CONTA_CONTABIL cc\n"
-           " WHERE cc.conta = :codigo_empenho\n" +
-           C::DaEmpresa() + C::Folha() +
-           "   AND (EXISTS (SELECT 1 FROM DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO co\n"
-           "                 WHERE co.codigo_conta_contabil = cc.codigo_conta_contabil\n" +
-           C::ObjetoConcedido("co.codigo_objeto_custo") +
-           "               )\n"
-           "        OR (NOT EXISTS (SELECT 1 FROM DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO co\n"
-           "                         WHERE co.codigo_conta_contabil = cc.codigo_conta_contabil)\n"
-           "            AND " +
-           AlgumConcedido() + "))";
-}
-
-std::string EmpenhoDoUsuarioSeparado() {
-    return "SELECT /*PRG# 6776*/ 1 FROM DURNA_GER.EMPENHO_CONTA ec\n"
-           " WHERE ec.codigo_empenho = :codigo_empenho AND ec.codigo_empresa = :codigo_empresa\n" +
-           C::ObjetoConcedido("ec.codigo_objeto_custo");
-}
-
-// The cost object's first test: unified, an active granted object and a leaf account of the company for
-// the commitment; separate, a granted object linked to the commitment and the company whose derived account
-// exists.
-std::string ObjetoPrimeiroTeste(bool unificado) {
-    std::string s = "SELECT /*PRG# 6776*/ 1 FROM DURNA_GER.OBJETO_CUSTO o\n";
-    if (unificado)
-        return s +
-               "  JOIN DURNA_FIS.CONTA_CONTABIL cc ON cc.conta = :codigo_empenho\n"
-               " WHERE o.codigo_objeto_custo = :codigo_objeto_custo AND o.ativo = 1\n" +
-               C::DaEmpresa() + C::Folha() + C::ObjetoConcedido("o.codigo_objeto_custo");
-    return s +
-           "  JOIN DURNA_GER.EMPENHO_CONTA ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo\n"
-           "  JOIN DURNA_FIS.CONTA_CONTABIL cc\n"
-           "    ON cc.conta = DURNA_FIN.PROCURA_CONTA_EMPENHO(:codigo_empenho, :codigo_empresa,"
-           " o.codigo_objeto_custo)\n"
-           " WHERE o.codigo_objeto_custo = :codigo_objeto_custo\n"
-           "   AND ec.codigo_empenho = :codigo_empenho AND ec.codigo_empresa = :codigo_empresa\n" +
-           C::ObjetoConcedido("o.codigo_objeto_custo");
-}
-
-// The second test: unified, a granted object tied to the commitment's leaf account, or any granted one when
-// the account ties none; separate, a granted object linked to the commitment and the company.
-std::string ObjetoSegundoTeste(bool unificado) {
-    if (unificado)
-        return "SELECT /*PRG# 6776*/ 1 FROM DURNA_FIS.CONTA_CONTABIL cc\n"
-               " WHERE cc.conta = :codigo_empenho\n" +
-               C::DaEmpresa() + C::Folha() + C::ObjetoConcedido(":codigo_objeto_custo") +
-               "   AND (EXISTS (SELECT 1 FROM DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO co\n"
-               "                 WHERE co.codigo_conta_contabil = cc.codigo_conta_contabil\n"
-               "                   AND co.codigo_objeto_custo = :codigo_objeto_custo)\n"
-               "        OR NOT EXISTS (SELECT 1 FROM DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO co\n"
-               "                        WHERE co.codigo_conta_contabil = cc.codigo_conta_contabil))";
-    return "SELECT /*PRG# 6776*/ 1 FROM DURNA_GER.EMPENHO_CONTA ec\n"
-           " WHERE ec.codigo_objeto_custo = :codigo_objeto_custo\n"
-           "   AND ec.codigo_empenho = :codigo_empenho AND ec.codigo_empresa = :codigo_empresa\n" +
-           C::ObjetoConcedido("ec.codigo_objeto_custo");
-}
-
-// An asset of the company's group (the company, its branches, its head company and the head's other
-// branches), as fleet equipment with its state or as an industrial object, counted active.
-constexpr const char* kBemDoGrupo =
-    "SELECT /*PRG# 6776*/ b.id_bem, b.descricao, x.ativo_inativo\n"
-    "  FROM DURNA_FIS.BEM b\n"
-    "  JOIN (SELECT e.id_bem, e.ativo_inativo FROM DURNA_FRO.EQUIPAMENTO e\n"
-    "        UNION\n"
-    "        SELECT oi.id_bem, 'A' FROM DURNA_MAN.OBJETO_INDUSTRIA oi) x ON x.id_bem = b.id_bem\n"
-    " WHERE b.codigo_bem = :codigo_bem\n"
-    "   AND (b.codigo_empresa = :codigo_empresa\n"
-    "        OR b.codigo_empresa IN (SELECT f.codigo_empresa_filial FROM DURNA_FIS.FILIAL f\n"
-    "                                 WHERE f.codigo_empresa = :codigo_empresa)\n"
-    "        OR b.codigo_empresa IN (SELECT f.codigo_empresa FROM DURNA_FIS.FILIAL f\n"
-    "                                 WHERE f.codigo_empresa_filial = :codigo_empresa)\n"
-    "        OR b.codigo_empresa IN (SELECT f2.codigo_empresa_filial FROM DURNA_FIS.FILIAL f\n"
-    "                                  JOIN DURNA_FIS.FILIAL f2 ON f2.codigo_empresa = f.codigo_empresa\n"
-    "                                 WHERE f.codigo_empresa_filial = :codigo_empresa))\n"
-    " ORDER BY CASE x.ativo_inativo WHEN 'A' THEN 0 ELSE 1 END";
-
-void Abre(db::TQuery& q, std::initializer_list<std::pair<const char*, Variant>> params) {
-    q.Close();
-    for (const auto& [nome, valor] : params)
-        if (db::TParam* p = q.Params().FindParam(nome))
-            p->SetValue(valor);
-    q.Open();
 }
 
 } // namespace
@@ -127,7 +28,7 @@ TF_NotasEntradaDetalheItemObjetoCustoDetalhe::TF_NotasEntradaDetalheItemObjetoCu
     : TF_DetailGrid2(AOwner) {
     ReadFormResource(*this, TF_NotasEntradaDetalheItemObjetoCustoDetalhe_Components::kResourceName,
                      TF_NotasEntradaDetalheItemObjetoCustoDetalhe_Components::Fields());
-    Q_ContaContabil->SQL().SetText(C::ContaDoCodigo());
+    Q_ContaContabil->SQL().SetText(CustoContabil::ContaDoCodigo());
     vcl::BindHandlers(
         *this,
         {
@@ -166,15 +67,7 @@ Variant TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Empresa() const {
 }
 
 int64_t TF_NotasEntradaDetalheItemObjetoCustoDetalhe::ObjetosDaConta() const {
-    return C::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0);
-}
-
-void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Recusa(const char* texto, TMsgDlgType tipo,
-                                                          TWinControl* foco) {
-    MessageDlg(texto, tipo, {mbOK});
-    if (foco && foco->CanFocus())
-        foco->SetFocus();
-    rtl::Abort();
+    return CustoContabil::ColunaConta(*Q_ContaContabil, "possui_objeto_custo").AsInteger(0);
 }
 
 void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::LiberaObjeto(bool livre) {
@@ -192,10 +85,11 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::FormShow(rtl::TObject* Sender
     LiberaObjeto(true);
     if (MainTable->State() == db::dsEdit && Unificado())
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
-    Label2->Caption = Unificado() ? T::kContaContabil : T::kEmpenho;
+    Label2->Caption = Unificado() ? TextosObjetoCustoItem::kContaContabil : TextosObjetoCustoItem::kEmpenho;
     const Variant nota = dynamic_cast<db::TQuery&>(*MainTable).ParamByName("SEQUENCIAL_NOTA_ENTRADA").Value();
-    Abre(*Q_INFORMAR_EQUIPAMENTO, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-    pnlbem->Visible = C::ColunaConta(*Q_INFORMAR_EQUIPAMENTO, "INFORMAR_EQUIPAMENTO").AsInteger(0) == 1;
+    Reopen(Q_INFORMAR_EQUIPAMENTO, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    pnlbem->Visible =
+        CustoContabil::ColunaConta(*Q_INFORMAR_EQUIPAMENTO, "INFORMAR_EQUIPAMENTO").AsInteger(0) == 1;
     const bool frotas = MaterialCombustivel();
     gpbFrotas->Visible = frotas;
     Height = frotas ? kAltura : kAltura - gpbFrotas->Height();
@@ -211,32 +105,28 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Atualiza_Valores(rtl::TObject
 bool TF_NotasEntradaDetalheItemObjetoCustoDetalhe::MaterialCombustivel() {
     Variant material = Campo("CODIGO_MATERIAL");
     // A new row takes the item's material only when it is stored.
-    if (Vazio(material) && Item)
+    if (IsBlank(material) && Item)
         material = Item->FieldByName("CODIGO_MATERIAL")->Value();
-    return C::ExisteRegistro("SELECT /*PRG# 6776*/ 1 FROM DURNA_MAT.MATERIAL m\n"
-                             "  JOIN DURNA_FRO.PARAMETRO_EMPRESA p\n"
-                             "    ON p.codigo_grupo_combustivel = m.codigo_grupo\n"
-                             "   AND p.codigo_familia_combustivel = m.codigo_familia\n"
-                             " WHERE m.codigo_material = :material AND p.codigo_empresa = :empresa",
-                             {{"material", material}, {"empresa", Empresa()}});
+    return CustoContabil::ExisteRegistro(ItemObjetoCustoDetalheSQL::MaterialCombustivel,
+                                         {{"material", material}, {"empresa", Empresa()}});
 }
 
 void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::verifica_conta_contabil(const Variant& codigo_empenho) {
-    Abre(*Q_ContaContabil, {{"codigo_empenho", codigo_empenho}, {"codigo_empresa", Empresa()}});
+    Reopen(Q_ContaContabil, {{"codigo_empenho", codigo_empenho}, {"codigo_empresa", Empresa()}});
     if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert)
         MainTable->Edit();
-    switch (C::ObjetoPelaConta(*Q_ContaContabil)) {
-    case C::TObjetoPelaConta::Fixo:
+    switch (CustoContabil::ObjetoPelaConta(*Q_ContaContabil)) {
+    case CustoContabil::TObjetoPelaConta::Fixo:
         MainTable->FieldByName("codigo_objeto_custo")
             ->SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo")->Value());
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
             ->SetValue(Q_ContaContabil->FieldByName("descricao")->Value());
         LiberaObjeto(false);
         break;
-    case C::TObjetoPelaConta::Livre:
+    case CustoContabil::TObjetoPelaConta::Livre:
         LiberaObjeto(true);
         break;
-    case C::TObjetoPelaConta::Nenhum:
+    case CustoContabil::TObjetoPelaConta::Nenhum:
         MainTable->FieldByName("codigo_objeto_custo")->Clear();
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
         LiberaObjeto(false);
@@ -251,30 +141,20 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_objeto_custoClick(rtl::TObj
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
     const bool porConta = Unificado() && ObjetosDaConta() > 1;
     GravaEscolha(DBEdit1, MainTable->FieldByName("codigo_objeto_custo"),
-                 PesquisaGlobal(
-                     C::ObjetosCusto(!Unificado(), porConta, false, false) +
-                         "   AND o.descricao LIKE :WordSearch\n ORDER BY o.descricao",
-                     2, true,
-                     {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
-                      {"codigo_empresa", Empresa()},
-                      {"codigo_conta_contabil", C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")}}));
+                 PesquisaGlobal(CustoContabil::ObjetosCusto(!Unificado(), porConta, false, false) +
+                                    ItemObjetoCustoDetalheSQL::FiltroPesquisaObjeto,
+                                2, true,
+                                {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
+                                 {"codigo_empresa", Empresa()},
+                                 {"codigo_conta_contabil",
+                                  CustoContabil::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")}}));
 }
 
 void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_empenhoClick(rtl::TObject*) {
     if (DBEdit2->CanFocus())
         DBEdit2->SetFocus();
-    std::string sql;
-    if (Unificado())
-        sql = "SELECT /*PRG# 6776*/ DISTINCT e.descricao \"Descrição\", e.codigo_empenho \"Conta Contábil\"\n"
-              "  FROM DURNA_GER.EMPENHO e\n"
-              "  JOIN DURNA_GER.GRUPO_EMPENHO g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho\n"
-              "  JOIN DURNA_FIS.CONTA_CONTABIL cc ON cc.conta = e.codigo_empenho\n"
-              " WHERE g.tipo IN ('D', 'I')\n" +
-              C::DaEmpresa() + C::Folha();
-    else
-        sql = C::Empenhos(false, false);
     GravaEscolha(DBEdit2, MainTable->FieldByName("CODIGO_EMPENHO"),
-                 PesquisaGlobal(sql + "   AND UPPER(e.descricao) LIKE :WordSearch\n ORDER BY 1", 2, true,
+                 PesquisaGlobal(ItemObjetoCustoDetalheSQL::PesquisaEmpenho(Unificado()), 2, true,
                                 {{"codigo_empresa", Empresa()}}));
 }
 
@@ -282,18 +162,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_equipamentoClick(rtl::TObje
     if (DBEdit4->CanFocus())
         DBEdit4->SetFocus();
     GravaEscolha(DBEdit4, MainTable->FieldByName("CODIGO_BEM"),
-                 PesquisaGlobal("SELECT /*PRG# 6776*/ SUBSTR(b.descricao, 1, 40) \"Descrição\","
-                                " b.codigo_bem \"Código\", e.placa \"Placa\"\n"
-                                "  FROM DURNA_FIS.BEM b\n"
-                                "  JOIN DURNA_FRO.EQUIPAMENTO e ON e.id_bem = b.id_bem\n"
-                                " WHERE e.ativo_inativo = 'A' AND b.descricao LIKE :WordSearch\n"
-                                "UNION\n"
-                                "SELECT SUBSTR(b.descricao, 1, 40), b.codigo_bem, NULL\n"
-                                "  FROM DURNA_FIS.BEM b\n"
-                                "  JOIN DURNA_MAN.OBJETO_INDUSTRIA oi ON oi.id_bem = b.id_bem\n"
-                                " WHERE b.descricao LIKE :WordSearch\n"
-                                " ORDER BY 1",
-                                2, true));
+                 PesquisaGlobal(ItemObjetoCustoDetalheSQL::PesquisaBem, 2, true));
 }
 
 void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit(rtl::TObject*) {
@@ -306,26 +175,24 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit(rtl::TObject*) {
                                                                            {"codigo_empresa", Empresa()}};
     bool permitido;
     if (MetodoC())
-        permitido = C::ExisteRegistro(
-            "SELECT /*PRG# 6776*/ 1 FROM DURNA_GER.EMPENHO WHERE codigo_empenho = :codigo_empenho", params);
+        permitido = CustoContabil::ExisteRegistro(ItemObjetoCustoDetalheSQL::EmpenhoCadastrado, params);
     else
         permitido =
-            C::ExisteRegistro(Unificado() ? EmpenhoDoUsuarioUnificado() : EmpenhoDoUsuarioSeparado(), params);
+            CustoContabil::ExisteRegistro(ItemObjetoCustoDetalheSQL::EmpenhoDoUsuario(Unificado()), params);
     // The user's grant counts also for an account with at most one cost object.
     if (!permitido)
-        Recusa(T::kEmpenhoNaoPermitido, mtWarning, DBEdit2);
+        Refuse(TextosObjetoCustoItem::kEmpenhoNaoPermitido, mtWarning, DBEdit2);
     MainTable->FieldByName("DESCRICAO_EMPENHO")
         ->SetValue(BuscaValor("DURNA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", empenho));
-    auto q = NovaConsulta({"SELECT /*PRG# 6776*/ ativo, tipo_empenho_financeiro FROM DURNA_GER.EMPENHO"
-                           " WHERE codigo_empenho = :codigo_empenho"});
+    auto q = NewQuery({ItemObjetoCustoDetalheSQL::SituacaoEmpenho});
     q->ParamByName("codigo_empenho").SetValue(empenho);
     q->Open();
     if (q->IsEmpty())
         return;
     if (q->FieldByName("ativo")->Value().AsInteger(1) == 0)
-        Recusa(T::kEmpenhoDesativado, mtWarning, DBEdit2);
+        Refuse(TextosObjetoCustoItem::kEmpenhoDesativado, mtWarning, DBEdit2);
     if (q->FieldByName("tipo_empenho_financeiro")->Value().AsInteger(1) == 0)
-        Recusa(T::kEmpenhoFinanceiro, mtWarning, DBEdit2);
+        Refuse(TextosObjetoCustoItem::kEmpenhoFinanceiro, mtWarning, DBEdit2);
 }
 
 void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit(rtl::TObject*) {
@@ -338,19 +205,19 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit(rtl::TObject*) {
         {"codigo_empresa", Empresa()}};
     bool permitido;
     if (MetodoC())
-        permitido = C::ExisteRegistro("SELECT /*PRG# 6776*/ 1 FROM DURNA_GER.OBJETO_CUSTO"
-                                      " WHERE codigo_objeto_custo = :codigo_objeto_custo",
-                                      params);
+        permitido = CustoContabil::ExisteRegistro(ItemObjetoCustoDetalheSQL::ObjetoCadastrado, params);
     else
-        permitido = C::ExisteRegistro(ObjetoPrimeiroTeste(Unificado()), params) ||
-                    C::ExisteRegistro(ObjetoSegundoTeste(Unificado()), params);
+        permitido =
+            CustoContabil::ExisteRegistro(ItemObjetoCustoDetalheSQL::ObjetoPrimeiroTeste(Unificado()),
+                                          params) ||
+            CustoContabil::ExisteRegistro(ItemObjetoCustoDetalheSQL::ObjetoSegundoTeste(Unificado()), params);
     // The user's grant counts also for an account with at most one cost object.
     if (!permitido)
-        Recusa(T::kObjetoNaoPermitido, mtWarning, DBEdit1);
+        Refuse(TextosObjetoCustoItem::kObjetoNaoPermitido, mtWarning, DBEdit1);
     MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
         ->SetValue(BuscaValor("DURNA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "", objeto));
     if (BuscaValor("DURNA_GER.OBJETO_CUSTO", "ATIVO", "CODIGO_OBJETO_CUSTO", "", objeto).AsInteger(1) == 0)
-        Recusa(T::kObjetoInativo, mtWarning, DBEdit1);
+        Refuse(TextosObjetoCustoItem::kObjetoInativo, mtWarning, DBEdit1);
 }
 
 void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit(rtl::TObject*) {
@@ -359,21 +226,21 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit(rtl::TObject*) {
     const Variant codigo = Campo("CODIGO_BEM");
     Variant idBem(0LL);
     if (codigo.AsFloat(0) != 0) {
-        auto q = NovaConsulta({kBemDoGrupo});
+        auto q = NewQuery({ItemObjetoCustoDetalheSQL::BemDoGrupo});
         q->ParamByName("codigo_bem").SetValue(codigo);
         q->ParamByName("codigo_empresa").SetValue(Empresa());
         q->Open();
         if (q->IsEmpty())
-            Recusa(T::kBemNaoLocalizado, mtError, DBEdit4);
+            Refuse(TextosObjetoCustoItem::kBemNaoLocalizado, mtError, DBEdit4);
         if (q->FieldByName("ativo_inativo")->AsString() != "A")
-            Recusa(T::kBemInativo, mtError, DBEdit4);
+            Refuse(TextosObjetoCustoItem::kBemInativo, mtError, DBEdit4);
         MainTable->FieldByName("DESCRICAO_BEM")->SetValue(q->FieldByName("descricao")->Value());
         idBem = q->FieldByName("id_bem")->Value();
     }
-    Abre(*Q_ObjCusto, {{"ID_BEM", idBem}});
+    Reopen(Q_ObjCusto, {{"ID_BEM", idBem}});
     if (DBEdit1->ReadOnly())
         return;
-    const Variant objeto = C::ColunaConta(*Q_ObjCusto, "CODIGO_OBJETO_CUSTO");
+    const Variant objeto = CustoContabil::ColunaConta(*Q_ObjCusto, "CODIGO_OBJETO_CUSTO");
     MainTable->FieldByName("codigo_objeto_custo")->SetValue(objeto.IsNull() ? Variant(0LL) : objeto);
     DBEdit1Exit(DBEdit1);
 }
@@ -405,7 +272,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::RegrasGravacao(db::TDataSet& 
         Linha.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")
             ->SetAsFloat(ProximoSequencial("DURNA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
     if (Item) {
-        if (Vazio(campo("CODIGO_MATERIAL")))
+        if (IsBlank(campo("CODIGO_MATERIAL")))
             Linha.FieldByName("CODIGO_MATERIAL")->SetValue(Item->FieldByName("CODIGO_MATERIAL")->Value());
         if (vazio(campo("Codigo_Almoxarifado")))
             Linha.FieldByName("Codigo_Almoxarifado")
@@ -418,17 +285,19 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::RegrasGravacao(db::TDataSet& 
         const Variant empenho = campo("CODIGO_EMPENHO");
         verifica_conta_contabil(empenho);
         if (ObjetosDaConta() >= 1 &&
-            !C::ObjetoDaConta(campo("codigo_objeto_custo"),
-                              C::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")))
-            Recusa(T::kObjetoDaConta, mtError, nullptr);
-        if (C::ColunaConta(*Q_ContaContabil, "possui_centro_custo").AsInteger(0) == 0 &&
+            !CustoContabil::ObjetoDaConta(
+                campo("codigo_objeto_custo"),
+                CustoContabil::ColunaConta(*Q_ContaContabil, "codigo_conta_contabil")))
+            Refuse(TextosObjetoCustoItem::kObjetoDaConta, mtError, nullptr);
+        if (CustoContabil::ColunaConta(*Q_ContaContabil, "possui_centro_custo").AsInteger(0) == 0 &&
             !campo("codigo_objeto_custo").IsNull())
             Linha.FieldByName("codigo_objeto_custo")->Clear();
-        if (!Vazio(empenho) && !(C::EmpenhoContaUtilizavel(empenho, Empresa()) && C::GrupoDespesa(empenho)))
-            Recusa(T::kContaInvalida, mtError, nullptr);
+        if (!IsBlank(empenho) && !(CustoContabil::EmpenhoContaUtilizavel(empenho, Empresa()) &&
+                                   CustoContabil::GrupoDespesa(empenho)))
+            Refuse(TextosObjetoCustoItem::kContaInvalida, mtError, nullptr);
     }
     // An asset taken off the row leaves no asset behind.
     const Variant bem = campo("codigo_bem");
     Linha.FieldByName("id_bem")->SetValue(
-        Vazio(bem) ? Variant() : BuscaValor("DURNA_FIS.BEM", "id_bem", "codigo_bem", "", bem));
+        IsBlank(bem) ? Variant() : BuscaValor("DURNA_FIS.BEM", "id_bem", "codigo_bem", "", bem));
 }

@@ -54,7 +54,6 @@ private:
     bool MaterialCombustivel();
     // The cost-object edit and its button, open or locked by the account.
     void LiberaObjeto(bool livre);
-    [[noreturn]] void Recusa(const char* texto, vcl::TMsgDlgType tipo, vcl::TWinControl* foco);
 };
 
 extern TF_NotasEntradaDetalheItemObjetoCustoDetalhe* F_NotasEntradaDetalheItemObjetoCustoDetalhe;

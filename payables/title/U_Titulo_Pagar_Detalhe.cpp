@@ -239,7 +239,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraIndisponivel(rtl::TObject*) {
-    MessageDlg(TextosTituloPagarDetalhe::kIndisponivel, mtInformation, {mbOK});
+    MessageDlg(TextosDURNA::kFuncaoIndisponivel, mtInformation, {mbOK});
 }
 
 // ---- the title row

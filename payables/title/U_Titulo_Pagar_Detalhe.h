@@ -246,7 +246,6 @@ inline constexpr const char* kNumeroTitulo = "Numero do Titulo Precisa Ser Preen
 inline constexpr const char* kPrazoMinimo = "O prazo de vencimento deve ser maior que ";
 inline constexpr const char* kDias = " dias!";
 inline constexpr const char* kSemDados = "Não há Dados para Imprimir! ";
-inline constexpr const char* kIndisponivel = "Esta função não está disponível nesta versão.";
 inline constexpr const char* kEmpresaNaoPermitida = "Empresa não permitida!";
 inline constexpr const char* kFornecedorBloqueadoTitulo = "Fornecedor bloqueado";
 inline constexpr const char* kFornecedorBloqueado =

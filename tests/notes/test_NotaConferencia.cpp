@@ -7,8 +7,6 @@
 
 namespace {
 
-namespace T = TextosNotaConferencia;
-
 class NotaConferenciaTest : public NotaDetalheTest {
 protected:
     void SetUp() override {
@@ -73,7 +71,7 @@ TEST_F(NotaConferenciaTest, ADeliveredOrderMustBelongToTheSupplierGroupAndNotBeI
         EXPECT_EQ(q->FieldByName("CODIGO_EMPENHO")->AsString(), "3.1.01");
         Entrega(f, "702/2026");
         for (const char* numero : {"703/2026", "799/2026"}) {
-            ui->ExpectMessage(T::kOrdemInexistente);
+            ui->ExpectMessage(TextosNotaConferencia::kOrdemInexistente);
             EXPECT_THROW(Entrega(f, numero), rtl::EAbort) << numero;
             q->Cancel();
         }
@@ -83,7 +81,7 @@ TEST_F(NotaConferenciaTest, ADeliveredOrderMustBelongToTheSupplierGroupAndNotBeI
         q->Delete();
         const std::string emissao =
             rtl::DateToStr(janela->Q_Nota_Entrada->FieldByName("DATA_EMISSAO")->AsFloat());
-        ui->ExpectMessage(T::EmissaoOrdemPosterior("31/12/2099", emissao));
+        ui->ExpectMessage(TextosNotaConferencia::EmissaoOrdemPosterior("31/12/2099", emissao));
         EXPECT_THROW(Entrega(f, "704/2026"), rtl::EAbort);
         q->Cancel();
         q->ApplyUpdates();

@@ -8,7 +8,6 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosDistribuicao;
 
 namespace {
 
@@ -55,12 +54,14 @@ TEST_F(NotaDistribuicaoTest, RightsOfTheEmployeeOverTheTitlesOfTheNote) {
         const char* modifica;
         const char* exclui;
     } casos[] = {
-        {"no employee row", Variant("none"), Variant(), 1, "", "M", nullptr, T::kAlterar, T::kExcluir},
-        {"employee may not", Variant(0), Variant(1), 1, "", "M", nullptr, T::kAlterar, T::kExcluir},
-        {"approved title", Variant(1), Variant(0), 1, "A", "M", T::kAlterarAprovados, T::kAlterarAprovados,
-         T::kExcluirAprovados},
-        {"visaed title", Variant(1), Variant(0), 1, "V", "M", T::kAlterarAprovados, T::kAlterarAprovados,
-         T::kExcluirAprovados},
+        {"no employee row", Variant("none"), Variant(), 1, "", "M", nullptr, TextosDistribuicao::kAlterar,
+         TextosDistribuicao::kExcluir},
+        {"employee may not", Variant(0), Variant(1), 1, "", "M", nullptr, TextosDistribuicao::kAlterar,
+         TextosDistribuicao::kExcluir},
+        {"approved title", Variant(1), Variant(0), 1, "A", "M", TextosDistribuicao::kAlterarAprovados,
+         TextosDistribuicao::kAlterarAprovados, TextosDistribuicao::kExcluirAprovados},
+        {"visaed title", Variant(1), Variant(0), 1, "V", "M", TextosDistribuicao::kAlterarAprovados,
+         TextosDistribuicao::kAlterarAprovados, TextosDistribuicao::kExcluirAprovados},
         {"approved title of origin P", Variant(1), Variant(0), 1, "A", "P", nullptr, nullptr, nullptr},
         {"title waiting", Variant(1), Variant(0), 1, "N", "M", nullptr, nullptr, nullptr},
         {"approval off", Variant(1), Variant(0), 0, "A", "M", nullptr, nullptr, nullptr},
@@ -123,7 +124,7 @@ TEST_F(NotaDistribuicaoTest, ARowOfAnItemsAllocationIsChangedThroughTheItem) {
     AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
         ASSERT_EQ(f.Q_DistribuicaoCusto->FieldByName("CODIGO_EMPENHO")->AsString(), "3.1.02");
         for (TSpeedButton* b : {D(f).b_ModificaCusto, D(f).b_ExcluiCusto}) {
-            ui->ExpectMessage(T::kOrigemItem);
+            ui->ExpectMessage(TextosDistribuicao::kOrigemItem);
             b->Click();
             EXPECT_TRUE(ui->Done()) << b->Name() << ": " << ui->Pending();
         }
@@ -161,7 +162,7 @@ TEST_F(NotaDistribuicaoTest, ANewRowStartsWithTheRest) {
         Abre();
         AbreNota("origem M", [&](TF_NotasEntradaDetalhe& f) {
             if (c.valor.IsNull()) {
-                ui->ExpectMessage(T::kSemSaldo);
+                ui->ExpectMessage(TextosDistribuicao::kSemSaldo);
             } else {
                 ui->ExpectModal("F_NotasEntradaDetalheCusto", [&](TCustomForm& r) {
                     EXPECT_DOUBLE_EQ(f.Q_DistribuicaoCusto->FieldByName("VALOR")->AsFloat(),
@@ -318,7 +319,7 @@ TEST_F(NotaDistribuicaoTest, DistributionByTable) {
         EXPECT_EQ(f.Q_DistribuicaoCusto->RecordCount(), 2);
         // Before the cost system's start the table is refused.
         f.MainTable->FieldByName("DATA_ENTRADA")->SetValue(rtl::EncodeDate(2024, 12, 31));
-        ui->ExpectMessage(T::kSistemaCusto);
+        ui->ExpectMessage(TextosDistribuicao::kSistemaCusto);
         D(f).SpeedButton12->Click();
         EXPECT_TRUE(ui->Done()) << ui->Pending();
         f.MainTable->Cancel();

@@ -8,8 +8,6 @@
 
 namespace {
 
-namespace T = TextosNotaTitulosPagar;
-
 class NotaTitulosPagarTest : public NotaDetalheTest {
 protected:
     void SetUp() override {
@@ -89,7 +87,7 @@ TEST_F(NotaTitulosPagarTest, DeletingChangingTotalsAndTheTitleCompany) {
         // The totals match to the cent.
         EXPECT_NO_THROW(f.Verifica_Vencimento());
         Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET VALOR = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 902");
-        ui->ExpectMessage(T::kTotalVencimentos);
+        ui->ExpectMessage(TextosNotaTitulosPagar::kTotalVencimentos);
         EXPECT_THROW(f.Verifica_Vencimento(), rtl::EAbort);
 
         // A title's company the user may not access refuses the post.
@@ -98,14 +96,14 @@ TEST_F(NotaTitulosPagarTest, DeletingChangingTotalsAndTheTitleCompany) {
         f.Q_Titulo_Pagar->Close();
         f.Q_Titulo_Pagar->Open();
         ASSERT_TRUE(f.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", 902, {}));
-        ui->ExpectMessage(T::kEmpresaNaoPermitida);
+        ui->ExpectMessage(TextosNotaTitulosPagar::kEmpresaNaoPermitida);
         EXPECT_THROW(f.Q_Titulo_PagarBeforePost(f.Q_Titulo_Pagar), rtl::EAbort);
 
         ASSERT_TRUE(f.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", 902, {}));
-        ui->ExpectMessage(T::kSemDireitoAlterar);
+        ui->ExpectMessage(TextosNotaTitulosPagar::kSemDireitoAlterar);
         f.b_modifica_vencimentoClick(nullptr);
         ASSERT_TRUE(f.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", 902, {}));
-        ui->ExpectMessage(T::kSemDireitoExcluir);
+        ui->ExpectMessage(TextosNotaTitulosPagar::kSemDireitoExcluir);
         f.b_exclui_vencimentoClick(nullptr);
         // An advance is only unlinked from the note.
         ASSERT_TRUE(f.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", 901, {}));

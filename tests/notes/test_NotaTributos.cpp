@@ -83,7 +83,8 @@ TEST_F(NotaTributosTest, ASummaryObservationIsStoredAndMarksTheTaxesChanged) {
             EXPECT_FALSE(t->RadioGroup1->Enabled());
             EXPECT_FALSE(t->DBEdit1->Enabled());
             EXPECT_EQ(t->ActiveControl(), t->DBEdit5);
-            EXPECT_TRUE(layout::LaidOut(*t)); // the tax panel, the form sized around it
+            EXPECT_TRUE(layout::LaidOut(*t));   // the tax panel, the form sized around it
+            EXPECT_TRUE(layout::Contained(*t)); // down to the panel's last row
             Input::Type(*t->DBEdit5, "conferido");
             Input::Click(*t->B_Grava);
         });

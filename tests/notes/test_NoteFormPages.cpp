@@ -20,7 +20,7 @@ TPaginasNota Antes() {
     return p;
 }
 
-struct Caso {
+struct CasoPaginas {
     const char* nome;
     TNotaPaginas nota;
     std::optional<TCategoriaPaginas> categoria;
@@ -62,7 +62,7 @@ TEST(MostraFoldersTest, PagesByOriginAndCategory) {
     TCategoriaPaginas devolucaoCat = Estoque();
     devolucaoCat.devolucao = 1;
 
-    const Caso casos[] = {
+    const CasoPaginas casos[] = {
         {"return", {"M", "DEVOLUCAO", 0, true}, Estoque(), "01000 1 0000000 1"},
         {"return with services", {"M", "DEVOLUCAO", 0, true}, servicos, "01001 1 0000000 1"},
         {"livestock automatic", {"F", "", 1, true}, Estoque(), "00010 1 1110100 0"},
@@ -76,7 +76,7 @@ TEST(MostraFoldersTest, PagesByOriginAndCategory) {
         {"no books nor debits", {"M", "", 0, true}, semLivros, "10000 0 0000000 0"},
         {"client category", {"M", "", 0, true}, devolucaoCat, "10000 1 0000000 1"},
     };
-    for (const Caso& c : casos) {
+    for (const CasoPaginas& c : casos) {
         const TPaginasNota p = MostraFoldersRegras(Antes(), c.nota, c.categoria);
         EXPECT_EQ(Resumo(p), c.esperado) << c.nome;
         EXPECT_FALSE(p.TabSheet5) << c.nome;

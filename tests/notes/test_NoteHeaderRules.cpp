@@ -16,7 +16,6 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosRegrasNota;
 
 namespace {
 
@@ -30,11 +29,11 @@ public:
     int PlanoContasUnificado() override { return plano; }
     bool ChaveAcessoHabilitada() override { return chave; }
     db::TDataSet* verifica_conta_contabil(const Variant& empenho) override {
-        conta_ = NovaConsulta({"SELECT cc.possui_centro_custo, cc.codigo_conta_contabil,",
-                               "       (SELECT COUNT(*) FROM DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO co",
-                               "         WHERE co.codigo_conta_contabil = cc.codigo_conta_contabil)"
-                               " possui_objeto_custo",
-                               "  FROM DURNA_FIS.CONTA_CONTABIL cc WHERE cc.conta = :e"});
+        conta_ = NewQuery({"SELECT cc.possui_centro_custo, cc.codigo_conta_contabil,",
+                           "       (SELECT COUNT(*) FROM DURNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO co",
+                           "         WHERE co.codigo_conta_contabil = cc.codigo_conta_contabil)"
+                           " possui_objeto_custo",
+                           "  FROM DURNA_FIS.CONTA_CONTABIL cc WHERE cc.conta = :e"});
         conta_->ParamByName("e").SetValue(empenho);
         conta_->Open();
         return conta_.get();
@@ -177,13 +176,14 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
     const std::string divergencia =
         std::string(TextosFiscal::kDivergencia) + "\n   Número inválido\n" + TextosFiscal::kCorrija;
     const Caso casos[] = {
-        {"1 no model", 40, [](db::TQuery&) {}, recusa(T::kModelo, mtError, true, "CODIGO_MODELO_DOCUMENTO")},
+        {"1 no model", 40, [](db::TQuery&) {},
+         recusa(TextosRegrasNota::kModelo, mtError, true, "CODIGO_MODELO_DOCUMENTO")},
         {"2a number of an authorised NF-e", 41,
          [&](db::TQuery& q) {
              campo(q, "SERIE", "001");
              campo(q, "NOTA_ENTRADA", 999);
          },
-         recusa(T::kTransmitida, mtError, false, "NOTA_ENTRADA")},
+         recusa(TextosRegrasNota::kTransmitida, mtError, false, "NOTA_ENTRADA")},
         {"2a series 1 is not the document's series 001", 41,
          [&](db::TQuery& q) { campo(q, "NOTA_ENTRADA", 999); }, std::nullopt},
         {"2a number with another supplier passes", 42,
@@ -194,15 +194,15 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
          },
          std::nullopt},
         {"2b series 1 against the document's 001 in a printing category", 43, [](db::TQuery&) {},
-         recusa(T::kImprimeDevolucao, mtError, false, "NOTA_ENTRADA")},
+         recusa(TextosRegrasNota::kImprimeDevolucao, mtError, false, "NOTA_ENTRADA")},
         {"2b the document's own series text passes", 43, [&](db::TQuery& q) { campo(q, "SERIE", "001"); },
          std::nullopt},
         {"2b series text differs in a printing category", 44, [](db::TQuery&) {},
-         recusa(T::kImprimeDevolucao, mtError, false, "NOTA_ENTRADA")},
+         recusa(TextosRegrasNota::kImprimeDevolucao, mtError, false, "NOTA_ENTRADA")},
         {"4 order issued after the note", 45, [&](db::TQuery& q) { campo(q, "DATA_EMISSAO", jan(14)); },
-         recusa(T::kOrdemCompra)},
+         recusa(TextosRegrasNota::kOrdemCompra)},
         {"5 entry before issue", 46, [&](db::TQuery& q) { campo(q, "DATA_EMISSAO", jan(16)); },
-         recusa(T::kEmissaoEntrada)},
+         recusa(TextosRegrasNota::kEmissaoEntrada)},
         {"5 entry on the issue day", 46, [&](db::TQuery& q) { campo(q, "DATA_EMISSAO", jan(15)); },
          std::nullopt},
         {"6 the latest invoiced order decides", 47, [&](db::TQuery& q) { campo(q, "DATA_EMISSAO", jan(12)); },
@@ -213,9 +213,9 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
              campo(q, "CODIGO_EMPENHO", "3.1.01");
              campo(q, "CODIGO_OBJETO_CUSTO", 4);
          },
-         recusa(T::kObjetoCusto), 1},
+         recusa(TextosRegrasNota::kObjetoCusto), 1},
         {"7d inactive commitment", 49, [&](db::TQuery& q) { campo(q, "CODIGO_EMPENHO", "3.1.02"); },
-         recusa(T::kContaContabil), 1},
+         recusa(TextosRegrasNota::kContaContabil), 1},
         {"7 not with the separate chart", 49, [&](db::TQuery& q) { campo(q, "CODIGO_EMPENHO", "3.1.02"); },
          std::nullopt, 0},
         {"8 to a printing category", 50, [&](db::TQuery& q) { campo(q, "SEQUENCIAL_CATEGORIA_ENTRADA", 5); },
@@ -226,14 +226,14 @@ TEST_F(RegrasCabecalhoTest, EachRuleRefusesWithItsMessageTabAndFocus) {
         {"8 between open categories", 50, [&](db::TQuery& q) { campo(q, "SEQUENCIAL_CATEGORIA_ENTRADA", 2); },
          std::nullopt},
         {"9a no key", 52, [](db::TQuery&) {},
-         recusa(T::kChaveObrigatoria, mtWarning, true, "CHAVE_ACESSO_NFE"), 0, true},
+         recusa(TextosRegrasNota::kChaveObrigatoria, mtWarning, true, "CHAVE_ACESSO_NFE"), 0, true},
         {"9 key edit disabled", 52, [](db::TQuery&) {}, std::nullopt, 0, false},
         {"9b series 1A", 53,
          [&](db::TQuery& q) {
              campo(q, "CHAVE_ACESSO_NFE", ChaveValida(53));
              campo(q, "SERIE", "1A");
          },
-         recusa(T::kSerieNumerica, mtWarning, true, "SERIE"), 0, true},
+         recusa(TextosRegrasNota::kSerieNumerica, mtWarning, true, "SERIE"), 0, true},
         {"9c state without a row", 56, [&](db::TQuery& q) { campo(q, "CHAVE_ACESSO_NFE", ChaveValida(56)); },
          recusa("Estado (XX) Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
                 "Favor "
@@ -295,7 +295,7 @@ TEST_F(RegrasCabecalhoTest, ARefusedSaveStoresNothingAndKeepsTheEdits) {
     janela->Q_Observacoes->FieldByName("OBSERVACOES")->SetAsString("nova observação");
     q.FieldByName("VALOR_TOTAL")->SetAsFloat(123.45);
     q.FieldByName("DATA_EMISSAO")->SetValue(Variant::DateTime(rtl::EncodeDate(2026, 1, 16)));
-    ui->ExpectMessage(T::kEmissaoEntrada);
+    ui->ExpectMessage(TextosRegrasNota::kEmissaoEntrada);
     EXPECT_THROW(Grava(), rtl::EAbort);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(q.State(), db::dsEdit);

@@ -153,6 +153,34 @@ void Filhos(const vcl::TCustomForm& form, const TWinControl& pai, std::vector<st
         }
 }
 
+void Dentro(const vcl::TCustomForm& form, const TWinControl& pai, std::vector<std::string>& faltas) {
+    const bool paginas = dynamic_cast<const vcl::TPageControl*>(&pai) != nullptr;
+    const bool medido = pai.Width() > 0 && pai.Height() > 0;
+    for (int i = 0; i < pai.ControlCount(); ++i) {
+        const TControl* c = pai.Controls(i);
+        auto* pagina = paginas ? dynamic_cast<const vcl::TTabSheet*>(c) : nullptr;
+        if (pagina ? !pagina->TabVisible() : !c->Visible())
+            continue;
+        const TRect r = Area(*c, form);
+        if (!paginas && medido && c->Align() == vcl::alNone &&
+            (r.Left < 0 || r.Top < 0 || r.Right > pai.Width() || r.Bottom > pai.Height()))
+            faltas.push_back(form.Name() + ": " + Nome(*c) + " " + Coordenadas(r) + " is cut off by " +
+                             pai.Name() + " (" + std::to_string(pai.Width()) + " x " +
+                             std::to_string(pai.Height()) + ")");
+        if (auto* w = dynamic_cast<const TWinControl*>(c))
+            Dentro(form, *w, faltas);
+    }
+}
+
+::testing::AssertionResult Resultado(const std::vector<std::string>& faltas) {
+    if (faltas.empty())
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult r = ::testing::AssertionFailure();
+    for (const std::string& f : faltas)
+        r << f << "\n";
+    return r;
+}
+
 } // namespace
 
 std::vector<std::string> CheckLayout(const vcl::TCustomForm& form) {
@@ -162,13 +190,17 @@ std::vector<std::string> CheckLayout(const vcl::TCustomForm& form) {
 }
 
 ::testing::AssertionResult LaidOut(const vcl::TCustomForm& form) {
-    const std::vector<std::string> faltas = CheckLayout(form);
-    if (faltas.empty())
-        return ::testing::AssertionSuccess();
-    ::testing::AssertionResult r = ::testing::AssertionFailure();
-    for (const std::string& f : faltas)
-        r << f << "\n";
-    return r;
+    return Resultado(CheckLayout(form));
+}
+
+std::vector<std::string> CheckContained(const vcl::TCustomForm& form) {
+    std::vector<std::string> faltas;
+    Dentro(form, form, faltas);
+    return faltas;
+}
+
+::testing::AssertionResult Contained(const vcl::TCustomForm& form) {
+    return Resultado(CheckContained(form));
 }
 
 } // namespace layout

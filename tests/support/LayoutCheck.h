@@ -20,4 +20,9 @@ std::vector<std::string> CheckLayout(const vcl::TCustomForm& form);
 // For EXPECT_TRUE: the form reads well, or the faults one per line.
 ::testing::AssertionResult LaidOut(const vcl::TCustomForm& form);
 
+// Visible controls that reach past the control they sit in (the form, a panel, a group box, a page) and so
+// are cut off; aligned controls, which their parent sizes, and pages not laid out yet are let through.
+std::vector<std::string> CheckContained(const vcl::TCustomForm& form);
+::testing::AssertionResult Contained(const vcl::TCustomForm& form);
+
 } // namespace layout

@@ -24,14 +24,14 @@ TEST(DevolucaoImpostos, TheTotalRoundsToTheCentHalvesToEven) {
             << c.ramo << " " << c.unidade << " " << c.peso;
 }
 
-TNotaDevolucao Nota(const std::string& ramo = "", int deduzCofins = 0) {
+TNotaDevolucao NotaDevolvida(const std::string& ramo = "", int deduzCofins = 0) {
     TNotaDevolucao n;
     n.ramoAtividade = ramo;
     n.deduz_icms_cofins = deduzCofins;
     return n;
 }
 
-TItemDevolucao Item() {
+TItemDevolucao ItemDevolvido() {
     TItemDevolucao r;
     r.codigo_unidade_medida = "KG";
     r.peso = 10;
@@ -47,7 +47,7 @@ TItemDevolucao Item() {
 }
 
 TEST(DevolucaoImpostos, CaseAByRateWithTheWeightAndNoIpi) {
-    TItemDevolucao r = Item();
+    TItemDevolucao r = ItemDevolvido();
     r.REDUCAO_BASE_ICMS = 10;
     r.desconto_promocional = 10;
     r.valor_seguro = 5;
@@ -74,11 +74,11 @@ TEST(DevolucaoImpostos, ThePriceTableRuleOnBothSidesOfEquality) {
         {12, 1, 120 + 9, 90}, // below: the table's value, the IPI base stays the sale's
     };
     for (const auto& c : casos) {
-        TItemDevolucao r = Item();
+        TItemDevolucao r = ItemDevolvido();
         r.desconto_concedido = 10; // 10 → 9 a unit
         r.valor_unitario_pauta = c.pauta;
         r.AGREGAR_IPI_ICMS = 1;
-        CalculaImpostosDevolucao(r, Nota("FRIG"), {}, true, false, true, false, false);
+        CalculaImpostosDevolucao(r, NotaDevolvida("FRIG"), {}, true, false, true, false, false);
         EXPECT_EQ(r.modalidade_icms.AsInteger(0), c.modalidade) << c.pauta;
         EXPECT_DOUBLE_EQ(r.BASE_CALCULO_IPI, c.baseIpi) << c.pauta;
         EXPECT_DOUBLE_EQ(r.VALOR_IPI_NFE, 9) << c.pauta;
@@ -88,7 +88,7 @@ TEST(DevolucaoImpostos, ThePriceTableRuleOnBothSidesOfEquality) {
 }
 
 TEST(DevolucaoImpostos, APublicBodyAndSuframaByWholeDays) {
-    TItemDevolucao r = Item();
+    TItemDevolucao r = ItemDevolvido();
     r.venda_orgao_publico = 1;
     r.REDUCAO_BASE_ICMS = 10;
     CalculaImpostosDevolucao(r, {}, {}, true, false, true, false, false);
@@ -104,11 +104,11 @@ TEST(DevolucaoImpostos, APublicBodyAndSuframaByWholeDays) {
         bool valida;
     } suframas[] = {{rtl::EncodeDate(2026, 3, 10) + 0.1, true}, {rtl::EncodeDate(2026, 3, 9) + 0.99, false}};
     for (const auto& c : suframas) {
-        TItemDevolucao s = Item();
+        TItemDevolucao s = ItemDevolvido();
         s.ALIQUOTA_ICMS_NFE = 0; // case B
         s.VALOR_IPI_NFE = 3;
         s.BASE_CALCULO_IPI = 7;
-        TNotaDevolucao n = Nota();
+        TNotaDevolucao n = NotaDevolvida();
         n.Suframa = "123";
         n.data_validade_suframa = c.validade;
         n.data_emissao = emissao;
@@ -120,7 +120,7 @@ TEST(DevolucaoImpostos, APublicBodyAndSuframaByWholeDays) {
 
 TEST(DevolucaoImpostos, IcmsStWritesOnlyWithARate) {
     for (double aliquotaSt : {0.0, 18.0}) {
-        TItemDevolucao r = Item();
+        TItemDevolucao r = ItemDevolvido();
         r.substituicao_tributaria = 1;
         r.ALIQUOTA_ICMS_ST = aliquotaSt;
         r.margem_lucro = 30;
@@ -138,10 +138,10 @@ TEST(DevolucaoImpostos, IcmsStWritesOnlyWithARate) {
 }
 
 TEST(DevolucaoImpostos, PisCofinsFollowTheObservationsAndTheDeductions) {
-    TItemDevolucao r = Item();
+    TItemDevolucao r = ItemDevolvido();
     r.base_calculo_pis = 1;
     r.valor_pis_nfe = 2;
-    CalculaImpostosDevolucao(r, Nota("", 1), {4}, true, false, false, true, true);
+    CalculaImpostosDevolucao(r, NotaDevolvida("", 1), {4}, true, false, false, true, true);
     EXPECT_DOUBLE_EQ(r.base_calculo_pis, 1); // no PIS observation: left as it was
     EXPECT_DOUBLE_EQ(r.valor_pis_nfe, 2);
     EXPECT_DOUBLE_EQ(r.base_calculo_cofins, 100 - 12);

@@ -5,7 +5,6 @@
 #include "notes/itemrules/ItemRetencaoLotes.h"
 
 using rtl::Variant;
-namespace T = TextosLotes;
 
 TEST(RetencaoPrevidencia, TotalsAreUnroundedDifferences) {
     const TotaisPrevidencia t = CalculaTotaisPrevidencia(22.005, 2, 8.5, 7.25, 1.125);
@@ -50,16 +49,21 @@ TEST(LoteValidade, ChecksInTheirOrder) {
         int coluna;
     } casos[] = {
         {"complete", Variant(5), amanha, Variant("L1"), Variant(16), false, nullptr, 0},
-        {"zero", Variant(0), amanha, Variant("L1"), Variant(16), false, T::kQuantidadeZero, 4},
-        {"empty quantity", Variant(), amanha, Variant("L1"), Variant(16), false, T::kQuantidadeZero, 4},
-        {"negative", Variant(-2), amanha, Variant("L1"), Variant(16), false, T::kQuantidadeZero, 4},
-        {"no expiry", Variant(5), Variant(), Variant("L1"), Variant(16), false, T::kValidadeNula, 5},
-        {"no number", Variant(5), amanha, Variant(), Variant(16), false, T::kNumeroNulo, 6},
-        {"expiry today", Variant(5), hoje, Variant("L1"), Variant(16), false, T::kValidadeVencida, 5},
-        {"no item", Variant(5), amanha, Variant("L1"), Variant(), false, T::kItemNulo, -1},
-        {"the quantity first", Variant(0), Variant(), Variant(), Variant(), false, T::kQuantidadeZero, 4},
+        {"zero", Variant(0), amanha, Variant("L1"), Variant(16), false, TextosLotes::kQuantidadeZero, 4},
+        {"empty quantity", Variant(), amanha, Variant("L1"), Variant(16), false, TextosLotes::kQuantidadeZero,
+         4},
+        {"negative", Variant(-2), amanha, Variant("L1"), Variant(16), false, TextosLotes::kQuantidadeZero, 4},
+        {"no expiry", Variant(5), Variant(), Variant("L1"), Variant(16), false, TextosLotes::kValidadeNula,
+         5},
+        {"no number", Variant(5), amanha, Variant(), Variant(16), false, TextosLotes::kNumeroNulo, 6},
+        {"expiry today", Variant(5), hoje, Variant("L1"), Variant(16), false, TextosLotes::kValidadeVencida,
+         5},
+        {"no item", Variant(5), amanha, Variant("L1"), Variant(), false, TextosLotes::kItemNulo, -1},
+        {"the quantity first", Variant(0), Variant(), Variant(), Variant(), false,
+         TextosLotes::kQuantidadeZero, 4},
         {"adding: only the item", Variant(0), Variant(), Variant(), Variant(16), true, nullptr, 0},
-        {"adding without item", Variant(0), Variant(), Variant(), Variant(), true, T::kItemNulo, -1},
+        {"adding without item", Variant(0), Variant(), Variant(), Variant(), true, TextosLotes::kItemNulo,
+         -1},
     };
     for (const auto& c : casos) {
         const auto r = VerificaLote(c.quantidade, c.validade, c.numero, c.item, agora, c.clickAdiciona);

@@ -15,7 +15,6 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosTributacaoEntrada;
 using Mensagens = std::vector<std::string>;
 
 namespace {
@@ -161,8 +160,30 @@ TEST_F(TributacaoEntrada, IcmsSituationsWhileEditingAndSaving) {
     };
     const Caso casos[] = {
         // A taxed situation saved with rate 0 gives only the rate message.
-        {"taxed, rate 0", "000", true, 0, 0, 0, 0, "", false, {T::kAliquotaIcms}, true, true},
-        {"taxed, value 0", "000", true, 0, 0, 12, 0, "", false, {T::kValorIcms}, true, true},
+        {"taxed, rate 0",
+         "000",
+         true,
+         0,
+         0,
+         0,
+         0,
+         "",
+         false,
+         {TextosTributacaoEntrada::kAliquotaIcms},
+         true,
+         true},
+        {"taxed, value 0",
+         "000",
+         true,
+         0,
+         0,
+         12,
+         0,
+         "",
+         false,
+         {TextosTributacaoEntrada::kValorIcms},
+         true,
+         true},
         {"taxed, complete", "000", true, 0, 0, 12, 120, "", true, {}, true, true},
         // A deferred situation may be saved with value 0.
         {"deferred, value 0", "051", true, 0, 0, 12, 0, "", true, {}, true, true},
@@ -175,7 +196,18 @@ TEST_F(TributacaoEntrada, IcmsSituationsWhileEditingAndSaving) {
         {"090 on a transfer", "090", false, 1, 0, 12, 120, "", true, {}, true, true},
         {"040 on a transfer", "040", true, 1, 0, 12, 120, "", true, {}, false, false},
         {"090 under a special regime", "090", true, 0, 1, 12, 120, "", true, {}, true, true},
-        {"unknown", "999", true, 0, 0, 12, 120, "", false, {T::kIcmsNaoCadastrado}, true, true},
+        {"unknown",
+         "999",
+         true,
+         0,
+         0,
+         12,
+         120,
+         "",
+         false,
+         {TextosTributacaoEntrada::kIcmsNaoCadastrado},
+         true,
+         true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -215,16 +247,16 @@ TEST_F(TributacaoEntrada, IpiSituations) {
     auto* valor = Edit("VALOR_IPI_NFE");
     auto* caixa = Caixa(true);
     Valor("IPI", 0);
-    EXPECT_FALSE(
-        Com(Mensagens{T::kAliquotaIpi}, [&] { return ValidaCSTIPI("00", true, aliquota, valor, caixa); }));
+    EXPECT_FALSE(Com(Mensagens{TextosTributacaoEntrada::kAliquotaIpi},
+                     [&] { return ValidaCSTIPI("00", true, aliquota, valor, caixa); }));
     EXPECT_TRUE(caixa->Checked()); // stops at its first message
     Valor("IPI", 5);
     Valor("VALOR_IPI_NFE", 0);
-    EXPECT_FALSE(
-        Com(Mensagens{T::kValorIpi}, [&] { return ValidaCSTIPI("00", true, aliquota, valor, caixa); }));
-    EXPECT_FALSE(
-        Com(Mensagens{T::kIpiNaoEntrada}, [&] { return ValidaCSTIPI("50", true, aliquota, valor, caixa); }));
-    EXPECT_FALSE(Com(Mensagens{T::kIpiNaoCadastrado},
+    EXPECT_FALSE(Com(Mensagens{TextosTributacaoEntrada::kValorIpi},
+                     [&] { return ValidaCSTIPI("00", true, aliquota, valor, caixa); }));
+    EXPECT_FALSE(Com(Mensagens{TextosTributacaoEntrada::kIpiNaoEntrada},
+                     [&] { return ValidaCSTIPI("50", true, aliquota, valor, caixa); }));
+    EXPECT_FALSE(Com(Mensagens{TextosTributacaoEntrada::kIpiNaoCadastrado},
                      [&] { return ValidaCSTIPI("77", true, aliquota, valor, caixa); }));
 
     Valor("VALOR_IPI_NFE", 50);
@@ -250,12 +282,16 @@ TEST_F(TributacaoEntrada, PisCofinsSituations) {
     for (const char* campo : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS"})
         Valor(campo, 1.65);
     Valor("VALOR_COFINS_NFE", 0);
-    EXPECT_FALSE(Com(Mensagens{T::kValorPisCofins}, [&] { return valida("50", true); }));
+    EXPECT_FALSE(
+        Com(Mensagens{TextosTributacaoEntrada::kValorPisCofins}, [&] { return valida("50", true); }));
     EXPECT_TRUE(cPis->Enabled()); // the boxes are still set
     Valor("ALIQUOTA_PERCENTUAL_COFINS", 0);
-    EXPECT_FALSE(Com(Mensagens{T::kAliquotaPisCofins}, [&] { return valida("50", true); }));
-    EXPECT_FALSE(Com(Mensagens{T::kPisCofinsNaoEntrada}, [&] { return valida("01", true); }));
-    EXPECT_FALSE(Com(Mensagens{T::kPisCofinsNaoCadastrado}, [&] { return valida("55", true); }));
+    EXPECT_FALSE(
+        Com(Mensagens{TextosTributacaoEntrada::kAliquotaPisCofins}, [&] { return valida("50", true); }));
+    EXPECT_FALSE(
+        Com(Mensagens{TextosTributacaoEntrada::kPisCofinsNaoEntrada}, [&] { return valida("01", true); }));
+    EXPECT_FALSE(
+        Com(Mensagens{TextosTributacaoEntrada::kPisCofinsNaoCadastrado}, [&] { return valida("55", true); }));
 
     // Type 2 and zero-rated close all four edits with 0 in each field; type 3 opens them.
     for (const char* cst : {"70", "73"}) {
@@ -280,8 +316,8 @@ TEST_F(TributacaoEntrada, PisCofinsSituations) {
 
 TEST_F(TributacaoEntrada, CfopAndCredits) {
     EXPECT_TRUE(ValidaCFOPEntrada(1102));
-    EXPECT_FALSE(Com({T::kCfopNaoEntrada}, [] { return ValidaCFOPEntrada(5102); }));
-    EXPECT_FALSE(Com({T::kCfopInvalido}, [] { return ValidaCFOPEntrada(1999); }));
+    EXPECT_FALSE(Com({TextosTributacaoEntrada::kCfopNaoEntrada}, [] { return ValidaCFOPEntrada(5102); }));
+    EXPECT_FALSE(Com({TextosTributacaoEntrada::kCfopInvalido}, [] { return ValidaCFOPEntrada(1999); }));
 
     auto* descricao = Edit("DESCRICAO_CREDITO");
     EXPECT_TRUE(ValidaTipoCreditoCFOP(descricao, 1102, 1));
@@ -300,7 +336,7 @@ TEST_F(TributacaoEntrada, PisCofinsForNaturalPersons) {
     ui->ExpectMessage("Situação Tributária 50");
     EXPECT_FALSE(ValidaPisCofinsPessoaFisica("50", 10));
     ASSERT_EQ(ui->Messages().size(), 1u);
-    EXPECT_EQ(ui->Messages()[0].Title, T::kTituloAtencao);
+    EXPECT_EQ(ui->Messages()[0].Title, TextosTributacaoEntrada::kTituloAtencao);
     EXPECT_EQ(ui->LastMessage(),
               "Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\r"
               "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de "

@@ -227,8 +227,8 @@ TEST_F(PrevidenciaItemTest, ARefusedSaveOpensNoProcesses) {
 
 TEST_F(PrevidenciaItemTest, BlockedMaterialsAreRedOnceAskedPerShowing) {
     AbreItem("origem M", 101, [&](TF_NotasEntradaDetalhe&, TF_NotasEntradaDetalheItem& item) {
-        auto q = NovaConsulta({"SELECT NOME \"Nome\", CODIGO_MATERIAL \"Código\" FROM DURNA_MAT.MATERIAL",
-                               " ORDER BY CODIGO_MATERIAL"});
+        auto q = NewQuery({"SELECT NOME \"Nome\", CODIGO_MATERIAL \"Código\" FROM DURNA_MAT.MATERIAL",
+                           " ORDER BY CODIGO_MATERIAL"});
         q->Open();
         auto* fonte = rtl::NewOwned<db::TDataSource>(&item);
         fonte->SetDataSet(q.get());

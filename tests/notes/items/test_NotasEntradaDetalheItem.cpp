@@ -120,6 +120,7 @@ TEST_F(ItemSuprimentoTest, OpensAsItsExpectedDump) {
                                           "/tests/notes/items/expected/F_NotasEntradaDetalheItem.txt");
         EXPECT_TRUE(r.Ok) << r.Message;
         EXPECT_TRUE(layout::LaidOut(item));
+        EXPECT_TRUE(layout::Contained(item)); // the tax pages within their group
     });
 }
 
