@@ -163,7 +163,7 @@ public:
     int UtilizaDevolucao() override;
     void HabilitaAdiciona(bool habilitado) override;
     void HabilitaFavorecido(bool habilitado) override;
-    TF_Titulo_Pagar_Detalhe_Modalidade* FormularioModalidade() override;
+    IInstructionEditor* FormularioModalidade() override;
 
 private:
     TF_Titulo_Pagar* lista_ = nullptr;
@@ -196,7 +196,6 @@ private:
     void Verifica_Titulos_Compensados();
     void Habilita_Data_Emissao();
     void DesligaNotas();
-    void MostraIndisponivel(rtl::TObject* Sender);
     TitleRow Linha();
     void MoedaAoMostrar();
     void MostraCotacaoDia();
@@ -246,7 +245,6 @@ inline constexpr const char* kNumeroTitulo = "Numero do Titulo Precisa Ser Preen
 inline constexpr const char* kPrazoMinimo = "O prazo de vencimento deve ser maior que ";
 inline constexpr const char* kDias = " dias!";
 inline constexpr const char* kSemDados = "Não há Dados para Imprimir! ";
-inline constexpr const char* kIndisponivel = "Esta função não está disponível nesta versão.";
 inline constexpr const char* kEmpresaNaoPermitida = "Empresa não permitida!";
 inline constexpr const char* kFornecedorBloqueadoTitulo = "Fornecedor bloqueado";
 inline constexpr const char* kFornecedorBloqueado =
