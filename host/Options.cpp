@@ -47,7 +47,10 @@ std::string Usage() {
            "  --screenshot FILE    save the window as a PNG\n"
            "  --screenshot-each DIR  save each window shown as a PNG in DIR\n"
            "  --set NAME=VALUE     fill the control NAME of the current window (repeatable); on a serial\n"
-           "                       packet component, VALUE arrives as one line from the port\n"
+           "                       packet component, VALUE arrives as one line from the port; on a radio\n"
+           "                       group, VALUE is an item's caption or stored value\n"
+           "  --press NAME=KEY     press the key (Enter, Tab, Esc, Delete, F1 to F12) in the control NAME\n"
+           "                       (repeatable)\n"
            "  --click NAME         click the control, menu item or tab NAME of the current window "
            "(repeatable)\n"
            "  --locate DATASET:COLUMN=VALUE  make the dataset's row where the column holds the value "
@@ -55,7 +58,7 @@ std::string Usage() {
            "                       as choosing it in its grid (repeatable)\n"
            "  --answer ANSWER      answer the next message: ok, cancel, yes, no, ... (repeatable)\n"
            "  --file PATH          answer the next file or folder dialog (repeatable)\n"
-           "  (--set, --click, --locate, --answer and --file run in the order given, with --dump,\n"
+           "  (--set, --press, --click, --locate, --answer and --file run in the order given, with --dump,\n"
            "  --screenshot or --screenshot-each)\n"
            "  --form CLASS         open the module's window CLASS in place of the main window; an unknown\n"
            "                       class (--form list) is refused with the classes there are\n"
@@ -98,7 +101,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.screenshot = value();
         else if (a == "--screenshot-each")
             o.screenshotEach = value();
-        else if (a == "--set" || a == "--click" || a == "--locate" || a == "--answer" || a == "--file")
+        else if (a == "--set" || a == "--press" || a == "--click" || a == "--locate" || a == "--answer" ||
+                 a == "--file")
             o.walk.push_back(WalkLine(a, value()));
         else if (a == "--form")
             o.form = value();
@@ -110,8 +114,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (o.user.empty())
         throw std::invalid_argument("--user expects a name");
     if (!o.walk.empty() && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
-        throw std::invalid_argument(
-            "--set, --click, --locate, --answer and --file need --dump, --screenshot or --screenshot-each");
+        throw std::invalid_argument("--set, --press, --click, --locate, --answer and --file need --dump, "
+                                    "--screenshot or --screenshot-each");
     return o;
 }
 

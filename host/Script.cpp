@@ -19,6 +19,12 @@ std::string WalkLine(const std::string& option, const std::string& value) {
             throw std::invalid_argument("--set expects NAME=VALUE, not \"" + value + "\"");
         return "set " + value;
     }
+    if (option == "--press") {
+        const size_t eq = value.find('=');
+        if (eq == 0 || eq == std::string::npos)
+            throw std::invalid_argument("--press expects NAME=KEY, not \"" + value + "\"");
+        return "press " + value;
+    }
     if (option == "--click")
         return "click " + value;
     if (option == "--locate") {

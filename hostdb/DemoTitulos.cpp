@@ -167,8 +167,8 @@ void WriteReferencia(Connection& conn, int companies) {
                       {"D", Variant::DateTime(rtl::EncodeDate(kDemoNotasAnoInicial, 1, 1))},
                       {"V", Variant::DateTime(rtl::EncodeDate(kDemoNotasAnoInicial + 3, 12, 31))},
                       {"VAL", 10000.0 * k}});
-    // A school at company 1 and one at company 2, with a few enrolments each.
-    for (int c = 1; c <= 2; ++c) {
+    // A school at every company, with two enrolments each.
+    for (int c = 1; c <= companies; ++c) {
         conn.Execute("INSERT INTO DURNA_ACAD.CURSO (ID_CURSO, DESCRICAO, CODIGO_EMPRESA) VALUES (:C, :D, :E)",
                      {{"C", c},
                       {"D", c == 1 ? std::string("Técnico Agropecuário") : std::string("Zootecnia")},
@@ -178,12 +178,15 @@ void WriteReferencia(Connection& conn, int companies) {
     }
     const char* alunos[] = {"Pedro Henrique Rocha", "Larissa Gomes Dias", "Mateus Vieira Lopes",
                             "Camila Duarte Reis"};
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= 4; ++p)
         conn.Execute("INSERT INTO DURNA_ACAD.PESSOA (ID_PESSOA, NOME) VALUES (:P, :N)",
                      {{"P", p}, {"N", std::string(alunos[p - 1])}});
+    // Enrolments 2c-1 and 2c are of company c's school.
+    for (int m = 1; m <= 2 * companies; ++m) {
+        const int p = 1 + (m - 1) % 4;
         conn.Execute("INSERT INTO DURNA_ACAD.MATRICULA (ID_MATRICULA, ANO, ID_PESSOA_MATRICULADA,"
-                     " ID_PESSOA_CONTRATANTE, ID_SERIE, SITUACAO) VALUES (:P, :A, :P, :P, :S, 'A')",
-                     {{"P", p}, {"A", kDemoNotasAnoInicial + 1}, {"S", 1 + (p - 1) / 2}});
+                     " ID_PESSOA_CONTRATANTE, ID_SERIE, SITUACAO) VALUES (:M, :A, :P, :P, :S, 'A')",
+                     {{"M", m}, {"P", p}, {"A", kDemoNotasAnoInicial + 1}, {"S", 1 + (m - 1) / 2}});
     }
     // Sales orders reached from notes through invoices.
     for (int o = 1; o <= 10; ++o) {
@@ -290,7 +293,9 @@ public:
         t.Bind("OBS", index % 50 == 0 ? Variant(std::string(300, 'o') + " fim") : Variant());
         t.Bind("CONTRATO", origem == 'T' ? Variant(1 + fornecedor % 20) : Variant());
         t.Bind("APROVACAO", std::string(1, aprovacao));
-        t.Bind("DOCUMENTO", origem == 'C' ? Variant(std::to_string(1 + rnd_.Below(4))) : Variant());
+        // A school title's enrolment is one of its company's.
+        t.Bind("DOCUMENTO", origem == 'C' ? Variant(std::to_string(2 * (empresa - 1) + 1 + rnd_.Below(4) % 2))
+                                          : Variant());
         t.Bind("USUARIO", usuario.first);
         t.Bind("FAVORECIDO",
                rnd_.Chance(10) ? Variant(1 + (fornecedor + 3) % static_cast<int>(fornecedores_)) : Variant());

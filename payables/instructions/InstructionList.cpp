@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "payables/InstructionChecks.h"
 #include "payables/TitleAmounts.h"
 #include "payables/TituloModalidadeSQL.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionListSQL.h"
 #include "platform/db/DBFields.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -22,12 +23,6 @@ db::TQuery* Consulta(rtl::TComponent* owner, const char* nome, const std::string
     q->SetDatabaseName("Data_Base");
     q->SQL().SetText(sql);
     return q;
-}
-
-// Focuses a control of the instruction form when it can take the focus.
-void Foca(TWinControl* c) {
-    if (c && c->CanFocus())
-        c->SetFocus();
 }
 
 // Q_Aux of the favoured party: the document mask of a person type.
@@ -153,7 +148,7 @@ void InstructionList::Q_Titulo_ModalidadeBeforePost(db::TDataSet* DataSet) {
     InstructionRecord r{
         [DataSet](const std::string& c) { return DataSet->FieldByName(c)->Value(); },
         [DataSet](const std::string& c, const rtl::Variant& v) { DataSet->FieldByName(c)->SetValue(v); }};
-    TF_Titulo_Pagar_Detalhe_Modalidade* form = titulo_.FormularioModalidade();
+    IInstructionEditor* form = titulo_.FormularioModalidade();
     InstructionCheckContext ctx;
     ctx.ValidarCnpjCpf = ValorConfig("validar_cnpj_cpf").AsInteger(0) == 1;
     ctx.Editando = DataSet->State() == db::dsEdit;
@@ -170,19 +165,17 @@ void InstructionList::Q_Titulo_ModalidadeBeforePost(db::TDataSet* DataSet) {
     ctx.VALOR_ABERTO = t.FieldByName("VALOR_ABERTO")->Value().AsFloat(0);
     ctx.VALOR_ATUALIZADO = t.FieldByName("VALOR_ATUALIZADO")->Value().AsFloat(0);
     if (form) {
-        ctx.leiaute_pagfor = form->leiaute_pagfor;
-        auto it = form->Rotinas.find("SetaValorCampoBoleto");
-        if (it != form->Rotinas.end())
-            ctx.SetaValorCampoBoleto = it->second;
+        ctx.leiaute_pagfor = form->PaymentLayout();
+        ctx.SetaValorCampoBoleto = form->SlipFieldCopy();
     }
     const auto falha = ChecaInstrucao(r, ctx);
     if (!falha)
         return;
     MessageDlg(falha->Mensagem, falha->Tipo == CheckKind::Error ? mtError : mtWarning, {mbOK});
     if (form && falha->Foco == CheckFocus::Valor)
-        Foca(static_cast<TWinControl*>(form->FindComponent("DBEdit1")));
+        form->FocusValue();
     else if (form && falha->Foco == CheckFocus::Modalidade)
-        Foca(form->DBComboBox1);
+        form->FocusModality();
     rtl::Abort();
 }
 
@@ -232,17 +225,37 @@ std::string InstructionList::edtFavorecidoExit() {
     return tipo == "J" ? "CNPJ" : "CPF";
 }
 
+std::string InstructionList::btnFavorecidoClick(const std::function<void()>& focaFavorecido) {
+    db::TDataSet& t = titulo_.Titulo();
+    const rtl::Variant fornecedor = t.FieldByName("CODIGO_FORNECEDOR")->Value();
+    if (fornecedor.IsNull()) {
+        MessageDlg("Informe o Fornecedor!", mtError, {mbOK});
+        rtl::Abort();
+    }
+    focaFavorecido();
+    if (!F_PesquisaGlobal5)
+        Application->CreateForm(F_PesquisaGlobal5);
+    const rtl::Variant favorecido = F_PesquisaGlobal5->Open(InstructionListSQL::ContasFavorecido(), 1, 2, 3,
+                                                            pgWordSearch, "", {{"fornecedor", fornecedor}});
+    if (favorecido.IsNull())
+        return {};
+    if (t.State() != db::dsEdit && t.State() != db::dsInsert)
+        t.Edit();
+    t.FieldByName("CODIGO_FAVORECIDO")->SetValue(favorecido);
+    return edtFavorecidoExit();
+}
+
 void InstructionList::SpeedButton1Click(bool habilitado) {
     if (!habilitado || !TituloEditando())
         return;
     titulo_.GravaTitulo();
     titulo_.Titulo().Edit();
-    TF_Titulo_Pagar_Detalhe_Modalidade* form = titulo_.FormularioModalidade();
+    IInstructionEditor* form = titulo_.FormularioModalidade();
     if (titulo_.UtilizaDevolucao() == 0) {
-        form->NovoRegistro(Q_Titulo_Modalidade);
+        form->AddInstruction(*Q_Titulo_Modalidade);
     } else {
         Q_Titulo_Modalidade->Insert();
-        form->ShowModal();
+        form->ShowInstruction();
     }
     if (!titulo_.NotaFechada() && !TituloEditando())
         titulo_.Titulo().Edit();
@@ -254,12 +267,12 @@ void InstructionList::SpeedButton2Click() {
         titulo_.GravaTitulo();
         titulo_.Titulo().Edit();
     }
-    TF_Titulo_Pagar_Detalhe_Modalidade* form = titulo_.FormularioModalidade();
+    IInstructionEditor* form = titulo_.FormularioModalidade();
     if (titulo_.UtilizaDevolucao() != 0) {
         Q_Titulo_Modalidade->Edit();
-        form->ShowModal();
+        form->ShowInstruction();
     } else {
-        form->AlteraRegistro(Q_Titulo_Modalidade);
+        form->ChangeInstruction(*Q_Titulo_Modalidade);
     }
     Abre();
 }
@@ -270,7 +283,7 @@ void InstructionList::SpeedButton3Click(bool habilitado) {
     if (titulo_.UtilizaDevolucao() != 0) {
         Q_Titulo_Modalidade->Delete();
     } else {
-        titulo_.FormularioModalidade()->ExcluiRegistro(Q_Titulo_Modalidade);
+        titulo_.FormularioModalidade()->DeleteInstruction(*Q_Titulo_Modalidade);
         Q_Titulo_Modalidade->Close();
         Q_Titulo_Modalidade->Open();
     }

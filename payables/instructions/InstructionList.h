@@ -2,11 +2,11 @@
 // A title's payment instructions as the title form keeps them: the list with its update component and the
 // totals of saved instructions, their after-open, new-row and before-post rules, and adding, changing and
 // deleting through the payment-instruction form. The title form owns one and answers what it asks.
+#include <functional>
 #include <string>
 
+#include "payables/instructions/InstructionEditor.h"
 #include "platform/db/DBTables.h"
-
-class TF_Titulo_Pagar_Detalhe_Modalidade;
 
 // What the instruction list asks of the title form.
 class IInstructionTitle {
@@ -27,7 +27,7 @@ public:
     virtual int UtilizaDevolucao() = 0;                   // the list's utiliza_devolucao
     virtual void HabilitaAdiciona(bool habilitado) = 0;   // SpeedButton1
     virtual void HabilitaFavorecido(bool habilitado) = 0; // edtFavorecido, btnFavorecido
-    virtual TF_Titulo_Pagar_Detalhe_Modalidade* FormularioModalidade() = 0;
+    virtual IInstructionEditor* FormularioModalidade() = 0;
 };
 
 class InstructionList : public rtl::TComponent {
@@ -50,6 +50,10 @@ public:
     // "CPF"), empty when the title has none. One that is no account of the title's supplier clears the
     // columns, warns and aborts.
     std::string edtFavorecidoExit();
+    // The favoured party's lookup among the accounts of the title's supplier, after focusing the favoured
+    // party's edit; a chosen one goes into the title row and through edtFavorecidoExit, whose answer it
+    // returns (empty when nothing was chosen). A title without a supplier is refused.
+    std::string btnFavorecidoClick(const std::function<void()>& focaFavorecido);
     void SpeedButton1Click(bool habilitado);
     void SpeedButton2Click();
     void SpeedButton3Click(bool habilitado);

@@ -204,6 +204,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaDados() {
     }
 }
 
+std::function<void()> TF_Titulo_Pagar_Detalhe_Modalidade::SlipFieldCopy() const {
+    const auto it = Rotinas.find("SetaValorCampoBoleto");
+    return it == Rotinas.end() ? std::function<void()>() : it->second;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocusValue() {
+    if (DBEdit1->CanFocus())
+        DBEdit1->SetFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FocusModality() {
+    if (DBComboBox1->CanFocus())
+        DBComboBox1->SetFocus();
+}
+
 bool TF_Titulo_Pagar_Detalhe_Modalidade::RegistroAberto() const {
     return MainTable && MainTable->Active();
 }

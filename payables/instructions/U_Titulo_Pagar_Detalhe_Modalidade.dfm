@@ -1,13 +1,13 @@
 inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
-  Width = 820
-  Height = 620
+  Width = 1000
+  Height = 671
   Caption = 'Modalidade de Pagamento'
   inherited Panel_ToolBar: TPanel
-    Width = 820
+    Width = 1000
     inherited Panel_TopToolBar: TPanel
-      Width = 820
+      Width = 1000
       inherited ToolBar1: TToolBar
-        Width = 820
+        Width = 1000
         object B_AtualizaCadForn: TSpeedButton
           Left = 180
           Width = 130
@@ -25,7 +25,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
     end
     inherited Bevel_Panel: TBevel
-      Width = 820
+      Width = 1000
     end
   end
   object Q_Grid: TQuery
@@ -108,7 +108,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
   end
   object Panel1: TPanel
     Top = 37
-    Width = 820
+    Width = 1000
     Height = 33
     Align = alTop
     BevelOuter = bvNone
@@ -150,256 +150,436 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     Align = alClient
     object TabBradesco: TTabSheet
       Caption = 'Bradesco'
-      object DBEdit19: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 0
-      end
-      object DBEdit26: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 28
-      end
-      object SpeedButton3: TSpeedButton
-        Left = 760
-        Top = 56
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object DBEdit115: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 84
-      end
-      object SpeedButton4: TSpeedButton
-        Left = 760
-        Top = 112
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object edBanco: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 140
-      end
-      object B_Banco_Pagfor: TSpeedButton
-        Left = 760
-        Top = 168
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lbbanco: TLabel
-        Caption = ''
-        Left = 560
-        Top = 196
-      end
-      object DBEdit32: TDBEdit
-        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
-        Left = 420
-        Top = 224
-        CharCase = ecUpperCase
-      end
-      object ComLed1: TComLed
-        Left = 420
-        Top = 252
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarBrd: TLabel
-        Caption = 'Leitor CodBar desativado'
-        Left = 560
-        Top = 280
-      end
       object pnlExtrasBradesco: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 90
         BevelOuter = bvNone
-        object SpeedButton2: TSpeedButton
-          Left = 730
-          Top = 4
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
-        end
-        object SpeedButton8: TSpeedButton
-          Left = 730
-          Top = 32
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
+        object lblModalidadePagFor: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
         end
         object DBComboBox1: TDBComboBox
-          Left = 420
-          Top = 4
+          Left = 8
+          Top = 21
           Width = 300
           DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
         end
-        object Edit1: TEdit
-          Left = 420
-          Top = 32
-        end
-        object Label45: TLabel
-          Caption = 'Label45'
-          Left = 8
-          Top = 32
-        end
-        object AdrockRadioGroup5: TDBRadioGroup
-          Caption = 'Tipo de Documento'
-          Items.Strings = (
-            '01- Nota Fiscal / Fatura'
-            '02 - Fatura'
-            '03 - Nota Fiscal'
-            '04 - Duplicata'
-            '05 - Outros')
-          Values.Strings = (
-            '01'
-            '02'
-            '03'
-            '04'
-            '05')
-          DataField = 'TIPO_DOCUMENTO'
-          Left = 8
-          Top = 60
-        end
-        object Label3: TLabel
-          Caption = 'Label3'
-          Left = 8
-          Top = 88
-        end
-        object AdrockDBDateTimeEdit1: TDBTimeEdit
-          DataField = 'HORA_CONSULTA_SALDO'
-          Left = 8
-          Top = 116
+        object lblValorPagFor: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
         end
         object DBEdit1: TDBEdit
           DataField = 'VALOR'
-          Left = 8
-          Top = 144
+          Left = 318
+          Top = 21
+          Width = 121
+          Height = 21
         end
-        object Label2: TLabel
-          Caption = 'Label2'
-          Left = 8
-          Top = 172
+        object lblFavorecidoPagFor: TLabel
+          Caption = 'Favorecido'
+          Left = 449
+          Top = 6
         end
-        object AdrockDBDateTimeEdit4: TDBTimeEdit
-          DataField = 'HORA_CONSULTA_SALDO'
-          Left = 8
-          Top = 200
+        object DBEdit32: TDBEdit
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+          Left = 449
+          Top = 21
+          CharCase = ecUpperCase
+          Width = 121
+          Height = 21
         end
-        object AdrockRadioGroup2: TDBRadioGroup
-          DataField = 'CAMPO_LIVRE'
-          Caption = 'Tipo DOC/TED'
+        object rgTipoPessoaPagFor: TDBRadioGroup
+          Caption = 'Tipo Pessoa'
+          DataField = 'TIPO_PESSOA_FAVORECIDO'
           Items.Strings = (
-            'C (Outra Titularidade)'
-            'D (Mesma Titularidade)')
+            'Física'
+            'Jurídica')
           Values.Strings = (
-            'C'
-            'D')
-          Left = 8
-          Top = 228
-        end
-        object AdrockRadioGroup3: TDBRadioGroup
-          Width = 380
-          Height = 150
-          Caption = 'Finalidade'
+            'F'
+            'J')
           Columns = 2
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Crédito em Conta Corrente'
-            'Pagamento de Aluguel/Condomínios'
-            'Pagamento de Duplicatas/Títulos'
-            'Pagamento de Dividendos'
-            'Pagamento de Mensalidades Escolares'
-            'Pagamento de Salários'
-            'Pagamento de Fornec/Honor.'
-            'Operações de Câmbio/Fundos/Bolsa Valores'
-            'Repasse Arrec./Pagto Tributos'
-            'Transferência Internac. em Reais'
-            'DOC/TED para Poupança'
-            'DOC/TED para Depósito Judicial'
-            'Pensão Alimentícia'
-            'Restituição de Imposto de Renda'
-            'Outros')
-          Values.Strings = (
-            '1'
-            '2'
-            '3'
-            '4'
-            '5'
-            '6'
-            '7'
-            '8'
-            '9'
-            '10'
-            '11'
-            '12'
-            '13'
-            '14'
-            '99')
-          Left = 8
-          Top = 256
+          Left = 580
+          Top = 6
+          Width = 186
+          Height = 41
         end
-        object AdrockRadioGroup4: TDBRadioGroup
-          Width = 380
-          Height = 56
-          Caption = 'Finalidade'
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Crédito em Conta Corrente'
-            'DOC para Depósito Judicial')
-          Values.Strings = (
-            '1'
-            '12')
-          Left = 8
-          Top = 284
+        object lblCnpjCpfPagFor: TLabel
+          Caption = 'CNPJ/CPF'
+          Left = 776
+          Top = 6
         end
-        object AdrockDBRadioGroup1: TDBRadioGroup
+        object dbeCnpjCpfPagFor: TDBEdit
+          DataField = 'CNPJ_CPF_FAVORECIDO'
+          Width = 140
+          Left = 776
+          Top = 21
+          Height = 21
+        end
+        object ComLed1: TComLed
           Left = 8
-          Top = 312
-          Width = 380
-          Height = 128
-          Caption = 'Tipo Conta'
-          DataField = 'TIPO_CONTA'
-          Items.Strings = (
-            'Conta Corrente Individual'
-            'Conta Poupança Individual'
-            'Cota Depósito judicial/Dep. consignação Individual'
-            'Conta Corrente Conjunta'
-            'Conta Poupança Conjunta'
-            'Conta depósito judicial/Dep. consignação conjunta')
-          Values.Strings = (
-            '01'
-            '02'
-            '03'
-            '11'
-            '12'
-            '13')
+          Top = 70
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblCodBarBrd: TLabel
+          Caption = 'Leitor CodBar desativado'
+          Left = 28
+          Top = 72
         end
       end
       object PageControl2: TPageControl
         Align = alClient
         object TabSheet_cc: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoPagForCC: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object DBEdit19: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpeedButton2: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoPagForCC: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornPagForCC: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornPagForCC: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornPagForCC: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornPagForCC: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornPagForCC: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornPagForCC: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornPagForCC: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornPagForCC: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
+          object rgTipoContaPagForCC: TDBRadioGroup
+            Caption = 'Tipo Conta'
+            DataField = 'TIPO_CONTA'
+            Items.Strings = (
+              '1 - Conta Corrente'
+              '2 - Poupança')
+            Values.Strings = (
+              '1'
+              '2')
+            Columns = 2
+            Left = 8
+            Top = 49
+            Width = 300
+            Height = 41
+          end
+          object Label45: TLabel
+            Caption = 'Tipo de Documento'
+            Left = 318
+            Top = 49
+          end
+          object AdrockRadioGroup5: TDBRadioGroup
+            Caption = 'Tipo de Documento'
+            Items.Strings = (
+              '01- Nota Fiscal / Fatura'
+              '02 - Fatura'
+              '03 - Nota Fiscal'
+              '04 - Duplicata'
+              '05 - Outros')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04'
+              '05')
+            DataField = 'TIPO_DOCUMENTO'
+            Left = 318
+            Top = 64
+            Width = 194
+            Height = 117
+          end
+          object Label3: TLabel
+            Caption = 'Hora Consulta Saldo'
+            Left = 522
+            Top = 49
+          end
+          object AdrockDBDateTimeEdit1: TDBTimeEdit
+            DataField = 'HORA_CONSULTA_SALDO'
+            Left = 522
+            Top = 64
+            Width = 80
+            Height = 21
+          end
         end
         object TabSheet_doc: TTabSheet
           Caption = 'DOC - Documento de Ordem de Crédito'
+          object lblCodBancoPagForDoc: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object DBEdit26: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpeedButton3: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoPagForDoc: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornPagForDoc: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornPagForDoc: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornPagForDoc: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornPagForDoc: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornPagForDoc: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornPagForDoc: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornPagForDoc: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornPagForDoc: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
+          object AdrockDBRadioGroup1: TDBRadioGroup
+            Left = 8
+            Top = 49
+            Width = 363
+            Height = 136
+            Caption = 'Tipo Conta'
+            DataField = 'TIPO_CONTA'
+            Items.Strings = (
+              'Conta Corrente Individual'
+              'Conta Poupança Individual'
+              'Cota Depósito judicial/Dep. consignação Individual'
+              'Conta Corrente Conjunta'
+              'Conta Poupança Conjunta'
+              'Conta depósito judicial/Dep. consignação conjunta')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '11'
+              '12'
+              '13')
+          end
+          object AdrockRadioGroup2: TDBRadioGroup
+            DataField = 'CAMPO_LIVRE'
+            Caption = 'Tipo DOC/TED'
+            Items.Strings = (
+              'C (Outra Titularidade)'
+              'D (Mesma Titularidade)')
+            Values.Strings = (
+              'C'
+              'D')
+            Left = 381
+            Top = 49
+            Width = 187
+            Height = 60
+          end
+          object AdrockRadioGroup3: TDBRadioGroup
+            Width = 594
+            Height = 174
+            Caption = 'Finalidade'
+            Columns = 2
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Crédito em Conta Corrente'
+              'Pagamento de Aluguel/Condomínios'
+              'Pagamento de Duplicatas/Títulos'
+              'Pagamento de Dividendos'
+              'Pagamento de Mensalidades Escolares'
+              'Pagamento de Salários'
+              'Pagamento de Fornec/Honor.'
+              'Operações de Câmbio/Fundos/Bolsa Valores'
+              'Repasse Arrec./Pagto Tributos'
+              'Transferência Internac. em Reais'
+              'DOC/TED para Poupança'
+              'DOC/TED para Depósito Judicial'
+              'Pensão Alimentícia'
+              'Restituição de Imposto de Renda'
+              'Outros')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '5'
+              '6'
+              '7'
+              '8'
+              '9'
+              '10'
+              '11'
+              '12'
+              '13'
+              '14'
+              '99')
+            Left = 8
+            Top = 191
+          end
+          object AdrockRadioGroup4: TDBRadioGroup
+            Width = 216
+            Height = 60
+            Caption = 'Finalidade'
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Crédito em Conta Corrente'
+              'DOC para Depósito Judicial')
+            Values.Strings = (
+              '1'
+              '12')
+            Left = 612
+            Top = 191
+          end
+          object Label2: TLabel
+            Caption = 'Hora Consulta Saldo'
+            Left = 8
+            Top = 371
+          end
+          object AdrockDBDateTimeEdit4: TDBTimeEdit
+            DataField = 'HORA_CONSULTA_SALDO'
+            Left = 8
+            Top = 386
+            Width = 80
+            Height = 21
+          end
         end
         object TabSheet_terceiro: TTabSheet
           Caption = 'Título de Terceiro'
-          object rg_Linha_Barra: TRadioGroup
+          object lblCodBancoPagForTerceiro: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object edBanco: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object B_Banco_Pagfor: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lbbanco: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object rg_Linha_Barra: TRadioGroup
+            Left = 370
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -409,33 +589,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lb_Linha_Barra: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object ed_Codigo_Barra: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton1: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBar: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBar: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBar: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -443,13 +630,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBar: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridBrd: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -474,14 +663,77 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabSheet_ChequeOp: TTabSheet
           Caption = 'Cheque OP'
+          object lblInstrucaoChequeOp: TLabel
+            Caption = 'Instrução'
+            Left = 8
+            Top = 6
+          end
+          object Edit1: TDBEdit
+            Left = 8
+            Top = 21
+            DataField = 'INSTRUCAO'
+            Width = 121
+            Height = 21
+          end
+          object lblHoraChequeOp: TLabel
+            Caption = 'Hora Consulta Saldo'
+            Left = 139
+            Top = 6
+          end
+          object dbtHoraChequeOp: TDBTimeEdit
+            DataField = 'HORA_CONSULTA_SALDO'
+            Width = 80
+            Left = 139
+            Top = 21
+            Height = 21
+          end
         end
         object TabDDA: TTabSheet
           Caption = 'Rastreamento de Títulos (DDA)'
-          object cxDBRadioGroup10: TDBRadioGroup
+          object lblCodBancoPagForDDA: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 380
-            Height = 40
+            Top = 6
+          end
+          object DBEdit115: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpeedButton4: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoPagForDDA: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblRastreamentoDDA: TLabel
+            Caption = 'Código Rastreamento'
+            Left = 370
+            Top = 6
+          end
+          object dbeRastreamentoDDA: TDBEdit
+            DataField = 'CODIGO_RASTREAMENTO'
+            Width = 200
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object cxDBRadioGroup10: TDBRadioGroup
+            Left = 580
+            Top = 6
+            Width = 300
+            Height = 41
             Caption = 'Tipo Conta'
             Columns = 2
             DataField = 'TIPO_CONTA'
@@ -494,9 +746,9 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object cxDBRadioGroup18: TDBRadioGroup
             Left = 8
-            Top = 48
-            Width = 380
-            Height = 110
+            Top = 53
+            Width = 194
+            Height = 117
             Caption = 'Tipo de Documento'
             DataField = 'TIPO_DOCUMENTO'
             Items.Strings = (
@@ -513,45 +765,75 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '05')
           end
           object Panel14: TPanel
-            Left = 8
-            Top = 160
-            Width = 400
-            Height = 60
+            Left = 212
+            Top = 53
+            Width = 706
+            Height = 52
             BevelOuter = bvNone
+            object lblDbeMoedaDDA: TLabel
+              Caption = 'Moeda'
+              Left = 8
+              Top = 6
+            end
             object dbeMoedaDDA: TDBEdit
-              Left = 4
-              Top = 4
+              Left = 8
+              Top = 21
               Width = 34
               DataField = 'MOEDA'
               MaxLength = 1
+              Height = 21
+            end
+            object lblDbeCampoLivreDDA: TLabel
+              Caption = 'Campo Livre'
+              Left = 56
+              Top = 6
             end
             object dbeCampoLivreDDA: TDBEdit
-              Left = 40
-              Top = 4
+              Left = 56
+              Top = 21
               Width = 190
               DataField = 'CAMPO_LIVRE'
               MaxLength = 25
+              Height = 21
+            end
+            object lblDbeDigitoCodigoBarraDDA: TLabel
+              Caption = 'Dígito Código Barra'
+              Left = 256
+              Top = 6
             end
             object dbeDigitoCodigoBarraDDA: TDBEdit
-              Left = 240
-              Top = 4
+              Left = 256
+              Top = 21
               Width = 34
               DataField = 'DIGITO_CODIGO_BARRA'
               MaxLength = 1
+              Height = 21
+            end
+            object lblDbeReconhecimentoDividaDDA: TLabel
+              Caption = 'Reconhecimento Dívida'
+              Left = 393
+              Top = 6
             end
             object dbeReconhecimentoDividaDDA: TDBEdit
-              Left = 280
-              Top = 4
+              Left = 393
+              Top = 21
               Width = 34
               DataField = 'RECONHECIMENTO_DIVIDA'
               MaxLength = 2
+              Height = 21
+            end
+            object lblDbeMotivoAlegacaoDDA: TLabel
+              Caption = 'Código Motivo Alegação'
+              Left = 547
+              Top = 6
             end
             object dbeMotivoAlegacaoDDA: TDBEdit
-              Left = 320
-              Top = 4
+              Left = 547
+              Top = 21
               Width = 34
               DataField = 'CODIGO_MOTIVO_ALEGACAO'
               MaxLength = 4
+              Height = 21
             end
           end
         end
@@ -559,168 +841,173 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabHSBC: TTabSheet
       Caption = 'HSBC'
-      object DBEdit6: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 308
-      end
-      object DBEdit13: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 336
-      end
-      object SpeedButton10: TSpeedButton
-        Left = 760
-        Top = 364
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object Label21: TLabel
-        Caption = ''
-        Left = 560
-        Top = 392
-      end
-      object DBEdit4: TDBEdit
-        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
-        Left = 420
-        Top = 420
-        CharCase = ecUpperCase
-      end
-      object ComLed2: TComLed
-        Left = 420
-        Top = 448
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarHSBC: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 476
-      end
       object pnlExtrasHSBC: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 90
         BevelOuter = bvNone
-        object SpeedButton29: TSpeedButton
-          Left = 730
-          Top = 4
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
+        object lblModalidadeHSBC: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
         end
         object DBComboBox2: TDBComboBox
-          Left = 420
-          Top = 4
+          Left = 8
+          Top = 21
           Width = 300
           DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
         end
-        object Label17: TLabel
-          Caption = 'Label17'
-          Left = 8
-          Top = 4
-        end
-        object DBEdit11: TDBEdit
-          DataField = 'CODIGO_PARAMETRO_PAG_INSS'
-          Left = 8
-          Top = 32
-        end
-        object DBText4: TDBText
-          DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
-          Left = 8
-          Top = 60
-        end
-        object SpeedButton9: TSpeedButton
-          Left = 8
-          Top = 88
-        end
-        object DBEdit7: TDBEdit
-          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 116
-        end
-        object DBEdit9: TDBEdit
-          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 144
-        end
-        object DBEdit8: TDBEdit
-          DataField = 'CONTA_CORRENTE_FORNECEDOR'
-          Left = 8
-          Top = 172
-        end
-        object DBEdit10: TDBEdit
-          DataField = 'DIGITO_CONTA_FORNECEDOR'
-          Left = 8
-          Top = 200
-        end
-        object AdrockDBRadioGroup12: TDBRadioGroup
-          Width = 560
-          Height = 200
-          Caption = 'Finalidade'
-          Columns = 2
-          Items.Strings = (
-            'Pagamento de Dividendos'
-            'Pagamento de Fornecedores'
-            'Paramento de Tributos de Impostos'
-            'Pagamento de Empréstimos'
-            'Pagamento de Comissões'
-            'Pagamento de Lojistas '
-            'Pagamento Despesas Viajante em Trânsito'
-            'Pag. Adiantamento/Acerto despesa de Viagens'
-            'Reembolso de Despesas'
-            'Reembolso Autorizado'
-            'Pagamento de Benefícios (Complementação Aposentaria/Pensão)'
-            'Pagamento Assistência Médica/Odontológica'
-            'Pagamento PIS/PASEP'
-            'Pagamento da Guia da Previdência Social'
-            'Pagamento Salário'
-            'Pagamento Adiantamento Salário'
-            'Pagamento Décimo Terceiro'
-            'Pagamento de Férias'
-            'Pagamento Aposentadoria/Outras')
-          Values.Strings = (
-            '10'
-            '20'
-            '22'
-            '34'
-            '36'
-            '40'
-            '60'
-            '61'
-            '62'
-            '70'
-            '90'
-            '91'
-            '92'
-            '95'
-            '30'
-            '31'
-            '32'
-            '33'
-            '39')
-          DataField = 'FINALIDADE_DOC'
-          Left = 8
-          Top = 228
+        object lblValorHSBC: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
         end
         object DBEdit3: TDBEdit
           DataField = 'VALOR'
+          Left = 318
+          Top = 21
+          Width = 121
+          Height = 21
+        end
+        object lblFavorecidoHSBC: TLabel
+          Caption = 'Favorecido'
+          Left = 449
+          Top = 6
+        end
+        object DBEdit4: TDBEdit
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+          Left = 449
+          Top = 21
+          CharCase = ecUpperCase
+          Width = 121
+          Height = 21
+        end
+        object rgTipoPessoaHSBC: TDBRadioGroup
+          Caption = 'Tipo Pessoa'
+          DataField = 'TIPO_PESSOA_FAVORECIDO'
+          Items.Strings = (
+            'Física'
+            'Jurídica')
+          Values.Strings = (
+            'F'
+            'J')
+          Columns = 2
+          Left = 580
+          Top = 6
+          Width = 186
+          Height = 41
+        end
+        object lblCnpjCpfHSBC: TLabel
+          Caption = 'CNPJ/CPF'
+          Left = 776
+          Top = 6
+        end
+        object DBEdit5: TDBEdit
+          Left = 776
+          Top = 21
+          Width = 140
+          DataField = 'CNPJ_CPF_FAVORECIDO'
+          Height = 21
+        end
+        object ComLed2: TComLed
           Left = 8
-          Top = 256
+          Top = 70
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblCodBarHSBC: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 28
+          Top = 72
         end
       end
       object PageControl3: TPageControl
         Align = alClient
         object TabSheet1: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoHSBC: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object DBEdit6: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpeedButton8: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoHSBC: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornHSBC: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object DBEdit7: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Left = 370
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblDigAgFornHSBC: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object DBEdit9: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Left = 519
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblContaFornHSBC: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 650
+            Top = 6
+          end
+          object DBEdit8: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Left = 650
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblDigContaFornHSBC: TLabel
+            Caption = 'Dígito'
+            Left = 826
+            Top = 6
+          end
+          object DBEdit10: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Left = 826
+            Top = 21
+            Width = 121
+            Height = 21
+          end
           object AdrockDBRadioGroup6: TDBRadioGroup
             Left = 8
-            Top = 4
-            Width = 380
-            Height = 40
+            Top = 49
+            Width = 300
+            Height = 41
             Caption = 'Tipo Conta'
             Columns = 2
             DataField = 'TIPO_CONTA'
@@ -731,20 +1018,130 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '1'
               '2')
           end
-          object DBEdit5: TDBEdit
+          object rgCamaraCompensacaoHSBC: TDBRadioGroup
+            Caption = 'Câmara de Compensação'
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+            Columns = 2
+            Left = 318
+            Top = 49
+            Width = 170
+            Height = 41
+          end
+          object Label17: TLabel
+            Caption = 'Código Pagamento INSS'
+            Left = 498
+            Top = 49
+          end
+          object DBEdit11: TDBEdit
+            DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            Left = 498
+            Top = 64
+            Width = 121
+            Height = 21
+          end
+          object SpeedButton9: TSpeedButton
+            Left = 623
+            Top = 64
+            Width = 23
+            Height = 22
+          end
+          object DBText4: TDBText
+            DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            Left = 650
+            Top = 68
+            Width = 200
+            Height = 17
+          end
+          object AdrockDBRadioGroup12: TDBRadioGroup
+            Width = 840
+            Height = 212
+            Caption = 'Finalidade'
+            Columns = 2
+            Items.Strings = (
+              'Pagamento de Dividendos'
+              'Pagamento de Fornecedores'
+              'Paramento de Tributos de Impostos'
+              'Pagamento de Empréstimos'
+              'Pagamento de Comissões'
+              'Pagamento de Lojistas '
+              'Pagamento Despesas Viajante em Trânsito'
+              'Pag. Adiantamento/Acerto despesa de Viagens'
+              'Reembolso de Despesas'
+              'Reembolso Autorizado'
+              'Pagamento de Benefícios (Complementação Aposentaria/Pensão)'
+              'Pagamento Assistência Médica/Odontológica'
+              'Pagamento PIS/PASEP'
+              'Pagamento da Guia da Previdência Social'
+              'Pagamento Salário'
+              'Pagamento Adiantamento Salário'
+              'Pagamento Décimo Terceiro'
+              'Pagamento de Férias'
+              'Pagamento Aposentadoria/Outras')
+            Values.Strings = (
+              '10'
+              '20'
+              '22'
+              '34'
+              '36'
+              '40'
+              '60'
+              '61'
+              '62'
+              '70'
+              '90'
+              '91'
+              '92'
+              '95'
+              '30'
+              '31'
+              '32'
+              '33'
+              '39')
+            DataField = 'FINALIDADE_DOC'
             Left = 8
-            Top = 52
-            Width = 140
-            DataField = 'CNPJ_CPF_FAVORECIDO'
+            Top = 96
           end
         end
         object TabSheet2: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança no HSBC'
-          object rgTipoLayoutHSBC: TRadioGroup
+          object lblCodBancoHSBCTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object DBEdit13: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpeedButton10: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object Label21: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object rgTipoLayoutHSBC: TRadioGroup
+            Left = 370
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -754,33 +1151,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object Label20: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarHSBC: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton12: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarHSBC: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarHSBC: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarHSBC: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -788,13 +1192,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarHSBC: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridHSBC: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -821,141 +1227,278 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabBrasil: TTabSheet
       Caption = 'Banco do Brasil'
-      object dbtCodBancoFornBB: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 504
-      end
-      object psqBancoBB: TSpeedButton
-        Left = 760
-        Top = 532
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lblBancoForn: TLabel
-        Caption = ''
-        Left = 560
-        Top = 560
-      end
-      object cadBanco: TSpeedButton
-        Left = 760
-        Top = 588
-        Width = 23
-        Height = 22
-        Hint = 'Cadastrar Bancos'
-        ShowHint = True
-      end
-      object ComLed3: TComLed
-        Left = 420
-        Top = 616
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarBrasil: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 644
-      end
       object pnlExtrasBrasil: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 46
         BevelOuter = bvNone
-        object psqBancoBB1: TSpeedButton
-          Left = 730
-          Top = 4
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
+        object lblModalidadeBB: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
         end
         object dbFormaLancamento: TDBComboBox
-          Left = 420
-          Top = 4
+          Left = 8
+          Top = 21
           Width = 300
           DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
         end
-        object ckPagFGTSBB: TDBCheckBox
-          ValueChecked = '1'
-          ValueUnchecked = '0'
-          DataField = 'PAGAMENTO_FGTS'
-          Left = 8
-          Top = 4
+        object lblValorBB: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
         end
-        object dbeCodBancoForn: TDBEdit
-          DataField = 'CODIGO_BANCO_FORNECEDOR'
-          Left = 8
-          Top = 32
+        object dbeValorBB: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
         end
-        object dbAgFornBB: TDBEdit
-          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 60
+        object ComLed3: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
         end
-        object dbDigAgFornBB: TDBEdit
-          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 88
-        end
-        object dbCcFornBB: TDBEdit
-          DataField = 'CONTA_CORRENTE_FORNECEDOR'
-          Left = 8
-          Top = 116
-        end
-        object dbDigCcFornBB: TDBEdit
-          DataField = 'DIGITO_CONTA_FORNECEDOR'
-          Left = 8
-          Top = 144
-        end
-        object rgTipoServicoBB: TDBRadioGroup
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Pagamento Fornecedor')
-          Values.Strings = (
-            '20')
-          Left = 8
-          Top = 172
-        end
-        object rgTipoServicoDupBB: TDBRadioGroup
-          Left = 8
-          Top = 200
-        end
-        object pnlTipoServPagBB: TPanel
-          Left = 8
-          Top = 228
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
+        object lblCodBarBrasil: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
         end
       end
       object pgFormaLancBB: TPageControl
         Align = alClient
         object TabCreditoCCBB: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoBB: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object dbeCodBancoForn: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoBB1: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoBB: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornBB: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornBB: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Left = 370
+            Top = 21
+            Width = 80
+            Height = 21
+          end
+          object lblDigAgFornBB: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornBB: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Left = 519
+            Top = 21
+            Width = 30
+            Height = 21
+          end
+          object lblContaFornBB: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornBB: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Left = 574
+            Top = 21
+            Width = 110
+            Height = 21
+          end
+          object lblDigContaFornBB: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornBB: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Left = 750
+            Top = 21
+            Width = 30
+            Height = 21
+          end
+          object rgCamaraCompensacaoBB: TDBRadioGroup
+            Caption = 'Câmara de Compensação'
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+            Columns = 2
+            Left = 8
+            Top = 49
+            Width = 170
+            Height = 41
+          end
+          object pnlTipoServPagBB: TPanel
+            Left = 188
+            Top = 49
+            Width = 654
+            Height = 133
+            BevelOuter = bvNone
+            object rgTipoServicoBB: TDBRadioGroup
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Pagamento Fornecedor'
+                'Pagamento Salários'
+                'Pagamento Sinistros Segurados'
+                'Pagamento Despesas Viajante em Trânsito'
+                'Pagamento Autorizado'
+                'Pagamento Credenciados'
+                'Pagto Representantes/Vendedores Autorizados'
+                'Pagamento Benefícios'
+                'Pagamento Diversos'
+                'Pagamento de Contas, Tributos e Impostos')
+              Values.Strings = (
+                '20'
+                '30'
+                '50'
+                '60'
+                '70'
+                '75'
+                '80'
+                '90'
+                '98'
+                '22')
+              Left = 8
+              Top = 6
+              Columns = 2
+              Caption = 'Tipo do Serviço'
+              Width = 634
+              Height = 117
+            end
+          end
           object pnlFavorecidoBB: TPanel
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 188
+            Width = 686
+            Height = 73
             BevelOuter = bvNone
-          end
-          object pnlDadosFavorecidoBB: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblFavorecidoBB: TLabel
+              Caption = 'Favorecido'
+              Left = 8
+              Top = 6
+            end
+            object dbeFavorecidoBB: TDBEdit
+              DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+              Width = 300
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object pnlDadosFavorecidoBB: TPanel
+              Left = 318
+              Top = 6
+              Width = 356
+              Height = 57
+              BevelOuter = bvNone
+              object rgTipoPessoaBB: TDBRadioGroup
+                Caption = 'Tipo Pessoa'
+                DataField = 'TIPO_PESSOA_FAVORECIDO'
+                Items.Strings = (
+                  'Física'
+                  'Jurídica')
+                Values.Strings = (
+                  'F'
+                  'J')
+                Columns = 2
+                Left = 8
+                Top = 6
+                Width = 186
+                Height = 41
+              end
+              object lblCnpjCpfFavorecidoBB: TLabel
+                Caption = 'CNPJ/CPF'
+                Left = 204
+                Top = 6
+              end
+              object dbeCnpjCpfFavorecidoBB: TDBEdit
+                DataField = 'CNPJ_CPF_FAVORECIDO'
+                Width = 140
+                Left = 204
+                Top = 21
+                Height = 21
+              end
+            end
           end
         end
         object TabDupBancariaBB: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgTipoLayoutBB: TRadioGroup
+          object lblCodBancoBBTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object dbtCodBancoFornBB: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoBB: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lblBancoForn: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object cadBanco: TSpeedButton
+            Left = 364
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Cadastrar Bancos'
+            ShowHint = True
+          end
+          object rgTipoLayoutBB: TRadioGroup
+            Left = 397
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -965,33 +1508,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblCodBarBB: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarBB: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object btnApagaCodBarBB: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarBB: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarBB: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarBB: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -999,13 +1549,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarBB: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridBB: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -1027,198 +1579,569 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object ckPagFGTSBB: TDBCheckBox
+            ValueChecked = '1'
+            ValueUnchecked = '0'
+            DataField = 'PAGAMENTO_FGTS'
+            Left = 468
+            Top = 96
+            Caption = 'Pagamento de FGTS'
+            Width = 147
+            Height = 17
+          end
+          object rgTipoServicoDupBB: TDBRadioGroup
+            Left = 8
+            Top = 222
+            DataField = 'FINALIDADE_DOC'
+            Caption = 'Tipo do Serviço'
+            Items.Strings = (
+              'Consulta de Tributos a pagar'
+              'Pagamento de Contas, Tributos e Impostos'
+              'Pagamento Benefícios'
+              'Pagamentos Diversos')
+            Values.Strings = (
+              '14'
+              '22'
+              '90'
+              '98')
+            Columns = 2
+            Width = 590
+            Height = 60
+          end
         end
         object TabTributoBB: TTabSheet
           Caption = 'Tributo'
-          object pnlDataExercicioBB: TPanel
+          object rgTipoContribuinteBB: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaBB: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaBB: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteBB: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteBB: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteBB: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteBB: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblReferenciaTributoBB: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 72
+          end
+          object dbeReferenciaTributoBB: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Width = 140
+            Left = 278
+            Top = 87
+            Height = 21
+          end
+          object pnlDataExercicioBB: TPanel
+            Left = 436
+            Top = 72
+            Width = 110
+            Height = 52
             BevelOuter = bvNone
+            object lblExercicioBB: TLabel
+              Caption = 'Exercício'
+              Left = 8
+              Top = 6
+            end
+            object dbeExercicioBB: TDBEdit
+              DataField = 'EXERCICIO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlParcelaTributoBB: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
+            Left = 556
+            Top = 72
+            Width = 220
+            Height = 52
             BevelOuter = bvNone
+            object lblParcelaBB: TLabel
+              Caption = 'Número da Parcela / Notificação'
+              Left = 8
+              Top = 6
+            end
+            object dbeParcelaBB: TDBEdit
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlReceitaTributoBB: TPanel
             Left = 8
-            Top = 60
-            Width = 400
-            Height = 25
+            Top = 130
+            Width = 214
+            Height = 52
             BevelOuter = bvNone
+            object lblReceitaBrutaBB: TLabel
+              Caption = 'Valor Receita Bruta Acumulada'
+              Left = 8
+              Top = 6
+            end
+            object dbeReceitaBrutaBB: TDBEdit
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlValorOutrasEntidadesBB: TPanel
-            Left = 8
-            Top = 88
-            Width = 400
-            Height = 25
+            Left = 232
+            Top = 130
+            Width = 167
+            Height = 52
             BevelOuter = bvNone
+            object lblOutrasEntidadesBB: TLabel
+              Caption = 'Valor Outras Entidades'
+              Left = 8
+              Top = 6
+            end
+            object dbeOutrasEntidadesBB: TDBEdit
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlIeTributoBB: TPanel
-            Left = 8
-            Top = 116
-            Width = 400
-            Height = 25
+            Left = 409
+            Top = 130
+            Width = 340
+            Height = 52
             BevelOuter = bvNone
+            object lblIeTributoBB: TLabel
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+              Left = 8
+              Top = 6
+            end
+            object dbeIeTributoBB: TDBEdit
+              DataField = 'INSCRICAO_ESTADUAL'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlDividaAtivaTributoBB: TPanel
             Left = 8
-            Top = 144
-            Width = 400
-            Height = 25
+            Top = 188
+            Width = 231
+            Height = 52
             BevelOuter = bvNone
+            object lblDividaAtivaBB: TLabel
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+              Left = 8
+              Top = 6
+            end
+            object dbeDividaAtivaBB: TDBEdit
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlTipoServicoTributoBB: TPanel
-            Left = 8
-            Top = 172
-            Width = 400
-            Height = 25
+            Left = 249
+            Top = 188
+            Width = 610
+            Height = 76
             BevelOuter = bvNone
+            object rgTipoServicoTributoBB: TDBRadioGroup
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Consulta de Tributos a pagar'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '14'
+                '22'
+                '90'
+                '98')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 590
+              Height = 60
+            end
           end
           object pnlFGTSBB: TPanel
             Left = 8
-            Top = 200
-            Width = 400
-            Height = 25
+            Top = 270
+            Width = 346
+            Height = 52
             BevelOuter = bvNone
-          end
-          object lblExercicioBB: TLabel
-            Caption = 'lblExercicioBB'
-            Left = 8
-            Top = 228
+            object lblIdFgtsBB: TLabel
+              Caption = 'Identificação do FGTS'
+              Left = 8
+              Top = 6
+            end
+            object dbeIdFgtsBB: TDBEdit
+              DataField = 'ID_FGTS'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object lblLacreBB: TLabel
+              Caption = 'Lacre Conectividade Social'
+              Left = 161
+              Top = 6
+            end
+            object dbeLacreBB: TDBEdit
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+              Width = 100
+              Left = 161
+              Top = 21
+              Height = 21
+            end
+            object dbeDigLacreBB: TDBEdit
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+              Width = 30
+              Left = 265
+              Top = 21
+              Height = 21
+            end
           end
         end
       end
     end
     object TabReal: TTabSheet
       Caption = 'Banco Real'
-      object dbtCodBancoFornReal: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 672
-      end
-      object psqBancoReal: TSpeedButton
-        Left = 760
-        Top = 700
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lblBancoFornReal: TLabel
-        Caption = ''
-        Left = 560
-        Top = 728
-      end
-      object SpeedButton15: TSpeedButton
-        Left = 760
-        Top = 756
-        Width = 23
-        Height = 22
-        Hint = 'Cadastrar Bancos'
-        ShowHint = True
-      end
-      object ComLed4: TComLed
-        Left = 420
-        Top = 784
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarraReal: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 812
-      end
       object pnlExtrasReal: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 46
         BevelOuter = bvNone
-        object lblReferenciaTributo: TLabel
-          Caption = 'lblReferenciaTributo'
+        object lblModalidadeReal: TLabel
+          Caption = 'Forma de Lançamento'
           Left = 8
-          Top = 4
-        end
-        object dbeReferenciaTributo: TDBEdit
-          DataField = 'NUMERO_REFERENCIA_TRIBUTO'
-          Left = 8
-          Top = 32
-        end
-        object ckPagFGTSReal: TDBCheckBox
-          ValueChecked = '1'
-          ValueUnchecked = '0'
-          DataField = 'PAGAMENTO_FGTS'
-          Left = 8
-          Top = 60
-        end
-        object pnlParcelaIpvaReal: TPanel
-          Left = 8
-          Top = 88
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
-        end
-        object dbeCodBancoFornReal: TDBEdit
-          DataField = 'CODIGO_BANCO_FORNECEDOR'
-          Left = 8
-          Top = 116
-        end
-        object psqBancoReal1: TSpeedButton
-          Left = 8
-          Top = 144
-        end
-        object dbCcFornReal: TDBEdit
-          DataField = 'CONTA_CORRENTE_FORNECEDOR'
-          Left = 8
-          Top = 172
-        end
-        object dbDigCcFornReal: TDBEdit
-          DataField = 'DIGITO_CONTA_FORNECEDOR'
-          Left = 8
-          Top = 200
-        end
-        object rgTipoServicoDupReal: TDBRadioGroup
-          Left = 8
-          Top = 228
+          Top = 6
         end
         object dbFormaLancamentoReal: TDBComboBox
-          Left = 420
-          Top = 4
+          Left = 8
+          Top = 21
           Width = 300
           Style = csDropDownList
           DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorReal: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorReal: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed4: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblCodBarraReal: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
         end
       end
       object pgFormaLancReal: TPageControl
         Align = alClient
         object TabCreditoCCReal: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoReal: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object dbeCodBancoFornReal: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoReal1: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+          end
+          object dbtBancoCreditoReal: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornReal: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornReal: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornReal: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornReal: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornReal: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornReal: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Left = 574
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblDigContaFornReal: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornReal: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Left = 750
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object rgCamaraCompensacaoReal: TDBRadioGroup
+            Caption = 'Câmara de Compensação'
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED')
+            Values.Strings = (
+              '700'
+              '018')
+            Columns = 2
+            Left = 8
+            Top = 49
+            Width = 170
+            Height = 41
+          end
+          object rgTipoServicoReal: TDBRadioGroup
+            Caption = 'Tipo do Serviço'
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Bloqueto Eletrônico'
+              'Pagamento Dividendos'
+              'Consulta de Tributos a pagar'
+              'Pagamento Fornecedor'
+              'Pagamento de Contas, Tributos e Impostos'
+              'Alegação do Sacado'
+              'Pagamento Salários'
+              'Pagamento Sinistros Segurados'
+              'Pagamento Despesas Viajante em Trânsito'
+              'Pagamento Autorizado'
+              'Pagamento Credenciados'
+              'Pagamento Representantes/Vendedores Autorizados'
+              'Pagamento Benefícios'
+              'Pagamentos Diversos')
+            Values.Strings = (
+              '03'
+              '10'
+              '14'
+              '20'
+              '22'
+              '29'
+              '30'
+              '50'
+              '60'
+              '70'
+              '75'
+              '80'
+              '90'
+              '98')
+            Columns = 2
+            Left = 188
+            Top = 49
+            Width = 692
+            Height = 155
+          end
           object pnlFavorecidoReal: TPanel
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 210
+            Width = 686
+            Height = 73
             BevelOuter = bvNone
-          end
-          object pnlDadosFavorecidoReal: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblFavorecidoReal: TLabel
+              Caption = 'Favorecido'
+              Left = 8
+              Top = 6
+            end
+            object dbeFavorecidoReal: TDBEdit
+              DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+              Width = 300
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object pnlDadosFavorecidoReal: TPanel
+              Left = 318
+              Top = 6
+              Width = 356
+              Height = 57
+              BevelOuter = bvNone
+              object rgTipoPessoaReal: TDBRadioGroup
+                Caption = 'Tipo Pessoa'
+                DataField = 'TIPO_PESSOA_FAVORECIDO'
+                Items.Strings = (
+                  'Física'
+                  'Jurídica')
+                Values.Strings = (
+                  'F'
+                  'J')
+                Columns = 2
+                Left = 8
+                Top = 6
+                Width = 186
+                Height = 41
+              end
+              object lblCnpjCpfFavorecidoReal: TLabel
+                Caption = 'CNPJ/CPF'
+                Left = 204
+                Top = 6
+              end
+              object dbeCnpjCpfFavorecidoReal: TDBEdit
+                DataField = 'CNPJ_CPF_FAVORECIDO'
+                Width = 140
+                Left = 204
+                Top = 21
+                Height = 21
+              end
+            end
           end
         end
         object TabDupBancariaReal: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgTipoLayoutReal: TRadioGroup
+          object lblCodBancoRealTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object dbtCodBancoFornReal: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoReal: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lblBancoFornReal: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object SpeedButton15: TSpeedButton
+            Left = 364
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Cadastrar Bancos'
+            ShowHint = True
+          end
+          object rgTipoLayoutReal: TRadioGroup
+            Left = 397
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -1228,33 +2151,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblCodBarReal: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarReal: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton16: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarReal: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarReal: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarReal: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -1262,13 +2192,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarReal: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridReal: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -1290,214 +2222,722 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object ckPagFGTSReal: TDBCheckBox
+            ValueChecked = '1'
+            ValueUnchecked = '0'
+            DataField = 'PAGAMENTO_FGTS'
+            Left = 468
+            Top = 96
+            Caption = 'Pagamento de FGTS'
+            Width = 147
+            Height = 17
+          end
+          object rgTipoServicoDupReal: TDBRadioGroup
+            Left = 8
+            Top = 222
+            DataField = 'FINALIDADE_DOC'
+            Caption = 'Tipo do Serviço'
+            Items.Strings = (
+              'Consulta de Tributos a pagar'
+              'Pagamento de Contas, Tributos e Impostos'
+              'Pagamento Benefícios'
+              'Pagamentos Diversos')
+            Values.Strings = (
+              '14'
+              '22'
+              '90'
+              '98')
+            Columns = 2
+            Width = 590
+            Height = 60
+          end
         end
         object TabTributoReal: TTabSheet
           Caption = 'Tributo '
-          object pnlDataExercicio: TPanel
+          object rgTipoContribuinteReal: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaReal: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaReal: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteReal: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteReal: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteReal: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteReal: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblReferenciaTributo: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 72
+          end
+          object dbeReferenciaTributo: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Left = 278
+            Top = 87
+            Width = 121
+            Height = 21
+          end
+          object pnlDataExercicio: TPanel
+            Left = 436
+            Top = 72
+            Width = 110
+            Height = 52
             BevelOuter = bvNone
+            object lblExercicio: TLabel
+              Caption = 'Exercício'
+              Left = 8
+              Top = 6
+            end
+            object dbeExercicioReal: TDBEdit
+              DataField = 'EXERCICIO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlParcelaTributoReal: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
+            Left = 556
+            Top = 72
+            Width = 220
+            Height = 52
             BevelOuter = bvNone
+            object lblParcelaReal: TLabel
+              Caption = 'Número da Parcela / Notificação'
+              Left = 8
+              Top = 6
+            end
+            object dbeParcelaReal: TDBEdit
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlReceitaTributoReal: TPanel
             Left = 8
-            Top = 60
-            Width = 400
-            Height = 25
+            Top = 130
+            Width = 214
+            Height = 52
             BevelOuter = bvNone
+            object lblReceitaBrutaReal: TLabel
+              Caption = 'Valor Receita Bruta Acumulada'
+              Left = 8
+              Top = 6
+            end
+            object dbeReceitaBrutaReal: TDBEdit
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlValorOutrasEntidadesReal: TPanel
-            Left = 8
-            Top = 88
-            Width = 400
-            Height = 25
+            Left = 232
+            Top = 130
+            Width = 167
+            Height = 52
             BevelOuter = bvNone
+            object lblOutrasEntidadesReal: TLabel
+              Caption = 'Valor Outras Entidades'
+              Left = 8
+              Top = 6
+            end
+            object dbeOutrasEntidadesReal: TDBEdit
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlIeTributoReal: TPanel
-            Left = 8
-            Top = 116
-            Width = 400
-            Height = 25
+            Left = 409
+            Top = 130
+            Width = 340
+            Height = 52
             BevelOuter = bvNone
+            object lblIeTributoReal: TLabel
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+              Left = 8
+              Top = 6
+            end
+            object dbeIeTributoReal: TDBEdit
+              DataField = 'INSCRICAO_ESTADUAL'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlDividaAtivaTributoReal: TPanel
             Left = 8
-            Top = 144
-            Width = 400
-            Height = 25
+            Top = 188
+            Width = 231
+            Height = 52
             BevelOuter = bvNone
+            object lblDividaAtivaReal: TLabel
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+              Left = 8
+              Top = 6
+            end
+            object dbeDividaAtivaReal: TDBEdit
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlTipoServicoTributoReal: TPanel
-            Left = 8
-            Top = 172
-            Width = 400
-            Height = 25
+            Left = 249
+            Top = 188
+            Width = 610
+            Height = 76
             BevelOuter = bvNone
+            object rgTipoServicoTributoReal: TDBRadioGroup
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Consulta de Tributos a pagar'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '14'
+                '22'
+                '90'
+                '98')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 590
+              Height = 60
+            end
           end
           object pnlFGTSReal: TPanel
             Left = 8
-            Top = 200
-            Width = 400
-            Height = 25
+            Top = 270
+            Width = 346
+            Height = 52
             BevelOuter = bvNone
-          end
-          object lblExercicio: TLabel
-            Caption = 'lblExercicio'
-            Left = 8
-            Top = 228
+            object lblIdFgtsReal: TLabel
+              Caption = 'Identificação do FGTS'
+              Left = 8
+              Top = 6
+            end
+            object dbeIdFgtsReal: TDBEdit
+              DataField = 'ID_FGTS'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object lblLacreReal: TLabel
+              Caption = 'Lacre Conectividade Social'
+              Left = 161
+              Top = 6
+            end
+            object dbeLacreReal: TDBEdit
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+              Width = 100
+              Left = 161
+              Top = 21
+              Height = 21
+            end
+            object dbeDigLacreReal: TDBEdit
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+              Width = 30
+              Left = 265
+              Top = 21
+              Height = 21
+            end
           end
         end
         object TabIpvaReal: TTabSheet
           Caption = 'Ipva'
+          object rgTipoContribuinteIpvaReal: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaIpvaReal: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaIpvaReal: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteIpvaReal: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteIpvaReal: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteIpvaReal: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteIpvaReal: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblExercicioIpvaReal: TLabel
+            Caption = 'Exercício/Ano Base (AAAA)'
+            Left = 278
+            Top = 72
+          end
+          object dbeExercicioIpvaReal: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 60
+            MaxLength = 4
+            Left = 278
+            Top = 87
+            Height = 21
+          end
+          object lblRenavamReal: TLabel
+            Caption = 'Renavam'
+            Left = 453
+            Top = 72
+          end
+          object dbeRenavamReal: TDBEdit
+            DataField = 'RENAVAM'
+            Width = 110
+            Left = 453
+            Top = 87
+            Height = 21
+          end
+          object lblUfReal: TLabel
+            Caption = 'Unidade Federativa'
+            Left = 573
+            Top = 72
+          end
+          object dbeUfReal: TDBEdit
+            DataField = 'UNIDADE_FEDERATIVA'
+            Width = 40
+            CharCase = ecUpperCase
+            MaxLength = 2
+            Left = 573
+            Top = 87
+            Height = 21
+          end
+          object lblMunicipioReal: TLabel
+            Caption = 'Código Município'
+            Left = 705
+            Top = 72
+          end
+          object dbeMunicipioReal: TDBEdit
+            DataField = 'CODIGO_MUNICIPIO'
+            Width = 80
+            Left = 705
+            Top = 87
+            Height = 21
+          end
+          object lblPlacaReal: TLabel
+            Caption = 'Placa'
+            Left = 824
+            Top = 72
+          end
+          object dbePlacaReal: TDBEdit
+            DataField = 'PLACA'
+            Width = 80
+            CharCase = ecUpperCase
+            Left = 824
+            Top = 87
+            Height = 21
+          end
+          object pnlParcelaIpvaReal: TPanel
+            Left = 8
+            Top = 114
+            Width = 636
+            Height = 95
+            BevelOuter = bvNone
+            object rgParcelaIpvaReal: TDBRadioGroup
+              Caption = 'Parcela'
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Items.Strings = (
+                'Parcela Única com Desconto'
+                'Parcela Única sem Desconto'
+                'Parcela Nº 1'
+                'Parcela Nº 2'
+                'Parcela Nº 3'
+                'Parcela Nº 4'
+                'Parcela Nº 5'
+                'Parcela Nº 6')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '5'
+                '6'
+                '7'
+                '8')
+              Columns = 3
+              Left = 8
+              Top = 6
+              Width = 616
+              Height = 79
+            end
+          end
         end
       end
     end
     object TabUnibanco: TTabSheet
       Caption = 'Unibanco'
-      object dbeCodBancoFornUnb: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 840
-      end
-      object dbtCodBancoFornUnb: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 868
-      end
-      object psqBancoUnb: TSpeedButton
-        Left = 760
-        Top = 896
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lblBancoFornUnb: TLabel
-        Caption = ''
-        Left = 560
-        Top = 924
-      end
-      object SpeedButton17: TSpeedButton
-        Left = 760
-        Top = 952
-        Width = 23
-        Height = 22
-        Hint = 'Cadastrar Bancos'
-        ShowHint = True
-      end
-      object ComLed5: TComLed
-        Left = 420
-        Top = 980
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarraUnb: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 1008
-      end
-      object dbeTipoDocUnb: TDBEdit
-        DataField = 'TIPO_DOCUMENTO'
-        Left = 420
-        Top = 1036
-      end
-      object psqTipoDocUnb: TSpeedButton
-        Left = 760
-        Top = 1064
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Tipo Documento'
-        ShowHint = True
-      end
-      object dbeCodReceitaUnb: TDBEdit
-        DataField = 'CODIGO_RECEITA_TRIBUTO'
-        Left = 420
-        Top = 1092
-      end
       object pnlExtrasUnibanco: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 46
         BevelOuter = bvNone
-        object psqBancoUnb1: TSpeedButton
-          Left = 730
-          Top = 4
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
-        end
-        object lblReferenciaTributoUnb: TLabel
-          Caption = 'lblReferenciaTributoUnb'
+        object lblModalidadeUnb: TLabel
+          Caption = 'Forma de Lançamento'
           Left = 8
-          Top = 4
-        end
-        object dbeReferenciaTributoUnb: TDBEdit
-          DataField = 'NUMERO_REFERENCIA_TRIBUTO'
-          Left = 8
-          Top = 32
-        end
-        object rgTipoServicoUnb: TDBRadioGroup
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Pagamento Salários'
-            'Pagamento de Fornecedores'
-            'Pagamento de Terceiros'
-            'Seviços'
-            'Ordem de Pagamento'
-            'Cheque Administrativo')
-          Values.Strings = (
-            '1'
-            '2'
-            '3'
-            '4'
-            '7'
-            '8')
-          Left = 8
-          Top = 60
+          Top = 6
         end
         object dbFormaLancamentoUnb: TDBComboBox
-          Left = 420
-          Top = 4
+          Left = 8
+          Top = 21
           Width = 300
           Style = csDropDownList
           DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorUnb: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorUnb: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed5: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblCodBarraUnb: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
         end
       end
       object pgFormaLancUnb: TPageControl
         Align = alClient
         object TabCreditoCCUnb: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoUnb: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object dbeCodBancoFornUnb: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoUnb1: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoUnb: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornUnb: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornUnb: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornUnb: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornUnb: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornUnb: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornUnb: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornUnb: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornUnb: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
+          object rgCamaraCompensacaoUnb: TDBRadioGroup
+            Caption = 'Câmara de Compensação'
+            DataField = 'CODIGO_COMPENSACAO'
+            Items.Strings = (
+              'DOC'
+              'TED'
+              'TED Especial')
+            Values.Strings = (
+              '5'
+              '7'
+              '8')
+            Columns = 3
+            Left = 8
+            Top = 49
+            Width = 355
+            Height = 41
+          end
+          object rgTipoServicoUnb: TDBRadioGroup
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Pagamento Salários'
+              'Pagamento de Fornecedores'
+              'Pagamento de Terceiros'
+              'Seviços'
+              'Ordem de Pagamento'
+              'Cheque Administrativo')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '7'
+              '8')
+            Left = 373
+            Top = 49
+            Caption = 'Tipo do Serviço'
+            Columns = 2
+            Width = 404
+            Height = 79
+          end
           object pnlFavorecidoUnb: TPanel
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 134
+            Width = 686
+            Height = 73
             BevelOuter = bvNone
-          end
-          object pnlDadosFavorecidoUnb: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblFavorecidoUnb: TLabel
+              Caption = 'Favorecido'
+              Left = 8
+              Top = 6
+            end
+            object dbeFavorecidoUnb: TDBEdit
+              DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+              Width = 300
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object pnlDadosFavorecidoUnb: TPanel
+              Left = 318
+              Top = 6
+              Width = 356
+              Height = 57
+              BevelOuter = bvNone
+              object rgTipoPessoaUnb: TDBRadioGroup
+                Caption = 'Tipo Pessoa'
+                DataField = 'TIPO_PESSOA_FAVORECIDO'
+                Items.Strings = (
+                  'Física'
+                  'Jurídica')
+                Values.Strings = (
+                  'F'
+                  'J')
+                Columns = 2
+                Left = 8
+                Top = 6
+                Width = 186
+                Height = 41
+              end
+              object lblCnpjCpfFavorecidoUnb: TLabel
+                Caption = 'CNPJ/CPF'
+                Left = 204
+                Top = 6
+              end
+              object dbeCnpjCpfFavorecidoUnb: TDBEdit
+                DataField = 'CNPJ_CPF_FAVORECIDO'
+                Width = 140
+                Left = 204
+                Top = 21
+                Height = 21
+              end
+            end
           end
         end
         object TabDupBancariaUnb: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgTipoLayoutUnb: TRadioGroup
+          object lblCodBancoUnbTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object dbtCodBancoFornUnb: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoUnb: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lblBancoFornUnb: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object SpeedButton17: TSpeedButton
+            Left = 364
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Cadastrar Bancos'
+            ShowHint = True
+          end
+          object rgTipoLayoutUnb: TRadioGroup
+            Left = 397
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -1507,33 +2947,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblCodBarUnb: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarUnb: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton18: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarUnb: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarUnb: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarUnb: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -1541,13 +2988,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarUnb: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridUnb: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -1572,197 +3021,552 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoUnb: TTabSheet
           Caption = 'Tributo '
-          object pnlDataExercicioUnb: TPanel
+          object rgTipoContribuinteUnb: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '2'
+              '1'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaUnb: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaUnb: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Left = 606
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqCodPagGPSUnb: TSpeedButton
+            Left = 731
+            Top = 21
+            Width = 23
+            Height = 22
+          end
+          object lblIdContribuinteUnb: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteUnb: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteUnb: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteUnb: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblReferenciaTributoUnb: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 72
+          end
+          object dbeReferenciaTributoUnb: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Left = 278
+            Top = 87
+            Width = 121
+            Height = 21
+          end
+          object pnlDataExercicioUnb: TPanel
+            Left = 436
+            Top = 72
+            Width = 110
+            Height = 52
             BevelOuter = bvNone
+            object lblExercicioUnb: TLabel
+              Caption = 'Exercício'
+              Left = 8
+              Top = 6
+            end
+            object dbeExercicioUnb: TDBEdit
+              DataField = 'EXERCICIO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlParcelaTributoUnb: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
+            Left = 556
+            Top = 72
+            Width = 220
+            Height = 52
             BevelOuter = bvNone
+            object lblParcelaUnb: TLabel
+              Caption = 'Número da Parcela / Notificação'
+              Left = 8
+              Top = 6
+            end
+            object dbeParcelaUnb: TDBEdit
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlReceitaTributoUnb: TPanel
             Left = 8
-            Top = 60
-            Width = 400
-            Height = 25
+            Top = 130
+            Width = 214
+            Height = 52
             BevelOuter = bvNone
+            object lblReceitaBrutaUnb: TLabel
+              Caption = 'Valor Receita Bruta Acumulada'
+              Left = 8
+              Top = 6
+            end
+            object dbeReceitaBrutaUnb: TDBEdit
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlValorOutrasEntidadesUnb: TPanel
-            Left = 8
-            Top = 88
-            Width = 400
-            Height = 25
+            Left = 232
+            Top = 130
+            Width = 167
+            Height = 52
             BevelOuter = bvNone
+            object lblOutrasEntidadesUnb: TLabel
+              Caption = 'Valor Outras Entidades'
+              Left = 8
+              Top = 6
+            end
+            object dbeOutrasEntidadesUnb: TDBEdit
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlIeTributoUnb: TPanel
-            Left = 8
-            Top = 116
-            Width = 400
-            Height = 25
+            Left = 409
+            Top = 130
+            Width = 340
+            Height = 52
             BevelOuter = bvNone
+            object lblIeTributoUnb: TLabel
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+              Left = 8
+              Top = 6
+            end
+            object dbeIeTributoUnb: TDBEdit
+              DataField = 'INSCRICAO_ESTADUAL'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlDividaAtivaTributoUnb: TPanel
             Left = 8
-            Top = 144
-            Width = 400
-            Height = 25
+            Top = 188
+            Width = 231
+            Height = 52
             BevelOuter = bvNone
+            object lblDividaAtivaUnb: TLabel
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+              Left = 8
+              Top = 6
+            end
+            object dbeDividaAtivaUnb: TDBEdit
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+          end
+          object pnlTipoDocumentoTribUnb: TPanel
+            Left = 249
+            Top = 188
+            Width = 168
+            Height = 53
+            BevelOuter = bvNone
+            object lblTipoDocUnb: TLabel
+              Caption = 'Tipo Documento'
+              Left = 8
+              Top = 6
+            end
+            object dbeTipoDocUnb: TDBEdit
+              DataField = 'TIPO_DOCUMENTO'
+              Left = 8
+              Top = 21
+              Width = 121
+              Height = 21
+            end
+            object psqTipoDocUnb: TSpeedButton
+              Left = 133
+              Top = 21
+              Width = 23
+              Height = 22
+              Hint = 'Pesquisa Tipo Documento'
+              ShowHint = True
+            end
           end
           object pnlTipoServicoTributoUnb: TPanel
             Left = 8
-            Top = 172
-            Width = 400
-            Height = 25
+            Top = 247
+            Width = 610
+            Height = 76
             BevelOuter = bvNone
+            object rgTipoServicoTributoUnb: TDBRadioGroup
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Consulta de Tributos a pagar'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '14'
+                '22'
+                '90'
+                '98')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 590
+              Height = 60
+            end
           end
           object pnlFGTSUnb: TPanel
             Left = 8
-            Top = 200
-            Width = 400
-            Height = 25
+            Top = 329
+            Width = 346
+            Height = 52
             BevelOuter = bvNone
-          end
-          object pnlTipoDocumentoTribUnb: TPanel
-            Left = 8
-            Top = 228
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
-          end
-          object psqCodPagGPSUnb: TSpeedButton
-            Left = 8
-            Top = 256
-          end
-          object lblExercicioUnb: TLabel
-            Caption = 'lblExercicioUnb'
-            Left = 8
-            Top = 284
+            object lblIdFgtsUnb: TLabel
+              Caption = 'Identificação do FGTS'
+              Left = 8
+              Top = 6
+            end
+            object dbeIdFgtsUnb: TDBEdit
+              DataField = 'ID_FGTS'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object lblLacreUnb: TLabel
+              Caption = 'Lacre Conectividade Social'
+              Left = 161
+              Top = 6
+            end
+            object dbeLacreUnb: TDBEdit
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+              Width = 100
+              Left = 161
+              Top = 21
+              Height = 21
+            end
+            object dbeDigLacreUnb: TDBEdit
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+              Width = 30
+              Left = 265
+              Top = 21
+              Height = 21
+            end
           end
         end
       end
     end
     object TabCitibank: TTabSheet
       Caption = 'CitiBank'
-      object dbeCodBancoFornCtb: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 1120
-      end
-      object dbtCodBancoFornCtb: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 1148
-      end
-      object psqBancoCtb: TSpeedButton
-        Left = 760
-        Top = 1176
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lblBancoFornCtb: TLabel
-        Caption = ''
-        Left = 560
-        Top = 1204
-      end
-      object SpeedButton19: TSpeedButton
-        Left = 760
-        Top = 1232
-        Width = 23
-        Height = 22
-        Hint = 'Cadastrar Bancos'
-        ShowHint = True
-      end
-      object ComLed6: TComLed
-        Left = 420
-        Top = 1260
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarraCtb: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 1288
-      end
-      object dbeFilialCitiBank: TDBEdit
-        DataField = 'CODIGO_FILIAL'
-        Left = 420
-        Top = 1316
-      end
-      object psqFilialCitiBank: TSpeedButton
-        Left = 760
-        Top = 1344
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Filial'
-        ShowHint = True
-      end
-      object lblFilialCitiBank: TLabel
-        Caption = ''
-        Left = 560
-        Top = 1372
-      end
       object pnlExtrasCitibank: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 46
         BevelOuter = bvNone
-        object psqBancoCtb1: TSpeedButton
-          Left = 730
-          Top = 4
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
-        end
-        object pnlFilialCCCtb: TPanel
+        object lblModalidadeCtb: TLabel
+          Caption = 'Forma de Lançamento'
           Left = 8
-          Top = 4
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
+          Top = 6
         end
         object dbFormaLancamentoCtb: TDBComboBox
-          Left = 420
-          Top = 4
+          Left = 8
+          Top = 21
           Width = 300
           Style = csDropDownList
           DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorCtb: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorCtb: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed6: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblCodBarraCtb: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
         end
       end
       object pgFormaLancCtb: TPageControl
         Align = alClient
         object TabCreditoCCCtb: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoCtb: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object dbeCodBancoFornCtb: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoCtb1: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoCtb: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornCtb: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornCtb: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornCtb: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornCtb: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornCtb: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornCtb: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornCtb: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornCtb: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
+          object pnlFilialCCCtb: TPanel
+            Left = 8
+            Top = 49
+            Width = 372
+            Height = 53
+            BevelOuter = bvNone
+            object lblCodigoFilialCtb: TLabel
+              Caption = 'Código Filial'
+              Left = 8
+              Top = 6
+            end
+            object dbeFilialCitiBank: TDBEdit
+              DataField = 'CODIGO_FILIAL'
+              Left = 8
+              Top = 21
+              Width = 121
+              Height = 21
+            end
+            object psqFilialCitiBank: TSpeedButton
+              Left = 133
+              Top = 21
+              Width = 23
+              Height = 22
+              Hint = 'Pesquisa Filial'
+              ShowHint = True
+            end
+            object lblFilialCitiBank: TLabel
+              Caption = ''
+              Left = 160
+              Top = 25
+              Width = 200
+              Height = 13
+            end
+          end
           object pnlFavorecidoCtb: TPanel
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 108
+            Width = 686
+            Height = 73
             BevelOuter = bvNone
-          end
-          object pnlDadosFavorecidoCtb: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblFavorecidoCtb: TLabel
+              Caption = 'Favorecido'
+              Left = 8
+              Top = 6
+            end
+            object dbeFavorecidoCtb: TDBEdit
+              DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+              Width = 300
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object pnlDadosFavorecidoCtb: TPanel
+              Left = 318
+              Top = 6
+              Width = 356
+              Height = 57
+              BevelOuter = bvNone
+              object rgTipoPessoaCtb: TDBRadioGroup
+                Caption = 'Tipo Pessoa'
+                DataField = 'TIPO_PESSOA_FAVORECIDO'
+                Items.Strings = (
+                  'Física'
+                  'Jurídica')
+                Values.Strings = (
+                  'F'
+                  'J')
+                Columns = 2
+                Left = 8
+                Top = 6
+                Width = 186
+                Height = 41
+              end
+              object lblCnpjCpfFavorecidoCtb: TLabel
+                Caption = 'CNPJ/CPF'
+                Left = 204
+                Top = 6
+              end
+              object dbeCnpjCpfFavorecidoCtb: TDBEdit
+                DataField = 'CNPJ_CPF_FAVORECIDO'
+                Width = 140
+                Left = 204
+                Top = 21
+                Height = 21
+              end
+            end
           end
         end
         object TabDupBancariaCtb: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgTipoLayoutCtb: TRadioGroup
+          object lblCodBancoCtbTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object dbtCodBancoFornCtb: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoCtb: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lblBancoFornCtb: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object SpeedButton19: TSpeedButton
+            Left = 364
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Cadastrar Bancos'
+            ShowHint = True
+          end
+          object rgTipoLayoutCtb: TRadioGroup
+            Left = 397
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -1772,33 +3576,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblCodBarCtb: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarCtb: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton20: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarCtb: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarCtb: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarCtb: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -1806,13 +3617,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarCtb: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridCtb: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -1839,91 +3652,63 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabItau: TTabSheet
       Caption = 'Itaú'
-      object dbeCodBancoFornItau: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 1400
-      end
-      object dbtCodBancoFornItau: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 1428
-      end
-      object psqBancoItau: TSpeedButton
-        Left = 760
-        Top = 1456
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lblBancoFornItau: TLabel
-        Caption = ''
-        Left = 560
-        Top = 1484
-      end
-      object SpeedButton21: TSpeedButton
-        Left = 760
-        Top = 1512
-        Width = 23
-        Height = 22
-        Hint = 'Cadastrar Bancos'
-        ShowHint = True
-      end
-      object ComLed7: TComLed
-        Left = 420
-        Top = 1540
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarraItau: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 1568
-      end
-      object dbtCodigoPagamentoItau: TDBEdit
-        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
-        Left = 420
-        Top = 1596
-      end
-      object psqCodigoPagamentoItau: TSpeedButton
-        Left = 760
-        Top = 1624
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Código de Pagamento'
-        ShowHint = True
-      end
-      object lblCodigoPagamentoItau: TDBText
-        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
-        Left = 560
-        Top = 1652
-      end
       object pnlExtrasItau: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 146
         BevelOuter = bvNone
-        object psqBancoItau1: TSpeedButton
-          Left = 730
-          Top = 4
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
+        object lblModalidadeItau: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
+        object dbFormaLancamentoItau: TDBComboBox
+          Left = 8
+          Top = 21
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorItau: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorItau: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed7: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblCodBarraItau: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 8
+          Top = 48
         end
         object rgTipoServicoItau: TDBRadioGroup
           DataField = 'FINALIDADE_DOC'
           Items.Strings = (
             'Dividendos'
-            'Debêntures'
+            'Debêntures '
             'Fornecedores'
             'Tributos'
             'Salários'
             'Fundos De Investimentos'
             'Sinistros De Seguros'
             'Despesas Viajante Em Trânsito'
-            'Representantes Autorizados')
+            'Representantes Autorizados'
+            'Benefícios'
+            'Diversos')
           Values.Strings = (
             '10'
             '15'
@@ -1933,142 +3718,193 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             '40'
             '50'
             '60'
-            '80')
+            '80'
+            '90'
+            '98')
           Left = 8
-          Top = 4
-        end
-        object rgTipoServicoDupItau: TDBRadioGroup
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Fornecedores'
-            'Diversos'
-            'Tributos')
-          Values.Strings = (
-            '20'
-            '98'
-            '22')
-          Left = 8
-          Top = 32
-        end
-        object pnlPagadorItau: TPanel
-          Left = 8
-          Top = 60
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
-        end
-        object cxTipoChave: TDBRadioGroup
-          DataField = 'TIPO_CHAVE'
-          Items.Strings = (
-            'Telefone'
-            'E-mail'
-            'CPF/CNPJ'
-            'Chave Aleatória')
-          Values.Strings = (
-            '01'
-            '02'
-            '03'
-            '04')
-          Left = 8
-          Top = 88
-        end
-        object memoChave: TDBMemo
-          DataField = 'CHAVE_PIX'
-          Left = 8
-          Top = 116
-        end
-        object memoQRCode: TDBMemo
-          DataField = 'PIX_QRCODE'
-          Left = 8
-          Top = 144
-        end
-        object cxDBRG_itau_pix: TDBRadioGroup
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Dividendos'
-            'Debêntures'
-            'Fornecedores')
-          Values.Strings = (
-            '10'
-            '15'
-            '20')
-          Left = 8
-          Top = 172
-        end
-        object dbAgFornItau: TDBEdit
-          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 200
-        end
-        object dbDigAgFornItau: TDBEdit
-          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 228
-        end
-        object dbCcFornItau: TDBEdit
-          DataField = 'CONTA_CORRENTE_FORNECEDOR'
-          Left = 8
-          Top = 256
-        end
-        object dbDigCcFornItau: TDBEdit
-          DataField = 'DIGITO_CONTA_FORNECEDOR'
-          Left = 8
-          Top = 284
-        end
-        object lblAgFornItau: TLabel
-          Caption = 'lblAgFornItau'
-          Left = 8
-          Top = 312
-        end
-        object lblDigAgFornItau: TLabel
-          Caption = 'lblDigAgFornItau'
-          Left = 8
-          Top = 340
-        end
-        object lblContaFornItau: TLabel
-          Caption = 'lblContaFornItau'
-          Left = 8
-          Top = 368
-        end
-        object lblDigContaFornItau: TLabel
-          Caption = 'lblDigContaFornItau'
-          Left = 8
-          Top = 396
-        end
-        object dbFormaLancamentoItau: TDBComboBox
-          Left = 420
-          Top = 4
-          Width = 300
-          Style = csDropDownList
-          DataField = 'DESCRICAO_MODALIDADE'
+          Top = 63
+          Columns = 4
+          Caption = 'Tipo do Serviço'
+          Width = 900
+          Height = 79
         end
       end
       object pgFormaLancItau: TPageControl
         Align = alClient
         object TabCreditoCCItau: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoItau: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object dbeCodBancoFornItau: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoItau1: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoItau: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornItau: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornItau: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Left = 370
+            Top = 21
+            Width = 80
+            Height = 21
+          end
+          object lblDigAgFornItau: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornItau: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Left = 519
+            Top = 21
+            Width = 30
+            Height = 21
+          end
+          object lblContaFornItau: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornItau: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Left = 574
+            Top = 21
+            Width = 110
+            Height = 21
+          end
+          object lblDigContaFornItau: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornItau: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Left = 750
+            Top = 21
+            Width = 30
+            Height = 21
+          end
           object pnlFavorecidoItau: TPanel
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 49
+            Width = 686
+            Height = 73
             BevelOuter = bvNone
-          end
-          object pnlDadosFavorecidoItau: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblFavorecidoItau: TLabel
+              Caption = 'Favorecido'
+              Left = 8
+              Top = 6
+            end
+            object dbeFavorecidoItau: TDBEdit
+              DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+              Width = 300
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object pnlDadosFavorecidoItau: TPanel
+              Left = 318
+              Top = 6
+              Width = 356
+              Height = 57
+              BevelOuter = bvNone
+              object rgTipoPessoaItau: TDBRadioGroup
+                Caption = 'Tipo Pessoa'
+                DataField = 'TIPO_PESSOA_FAVORECIDO'
+                Items.Strings = (
+                  'Física'
+                  'Jurídica')
+                Values.Strings = (
+                  'F'
+                  'J')
+                Columns = 2
+                Left = 8
+                Top = 6
+                Width = 186
+                Height = 41
+              end
+              object lblCnpjCpfFavorecidoItau: TLabel
+                Caption = 'CNPJ/CPF'
+                Left = 204
+                Top = 6
+              end
+              object dbeCnpjCpfFavorecidoItau: TDBEdit
+                DataField = 'CNPJ_CPF_FAVORECIDO'
+                Width = 140
+                Left = 204
+                Top = 21
+                Height = 21
+              end
+            end
           end
         end
         object TabDupBancariaItau: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgTipoLayoutItau: TRadioGroup
+          object lblCodBancoItauTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object dbtCodBancoFornItau: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoItau: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lblBancoFornItau: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object SpeedButton21: TSpeedButton
+            Left = 364
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Cadastrar Bancos'
+            ShowHint = True
+          end
+          object rgTipoLayoutItau: TRadioGroup
+            Left = 397
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -2078,33 +3914,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblCodBarItau: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarItau: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton22: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarItau: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarItau: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarItau: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -2112,13 +3955,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarItau: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridItau: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -2140,241 +3985,1010 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object rgTipoServicoDupItau: TDBRadioGroup
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Fornecedores'
+              'Diversos'
+              'Tributos')
+            Values.Strings = (
+              '20'
+              '98'
+              '22')
+            Left = 468
+            Top = 96
+            Caption = 'Tipo do Serviço'
+            Columns = 3
+            Width = 349
+            Height = 41
+          end
+          object pnlPagadorItau: TPanel
+            Left = 8
+            Top = 222
+            Width = 856
+            Height = 104
+            BevelOuter = bvNone
+            object lblPagadorItau: TLabel
+              Caption = 'Pagador'
+              Left = 8
+              Top = 6
+            end
+            object dbePagadorItau: TDBEdit
+              DataField = 'RAZAO_SOCIAL_PAGADOR'
+              Width = 240
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object rgTipoPessoaPagadorItau: TDBRadioGroup
+              Caption = 'Tipo Pessoa'
+              DataField = 'TIPO_PESSOA_PAGADOR'
+              Items.Strings = (
+                'Física'
+                'Jurídica')
+              Values.Strings = (
+                'F'
+                'J')
+              Columns = 2
+              Left = 258
+              Top = 6
+              Width = 186
+              Height = 41
+            end
+            object lblCnpjPagadorItau: TLabel
+              Caption = 'CNPJ/CPF'
+              Left = 454
+              Top = 6
+            end
+            object dbeCnpjPagadorItau: TDBEdit
+              DataField = 'CNPJ_CPF_PAGADOR'
+              Width = 140
+              Left = 454
+              Top = 21
+              Height = 21
+            end
+            object lblSacadorItau: TLabel
+              Caption = 'Sacador'
+              Left = 604
+              Top = 6
+            end
+            object dbeSacadorItau: TDBEdit
+              DataField = 'RAZAO_SOCIAL_SACADOR'
+              Width = 240
+              CharCase = ecUpperCase
+              Left = 604
+              Top = 21
+              Height = 21
+            end
+            object rgTipoPessoaSacadorItau: TDBRadioGroup
+              Caption = 'Tipo Pessoa'
+              DataField = 'TIPO_PESSOA_SACADOR'
+              Items.Strings = (
+                'Física'
+                'Jurídica')
+              Values.Strings = (
+                'F'
+                'J')
+              Columns = 2
+              Left = 8
+              Top = 53
+              Width = 186
+              Height = 41
+            end
+            object lblCnpjSacadorItau: TLabel
+              Caption = 'CNPJ/CPF'
+              Left = 204
+              Top = 53
+            end
+            object dbeCnpjSacadorItau: TDBEdit
+              DataField = 'CNPJ_CPF_SACADOR'
+              Width = 140
+              Left = 204
+              Top = 68
+              Height = 21
+            end
+          end
         end
         object TabTributoItau: TTabSheet
           Caption = 'Tributo '
-          object pnlDataExercicioItau: TPanel
+          object rgTipoContribuinteItau: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '2'
+              '1'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaItau: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaItau: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteItau: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteItau: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteItau: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteItau: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object pnlDataExercicioItau: TPanel
+            Left = 278
+            Top = 72
+            Width = 110
+            Height = 52
             BevelOuter = bvNone
+            object lblExercicioItau: TLabel
+              Caption = 'Exercício'
+              Left = 8
+              Top = 6
+            end
+            object dbeExercicioItau: TDBEdit
+              DataField = 'EXERCICIO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlParcelaTributoItau: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
+            Left = 398
+            Top = 72
+            Width = 220
+            Height = 52
             BevelOuter = bvNone
+            object lblParcelaItau: TLabel
+              Caption = 'Número da Parcela / Notificação'
+              Left = 8
+              Top = 6
+            end
+            object dbeParcelaItau: TDBEdit
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlReceitaTributoItau: TPanel
-            Left = 8
-            Top = 60
-            Width = 400
-            Height = 25
+            Left = 628
+            Top = 72
+            Width = 214
+            Height = 52
             BevelOuter = bvNone
+            object lblReceitaBrutaItau: TLabel
+              Caption = 'Valor Receita Bruta Acumulada'
+              Left = 8
+              Top = 6
+            end
+            object dbeReceitaBrutaItau: TDBEdit
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlValorOutrasEntidadesItau: TPanel
             Left = 8
-            Top = 88
-            Width = 400
-            Height = 25
+            Top = 130
+            Width = 167
+            Height = 52
             BevelOuter = bvNone
+            object lblOutrasEntidadesItau: TLabel
+              Caption = 'Valor Outras Entidades'
+              Left = 8
+              Top = 6
+            end
+            object dbeOutrasEntidadesItau: TDBEdit
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlIeTributoItau: TPanel
-            Left = 8
-            Top = 116
-            Width = 400
-            Height = 25
+            Left = 185
+            Top = 130
+            Width = 340
+            Height = 52
             BevelOuter = bvNone
+            object lblIeTributoItau: TLabel
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+              Left = 8
+              Top = 6
+            end
+            object dbeIeTributoItau: TDBEdit
+              DataField = 'INSCRICAO_ESTADUAL'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlDividaAtivaTributoItau: TPanel
-            Left = 8
-            Top = 144
-            Width = 400
-            Height = 25
+            Left = 535
+            Top = 130
+            Width = 231
+            Height = 52
             BevelOuter = bvNone
-          end
-          object pnlTipoServicoTributoItau: TPanel
-            Left = 8
-            Top = 172
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
-          end
-          object pnlFGTSItau: TPanel
-            Left = 8
-            Top = 200
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblDividaAtivaItau: TLabel
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+              Left = 8
+              Top = 6
+            end
+            object dbeDividaAtivaItau: TDBEdit
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlHonorarioItau: TPanel
-            Left = 8
-            Top = 228
-            Width = 400
-            Height = 25
+            Left = 776
+            Top = 130
+            Width = 130
+            Height = 52
             BevelOuter = bvNone
+            object lblHonorarioItau: TLabel
+              Caption = 'Valor Honorário'
+              Left = 8
+              Top = 6
+            end
+            object dbeHonorarioItau: TDBEdit
+              DataField = 'VALOR_HONORARIO'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlCodigoPagamento: TPanel
             Left = 8
-            Top = 256
-            Width = 400
-            Height = 25
+            Top = 188
+            Width = 372
+            Height = 53
             BevelOuter = bvNone
+            object lblCodPagamentoItau: TLabel
+              Caption = 'Código Pagamento'
+              Left = 8
+              Top = 6
+            end
+            object dbtCodigoPagamentoItau: TDBEdit
+              DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+              Left = 8
+              Top = 21
+              Width = 121
+              Height = 21
+            end
+            object psqCodigoPagamentoItau: TSpeedButton
+              Left = 133
+              Top = 21
+              Width = 23
+              Height = 22
+              Hint = 'Pesquisa Código de Pagamento'
+              ShowHint = True
+            end
+            object lblCodigoPagamentoItau: TDBText
+              DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+              Left = 160
+              Top = 25
+              Width = 200
+              Height = 17
+            end
           end
           object pnlNumReferenciaItau: TPanel
-            Left = 8
-            Top = 284
-            Width = 400
-            Height = 25
+            Left = 390
+            Top = 188
+            Width = 168
+            Height = 52
             BevelOuter = bvNone
+            object lblNumReferenciaItau: TLabel
+              Caption = 'Nº Referência (Tributo)'
+              Left = 8
+              Top = 6
+            end
+            object dbeNumReferenciaItau: TDBEdit
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
-          object lblExercicioItau: TLabel
-            Caption = 'lblExercicioItau'
+          object pnlTipoServicoTributoItau: TPanel
+            Left = 568
+            Top = 188
+            Width = 372
+            Height = 76
+            BevelOuter = bvNone
+            object rgTipoServicoTributoItau: TDBRadioGroup
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Pagamento de Tributos'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '22'
+                '90'
+                '98')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 352
+              Height = 60
+            end
+          end
+          object pnlFGTSItau: TPanel
             Left = 8
-            Top = 312
+            Top = 270
+            Width = 346
+            Height = 52
+            BevelOuter = bvNone
+            object lblIdFgtsItau: TLabel
+              Caption = 'Identificação do FGTS'
+              Left = 8
+              Top = 6
+            end
+            object dbeIdFgtsItau: TDBEdit
+              DataField = 'ID_FGTS'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object lblLacreItau: TLabel
+              Caption = 'Lacre Conectividade Social'
+              Left = 161
+              Top = 6
+            end
+            object dbeLacreItau: TDBEdit
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+              Width = 100
+              Left = 161
+              Top = 21
+              Height = 21
+            end
+            object dbeDigLacreItau: TDBEdit
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+              Width = 30
+              Left = 265
+              Top = 21
+              Height = 21
+            end
           end
         end
         object TabIpvaItau: TTabSheet
           Caption = 'Ipva'
+          object rgTipoContribuinteIpvaItau: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaIpvaItau: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaIpvaItau: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteIpvaItau: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteIpvaItau: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteIpvaItau: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteIpvaItau: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblExercicioIpvaItau: TLabel
+            Caption = 'Exercício/Ano Base (AAAA)'
+            Left = 278
+            Top = 72
+          end
+          object dbeExercicioIpvaItau: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 60
+            MaxLength = 4
+            Left = 278
+            Top = 87
+            Height = 21
+          end
+          object lblRenavamItau: TLabel
+            Caption = 'Renavam'
+            Left = 453
+            Top = 72
+          end
+          object dbeRenavamItau: TDBEdit
+            DataField = 'RENAVAM'
+            Width = 110
+            Left = 453
+            Top = 87
+            Height = 21
+          end
+          object lblUfItau: TLabel
+            Caption = 'Unidade Federativa'
+            Left = 573
+            Top = 72
+          end
+          object dbeUfItau: TDBEdit
+            DataField = 'UNIDADE_FEDERATIVA'
+            Width = 40
+            CharCase = ecUpperCase
+            MaxLength = 2
+            Left = 573
+            Top = 87
+            Height = 21
+          end
+          object lblMunicipioItau: TLabel
+            Caption = 'Código Município'
+            Left = 705
+            Top = 72
+          end
+          object dbeMunicipioItau: TDBEdit
+            DataField = 'CODIGO_MUNICIPIO'
+            Width = 80
+            Left = 705
+            Top = 87
+            Height = 21
+          end
+          object lblPlacaItau: TLabel
+            Caption = 'Placa'
+            Left = 824
+            Top = 72
+          end
+          object dbePlacaItau: TDBEdit
+            DataField = 'PLACA'
+            Width = 80
+            CharCase = ecUpperCase
+            Left = 824
+            Top = 87
+            Height = 21
+          end
+          object rgParcelaIpvaItau: TDBRadioGroup
+            Caption = 'Parcela'
+            DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+            Items.Strings = (
+              'Pagamento de DPVAT'
+              'Parcela Única com Desconto'
+              'Parcela Única sem Desconto'
+              'Parcela Nº 1'
+              'Parcela Nº 2'
+              'Parcela Nº 3'
+              'Parcela Nº 4'
+              'Parcela Nº 5'
+              'Parcela Nº 6')
+            Values.Strings = (
+              '0'
+              '1'
+              '2'
+              '3'
+              '4'
+              '5'
+              '6'
+              '7'
+              '8')
+            Columns = 3
+            Left = 8
+            Top = 114
+            Width = 616
+            Height = 79
+          end
         end
         object tbPIX: TTabSheet
           Caption = 'Pix'
+          object cxTipoChave: TDBRadioGroup
+            DataField = 'TIPO_CHAVE'
+            Items.Strings = (
+              'Telefone'
+              'E-mail'
+              'CPF/CNPJ'
+              'Chave Aleatória')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04')
+            Left = 8
+            Top = 6
+            Caption = 'Tipo de Chave'
+            Width = 145
+            Height = 98
+          end
+          object lblChaveItau: TLabel
+            Caption = 'Chave Pix'
+            Left = 163
+            Top = 6
+          end
+          object memoChave: TDBMemo
+            DataField = 'CHAVE_PIX'
+            Left = 163
+            Top = 21
+            Width = 300
+            Height = 60
+          end
+          object lblQRCodeItau: TLabel
+            Caption = 'Pix QRCode'
+            Left = 473
+            Top = 6
+          end
+          object memoQRCode: TDBMemo
+            DataField = 'PIX_QRCODE'
+            Left = 473
+            Top = 21
+            Width = 300
+            Height = 60
+          end
+          object rgTipoContaPixItau: TDBRadioGroup
+            Caption = 'Tipo de Conta'
+            DataField = 'TIPO_CONTA'
+            Items.Strings = (
+              'Conta Corrente'
+              'Conta Pagamento'
+              'Conta Poupança')
+            Values.Strings = (
+              '01'
+              '02'
+              '03')
+            Columns = 3
+            Left = 8
+            Top = 110
+            Width = 412
+            Height = 41
+          end
+          object cxDBRG_itau_pix: TDBRadioGroup
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Dividendos'
+              'Debêntures'
+              'Fornecedores')
+            Values.Strings = (
+              '10'
+              '15'
+              '20')
+            Left = 430
+            Top = 110
+            Caption = 'Tipo do Serviço'
+            Width = 127
+            Height = 79
+          end
         end
       end
     end
     object TabSantander: TTabSheet
       Caption = 'Santander'
-      object dbtCodBancoFornSantander: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 1680
-      end
-      object psqBancoSantander: TSpeedButton
-        Left = 760
-        Top = 1708
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lblBancoFornSantander: TLabel
-        Caption = ''
-        Left = 560
-        Top = 1736
-      end
-      object SpeedButton14: TSpeedButton
-        Left = 760
-        Top = 1764
-        Width = 23
-        Height = 22
-        Hint = 'Cadastrar Bancos'
-        ShowHint = True
-      end
-      object ComLed8: TComLed
-        Left = 420
-        Top = 1792
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblCodBarraSantander: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 1820
-      end
-      object ComLed11: TComLed
-        Left = 420
-        Top = 1876
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object Label269: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 1904
-      end
       object pnlExtrasSantander: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 46
         BevelOuter = bvNone
+        object lblModalidadeSantander: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
         object dbFormaLancamentoSantander: TDBComboBox
-          Left = 420
-          Top = 4
+          Left = 8
+          Top = 21
           Width = 300
           DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
         end
-        object edtObservacaoPagFor: TDBEdit
-          Left = 420
-          Top = 32
-          DataField = 'OBSERVACAO_PAGFOR'
+        object lblValorSantander: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
         end
-        object lblReferenciaTributoSantander: TLabel
-          Caption = 'lblReferenciaTributoSantander'
-          Left = 8
-          Top = 4
+        object dbeValorSantander: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
         end
-        object dbeReferenciaTributoSantander: TDBEdit
-          DataField = 'NUMERO_REFERENCIA_TRIBUTO'
-          Left = 8
-          Top = 32
+        object ComLed8: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
         end
-        object pnlTipoServicoSantander: TPanel
-          Left = 8
-          Top = 60
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
+        object lblCodBarraSantander: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
         end
-        object pnlObservacao: TPanel
-          Left = 8
-          Top = 88
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
+        object ComLed11: TComLed
+          Left = 559
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
         end
-        object pnlTipoContaSantander: TPanel
-          Left = 8
-          Top = 116
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
-        end
-        object pnlCamaraCompensacaoSantander: TPanel
-          Left = 8
-          Top = 144
-          Width = 400
-          Height = 25
-          BevelOuter = bvNone
-        end
-        object dbeCodBancoFornSantander: TDBEdit
-          DataField = 'CODIGO_BANCO_FORNECEDOR'
-          Left = 8
-          Top = 172
-        end
-        object psqBancoSantander1: TSpeedButton
-          Left = 8
-          Top = 200
+        object Label269: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 579
+          Top = 25
         end
       end
       object pgFormaLancSantander: TPageControl
         Align = alClient
         object TabCreditoCCSantander: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoSantander: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object dbeCodBancoFornSantander: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoSantander1: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+          end
+          object dbtBancoCreditoSantander: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornSantander: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornSantander: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornSantander: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornSantander: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornSantander: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornSantander: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornSantander: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornSantander: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
+          object pnlTipoContaSantander: TPanel
+            Left = 8
+            Top = 49
+            Width = 320
+            Height = 57
+            BevelOuter = bvNone
+            object rgTipoContaSantander: TDBRadioGroup
+              Caption = 'Tipo da Conta'
+              DataField = 'TIPO_CONTA'
+              Items.Strings = (
+                '1 - Conta Corrente'
+                '2 - Poupança')
+              Values.Strings = (
+                'CC'
+                'PP')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 300
+              Height = 41
+            end
+          end
+          object pnlCamaraCompensacaoSantander: TPanel
+            Left = 338
+            Top = 49
+            Width = 548
+            Height = 57
+            BevelOuter = bvNone
+            object rgCamaraCompensacaoSantander: TDBRadioGroup
+              Caption = 'Câmara de Compensação'
+              DataField = 'CODIGO_COMPENSACAO'
+              Items.Strings = (
+                'TED CIP'
+                'TED STR'
+                'DOC'
+                'TED CIP ou STR')
+              Values.Strings = (
+                '018'
+                '810'
+                '700'
+                '888')
+              Columns = 4
+              Left = 8
+              Top = 6
+              Width = 528
+              Height = 41
+            end
+          end
+          object pnlTipoServicoSantander: TPanel
+            Left = 8
+            Top = 112
+            Width = 897
+            Height = 133
+            BevelOuter = bvNone
+            object rgTipoServicoSantander: TDBRadioGroup
+              Caption = 'Tipo do Serviço'
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Bloqueto Eletrônico'
+                'Pagamento Dividendos'
+                'Consulta de Tributos a Pagar'
+                'Pagamento Fornecedor'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Alegação do Sacado'
+                'Pagamento Sinistros Segurados'
+                'Pagamento Despesas Viajante em Trânsito'
+                'Pagamento Autorizado'
+                'Pagamento Credenciados'
+                'Pagamento Representantes/Vendedores '
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '03'
+                '10'
+                '14'
+                '20'
+                '22'
+                '29'
+                '50'
+                '60'
+                '70'
+                '75'
+                '80'
+                '90'
+                '98')
+              Columns = 3
+              Left = 8
+              Top = 6
+              Width = 877
+              Height = 117
+            end
+          end
+          object pnlObservacao: TPanel
+            Left = 8
+            Top = 251
+            Width = 420
+            Height = 52
+            BevelOuter = bvNone
+            object lblObservacaoPagFor: TLabel
+              Caption = 'Observação'
+              Left = 8
+              Top = 6
+            end
+            object edtObservacaoPagFor: TDBEdit
+              Left = 8
+              Top = 21
+              DataField = 'OBSERVACAO_PAGFOR'
+              Width = 400
+              Height = 21
+            end
+          end
           object pnlFavorecidoSantander: TPanel
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 309
+            Width = 686
+            Height = 73
             BevelOuter = bvNone
-          end
-          object pnlDadosFavorecidoSantander: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblFavorecidoSantander: TLabel
+              Caption = 'Favorecido'
+              Left = 8
+              Top = 6
+            end
+            object dbeFavorecidoSantander: TDBEdit
+              DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+              Width = 300
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object pnlDadosFavorecidoSantander: TPanel
+              Left = 318
+              Top = 6
+              Width = 356
+              Height = 57
+              BevelOuter = bvNone
+              object rgTipoPessoaSantander: TDBRadioGroup
+                Caption = 'Tipo Pessoa'
+                DataField = 'TIPO_PESSOA_FAVORECIDO'
+                Items.Strings = (
+                  'Física'
+                  'Jurídica')
+                Values.Strings = (
+                  'F'
+                  'J')
+                Columns = 2
+                Left = 8
+                Top = 6
+                Width = 186
+                Height = 41
+              end
+              object lblCnpjCpfFavorecidoSantander: TLabel
+                Caption = 'CNPJ/CPF'
+                Left = 204
+                Top = 6
+              end
+              object dbeCnpjCpfFavorecidoSantander: TDBEdit
+                DataField = 'CNPJ_CPF_FAVORECIDO'
+                Width = 140
+                Left = 204
+                Top = 21
+                Height = 21
+              end
+            end
           end
         end
         object TabDupBancariaSantander: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgTipoLayoutSantander: TRadioGroup
+          object lblCodBancoSantanderTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object dbtCodBancoFornSantander: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoSantander: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lblBancoFornSantander: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object SpeedButton14: TSpeedButton
+            Left = 364
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Cadastrar Bancos'
+            ShowHint = True
+          end
+          object rgTipoLayoutSantander: TRadioGroup
+            Left = 397
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -2384,33 +4998,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblCodBarSantander: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarSantander: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton23: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarSantander: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarSantander: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarSantander: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -2418,13 +5039,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarSantander: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridSantander: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -2449,78 +5072,411 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoSantander: TTabSheet
           Caption = 'Tributo '
-          object pnlDataExercicioSantander: TPanel
+          object rgTipoContribuinteSantander: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '2'
+              '1'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaSantander: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaSantander: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteSantander: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteSantander: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteSantander: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteSantander: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblReferenciaTributoSantander: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 72
+          end
+          object dbeReferenciaTributoSantander: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Left = 278
+            Top = 87
+            Width = 121
+            Height = 21
+          end
+          object pnlDataExercicioSantander: TPanel
+            Left = 436
+            Top = 72
+            Width = 110
+            Height = 52
             BevelOuter = bvNone
+            object lblExercicioSantander: TLabel
+              Caption = 'Exercício'
+              Left = 8
+              Top = 6
+            end
+            object dbeExercicioSantander: TDBEdit
+              DataField = 'EXERCICIO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlParcelaTributoSantander: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
+            Left = 556
+            Top = 72
+            Width = 220
+            Height = 52
             BevelOuter = bvNone
+            object lblParcelaSantander: TLabel
+              Caption = 'Número da Parcela / Notificação'
+              Left = 8
+              Top = 6
+            end
+            object dbeParcelaSantander: TDBEdit
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlReceitaTributoSantander: TPanel
             Left = 8
-            Top = 60
-            Width = 400
-            Height = 25
+            Top = 130
+            Width = 214
+            Height = 52
             BevelOuter = bvNone
+            object lblReceitaBrutaSantander: TLabel
+              Caption = 'Valor Receita Bruta Acumulada'
+              Left = 8
+              Top = 6
+            end
+            object dbeReceitaBrutaSantander: TDBEdit
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlValorOutrasEntidadesSantander: TPanel
-            Left = 8
-            Top = 88
-            Width = 400
-            Height = 25
+            Left = 232
+            Top = 130
+            Width = 167
+            Height = 52
             BevelOuter = bvNone
+            object lblOutrasEntidadesSantander: TLabel
+              Caption = 'Valor Outras Entidades'
+              Left = 8
+              Top = 6
+            end
+            object dbeOutrasEntidadesSantander: TDBEdit
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlIeTributoSantander: TPanel
-            Left = 8
-            Top = 116
-            Width = 400
-            Height = 25
+            Left = 409
+            Top = 130
+            Width = 340
+            Height = 52
             BevelOuter = bvNone
+            object lblIeTributoSantander: TLabel
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+              Left = 8
+              Top = 6
+            end
+            object dbeIeTributoSantander: TDBEdit
+              DataField = 'INSCRICAO_ESTADUAL'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlDividaAtivaTributoSantander: TPanel
             Left = 8
-            Top = 144
-            Width = 400
-            Height = 25
+            Top = 188
+            Width = 231
+            Height = 52
             BevelOuter = bvNone
+            object lblDividaAtivaSantander: TLabel
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+              Left = 8
+              Top = 6
+            end
+            object dbeDividaAtivaSantander: TDBEdit
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlTipoServicoTributoSantander: TPanel
-            Left = 8
-            Top = 172
-            Width = 400
-            Height = 25
+            Left = 249
+            Top = 188
+            Width = 610
+            Height = 76
             BevelOuter = bvNone
+            object rgTipoServicoTributoSantander: TDBRadioGroup
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Consulta de Tributos a pagar'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '14'
+                '22'
+                '90'
+                '98')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 590
+              Height = 60
+            end
           end
           object pnlFGTSSantander: TPanel
             Left = 8
-            Top = 200
-            Width = 400
-            Height = 25
+            Top = 270
+            Width = 346
+            Height = 52
             BevelOuter = bvNone
-          end
-          object lblExercicioSantander: TLabel
-            Caption = 'lblExercicioSantander'
-            Left = 8
-            Top = 228
+            object lblIdFgtsSantander: TLabel
+              Caption = 'Identificação do FGTS'
+              Left = 8
+              Top = 6
+            end
+            object dbeIdFgtsSantander: TDBEdit
+              DataField = 'ID_FGTS'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object lblLacreSantander: TLabel
+              Caption = 'Lacre Conectividade Social'
+              Left = 161
+              Top = 6
+            end
+            object dbeLacreSantander: TDBEdit
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+              Width = 100
+              Left = 161
+              Top = 21
+              Height = 21
+            end
+            object dbeDigLacreSantander: TDBEdit
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+              Width = 30
+              Left = 265
+              Top = 21
+              Height = 21
+            end
           end
         end
         object TabIpvaSantander: TTabSheet
           Caption = 'Ipva'
+          object rgTipoContribuinteIpvaSantander: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaIpvaSantander: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaIpvaSantander: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteIpvaSantander: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteIpvaSantander: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteIpvaSantander: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteIpvaSantander: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblExercicioIpvaSantander: TLabel
+            Caption = 'Exercício/Ano Base (AAAA)'
+            Left = 278
+            Top = 72
+          end
+          object dbeExercicioIpvaSantander: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 60
+            MaxLength = 4
+            Left = 278
+            Top = 87
+            Height = 21
+          end
+          object lblRenavamSantander: TLabel
+            Caption = 'Renavam'
+            Left = 453
+            Top = 72
+          end
+          object dbeRenavamSantander: TDBEdit
+            DataField = 'RENAVAM'
+            Width = 110
+            Left = 453
+            Top = 87
+            Height = 21
+          end
+          object lblNovoRenavamSantander: TLabel
+            Caption = 'Novo Renavam'
+            Left = 573
+            Top = 72
+          end
+          object dbeNovoRenavamSantander: TDBEdit
+            DataField = 'NOVO_RENAVAM'
+            Width = 110
+            Left = 573
+            Top = 87
+            Height = 21
+          end
+          object lblUfSantander: TLabel
+            Caption = 'Unidade Federativa'
+            Left = 693
+            Top = 72
+          end
+          object dbeUfSantander: TDBEdit
+            DataField = 'UNIDADE_FEDERATIVA'
+            Width = 40
+            CharCase = ecUpperCase
+            MaxLength = 2
+            Left = 693
+            Top = 87
+            Height = 21
+          end
+          object lblMunicipioSantander: TLabel
+            Caption = 'Código Município'
+            Left = 825
+            Top = 72
+          end
+          object dbeMunicipioSantander: TDBEdit
+            DataField = 'CODIGO_MUNICIPIO'
+            Width = 80
+            Left = 825
+            Top = 87
+            Height = 21
+          end
+          object lblPlacaSantander: TLabel
+            Caption = 'Placa'
+            Left = 8
+            Top = 114
+          end
+          object dbePlacaSantander: TDBEdit
+            DataField = 'PLACA'
+            Width = 80
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 129
+            Height = 21
+          end
         end
         object TabContasTributosComCodigoBarrasSantander: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
           object rgTipoLayoutSantanderCtaTriComCodigoBarra: TRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -2528,161 +5484,172 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'Linha Digitável')
             ItemIndex = 0
           end
+          object lblEdtCodBarraSantanderCtaTriComCodigoBarra: TLabel
+            Caption = 'Código de Barra'
+            Left = 292
+            Top = 6
+          end
           object edtCodBarraSantanderCtaTriComCodigoBarra: TDBEdit
-            Left = 8
-            Top = 64
+            Left = 292
+            Top = 21
             Width = 330
             MaxLength = 44
             DataField = 'CODIGO_BARRA_BOLETO'
+            Height = 21
           end
           object SpeedButton24: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 626
+            Top = 21
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
+          end
+          object lblEdtLinDig1SantanderCtaTriComCodigoBarra: TLabel
+            Caption = 'Linha Digitável'
+            Left = 8
+            Top = 53
           end
           object edtLinDig1SantanderCtaTriComCodigoBarra: TDBEdit
             Left = 8
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            Height = 21
           end
           object edtLinDig2SantanderCtaTriComCodigoBarra: TDBEdit
             Left = 108
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            Height = 21
           end
           object edtLinDig3SantanderCtaTriComCodigoBarra: TDBEdit
             Left = 208
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            Height = 21
           end
           object edtLinDig4SantanderCtaTriComCodigoBarra: TDBEdit
             Left = 308
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            Height = 21
           end
           object SpeedButton28: TSpeedButton
-            Left = 410
-            Top = 99
+            Left = 408
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtDataVencimentoSantanderCtaTriComCodigoBarra: TLabel
+            Caption = 'Data Vencimento'
+            Left = 441
+            Top = 53
+          end
           object edtDataVencimentoSantanderCtaTriComCodigoBarra: TDBDateEdit
-            Left = 8
-            Top = 136
+            Left = 441
+            Top = 68
             Width = 100
             DataField = 'DATA_VENCIMENTO_BOLETO'
+            Height = 21
+          end
+          object lblDataPagamentoSantanderCtaTri: TLabel
+            Caption = 'Data Pagamento'
+            Left = 556
+            Top = 53
+          end
+          object edtDataPagamentoSantanderCtaTri: TDBDateEdit
+            DataField = 'DATA_PAGAMENTO_BOLETO'
+            Width = 100
+            Left = 556
+            Top = 68
+            Height = 21
+          end
+          object lblEdtValorSantanderCtaTriComCodigoBarra: TLabel
+            Caption = 'Valor'
+            Left = 666
+            Top = 53
           end
           object edtValorSantanderCtaTriComCodigoBarra: TDBEdit
-            Left = 120
-            Top = 136
+            Left = 666
+            Top = 68
             Width = 100
             ReadOnly = True
             DataField = 'VALOR'
+            Height = 21
           end
         end
       end
     end
     object TabBradescoCNAB240: TTabSheet
       Caption = 'Bradesco'
-      object dbeCodBancoFornBradesco: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 1932
-      end
-      object dbtCodBancoFornBradesco: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 1960
-      end
-      object psqBancoBradesco1: TSpeedButton
-        Left = 760
-        Top = 1988
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object lblBancoFornBradesco: TLabel
-        Caption = ''
-        Left = 560
-        Top = 2016
-      end
-      object SpeedButton25: TSpeedButton
-        Left = 760
-        Top = 2044
-        Width = 23
-        Height = 22
-        Hint = 'Cadastrar Bancos'
-        ShowHint = True
-      end
-      object ComLed9: TComLed
-        Left = 420
-        Top = 2072
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object Label235: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 2100
-      end
-      object ComLed10: TComLed
-        Left = 420
-        Top = 2128
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object Label263: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 2156
-      end
-      object dbtCodigoPagamentoBradesco: TDBEdit
-        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
-        Left = 420
-        Top = 2212
-      end
-      object psqCodigoPagamentoBradesco: TSpeedButton
-        Left = 760
-        Top = 2240
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Código de Pagamento'
-        ShowHint = True
-      end
-      object DBText22: TDBText
-        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
-        Left = 560
-        Top = 2268
-      end
       object pnlExtrasBradescoCNAB240: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 146
         BevelOuter = bvNone
-        object psqBancoBradesco: TSpeedButton
-          Left = 730
-          Top = 4
-          Width = 23
-          Height = 22
-          Hint = 'Pesquisa Banco'
-          ShowHint = True
+        object lblModalidadeBradesco: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
+        object DBCBFormaLancamentoBradesco: TDBComboBox
+          Left = 8
+          Top = 21
+          Width = 300
+          Style = csDropDownList
+          DataField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorBradesco: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorBradesco: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed9: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object Label235: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
+        end
+        object ComLed10: TComLed
+          Left = 559
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object Label263: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 8
+          Top = 48
         end
         object rgTipoServicoBradesco: TDBRadioGroup
           DataField = 'FINALIDADE_DOC'
@@ -2707,131 +5674,189 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             '08'
             '09')
           Left = 8
-          Top = 4
-        end
-        object rgTipoServicoDupBradesco: TDBRadioGroup
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Fornecedores'
-            'Diversos'
-            'Tributos')
-          Values.Strings = (
-            '20'
-            '98'
-            '22')
-          Left = 8
-          Top = 32
-        end
-        object cxDBRG_tipo_chave_pix: TDBRadioGroup
-          DataField = 'TIPO_CHAVE'
-          Items.Strings = (
-            'Telefone'
-            'E-mail'
-            'CPF/CNPJ'
-            'Chave Aleatória'
-            'Dados Bancários')
-          Values.Strings = (
-            '01'
-            '02'
-            '03'
-            '04'
-            '05')
-          Left = 8
-          Top = 60
-        end
-        object DBM_chave_pix: TDBMemo
-          DataField = 'CHAVE_PIX'
-          Left = 8
-          Top = 88
-        end
-        object DBM_pix_qrcode: TDBMemo
-          DataField = 'PIX_QRCODE'
-          Left = 8
-          Top = 116
-        end
-        object cxDBRG_tipo_do_pagamento: TDBRadioGroup
-          DataField = 'FINALIDADE_DOC'
-          Items.Strings = (
-            'Crédito em Conta')
-          Values.Strings = (
-            '01')
-          Left = 8
-          Top = 144
-        end
-        object dbAgFornBradesco: TDBEdit
-          DataField = 'CODIGO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 172
-        end
-        object dbDigAgFornBradesco: TDBEdit
-          DataField = 'DIGITO_AGENCIA_FORNECEDOR'
-          Left = 8
-          Top = 200
-        end
-        object dbCcFornBradesco: TDBEdit
-          DataField = 'CONTA_CORRENTE_FORNECEDOR'
-          Left = 8
-          Top = 228
-        end
-        object dbDigCcFornBradesco: TDBEdit
-          DataField = 'DIGITO_CONTA_FORNECEDOR'
-          Left = 8
-          Top = 256
-        end
-        object lblAgFornBradesco: TLabel
-          Caption = 'lblAgFornBradesco'
-          Left = 8
-          Top = 284
-        end
-        object lblDigAgFornBradesco: TLabel
-          Caption = 'lblDigAgFornBradesco'
-          Left = 8
-          Top = 312
-        end
-        object lblContaFornBradesco: TLabel
-          Caption = 'lblContaFornBradesco'
-          Left = 8
-          Top = 340
-        end
-        object lblDigContaFornBradesco: TLabel
-          Caption = 'lblDigContaFornBradesco'
-          Left = 8
-          Top = 368
-        end
-        object DBCBFormaLancamentoBradesco: TDBComboBox
-          Left = 420
-          Top = 4
-          Width = 300
-          Style = csDropDownList
-          DataField = 'DESCRICAO_MODALIDADE'
+          Top = 63
+          Caption = 'Tipo do Serviço'
+          Columns = 3
+          Width = 955
+          Height = 79
         end
       end
       object pgFormaLancBradesco: TPageControl
         Align = alClient
         object TabCreditoCCBradesco: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoBradesco: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object dbeCodBancoFornBradesco: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoBradesco: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoBradesco: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornBradesco: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornBradesco: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Left = 370
+            Top = 21
+            Width = 80
+            Height = 21
+          end
+          object lblDigAgFornBradesco: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornBradesco: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Left = 519
+            Top = 21
+            Width = 30
+            Height = 21
+          end
+          object lblContaFornBradesco: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornBradesco: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Left = 574
+            Top = 21
+            Width = 110
+            Height = 21
+          end
+          object lblDigContaFornBradesco: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornBradesco: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Left = 750
+            Top = 21
+            Width = 30
+            Height = 21
+          end
           object pnlFavorecidoBradesco: TPanel
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 49
+            Width = 686
+            Height = 73
             BevelOuter = bvNone
-          end
-          object pnlDadosFavorecidoBradesco: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblFavorecidoBradesco: TLabel
+              Caption = 'Favorecido'
+              Left = 8
+              Top = 6
+            end
+            object dbeFavorecidoBradesco: TDBEdit
+              DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+              Width = 300
+              CharCase = ecUpperCase
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object pnlDadosFavorecidoBradesco: TPanel
+              Left = 318
+              Top = 6
+              Width = 356
+              Height = 57
+              BevelOuter = bvNone
+              object rgTipoPessoaBradesco: TDBRadioGroup
+                Caption = 'Tipo Pessoa'
+                DataField = 'TIPO_PESSOA_FAVORECIDO'
+                Items.Strings = (
+                  'Física'
+                  'Jurídica')
+                Values.Strings = (
+                  'F'
+                  'J')
+                Columns = 2
+                Left = 8
+                Top = 6
+                Width = 186
+                Height = 41
+              end
+              object lblCnpjCpfFavorecidoBradesco: TLabel
+                Caption = 'CNPJ/CPF'
+                Left = 204
+                Top = 6
+              end
+              object dbeCnpjCpfFavorecidoBradesco: TDBEdit
+                DataField = 'CNPJ_CPF_FAVORECIDO'
+                Width = 140
+                Left = 204
+                Top = 21
+                Height = 21
+              end
+            end
           end
         end
         object TabDupBancariaBradesco: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgTipoLayoutBradesco: TRadioGroup
+          object lblCodBancoBradescoTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object dbtCodBancoFornBradesco: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object psqBancoBradesco1: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object lblBancoFornBradesco: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object SpeedButton25: TSpeedButton
+            Left = 364
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Cadastrar Bancos'
+            ShowHint = True
+          end
+          object rgTipoLayoutBradesco: TRadioGroup
+            Left = 397
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -2841,33 +5866,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object Label230: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtCodBarBradesco: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpeedButton26: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDbtTipoCodBarBradesco: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object dbtTipoCodBarBradesco: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object psqTipoCodBarbradesco: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -2875,13 +5907,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object lblTipoCodBarBradesco: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridBradesco: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -2903,102 +5937,506 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object rgTipoServicoDupBradesco: TDBRadioGroup
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Fornecedores'
+              'Diversos'
+              'Tributos')
+            Values.Strings = (
+              '20'
+              '98'
+              '22')
+            Left = 468
+            Top = 96
+            Caption = 'Tipo do Serviço'
+            Columns = 3
+            Width = 349
+            Height = 41
+          end
         end
         object TabTributoBradesco: TTabSheet
           Caption = 'Tributo '
-          object pnlDataExercicioBradesco: TPanel
+          object rgTipoContribuinteBradesco: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaBradesco: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaBradesco: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteBradesco: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteBradesco: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteBradesco: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteBradesco: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object pnlDataExercicioBradesco: TPanel
+            Left = 278
+            Top = 72
+            Width = 110
+            Height = 52
             BevelOuter = bvNone
+            object lblExercicioBradesco: TLabel
+              Caption = 'Exercício'
+              Left = 8
+              Top = 6
+            end
+            object dbeExercicioBradesco: TDBEdit
+              DataField = 'EXERCICIO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlParcelaTributoBradesco: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
+            Left = 398
+            Top = 72
+            Width = 220
+            Height = 52
             BevelOuter = bvNone
+            object lblParcelaBradesco: TLabel
+              Caption = 'Número da Parcela / Notificação'
+              Left = 8
+              Top = 6
+            end
+            object dbeParcelaBradesco: TDBEdit
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Width = 90
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlReceitaTributoBradesco: TPanel
-            Left = 8
-            Top = 60
-            Width = 400
-            Height = 25
+            Left = 628
+            Top = 72
+            Width = 214
+            Height = 52
             BevelOuter = bvNone
+            object lblReceitaBrutaBradesco: TLabel
+              Caption = 'Valor Receita Bruta Acumulada'
+              Left = 8
+              Top = 6
+            end
+            object dbeReceitaBrutaBradesco: TDBEdit
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlValorOutrasEntidadesBradesco: TPanel
             Left = 8
-            Top = 88
-            Width = 400
-            Height = 25
+            Top = 130
+            Width = 167
+            Height = 52
             BevelOuter = bvNone
+            object lblOutrasEntidadesBradesco: TLabel
+              Caption = 'Valor Outras Entidades'
+              Left = 8
+              Top = 6
+            end
+            object dbeOutrasEntidadesBradesco: TDBEdit
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlIeTributoBradesco: TPanel
-            Left = 8
-            Top = 116
-            Width = 400
-            Height = 25
+            Left = 185
+            Top = 130
+            Width = 340
+            Height = 52
             BevelOuter = bvNone
+            object lblIeTributoBradesco: TLabel
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+              Left = 8
+              Top = 6
+            end
+            object dbeIeTributoBradesco: TDBEdit
+              DataField = 'INSCRICAO_ESTADUAL'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlDividaAtivaTributoBradesco: TPanel
-            Left = 8
-            Top = 144
-            Width = 400
-            Height = 25
+            Left = 535
+            Top = 130
+            Width = 231
+            Height = 52
             BevelOuter = bvNone
-          end
-          object pnlTipoServicoTributoBradesco: TPanel
-            Left = 8
-            Top = 172
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
-          end
-          object pnlFGTSBradesco: TPanel
-            Left = 8
-            Top = 200
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            object lblDividaAtivaBradesco: TLabel
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+              Left = 8
+              Top = 6
+            end
+            object dbeDividaAtivaBradesco: TDBEdit
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlHonorarioBradesco: TPanel
-            Left = 8
-            Top = 228
-            Width = 400
-            Height = 25
+            Left = 776
+            Top = 130
+            Width = 130
+            Height = 52
             BevelOuter = bvNone
+            object lblHonorarioBradesco: TLabel
+              Caption = 'Valor Honorário'
+              Left = 8
+              Top = 6
+            end
+            object dbeHonorarioBradesco: TDBEdit
+              DataField = 'VALOR_HONORARIO'
+              Width = 110
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
           object pnlCodigoPagamentoBradesco: TPanel
             Left = 8
-            Top = 256
-            Width = 400
-            Height = 25
+            Top = 188
+            Width = 372
+            Height = 53
             BevelOuter = bvNone
+            object lblCodPagamentoBradesco: TLabel
+              Caption = 'Código Pagamento'
+              Left = 8
+              Top = 6
+            end
+            object dbtCodigoPagamentoBradesco: TDBEdit
+              DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+              Left = 8
+              Top = 21
+              Width = 121
+              Height = 21
+            end
+            object psqCodigoPagamentoBradesco: TSpeedButton
+              Left = 133
+              Top = 21
+              Width = 23
+              Height = 22
+              Hint = 'Pesquisa Código de Pagamento'
+              ShowHint = True
+            end
+            object DBText22: TDBText
+              DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+              Left = 160
+              Top = 25
+              Width = 200
+              Height = 17
+            end
           end
           object pnlNumReferenciaBradesco: TPanel
-            Left = 8
-            Top = 284
-            Width = 400
-            Height = 25
+            Left = 390
+            Top = 188
+            Width = 168
+            Height = 52
             BevelOuter = bvNone
+            object lblNumReferenciaBradesco: TLabel
+              Caption = 'Nº Referência (Tributo)'
+              Left = 8
+              Top = 6
+            end
+            object dbeNumReferenciaBradesco: TDBEdit
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
           end
-          object lblExercicioBradesco: TLabel
-            Caption = 'lblExercicioBradesco'
+          object pnlTipoServicoTributoBradesco: TPanel
+            Left = 568
+            Top = 188
+            Width = 372
+            Height = 76
+            BevelOuter = bvNone
+            object rgTipoServicoTributoBradesco: TDBRadioGroup
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+              DataField = 'FINALIDADE_DOC'
+              Items.Strings = (
+                'Pagamento de Tributos'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '22'
+                '90'
+                '98')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 352
+              Height = 60
+            end
+          end
+          object pnlFGTSBradesco: TPanel
             Left = 8
-            Top = 312
+            Top = 270
+            Width = 346
+            Height = 52
+            BevelOuter = bvNone
+            object lblIdFgtsBradesco: TLabel
+              Caption = 'Identificação do FGTS'
+              Left = 8
+              Top = 6
+            end
+            object dbeIdFgtsBradesco: TDBEdit
+              DataField = 'ID_FGTS'
+              Width = 140
+              Left = 8
+              Top = 21
+              Height = 21
+            end
+            object lblLacreBradesco: TLabel
+              Caption = 'Lacre Conectividade Social'
+              Left = 161
+              Top = 6
+            end
+            object dbeLacreBradesco: TDBEdit
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+              Width = 100
+              Left = 161
+              Top = 21
+              Height = 21
+            end
+            object dbeDigLacreBradesco: TDBEdit
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+              Width = 30
+              Left = 265
+              Top = 21
+              Height = 21
+            end
           end
         end
         object TabIpvaBradeco: TTabSheet
           Caption = 'Ipva'
+          object rgTipoContribuinteIpvaBradesco: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 6
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaIpvaBradesco: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 6
+          end
+          object dbeCodReceitaIpvaBradesco: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 21
+            Height = 21
+          end
+          object lblIdContribuinteIpvaBradesco: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 6
+          end
+          object dbeIdContribuinteIpvaBradesco: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 21
+            Height = 21
+          end
+          object lblNomeContribuinteIpvaBradesco: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 72
+          end
+          object dbeNomeContribuinteIpvaBradesco: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 87
+            Height = 21
+          end
+          object lblExercicioIpvaBradesco: TLabel
+            Caption = 'Exercício/Ano Base (AAAA)'
+            Left = 278
+            Top = 72
+          end
+          object dbeExercicioIpvaBradesco: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 60
+            MaxLength = 4
+            Left = 278
+            Top = 87
+            Height = 21
+          end
+          object lblRenavamBradesco: TLabel
+            Caption = 'Renavam'
+            Left = 453
+            Top = 72
+          end
+          object dbeRenavamBradesco: TDBEdit
+            DataField = 'RENAVAM'
+            Width = 110
+            Left = 453
+            Top = 87
+            Height = 21
+          end
+          object lblUfBradesco: TLabel
+            Caption = 'Unidade Federativa'
+            Left = 573
+            Top = 72
+          end
+          object dbeUfBradesco: TDBEdit
+            DataField = 'UNIDADE_FEDERATIVA'
+            Width = 40
+            CharCase = ecUpperCase
+            MaxLength = 2
+            Left = 573
+            Top = 87
+            Height = 21
+          end
+          object lblMunicipioBradesco: TLabel
+            Caption = 'Código Município'
+            Left = 705
+            Top = 72
+          end
+          object dbeMunicipioBradesco: TDBEdit
+            DataField = 'CODIGO_MUNICIPIO'
+            Width = 80
+            Left = 705
+            Top = 87
+            Height = 21
+          end
+          object lblPlacaBradesco: TLabel
+            Caption = 'Placa'
+            Left = 824
+            Top = 72
+          end
+          object dbePlacaBradesco: TDBEdit
+            DataField = 'PLACA'
+            Width = 80
+            CharCase = ecUpperCase
+            Left = 824
+            Top = 87
+            Height = 21
+          end
+          object rgParcelaIpvaBradesco: TDBRadioGroup
+            Caption = 'Parcela'
+            DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+            Items.Strings = (
+              'Pagamento de DPVAT'
+              'Parcela Única com Desconto'
+              'Parcela Única sem Desconto'
+              'Parcela Nº 1'
+              'Parcela Nº 2'
+              'Parcela Nº 3'
+              'Parcela Nº 4'
+              'Parcela Nº 5'
+              'Parcela Nº 6')
+            Values.Strings = (
+              '0'
+              '1'
+              '2'
+              '3'
+              '4'
+              '5'
+              '6'
+              '7'
+              '8')
+            Columns = 3
+            Left = 8
+            Top = 114
+            Width = 616
+            Height = 79
+          end
         end
         object TabContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
           object rgTipoLayoutBradescoCtaTriComCodigoBarra: TRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -3006,190 +6444,390 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'Linha Digitável')
             ItemIndex = 0
           end
+          object lblEdtCodBarraBradescoCtaTriComCodigoBarra: TLabel
+            Caption = 'Código de Barra'
+            Left = 292
+            Top = 6
+          end
           object edtCodBarraBradescoCtaTriComCodigoBarra: TDBEdit
-            Left = 8
-            Top = 64
+            Left = 292
+            Top = 21
             Width = 330
             MaxLength = 44
             DataField = 'CODIGO_BARRA_BOLETO'
+            Height = 21
           end
           object SpeedButton27: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 626
+            Top = 21
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
+          end
+          object lblEdtLinDig1BradescoCtaTriComCodigoBarra: TLabel
+            Caption = 'Linha Digitável'
+            Left = 8
+            Top = 53
           end
           object edtLinDig1BradescoCtaTriComCodigoBarra: TDBEdit
             Left = 8
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            Height = 21
           end
           object edtLinDig2BradescoCtaTriComCodigoBarra: TDBEdit
             Left = 108
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            Height = 21
           end
           object edtLinDig3BradescoCtaTriComCodigoBarra: TDBEdit
             Left = 208
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            Height = 21
           end
           object edtLinDig4BradescoCtaTriComCodigoBarra: TDBEdit
             Left = 308
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            Height = 21
           end
           object SpeedButton13: TSpeedButton
-            Left = 410
-            Top = 99
+            Left = 408
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtDataVencimentoCtaTriComCodigoBarra: TLabel
+            Caption = 'Data Vencimento'
+            Left = 441
+            Top = 53
+          end
           object edtDataVencimentoCtaTriComCodigoBarra: TDBDateEdit
-            Left = 8
-            Top = 136
+            Left = 441
+            Top = 68
             Width = 100
             DataField = 'DATA_VENCIMENTO_BOLETO'
+            Height = 21
+          end
+          object lblDataPagamentoBradescoCtaTri: TLabel
+            Caption = 'Data Pagamento'
+            Left = 556
+            Top = 53
+          end
+          object edtDataPagamentoBradescoCtaTri: TDBDateEdit
+            DataField = 'DATA_PAGAMENTO_BOLETO'
+            Width = 100
+            Left = 556
+            Top = 68
+            Height = 21
+          end
+          object lblEdtValorCtaTriComCodigoBarra: TLabel
+            Caption = 'Valor'
+            Left = 666
+            Top = 53
           end
           object edtValorCtaTriComCodigoBarra: TDBEdit
-            Left = 120
-            Top = 136
+            Left = 666
+            Top = 68
             Width = 100
             ReadOnly = True
             DataField = 'VALOR'
+            Height = 21
           end
         end
         object TabPix: TTabSheet
           Caption = 'Pix'
+          object cxDBRG_tipo_chave_pix: TDBRadioGroup
+            DataField = 'TIPO_CHAVE'
+            Items.Strings = (
+              'Telefone'
+              'E-mail'
+              'CPF/CNPJ'
+              'Chave Aleatória'
+              'Dados Bancários')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04'
+              '05')
+            Left = 8
+            Top = 6
+            Caption = 'Tipo de Chave'
+            Width = 145
+            Height = 117
+          end
+          object lblChaveBradesco: TLabel
+            Caption = 'Chave Pix'
+            Left = 163
+            Top = 6
+          end
+          object DBM_chave_pix: TDBMemo
+            DataField = 'CHAVE_PIX'
+            Left = 163
+            Top = 21
+            Width = 300
+            Height = 60
+          end
+          object lblQRCodeBradesco: TLabel
+            Caption = 'Pix QRCode'
+            Left = 473
+            Top = 6
+          end
+          object DBM_pix_qrcode: TDBMemo
+            DataField = 'PIX_QRCODE'
+            Left = 473
+            Top = 21
+            Width = 300
+            Height = 60
+          end
+          object rgTipoContaPixBradesco: TDBRadioGroup
+            Caption = 'Tipo de Conta'
+            DataField = 'TIPO_CONTA'
+            Items.Strings = (
+              'Conta Corrente'
+              'Conta Pagamento'
+              'Conta Poupança')
+            Values.Strings = (
+              '01'
+              '02'
+              '03')
+            Columns = 3
+            Left = 8
+            Top = 129
+            Width = 412
+            Height = 41
+          end
+          object cxDBRG_tipo_do_pagamento: TDBRadioGroup
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              'Crédito em Conta')
+            Values.Strings = (
+              '01')
+            Left = 430
+            Top = 129
+            Caption = 'Tipo do Serviço'
+            Width = 152
+            Height = 41
+          end
         end
       end
     end
     object TbSSicoob: TTabSheet
       Caption = 'SICOOB'
-      object DBLkC_ModalidadeSicoob: TDBLookupComboBox
-        Left = 420
-        Top = 560
-        Width = 300
-        DataField = 'MODALIDADE_PAGAMENTO'
-        ListSource = DS_ModalidadePagFor
-        KeyField = 'MODALIDADE_PAGAMENTO'
-        ListField = 'DESCRICAO_MODALIDADE'
-      end
-      object DBEdit156: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 2296
-      end
-      object DBEdtCodBancoFornSicoob: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 2324
-      end
-      object SpBBancoFornSicoob: TSpeedButton
-        Left = 760
-        Top = 2352
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object LblBancoFornSicoob: TLabel
-        Caption = ''
-        Left = 560
-        Top = 2380
-      end
-      object ComLedSicoob: TComLed
-        Left = 420
-        Top = 2408
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object LblCodBarSicoob: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 2436
-      end
-      object ComLedCtoSicoob: TComLed
-        Left = 420
-        Top = 2464
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object LblCodBarCtoSicoob: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 2492
-      end
-      object Edt_CodigoPagamentoSicoob: TDBEdit
-        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
-        Left = 420
-        Top = 2520
-      end
-      object SpBCodigoPagamentoSicoob: TSpeedButton
-        Left = 760
-        Top = 2548
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Código de Pagamento'
-        ShowHint = True
-      end
-      object DBText25: TDBText
-        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
-        Left = 560
-        Top = 2576
-      end
-      object CkBPgtoFGTSSicoob: TDBCheckBox
-        Caption = 'Pagamento de FGTS'
-        DataField = 'PAGAMENTO_FGTS'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
-        Left = 420
-        Top = 2604
-      end
       object pnlExtrasTbSSicoob: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 125
         BevelOuter = bvNone
-          object PnlFavorecidoSicoob: TPanel
+        object lblModalidadeSicoob: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
+        object DBLkC_ModalidadeSicoob: TDBLookupComboBox
+          Left = 8
+          Top = 21
+          Width = 300
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorSicoob: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorSicoob: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLedSicoob: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object LblCodBarSicoob: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
+        end
+        object ComLedCtoSicoob: TComLed
+          Left = 559
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object LblCodBarCtoSicoob: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 579
+          Top = 25
+        end
+        object PnlFavorecidoSicoob: TPanel
+          Left = 8
+          Top = 48
+          Width = 686
+          Height = 73
+          BevelOuter = bvNone
+          object lblFavorecidoSicoob: TLabel
+            Caption = 'Favorecido'
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            Top = 6
+          end
+          object dbeFavorecidoSicoob: TDBEdit
+            DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+            Width = 300
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 21
+            Height = 21
           end
           object PnlFavorecidoCPF_CNPJSicoob: TPanel
-            Left = 8
-            Top = 32
-            Width = 400
-            Height = 25
+            Left = 318
+            Top = 6
+            Width = 356
+            Height = 57
             BevelOuter = bvNone
+            object rgTipoPessoaSicoob: TDBRadioGroup
+              Caption = 'Tipo Pessoa'
+              DataField = 'TIPO_PESSOA_FAVORECIDO'
+              Items.Strings = (
+                'Física'
+                'Jurídica')
+              Values.Strings = (
+                'F'
+                'J')
+              Columns = 2
+              Left = 8
+              Top = 6
+              Width = 186
+              Height = 41
+            end
+            object lblCnpjCpfSicoob: TLabel
+              Caption = 'CNPJ/CPF'
+              Left = 204
+              Top = 6
+            end
+            object dbeCnpjCpfSicoob: TDBEdit
+              DataField = 'CNPJ_CPF_FAVORECIDO'
+              Width = 140
+              Left = 204
+              Top = 21
+              Height = 21
+            end
           end
+        end
       end
       object PgCSicoob: TPageControl
         Align = alClient
         object TbSCreditoCCSicoob: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoSicoob: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object DBEdit156: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpeedButton29: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoSicoob: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornSicoob: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornSicoob: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornSicoob: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornSicoob: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornSicoob: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornSicoob: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornSicoob: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornSicoob: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
           object cxDBRadioGroup28: TDBRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 49
+            Width = 178
+            Height = 41
             Caption = ' Câmara de Compensação '
             Columns = 2
             DataField = 'CODIGO_COMPENSACAO'
@@ -3200,41 +6838,86 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '700'
               '018')
           end
+          object lblDBLookupComboBox1: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 196
+            Top = 49
+          end
           object DBLookupComboBox1: TDBLookupComboBox
-            Left = 470
-            Top = 60
+            Left = 196
+            Top = 64
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object lblDBLookupComboBox2: TLabel
+            Caption = 'Complemento Tipo Serviço'
+            Left = 506
+            Top = 49
           end
           object DBLookupComboBox2: TDBLookupComboBox
-            Left = 470
-            Top = 88
+            Left = 506
+            Top = 64
             Width = 300
             DataField = 'COMP_TIPO_SERVICO'
             ListSource = DS_CompTipoServicoPagto
             KeyField = 'COMP_TIPO_SERVICO'
             ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+            Height = 21
+          end
+          object lblDBLookupComboBox3: TLabel
+            Caption = 'Finalidade TED'
+            Left = 8
+            Top = 96
           end
           object DBLookupComboBox3: TDBLookupComboBox
-            Left = 470
-            Top = 116
+            Left = 8
+            Top = 111
             Width = 300
             DataField = 'FINALIDADE_TED'
             ListSource = DS_FinalidadeTedPagto
             KeyField = 'FINALIDADE_TED'
             ListField = 'DESCRICAO_FINALIDADE_TED'
+            Height = 21
           end
         end
         object TbSDupBancariaSicoob: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object RdGTipoLayoutSicoob: TRadioGroup
+          object lblCodBancoSicoobTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object DBEdtCodBancoFornSicoob: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpBBancoFornSicoob: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object LblBancoFornSicoob: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object RdGTipoLayoutSicoob: TRadioGroup
+            Left = 370
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -3244,33 +6927,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object Label296: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object EdtCodBarraSicoob: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpBCodigoBarraSicoob: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDBEdTipoCodBarSicoob: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object DBEdTipoCodBarSicoob: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object SpBTipoCodigoBarraSicoob: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -3278,13 +6968,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object LblTipoCodigoBarraSicoob: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridSicoob: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -3306,23 +6998,29 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object lblDBLookupComboBox4: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 468
+            Top = 96
+          end
           object DBLookupComboBox4: TDBLookupComboBox
-            Left = 470
-            Top = 220
+            Left = 468
+            Top = 111
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
           end
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
           object RdGTipoLayoutTributosSicoob: TRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -3330,214 +7028,479 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'Linha Digitável')
             ItemIndex = 0
           end
+          object lblEdtCodBarraSicoobCtaTriComCodigoBarra: TLabel
+            Caption = 'Código de Barra'
+            Left = 292
+            Top = 6
+          end
           object EdtCodBarraSicoobCtaTriComCodigoBarra: TDBEdit
-            Left = 8
-            Top = 64
+            Left = 292
+            Top = 21
             Width = 330
             MaxLength = 44
             DataField = 'CODIGO_BARRA_BOLETO'
+            Height = 21
           end
           object SpeedButton30: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 626
+            Top = 21
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
+          end
+          object lblEdtLinDig1SicoobCtaTriComCodigoBarra: TLabel
+            Caption = 'Linha Digitável'
+            Left = 8
+            Top = 53
           end
           object EdtLinDig1SicoobCtaTriComCodigoBarra: TDBEdit
             Left = 8
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            Height = 21
           end
           object EdtLinDig2SicoobCtaTriComCodigoBarra: TDBEdit
             Left = 108
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            Height = 21
           end
           object EdtLinDig3SicoobCtaTriComCodigoBarra: TDBEdit
             Left = 208
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            Height = 21
           end
           object EdtLinDig4SicoobCtaTriComCodigoBarra: TDBEdit
             Left = 308
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            Height = 21
           end
           object SpeedButton32: TSpeedButton
-            Left = 410
-            Top = 99
+            Left = 408
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtDataVencimentoSicoobCtaTriComCodigoBarra: TLabel
+            Caption = 'Data Vencimento'
+            Left = 441
+            Top = 53
+          end
           object EdtDataVencimentoSicoobCtaTriComCodigoBarra: TDBDateEdit
-            Left = 8
-            Top = 136
+            Left = 441
+            Top = 68
             Width = 100
             DataField = 'DATA_VENCIMENTO_BOLETO'
+            Height = 21
+          end
+          object lblDataPagamentoSicoobCtaTri: TLabel
+            Caption = 'Data Pagamento'
+            Left = 556
+            Top = 53
+          end
+          object edtDataPagamentoSicoobCtaTri: TDBDateEdit
+            DataField = 'DATA_PAGAMENTO_BOLETO'
+            Width = 100
+            Left = 556
+            Top = 68
+            Height = 21
+          end
+          object lblEdtValorSicoobCtaTriComCodigoBarra: TLabel
+            Caption = 'Valor'
+            Left = 666
+            Top = 53
           end
           object edtValorSicoobCtaTriComCodigoBarra: TDBEdit
-            Left = 120
-            Top = 136
+            Left = 666
+            Top = 68
             Width = 100
             ReadOnly = True
             DataField = 'VALOR'
+            Height = 21
+          end
+          object CkBPgtoFGTSSicoob: TDBCheckBox
+            Caption = 'Pagamento de FGTS'
+            DataField = 'PAGAMENTO_FGTS'
+            ValueChecked = '1'
+            ValueUnchecked = '0'
+            Left = 776
+            Top = 53
+            Width = 147
+            Height = 17
           end
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
+          object lblCodPagamentoSicoob: TLabel
+            Caption = 'Código Pagamento'
+            Left = 8
+            Top = 6
+          end
+          object Edt_CodigoPagamentoSicoob: TDBEdit
+            DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpBCodigoPagamentoSicoob: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Código de Pagamento'
+            ShowHint = True
+          end
+          object DBText25: TDBText
+            DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 17
+          end
+          object lblDBLookupComboBox5: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 370
+            Top = 6
+          end
           object DBLookupComboBox5: TDBLookupComboBox
-            Left = 470
-            Top = 4
+            Left = 370
+            Top = 21
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object rgTipoContribuinteSicoob: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '2'
+              '1'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 49
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaSicoob: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 49
+          end
+          object dbeCodReceitaSicoob: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 64
+            Height = 21
+          end
+          object lblIdContribuinteSicoob: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 49
+          end
+          object dbeIdContribuinteSicoob: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 64
+            Height = 21
+          end
+          object lblNomeContribuinteSicoob: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 115
+          end
+          object dbeNomeContribuinteSicoob: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 130
+            Height = 21
+          end
+          object lblReferenciaSicoob: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 115
+          end
+          object dbeReferenciaSicoob: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Width = 140
+            Left = 278
+            Top = 130
+            Height = 21
+          end
+          object lblIdFgtsSicoob: TLabel
+            Caption = 'Identificação do FGTS'
+            Left = 436
+            Top = 115
+          end
+          object dbeIdFgtsSicoob: TDBEdit
+            DataField = 'ID_FGTS'
+            Width = 140
+            Left = 436
+            Top = 130
+            Height = 21
+          end
+          object lblLacreSicoob: TLabel
+            Caption = 'Lacre Conectividade Social'
+            Left = 589
+            Top = 115
+          end
+          object dbeLacreSicoob: TDBEdit
+            DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+            Width = 100
+            Left = 589
+            Top = 130
+            Height = 21
+          end
+          object dbeDigLacreSicoob: TDBEdit
+            DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+            Width = 30
+            Left = 693
+            Top = 130
+            Height = 21
+          end
+          object lblExercicioSicoob: TLabel
+            Caption = 'Exercício'
+            Left = 772
+            Top = 115
+          end
+          object dbeExercicioSicoob: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 90
+            Left = 772
+            Top = 130
+            Height = 21
+          end
+          object lblOutrasEntidadesSicoob: TLabel
+            Caption = 'Valor Outras Entidades'
+            Left = 8
+            Top = 157
+          end
+          object dbeOutrasEntidadesSicoob: TDBEdit
+            DataField = 'VALOR_OUTRAS_ENTIDADES'
+            Width = 110
+            Left = 8
+            Top = 172
+            Height = 21
           end
         end
       end
     end
     object tabSofisa: TTabSheet
       Caption = 'Sofisa'
-      object cmbSofisaModalidade: TDBLookupComboBox
-        Left = 420
-        Top = 560
-        Width = 300
-        DataField = 'MODALIDADE_PAGAMENTO'
-        ListSource = DS_ModalidadePagFor
-        KeyField = 'MODALIDADE_PAGAMENTO'
-        ListField = 'DESCRICAO_MODALIDADE'
-      end
-      object edtSofisaBancoFornecedor: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 2632
-      end
-      object btnSofisaBancoFornecedor: TSpeedButton
-        Left = 760
-        Top = 2660
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object edtSofisaBancoFornecedorTT: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 2688
-      end
-      object btnSofisaBancoTT: TSpeedButton
-        Left = 760
-        Top = 2716
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object LblBancoFornSofisa: TLabel
-        Caption = ''
-        Left = 560
-        Top = 2744
-      end
-      object ComLed12: TComLed
-        Left = 420
-        Top = 2772
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblSofisaLeitorCodBarraDesativado: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 2800
-      end
-      object edtSofisaTributoCodPagamento: TDBEdit
-        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
-        Left = 420
-        Top = 2828
-      end
-      object btnSofisaTributoCodPagamento: TSpeedButton
-        Left = 760
-        Top = 2856
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Código de Pagamento'
-        ShowHint = True
-      end
-      object ettSofisaTributoCodPagamento: TDBText
-        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
-        Left = 560
-        Top = 2884
-      end
-      object edtSofisaFavorecido: TDBEdit
-        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
-        Left = 420
-        Top = 2912
-        CharCase = ecUpperCase
-      end
-      object ckb_Sofisa_tipo_chave_pix: TDBRadioGroup
-        DataField = 'TIPO_CHAVE'
-        Items.Strings = (
-          'Telefone'
-          'E-mail'
-          'CPF/CNPJ'
-          'Chave Aleatória')
-        Values.Strings = (
-          '01'
-          '02'
-          '03'
-          '04')
-        Left = 420
-        Top = 2968
-      end
-      object edt_Sofisa_chave_pix: TDBMemo
-        DataField = 'CHAVE_PIX'
-        Left = 420
-        Top = 2968
-      end
-      object cxDBCheckBox1: TDBCheckBox
-        Caption = 'Pagamento de FGTS'
-        DataField = 'PAGAMENTO_FGTS'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
-        Left = 420
-        Top = 2996
-      end
       object pnlExtrastabSofisa: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 109
         BevelOuter = bvNone
-          object pnlSofisaFavorecido: TPanel
+        object lblModalidadeSofisa: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
+        object cmbSofisaModalidade: TDBLookupComboBox
+          Left = 8
+          Top = 21
+          Width = 300
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorSofisa: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorSofisa: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed12: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblSofisaLeitorCodBarraDesativado: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
+        end
+        object pnlSofisaFavorecido: TPanel
+          Left = 8
+          Top = 48
+          Width = 487
+          Height = 57
+          BevelOuter = bvNone
+          object lblFavorecidoSofisa: TLabel
+            Caption = 'Favorecido'
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            Top = 6
           end
+          object edtSofisaFavorecido: TDBEdit
+            DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+            Left = 8
+            Top = 21
+            CharCase = ecUpperCase
+            Width = 121
+            Height = 21
+          end
+          object rgTipoPessoaSofisa: TDBRadioGroup
+            Caption = 'Tipo Pessoa'
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+            Columns = 2
+            Left = 139
+            Top = 6
+            Width = 186
+            Height = 41
+          end
+          object lblCnpjCpfSofisa: TLabel
+            Caption = 'CNPJ/CPF'
+            Left = 335
+            Top = 6
+          end
+          object dbeCnpjCpfSofisa: TDBEdit
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+            Width = 140
+            Left = 335
+            Top = 21
+            Height = 21
+          end
+        end
       end
       object pgcSofisaTipoDocumentos: TPageControl
         Align = alClient
         object tabSofisaContaCorrente: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoSofisa: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object edtSofisaBancoFornecedor: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnSofisaBancoFornecedor: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoSofisa: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornSofisa: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornSofisa: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornSofisa: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornSofisa: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornSofisa: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornSofisa: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornSofisa: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornSofisa: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
           object rgpSofisaCamaraCompensacao: TDBRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 49
+            Width = 178
+            Height = 41
             Caption = ' Câmara de Compensação '
             Columns = 2
             DataField = 'CODIGO_COMPENSACAO'
@@ -3548,41 +7511,86 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '700'
               '018')
           end
+          object lblDBLookupComboBox6: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 196
+            Top = 49
+          end
           object DBLookupComboBox6: TDBLookupComboBox
-            Left = 470
-            Top = 60
+            Left = 196
+            Top = 64
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object lblDBLookupComboBox7: TLabel
+            Caption = 'Complemento Tipo Serviço'
+            Left = 506
+            Top = 49
           end
           object DBLookupComboBox7: TDBLookupComboBox
-            Left = 470
-            Top = 88
+            Left = 506
+            Top = 64
             Width = 300
             DataField = 'COMP_TIPO_SERVICO'
             ListSource = DS_CompTipoServicoPagto
             KeyField = 'COMP_TIPO_SERVICO'
             ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+            Height = 21
+          end
+          object lblDBLookupComboBox8: TLabel
+            Caption = 'Finalidade TED'
+            Left = 8
+            Top = 96
           end
           object DBLookupComboBox8: TDBLookupComboBox
-            Left = 470
-            Top = 116
+            Left = 8
+            Top = 111
             Width = 300
             DataField = 'FINALIDADE_TED'
             ListSource = DS_FinalidadeTedPagto
             KeyField = 'FINALIDADE_TED'
             ListField = 'DESCRICAO_FINALIDADE_TED'
+            Height = 21
           end
         end
         object tabSofisaTT: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgpSofisaTipoLayout: TRadioGroup
+          object lblCodBancoSofisaTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object edtSofisaBancoFornecedorTT: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnSofisaBancoTT: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object LblBancoFornSofisa: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object rgpSofisaTipoLayout: TRadioGroup
+            Left = 370
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -3592,33 +7600,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblSofisaCodBarras: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtSofisaCodBarraTT: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object btnSofisaCodBarraLimpa: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtSofisaTipoCodBarraTT: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object edtSofisaTipoCodBarraTT: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object btnSofisaTipoCodigoBarra: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -3626,13 +7641,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object LblTipoCodigoBarraSofisa: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridSofisa: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -3654,23 +7671,29 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object lblDBLookupComboBox9: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 468
+            Top = 96
+          end
           object DBLookupComboBox9: TDBLookupComboBox
-            Left = 470
-            Top = 220
+            Left = 468
+            Top = 111
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
           end
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
           object RdGTipoLayoutTributosSofisa: TRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -3678,206 +7701,568 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'Linha Digitável')
             ItemIndex = 0
           end
+          object lblEdtCodBarraSofisaCtaTriComCodigoBarra: TLabel
+            Caption = 'Código de Barra'
+            Left = 292
+            Top = 6
+          end
           object EdtCodBarraSofisaCtaTriComCodigoBarra: TDBEdit
-            Left = 8
-            Top = 64
+            Left = 292
+            Top = 21
             Width = 330
             MaxLength = 44
             DataField = 'CODIGO_BARRA_BOLETO'
+            Height = 21
           end
           object btnCodBarraSofisaCtaTriComCodigoBarra: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 626
+            Top = 21
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
+          end
+          object lblEdtLinDig1SofisaCtaTriComCodigoBarra: TLabel
+            Caption = 'Linha Digitável'
+            Left = 8
+            Top = 53
           end
           object EdtLinDig1SofisaCtaTriComCodigoBarra: TDBEdit
             Left = 8
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            Height = 21
           end
           object EdtLinDig2SofisaCtaTriComCodigoBarra: TDBEdit
             Left = 108
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            Height = 21
           end
           object EdtLinDig3SofisaCtaTriComCodigoBarra: TDBEdit
             Left = 208
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            Height = 21
           end
           object EdtLinDig4SofisaCtaTriComCodigoBarra: TDBEdit
             Left = 308
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            Height = 21
           end
           object btnSofisaCodBrrasLimpaLinhaDigitavel: TSpeedButton
-            Left = 410
-            Top = 99
+            Left = 408
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtDataVencimentoSofisaCtaTriComCodigoBarra: TLabel
+            Caption = 'Data Vencimento'
+            Left = 441
+            Top = 53
+          end
           object EdtDataVencimentoSofisaCtaTriComCodigoBarra: TDBDateEdit
-            Left = 8
-            Top = 136
+            Left = 441
+            Top = 68
             Width = 100
             DataField = 'DATA_VENCIMENTO_BOLETO'
+            Height = 21
+          end
+          object lblDataPagamentoSofisaCtaTri: TLabel
+            Caption = 'Data Pagamento'
+            Left = 556
+            Top = 53
+          end
+          object edtDataPagamentoSofisaCtaTri: TDBDateEdit
+            DataField = 'DATA_PAGAMENTO_BOLETO'
+            Width = 100
+            Left = 556
+            Top = 68
+            Height = 21
+          end
+          object lblEdtValorSofisaCtaTriComCodigoBarra: TLabel
+            Caption = 'Valor'
+            Left = 666
+            Top = 53
           end
           object edtValorSofisaCtaTriComCodigoBarra: TDBEdit
-            Left = 120
-            Top = 136
+            Left = 666
+            Top = 68
             Width = 100
             ReadOnly = True
             DataField = 'VALOR'
+            Height = 21
+          end
+          object cxDBCheckBox1: TDBCheckBox
+            Caption = 'Pagamento de FGTS'
+            DataField = 'PAGAMENTO_FGTS'
+            ValueChecked = '1'
+            ValueUnchecked = '0'
+            Left = 776
+            Top = 53
+            Width = 147
+            Height = 17
           end
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
+          object lblCodPagamentoSofisa: TLabel
+            Caption = 'Código Pagamento'
+            Left = 8
+            Top = 6
+          end
+          object edtSofisaTributoCodPagamento: TDBEdit
+            DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnSofisaTributoCodPagamento: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Código de Pagamento'
+            ShowHint = True
+          end
+          object ettSofisaTributoCodPagamento: TDBText
+            DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 17
+          end
+          object lblDBLookupComboBox10: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 370
+            Top = 6
+          end
           object DBLookupComboBox10: TDBLookupComboBox
-            Left = 470
-            Top = 4
+            Left = 370
+            Top = 21
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object rgTipoContribuinteSofisa: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '2'
+              '1'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 49
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaSofisa: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 49
+          end
+          object dbeCodReceitaSofisa: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 64
+            Height = 21
+          end
+          object lblIdContribuinteSofisa: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 49
+          end
+          object dbeIdContribuinteSofisa: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 64
+            Height = 21
+          end
+          object lblNomeContribuinteSofisa: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 115
+          end
+          object dbeNomeContribuinteSofisa: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 130
+            Height = 21
+          end
+          object lblReferenciaSofisa: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 115
+          end
+          object dbeReferenciaSofisa: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Width = 140
+            Left = 278
+            Top = 130
+            Height = 21
+          end
+          object lblIdFgtsSofisa: TLabel
+            Caption = 'Identificação do FGTS'
+            Left = 436
+            Top = 115
+          end
+          object dbeIdFgtsSofisa: TDBEdit
+            DataField = 'ID_FGTS'
+            Width = 140
+            Left = 436
+            Top = 130
+            Height = 21
+          end
+          object lblLacreSofisa: TLabel
+            Caption = 'Lacre Conectividade Social'
+            Left = 589
+            Top = 115
+          end
+          object dbeLacreSofisa: TDBEdit
+            DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+            Width = 100
+            Left = 589
+            Top = 130
+            Height = 21
+          end
+          object dbeDigLacreSofisa: TDBEdit
+            DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+            Width = 30
+            Left = 693
+            Top = 130
+            Height = 21
+          end
+          object lblExercicioSofisa: TLabel
+            Caption = 'Exercício'
+            Left = 772
+            Top = 115
+          end
+          object dbeExercicioSofisa: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 90
+            Left = 772
+            Top = 130
+            Height = 21
+          end
+          object lblOutrasEntidadesSofisa: TLabel
+            Caption = 'Valor Outras Entidades'
+            Left = 8
+            Top = 157
+          end
+          object dbeOutrasEntidadesSofisa: TDBEdit
+            DataField = 'VALOR_OUTRAS_ENTIDADES'
+            Width = 110
+            Left = 8
+            Top = 172
+            Height = 21
           end
         end
         object tabSofisaPIX: TTabSheet
           Caption = 'PIX'
+          object ckb_Sofisa_tipo_chave_pix: TDBRadioGroup
+            DataField = 'TIPO_CHAVE'
+            Items.Strings = (
+              'Telefone'
+              'E-mail'
+              'CPF/CNPJ'
+              'Chave Aleatória')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04')
+            Left = 8
+            Top = 6
+            Caption = 'Tipo de Chave'
+            Width = 145
+            Height = 98
+          end
+          object lblChaveSofisa: TLabel
+            Caption = 'Chave Pix'
+            Left = 163
+            Top = 6
+          end
+          object edt_Sofisa_chave_pix: TDBMemo
+            DataField = 'CHAVE_PIX'
+            Left = 163
+            Top = 21
+            Width = 300
+            Height = 60
+          end
+          object rgTipoContaPixSofisa: TDBRadioGroup
+            Caption = 'Tipo de Conta'
+            DataField = 'TIPO_CONTA'
+            Items.Strings = (
+              'Conta Corrente'
+              'Conta Pagamento'
+              'Conta Poupança')
+            Values.Strings = (
+              '01'
+              '02'
+              '03')
+            Columns = 3
+            Left = 473
+            Top = 6
+            Width = 412
+            Height = 41
+          end
         end
       end
     end
     object tabBanrisul: TTabSheet
       Caption = 'Banrisul'
-      object cmbBanrisulModalidade: TDBLookupComboBox
-        Left = 420
-        Top = 560
-        Width = 300
-        DataField = 'MODALIDADE_PAGAMENTO'
-        ListSource = DS_ModalidadePagFor
-        KeyField = 'MODALIDADE_PAGAMENTO'
-        ListField = 'DESCRICAO_MODALIDADE'
-      end
-      object edtBanrisulBancoFornecedor: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 3024
-      end
-      object btnBanrisulBancoFornecedor: TSpeedButton
-        Left = 760
-        Top = 3052
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object edtBanrisulAgenciaFornecedor: TDBEdit
-        DataField = 'CODIGO_AGENCIA_FORNECEDOR'
-        Left = 420
-        Top = 3080
-      end
-      object edtBanrisulDigitoAgenciaFornecedor: TDBEdit
-        DataField = 'DIGITO_AGENCIA_FORNECEDOR'
-        Left = 420
-        Top = 3108
-      end
-      object edtBanrisulContaCorrenteFornecedor: TDBEdit
-        DataField = 'CONTA_CORRENTE_FORNECEDOR'
-        Left = 420
-        Top = 3136
-      end
-      object edtBanrisulDigitoContaCorrenteFornecedor: TDBEdit
-        DataField = 'DIGITO_CONTA_FORNECEDOR'
-        Left = 420
-        Top = 3164
-      end
-      object edtBanrisulBancoFornecedorTT: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 3192
-      end
-      object btnBanrisulBancoTT: TSpeedButton
-        Left = 760
-        Top = 3220
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object LblBancoFornBanrisul: TLabel
-        Caption = ''
-        Left = 560
-        Top = 3248
-      end
-      object ComLed13: TComLed
-        Left = 420
-        Top = 3276
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblBanrisulLeitorCodBarraDesativado: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 3304
-      end
-      object edtBanrisulTributoCodPagamento: TDBEdit
-        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
-        Left = 420
-        Top = 3332
-      end
-      object btnBanrisulTributoCodPagamento: TSpeedButton
-        Left = 760
-        Top = 3360
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Código de Pagamento'
-        ShowHint = True
-      end
-      object ettBanrisulTributoCodPagamento: TDBText
-        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
-        Left = 560
-        Top = 3388
-      end
-      object edtBanrisulFavorecido: TDBEdit
-        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
-        Left = 420
-        Top = 3416
-        CharCase = ecUpperCase
-      end
-      object cxDBCheckBox2: TDBCheckBox
-        Caption = 'Pagamento de FGTS'
-        DataField = 'PAGAMENTO_FGTS'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
-        Left = 420
-        Top = 3444
-      end
       object pnlExtrastabBanrisul: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 109
         BevelOuter = bvNone
-          object PnlBanrisulFavorecido: TPanel
+        object lblModalidadeBanrisul: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
+        object cmbBanrisulModalidade: TDBLookupComboBox
+          Left = 8
+          Top = 21
+          Width = 300
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorBanrisul: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorBanrisul: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed13: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblBanrisulLeitorCodBarraDesativado: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
+        end
+        object PnlBanrisulFavorecido: TPanel
+          Left = 8
+          Top = 48
+          Width = 487
+          Height = 57
+          BevelOuter = bvNone
+          object lblFavorecidoBanrisul: TLabel
+            Caption = 'Favorecido'
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            Top = 6
+          end
+          object edtBanrisulFavorecido: TDBEdit
+            DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+            Left = 8
+            Top = 21
+            CharCase = ecUpperCase
+            Width = 121
+            Height = 21
+          end
+          object rgTipoPessoaBanrisul: TDBRadioGroup
+            Caption = 'Tipo Pessoa'
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+            Columns = 2
+            Left = 139
+            Top = 6
+            Width = 186
+            Height = 41
+          end
+          object lblCnpjCpfBanrisul: TLabel
+            Caption = 'CNPJ/CPF'
+            Left = 335
+            Top = 6
+          end
+          object dbeCnpjCpfBanrisul: TDBEdit
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+            Width = 140
+            Left = 335
+            Top = 21
+            Height = 21
+          end
+        end
+      end
+      object pgcBanrisulTipoDocumentos: TPageControl
+        Align = alClient
+        object tabBanrisulContaCorrente: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoBanrisul: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object edtBanrisulBancoFornecedor: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnBanrisulBancoFornecedor: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoBanrisul: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornBanrisul: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object edtBanrisulAgenciaFornecedor: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Left = 370
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblDigAgFornBanrisul: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object edtBanrisulDigitoAgenciaFornecedor: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Left = 519
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblContaFornBanrisul: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 650
+            Top = 6
+          end
+          object edtBanrisulContaCorrenteFornecedor: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Left = 650
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblDigContaFornBanrisul: TLabel
+            Caption = 'Dígito'
+            Left = 826
+            Top = 6
+          end
+          object edtBanrisulDigitoContaCorrenteFornecedor: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Left = 826
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object lblCkb_Banrisul_tipo_do_pagamento: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 8
+            Top = 49
+          end
+          object ckb_Banrisul_tipo_do_pagamento: TDBLookupComboBox
+            Left = 8
+            Top = 64
+            Width = 300
+            DataField = 'FINALIDADE_DOC'
+            ListSource = DS_FinalidadeDocPagto
+            KeyField = 'FINALIDADE_DOC'
+            ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object lblCmbBanrisulComplementoTipoServico: TLabel
+            Caption = 'Complemento Tipo Serviço'
+            Left = 318
+            Top = 49
+          end
+          object cmbBanrisulComplementoTipoServico: TDBLookupComboBox
+            Left = 318
+            Top = 64
+            Width = 300
+            DataField = 'COMP_TIPO_SERVICO'
+            ListSource = DS_CompTipoServicoPagto
+            KeyField = 'COMP_TIPO_SERVICO'
+            ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+            Height = 21
+          end
+          object lblCmbBanrisulFinalidadeTed: TLabel
+            Caption = 'Finalidade TED'
+            Left = 628
+            Top = 49
+          end
+          object cmbBanrisulFinalidadeTed: TDBLookupComboBox
+            Left = 628
+            Top = 64
+            Width = 300
+            DataField = 'FINALIDADE_TED'
+            ListSource = DS_FinalidadeTedPagto
+            KeyField = 'FINALIDADE_TED'
+            ListField = 'DESCRICAO_FINALIDADE_TED'
+            Height = 21
           end
           object rgpBanrisulCamaraCompensacao: TDBRadioGroup
             DataField = 'CODIGO_COMPENSACAO'
@@ -3890,7 +8275,9 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '018'
               '009')
             Left = 8
-            Top = 32
+            Top = 91
+            Width = 71
+            Height = 79
           end
           object ckb_Banrisul_tipo_chave_pix: TDBRadioGroup
             DataField = 'TIPO_CHAVE'
@@ -3906,54 +8293,59 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '03'
               '04'
               '05')
-            Left = 8
-            Top = 60
+            Left = 89
+            Top = 91
+            Caption = 'Tipo de Chave'
+            Width = 145
+            Height = 117
+          end
+          object lblChaveBanrisul: TLabel
+            Caption = 'Chave Pix'
+            Left = 244
+            Top = 91
           end
           object edt_Banrisul_chave_pix: TDBMemo
             DataField = 'CHAVE_PIX'
-            Left = 8
-            Top = 88
-          end
-      end
-      object pgcBanrisulTipoDocumentos: TPageControl
-        Align = alClient
-        object tabBanrisulContaCorrente: TTabSheet
-          Caption = 'Crédito em Conta Corrente'
-          object ckb_Banrisul_tipo_do_pagamento: TDBLookupComboBox
-            Left = 470
-            Top = 60
+            Left = 244
+            Top = 106
             Width = 300
-            DataField = 'FINALIDADE_DOC'
-            ListSource = DS_FinalidadeDocPagto
-            KeyField = 'FINALIDADE_DOC'
-            ListField = 'DESCRICAO_FINALIDADE_DOC'
-          end
-          object cmbBanrisulComplementoTipoServico: TDBLookupComboBox
-            Left = 470
-            Top = 88
-            Width = 300
-            DataField = 'COMP_TIPO_SERVICO'
-            ListSource = DS_CompTipoServicoPagto
-            KeyField = 'COMP_TIPO_SERVICO'
-            ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
-          end
-          object cmbBanrisulFinalidadeTed: TDBLookupComboBox
-            Left = 470
-            Top = 116
-            Width = 300
-            DataField = 'FINALIDADE_TED'
-            ListSource = DS_FinalidadeTedPagto
-            KeyField = 'FINALIDADE_TED'
-            ListField = 'DESCRICAO_FINALIDADE_TED'
+            Height = 60
           end
         end
         object tabBanrisulTT: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgpBanrisulTipoLayout: TRadioGroup
+          object lblCodBancoBanrisulTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object edtBanrisulBancoFornecedorTT: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnBanrisulBancoTT: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object LblBancoFornBanrisul: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object rgpBanrisulTipoLayout: TRadioGroup
+            Left = 370
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -3963,33 +8355,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblBanrisulCodBarras: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtBanrisulCodBarraTT: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object btnBanrisulCodBarraLimpa: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtBanrisulTipoCodBarraTT: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object edtBanrisulTipoCodBarraTT: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object btnBanrisulTipoCodigoBarra: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -3997,13 +8396,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object LblTipoCodigoBarraBanrisul: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridBanrisul: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -4025,23 +8426,29 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object lblCmbBanrisulTipoPagamento: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 468
+            Top = 96
+          end
           object cmbBanrisulTipoPagamento: TDBLookupComboBox
-            Left = 470
-            Top = 220
+            Left = 468
+            Top = 111
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
           end
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
           object RdGTipoLayoutTributosBanrisul: TRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -4049,174 +8456,485 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'Linha Digitável')
             ItemIndex = 0
           end
+          object lblEdtCodBarraBanrisulCtaTriComCodigoBarra: TLabel
+            Caption = 'Código de Barra'
+            Left = 292
+            Top = 6
+          end
           object EdtCodBarraBanrisulCtaTriComCodigoBarra: TDBEdit
-            Left = 8
-            Top = 64
+            Left = 292
+            Top = 21
             Width = 330
             MaxLength = 44
             DataField = 'CODIGO_BARRA_BOLETO'
+            Height = 21
           end
           object SpeedButton39: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 626
+            Top = 21
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
+          end
+          object lblEdtLinDig1BanrisulCtaTriComCodigoBarra: TLabel
+            Caption = 'Linha Digitável'
+            Left = 8
+            Top = 53
           end
           object EdtLinDig1BanrisulCtaTriComCodigoBarra: TDBEdit
             Left = 8
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            Height = 21
           end
           object edtLinDig2BanrisulCtaTriComCodigoBarra: TDBEdit
             Left = 108
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            Height = 21
           end
           object edtLinDig3BanrisulCtaTriComCodigoBarra: TDBEdit
             Left = 208
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            Height = 21
           end
           object edtLinDig4BanrisulCtaTriComCodigoBarra: TDBEdit
             Left = 308
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            Height = 21
           end
           object btnBanrisulCodBrrasLimpaLinhaDigitavel: TSpeedButton
-            Left = 410
-            Top = 99
+            Left = 408
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtDataVencimentoBanrisulCtaTriComCodigoBarra: TLabel
+            Caption = 'Data Vencimento'
+            Left = 441
+            Top = 53
+          end
           object edtDataVencimentoBanrisulCtaTriComCodigoBarra: TDBDateEdit
-            Left = 8
-            Top = 136
+            Left = 441
+            Top = 68
             Width = 100
             DataField = 'DATA_VENCIMENTO_BOLETO'
+            Height = 21
+          end
+          object lblDataPagamentoBanrisulCtaTri: TLabel
+            Caption = 'Data Pagamento'
+            Left = 556
+            Top = 53
+          end
+          object edtDataPagamentoBanrisulCtaTri: TDBDateEdit
+            DataField = 'DATA_PAGAMENTO_BOLETO'
+            Width = 100
+            Left = 556
+            Top = 68
+            Height = 21
+          end
+          object lblEdtValorBanrisulCtaTriComCodigoBarra: TLabel
+            Caption = 'Valor'
+            Left = 666
+            Top = 53
           end
           object edtValorBanrisulCtaTriComCodigoBarra: TDBEdit
-            Left = 120
-            Top = 136
+            Left = 666
+            Top = 68
             Width = 100
             ReadOnly = True
             DataField = 'VALOR'
+            Height = 21
+          end
+          object cxDBCheckBox2: TDBCheckBox
+            Caption = 'Pagamento de FGTS'
+            DataField = 'PAGAMENTO_FGTS'
+            ValueChecked = '1'
+            ValueUnchecked = '0'
+            Left = 776
+            Top = 53
+            Width = 147
+            Height = 17
           end
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
+          object lblCodPagamentoBanrisul: TLabel
+            Caption = 'Código Pagamento'
+            Left = 8
+            Top = 6
+          end
+          object edtBanrisulTributoCodPagamento: TDBEdit
+            DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnBanrisulTributoCodPagamento: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Código de Pagamento'
+            ShowHint = True
+          end
+          object ettBanrisulTributoCodPagamento: TDBText
+            DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 17
+          end
+          object lblCmBanrisulTributoTipoPagamento: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 370
+            Top = 6
+          end
           object cmBanrisulTributoTipoPagamento: TDBLookupComboBox
-            Left = 470
-            Top = 4
+            Left = 370
+            Top = 21
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object rgTipoContribuinteBanrisul: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '2'
+              '1'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 49
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaBanrisul: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 49
+          end
+          object dbeCodReceitaBanrisul: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 64
+            Height = 21
+          end
+          object lblIdContribuinteBanrisul: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 49
+          end
+          object dbeIdContribuinteBanrisul: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 64
+            Height = 21
+          end
+          object lblNomeContribuinteBanrisul: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 115
+          end
+          object dbeNomeContribuinteBanrisul: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 130
+            Height = 21
+          end
+          object lblReferenciaBanrisul: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 115
+          end
+          object dbeReferenciaBanrisul: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Width = 140
+            Left = 278
+            Top = 130
+            Height = 21
+          end
+          object lblIdFgtsBanrisul: TLabel
+            Caption = 'Identificação do FGTS'
+            Left = 436
+            Top = 115
+          end
+          object dbeIdFgtsBanrisul: TDBEdit
+            DataField = 'ID_FGTS'
+            Width = 140
+            Left = 436
+            Top = 130
+            Height = 21
+          end
+          object lblLacreBanrisul: TLabel
+            Caption = 'Lacre Conectividade Social'
+            Left = 589
+            Top = 115
+          end
+          object dbeLacreBanrisul: TDBEdit
+            DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+            Width = 100
+            Left = 589
+            Top = 130
+            Height = 21
+          end
+          object dbeDigLacreBanrisul: TDBEdit
+            DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+            Width = 30
+            Left = 693
+            Top = 130
+            Height = 21
+          end
+          object lblExercicioBanrisul: TLabel
+            Caption = 'Exercício'
+            Left = 772
+            Top = 115
+          end
+          object dbeExercicioBanrisul: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 90
+            Left = 772
+            Top = 130
+            Height = 21
+          end
+          object lblOutrasEntidadesBanrisul: TLabel
+            Caption = 'Valor Outras Entidades'
+            Left = 8
+            Top = 157
+          end
+          object dbeOutrasEntidadesBanrisul: TDBEdit
+            DataField = 'VALOR_OUTRAS_ENTIDADES'
+            Width = 110
+            Left = 8
+            Top = 172
+            Height = 21
           end
         end
       end
     end
     object tabSafra: TTabSheet
       Caption = 'Safra'
-      object cmbSafraModalidade: TDBLookupComboBox
-        Left = 420
-        Top = 560
-        Width = 300
-        DataField = 'MODALIDADE_PAGAMENTO'
-        ListSource = DS_ModalidadePagFor
-        KeyField = 'MODALIDADE_PAGAMENTO'
-        ListField = 'DESCRICAO_MODALIDADE'
-      end
-      object edtSafraBancoFornecedor: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 3472
-      end
-      object btnSafraBancoFornecedor: TSpeedButton
-        Left = 760
-        Top = 3500
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object edtSafraBancoFornecedorTT: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 3528
-      end
-      object btnSafraBancoTT: TSpeedButton
-        Left = 760
-        Top = 3556
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object LblBancoFornSafra: TLabel
-        Caption = ''
-        Left = 560
-        Top = 3584
-      end
-      object ComLed14: TComLed
-        Left = 420
-        Top = 3612
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object lblSafraLeitorCodBarraDesativado: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 3640
-      end
-      object edtSafraFavorecido: TDBEdit
-        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
-        Left = 420
-        Top = 3668
-        CharCase = ecUpperCase
-      end
       object pnlExtrastabSafra: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 109
         BevelOuter = bvNone
-          object PnlSafraFavorecido: TPanel
+        object lblModalidadeSafra: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
+        object cmbSafraModalidade: TDBLookupComboBox
+          Left = 8
+          Top = 21
+          Width = 300
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorSafra: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorSafra: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLed14: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object lblSafraLeitorCodBarraDesativado: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
+        end
+        object PnlSafraFavorecido: TPanel
+          Left = 8
+          Top = 48
+          Width = 487
+          Height = 57
+          BevelOuter = bvNone
+          object lblFavorecidoSafra: TLabel
+            Caption = 'Favorecido'
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            Top = 6
           end
+          object edtSafraFavorecido: TDBEdit
+            DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+            Left = 8
+            Top = 21
+            CharCase = ecUpperCase
+            Width = 121
+            Height = 21
+          end
+          object rgTipoPessoaSafra: TDBRadioGroup
+            Caption = 'Tipo Pessoa'
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+            Columns = 2
+            Left = 139
+            Top = 6
+            Width = 186
+            Height = 41
+          end
+          object lblCnpjCpfSafra: TLabel
+            Caption = 'CNPJ/CPF'
+            Left = 335
+            Top = 6
+          end
+          object dbeCnpjCpfSafra: TDBEdit
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+            Width = 140
+            Left = 335
+            Top = 21
+            Height = 21
+          end
+        end
       end
       object pgcSafraTipoDocumentos: TPageControl
         Align = alClient
         object tabSafraContaCorrente: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoSafra: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object edtSafraBancoFornecedor: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnSafraBancoFornecedor: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoSafra: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornSafra: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornSafra: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornSafra: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornSafra: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornSafra: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornSafra: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornSafra: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornSafra: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
           object pnlSafraCamaraCompensacao: TPanel
             Left = 8
-            Top = 4
-            Width = 300
-            Height = 48
+            Top = 49
+            Width = 201
+            Height = 57
             BevelOuter = bvNone
             object rgpSafraCamaraCompensacao: TDBRadioGroup
               Left = 8
-              Top = 4
-              Width = 250
-              Height = 40
+              Top = 6
+              Width = 181
+              Height = 41
               Caption = ' Câmara de Compensação '
               Columns = 3
               DataField = 'CODIGO_COMPENSACAO'
@@ -4231,9 +8949,9 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object rgSafraTipoDocumento: TDBRadioGroup
-            Left = 8
-            Top = 56
-            Width = 380
+            Left = 219
+            Top = 49
+            Width = 568
             Height = 60
             Caption = ' Tipo Documento '
             Columns = 4
@@ -4257,8 +8975,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object rgSafraCodigoOcorrencia: TDBRadioGroup
             Left = 8
-            Top = 120
-            Width = 380
+            Top = 115
+            Width = 328
             Height = 60
             Caption = ' Código Ocorrência '
             Columns = 3
@@ -4281,11 +8999,38 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSafraTitulo: TTabSheet
           Caption = 'Liquidação de Títulos em Carteira de Cobrança'
-          object rgpSafraTipoLayout: TRadioGroup
+          object lblCodBancoSafraTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object edtSafraBancoFornecedorTT: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object btnSafraBancoTT: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object LblBancoFornSafra: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object rgpSafraTipoLayout: TRadioGroup
+            Left = 370
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -4295,33 +9040,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblSafraCodBarras: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object edtSafraCodBarraTT: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object btnSafraCodBarraLimpa: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtSafraTipoCodBarraTT: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object edtSafraTipoCodBarraTT: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object btnSafraTipoCodigoBarra: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -4329,13 +9081,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object LblTipoCodigoBarraSafra: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridSafra: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -4358,10 +9112,10 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object rgSafraTipoDocumentoTT: TDBRadioGroup
-            Left = 470
-            Top = 4
-            Width = 300
-            Height = 90
+            Left = 468
+            Top = 96
+            Width = 292
+            Height = 98
             Caption = ' Tipo Documento '
             Columns = 2
             DataField = 'TIPO_DOCUMENTO'
@@ -4383,10 +9137,10 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'NP')
           end
           object rgSafraCodigoOcorrenciaTT: TDBRadioGroup
-            Left = 470
-            Top = 100
-            Width = 300
-            Height = 80
+            Left = 8
+            Top = 222
+            Width = 224
+            Height = 79
             Caption = ' Código Ocorrência '
             Columns = 2
             DataField = 'INDICATIVO_FORMA_PAGAMENTO'
@@ -4410,123 +9164,197 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
     end
     object TabSicredi: TTabSheet
       Caption = 'Sicredi'
-      object LkCSicrediModalidade: TDBLookupComboBox
-        Left = 420
-        Top = 560
-        Width = 300
-        DataField = 'MODALIDADE_PAGAMENTO'
-        ListSource = DS_ModalidadePagFor
-        KeyField = 'MODALIDADE_PAGAMENTO'
-        ListField = 'DESCRICAO_MODALIDADE'
-      end
-      object Edt_CredioBancoFornecedorSicredi: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 3696
-      end
-      object SpB_CredioBancoFornecedorSicredi: TSpeedButton
-        Left = 760
-        Top = 3724
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object DBEdt_CodBancoFornSicredi: TDBEdit
-        DataField = 'CODIGO_BANCO_FORNECEDOR'
-        Left = 420
-        Top = 3752
-      end
-      object SpB_BancoFornSicredi: TSpeedButton
-        Left = 760
-        Top = 3780
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Banco'
-        ShowHint = True
-      end
-      object LblBancoFornSicredi: TLabel
-        Caption = ''
-        Left = 560
-        Top = 3808
-      end
-      object ComLedSicredi: TComLed
-        Left = 420
-        Top = 3864
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object Lbl_CodBarSicredi: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 3892
-      end
-      object ComLedCtoSicredi: TComLed
-        Left = 420
-        Top = 3920
-        ComPort = ComPortLeitor
-        LedSignal = lsConn
-        Kind = lkGreenLight
-      end
-      object LblCodBarCtoSicredi: TLabel
-        Caption = 'Leitor CodBar'
-        Left = 560
-        Top = 3948
-      end
-      object EdtSicrediTributoCodPagamento: TDBEdit
-        DataField = 'CODIGO_PARAMETRO_PAG_INSS'
-        Left = 420
-        Top = 3976
-      end
-      object SpbSicrediTributoCodPagamento: TSpeedButton
-        Left = 760
-        Top = 4004
-        Width = 23
-        Height = 22
-        Hint = 'Pesquisa Código de Pagamento'
-        ShowHint = True
-      end
-      object TxtSicrediTributoCodPagamento: TDBText
-        DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
-        Left = 560
-        Top = 4032
-      end
-      object EdtSicrediFavorecido: TDBEdit
-        DataField = 'RAZAO_SOCIAL_FAVORECIDO'
-        Left = 420
-        Top = 4060
-        CharCase = ecUpperCase
-      end
-      object CkBPgtoFGTSSicredi: TDBCheckBox
-        Caption = 'Pagamento de FGTS'
-        DataField = 'PAGAMENTO_FGTS'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
-        Left = 420
-        Top = 4088
-      end
       object pnlExtrasTabSicredi: TPanel
-        Align = alBottom
-        Height = 120
+        Align = alTop
+        Height = 109
         BevelOuter = bvNone
-          object Pnl_FavorecidoCPF_CNPJSicredi: TPanel
+        object lblModalidadeSicredi: TLabel
+          Caption = 'Forma de Lançamento'
+          Left = 8
+          Top = 6
+        end
+        object LkCSicrediModalidade: TDBLookupComboBox
+          Left = 8
+          Top = 21
+          Width = 300
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+          Height = 21
+        end
+        object lblValorSicredi: TLabel
+          Caption = 'Valor'
+          Left = 318
+          Top = 6
+        end
+        object dbeValorSicredi: TDBEdit
+          DataField = 'VALOR'
+          Width = 110
+          Left = 318
+          Top = 21
+          Height = 21
+        end
+        object ComLedSicredi: TComLed
+          Left = 438
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object Lbl_CodBarSicredi: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 458
+          Top = 25
+        end
+        object ComLedCtoSicredi: TComLed
+          Left = 559
+          Top = 23
+          ComPort = ComPortLeitor
+          LedSignal = lsConn
+          Kind = lkGreenLight
+          Width = 16
+          Height = 16
+        end
+        object LblCodBarCtoSicredi: TLabel
+          Caption = 'Leitor CodBar'
+          Left = 579
+          Top = 25
+        end
+        object Pnl_FavorecidoCPF_CNPJSicredi: TPanel
+          Left = 8
+          Top = 48
+          Width = 487
+          Height = 57
+          BevelOuter = bvNone
+          object lblFavorecidoSicredi: TLabel
+            Caption = 'Favorecido'
             Left = 8
-            Top = 4
-            Width = 400
-            Height = 25
-            BevelOuter = bvNone
+            Top = 6
           end
+          object EdtSicrediFavorecido: TDBEdit
+            DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+            Left = 8
+            Top = 21
+            CharCase = ecUpperCase
+            Width = 121
+            Height = 21
+          end
+          object rgTipoPessoaSicredi: TDBRadioGroup
+            Caption = 'Tipo Pessoa'
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+            Columns = 2
+            Left = 139
+            Top = 6
+            Width = 186
+            Height = 41
+          end
+          object lblCnpjCpfSicredi: TLabel
+            Caption = 'CNPJ/CPF'
+            Left = 335
+            Top = 6
+          end
+          object dbeCnpjCpfSicredi: TDBEdit
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+            Width = 140
+            Left = 335
+            Top = 21
+            Height = 21
+          end
+        end
       end
       object PgCSicredi: TPageControl
         Align = alClient
         object TbSCreditoCCSicredi: TTabSheet
           Caption = 'Crédito em Conta Corrente'
+          object lblCodBancoSicredi: TLabel
+            Caption = 'Banco'
+            Left = 8
+            Top = 6
+          end
+          object Edt_CredioBancoFornecedorSicredi: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpB_CredioBancoFornecedorSicredi: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object dbtBancoCreditoSicredi: TDBText
+            DataField = 'BANCO_CREDITO'
+            Width = 200
+            Height = 17
+            Left = 160
+            Top = 25
+          end
+          object lblAgFornSicredi: TLabel
+            Caption = 'Agência do Fornecedor'
+            Left = 370
+            Top = 6
+          end
+          object dbAgFornSicredi: TDBEdit
+            DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            Width = 80
+            Left = 370
+            Top = 21
+            Height = 21
+          end
+          object lblDigAgFornSicredi: TLabel
+            Caption = 'Dígito'
+            Left = 519
+            Top = 6
+          end
+          object dbDigAgFornSicredi: TDBEdit
+            DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            Width = 30
+            Left = 519
+            Top = 21
+            Height = 21
+          end
+          object lblContaFornSicredi: TLabel
+            Caption = 'Conta Corrente Fornecedor'
+            Left = 574
+            Top = 6
+          end
+          object dbCcFornSicredi: TDBEdit
+            DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            Width = 110
+            Left = 574
+            Top = 21
+            Height = 21
+          end
+          object lblDigContaFornSicredi: TLabel
+            Caption = 'Dígito'
+            Left = 750
+            Top = 6
+          end
+          object dbDigCcFornSicredi: TDBEdit
+            DataField = 'DIGITO_CONTA_FORNECEDOR'
+            Width = 30
+            Left = 750
+            Top = 21
+            Height = 21
+          end
           object RGCompensacaoSicredi: TDBRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 49
+            Width = 178
+            Height = 41
             Caption = ' Câmara de Compensação '
             Columns = 2
             DataField = 'CODIGO_COMPENSACAO'
@@ -4537,41 +9365,86 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '700'
               '018')
           end
+          object lblLkC_TipoSevicoPagamento: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 196
+            Top = 49
+          end
           object LkC_TipoSevicoPagamento: TDBLookupComboBox
-            Left = 470
-            Top = 60
+            Left = 196
+            Top = 64
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object lblLkC_ComplementoTipoServico: TLabel
+            Caption = 'Complemento Tipo Serviço'
+            Left = 506
+            Top = 49
           end
           object LkC_ComplementoTipoServico: TDBLookupComboBox
-            Left = 470
-            Top = 88
+            Left = 506
+            Top = 64
             Width = 300
             DataField = 'COMP_TIPO_SERVICO'
             ListSource = DS_CompTipoServicoPagto
             KeyField = 'COMP_TIPO_SERVICO'
             ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+            Height = 21
+          end
+          object lblDBLookupComboBox13: TLabel
+            Caption = 'Finalidade TED'
+            Left = 8
+            Top = 96
           end
           object DBLookupComboBox13: TDBLookupComboBox
-            Left = 470
-            Top = 116
+            Left = 8
+            Top = 111
             Width = 300
             DataField = 'FINALIDADE_TED'
             ListSource = DS_FinalidadeTedPagto
             KeyField = 'FINALIDADE_TED'
             ListField = 'DESCRICAO_FINALIDADE_TED'
+            Height = 21
           end
         end
         object TbSDupBancariaSicredi: TTabSheet
           Caption = 'Liquidação de Títulos Sicredi'
-          object RdGTipoLayoutSicredi: TRadioGroup
+          object lblCodBancoSicrediTT: TLabel
+            Caption = 'Banco'
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+          end
+          object DBEdt_CodBancoFornSicredi: TDBEdit
+            DataField = 'CODIGO_BANCO_FORNECEDOR'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpB_BancoFornSicredi: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Banco'
+            ShowHint = True
+          end
+          object LblBancoFornSicredi: TLabel
+            Caption = ''
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 13
+          end
+          object RdGTipoLayoutSicredi: TRadioGroup
+            Left = 370
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -4581,33 +9454,40 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object Lbl_CodigoBarraSicredi: TLabel
             Left = 8
-            Top = 48
+            Top = 53
             Caption = 'Código de Barra'
           end
           object Edt_CodBarraSicredi: TEdit
             Left = 8
-            Top = 64
+            Top = 68
             Width = 330
             MaxLength = 47
+            Height = 21
           end
           object SpB_CodigoBarraSicredi: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 342
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblDBEd_TipoCodBarSicredi: TLabel
+            Caption = 'Tipo Código Barra'
+            Left = 375
+            Top = 53
+          end
           object DBEd_TipoCodBarSicredi: TDBEdit
-            Left = 370
-            Top = 64
+            Left = 375
+            Top = 68
             Width = 60
             DataField = 'ID_TIPO_CODBAR'
+            Height = 21
           end
           object SpB_TipoCodigoBarraSicredi: TSpeedButton
-            Left = 432
-            Top = 63
+            Left = 439
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Pesquisa Banco'
@@ -4615,13 +9495,15 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Flat = True
           end
           object LblTipoCodigoBarraSicredi: TLabel
-            Left = 460
-            Top = 68
+            Left = 466
+            Top = 72
             Caption = ''
+            Width = 200
+            Height = 13
           end
           object DBCtrlGridSicredi: TDBCtrlGrid
             Left = 8
-            Top = 92
+            Top = 96
             Width = 450
             Height = 120
             DataSource = DS_Grid
@@ -4643,23 +9525,29 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
+          object lblDBLookupComboBox14: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 468
+            Top = 96
+          end
           object DBLookupComboBox14: TDBLookupComboBox
-            Left = 470
-            Top = 220
+            Left = 468
+            Top = 111
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
           end
         end
         object TbSContasTributosComCodigoBarrasSicredi: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
           object RdGTipoLayoutTributosSicredi: TRadioGroup
             Left = 8
-            Top = 4
-            Width = 250
-            Height = 40
+            Top = 6
+            Width = 274
+            Height = 41
             Caption = ' Tipo Lay-Out '
             Columns = 2
             Items.Strings = (
@@ -4667,83 +9555,296 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'Linha Digitável')
             ItemIndex = 0
           end
+          object lblEdtCodBarraSicrediCtaTriComCodigoBarra: TLabel
+            Caption = 'Código de Barra'
+            Left = 292
+            Top = 6
+          end
           object EdtCodBarraSicrediCtaTriComCodigoBarra: TDBEdit
-            Left = 8
-            Top = 64
+            Left = 292
+            Top = 21
             Width = 330
             MaxLength = 44
             DataField = 'CODIGO_BARRA_BOLETO'
+            Height = 21
           end
           object Spb_CodBarraSicrediCtaTriComCodigoBarra: TSpeedButton
-            Left = 340
-            Top = 63
+            Left = 626
+            Top = 21
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
+          end
+          object lblEdtLinDig1SicrediCtaTriComCodigoBarra: TLabel
+            Caption = 'Linha Digitável'
+            Left = 8
+            Top = 53
           end
           object EdtLinDig1SicrediCtaTriComCodigoBarra: TDBEdit
             Left = 8
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            Height = 21
           end
           object EdtLinDig2SicrediCtaTriComCodigoBarra: TDBEdit
             Left = 108
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            Height = 21
           end
           object EdtLinDig3SicrediCtaTriComCodigoBarra: TDBEdit
             Left = 208
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            Height = 21
           end
           object EdtLinDig4SicrediCtaTriComCodigoBarra: TDBEdit
             Left = 308
-            Top = 100
+            Top = 68
             Width = 96
             MaxLength = 12
             DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            Height = 21
           end
           object Spb_SicrediCodBrrasLimpaLinhaDigitavel: TSpeedButton
-            Left = 410
-            Top = 99
+            Left = 408
+            Top = 68
             Width = 23
             Height = 22
             Hint = 'Limpar'
             ShowHint = True
             Flat = True
           end
+          object lblEdtDataVencimentoSicrediCtaTriComCodigoBarra: TLabel
+            Caption = 'Data Vencimento'
+            Left = 441
+            Top = 53
+          end
           object EdtDataVencimentoSicrediCtaTriComCodigoBarra: TDBDateEdit
-            Left = 8
-            Top = 136
+            Left = 441
+            Top = 68
             Width = 100
             DataField = 'DATA_VENCIMENTO_BOLETO'
+            Height = 21
+          end
+          object lblDataPagamentoSicrediCtaTri: TLabel
+            Caption = 'Data Pagamento'
+            Left = 556
+            Top = 53
+          end
+          object edtDataPagamentoSicrediCtaTri: TDBDateEdit
+            DataField = 'DATA_PAGAMENTO_BOLETO'
+            Width = 100
+            Left = 556
+            Top = 68
+            Height = 21
+          end
+          object lblEdtValorSicrediCtaTriComCodigoBarra: TLabel
+            Caption = 'Valor'
+            Left = 666
+            Top = 53
           end
           object edtValorSicrediCtaTriComCodigoBarra: TDBEdit
-            Left = 120
-            Top = 136
+            Left = 666
+            Top = 68
             Width = 100
             ReadOnly = True
             DataField = 'VALOR'
+            Height = 21
+          end
+          object CkBPgtoFGTSSicredi: TDBCheckBox
+            Caption = 'Pagamento de FGTS'
+            DataField = 'PAGAMENTO_FGTS'
+            ValueChecked = '1'
+            ValueUnchecked = '0'
+            Left = 776
+            Top = 53
+            Width = 147
+            Height = 17
           end
         end
         object TbSTributoSicredi: TTabSheet
           Caption = 'Tributo '
+          object lblCodPagamentoSicredi: TLabel
+            Caption = 'Código Pagamento'
+            Left = 8
+            Top = 6
+          end
+          object EdtSicrediTributoCodPagamento: TDBEdit
+            DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            Left = 8
+            Top = 21
+            Width = 121
+            Height = 21
+          end
+          object SpbSicrediTributoCodPagamento: TSpeedButton
+            Left = 133
+            Top = 21
+            Width = 23
+            Height = 22
+            Hint = 'Pesquisa Código de Pagamento'
+            ShowHint = True
+          end
+          object TxtSicrediTributoCodPagamento: TDBText
+            DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            Left = 160
+            Top = 25
+            Width = 200
+            Height = 17
+          end
+          object lblDBLookupComboBox15: TLabel
+            Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            Left = 370
+            Top = 6
+          end
           object DBLookupComboBox15: TDBLookupComboBox
-            Left = 470
-            Top = 4
+            Left = 370
+            Top = 21
             Width = 300
             DataField = 'FINALIDADE_DOC'
             ListSource = DS_FinalidadeDocPagto
             KeyField = 'FINALIDADE_DOC'
             ListField = 'DESCRICAO_FINALIDADE_DOC'
+            Height = 21
+          end
+          object rgTipoContribuinteSicredi: TDBRadioGroup
+            Caption = 'Tipo de Identificação do Contribuinte'
+            DataField = 'TIPO_CONTRIBUINTE'
+            Items.Strings = (
+              'CNPJ'
+              'CPF'
+              'NIT / PIS / PASEP'
+              'CEI'
+              'NB'
+              'Nº do Título'
+              'DEBCAD'
+              'REFERÊNCIA')
+            Values.Strings = (
+              '2'
+              '1'
+              '3'
+              '4'
+              '6'
+              '7'
+              '8'
+              '9')
+            Columns = 4
+            Left = 8
+            Top = 49
+            Width = 588
+            Height = 60
+          end
+          object lblCodReceitaSicredi: TLabel
+            Caption = 'Código Receita (Tributo)'
+            Left = 606
+            Top = 49
+          end
+          object dbeCodReceitaSicredi: TDBEdit
+            DataField = 'CODIGO_RECEITA_TRIBUTO'
+            Width = 80
+            Left = 606
+            Top = 64
+            Height = 21
+          end
+          object lblIdContribuinteSicredi: TLabel
+            Caption = 'Identificação Contribuinte'
+            Left = 771
+            Top = 49
+          end
+          object dbeIdContribuinteSicredi: TDBEdit
+            DataField = 'ID_CONTRIBUINTE'
+            Width = 140
+            Left = 771
+            Top = 64
+            Height = 21
+          end
+          object lblNomeContribuinteSicredi: TLabel
+            Caption = 'Nome Contribuinte'
+            Left = 8
+            Top = 115
+          end
+          object dbeNomeContribuinteSicredi: TDBEdit
+            DataField = 'NOME_CONTRIBUINTE'
+            Width = 260
+            CharCase = ecUpperCase
+            Left = 8
+            Top = 130
+            Height = 21
+          end
+          object lblReferenciaSicredi: TLabel
+            Caption = 'Nº Referência (Tributo)'
+            Left = 278
+            Top = 115
+          end
+          object dbeReferenciaSicredi: TDBEdit
+            DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            Width = 140
+            Left = 278
+            Top = 130
+            Height = 21
+          end
+          object lblIdFgtsSicredi: TLabel
+            Caption = 'Identificação do FGTS'
+            Left = 436
+            Top = 115
+          end
+          object dbeIdFgtsSicredi: TDBEdit
+            DataField = 'ID_FGTS'
+            Width = 140
+            Left = 436
+            Top = 130
+            Height = 21
+          end
+          object lblLacreSicredi: TLabel
+            Caption = 'Lacre Conectividade Social'
+            Left = 589
+            Top = 115
+          end
+          object dbeLacreSicredi: TDBEdit
+            DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+            Width = 100
+            Left = 589
+            Top = 130
+            Height = 21
+          end
+          object dbeDigLacreSicredi: TDBEdit
+            DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+            Width = 30
+            Left = 693
+            Top = 130
+            Height = 21
+          end
+          object lblExercicioSicredi: TLabel
+            Caption = 'Exercício'
+            Left = 772
+            Top = 115
+          end
+          object dbeExercicioSicredi: TDBEdit
+            DataField = 'EXERCICIO'
+            Width = 90
+            Left = 772
+            Top = 130
+            Height = 21
+          end
+          object lblOutrasEntidadesSicredi: TLabel
+            Caption = 'Valor Outras Entidades'
+            Left = 8
+            Top = 157
+          end
+          object dbeOutrasEntidadesSicredi: TDBEdit
+            DataField = 'VALOR_OUTRAS_ENTIDADES'
+            Width = 110
+            Left = 8
+            Top = 172
+            Height = 21
           end
         end
       end

@@ -8,6 +8,7 @@
 
 #include "forms/payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.dfm.h"
 #include "frame/C_DetailGrid2.h"
+#include "payables/instructions/InstructionEditor.h"
 #include "payables/instructions/InstructionForm.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
@@ -25,6 +26,7 @@ class SlipPages;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2,
                                            public IInstructionForm,
+                                           public IInstructionEditor,
                                            public TF_Titulo_Pagar_Detalhe_Modalidade_Components {
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(rtl::TComponent* AOwner);
@@ -68,6 +70,16 @@ private:
     std::unique_ptr<TaxPayments> Tributos;
     std::unique_ptr<BarCodeReader> LeitorCodBar;
     std::unique_ptr<SlipPages> slipPages_;
+
+    // IInstructionEditor
+    void AddInstruction(db::TQuery& list) override { NovoRegistro(&list); }
+    void ChangeInstruction(db::TQuery& list) override { AlteraRegistro(&list); }
+    void DeleteInstruction(db::TQuery& list) override { ExcluiRegistro(&list); }
+    void ShowInstruction() override { ShowModal(); }
+    std::string PaymentLayout() const override { return leiaute_pagfor; }
+    std::function<void()> SlipFieldCopy() const override;
+    void FocusValue() override;
+    void FocusModality() override;
 
     // IInstructionForm
     rtl::TComponent& FormComponent() override { return *this; }

@@ -227,19 +227,28 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
     SpeedButton1->OnClick = [this](rtl::TObject*) { Instrucoes->SpeedButton1Click(SpeedButton1->Enabled); };
     SpeedButton2->OnClick = [this](rtl::TObject*) { Instrucoes->SpeedButton2Click(); };
     SpeedButton3->OnClick = [this](rtl::TObject*) { Instrucoes->SpeedButton3Click(SpeedButton3->Enabled); };
+    MenuItem1->OnClick = SpeedButton1->OnClick;
+    MenuItem2->OnClick = SpeedButton2->OnClick;
+    MenuItem3->OnClick = SpeedButton3->OnClick;
+    DBGrid3->OnDblClick = [this](rtl::TObject*) {
+        if (SpeedButton2->Enabled)
+            SpeedButton2->Click();
+    };
     edtFavorecido->OnExit = [this](rtl::TObject*) {
         const std::string rotulo = Instrucoes->edtFavorecidoExit();
         if (!rotulo.empty())
             lblCNPJ->Caption = rotulo;
     };
-
-    // The favoured party's companion dialog is not in this build.
-    btnFavorecido->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::MostraIndisponivel, this);
+    btnFavorecido->OnClick = [this](rtl::TObject*) {
+        const std::string rotulo = Instrucoes->btnFavorecidoClick([this] { Foca(edtFavorecido); });
+        if (!rotulo.empty())
+            lblCNPJ->Caption = rotulo;
+    };
+    edtFavorecido->OnKeyDown = [this](rtl::TObject*, WORD& Key, TShiftState) {
+        if (Key == kF3 && btnFavorecido->Enabled)
+            btnFavorecido->Click();
+    };
     b_parcela->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_parcelaClick, this);
-}
-
-void TF_Titulo_Pagar_Detalhe::MostraIndisponivel(rtl::TObject*) {
-    MessageDlg(TextosDURNA::kFuncaoIndisponivel, mtInformation, {mbOK});
 }
 
 // ---- the title row
@@ -1556,7 +1565,7 @@ void TF_Titulo_Pagar_Detalhe::HabilitaFavorecido(bool habilitado) {
     btnFavorecido->Enabled = habilitado;
 }
 
-TF_Titulo_Pagar_Detalhe_Modalidade* TF_Titulo_Pagar_Detalhe::FormularioModalidade() {
+IInstructionEditor* TF_Titulo_Pagar_Detalhe::FormularioModalidade() {
     F_Titulo_Pagar_Detalhe_Modalidade->utiliza_devolucao = UtilizaDevolucao();
     F_Titulo_Pagar_Detalhe_Modalidade->v_nota_entrada_fechado = v_nota_entrada_fechado;
     return F_Titulo_Pagar_Detalhe_Modalidade;

@@ -173,6 +173,20 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
   object DS_ConversaoDestino: TDataSource
     DataSet = Q_ConversaoDestino
   end
+  object PopupMenu3: TPopupMenu
+    object MenuItem1: TMenuItem
+      Caption = 'Ad&iciona'
+      ShortCut = 45
+    end
+    object MenuItem2: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object MenuItem3: TMenuItem
+      Caption = 'Excl&ui'
+      ShortCut = 16430
+    end
+  end
   object PopupMenu5: TPopupMenu
     object MenuItem6: TMenuItem
       Caption = 'Imprime'
@@ -996,26 +1010,26 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object TabSheet4: TTabSheet
       Caption = 'Modalidade Pagamento'
+      object pnlValorCarteira: TPanel
+        Height = 26
+        Align = alTop
+        BevelOuter = bvNone
+        object lblValorCarteira: TLabel
+          Left = 8
+          Top = 6
+          Caption = 'Valor Carteira'
+        end
+        object dbtValorCarteira: TDBText
+          Left = 90
+          Top = 6
+          Width = 120
+          DataField = 'VALOR_CARTEIRA'
+        end
+      end
       object DBGrid3: TDBGrid
         Align = alClient
         ReadOnly = True
-        Columns = <
-          item
-            FieldName = 'CODIGO_BANCO_MODALIDADE'
-            Title.Caption = 'Banco'
-          end
-          item
-            FieldName = 'MODALIDADE_PAGAMENTO'
-            Title.Caption = 'Modalidade'
-          end
-          item
-            FieldName = 'DESCRICAO_MODALIDADE'
-            Title.Caption = 'Descrição'
-          end
-          item
-            FieldName = 'VALOR'
-            Title.Caption = 'Valor'
-          end>
+        PopupMenu = PopupMenu3
       end
       object Panel14: TPanel
         Width = 90
@@ -1026,7 +1040,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Top = 4
           Width = 80
           Height = 25
-          Caption = '&Adiciona'
+          Caption = 'Ad&iciona'
         end
         object SpeedButton2: TSpeedButton
           Left = 4
@@ -1040,7 +1054,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Top = 60
           Width = 80
           Height = 25
-          Caption = '&Exclui'
+          Caption = 'Excl&ui'
         end
       end
     end

@@ -163,7 +163,7 @@ public:
     int UtilizaDevolucao() override;
     void HabilitaAdiciona(bool habilitado) override;
     void HabilitaFavorecido(bool habilitado) override;
-    TF_Titulo_Pagar_Detalhe_Modalidade* FormularioModalidade() override;
+    IInstructionEditor* FormularioModalidade() override;
 
 private:
     TF_Titulo_Pagar* lista_ = nullptr;
@@ -196,7 +196,6 @@ private:
     void Verifica_Titulos_Compensados();
     void Habilita_Data_Emissao();
     void DesligaNotas();
-    void MostraIndisponivel(rtl::TObject* Sender);
     TitleRow Linha();
     void MoedaAoMostrar();
     void MostraCotacaoDia();

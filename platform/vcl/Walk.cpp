@@ -11,6 +11,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -65,6 +66,45 @@ void SetLookup(TDBLookupComboBox& combo, const std::string& value) {
     Fail(combo.Name() + " has no item \"" + value + "\"; its items: " + list);
 }
 
+// The item of that caption (without its accelerator), else of that stored value of a data-aware group.
+void SetRadio(TCustomRadioGroup& group, const std::string& value) {
+    auto plain = [](std::string t) {
+        std::erase(t, '&');
+        return rtl::Trim(t);
+    };
+    for (int i = 0; i < group.Items->Count(); ++i)
+        if (plain(std::string(group.Items->Strings(i))) == plain(value)) {
+            Input::Choose(group, i);
+            return;
+        }
+    if (auto* db = dynamic_cast<TDBRadioGroup*>(&group))
+        for (int i = 0; i < db->Values->Count() && i < group.Items->Count(); ++i)
+            if (std::string(db->Values->Strings(i)) == value) {
+                Input::Choose(group, i);
+                return;
+            }
+    std::string list;
+    for (int i = 0; i < group.Items->Count(); ++i)
+        list += (list.empty() ? "" : ", ") + std::string(group.Items->Strings(i));
+    Fail(group.Name() + " has no item \"" + value + "\"; its items: " + list);
+}
+
+WORD KeyCode(const std::string& name) {
+    const std::string k = rtl::LowerCase(rtl::Trim(name));
+    if (k == "enter" || k == "return")
+        return VK_RETURN;
+    if (k == "tab")
+        return VK_TAB;
+    if (k == "esc" || k == "escape")
+        return VK_ESCAPE;
+    if (k == "delete" || k == "del")
+        return VK_DELETE;
+    int64_t n = 0;
+    if (k.size() > 1 && k[0] == 'f' && rtl::TryStrToInt(k.substr(1), n) && n >= 1 && n <= 12)
+        return static_cast<WORD>(VK_F1 + n - 1);
+    Fail("\"" + name + "\" is not a key (Enter, Tab, Esc, Delete, F1 to F12)");
+}
+
 // The row whose column holds the value becomes current; numbers compare as numbers.
 void Locate(rtl::TComponent& c, const TWalkStep& step) {
     auto* ds = dynamic_cast<db::TDataSet*>(&c);
@@ -104,6 +144,12 @@ TWalk::TWalk(const std::string& text) {
             if (eq == std::string::npos || eq == 0)
                 Fail("set expects NAME=VALUE: \"" + rest + "\"");
             steps_.push_back({TWalkStep::Set, rtl::Trim(rest.substr(0, eq)), rest.substr(eq + 1)});
+        } else if (verb == "press") {
+            const size_t eq = rest.find('=');
+            if (eq == std::string::npos || eq == 0)
+                Fail("press expects NAME=KEY: \"" + rest + "\"");
+            KeyCode(rest.substr(eq + 1));
+            steps_.push_back({TWalkStep::Press, rtl::Trim(rest.substr(0, eq)), rest.substr(eq + 1)});
         } else if (verb == "click" && !rest.empty()) {
             steps_.push_back({TWalkStep::Click, rest, {}});
         } else if (verb == "locate") {
@@ -188,6 +234,13 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
         return;
     }
     const std::string& value = step.value;
+    if (step.kind == TWalkStep::Press) {
+        auto* control = dynamic_cast<TWinControl*>(c);
+        if (!control)
+            Fail(step.name + " (" + c->ClassName() + ") takes no key");
+        Input::Key(*control, KeyCode(value));
+        return;
+    }
     if (auto* packet = dynamic_cast<serial::TComDataPacket*>(c)) {
         // As the device sending the value as one line on the packet's port.
         for (const std::string& p : packet->Feed(packet->StartString() + value + packet->StopString()))
@@ -198,6 +251,8 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
         if (!rtl::TryStrToDate(value, date))
             Fail("\"" + value + "\" is not a date (dd/mm/yyyy) for " + step.name);
         Input::Run(picker, [&] { picker->Choose(date); });
+    } else if (auto* group = dynamic_cast<TCustomRadioGroup*>(c)) {
+        SetRadio(*group, value);
     } else if (auto* box = dynamic_cast<TCustomCheckBox*>(c)) {
         Input::Check(*box, Truth(value));
     } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c)) {

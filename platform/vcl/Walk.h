@@ -5,10 +5,11 @@
 // capture) drive their modal sessions with it.
 //
 // The walk's text has one step per line: "set NAME=VALUE" (on a serial packet component: the value arrives
-// as one line from its port), "click NAME" (a tab sheet's click selects its tab), "locate
-// DATASET:COLUMN=VALUE" (the dataset's row whose column holds the value becomes current, as choosing it in
-// its grid), "answer RESULT" (ok, cancel, yes, no, abort, retry, ignore, all, close), "file PATH" (the path
-// the next file or folder dialog is answered with).
+// as one line from its port; on a radio group: the item of that caption, or of that stored value), "press
+// NAME=KEY" (the key Enter, Tab, Esc, F2 to F12 or Delete pressed in the control), "click NAME" (a tab
+// sheet's click selects its tab), "locate DATASET:COLUMN=VALUE" (the dataset's row whose column holds the
+// value becomes current, as choosing it in its grid), "answer RESULT" (ok, cancel, yes, no, abort, retry,
+// ignore, all, close), "file PATH" (the path the next file or folder dialog is answered with).
 #include <deque>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@
 namespace vcl {
 
 struct TWalkStep {
-    enum Kind { Set, Click, Locate, Answer } kind = Click;
+    enum Kind { Set, Press, Click, Locate, Answer } kind = Click;
     std::string name;
     std::string value;
 };

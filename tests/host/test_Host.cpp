@@ -281,10 +281,9 @@ TEST_F(HostRun, TheHelpNamesTheDefaultDatabaseTheSettingsAndHowToListTheWindows)
     // A walk without a road to show it names every road.
     r = RunHost(Env(), "--click b_executa");
     EXPECT_EQ(r.code, 2) << r.out;
-    EXPECT_NE(
-        r.out.find("notas-host: --set, --click, --locate, --answer and --file need --dump, --screenshot or "
-                   "--screenshot-each"),
-        std::string::npos)
+    EXPECT_NE(r.out.find("notas-host: --set, --press, --click, --locate, --answer and --file need --dump, "
+                         "--screenshot or --screenshot-each"),
+              std::string::npos)
         << r.out;
 }
 

@@ -28,6 +28,14 @@ TEST_F(DemoTitulos, EveryOriginStateCurrencyApprovalGrantAndUser) {
               " DURNA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
               " AND U.USUARIO = 'NOTAS')"),
         0);
+    // A school title's enrolment is one of its company's schools.
+    EXPECT_GT(Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR WHERE ORIGEM = 'C'"), 0);
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T WHERE T.ORIGEM = 'C' AND NOT EXISTS"
+              " (SELECT 1 FROM DURNA_ACAD.MATRICULA M JOIN DURNA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE"
+              " JOIN DURNA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO WHERE M.ID_MATRICULA = T.DOCUMENTO"
+              " AND C.CODIGO_EMPRESA = T.CODIGO_EMPRESA)"),
+        0);
     // A settled title has its payment and owes nothing; an approved one its approval rows.
     EXPECT_EQ(
         Count("SELECT COUNT(*) FROM DURNA_FIN.TITULO_PAGAR T WHERE T.DATA_BAIXA IS NOT NULL AND NOT EXISTS"

@@ -10,6 +10,7 @@
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/FormReader.h"
 #include "tests/platform/vcl/VclFixture.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ TEST_F(InstructionFormTest, OpensAsItsExpectedDump) {
         vcl::DumpForm(*form),
         std::string(NOTAS_SOURCE_DIR) + "/tests/payables/expected/F_Titulo_Pagar_Detalhe_Modalidade.txt");
     EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_TRUE(layout::LaidOut(*form));
 }
 
 TEST_F(InstructionFormTest, WithoutARecordEveryBankPageIsHidden) {

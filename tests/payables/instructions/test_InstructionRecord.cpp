@@ -2,11 +2,13 @@
 // and the payment-instruction form opening and saving an instruction of each paying bank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/FrameClasses.h"
 #include "payables/TitleAmounts.h"
 #include "payables/TitleAmountsSQL.h"
@@ -21,6 +23,7 @@
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
+#include "platform/vcl/Walk.h"
 #include "tests/payables/instructions/InstructionFixture.h"
 #include "tests/support/HostDbFixture.h"
 
@@ -537,6 +540,168 @@ TEST_F(InstructionRecordTest, TheTitlesFavouredPartyIsOneOfTheSuppliersAccounts)
     EXPECT_THROW(lista.edtFavorecidoExit(), rtl::EAbort);
     EXPECT_TRUE(t.q->FieldByName("RAZAO_FAVORECIDO")->IsNull());
     EXPECT_TRUE(t.q->FieldByName("BANCO_FAV")->IsNull());
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// A tax payment of each kind, typed on its bank's page as a person does, saved through the list's checks and
+// read back from the table.
+TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
+    TituloFalso t;
+    t.q = TituloRow(1);
+    t.form = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(Application, F_Titulo_Pagar_Detalhe_Modalidade);
+    InstructionList lista(owner_.get(), t);
+    t.form->Q_Titulo_Modalidade = lista.Q_Titulo_Modalidade;
+    t.form->DS_Titulo_Modalidade = lista.DS_Titulo_Modalidade;
+    t.form->TituloPagar = t.q;
+    lista.Abre();
+    struct Digitado {
+        const char *controle, *texto, *coluna, *lido;
+    };
+    struct Caso {
+        int banco;
+        const char *leiaute, *modalidade;
+        std::vector<Digitado> campos;
+    };
+    const std::vector<Caso> casos = {
+        // DARF on Banco do Brasil
+        {1,
+         "",
+         "16",
+         {{"rgTipoContribuinteBB", "CNPJ", "TIPO_CONTRIBUINTE", "1"},
+          {"dbeCodReceitaBB", "0220", "CODIGO_RECEITA_TRIBUTO", "0220"},
+          {"dbeIdContribuinteBB", "11222333000181", "ID_CONTRIBUINTE", "11222333000181"},
+          {"dbeNomeContribuinteBB", "Fornecedor Paulista", "NOME_CONTRIBUINTE", "FORNECEDOR PAULISTA"},
+          {"dbeReferenciaTributoBB", "778899", "NUMERO_REFERENCIA_TRIBUTO", "778899"},
+          {"dbeExercicioBB", "31012026", "EXERCICIO", "31012026"},
+          {"dbeOutrasEntidadesBB", "12", "VALOR_OUTRAS_ENTIDADES", "12"}}},
+        // GPS on Itau, the other coding of the contributor's identification
+        {341,
+         "",
+         "17",
+         {{"rgTipoContribuinteItau", "CNPJ", "TIPO_CONTRIBUINTE", "2"},
+          {"dbeIdContribuinteItau", "11222333000181", "ID_CONTRIBUINTE", "11222333000181"},
+          {"dbeExercicioItau", "032026", "EXERCICIO", "032026"},
+          {"dbeOutrasEntidadesItau", "7", "VALOR_OUTRAS_ENTIDADES", "7"}}},
+        // DARF Simples on Bradesco CNAB 240
+        {237,
+         "CNAB 240",
+         "18",
+         {{"dbeCodReceitaBradesco", "6106", "CODIGO_RECEITA_TRIBUTO", "6106"},
+          {"dbeReceitaBrutaBradesco", "150000", "VALOR_RECEITA_BRUTA_ACUMULADA", "150000"},
+          {"rgTipoServicoTributoBradesco", "Pagamento de Tributos", "FINALIDADE_DOC", "22"}}},
+        // GARE on Itau, with the fee
+        {341,
+         "",
+         "22",
+         {{"dbeIeTributoItau", "110042490114", "INSCRICAO_ESTADUAL", "110042490114"},
+          {"dbeDividaAtivaItau", "55", "CODIGO_DIVIDA_ATIVA", "55"},
+          {"dbeParcelaItau", "3", "NUMERO_PARCELA_NOTIFICACAO", "3"},
+          {"dbeHonorarioItau", "25", "VALOR_HONORARIO", "25"}}},
+        // The GPS of Unibanco with its document type
+        {409,
+         "",
+         "07",
+         {{"dbeCodReceitaUnb", "2100", "CODIGO_RECEITA_TRIBUTO", "2100"},
+          {"dbeTipoDocUnb", "3", "TIPO_DOCUMENTO", "3"},
+          {"dbeExercicioUnb", "202603", "EXERCICIO", "202603"}}},
+        // IPVA on Santander, with the new registry number
+        {33,
+         "",
+         "25",
+         {{"rgTipoContribuinteIpvaSantander", "CPF", "TIPO_CONTRIBUINTE", "2"},
+          {"dbeExercicioIpvaSantander", "2026", "EXERCICIO", "2026"},
+          {"dbeRenavamSantander", "00123456789", "RENAVAM", "00123456789"},
+          {"dbeNovoRenavamSantander", "12345678901", "NOVO_RENAVAM", "12345678901"},
+          {"dbeUfSantander", "sp", "UNIDADE_FEDERATIVA", "SP"},
+          {"dbeMunicipioSantander", "3550308", "CODIGO_MUNICIPIO", "3550308"},
+          {"dbePlacaSantander", "abc1d23", "PLACA", "ABC1D23"}}},
+        // IPVA on Itau by installment
+        {341,
+         "",
+         "25",
+         {{"dbeRenavamItau", "00987654321", "RENAVAM", "00987654321"},
+          {"rgParcelaIpvaItau", "Parcela Única com Desconto", "NUMERO_PARCELA_NOTIFICACAO", "1"}}},
+        // A bill with bar code on Bradesco CNAB 240: its due and payment dates
+        {237,
+         "CNAB 240",
+         "11",
+         {{"edtCodBarraBradescoCtaTriComCodigoBarra", "83620000000667800481001809756573100158963608",
+           "CODIGO_BARRA_BOLETO", "83620000000667800481001809756573100158963608"},
+          {"edtDataVencimentoCtaTriComCodigoBarra", "20/03/2026", "DATA_VENCIMENTO_BOLETO", "20/03/2026"},
+          {"edtDataPagamentoBradescoCtaTri", "19/03/2026", "DATA_PAGAMENTO_BOLETO", "19/03/2026"}}},
+    };
+    int id = 0;
+    std::vector<std::string> lidosDoCodigo;
+    for (const Caso& c : casos) {
+        const std::string onde = std::to_string(c.banco) + " " + c.modalidade;
+        ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm&) {
+            TF_Titulo_Pagar_Detalhe_Modalidade& f = *t.form;
+            id = f.MainTable->FieldByName("ID_TITULO_PAGAR_MODALIDADE")->AsInteger();
+            f.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(c.banco);
+            f.MainTable->FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string(c.modalidade));
+            f.MainTable->FieldByName("VALOR")->SetValue(50.0);
+            f.leiaute_pagfor = c.leiaute;
+            f.MostraTabBanco();
+            lidosDoCodigo.clear();
+            for (const Digitado& d : c.campos) {
+                rtl::TComponent* controle = f.FindComponent(d.controle);
+                if (dynamic_cast<TCustomRadioGroup*>(controle))
+                    TWalk("set " + std::string(d.controle) + "=" + d.texto).Drive(f);
+                else if (auto* e = dynamic_cast<TCustomEdit*>(controle); e && e->ReadOnly())
+                    lidosDoCodigo.push_back(d.coluna); // a bar code with its due date fills it
+                else
+                    Input::Type(*static_cast<TWinControl*>(controle), d.texto);
+            }
+            Input::Click(*f.B_Grava);
+        });
+        lista.SpeedButton1Click(true);
+        EXPECT_TRUE(ui->Done()) << onde << ": " << ui->Pending();
+        for (const Digitado& d : c.campos) {
+            const Variant v =
+                Value("SELECT " + std::string(d.coluna) +
+                          " FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+                      {{"I", id}});
+            const std::string lido = std::string(d.coluna).rfind("DATA_", 0) == 0 && !v.IsNull()
+                                         ? rtl::FormatDateTime("dd/mm/yyyy", v.AsDateTime())
+                                         : v.AsString();
+            if (std::find(lidosDoCodigo.begin(), lidosDoCodigo.end(), d.coluna) != lidosDoCodigo.end())
+                EXPECT_FALSE(lido.empty()) << onde << " " << d.coluna;
+            else
+                EXPECT_EQ(lido, d.lido) << onde << " " << d.coluna;
+        }
+    }
+}
+
+// The favoured party is chosen among the supplier's accounts: the lookup fills the title's page.
+TEST_F(InstructionRecordTest, TheFavouredPartysLookupFillsThePage) {
+    Db().Execute("INSERT INTO DURNA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, "
+                 "ID_ENTIDADE_FAVORECIDO, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, "
+                 "TIPO_PESSOA_FAVORECIDO) VALUES (1, 1, 1, 341, 1234, '5', '999', '1', 'J')");
+    TituloFalso t;
+    t.q = TituloRow(1);
+    InstructionList lista(owner_.get(), t);
+    CreateForm(Application, F_PesquisaGlobal5);
+    bool focado = false;
+    ui->ExpectModal("F_PesquisaGlobal5", [](TCustomForm&) {
+        Input::Type(*F_PesquisaGlobal5->Word_Search, "Sem Conta");
+        Input::Click(*F_PesquisaGlobal5->B_Localiza);
+    });
+    EXPECT_EQ(lista.btnFavorecidoClick([&] { focado = true; }), "CNPJ");
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(focado);
+    EXPECT_EQ(t.q->FieldByName("CODIGO_FAVORECIDO")->AsInteger(), 8);
+    EXPECT_EQ(t.q->FieldByName("RAZAO_FAVORECIDO")->AsString(), "Sem Conta");
+    EXPECT_EQ(t.q->FieldByName("BANCO_FAV")->AsString(), "341-Itaú");
+    EXPECT_EQ(t.q->FieldByName("CODIGO_AGENCIA_FAV")->AsString(), "1234-5");
+    // A lookup closed without a choice changes nothing.
+    ui->ExpectModal("F_PesquisaGlobal5", [](TCustomForm& m) { m.Close(); });
+    EXPECT_EQ(lista.btnFavorecidoClick([] {}), "");
+    EXPECT_EQ(t.q->FieldByName("CODIGO_FAVORECIDO")->AsInteger(), 8);
+    // A title without its supplier has no accounts to choose from.
+    t.q->FieldByName("CODIGO_FORNECEDOR")->SetValue(rtl::Null);
+    ui->ExpectMessage("Informe o Fornecedor!", mrOk);
+    EXPECT_THROW(lista.btnFavorecidoClick([] { ADD_FAILURE() << "focused without a supplier"; }),
+                 rtl::EAbort);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
