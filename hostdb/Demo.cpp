@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
+#include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
@@ -281,6 +282,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoContasPix(conn);
     FillDemoBancos(conn);
     FillDemoEdocListas(conn);
+    FillDemoCancelamento(conn);
     FillDemoCustoNota(conn);
     FillDemoItemRetencaoLotes(conn); // takes the import note's last item before the fuel items come
     FillDemoItemMonofasico(conn);
@@ -296,7 +298,22 @@ std::unique_ptr<Connection> CreateDemoDatabase(HostOptions options, const DemoSi
         throw rtl::Exception(texts::AlreadyExists(options.path));
     options.rolePassword =
         EnsureSettingsFile(options.settingsPath.empty() ? SettingsPath() : options.settingsPath);
-    return CreateHostDatabase(options, [&size](Connection& conn) { FillDemo(conn, size); });
+    // The master database of the sales orders first, so that the link finds it when the demo opens.
+    HostOptions master = options;
+    master.path = MasterDatabasePath(options.path);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(master.path)))
+        CreateHostDatabase(master, [](Connection& conn) { FillDemoMaster(conn); });
+    const std::string masterFile = std::filesystem::path(master.path).filename().string();
+    return CreateHostDatabase(options, [&size, &masterFile](Connection& conn) {
+        FillDemo(conn, size);
+        conn.Execute("INSERT INTO DURNA.LIGACAO_BANCO (NOME, ARQUIVO) VALUES ('MASTER', :A)",
+                     {{"A", masterFile}});
+    });
+}
+
+std::string MasterDatabasePath(const std::string& path) {
+    std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + "-master" + p.extension().string())).string();
 }
 
 } // namespace hostdb

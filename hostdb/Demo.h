@@ -27,8 +27,11 @@ struct DemoSize {
 void FillDemo(db::driver::Connection& conn, const DemoSize& size = {});
 
 // A new demo database: the settings file gets a role password when it has
-// none, the file the schema and the demo data. Refuses an existing file.
+// none, the file the schema and the demo data. Refuses an existing file. Beside it, unless it exists, the
+// master database of the sales orders (MasterDatabasePath), which the demo reaches as its link MASTER.
 std::unique_ptr<db::driver::Connection> CreateDemoDatabase(HostOptions options, const DemoSize& size = {});
+// "demo.db" -> "demo-master.db", in the same folder.
+std::string MasterDatabasePath(const std::string& path);
 
 // A CNPJ with its two check digits, formatted "00.000.000/0000-00".
 std::string FormatCnpj(const std::string& twelveDigits);

@@ -152,6 +152,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterDurnaNfe(conn);
     RegisterPkgNotaFiscal(conn);
     RegisterPkgNotaSaida(conn);
+    RegisterPkgItemPedidoLote(conn);
     RegisterPkgNotaEntrada(conn);
     RegisterPkgReformaTributaria(conn);
     RegisterPkgItemEntrada(conn);
@@ -347,6 +348,20 @@ void IgnoreFileSizeSignal() {
     std::call_once(once, [] { ::signal(SIGXFSZ, SIG_IGN); });
 }
 
+// The connection's setting of each database link, the session value "DB_LINK.<NAME>" that the driver reads:
+// the linked file, beside this one unless absolute.
+void SetDatabaseLinks(Connection& conn, const std::string& path) {
+    auto links = conn.Prepare("SELECT NOME, ARQUIVO FROM DURNA.LIGACAO_BANCO");
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    while (links->Step()) {
+        std::filesystem::path file = links->Value(1).AsString();
+        if (file.is_relative())
+            file = folder / file;
+        conn.SetSessionValue("DB_LINK." + detail::Upper(links->Value(0).AsString()),
+                             rtl::Variant(file.string()));
+    }
+}
+
 std::unique_ptr<Connection> OpenFile(const std::string& path, const HostOptions& options, bool created) {
     IgnoreFileSizeSignal();
     db::driver::OpenOptions open;
@@ -361,6 +376,7 @@ std::unique_ptr<Connection> OpenFile(const std::string& path, const HostOptions&
         if (!created)
             CheckMarker(*conn, path);
         ApplySchema(*conn);
+        SetDatabaseLinks(*conn, path);
     });
     InstallRoleCheck(*conn, RolePasswordOf(options));
     return conn;

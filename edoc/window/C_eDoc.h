@@ -22,6 +22,7 @@
 #include "platform/vcl/cxGrid.h"
 
 class TTX2NFe;
+class TF_eDocCancelamento;
 
 // The kinds of document an action button reaches, by the tab showing.
 enum class TipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
@@ -207,6 +208,15 @@ public:
     // The last cancellation dialog's answer.
     CancellationAnswer respostaCancelamento;
 
+    // NF-e cancellation: the selection's checks, the dialog and the notes one by one.
+    void verificaSelecaoCancelamento(db::TDataSet& query);
+    void gerenciaCancelamento(db::TDataSet& query);
+    virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
+    // The order of the note's outgoing note has a return occurrence.
+    static bool VerificaBO(double id_nota_fiscal);
+    // The dialog of the running cancellation (owned by the facade while it runs).
+    TF_eDocCancelamento* dialogoCancelamento = nullptr;
+
 protected:
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
@@ -250,6 +260,10 @@ protected:
 
 private:
     void registrarRotinasNFe();
+    // The NF-e branch of the cancel button.
+    void cancelarNFeSelecionadas();
+    // The manager's own dialog, its answer cleared.
+    virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
 };

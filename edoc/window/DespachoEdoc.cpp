@@ -110,6 +110,7 @@ void TF_eDocBase::registrarRotinasNFe() {
         exibirLog("", clGreen);
         exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
     });
+    registrarRotina(O::Cancela, Tipo::NFe, [this] { cancelarNFeSelecionadas(); });
     registrarRotina(O::Inutiliza, Tipo::MDFe,
                     [] { MessageDlg(TextosEdocJanela::kFaltaDesenvolver, mtWarning, {mbOK}); });
     registrarRotina(O::Inutiliza, Tipo::CTe,

@@ -46,9 +46,19 @@ public:
     void setarSituacaoNFeCancelada(double id_nota, const std::string& chave, const std::string& protocolo,
                                    const std::string& dataCancelamento);
 
+    // Cancellation: one note through the server, the reply's message and the dialog's answer.
+    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
+    TRetornoManager validaRetornoCancelamento(const std::string& retorno, double id_nota,
+                                              const std::string& chave_acesso);
+    void dadosCancelamento(const std::string& justificativa, const std::string& motivo, int32_t reimprime,
+                           int32_t id_recepcao_produto, int32_t sequencial_pedido_destino,
+                           bool cancelamento_nota);
+    std::string mensagemCancelamento;
+
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
+    TF_eDocCancelamento* criarDialogoCancelamento() override;
     void carregarParametrosEmpresa() override;
 
 private:

@@ -78,8 +78,13 @@ public:
                                const std::string& formaEmissao);
     void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
 
+    // Cancellation: one note through the NF-e component, and the dialog's notification.
+    void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
+    void InformacoesDoCancelamento(rtl::TObject* sender);
+
 protected:
     void prepararNFe() override;
+    TF_eDocCancelamento* criarDialogoCancelamento() override;
     void carregarParametrosEmpresa() override;
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 

@@ -129,18 +129,25 @@ void RegisterPkgNotaFiscal(Connection& conn) {
     };
     conn.RegisterRoutine(std::move(denegar));
 
-    // A cancellation in the database: the note keeps its justification and date; the tax authority's
-    // answer and the situation are recorded by the manager afterwards.
+    // A cancellation in the database: the note keeps its justification, date, reason, reception,
+    // destination order and reprint flag; the tax authority's answer and the situation are recorded by the
+    // manager afterwards.
     conn.RegisterRoutine(detail::Procedure(
         "DURNA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE",
         {"P_ID_NOTA_FISCAL", "P_REIMPRIME_NOTA", "P_JUSTIFICATIVA", "P_DATA_CANCELAMENTO",
          "P_MOTIVO_CANCELAMENTO", "P_ID_RECEPCAO_FISICA", "P_SEQUENCIA_PEDIDO_DESTINO"},
         [](Connection& c, std::vector<Variant>& args) {
             c.Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET JUSTIFICATIVA_CANCELAMENTO = :J,"
-                      " DATA_CANCELAMENTO = :D, USUARIO_CANCELAMENTO = :U WHERE ID_NOTA_FISCAL = :ID",
+                      " DATA_CANCELAMENTO = :D, USUARIO_CANCELAMENTO = :U, REIMPRIME_CANCELAMENTO = :R,"
+                      " MOTIVO_CANCELAMENTO = :M, ID_RECEPCAO_CANCELAMENTO = :RF,"
+                      " PEDIDO_DESTINO_CANCELAMENTO = :PD WHERE ID_NOTA_FISCAL = :ID",
                       {{"J", args.at(2)},
                        {"D", args.at(3)},
                        {"U", Variant(detail::SessionUser(c))},
+                       {"R", args.at(1)},
+                       {"M", args.at(4)},
+                       {"RF", args.at(5)},
+                       {"PD", args.at(6)},
                        {"ID", args.at(0)}});
             return Variant();
         }));

@@ -25,6 +25,8 @@ void RegisterDurnaNfe(db::driver::Connection& conn);
 void RegisterPkgNotaFiscal(db::driver::Connection& conn);
 // DURNA_VEN.PKG_NOTA_SAIDA: undoing the invoicing of an order of a load list.
 void RegisterPkgNotaSaida(db::driver::Connection& conn);
+// DURNA_VEN.PKG_ITEM_PEDIDO_LOTE: an order item's shipment from its boxes; DURNA_MAT.COMPOSICAO_VIRTUAL.
+void RegisterPkgItemPedidoLote(db::driver::Connection& conn);
 // Accounts payable: rates, title amounts and descriptions, supplier situation, the occurrence side effect.
 void RegisterDurnaFinPagar(db::driver::Connection& conn);
 // Storing an occurrence applies its change to the title; installed once the schema is in place.

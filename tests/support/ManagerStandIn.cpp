@@ -321,6 +321,10 @@ Reply ManagerStandIn::book(const Request& r) {
                     line += nota.motivo;
                 else if (nome == "situacao")
                     line += nota.situacao;
+                else if (nome == "dtCancelamento" && cancelled_.count(chave))
+                    line += cancelled_[chave].second;
+                else if (nome == "nprotcanc" && cancelled_.count(chave))
+                    line += cancelled_[chave].first;
                 else if ((nome == "nnf" || nome == "numero") && chave.size() == 44)
                     line += chave.substr(25, 9);
                 else if (nome == "serie" && chave.size() == 44)
@@ -356,6 +360,23 @@ Reply ManagerStandIn::book(const Request& r) {
         if (!notes_.count(chave))
             return excecao("EspdManNFeHandleNotFoundException", "Nota nao encontrada");
         return {.status = 200, .body = "<nfeProc versao=\"4.00\"><NFe Id=\"NFe" + chave + "\"/></nfeProc>"};
+    }
+    if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/cancela") {
+        auto it = notes_.find(campo("ChaveNota"));
+        if (it == notes_.end())
+            return excecao("EspdManNFeHandleNotFoundException", "Nota nao encontrada");
+        // As the tax authority does: only an authorised note, and a justification of 15 characters or more.
+        if (it->second.situacao != "AUTORIZADA")
+            return {.status = 200, .body = "OK" + d + "1" + d + "Rejeicao: NF-e nao autorizada"};
+        size_t letras = 0;
+        for (unsigned char c : campo("Justificativa"))
+            letras += (c & 0xC0) != 0x80;
+        if (letras < 15)
+            return {.status = 200,
+                    .body = "OK" + d + "1" + d + "Rejeicao: Justificativa com menos de 15 caracteres"};
+        it->second = {"101", "Cancelamento de NF-e homologado", "CANCELADA"};
+        cancelled_[it->first] = {"2" + it->first.substr(0, 14), "16/12/2026 10:00:00"};
+        return {.status = 200, .body = "OK" + d + "1" + d + "Cancelamento de NF-e homologado"};
     }
     if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/email")
         return {.status = 200, .body = "OK,E-mail enviado"};

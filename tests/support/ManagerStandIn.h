@@ -2,7 +2,8 @@
 // A stand-in for the document-manager server on 127.0.0.1 (a free port, or a given one): replies scripted per
 // method and path, every request recorded raw and decoded, an optional cookie check and an NF-e book that
 // keeps the keys of each lot sent, answers consults by lot or key with the asked fields in order, and keeps
-// the server's emission mode, its status reply, the notes' XML, e-mails, resolves and discards.
+// the server's emission mode, its status reply, the notes' XML, e-mails, resolves, discards and
+// cancellations.
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -93,6 +94,8 @@ private:
         std::string cstat, motivo, situacao;
     };
     std::map<std::string, Note> notes_;
+    // Per cancelled key: the cancellation's protocol and date.
+    std::map<std::string, std::pair<std::string, std::string>> cancelled_;
     std::string mode_ = "NORMAL";
     std::function<void(const Request&)> observer_;
 };

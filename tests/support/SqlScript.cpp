@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "platform/rtl/DateUtils.h"
@@ -142,6 +146,11 @@ ScriptResult RunSqlScriptText(db::driver::Connection& conn, const std::string& t
     std::vector<std::pair<std::string, Variant>> binds;
     size_t i = 0;
     auto fail = [&](int line, const std::string& msg) { result.failures.push_back({line, msg}); };
+    // The databases behind the script's links, each in a folder of this run, and the one the next record
+    // runs on ("on NAME").
+    std::map<std::string, std::unique_ptr<db::driver::Connection>> linked;
+    std::vector<std::filesystem::path> folders;
+    db::driver::Connection* next = &conn;
     while (i < lines.size()) {
         std::string head = Trim(lines[i]);
         int at = static_cast<int>(i + 1);
@@ -175,6 +184,31 @@ ScriptResult RunSqlScriptText(db::driver::Connection& conn, const std::string& t
             ++i;
             continue;
         }
+        if (head.rfind("set link ", 0) == 0) {
+            const std::string link = Trim(head.substr(9));
+            char pattern[] = "/tmp/notas-link-XXXXXX";
+            if (!::mkdtemp(pattern)) {
+                fail(at, "cannot make a folder for the link " + link);
+            } else {
+                folders.emplace_back(pattern);
+                const std::string file = (folders.back() / "link.db").string();
+                db::driver::OpenOptions options;
+                options.user = conn.User();
+                linked[link] = db::driver::Open(file, options);
+                conn.SetSessionValue("DB_LINK." + link, Variant(file));
+            }
+            ++i;
+            continue;
+        }
+        if (head.rfind("on ", 0) == 0) {
+            auto it = linked.find(Trim(head.substr(3)));
+            if (it == linked.end())
+                fail(at, "no link \"" + Trim(head.substr(3)) + "\" set");
+            else
+                next = it->second.get();
+            ++i;
+            continue;
+        }
         bool isQuery = head == "query" || head.rfind("query ", 0) == 0;
         bool isStatement = head.rfind("statement ", 0) == 0;
         if (!isQuery && !isStatement) {
@@ -199,8 +233,10 @@ ScriptResult RunSqlScriptText(db::driver::Connection& conn, const std::string& t
         std::vector<std::pair<std::string, Variant>> myBinds;
         myBinds.swap(binds);
         std::string sqlShown = Trim(sql);
+        db::driver::Connection& target = *next;
+        next = &conn;
         try {
-            auto st = conn.Prepare(sql);
+            auto st = target.Prepare(sql);
             for (const auto& [n, v] : myBinds)
                 st->Bind(n, v);
             if (isQuery) {
@@ -249,6 +285,11 @@ ScriptResult RunSqlScriptText(db::driver::Connection& conn, const std::string& t
         }
     }
     rtl::SetClock({});
+    linked.clear();
+    for (const auto& f : folders) {
+        std::error_code ec;
+        std::filesystem::remove_all(f, ec);
+    }
     return result;
 }
 

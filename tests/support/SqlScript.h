@@ -13,7 +13,8 @@
 //
 // Before a record: "bind :name <value>" (NULL, 'text', a number, or
 // "date yyyy-mm-dd[ hh:nn:ss]"), "set clock yyyy-mm-dd hh:nn:ss", "set user NAME";
-// "#" starts a comment line.
+// "set link NAME": a new database file behind the database link NAME (gone after the script);
+// "on NAME": the next record runs on that linked database itself. "#" starts a comment line.
 #include <string>
 #include <vector>
 

@@ -342,10 +342,14 @@ private:
             parts.push_back(Peek(1).text);
             pos_ += 2;
         }
+        std::string link;
         if (Accept("@")) {
+            link = Peek().text;
             ++pos_;
-            while (Peek().Is(".") && Peek(1).IsWord())
+            while (Peek().Is(".") && Peek(1).IsWord()) {
+                link += "." + Peek(1).text;
                 pos_ += 2;
+            }
         }
         std::string name;
         for (size_t i = 0; i < parts.size(); ++i)
@@ -385,7 +389,7 @@ private:
             throw NotDeclared(name);
         }
         n.kind = BlockNode::Call;
-        n.tr = TranslateCall(t_, argsAt, e, *r, cat_, &vars_);
+        n.tr = TranslateCall(t_, argsAt, e, *r, cat_, &vars_, link);
         Collect(n.tr); // out targets are among the call's parameters
         return n;
     }

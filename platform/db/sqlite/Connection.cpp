@@ -57,6 +57,23 @@ EngineError ErrorOf(sqlite3* db, const char* message) {
     return MapSqliteError(db, m);
 }
 
+// A file path as the path of a "file:" URI: the characters that would start a query, a fragment or an
+// escape are escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            out += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 RawStatement PrepareOrFail(sqlite3* db, const std::string& sql) {
     RawStatement st = TryPrepare(db, sql);
     if (!st)
@@ -199,9 +216,44 @@ void FailCall(sqlite3_context* ctx, const std::exception& e, bool engine) {
     sqlite3_result_error(ctx, m.c_str(), static_cast<int>(m.size()));
 }
 
+// While a routine runs at a link, every name its statements use goes through that link.
+class AtLink {
+public:
+    AtLink(sqlite3* db, const std::string& link) : state_(StateOfHandle(db)) {
+        if (state_ && !link.empty()) {
+            before_ = state_->link;
+            state_->link = link;
+        } else {
+            state_ = nullptr;
+        }
+    }
+    ~AtLink() {
+        if (state_)
+            state_->link = before_;
+    }
+    AtLink(const AtLink&) = delete;
+    AtLink& operator=(const AtLink&) = delete;
+
+private:
+    SessionState* state_;
+    std::string before_;
+};
+
 void FnRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     RoutineHolder& h = *static_cast<RoutineHolder*>(sqlite3_user_data(ctx));
     try {
+        // A call through a link passes the link first.
+        std::string link;
+        const std::string marker = kLinkMarker;
+        if (argc == static_cast<int>(h.routine.params.size()) + 1 &&
+            sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+            const std::string first = ArgText(argv[0]);
+            if (first.rfind(marker, 0) == 0) {
+                link = first.substr(marker.size());
+                ++argv;
+                --argc;
+            }
+        }
         if (static_cast<size_t>(argc) != h.routine.params.size())
             throw WrongArguments(h.routine.name, "");
         std::vector<Variant> args;
@@ -209,6 +261,7 @@ void FnRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         for (int i = 0; i < argc; ++i)
             args.push_back(FromValue(argv[i]));
         std::unique_ptr<Connection> conn = Facade(OwnerOf(h));
+        AtLink at(h.db, link);
         Variant result = h.routine.body(*conn, args);
         if (h.routine.kind == RoutineKind::Function) {
             ResultVariant(ctx, result);
@@ -684,6 +737,37 @@ std::string Core::SessionUser() {
     return User();
 }
 
+std::string Core::LinkSchema(const std::string& link) {
+    const std::string name = AsciiUpper(link);
+    sqlite3_stmt* st = nullptr;
+    bool attached = false;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM pragma_database_list WHERE name = ?1", -1, &st, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        attached = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    if (attached)
+        return name;
+    const Variant file = SessionValue(kLinkSettingPrefix + name);
+    if (file.IsNull() || file.AsString().empty())
+        throw EngineError(2019, ErrorText(2019, "connection description for remote database not found") +
+                                    " (" + name + ")");
+    // The linked database must exist: a link never creates one.
+    const std::string uri = "file:" + UriPath(file.AsString()) + "?mode=rw";
+    RawStatement attach = PrepareOrFail(db_, "ATTACH DATABASE ?1 AS " + QuoteIdent(name));
+    sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(attach.get()) != SQLITE_DONE)
+        throw EngineError(12154, ErrorText(12154, "TNS:could not resolve the connect identifier specified") +
+                                     " (" + name + ": " + sqlite3_errmsg(db_) + ")");
+    return name;
+}
+
+std::string Core::DefaultLink() {
+    SessionState* state = StateOfHandle(db_);
+    return state ? state->link : std::string();
+}
+
 std::vector<ConstraintInfo> Core::Constraints(const std::string& table) {
     std::vector<ConstraintInfo> out;
     sqlite3_stmt* st = nullptr;
@@ -737,6 +821,9 @@ void Core::dropCaches() {
 // A translation that depends on the types bound is kept once per set of types.
 std::shared_ptr<const Compiled> Core::Compile(const std::string& oracleSql, const std::string& bindTypes) {
     Sync();
+    // A routine's statements at a link translate to other tables: kept apart from the cache.
+    if (!DefaultLink().empty())
+        return compileAnew(oracleSql, bindTypes, false);
     if (bindTypes.empty())
         if (const std::shared_ptr<const Compiled>* r = findRecent(oracleSql))
             return *r;
@@ -753,13 +840,13 @@ const std::shared_ptr<const Compiled>* Core::findRecent(const std::string& oracl
     return nullptr;
 }
 
-std::shared_ptr<const Compiled> Core::compileAnew(const std::string& oracleSql,
-                                                  const std::string& bindTypes) {
+std::shared_ptr<const Compiled> Core::compileAnew(const std::string& oracleSql, const std::string& bindTypes,
+                                                  bool cache) {
     std::string typedKey;
     if (!bindTypes.empty())
         typedKey = oracleSql + '\0' + bindTypes;
     const std::string& key = bindTypes.empty() ? oracleSql : typedKey;
-    auto it = compiled_.find(key);
+    auto it = cache ? compiled_.find(key) : compiled_.end();
     if (it != compiled_.end() && it->second.first->generation == generation_) {
         lru_.splice(lru_.begin(), lru_, it->second.second);
         if (bindTypes.empty())
@@ -787,6 +874,8 @@ std::shared_ptr<const Compiled> Core::compileAnew(const std::string& oracleSql,
         c->bindTypes = bindTypes;
     }
     c->source = oracleSql;
+    if (!cache)
+        return c;
     if (it != compiled_.end()) {
         lru_.erase(it->second.second);
         compiled_.erase(it);

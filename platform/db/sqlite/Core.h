@@ -55,6 +55,8 @@ public:
     std::vector<std::string> ColumnNames(const std::string& table) override;
     std::string SessionUser() override;
     std::vector<ConstraintInfo> Constraints(const std::string& table) override;
+    std::string LinkSchema(const std::string& link) override;
+    std::string DefaultLink() override;
 
     std::shared_ptr<const Compiled> Compile(const std::string& oracleSql, const std::string& bindTypes = {});
 
@@ -132,7 +134,8 @@ private:
     std::vector<sqlite3_stmt*>* PoolOf(const Compiled& c);
     void Remember(const std::shared_ptr<const Compiled>& c);
     const std::shared_ptr<const Compiled>* findRecent(const std::string& oracleSql) const;
-    std::shared_ptr<const Compiled> compileAnew(const std::string& oracleSql, const std::string& bindTypes);
+    std::shared_ptr<const Compiled> compileAnew(const std::string& oracleSql, const std::string& bindTypes,
+                                                bool cache = true);
     sqlite3_stmt* Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql);
     void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st, bool bound = false);
     void RunSpecial(const Translation& tr, const ParamLookup& lookup);

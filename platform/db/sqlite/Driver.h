@@ -27,6 +27,11 @@ using driver::StatementKind;
 using driver::TableBody;
 using driver::TableRows;
 
+// A database link (`table@LINK`, `seq.NEXTVAL@LINK`, `pkg.routine@LINK`) reaches the database file that the
+// session value "DB_LINK.<LINK>" names, the connection's setting of that link; the file is attached at the
+// link's first use. A link without a setting is ORA-02019.
+inline constexpr const char* kLinkSettingPrefix = "DB_LINK.";
+
 // Opens (or creates) a database file and prepares it for Oracle SQL.
 std::unique_ptr<Connection> Open(const std::string& path, const OpenOptions& options = {});
 // Adopts a handle that another copy of the driver opened; not closed here.

@@ -1420,17 +1420,25 @@ void FnLeast(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // ---- sequences: a catalog table; CURRVAL is the session's.
 
-std::string ResolveSequence(SessionState* st, const std::string& name, int64_t* last, int64_t* inc,
+// "NAME@LINK" names a sequence of a linked database: the catalog of that schema.
+std::string SequenceCatalog(const std::string& name) {
+    const size_t at = name.find('@');
+    return at == std::string::npos ? std::string("\"ORA$SEQUENCES\"")
+                                   : "\"" + name.substr(at + 1) + "\".\"ORA$SEQUENCES\"";
+}
+
+std::string ResolveSequence(SessionState* st, const std::string& qualified, int64_t* last, int64_t* inc,
                             int64_t* minv, int64_t* maxv, int* cycle, int* started) {
+    const size_t at = qualified.find('@');
+    const std::string name = qualified.substr(0, at);
+    const std::string select = "SELECT LAST_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE, STARTED FROM " +
+                               SequenceCatalog(qualified) + " WHERE NAME = ?1";
     std::vector<std::string> names{name};
     if (name.find('.') == std::string::npos && !st->user.empty())
         names.push_back(st->user + "." + name);
     for (const auto& n : names) {
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(st->db,
-                               "SELECT LAST_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE, STARTED FROM "
-                               "\"ORA$SEQUENCES\" WHERE NAME = ?1",
-                               -1, &s, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(st->db, select.c_str(), -1, &s, nullptr) != SQLITE_OK) {
             sqlite3_finalize(s);
             break;
         }
@@ -1446,7 +1454,7 @@ std::string ResolveSequence(SessionState* st, const std::string& name, int64_t* 
         }
         sqlite3_finalize(s);
         if (found)
-            return n;
+            return at == std::string::npos ? n : n + qualified.substr(at);
     }
     throw EngineError(2289, ErrorText(2289, "sequence does not exist"));
 }
@@ -1472,11 +1480,13 @@ void FnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
         }
     }
     sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(
-        st->db, "UPDATE \"ORA$SEQUENCES\" SET LAST_VALUE = ?1, STARTED = 1 WHERE NAME = ?2", -1, &s, nullptr);
+    const std::string update =
+        "UPDATE " + SequenceCatalog(full) + " SET LAST_VALUE = ?1, STARTED = 1 WHERE NAME = ?2";
+    const std::string stored = full.substr(0, full.find('@'));
+    int rc = sqlite3_prepare_v2(st->db, update.c_str(), -1, &s, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_bind_int64(s, 1, next);
-        sqlite3_bind_text(s, 2, full.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, stored.c_str(), -1, SQLITE_TRANSIENT);
         rc = sqlite3_step(s);
     }
     sqlite3_finalize(s);

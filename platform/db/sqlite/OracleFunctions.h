@@ -28,6 +28,8 @@ struct SessionState {
     // so the other copies drop what they described before.
     uint64_t schemaGeneration = 0;
     int busyTimeoutMs = 5000; // what a sibling connection waits for a lock
+    // The database link a routine runs at while it is called through one ("" at home).
+    std::string link;
 };
 
 struct Nls {

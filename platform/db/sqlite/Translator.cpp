@@ -137,13 +137,18 @@ Translation Translator::ExpressionStatement(bool asCondition) {
     return r;
 }
 
-Translation Translator::CallStatement(const Routine& routine) {
+Translation Translator::CallStatement(const Routine& routine, const std::string& link) {
     Translation r;
     r.kind = StatementKind::Query;
     std::vector<std::string> targets;
     std::string args = RoutineArgs(routine, &targets);
     if (Peek().kind != Tok::End)
         throw SyntaxError(Near());
+    std::string at = link.empty() ? cat_.DefaultLink() : link;
+    if (!at.empty()) {
+        cat_.LinkSchema(at);
+        args = LinkArgument(at) + (args.empty() ? "" : ", " + args);
+    }
     r.sql.push_back("SELECT " + QuoteIdent(routine.name) + "(" + args + ")");
     r.targets = targets;
     r.params = params_;
@@ -204,6 +209,7 @@ std::string Translator::Param(const std::string& name) {
 
 // A dotted name: parts folded (unquoted) or as written (quoted); @link dropped.
 std::vector<std::string> Translator::DottedName(bool allowStar, bool* star) {
+    link_.clear();
     std::vector<std::string> parts;
     parts.push_back(Word());
     while (Peek().Is(".")) {
@@ -217,11 +223,24 @@ std::vector<std::string> Translator::DottedName(bool allowStar, bool* star) {
         parts.push_back(Word());
     }
     if (Accept("@")) {
-        Word();
-        while (Peek().Is(".") && Peek(1).IsWord())
+        link_ = Word();
+        while (Peek().Is(".") && Peek(1).IsWord()) {
+            link_ += "." + Peek(1).text;
             pos_ += 2;
+        }
     }
     return parts;
+}
+
+std::string Translator::NameLink() {
+    std::string link = link_.empty() ? cat_.DefaultLink() : link_;
+    if (!link.empty())
+        cat_.LinkSchema(link); // an unknown link fails here
+    return link;
+}
+
+std::string Translator::LinkArgument(const std::string& link) {
+    return link.empty() ? std::string() : QuoteString(kLinkMarker + link);
 }
 
 std::string Translator::FindAlias(const std::string& alias) const {
@@ -579,6 +598,9 @@ std::string Translator::TableName(std::string* internal) {
     std::string name = Join(parts, ".");
     if (internal)
         *internal = name;
+    const std::string link = NameLink();
+    if (!link.empty())
+        return QuoteIdent(cat_.LinkSchema(link)) + "." + QuoteIdent(name);
     return QuoteIdent(name);
 }
 
@@ -1073,7 +1095,11 @@ Expr Translator::Predicate() {
             inner = SelectStmt();
         else {
             bool first = true;
+            size_t items = 0;
             do {
+                if (++items > 1000)
+                    throw EngineError(1795,
+                                      ErrorText(1795, "maximum number of expressions in a list is 1000"));
                 Expr item = Additive();
                 auto [ls, rs] = Operands(l, item);
                 if (ls != l.sql)
@@ -1572,7 +1598,10 @@ Expr Translator::RoutineCall(const Routine& r) {
     if (r.kind != RoutineKind::Function)
         throw EngineError(6576,
                           ErrorText(6576, "not a valid function or procedure name") + " (" + r.name + ")");
+    const std::string link = NameLink();
     std::string args = RoutineArgs(r, nullptr);
+    if (!link.empty())
+        args = LinkArgument(link) + (args.empty() ? "" : ", " + args);
     return Expr{QuoteIdent(r.name) + "(" + args + ")", r.resultType};
 }
 
@@ -1733,8 +1762,10 @@ Expr Translator::Name() {
     size_t n = parts.size();
     if (n >= 2 && (parts[n - 1] == "NEXTVAL" || parts[n - 1] == "CURRVAL")) {
         std::vector<std::string> seq(parts.begin(), parts.end() - 1);
+        const std::string link = NameLink();
+        const std::string at = link.empty() ? std::string() : "@" + cat_.LinkSchema(link);
         return Expr{std::string(parts[n - 1] == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") +
-                        QuoteString(Join(seq, ".")) + ")",
+                        QuoteString(Join(seq, ".") + at) + ")",
                     "NUMBER"};
     }
     if (n == 1 && !quoted) {
@@ -1808,9 +1839,9 @@ Translation TranslateExpression(const std::vector<Token>& tokens, size_t begin, 
 }
 
 Translation TranslateCall(const std::vector<Token>& tokens, size_t begin, size_t end, const Routine& routine,
-                          Catalog& catalog, const std::set<std::string>* variables) {
+                          Catalog& catalog, const std::set<std::string>* variables, const std::string& link) {
     Translator t(tokens, begin, end, catalog, variables);
-    return t.CallStatement(routine);
+    return t.CallStatement(routine, link);
 }
 
 } // namespace db::sqlite

@@ -33,7 +33,14 @@ public:
     virtual std::string SessionUser() = 0;
     // The constraints of a table, and the foreign keys that reference it.
     virtual std::vector<ConstraintInfo> Constraints(const std::string& table) = 0;
+    // The engine's schema of a database link, attached at its first use; ORA-02019 for an unknown link.
+    virtual std::string LinkSchema(const std::string& link) = 0;
+    // The link every name goes through while a routine runs at a link ("" at home).
+    virtual std::string DefaultLink() = 0;
 };
+
+// What a call of a routine at a link passes first, before the routine's own arguments.
+inline constexpr const char* kLinkMarker = "\x01LINK:";
 
 // Statements the connection carries out itself rather than through SQLite.
 enum class Special {
@@ -102,8 +109,10 @@ Translation TranslateExpression(const std::vector<Token>& tokens, size_t begin, 
                                 const std::set<std::string>* variables, bool asCondition);
 
 // "SELECT <routine>(args...)" for a procedure call of a block.
+// `link`: the database link the call goes through ("" for none).
 Translation TranslateCall(const std::vector<Token>& tokens, size_t begin, size_t end, const Routine& routine,
-                          Catalog& catalog, const std::set<std::string>* variables);
+                          Catalog& catalog, const std::set<std::string>* variables,
+                          const std::string& link = {});
 
 bool IsDateType(const std::string& declType);
 

@@ -69,7 +69,7 @@ public:
 
     Translation ExpressionStatement(bool asCondition);
 
-    Translation CallStatement(const Routine& routine);
+    Translation CallStatement(const Routine& routine, const std::string& link = {});
 
 private:
     Catalog& cat_;
@@ -78,6 +78,7 @@ private:
     bool bindTyped_ = false;     // a bind was compared with a text or a number
     std::vector<Token> t_;
     size_t pos_ = 0;
+    std::string link_; // the @link of the last dotted name
     std::string comments_;
     std::vector<std::string> params_;
     std::vector<Scope> scopes_;
@@ -112,8 +113,12 @@ private:
 
     std::string Param(const std::string& name);
 
-    // A dotted name: parts folded (unquoted) or as written (quoted); @link dropped.
+    // A dotted name: parts folded (unquoted) or as written (quoted); its @link goes to link_.
     std::vector<std::string> DottedName(bool allowStar = false, bool* star = nullptr);
+    // The link of the name just read, or the routine's default link; "" at home.
+    std::string NameLink();
+    // The first argument of a call at a link ("" at home).
+    std::string LinkArgument(const std::string& link);
 
     std::string FindAlias(const std::string& alias) const;
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,12 +30,14 @@ void AoSinal(int) {
 int Uso(const std::string& erro) {
     if (!erro.empty())
         std::cerr << "notas-standin manager: " << erro << '\n';
-    std::cerr << "usage: notas-standin manager --database FILE [--company N] [--port N] [--record FILE]\n"
-                 "                             [--lots DIR]\n"
-                 "  answers as the document manager that the company's e-document parameters name\n"
-                 "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
-                 "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
-                 "  DIR/lote-NUMBER.tx2\n";
+    std::cerr
+        << "usage: notas-standin manager --database FILE [--company N] [--port N] [--record FILE]\n"
+           "                             [--lots DIR]\n"
+           "  answers as the document manager that the company's e-document parameters name\n"
+           "  (which knows the company's authorised NF-e, so that they can be consulted and cancelled)\n"
+           "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
+           "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
+           "  DIR/lote-NUMBER.tx2\n";
     return 2;
 }
 
@@ -62,6 +65,7 @@ struct Configuracao {
     int porta = 0;
     std::string delimitador;
     std::string cookie;
+    std::vector<std::string> autorizadas; // keys of the company's authorised NF-e
 };
 
 Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
@@ -88,6 +92,12 @@ Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
     if (!Inteiro(rtl::Trim(v[1].AsString()), 1, 65535, c.porta))
         throw rtl::Exception("the company's document-manager port is not a port: " + v[1].AsString());
     c.delimitador = v[5].AsString();
+    // The server knows the notes it authorised, so that they can be consulted and cancelled.
+    auto notas = conn->Prepare("SELECT CHAVE_ACESSO FROM DURNA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = :C"
+                               " AND SITUACAO = 'A' AND CHAVE_ACESSO IS NOT NULL ORDER BY ID_NOTA_FISCAL");
+    notas->Bind("C", rtl::Variant(static_cast<int64_t>(empresa)));
+    while (notas->Step())
+        c.autorizadas.push_back(notas->Value(0).AsString());
     c.cookie = "ManagerAPIWeb=cnpj=" + v[6].AsString() + "&grupo=" + v[2].AsString() +
                "&usuario=" + v[3].AsString() + "&senha=" + v[4].AsString() + ";";
     return c;
@@ -172,6 +182,8 @@ int RunManagerStandin(int argc, char** argv) {
         standin::ManagerStandIn server(false, c.porta);
         server.ExpectCookie(c.cookie);
         server.EnableNFeBook(c.delimitador);
+        for (const std::string& chave : c.autorizadas)
+            server.Authorise(chave);
         std::mutex escrita;
         if (!lotes.empty() && !std::filesystem::is_directory(lotes))
             throw rtl::Exception("the lots folder is not a folder: " + lotes);

@@ -636,3 +636,72 @@ TEST(Numbers, RoundTruncAndMasksHoldTheDecimalTable) {
 }
 
 } // namespace
+
+namespace {
+
+// A routine called through a link works on the linked database: its statements, its sequences and the
+// routines it calls without a link all stay at that link, and at home afterwards.
+TEST(DatabaseLink, RoutineAtTheLinkWorksOnTheLinkedDatabase) {
+    const std::filesystem::path pasta =
+        std::filesystem::temp_directory_path() / ("notas-link-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    db::driver::OpenOptions options;
+    options.user = "DURNA";
+    const std::string arquivoMaster = (pasta / "master.db").string();
+    auto master = db::driver::Open(arquivoMaster, options);
+    auto local = db::driver::Open((pasta / "local.db").string(), options);
+    for (Connection* c : {master.get(), local.get()}) {
+        c->Execute("CREATE TABLE DURNA.ITEM (ID NUMBER(10), QTD NUMBER(10))");
+        c->Execute("CREATE SEQUENCE DURNA.SQ_ITEM START WITH 1");
+    }
+    master->Execute("CREATE SEQUENCE DURNA.SQ_MASTER_SO START WITH 500");
+    master.reset();
+    Routine conta;
+    conta.name = "DURNA.PKG_ITEM.CONTA";
+    conta.kind = RoutineKind::Function;
+    conta.resultType = "NUMBER";
+    conta.body = [](Connection& c, std::vector<Variant>&) {
+        return Scalar(c, "SELECT COUNT(*) FROM DURNA.ITEM");
+    };
+    local->RegisterRoutine(conta);
+    Routine inclui;
+    inclui.name = "DURNA.PKG_ITEM.INCLUI";
+    inclui.kind = RoutineKind::Procedure;
+    inclui.params = {In("P_QTD"), Out("P_TOTAL")};
+    inclui.body = [](Connection& c, std::vector<Variant>& args) {
+        c.Execute("INSERT INTO DURNA.ITEM (ID, QTD) VALUES (DURNA.SQ_ITEM.NEXTVAL, :Q)", {{"Q", args.at(0)}});
+        args.at(1) = Scalar(c, "SELECT DURNA.PKG_ITEM.CONTA FROM DUAL");
+        return Variant();
+    };
+    local->RegisterRoutine(inclui);
+
+    // Without a setting the link is unknown.
+    EXPECT_NE(ErrorOf([&] { Scalar(*local, "SELECT COUNT(*) FROM DURNA.ITEM@MASTER"); }).find("ORA-02019"),
+              std::string::npos);
+    local->SetSessionValue("DB_LINK.MASTER", Variant(arquivoMaster));
+    auto st = local->Prepare("BEGIN DURNA.PKG_ITEM.INCLUI@MASTER(7, :TOTAL); END;");
+    st->Bind("TOTAL", Variant());
+    st->Execute();
+    EXPECT_EQ(st->Param("TOTAL").AsInteger(0), 1);
+    local->Execute("BEGIN DURNA.PKG_ITEM.INCLUI(3, :T); END;", {{"T", Variant()}});
+    EXPECT_EQ(Scalar(*local, "SELECT DURNA.PKG_ITEM.CONTA@MASTER FROM DUAL").AsInteger(0), 1);
+    EXPECT_EQ(Scalar(*local, "SELECT DURNA.PKG_ITEM.CONTA FROM DUAL").AsInteger(0), 1);
+    EXPECT_EQ(Scalar(*local, "SELECT QTD FROM DURNA.ITEM@MASTER").AsInteger(0), 7);
+    EXPECT_EQ(Scalar(*local, "SELECT QTD FROM DURNA.ITEM").AsInteger(0), 3);
+    // A sequence only the master has is reached through the link alone.
+    EXPECT_EQ(Scalar(*local, "SELECT DURNA.SQ_MASTER_SO.NEXTVAL@MASTER FROM DUAL").AsInteger(0), 500);
+    EXPECT_NE(
+        ErrorOf([&] { Scalar(*local, "SELECT DURNA.SQ_MASTER_SO.NEXTVAL FROM DUAL"); }).find("ORA-02289"),
+        std::string::npos);
+    // Both sides of a move are one transaction.
+    local->StartTransaction();
+    local->Execute("INSERT INTO DURNA.ITEM@MASTER (ID, QTD) SELECT ID + 100, QTD FROM DURNA.ITEM");
+    local->Execute("DELETE FROM DURNA.ITEM");
+    local->Rollback();
+    EXPECT_EQ(Scalar(*local, "SELECT COUNT(*) FROM DURNA.ITEM@MASTER").AsInteger(0), 1);
+    EXPECT_EQ(Scalar(*local, "SELECT COUNT(*) FROM DURNA.ITEM").AsInteger(0), 1);
+    local.reset();
+    std::filesystem::remove_all(pasta);
+}
+
+} // namespace

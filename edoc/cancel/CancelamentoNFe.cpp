@@ -1,0 +1,122 @@
+// NF-e cancellation as both managers share it: the selection's checks, the cancel button's NF-e branch, the
+// dialog and the loop over the selected notes.
+#include "edoc/cancel/CancelamentoSQL.h"
+#include "edoc/cancel/U_CancelamentoNFe.h"
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/window/C_eDoc.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+bool TF_eDocBase::VerificaBO(double id_nota_fiscal) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::OcorrenciaDevolucao);
+    q.ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
+    q.Open();
+    return q.FieldByName("QTD")->Value().AsInteger(0) > 0;
+}
+
+void TF_eDocBase::verificaSelecaoCancelamento(db::TDataSet& query) {
+    std::string naoAutorizadas;
+    int contador = 0;
+    int scan = 0;
+    for (; !query.Eof(); query.Next()) {
+        if (VerificaBO(query.FieldByName("ID_NOTA_FISCAL")->AsFloat())) {
+            MessageDlg("Nota fiscal [" +
+                           rtl::FormatFloat("00000000", query.FieldByName("NUMERO_DOCUMENTO")->AsFloat()) +
+                           "] \rcontem Ocorrencia de Devolução não podendo ser cancelada!",
+                       mtInformation, {mbOK});
+            continue;
+        }
+        if (query.FieldByName("SITUACAO")->AsString() != "A")
+            naoAutorizadas +=
+                (naoAutorizadas.empty() ? "" : ",") + query.FieldByName("NUMERO_DOCUMENTO")->AsString();
+        if (query.FieldByName("FORMA_EMISSAO")->Value().AsInteger(0) == 3)
+            ++scan;
+        ++contador;
+    }
+    auto recusa = [](const std::string& texto) {
+        MessageDlg(texto, mtWarning, {mbOK});
+        rtl::Abort();
+    };
+    if (!naoAutorizadas.empty())
+        recusa("Não é permitido o cancelamento da(s) nota(s) " + naoAutorizadas +
+               TextosCancelamentoNFe::kSomenteAutorizadas);
+    if (contador == 0)
+        recusa(TextosEdocJanela::kSelecioneNota);
+    if (formaEmissaoSelecionada().codigo != 3 && scan > 0)
+        recusa(TextosCancelamentoNFe::kModoSCAN);
+    if (vPossuiAbateApurado)
+        recusa(TextosCancelamentoNFe::kAbateFechado);
+    if (vPossuiGuiaRecolhimentoICMS)
+        recusa(TextosCancelamentoNFe::kGuiaRecolhimento);
+}
+
+void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query) {
+    if (Q_Parametros && Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
+        Q_ParametrosVendas->Close();
+        Q_ParametrosVendas->ParamByName("codigo_empresa")
+            .SetValue(Q_Parametros->FieldByName("CODIGO_EMPRESA")->Value());
+        Q_ParametrosVendas->Open();
+    }
+    dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
+    dialogoCancelamento->ShowModal();
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    const bool utilizaNFe = Q_ParametrosVendas->Active() && !Q_ParametrosVendas->IsEmpty() &&
+                            Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->Value().AsInteger(0) != 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        if (VerificaBO(query.FieldByName("ID_NOTA_FISCAL")->AsFloat()))
+            continue; // reported by the checks: a note with a return occurrence is never cancelled
+        if (!utilizaNFe)
+            throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel); // the printed-note cancellation
+        // With the documents grid each note takes its own reception and destination order.
+        const CancellationAnswer geral = respostaCancelamento;
+        rtl::ScopeExit volta([this, &geral] { respostaCancelamento = geral; });
+        if (dialogoCancelamento->vVariosDocumentosComLeitor) {
+            respostaCancelamento.id_recepcao_produto =
+                static_cast<int32_t>(query.FieldByName("ID_RECEPCAO_PRODUTO")->Value().AsInteger(0));
+            respostaCancelamento.sequencial_pedido_destino =
+                static_cast<int32_t>(query.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->Value().AsInteger(0));
+        }
+        cancelarNFe(query.FieldByName("ID_NOTA_FISCAL")->AsFloat(),
+                    query.FieldByName("CHAVE_ACESSO")->AsString());
+    }
+    restaurarSelecao(query);
+}
+
+void TF_eDocBase::cancelarNFeSelecionadas() {
+    try {
+        verificaSelecaoCancelamento(*selecionarNFe());
+        if (MessageDlg(TextosCancelamentoNFe::kConfirmaCancelamento, mtConfirmation, mbYesNo) != mrYes)
+            return;
+        {
+            TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
+            dialogoCancelamento = dialogo;
+            rtl::ScopeExit libera([this, dialogo] {
+                dialogoCancelamento = nullptr;
+                dialogo->Free();
+            });
+            RichProgresso->Lines->Clear();
+            respostaCancelamento.justificativa.clear();
+            respostaCancelamento.cancelamento_nota = false;
+            habilitaBotoes(false, false);
+            gerenciaCancelamento(*selecionarNFe());
+            if (utilizaSistemaMonitoramento)
+                etapaNaoExecutada(TextosEdocJanela::kEtapaMonitoramento);
+        }
+        if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible())
+            GroupCancelamento->Visible = true;
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const EFuncaoIndisponivel&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecao(*selecionarNFe());
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+    }
+}

@@ -1,0 +1,127 @@
+// NF-e cancellation of the manager over the in-process fiscal components.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "edoc/cancel/U_CancelamentoNFe.h"
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+namespace TC = TextosCancelamentoNFe;
+
+namespace {
+
+// The recipient's cancellation XML the component wrote beside the note's, empty without one.
+std::string XmlCancelamentoDestinatario(const std::string& pasta, const std::string& chave) {
+    if (!ChaveAcessoValida(chave))
+        return "";
+    std::ifstream in(std::filesystem::path(pasta) / (chave + "-caneve.xml"), std::ios::binary);
+    if (!in)
+        return "";
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The registered event of a return that carries status 135, when the consult could not be made.
+TRetornoManager EventoRegistrado(const std::string& retorno) {
+    const std::string evento = textoEntre(retorno, "<infEvento", "</infEvento>");
+    TRetornoManager r;
+    r.protocoloCancelamento = textoEntre(evento, "<nProt", "</nProt>");
+    r.situacao =
+        situacaoPorCStat(static_cast<int>(rtl::StrToIntDef(textoEntre(evento, "<cStat", "</cStat>"), 0)));
+    r.descricaoSituacao = textoEntre(evento, "<xMotivo", "</xMotivo>");
+    r.dataCancelamento = formatarDataHoraXml(textoEntre(evento, "<dhRegEvento", "</dhRegEvento>"));
+    return r;
+}
+
+} // namespace
+
+TF_eDocCancelamento* TF_eDoc_Nativo::criarDialogoCancelamento() {
+    return NewForm<TF_eDocNFeCancelamento>(
+        this, Q_NFeSelecionada, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
+        TF_eDocNFeCancelamento::TNotificacao([this](rtl::TObject* s) { InformacoesDoCancelamento(s); }));
+}
+
+void TF_eDoc_Nativo::InformacoesDoCancelamento(rtl::TObject* sender) {
+    if (!dynamic_cast<TForm*>(sender))
+        return;
+    auto* f = dynamic_cast<TF_eDocNFeCancelamento*>(sender);
+    if (!f)
+        throw rtl::EInvalidCast("Invalid class typecast");
+    respostaCancelamento.justificativa = f->MemoJustificativaCancelamento->Text();
+    respostaCancelamento.reimprime = f->vReimprime;
+    respostaCancelamento.cancelamento_nota = f->vCancelar;
+    respostaCancelamento.motivo = f->vMotivoCancelamento;
+    respostaCancelamento.id_recepcao_produto = f->vRecepcaoFisica;
+    respostaCancelamento.sequencial_pedido_destino = f->vPedidoDestino;
+}
+
+void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
+    auto nota = abrirNotaCancelamento(id_nota_fiscal, true);
+    if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
+        MessageDlg(TC::kSomenteAutorizada, mtWarning, {mbOK});
+        return;
+    }
+    if (FIs_NFCe) // the receipt cancellation goes with the point-of-sale receipts, not in this build
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    setarSituacaoNFeProcessamento(id_nota_fiscal);
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    exibirLog(TC::kConfigurando, clBlack);
+    db::TDatabase& banco = *Q_NFeSelecionada->Database();
+    const bool abriu = !banco.InTransaction();
+    if (abriu)
+        banco.StartTransaction();
+    try {
+        exibirLog(TC::kCarregando, clBlack);
+        exibirLog(TC::kRecebendo, clBlack);
+        const std::string chave = nota->FieldByName("CHAVE_ACESSO")->AsString();
+        const std::string fuso = nota->FieldByName("FUSO_HORARIO")->AsString();
+        cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
+                         nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
+        const std::string retornoEvento = spdNFe->CancelarNFeEvento(
+            chave, nota->FieldByName("NUMERO_PROTOCOLO")->AsString(), respostaCancelamento.justificativa,
+            dataHoraXml(fuso, DataHoraServidor()), 1, fuso, "1");
+        const TRetornoManager evento = lerRetornoEventoCancelamento(retornoEvento);
+        TRetornoManager resultado;
+        try {
+            consultarNFePorChave(chave, resultado, id_nota_fiscal);
+        } catch (const std::exception&) {
+            if (Contains(retornoEvento, "135"))
+                resultado = EventoRegistrado(retornoEvento);
+        }
+        const std::string xml = XmlCancelamentoDestinatario(spdNFe->DiretorioXmlDestinatario, chave);
+        if (resultado.situacao == "C") {
+            if (abriu)
+                banco.Commit();
+            ::setarSituacaoNFeCancelada(id_nota_fiscal, resultado.protocoloCancelamento,
+                                        resultado.dataCancelamento, xml, respostaCancelamento);
+            etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
+            exibirLog("", clGreen);
+            exibirLog(resultado.descricaoRetorno, clGreen);
+        } else {
+            if (abriu && banco.InTransaction())
+                banco.Rollback();
+            // The authority kept the note: it is authorised, not waiting for an outcome.
+            voltarNFeAutorizada(id_nota_fiscal);
+            exibirLog("", clRed);
+            exibirLog(evento.descricaoRetorno, clRed);
+        }
+    } catch (const rtl::EAbort&) {
+        if (abriu && banco.InTransaction())
+            banco.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        falhaCancelamento(*Q_ParametrosVendas, banco, abriu, e.what());
+    }
+}

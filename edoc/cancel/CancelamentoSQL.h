@@ -1,0 +1,32 @@
+#pragma once
+// The statements of NF-e cancellation and of its dialogs.
+
+namespace CancelamentoSQL {
+
+// Q_cancelamento: one note with its cancellation date, the server's date when it has none
+// (:id_nota_fiscal); the in-process manager's adds the protocol, the state's time zone and the kind.
+const char* Cancelamento(bool nativo);
+// The return occurrences of the order of the note's outgoing note (:id_nota_fiscal).
+extern const char* const OcorrenciaDevolucao;
+// The cancellation settings of the company's sales parameters (:codigo_empresa).
+extern const char* const ParametrosCancelamento;
+// Closed receptions of a note's outgoing note with items (:id_recepcao_produto, :codigo_empresa,
+// :sequencial_nota).
+extern const char* const RecepcaoEncerrada;
+// A destination order of the company: found, its load list shipped, boxes of the load list's other orders
+// and of its own (:sequencial_pedido, :codigo_empresa).
+extern const char* const PedidoDestino;
+// Items of the order whose product is in a product group (:sequencial_pedido).
+extern const char* const PedidoDestinoSimilar;
+// The first item of the order: composed in the load list or by its material (:sequencial_pedido).
+extern const char* const PedidoDestinoComposicao;
+// The lookups of the dialog's search buttons (:codigo_empresa, :sequencial_nota; :codigo_empresa).
+extern const char* const PesquisaRecepcaoFisica;
+extern const char* const PesquisaPedidoDestino;
+
+} // namespace CancelamentoSQL
+
+namespace CancelamentoSQL {
+// A note still in processing back to authorised (:id_nota_fiscal); commits.
+extern const char* const VoltaAutorizada;
+} // namespace CancelamentoSQL

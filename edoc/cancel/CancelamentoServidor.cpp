@@ -1,0 +1,118 @@
+// NF-e cancellation of the manager over the document-manager server.
+#include "edoc/cancel/U_CancelamentoNFe.h"
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/nfe/U_GravacaoNFe.h"
+#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/window/U_eDoc.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+namespace TC = TextosCancelamentoNFe;
+
+TF_eDocCancelamento* TF_eDoc::criarDialogoCancelamento() {
+    return NewForm<TF_eDocCancelamento>(this, *this);
+}
+
+void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::string& motivo,
+                                int32_t reimprime, int32_t id_recepcao_produto,
+                                int32_t sequencial_pedido_destino, bool cancelamento_nota) {
+    respostaCancelamento.justificativa = justificativa;
+    respostaCancelamento.motivo = motivo;
+    respostaCancelamento.reimprime = reimprime;
+    respostaCancelamento.id_recepcao_produto = id_recepcao_produto;
+    respostaCancelamento.sequencial_pedido_destino = sequencial_pedido_destino;
+    respostaCancelamento.cancelamento_nota = cancelamento_nota;
+}
+
+TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, double id_nota,
+                                                   const std::string& chave_acesso) {
+    // The reply's first two fields are the status and the handle; the rest is the message.
+    const std::string& d = ManagerAPI->delimitador;
+    std::string resto = retorno;
+    for (int i = 0; i < 2 && !d.empty(); ++i) {
+        const int p = rtl::Pos(d, resto);
+        if (p == 0)
+            break;
+        rtl::Delete(resto, 1, p + rtl::Length(d) - 1);
+    }
+    mensagemCancelamento = resto;
+    // Only the tax authority's own record of the note says whether it is cancelled.
+    TRetornoManager r;
+    consultarNFePorChave(chave_acesso, r, id_nota);
+    return r;
+}
+
+void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) {
+    auto nota = abrirNotaCancelamento(id_nota_fiscal, false);
+    if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
+        MessageDlg(TC::kSomenteAutorizada, mtWarning, {mbOK});
+        return;
+    }
+    setarSituacaoNFeProcessamento(id_nota_fiscal);
+    mensagemCancelamento.clear();
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    exibirLog(TC::kConfigurando, clBlack);
+    db::TDatabase& banco = *Q_NFeSelecionada->Database();
+    const bool abriu = !banco.InTransaction();
+    if (abriu)
+        banco.StartTransaction();
+    try {
+        cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
+                         nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
+        // Each value encoded on its own, so that no typed text can add a field.
+        rtl::TStringList campos;
+        TRetornoManager resultado;
+        const bool nfse = abaNFSeAtiva();
+        if (nfse) {
+            campos.Add(linhaFormulario("NomeCidade", Q_Parametros->FieldByName("CIDADE")->AsString()));
+            campos.Add(linhaFormulario("SerieRPS", nota->FieldByName("SERIE")->AsString()));
+            campos.Add(linhaFormulario("NumRPS", nota->FieldByName("NUMERO_DOCUMENTO")->AsString()));
+            campos.Add(linhaFormulario("IDIntegracao", nota->FieldByName("ID_NOTA_FISCAL")->AsString()));
+        } else {
+            campos.Add(linhaFormulario("ChaveNota", nota->FieldByName("CHAVE_ACESSO")->AsString()));
+            campos.Add(linhaFormulario("Justificativa", respostaCancelamento.justificativa));
+        }
+        campos.Add(linhaFormulario("CNPJ", Q_Parametros->FieldByName("CNPJ")->AsString()));
+        campos.Add(linhaFormulario("Grupo", Q_Parametros->FieldByName("EDOC_GRUPO")->AsString()));
+        exibirLog(TC::kCarregando, clBlack);
+        exibirLog(TC::kRecebendo, clBlack);
+        const std::string resposta =
+            ManagerAPI->Post(nfse ? "/ManagerAPIWeb/nfse/cancela" : "/ManagerAPIWeb/nfe/cancela", campos);
+        ManagerAPI->validaException(resposta);
+        resultado = validaRetornoCancelamento(resposta, id_nota_fiscal, chave_acesso);
+        if (nfse) {
+            resultado.situacao = "C";
+            resultado.protocoloCancelamento.clear();
+            resultado.dataCancelamento = rtl::FormatDateTime("dd/mm/yyyy", DataHoraServidor());
+            mensagemCancelamento = TC::kNFSeCancelada;
+        }
+        if (resultado.situacao == "C") {
+            if (abriu)
+                banco.Commit();
+            if (!nfse) {
+                setarSituacaoNFeCancelada(id_nota_fiscal, nota->FieldByName("CHAVE_ACESSO")->AsString(),
+                                          resultado.protocoloCancelamento, resultado.dataCancelamento);
+                etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
+            }
+            exibirLog("", clGreen);
+            exibirLog(mensagemCancelamento, clGreen);
+        } else {
+            if (abriu && banco.InTransaction())
+                banco.Rollback();
+            // The authority kept the note: it is authorised, not waiting for an outcome.
+            voltarNFeAutorizada(id_nota_fiscal);
+            exibirLog("", clRed);
+            exibirLog(mensagemCancelamento, clRed);
+        }
+    } catch (const rtl::EAbort&) {
+        if (abriu && banco.InTransaction())
+            banco.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        falhaCancelamento(*Q_ParametrosVendas, banco, abriu, e.what());
+    }
+}

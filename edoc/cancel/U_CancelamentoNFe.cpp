@@ -1,0 +1,35 @@
+#include "edoc/cancel/U_CancelamentoNFe.h"
+
+#include "edoc/cancel/CancelamentoSQL.h"
+#include "platform/vcl/Dialogs.h"
+
+std::unique_ptr<db::TQuery> abrirNotaCancelamento(double id_nota_fiscal, bool nativo) {
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(CancelamentoSQL::Cancelamento(nativo));
+    q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
+    q->Open();
+    return q;
+}
+
+void voltarNFeAutorizada(double id_nota_fiscal) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(CancelamentoSQL::VoltaAutorizada);
+    q.ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
+    q.ExecSQL();
+}
+
+void falhaCancelamento(db::TQuery& parametrosVendas, db::TDatabase& banco, bool abriu,
+                       const std::string& texto) {
+    namespace TC = TextosCancelamentoNFe;
+    if (!parametrosVendas.Active())
+        parametrosVendas.Open();
+    const bool utilizaNFe =
+        !parametrosVendas.IsEmpty() && parametrosVendas.FieldByName("UTILIZA_NFE")->Value().AsInteger(0) != 0;
+    vcl::MessageDlg(utilizaNFe ? std::string(TC::kErroNFe) : TC::kErroImpressa + texto, vcl::mtError,
+                    {vcl::mbOK});
+    if (abriu && banco.InTransaction())
+        banco.Rollback();
+    throw rtl::Exception(texto);
+}

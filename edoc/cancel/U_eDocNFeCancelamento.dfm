@@ -1,0 +1,2 @@
+inherited F_eDocNFeCancelamento: TF_eDocNFeCancelamento
+end

@@ -1,0 +1,390 @@
+// NF-e cancellation from the manager windows: the selection's checks, the dialog's questions and answer,
+// the cancellation through the stand-in server and through the fake NF-e component, and what is stored.
+#include <gtest/gtest.h>
+
+#include "edoc/cancel/U_CancelamentoNFe.h"
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "frame/U_DURNA.h"
+#include "platform/vcl/FormDump.h"
+#include "platform/vcl/Forms.h"
+#include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/NFeTeste.h"
+
+using rtl::Variant;
+using namespace vcl;
+
+namespace {
+
+constexpr const char* kJustificativa = "Cliente desistiu & troca=1 da compra";
+
+class EdocCancelamentoTest : public EdocJanelaFixture {
+protected:
+    void Autorizada(int id) {
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1, .completa = false});
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', CHAVE_ACESSO = :K,"
+                     " NUMERO_PROTOCOLO = '135000000000001' WHERE ID_NOTA_FISCAL = :ID",
+                     {{"K", nfeteste::Chave(id)}, {"ID", id}});
+        if (server)
+            server->Authorise(nfeteste::Chave(id));
+    }
+    // The note's order loaded by reader (one item with MODO_EMBARQUE 'L').
+    void ComLeitor(int id) {
+        Db().Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,"
+                     " SEQUENCIAL_ROMANEIO) VALUES (:ID, :ID, 1, 1)",
+                     {{"ID", id}});
+        Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+                     " SEQUENCIAL_PRODUTO, MODO_EMBARQUE) VALUES (:ID, :ID, 1, 'L')",
+                     {{"ID", id}});
+        Db().Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA,"
+                     " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO) VALUES (:ID, 1, :ID, :ID, :ID)",
+                     {{"ID", id}});
+    }
+    TF_eDocBase& Janela(std::initializer_list<int> notas) {
+        criarGerenciadorEdoc(1, 0);
+        TF_eDocBase& f = F_eDoc ? static_cast<TF_eDocBase&>(*F_eDoc) : *F_eDoc_Nativo;
+        f.ManagerAPI->codigoEmpresa = 1;
+        f.ManagerAPI->carregarParametros(Variant());
+        f.Q_Parametros->Close();
+        f.Q_Parametros->Open();
+        LimpaClausulaIn(1);
+        for (int id : notas)
+            InsereClausulaIn(1, Variant(id));
+        f.Q_NFeSelecionada->Close();
+        f.Q_NFeSelecionada->Open();
+        f.Q_ParametrosVendas->Close();
+        f.Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsInteger(1);
+        f.Q_ParametrosVendas->Open();
+        return f;
+    }
+    // Cancels the note from the NF-e tab, confirming and answering the dialog with a justification.
+    std::vector<std::string> CancelaPeloBotao(int id, const std::string& justificativa) {
+        std::vector<std::string> log;
+        Abre(1, id, [&](TF_eDocBase& f) {
+            ui->ExpectMessage(TextosCancelamentoNFe::kConfirmaCancelamento, mrYes)
+                .ExpectModal(F_eDoc ? "TF_eDocCancelamento" : "TF_eDocNFeCancelamento", [&](TCustomForm& d) {
+                    auto& dialogo = dynamic_cast<TF_eDocCancelamento&>(d);
+                    EXPECT_TRUE(dialogo.pnlJustificativa->Visible());
+                    EXPECT_FALSE(dialogo.pnlMotivoCancelamento->Visible());
+                    dialogo.MemoJustificativaCancelamento->Text = justificativa;
+                    Input::Click(*dialogo.B_Sair);
+                });
+            Input::Click(*f.btnCancela);
+            log = Log(f);
+        });
+        return log;
+    }
+    std::string Coluna(int id, const std::string& coluna) {
+        return Value("SELECT " + coluna + " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                     {{"ID", id}})
+            .AsString();
+    }
+};
+
+TEST_F(EdocCancelamentoTest, ServidorCancelaANotaAutorizadaComAJustificativaCodificadaPorValor) {
+    UsaServidor();
+    Autorizada(601);
+    const auto log = CancelaPeloBotao(601, kJustificativa);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Situacao(601), "C");
+    EXPECT_EQ(Coluna(601, "JUSTIFICATIVA_CANCELAMENTO"), kJustificativa);
+    EXPECT_EQ(Coluna(601, "MOTIVO_CANCELAMENTO"), "D");
+    EXPECT_EQ(Coluna(601, "ID_RECEPCAO_CANCELAMENTO"), "");
+    EXPECT_EQ(Coluna(601, "NUMERO_PROTOCOLO_CANCELAMENTO"), "2" + nfeteste::Chave(601).substr(0, 14));
+    EXPECT_EQ(Coluna(601, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI')"), "16/12/2026 10:00");
+    std::vector<standin::Request> cancelamentos;
+    for (const auto& r : server->Requests())
+        if (r.path == "/ManagerAPIWeb/nfe/cancela")
+            cancelamentos.push_back(r);
+    ASSERT_EQ(cancelamentos.size(), 1u);
+    // The "&" and "=" of the typed text stay inside the justification: no field is added.
+    EXPECT_EQ(cancelamentos[0].fields.size(), 4u);
+    EXPECT_EQ(cancelamentos[0].fields.at("Justificativa"), kJustificativa);
+    EXPECT_EQ(cancelamentos[0].fields.at("ChaveNota"), nfeteste::Chave(601));
+    EXPECT_EQ(cancelamentos[0].fields.count("troca"), 0u);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), TextosCancelamentoNFe::kConfigurando);
+    EXPECT_EQ(log.back(), "Cancelamento de NF-e homologado");
+}
+
+TEST_F(EdocCancelamentoTest, CancelamentoRecusadoDeixaANotaAutorizadaEDesfazOBanco) {
+    UsaServidor();
+    Autorizada(602);
+    TF_eDocBase& f = Janela({602});
+    f.respostaCancelamento = {.justificativa = "curta",
+                              .motivo = "D",
+                              .reimprime = 0,
+                              .id_recepcao_produto = 0,
+                              .sequencial_pedido_destino = 0,
+                              .cancelamento_nota = true};
+    f.cancelarNFe(602, nfeteste::Chave(602));
+    EXPECT_EQ(Situacao(602), "A");
+    EXPECT_EQ(Coluna(602, "JUSTIFICATIVA_CANCELAMENTO"), "");
+    EXPECT_EQ(Coluna(602, "DATA_CANCELAMENTO"), "");
+    const auto log = Log(f);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Rejeicao: Justificativa com menos de 15 caracteres");
+    EXPECT_EQ(f.RichProgresso->LineAttributes(static_cast<int>(log.size()) - 1).Color, clRed);
+}
+
+TEST_F(EdocCancelamentoTest, ErroDoServidorMostraACaixaDesfazEDeixaANotaEmProcessamento) {
+    UsaServidor();
+    Autorizada(603);
+    server->Script("POST", "/ManagerAPIWeb/nfe/cancela",
+                   {.body = "EXCEPTION|EspdManErro|Servidor indisponivel"});
+    TF_eDocBase& f = Janela({603});
+    f.respostaCancelamento = {.justificativa = kJustificativa,
+                              .motivo = "D",
+                              .reimprime = 0,
+                              .id_recepcao_produto = 0,
+                              .sequencial_pedido_destino = 0,
+                              .cancelamento_nota = true};
+    ui->ExpectMessage("Ocorreu um erro durante o cancelamento da NFe.\rVerifique");
+    EXPECT_THROW(f.cancelarNFe(603, nfeteste::Chave(603)), rtl::Exception);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // The outcome is unknown: Resolve consults the note later.
+    EXPECT_EQ(Situacao(603), "P");
+    EXPECT_EQ(Coluna(603, "JUSTIFICATIVA_CANCELAMENTO"), "");
+}
+
+TEST_F(EdocCancelamentoTest, SairNaoTocaEmNenhumaNota) {
+    UsaServidor();
+    Autorizada(604);
+    Abre(1, 604, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(TextosCancelamentoNFe::kConfirmaCancelamento, mrYes)
+            .ExpectModal("TF_eDocCancelamento", [&](TCustomForm& d) {
+                Input::Click(*dynamic_cast<TF_eDocCancelamento&>(d).SpeedButton3);
+            });
+        Input::Click(*f.btnCancela);
+        EXPECT_FALSE(f.respostaCancelamento.cancelamento_nota);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Situacao(604), "A");
+    for (const auto& r : server->Requests())
+        EXPECT_NE(r.path, "/ManagerAPIWeb/nfe/cancela");
+}
+
+TEST_F(EdocCancelamentoTest, ChecagensDaSelecao) {
+    UsaServidor();
+    Autorizada(611);
+    nfeteste::AdicionaNota(Db(), {.id = 612, .numero = 612, .itens = 1, .completa = false});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = 612");
+    Autorizada(613);
+    ComLeitor(613);
+    Db().Execute("INSERT INTO DURNA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO)"
+                 " VALUES (1, 613)");
+    Db().Execute("INSERT INTO DURNA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
+                 " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (1, 1, 613)");
+    const struct {
+        std::initializer_list<int> notas;
+        std::vector<std::string> mensagens; // the last one ends the check
+    } casos[] = {
+        {{612},
+         {"Não é permitido o cancelamento da(s) nota(s) 612 pois somente é permitido o cancelamento de "
+          "notas fiscais Autorizadas! "}},
+        {{613},
+         {"contem Ocorrencia de Devolução não podendo ser cancelada!", TextosEdocJanela::kSelecioneNota}},
+        {{}, {TextosEdocJanela::kSelecioneNota}},
+    };
+    for (const auto& c : casos) {
+        TF_eDocBase& f = Janela(c.notas);
+        for (const auto& m : c.mensagens)
+            ui->ExpectMessage(m);
+        EXPECT_THROW(f.verificaSelecaoCancelamento(*f.Q_NFeSelecionada), rtl::EAbort);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+    }
+    TF_eDocBase& f = Janela({611});
+    f.vPossuiGuiaRecolhimentoICMS = true;
+    ui->ExpectMessage(TextosCancelamentoNFe::kGuiaRecolhimento);
+    EXPECT_THROW(f.verificaSelecaoCancelamento(*f.Q_NFeSelecionada), rtl::EAbort);
+    f.vPossuiGuiaRecolhimentoICMS = false;
+    f.Q_NFeSelecionada->First();
+    EXPECT_NO_THROW(f.verificaSelecaoCancelamento(*f.Q_NFeSelecionada));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(EdocCancelamentoTest, PaineisDoDialogoPorNotasComLeitorEParametros) {
+    UsaNativo();
+    for (int id : {621, 622, 623}) {
+        Autorizada(id);
+        if (id != 623)
+            ComLeitor(id);
+    }
+    const struct {
+        std::initializer_list<int> notas;
+        bool romaneio;
+        int exige;
+        bool motivo, recepcao, destino, documentos;
+    } casos[] = {
+        {{623}, true, 1, false, false, false, false},    // no scanner items: the justification alone
+        {{621}, false, 1, false, false, false, false},   // not from the load-list tab
+        {{621}, true, 1, true, true, true, false},       // one note with scanner items
+        {{621}, true, 0, true, false, true, false},      // reception not required
+        {{621, 622}, true, 1, true, false, false, true}, // several notes: the documents grid
+        {{621, 622, 623}, true, 0, true, false, false, false},
+    };
+    for (const auto& c : casos) {
+        Db().Execute(
+            "UPDATE DURNA_VEN.PARAMETROS SET EXIGE_RECEPCAO_CANCELAMENTO = :E WHERE CODIGO_EMPRESA = 1",
+            {{"E", c.exige}});
+        TF_eDocBase& f = Janela(c.notas);
+        auto* d = NewForm<TF_eDocNFeCancelamento>(Application, f.Q_NFeSelecionada, f.Q_ParametrosVendas,
+                                                  c.romaneio, TF_eDocNFeCancelamento::TNotificacao());
+        d->FormShow(d);
+        const std::string caso =
+            "notas " + std::to_string(c.notas.size()) + " exige " + std::to_string(c.exige);
+        EXPECT_TRUE(d->pnlJustificativa->Visible()) << caso;
+        EXPECT_EQ(d->pnlMotivoCancelamento->Visible(), c.motivo) << caso;
+        EXPECT_EQ(d->pnlRecepcaoFisica->Visible(), c.recepcao) << caso;
+        EXPECT_EQ(d->pnlPedidoDestino->Visible(), c.destino) << caso;
+        EXPECT_EQ(d->pnlDocumentosItensLeitor->Visible(), c.documentos) << caso;
+        EXPECT_EQ(d->vVariosDocumentosComLeitor, c.documentos) << caso;
+        d->vConfirma = true; // leaves without answering
+        d->Free();
+    }
+}
+
+TEST_F(EdocCancelamentoTest, OkValidaAJustificativaEResponde) {
+    UsaNativo();
+    Autorizada(631);
+    TF_eDocBase& f = Janela({631});
+    std::vector<bool> respostas;
+    auto* d = NewForm<TF_eDocNFeCancelamento>(Application, f.Q_NFeSelecionada, f.Q_ParametrosVendas, false,
+                                              TF_eDocNFeCancelamento::TNotificacao([&](rtl::TObject* s) {
+                                                  F_eDoc_Nativo->InformacoesDoCancelamento(s);
+                                                  respostas.push_back(
+                                                      F_eDoc_Nativo->respostaCancelamento.cancelamento_nota);
+                                              }));
+    d->FormShow(d);
+    d->MemoJustificativaCancelamento->Text = "14 caracteres!";
+    ui->ExpectMessage(TextosCancelamento::kJustificativa);
+    Input::Click(*d->B_Sair);
+    EXPECT_TRUE(respostas.empty());
+    d->MemoJustificativaCancelamento->Text = "15 caracteres!!";
+    Input::Click(*d->B_Sair);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ASSERT_EQ(respostas, std::vector<bool>{true});
+    const CancellationAnswer& r = F_eDoc_Nativo->respostaCancelamento;
+    EXPECT_EQ(r.justificativa, "15 caracteres!!");
+    EXPECT_EQ(r.motivo, "D");
+    EXPECT_EQ(r.id_recepcao_produto, 0);
+    EXPECT_EQ(r.sequencial_pedido_destino, 0);
+    d->Free();
+    EXPECT_EQ(respostas.size(), 1u); // confirmed: the dialog's going says nothing more
+    // Another form's notification is a wrong cast.
+    TForm* outro = NewForm<TForm>(Application);
+    EXPECT_THROW(F_eDoc_Nativo->InformacoesDoCancelamento(outro), rtl::EInvalidCast);
+    outro->Free();
+    EXPECT_NO_THROW(F_eDoc_Nativo->InformacoesDoCancelamento(nullptr));
+}
+
+TEST_F(EdocCancelamentoTest, NativoCancelaPeloComponenteEConsultaANota) {
+    UsaNativo();
+    Autorizada(641);
+    const std::string chave = nfeteste::Chave(641);
+    fake->Responde(
+        "CancelarNFeEvento",
+        {.xml = "<retEnvEvento><retEvento><infEvento><chNFe>" + chave +
+                "</chNFe><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><nProt>135260000000777"
+                "</nProt><dhRegEvento>2026-01-20T08:05:00-03:00</dhRegEvento></infEvento></retEvento>"
+                "</retEnvEvento>",
+         .erro = ""});
+    fake->Responde("ConsultarNF", {.xml = "", .erro = "Falha de comunicacao"});
+    const auto log = CancelaPeloBotao(641, kJustificativa);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Situacao(641), "C");
+    EXPECT_EQ(Coluna(641, "NUMERO_PROTOCOLO_CANCELAMENTO"), "135260000000777");
+    EXPECT_EQ(Coluna(641, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI')"), "20/01/2026 08:05");
+    EXPECT_EQ(Coluna(641, "JUSTIFICATIVA_CANCELAMENTO"), kJustificativa);
+    bool chamou = false;
+    for (const auto& c : fake->Chamadas())
+        if (c.nome == "CancelarNFeEvento") {
+            chamou = true;
+            ASSERT_EQ(c.argumentos.size(), 7u);
+            EXPECT_EQ(c.argumentos[0], chave);
+            EXPECT_EQ(c.argumentos[1], "135000000000001");
+            EXPECT_EQ(c.argumentos[2], kJustificativa);
+            EXPECT_EQ(c.argumentos[3], "2026-01-20T08:00:00-03:00");
+            EXPECT_EQ(c.argumentos[4], "1");
+            EXPECT_EQ(c.argumentos[5], "-03:00");
+            EXPECT_EQ(c.argumentos[6], "1");
+        }
+    EXPECT_TRUE(chamou);
+}
+
+TEST_F(EdocCancelamentoTest, NativoRecusadoDeixaAutorizadaEEscreveEmVermelho) {
+    UsaNativo();
+    Autorizada(642);
+    fake->Responde("CancelarNFeEvento",
+                   {.xml = "<r><retEvento><infEvento><cStat>573</cStat><xMotivo>Duplicidade de"
+                           " evento</xMotivo></infEvento></retEvento></r>",
+                    .erro = ""});
+    fake->Responde("ConsultarNF", {.xml = "", .erro = "Falha de comunicacao"});
+    TF_eDocBase& f = Janela({642});
+    f.respostaCancelamento = {.justificativa = kJustificativa,
+                              .motivo = "D",
+                              .reimprime = 0,
+                              .id_recepcao_produto = 0,
+                              .sequencial_pedido_destino = 0,
+                              .cancelamento_nota = true};
+    f.cancelarNFe(642, "");
+    EXPECT_EQ(Situacao(642), "A");
+    EXPECT_EQ(Coluna(642, "JUSTIFICATIVA_CANCELAMENTO"), "");
+    const auto log = Log(f);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Duplicidade de evento");
+}
+
+TEST_F(EdocCancelamentoTest, CancelarNFeBancoPassaARespostaEOsValoresDaNota) {
+    Autorizada(651);
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET JUSTIFICATIVA_CANCELAMENTO = 'Justificativa gravada antes'"
+                 " WHERE ID_NOTA_FISCAL = 651");
+    cancelarNFeBanco(651, Variant::DateTime(rtl::EncodeDate(2026, 1, 21)),
+                     {.justificativa = "  ",
+                      .motivo = "N",
+                      .reimprime = 0,
+                      .id_recepcao_produto = 0,
+                      .sequencial_pedido_destino = 77,
+                      .cancelamento_nota = true});
+    EXPECT_EQ(Coluna(651, "JUSTIFICATIVA_CANCELAMENTO"), "Justificativa gravada antes");
+    EXPECT_EQ(Coluna(651, "MOTIVO_CANCELAMENTO"), "N");
+    EXPECT_EQ(Coluna(651, "PEDIDO_DESTINO_CANCELAMENTO"), "77");
+    EXPECT_EQ(Coluna(651, "ID_RECEPCAO_CANCELAMENTO"), "");
+    EXPECT_EQ(Coluna(651, "REIMPRIME_CANCELAMENTO"), "0");
+    Autorizada(652);
+    cancelarNFeBanco(652, Variant::DateTime(rtl::EncodeDate(2026, 1, 21)),
+                     {.justificativa = "",
+                      .motivo = "D",
+                      .reimprime = 1,
+                      .id_recepcao_produto = 5,
+                      .sequencial_pedido_destino = 0,
+                      .cancelamento_nota = true});
+    EXPECT_EQ(Coluna(652, "JUSTIFICATIVA_CANCELAMENTO"), "Erro na Digitação da Nota Fiscal");
+    EXPECT_EQ(Coluna(652, "ID_RECEPCAO_CANCELAMENTO"), "5");
+    EXPECT_EQ(Coluna(652, "REIMPRIME_CANCELAMENTO"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EdocCancelamentoTest, DialogosComoAbrem) {
+    UsaServidor();
+    Autorizada(661);
+    ComLeitor(661);
+    TF_eDocBase& f = Janela({661});
+    auto* servidor = NewForm<TF_eDocCancelamento>(F_eDoc, *F_eDoc);
+    auto* nativo = NewForm<TF_eDocNFeCancelamento>(Application, f.Q_NFeSelecionada, f.Q_ParametrosVendas,
+                                                   true, TF_eDocNFeCancelamento::TNotificacao());
+    for (TF_eDocCancelamento* d : {servidor, static_cast<TF_eDocCancelamento*>(nativo)}) {
+        d->FormShow(d);
+        const TDumpMatch m = MatchDump(DumpForm(*d), std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" +
+                                                         d->Name() + ".txt");
+        EXPECT_TRUE(m.Ok) << d->Name() << ": " << m.Message;
+        EXPECT_TRUE(layout::LaidOut(*d));
+        d->vConfirma = true;
+        d->Free();
+    }
+}
+
+} // namespace
