@@ -62,8 +62,8 @@ endfunction()
 
 # Targets whose units still repeat local names (helpers, aliases) that a unity build would merge; they
 # build unit by unit until those move to one shared home each.
-set(NOTAS_UNITY_PENDING payables_forms notes notes_items test_edoc test_notes test_notes_itemrules
-    test_payables_instructions test_payables_title)
+set(NOTAS_UNITY_PENDING notes notes_items test_edoc test_notes test_notes_itemrules
+    test_payables_instructions)
 
 function(notas_set_options name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
