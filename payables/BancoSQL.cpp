@@ -292,7 +292,7 @@ const std::string& CaracteresAno() {
 } // namespace BancoSQL
 
 bool BancoPossuiHomologacao(double codigoBanco) {
-    auto q = NovaConsulta({
+    auto q = NewQuery({
         "SELECT /*PRG# 3467*/ HB.SEQUENCIAL_CONTA_CORRENTE",
         "  FROM DURNA_FIN.HOMOLOGACAO_BOLETO HB",
         "  JOIN DURNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = HB.SEQUENCIAL_CONTA_CORRENTE",
@@ -316,17 +316,17 @@ bool BancoPossuiHomologacao(double codigoBanco) {
 }
 
 bool ExisteTipoPadrao(double codigoBanco, double idTipoCodBar) {
-    auto q = NovaConsulta({"SELECT /*PRG# 3467*/ 1 FROM DURNA_FIN.TIPO_CODBAR",
-                           " WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :CODIGO_BANCO",
-                           "   AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"});
+    auto q = NewQuery({"SELECT /*PRG# 3467*/ 1 FROM DURNA_FIN.TIPO_CODBAR",
+                       " WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :CODIGO_BANCO",
+                       "   AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"});
     q->ParamByName("CODIGO_BANCO").SetAsFloat(codigoBanco);
     q->ParamByName("ID_TIPO_CODBAR").SetAsFloat(idTipoCodBar);
     return !PrimeiroValor(*q).IsNull();
 }
 
 double ProximaOrdemConfigBoleto(double idTipoCodBar, double tipo) {
-    auto q = NovaConsulta({"SELECT /*PRG# 3467*/ NVL(MAX(ORDEM), 0) + 1 FROM DURNA_FIN.CONFIG_BOLETO",
-                           " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = :TIPO"});
+    auto q = NewQuery({"SELECT /*PRG# 3467*/ NVL(MAX(ORDEM), 0) + 1 FROM DURNA_FIN.CONFIG_BOLETO",
+                       " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = :TIPO"});
     q->ParamByName("ID_TIPO_CODBAR").SetAsFloat(idTipoCodBar);
     q->ParamByName("TIPO").SetAsFloat(tipo);
     return PrimeiroValor(*q).AsFloat(1);
@@ -336,9 +336,9 @@ bool CampoConfigBoletoValido(const std::string& nomeCampo) {
     if (CampoProtegidoBoleto(nomeCampo))
         return false;
     try {
-        auto q = NovaConsulta({"SELECT /*PRG# 3467*/ COUNT(1) FROM ALL_TAB_COLUMNS",
-                               " WHERE OWNER = 'DURNA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'",
-                               "   AND COLUMN_NAME = :COLUMN_NAME"});
+        auto q = NewQuery({"SELECT /*PRG# 3467*/ COUNT(1) FROM ALL_TAB_COLUMNS",
+                           " WHERE OWNER = 'DURNA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'",
+                           "   AND COLUMN_NAME = :COLUMN_NAME"});
         q->ParamByName("COLUMN_NAME").SetAsString(nomeCampo);
         return PrimeiroValor(*q).AsFloat(0) > 0;
     } catch (const rtl::Exception&) {

@@ -2,11 +2,12 @@
 
 #include <initializer_list>
 
-#include "payables/U_Titulo_Pagar_DataPagamento.h"
+#include "payables/ReceiptDialog.h"
 #include "platform/report/ReportBuilder.h"
 
 using namespace report;
-using Copia = TF_Titulo_Pagar_DataPagamento::Copia;
+using Copia = CopiaRecibo;
+using Dialogo = IDialogoLayoutsRecibo;
 
 namespace {
 
@@ -22,7 +23,7 @@ struct Variante {
 
 class Montador {
 public:
-    Montador(TF_Titulo_Pagar_DataPagamento& d, TQuickRep* r) : d_(d), b_(r) {}
+    Montador(Dialogo& d, TQuickRep* r) : d_(d), b_(r) {}
 
     template <class T = TQRBand> T* Banda(TQRBandType tipo, double altura, bool estica = false) {
         return b_.Band<T>(tipo, altura, estica);
@@ -44,10 +45,12 @@ public:
         return b_.DBText(b, ds, x, y, w, campo, mascara);
     }
     TQRMemo* Memo(TQRBand* b, double x, double y, double w, double h) { return b_.Memo(b, x, y, w, h); }
-    void Logotipo(TQRBand* b, double x, double y) { d_.Logotipos.push_back(b_.Image(b, x, y, 90, 40)); }
+    void Logotipo(TQRBand* b, double x, double y) {
+        d_.ImagensLogotipo().push_back(b_.Image(b, x, y, 90, 40));
+    }
 
     double BlocoEmpresa(TQRBand* b, double y, Copia& c, const Variante& v) {
-        db::TDataSet* e = d_.Q_Empresa_Report;
+        db::TDataSet* e = d_.EmpresaRecibo();
         Logotipo(b, 0, y);
         Rotulo(b, 100, y, 200, "  Recibo", true)->Font.Size = 14;
         Rotulo(b, 500, y, 60, "Fone/Fax");
@@ -82,7 +85,7 @@ public:
                                 ? "DECLARO, para os devidos fins de direito, ter recebido da empresa "
                                 : "DECLARO, para os devidos fins de direito, ter recebido da firma";
         Rotulo(b, 0, y, 360, texto);
-        Campo(b, d_.Q_Firma, 360, y, 358, "RAZAO_SOCIAL")->Font.Bold = true;
+        Campo(b, d_.FirmaRecibo(), 360, y, 358, "RAZAO_SOCIAL")->Font.Bold = true;
         Rotulo(b, 0, y + kLinha, 150, "a importância líquida de R$");
         Valor(b, 150, y + kLinha, 100, c);
         c.Extenso = Rotulo(b, 0, y + 2 * kLinha, kLargura, "");
@@ -90,7 +93,7 @@ public:
     }
 
     double Referencia(TQRBand* b, double y, Copia& c, const Variante& v) {
-        db::TDataSet* q = d_.Q_Recibo;
+        db::TDataSet* q = d_.Recibos();
         c.Referencia = Rotulo(b, 0, y, 300, TextosRecibo::kReferente);
         Rotulo(b, 0, y + kLinha, 90, "Título(s):");
         Campo(b, q, 90, y + kLinha, kLargura - 90, "NUMERO_TITULO");
@@ -114,9 +117,9 @@ public:
     }
 
     double Fecho(TQRBand* b, double y, Copia& c, const Variante& v, const char* via) {
-        db::TDataSet* q = d_.Q_Recibo;
+        db::TDataSet* q = d_.Recibos();
         c.Fecho = Rotulo(b, 0, y, kLargura, TextosRecibo::kQuitacao);
-        Campo(b, d_.Q_Empresa_Report, 0, y + 24, 150, v.enderecoFormatado ? "CIDADE_UF" : "CIDADE");
+        Campo(b, d_.EmpresaRecibo(), 0, y + 24, 150, v.enderecoFormatado ? "CIDADE_UF" : "CIDADE");
         Rotulo(b, 150, y + 24, 8, ",");
         Campo(b, q, 160, y + 24, 250, "ATUAL_EMISSAO");
         auto* linha = b->AddPrintable<TQRShape>(b_.Report());
@@ -157,38 +160,38 @@ public:
         } else if (v.enderecoFormatado) {
             y = Formas(b, y, c, "Através das formas de Pagamento:", 6);
             Rotulo(b, 0, y, 80, "Observação:", true);
-            Campo(b, d_.Q_Recibo, 80, y, kLargura - 80, "OBSERVACAO");
+            Campo(b, d_.Recibos(), 80, y, kLargura - 80, "OBSERVACAO");
             y += kLinha + 4;
         }
         Fecho(b, y, c, v, via);
     }
 
 private:
-    TF_Titulo_Pagar_DataPagamento& d_;
+    Dialogo& d_;
     TReportBuilder b_;
 };
 
-TQuickRep* NovoRelatorio(TF_Titulo_Pagar_DataPagamento& d, const char* nome, db::TDataSet* ds) {
-    auto* r = rtl::NewOwned<TQuickRep>(&d);
+TQuickRep* NovoRelatorio(Dialogo& d, const char* nome, db::TDataSet* ds) {
+    auto* r = rtl::NewOwned<TQuickRep>(d.DonoRelatorios());
     r->SetName(nome);
     r->DataSet = ds;
     r->ReportTitle = "Recibo";
     r->DeviceType = "Screen";
-    r->BeforePrint = std::bind_front(&TF_Titulo_Pagar_DataPagamento::ReportBeforePrint, &d);
+    r->BeforePrint = std::bind_front(&Dialogo::ReportBeforePrint, &d);
     return r;
 }
 
 // B, C, E, F: one page per creditor row with its two copies; F prints the second copy as a sub-report.
-TQuickRep* DuasVias(TF_Titulo_Pagar_DataPagamento& d, const char* nome, std::vector<Copia>& copias,
-                    const Variante& v, bool formasC, std::function<void(TQRBand*, bool&)> antes) {
-    TQuickRep* r = NovoRelatorio(d, nome, d.Q_Recibo);
+TQuickRep* DuasVias(Dialogo& d, const char* nome, std::vector<Copia>& copias, const Variante& v, bool formasC,
+                    std::function<void(TQRBand*, bool&)> antes) {
+    TQuickRep* r = NovoRelatorio(d, nome, d.Recibos());
     Montador m(d, r);
     copias.resize(2);
     const bool subRelatorio = v.enderecoFormatado;
     TQRBand* detalhe = m.Banda(rbDetail, subRelatorio ? kAlturaCopia : 2 * kAlturaCopia);
     m.CopiaCompleta(detalhe, 0, copias[0], v, "1ª Via", formasC);
     if (subRelatorio) {
-        TQuickRep* sub = NovoRelatorio(d, "ppSubReport1", d.Q_Recibo);
+        TQuickRep* sub = NovoRelatorio(d, "ppSubReport1", d.Recibos());
         Montador ms(d, sub);
         ms.CopiaCompleta(ms.Banda(rbDetail, kAlturaCopia), 0, copias[1], v, "2ª Via", formasC);
         m.Banda<TQRSubDetail>(rbSubDetail, 0)->SubReport = sub;
@@ -200,11 +203,11 @@ TQuickRep* DuasVias(TF_Titulo_Pagar_DataPagamento& d, const char* nome, std::vec
 }
 
 // D: one copy per creditor, its payment descriptions all listed between the header and the closing.
-TQuickRep* LayoutD(TF_Titulo_Pagar_DataPagamento& d) {
-    TQuickRep* r = NovoRelatorio(d, "ppReport3", d.Q_Recibo);
+TQuickRep* LayoutD(Dialogo& d, std::vector<Copia>& copias) {
+    TQuickRep* r = NovoRelatorio(d, "ppReport3", d.Recibos());
     Montador m(d, r);
-    d.CopiasD.resize(1);
-    Copia& c = d.CopiasD[0];
+    copias.resize(1);
+    Copia& c = copias[0];
     const Variante v;
     // A creditor may have a settled and an open row: the group keeps them on one copy.
     auto* cabecalho = m.Banda<TQRGroup>(rbGroupHeader, 0, true);
@@ -213,8 +216,7 @@ TQuickRep* LayoutD(TF_Titulo_Pagar_DataPagamento& d) {
     y = m.Declaracao(cabecalho, y, c, v);
     y = m.Referencia(cabecalho, y, c, v);
     cabecalho->Height = m.Formas(cabecalho, y, c, "Através das formas de pagamento:", 1);
-    cabecalho->BeforePrint =
-        std::bind_front(&TF_Titulo_Pagar_DataPagamento::ppGroupHeaderBand2BeforePrint, &d);
+    cabecalho->BeforePrint = std::bind_front(&Dialogo::ppGroupHeaderBand2BeforePrint, &d);
     m.Banda(rbDetail, 0);
     TQRBand* rodape = m.Banda(rbGroupFooter, 0);
     rodape->Height = m.Fecho(rodape, 8, c, v, "1ª Via") + 24;
@@ -223,12 +225,12 @@ TQuickRep* LayoutD(TF_Titulo_Pagar_DataPagamento& d) {
 }
 
 // A: one receipt per title.
-TQuickRep* LayoutA(TF_Titulo_Pagar_DataPagamento& d) {
-    db::TDataSet* q = d.Q_Recibo_layoutA;
+TQuickRep* LayoutA(Dialogo& d, std::vector<Copia>& copias) {
+    db::TDataSet* q = d.RecibosLayoutA();
     TQuickRep* r = NovoRelatorio(d, "ppReport4", q);
     Montador m(d, r);
-    d.CopiasA.resize(1);
-    Copia& c = d.CopiasA[0];
+    copias.resize(1);
+    Copia& c = copias[0];
     TQRBand* b = m.Banda(rbDetail, 330);
     m.Rotulo(b, 250, 0, 200, "R E C I B O", true)->Font.Size = 14;
     const std::pair<const char*, const char*> valores[] = {{"VALOR .....................", "VALOR"},
@@ -264,22 +266,22 @@ TQuickRep* LayoutA(TF_Titulo_Pagar_DataPagamento& d) {
     m.Campo(b, q, 60, 278, 200, "CGC");
     m.Rotulo(b, 300, 278, 40, "FONE:");
     m.Campo(b, q, 340, 278, 150, "FONE");
-    b->BeforePrint = std::bind_front(&TF_Titulo_Pagar_DataPagamento::ppHeaderBand4BeforePrint, &d);
+    b->BeforePrint = std::bind_front(&Dialogo::ppHeaderBand4BeforePrint, &d);
     return r;
 }
 
 } // namespace
 
-void MontaLayoutsRecibo(TF_Titulo_Pagar_DataPagamento& d) {
+void MontaLayoutsRecibo(Dialogo& d, LayoutsRecibo& l) {
     auto be = [&d](std::vector<Copia>& copias) {
         return [&d, &copias](TQRBand*, bool&) { d.ppDetailBandBEBeforePrint(copias); };
     };
-    d.ppReport1 = DuasVias(d, "ppReport1", d.CopiasB, {}, false, be(d.CopiasB));
-    d.ppReport5 = DuasVias(d, "ppReport5", d.CopiasE, {.vencimentos = true}, false, be(d.CopiasE));
-    d.ppReport2 = DuasVias(d, "ppReport2", d.CopiasC, {}, true,
-                           std::bind_front(&TF_Titulo_Pagar_DataPagamento::ppDetailBand1BeforePrint, &d));
-    d.ppRLayout_F = DuasVias(d, "ppRLayout_F", d.CopiasF, {.enderecoFormatado = true}, false,
-                             std::bind_front(&TF_Titulo_Pagar_DataPagamento::ppDetailBand6BeforePrint, &d));
-    d.ppReport3 = LayoutD(d);
-    d.ppReport4 = LayoutA(d);
+    l.ppReport1 = DuasVias(d, "ppReport1", l.CopiasB, {}, false, be(l.CopiasB));
+    l.ppReport5 = DuasVias(d, "ppReport5", l.CopiasE, {.vencimentos = true}, false, be(l.CopiasE));
+    l.ppReport2 = DuasVias(d, "ppReport2", l.CopiasC, {}, true,
+                           std::bind_front(&Dialogo::ppDetailBand1BeforePrint, &d));
+    l.ppRLayout_F = DuasVias(d, "ppRLayout_F", l.CopiasF, {.enderecoFormatado = true}, false,
+                             std::bind_front(&Dialogo::ppDetailBand6BeforePrint, &d));
+    l.ppReport3 = LayoutD(d, l.CopiasD);
+    l.ppReport4 = LayoutA(d, l.CopiasA);
 }

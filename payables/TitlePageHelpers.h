@@ -17,7 +17,7 @@ using Parametros = std::initializer_list<std::pair<const char*, rtl::Variant>>;
 
 // Open, with the parameters the statement names (others are ignored).
 inline std::unique_ptr<db::TQuery> Le(const std::string& sql, Parametros p = {}) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : p)
         if (db::TParam* param = q->Params().FindParam(nome))
             param->SetValue(valor);
@@ -26,7 +26,7 @@ inline std::unique_ptr<db::TQuery> Le(const std::string& sql, Parametros p = {})
 }
 
 inline void Executa(const std::string& sql, Parametros p) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : p)
         if (db::TParam* param = q->Params().FindParam(nome))
             param->SetValue(valor);
@@ -40,14 +40,6 @@ inline void Reabre(db::TQuery* q, Parametros p) {
     q->Open();
 }
 
-inline double Numero(const rtl::Variant& v) {
-    return v.IsNull() ? 0.0 : v.AsFloat(0);
-}
-
-inline bool Vazio(const rtl::Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
-}
-
 inline std::string TextoDe(const rtl::Variant& v) {
     return v.IsNull() ? std::string() : v.AsString();
 }
@@ -55,10 +47,6 @@ inline std::string TextoDe(const rtl::Variant& v) {
 inline void Foca(vcl::TWinControl* c) {
     if (c && c->CanFocus())
         c->SetFocus();
-}
-
-inline bool EmEdicao(const db::TDataSet* d) {
-    return d->State() == db::dsEdit || d->State() == db::dsInsert;
 }
 
 } // namespace TitlePages

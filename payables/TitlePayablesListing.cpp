@@ -1,11 +1,7 @@
 #include "payables/TitlePayablesListing.h"
 
-#include "frame/C_EntryGrid2.h"
 #include "frame/U_DURNA.h"
-#include "frame/U_Preview.h"
-#include "payables/U_Titulo_Pagar.h"
 #include "platform/rtl/DateUtils.h"
-#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
 
@@ -55,18 +51,14 @@ void TTitlePayablesListing::ppSummaryBandBeforePrint(report::TQRBand*, bool&) {
         rotulos[i]->Caption = rtl::FormatFloat(kFormatoValor, totais_[i]);
 }
 
-// ---- the list's print button
+void TTitlePayablesListing::SetCabecalho(const CabecalhoListagem& c) {
+    ppAbertos->Checked = c.Abertos;
+    ppLiquidados->Checked = c.Liquidados;
+    ppVencidos->Checked = c.Vencidos;
+    ppPagFor->Checked = c.PagFor;
+    ppNomeEmpresa->Caption = c.Empresa;
+}
 
-void TF_Titulo_Pagar::B_PrintClick(rtl::TObject* Sender) {
-    ppRelatorio->ppAbertos->Checked = CheckBox1->Checked();
-    ppRelatorio->ppLiquidados->Checked = CheckBox2->Checked();
-    ppRelatorio->ppVencidos->Checked = CheckBox3->Checked();
-    ppRelatorio->ppPagFor->Checked = CheckBox4->Checked();
-    ppRelatorio->ppNomeEmpresa->Caption = Combo_Empresa->Text();
-    if (Sender != B_Print)
-        return;
-    Q_TituloPagar->DisableControls();
-    rtl::ScopeExit retoma([this] { Q_TituloPagar->EnableControls(); });
-    vcl::TFormRef<TF_Preview> preview = vcl::MakeForm<TF_Preview>(this);
-    preview->Execute(ppRelatorio);
+IListagemTitulos& Listagem(TTitlePayablesListing& relatorio) {
+    return relatorio;
 }

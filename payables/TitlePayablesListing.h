@@ -6,14 +6,18 @@
 
 #include "forms/payables/TitlePayablesListing.dfm.h"
 #include "frame/U_Relatorio_Default.h"
+#include "payables/PayablesListing.h"
 
-class TTitlePayablesListing : public TF_Relatorio_Default, public TTitlePayablesListing_Components {
+class TTitlePayablesListing : public TF_Relatorio_Default,
+                              public TTitlePayablesListing_Components,
+                              public IListagemTitulos {
 public:
     explicit TTitlePayablesListing(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TTitlePayablesListing"; }
 
-    // The titles the listing prints: the report's dataset and every field's.
-    void SetTitulos(db::TDataSet* titulos);
+    void SetTitulos(db::TDataSet* titulos) override;
+    void SetCabecalho(const CabecalhoListagem& cabecalho) override;
+    report::TCustomReport& Relatorio() override { return *this; }
 
     void ppRelatorioBeforePrint(report::TQuickRep* Sender, bool& PrintReport);
     void ppDetailBandBeforePrint(report::TQRBand* Sender, bool& PrintBand);

@@ -5,11 +5,8 @@
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
 #include "payables/BancoTextos.h"
+#include "payables/BankDialogs.h"
 #include "payables/BankRegister.h"
-#include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
-#include "payables/U_Copia_Config_Boleto.h"
-#include "payables/U_Detalhe_Banco_Cheque.h"
-#include "payables/U_TipoCodBar.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
@@ -177,17 +174,13 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOw
 void TF_Banco_Detalhe::FormCreate(rtl::TObject* Sender) {
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormCreate(Sender);
-    F_TipoCodBar = vcl::NewForm<TF_TipoCodBar>(this);
-    F_TipoCodBar->DS_TipoCodBar->SetDataSet(Q_TipoCodBar);
-    F_Banco_Detalhe_Extrato_Bancario = vcl::NewForm<TF_Banco_Detalhe_Extrato_Bancario>(this);
-    F_Banco_Detalhe_Extrato_Bancario->DS_HistConcBanco->SetDataSet(Q_HistConcBanco);
+    F_TipoCodBar = CriaTipoCodBar(this, Q_TipoCodBar);
+    F_Banco_Detalhe_Extrato_Bancario = CriaHistoricoConciliacao(this, Q_HistConcBanco);
 }
 
 void TF_Banco_Detalhe::FormDestroy(rtl::TObject*) {
-    if (F_TipoCodBar)
-        F_TipoCodBar->Free();
-    F_TipoCodBar = nullptr;
-    vcl::FreeAndNil(F_Banco_Detalhe_Extrato_Bancario);
+    ReleaseRecordDialog(F_TipoCodBar);
+    ReleaseRecordDialog(F_Banco_Detalhe_Extrato_Bancario);
 }
 
 void TF_Banco_Detalhe::FormShow(rtl::TObject* Sender) {
@@ -255,13 +248,13 @@ void TF_Banco_Detalhe::GravaBancoAntes() {
 void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick(rtl::TObject*) {
     GravaBancoAntes();
     if (bt_AdicionaTpCodBar->Enabled() && bt_AdicionaTpCodBar->Visible())
-        F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
+        F_TipoCodBar->Adiciona(Q_TipoCodBar);
 }
 
 void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(rtl::TObject*) {
     GravaBancoAntes();
     if (bt_ModificaTpCodBar->Enabled() && bt_ModificaTpCodBar->Visible())
-        F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
+        F_TipoCodBar->Modifica(Q_TipoCodBar);
 }
 
 // One question and one transaction: the type's layout rows go with it, or neither does.
@@ -321,16 +314,12 @@ void TF_Banco_Detalhe::b_copiaTpCodBarClick(rtl::TObject*) {
         rtl::Abort();
     }
     const Variant id = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value();
-    {
-        vcl::TFormRef<TF_Copia_Config_Boleto> copia = vcl::MakeForm<TF_Copia_Config_Boleto>(this);
-        copia->codigoBancoOrigem = MainTable->FieldByName("CODIGO_BANCO")->Value().AsFloat(0);
-        copia->idTipoCodBarOrigem = id.AsFloat(0);
-        copia->L_BancoOrigem->Caption = MainTable->FieldByName("CODIGO_BANCO")->AsString() + " - " +
-                                        MainTable->FieldByName("NOME")->AsString();
-        copia->L_TipoCodBarOrigem->Caption =
-            id.AsString() + " - " + Q_TipoCodBar->FieldByName("DESCRICAO")->AsString();
-        copia->ShowModal();
-    }
+    MostraCopiaTipoCodBar(
+        this, {.CodigoBanco = MainTable->FieldByName("CODIGO_BANCO")->Value().AsFloat(0),
+               .Banco = MainTable->FieldByName("CODIGO_BANCO")->AsString() + " - " +
+                        MainTable->FieldByName("NOME")->AsString(),
+               .IdTipoCodBar = id.AsFloat(0),
+               .Tipo = id.AsString() + " - " + Q_TipoCodBar->FieldByName("DESCRICAO")->AsString()});
     Q_TipoCodBar->Close();
     Q_TipoCodBar->Open();
     try {
@@ -414,46 +403,46 @@ void TF_Banco_Detalhe::LigaChequeEExtrato() {
 }
 
 void TF_Banco_Detalhe::b_valorClick(rtl::TObject*) {
-    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Valores>(this, MainTable);
+    MostraChequeBanco(ItemCheque::Valores, this, MainTable);
 }
 
 void TF_Banco_Detalhe::b_extenso1Click(rtl::TObject*) {
-    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Extenso>(this, MainTable);
+    MostraChequeBanco(ItemCheque::Extenso, this, MainTable);
 }
 
 void TF_Banco_Detalhe::b_extenso2Click(rtl::TObject*) {
-    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Extenso2>(this, MainTable);
+    MostraChequeBanco(ItemCheque::Extenso2, this, MainTable);
 }
 
 void TF_Banco_Detalhe::b_nominalClick(rtl::TObject*) {
-    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Nominal>(this, MainTable);
+    MostraChequeBanco(ItemCheque::Nominal, this, MainTable);
 }
 
 void TF_Banco_Detalhe::b_cidadeClick(rtl::TObject*) {
-    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Data>(this, MainTable);
+    MostraChequeBanco(ItemCheque::Data, this, MainTable);
 }
 
 void TF_Banco_Detalhe::b_anoClick(rtl::TObject*) {
-    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Ano>(this, MainTable);
+    MostraChequeBanco(ItemCheque::Ano, this, MainTable);
 }
 
 void TF_Banco_Detalhe::btVencimentoClick(rtl::TObject*) {
-    MostraChequeBanco<TF_Detalhe_Banco_Cheque_Vencimento>(this, MainTable);
+    MostraChequeBanco(ItemCheque::Vencimento, this, MainTable);
 }
 
 void TF_Banco_Detalhe::b_adicionaClick(rtl::TObject*) {
     GravaBancoAntes();
-    F_Banco_Detalhe_Extrato_Bancario->NovoRegistro(Q_HistConcBanco);
+    F_Banco_Detalhe_Extrato_Bancario->Adiciona(Q_HistConcBanco);
 }
 
 void TF_Banco_Detalhe::b_modificaClick(rtl::TObject*) {
     GravaBancoAntes();
-    F_Banco_Detalhe_Extrato_Bancario->AlteraRegistro(Q_HistConcBanco);
+    F_Banco_Detalhe_Extrato_Bancario->Modifica(Q_HistConcBanco);
 }
 
 void TF_Banco_Detalhe::b_excluiClick(rtl::TObject*) {
     GravaBancoAntes();
-    F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_HistConcBanco);
+    F_Banco_Detalhe_Extrato_Bancario->Exclui(Q_HistConcBanco);
 }
 
 void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(db::TDataSet* DataSet) {

@@ -13,9 +13,8 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
 
+class IRecordDialog;
 class TF_Banco_Detalhe;
-class TF_Banco_Detalhe_Extrato_Bancario;
-class TF_TipoCodBar;
 
 class TF_Banco : public TF_EntryGrid2, public TF_Banco_Components {
 public:
@@ -40,10 +39,11 @@ public:
     explicit TF_Banco_Detalhe(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Banco_Detalhe"; }
 
-    TF_TipoCodBar* F_TipoCodBar = nullptr;
+    // The bar-code types (TF_TipoCodBar).
+    IRecordDialog* F_TipoCodBar = nullptr;
 
     // The cheque page and the statement histories.
-    TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario = nullptr;
+    IRecordDialog* F_Banco_Detalhe_Extrato_Bancario = nullptr;
     void b_valorClick(rtl::TObject* Sender);
     void b_extenso1Click(rtl::TObject* Sender);
     void b_extenso2Click(rtl::TObject* Sender);

@@ -1,5 +1,7 @@
 #include "payables/U_Banco_Detalhe_Extrato_Bancario.h"
 
+#include "payables/BankDialogs.h"
+
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
@@ -111,7 +113,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::saida(const Lado& lado) {
     };
     if (descricao.IsNull())
         recusa(T::HistoricoInexistente);
-    auto q = NovaConsulta({BancoSQL::HistoricoDoTipo()});
+    auto q = NewQuery({BancoSQL::HistoricoDoTipo()});
     q->ParamByName("codigo").SetAsString(codigo);
     q->ParamByName("tipo").SetAsString(lado.tipo);
     if (PrimeiroValor(*q).AsFloat(0) == 0)
@@ -143,4 +145,10 @@ void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit(rtl::TObject*) {
 
 void TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit(rtl::TObject*) {
     saida({DBEdit3, "CODIGO_HISTORICO_BANCARIO_DEB", "DESC_HIST_DEB", "D", T::NaoDebito});
+}
+
+IRecordDialog* CriaHistoricoConciliacao(rtl::TComponent* dono, db::TDataSet* historicos) {
+    auto* f = vcl::NewForm<TF_Banco_Detalhe_Extrato_Bancario>(dono);
+    f->DS_HistConcBanco->SetDataSet(historicos);
+    return f;
 }

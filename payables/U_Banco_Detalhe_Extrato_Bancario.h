@@ -5,6 +5,7 @@
 
 #include "forms/payables/U_Banco_Detalhe_Extrato_Bancario.dfm.h"
 #include "frame/C_DetailGrid2.h"
+#include "payables/BankDialogs.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/StdCtrls.h"
@@ -16,15 +17,15 @@ inline constexpr const char* NaoCredito = "Histórico Bancário não é do tipo 
 inline constexpr const char* NaoDebito = "Histórico Bancário não é do tipo 'Débito'.";
 } // namespace ExtratoBancarioTextos
 
-// The record's rules as the bank window runs them on its query: defaults of a new row, the check before post.
-void HistoricoConciliacaoNovo(db::TDataSet& historico, const rtl::Variant& codigoBanco);
-void HistoricoConciliacaoAntesGravar(db::TDataSet& historico);
-
 class TF_Banco_Detalhe_Extrato_Bancario : public TF_DetailGrid2,
-                                          public TF_Banco_Detalhe_Extrato_Bancario_Components {
+                                          public TF_Banco_Detalhe_Extrato_Bancario_Components,
+                                          public IRecordDialog {
 public:
     explicit TF_Banco_Detalhe_Extrato_Bancario(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Banco_Detalhe_Extrato_Bancario"; }
+    void Adiciona(db::TSQLDataSet* registros) override { NovoRegistro(registros); }
+    void Modifica(db::TSQLDataSet* registros) override { AlteraRegistro(registros); }
+    void Exclui(db::TSQLDataSet* registros) override { ExcluiRegistro(registros); }
 
     void FormShow(rtl::TObject* Sender);
     void b_bancoClick(rtl::TObject* Sender);

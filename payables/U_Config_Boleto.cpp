@@ -1,5 +1,7 @@
 #include "payables/U_Config_Boleto.h"
 
+#include "payables/BarCodeLayoutDialog.h"
+
 #include "frame/C_PesquisaGlobal.h"
 #include "payables/BancoSQL.h"
 #include "payables/BancoTextos.h"
@@ -58,4 +60,10 @@ void TF_Config_Boleto::B_CampoClick(rtl::TObject*) {
     const rtl::Variant nome = F_PesquisaGlobal->Open();
     if (!nome.IsNull())
         MainTable->FieldByName("NOME_CAMPO")->SetValue(nome);
+}
+
+IRecordDialog* CriaConfigBoleto(rtl::TComponent* dono, db::TDataSet* campos) {
+    auto* f = vcl::NewForm<TF_Config_Boleto>(dono);
+    f->DS_Config_Boleto->SetDataSet(campos);
+    return f;
 }

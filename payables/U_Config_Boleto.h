@@ -5,14 +5,18 @@
 
 #include "forms/payables/U_Config_Boleto.dfm.h"
 #include "frame/C_DetailGrid2.h"
+#include "payables/RecordDialog.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_Config_Boleto : public TF_DetailGrid2, public TF_Config_Boleto_Components {
+class TF_Config_Boleto : public TF_DetailGrid2, public TF_Config_Boleto_Components, public IRecordDialog {
 public:
     explicit TF_Config_Boleto(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Config_Boleto"; }
+    void Adiciona(db::TSQLDataSet* registros) override { NovoRegistro(registros); }
+    void Modifica(db::TSQLDataSet* registros) override { AlteraRegistro(registros); }
+    void Exclui(db::TSQLDataSet* registros) override { ExcluiRegistro(registros); }
 
     void Grava() override;
     void FormCreate(rtl::TObject* Sender);

@@ -1,5 +1,7 @@
 #include "payables/U_Copia_Config_Boleto.h"
 
+#include "payables/BankDialogs.h"
+
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
@@ -62,4 +64,13 @@ void TF_Copia_Config_Boleto::B_OKClick(rtl::TObject* Sender) {
                                      BancoTextos::Advertencia, vcl::MB_OK | vcl::MB_ICONWARNING);
     }
     TFilter::B_OKClick(Sender);
+}
+
+void MostraCopiaTipoCodBar(rtl::TComponent* dono, const OrigemCopiaTipoCodBar& origem) {
+    vcl::TFormRef<TF_Copia_Config_Boleto> copia = vcl::MakeForm<TF_Copia_Config_Boleto>(dono);
+    copia->codigoBancoOrigem = origem.CodigoBanco;
+    copia->idTipoCodBarOrigem = origem.IdTipoCodBar;
+    copia->L_BancoOrigem->Caption = origem.Banco;
+    copia->L_TipoCodBarOrigem->Caption = origem.Tipo;
+    copia->ShowModal();
 }

@@ -1,5 +1,7 @@
 #include "payables/U_Detalhe_Banco_Cheque.h"
 
+#include "payables/BankDialogs.h"
+
 #include "payables/BancoSQL.h"
 #include "platform/vcl/FormReader.h"
 
@@ -58,4 +60,23 @@ void TF_Detalhe_Banco_Cheque_Ano::FormShow(rtl::TObject* Sender) {
     Q_Caracteres->Close();
     Q_Caracteres->Open();
     TF_Detalhe_Banco_Cheque::FormShow(Sender);
+}
+
+void MostraChequeBanco(ItemCheque item, rtl::TComponent* dono, db::TDataSet* banco) {
+    switch (item) {
+    case ItemCheque::Valores:
+        return MostraChequeBanco<TF_Detalhe_Banco_Cheque_Valores>(dono, banco);
+    case ItemCheque::Extenso:
+        return MostraChequeBanco<TF_Detalhe_Banco_Cheque_Extenso>(dono, banco);
+    case ItemCheque::Extenso2:
+        return MostraChequeBanco<TF_Detalhe_Banco_Cheque_Extenso2>(dono, banco);
+    case ItemCheque::Nominal:
+        return MostraChequeBanco<TF_Detalhe_Banco_Cheque_Nominal>(dono, banco);
+    case ItemCheque::Data:
+        return MostraChequeBanco<TF_Detalhe_Banco_Cheque_Data>(dono, banco);
+    case ItemCheque::Ano:
+        return MostraChequeBanco<TF_Detalhe_Banco_Cheque_Ano>(dono, banco);
+    case ItemCheque::Vencimento:
+        return MostraChequeBanco<TF_Detalhe_Banco_Cheque_Vencimento>(dono, banco);
+    }
 }

@@ -3,7 +3,8 @@
 #include "frame/U_DURNA.h"
 #include "payables/BancoSQL.h"
 #include "payables/BancoTextos.h"
-#include "payables/U_Config_Boleto.h"
+#include "payables/BankDialogs.h"
+#include "payables/BarCodeLayoutDialog.h"
 #include "platform/vcl/Dialogs.h"
 
 using rtl::Variant;
@@ -31,19 +32,16 @@ TF_TipoCodBar::TF_TipoCodBar(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
 void TF_TipoCodBar::FormCreate(rtl::TObject* Sender) {
     FirstTabField = dbDescricaoTipo;
     TF_DetailGrid2::FormCreate(Sender);
-    F_Config_Boleto = vcl::NewForm<TF_Config_Boleto>(this);
-    F_Config_Boleto->DS_Config_Boleto->SetDataSet(Q_Config_Boleto);
+    F_Config_Boleto = CriaConfigBoleto(this, Q_Config_Boleto);
 }
 
 void TF_TipoCodBar::FormDestroy(rtl::TObject*) {
-    if (F_Config_Boleto)
-        F_Config_Boleto->Free();
-    F_Config_Boleto = nullptr;
+    ReleaseRecordDialog(F_Config_Boleto);
 }
 
 void TF_TipoCodBar::ChamaCadastroConfigBoleto(rtl::TObject* Sender) {
     if (Sender == bt_Excluir) {
-        F_Config_Boleto->ExcluiRegistro(Q_Config_Boleto);
+        F_Config_Boleto->Exclui(Q_Config_Boleto);
         if (MainTable->State() == db::dsBrowse)
             MainTable->Edit();
         return;
@@ -56,9 +54,9 @@ void TF_TipoCodBar::ChamaCadastroConfigBoleto(rtl::TObject* Sender) {
                               ? Q_Config_Boleto->FieldByName("SEQUENCIAL_CONFIG_BOLETO")->Value()
                               : Variant();
     if (Sender == bt_Adiciona)
-        F_Config_Boleto->NovoRegistro(Q_Config_Boleto);
+        F_Config_Boleto->Adiciona(Q_Config_Boleto);
     else
-        F_Config_Boleto->AlteraRegistro(Q_Config_Boleto);
+        F_Config_Boleto->Modifica(Q_Config_Boleto);
     Q_Config_Boleto->Close();
     Q_Config_Boleto->Open();
     try {
@@ -95,4 +93,10 @@ void TF_TipoCodBar::Q_Config_BoletoBeforePost(db::TDataSet* DataSet) {
         vcl::MessageDlg(TipoCodBarTextos::NomeCampoInvalido, vcl::mtError, {vcl::mbOK});
         rtl::Abort();
     }
+}
+
+IRecordDialog* CriaTipoCodBar(rtl::TComponent* dono, db::TDataSet* tipos) {
+    auto* f = vcl::NewForm<TF_TipoCodBar>(dono);
+    f->DS_TipoCodBar->SetDataSet(tipos);
+    return f;
 }

@@ -5,12 +5,11 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_Preview.h"
+#include "payables/ChequeRequest.h"
+#include "payables/PayablesListing.h"
+#include "payables/ReceiptDialog.h"
 #include "payables/ReciboSQL.h"
-#include "payables/TitlePageHelpers.h"
-#include "payables/TitlePayablesListing.h"
 #include "payables/TituloPagarSQL.h"
-#include "payables/U_Relatorio_Solicitacao_Cheque.h"
-#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -39,14 +38,6 @@ std::unique_ptr<db::TQuery> Consulta(const std::string& sql,
 Variant Primeiro(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& p = {}) {
     auto q = Consulta(sql, p);
     return q->IsEmpty() ? Variant() : q->Fields()[0]->Value();
-}
-
-bool Vazio(const Variant& v) {
-    return v.IsNull() || v.AsString().empty();
-}
-
-double Numero(const Variant& v) {
-    return v.IsNull() ? 0.0 : v.AsFloat(0);
 }
 
 bool IgualA1(const Variant& v) {
@@ -217,7 +208,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(rtl::TComponent* AOwner) : TF_EntryGrid2(AOwner
                    {"B_Recibo", &vcl::TSpeedButton::OnClick, &TF_Titulo_Pagar::B_ReciboClick},
                    {&TF_Titulo_Pagar::OnDestroy, &TF_Titulo_Pagar::FormDestroy},
                });
-    ppRelatorio->SetTitulos(Q_TituloPagar);
+    Listagem(*ppRelatorio).SetTitulos(Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
@@ -231,7 +222,7 @@ void TF_Titulo_Pagar::FormCreate(rtl::TObject* Sender) {
     Q_BloqueiaAlteracaoTitulo->Open();
     if (Fabrica())
         Fabrica()(*this);
-    CriaDialogoRecibo();
+    CriaDialogoRecibo(this);
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
@@ -243,14 +234,14 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::TDataSet*) {
 
     std::vector<std::string> ativos;
     Variant todos = BuscaValor("DURNA_RH.FUNCIONARIO", "VISUALIZAR_TITULO_PAGAR", "USERNAME", "", usuario);
-    if (todos.IsNull() || Numero(todos) == 0)
+    if (todos.IsNull() || NumberOrZero(todos) == 0)
         ativos.push_back("CRITERIO-U");
     ativos.push_back("CRITERIO-U2");
-    if (Numero(q->ParamByName("EMPRESA").Value()) != 0)
+    if (NumberOrZero(q->ParamByName("EMPRESA").Value()) != 0)
         ativos.push_back("CRITERIO-E");
-    if (Numero(q->ParamByName("RETORNO_PAGFOR").Value()) == 1)
+    if (NumberOrZero(q->ParamByName("RETORNO_PAGFOR").Value()) == 1)
         ativos.push_back("CRITERIO-R");
-    if (Numero(q->ParamByName("CHAVE").Value()) != 0) {
+    if (NumberOrZero(q->ParamByName("CHAVE").Value()) != 0) {
         ativos.push_back("CRITERIO-01");
     } else {
         auto s = [q](const char* p) {
@@ -320,7 +311,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
 
     Variant empresa;
     if (Q_Empresa->Active() && !Q_Empresa->IsEmpty() &&
-        Numero(Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()) != 0)
+        NumberOrZero(Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()) != 0)
         empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value();
     else
         empresa = EmpresaAtual();
@@ -331,7 +322,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
     Variant atual = EmpresaAtual();
     Variant local =
         BuscaValor("DURNA_FIN.PARAMETROS", "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "CODIGO_EMPRESA", "", atual);
-    if (Vazio(local))
+    if (IsBlank(local))
         local = atual;
     set("CODIGO_EMPRESA_LOCAL", local);
     set("RAZAO_SOCIAL_LOCAL", BuscaValor("DURNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", local));
@@ -396,7 +387,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
         Variant achou =
             Primeiro(TituloPagarSQL::MatriculaDaEmpresa(),
                      {{"MATRICULA", Variant(rtl::StrToInt(Texto(ds, "DOCUMENTO")))}, {"EMPRESA", empresa}});
-        if (Numero(achou) == 0)
+        if (NumberOrZero(achou) == 0)
             PostError(kMatricula, vcl::MB_ICONERROR);
     }
     // 6
@@ -404,9 +395,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
         Variant dias = BuscaValor("DURNA_FIN.PARAMETROS", "NVL(DIAS_VENCIMENTO_FUTURO_PAGAR, 0)",
                                   "CODIGO_EMPRESA", "", Valor(ds, "CODIGO_EMPRESA_LOCAL"));
         Variant vencimento = Valor(ds, "DATA_VENCIMENTO"), emissao = Valor(ds, "DATA_EMISSAO");
-        if (!dias.IsNull() && Numero(dias) > 0 && !vencimento.IsNull() && !emissao.IsNull() &&
-            Numero(dias) < std::floor(vencimento.AsFloat()) - std::floor(emissao.AsFloat()))
-            PostError(kVencimentoMaior + rtl::FloatToStr(Numero(dias)) + kDias, vcl::MB_ICONINFORMATION);
+        if (!dias.IsNull() && NumberOrZero(dias) > 0 && !vencimento.IsNull() && !emissao.IsNull() &&
+            NumberOrZero(dias) < std::floor(vencimento.AsFloat()) - std::floor(emissao.AsFloat()))
+            PostError(kVencimentoMaior + rtl::FloatToStr(NumberOrZero(dias)) + kDias,
+                      vcl::MB_ICONINFORMATION);
     }
     // 7
     if (!Valor(ds, "CODIGO_FORNECEDOR").IsNull()) {
@@ -420,23 +412,23 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
         }
     }
     // 8
-    if (origem == "T" && Numero(Valor(ds, "CONTRATO_CAMBIO")) == 0 &&
-        Numero(Valor(ds, "ID_CONTRATO_CAMBIO")) == 0) {
+    if (origem == "T" && NumberOrZero(Valor(ds, "CONTRATO_CAMBIO")) == 0 &&
+        NumberOrZero(Valor(ds, "ID_CONTRATO_CAMBIO")) == 0) {
         Variant contrato = Valor(ds, "ID_CONTRATO");
-        if (Numero(contrato) == 0)
+        if (NumberOrZero(contrato) == 0)
             PostError(kInformeContrato, vcl::MB_ICONWARNING);
         Variant achou = Primeiro(TituloPagarSQL::ContratoDoFornecedor(),
                                  {{"CONTRATO", contrato}, {"FORNECEDOR", Valor(ds, "CODIGO_FORNECEDOR")}});
-        if (Numero(achou) == 0)
+        if (NumberOrZero(achou) == 0)
             PostError(kContratoFornecedor, vcl::MB_ICONWARNING);
     }
     // 9
     Q_Ocorrencias->Close();
     Q_Ocorrencias->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(chave);
     Q_Ocorrencias->Open();
-    double abatimento = Numero(Q_Ocorrencias->FieldByName("ABATIMENTO")->Value());
+    double abatimento = NumberOrZero(Q_Ocorrencias->FieldByName("ABATIMENTO")->Value());
     Q_Ocorrencias->Close();
-    if (abatimento != Numero(Valor(ds, "ABATIMENTO")))
+    if (abatimento != NumberOrZero(Valor(ds, "ABATIMENTO")))
         set("ABATIMENTO", abatimento);
     // 10
     auto permitida = [this](const Variant& codigo) {
@@ -452,7 +444,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     if (!permitida(Valor(ds, "CODIGO_EMPRESA_LOCAL")))
         PostError(kLocalNaoPermitido, vcl::MB_ICONERROR);
     // 11
-    if (Numero(Valor(ds, "DESCONTO")) != 0 && Valor(ds, "DATA_DESCONTO").IsNull()) {
+    if (NumberOrZero(Valor(ds, "DESCONTO")) != 0 && Valor(ds, "DATA_DESCONTO").IsNull()) {
         vcl::Application->MessageBox(kDescontoSemData, kAtencao, vcl::MB_OK | vcl::MB_ICONERROR);
         if (form_)
             form_->FocusDiscountDate();
@@ -462,7 +454,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     Variant concedida =
         Primeiro(TituloPagarSQL::EspecieDoUsuario(),
                  {{"ESPECIE", Valor(ds, "SEQUENCIAL_ESPECIE_TITULO")}, {"USUARIO", Usuario()}});
-    if (Numero(concedida) == 0) {
+    if (NumberOrZero(concedida) == 0) {
         vcl::Application->MessageBox(kEspecieNaoPermitida, kAtencao, vcl::MB_OK | vcl::MB_ICONERROR);
         if (form_)
             form_->FocusSpecies();
@@ -472,8 +464,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     set("TIPO_DESCONTO", Texto(ds, "DESC_TIPO_DESCONTO") == "%" ? "P" : "V");
     // 14
     if (habilitarDataEmissao(ds)) {
-        const double d = Numero(BuscaValor("DURNA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", "",
-                                           "p$dias_emissao_titulo_avulso"));
+        const double d = NumberOrZero(BuscaValor("DURNA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", "",
+                                                 "p$dias_emissao_titulo_avulso"));
         const double hoje = std::floor(rtl::Date());
         Variant emissao = Valor(ds, "DATA_EMISSAO");
         const double e = emissao.IsNull() ? -1e9 : std::floor(emissao.AsFloat());
@@ -488,7 +480,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     }
     // 15
     Variant favorecido = Valor(ds, "CODIGO_FAVORECIDO");
-    if (favorecido.IsNull() || Numero(favorecido) <= 0) {
+    if (favorecido.IsNull() || NumberOrZero(favorecido) <= 0) {
         set("ID_CONTA_CORRENTE_ENTIDADE", Variant());
     } else {
         set("ID_CONTA_CORRENTE_ENTIDADE",
@@ -499,12 +491,12 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::TDataSet* ds) {
     if (ds->State() == db::dsEdit) {
         db::TField* f = ds->FieldByName("CODIGO_FAVORECIDO");
         const Variant novo = f->Value(), antigo = f->OldValue();
-        const bool mudou =
-            novo.IsNull() != antigo.IsNull() || (!novo.IsNull() && Numero(novo) != Numero(antigo));
-        if (mudou && (Numero(novo) > 0 || Numero(antigo) > 0) &&
+        const bool mudou = novo.IsNull() != antigo.IsNull() ||
+                           (!novo.IsNull() && NumberOrZero(novo) != NumberOrZero(antigo));
+        if (mudou && (NumberOrZero(novo) > 0 || NumberOrZero(antigo) > 0) &&
             IgualA1(ValorConfig("APROVACAO_PAGAMENTO"))) {
             Variant bloqueado = Primeiro(TituloPagarSQL::TituloAprovado(), {{"T", chave}});
-            if (Numero(bloqueado) > 0)
+            if (NumberOrZero(bloqueado) > 0)
                 PostError(kFavorecidoAprovado, vcl::MB_ICONERROR);
         }
     }
@@ -539,8 +531,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(db::TDataSet* ds) {
     if (!IgualA1(ValorConfig("APROVACAO_PAGAMENTO")))
         return;
     auto conta = [ds](const char* tipo) {
-        return Numero(Primeiro(TituloPagarSQL::Aprovacoes(),
-                               {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}, {"TIPO", std::string(tipo)}}));
+        return NumberOrZero(
+            Primeiro(TituloPagarSQL::Aprovacoes(),
+                     {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}, {"TIPO", std::string(tipo)}}));
     };
     const char* recusa = conta("A") > 0   ? kExcluirAprovado
                          : conta("V") > 0 ? kExcluirVistado
@@ -557,7 +550,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::TDataSet* ds) {
         return;
     Variant ordem = Valor(ds, "ID_ORDEM_VENDA");
     form_->ShowSalesOrder(
-        Vazio(ordem)
+        IsBlank(ordem)
             ? std::string()
             : BuscaValor("DURNA_VEN.ORDEM_VENDA", "DESCRICAO", "ID_ORDEM_VENDA", "", ordem).AsString());
 }
@@ -565,8 +558,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::TDataSet* ds) {
 bool TF_Titulo_Pagar::habilitarDataEmissao(db::TDataSet* dataSet) {
     if (!dataSet || dataSet->State() != db::dsInsert || rtl::Copy(Texto(dataSet, "ORIGEM"), 1, 1) != "D")
         return false;
-    return Numero(BuscaValor("DURNA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", "",
-                             "p$dias_emissao_titulo_avulso")) > 0;
+    return NumberOrZero(BuscaValor("DURNA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", "",
+                                   "p$dias_emissao_titulo_avulso")) > 0;
 }
 
 void TF_Titulo_Pagar::InserirTituloPagar(double) {
@@ -607,7 +600,9 @@ void TF_Titulo_Pagar::ComposeLog(bool exclusao) {
         Variant v = Valor(ds, c);
         return v.IsNull() ? std::string() : rtl::DateToStr(v.AsFloat());
     };
-    auto valor = [ds](const char* c) { return rtl::FormatFloat("###,###,##0.00", Numero(Valor(ds, c))); };
+    auto valor = [ds](const char* c) {
+        return rtl::FormatFloat("###,###,##0.00", NumberOrZero(Valor(ds, c)));
+    };
     Log_Durna =
         exclusao ? "Número: " + Texto(ds, "NUMERO_TITULO") : "Chave: " + Texto(ds, "SEQUENCIAL_TITULO_PAGAR");
     Log_Durna += "; Emissao: " + data("DATA_EMISSAO") + "; Vencimento: " + data("DATA_VENCIMENTO") +
@@ -626,15 +621,15 @@ void TF_Titulo_Pagar::B_AlteraClick(rtl::TObject*) {
     if (!form_ || !Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty())
         return;
     const Variant chave = Valor(Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
-    bool livre = Numero(Valor(Q_TituloPagar, "EXISTE_APROVACAO")) <= 0 &&
-                 Numero(Valor(Q_TituloPagar, "EXISTE_VISTO")) <= 0;
+    bool livre = NumberOrZero(Valor(Q_TituloPagar, "EXISTE_APROVACAO")) <= 0 &&
+                 NumberOrZero(Valor(Q_TituloPagar, "EXISTE_VISTO")) <= 0;
     if (!livre) {
         Q_BloqueiaAlteracaoTitulo->Close();
         Q_BloqueiaAlteracaoTitulo->ParamByName("CODIGO_EMPRESA")
             .SetValue(Valor(Q_TituloPagar, "CODIGO_EMPRESA"));
         Q_BloqueiaAlteracaoTitulo->Open();
         livre = !Q_BloqueiaAlteracaoTitulo->IsEmpty() &&
-                Numero(Q_BloqueiaAlteracaoTitulo->FieldByName("ALTERA_TITULO_PAGAR")->Value()) != 0;
+                NumberOrZero(Q_BloqueiaAlteracaoTitulo->FieldByName("ALTERA_TITULO_PAGAR")->Value()) != 0;
     }
     if (livre) {
         ComposeLog(false);
@@ -691,7 +686,7 @@ void TF_Titulo_Pagar::B_PesquisaClick(rtl::TObject*) {
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp(rtl::TObject*) {
     vcl::TCursorGuard busy;
     Q_TituloPagar->Close();
-    Pesquisa_Abre(static_cast<int>(Numero(Q_TituloPagar->ParamByName("RETORNO_PAGFOR").Value())));
+    Pesquisa_Abre(static_cast<int>(NumberOrZero(Q_TituloPagar->ParamByName("RETORNO_PAGFOR").Value())));
 }
 
 void TF_Titulo_Pagar::FormShow(rtl::TObject* Sender) {
@@ -770,6 +765,23 @@ void TF_Titulo_Pagar::AbreTitulo(const Variant& chave) {
     Q_TituloPagar->Open();
 }
 
+// ---- the listing of the rows shown
+
+void TF_Titulo_Pagar::B_PrintClick(rtl::TObject* Sender) {
+    IListagemTitulos& listagem = Listagem(*ppRelatorio);
+    listagem.SetCabecalho({.Abertos = CheckBox1->Checked(),
+                           .Liquidados = CheckBox2->Checked(),
+                           .Vencidos = CheckBox3->Checked(),
+                           .PagFor = CheckBox4->Checked(),
+                           .Empresa = Combo_Empresa->Text()});
+    if (Sender != B_Print)
+        return;
+    Q_TituloPagar->DisableControls();
+    rtl::ScopeExit retoma([this] { Q_TituloPagar->EnableControls(); });
+    vcl::TFormRef<TF_Preview> preview = vcl::MakeForm<TF_Preview>(this);
+    preview->Execute(&listagem.Relatorio());
+}
+
 // ---- cheque requests
 
 // The keys are bound, never written into the text, and a title counts as asked for only once its request
@@ -790,14 +802,8 @@ void TF_Titulo_Pagar::b_solicitacaoClick(rtl::TObject*) {
     Q_TituloPagar->First();
     if (chaves.empty())
         return;
-    {
-        vcl::TGlobalFormRef libera(F_Relatorio_Solicitacao_Cheque);
-        vcl::Application->CreateForm(F_Relatorio_Solicitacao_Cheque);
-        F_Relatorio_Solicitacao_Cheque->AbreTitulos(chaves);
-        F_Relatorio_Solicitacao_Cheque->QuickRep1->DeviceType = "Printer";
-        F_Relatorio_Solicitacao_Cheque->QuickRep1->Print();
-    }
-    auto marca = NovaConsulta({MarcaPedidoChequeSQL(chaves.size())});
+    ImprimeSolicitacaoCheque(chaves, PrintDialog1->PrinterName);
+    auto marca = NewQuery({MarcaPedidoChequeSQL(chaves.size())});
     for (size_t i = 0; i < chaves.size(); ++i)
         marca->ParamByName("chave" + std::to_string(i)).SetValue(chaves[i]);
     db::TransactionGuard tx(marca->CheckConnection());
@@ -808,15 +814,9 @@ void TF_Titulo_Pagar::b_solicitacaoClick(rtl::TObject*) {
 // ---- the receipts: the selected titles go to the selection table under key 0, the layout comes from the
 // setting, and the payment-date dialog asks for the day where the layout prints one day's payments.
 
-void TF_Titulo_Pagar::CriaDialogoRecibo() {
-    vcl::FreeAndNil(F_Titulo_Pagar_DataPagamento);
-    vcl::CreateForm<TF_Titulo_Pagar_DataPagamento>(this, F_Titulo_Pagar_DataPagamento);
-}
-
 void TF_Titulo_Pagar::FormDestroy(rtl::TObject* Sender) {
     TF_EntryGrid2::FormDestroy(Sender);
-    if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == this)
-        vcl::FreeAndNil(F_Titulo_Pagar_DataPagamento);
+    LiberaDialogoRecibo(this);
 }
 
 // The selection of key 0 is read by the database's concatenations while the receipt is prepared; it is
@@ -831,7 +831,6 @@ void TF_Titulo_Pagar::B_ReciboClick(rtl::TObject*) {
         DBGrid1->SetFocus();
         return;
     }
-    TF_Titulo_Pagar_DataPagamento* d = F_Titulo_Pagar_DataPagamento;
     rtl::ScopeExit limpa([] { LimpaClausulaIn(0); });
     LimpaClausulaIn(0);
     {
@@ -846,41 +845,7 @@ void TF_Titulo_Pagar::B_ReciboClick(rtl::TObject*) {
             InsereClausulaIn(0, q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
         }
     }
-    const Variant empresa = q->FieldByName("CODIGO_EMPRESA")->Value();
-    for (db::TQuery* e : {d->Q_Empresa_Report, d->Q_Firma})
-        TitlePages::Reabre(e, {{"CODIGO_EMPRESA", empresa}});
-    const LayoutRecibo layout = EscolheLayoutRecibo(ValorConfig("IMPRIME_RECIBO_PAGAR"));
-    if (LayoutPedeData(layout)) {
-        auto ultimo = TitlePages::Le(ReciboSQL::UltimoPagamento(),
-                                     {{"CHAVE", q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()}});
-        const Variant data = ultimo->FieldByName("DATA")->Value();
-        if (data.IsNull()) {
-            vcl::Application->MessageBox(TextosRecibo::kSemPagamentoData, Caption().c_str(),
-                                         vcl::MB_OK | vcl::MB_ICONWARNING);
-            return;
-        }
-        d->data_pagamento->Date = std::floor(data.AsFloat());
-        if (d->ShowModal() != vcl::mrOk)
-            return;
-    }
-    if (layout == LayoutRecibo::A) {
-        d->Q_Recibo_layoutA->Close();
-        d->Q_Recibo_layoutA->Open();
-    } else {
-        d->Q_Recibo->Close();
-        d->Q_Recibo->Open();
-        d->AbrePagamento();
-        const Variant pago = d->Q_Pagamento->FieldByName("VALOR_PAGO")->Value();
-        if (pago.IsNull() || pago.AsFloat(0) <= 0) {
-            vcl::Application->MessageBox(TextosRecibo::kSemPagamentoTitulo +
-                                             q->FieldByName("NUMERO_TITULO")->AsString() + "!",
-                                         Caption().c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
-            return;
-        }
-    }
-    report::TQuickRep* relatorio = d->Report(layout);
-    relatorio->DeviceType = "Screen";
-    TF_Preview* preview = vcl::NewForm<TF_Preview>(this);
-    rtl::ScopeExit libera([preview] { preview->Free(); });
-    preview->Execute(relatorio);
+    DialogoRecibo().ImprimeRecibos(q->FieldByName("CODIGO_EMPRESA")->Value(),
+                                   q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value(),
+                                   q->FieldByName("NUMERO_TITULO")->AsString(), Caption(), this);
 }

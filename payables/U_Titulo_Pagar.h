@@ -121,8 +121,6 @@ public:
     void ComposeLog(bool exclusao);
 
 private:
-    // The payment-date dialog of the receipts, owned by the list.
-    void CriaDialogoRecibo();
     // Opens the query with the panel's company, status boxes and PagFor box.
     void Pesquisa_Abre(int retornoPagfor);
     void PostError(const std::string& text, int flags);

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "frame/U_DURNA.h"
+#include "frame/U_Preview.h"
 #include "payables/ReciboLayouts.h"
 #include "payables/ReciboSQL.h"
 #include "payables/TitlePageHelpers.h"
 #include "payables/ValorExtenso.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -78,7 +80,7 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(rtl::TComponent* AO
                    {"Q_FormaPagamento", &db::TQuery::BeforeOpen,
                     &TF_Titulo_Pagar_DataPagamento::Q_FormaPagamentoBeforeOpen},
                });
-    MontaLayoutsRecibo(*this);
+    MontaLayoutsRecibo(*this, *this);
 }
 
 report::TQuickRep* TF_Titulo_Pagar_DataPagamento::Report(LayoutRecibo layout) const {
@@ -239,4 +241,59 @@ void TF_Titulo_Pagar_DataPagamento::ppDetailBand6BeforePrint(report::TQRBand*, b
 void TF_Titulo_Pagar_DataPagamento::ppHeaderBand4BeforePrint(report::TQRBand*, bool&) {
     for (Copia& c : CopiasA)
         c.Extenso->Caption = PorExtenso(Q_Recibo_layoutA->FieldByName("VALOR")->AsFloat());
+}
+
+void TF_Titulo_Pagar_DataPagamento::ImprimeRecibos(const Variant& empresa, const Variant& chave,
+                                                   const std::string& numero, const std::string& legenda,
+                                                   rtl::TComponent* dono) {
+    for (db::TQuery* e : {Q_Empresa_Report, Q_Firma})
+        TitlePages::Reabre(e, {{"CODIGO_EMPRESA", empresa}});
+    const LayoutRecibo layout = EscolheLayoutRecibo(ValorConfig("IMPRIME_RECIBO_PAGAR"));
+    if (LayoutPedeData(layout)) {
+        auto ultimo = TitlePages::Le(ReciboSQL::UltimoPagamento(), {{"CHAVE", chave}});
+        const Variant data = ultimo->FieldByName("DATA")->Value();
+        if (data.IsNull()) {
+            vcl::Application->MessageBox(TextosRecibo::kSemPagamentoData, legenda.c_str(),
+                                         vcl::MB_OK | vcl::MB_ICONWARNING);
+            return;
+        }
+        data_pagamento->Date = std::floor(data.AsFloat());
+        if (ShowModal() != vcl::mrOk)
+            return;
+    }
+    if (layout == LayoutRecibo::A) {
+        Q_Recibo_layoutA->Close();
+        Q_Recibo_layoutA->Open();
+    } else {
+        Q_Recibo->Close();
+        Q_Recibo->Open();
+        AbrePagamento();
+        const Variant pago = Q_Pagamento->FieldByName("VALOR_PAGO")->Value();
+        if (pago.IsNull() || pago.AsFloat(0) <= 0) {
+            vcl::Application->MessageBox(TextosRecibo::kSemPagamentoTitulo + numero + "!", legenda.c_str(),
+                                         vcl::MB_OK | vcl::MB_ICONWARNING);
+            return;
+        }
+    }
+    report::TQuickRep* relatorio = Report(layout);
+    relatorio->DeviceType = "Screen";
+    TF_Preview* preview = vcl::NewForm<TF_Preview>(dono);
+    rtl::ScopeExit libera([preview] { preview->Free(); });
+    preview->Execute(relatorio);
+}
+
+void CriaDialogoRecibo(rtl::TComponent* dono) {
+    vcl::FreeAndNil(F_Titulo_Pagar_DataPagamento);
+    vcl::CreateForm<TF_Titulo_Pagar_DataPagamento>(dono, F_Titulo_Pagar_DataPagamento);
+}
+
+IDialogoRecibo& DialogoRecibo() {
+    if (!F_Titulo_Pagar_DataPagamento)
+        throw rtl::Exception("O diálogo da data de pagamento não foi criado.");
+    return *F_Titulo_Pagar_DataPagamento;
+}
+
+void LiberaDialogoRecibo(const rtl::TComponent* dono) {
+    if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == dono)
+        vcl::FreeAndNil(F_Titulo_Pagar_DataPagamento);
 }

@@ -6,6 +6,8 @@
 
 #include "forms/payables/U_Titulo_Pagar_DataPagamento.dfm.h"
 #include "frame/C_Filter.h"
+#include "payables/ReceiptDialog.h"
+#include "payables/ReciboLayouts.h"
 #include "platform/db/DBTables.h"
 #include "platform/report/Report.h"
 #include "platform/vcl/StdCtrls.h"
@@ -22,18 +24,16 @@ rtl::Variant DataRecibo(double data, double hoje);
 // has, the day it was settled (0 while open) and the day paid.
 std::string TipoPagamentoRecibo(int qtdBaixas, double dataBaixa, double dataPagamento);
 
-class TF_Titulo_Pagar_DataPagamento : public TFilter, public TF_Titulo_Pagar_DataPagamento_Components {
+class TF_Titulo_Pagar_DataPagamento : public TFilter,
+                                      public TF_Titulo_Pagar_DataPagamento_Components,
+                                      public IDialogoRecibo,
+                                      public IDialogoLayoutsRecibo,
+                                      public LayoutsRecibo {
 public:
     explicit TF_Titulo_Pagar_DataPagamento(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_Titulo_Pagar_DataPagamento"; }
 
-    // The layouts: B, F, E, C, D and A.
-    report::TQuickRep* ppReport1 = nullptr;
-    report::TQuickRep* ppRLayout_F = nullptr;
-    report::TQuickRep* ppReport5 = nullptr;
-    report::TQuickRep* ppReport2 = nullptr;
-    report::TQuickRep* ppReport3 = nullptr;
-    report::TQuickRep* ppReport4 = nullptr;
+    using Copia = CopiaRecibo;
     report::TQuickRep* Report(LayoutRecibo layout) const;
 
     double v_valor_titulo = 0;
@@ -44,31 +44,27 @@ public:
     void Q_FormaPagamentoBeforeOpen(db::TDataSet* DataSet);
     // Reopens the creditor's paid amount for the current row of Q_Recibo.
     void AbrePagamento();
+    void ImprimeRecibos(const rtl::Variant& empresa, const rtl::Variant& chave, const std::string& numero,
+                        const std::string& legenda, rtl::TComponent* dono) override;
 
-    // What a copy of a receipt fills in while printing.
-    struct Copia {
-        std::vector<report::TQRLabel*> Valores; // the amount, wherever the copy prints it
-        report::TQRLabel* Extenso = nullptr;
-        report::TQRLabel* Referencia = nullptr;
-        report::TQRLabel* Fecho = nullptr;
-        report::TQRLabel* LegendaFormas = nullptr;
-        report::TQRLabel* LegendaObservacoes = nullptr;
-        report::TQRMemo* Formas = nullptr;
-        report::TQRMemo* Titulos = nullptr;
-        report::TQRMemo* Observacoes = nullptr;
-    };
-    // The copies of each layout, and its logo images.
-    std::vector<Copia> CopiasB, CopiasE, CopiasC, CopiasD, CopiasF, CopiasA;
+    // The layouts' logo images.
     std::vector<report::TQRImage*> Logotipos;
 
+    rtl::TComponent* DonoRelatorios() override { return this; }
+    db::TDataSet* Recibos() override { return Q_Recibo; }
+    db::TDataSet* RecibosLayoutA() override { return Q_Recibo_layoutA; }
+    db::TDataSet* EmpresaRecibo() override { return Q_Empresa_Report; }
+    db::TDataSet* FirmaRecibo() override { return Q_Firma; }
+    std::vector<report::TQRImage*>& ImagensLogotipo() override { return Logotipos; }
+
     // Before-print handlers of the layouts' bands.
-    void ppDetailBand1BeforePrint(report::TQRBand* Sender, bool& PrintBand);      // C
-    void ppGroupHeaderBand2BeforePrint(report::TQRBand* Sender, bool& PrintBand); // D
-    void ppDetailBand6BeforePrint(report::TQRBand* Sender, bool& PrintBand);      // F
-    void ppDetailBandBEBeforePrint(std::vector<Copia>& copias);                   // B and E
-    void ppHeaderBand4BeforePrint(report::TQRBand* Sender, bool& PrintBand);      // A
+    void ppDetailBand1BeforePrint(report::TQRBand* Sender, bool& PrintBand) override;      // C
+    void ppGroupHeaderBand2BeforePrint(report::TQRBand* Sender, bool& PrintBand) override; // D
+    void ppDetailBand6BeforePrint(report::TQRBand* Sender, bool& PrintBand) override;      // F
+    void ppDetailBandBEBeforePrint(std::vector<Copia>& copias) override;                   // B and E
+    void ppHeaderBand4BeforePrint(report::TQRBand* Sender, bool& PrintBand) override;      // A
     // Each report loads the company logo into its images once in the dialog's life.
-    void ReportBeforePrint(report::TQuickRep* Sender, bool& PrintReport);
+    void ReportBeforePrint(report::TQuickRep* Sender, bool& PrintReport) override;
 
 private:
     struct Historico {
@@ -82,20 +78,3 @@ private:
 };
 
 extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;
-
-namespace TextosRecibo {
-// The amounts as the receipts print them.
-inline constexpr const char* kFormatoValor = "#,0.00;-#,0.00";
-inline constexpr const char* kInformeData = "Informe uma data válida !";
-inline constexpr const char* kSelecione = "ATENÇÃO: É necessário selecionar o(s) Título(s) !";
-inline constexpr const char* kSemPagamentoData = "Não existe Pagamento nesta data!";
-inline constexpr const char* kSemPagamentoTitulo = "Não existe pagamento para o título ";
-inline constexpr const char* kParcial = "referente ao pagamento parcial do(s):";
-inline constexpr const char* kFinal = "referente ao pagamento final do(s):";
-inline constexpr const char* kTotal = "referente ao pagamento total do(s):";
-inline constexpr const char* kReferente = "referente ao pagamento do(s):";
-inline constexpr const char* kQuitacao =
-    "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável "
-    "quitação, nada mais tendo a receber. ";
-inline constexpr const char* kVerdade = "Por ser verdade, firmo o presente recibo. ";
-} // namespace TextosRecibo

@@ -112,11 +112,11 @@ void TitleAttachmentPage::Q_TituloPagarAnexosAfterInsert(db::TDataSet* DataSet) 
 }
 
 void TitleAttachmentPage::Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet) {
-    if (Vazio(DataSet->FieldByName("NOME_ARQUIVO")->Value())) {
+    if (IsBlank(DataSet->FieldByName("NOME_ARQUIVO")->Value())) {
         MessageDlg(T::kAnexarArquivo, mtError, {mbOK});
         rtl::Abort();
     }
-    if (Vazio(DataSet->FieldByName("DESCRICAO")->Value())) {
+    if (IsBlank(DataSet->FieldByName("DESCRICAO")->Value())) {
         MessageDlg(T::kDescricaoArquivo, mtError, {mbOK});
         rtl::Abort();
     }
@@ -139,7 +139,7 @@ void TitleAttachmentPage::GravaArquivoAnexo() {
     const std::string conteudo = AnexoArquivo::LeArquivo(arquivo);
     if (conteudo.size() > static_cast<size_t>(kLimiteMB) * 1048576)
         throw rtl::Exception(T::kTamanhoArquivo);
-    auto q = NovaConsulta({S::GravaArquivo});
+    auto q = NewQuery({S::GravaArquivo});
     q->ParamByName("ARQUIVO").SetAsBlob(conteudo);
     q->ParamByName("ID_TITULO_PAGAR_ANEXOS")
         .SetValue(Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value());
@@ -211,7 +211,8 @@ void TitleAttachmentPage::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(rtl::
     const Variant id = Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS")->Value();
     auto tamanho = Le(S::TamanhoAnexos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
     const int64_t buffer =
-        tamanho->IsEmpty() ? 4096 : (static_cast<int64_t>(Numero(tamanho->Fields()[0]->Value())) + 5) * 1024;
+        tamanho->IsEmpty() ? 4096
+                           : (static_cast<int64_t>(NumberOrZero(tamanho->Fields()[0]->Value())) + 5) * 1024;
     tamanho.reset();
 
     rtl::ScopeExit desconecta([this] { DB_Anexos->Close(); });
@@ -245,7 +246,7 @@ void TitleAttachmentPage::cxGridAnexosDBTVDblClick(rtl::TObject* Sender) {
         return;
     }
     if (Q_TituloPagarAnexos->Active() && !Q_TituloPagarAnexos->IsEmpty() &&
-        !Vazio(Q_TituloPagarAnexos->FieldByName("NOME_ARQUIVO")->Value()))
+        !IsBlank(Q_TituloPagarAnexos->FieldByName("NOME_ARQUIVO")->Value()))
         cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(Sender);
 }
 
@@ -269,7 +270,7 @@ void TitleAttachmentPage::B_AnexosNotaEntradaClick(rtl::TObject*) {
 void TitleAttachmentPage::SpeedButton6Click(rtl::TObject*) {
     if (!Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty())
         return;
-    const double nota = Numero(Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    const double nota = NumberOrZero(Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     if (nota < 1)
         return;
     vcl::TGlobalFormRef libera(F_Titulo_Pagar_Vencimentos_Notas_Entrada);

@@ -16,12 +16,9 @@
 using namespace vcl;
 using namespace TitlePages;
 using rtl::Variant;
-namespace S = TituloCustoSQL;
 namespace T = TextosSubregistrosTitulo;
 
 namespace {
-
-constexpr WORD kF3 = 114;
 
 [[noreturn]] void Recusa(const std::string& texto, TMsgDlgType tipo) {
     MessageDlg(texto, tipo, {mbOK});
@@ -53,13 +50,13 @@ TitleCostPage::TitleCostPage(ITitlePage& titulo)
       Adiciona1(&titulo.Control<vcl::TMenuItem>("Adiciona1")),
       Modifica1(&titulo.Control<vcl::TMenuItem>("Modifica1")),
       Exclui1(&titulo.Control<vcl::TMenuItem>("Exclui1")) {
-    Q_Custo_Titulo_Pagar->SQL().SetText(S::Custos);
-    Upd_Custo_Titulo_Pagar->InsertSQL().SetText(S::InsereCusto);
-    Upd_Custo_Titulo_Pagar->ModifySQL().SetText(S::AtualizaCusto);
-    Upd_Custo_Titulo_Pagar->DeleteSQL().SetText(S::ExcluiCusto);
+    Q_Custo_Titulo_Pagar->SQL().SetText(TituloCustoSQL::Custos);
+    Upd_Custo_Titulo_Pagar->InsertSQL().SetText(TituloCustoSQL::InsereCusto);
+    Upd_Custo_Titulo_Pagar->ModifySQL().SetText(TituloCustoSQL::AtualizaCusto);
+    Upd_Custo_Titulo_Pagar->DeleteSQL().SetText(TituloCustoSQL::ExcluiCusto);
     Q_Custo_Titulo_Pagar->SetUpdateObject(Upd_Custo_Titulo_Pagar);
     Q_Custo_Titulo_Pagar->SetCachedUpdates(true);
-    Q_Total_Custo->SQL().SetText(S::TotalCusto);
+    Q_Total_Custo->SQL().SetText(TituloCustoSQL::TotalCusto);
     Q_Custo_Titulo_Pagar->AfterOpen = std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarAfterOpen, this);
     Q_Custo_Titulo_Pagar->AfterInsert =
         std::bind_front(&TitleCostPage::Q_Custo_Titulo_PagarAfterInsert, this);
@@ -97,17 +94,17 @@ bool TitleCostPage::ValorPendente() const {
 bool TitleCostPage::VerificaPermissaoDistribuicao(int acao) {
     static const char* const kPalavras[] = {"adicionar", "alterar", "excluir"};
     const std::string palavra = kPalavras[acao < 0 || acao > 2 ? 0 : acao];
-    auto funcionario = Le(S::PermissaoDistribuicao);
+    auto funcionario = Le(TituloCustoSQL::PermissaoDistribuicao);
     if (funcionario->IsEmpty() ||
-        Numero(funcionario->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN")->Value()) == 0)
+        NumberOrZero(funcionario->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN")->Value()) == 0)
         Recusa(T::kSemPermissao + palavra + T::kDistribuicao, mtInformation);
     const Variant aprovacaoPagamento = ValorConfig("APROVACAO_PAGAMENTO");
     const std::string situacao = titulo_.Texto("SITUACAO_APROVACAO");
-    if (aprovacaoPagamento.IsNull() || Numero(aprovacaoPagamento) != 1 ||
+    if (aprovacaoPagamento.IsNull() || NumberOrZero(aprovacaoPagamento) != 1 ||
         (situacao != "A" && situacao != "V") || titulo_.Texto("ORIGEM") == "P")
         return true;
     const Variant altera = funcionario->FieldByName("ALTERAR_DISTRIBUICAO")->Value();
-    if (!altera.IsNull() && Numero(altera) == 0)
+    if (!altera.IsNull() && NumberOrZero(altera) == 0)
         Recusa(T::kSemPermissao + palavra + T::kDistribuicaoAprovados, mtInformation);
     return true;
 }
@@ -160,12 +157,12 @@ void TitleCostPage::b_excluiClick(rtl::TObject*) {
     if (titulo_.Approving() && !titulo_.MayChangeDistribution())
         return;
     if (!Q_Total_Custo->IsEmpty()) {
-        const double falta = Numero(Q_Total_Custo->FieldByName("A_DISTRIBUIR")->Value());
+        const double falta = NumberOrZero(Q_Total_Custo->FieldByName("A_DISTRIBUIR")->Value());
         if (falta > 0)
             MessageDlg(T::kFaltam + rtl::FloatToStr(falta) + T::kADistribuir, mtWarning, {mbOK});
     } else {
-        MessageDlg(T::kFaltam + rtl::FloatToStr(Numero(titulo_.Campo("VALOR"))) + T::kADistribuir, mtWarning,
-                   {mbOK});
+        MessageDlg(T::kFaltam + rtl::FloatToStr(NumberOrZero(titulo_.Campo("VALOR"))) + T::kADistribuir,
+                   mtWarning, {mbOK});
     }
 }
 
@@ -212,7 +209,7 @@ bool TitleCostPage::CustoDaNota() {
     const Variant desde = ValorConfig("Data_Sistema_Custo_NE");
     if (desde.IsNull())
         return false;
-    auto q = Le(S::NotaDoTitulo, {{"nota", nota}});
+    auto q = Le(TituloCustoSQL::NotaDoTitulo, {{"nota", nota}});
     if (q->IsEmpty() || TextoDe(q->FieldByName("ORIGEM")->Value()) != "M" ||
         q->FieldByName("DATA_ENTRADA")->IsNull())
         return false;
@@ -225,70 +222,72 @@ void TitleCostPage::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet) {
     const bool unificado = titulo_.UnifiedChart() != 0;
     db::TQuery* conta = F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil;
     const auto colunaConta = [conta](const char* c) {
-        return conta->Active() && !conta->IsEmpty() ? Numero(conta->FieldByName(c)->Value()) : 0.0;
+        return conta->Active() && !conta->IsEmpty() ? NumberOrZero(conta->FieldByName(c)->Value()) : 0.0;
     };
     const bool varios = colunaConta("possui_objeto_custo") > 1;
     const auto conta0 = [&](const std::string& sql) {
-        return Numero(Le(sql,
-                         {{"codigo_empenho", empenho->Value()},
-                          {"codigo_objeto_custo", objeto->Value()},
-                          {"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA")},
-                          {"codigo_conta_contabil", conta->Active() && !conta->IsEmpty()
-                                                        ? conta->FieldByName("codigo_conta_contabil")->Value()
-                                                        : Variant()}})
-                          ->Fields()[0]
-                          ->Value()) == 0;
+        return NumberOrZero(Le(sql, {{"codigo_empenho", empenho->Value()},
+                                     {"codigo_objeto_custo", objeto->Value()},
+                                     {"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA")},
+                                     {"codigo_conta_contabil",
+                                      conta->Active() && !conta->IsEmpty()
+                                          ? conta->FieldByName("codigo_conta_contabil")->Value()
+                                          : Variant()}})
+                                ->Fields()[0]
+                                ->Value()) == 0;
     };
     // 1
     if (TextoDe(ValorConfig("calculo_faturamento")) != "METODO_C") {
-        if (conta0(S::EmpenhoDoUsuario(unificado)) && (!unificado || varios))
+        if (conta0(TituloCustoSQL::EmpenhoDoUsuario(unificado)) && (!unificado || varios))
             Recusa(unificado ? T::kContaUsuario : T::kEmpenhoUsuario, mtWarning);
-        if (!objeto->IsNull() && conta0(S::ObjetoDoUsuario(unificado)) && (!unificado || varios))
+        if (!objeto->IsNull() && conta0(TituloCustoSQL::ObjetoDoUsuario(unificado)) && (!unificado || varios))
             Recusa(unificado ? T::kObjetoUsuarioConta : T::kObjetoUsuario, mtWarning);
     }
     // 2
-    if (conta0(S::EmpenhoDoObjeto(unificado)) && (!unificado || varios))
+    if (conta0(TituloCustoSQL::EmpenhoDoObjeto(unificado)) && (!unificado || varios))
         Recusa(unificado ? T::kContaObjeto : T::kEmpenhoObjeto, mtWarning);
     // 3
-    if (!objeto->IsNull() && conta0(S::ObjetoDoUsuarioNoEmpenho(unificado)) &&
+    if (!objeto->IsNull() && conta0(TituloCustoSQL::ObjetoDoUsuarioNoEmpenho(unificado)) &&
         (!unificado || (titulo_.UnifiedChart() == 1 && varios)))
         Recusa(T::kObjetoNaoCadastrado, mtWarning);
     // 4
-    if (conta0(S::GrupoDespesa))
+    if (conta0(TituloCustoSQL::GrupoDespesa))
         Recusa(T::kGrupo, mtError);
     // 5
     {
-        auto prazo = Le(S::DiasMinimos, {{"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA_LOCAL")},
-                                         {"data_vencimento", titulo_.Campo("DATA_VENCIMENTO")},
-                                         {"data_emissao", titulo_.Campo("DATA_EMISSAO")}});
-        double minimo = prazo->IsEmpty() ? 0 : Numero(prazo->FieldByName("M")->Value());
-        const double dias = prazo->IsEmpty() ? 0 : Numero(prazo->FieldByName("T")->Value());
+        auto prazo =
+            Le(TituloCustoSQL::DiasMinimos, {{"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA_LOCAL")},
+                                             {"data_vencimento", titulo_.Campo("DATA_VENCIMENTO")},
+                                             {"data_emissao", titulo_.Campo("DATA_EMISSAO")}});
+        double minimo = prazo->IsEmpty() ? 0 : NumberOrZero(prazo->FieldByName("M")->Value());
+        const double dias = prazo->IsEmpty() ? 0 : NumberOrZero(prazo->FieldByName("T")->Value());
         if (!titulo_.Campo("DATA_BAIXA").IsNull())
             minimo = 0;
-        const double doEmpenho =
-            Numero(Le(S::DiasMinimosEmpenho, {{"codigo_empenho", empenho->Value()},
-                                              {"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA")}})
-                       ->Fields()[0]
-                       ->Value());
+        const double doEmpenho = NumberOrZero(
+            Le(TituloCustoSQL::DiasMinimosEmpenho,
+               {{"codigo_empenho", empenho->Value()}, {"codigo_empresa", titulo_.Campo("CODIGO_EMPRESA")}})
+                ->Fields()[0]
+                ->Value());
         if (doEmpenho >= 0)
             minimo = doEmpenho;
         if (minimo > 0 && dias < minimo &&
-            VerificaLiberacaoVencimento(
-                titulo_.Texto("NUMERO_TITULO"), rtl::UpperCase(rtl::Trim(UsuarioBanco())),
-                Numero(titulo_.Campo("CODIGO_EMPRESA")), Numero(titulo_.Campo("CODIGO_FORNECEDOR")),
-                Numero(titulo_.Campo("DATA_VENCIMENTO"))) == 0)
+            VerificaLiberacaoVencimento(titulo_.Texto("NUMERO_TITULO"),
+                                        rtl::UpperCase(rtl::Trim(UsuarioBanco())),
+                                        NumberOrZero(titulo_.Campo("CODIGO_EMPRESA")),
+                                        NumberOrZero(titulo_.Campo("CODIGO_FORNECEDOR")),
+                                        NumberOrZero(titulo_.Campo("DATA_VENCIMENTO"))) == 0)
             Recusa(T::kPrazoMinimo + rtl::IntToStr(static_cast<int64_t>(minimo)) + T::kDias, mtInformation);
     }
     // 6
     if (F_Titulo_Pagar_Detalhe_Custo->plano_contas_unificado == 1) {
         F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho->Value());
-        if (colunaConta("possui_objeto_custo") >= 1 && conta0(S::ObjetoDaConta))
+        if (colunaConta("possui_objeto_custo") >= 1 && conta0(TituloCustoSQL::ObjetoDaConta))
             Recusa(T::kObjetoConta, mtError);
         if (colunaConta("possui_centro_custo") == 0) {
             objeto->Clear();
             DataSet->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
         }
-        if (!empenho->IsNull() && conta0(S::EmpenhoContaValida))
+        if (!empenho->IsNull() && conta0(TituloCustoSQL::EmpenhoContaValida))
             Recusa(T::kContaInvalida, mtError);
     }
     // 7
@@ -297,7 +296,7 @@ void TitleCostPage::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet) {
     // 8
     const Variant codigo = DataSet->FieldByName("CODIGO_HISTORICO")->Value();
     DataSet->FieldByName("ID_HISTORICO")
-        ->SetValue(Vazio(codigo)
+        ->SetValue(IsBlank(codigo)
                        ? Variant()
                        : BuscaValor("DURNA_FIS.HISTORICO", "ID_HISTORICO", "CODIGO_HISTORICO", "", codigo));
 }
@@ -327,7 +326,9 @@ void TitleCostPage::GeraCustoTituloPagar() {
     const bool semCustos =
         Q_Custo_Titulo_Pagar->Active()
             ? Q_Custo_Titulo_Pagar->IsEmpty()
-            : Le(S::SomaCustos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}})->Fields()[0]->IsNull();
+            : Le(TituloCustoSQL::SomaCustos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}})
+                  ->Fields()[0]
+                  ->IsNull();
     if (!semCustos && !ValorPendente())
         return;
     const Variant desde = ValorConfig("Data_Sistema_Custo_NE");
@@ -336,7 +337,7 @@ void TitleCostPage::GeraCustoTituloPagar() {
         return;
     // 3
     if (titulo_.Editando()) {
-        Executa(S::AtualizaValorTitulo,
+        Executa(TituloCustoSQL::AtualizaValorTitulo,
                 {{"VALOR", titulo_.Campo("VALOR")},
                  {"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
         titulo_.SaveTitle();
@@ -345,9 +346,10 @@ void TitleCostPage::GeraCustoTituloPagar() {
     // procedure's own work is undone when it fails.
     try {
         db::TransactionGuard tx(titulo_.TitleQuery().CheckConnection());
-        Executa(S::GeraCusto, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                               {"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")},
-                               {"DATA_VENCIMENTO", titulo_.Campo("DATA_VENCIMENTO")}});
+        Executa(TituloCustoSQL::GeraCusto,
+                {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                 {"SEQUENCIAL_TITULO_PAGAR", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")},
+                 {"DATA_VENCIMENTO", titulo_.Campo("DATA_VENCIMENTO")}});
         tx.Commit();
     } catch (const rtl::EAbort&) {
         throw;
@@ -359,19 +361,21 @@ void TitleCostPage::GeraCustoTituloPagar() {
 }
 
 void TitleCostPage::Verifica_Rateio() {
-    if (!titulo_.Activating() || Numero(titulo_.Campo("VALOR")) == 0)
+    if (!titulo_.Activating() || NumberOrZero(titulo_.Campo("VALOR")) == 0)
         return;
-    auto especie = Le(S::RateioObrigatorio, {{"codigo_especie", titulo_.Campo("CODIGO_ESPECIE")}});
-    if (especie->IsEmpty() || Numero(especie->Fields()[0]->Value()) != 1)
+    auto especie =
+        Le(TituloCustoSQL::RateioObrigatorio, {{"codigo_especie", titulo_.Campo("CODIGO_ESPECIE")}});
+    if (especie->IsEmpty() || NumberOrZero(especie->Fields()[0]->Value()) != 1)
         return;
     if (titulo_.Approving() && !titulo_.MayChangeDistribution())
         return;
     const char* const kFormato = "##,###,###,##0.00";
-    const std::string valor = rtl::FormatFloat(kFormato, Numero(titulo_.Campo("VALOR")));
+    const std::string valor = rtl::FormatFloat(kFormato, NumberOrZero(titulo_.Campo("VALOR")));
     const std::string soma = rtl::FormatFloat(
         kFormato,
-        Numero(
-            Le(S::SomaCustos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}})->Fields()[0]->Value()));
+        NumberOrZero(Le(TituloCustoSQL::SomaCustos, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}})
+                         ->Fields()[0]
+                         ->Value()));
     if (valor == soma)
         return;
     if (!titulo_.EditandoOuInserindo())
@@ -384,7 +388,7 @@ void TitleCostPage::Verifica_Rateio() {
 
 void TitleCostPage::SpeedButton4Click(rtl::TObject*) {
     Foca(Edit2);
-    const Variant v = F_PesquisaGlobal5->Open(S::TabelasRateio, 1, 2, 1, pgWordSearch, "");
+    const Variant v = F_PesquisaGlobal5->Open(TituloCustoSQL::TabelasRateio, 1, 2, 1, pgWordSearch, "");
     if (v.IsNull())
         return;
     Edit2->Text = v.AsString();
@@ -393,7 +397,7 @@ void TitleCostPage::SpeedButton4Click(rtl::TObject*) {
 }
 
 void TitleCostPage::Edit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
-    if (Key == kF3)
+    if (Key == VK_F3)
         SpeedButton4->Click();
 }
 
@@ -414,8 +418,9 @@ void TitleCostPage::SpeedButton5Click(rtl::TObject*) {
         return;
     {
         db::TransactionGuard tx(titulo_.TitleQuery().CheckConnection());
-        Executa(S::IncluiRateio, {{"p_id_tabela_rateio", rtl::StrToFloat(tabela)},
-                                  {"p_sequencial_titulo_pagar", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
+        Executa(TituloCustoSQL::IncluiRateio,
+                {{"p_id_tabela_rateio", rtl::StrToFloat(tabela)},
+                 {"p_sequencial_titulo_pagar", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
         tx.Commit();
     }
     ReabreCustos();

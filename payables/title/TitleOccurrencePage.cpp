@@ -91,11 +91,11 @@ void TitleOccurrencePage::b_del_ocorrenciaClick(rtl::TObject*) {
     // 1
     auto direito =
         Le(S::PermissaoExcluir, {{"id", Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
-    if (Numero(direito->FieldByName("PERMITE_EXCLUIR_OCORRENCIA")->Value()) == 0) {
+    if (NumberOrZero(direito->FieldByName("PERMITE_EXCLUIR_OCORRENCIA")->Value()) == 0) {
         MessageDlg(T::kExcluirOcorrencia, mtInformation, {mbOK});
         return;
     }
-    if (Numero(direito->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
+    if (NumberOrZero(direito->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
         MessageDlg(T::kOcorrenciaNaoPermitida + ("\"" + UsuarioBanco() + "\"") + T::kSemPermissaoExcluir,
                    mtError, {mbOK});
         return;
@@ -107,7 +107,8 @@ void TitleOccurrencePage::b_del_ocorrenciaClick(rtl::TObject*) {
             titulo_.Row()->Edit();
     }
     // 3
-    const double logistica = Numero(Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_LOGISTICA")->Value());
+    const double logistica =
+        NumberOrZero(Q_HistoricoOcorrencia->FieldByName("ID_OCORRENCIA_LOGISTICA")->Value());
     if (logistica > 0) {
         MessageDlg(T::kLogistica + rtl::IntToStr(static_cast<int64_t>(logistica)) + T::kLogisticaFim,
                    mtInformation, {mbOK});
@@ -141,12 +142,12 @@ void TitleOccurrencePage::Q_HistoricoOcorrenciaAfterInsert(db::TDataSet* DataSet
 
 void TitleOccurrencePage::Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet) {
     auto q = Le(S::Ocorrencia, {{"id", DataSet->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
-    if (!q->IsEmpty() && Numero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
+    if (!q->IsEmpty() && NumberOrZero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
         MessageDlg(SemPermissaoOcorrencia(TextoDe(q->FieldByName("DESCRICAO")->Value())), mtError, {mbOK});
         Foca(F_Titulo_Pagar_Detalhe_Ocorrencia->DBEdit1);
         rtl::Abort();
     }
-    if (Vazio(DataSet->FieldByName("COMPLEMENTO")->Value())) {
+    if (IsBlank(DataSet->FieldByName("COMPLEMENTO")->Value())) {
         MessageDlg(T::kInformeComplemento, mtWarning, {mbOK});
         Foca(F_Titulo_Pagar_Detalhe_Ocorrencia->DBEdit1);
         rtl::Abort();
@@ -167,7 +168,7 @@ void TitleOccurrencePage::Q_HistoricoOcorrenciaBeforeDelete(db::TDataSet* DataSe
     }
     // 2
     auto ocorrencia = Le(S::Ocorrencia, {{"id", DataSet->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
-    if (ocorrencia->IsEmpty() || Numero(ocorrencia->FieldByName("ATUALIZA_TITULO")->Value()) != 1)
+    if (ocorrencia->IsEmpty() || NumberOrZero(ocorrencia->FieldByName("ATUALIZA_TITULO")->Value()) != 1)
         return;
     auto ultima = Le(S::UltimaAtualizacao, {{"chave", titulo_.Campo("SEQUENCIAL_TITULO_PAGAR")}});
     const Variant data = ultima->IsEmpty() ? Variant() : ultima->Fields()[0]->Value();

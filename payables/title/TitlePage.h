@@ -44,8 +44,9 @@ public:
     virtual void GravaTitulo() = 0;
     virtual void desabilita_origem_avulso() = 0;
     virtual vcl::TWinControl* FocusedControl() = 0;
-    // The cost rows reopened after an occurrence reloads the title.
+    // The cost rows reopened after an occurrence reloads the title; the cost totals after a cost row changed.
     virtual void ReopenCosts() = 0;
+    virtual void ReabreTotalCusto() = 0;
     // The list's audit text of the title.
     virtual void ComposeLog() = 0;
 

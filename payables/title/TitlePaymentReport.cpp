@@ -62,7 +62,7 @@ TitlePaymentReport::TitlePaymentReport(rtl::TComponent* owner, db::TDataSet* tit
         TQRLabel* l = r.Label(cabecalho, left, 112, c.largura, c.titulo);
         l->Font.Bold = true;
         if (c.valor)
-            l->Alignment = taRightJustify;
+            l->Alignment = report::taRightJustify;
         r.DBText(detalhe, baixa, left, 0, c.largura - 2, c.campo, c.valor ? kFormato : "");
         left += c.largura;
     }
@@ -73,7 +73,7 @@ TitlePaymentReport::TitlePaymentReport(rtl::TComponent* owner, db::TDataSet* tit
         linhas_[i][0] = r.Label(resumo, 300, MmToUnits(kLinhas[i]), 100, legendas[i]);
         linhas_[i][0]->Font.Bold = true;
         linhas_[i][1] = r.Label(resumo, 400, MmToUnits(kLinhas[i]), 100, "");
-        linhas_[i][1]->Alignment = taRightJustify;
+        linhas_[i][1]->Alignment = report::taRightJustify;
     }
 
     TQRBand* rodape = r.Band(rbPageFooter, 20);
@@ -89,7 +89,7 @@ TitlePaymentReport::TitlePaymentReport(rtl::TComponent* owner, db::TDataSet* tit
     pagina->Left = 560;
     pagina->Top = 2;
     pagina->Width = 40;
-    pagina->Alignment = taRightJustify;
+    pagina->Alignment = report::taRightJustify;
     r.Label(rodape, 602, 2, 14, "/");
     auto* paginas = rodape->AddPrintable<TQRSysData>(RB_Relatorio);
     paginas->Data = qrsPageCount;

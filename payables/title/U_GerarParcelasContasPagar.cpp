@@ -4,54 +4,41 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/U_DURNA.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/TitlePageHelpers.h"
 #include "payables/title/GerarParcelasSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe.h"
+#include "payables/title/InstallmentTitle.h"
+#include "payables/title/TitlePage.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosParcelas;
 
 TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
 
 namespace {
 
-constexpr int kF3 = 114;
-
-using Parametros = std::initializer_list<std::pair<const char*, Variant>>;
+using TitlePages::Foca;
+using TitlePages::Parametros;
 
 std::unique_ptr<db::TQuery> Consulta(const std::string& sql, Parametros p) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : p)
         q->ParamByName(nome).SetValue(valor);
     return q;
-}
-
-void Foca(TWinControl* c) {
-    if (c && c->CanFocus())
-        c->SetFocus();
 }
 
 void Erro(const std::string& texto) {
     MessageDlg(texto, mtError, {mbOK});
 }
 
-bool Vazio(const std::string& texto) {
-    return rtl::Trim(texto).empty();
-}
-
 // The server's month arithmetic, which keeps the last day of a month.
 rtl::TDateTime AddMonths(rtl::TDateTime data, int meses) {
     auto q = Consulta(GerarParcelasSQL::AddMonths, {{"data", Variant::DateTime(data)}, {"meses", meses}});
     return PrimeiroValor(*q).AsDateTime();
-}
-
-bool EmEdicao(db::TDataSet& d) {
-    return d.State() == db::dsEdit || d.State() == db::dsInsert;
 }
 
 } // namespace
@@ -75,29 +62,29 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(rtl::TComponent* AOwner
         });
 }
 
-void TF_GerarParcelasContasPagar::Executa(TF_Titulo_Pagar_Detalhe& detalhe) {
+void TF_GerarParcelasContasPagar::Executa(ITituloParcelas& detalhe) {
     Detalhe = &detalhe;
-    TF_Titulo_Pagar& lista = *detalhe.Lista();
-    db::TQuery& titulo = *lista.Q_TituloPagar;
+    ITitlePage& pagina = detalhe.Pagina();
+    db::TQuery& titulo = pagina.TitleQuery();
     // 1
-    if (Vazio(detalhe.DBEdit7->Text())) {
-        Erro(T::kValorDigitado);
-        Foca(detalhe.DBEdit4);
+    if (IsBlank(pagina.Control<TDBEdit>("DBEdit7").Text())) {
+        Erro(TextosParcelas::kValorDigitado);
+        Foca(&pagina.Control<TDBEdit>("DBEdit4"));
         return;
     }
     // 2, 3
     detalhe.GeraCustoTituloPagar();
-    if (detalhe.AtivaOuDesativa && titulo.FieldByName("DATA_BAIXA")->IsNull() && EmEdicao(titulo)) {
-        if (lista.utiliza_devolucao != 0)
-            detalhe.Gravar(&titulo);
+    if (pagina.Activating() && titulo.FieldByName("DATA_BAIXA")->IsNull() && IsEditing(&titulo)) {
+        if (pagina.UtilizaDevolucao() != 0)
+            pagina.SaveTitle();
         else
-            detalhe.Grava();
+            pagina.Save();
     }
     // 4
     Edit1->Text = "1";
     Label7->Caption = rtl::FormatFloat("##,###,##0.00", titulo.FieldByName("VALOR")->AsFloat());
     cxDateEdit1->Date = titulo.FieldByName("DATA_VENCIMENTO")->AsFloat();
-    DBText1->DataSource = lista.DS_TituloPagar;
+    DBText1->DataSource = &pagina.TitleSource();
     for (TControl* c : std::initializer_list<TControl*>{Label5, Label6, Label8, DBText1})
         c->Visible = false;
     AdrockRadioGroup1->ItemIndex = static_cast<int>(ModoVencimento::ProjecaoDias);
@@ -106,8 +93,8 @@ void TF_GerarParcelasContasPagar::Executa(TF_Titulo_Pagar_Detalhe& detalhe) {
     const Variant chave = v_new_sequencial != 0 ? Variant(v_new_sequencial)
                                                 : titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
     titulo.Close();
-    if (!lista.GetSQLPrincipal().empty())
-        titulo.SQL().SetText(lista.GetSQLPrincipal());
+    if (const std::string principal = detalhe.SQLPrincipal(); !principal.empty())
+        titulo.SQL().SetText(principal);
     titulo.ParamByName("empresa").SetAsFloat(0);
     titulo.ParamByName("Usuario").SetAsString(UsuarioBanco());
     titulo.ParamByName("chave").SetValue(chave);
@@ -116,10 +103,10 @@ void TF_GerarParcelasContasPagar::Executa(TF_Titulo_Pagar_Detalhe& detalhe) {
     titulo.Open();
     titulo.Edit();
     detalhe.ReopenTotals(chave);
-    detalhe.PageControl1->ActivePage = detalhe.TabSheet1;
-    if (detalhe.DBDateEdit3->Enabled())
-        Foca(detalhe.DBDateEdit3);
-    detalhe.gerou_parcela = 1;
+    pagina.Control<TPageControl>("PageControl1").ActivePage = &pagina.Control<TTabSheet>("TabSheet1");
+    if (auto& vencimento = pagina.Control<TDBDateEdit>("DBDateEdit3"); vencimento.Enabled())
+        Foca(&vencimento);
+    detalhe.MarcaParcelasGeradas();
 }
 
 void TF_GerarParcelasContasPagar::FormShow(rtl::TObject*) {
@@ -132,8 +119,8 @@ void TF_GerarParcelasContasPagar::FormShow(rtl::TObject*) {
 }
 
 void TF_GerarParcelasContasPagar::Edit1Exit(rtl::TObject*) {
-    if (Vazio(Edit1->Text())) {
-        Erro(T::kDigiteQuantidade);
+    if (IsBlank(Edit1->Text())) {
+        Erro(TextosParcelas::kDigiteQuantidade);
         Foca(Edit1);
         return;
     }
@@ -146,7 +133,7 @@ void TF_GerarParcelasContasPagar::AdrockRadioGroup1Click(rtl::TObject*) {
     edtDiaFixo->Visible = modo == ModoVencimento::DiaFixo;
     Edit2->Visible = modo == ModoVencimento::ProjecaoDias;
     if (modo == ModoVencimento::DataFixa && Detalhe)
-        cxDateEdit1->Date = Detalhe->Lista()->Q_TituloPagar->FieldByName("DATA_VENCIMENTO")->AsFloat();
+        cxDateEdit1->Date = Detalhe->Pagina().TitleQuery().FieldByName("DATA_VENCIMENTO")->AsFloat();
 }
 
 void TF_GerarParcelasContasPagar::cxRadioGroup1Click(rtl::TObject*) {
@@ -155,7 +142,7 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click(rtl::TObject*) {
     Panel2->Visible = visivel;
     if (!mostrou || !Detalhe)
         return;
-    db::TDataSet& titulo = *Detalhe->Lista()->Q_TituloPagar;
+    db::TDataSet& titulo = Detalhe->Pagina().TitleQuery();
     EditEmpresaLocal->Text = titulo.FieldByName("CODIGO_EMPRESA_LOCAL")->AsString();
     EditEmpresaLocalExit(EditEmpresaLocal);
     cxDateEdit2->Date = titulo.FieldByName("DATA_EMISSAO")->AsFloat();
@@ -171,7 +158,7 @@ void TF_GerarParcelasContasPagar::B_LocalClick(rtl::TObject*) {
 }
 
 void TF_GerarParcelasContasPagar::EditEmpresaLocalExit(rtl::TObject*) {
-    if (Vazio(EditEmpresaLocal->Text()))
+    if (IsBlank(EditEmpresaLocal->Text()))
         return;
     Label10->Caption = BuscaValor("DURNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
                                   rtl::Trim(EditEmpresaLocal->Text()))
@@ -179,30 +166,30 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit(rtl::TObject*) {
 }
 
 void TF_GerarParcelasContasPagar::EditEmpresaLocalKeyDown(rtl::TObject*, WORD& Key, TShiftState) {
-    if (Key == kF3)
+    if (Key == VK_F3)
         B_Local->Click();
 }
 
 // Every number is checked before anything is written, and the installments with their cost rows go in one
 // transaction: a refusal or a failure half-way leaves the database as it was.
 void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
-    TF_Titulo_Pagar& lista = *Detalhe->Lista();
-    db::TQuery& titulo = *lista.Q_TituloPagar;
+    ITitlePage& pagina = Detalhe->Pagina();
+    db::TQuery& titulo = pagina.TitleQuery();
     // 1
-    if (Vazio(Edit1->Text())) {
-        Erro(T::kDigiteQuantidade);
+    if (IsBlank(Edit1->Text())) {
+        Erro(TextosParcelas::kDigiteQuantidade);
         Foca(Edit1);
         return;
     }
     const int quantidade = static_cast<int>(rtl::StrToInt(rtl::Trim(Edit1->Text())));
     // 2
-    if (MessageDlg(T::kConfirma, mtInformation, mbYesNo) != mrYes) {
+    if (MessageDlg(TextosParcelas::kConfirma, mtInformation, mbYesNo) != mrYes) {
         Foca(Edit1);
         return;
     }
     // 3
-    if (Detalhe->AtivaOuDesativa && titulo.FieldByName("DATA_BAIXA")->IsNull() && EmEdicao(titulo))
-        Detalhe->Grava();
+    if (pagina.Activating() && titulo.FieldByName("DATA_BAIXA")->IsNull() && IsEditing(&titulo))
+        pagina.Save();
     // 4
     double valor = titulo.FieldByName("VALOR")->AsFloat();
     const auto modo = static_cast<ModoVencimento>(AdrockRadioGroup1->ItemIndex());
@@ -215,12 +202,12 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
     const std::string origem = previsao() ? "P" : titulo.FieldByName("ORIGEM")->AsString();
     Detalhe->Verifica_Rateio();
     if (origem == "P") {
-        if (Vazio(EditEmpresaLocal->Text())) {
-            Erro(T::kEmpresaLocal);
+        if (IsBlank(EditEmpresaLocal->Text())) {
+            Erro(TextosParcelas::kEmpresaLocal);
             rtl::Abort();
         }
         if (cxDateEdit2->IsNull()) {
-            Erro(T::kEmissao);
+            Erro(TextosParcelas::kEmissao);
             rtl::Abort();
         }
     }
@@ -234,7 +221,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
                            {"especie", titulo.FieldByName("SEQUENCIAL_ESPECIE_TITULO")->Value()},
                            {"fornecedor", titulo.FieldByName("CODIGO_FORNECEDOR")->Value()}});
         if (PrimeiroValor(*q).AsFloat(0) > 0) {
-            MessageDlg(T::kDuplicado, mtWarning, {mbOK});
+            MessageDlg(TextosParcelas::kDuplicado, mtWarning, {mbOK});
             return;
         }
     }
@@ -300,6 +287,6 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
     }
     tx.Commit();
     // 6
-    MessageDlg(T::kSucesso, mtInformation, {mbOK});
+    MessageDlg(TextosParcelas::kSucesso, mtInformation, {mbOK});
     Foca(Edit1);
 }

@@ -12,7 +12,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ToolEdit.h"
 
-class TF_Titulo_Pagar_Detalhe;
+class ITituloParcelas;
 
 class TF_GerarParcelasContasPagar : public TF_Single_Form, public TF_GerarParcelasContasPagar_Components {
 public:
@@ -20,14 +20,14 @@ public:
     std::string ClassName() const override { return "TF_GerarParcelasContasPagar"; }
 
     // The title form whose current title is split; set by the title form before the dialog is shown.
-    TF_Titulo_Pagar_Detalhe* Detalhe = nullptr;
+    ITituloParcelas* Detalhe = nullptr;
 
     std::string v_numero_titulo;
     double v_new_sequencial = 0;
 
     // The title form's "Gerar Parcelas": saves the title, shows the dialog, then moves the list and the form
     // to the last installment written.
-    void Executa(TF_Titulo_Pagar_Detalhe& detalhe);
+    void Executa(ITituloParcelas& detalhe);
 
     void FormShow(rtl::TObject* Sender);
     void Edit1Exit(rtl::TObject* Sender);

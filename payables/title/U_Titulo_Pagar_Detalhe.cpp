@@ -11,6 +11,7 @@
 #include "frame/U_Preview.h"
 #include "payables/TitleAmounts.h"
 #include "payables/TitleAmountsSQL.h"
+#include "payables/TitlePageHelpers.h"
 #include "payables/TituloPagarTextos.h"
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/title/TitleAttachmentPage.h"
@@ -32,42 +33,14 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace S = TituloPagarDetalheSQL;
+using namespace TitlePages;
 
 TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
 namespace {
 
-constexpr int kF3 = 114;
-
-using Parametros = std::initializer_list<std::pair<const char*, Variant>>;
-
-// A short query on "Data_Base", bound by name and open.
-std::unique_ptr<db::TQuery> Le(const std::string& sql, Parametros p = {}) {
-    auto q = NovaConsulta({sql});
-    for (const auto& [nome, valor] : p)
-        q->ParamByName(nome).SetValue(valor);
-    q->Open();
-    return q;
-}
-
-void Executa(const std::string& sql, Parametros p) {
-    auto q = NovaConsulta({sql});
-    for (const auto& [nome, valor] : p)
-        q->ParamByName(nome).SetValue(valor);
-    q->ExecSQL();
-}
-
 bool IgualA1(const Variant& v) {
     return !v.IsNull() && v.IsNumeric() && v.AsFloat() == 1;
-}
-
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
-}
-
-double Numero(const Variant& v) {
-    return v.IsNull() ? 0.0 : v.AsFloat(0);
 }
 
 // The index is the one a currency setting names.
@@ -78,18 +51,6 @@ bool MesmaMoeda(const Variant& indice, const char* configuracao) {
 
 std::string Usuario() {
     return rtl::UpperCase(rtl::Trim(UsuarioBanco()));
-}
-
-void Reabre(db::TQuery* q, Parametros p) {
-    q->Close();
-    for (const auto& [nome, valor] : p)
-        q->ParamByName(nome).SetValue(valor);
-    q->Open();
-}
-
-void Foca(TWinControl* c) {
-    if (c && c->CanFocus())
-        c->SetFocus();
 }
 
 void Habilita(std::initializer_list<TControl*> controles, bool habilitado) {
@@ -111,11 +72,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
         throw rtl::Exception("TF_Titulo_Pagar_Detalhe: a lista de títulos não existe.");
     ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Components::kResourceName,
                      TF_Titulo_Pagar_Detalhe_Components::Fields());
-    Q_HistoricoCancelamentoPagFor->SQL().SetText(S::HistoricoCancelamentoPagFor);
-    Q_HistoricoAprovacao->SQL().SetText(S::HistoricoAprovacao);
-    Q_Parametros->SQL().SetText(S::Parametros);
-    Q_Conversao->SQL().SetText(S::Conversao);
-    Q_Aux->SQL().SetText(S::Aux);
+    Q_HistoricoCancelamentoPagFor->SQL().SetText(TituloPagarDetalheSQL::HistoricoCancelamentoPagFor);
+    Q_HistoricoAprovacao->SQL().SetText(TituloPagarDetalheSQL::HistoricoAprovacao);
+    Q_Parametros->SQL().SetText(TituloPagarDetalheSQL::Parametros);
+    Q_Conversao->SQL().SetText(TituloPagarDetalheSQL::Conversao);
+    Q_Aux->SQL().SetText(TituloPagarDetalheSQL::Aux);
     Q_Baixa->SQL().SetText(TitleAmountsSQL::Baixa());
     Q_ConfigDurna->SQL().SetText(TitleAmountsSQL::ConfigDurna());
     Q_Resumo->SQL().SetText(TitleAmountsSQL::Resumo());
@@ -200,7 +161,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
         TSpeedButton* botao = p.botao;
         const bool soHabilitado = p.soHabilitado;
         p.edit->OnKeyDown = [botao, soHabilitado](rtl::TObject*, WORD& Key, TShiftState) {
-            if (Key == kF3 && (!soHabilitado || botao->Enabled))
+            if (Key == VK_F3 && (!soHabilitado || botao->Enabled))
                 botao->Click();
         };
     }
@@ -398,14 +359,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
         Atribui("ORIGEM", "M");
     // 11
     {
-        auto cheque = Le(S::PedidoCheque, {{"chave", chave}});
-        if (!cheque->IsEmpty() && Numero(cheque->Fields()[0]->Value()) == 1)
+        auto cheque = Le(TituloPagarDetalheSQL::PedidoCheque, {{"chave", chave}});
+        if (!cheque->IsEmpty() && NumberOrZero(cheque->Fields()[0]->Value()) == 1)
             MessageDlg(T::kPedidoCheque, mtInformation, {mbOK});
     }
     // 12
     HabilitaPorEstado();
     // 13
-    if (!Campo("DATA_INTEGRACAO").IsNull() && Numero(Campo("NUMERO_RECNO_DATAFLEX")) != 0)
+    if (!Campo("DATA_INTEGRACAO").IsNull() && NumberOrZero(Campo("NUMERO_RECNO_DATAFLEX")) != 0)
         RG_Origem->Enabled = true;
     // 14
     gerou_parcela = 0;
@@ -517,7 +478,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConsultas() {
     Reabre(Q_HistoricoAprovacao, {{"sequencial_titulo_pagar", chave}});
     tbsHistoricoAprovacao->TabVisible =
         !Q_Parametros->IsEmpty() &&
-        Numero(Q_Parametros->FieldByName("QTDE_APROVACAO_FINANCEIRA")->Value()) > 1;
+        NumberOrZero(Q_Parametros->FieldByName("QTDE_APROVACAO_FINANCEIRA")->Value()) > 1;
     Reabre(Q_NotaEntrada, {{"SEQUENCIAL_TITULO_PAGAR", chave}});
     Reabre(Q_TipoBaixa, {{"CHAVE", chave}});
     AbreSubregistros();
@@ -564,29 +525,29 @@ void TF_Titulo_Pagar_Detalhe::HabilitaPorEstado() {
         TabSheet6->TabVisible = false;
     }
     EmpresaSegueReplicacao();
-    auto funcionario = Le(S::AlteraDistribuicao);
+    auto funcionario = Le(TituloPagarDetalheSQL::AlteraDistribuicao);
     if (!funcionario->IsEmpty()) {
-        altera_distribuicao = Numero(funcionario->Fields()[0]->Value()) != 0;
+        altera_distribuicao = NumberOrZero(funcionario->Fields()[0]->Value()) != 0;
         Habilita({b_adiciona, b_modifica, b_exclui}, altera_distribuicao);
     }
 }
 
 void TF_Titulo_Pagar_Detalhe::HabilitaMetodoC() {
     const Variant chave = Campo("SEQUENCIAL_TITULO_PAGAR");
-    auto integracao = Le(S::Integracao, {{"chave", chave}});
+    auto integracao = Le(TituloPagarDetalheSQL::Integracao, {{"chave", chave}});
     if (!integracao->IsEmpty() && !integracao->FieldByName("NUMERO_RECNO_DATAFLEX")->IsNull()) {
         Habilita({DBEdit13, B_Local, DBEdit2, b_Fornecedor}, true);
         DBEdit2->Color = clWhite;
     }
     if (!EditandoOuInserindo())
         return;
-    auto gravado = Le(S::SituacaoGravada,
+    auto gravado = Le(TituloPagarDetalheSQL::SituacaoGravada,
                       {{"chave", chave}, {"data_vencimento_original", Campo("DATA_VENCIMENTO_ORIGINAL")}});
     bool local = DBEdit13->Enabled;
     if (!gravado->IsEmpty() && !gravado->FieldByName("NUMERO_RECNO_DATAFLEX")->IsNull())
         local = true;
     else if (Editando())
-        local = !gravado->IsEmpty() && Numero(gravado->FieldByName("DIAS")->Value()) > 1;
+        local = !gravado->IsEmpty() && NumberOrZero(gravado->FieldByName("DIAS")->Value()) > 1;
     if (Editando() && (lista_->titulo || (!gravado->IsEmpty() &&
                                           gravado->FieldByName("SITUACAO_APROVACAO")->AsString() == "N")))
         local = true;
@@ -654,7 +615,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
              false);
     db::TQuery* bloqueio = lista_->Q_BloqueiaAlteracaoTitulo;
     const bool altera = bloqueio->Active() && !bloqueio->IsEmpty() &&
-                        Numero(bloqueio->FieldByName("ALTERA_TITULO_PAGAR")->Value()) != 0;
+                        NumberOrZero(bloqueio->FieldByName("ALTERA_TITULO_PAGAR")->Value()) != 0;
     EmpresaSegueReplicacao();
     if (altera) {
         Habilita({DBEdit15, DBEdit2, B_Especie, b_Fornecedor, DBDateEdit2, DBDateEdit3, DBEdit7,
@@ -715,7 +676,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(rtl::TObject*) {
     const bool paginaNota = v == "M" || v == "T" || v == "A";
     Label32->Visible = paginaNota;
     TabSheet6->TabVisible = paginaNota;
-    const bool contrato = v == "T" && Row()->Active() && Numero(Campo("CONTRATO_CAMBIO")) == 0;
+    const bool contrato = v == "T" && Row()->Active() && NumberOrZero(Campo("CONTRATO_CAMBIO")) == 0;
     for (TControl* c : std::initializer_list<TControl*>{Label40, DBEdit18, B_Contrato})
         c->Visible = contrato;
     const bool academico = v == "C";
@@ -773,14 +734,14 @@ void TF_Titulo_Pagar_Detalhe::DesligaNotas() {
     OnCommit = [chave](uint8_t status) {
         if (status != 0)
             return;
-        Executa(S::DesligaNota, {{"chave", chave}});
-        Executa(S::ExcluiVencimentosNota, {{"chave", chave}});
+        Executa(TituloPagarDetalheSQL::DesligaNota, {{"chave", chave}});
+        Executa(TituloPagarDetalheSQL::ExcluiVencimentosNota, {{"chave", chave}});
     };
     Q_NotaEntrada->Close();
 }
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(rtl::TObject*) {
-    if (RG_Origem->Value() == "T" && Numero(Campo("CONTRATO_CAMBIO")) == 0)
+    if (RG_Origem->Value() == "T" && NumberOrZero(Campo("CONTRATO_CAMBIO")) == 0)
         Foca(DBEdit18);
 }
 
@@ -890,13 +851,15 @@ void TF_Titulo_Pagar_Detalhe::FormClose(rtl::TObject*, TCloseAction& Action) {
 // its commitments' minimum, unless it is a conversion's destination.
 void TF_Titulo_Pagar_Detalhe::PrazoMinimoVencimento() {
     const Variant chave = Campo("SEQUENCIAL_TITULO_PAGAR");
-    auto prazo = Le(S::PrazoMinimo, {{"codigo_empresa", Campo("CODIGO_EMPRESA_LOCAL")},
-                                     {"data_vencimento", Campo("DATA_VENCIMENTO")},
-                                     {"data_emissao", Campo("DATA_EMISSAO")}});
-    double minimo = prazo->IsEmpty() ? 0 : Numero(prazo->FieldByName("DIAS_MINIMO_VENCIMENTO")->Value());
-    const double dias = prazo->IsEmpty() ? 0 : Numero(prazo->FieldByName("DIAS")->Value());
-    auto empenho = Le(S::PrazoMinimoEmpenho, {{"chave", chave}, {"codigo_empresa", Campo("CODIGO_EMPRESA")}});
-    const double doEmpenho = empenho->IsEmpty() ? -1 : Numero(empenho->Fields()[0]->Value());
+    auto prazo = Le(TituloPagarDetalheSQL::PrazoMinimo, {{"codigo_empresa", Campo("CODIGO_EMPRESA_LOCAL")},
+                                                         {"data_vencimento", Campo("DATA_VENCIMENTO")},
+                                                         {"data_emissao", Campo("DATA_EMISSAO")}});
+    double minimo =
+        prazo->IsEmpty() ? 0 : NumberOrZero(prazo->FieldByName("DIAS_MINIMO_VENCIMENTO")->Value());
+    const double dias = prazo->IsEmpty() ? 0 : NumberOrZero(prazo->FieldByName("DIAS")->Value());
+    auto empenho = Le(TituloPagarDetalheSQL::PrazoMinimoEmpenho,
+                      {{"chave", chave}, {"codigo_empresa", Campo("CODIGO_EMPRESA")}});
+    const double doEmpenho = empenho->IsEmpty() ? -1 : NumberOrZero(empenho->Fields()[0]->Value());
     if (doEmpenho >= 0)
         minimo = doEmpenho;
     if (minimo <= 0 || dias >= minimo)
@@ -919,7 +882,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(rtl::TObject*) {
     if (pagina == TabSheet2)
         GeraCustoTituloPagar();
     desabilita_origem_avulso();
-    if (pagina == TabSheet3 && EditandoOuInserindo() && Numero(Campo("VALOR_ABERTO")) == 0)
+    if (pagina == TabSheet3 && EditandoOuInserindo() && NumberOrZero(Campo("VALOR_ABERTO")) == 0)
         Atribui("COTACAO_HOJE", 0);
     if (pagina == tbFavorecido) {
         const std::string tipo = Texto("TIPO_PESSOA_FAVORECIDO_CCE");
@@ -938,13 +901,13 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(rtl::TObject*) {
         rtl::Abort();
     }
     TitlePaymentReport::Summary s;
-    s.Original = Numero(Campo("VALOR"));
-    s.Atualizado = Numero(Campo("VALOR_LIQUIDO"));
+    s.Original = NumberOrZero(Campo("VALOR"));
+    s.Atualizado = NumberOrZero(Campo("VALOR_LIQUIDO"));
     if (Q_Resumo->Active() && !Q_Resumo->IsEmpty()) {
-        s.LiquidadoNacional = Numero(Q_Resumo->FieldByName("VALOR_LIQUIDADO_N")->Value());
-        s.LiquidadoEstrangeira = Numero(Q_Resumo->FieldByName("VALOR_LIQUIDADO1_E")->Value());
+        s.LiquidadoNacional = NumberOrZero(Q_Resumo->FieldByName("VALOR_LIQUIDADO_N")->Value());
+        s.LiquidadoEstrangeira = NumberOrZero(Q_Resumo->FieldByName("VALOR_LIQUIDADO1_E")->Value());
     }
-    s.EmAberto = Numero(Q_Baixa->FieldByName("VALOR_ABERTO")->Value());
+    s.EmAberto = NumberOrZero(Q_Baixa->FieldByName("VALOR_ABERTO")->Value());
     s.Estrangeira = lblLiquidado1->Visible;
     if (!s.Estrangeira)
         s.LegendaNacional = lblLiquidadoN->Caption;
@@ -994,7 +957,7 @@ Variant PesquisaFiltrada(const std::string& sql, int resultado, int campo,
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Empresa_Permitida(const Variant& empresa, TWinControl* edit) {
-    if (!Le(S::EmpresaPermitida, {{"codigo_empresa", empresa}})->IsEmpty())
+    if (!Le(TituloPagarDetalheSQL::EmpresaPermitida, {{"codigo_empresa", empresa}})->IsEmpty())
         return;
     Foca(edit);
     throw rtl::Exception(TextosTituloPagarDetalhe::kEmpresaNaoPermitida);
@@ -1003,14 +966,14 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Empresa_Permitida(const Variant& empresa,
 void TF_Titulo_Pagar_Detalhe::Sugere_Local_Cobranca() {
     if (!Row()->Active() || Texto("ORIGEM") != "M")
         return;
-    auto local = Le(S::LocalCobranca, {{"codigo_empresa", Campo("CODIGO_EMPRESA")}});
+    auto local = Le(TituloPagarDetalheSQL::LocalCobranca, {{"codigo_empresa", Campo("CODIGO_EMPRESA")}});
     if (local->IsEmpty()) {
         DBEdit13->Enabled = true;
         B_Local->Enabled = true;
         DBEdit13->Color = clWhite;
         return;
     }
-    if (Inserindo() || (Editando() && Numero(Campo("CODIGO_EMPRESA_LOCAL")) == 0)) {
+    if (Inserindo() || (Editando() && NumberOrZero(Campo("CODIGO_EMPRESA_LOCAL")) == 0)) {
         Atribui("CODIGO_EMPRESA_LOCAL", local->FieldByName("CODIGO_EMPRESA_LOCAL")->Value());
         Atribui("RAZAO_SOCIAL_LOCAL", local->FieldByName("RAZAO_SOCIAL")->Value());
     }
@@ -1020,13 +983,13 @@ void TF_Titulo_Pagar_Detalhe::Sugere_Local_Cobranca() {
 }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Titulos_Compensados() {
-    auto q = Le(S::TitulosCompensados, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
-    pnlOrdemVenda->Visible = !q->IsEmpty() && Numero(q->Fields()[0]->Value()) > 0;
+    auto q = Le(TituloPagarDetalheSQL::TitulosCompensados, {{"chave", Campo("SEQUENCIAL_TITULO_PAGAR")}});
+    pnlOrdemVenda->Visible = !q->IsEmpty() && NumberOrZero(q->Fields()[0]->Value()) > 0;
 }
 
 void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(rtl::TObject*) {
     Foca(DBEdit20);
-    const Variant v = PesquisaFiltrada(S::PesquisaEmpresa, 1, 2);
+    const Variant v = PesquisaFiltrada(TituloPagarDetalheSQL::PesquisaEmpresa, 1, 2);
     if (v.IsNull())
         return;
     Atribui("CODIGO_EMPRESA", v);
@@ -1034,7 +997,7 @@ void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit20Exit(rtl::TObject*) {
-    if (!EditandoOuInserindo() || Vazio(Campo("CODIGO_EMPRESA")))
+    if (!EditandoOuInserindo() || IsBlank(Campo("CODIGO_EMPRESA")))
         return;
     Verifica_Empresa_Permitida(Campo("CODIGO_EMPRESA"), DBEdit20);
     Sugere_Local_Cobranca();
@@ -1045,7 +1008,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit20Exit(rtl::TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::B_LocalClick(rtl::TObject*) {
     Foca(DBEdit13);
-    const Variant v = PesquisaFiltrada(S::PesquisaEmpresa, 1, 2);
+    const Variant v = PesquisaFiltrada(TituloPagarDetalheSQL::PesquisaEmpresa, 1, 2);
     if (v.IsNull())
         return;
     Atribui("CODIGO_EMPRESA_LOCAL", v);
@@ -1053,7 +1016,7 @@ void TF_Titulo_Pagar_Detalhe::B_LocalClick(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(rtl::TObject*) {
-    if (!EditandoOuInserindo() || Vazio(Campo("CODIGO_EMPRESA_LOCAL")))
+    if (!EditandoOuInserindo() || IsBlank(Campo("CODIGO_EMPRESA_LOCAL")))
         return;
     Verifica_Empresa_Permitida(Campo("CODIGO_EMPRESA_LOCAL"), DBEdit13);
     const Variant nome =
@@ -1063,7 +1026,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(rtl::TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick(rtl::TObject*) {
     Foca(DBEdit15);
-    const Variant v = PesquisaSimples(S::PesquisaEspecie, 2, false, {{"usuario", Usuario()}});
+    const Variant v =
+        PesquisaSimples(TituloPagarDetalheSQL::PesquisaEspecie, 2, false, {{"usuario", Usuario()}});
     if (v.IsNull())
         return;
     Atribui("CODIGO_ESPECIE", v);
@@ -1075,7 +1039,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(rtl::TObject*) {
         return;
     // The stored key is the species' sequential: it follows the code typed.
     std::unique_ptr<db::TParams> especie;
-    if (!Vazio(Campo("CODIGO_ESPECIE")))
+    if (!IsBlank(Campo("CODIGO_ESPECIE")))
         especie = BuscaRegistro("DURNA_FIN.ESPECIE_TITULO E", "E.DESCRICAO, E.SEQUENCIAL_ESPECIE_TITULO",
                                 "E.CODIGO_ESPECIE", TituloPagarDetalheSQL::EspecieDoUsuario,
                                 Campo("CODIGO_ESPECIE"), {{"usuario", Usuario()}});
@@ -1093,7 +1057,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(rtl::TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(rtl::TObject*) {
     Foca(DBEdit2);
-    const Variant v = PesquisaFiltrada(S::PesquisaFornecedor, 2, 1);
+    const Variant v = PesquisaFiltrada(TituloPagarDetalheSQL::PesquisaFornecedor, 2, 1);
     if (v.IsNull())
         return;
     Atribui("CODIGO_FORNECEDOR", v);
@@ -1101,9 +1065,9 @@ void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(rtl::TObject*) {
-    if (!EditandoOuInserindo() || Vazio(Campo("CODIGO_FORNECEDOR")))
+    if (!EditandoOuInserindo() || IsBlank(Campo("CODIGO_FORNECEDOR")))
         return;
-    auto f = Le(S::Fornecedor, {{"codigo_fornecedor", Campo("CODIGO_FORNECEDOR")}});
+    auto f = Le(TituloPagarDetalheSQL::Fornecedor, {{"codigo_fornecedor", Campo("CODIGO_FORNECEDOR")}});
     if (f->IsEmpty()) {
         Atribui("RAZAO_SOCIAL_FORNECEDOR", rtl::Null);
         return;
@@ -1126,7 +1090,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(rtl::TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::b_BancoClick(rtl::TObject*) {
     Foca(DBEdit10);
-    const Variant v = PesquisaSimples(S::PesquisaBanco, 2, true);
+    const Variant v = PesquisaSimples(TituloPagarDetalheSQL::PesquisaBanco, 2, true);
     if (v.IsNull())
         return;
     Atribui("CODIGO_BANCO", v);
@@ -1134,7 +1098,7 @@ void TF_Titulo_Pagar_Detalhe::b_BancoClick(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(rtl::TObject*) {
-    if (!EditandoOuInserindo() || Vazio(Campo("CODIGO_BANCO")))
+    if (!EditandoOuInserindo() || IsBlank(Campo("CODIGO_BANCO")))
         return;
     const Variant nome = BuscaValor("DURNA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", Campo("CODIGO_BANCO"));
     Atribui("NOME_BANCO", nome.IsNull() ? Variant(std::string()) : nome);
@@ -1142,7 +1106,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(rtl::TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::b_indiceClick(rtl::TObject*) {
     Foca(DBEdit4);
-    const Variant v = PesquisaSimples(S::PesquisaIndice, 2, false);
+    const Variant v = PesquisaSimples(TituloPagarDetalheSQL::PesquisaIndice, 2, false);
     if (v.IsNull())
         return;
     Atribui("CODIGO_INDICE", v);
@@ -1151,16 +1115,16 @@ void TF_Titulo_Pagar_Detalhe::b_indiceClick(rtl::TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::B_ContratoClick(rtl::TObject*) {
     Foca(DBEdit18);
-    const Variant v =
-        PesquisaFiltrada(S::PesquisaContrato, 2, 1, {{"fornecedor", Campo("CODIGO_FORNECEDOR")}});
+    const Variant v = PesquisaFiltrada(TituloPagarDetalheSQL::PesquisaContrato, 2, 1,
+                                       {{"fornecedor", Campo("CODIGO_FORNECEDOR")}});
     if (!v.IsNull())
         Atribui("ID_CONTRATO", v);
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(rtl::TObject*) {
-    if (RG_Origem->Value() != "T" || Vazio(Campo("ID_CONTRATO")))
+    if (RG_Origem->Value() != "T" || IsBlank(Campo("ID_CONTRATO")))
         return;
-    if (!Le(S::ContratoDoFornecedor,
+    if (!Le(TituloPagarDetalheSQL::ContratoDoFornecedor,
             {{"id_contrato", Campo("ID_CONTRATO")}, {"fornecedor", Campo("CODIGO_FORNECEDOR")}})
              ->IsEmpty())
         return;
@@ -1171,14 +1135,15 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(rtl::TObject*) {
 
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(rtl::TObject*) {
     Foca(dbdtDocumento);
-    const Variant v = PesquisaFiltrada(S::PesquisaMatricula, 1, 1, {{"empresa", Campo("CODIGO_EMPRESA")}});
+    const Variant v = PesquisaFiltrada(TituloPagarDetalheSQL::PesquisaMatricula, 1, 1,
+                                       {{"empresa", Campo("CODIGO_EMPRESA")}});
     if (!v.IsNull())
         Atribui("DOCUMENTO", v.AsString());
 }
 
 void TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick(rtl::TObject*) {
     Foca(edtOrdemExp);
-    const Variant v = PesquisaFiltrada(S::PesquisaOrdemVenda, 2, 1);
+    const Variant v = PesquisaFiltrada(TituloPagarDetalheSQL::PesquisaOrdemVenda, 2, 1);
     if (v.IsNull())
         return;
     edtOrdemExp->Text = v.AsString();
@@ -1319,7 +1284,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit(rtl::TObject*) {
-    if (EditandoOuInserindo() && Numero(Campo("TAXA_BOLETO")) != 0)
+    if (EditandoOuInserindo() && NumberOrZero(Campo("TAXA_BOLETO")) != 0)
         Calcula_Valor_Liquido();
 }
 
@@ -1341,7 +1306,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(rtl::TObject* Sender) {
                           !nacional.IsNull() && nacional.AsInteger(0) == indice, Texto("DESCRICAO_INDICE"));
     if (!taxa.Aviso.empty())
         MessageDlg(taxa.Aviso, mtWarning, {mbOK});
-    const InsertConversion c = ConversaoInclusao(Numero(Campo("VALOR")), indice, taxa.Valor);
+    const InsertConversion c = ConversaoInclusao(NumberOrZero(Campo("VALOR")), indice, taxa.Valor);
     Atribui("VALOR_TOTAL", c.VALOR_TOTAL);
     Atribui("VALOR_TITULO", c.VALOR_TITULO);
     Atribui("VALOR_ATUALIZADO", c.VALOR_ATUALIZADO);
@@ -1354,7 +1319,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(rtl::TObject* Sender) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(rtl::TObject*) {
     if (EditandoOuInserindo()) {
-        if (Vazio(Campo("CODIGO_INDICE"))) {
+        if (IsBlank(Campo("CODIGO_INDICE"))) {
             MessageDlg(TextosTituloPagarDetalhe::kMoedaInvalida, mtWarning, {mbOK});
             Foca(DBEdit4);
         } else {
@@ -1529,8 +1494,8 @@ double TF_Titulo_Pagar_Detalhe::Total_Pago_Sem_Modalidade() {
     std::vector<PaymentRow> linhas;
     db::TField* estorno = Q_Baixa->FindField("ESTORNO");
     for (Q_Baixa->First(); !Q_Baixa->Eof(); Q_Baixa->Next())
-        linhas.push_back(
-            {Numero(Q_Baixa->FieldByName("VALOR_BRUTO")->Value()), estorno && Numero(estorno->Value()) != 0});
+        linhas.push_back({NumberOrZero(Q_Baixa->FieldByName("VALOR_BRUTO")->Value()),
+                          estorno && NumberOrZero(estorno->Value()) != 0});
     return TotalPagoSemModalidade(linhas);
 }
 
@@ -1629,7 +1594,7 @@ void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(rtl::TObject*, const TRect& 
                                                     TColumn* Column, TGridDrawState State) {
     if (State.Contains(gdSelected) && DBGrid1->Focused())
         DBGrid1->Canvas->Font->Color = clWhite;
-    else if (Numero(Q_Baixa->FieldByName("ESTORNO")->Value()) == 1)
+    else if (NumberOrZero(Q_Baixa->FieldByName("ESTORNO")->Value()) == 1)
         DBGrid1->Canvas->Font->Color = clRed;
     else
         DBGrid1->Canvas->Font->Color = clBlack;
@@ -1676,7 +1641,7 @@ void TF_Titulo_Pagar_Detalhe::Ajusta_Fechamento_Cambio() {
         return;
     // Values already empty stay untouched, so that a title only read is not left with changes.
     const Variant data = Campo("DATA_FECHAMENTO_CAMBIO"), valor = Campo("VALOR_FECHAMENTO_CAMBIO");
-    if (data.IsNull() && Numero(valor) == 0)
+    if (data.IsNull() && NumberOrZero(valor) == 0)
         return;
     if (!EditandoOuInserindo())
         Row()->Edit();
@@ -1726,11 +1691,11 @@ void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(rtl::TObject*, const TRe
 void TF_Titulo_Pagar_Detalhe::CriaDialogos() {
     LiberaDialogos();
     CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application, F_Titulo_Pagar_Detalhe_Custo);
-    F_Titulo_Pagar_Detalhe_Custo->LigaTitulo(this);
+    F_Titulo_Pagar_Detalhe_Custo->LigaTitulo(*this);
     CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application, F_Titulo_Pagar_Detalhe_Ocorrencia);
-    F_Titulo_Pagar_Detalhe_Ocorrencia->LigaTitulo(this);
+    F_Titulo_Pagar_Detalhe_Ocorrencia->LigaTitulo(*this);
     CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application, F_Titulo_Pagar_Detalhe_Anexos);
-    F_Titulo_Pagar_Detalhe_Anexos->LigaTitulo(this);
+    F_Titulo_Pagar_Detalhe_Anexos->LigaTitulo(*this);
     F_Titulo_Pagar_Detalhe_Anexos->OnCommit = [this](uint8_t status) {
         if (status == 0)
             anexos_->GravaArquivoAnexo();
@@ -1769,6 +1734,10 @@ db::TQuery& TF_Titulo_Pagar_Detalhe::TitleQuery() {
 
 db::TDataSource& TF_Titulo_Pagar_Detalhe::TitleSource() {
     return *lista_->DS_TituloPagar;
+}
+
+std::string TF_Titulo_Pagar_Detalhe::SQLPrincipal() const {
+    return lista_->GetSQLPrincipal();
 }
 
 void TF_Titulo_Pagar_Detalhe::SaveTitle() {

@@ -10,6 +10,7 @@
 #include "payables/TitleAmounts.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/instructions/InstructionList.h"
+#include "payables/title/InstallmentTitle.h"
 #include "payables/title/TitlePage.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
@@ -32,6 +33,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2,
                                 public ITitleForm,
                                 public IInstructionTitle,
                                 public ITitlePage,
+                                public ITituloParcelas,
                                 public TF_Titulo_Pagar_Detalhe_Components {
 public:
     explicit TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner);
@@ -40,9 +42,9 @@ public:
 
     // The cost rows: their saved totals reopened (the cost dialog), the regeneration from the entry note and
     // the full-distribution check (the installment dialog and the form's save).
-    void ReabreTotalCusto();
-    void GeraCustoTituloPagar();
-    void Verifica_Rateio();
+    void ReabreTotalCusto() override;
+    void GeraCustoTituloPagar() override;
+    void Verifica_Rateio() override;
 
     // The payment instructions of the title and their totals.
     InstructionList* Instrucoes;
@@ -227,6 +229,11 @@ private:
     bool MayChangeDistribution() const override { return altera_distribuicao; }
     int UnifiedChart() const override { return plano_contas_unificado; }
     bool Activating() const override { return AtivaOuDesativa; }
+
+    // The installment dialog's view of the form.
+    ITitlePage& Pagina() override { return *this; }
+    std::string SQLPrincipal() const override;
+    void MarcaParcelasGeradas() override { gerou_parcela = 1; }
     bool CalledByApproval() const override { return tela_aprovacao_titulo_chamou == "SIM"; }
 };
 

@@ -1,16 +1,12 @@
 #include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
 
-#include "payables/title/U_Titulo_Pagar_Detalhe.h"
+#include "payables/title/TitlePage.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 
 TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
-
-namespace {
-constexpr WORD kF3 = 114;
-}
 
 TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(rtl::TComponent* AOwner)
     : TF_DetailGrid5(AOwner) {
@@ -27,10 +23,11 @@ TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(rtl::TComponent* 
         });
 }
 
-void TF_Titulo_Pagar_Detalhe_Anexos::LigaTitulo(TF_Titulo_Pagar_Detalhe* titulo) {
-    titulo_ = titulo;
-    edtArquivo->DataSource = titulo->DS_TituloPagarAnexos;
-    edtDescricao->DataSource = titulo->DS_TituloPagarAnexos;
+void TF_Titulo_Pagar_Detalhe_Anexos::LigaTitulo(ITitlePage& titulo) {
+    titulo_ = &titulo;
+    auto& anexos = titulo.Control<db::TDataSource>("DS_TituloPagarAnexos");
+    edtArquivo->DataSource = &anexos;
+    edtDescricao->DataSource = &anexos;
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos::FormShow(rtl::TObject* Sender) {
@@ -45,14 +42,14 @@ void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick(rtl::TObject*) {
     arquivoAnexado = OpenDialog1->FileName;
     if (edtDescricao->CanFocus())
         edtDescricao->SetFocus();
-    db::TDataSet* anexos = titulo_->Q_TituloPagarAnexos;
+    db::TDataSet* anexos = &titulo_->Control<db::TQuery>("Q_TituloPagarAnexos");
     if (anexos->State() != db::dsEdit && anexos->State() != db::dsInsert)
         anexos->Edit();
     anexos->FieldByName("NOME_ARQUIVO")->SetValue(rtl::ExtractFileName(arquivoAnexado));
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos::edtArquivoKeyDown(rtl::TObject*, WORD& Key, TShiftState) {
-    if (Key == kF3)
+    if (Key == VK_F3)
         B_Anexo->Click();
 }
 

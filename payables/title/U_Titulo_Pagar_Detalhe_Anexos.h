@@ -10,7 +10,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_Titulo_Pagar_Detalhe;
+class ITitlePage;
 
 class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid5,
                                        public TF_Titulo_Pagar_Detalhe_Anexos_Components {
@@ -21,7 +21,7 @@ public:
     // The full path of the file chosen for the current row; empty when none.
     std::string arquivoAnexado;
 
-    void LigaTitulo(TF_Titulo_Pagar_Detalhe* titulo);
+    void LigaTitulo(ITitlePage& titulo);
 
     void FormShow(rtl::TObject* Sender);
     void B_AnexoClick(rtl::TObject* Sender);
@@ -29,7 +29,7 @@ public:
     void B_NovoClick(rtl::TObject* Sender);
 
 private:
-    TF_Titulo_Pagar_Detalhe* titulo_ = nullptr;
+    ITitlePage* titulo_ = nullptr;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos;

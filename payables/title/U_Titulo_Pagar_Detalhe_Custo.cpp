@@ -3,30 +3,22 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
+#include "payables/title/TitlePage.h"
 #include "payables/title/TituloCustoSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
 using rtl::Variant;
-namespace S = TituloCustoSQL;
-namespace T = TextosCustoTitulo;
 
 TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
 
 namespace {
 
-constexpr WORD kF3 = 114;
-
-bool Vazio(const Variant& v) {
-    return v.IsNull() || rtl::Trim(v.AsString()).empty();
-}
-
 using Valores = std::initializer_list<std::pair<const char*, Variant>>;
 
 std::unique_ptr<db::TQuery> Abre(const std::string& sql, Valores valores) {
-    auto q = NovaConsulta({sql});
+    auto q = NewQuery({sql});
     for (const auto& [nome, valor] : valores)
         if (db::TParam* p = q->Params().FindParam(nome))
             p->SetValue(valor);
@@ -46,7 +38,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(rtl::TComponent* AO
     : TF_DetailGrid2(AOwner) {
     ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Custo_Components::kResourceName,
                      TF_Titulo_Pagar_Detalhe_Custo_Components::Fields());
-    Q_ContaContabil->SQL().SetText(S::ContaContabil);
+    Q_ContaContabil->SQL().SetText(TituloCustoSQL::ContaContabil);
     vcl::BindHandlers(
         *this, {
                    {&TF_Titulo_Pagar_Detalhe_Custo::OnShow, &TF_Titulo_Pagar_Detalhe_Custo::FormShow},
@@ -65,17 +57,18 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(rtl::TComponent* AO
                });
 }
 
-void TF_Titulo_Pagar_Detalhe_Custo::LigaTitulo(TF_Titulo_Pagar_Detalhe* titulo) {
-    titulo_ = titulo;
+void TF_Titulo_Pagar_Detalhe_Custo::LigaTitulo(ITitlePage& titulo) {
+    titulo_ = &titulo;
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* c = dynamic_cast<TDataAware*>(Components(i)); c && !c->DataField().empty())
-            c->DataSource = titulo->DS_Custo_Titulo_Pagar;
-    DBText13->DataSource = titulo->DS_Total_Custo;
-    DBText12->DataSource = titulo->DS_Total_Custo;
+            c->DataSource = &titulo.Control<db::TDataSource>("DS_Custo_Titulo_Pagar");
+    auto& total = titulo.Control<db::TDataSource>("DS_Total_Custo");
+    DBText13->DataSource = &total;
+    DBText12->DataSource = &total;
 }
 
 db::TDataSet& TF_Titulo_Pagar_Detalhe_Custo::Linha() const {
-    return *titulo_->Q_Custo_Titulo_Pagar;
+    return titulo_->Control<db::TQuery>("Q_Custo_Titulo_Pagar");
 }
 
 Variant TF_Titulo_Pagar_Detalhe_Custo::Campo(const char* nome) const {
@@ -83,11 +76,11 @@ Variant TF_Titulo_Pagar_Detalhe_Custo::Campo(const char* nome) const {
 }
 
 Variant TF_Titulo_Pagar_Detalhe_Custo::Empresa() const {
-    return titulo_->Lista()->Q_TituloPagar->FieldByName("CODIGO_EMPRESA")->Value();
+    return titulo_->Campo("CODIGO_EMPRESA");
 }
 
 int TF_Titulo_Pagar_Detalhe_Custo::UtilizaDevolucao() const {
-    return titulo_->Lista()->utiliza_devolucao;
+    return titulo_->UtilizaDevolucao();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Custo::VariosObjetos() const {
@@ -129,13 +122,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(rtl::TObject* Sender) {
     if (Linha().State() == db::dsEdit && Unificado())
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
     // 6
-    Label3->Caption = Unificado() ? T::kContaContabil : T::kEmpenho;
+    Label3->Caption = Unificado() ? TextosCustoTitulo::kContaContabil : TextosCustoTitulo::kEmpenho;
     L_Conta_Contabil->Visible = !Unificado();
     // 7
-    const Variant historico = PrimeiroValor(*NovaConsulta({S::VisualizaHistorico}));
+    const Variant historico = PrimeiroValor(*NewQuery({TituloCustoSQL::VisualizaHistorico}));
     Panelhistorico->Visible = !historico.IsNull() && historico.AsFloat(0) == 1;
     // 8
-    if (titulo_->v_nota_entrada_fechado) {
+    if (titulo_->NotaFechada()) {
         HabilitaEdicaoControles(GroupBox1, false);
         DBEdit1->Enabled = false;
         B_Novo->Enabled = false;
@@ -175,8 +168,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const Variant& codig
 void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(rtl::TObject*) {
     DBEdit3->SetFocus();
     const bool unificado = plano_contas_unificado != 0;
-    const Variant v = F_PesquisaGlobal2->Open(S::Empenhos(unificado, false), 2, 1, 1, pgWordSearch,
-                                              {{"codigo_empresa", Empresa()}});
+    const Variant v = F_PesquisaGlobal2->Open(TituloCustoSQL::Empenhos(unificado, false), 2, 1, 1,
+                                              pgWordSearch, {{"codigo_empresa", Empresa()}});
     if (v.IsNull())
         return;
     Edita();
@@ -185,7 +178,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
-    if (Key == kF3)
+    if (Key == VK_F3)
         b_empenho->Click();
 }
 
@@ -196,9 +189,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(rtl::TObject*) {
     if (Unificado())
         verifica_conta_contabil(empenho);
     const bool unificado = plano_contas_unificado != 0;
-    if (Abre(S::Empenhos(unificado, true), {{"codigo_empresa", Empresa()}, {"codigo_empenho", empenho}})
+    if (Abre(TituloCustoSQL::Empenhos(unificado, true),
+             {{"codigo_empresa", Empresa()}, {"codigo_empenho", empenho}})
             ->IsEmpty())
-        Recusa(unificado ? T::kContaNaoEncontrada : T::kEmpenhoNaoEncontrado, DBEdit3);
+        Recusa(unificado ? TextosCustoTitulo::kContaNaoEncontrada : TextosCustoTitulo::kEmpenhoNaoEncontrado,
+               DBEdit3);
     const Variant descricao = BuscaValor("DURNA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", empenho);
     Edita();
     Linha()
@@ -213,11 +208,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(rtl::TObject*) {
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
     const Variant conta =
         VariosObjetos() ? Q_ContaContabil->FieldByName("codigo_conta_contabil")->Value() : Variant();
-    const Variant v =
-        F_PesquisaGlobal2->Open(S::ObjetosCusto(Unificado(), VariosObjetos(), false), 2, 1, 1, pgWordSearch,
-                                {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
-                                 {"codigo_empresa", Empresa()},
-                                 {"codigo_conta_contabil", conta}});
+    const Variant v = F_PesquisaGlobal2->Open(
+        TituloCustoSQL::ObjetosCusto(Unificado(), VariosObjetos(), false), 2, 1, 1, pgWordSearch,
+        {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
+         {"codigo_empresa", Empresa()},
+         {"codigo_conta_contabil", conta}});
     if (v.IsNull())
         return;
     Edita();
@@ -226,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
-    if (Key == kF3 && b_objeto->Enabled)
+    if (Key == VK_F3 && b_objeto->Enabled)
         b_objeto->Click();
 }
 
@@ -239,7 +234,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::MostraConta(const std::string& sql) {
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(rtl::TObject*) {
     if (!DBEdit2->Enabled) {
-        MostraConta(S::ContaPeloVinculo);
+        MostraConta(TituloCustoSQL::ContaPeloVinculo);
         return;
     }
     if (rtl::Trim(DBEdit2->Text).empty())
@@ -248,21 +243,22 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(rtl::TObject*) {
         verifica_conta_contabil(Campo("CODIGO_EMPENHO"));
     const Variant conta =
         VariosObjetos() ? Q_ContaContabil->FieldByName("codigo_conta_contabil")->Value() : Variant();
-    auto objeto = Abre(S::ObjetosCusto(Unificado(), VariosObjetos(), true),
+    auto objeto = Abre(TituloCustoSQL::ObjetosCusto(Unificado(), VariosObjetos(), true),
                        {{"codigo_empenho", Campo("CODIGO_EMPENHO")},
                         {"codigo_empresa", Empresa()},
                         {"codigo_conta_contabil", conta},
                         {"codigo_objeto_custo", Campo("CODIGO_OBJETO_CUSTO")}});
     if (objeto->IsEmpty())
-        Recusa(Unificado() ? T::kObjetoDaConta : T::kObjetoDoEmpenho, DBEdit2);
+        Recusa(Unificado() ? TextosCustoTitulo::kObjetoDaConta : TextosCustoTitulo::kObjetoDoEmpenho,
+               DBEdit2);
     Edita();
     Linha().FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(objeto->Fields()[0]->Value());
-    MostraConta(S::ContaDoEmpenho);
+    MostraConta(TituloCustoSQL::ContaDoEmpenho);
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick(rtl::TObject*) {
     DBEdit4->SetFocus();
-    const Variant v = F_PesquisaGlobal2->Open(S::Historicos, 1, 2, 3, pgWordSearch);
+    const Variant v = F_PesquisaGlobal2->Open(TituloCustoSQL::Historicos, 1, 2, 3, pgWordSearch);
     if (v.IsNull())
         return;
     Edita();
@@ -274,22 +270,22 @@ void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
-    if (Key == kF3 && btn_historico->Enabled)
+    if (Key == VK_F3 && btn_historico->Enabled)
         btn_historico->Click();
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit(rtl::TObject*) {
     const Variant codigo = Campo("CODIGO_HISTORICO");
     const Variant descricao =
-        Vazio(codigo) ? Variant()
-                      : BuscaValor("DURNA_FIS.HISTORICO", "DESCRICAO", "CODIGO_HISTORICO", "", codigo);
+        IsBlank(codigo) ? Variant()
+                        : BuscaValor("DURNA_FIS.HISTORICO", "DESCRICAO", "CODIGO_HISTORICO", "", codigo);
     if (Linha().State() == db::dsEdit || Linha().State() == db::dsInsert)
         Linha().FieldByName("DESCRICAO_HISTORICO")->SetValue(descricao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(rtl::TObject* Sender) {
     if (rtl::Trim(DBEdit3->Text).empty()) {
-        MessageDlg(T::kCadastreEmpenho, mtInformation, {mbOK});
+        MessageDlg(TextosCustoTitulo::kCadastreEmpenho, mtInformation, {mbOK});
         if (DBEdit3->CanFocus())
             DBEdit3->SetFocus();
         rtl::Abort();

@@ -12,7 +12,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
-class TF_Titulo_Pagar_Detalhe;
+class ITitlePage;
 
 class TF_Titulo_Pagar_Detalhe_Custo : public TF_DetailGrid2, public TF_Titulo_Pagar_Detalhe_Custo_Components {
 public:
@@ -21,7 +21,7 @@ public:
 
     int plano_contas_unificado = 0;
     // The title form whose cost row the dialog edits; binds the controls to its data sources.
-    void LigaTitulo(TF_Titulo_Pagar_Detalhe* titulo);
+    void LigaTitulo(ITitlePage& titulo);
 
     void verifica_conta_contabil(const rtl::Variant& codigo_empenho);
 
@@ -39,7 +39,7 @@ public:
     void DBEdit4Exit(rtl::TObject* Sender);
 
 private:
-    TF_Titulo_Pagar_Detalhe* titulo_ = nullptr;
+    ITitlePage* titulo_ = nullptr;
     db::TDataSet& Linha() const;
     rtl::Variant Campo(const char* nome) const;
     rtl::Variant Empresa() const;

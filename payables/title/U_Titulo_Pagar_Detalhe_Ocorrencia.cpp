@@ -4,8 +4,8 @@
 #include "frame/U_DURNA.h"
 #include "payables/TitlePageHelpers.h"
 #include "payables/TitleSubRecordTexts.h"
+#include "payables/title/TitlePage.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
@@ -18,7 +18,6 @@ namespace T = TextosSubregistrosTitulo;
 TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
 
 namespace {
-constexpr WORD kF3 = 114;
 constexpr const char* kMascaraData = "!99/99/0000;0;";
 } // namespace
 
@@ -45,15 +44,15 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(rtl::TCom
         });
 }
 
-void TF_Titulo_Pagar_Detalhe_Ocorrencia::LigaTitulo(TF_Titulo_Pagar_Detalhe* titulo) {
-    titulo_ = titulo;
+void TF_Titulo_Pagar_Detalhe_Ocorrencia::LigaTitulo(ITitlePage& titulo) {
+    titulo_ = &titulo;
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* c = dynamic_cast<TDataAware*>(Components(i)); c && !c->DataField().empty())
-            c->DataSource = titulo->DS_HistoricoOcorrencia;
+            c->DataSource = &titulo.Control<db::TDataSource>("DS_HistoricoOcorrencia");
 }
 
 db::TDataSet& TF_Titulo_Pagar_Detalhe_Ocorrencia::Linha() const {
-    return *titulo_->Q_HistoricoOcorrencia;
+    return titulo_->Control<db::TQuery>("Q_HistoricoOcorrencia");
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::Complemento(bool habilitado, TColor cor) {
@@ -79,36 +78,36 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_ocorrenciaClick(rtl::TObject*) {
     const Variant v = F_PesquisaGlobal->Open();
     if (v.IsNull())
         return;
-    if (!EmEdicao(&Linha()))
+    if (!IsEditing(&Linha()))
         Linha().Edit();
     Linha().FieldByName("ID_OCORRENCIA_PAGAR")->SetValue(v);
     DBEdit1Exit(DBEdit1);
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1KeyDown(rtl::TObject*, WORD& Key, TShiftState) {
-    if (Key == kF3 && b_ocorrencia->Enabled)
+    if (Key == VK_F3 && b_ocorrencia->Enabled)
         b_ocorrencia->Click();
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(rtl::TObject*) {
-    if (!EmEdicao(&Linha()))
+    if (!IsEditing(&Linha()))
         return;
     auto q = Le(S::Ocorrencia, {{"id", Linha().FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
     const std::string descricao =
         q->IsEmpty() ? std::string() : TextoDe(q->FieldByName("DESCRICAO")->Value());
     rtl::ScopeExit descreve([&] {
-        if (EmEdicao(&Linha()))
+        if (IsEditing(&Linha()))
             Linha().FieldByName("DESCRICAO_OCORRENCIA")->SetValue(descricao);
     });
     if (q->IsEmpty())
         return;
-    if (Numero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
+    if (NumberOrZero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
         MessageDlg(SemPermissaoOcorrencia(descricao), mtError, {mbOK});
         Foca(DBEdit1);
         rtl::Abort();
     }
     db::TField* complemento = Linha().FieldByName("COMPLEMENTO");
-    if (Numero(q->FieldByName("COMPLEMENTO")->Value()) != 1) {
+    if (NumberOrZero(q->FieldByName("COMPLEMENTO")->Value()) != 1) {
         complemento->SetValue(".");
         Complemento(false, clMenu);
         return;
@@ -116,7 +115,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(rtl::TObject*) {
     Complemento(true, clWindow);
     const std::string tipo = TextoDe(q->FieldByName("TIPO_COMPLEMENTO")->Value());
     const std::string campo = TextoDe(q->FieldByName("CAMPO_MODIFICACAO")->Value());
-    db::TDataSet* titulo = titulo_->Lista()->Q_TituloPagar;
+    db::TDataSet* titulo = titulo_->Row();
     if (tipo == "D") {
         AdrockMaskEdit1->EditMask = kMascaraData;
     } else if (tipo == "C") {
@@ -136,7 +135,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(rtl::TObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::AdrockMaskEdit1Change(rtl::TObject*) {
-    if (titulo_ && EmEdicao(&Linha()))
+    if (titulo_ && IsEditing(&Linha()))
         Linha().FieldByName("COMPLEMENTO")->SetValue(AdrockMaskEdit1->Text());
 }
 

@@ -11,7 +11,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/ToolEdit.h"
 
-class TF_Titulo_Pagar_Detalhe;
+class ITitlePage;
 
 class TF_Titulo_Pagar_Detalhe_Ocorrencia : public TF_DetailGrid2,
                                            public TF_Titulo_Pagar_Detalhe_Ocorrencia_Components {
@@ -20,7 +20,7 @@ public:
     std::string ClassName() const override { return "TF_Titulo_Pagar_Detalhe_Ocorrencia"; }
 
     // The title form whose history row the window edits; binds the controls to its data source.
-    void LigaTitulo(TF_Titulo_Pagar_Detalhe* titulo);
+    void LigaTitulo(ITitlePage& titulo);
 
     void FormShow(rtl::TObject* Sender);
     void b_ocorrenciaClick(rtl::TObject* Sender);
@@ -30,7 +30,7 @@ public:
     void B_NovoClick(rtl::TObject* Sender);
 
 private:
-    TF_Titulo_Pagar_Detalhe* titulo_ = nullptr;
+    ITitlePage* titulo_ = nullptr;
     db::TDataSet& Linha() const;
     void Complemento(bool habilitado, vcl::TColor cor);
 };

@@ -79,11 +79,12 @@ THeadless& THeadless::ExpectFile(std::optional<std::string> fileName) {
     return *this;
 }
 
-THeadless& THeadless::ExpectPrint(bool ok) {
+THeadless& THeadless::ExpectPrint(bool ok, std::optional<std::string> printer) {
     Step s;
     s.kind = Kind::Print;
     s.match = "";
     s.ok = ok;
+    s.value = std::move(printer);
     script_.push_back(std::move(s));
     return *this;
 }
@@ -171,6 +172,8 @@ bool THeadless::FileDialog(TFileRequest& r) {
 
 bool THeadless::PrintDialog(TPrintRequest& r) {
     Step s = Take(Kind::Print, r.Setup ? "printer set-up dialog" : "print dialog");
+    if (s.ok && s.value)
+        r.PrinterName = *s.value;
     return s.ok;
 }
 

@@ -45,7 +45,8 @@ public:
     // A file or folder dialog answered with a path, or cancelled.
     THeadless& ExpectFile(std::optional<std::string> fileName);
     // A print or printer set-up dialog, confirmed or cancelled.
-    THeadless& ExpectPrint(bool ok);
+    // The print or printer set-up dialog answers `ok`; with a `printer` the user picked that one.
+    THeadless& ExpectPrint(bool ok, std::optional<std::string> printer = std::nullopt);
 
     // Every expected step has come.
     bool Done() const { return script_.empty(); }

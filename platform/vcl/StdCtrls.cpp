@@ -515,8 +515,11 @@ void TCustomComboBox::Changed(const char* name) {
     } else if (n == "Items") {
         if (Sorted && !Items->Sorted())
             Items->SetSorted(true);
+        // New items under an index that still fits show the item now at that index.
         if (ItemIndex >= Items->Count())
             ItemIndex = -1;
+        else if (ItemIndex >= 0)
+            Text = Items->Get(ItemIndex);
     } else if (n == "Sorted") {
         Items->SetSorted(Sorted);
     } else if (n == "Text" && Style != csDropDownList) {

@@ -2,38 +2,16 @@
 
 #include <algorithm>
 
-#include "frame/FrameClasses.h"
 #include "payables/title/PayablesClasses.h"
-#include "platform/rtl/DateUtils.h"
-#include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 
 using rtl::Variant;
 
 void PayablesFixture::SetUp() {
-    HostDbFixture::SetUp();
-    rtl::SetClock([] { return rtl::EncodeDateTime(2026, 3, 15, 10, 0, 0, 0); });
-    vcl::RegisterVclClasses();
-    RegisterFrameClasses();
+    PayablesDbFixture::SetUp();
     RegisterPayablesClasses();
-    ui = std::make_unique<vcl::THeadless>();
-    ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
-    owner_ = std::make_unique<rtl::TComponent>(nullptr);
-    database_ = rtl::NewOwned<db::TDatabase>(owner_.get());
-    database_->SetName("Database1");
-    database_->SetDatabaseName("Data_Base");
-    database_->LoginPrompt = false;
-    database_->SetHandle(Db().Handle());
     AddReferencia();
     registro = NovaLista();
-}
-
-void PayablesFixture::TearDown() {
-    vcl::Application->DestroyForms();
-    owner_.reset();
-    ui.reset();
-    rtl::SetClock({});
-    HostDbFixture::TearDown();
 }
 
 TF_Titulo_Pagar* PayablesFixture::NovaLista() {

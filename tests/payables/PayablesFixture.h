@@ -1,14 +1,12 @@
 #pragma once
-// A host database with the few titles a case needs, adopted as "Data_Base", the scripted headless back end
-// installed and the workstation's and server's clock at 15/03/2026 10:00.
+// The payables' database set-up with the few titles a case needs and the payables list created.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/DBTables.h"
-#include "platform/vcl/Headless.h"
-#include "tests/support/HostDbFixture.h"
+#include "tests/payables/PayablesDbFixture.h"
 
 struct TituloTeste {
     int chave = 0;
@@ -23,10 +21,9 @@ struct TituloTeste {
     const char* aprovacao = "N";
 };
 
-class PayablesFixture : public HostDbFixture {
+class PayablesFixture : public PayablesDbFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Companies 1 and 2 for NOTAS, 3 for nobody; species DUP, TIT (granted to NOTAS) and REC (not); suppliers
     // 7 (active), 8 (inactive), 9 (active, inactive entity); the Real; settings with approvals on.
@@ -39,8 +36,5 @@ protected:
     // The list as the incoming-note form makes it: created, never shown.
     TF_Titulo_Pagar* NovaLista();
 
-    std::unique_ptr<rtl::TComponent> owner_;
-    db::TDatabase* database_ = nullptr;
-    std::unique_ptr<vcl::THeadless> ui;
     TF_Titulo_Pagar* registro = nullptr;
 };

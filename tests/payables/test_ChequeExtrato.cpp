@@ -61,7 +61,7 @@ TEST_F(ChequeExtratoTest, TheDialogsOpenAsTheirExpectedDumps) {
         EXPECT_TRUE(m.Ok) << f.Name() << ": " << m.Message;
         EXPECT_TRUE(layout::LaidOut(f));
     };
-    confere(*detalhe->F_Banco_Detalhe_Extrato_Bancario);
+    confere(dynamic_cast<TCustomForm&>(*detalhe->F_Banco_Detalhe_Extrato_Bancario));
     confere(*vcl::NewForm<TF_Detalhe_Banco_Cheque_Vencimento>(detalhe));
     confere(*vcl::NewForm<TF_Detalhe_Banco_Cheque_Ano>(detalhe));
 }
@@ -128,7 +128,7 @@ TEST_F(ChequeExtratoTest, ThePositionsStepWithTheArrowKeys) {
 }
 
 TEST_F(ChequeExtratoTest, AHistoryIsCheckedForItsTextAndTheKindOfItsHistories) {
-    auto* h = detalhe->F_Banco_Detalhe_Extrato_Bancario;
+    auto* h = dynamic_cast<TF_Banco_Detalhe_Extrato_Bancario*>(detalhe->F_Banco_Detalhe_Extrato_Bancario);
     Altera([&] {
         vcl::Input::SelectTab(*detalhe->PageControl1, *detalhe->TabExtratoBancario);
         ui->ExpectModal("F_Banco_Detalhe_Extrato_Bancario", [&](TCustomForm&) {

@@ -39,6 +39,14 @@ TEST_F(ListaTitulosTest, ShowingSearchesTheOpenTitlesNotYetDueOfEveryCompany) {
     EXPECT_EQ(Chaves(), std::vector<int>{4});
 }
 
+// The session's company chooses nothing: "<Todas>" is every company the user may see.
+TEST_F(ListaTitulosTest, ASessionOnAnotherCompanyStillListsEveryPermittedCompany) {
+    Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(2); END;");
+    registro = NovaLista();
+    registro->Show();
+    EXPECT_EQ(Chaves(), (std::vector<int>{2, 4}));
+}
+
 TEST_F(ListaTitulosTest, PagForTicksOpenAndDueAndLiquidadosClearsIt) {
     registro->Show();
     vcl::Input::Click(*registro->CheckBox4);
@@ -63,6 +71,11 @@ TEST_F(ListaTitulosTest, KeysValuesAndDatesCompareOnly) {
     registro->ComboBox1->ItemIndex = 4;
     registro->ComboBox1Change(registro->ComboBox1);
     EXPECT_EQ(registro->ComboBox2->Items->Count(), 9);
+    // As the user picks them: the operator shown is the first of the new list.
+    vcl::Input::Choose(*registro->ComboBox1, "Favorecido");
+    EXPECT_EQ(registro->ComboBox2->Text(), "Contendo");
+    vcl::Input::Choose(*registro->ComboBox1, "Valor");
+    EXPECT_EQ(registro->ComboBox2->Text(), "=");
 }
 
 TEST_F(ListaTitulosTest, LateOpenTitlesAreRedOtherOpenOnesBlue) {

@@ -47,15 +47,20 @@ TEST_F(SolicitacaoChequeTest, TheSelectedTitlesArePrintedAndThenMarked) {
     Seleciona(3);
     Seleciona(2);
     std::vector<std::string> textos;
-    report::SetPrintHandler([&](const report::TPreparedReport& r, const report::TPrintTarget&) {
+    report::TPrintTarget alvo;
+    report::SetPrintHandler([&](const report::TPreparedReport& r, const report::TPrintTarget& destino) {
+        alvo = destino;
         for (const auto& page : r.Pages)
             for (const auto& t : page.Texts())
                 textos.push_back(t);
     });
-    ui->ExpectPrint(true);
+    // The printer the user picks in the print dialog is the one that prints.
+    ui->ExpectPrint(true, "Financeiro");
     registro->b_solicitacaoClick(registro->b_solicitacao);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Pedidos(), (std::vector<std::string>{"2", "3"}));
+    EXPECT_FALSE(alvo.Preview);
+    EXPECT_EQ(alvo.PrinterName, "Financeiro");
     // Each with its late interest to date and its discount; the form is gone afterwards.
     const std::string impresso = [&] {
         std::string s;

@@ -176,7 +176,7 @@ TEST_F(TiposCodBarTest, ABankHasOneDefaultType) {
 
 TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
     ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 5, {}));
-    TF_TipoCodBar* t = d->F_TipoCodBar;
+    auto* t = dynamic_cast<TF_TipoCodBar*>(d->F_TipoCodBar);
     t->MainTable = d->Q_TipoCodBar;
     t->FormShow(t);
     EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(*t),
@@ -218,7 +218,7 @@ TEST_F(TiposCodBarTest, LayoutRowsTakeTheNextOrderAndOnlyInstructionColumns) {
 // post, and the person is told once.
 TEST_F(TiposCodBarTest, AnInvalidNameIsToldOnceWhenTheFieldWindowCloses) {
     ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 5, {}));
-    TF_TipoCodBar* t = d->F_TipoCodBar;
+    auto* t = dynamic_cast<TF_TipoCodBar*>(d->F_TipoCodBar);
     t->MainTable = d->Q_TipoCodBar;
     t->FormShow(t);
     ui->ExpectModal("F_Config_Boleto",
@@ -241,7 +241,7 @@ TEST_F(TiposCodBarTest, AnInvalidNameIsToldOnceWhenTheFieldWindowCloses) {
 
 TEST_F(TiposCodBarTest, TheLayoutIsGroupedByItsKindWithEveryGroupExpanded) {
     ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
-    TF_TipoCodBar* t = d->F_TipoCodBar;
+    auto* t = dynamic_cast<TF_TipoCodBar*>(d->F_TipoCodBar);
     t->MainTable = d->Q_TipoCodBar;
     t->FormShow(t);
     vcl::TcxGridDBBandedTableView* v = t->cxGrid1DBBandedTableView1;
@@ -314,11 +314,12 @@ TEST_F(BancoTest, AddingATypeToANewBankSavesTheBankFirst) {
     ui->ExpectModal("F_Banco_Detalhe", [&](vcl::TCustomForm&) {
         vcl::Input::Type(*d->DBEdit1, "422");
         vcl::Input::Type(*d->DBEdit2, "Safra");
-        ui->ExpectModal("F_TipoCodBar", [&](vcl::TCustomForm&) {
+        ui->ExpectModal("F_TipoCodBar", [&](vcl::TCustomForm& f) {
+            auto& tipo = dynamic_cast<TF_TipoCodBar&>(f);
             EXPECT_EQ(Value("SELECT NOME FROM DURNA_FIN.BANCO WHERE CODIGO_BANCO = 422").AsString(), "Safra");
-            vcl::Input::Type(*d->F_TipoCodBar->dbDescricaoTipo, "Cobrança");
-            vcl::Input::Click(*d->F_TipoCodBar->Chk_Padrao);
-            vcl::Input::Click(*d->F_TipoCodBar->B_Grava);
+            vcl::Input::Type(*tipo.dbDescricaoTipo, "Cobrança");
+            vcl::Input::Click(*tipo.Chk_Padrao);
+            vcl::Input::Click(*tipo.B_Grava);
         });
         d->bt_AdicionaTpCodBarClick(d->bt_AdicionaTpCodBar);
         EXPECT_EQ(d->MainTable->State(), db::dsEdit);
@@ -333,10 +334,10 @@ TEST_F(BancoTest, AddingATypeToANewBankSavesTheBankFirst) {
 
 TEST_F(TiposCodBarTest, AFieldIsAddedThroughTheFieldWindow) {
     ASSERT_TRUE(d->Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 6, {}));
-    TF_TipoCodBar* t = d->F_TipoCodBar;
+    auto* t = dynamic_cast<TF_TipoCodBar*>(d->F_TipoCodBar);
     t->MainTable = d->Q_TipoCodBar;
     t->FormShow(t);
-    TF_Config_Boleto* c = t->F_Config_Boleto;
+    auto* c = dynamic_cast<TF_Config_Boleto*>(t->F_Config_Boleto);
     ui->ExpectModal("F_Config_Boleto", [&](vcl::TCustomForm&) {
         EXPECT_TRUE(vcl::MatchDump(vcl::DumpForm(*c), std::string(NOTAS_SOURCE_DIR) +
                                                           "/tests/payables/expected/F_Config_Boleto.txt")

@@ -7,33 +7,18 @@
 #include <tuple>
 #include <vector>
 
-#include "frame/FrameClasses.h"
 #include "payables/TituloModalidadeSQL.h"
 #include "payables/instructions/InstructionClasses.h"
 #include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/db/DBTables.h"
-#include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
-#include "platform/vcl/FormReader.h"
-#include "platform/vcl/Headless.h"
-#include "tests/support/HostDbFixture.h"
+#include "tests/payables/PayablesDbFixture.h"
 
-class InstructionFixture : public HostDbFixture {
+class InstructionFixture : public PayablesDbFixture {
 protected:
     void SetUp() override {
-        HostDbFixture::SetUp();
-        rtl::SetClock([] { return rtl::EncodeDateTime(2026, 3, 15, 10, 0, 0, 0); });
-        vcl::RegisterVclClasses();
-        RegisterFrameClasses();
+        PayablesDbFixture::SetUp();
         RegisterInstructionClasses();
-        ui = std::make_unique<vcl::THeadless>();
-        ui->OnFailure = [](const std::string& m) { ADD_FAILURE() << m; };
-        owner_ = std::make_unique<rtl::TComponent>(nullptr);
-        database_ = rtl::NewOwned<db::TDatabase>(owner_.get());
-        database_->SetName("Database1");
-        database_->SetDatabaseName("Data_Base");
-        database_->LoginPrompt = false;
-        database_->SetHandle(Db().Handle());
         AddCompany(1, "Alfa Comercial Ltda", "12.345.678/0001-95");
         AddUser("NOTAS", {}, {}, {}, {1});
         Db().Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(1); END;");
@@ -64,13 +49,6 @@ protected:
                          "REMESSA_PAGAMENTO_ELETRONICO) VALUES (:C, :N, :L, 1)",
                          {{"C", codigo}, {"N", std::string(nome)}, {"L", std::string(leiaute)}});
         Titulo(1, 7, 1000);
-    }
-    void TearDown() override {
-        vcl::Application->DestroyForms();
-        owner_.reset();
-        ui.reset();
-        rtl::SetClock({});
-        HostDbFixture::TearDown();
     }
     void Titulo(int chave, int fornecedor, double valor) {
         Db().Execute(
@@ -157,8 +135,4 @@ protected:
         f->Show();
         return f;
     }
-
-    std::unique_ptr<rtl::TComponent> owner_;
-    db::TDatabase* database_ = nullptr;
-    std::unique_ptr<vcl::THeadless> ui;
 };

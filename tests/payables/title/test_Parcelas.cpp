@@ -17,8 +17,6 @@ using vcl::TCustomForm;
 
 namespace {
 
-namespace T = TextosParcelas;
-
 TEST(Parcelas, TheNumberOfEachNewInstallment) {
     struct Caso {
         const char* numero;
@@ -95,7 +93,7 @@ TEST_F(ParcelasTest, TwoInstallmentsThirtyDaysApartWithTheirCostRows) {
     Db().Execute("INSERT INTO DURNA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
                  " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES (902, 1, 11, 40, 'M')");
     Gera([](TF_GerarParcelasContasPagar& d) { vcl::Input::Type(*d.Edit1, "2"); },
-         {{T::kConfirma, vcl::mrYes}, {T::kSucesso, vcl::mrOk}});
+         {{TextosParcelas::kConfirma, vcl::mrYes}, {TextosParcelas::kSucesso, vcl::mrOk}});
     EXPECT_EQ(Titulos(),
               (std::vector<std::string>{"12345-2/3 19/04/2026 150.00 D", "12345-3/3 19/05/2026 150.00 D"}));
     // Dates are stored as dates, the cost rows of each installment end at its value.
@@ -142,7 +140,7 @@ TEST_F(ParcelasTest, DateModesFollowTheServersMonthArithmetic) {
             EXPECT_TRUE(d.edtDiaFixo->Visible());
             EXPECT_FALSE(d.Edit2->Visible());
         },
-        {{T::kConfirma, vcl::mrYes}, {T::kSucesso, vcl::mrOk}});
+        {{TextosParcelas::kConfirma, vcl::mrYes}, {TextosParcelas::kSucesso, vcl::mrOk}});
     EXPECT_EQ(Titulos(), (std::vector<std::string>{"-124 28/02/2025 100.00 D", "-125 31/03/2025 100.00 D"}));
 }
 
@@ -157,7 +155,7 @@ TEST_F(ParcelasTest, TheLastInstallmentTakesWhatTheNoteStillLacks) {
             " 1055, 'M', 'A', 1, 1, 300)");
         Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 55");
         Gera([](TF_GerarParcelasContasPagar& d) { vcl::Input::Type(*d.Edit1, "2"); },
-             {{T::kConfirma, vcl::mrYes}, {T::kSucesso, vcl::mrOk}});
+             {{TextosParcelas::kConfirma, vcl::mrYes}, {TextosParcelas::kSucesso, vcl::mrOk}});
         // 300 - (100 + 100) = 100 at the last; with 200 the remainder is negative and the value stays.
         const std::string v = valor == 100 ? "100.00" : "200.00";
         EXPECT_EQ(Titulos(),
@@ -170,7 +168,7 @@ TEST_F(ParcelasTest, RefusalsWriteNothing) {
     AddTitulo({.chave = 2, .numero = "12345-3/3"});
     // The second number exists: not even the first installment is written.
     Gera([](TF_GerarParcelasContasPagar& d) { vcl::Input::Type(*d.Edit1, "2"); },
-         {{T::kConfirma, vcl::mrYes}, {T::kDuplicado, vcl::mrOk}});
+         {{TextosParcelas::kConfirma, vcl::mrYes}, {TextosParcelas::kDuplicado, vcl::mrOk}});
     EXPECT_EQ(Titulos(), (std::vector<std::string>{"12345-3/3 20/03/2026 100.00 D"}));
     EXPECT_EQ(dialogo->v_new_sequencial, 0);
     EXPECT_EQ(numeroAtual, "12345-1/3");
@@ -183,9 +181,9 @@ TEST_F(ParcelasTest, RefusalsWriteNothing) {
             EXPECT_EQ(d.Label10->Caption(), "Alfa Comercial Ltda");
             d.EditEmpresaLocal->Text = "";
         },
-        {{T::kConfirma, vcl::mrYes}, {T::kEmpresaLocal, vcl::mrOk}});
+        {{TextosParcelas::kConfirma, vcl::mrYes}, {TextosParcelas::kEmpresaLocal, vcl::mrOk}});
     // Declining the question.
-    Gera([](TF_GerarParcelasContasPagar&) {}, {{T::kConfirma, vcl::mrNo}});
+    Gera([](TF_GerarParcelasContasPagar&) {}, {{TextosParcelas::kConfirma, vcl::mrNo}});
     EXPECT_EQ(Titulos(), (std::vector<std::string>{"12345-3/3 20/03/2026 100.00 D"}));
 }
 

@@ -193,6 +193,29 @@ TEST_F(UnitsTest, EveryPublishedPropertyIsObservedAndReadableByName) {
 
 namespace {
 
+// Changing a combo's items under an index that stays (the operators of a search field) shows the new item
+// at that index; an index past the new items leaves none chosen.
+TEST_F(UnitsTest, AComboShowsTheItemAtItsIndexAfterItsItemsChange) {
+    auto* f = NewForm<TForm>(Application);
+    for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+        auto* combo = NewControl<TComboBox>(f, style == csDropDown ? "Operadores" : "OperadoresLista", f);
+        combo->Style = style;
+        combo->Items->SetCommaText("Contendo,Iniciado,Finalizado,=");
+        combo->ItemIndex = 0;
+        ASSERT_EQ(combo->Text(), "Contendo");
+        combo->Items->SetCommaText("=,<,<=");
+        combo->ItemIndex = 0;
+        EXPECT_EQ(combo->Text(), "=");
+        combo->ItemIndex = 2;
+        combo->Items->SetCommaText("Contendo,Iniciado");
+        EXPECT_EQ(combo->ItemIndex(), -1);
+    }
+}
+
+} // namespace
+
+namespace {
+
 // Typing at the end changes the text in place; what it leaves must be what typing the whole text anew
 // would: the memo's lines read as its text splits, backspace takes whole characters, the limit and the
 // case hold.
