@@ -1690,7 +1690,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           object pnlDataExercicioBB: TPanel
             Left = 436
             Top = 72
-            Width = 110
+            Width = 222
             Height = 52
             BevelOuter = bvNone
             object lblExercicioBB: TLabel
@@ -1707,7 +1707,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlParcelaTributoBB: TPanel
-            Left = 556
+            Left = 668
             Top = 72
             Width = 220
             Height = 52
@@ -2333,7 +2333,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           object pnlDataExercicio: TPanel
             Left = 436
             Top = 72
-            Width = 110
+            Width = 222
             Height = 52
             BevelOuter = bvNone
             object lblExercicio: TLabel
@@ -2350,7 +2350,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlParcelaTributoReal: TPanel
-            Left = 556
+            Left = 668
             Top = 72
             Width = 220
             Height = 52
@@ -3106,7 +3106,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           object pnlDataExercicioUnb: TPanel
             Left = 436
             Top = 72
-            Width = 110
+            Width = 222
             Height = 52
             BevelOuter = bvNone
             object lblExercicioUnb: TLabel
@@ -3123,7 +3123,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlParcelaTributoUnb: TPanel
-            Left = 556
+            Left = 668
             Top = 72
             Width = 220
             Height = 52
@@ -4159,7 +4159,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           object pnlDataExercicioItau: TPanel
             Left = 278
             Top = 72
-            Width = 110
+            Width = 222
             Height = 52
             BevelOuter = bvNone
             object lblExercicioItau: TLabel
@@ -4176,7 +4176,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlParcelaTributoItau: TPanel
-            Left = 398
+            Left = 510
             Top = 72
             Width = 220
             Height = 52
@@ -4195,8 +4195,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlReceitaTributoItau: TPanel
-            Left = 628
-            Top = 72
+            Left = 8
+            Top = 130
             Width = 214
             Height = 52
             BevelOuter = bvNone
@@ -4214,7 +4214,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlValorOutrasEntidadesItau: TPanel
-            Left = 8
+            Left = 232
             Top = 130
             Width = 167
             Height = 52
@@ -4233,7 +4233,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlIeTributoItau: TPanel
-            Left = 185
+            Left = 409
             Top = 130
             Width = 340
             Height = 52
@@ -4252,8 +4252,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlDividaAtivaTributoItau: TPanel
-            Left = 535
-            Top = 130
+            Left = 8
+            Top = 188
             Width = 231
             Height = 52
             BevelOuter = bvNone
@@ -4271,8 +4271,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlHonorarioItau: TPanel
-            Left = 776
-            Top = 130
+            Left = 249
+            Top = 188
             Width = 130
             Height = 52
             BevelOuter = bvNone
@@ -4290,7 +4290,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlCodigoPagamento: TPanel
-            Left = 8
+            Left = 389
             Top = 188
             Width = 372
             Height = 53
@@ -4324,7 +4324,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlNumReferenciaItau: TPanel
-            Left = 390
+            Left = 771
             Top = 188
             Width = 168
             Height = 52
@@ -4343,8 +4343,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlTipoServicoTributoItau: TPanel
-            Left = 568
-            Top = 188
+            Left = 8
+            Top = 247
             Width = 372
             Height = 76
             BevelOuter = bvNone
@@ -4367,8 +4367,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlFGTSItau: TPanel
-            Left = 8
-            Top = 270
+            Left = 390
+            Top = 247
             Width = 346
             Height = 52
             BevelOuter = bvNone
@@ -5151,7 +5151,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           object pnlDataExercicioSantander: TPanel
             Left = 436
             Top = 72
-            Width = 110
+            Width = 222
             Height = 52
             BevelOuter = bvNone
             object lblExercicioSantander: TLabel
@@ -5168,7 +5168,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlParcelaTributoSantander: TPanel
-            Left = 556
+            Left = 668
             Top = 72
             Width = 220
             Height = 52
@@ -6024,7 +6024,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           object pnlDataExercicioBradesco: TPanel
             Left = 278
             Top = 72
-            Width = 110
+            Width = 222
             Height = 52
             BevelOuter = bvNone
             object lblExercicioBradesco: TLabel
@@ -6041,7 +6041,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlParcelaTributoBradesco: TPanel
-            Left = 398
+            Left = 510
             Top = 72
             Width = 220
             Height = 52
@@ -6060,8 +6060,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlReceitaTributoBradesco: TPanel
-            Left = 628
-            Top = 72
+            Left = 8
+            Top = 130
             Width = 214
             Height = 52
             BevelOuter = bvNone
@@ -6079,7 +6079,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlValorOutrasEntidadesBradesco: TPanel
-            Left = 8
+            Left = 232
             Top = 130
             Width = 167
             Height = 52
@@ -6098,7 +6098,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlIeTributoBradesco: TPanel
-            Left = 185
+            Left = 409
             Top = 130
             Width = 340
             Height = 52
@@ -6117,8 +6117,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlDividaAtivaTributoBradesco: TPanel
-            Left = 535
-            Top = 130
+            Left = 8
+            Top = 188
             Width = 231
             Height = 52
             BevelOuter = bvNone
@@ -6136,8 +6136,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlHonorarioBradesco: TPanel
-            Left = 776
-            Top = 130
+            Left = 249
+            Top = 188
             Width = 130
             Height = 52
             BevelOuter = bvNone
@@ -6155,7 +6155,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlCodigoPagamentoBradesco: TPanel
-            Left = 8
+            Left = 389
             Top = 188
             Width = 372
             Height = 53
@@ -6189,7 +6189,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlNumReferenciaBradesco: TPanel
-            Left = 390
+            Left = 771
             Top = 188
             Width = 168
             Height = 52
@@ -6208,8 +6208,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlTipoServicoTributoBradesco: TPanel
-            Left = 568
-            Top = 188
+            Left = 8
+            Top = 247
             Width = 372
             Height = 76
             BevelOuter = bvNone
@@ -6232,8 +6232,8 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             end
           end
           object pnlFGTSBradesco: TPanel
-            Left = 8
-            Top = 270
+            Left = 390
+            Top = 247
             Width = 346
             Height = 52
             BevelOuter = bvNone
@@ -7297,25 +7297,25 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblExercicioSicoob: TLabel
             Caption = 'Exercício'
-            Left = 772
-            Top = 115
+            Left = 8
+            Top = 157
           end
           object dbeExercicioSicoob: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
-            Left = 772
-            Top = 130
+            Left = 8
+            Top = 172
             Height = 21
           end
           object lblOutrasEntidadesSicoob: TLabel
             Caption = 'Valor Outras Entidades'
-            Left = 8
+            Left = 220
             Top = 157
           end
           object dbeOutrasEntidadesSicoob: TDBEdit
             DataField = 'VALOR_OUTRAS_ENTIDADES'
             Width = 110
-            Left = 8
+            Left = 220
             Top = 172
             Height = 21
           end
@@ -7970,25 +7970,25 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblExercicioSofisa: TLabel
             Caption = 'Exercício'
-            Left = 772
-            Top = 115
+            Left = 8
+            Top = 157
           end
           object dbeExercicioSofisa: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
-            Left = 772
-            Top = 130
+            Left = 8
+            Top = 172
             Height = 21
           end
           object lblOutrasEntidadesSofisa: TLabel
             Caption = 'Valor Outras Entidades'
-            Left = 8
+            Left = 220
             Top = 157
           end
           object dbeOutrasEntidadesSofisa: TDBEdit
             DataField = 'VALOR_OUTRAS_ENTIDADES'
             Width = 110
-            Left = 8
+            Left = 220
             Top = 172
             Height = 21
           end
@@ -8725,25 +8725,25 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblExercicioBanrisul: TLabel
             Caption = 'Exercício'
-            Left = 772
-            Top = 115
+            Left = 8
+            Top = 157
           end
           object dbeExercicioBanrisul: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
-            Left = 772
-            Top = 130
+            Left = 8
+            Top = 172
             Height = 21
           end
           object lblOutrasEntidadesBanrisul: TLabel
             Caption = 'Valor Outras Entidades'
-            Left = 8
+            Left = 220
             Top = 157
           end
           object dbeOutrasEntidadesBanrisul: TDBEdit
             DataField = 'VALOR_OUTRAS_ENTIDADES'
             Width = 110
-            Left = 8
+            Left = 220
             Top = 172
             Height = 21
           end
@@ -9824,25 +9824,25 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object lblExercicioSicredi: TLabel
             Caption = 'Exercício'
-            Left = 772
-            Top = 115
+            Left = 8
+            Top = 157
           end
           object dbeExercicioSicredi: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
-            Left = 772
-            Top = 130
+            Left = 8
+            Top = 172
             Height = 21
           end
           object lblOutrasEntidadesSicredi: TLabel
             Caption = 'Valor Outras Entidades'
-            Left = 8
+            Left = 220
             Top = 157
           end
           object dbeOutrasEntidadesSicredi: TDBEdit
             DataField = 'VALOR_OUTRAS_ENTIDADES'
             Width = 110
-            Left = 8
+            Left = 220
             Top = 172
             Height = 21
           end

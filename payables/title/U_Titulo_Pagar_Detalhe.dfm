@@ -1020,7 +1020,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Caption = 'Valor Carteira'
         end
         object dbtValorCarteira: TDBText
-          Left = 90
+          Left = 100
           Top = 6
           Width = 120
           DataField = 'VALOR_CARTEIRA'

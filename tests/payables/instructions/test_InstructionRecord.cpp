@@ -2,7 +2,6 @@
 // and the payment-instruction form opening and saving an instruction of each paying bank.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -554,6 +553,7 @@ TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
     t.form->DS_Titulo_Modalidade = lista.DS_Titulo_Modalidade;
     t.form->TituloPagar = t.q;
     lista.Abre();
+    // A field without a text is filled by the page itself.
     struct Digitado {
         const char *controle, *texto, *coluna, *lido;
     };
@@ -621,17 +621,16 @@ TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
          "25",
          {{"dbeRenavamItau", "00987654321", "RENAVAM", "00987654321"},
           {"rgParcelaIpvaItau", "Parcela Única com Desconto", "NUMERO_PARCELA_NOTIFICACAO", "1"}}},
-        // A bill with bar code on Bradesco CNAB 240: its due and payment dates
+        // A bill with bar code on Bradesco CNAB 240: the code brings its due date, the payment date is typed
         {237,
          "CNAB 240",
          "11",
-         {{"edtCodBarraBradescoCtaTriComCodigoBarra", "83620000000667800481001809756573100158963608",
-           "CODIGO_BARRA_BOLETO", "83620000000667800481001809756573100158963608"},
-          {"edtDataVencimentoCtaTriComCodigoBarra", "20/03/2026", "DATA_VENCIMENTO_BOLETO", "20/03/2026"},
-          {"edtDataPagamentoBradescoCtaTri", "19/03/2026", "DATA_PAGAMENTO_BOLETO", "19/03/2026"}}},
+         {{"edtCodBarraBradescoCtaTriComCodigoBarra", "81620000001234512342026041000000000000000001",
+           "CODIGO_BARRA_BOLETO", "81620000001234512342026041000000000000000001"},
+          {"edtDataPagamentoBradescoCtaTri", "09/04/2026", "DATA_PAGAMENTO_BOLETO", "09/04/2026"},
+          {"edtDataVencimentoCtaTriComCodigoBarra", nullptr, "DATA_VENCIMENTO_BOLETO", "10/04/2026"}}},
     };
     int id = 0;
-    std::vector<std::string> lidosDoCodigo;
     for (const Caso& c : casos) {
         const std::string onde = std::to_string(c.banco) + " " + c.modalidade;
         ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm&) {
@@ -642,14 +641,11 @@ TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
             f.MainTable->FieldByName("VALOR")->SetValue(50.0);
             f.leiaute_pagfor = c.leiaute;
             f.MostraTabBanco();
-            lidosDoCodigo.clear();
             for (const Digitado& d : c.campos) {
                 rtl::TComponent* controle = f.FindComponent(d.controle);
                 if (dynamic_cast<TCustomRadioGroup*>(controle))
                     TWalk("set " + std::string(d.controle) + "=" + d.texto).Drive(f);
-                else if (auto* e = dynamic_cast<TCustomEdit*>(controle); e && e->ReadOnly())
-                    lidosDoCodigo.push_back(d.coluna); // a bar code with its due date fills it
-                else
+                else if (d.texto)
                     Input::Type(*static_cast<TWinControl*>(controle), d.texto);
             }
             Input::Click(*f.B_Grava);
@@ -664,10 +660,7 @@ TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
             const std::string lido = std::string(d.coluna).rfind("DATA_", 0) == 0 && !v.IsNull()
                                          ? rtl::FormatDateTime("dd/mm/yyyy", v.AsDateTime())
                                          : v.AsString();
-            if (std::find(lidosDoCodigo.begin(), lidosDoCodigo.end(), d.coluna) != lidosDoCodigo.end())
-                EXPECT_FALSE(lido.empty()) << onde << " " << d.coluna;
-            else
-                EXPECT_EQ(lido, d.lido) << onde << " " << d.coluna;
+            EXPECT_EQ(lido, d.lido) << onde << " " << d.coluna;
         }
     }
 }
