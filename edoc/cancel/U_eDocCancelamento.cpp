@@ -545,8 +545,11 @@ void TF_eDocCancelamento::B_SairClick(rtl::TObject*) {
 }
 
 void TF_eDocCancelamento::FormClose(rtl::TObject*, TCloseAction& Action) {
-    if (!vConfirma && !desfazerTransferencias())
+    if (!vConfirma && !desfazerTransferencias()) {
         Action = caNone;
+        return;
+    }
+    desfiltrarSelecao(); // however the dialog goes, the manager gets its whole selection back
 }
 
 void TF_eDocCancelamento::responder(bool confirmado) {

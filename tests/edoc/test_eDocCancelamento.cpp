@@ -214,14 +214,14 @@ TEST_F(EdocCancelamentoTest, PaineisDoDialogoPorNotasComLeitorEParametros) {
         std::initializer_list<int> notas;
         bool romaneio;
         int exige;
-        bool motivo, recepcao, destino, documentos;
+        bool motivo, recepcao, recepcaoEditavel, destino, documentos;
     } casos[] = {
-        {{623}, true, 1, false, false, false, false},    // no scanner items: the justification alone
-        {{621}, false, 1, false, false, false, false},   // not from the load-list tab
-        {{621}, true, 1, true, true, true, false},       // one note with scanner items
-        {{621}, true, 0, true, false, true, false},      // reception not required
-        {{621, 622}, true, 1, true, false, false, true}, // several notes: the documents grid
-        {{621, 622, 623}, true, 0, true, false, false, false},
+        {{623}, true, 1, false, false, false, false, false},    // no scanner items: the justification alone
+        {{621}, false, 1, false, false, false, false, false},   // not from the load-list tab
+        {{621}, true, 1, true, true, true, true, false},        // one note with scanner items
+        {{621}, true, 0, true, true, false, true, false},       // reception shown, not asked for
+        {{621, 622}, true, 1, true, false, false, false, true}, // several notes: the documents grid
+        {{621, 622, 623}, true, 0, true, false, false, false, false},
     };
     for (const auto& c : casos) {
         Db().Execute(
@@ -236,6 +236,7 @@ TEST_F(EdocCancelamentoTest, PaineisDoDialogoPorNotasComLeitorEParametros) {
         EXPECT_TRUE(d->pnlJustificativa->Visible()) << caso;
         EXPECT_EQ(d->pnlMotivoCancelamento->Visible(), c.motivo) << caso;
         EXPECT_EQ(d->pnlRecepcaoFisica->Visible(), c.recepcao) << caso;
+        EXPECT_EQ(d->edtRecepcaoFisica->Enabled(), c.recepcaoEditavel) << caso;
         EXPECT_EQ(d->pnlPedidoDestino->Visible(), c.destino) << caso;
         EXPECT_EQ(d->pnlDocumentosItensLeitor->Visible(), c.documentos) << caso;
         EXPECT_EQ(d->vVariosDocumentosComLeitor, c.documentos) << caso;
@@ -255,7 +256,7 @@ TEST_F(EdocCancelamentoTest, OkValidaAJustificativaEResponde) {
                                                   respostas.push_back(
                                                       F_eDoc_Nativo->respostaCancelamento.cancelamento_nota);
                                               }));
-    d->FormShow(d);
+    d->Show();
     d->MemoJustificativaCancelamento->Text = "14 caracteres!";
     ui->ExpectMessage(TextosCancelamento::kJustificativa);
     Input::Click(*d->B_Sair);

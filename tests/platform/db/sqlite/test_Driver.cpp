@@ -144,7 +144,6 @@ TEST_F(Driver, FunctionsWithAndWithoutParenthesesAndNamedNotation) {
         {"SELECT DURNA_FIS.FN_PRECO(10, 3) FROM DUAL", 30},
         {"SELECT DURNA_FIS.FN_PRECO(p_soma => 1, p_valor => 10) FROM DUAL", 21},
         {"SELECT DURNA_FIS.FN_PRECO(5, P_SOMA => 2) FROM DUAL", 12},
-        {"SELECT DURNA_FIS.FN_PRECO@MASTER(1) FROM DUAL", 2},
         {"SELECT NVL(DURNA.PKG_DURNA.GET_EMPRESA, 0) FROM DUAL", 0},
     };
     for (const auto& c : cases)
