@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
+#include "hostdb/DemoCTe.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
@@ -288,6 +289,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCustoTitulo(conn);
     FillDemoRecibos(conn);
     FillDemoNFeProprias(conn);
+    FillDemoCTe(conn);
     tx.Commit();
 }
 
