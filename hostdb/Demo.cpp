@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
+#include "hostdb/DemoCTe.h"
 #include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
@@ -290,6 +291,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCustoTitulo(conn);
     FillDemoRecibos(conn);
     FillDemoNFeProprias(conn);
+    FillDemoCTe(conn);
     tx.Commit();
 }
 

@@ -151,6 +151,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgInconsistenciaContabil(conn);
     RegisterDurnaNfe(conn);
     RegisterPkgNotaFiscal(conn);
+    RegisterPkgCte(conn);
     RegisterPkgNotaSaida(conn);
     RegisterPkgItemPedidoLote(conn);
     RegisterPkgNotaEntrada(conn);

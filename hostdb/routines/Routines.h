@@ -23,6 +23,8 @@ void RegisterDurnaNfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
 void RegisterPkgNotaFiscal(db::driver::Connection& conn);
+// DURNA_FIS.PKG_CTE (situation text, database cancellation) and REFORMA_TRIBUTARIA_ATIVA_CTE.
+void RegisterPkgCte(db::driver::Connection& conn);
 // DURNA_VEN.PKG_NOTA_SAIDA: undoing the invoicing of an order of a load list.
 void RegisterPkgNotaSaida(db::driver::Connection& conn);
 // DURNA_VEN.PKG_ITEM_PEDIDO_LOTE: an order item's shipment from its boxes; DURNA_MAT.COMPOSICAO_VIRTUAL.
