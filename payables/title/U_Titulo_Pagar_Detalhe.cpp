@@ -206,7 +206,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
             lblCNPJ->Caption = rotulo;
     };
     edtFavorecido->OnKeyDown = [this](rtl::TObject*, WORD& Key, TShiftState) {
-        if (Key == kF3 && btnFavorecido->Enabled)
+        if (Key == VK_F3 && btnFavorecido->Enabled)
             btnFavorecido->Click();
     };
     b_parcela->OnClick = std::bind_front(&TF_Titulo_Pagar_Detalhe::b_parcelaClick, this);
