@@ -303,7 +303,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
         object DBEdit9: TDBEdit
           Left = 184
           Top = 0
-          Width = 214
+          Width = 206
           Height = 21
           DataField = 'NOME_MATERIAL'
           ReadOnly = True
@@ -352,7 +352,7 @@ inherited F_NotasEntradaDetalheItem: TF_NotasEntradaDetalheItem
         object Edit1: TEdit
           Left = 108
           Top = 0
-          Width = 150
+          Width = 142
           Height = 21
         end
       end
