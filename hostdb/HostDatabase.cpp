@@ -152,6 +152,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterDurnaNfe(conn);
     RegisterPkgNotaFiscal(conn);
     RegisterPkgNotaSaida(conn);
+    RegisterPkgGeracaoNFe(conn);
     RegisterPkgNotaEntrada(conn);
     RegisterPkgReformaTributaria(conn);
     RegisterPkgItemEntrada(conn);

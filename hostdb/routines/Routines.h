@@ -23,6 +23,8 @@ void RegisterDurnaNfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
 void RegisterPkgNotaFiscal(db::driver::Connection& conn);
+// DURNA_NFE.PKG_NOTA_FISCAL.GERAR_NFE and PKG_ITEM_NOTA.GERAR_ITEM_NFE: a note's NF-e rows regenerated.
+void RegisterPkgGeracaoNFe(db::driver::Connection& conn);
 // DURNA_VEN.PKG_NOTA_SAIDA: undoing the invoicing of an order of a load list.
 void RegisterPkgNotaSaida(db::driver::Connection& conn);
 // Accounts payable: rates, title amounts and descriptions, supplier situation, the occurrence side effect.
