@@ -154,6 +154,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgCte(conn);
     RegisterPkgNotaSaida(conn);
     RegisterPkgItemPedidoLote(conn);
+    RegisterPkgGeracaoNFe(conn);
     RegisterPkgNotaEntrada(conn);
     RegisterPkgReformaTributaria(conn);
     RegisterPkgItemEntrada(conn);

@@ -1,5 +1,6 @@
 #include "startup/StartUp.h"
 
+#include "edoc/aux/EdocAuxClasses.h"
 #include "edoc/window/EdocClasses.h"
 #include "frame/FrameClasses.h"
 #include "notes/NotesClasses.h"
@@ -20,6 +21,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"notes", RegisterNotesClasses, nullptr},
         {"notes/items", RegisterItemsClasses, nullptr},
         {"edoc", RegisterEdocClasses, nullptr},
+        {"edoc/aux", RegisterEdocAuxClasses, nullptr},
         {"slips", RegisterSlips, nullptr},
         {"slips/output", RegisterSlipOutput, nullptr},
     };

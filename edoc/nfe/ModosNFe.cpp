@@ -70,6 +70,26 @@ void TF_eDocBase::comboModoChange(rtl::TObject*) {
         comboModo->Tag = comboModo->ItemIndex();
 }
 
+void TF_eDocBase::comboModoDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+    auto& combo = dynamic_cast<TComboBox&>(*Control);
+    TCanvas& canvas = *combo.Canvas;
+    const bool selecionado = State.Contains(odSelected);
+    canvas.Brush->Style = bsSolid;
+    canvas.FillRect(Rect);
+    // Only a combo that holds FS-DA has it second; another second item is drawn as any other.
+    if (Index == 1 && rtl::Pos("FS-DA", combo.Items->Get(Index)) == 1) {
+        if (selecionado) {
+            canvas.Brush->Color = clWhite;
+            canvas.FillRect(Rect);
+        }
+        canvas.Font->Color = clGray;
+    } else {
+        canvas.Font->Color = selecionado ? clWhite : clBlack;
+    }
+    canvas.Brush->Style = bsClear;
+    canvas.TextOut(Rect.Left, Rect.Top, combo.Items->Get(Index));
+}
+
 void TF_eDocBase::comboModoCloseUp(rtl::TObject*) {
     const int i = comboModo->ItemIndex();
     const bool fsda =

@@ -8,6 +8,7 @@
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
 #include "platform/fiscal/spdComponentes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/IniFiles.h"
@@ -56,6 +57,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     Q_ParametrosVendas->SQL().SetText(eDocBaseSQL::ParametrosVendas);
     Q_Romaneio->SQL().SetText(eDocBaseSQL::Romaneio(nativo));
     Q_OrdemCompra->SQL().SetText(eDocBaseSQL::OrdemCompra(nativo));
+    Q_Observacoes->SQL().SetText(eDocBaseSQL::Observacoes);
 
     ManagerAPI = rtl::NewOwned<TManagerAPI>(this, nativo);
     ManagerAPI->SetName("ManagerAPI");
@@ -92,15 +94,16 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                      {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
                      {"BtnCertificados", &TButton::OnClick, &F::BtnCertificadosClick},
                      {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
+                     {"btnExportarExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
                      {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
                      {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
+                     {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
                      // What this build does not carry says so.
                      {"btnDocumentos", &TButton::OnClick, &F::naoDisponivel},
                      {"btnComprovantes", &TButton::OnClick, &F::naoDisponivel},
                      {"btnEncerra", &TButton::OnClick, &F::naoDisponivel},
                      {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
                      {"btnTermoCompromisso", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnExportarExcel", &TSpeedButton::OnClick, &F::naoDisponivel},
                      {"btnFormulario", &TButton::OnClick, &F::naoDisponivel},
                  });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
@@ -131,11 +134,6 @@ void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
         MessageDlg(TextosEdocJanela::kObservacaoDigitacao, mtWarning, {mbOK});
         rtl::Abort();
     }
-}
-
-void TF_eDocBase::observacoes() {
-    verificaSelecaoObservacoes(*selecionarNFe());
-    naoDisponivel(nullptr);
 }
 
 void TF_eDocBase::naoDisponivel(rtl::TObject*) {
@@ -647,6 +645,11 @@ void TF_eDocBase::b_InverterSelecaoClick(rtl::TObject*) {
     marcarLinhas(Marcacao::Inverter);
 }
 
+void TF_eDocBase::btnExportaRomaneioExcelClick(rtl::TObject*) {
+    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+        ExportaGridExcel(grdRomaneio);
+}
+
 void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {
     try {
         db::TQuery* lista = queryAtiva();
@@ -770,11 +773,15 @@ void TF_eDocBase::HabilitarControleContingenciaEPEC(bool Habilitar) {
     TimerStandBy->Enabled = Habilitar;
 }
 
-void TF_eDocBase::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao) {
+void TF_eDocBase::abrirParametros() {
     if (!Q_Parametros->Active()) {
         ManagerAPI->codigoEmpresa = empresaAtiva();
         ManagerAPI->carregarParametros();
     }
+}
+
+void TF_eDocBase::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao) {
+    abrirParametros();
     if (Forma_Emissao.codigo != 1 || Q_Parametros->IsEmpty() ||
         Q_Parametros->FieldByName("ATIVA_CONTROLE_EPEC")->Value().AsInteger(0) != 1)
         return;
@@ -995,13 +1002,12 @@ void TF_eDocBase::TimerAtualizaStatusTimer(rtl::TObject*) {
     TimerAtualizaStatus->Enabled = false;
 }
 
-void TF_eDocBase::btnContingenciaClick(rtl::TObject* Sender) {
+void TF_eDocBase::btnContingenciaClick(rtl::TObject*) {
     if (rtl::UpperCase(formaEmissaoSelecionada().descricao) != "NORMAL") {
         MessageDlg(TextosEdocJanela::kContingenciaModoNormal, mtWarning, {mbOK});
         rtl::Abort();
     }
-    // The window of the pending EPEC notes is not in this build.
-    naoDisponivel(Sender);
+    abrirContingenciaEPEC();
 }
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {

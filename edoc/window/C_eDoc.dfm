@@ -27,6 +27,13 @@ inherited F_eDocBase: TF_eDocBase
     DatabaseName = 'Data_Base'
     CachedUpdates = True
   end
+  object Q_Observacoes: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_Observacoes: TDataSource
+    DataSet = Q_Observacoes
+  end
   object Q_ParametrosVendas: TQuery
     DatabaseName = 'Data_Base'
   end

@@ -92,8 +92,11 @@ public:
     void btnObservacoesCompraGadoClick(rtl::TObject* Sender);
     void BtnCertificadosClick(rtl::TObject* Sender);
     void btnDesfazerClick(rtl::TObject* Sender);
+    // The load list's grid into a spreadsheet file the user chooses.
+    void btnExportaRomaneioExcelClick(rtl::TObject* Sender);
     void comboModoChange(rtl::TObject* Sender);
     void comboModoCloseUp(rtl::TObject* Sender);
+    void comboModoDrawItem(vcl::TWinControl* Control, int Index, vcl::TRect Rect, vcl::TOwnerDrawState State);
 
     // Services of every operation.
     void exibirLog(const std::string& texto, vcl::TColor cor);
@@ -108,8 +111,11 @@ public:
     void inverterOrdemCompra();
     void inverterRomaneio();
     void restaurarSelecao(db::TDataSet& dataset);
-    // The observations of the chosen note; the dialog that edits them is not in this build.
+    // The observations of the chosen note, in the editor of the auxiliary windows.
     void observacoes();
+    // The pending-EPEC list over the in-process manager: this window, or the one the company's choice
+    // created; refused when there is none.
+    void abrirContingenciaEPEC();
     void verificaSelecaoObservacoes(db::TDataSet& query);
 
     // Emission form, contingency reasons and the outcome line.
@@ -121,6 +127,8 @@ public:
     void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao);
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
+    // Q_Parametros opened for the company of the active list when it is closed.
+    void abrirParametros();
     // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
     virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.

@@ -4,11 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
 #include "platform/fiscal/spdComponentes.h"
 
-class TF_eDoc_Nativo : public TF_eDocBase, public TF_eDoc_Nativo_Components {
+class TF_eDoc_Nativo : public TF_eDocBase,
+                       public TF_eDoc_Nativo_Components,
+                       public IGerenciadorContingenciaEPEC {
 public:
     explicit TF_eDoc_Nativo(rtl::TComponent* AOwner);
     ~TF_eDoc_Nativo() override;
@@ -56,6 +59,9 @@ public:
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;
     void reenviarNFe(const std::string& id, TRetornoManager& retorno);
     void resolverNFeFacade(db::TDataSet& Q_Notas) override;
+    // What the pending-EPEC list uses of this window.
+    db::TDataSet& reabrirNFeSelecionada() override;
+    TProgressoGerenciador progresso() const override;
     void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno,
                      const TRetornoManager& consulta);
     void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) override;

@@ -11,6 +11,8 @@ std::string NFe(bool nativo);
 extern const char* const NotasDestinadas;
 // Q_NFeSelecionada: the notes of the selection table (key 1).
 extern const char* const NFeSelecionada;
+// Q_Observacoes: the observation text of a note (:id_nota_fiscal) and its kind, "ne" entry or "ns" exit note.
+extern const char* const Observacoes;
 // Q_ParametrosVendas: the company's sales parameters (:codigo_empresa).
 extern const char* const ParametrosVendas;
 // Q_Romaneio: the notes of the load lists of the selection table (key 14).

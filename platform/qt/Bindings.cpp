@@ -1,6 +1,7 @@
 #include "platform/qt/Bindings.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1269,6 +1270,25 @@ public:
             W()->setCurrentIndex(c.ItemIndex());
             if (W()->isEditable())
                 W()->setEditText(Q(c.Text()));
+        }
+        if (prop.empty() || prop == "Items" || prop == "ItemIndex" || prop == "Style")
+            PaintItems(c);
+    }
+
+private:
+    // The list shows each item as the combo's draw hook drew it (the popup draws its own highlight).
+    void PaintItems(TCustomComboBox& c) {
+        const bool drawn = c.OwnerDrawn() && c.OnDrawItem;
+        for (int i = 0; i < c.Items->Count() && i < W()->count(); ++i) {
+            if (!drawn) {
+                W()->setItemData(i, QVariant(), Qt::BackgroundRole);
+                W()->setItemData(i, QVariant(), Qt::ForegroundRole);
+                continue;
+            }
+            const TCellStyle s = c.ItemStyle(i, false);
+            W()->setItemText(i, Q(s.Text));
+            W()->setItemData(i, QBrush(ToQColor(s.BrushColor)), Qt::BackgroundRole);
+            W()->setItemData(i, QBrush(ToQColor(s.FontColor)), Qt::ForegroundRole);
         }
     }
 };

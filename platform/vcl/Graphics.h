@@ -100,15 +100,34 @@ inline TRect Rect(int l, int t, int r, int b) {
     return TRect{l, t, r, b};
 }
 
-// The brush and font a draw hook sets for one cell; the back end paints the cell with them.
+// What a cell or list item is drawn with after its draw hook ran.
+struct TCellStyle {
+    std::string Text;
+    TColor FontColor = clWindowText;
+    TColor BrushColor = clWindow;
+    TFontStyles FontStyle;
+};
+
+enum TBrushStyle { bsSolid, bsClear };
+
+// The brush and font a draw hook sets for one cell or item; the back end paints it with them. What the
+// hook fills and writes is kept, so that the back end paints that and a headless run can read it.
 class TCanvas {
 public:
     struct TBrush {
         TColor Color = clWindow;
+        TBrushStyle Style = bsSolid;
     };
     struct TCanvasFont {
         TColor Color = clWindowText;
         TFontStyles Style;
+    };
+    struct TDrawing {
+        TColor FillColor = clNone; // the last solid fill, clNone when nothing was filled
+        bool TextDrawn = false;
+        int TextX = 0, TextY = 0;
+        std::string Text;
+        TColor TextColor = clNone;
     };
     TBrush Brush_;
     TCanvasFont Font_;
@@ -117,6 +136,23 @@ public:
     TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
+
+    void FillRect(const TRect&) {
+        if (Brush_.Style == bsSolid)
+            drawing_.FillColor = Brush_.Color;
+    }
+    void TextOut(int x, int y, const std::string& text) {
+        drawing_.TextDrawn = true;
+        drawing_.TextX = x;
+        drawing_.TextY = y;
+        drawing_.Text = text;
+        drawing_.TextColor = Font_.Color;
+    }
+    const TDrawing& Drawing() const { return drawing_; }
+    void ResetDrawing() { drawing_ = {}; }
+
+private:
+    TDrawing drawing_;
 };
 
 // A picture of Width x Height pixels, white when created or resized, with the texts drawn on it kept

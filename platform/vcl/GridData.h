@@ -11,14 +11,6 @@
 
 namespace vcl {
 
-// What a cell is drawn with after the grid's draw hook ran.
-struct TCellStyle {
-    std::string Text;
-    TColor FontColor = clWindowText;
-    TColor BrushColor = clWindow;
-    TFontStyles FontStyle;
-};
-
 struct TGridRow {
     int RecNo = 0;
     std::vector<rtl::Variant> Values;

@@ -14,6 +14,8 @@ constexpr std::string_view kCharCaseNames[] = {"ecNormal", "ecUpperCase", "ecLow
 constexpr std::string_view kCheckStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
 constexpr std::string_view kComboStyleNames[] = {"csDropDown", "csSimple", "csDropDownList",
                                                  "csOwnerDrawFixed", "csOwnerDrawVariable"};
+// The height of an owner-drawn item, as the platform's default.
+constexpr int kOwnerDrawItemHeight = 16;
 constexpr std::string_view kScrollNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 
 TPropInfo LinesProp(const char* name, std::function<const rtl::TStrings&(const rtl::TComponent&)> get,
@@ -541,6 +543,32 @@ void TCustomComboBox::Choose(int index) {
     // The pick closes the list.
     if (OnCloseUp)
         OnCloseUp(this);
+}
+
+TCellStyle TCustomComboBox::ItemStyle(int index, bool selected) {
+    TCellStyle style;
+    style.Text = Items->Get(index);
+    Canvas_.Brush->Color = selected ? clHighlight : Color();
+    Canvas_.Brush->Style = bsSolid;
+    Canvas_.Font->Color = selected ? clHighlightText : Font->Color();
+    Canvas_.Font->Style = {};
+    Canvas_.ResetDrawing();
+    if (OwnerDrawn() && OnDrawItem) {
+        TOwnerDrawState state;
+        if (selected)
+            state.Include(odSelected);
+        OnDrawItem(this, index, Rect(0, 0, Width(), kOwnerDrawItemHeight), state);
+        // An owner-drawn item shows only what its hook drew.
+        const TCanvas::TDrawing& d = Canvas_.Drawing();
+        style.Text = d.TextDrawn ? d.Text : std::string();
+        style.FontColor = d.TextDrawn ? d.TextColor : Canvas_.Font->Color;
+        style.BrushColor = d.FillColor != clNone ? d.FillColor : Color();
+    } else {
+        style.BrushColor = Canvas_.Brush->Color;
+        style.FontColor = Canvas_.Font->Color;
+    }
+    style.FontStyle = Canvas_.Font->Style;
+    return style;
 }
 
 void TCustomComboBox::DefaultKeyPress(char32_t& key) {

@@ -15,6 +15,10 @@ inline constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRight
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+enum TOwnerDrawStateKind { odSelected, odFocused, odDisabled };
+using TOwnerDrawState = TSet<TOwnerDrawStateKind>;
+using TDrawItemEvent =
+    std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A string list whose changes the control publishes under `name`.
@@ -196,6 +200,15 @@ public:
     TNotifyEvent OnSelect;
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
+    // Draws one item when the style is owner-drawn, on Canvas.
+    TDrawItemEvent OnDrawItem;
+    TCanvas Canvas_;
+    TCanvas* const Canvas = &Canvas_;
+
+    bool OwnerDrawn() const { return Style == csOwnerDrawFixed || Style == csOwnerDrawVariable; }
+    // How item `index` is drawn: what OnDrawItem filled and wrote when the combo is owner-drawn, else its
+    // text in the combo's colours.
+    TCellStyle ItemStyle(int index, bool selected);
 
     // What the person does: pick an item (OnClick, then OnSelect, or OnChange when no OnSelect is bound).
     virtual void Choose(int index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "edoc/aux/EdocAuxClasses.h"
 #include "edoc/window/EdocClasses.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -24,6 +25,7 @@ void EdocJanelaFixture::SetUp() {
     nfeteste::Prepara(Db());
     Db().Execute("INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (1, 1)");
     Db().Execute("INSERT INTO DURNA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (2, 1)");
+    RegisterEdocAuxClasses(); // the managers' auxiliary windows, as start-up registers them
 }
 
 void EdocJanelaFixture::TearDown() {

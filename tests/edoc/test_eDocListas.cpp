@@ -237,9 +237,9 @@ TEST_P(EdocListasTest, ObservacoesDoRomaneioConferemASelecao) {
         marca({1101, 1102});
         ui->ExpectMessage(TextosEdocJanela::kObservacaoDigitacao);
         Input::Click(*f.btnObservacoesRomaneio);
-        // With a cancelled note among them the check passes; the dialog is not in this build.
+        // With a cancelled note among them the check passes and the editor opens.
         marca({1101, 1102, 1103});
-        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        ui->ExpectModal("TF_eDocObservacao", mrCancel);
         Input::Click(*f.btnObservacoesRomaneio);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -463,6 +464,33 @@ TEST_F(QtBackendTest, ACallQueuedFromAnotherThreadRunsOnTheEventLoopsThread) {
     for (int i = 0; i < 200 && ran == std::thread::id(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(ran, std::this_thread::get_id());
+}
+
+// The list of an owner-drawn combo paints each item with the colours its draw hook chose.
+TEST_F(QtBackendTest, AnOwnerDrawnComboPaintsItsItemsAsItsHookDraws) {
+    TForm* f = nullptr;
+    CreateForm(Application, f);
+    f->SetBounds(0, 0, 300, 120);
+    auto* combo = NewControl<TComboBox>(f, "comboModo", f);
+    combo->SetBounds(10, 10, 140, 21);
+    combo->Style = csOwnerDrawFixed;
+    combo->OnDrawItem = [combo](TWinControl*, int index, TRect rect, TOwnerDrawState) {
+        combo->Canvas->FillRect(rect);
+        combo->Canvas->Font->Color = index == 1 ? clGray : clBlack;
+        combo->Canvas->TextOut(rect.Left, rect.Top, combo->Items->Get(index));
+    };
+    combo->Items->AddStrings({"Normal", "FS-DA"});
+    f->Show();
+    QApplication::processEvents();
+    auto* w = qobject_cast<QComboBox*>(backend_->WidgetOf(*combo));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->count(), 2);
+    EXPECT_EQ(w->itemText(1).toStdString(), "FS-DA");
+    EXPECT_EQ(w->itemData(1, Qt::ForegroundRole).value<QBrush>().color(), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(w->itemData(0, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 0));
+    // Back to a plain list, the items lose the hook's colours.
+    combo->Style = csDropDownList;
+    EXPECT_FALSE(w->itemData(1, Qt::ForegroundRole).isValid());
 }
 
 } // namespace

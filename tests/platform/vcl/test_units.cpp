@@ -269,3 +269,63 @@ TEST_F(UnitsTest, TypingAtTheEndLeavesWhatTheWholeTextWouldRead) {
 }
 
 } // namespace
+
+namespace {
+
+// An owner-drawn combo shows each item as its draw hook fills and writes it; any other combo, or one
+// without a hook, shows its plain text in its own colours.
+TEST_F(UnitsTest, AnOwnerDrawnComboShowsWhatItsHookDraws) {
+    auto* f = NewForm<TForm>(Application);
+    auto* combo = NewControl<TComboBox>(f, "ComboBox1", f);
+    combo->Items->AddStrings({"Normal", "FS-DA"});
+    std::vector<std::pair<int, bool>> calls;
+    combo->OnDrawItem = [&](TWinControl* control, int index, TRect rect, TOwnerDrawState state) {
+        EXPECT_EQ(control, combo);
+        EXPECT_EQ(rect.Width(), combo->Width());
+        calls.emplace_back(index, state.Contains(odSelected));
+        TCanvas& c = *combo->Canvas;
+        c.FillRect(rect);
+        if (index == 1) {
+            c.Brush->Color = clYellow;
+            c.FillRect(rect);
+        }
+        c.Font->Color = index == 1 ? clGray : clBlack;
+        c.Brush->Style = bsClear;
+        c.FillRect(rect); // a clear brush fills nothing
+        c.TextOut(rect.Left + 2, rect.Top, "[" + combo->Items->Get(index) + "]");
+    };
+
+    TCellStyle plain = combo->ItemStyle(1, false);
+    EXPECT_TRUE(calls.empty()); // not owner-drawn yet
+    EXPECT_EQ(plain.Text, "FS-DA");
+    EXPECT_EQ(plain.BrushColor, clWindow);
+    EXPECT_EQ(plain.FontColor, clWindowText);
+    EXPECT_EQ(combo->ItemStyle(0, true).BrushColor, clHighlight);
+
+    combo->Style = csOwnerDrawFixed;
+    const struct {
+        int index;
+        bool selected;
+        TColor brush, font;
+    } cases[] = {{0, false, clWindow, clBlack},
+                 {0, true, clHighlight, clBlack},
+                 {1, false, clYellow, clGray},
+                 {1, true, clYellow, clGray}};
+    for (const auto& k : cases) {
+        const TCellStyle s = combo->ItemStyle(k.index, k.selected);
+        SCOPED_TRACE(std::to_string(k.index) + (k.selected ? " selected" : ""));
+        EXPECT_EQ(s.Text, "[" + combo->Items->Get(k.index) + "]");
+        EXPECT_EQ(s.BrushColor, k.brush);
+        EXPECT_EQ(s.FontColor, k.font);
+        EXPECT_EQ(combo->Canvas->Drawing().TextX, 2);
+        EXPECT_EQ(calls.back(), std::make_pair(k.index, k.selected));
+    }
+
+    // A hook that writes nothing leaves the item blank, as the platform would.
+    combo->OnDrawItem = [](TWinControl*, int, TRect, TOwnerDrawState) {};
+    EXPECT_EQ(combo->ItemStyle(0, false).Text, "");
+    combo->OnDrawItem = nullptr;
+    EXPECT_EQ(combo->ItemStyle(0, false).Text, "Normal");
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The auxiliary windows the managers open (the pending-EPEC list, the observations editor) live in a library
+// above the managers: it registers their openers at start-up, and the managers reach them through here.
+// What those windows use of a manager is the contract below and IImplementsEdoc.
+#include <functional>
+#include <string>
+
+#include "edoc/U_GerenciadorEdoc.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+
+// The text of a manager's progress box and the colour and style it is writing in.
+struct TProgressoGerenciador {
+    std::string texto;
+    vcl::TColor cor = vcl::clBlack;
+    vcl::TFontStyles estilo;
+};
+
+// What the pending-EPEC list uses of the in-process manager.
+class IGerenciadorContingenciaEPEC {
+public:
+    virtual ~IGerenciadorContingenciaEPEC() = default;
+    // The manager's selection query reopened on the notes under key 1.
+    virtual db::TDataSet& reabrirNFeSelecionada() = 0;
+    // Transmits or consults each note of the query and records the outcome.
+    virtual void resolverNFeFacade(db::TDataSet& Q_Notas) = 0;
+    virtual TProgressoGerenciador progresso() const = 0;
+};
+
+// What the observations editor is handed: the situation of the chosen document, the observation kind
+// ("ne", "ns", "ct", "mdf"), the database and data source of the manager's observation query, and the
+// manager itself, whose selection the editor writes to.
+struct TObservacaoEdoc {
+    std::string situacao;
+    std::string tipo;
+    db::TDatabase* database = nullptr;
+    db::TDataSource* dsObservacoes = nullptr;
+    IImplementsEdoc* telaEdoc = nullptr;
+};
+
+struct TJanelasAuxiliaresEdoc {
+    // The list of the company's pending EPEC notes, owned by the manager that opens it.
+    std::function<void(vcl::TForm& dono, IGerenciadorContingenciaEPEC& nativo, double codigoEmpresa)>
+        ContingenciaEPEC;
+    std::function<void(vcl::TForm& dono, const TObservacaoEdoc& observacao)> Observacao;
+};
+
+void RegistraJanelasAuxiliaresEdoc(TJanelasAuxiliaresEdoc janelas);
+// Empty openers when the auxiliary library is not registered.
+const TJanelasAuxiliaresEdoc& JanelasAuxiliaresEdoc();

@@ -1,0 +1,3 @@
+#pragma once
+// The managers' auxiliary windows: their form resources, and their openers registered with the managers.
+void RegisterEdocAuxClasses();
