@@ -300,17 +300,18 @@ std::unique_ptr<Connection> CreateDemoDatabase(HostOptions options, const DemoSi
         throw rtl::Exception(texts::AlreadyExists(options.path));
     options.rolePassword =
         EnsureSettingsFile(options.settingsPath.empty() ? SettingsPath() : options.settingsPath);
-    // The master database of the sales orders first, so that the link finds it when the demo opens.
     HostOptions master = options;
     master.path = MasterDatabasePath(options.path);
-    if (!std::filesystem::exists(std::filesystem::symlink_status(master.path)))
-        CreateHostDatabase(master, [](Connection& conn) { FillDemoMaster(conn); });
     const std::string masterFile = std::filesystem::path(master.path).filename().string();
-    return CreateHostDatabase(options, [&size, &masterFile](Connection& conn) {
-        FillDemo(conn, size);
-        conn.Execute("INSERT INTO DURNA.LIGACAO_BANCO (NOME, ARQUIVO) VALUES ('MASTER', :A)",
-                     {{"A", masterFile}});
+    auto conn = CreateHostDatabase(options, [&size, &masterFile](Connection& c) {
+        FillDemo(c, size);
+        c.Execute("INSERT INTO DURNA.LIGACAO_BANCO (NOME, ARQUIVO) VALUES ('MASTER', :A)",
+                  {{"A", masterFile}});
     });
+    // The master database of the sales orders, reached through the link at its first use.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(master.path)))
+        CreateHostDatabase(master, [](Connection& c) { FillDemoMaster(c); });
+    return conn;
 }
 
 std::string MasterDatabasePath(const std::string& path) {

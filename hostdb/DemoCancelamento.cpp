@@ -10,12 +10,12 @@ using rtl::Variant;
 
 namespace {
 
-int64_t Proximo(Connection& conn, const std::string& sql) {
+int64_t ProximoDemoCancelamento(Connection& conn, const std::string& sql) {
     return detail::FirstValue(conn, sql).AsInteger(0) + 1;
 }
 
 // The boxed product, with the same number at home and at the master.
-void Produto(Connection& conn) {
+void ProdutoDemoCancelamento(Connection& conn) {
     conn.Execute("INSERT INTO DURNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO,"
                  " UNIDADE_MEDIDA) VALUES (:P, :P, 'Corte bovino resfriado (caixa)', 'KG')",
                  {{"P", kProdutoCancelamentoDemo}});
@@ -24,14 +24,17 @@ void Produto(Connection& conn) {
 } // namespace
 
 void FillDemoCancelamento(Connection& conn) {
-    const int64_t romaneio = Proximo(conn, "SELECT NVL(MAX(SEQUENCIAL_ROMANEIO), 0) FROM DURNA_VEN.ROMANEIO");
-    const int64_t pedido = Proximo(conn, "SELECT NVL(MAX(SEQUENCIAL_PEDIDO), 0) FROM DURNA_VEN.PEDIDO");
-    const int64_t saida = Proximo(conn, "SELECT NVL(MAX(NOTA_SAIDA), 0) FROM DURNA_MAT.NOTA_SAIDA");
+    const int64_t romaneio =
+        ProximoDemoCancelamento(conn, "SELECT NVL(MAX(SEQUENCIAL_ROMANEIO), 0) FROM DURNA_VEN.ROMANEIO");
+    const int64_t pedido =
+        ProximoDemoCancelamento(conn, "SELECT NVL(MAX(SEQUENCIAL_PEDIDO), 0) FROM DURNA_VEN.PEDIDO");
+    const int64_t saida =
+        ProximoDemoCancelamento(conn, "SELECT NVL(MAX(NOTA_SAIDA), 0) FROM DURNA_MAT.NOTA_SAIDA");
     const int64_t produto = kProdutoCancelamentoDemo;
     const Variant destinatario = detail::FirstValue(conn, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE");
     const Variant nfe = detail::FirstValue(conn, "SELECT DURNA_NFE.SQ_NOTA_FISCAL.NEXTVAL FROM DUAL");
 
-    Produto(conn);
+    ProdutoDemoCancelamento(conn);
     // The shipped order's load list and the destination order's, neither shipped.
     for (int i = 0; i < 2; ++i)
         conn.Execute("INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_ROMANEIO)"
@@ -86,7 +89,7 @@ void FillDemoCancelamento(Connection& conn) {
 }
 
 void FillDemoMaster(Connection& conn) {
-    Produto(conn);
+    ProdutoDemoCancelamento(conn);
     conn.Execute("INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_ROMANEIO)"
                  " VALUES (80001, 1, TO_DATE('12/03/2026', 'DD/MM/YYYY'))");
     conn.Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO,"

@@ -11,7 +11,7 @@ using rtl::Variant;
 namespace {
 
 // The item's shipped quantity and weight are the sum of its boxes; it is shipped while it has one.
-void AtualizaItem(Connection& conn, const Variant& item) {
+void AtualizaItemPedidoLote(Connection& conn, const Variant& item) {
     conn.Execute("UPDATE DURNA_VEN.ITEM_PEDIDO SET"
                  " QUANTIDADE_EXPEDIDA = (SELECT NVL(SUM(L.QUANTIDADE), 0) FROM DURNA_VEN.ITEM_PEDIDO_LOTE L"
                  " WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I),"
@@ -29,7 +29,7 @@ void RegisterPkgItemPedidoLote(Connection& conn) {
     conn.RegisterRoutine(detail::Procedure("DURNA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO",
                                            {"P_SEQUENCIAL_ITEM_PEDIDO"},
                                            [](Connection& c, std::vector<Variant>& args) {
-                                               AtualizaItem(c, args.at(0));
+                                               AtualizaItemPedidoLote(c, args.at(0));
                                                return Variant();
                                            }));
     // After a box moved: the item it now belongs to.
@@ -42,7 +42,7 @@ void RegisterPkgItemPedidoLote(Connection& conn) {
                                    "ID_ITEM_PEDIDO_LOTE = :ID",
                                    {{"ID", args.at(0)}});
             if (!item.IsNull())
-                AtualizaItem(c, item);
+                AtualizaItemPedidoLote(c, item);
             return Variant();
         }));
     conn.RegisterRoutine(detail::Function(
