@@ -7,6 +7,7 @@
 #include "payables/title/PayablesClasses.h"
 #include "slips/gbCobranca.h"
 #include "slips/output/SlipOutputClasses.h"
+#include "tms_soap/TmsSoapClasses.h"
 
 namespace startup {
 
@@ -22,6 +23,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"edoc", RegisterEdocClasses, nullptr},
         {"slips", RegisterSlips, nullptr},
         {"slips/output", RegisterSlipOutput, nullptr},
+        {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
     };
     return list;
 }
