@@ -30,6 +30,19 @@ soap::TEnumInfo MakeEnum(const char* name, const char* const* values, size_t cou
             [](void* p, int v) { *static_cast<int32_t*>(p) = v; }};
 }
 
+soap::TIntfMetaData BuildIntf(const char* name, const char* iid, const TOperationRow* operations,
+                              size_t count, const TParamRow* params) {
+    soap::TIntfMetaData intf{name, iid, {}};
+    intf.Methods.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        soap::TIntfMethod m{operations[i].Name, {}, operations[i].Result};
+        for (size_t p = 0; p < operations[i].Count; ++p)
+            m.Params.push_back({params[operations[i].First + p].Name, params[operations[i].First + p].Type});
+        intf.Methods.push_back(std::move(m));
+    }
+    return intf;
+}
+
 std::string NamespaceOf(const TNs& ns) {
     switch (ns.Role) {
     case TNsRole::DataContract:

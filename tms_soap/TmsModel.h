@@ -45,6 +45,21 @@ template <class C> soap::TTypeInfo BuildElementInfo(const char* className, const
 // An enumeration on int32_t from its value names in ordinal order.
 soap::TEnumInfo MakeEnum(const char* name, const char* const* values, size_t count);
 
+// A port type's operations as the generated tables give them: each operation's parameters are `Count`
+// rows of the parameter table from `First`.
+struct TParamRow {
+    const char* Name;
+    soap::TValueType Type;
+};
+struct TOperationRow {
+    const char* Name;
+    size_t First;
+    size_t Count;
+    soap::TValueType Result;
+};
+soap::TIntfMetaData BuildIntf(const char* name, const char* iid, const TOperationRow* operations,
+                              size_t count, const TParamRow* params);
+
 // The namespace of a registered type, by role: a data contract's (the prefix and the .NET name), the
 // serialization arrays' or the message namespace; None registers no namespace.
 enum class TNsRole { None, DataContract, Arrays, Message };

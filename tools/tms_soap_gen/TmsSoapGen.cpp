@@ -653,16 +653,25 @@ std::string portSource(const Port& p) {
     o << kBanner << "#include \"tms_soap/" << p.name
       << ".h\"\n\n#include \"platform/soap/SOAPHTTPClient.h\"\n\n"
       << "namespace tms {\n\n";
-    o << "const ::soap::TIntfMetaData& " << p.name << "Info() {\n    static const ::soap::TIntfMetaData info{"
-      << quote(p.name) << ", " << quote("{" + p.iid + "}") << ", {\n";
+    // Plain rows, turned into the metadata at run time: a braced initialiser of strings and vectors this
+    // large is slow to compile.
+    o << "const ::soap::TIntfMetaData& " << p.name << "Info() {\n    static const TParamRow params[] = {\n";
+    size_t first = 0;
+    std::ostringstream opRows;
     for (const Op& op : p.ops) {
-        o << "        {" << quote(op.name) << ", {";
-        for (size_t i = 0; i < op.params.size(); ++i)
-            o << (i ? ", " : "") << "{" << quote(op.params[i].name) << ", " << valueType(op.params[i].type, w)
-              << "}";
-        o << "}, " << valueType(op.result, w) << "},\n";
+        for (const Param& prm : op.params)
+            o << "        {" << quote(prm.name) << ", " << valueType(prm.type, w) << "},\n";
+        opRows << "        {" << quote(op.name) << ", " << first << ", " << op.params.size() << ", "
+               << valueType(op.result, w) << "},\n";
+        first += op.params.size();
     }
-    o << "    }};\n    return info;\n}\n\nnamespace {\n\n";
+    if (first == 0)
+        o << "        {nullptr, {}},\n";
+    o << "    };\n    static const TOperationRow operations[] = {\n" << opRows.str() << "    };\n";
+    o << "    static const ::soap::TIntfMetaData info = BuildIntf(" << quote(p.name) << ", "
+      << quote("{" + p.iid + "}") << ", operations, std::size(operations), params);\n    return info;\n}\n\n"
+      << "namespace {\n\n";
+
     const std::string proxy = "T" + p.name + "Proxy";
     o << "class " << proxy << " final : public " << p.name << ", public ::soap::TInvokableProxy {\npublic:\n"
       << "    using ::soap::TInvokableProxy::TInvokableProxy;\n";
