@@ -8,6 +8,7 @@
 #include "payables/title/PayablesClasses.h"
 #include "slips/gbCobranca.h"
 #include "slips/output/SlipOutputClasses.h"
+#include "tms_soap/TmsSoapClasses.h"
 
 namespace startup {
 
@@ -24,6 +25,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"edoc/aux", RegisterEdocAuxClasses, nullptr},
         {"slips", RegisterSlips, nullptr},
         {"slips/output", RegisterSlipOutput, nullptr},
+        {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
     };
     return list;
 }

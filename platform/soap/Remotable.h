@@ -93,13 +93,17 @@ struct TEnumInfo {
 };
 
 struct TListInfo {
-    TXSKind ItemKind = TXSKind::None; // String, Int, AnyType, Object; Bytes for a StreamBody
+    TXSKind ItemKind = TXSKind::None; // String, Int, AnyType, Object, Enum; Bytes for a StreamBody
     const TTypeInfo& (*ItemType)() = nullptr;
     // A list of records, `std::vector<std::unique_ptr<T>>`.
     std::function<size_t(const void*)> Count;
     std::function<const TRemotable*(const void*, size_t)> At;
     std::function<void(void*, std::unique_ptr<TRemotable>)> Append;
     std::function<void(void*)> Release; // each slot cleared and its record freed, then the list emptied
+    // A list of enumeration values, `std::vector<E>`: its enumeration, the ordinal at an index, appending.
+    const TEnumInfo& (*ItemEnum)() = nullptr;
+    std::function<int(const void*, size_t)> EnumAt;
+    std::function<void(void*, int)> EnumAppend;
 };
 
 // The base of every record. Records are neither copied nor moved: they are held by std::unique_ptr.
@@ -140,24 +144,36 @@ template <class E> TEnumInfo MakeEnumInfo(std::string name, std::vector<std::str
 
 template <class L> struct TListTraits; // the descriptor of a list field type
 
+// The descriptor functions are plain functions rather than lambdas: std::function then instantiates one
+// handler per signature, not one per class, which keeps large contracts quick to compile.
 template <class T> struct TListTraits<std::vector<std::unique_ptr<T>>> {
     using List = std::vector<std::unique_ptr<T>>;
+    static size_t count(const void* p) { return static_cast<const List*>(p)->size(); }
+    static const TRemotable* at(const void* p, size_t i) { return (*static_cast<const List*>(p))[i].get(); }
+    static void append(void* p, std::unique_ptr<TRemotable> item) {
+        static_cast<List*>(p)->emplace_back(static_cast<T*>(item.release()));
+    }
+    static void release(void* p) {
+        auto& list = *static_cast<List*>(p);
+        for (auto& slot : list)
+            slot.reset();
+        list.clear();
+    }
     static const TListInfo& Info() {
-        static const TListInfo info{TXSKind::Object,
-                                    &T::ClassInfo,
-                                    [](const void* p) { return static_cast<const List*>(p)->size(); },
-                                    [](const void* p, size_t i) -> const TRemotable* {
-                                        return (*static_cast<const List*>(p))[i].get();
-                                    },
-                                    [](void* p, std::unique_ptr<TRemotable> item) {
-                                        static_cast<List*>(p)->emplace_back(static_cast<T*>(item.release()));
-                                    },
-                                    [](void* p) {
-                                        auto& list = *static_cast<List*>(p);
-                                        for (auto& slot : list)
-                                            slot.reset();
-                                        list.clear();
-                                    }};
+        static const TListInfo info{TXSKind::Object, &T::ClassInfo, &count, &at, &append,
+                                    &release,        nullptr,       {},     {}};
+        return info;
+    }
+};
+template <class E>
+requires std::is_enum_v<E>
+struct TListTraits<std::vector<E>> {
+    using List = std::vector<E>;
+    static size_t count(const void* p) { return static_cast<const List*>(p)->size(); }
+    static int at(const void* p, size_t i) { return static_cast<int>((*static_cast<const List*>(p))[i]); }
+    static void append(void* p, int v) { static_cast<List*>(p)->push_back(static_cast<E>(v)); }
+    static const TListInfo& Info() {
+        static const TListInfo info{TXSKind::Enum, nullptr, &count, {}, {}, {}, &EnumInfoOf<E>, &at, &append};
         return info;
     }
 };
@@ -218,20 +234,23 @@ template <class C, class F> TMemberInfo Member(std::string name, F C::*field, bo
     return m;
 }
 
+template <class C> std::unique_ptr<TRemotable> CreateRecord() {
+    return std::make_unique<C>();
+}
+template <class C> const TRemotable* PeekRecord(const void* p) {
+    return static_cast<const std::unique_ptr<C>*>(p)->get();
+}
+template <class C> void StoreRecord(void* p, std::unique_ptr<TRemotable> obj) {
+    static_cast<std::unique_ptr<C>*>(p)->reset(static_cast<C*>(obj.release()));
+}
+
 // A class's descriptor; `base` names the class whose members come first.
 template <class C>
 TTypeInfo MakeTypeInfo(std::string className, std::vector<TMemberInfo> members,
                        const TTypeInfo& (*base)() = nullptr) {
     static_assert(std::is_base_of_v<TRemotable, C>);
-    return {
-        std::move(className),
-        base,
-        std::move(members),
-        []() -> std::unique_ptr<TRemotable> { return std::make_unique<C>(); },
-        [](const void* p) -> const TRemotable* { return static_cast<const std::unique_ptr<C>*>(p)->get(); },
-        [](void* p, std::unique_ptr<TRemotable> obj) {
-            static_cast<std::unique_ptr<C>*>(p)->reset(static_cast<C*>(obj.release()));
-        }};
+    return {std::move(className), base,           std::move(members),
+            &CreateRecord<C>,     &PeekRecord<C>, &StoreRecord<C>};
 }
 
 } // namespace soap

@@ -173,17 +173,9 @@ public:
             *static_cast<std::unique_ptr<TXSDateTime>*>(field) = std::make_unique<TXSDateTime>(c);
             break;
         }
-        case TXSKind::Enum: {
-            const TEnumInfo& e = t.Enum();
-            const std::string c = Content(el);
-            const std::string_view name = TrimXS(c);
-            for (size_t i = 0; i < e.Values.size(); ++i)
-                if (RemTypeRegistry().GetEnumExternalName(e, static_cast<int>(i)) == name) {
-                    e.Set(field, static_cast<int>(i));
-                    return;
-                }
-            bad(c, what);
-        }
+        case TXSKind::Enum:
+            t.Enum().Set(field, enumeration(el, t.Enum(), what));
+            break;
         case TXSKind::AnyType:
             *static_cast<rtl::Variant*>(field) = variant(el);
             break;
@@ -240,10 +232,22 @@ private:
             case TXSKind::Object:
                 li.Append(field, nil ? nullptr : record(c, li.ItemType()));
                 break;
+            case TXSKind::Enum:
+                li.EnumAppend(field, nil ? 0 : enumeration(c, li.ItemEnum(), what));
+                break;
             default:
                 break;
             }
         }
+    }
+
+    int enumeration(xmlNode* el, const TEnumInfo& e, const std::string& what) {
+        const std::string c = Content(el);
+        const std::string_view name = TrimXS(c);
+        for (size_t i = 0; i < e.Values.size(); ++i)
+            if (RemTypeRegistry().GetEnumExternalName(e, static_cast<int>(i)) == name)
+                return static_cast<int>(i);
+        bad(c, what);
     }
 
     rtl::Variant variant(xmlNode* el) {

@@ -30,6 +30,11 @@ std::string DefaultItemName(const TListInfo& list) {
         return "int";
     case TXSKind::AnyType:
         return "anyType";
+    case TXSKind::Enum: {
+        const TEnumInfo& e = list.ItemEnum();
+        const TRemRegEntry* r = RemTypeRegistry().Find(&e);
+        return r ? r->XmlName() : e.Name;
+    }
     case TXSKind::Object: {
         const TTypeInfo& item = list.ItemType();
         const TRemRegEntry* e = RemTypeRegistry().Find(&item);
@@ -191,6 +196,17 @@ private:
             for (const rtl::Variant& v : *static_cast<const std::vector<rtl::Variant>*>(field))
                 value(el, itemName, ns, {TXSKind::AnyType}, &v, nullptr, "");
             break;
+        case TXSKind::Enum: {
+            const TEnumInfo& e = li.ItemEnum();
+            for (size_t i = 0, n = li.Count(field); i < n; ++i) {
+                const std::string s = RemTypeRegistry().GetEnumExternalName(e, li.EnumAt(field, i));
+                if (s.empty())
+                    throw ESOAPDomConvertError(Fmt(consts::SBadEnum, itemName));
+                xmlNode* item = xmlNewChild(el, ns, X(itemName), nullptr);
+                text(item, s);
+            }
+            break;
+        }
         case TXSKind::Object: {
             const TValueType item{.Kind = TXSKind::Object, .Object = li.ItemType};
             for (size_t i = 0, n = li.Count(field); i < n; ++i)

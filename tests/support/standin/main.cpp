@@ -4,6 +4,7 @@
 
 #include "tests/support/standin/ManagerCommand.h"
 #include "tests/support/standin/SoapCommand.h"
+#include "tests/support/standin/TmsCommand.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct SubCommand {
 constexpr SubCommand kSubCommands[] = {
     {"manager", RunManagerStandin},
     {"soap", RunSoapStandin},
+    {"tms", RunTmsStandin},
 };
 
 int Usage() {
