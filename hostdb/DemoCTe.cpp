@@ -61,7 +61,7 @@ Variant DataCTe(int dia, int hora = 8) {
 
 } // namespace
 
-std::string ChaveDemoCTe(const std::string& cnpj, int id) {
+std::string ChaveDemoCTe(const std::string& cnpj, int id, int uf) {
     std::string digitos;
     for (char ch : cnpj)
         if (ch >= '0' && ch <= '9')
@@ -69,7 +69,7 @@ std::string ChaveDemoCTe(const std::string& cnpj, int id) {
     const std::string cnpj14 =
         std::string(14 - std::min<size_t>(14, digitos.size()), '0') + digitos.substr(0, 14);
     const std::string corpo =
-        "352601" + cnpj14 + "57001" + ZerosCTe(id, 9) + "1" + ZerosCTe(70000000 + id, 8);
+        ZerosCTe(uf, 2) + "2601" + cnpj14 + "57001" + ZerosCTe(id, 9) + "1" + ZerosCTe(70000000 + id, 8);
     return corpo + std::to_string(DigitoChaveAcesso(corpo));
 }
 
@@ -79,10 +79,12 @@ void FillDemoCTe(Connection& c, int empresa) {
 
 void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro) {
     auto cnpjRow =
-        detail::FirstRow(c, "SELECT CGC FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", empresa}});
+        detail::FirstRow(c, "SELECT CGC, NVL(CODIGO_UF, 35) FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                         {{"E", empresa}});
     const std::string cnpj = cnpjRow ? (*cnpjRow)[0].AsString() : std::string();
+    const int uf = cnpjRow ? static_cast<int>((*cnpjRow)[1].AsInteger(35)) : 35;
     const int d = primeiro - 1; // the demonstration's ids moved to the first CT-e given
-    auto chave = [&](int id) { return Variant(ChaveDemoCTe(cnpj, id + d)); };
+    auto chave = [&](int id) { return Variant(ChaveDemoCTe(cnpj, id + d, uf)); };
     // the next free id of a table
     auto proximo = [&](const char* tabela, const char* coluna) {
         auto r = detail::FirstRow(c, std::string("SELECT NVL(MAX(") + coluna + "), 0) + 1 FROM " + tabela);

@@ -26,7 +26,8 @@ void FillDemoCTe(db::driver::Connection& conn, int empresa = 1);
 // One more trip `viagem` with the same eight CT-e, their ids from `primeiro` on (the demonstration's ids
 // moved by primeiro - 1).
 void AdicionaViagemDemoCTe(db::driver::Connection& conn, int empresa, int viagem, int primeiro);
-// The 44-digit key of a demonstration CT-e of the company with that CNPJ.
-std::string ChaveDemoCTe(const std::string& cnpj, int id);
+// The 44-digit key of a demonstration CT-e of the company with that CNPJ, issued in January 2026 in the
+// state of that code.
+std::string ChaveDemoCTe(const std::string& cnpj, int id, int uf = 35);
 
 } // namespace hostdb

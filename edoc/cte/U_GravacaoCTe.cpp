@@ -109,6 +109,17 @@ void setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao) {
         setarSituacaoCTeDigitacao(id);
 }
 
+void gravarTX2CTe(const TCTe& cte) {
+    try {
+        auto q = NewQuery({"UPDATE DURNA_FIS.CTE SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_CTE = :id_cte"});
+        q->ParamByName("arquivo_tx2").SetAsMemo(cte.CTe ? cte.CTe->Text() : std::string());
+        q->ParamByName("id_cte").SetAsFloat(cte.id_cte);
+        q->ExecSQL();
+    } catch (const std::exception&) {
+        // the send goes on without the copy
+    }
+}
+
 void gravarXMLCTe(const rtl::TStrings& xml, double id_cte) {
     const std::string texto = xml.Text();
     if (texto.empty())

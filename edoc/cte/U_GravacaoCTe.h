@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "edoc/U_GerenciadorEdoc.h"
 #include "frame/U_DURNA_Records.h"
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Graphics.h"
@@ -21,6 +22,9 @@ void setarSituacaoCTeCancelado(const std::string& chave, const std::string& tipo
                                const rtl::TStrings* xml, double id_cte);
 // By the answer's situation: A, G, C, P, and D only when `permiteDigitacao` (a resolve, never a send).
 void setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao);
+// Stores the text of the record's TX2 list on the CT-e; an error is ignored (the text is a copy for
+// support).
+void gravarTX2CTe(const TCTe& cte);
 // Stores the authorised XML; an empty text writes nothing. No commit of its own.
 void gravarXMLCTe(const rtl::TStrings& xml, double id_cte);
 

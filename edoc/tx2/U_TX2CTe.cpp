@@ -1,7 +1,6 @@
 #include "edoc/tx2/U_TX2CTe.h"
 
-#include <memory>
-
+#include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/tx2/TagsCTeSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -132,16 +131,7 @@ void TTX2CTe::gerarTX2CTe(TCTe& cte) {
         gerarTX2CTeVeiculos(cte);
         gerarTX2CTeMotoristas(cte);
     }
-    try {
-        auto q = std::make_unique<db::TQuery>(nullptr);
-        q->SetDatabaseName("Data_Base");
-        q->SQL().SetText("UPDATE DURNA_FIS.CTE SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_CTE = :id_cte");
-        q->ParamByName("arquivo_tx2").SetAsMemo(cte.CTe->Text());
-        q->ParamByName("id_cte").SetAsInteger(cte.id_cte);
-        q->ExecSQL();
-    } catch (const std::exception&) {
-        // the text is a copy for support; the send goes on without it
-    }
+    gravarTX2CTe(cte);
 }
 
 void TTX2CTe::gerarTX2CTeInfDoc(TCTe& cte) {
