@@ -44,9 +44,8 @@ protected:
         criarGerenciadorEdoc(1, 0);
         TF_eDocBase& f = F_eDoc ? static_cast<TF_eDocBase&>(*F_eDoc) : *F_eDoc_Nativo;
         f.ManagerAPI->codigoEmpresa = 1;
-        f.ManagerAPI->carregarParametros(Variant());
-        f.Q_Parametros->Close();
-        f.Q_Parametros->Open();
+        if (F_eDoc) // the in-process manager has no document-manager server to configure
+            f.ManagerAPI->carregarParametros(Variant());
         LimpaClausulaIn(1);
         for (int id : notas)
             InsereClausulaIn(1, Variant(id));

@@ -3,6 +3,7 @@
 // selection; and the cancellation a consult reports.
 #include <gtest/gtest.h>
 
+#include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/window/DataFaturamento.h"
 #include "frame/U_DURNA.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -384,15 +385,16 @@ TEST_P(EdocListasTest, DataDeFaturamentoDoRomaneioPrecedeEnvioResolveECancelamen
                 EXPECT_TRUE(ui->Done()) << c.data << " " << b->Name() << ": " << ui->Pending();
             }
         }
-        // The notes' own open date lets the button go on to its work.
+        // The notes' own open date lets the button go on to its work (with nothing ticked, the selection
+        // check).
         controle("15/01/2026", "A");
         edoc.parametroControleDataFaturamento(1, "15/01/2026", 1);
-        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        ui->ExpectMessage(TextosCancelamentoNFe::kSomenteAutorizadas);
         Input::Click(*f.btnCancela);
         // Without the control no date is looked at.
         controle("15/01/2026", "F");
         edoc.parametroControleDataFaturamento(0, "15/01/2026", 1);
-        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        ui->ExpectMessage(TextosCancelamentoNFe::kSomenteAutorizadas);
         Input::Click(*f.btnCancela);
         EXPECT_TRUE(ui->Done()) << ui->Pending();
     });
