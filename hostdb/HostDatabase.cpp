@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "hostdb/SchemaBatch.h"
 #include "hostdb/SchemaFiles.h"
 #include "hostdb/Texts.h"
 #include "hostdb/routines/Query.h"
@@ -115,13 +116,23 @@ void ApplySchema(Connection& conn, const std::vector<SchemaFile>& files) {
         conn.StartTransaction();
     try {
         EnsureVersionTable(conn);
+        // A new database takes the whole schema as one script.
+        bool fresh = true;
+        for (const SchemaFile& file : files)
+            fresh = fresh && !AppliedLength(conn, file);
+        std::optional<std::string> batch;
+        if (fresh)
+            batch = SchemaBatch(files);
+        if (batch)
+            conn.ExecuteScript(*batch);
         for (const SchemaFile& file : files) {
             std::string name(file.name);
             const std::optional<size_t> row = AppliedLength(conn, file);
             const size_t applied = row.value_or(0);
             if (applied == file.text.size() && row)
                 continue;
-            conn.ExecuteScript(std::string(file.text.substr(applied)));
+            if (!batch)
+                conn.ExecuteScript(std::string(file.text.substr(applied)));
             detail::Params p{{"A", name},
                              {"T", Variant(static_cast<long long>(file.text.size()))},
                              {"H", Fingerprint(file.text)}};

@@ -225,6 +225,6 @@ int main(int argc, char** argv) {
         },
         [] {
             if (bestBare < std::numeric_limits<double>::max() && bestTX2 < std::numeric_limits<double>::max())
-                bench::PrintGoal("edoc_tx2_lot", bestTX2 / bestBare, 1.5);
+                bench::PrintGoal("edoc_tx2_lot", bestTX2 / bestBare, 1.3);
         });
 }

@@ -1,21 +1,27 @@
-// The incoming-notes window on a demo database of 200,000 notes: searching the whole period with the grid
-// filled against the same statement run alone through sqlite3_step; turning the dynamic filters on, with
-// one sort and one filter over the rows, against the search itself; "Selecionar Todos" on a 10,000-note
-// result against one walk over the grid's query; and the memory the open window holds at its peak with about
-// 100,000 notes in the grid (dynamic filters on). Both sides of each goal run in turns.
+// The incoming-notes window on a demo database of 200,000 notes, each goal's two sides run in turns:
+// - mainwindow_search: the whole period searched with the grid filled, against the same statement with the
+//   same bindings stepped alone through sqlite3_step, every column of every row read; five pairs a run.
+// - mainwindow_dynamic_filters: with the filters on, the view sorts every row of the result by the
+//   supplier's name, keeps the notes issued from the middle of the period on and shows its first page;
+//   against a plain sort and filter of the same rows in memory (name and issue date copied out once,
+//   filtered, stable-sorted by the name, the first page's names read).
+// - mainwindow_select_all: "Selecionar Todos" on a 10,000-note result against one walk over the grid's
+//   query.
+// - mainwindow_memory: not a timing, the memory the open window holds at its peak with about 100,000 notes
+//   in the grid (dynamic filters on), in hundreds of megabytes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
+#include <vector>
 
 #include "bench/support/BenchHost.h"
+#include "bench/support/HeldMemory.h"
 #include "bench/support/Interleaved.h"
 #include "frame/FrameClasses.h"
 #include "hostdb/Demo.h"
@@ -30,34 +36,6 @@
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Headless.h"
 #include "startup/StartUp.h"
-
-// What the program holds through operator new, now and at its peak since the last reset.
-namespace {
-std::atomic<long long> gHeld{0}, gPeak{0};
-void Count(long long delta) {
-    const long long now = gHeld.fetch_add(delta) + delta;
-    long long peak = gPeak.load();
-    while (now > peak && !gPeak.compare_exchange_weak(peak, now)) {
-    }
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
-    Count(static_cast<long long>(malloc_usable_size(p)));
-    return p;
-}
-void operator delete(void* p) noexcept {
-    if (p) {
-        Count(-static_cast<long long>(malloc_usable_size(p)));
-        std::free(p);
-    }
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
 
 namespace {
 
@@ -98,7 +76,7 @@ struct Fixture {
         RegisterFrameClasses();
         RegisterNotesClasses();
         malloc_trim(0);
-        heldBefore = gHeld.load();
+        heldBefore = bench::gHeld.load();
         sqliteBefore = sqlite3_memory_used();
         janela = vcl::CreateForm<TF_NotasEntrada>(vcl::Application, F_NotasEntrada);
         janela->Show();
@@ -193,23 +171,52 @@ void BM_DynamicFiltersOn(benchmark::State& state) {
     auto& f = fixture();
     f.Periodo(0, Inicio(), FimDoPeriodo());
     vcl::TcxGridDBTableView& view = *f.janela->cxDBTNotas;
-    const rtl::Variant meio = rtl::Variant::DateTime((Inicio() + FimDoPeriodo()) / 2);
+    const rtl::TDateTime meio = (Inicio() + FimDoPeriodo()) / 2;
     auto desliga = [&] {
         view.DataController->Filter->SetActive(false);
         view.DataController->Filter->Clear();
         f.janela->cxRazaoSocial->SortOrder = vcl::soNone;
         vcl::Input::MenuClick(*f.janela->DesativarFiltrosDinamicos1);
     };
-    int mostradas = 0;
+    desliga();
+    f.Pesquisa();
+    // The rows as plain values, copied out of the grid's query once.
+    struct Linha {
+        std::string razao;
+        double emissao;
+    };
+    std::vector<Linha> linhas;
+    db::TDataSet* q = f.janela->qryGrid;
+    db::TField* razao = q->FieldByName(f.janela->cxRazaoSocial->DataBinding->FieldName);
+    db::TField* emissao = q->FieldByName(f.janela->cxEmissao->DataBinding->FieldName);
+    q->DisableControls();
+    for (q->First(); !q->Eof(); q->Next())
+        linhas.push_back({razao->AsString(), emissao->IsNull() ? 0.0 : emissao->AsFloat()});
+    q->EnableControls();
+    const int pagina = view.PageRows();
+    int mostradas = 0, emMemoria = 0;
     bench::Interleave(
-        state, gFilters, desliga, [&] { f.Pesquisa(); },
+        state, gFilters, desliga,
+        [&] {
+            std::vector<const Linha*> vistas;
+            vistas.reserve(linhas.size());
+            for (const Linha& l : linhas)
+                if (l.emissao >= meio)
+                    vistas.push_back(&l);
+            std::stable_sort(vistas.begin(), vistas.end(),
+                             [](const Linha* a, const Linha* b) { return a->razao < b->razao; });
+            emMemoria = static_cast<int>(vistas.size());
+            for (int r = 0; r < std::min(emMemoria, pagina); ++r)
+                benchmark::DoNotOptimize(vistas[static_cast<size_t>(r)]->razao.data());
+        },
         [&] {
             vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1);
             f.janela->cxRazaoSocial->SortOrder = vcl::soAscending;
-            view.DataController->Filter->AddItem(f.janela->cxEmissao, vcl::foGreaterEqual, meio);
+            view.DataController->Filter->AddItem(f.janela->cxEmissao, vcl::foGreaterEqual,
+                                                 rtl::Variant::DateTime(meio));
             view.DataController->Filter->SetActive(true);
             mostradas = view.ViewRowCount();
-            for (int r = 0; r < std::min(mostradas, view.PageRows()); ++r)
+            for (int r = 0; r < std::min(mostradas, pagina); ++r)
                 benchmark::DoNotOptimize(
                     view.ViewData->Rows(r).DisplayTexts(f.janela->cxRazaoSocial->Index()));
         });
@@ -217,6 +224,8 @@ void BM_DynamicFiltersOn(benchmark::State& state) {
     state.counters["shown"] = mostradas;
     if (mostradas <= 0 || mostradas >= f.Linhas())
         state.SkipWithError("the filter left no rows or every row");
+    if (mostradas != emMemoria)
+        state.SkipWithError("the view and the plain filter disagree on the rows shown");
     desliga();
 }
 
@@ -247,12 +256,12 @@ void BM_MemoryWithDynamicFilters(benchmark::State& state) {
     const rtl::TDateTime fim = f.FimPara(0, kLinhasMemoria);
     for (auto _ : state) {
         f.janela->qryGrid->Close();
-        gPeak.store(gHeld.load());
+        bench::ResetPeak();
         sqlite3_memory_highwater(1);
         f.Periodo(0, Inicio(), fim);
         f.Pesquisa();
         vcl::Input::MenuClick(*f.janela->AtivarFiltrosDinamicos1);
-        const double peak = static_cast<double>(gPeak.load() - f.heldBefore) +
+        const double peak = static_cast<double>(bench::gPeak.load() - f.heldBefore) +
                             static_cast<double>(sqlite3_memory_highwater(0) - f.sqliteBefore);
         gPeakMB = peak / (1024.0 * 1024.0);
         gMemoryRows = f.Linhas();
@@ -262,8 +271,8 @@ void BM_MemoryWithDynamicFilters(benchmark::State& state) {
     state.counters["peak_MB"] = gPeakMB;
 }
 
-BENCHMARK(BM_SearchWholePeriod)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_DynamicFiltersOn)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SearchWholePeriod)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DynamicFiltersOn)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MemoryWithDynamicFilters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -282,7 +291,7 @@ int main(int argc, char** argv) {
                 bench::PrintGoal("mainwindow_search", gSearch.second / gSearch.first, 1.5);
             }
             if (gFilters.Measured())
-                bench::PrintGoal("mainwindow_dynamic_filters", gFilters.second / gFilters.first, 3);
+                bench::PrintGoal("mainwindow_dynamic_filters", gFilters.second / gFilters.first, 1.5);
             if (gSelect.Measured()) {
                 std::printf("(selection: %d rows)\n", gSelectRows);
                 bench::PrintGoal("mainwindow_select_all", gSelect.second / gSelect.first, 2);

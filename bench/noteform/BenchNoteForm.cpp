@@ -216,6 +216,6 @@ int main(int argc, char** argv) {
         [] {
             if (bestBare < std::numeric_limits<double>::max() &&
                 bestForm < std::numeric_limits<double>::max())
-                bench::PrintGoal("noteform_open", bestForm / bestBare, 1.5);
+                bench::PrintGoal("noteform_open", bestForm / bestBare, 1.3);
         });
 }

@@ -27,47 +27,58 @@ double Round2(double v) {
 }
 
 // The rate of a currency on a day: the newest quotation up to that day; the national currency, and a
-// currency never quoted, count 1.
+// currency never quoted, count 1. One statement, as the list asks for several rates on every row.
 double Rate(Connection& c, const Variant& indice, const Variant& data) {
     if (indice.IsNull())
         return 1.0;
-    auto nacional = detail::FirstRow(c, "SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA");
-    if (nacional && !(*nacional)[0].IsNull() && (*nacional)[0].AsInteger(0) == indice.AsInteger(0))
-        return 1.0;
-    auto row = detail::FirstRow(c,
-                                "SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
-                                " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY",
-                                {{"I", indice}, {"D", Variant::DateTime(Day(data))}});
-    return row ? (*row)[0].AsFloat(1.0) : 1.0;
+    auto stmt = c.Prepare("SELECT CASE WHEN :I = (SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA) THEN 1"
+                          " ELSE NVL((SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
+                          " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY), 1) END FROM DUAL");
+    stmt->Bind("I", indice);
+    stmt->Bind("D", Variant::DateTime(Day(data)));
+    return stmt->Step() ? stmt->Value(0).AsFloat(1.0) : 1.0;
 }
 
 struct Titulo {
     bool found = false;
     Variant indice, vencimento, dataDesconto, baixa;
     double valor = 0, despesas = 0, abatimento = 0, multa = 0, mora = 0, desconto = 0;
+    // Its payments up to the day asked for: the sum of those in its own currency (or all, for a title
+    // without one), and how many are in another currency.
+    double pagoNaMoeda = 0;
+    long long outrasMoedas = 0;
 };
 
-Titulo LeTitulo(Connection& c, const Variant& chave) {
+// A title and the sums of its payments up to a day, read in one statement.
+Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
     Titulo t;
-    auto row = detail::FirstRow(c,
-                                "SELECT CODIGO_INDICE, DATA_VENCIMENTO, DATA_DESCONTO, DATA_BAIXA, VALOR,"
-                                " DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, DESCONTO"
-                                " FROM DURNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-                                {{"T", chave}});
-    if (!row)
+    auto stmt = c.Prepare(
+        "SELECT T.CODIGO_INDICE, T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DATA_BAIXA, T.VALOR, T.DESPESAS,"
+        " T.ABATIMENTO, T.MULTA, T.MORA_DIARIA, T.DESCONTO,"
+        " (SELECT SUM(P.VALOR_LIQUIDO) FROM DURNA_FIN.PAGAMENTO_TITULO P"
+        " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) <= :D"
+        " AND (T.CODIGO_INDICE IS NULL OR NVL(P.CODIGO_INDICE, 0) = T.CODIGO_INDICE)),"
+        " (SELECT COUNT(*) FROM DURNA_FIN.PAGAMENTO_TITULO P"
+        " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) <= :D"
+        " AND T.CODIGO_INDICE IS NOT NULL AND NVL(P.CODIGO_INDICE, 0) <> T.CODIGO_INDICE)"
+        " FROM DURNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T");
+    stmt->Bind("T", chave);
+    stmt->Bind("D", Variant::DateTime(Day(data)));
+    if (!stmt->Step())
         return t;
-    const auto& r = *row;
     t.found = true;
-    t.indice = r[0];
-    t.vencimento = r[1];
-    t.dataDesconto = r[2];
-    t.baixa = r[3];
-    t.valor = r[4].AsFloat(0);
-    t.despesas = r[5].AsFloat(0);
-    t.abatimento = r[6].AsFloat(0);
-    t.multa = r[7].AsFloat(0);
-    t.mora = r[8].AsFloat(0);
-    t.desconto = r[9].AsFloat(0);
+    t.indice = stmt->Value(0);
+    t.vencimento = stmt->Value(1);
+    t.dataDesconto = stmt->Value(2);
+    t.baixa = stmt->Value(3);
+    t.valor = stmt->Value(4).AsFloat(0);
+    t.despesas = stmt->Value(5).AsFloat(0);
+    t.abatimento = stmt->Value(6).AsFloat(0);
+    t.multa = stmt->Value(7).AsFloat(0);
+    t.mora = stmt->Value(8).AsFloat(0);
+    t.desconto = stmt->Value(9).AsFloat(0);
+    t.pagoNaMoeda = stmt->Value(10).AsFloat(0);
+    t.outrasMoedas = stmt->Value(11).AsInteger(0);
     return t;
 }
 
@@ -88,19 +99,21 @@ double Liquidado(Connection& c, const Variant& chave, const Variant& data, const
     return total;
 }
 
-double Aberto(Connection& c, const Variant& chave, const Variant& data) {
-    Titulo t = LeTitulo(c, chave);
+// What a title read with its payments owes: the payments in another currency are converted one by one.
+double Aberto(Connection& c, const Titulo& t, const Variant& chave, const Variant& data) {
     if (!t.found || !t.baixa.IsNull())
         return 0;
-    double aberto = t.valor + t.despesas - t.abatimento - Liquidado(c, chave, data, t.indice);
+    const double pago = t.outrasMoedas > 0 ? Liquidado(c, chave, data, t.indice) : t.pagoNaMoeda;
+    double aberto = t.valor + t.despesas - t.abatimento - pago;
     return aberto > 0 ? Round2(aberto) : 0.0;
 }
 
-// The open amount at a day with the charges of a late title, or the discount up to its limit date.
+// The open amount at a day with the charges of a late title, or the discount up to its limit date. The
+// title is read once for both.
 double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
-    Titulo t = LeTitulo(c, chave);
-    double aberto = Aberto(c, chave, data);
-    if (!t.found || aberto <= 0)
+    const Titulo t = LeTitulo(c, chave, data);
+    double aberto = Aberto(c, t, chave, data);
+    if (aberto <= 0)
         return 0;
     double dia = Day(data);
     if (!t.vencimento.IsNull() && dia > std::floor(t.vencimento.AsFloat()))
@@ -176,12 +189,14 @@ void RegisterDurnaFinPagar(Connection& conn) {
                                 [](Connection& c, std::vector<Variant>& a) {
                                     Variant indice = a.at(2);
                                     if (indice.IsNull())
-                                        indice = LeTitulo(c, a.at(0)).indice;
+                                        indice = LeTitulo(c, a.at(0), a.at(1)).indice;
                                     return Variant(Round2(Liquidado(c, a.at(0), a.at(1), indice)));
                                 }));
     conn.RegisterRoutine(
         Funcao("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {In("P_TITULO"), Optional("P_DATA")},
-               [](Connection& c, std::vector<Variant>& a) { return Variant(Aberto(c, a.at(0), a.at(1))); }));
+               [](Connection& c, std::vector<Variant>& a) {
+                   return Variant(Aberto(c, LeTitulo(c, a.at(0), a.at(1)), a.at(0), a.at(1)));
+               }));
     conn.RegisterRoutine(Funcao(
         "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", {In("P_TITULO"), Optional("P_DATA")},
         [](Connection& c, std::vector<Variant>& a) { return Variant(Atualizado(c, a.at(0), a.at(1))); }));

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "hostdb/HostDatabase.h"
+#include "hostdb/SchemaBatch.h"
 #include "tests/support/HostDbFixture.h"
 #include "tests/support/RawEngine.h"
 
@@ -285,3 +287,109 @@ TEST_F(HostDatabase, PageCacheAndMemoryMapFollowTheSettings) {
 }
 
 } // namespace
+
+namespace {
+
+// What a database's schema is, as the engine keeps it: every table's columns (order, type, null, default,
+// key), every index's columns, the views' and triggers' text and the rows of the driver's own catalog.
+std::vector<std::string> Catalogo(db::driver::Connection& conn) {
+    sqlite3* db = RawEngine(conn);
+    std::vector<std::string> out;
+    auto linhas = [&](const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql;
+        std::vector<std::vector<std::string>> rows;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> r;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char* v = sqlite3_column_text(st, c);
+                r.push_back(v ? reinterpret_cast<const char*>(v) : "<null>");
+            }
+            rows.push_back(r);
+        }
+        sqlite3_finalize(st);
+        return rows;
+    };
+    for (const auto& o : linhas("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")) {
+        const std::string& tipo = o[0];
+        const std::string& nome = o[1];
+        // The version table is the host's own, not the schema's.
+        if (o[2].find("HOSTDB_SCHEMA") != std::string::npos)
+            continue;
+        if (tipo == "table") {
+            out.push_back("table " + nome);
+            for (const auto& c : linhas("PRAGMA table_xinfo(\"" + nome + "\")"))
+                out.push_back("  " + c[1] + " " + c[2] + " notnull=" + c[3] + " default=" + c[4] +
+                              " pk=" + c[5]);
+            std::vector<std::string> catalogo;
+            for (const auto& r : linhas("SELECT * FROM \"" + nome + "\" WHERE '" + nome + "' LIKE 'ORA$%'")) {
+                std::string row = "  row";
+                for (const auto& v : r)
+                    row += " " + v;
+                if (row.find("HOSTDB_SCHEMA") == std::string::npos)
+                    catalogo.push_back(row);
+            }
+            std::sort(catalogo.begin(), catalogo.end());
+            out.insert(out.end(), catalogo.begin(), catalogo.end());
+        } else if (tipo == "index") {
+            out.push_back("index " + nome + " on " + o[2]);
+            for (const auto& c : linhas("PRAGMA index_info(\"" + nome + "\")"))
+                out.push_back("  " + c[2]);
+        } else {
+            out.push_back(tipo + " " + nome + " on " + o[2] + ": " + o[3]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A new database takes the schema as one script, the columns added later folded into their tables; it
+// comes out as the files statement by statement leave it, columns in the same order (an ALTER TABLE adds
+// its list last first).
+TEST_F(HostDatabase, TheSchemaInOneScriptIsTheSchemaStatementByStatement) {
+    db::driver::OpenOptions o;
+    auto lote = db::driver::Open(Dir() + "/lote.db", o);
+    auto passo = db::driver::Open(Dir() + "/passo.db", o);
+    hostdb::ApplySchema(*lote, hostdb::SchemaFiles());
+    passo->StartTransaction();
+    for (const hostdb::SchemaFile& f : hostdb::SchemaFiles())
+        passo->ExecuteScript(std::string(f.text));
+    passo->Commit();
+    std::vector<std::string> a = Catalogo(*lote), b = Catalogo(*passo);
+    ASSERT_GT(b.size(), 1000u);
+    EXPECT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) {
+            ADD_FAILURE() << "first difference at line " << i << ":\n" << a[i] << "\n" << b[i];
+            break;
+        }
+}
+
+TEST_F(HostDatabase, TheOneScriptFoldsOnlyColumnsNothingHasUsedYet) {
+    const std::string texto =
+        "-- a table and what it gains\n"
+        "CREATE TABLE DURNA.TESTE_A (ID NUMBER(10), CONSTRAINT PK_TESTE_A PRIMARY KEY (ID));\n"
+        "ALTER TABLE DURNA.TESTE_A ADD (NOME VARCHAR2(10) DEFAULT 'x;y', QTD NUMBER(5));\n"
+        "CREATE INDEX DURNA.IX_TESTE_A ON DURNA.TESTE_A (NOME);\n"
+        "ALTER TABLE DURNA.TESTE_A ADD OBS VARCHAR2(20);\n"
+        "CREATE VIEW DURNA.V_TESTE_A AS SELECT * FROM DURNA.TESTE_A;\n"
+        "ALTER TABLE DURNA.TESTE_A ADD (DEPOIS NUMBER(1));\n"
+        "ALTER TABLE DURNA.TESTE_A RENAME COLUMN OBS TO NOTA;\n"
+        "ALTER TABLE DURNA.TESTE_A ADD (FIM NUMBER(1));\n"
+        "ALTER TABLE DURNA.TESTE_A ADD CONSTRAINT UK_TESTE_A UNIQUE (QTD);\n";
+    const std::optional<std::string> lote = hostdb::SchemaBatch({{"TESTE.sql", texto}});
+    ASSERT_TRUE(lote);
+    EXPECT_EQ(*lote, "CREATE TABLE DURNA.TESTE_A (ID NUMBER(10), CONSTRAINT PK_TESTE_A PRIMARY KEY (ID),\n"
+                     "    QTD NUMBER(5),\n"
+                     "    NOME VARCHAR2(10) DEFAULT 'x;y',\n"
+                     "    OBS VARCHAR2(20),\n"
+                     "    DEPOIS NUMBER(1));\n"
+                     "CREATE INDEX DURNA.IX_TESTE_A ON DURNA.TESTE_A (NOME);\n"
+                     "CREATE VIEW DURNA.V_TESTE_A AS SELECT * FROM DURNA.TESTE_A;\n"
+                     "ALTER TABLE DURNA.TESTE_A RENAME COLUMN OBS TO NOTA;\n"
+                     "ALTER TABLE DURNA.TESTE_A ADD (FIM NUMBER(1));\n"
+                     "ALTER TABLE DURNA.TESTE_A ADD CONSTRAINT UK_TESTE_A UNIQUE (QTD);\n");
+    // A block cannot travel in the script: the files then go one by one.
+    EXPECT_FALSE(hostdb::SchemaBatch({{"BLOCO.sql", "BEGIN NULL; END;\n/\n"}}));
+}
