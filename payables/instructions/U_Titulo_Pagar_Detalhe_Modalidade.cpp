@@ -270,6 +270,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     for (const auto& p : kPaginas) {
         auto* sheet = static_cast<TTabSheet*>(FindComponent(p.pagina));
         sheet->TabVisible = banco == p.banco && (p.cnab240 < 0 || (p.cnab240 == 1) == cnab240);
+        // A bank chosen after all pages were hidden brings its page to the front.
+        if (sheet->TabVisible && (!PageControl1->ActivePage() || !PageControl1->ActivePage()->TabVisible))
+            PageControl1->ActivePage = sheet;
     }
     V_ModalidadePagamento.clear();
     if (ListaDoBanco(banco))

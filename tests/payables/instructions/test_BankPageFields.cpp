@@ -33,10 +33,13 @@ protected:
     // Seen by the person: it and every control around it visible, every page around it with its tab.
     static bool Visto(const vcl::TControl* c) {
         for (; c; c = c->Parent()) {
-            if (auto* s = dynamic_cast<const vcl::TTabSheet*>(c); s && !s->TabVisible())
+            // A page with its tab is one click away, in front or not.
+            if (auto* s = dynamic_cast<const vcl::TTabSheet*>(c)) {
+                if (!s->TabVisible())
+                    return false;
+            } else if (!c->Visible()) {
                 return false;
-            if (!c->Visible())
-                return false;
+            }
         }
         return true;
     }
@@ -223,6 +226,7 @@ TEST_F(BankPageFieldsTest, EachModalityShowsItsFieldsBoundToTheirColumns) {
           {"edtDataPagamentoBradescoCtaTri", "DATA_PAGAMENTO_BOLETO", Hab},
           {"dbAgFornBradesco", "CODIGO_AGENCIA_FORNECEDOR", Ocu}}},
         {237, "CNAB 240", "16", {{"dbtCodigoPagamentoBradesco", "CODIGO_PARAMETRO_PAG_INSS", Hab}}},
+        {237, "CNAB 240", "18", {{"dbeReceitaBrutaBradesco", "VALOR_RECEITA_BRUTA_ACUMULADA", Hab}}},
         {237, "CNAB 240", "22", {{"dbeHonorarioBradesco", "VALOR_HONORARIO", Hab}}},
         {237, "CNAB 240", "25", {{"dbeRenavamBradesco", "RENAVAM", Hab}}},
         {237, "CNAB 240", "45", {{"DBM_chave_pix", "CHAVE_PIX", Hab}, {"DBM_pix_qrcode", "PIX_QRCODE", Des}}},

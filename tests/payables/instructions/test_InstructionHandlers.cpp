@@ -217,6 +217,8 @@ TEST_F(InstructionHandlersTest, SupplierUpdateNeedsTheRightAndLogsOldAndNew) {
 
 TEST_F(InstructionHandlersTest, PixBlocksFilterLimitAndLock) {
     Nova(341, "45");
+    // The key fields are on the PIX page, beside the credit page the opening left in front.
+    Input::SelectTab(C<TPageControl>("pgFormaLancItau"), C<TTabSheet>("tbPIX"));
     auto& tipo = C<TDBRadioGroup>("cxTipoChave");
     auto& chave = C<TDBMemo>("memoChave");
     Input::Choose(tipo, tcpTelefone);

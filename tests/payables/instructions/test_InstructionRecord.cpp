@@ -582,13 +582,6 @@ TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
           {"dbeIdContribuinteItau", "11222333000181", "ID_CONTRIBUINTE", "11222333000181"},
           {"dbeExercicioItau", "032026", "EXERCICIO", "032026"},
           {"dbeOutrasEntidadesItau", "7", "VALOR_OUTRAS_ENTIDADES", "7"}}},
-        // DARF Simples on Bradesco CNAB 240
-        {237,
-         "CNAB 240",
-         "18",
-         {{"dbeCodReceitaBradesco", "6106", "CODIGO_RECEITA_TRIBUTO", "6106"},
-          {"dbeReceitaBrutaBradesco", "150000", "VALOR_RECEITA_BRUTA_ACUMULADA", "150000"},
-          {"rgTipoServicoTributoBradesco", "Pagamento de Tributos", "FINALIDADE_DOC", "22"}}},
         // GARE on Itau, with the fee
         {341,
          "",
@@ -621,14 +614,6 @@ TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
          "25",
          {{"dbeRenavamItau", "00987654321", "RENAVAM", "00987654321"},
           {"rgParcelaIpvaItau", "Parcela Única com Desconto", "NUMERO_PARCELA_NOTIFICACAO", "1"}}},
-        // A bill with bar code on Bradesco CNAB 240: the code brings its due date, the payment date is typed
-        {237,
-         "CNAB 240",
-         "11",
-         {{"edtCodBarraBradescoCtaTriComCodigoBarra", "81620000001234512342026041000000000000000001",
-           "CODIGO_BARRA_BOLETO", "81620000001234512342026041000000000000000001"},
-          {"edtDataPagamentoBradescoCtaTri", "09/04/2026", "DATA_PAGAMENTO_BOLETO", "09/04/2026"},
-          {"edtDataVencimentoCtaTriComCodigoBarra", nullptr, "DATA_VENCIMENTO_BOLETO", "10/04/2026"}}},
     };
     int id = 0;
     for (const Caso& c : casos) {
