@@ -6,21 +6,15 @@
 #include "notes/NotaEntradaContrato.h"
 #include "notes/itemrules/U_TributacaoEntrada.h"
 #include "notes/items/ItemNotaComumSQL.h"
+#include "notes/items/ItemPageHelpers.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
 using namespace vcl;
+using item_pages::Texto;
 using rtl::Variant;
-
-namespace {
-
-std::string Texto(const Variant& v) {
-    return v.IsNull() ? std::string() : v.AsString();
-}
-
-} // namespace
 
 TF_ItemNotaComum::TF_ItemNotaComum(rtl::TComponent* AOwner, INotaEntrada& nota, db::TDataSource* fonte)
     : TF_DetailGrid5(AOwner), nota_(nota), fonte_(fonte) {
