@@ -62,7 +62,7 @@ endfunction()
 
 # Targets whose units still repeat local names (helpers, aliases) that a unity build would merge; they
 # build unit by unit until those move to one shared home each.
-set(NOTAS_UNITY_PENDING test_edoc test_payables_instructions)
+set(NOTAS_UNITY_PENDING test_payables_instructions)
 
 function(notas_set_options name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)

@@ -37,10 +37,6 @@ bool ListaColunasValida(const std::string& colunas);
 bool CondicaoValida(const std::string& condicao);
 } // namespace Identificadores
 
-// The former name of NewQuery, for notes/ and payables/ until they call NewQuery.
-inline std::unique_ptr<db::TQuery> NovaConsulta(const std::vector<std::string>& linhas) {
-    return NewQuery(linhas);
-}
 // Opens the query, answers the first column of the first row (Null when none) and closes it.
 rtl::Variant PrimeiroValor(db::TQuery& q);
 

@@ -52,8 +52,8 @@ struct Fixture {
         ui = std::make_unique<vcl::THeadless>();
         nota = vcl::NewForm<TF_NotasEntradaDetalhe>(owner.get());
         item = vcl::NewForm<TF_NotasEntradaDetalheItem>(owner.get(), *nota);
-        pesquisa = NovaConsulta({"SELECT NOME \"Nome\", CODIGO_MATERIAL \"Código\" FROM DURNA_MAT.MATERIAL",
-                                 " WHERE CODIGO_MATERIAL >= 20000 ORDER BY CODIGO_MATERIAL"});
+        pesquisa = NewQuery({"SELECT NOME \"Nome\", CODIGO_MATERIAL \"Código\" FROM DURNA_MAT.MATERIAL",
+                             " WHERE CODIGO_MATERIAL >= 20000 ORDER BY CODIGO_MATERIAL"});
         pesquisa->Open();
         fonte = rtl::NewOwned<db::TDataSource>(owner.get());
         fonte->SetDataSet(pesquisa.get());

@@ -322,7 +322,7 @@ void MostraBancoSantander(IInstructionForm& form) {
 
 void RestauraBancoSantander(IInstructionForm& form) {
     db::TSQLDataSet& t = *form.Record();
-    auto q = NovaConsulta({kSqlBancoFornecedor});
+    auto q = NewQuery({kSqlBancoFornecedor});
     q->ParamByName("titulo").SetValue(t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
     q->ParamByName("titulo_modalidade").SetValue(t.FieldByName("ID_TITULO_PAGAR_MODALIDADE")->Value());
     q->Open();

@@ -443,7 +443,7 @@ void SlipPages::SetarCodBarraBoleto() {
             }
         }
     } recarrega{*this};
-    auto q = NovaConsulta({kLeiaute});
+    auto q = NewQuery({kLeiaute});
     q->ParamByName("ID_TIPO_CODBAR")
         .SetValue(form_.Record()->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0));
     q->ParamByName("TIPO").SetValue(Controle<TCustomRadioGroup>(p->Leiaute)->ItemIndex());
@@ -475,7 +475,7 @@ void SlipPages::CarregaCamposBoleto() {
     const SlipPage* p = Pagina();
     if (!p || Campo("ID_TIPO_CODBAR").empty())
         return;
-    auto q = NovaConsulta({kCamposLeiaute});
+    auto q = NewQuery({kCamposLeiaute});
     q->ParamByName("ID_TIPO_CODBAR")
         .SetValue(form_.Record()->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0));
     q->ParamByName("TIPO").SetValue(Controle<TCustomRadioGroup>(p->Leiaute)->ItemIndex());
@@ -545,7 +545,7 @@ void SlipPages::SetaValorCampoBoleto(bool todosCampos) {
 }
 
 double SlipPages::TipoCodBarPadrao(double banco) {
-    auto q = NovaConsulta({kTipoPadrao});
+    auto q = NewQuery({kTipoPadrao});
     q->ParamByName("CODIGO_BANCO").SetValue(banco);
     q->Open();
     return q->IsEmpty() ? 0 : q->FieldByName("ID_TIPO_CODBAR")->Value().AsFloat(0);

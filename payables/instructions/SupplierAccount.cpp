@@ -350,7 +350,7 @@ void SupplierAccount::DBEdit2Exit(rtl::TObject*) {
         // 1. The receiver's default bank, written only where the row has none, so that a bank the user
         // typed on a page stays.
         if (t->State() == db::dsEdit || t->State() == db::dsInsert) {
-            auto q = NovaConsulta(kBancoPadrao);
+            auto q = NewQuery(kBancoPadrao);
             q->ParamByName("ID_TITULO_PAGAR_MODALIDADE").SetValue(Campo("ID_TITULO_PAGAR_MODALIDADE"));
             q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Campo("SEQUENCIAL_TITULO_PAGAR"));
             q->Open();
@@ -431,8 +431,8 @@ std::vector<std::string> ValoresFornecedor(const Variant& fornecedor,
     std::string lista;
     for (const auto& c : colunas)
         lista += (lista.empty() ? "" : ", ") + c;
-    auto q = NovaConsulta({"SELECT /*PRG #6018 */ " + lista + " FROM DURNA_MAT.FORNECEDOR",
-                           " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"});
+    auto q = NewQuery({"SELECT /*PRG #6018 */ " + lista + " FROM DURNA_MAT.FORNECEDOR",
+                       " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"});
     q->ParamByName("CODIGO_FORNECEDOR").SetValue(fornecedor);
     q->Open();
     if (q->IsEmpty())
@@ -447,13 +447,13 @@ std::vector<std::string> ValoresFornecedor(const Variant& fornecedor,
 void GravaComLog(const std::string& update, const std::vector<std::pair<std::string, Variant>>& params,
                  const std::string& acao, const std::string& observacao) {
     db::TransactionGuard tx(*db::Session->OpenDatabase("Data_Base"));
-    auto u = NovaConsulta({update});
+    auto u = NewQuery({update});
     for (const auto& [nome, valor] : params)
         u->ParamByName(nome).SetValue(valor);
     u->ExecSQL();
     auto log =
-        NovaConsulta({"INSERT /*PRG #6018 */ INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
-                      " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)"});
+        NewQuery({"INSERT /*PRG #6018 */ INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
+                  " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)"});
     log->ParamByName("FORM").SetAsString(supplier_account::kForm);
     log->ParamByName("ACTION").SetAsString(acao);
     log->ParamByName("OBSERVACAO").SetAsString(observacao);

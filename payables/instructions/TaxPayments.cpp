@@ -268,8 +268,8 @@ void TaxPayments::CodigoPagamentoExit(const CodigoPagamento& m) {
         return;
     }
     const auto consulta = [&] {
-        auto q = NovaConsulta({"SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO",
-                               "  FROM DURNA_RH.PARAMETRO_PAGAMENTO_INSS", " WHERE CODIGO = :CODIGO"});
+        auto q = NewQuery({"SELECT /*PRG #6018 */ ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO",
+                           "  FROM DURNA_RH.PARAMETRO_PAGAMENTO_INSS", " WHERE CODIGO = :CODIGO"});
         q->ParamByName("CODIGO").SetValue(Variant(codigo.AsInteger()));
         q->Open();
         if (!q->IsEmpty()) {
@@ -330,8 +330,8 @@ void TaxPayments::dbeFilialCitiBankExit(rtl::TObject*) {
         rotulo.Caption = "";
         return;
     }
-    auto q = NovaConsulta({"SELECT /*PRG #6018 */ * FROM (" + form_.CitibankBranchesSql() + ")",
-                           " WHERE \"Código\" = :codigo_filial"});
+    auto q = NewQuery({"SELECT /*PRG #6018 */ * FROM (" + form_.CitibankBranchesSql() + ")",
+                       " WHERE \"Código\" = :codigo_filial"});
     q->ParamByName("codigo_filial").SetAsString(form_.Record()->FieldByName("CODIGO_FILIAL")->AsString());
     q->Open();
     rotulo.Caption = q->IsEmpty() ? std::string() : q->FieldByName("Filial")->AsString();

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSenha = "Certif1cado!";
+constexpr const char* kSenhaCertificado = "Certif1cado!";
 
 class ComponentesFiscaisTest : public NotasFixture {
 protected:
@@ -29,7 +29,7 @@ protected:
         Db().Execute("UPDATE DURNA_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1");
         Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = '/cert/alfa.pfx',"
                      " SENHA_CERTIFICADO = :S, ARQUIVO_LOGO = '/logos/alfa.bmp' WHERE CODIGO_EMPRESA = 1",
-                     {{"S", kSenha}});
+                     {{"S", kSenhaCertificado}});
         Db().Execute("INSERT INTO DURNA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF,"
                      " CAMINHO_CERTIFICADO, SENHA_CERTIFICADO, CAMINHO_INI_CTE, CAMINHO_INI_MDFE)"
                      " VALUES (7, 'Rápida', '44555666000177', 'MG', '/cert/rapida.pfx', 'senhaT', :C, :M)",
@@ -64,7 +64,7 @@ TEST_F(ComponentesFiscaisTest, CompanySetUpInItsOrder) {
     EXPECT_EQ(nfe->CNPJ, "12345678000195");
     EXPECT_EQ(nfe->UF, "SP");
     EXPECT_EQ(nfe->CaminhoCertificado, "/cert/alfa.pfx");
-    EXPECT_EQ(nfe->SenhaCertificado, kSenha);
+    EXPECT_EQ(nfe->SenhaCertificado, kSenhaCertificado);
     EXPECT_EQ(nfe->DanfeSettings.LogotipoEmitente, "/logos/alfa.bmp");
     // an empty logo leaves what the configuration set
     Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET ARQUIVO_LOGO = NULL WHERE CODIGO_EMPRESA = 1");

@@ -13,7 +13,7 @@ using rtl::Variant;
 
 namespace {
 
-constexpr const char* kSenha = "s3nh@Secreta";
+constexpr const char* kSenhaManager = "s3nh@Secreta";
 
 class ManagerAPITest : public NotasFixture {
 protected:
@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         NotasFixture::SetUp();
-        Configura(1, server.Port(), kSenha);
+        Configura(1, server.Port(), kSenhaManager);
         api = std::make_unique<TManagerAPI>(nullptr);
         api->Caption = "Gerenciador e-Doc";
         api->codigoEmpresa = 1;
@@ -37,7 +37,7 @@ protected:
                      " WHERE CODIGO_EMPRESA = :E",
                      {{"H", host}, {"P", porta}, {"S", senha}, {"E", empresa}});
     }
-    std::string Cookie(const std::string& senha = kSenha) const {
+    std::string Cookie(const std::string& senha = kSenhaManager) const {
         return "ManagerAPIWeb=cnpj=12345678000195&grupo=G1&usuario=admin&senha=" + senha + ";";
     }
 };
@@ -52,7 +52,7 @@ TEST_F(ManagerAPITest, SetUpBuildsTheAddressAndOneCookieLine) {
     api->carregarParametros(Variant("99888777000166"));
     EXPECT_EQ(api->IdHTTP1->Request.CustomHeaders[0].str(),
               "Cookie: ManagerAPIWeb=cnpj=99888777000166&grupo=G1&usuario=admin&senha=" +
-                  std::string(kSenha) + ";");
+                  std::string(kSenhaManager) + ";");
     EXPECT_EQ(api->Q_Parametros->FieldByName("SVC")->AsString(), "SVC-RS"); // no state
     Db().Execute("UPDATE DURNA_FIS.EMPRESA SET UF = 'CE' WHERE CODIGO_EMPRESA = 1");
     api->carregarParametros(rtl::Null);
@@ -90,7 +90,7 @@ TEST_F(ManagerAPITest, AMissingSettingShowsItsBoxAndClearsTheClient) {
         {"EDOC_GRUPO", TextosManager::kGrupo}, {"EDOC_USUARIO", TextosManager::kUsuario},
         {"EDOC_SENHA", TextosManager::kSenha}, {"EDOC_DELIMITADOR", TextosManager::kDelimitador}};
     for (const auto& [coluna, mensagem] : casos) {
-        Configura(1, server.Port(), kSenha);
+        Configura(1, server.Port(), kSenhaManager);
         api->carregarParametros(rtl::Null);
         ASSERT_TRUE(api->Configurado());
         Db().Execute(std::string("UPDATE DURNA_NFE.PARAMETROS SET ") + coluna +
@@ -130,24 +130,24 @@ TEST_F(ManagerAPITest, ThePasswordIsNeverShownInErrors) {
         api->Get("/ManagerAPIWeb/nfe/status");
         FAIL();
     } catch (const rtl::Exception& E) {
-        EXPECT_EQ(E.Message.find(kSenha), std::string::npos);
+        EXPECT_EQ(E.Message.find(kSenhaManager), std::string::npos);
     }
-    Configura(1, 1, kSenha, "127.0.0.1"); // nothing listens there
+    Configura(1, 1, kSenhaManager, "127.0.0.1"); // nothing listens there
     api->carregarParametros(rtl::Null);
     try {
         api->Get("/ManagerAPIWeb/nfe/status");
         FAIL();
     } catch (const rtl::Exception& E) {
-        EXPECT_EQ(E.Message.find(kSenha), std::string::npos);
+        EXPECT_EQ(E.Message.find(kSenhaManager), std::string::npos);
     }
     for (const auto& m : ui->Messages())
-        EXPECT_EQ(m.Text.find(kSenha), std::string::npos);
+        EXPECT_EQ(m.Text.find(kSenhaManager), std::string::npos);
 }
 
 TEST_F(ManagerAPITest, AnHttpsHostTravelsOverTlsAndASelfSignedPeerIsRefused) {
     standin::ManagerStandIn tls(true);
     tls.Script("GET", "/ManagerAPIWeb/nfe/status", {.body = "OK"});
-    Configura(1, tls.Port(), kSenha, "https://127.0.0.1");
+    Configura(1, tls.Port(), kSenhaManager, "https://127.0.0.1");
     api->carregarParametros(rtl::Null);
     EXPECT_EQ(api->ServerURL, "https://127.0.0.1:" + std::to_string(tls.Port()));
     EXPECT_THROW(api->Get("/ManagerAPIWeb/nfe/status"), net::EIdException);

@@ -31,7 +31,7 @@ protected:
     }
     // Valor Título, Compensado, Ressarcido and Saldo of an advance, or "" when it has no balance.
     std::string Saldo(int chave) {
-        auto q = NovaConsulta({TitleAmountsSQL::Total()});
+        auto q = NewQuery({TitleAmountsSQL::Total()});
         q->ParamByName("CHAVE").SetValue(chave);
         q->Open();
         if (q->IsEmpty())
