@@ -104,6 +104,8 @@ TEST_F(TX2NFeTest, InProcessManagerReferenceFile) {
     ExpectTodasFechadas(*g);
 }
 
+// A note whose only instalment row has no value has no billing: the invoice query and the instalment
+// query both read instalments of some value, so no other row can make an empty invoice.
 TEST_F(TX2NFeTest, InvoiceWithoutInstalmentsAndSimpleNote) {
     nfeteste::AdicionaNota(Db(), {.id = 503, .itens = 1, .completa = false});
     Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_DUPLICATA VALUES (503, 1, SYSDATE, 0)");
