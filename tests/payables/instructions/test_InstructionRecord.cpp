@@ -691,13 +691,8 @@ TEST_F(InstructionRecordTest, ABradescoCnab240InstructionIsTypedAfterThePayingBa
             Input::Key(*f.DBEdit2, VK_TAB, {});
             Input::Type(*static_cast<TWinControl*>(f.FindComponent("dbeValorBradesco")), "50");
             EXPECT_TRUE(static_cast<TTabSheet*>(f.FindComponent("TabBradescoCNAB240"))->TabVisible());
-            auto& combo = *static_cast<TDBComboBox*>(f.FindComponent("DBCBFormaLancamentoBradesco"));
-            int item = -1;
-            for (int i = 0; i < combo.Items->Count(); ++i)
-                if (combo.Items->Strings(i).str().find(c.formaLancamento) != std::string::npos)
-                    item = i;
-            ASSERT_GE(item, 0) << c.formaLancamento;
-            Input::Choose(combo, item);
+            // As the host's walk chooses it: the item's text ends in a tab, which no walk line can carry.
+            TWalk("set DBCBFormaLancamentoBradesco=" + std::string(c.formaLancamento)).Drive(f);
             for (const Digitado& d : c.campos)
                 Input::Type(*static_cast<TWinControl*>(f.FindComponent(d.controle)), d.texto);
             Input::Click(*f.B_Grava);
