@@ -66,6 +66,18 @@ void SetLookup(TDBLookupComboBox& combo, const std::string& value) {
     Fail(combo.Name() + " has no item \"" + value + "\"; its items: " + list);
 }
 
+// The item of that text; a walk's lines are trimmed, so an item ending in blanks or a tab is matched
+// without them.
+void SetCombo(TCustomComboBox& combo, const std::string& value) {
+    if (combo.Items->IndexOf(value) < 0)
+        for (int i = 0; i < combo.Items->Count(); ++i)
+            if (rtl::Trim(std::string(combo.Items->Strings(i))) == rtl::Trim(value)) {
+                Input::Choose(combo, i);
+                return;
+            }
+    Input::Choose(combo, value);
+}
+
 // The item of that caption (without its accelerator), else of that stored value of a data-aware group.
 void SetRadio(TCustomRadioGroup& group, const std::string& value) {
     auto plain = [](std::string t) {
@@ -258,7 +270,7 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
     } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c)) {
         SetLookup(*lookup, value);
     } else if (auto* combo = dynamic_cast<TCustomComboBox*>(c)) {
-        Input::Choose(*combo, value);
+        SetCombo(*combo, value);
     } else if (auto* edit = dynamic_cast<TCustomEdit*>(c)) {
         Input::Type(*edit, value);
     } else {

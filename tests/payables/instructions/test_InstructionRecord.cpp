@@ -650,6 +650,73 @@ TEST_F(InstructionRecordTest, ATaxPaymentOfEachKindIsTypedSavedAndReadBack) {
     }
 }
 
+// A Bradesco CNAB 240 instruction typed as a person does: the paying bank first, then the launch form, then
+// the fields of the sub-page the launch form shows; saved through the list's checks and read back.
+TEST_F(InstructionRecordTest, ABradescoCnab240InstructionIsTypedAfterThePayingBank) {
+    Db().Execute("UPDATE DURNA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    TituloFalso t;
+    t.q = TituloRow(1);
+    t.form = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(Application, F_Titulo_Pagar_Detalhe_Modalidade);
+    InstructionList lista(owner_.get(), t);
+    t.form->Q_Titulo_Modalidade = lista.Q_Titulo_Modalidade;
+    t.form->DS_Titulo_Modalidade = lista.DS_Titulo_Modalidade;
+    t.form->TituloPagar = t.q;
+    lista.Abre();
+    struct Digitado {
+        const char *controle, *texto, *coluna, *lido;
+    };
+    struct Caso {
+        const char *formaLancamento, *modalidade;
+        std::vector<Digitado> campos;
+    };
+    const std::vector<Caso> casos = {
+        {"Pagamento de Contas e Tributos com Código de Barras",
+         "11",
+         {{"edtCodBarraBradescoCtaTriComCodigoBarra", "83620000000667800481001809756573100158963608",
+           "CODIGO_BARRA_BOLETO", "83620000000667800481001809756573100158963608"},
+          {"edtDataVencimentoCtaTriComCodigoBarra", "20032026", "DATA_VENCIMENTO_BOLETO", "20/03/2026"},
+          {"edtDataPagamentoBradescoCtaTri", "19032026", "DATA_PAGAMENTO_BOLETO", "19/03/2026"}}},
+        {"Tributo - DARF Simples",
+         "18",
+         {{"dbeCodReceitaBradesco", "6106", "CODIGO_RECEITA_TRIBUTO", "6106"},
+          {"dbeIdContribuinteBradesco", "11222333000181", "ID_CONTRIBUINTE", "11222333000181"},
+          {"dbeReceitaBrutaBradesco", "90000", "VALOR_RECEITA_BRUTA_ACUMULADA", "90000"}}},
+    };
+    int id = 0;
+    for (const Caso& c : casos) {
+        ui->ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm&) {
+            TF_Titulo_Pagar_Detalhe_Modalidade& f = *t.form;
+            id = f.MainTable->FieldByName("ID_TITULO_PAGAR_MODALIDADE")->AsInteger();
+            Input::Type(*f.DBEdit2, "237");
+            Input::Key(*f.DBEdit2, VK_TAB, {});
+            Input::Type(*static_cast<TWinControl*>(f.FindComponent("dbeValorBradesco")), "50");
+            EXPECT_TRUE(static_cast<TTabSheet*>(f.FindComponent("TabBradescoCNAB240"))->TabVisible());
+            // As the host's walk chooses it: the item's text ends in a tab, which no walk line can carry.
+            TWalk("set DBCBFormaLancamentoBradesco=" + std::string(c.formaLancamento)).Drive(f);
+            for (const Digitado& d : c.campos)
+                Input::Type(*static_cast<TWinControl*>(f.FindComponent(d.controle)), d.texto);
+            Input::Click(*f.B_Grava);
+        });
+        lista.SpeedButton1Click(true);
+        EXPECT_TRUE(ui->Done()) << c.modalidade << ": " << ui->Pending();
+        EXPECT_EQ(Value("SELECT MODALIDADE_PAGAMENTO FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE WHERE "
+                        "ID_TITULO_PAGAR_MODALIDADE = :I",
+                        {{"I", id}})
+                      .AsString(),
+                  c.modalidade);
+        for (const Digitado& d : c.campos) {
+            const Variant v =
+                Value("SELECT " + std::string(d.coluna) +
+                          " FROM DURNA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+                      {{"I", id}});
+            const std::string lido = std::string(d.coluna).rfind("DATA_", 0) == 0 && !v.IsNull()
+                                         ? rtl::FormatDateTime("dd/mm/yyyy", v.AsDateTime())
+                                         : v.AsString();
+            EXPECT_EQ(lido, d.lido) << c.modalidade << " " << d.coluna;
+        }
+    }
+}
+
 // The favoured party is chosen among the supplier's accounts: the lookup fills the title's page.
 TEST_F(InstructionRecordTest, TheFavouredPartysLookupFillsThePage) {
     Db().Execute("INSERT INTO DURNA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, "
