@@ -20,9 +20,6 @@
 #include "payables/title/TitlePaymentReport.h"
 #include "payables/title/TituloPagarDetalheSQL.h"
 #include "payables/title/U_GerarParcelasContasPagar.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
@@ -65,9 +62,7 @@ const char* const kValoresOrigem[] = {"M", "T", "A", "D", "P"};
 } // namespace
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    lista_ = dynamic_cast<TF_Titulo_Pagar*>(AOwner);
-    if (!lista_)
-        lista_ = F_Titulo_Pagar;
+    lista_ = ListaDoTitulo(AOwner);
     if (!lista_)
         throw rtl::Exception("TF_Titulo_Pagar_Detalhe: a lista de títulos não existe.");
     ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Components::kResourceName,
@@ -85,14 +80,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
     Q_TipoBaixa->SQL().SetText(TitleAmountsSQL::TipoBaixa());
     Instrucoes = rtl::NewOwned<InstructionList>(this, *this);
     Instrucoes->SetName("Instrucoes");
-    relatorio_ = std::make_unique<TitlePaymentReport>(this, lista_->Q_TituloPagar, Q_Baixa);
-    MainTable = lista_->Q_TituloPagar;
+    relatorio_ = std::make_unique<TitlePaymentReport>(this, lista_->Q_TituloPagar(), Q_Baixa);
+    MainTable = lista_->Q_TituloPagar();
     LigaDados();
     LigaEventos();
     LigaSaldos();
-    custos_ = std::make_unique<TitleCostPage>(*this);
-    ocorrencias_ = std::make_unique<TitleOccurrencePage>(*this);
-    anexos_ = std::make_unique<TitleAttachmentPage>(*this);
+    custos_ = std::make_unique<TitleCostPage>(*this, dialogos_);
+    ocorrencias_ = std::make_unique<TitleOccurrencePage>(*this, dialogos_);
+    anexos_ = std::make_unique<TitleAttachmentPage>(*this, dialogos_);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -106,7 +101,7 @@ void TF_Titulo_Pagar_Detalhe::LigaDados() {
     for (int i = 0; i < ComponentCount(); ++i) {
         auto* c = dynamic_cast<TDataAware*>(Components(i));
         if (c && !c->DataField().empty() && !c->DataSource())
-            c->DataSource = lista_->DS_TituloPagar;
+            c->DataSource = lista_->DS_TituloPagar();
     }
     DBGrid3->DataSource = Instrucoes->DS_Titulo_Modalidade;
 }
@@ -215,7 +210,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
 // ---- the title row
 
 db::TDataSet* TF_Titulo_Pagar_Detalhe::Row() const {
-    return lista_->Q_TituloPagar;
+    return lista_->Q_TituloPagar();
 }
 
 Variant TF_Titulo_Pagar_Detalhe::Campo(const char* nome) const {
@@ -244,7 +239,7 @@ bool TF_Titulo_Pagar_Detalhe::EditandoOuInserindo() const {
 }
 
 bool TF_Titulo_Pagar_Detalhe::ListaVisivel() const {
-    return lista_->Visible;
+    return lista_->Visible();
 }
 
 // With the academic item the later ones move one place down.
@@ -342,7 +337,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     // 6
     plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
-    MainTable = lista_->Q_TituloPagar;
+    MainTable = lista_->Q_TituloPagar();
     PageControl1->ActivePage = TabSheet1;
     // 7
     if (auto* valor = dynamic_cast<db::TNumericField*>(Row()->FindField("VALOR")))
@@ -548,8 +543,8 @@ void TF_Titulo_Pagar_Detalhe::HabilitaMetodoC() {
         local = true;
     else if (Editando())
         local = !gravado->IsEmpty() && NumberOrZero(gravado->FieldByName("DIAS")->Value()) > 1;
-    if (Editando() && (lista_->titulo || (!gravado->IsEmpty() &&
-                                          gravado->FieldByName("SITUACAO_APROVACAO")->AsString() == "N")))
+    if (Editando() && (lista_->Titulo() || (!gravado->IsEmpty() &&
+                                            gravado->FieldByName("SITUACAO_APROVACAO")->AsString() == "N")))
         local = true;
     Habilita({DBEdit13, B_Local}, local);
 }
@@ -613,7 +608,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     Habilita({DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11,
               DBEdit14, b_indice, b_Banco, dbEdtTaxaBoleto},
              false);
-    db::TQuery* bloqueio = lista_->Q_BloqueiaAlteracaoTitulo;
+    db::TQuery* bloqueio = lista_->Q_BloqueiaAlteracaoTitulo();
     const bool altera = bloqueio->Active() && !bloqueio->IsEmpty() &&
                         NumberOrZero(bloqueio->FieldByName("ALTERA_TITULO_PAGAR")->Value()) != 0;
     EmpresaSegueReplicacao();
@@ -819,16 +814,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(rtl::TObject*, TCloseAction& Action) {
     if (AtivaOuDesativa) {
         Verifica_Rateio();
         if (gerou_parcela == 1) {
-            lista_->Q_TituloPagar->Close();
-            lista_->Q_TituloPagar->ParamByName("chave").SetAsFloat(0);
-            lista_->Combo_Empresa->SetKeyValue(0);
-            lista_->CheckBox1->Checked = true;
-            lista_->CheckBox2->Checked = false;
-            lista_->CheckBox3->Checked = false;
-            lista_->ComboBox1->ItemIndex = 0;
-            lista_->ComboBox2->ItemIndex = 0;
-            lista_->Word_Search->Text = numero;
-            lista_->B_Pesquisa->Click();
+            lista_->PesquisaNumero(numero);
         }
         if (tabela && tabela->Active() && pendente())
             PrazoMinimoVencimento();
@@ -1467,7 +1453,7 @@ void TF_Titulo_Pagar_Detalhe::Open(db::TQuery*& tabela, bool ativa, bool novo) {
 void TF_Titulo_Pagar_Detalhe::ShowReadOnly() {
     AtivaOuDesativa = false;
     OnCommit = BaseForms::DoNothingOnCommit;
-    MainTable = lista_->Q_TituloPagar;
+    MainTable = lista_->Q_TituloPagar();
     ShowModal();
 }
 
@@ -1508,17 +1494,17 @@ void TF_Titulo_Pagar_Detalhe::RestauraBaixa() {
 
 void TF_Titulo_Pagar_Detalhe::GravaTitulo() {
     if (UtilizaDevolucao() != 0)
-        Gravar(lista_->Q_TituloPagar);
+        Gravar(lista_->Q_TituloPagar());
     else
         Grava();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaModalidade(bool ativo) {
-    lista_->v_atualiza_modalidade = ativo;
+    lista_->SetAtualizaModalidade(ativo);
 }
 
 int TF_Titulo_Pagar_Detalhe::UtilizaDevolucao() {
-    return lista_->utiliza_devolucao;
+    return lista_->UtilizaDevolucao();
 }
 
 void TF_Titulo_Pagar_Detalhe::HabilitaAdiciona(bool habilitado) {
@@ -1585,7 +1571,7 @@ void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::TDataSet* DataSet) {
               "VALOR_COTACAO", "VALOR_LIQUIDADO"},
              "##,###,##0.00");
     const bool pago = !DataSet->IsEmpty();
-    DBText26->DataSource = pago ? DS_Baixa : lista_->DS_TituloPagar;
+    DBText26->DataSource = pago ? DS_Baixa : lista_->DS_TituloPagar();
     DBText26->DataField = pago ? "VALOR_ABERTO" : "VALOR_ATUALIZADO";
 }
 
@@ -1690,22 +1676,15 @@ void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(rtl::TObject*, const TRe
 
 void TF_Titulo_Pagar_Detalhe::CriaDialogos() {
     LiberaDialogos();
-    CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application, F_Titulo_Pagar_Detalhe_Custo);
-    F_Titulo_Pagar_Detalhe_Custo->LigaTitulo(*this);
-    CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application, F_Titulo_Pagar_Detalhe_Ocorrencia);
-    F_Titulo_Pagar_Detalhe_Ocorrencia->LigaTitulo(*this);
-    CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application, F_Titulo_Pagar_Detalhe_Anexos);
-    F_Titulo_Pagar_Detalhe_Anexos->LigaTitulo(*this);
-    F_Titulo_Pagar_Detalhe_Anexos->OnCommit = [this](uint8_t status) {
-        if (status == 0)
-            anexos_->GravaArquivoAnexo();
-    };
+    dialogos_.custo = CriaDialogoCusto(*this);
+    dialogos_.ocorrencia = CriaDialogoOcorrencia(*this);
+    dialogos_.anexos = CriaDialogoAnexos(*this, [this] { anexos_->GravaArquivoAnexo(); });
 }
 
 void TF_Titulo_Pagar_Detalhe::LiberaDialogos() {
-    FreeAndNil(F_Titulo_Pagar_Detalhe_Custo);
-    FreeAndNil(F_Titulo_Pagar_Detalhe_Ocorrencia);
-    FreeAndNil(F_Titulo_Pagar_Detalhe_Anexos);
+    dialogos_.custo.reset();
+    dialogos_.ocorrencia.reset();
+    dialogos_.anexos.reset();
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreSubregistros() {
@@ -1729,11 +1708,11 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
 }
 
 db::TQuery& TF_Titulo_Pagar_Detalhe::TitleQuery() {
-    return *lista_->Q_TituloPagar;
+    return *lista_->Q_TituloPagar();
 }
 
 db::TDataSource& TF_Titulo_Pagar_Detalhe::TitleSource() {
-    return *lista_->DS_TituloPagar;
+    return *lista_->DS_TituloPagar();
 }
 
 std::string TF_Titulo_Pagar_Detalhe::SQLPrincipal() const {
@@ -1741,7 +1720,7 @@ std::string TF_Titulo_Pagar_Detalhe::SQLPrincipal() const {
 }
 
 void TF_Titulo_Pagar_Detalhe::SaveTitle() {
-    Gravar(lista_->Q_TituloPagar);
+    Gravar(lista_->Q_TituloPagar());
 }
 
 void TF_Titulo_Pagar_Detalhe::ReopenCosts() {
