@@ -19,7 +19,6 @@
 #include "payables/title/TitleOccurrencePage.h"
 #include "payables/title/TitlePaymentReport.h"
 #include "payables/title/TituloPagarDetalheSQL.h"
-#include "payables/title/U_GerarParcelasContasPagar.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
@@ -275,9 +274,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(rtl::TObject* Sender) {
     F_Titulo_Pagar_Detalhe_Modalidade->TituloPagar = Row();
     F_Titulo_Pagar_Detalhe_Modalidade->Q_Titulo_Modalidade = Instrucoes->Q_Titulo_Modalidade;
     F_Titulo_Pagar_Detalhe_Modalidade->DS_Titulo_Modalidade = Instrucoes->DS_Titulo_Modalidade;
-    if (F_GerarParcelasContasPagar)
-        F_GerarParcelasContasPagar->Free();
-    Application->CreateForm(F_GerarParcelasContasPagar);
+    parcelas_.reset();
+    parcelas_ = CriaGeraParcelas();
 
     RG_Origem->Items->Clear();
     RG_Origem->Values->Clear();
@@ -300,12 +298,12 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(rtl::TObject*) {
     if (F_Titulo_Pagar_Detalhe_Modalidade)
         F_Titulo_Pagar_Detalhe_Modalidade->Free();
     F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
-    FreeAndNil(F_GerarParcelasContasPagar);
+    parcelas_.reset();
     LiberaDialogos();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_parcelaClick(rtl::TObject*) {
-    F_GerarParcelasContasPagar->Executa(*this);
+    parcelas_->Executa(*this);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {

@@ -173,6 +173,7 @@ private:
     int oldOrigem = -1;
     std::string sql_baixa;
     std::unique_ptr<TitlePaymentReport> relatorio_;
+    std::unique_ptr<IGeraParcelas> parcelas_;
 
     db::TDataSet* Row() const override;
     rtl::Variant Campo(const char* nome) const override;
