@@ -13,7 +13,7 @@
 #include "payables/TitleAmountsSQL.h"
 #include "payables/TitlePageHelpers.h"
 #include "payables/TituloPagarTextos.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionEditor.h"
 #include "payables/title/TitleAttachmentPage.h"
 #include "payables/title/TitleCostPage.h"
 #include "payables/title/TitleOccurrencePage.h"
@@ -267,13 +267,10 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     nao_gravou = false;
     // The instruction form and the dialogs of costs, occurrences and attachments are kept for every title.
-    if (F_Titulo_Pagar_Detalhe_Modalidade)
-        F_Titulo_Pagar_Detalhe_Modalidade->Free();
-    CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(this, F_Titulo_Pagar_Detalhe_Modalidade);
+    modalidade_.reset();
+    modalidade_ = CriaFormularioModalidade(this, Row(), Instrucoes->Q_Titulo_Modalidade,
+                                           Instrucoes->DS_Titulo_Modalidade);
     CriaDialogos();
-    F_Titulo_Pagar_Detalhe_Modalidade->TituloPagar = Row();
-    F_Titulo_Pagar_Detalhe_Modalidade->Q_Titulo_Modalidade = Instrucoes->Q_Titulo_Modalidade;
-    F_Titulo_Pagar_Detalhe_Modalidade->DS_Titulo_Modalidade = Instrucoes->DS_Titulo_Modalidade;
     parcelas_.reset();
     parcelas_ = CriaGeraParcelas();
 
@@ -295,9 +292,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(rtl::TObject* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(rtl::TObject*) {
-    if (F_Titulo_Pagar_Detalhe_Modalidade)
-        F_Titulo_Pagar_Detalhe_Modalidade->Free();
-    F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    modalidade_.reset();
     parcelas_.reset();
     LiberaDialogos();
 }
@@ -1515,9 +1510,7 @@ void TF_Titulo_Pagar_Detalhe::HabilitaFavorecido(bool habilitado) {
 }
 
 IInstructionEditor* TF_Titulo_Pagar_Detalhe::FormularioModalidade() {
-    F_Titulo_Pagar_Detalhe_Modalidade->utiliza_devolucao = UtilizaDevolucao();
-    F_Titulo_Pagar_Detalhe_Modalidade->v_nota_entrada_fechado = v_nota_entrada_fechado;
-    return F_Titulo_Pagar_Detalhe_Modalidade;
+    return modalidade_->Editor(UtilizaDevolucao(), v_nota_entrada_fechado);
 }
 
 // ---- the advance balance, the exchange closing, the conversion and the advance titles

@@ -174,6 +174,7 @@ private:
     std::string sql_baixa;
     std::unique_ptr<TitlePaymentReport> relatorio_;
     std::unique_ptr<IGeraParcelas> parcelas_;
+    std::unique_ptr<ITitleInstructionForm> modalidade_;
 
     db::TDataSet* Row() const override;
     rtl::Variant Campo(const char* nome) const override;
