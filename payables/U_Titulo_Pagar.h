@@ -8,6 +8,8 @@
 
 #include "forms/payables/U_Titulo_Pagar.dfm.h"
 #include "frame/C_EntryGrid2.h"
+#include "payables/TitleListContract.h"
+#include "payables/TituloPagarTextos.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
@@ -15,30 +17,6 @@
 #include "platform/vcl/StdCtrls.h"
 
 class TTitlePayablesListing;
-
-// What the list's handlers ask of the title form (TF_Titulo_Pagar_Detalhe). The title form implements it;
-// until one is attached the list runs without it.
-class ITitleForm {
-public:
-    virtual ~ITitleForm() = default;
-    // Rows of the cost distribution list.
-    virtual int CostRows() = 0;
-    virtual void FocusDiscountDate() = 0;
-    virtual void FocusSpecies() = 0;
-    // The emission date may no longer be edited (disabled, button-face).
-    virtual void LockEmissionDate() = 0;
-    // After a post: the cost distribution, the company edit under replication, the origin choice.
-    virtual void TitlePosted(bool lockCompany) = 0;
-    // After entering edit: the origin choice by origin and settings.
-    virtual void TitleEdited() = 0;
-    // The sales-order label of the current row.
-    virtual void ShowSalesOrder(const std::string& descricao) = 0;
-    // The form's operations on the list's main table (the base edit form's).
-    virtual void Open(db::TQuery*& MainTable, bool AtivaOuDesativa, bool novo) = 0;
-    virtual void ShowReadOnly() = 0;
-    virtual void Delete(db::TQuery*& MainTable) = 0;
-    virtual void ReopenTotals(const rtl::Variant& chave) = 0;
-};
 
 // The search panel as the before-open handler reads it: field index (0 to 13, the block CRITERIO-nn),
 // operator index into the field's operator list, case buttons and the text.
@@ -138,39 +116,3 @@ extern TF_Titulo_Pagar* F_Titulo_Pagar;
 const char* OperadorPesquisa(int campo, int indice);
 // The search value prepared for its operator: case, trimming and the percent signs of LIKE.
 std::string ValorPesquisa(const TituloPagarPesquisa& pesquisa);
-
-// The texts the record shows.
-namespace TextosTituloPagar {
-inline constexpr const char* kCaption = "Título a Pagar";
-inline constexpr const char* kAtencao = "Atenção";
-inline constexpr const char* kFornecedorInexistente = "Fornecedor inexistente ou inativo!";
-inline constexpr const char* kMatricula = "A matrícula informada não pertence a mesma empresa do título!";
-inline constexpr const char* kVencimentoMaior = "Data vencimento maior que ";
-inline constexpr const char* kDias = " dias!";
-inline constexpr const char* kFornecedorInativo = "ATENÇÃO: Este fornecedor está inativo !";
-inline constexpr const char* kEntidadeInativa =
-    "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
-inline constexpr const char* kInformeContrato = "É necessário informar o contrato !";
-inline constexpr const char* kContratoFornecedor = "Este contrato não pertence a este fornecedor !";
-inline constexpr const char* kEmpresaNaoPermitida = "Empresa não permitida para este usuário! ";
-inline constexpr const char* kLocalNaoPermitido = "Local de Cobrança não permitido para este usuário! ";
-inline constexpr const char* kDescontoSemData =
-    "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
-    "verifique!";
-inline constexpr const char* kEspecieNaoPermitida =
-    "Espécie de título não permitida para o usuário! Por favor, verifique!";
-inline constexpr const char* kEmissaoNaoPermitida = "Data de Emissão não permitida!";
-inline constexpr const char* kInformeEntre = " Informe uma data entre ";
-inline constexpr const char* kFavorecidoAprovado =
-    "Atenção! O Favorecido não pode ser alterado com o Título "
-    "Aprovado, caso necessário desfaça o processo de aprovação!";
-inline constexpr const char* kExcluirOrigem = "Atenção! Só é permitido excluir Títulos de Origem Notas de "
-                                              "Entrada, Contratos, Adiantamentos e Conversão "
-                                              "por suas respectivas Telas!";
-inline constexpr const char* kExcluirAprovado = "Atenção! Não é permitido excluir um título já aprovado!";
-inline constexpr const char* kExcluirVistado = "Atenção! Não é permitido excluir um título já vistado!";
-inline constexpr const char* kExcluirReprovado = "Atenção! Não é permitido excluir um título reprovado!";
-inline constexpr const char* kTeste = "Teste";
-inline constexpr const char* kListaOperadoresValor = "=,<,<=,>,>=,<>";
-inline constexpr const char* kListaOperadoresTexto = "Contendo,Iniciado,Finalizado,=,<,<=,>,>=,<>";
-} // namespace TextosTituloPagar

@@ -3,9 +3,11 @@
 // change or delete it, the paying bank's payment layout, the copy of the slip fields it decoded, and the two
 // edits a refused check puts the focus in.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/db/DBTables.h"
+#include "platform/rtl/Classes.h"
 
 class IInstructionEditor {
 public:
@@ -22,3 +24,17 @@ public:
     virtual void FocusValue() = 0;
     virtual void FocusModality() = 0;
 };
+
+// A title form's instruction form (TF_Titulo_Pagar_Detalhe_Modalidade, kept in
+// F_Titulo_Pagar_Detalhe_Modalidade), freed with its holder.
+class ITitleInstructionForm {
+public:
+    virtual ~ITitleInstructionForm() = default;
+    // The editor, told the title's devolution mode and whether its note is closed.
+    virtual IInstructionEditor* Editor(int utiliza_devolucao, bool nota_fechada) = 0;
+};
+
+// Creates the form on `owner` over the title row and its instruction list (query and source).
+std::unique_ptr<ITitleInstructionForm> CriaFormularioModalidade(rtl::TComponent* owner, db::TDataSet* titulo,
+                                                                db::TQuery* instrucoes,
+                                                                db::TDataSource* fonte);

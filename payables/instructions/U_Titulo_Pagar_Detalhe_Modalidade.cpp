@@ -600,3 +600,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DescartaTecla(rtl::TObject*, WORD& Key,
 void TF_Titulo_Pagar_Detalhe_Modalidade::DescartaCaractere(rtl::TObject*, char32_t& Key) {
     Key = 0;
 }
+
+namespace {
+
+class TitleInstructionForm : public ITitleInstructionForm {
+public:
+    TitleInstructionForm(rtl::TComponent* owner, db::TDataSet* titulo, db::TQuery* instrucoes,
+                         db::TDataSource* fonte) {
+        vcl::CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(owner, F_Titulo_Pagar_Detalhe_Modalidade);
+        F_Titulo_Pagar_Detalhe_Modalidade->TituloPagar = titulo;
+        F_Titulo_Pagar_Detalhe_Modalidade->Q_Titulo_Modalidade = instrucoes;
+        F_Titulo_Pagar_Detalhe_Modalidade->DS_Titulo_Modalidade = fonte;
+    }
+    ~TitleInstructionForm() override { vcl::FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade); }
+    TitleInstructionForm(const TitleInstructionForm&) = delete;
+    TitleInstructionForm& operator=(const TitleInstructionForm&) = delete;
+    IInstructionEditor* Editor(int utiliza_devolucao, bool nota_fechada) override {
+        F_Titulo_Pagar_Detalhe_Modalidade->utiliza_devolucao = utiliza_devolucao;
+        F_Titulo_Pagar_Detalhe_Modalidade->v_nota_entrada_fechado = nota_fechada;
+        return F_Titulo_Pagar_Detalhe_Modalidade;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ITitleInstructionForm> CriaFormularioModalidade(rtl::TComponent* owner, db::TDataSet* titulo,
+                                                                db::TQuery* instrucoes,
+                                                                db::TDataSource* fonte) {
+    vcl::FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade);
+    return std::make_unique<TitleInstructionForm>(owner, titulo, instrucoes, fonte);
+}

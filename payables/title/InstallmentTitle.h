@@ -2,6 +2,7 @@
 // What the installment dialog (TF_GerarParcelasContasPagar) reaches of the title form: the pages' interface
 // (controls by name, the list's title query and source, the saves and the flags) and the steps of the form
 // that a split runs. The title form implements it.
+#include <memory>
 #include <string>
 
 #include "platform/rtl/Variant.h"
@@ -22,3 +23,13 @@ public:
     // Remembers that the title was split (gerou_parcela).
     virtual void MarcaParcelasGeradas() = 0;
 };
+
+// The installment dialog, kept in F_GerarParcelasContasPagar (owner the application) while the holder lives.
+class IGeraParcelas {
+public:
+    virtual ~IGeraParcelas() = default;
+    // Splits the title form's current title into installments.
+    virtual void Executa(ITituloParcelas& detalhe) = 0;
+};
+
+std::unique_ptr<IGeraParcelas> CriaGeraParcelas();

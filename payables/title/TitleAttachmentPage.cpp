@@ -8,9 +8,6 @@
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/AnexoArquivo.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
-#include "payables/title/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -26,8 +23,9 @@ constexpr const char* kBaseAnexos = "Data_Anexos";
 
 } // namespace
 
-TitleAttachmentPage::TitleAttachmentPage(ITitlePage& titulo)
-    : titulo_(titulo), Q_TituloPagarAnexos(&titulo.Control<db::TQuery>("Q_TituloPagarAnexos")),
+TitleAttachmentPage::TitleAttachmentPage(ITitlePage& titulo, const TitleDialogSet& dialogos)
+    : titulo_(titulo), dialogos_(dialogos),
+      Q_TituloPagarAnexos(&titulo.Control<db::TQuery>("Q_TituloPagarAnexos")),
       UPD_TituloPagarAnexos(&titulo.Control<db::TUpdateSQL>("UPD_TituloPagarAnexos")),
       DB_Anexos(&titulo.Control<db::TDatabase>("DB_Anexos")),
       AdicionaAnexos1(&titulo.Control<vcl::TMenuItem>("AdicionaAnexos1")),
@@ -124,7 +122,7 @@ void TitleAttachmentPage::Q_TituloPagarAnexosBeforePost(db::TDataSet* DataSet) {
 
 // A chosen file that is missing or too large fails the save before anything is written.
 void TitleAttachmentPage::Q_TituloPagarAnexosAfterPost(db::TDataSet*) {
-    const std::string& arquivo = F_Titulo_Pagar_Detalhe_Anexos->arquivoAnexado;
+    const std::string& arquivo = dialogos_.anexos->ArquivoAnexado();
     if (arquivo.empty() || ArquivoDentroDoLimite(arquivo, kLimiteMB))
         return;
     MessageDlg(T::kTamanhoArquivo, mtError, {mbOK});
@@ -133,7 +131,7 @@ void TitleAttachmentPage::Q_TituloPagarAnexosAfterPost(db::TDataSet*) {
 
 // Inside the attachment window's save, once its row is written: the chosen file's bytes, read whole.
 void TitleAttachmentPage::GravaArquivoAnexo() {
-    std::string& arquivo = F_Titulo_Pagar_Detalhe_Anexos->arquivoAnexado;
+    std::string& arquivo = dialogos_.anexos->ArquivoAnexado();
     if (arquivo.empty())
         return;
     const std::string conteudo = AnexoArquivo::LeArquivo(arquivo);
@@ -156,12 +154,12 @@ void TitleAttachmentPage::B_AdicionaAnexosClick(rtl::TObject*) {
                 titulo_.Save();
                 titulo_.Row()->Edit();
             }
-            F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(Q_TituloPagarAnexos);
+            dialogos_.anexos->NovoRegistro(Q_TituloPagarAnexos);
         } else {
             if (titulo_.Inserindo())
                 titulo_.SaveTitle();
             Q_TituloPagarAnexos->Insert();
-            F_Titulo_Pagar_Detalhe_Anexos->ShowModal();
+            dialogos_.anexos->ShowModal();
         }
     }
     if (!titulo_.NotaFechada() && !titulo_.EditandoOuInserindo())
@@ -179,13 +177,13 @@ void TitleAttachmentPage::B_ModificaAnexosClick(rtl::TObject*) {
             if (!titulo_.EditandoOuInserindo())
                 titulo_.Row()->Edit();
             Q_TituloPagarAnexos->Edit();
-            F_Titulo_Pagar_Detalhe_Anexos->ShowModal();
+            dialogos_.anexos->ShowModal();
         } else {
             if (titulo_.EditandoOuInserindo()) {
                 titulo_.Save();
                 titulo_.Row()->Edit();
             }
-            F_Titulo_Pagar_Detalhe_Anexos->AlteraRegistro(Q_TituloPagarAnexos);
+            dialogos_.anexos->AlteraRegistro(Q_TituloPagarAnexos);
         }
     } catch (const rtl::EAbort&) {
         // the window already said why
@@ -200,7 +198,7 @@ void TitleAttachmentPage::B_ExcluiAnexosClick(rtl::TObject*) {
     if (titulo_.UtilizaDevolucao() != 0)
         Q_TituloPagarAnexos->Delete();
     else
-        F_Titulo_Pagar_Detalhe_Anexos->ExcluiRegistro(Q_TituloPagarAnexos, true, 0);
+        dialogos_.anexos->ExcluiRegistro(Q_TituloPagarAnexos);
     ReabreAnexos();
 }
 
@@ -259,11 +257,8 @@ void TitleAttachmentPage::DB_AnexosAfterConnect(rtl::TObject*) {
 void TitleAttachmentPage::B_AnexosNotaEntradaClick(rtl::TObject*) {
     if (!B_AnexosNotaEntrada->Enabled || !Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty())
         return;
-    vcl::TFormRef<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada> janela =
-        vcl::MakeForm<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(&titulo_.FormComponent());
-    if (janela->Abre(Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))
-        janela->ShowModal();
-    else
+    if (!MostraAnexosNotaEntrada(&titulo_.FormComponent(),
+                                 Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))
         MessageDlg(T::kNotaSemAnexos, mtWarning, {mbOK});
 }
 
@@ -273,10 +268,7 @@ void TitleAttachmentPage::SpeedButton6Click(rtl::TObject*) {
     const double nota = NumberOrZero(Q_NotaEntrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
     if (nota < 1)
         return;
-    vcl::TGlobalFormRef libera(F_Titulo_Pagar_Vencimentos_Notas_Entrada);
-    vcl::Application->CreateForm(F_Titulo_Pagar_Vencimentos_Notas_Entrada);
-    F_Titulo_Pagar_Vencimentos_Notas_Entrada->pb_Sequencial_Nota_Entrada = static_cast<int>(nota);
-    F_Titulo_Pagar_Vencimentos_Notas_Entrada->ShowModal();
+    MostraVencimentosNotaEntrada(static_cast<int>(nota));
 }
 
 void TitleAttachmentPage::Vencimentos1Click(rtl::TObject*) {

@@ -1,6 +1,7 @@
 #pragma once
 // The title form's attachment page: the attachment rows, storing a chosen file, opening a stored file through
 // the attachment connection, and the entry note's attachments and due dates.
+#include "payables/title/TitleDialogs.h"
 #include "payables/title/TitlePage.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -10,7 +11,7 @@
 
 class TitleAttachmentPage {
 public:
-    explicit TitleAttachmentPage(ITitlePage& titulo);
+    TitleAttachmentPage(ITitlePage& titulo, const TitleDialogSet& dialogos);
 
     void ReabreAnexos();
     void tabAnexosShow(rtl::TObject* Sender);
@@ -35,6 +36,7 @@ private:
     void HabilitaAnexos();
 
     ITitlePage& titulo_;
+    const TitleDialogSet& dialogos_;
     db::TQuery* Q_TituloPagarAnexos = nullptr;
     db::TUpdateSQL* UPD_TituloPagarAnexos = nullptr;
     db::TDatabase* DB_Anexos = nullptr;

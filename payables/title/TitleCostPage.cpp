@@ -8,7 +8,6 @@
 #include "payables/TitlePageHelpers.h"
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/TituloCustoSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/vcl/Dialogs.h"
@@ -32,8 +31,9 @@ bool Alterado(db::TField* f) {
 
 } // namespace
 
-TitleCostPage::TitleCostPage(ITitlePage& titulo)
-    : titulo_(titulo), Q_Custo_Titulo_Pagar(&titulo.Control<db::TQuery>("Q_Custo_Titulo_Pagar")),
+TitleCostPage::TitleCostPage(ITitlePage& titulo, const TitleDialogSet& dialogos)
+    : titulo_(titulo), dialogos_(dialogos),
+      Q_Custo_Titulo_Pagar(&titulo.Control<db::TQuery>("Q_Custo_Titulo_Pagar")),
       Upd_Custo_Titulo_Pagar(&titulo.Control<db::TUpdateSQL>("Upd_Custo_Titulo_Pagar")),
       Q_Total_Custo(&titulo.Control<db::TQuery>("Q_Total_Custo")),
       DS_Total_Custo(&titulo.Control<db::TDataSource>("DS_Total_Custo")),
@@ -122,10 +122,10 @@ void TitleCostPage::b_adicionaClick(rtl::TObject*) {
     if (titulo_.UtilizaDevolucao() == 0) {
         if (!titulo_.EditandoOuInserindo())
             titulo_.Row()->Edit();
-        F_Titulo_Pagar_Detalhe_Custo->NovoRegistro(Q_Custo_Titulo_Pagar);
+        dialogos_.custo->NovoRegistro(Q_Custo_Titulo_Pagar);
     } else {
         Q_Custo_Titulo_Pagar->Insert();
-        F_Titulo_Pagar_Detalhe_Custo->ShowModal();
+        dialogos_.custo->ShowModal();
     }
 }
 
@@ -139,9 +139,9 @@ void TitleCostPage::b_modificaClick(rtl::TObject*) {
     }
     if (titulo_.UtilizaDevolucao() != 0) {
         Q_Custo_Titulo_Pagar->Edit();
-        F_Titulo_Pagar_Detalhe_Custo->ShowModal();
+        dialogos_.custo->ShowModal();
     } else {
-        F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(Q_Custo_Titulo_Pagar);
+        dialogos_.custo->AlteraRegistro(Q_Custo_Titulo_Pagar);
     }
 }
 
@@ -152,7 +152,7 @@ void TitleCostPage::b_excluiClick(rtl::TObject*) {
     if (titulo_.UtilizaDevolucao() != 0)
         Q_Custo_Titulo_Pagar->Delete();
     else
-        F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
+        dialogos_.custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
     ReabreTotalCusto();
     if (titulo_.Approving() && !titulo_.MayChangeDistribution())
         return;
@@ -193,8 +193,7 @@ void TitleCostPage::Q_Total_CustoAfterOpen(db::TDataSet* DataSet) {
     // Without cost rows the whole value is still to distribute.
     db::TDataSource* fonte = DataSet->IsEmpty() ? &titulo_.TitleSource() : DS_Total_Custo;
     const char* campo = DataSet->IsEmpty() ? "VALOR" : "A_DISTRIBUIR";
-    for (TDBText* t :
-         {DBText29, F_Titulo_Pagar_Detalhe_Custo ? F_Titulo_Pagar_Detalhe_Custo->DBText12 : nullptr})
+    for (TDBText* t : {DBText29, dialogos_.custo ? dialogos_.custo->DBText12() : nullptr})
         if (t) {
             t->DataSource = fonte;
             t->DataField = campo;
@@ -220,7 +219,7 @@ void TitleCostPage::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet) {
     db::TField* empenho = DataSet->FieldByName("CODIGO_EMPENHO");
     db::TField* objeto = DataSet->FieldByName("CODIGO_OBJETO_CUSTO");
     const bool unificado = titulo_.UnifiedChart() != 0;
-    db::TQuery* conta = F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil;
+    db::TQuery* conta = dialogos_.custo->Q_ContaContabil();
     const auto colunaConta = [conta](const char* c) {
         return conta->Active() && !conta->IsEmpty() ? NumberOrZero(conta->FieldByName(c)->Value()) : 0.0;
     };
@@ -279,8 +278,8 @@ void TitleCostPage::Q_Custo_Titulo_PagarBeforePost(db::TDataSet* DataSet) {
             Recusa(T::kPrazoMinimo + rtl::IntToStr(static_cast<int64_t>(minimo)) + T::kDias, mtInformation);
     }
     // 6
-    if (F_Titulo_Pagar_Detalhe_Custo->plano_contas_unificado == 1) {
-        F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho->Value());
+    if (dialogos_.custo->Unificado()) {
+        dialogos_.custo->verifica_conta_contabil(empenho->Value());
         if (colunaConta("possui_objeto_custo") >= 1 && conta0(TituloCustoSQL::ObjetoDaConta))
             Recusa(T::kObjetoConta, mtError);
         if (colunaConta("possui_centro_custo") == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // The title form's cost distribution page: the cost rows and their totals, the rights and the checks of a
 // row, the regeneration from the entry note, the full-distribution check and the apportionment tables.
+#include "payables/title/TitleDialogs.h"
 #include "payables/title/TitlePage.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -12,7 +13,7 @@
 
 class TitleCostPage {
 public:
-    explicit TitleCostPage(ITitlePage& titulo);
+    TitleCostPage(ITitlePage& titulo, const TitleDialogSet& dialogos);
 
     void ReabreCustos();
     void ReabreTotalCusto();
@@ -38,6 +39,7 @@ private:
     bool CustoDaNota();
 
     ITitlePage& titulo_;
+    const TitleDialogSet& dialogos_;
     db::TQuery* Q_Custo_Titulo_Pagar = nullptr;
     db::TUpdateSQL* Upd_Custo_Titulo_Pagar = nullptr;
     db::TQuery* Q_Total_Custo = nullptr;

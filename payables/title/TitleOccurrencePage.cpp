@@ -6,8 +6,6 @@
 #include "payables/TitlePageHelpers.h"
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
-#include "payables/title/U_Titulo_Pagar_Ocorrencia.h"
 #include "platform/db/DBFields.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -17,8 +15,9 @@ using rtl::Variant;
 namespace S = TituloOcorrenciaSQL;
 namespace T = TextosSubregistrosTitulo;
 
-TitleOccurrencePage::TitleOccurrencePage(ITitlePage& titulo)
-    : titulo_(titulo), Q_HistoricoOcorrencia(&titulo.Control<db::TQuery>("Q_HistoricoOcorrencia")),
+TitleOccurrencePage::TitleOccurrencePage(ITitlePage& titulo, const TitleDialogSet& dialogos)
+    : titulo_(titulo), dialogos_(dialogos),
+      Q_HistoricoOcorrencia(&titulo.Control<db::TQuery>("Q_HistoricoOcorrencia")),
       Upd_HistoricoOcorrencia(&titulo.Control<db::TUpdateSQL>("Upd_HistoricoOcorrencia")),
       Adiciona2(&titulo.Control<vcl::TMenuItem>("Adiciona2")),
       Exclui2(&titulo.Control<vcl::TMenuItem>("Exclui2")),
@@ -73,7 +72,7 @@ void TitleOccurrencePage::b_add_ocorrenciaClick(rtl::TObject*) {
         if (!titulo_.EditandoOuInserindo())
             titulo_.Row()->Edit();
     }
-    F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
+    dialogos_.ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
     RecarregaTitulo();
     if (!titulo_.EditandoOuInserindo())
         titulo_.Row()->Edit();
@@ -118,7 +117,7 @@ void TitleOccurrencePage::b_del_ocorrenciaClick(rtl::TObject*) {
     if (titulo_.UtilizaDevolucao() != 0)
         Q_HistoricoOcorrencia->Delete();
     else
-        F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(Q_HistoricoOcorrencia);
+        dialogos_.ocorrencia->ExcluiRegistro(Q_HistoricoOcorrencia);
     // 5
     RecarregaTitulo();
     if (!titulo_.EditandoOuInserindo())
@@ -144,12 +143,12 @@ void TitleOccurrencePage::Q_HistoricoOcorrenciaBeforePost(db::TDataSet* DataSet)
     auto q = Le(S::Ocorrencia, {{"id", DataSet->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
     if (!q->IsEmpty() && NumberOrZero(q->FieldByName("PERMISSAO_USUARIO")->Value()) == 0) {
         MessageDlg(SemPermissaoOcorrencia(TextoDe(q->FieldByName("DESCRICAO")->Value())), mtError, {mbOK});
-        Foca(F_Titulo_Pagar_Detalhe_Ocorrencia->DBEdit1);
+        Foca(dialogos_.ocorrencia->DBEdit1());
         rtl::Abort();
     }
     if (IsBlank(DataSet->FieldByName("COMPLEMENTO")->Value())) {
         MessageDlg(T::kInformeComplemento, mtWarning, {mbOK});
-        Foca(F_Titulo_Pagar_Detalhe_Ocorrencia->DBEdit1);
+        Foca(dialogos_.ocorrencia->DBEdit1());
         rtl::Abort();
     }
 }
@@ -212,10 +211,7 @@ void TitleOccurrencePage::DBGrid8CellClick(TColumn* Column) {
     const std::string texto = TextoDe(Q_HistoricoOcorrencia->FieldByName("OBSERVACAO_MOSTRAR")->Value());
     if (texto.empty())
         return;
-    vcl::TFormRef<TF_Titulo_Pagar_Ocorrencia> viewer =
-        vcl::MakeForm<TF_Titulo_Pagar_Ocorrencia>(&titulo_.FormComponent());
-    viewer->mObservacao->Lines->Add(texto);
-    viewer->ShowModal();
+    MostraObservacaoOcorrencia(&titulo_.FormComponent(), texto);
 }
 
 void TitleOccurrencePage::Q_HistoricoCancelamentoAfterOpen(db::TDataSet* DataSet) {

@@ -1,6 +1,7 @@
 #pragma once
 // The title form's occurrence page: adding and deleting occurrences with their rules, the title's reload
 // after each change, the observation viewer and the settlement-cancellation history.
+#include "payables/title/TitleDialogs.h"
 #include "payables/title/TitlePage.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
@@ -14,7 +15,7 @@
 
 class TitleOccurrencePage {
 public:
-    explicit TitleOccurrencePage(ITitlePage& titulo);
+    TitleOccurrencePage(ITitlePage& titulo, const TitleDialogSet& dialogos);
 
     void ReabreOcorrencias();
     void b_add_ocorrenciaClick(rtl::TObject* Sender);
@@ -32,6 +33,7 @@ private:
     void RecarregaTitulo();
 
     ITitlePage& titulo_;
+    const TitleDialogSet& dialogos_;
     db::TQuery* Q_HistoricoOcorrencia = nullptr;
     db::TUpdateSQL* Upd_HistoricoOcorrencia = nullptr;
     vcl::TMenuItem* Adiciona2 = nullptr;

@@ -290,3 +290,21 @@ void TF_GerarParcelasContasPagar::B_OKClick(rtl::TObject*) {
     MessageDlg(TextosParcelas::kSucesso, mtInformation, {mbOK});
     Foca(Edit1);
 }
+
+namespace {
+
+class InstallmentDialogOfTitle : public IGeraParcelas {
+public:
+    InstallmentDialogOfTitle() { vcl::Application->CreateForm(F_GerarParcelasContasPagar); }
+    ~InstallmentDialogOfTitle() override { vcl::FreeAndNil(F_GerarParcelasContasPagar); }
+    InstallmentDialogOfTitle(const InstallmentDialogOfTitle&) = delete;
+    InstallmentDialogOfTitle& operator=(const InstallmentDialogOfTitle&) = delete;
+    void Executa(ITituloParcelas& detalhe) override { F_GerarParcelasContasPagar->Executa(detalhe); }
+};
+
+} // namespace
+
+std::unique_ptr<IGeraParcelas> CriaGeraParcelas() {
+    FreeAndNil(F_GerarParcelasContasPagar);
+    return std::make_unique<InstallmentDialogOfTitle>();
+}

@@ -13,16 +13,12 @@
 #include "payables/TitleAmountsSQL.h"
 #include "payables/TitlePageHelpers.h"
 #include "payables/TituloPagarTextos.h"
-#include "payables/instructions/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/instructions/InstructionEditor.h"
 #include "payables/title/TitleAttachmentPage.h"
 #include "payables/title/TitleCostPage.h"
 #include "payables/title/TitleOccurrencePage.h"
 #include "payables/title/TitlePaymentReport.h"
 #include "payables/title/TituloPagarDetalheSQL.h"
-#include "payables/title/U_GerarParcelasContasPagar.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Custo.h"
-#include "payables/title/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/DateUtils.h"
@@ -65,9 +61,7 @@ const char* const kValoresOrigem[] = {"M", "T", "A", "D", "P"};
 } // namespace
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_DetailGrid2(AOwner) {
-    lista_ = dynamic_cast<TF_Titulo_Pagar*>(AOwner);
-    if (!lista_)
-        lista_ = F_Titulo_Pagar;
+    lista_ = ListaDoTitulo(AOwner);
     if (!lista_)
         throw rtl::Exception("TF_Titulo_Pagar_Detalhe: a lista de títulos não existe.");
     ReadFormResource(*this, TF_Titulo_Pagar_Detalhe_Components::kResourceName,
@@ -85,14 +79,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(rtl::TComponent* AOwner) : TF_D
     Q_TipoBaixa->SQL().SetText(TitleAmountsSQL::TipoBaixa());
     Instrucoes = rtl::NewOwned<InstructionList>(this, *this);
     Instrucoes->SetName("Instrucoes");
-    relatorio_ = std::make_unique<TitlePaymentReport>(this, lista_->Q_TituloPagar, Q_Baixa);
-    MainTable = lista_->Q_TituloPagar;
+    relatorio_ = std::make_unique<TitlePaymentReport>(this, lista_->Q_TituloPagar(), Q_Baixa);
+    MainTable = lista_->Q_TituloPagar();
     LigaDados();
     LigaEventos();
     LigaSaldos();
-    custos_ = std::make_unique<TitleCostPage>(*this);
-    ocorrencias_ = std::make_unique<TitleOccurrencePage>(*this);
-    anexos_ = std::make_unique<TitleAttachmentPage>(*this);
+    custos_ = std::make_unique<TitleCostPage>(*this, dialogos_);
+    ocorrencias_ = std::make_unique<TitleOccurrencePage>(*this, dialogos_);
+    anexos_ = std::make_unique<TitleAttachmentPage>(*this, dialogos_);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -106,7 +100,7 @@ void TF_Titulo_Pagar_Detalhe::LigaDados() {
     for (int i = 0; i < ComponentCount(); ++i) {
         auto* c = dynamic_cast<TDataAware*>(Components(i));
         if (c && !c->DataField().empty() && !c->DataSource())
-            c->DataSource = lista_->DS_TituloPagar;
+            c->DataSource = lista_->DS_TituloPagar();
     }
     DBGrid3->DataSource = Instrucoes->DS_Titulo_Modalidade;
 }
@@ -215,7 +209,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
 // ---- the title row
 
 db::TDataSet* TF_Titulo_Pagar_Detalhe::Row() const {
-    return lista_->Q_TituloPagar;
+    return lista_->Q_TituloPagar();
 }
 
 Variant TF_Titulo_Pagar_Detalhe::Campo(const char* nome) const {
@@ -244,7 +238,7 @@ bool TF_Titulo_Pagar_Detalhe::EditandoOuInserindo() const {
 }
 
 bool TF_Titulo_Pagar_Detalhe::ListaVisivel() const {
-    return lista_->Visible;
+    return lista_->Visible();
 }
 
 // With the academic item the later ones move one place down.
@@ -273,16 +267,12 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(rtl::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     nao_gravou = false;
     // The instruction form and the dialogs of costs, occurrences and attachments are kept for every title.
-    if (F_Titulo_Pagar_Detalhe_Modalidade)
-        F_Titulo_Pagar_Detalhe_Modalidade->Free();
-    CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(this, F_Titulo_Pagar_Detalhe_Modalidade);
+    modalidade_.reset();
+    modalidade_ = CriaFormularioModalidade(this, Row(), Instrucoes->Q_Titulo_Modalidade,
+                                           Instrucoes->DS_Titulo_Modalidade);
     CriaDialogos();
-    F_Titulo_Pagar_Detalhe_Modalidade->TituloPagar = Row();
-    F_Titulo_Pagar_Detalhe_Modalidade->Q_Titulo_Modalidade = Instrucoes->Q_Titulo_Modalidade;
-    F_Titulo_Pagar_Detalhe_Modalidade->DS_Titulo_Modalidade = Instrucoes->DS_Titulo_Modalidade;
-    if (F_GerarParcelasContasPagar)
-        F_GerarParcelasContasPagar->Free();
-    Application->CreateForm(F_GerarParcelasContasPagar);
+    parcelas_.reset();
+    parcelas_ = CriaGeraParcelas();
 
     RG_Origem->Items->Clear();
     RG_Origem->Values->Clear();
@@ -302,15 +292,13 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(rtl::TObject* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(rtl::TObject*) {
-    if (F_Titulo_Pagar_Detalhe_Modalidade)
-        F_Titulo_Pagar_Detalhe_Modalidade->Free();
-    F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
-    FreeAndNil(F_GerarParcelasContasPagar);
+    modalidade_.reset();
+    parcelas_.reset();
     LiberaDialogos();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_parcelaClick(rtl::TObject*) {
-    F_GerarParcelasContasPagar->Executa(*this);
+    parcelas_->Executa(*this);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
@@ -342,7 +330,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(rtl::TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     // 6
     plano_contas_unificado = static_cast<int>(ValorConfig("plano_contas_unificado").AsInteger(0));
-    MainTable = lista_->Q_TituloPagar;
+    MainTable = lista_->Q_TituloPagar();
     PageControl1->ActivePage = TabSheet1;
     // 7
     if (auto* valor = dynamic_cast<db::TNumericField*>(Row()->FindField("VALOR")))
@@ -548,8 +536,8 @@ void TF_Titulo_Pagar_Detalhe::HabilitaMetodoC() {
         local = true;
     else if (Editando())
         local = !gravado->IsEmpty() && NumberOrZero(gravado->FieldByName("DIAS")->Value()) > 1;
-    if (Editando() && (lista_->titulo || (!gravado->IsEmpty() &&
-                                          gravado->FieldByName("SITUACAO_APROVACAO")->AsString() == "N")))
+    if (Editando() && (lista_->Titulo() || (!gravado->IsEmpty() &&
+                                            gravado->FieldByName("SITUACAO_APROVACAO")->AsString() == "N")))
         local = true;
     Habilita({DBEdit13, B_Local}, local);
 }
@@ -613,7 +601,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     Habilita({DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11,
               DBEdit14, b_indice, b_Banco, dbEdtTaxaBoleto},
              false);
-    db::TQuery* bloqueio = lista_->Q_BloqueiaAlteracaoTitulo;
+    db::TQuery* bloqueio = lista_->Q_BloqueiaAlteracaoTitulo();
     const bool altera = bloqueio->Active() && !bloqueio->IsEmpty() &&
                         NumberOrZero(bloqueio->FieldByName("ALTERA_TITULO_PAGAR")->Value()) != 0;
     EmpresaSegueReplicacao();
@@ -819,16 +807,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(rtl::TObject*, TCloseAction& Action) {
     if (AtivaOuDesativa) {
         Verifica_Rateio();
         if (gerou_parcela == 1) {
-            lista_->Q_TituloPagar->Close();
-            lista_->Q_TituloPagar->ParamByName("chave").SetAsFloat(0);
-            lista_->Combo_Empresa->SetKeyValue(0);
-            lista_->CheckBox1->Checked = true;
-            lista_->CheckBox2->Checked = false;
-            lista_->CheckBox3->Checked = false;
-            lista_->ComboBox1->ItemIndex = 0;
-            lista_->ComboBox2->ItemIndex = 0;
-            lista_->Word_Search->Text = numero;
-            lista_->B_Pesquisa->Click();
+            lista_->PesquisaNumero(numero);
         }
         if (tabela && tabela->Active() && pendente())
             PrazoMinimoVencimento();
@@ -1467,7 +1446,7 @@ void TF_Titulo_Pagar_Detalhe::Open(db::TQuery*& tabela, bool ativa, bool novo) {
 void TF_Titulo_Pagar_Detalhe::ShowReadOnly() {
     AtivaOuDesativa = false;
     OnCommit = BaseForms::DoNothingOnCommit;
-    MainTable = lista_->Q_TituloPagar;
+    MainTable = lista_->Q_TituloPagar();
     ShowModal();
 }
 
@@ -1508,17 +1487,17 @@ void TF_Titulo_Pagar_Detalhe::RestauraBaixa() {
 
 void TF_Titulo_Pagar_Detalhe::GravaTitulo() {
     if (UtilizaDevolucao() != 0)
-        Gravar(lista_->Q_TituloPagar);
+        Gravar(lista_->Q_TituloPagar());
     else
         Grava();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaModalidade(bool ativo) {
-    lista_->v_atualiza_modalidade = ativo;
+    lista_->SetAtualizaModalidade(ativo);
 }
 
 int TF_Titulo_Pagar_Detalhe::UtilizaDevolucao() {
-    return lista_->utiliza_devolucao;
+    return lista_->UtilizaDevolucao();
 }
 
 void TF_Titulo_Pagar_Detalhe::HabilitaAdiciona(bool habilitado) {
@@ -1531,9 +1510,7 @@ void TF_Titulo_Pagar_Detalhe::HabilitaFavorecido(bool habilitado) {
 }
 
 IInstructionEditor* TF_Titulo_Pagar_Detalhe::FormularioModalidade() {
-    F_Titulo_Pagar_Detalhe_Modalidade->utiliza_devolucao = UtilizaDevolucao();
-    F_Titulo_Pagar_Detalhe_Modalidade->v_nota_entrada_fechado = v_nota_entrada_fechado;
-    return F_Titulo_Pagar_Detalhe_Modalidade;
+    return modalidade_->Editor(UtilizaDevolucao(), v_nota_entrada_fechado);
 }
 
 // ---- the advance balance, the exchange closing, the conversion and the advance titles
@@ -1585,7 +1562,7 @@ void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::TDataSet* DataSet) {
               "VALOR_COTACAO", "VALOR_LIQUIDADO"},
              "##,###,##0.00");
     const bool pago = !DataSet->IsEmpty();
-    DBText26->DataSource = pago ? DS_Baixa : lista_->DS_TituloPagar;
+    DBText26->DataSource = pago ? DS_Baixa : lista_->DS_TituloPagar();
     DBText26->DataField = pago ? "VALOR_ABERTO" : "VALOR_ATUALIZADO";
 }
 
@@ -1690,22 +1667,15 @@ void TF_Titulo_Pagar_Detalhe::dbg_DestinoDrawColumnCell(rtl::TObject*, const TRe
 
 void TF_Titulo_Pagar_Detalhe::CriaDialogos() {
     LiberaDialogos();
-    CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application, F_Titulo_Pagar_Detalhe_Custo);
-    F_Titulo_Pagar_Detalhe_Custo->LigaTitulo(*this);
-    CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application, F_Titulo_Pagar_Detalhe_Ocorrencia);
-    F_Titulo_Pagar_Detalhe_Ocorrencia->LigaTitulo(*this);
-    CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application, F_Titulo_Pagar_Detalhe_Anexos);
-    F_Titulo_Pagar_Detalhe_Anexos->LigaTitulo(*this);
-    F_Titulo_Pagar_Detalhe_Anexos->OnCommit = [this](uint8_t status) {
-        if (status == 0)
-            anexos_->GravaArquivoAnexo();
-    };
+    dialogos_.custo = CriaDialogoCusto(*this);
+    dialogos_.ocorrencia = CriaDialogoOcorrencia(*this);
+    dialogos_.anexos = CriaDialogoAnexos(*this, [this] { anexos_->GravaArquivoAnexo(); });
 }
 
 void TF_Titulo_Pagar_Detalhe::LiberaDialogos() {
-    FreeAndNil(F_Titulo_Pagar_Detalhe_Custo);
-    FreeAndNil(F_Titulo_Pagar_Detalhe_Ocorrencia);
-    FreeAndNil(F_Titulo_Pagar_Detalhe_Anexos);
+    dialogos_.custo.reset();
+    dialogos_.ocorrencia.reset();
+    dialogos_.anexos.reset();
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreSubregistros() {
@@ -1729,11 +1699,11 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
 }
 
 db::TQuery& TF_Titulo_Pagar_Detalhe::TitleQuery() {
-    return *lista_->Q_TituloPagar;
+    return *lista_->Q_TituloPagar();
 }
 
 db::TDataSource& TF_Titulo_Pagar_Detalhe::TitleSource() {
-    return *lista_->DS_TituloPagar;
+    return *lista_->DS_TituloPagar();
 }
 
 std::string TF_Titulo_Pagar_Detalhe::SQLPrincipal() const {
@@ -1741,7 +1711,7 @@ std::string TF_Titulo_Pagar_Detalhe::SQLPrincipal() const {
 }
 
 void TF_Titulo_Pagar_Detalhe::SaveTitle() {
-    Gravar(lista_->Q_TituloPagar);
+    Gravar(lista_->Q_TituloPagar());
 }
 
 void TF_Titulo_Pagar_Detalhe::ReopenCosts() {

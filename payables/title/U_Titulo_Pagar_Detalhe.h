@@ -8,9 +8,10 @@
 #include "forms/payables/title/U_Titulo_Pagar_Detalhe.dfm.h"
 #include "frame/C_DetailGrid2.h"
 #include "payables/TitleAmounts.h"
-#include "payables/U_Titulo_Pagar.h"
+#include "payables/TitleListContract.h"
 #include "payables/instructions/InstructionList.h"
 #include "payables/title/InstallmentTitle.h"
+#include "payables/title/TitleDialogs.h"
 #include "payables/title/TitlePage.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
@@ -64,7 +65,7 @@ public:
     bool AdiantamentoFornecedorDetalhe = false;
 
     // The list whose query the form edits.
-    TF_Titulo_Pagar* Lista() const { return lista_; }
+    ITitleList& Lista() const { return *lista_; }
 
     void Gravar(db::TSQLDataSet* MainTable);
     void AtivaDesativaControle();
@@ -168,10 +169,12 @@ public:
     IInstructionEditor* FormularioModalidade() override;
 
 private:
-    TF_Titulo_Pagar* lista_ = nullptr;
+    std::unique_ptr<ITitleList> lista_;
     int oldOrigem = -1;
     std::string sql_baixa;
     std::unique_ptr<TitlePaymentReport> relatorio_;
+    std::unique_ptr<IGeraParcelas> parcelas_;
+    std::unique_ptr<ITitleInstructionForm> modalidade_;
 
     db::TDataSet* Row() const override;
     rtl::Variant Campo(const char* nome) const override;
@@ -209,6 +212,7 @@ private:
     void PintaTituloAtual(vcl::TDBGrid* grade, db::TDataSet* dados, vcl::TGridDrawState State);
 
     // The pages of costs, occurrences and attachments, and their companion dialogs.
+    TitleDialogSet dialogos_;
     std::unique_ptr<TitleCostPage> custos_;
     std::unique_ptr<TitleOccurrencePage> ocorrencias_;
     std::unique_ptr<TitleAttachmentPage> anexos_;

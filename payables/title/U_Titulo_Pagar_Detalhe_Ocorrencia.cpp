@@ -4,6 +4,7 @@
 #include "frame/U_DURNA.h"
 #include "payables/TitlePageHelpers.h"
 #include "payables/TitleSubRecordTexts.h"
+#include "payables/title/TitleDialogs.h"
 #include "payables/title/TitlePage.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
 #include "platform/vcl/Dialogs.h"

@@ -36,6 +36,3 @@ private:
 };
 
 extern TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia;
-
-// The permission error of an occurrence, as the window and the title form's checks show it.
-std::string SemPermissaoOcorrencia(const std::string& descricao);

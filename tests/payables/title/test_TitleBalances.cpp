@@ -114,12 +114,12 @@ TEST_F(TitleBalancesTest, TheExchangeClosingStandsOnlyForAForeignTitle) {
                  " DATA_FECHAMENTO_CAMBIO = TO_DATE('02/03/2026', 'DD/MM/YYYY')");
     Altera(1, [](TF_Titulo_Pagar_Detalhe& f) {
         EXPECT_TRUE(f.pnlFechamentoCambio->Visible);
-        EXPECT_DOUBLE_EQ(f.Lista()->Q_TituloPagar->FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat(), 5.1);
+        EXPECT_DOUBLE_EQ(f.Lista().Q_TituloPagar()->FieldByName("VALOR_FECHAMENTO_CAMBIO")->AsFloat(), 5.1);
         vcl::Input::Click(*f.B_Sair);
     });
     Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 1");
     Altera(1, [&](TF_Titulo_Pagar_Detalhe& f) {
-        db::TQuery* t = f.Lista()->Q_TituloPagar;
+        db::TQuery* t = f.Lista().Q_TituloPagar();
         EXPECT_FALSE(f.pnlFechamentoCambio->Visible);
         EXPECT_EQ(t->State(), db::dsEdit);
         EXPECT_TRUE(t->FieldByName("DATA_FECHAMENTO_CAMBIO")->IsNull());
@@ -175,7 +175,7 @@ TEST_F(TitleBalancesTest, LeavingTheDueDateChecksTheDiscountLimit) {
     Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET DESCONTO = 5, DATA_DESCONTO = TO_DATE('18/03/2026', "
                  "'DD/MM/YYYY')");
     Altera(1, [&](TF_Titulo_Pagar_Detalhe& f) {
-        db::TQuery* t = f.Lista()->Q_TituloPagar;
+        db::TQuery* t = f.Lista().Q_TituloPagar();
         f.DBDateEdit3Exit(f.DBDateEdit3);
         EXPECT_FALSE(t->FieldByName("DATA_DESCONTO")->IsNull());
         t->FieldByName("DATA_VENCIMENTO")->SetValue(Variant::DateTime(rtl::EncodeDate(2026, 3, 17)));
