@@ -60,15 +60,8 @@ function(notas_test name)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
-# Targets whose units still repeat local names (helpers, aliases) that a unity build would merge; they
-# build unit by unit until those move to one shared home each.
-set(NOTAS_UNITY_PENDING test_payables_instructions)
-
 function(notas_set_options name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  if(name IN_LIST NOTAS_UNITY_PENDING)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-  endif()
   # In a unity build GCC reads each unit after the first as a header, and so warns of a unit's own classes
   # that use its anonymous namespace.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

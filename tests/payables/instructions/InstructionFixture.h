@@ -14,6 +14,10 @@
 #include "platform/vcl/Backend.h"
 #include "tests/payables/PayablesDbFixture.h"
 
+// A public example slip of bank 001: its bar code and its typed line.
+inline constexpr const char* kCodigoBarra = "00193373700000001000500940144816060680935031";
+inline constexpr const char* kLinhaDigitavel = "00190500954014481606906809350314337370000000100";
+
 class InstructionFixture : public PayablesDbFixture {
 protected:
     void SetUp() override {

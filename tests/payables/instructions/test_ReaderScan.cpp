@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr const char* kCodigoBarra = "00193373700000001000500940144816060680935031";
-constexpr const char* kLinhaDigitavel = "00190500954014481606906809350314337370000000100";
-
 class ReaderScanTest : public InstructionFixture {
 protected:
     void SetUp() override {

@@ -17,10 +17,6 @@ using rtl::Variant;
 
 namespace {
 
-// A public example slip of bank 001: its bar code and its typed line.
-constexpr const char* kCodigoBarra = "00193373700000001000500940144816060680935031";
-constexpr const char* kLinhaDigitavel = "00190500954014481606906809350314337370000000100";
-
 class SlipPagesTest : public InstructionFixture {
 protected:
     void SetUp() override {
