@@ -16,18 +16,8 @@ using rtl::Variant;
 
 void RegisterPkgCte(Connection& conn) {
     // The reform applies to a CT-e issued on or after the first start date of the reform.
-    Routine reforma;
-    reforma.name = "DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA_CTE";
-    reforma.kind = RoutineKind::Function;
-    reforma.resultType = "NUMBER";
-    reforma.params = {{"P_DATA", ParamMode::In, false, {}}};
-    reforma.body = [](Connection& c, std::vector<Variant>& args) {
-        auto row = detail::FirstRow(c, "SELECT MIN(DATA_INICIO) FROM DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
-        if (!row || (*row)[0].IsNull() || args.at(0).IsNull())
-            return Variant(0);
-        return Variant(args.at(0).AsFloat() >= (*row)[0].AsFloat() ? 1 : 0);
-    };
-    conn.RegisterRoutine(std::move(reforma));
+    conn.RegisterRoutine(detail::ReformaTributariaAtiva(
+        "DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA_CTE"));
 
     Routine descricao;
     descricao.name = "DURNA_FIS.PKG_CTE.DESCRICAO_SITUACAO";

@@ -104,18 +104,8 @@ void RegisterPkgNotaFiscal(Connection& conn) {
     };
     conn.RegisterRoutine(std::move(vigencia));
 
-    Routine reforma;
-    reforma.name = "DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA";
-    reforma.kind = RoutineKind::Function;
-    reforma.resultType = "NUMBER";
-    reforma.params = {{"P_DATA", ParamMode::In, false, {}}};
-    reforma.body = [](Connection& c, std::vector<Variant>& args) {
-        auto row = detail::FirstRow(c, "SELECT MIN(DATA_INICIO) FROM DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
-        if (!row || (*row)[0].IsNull() || args.at(0).IsNull())
-            return Variant(0);
-        return Variant(args.at(0).AsFloat() >= (*row)[0].AsFloat() ? 1 : 0);
-    };
-    conn.RegisterRoutine(std::move(reforma));
+    conn.RegisterRoutine(
+        detail::ReformaTributariaAtiva("DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA"));
 
     // A denial keeps the note as it is, in situation G.
     Routine denegar;

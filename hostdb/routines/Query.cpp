@@ -62,4 +62,14 @@ db::driver::Routine Function(const std::string& name, std::vector<std::string> p
     return r;
 }
 
+db::driver::Routine ReformaTributariaAtiva(const std::string& name) {
+    return Function(
+        name, {"P_DATA"}, "NUMBER", [](db::driver::Connection& c, std::vector<rtl::Variant>& args) {
+            auto row = FirstRow(c, "SELECT MIN(DATA_INICIO) FROM DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
+            if (!row || (*row)[0].IsNull() || args.at(0).IsNull())
+                return rtl::Variant(0);
+            return rtl::Variant(args.at(0).AsFloat() >= (*row)[0].AsFloat() ? 1 : 0);
+        });
+}
+
 } // namespace hostdb::detail

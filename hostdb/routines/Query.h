@@ -41,4 +41,8 @@ db::driver::Routine Procedure(const std::string& name, std::vector<std::string> 
 db::driver::Routine Function(const std::string& name, std::vector<std::string> params, const char* resultType,
                              db::driver::RoutineBody body);
 
+// The consumption-tax reform switch of a document kind, under its routine name: 1 for a date (P_DATA) on or
+// after the reform's first start, 0 before it, for no date or while no start is stored.
+db::driver::Routine ReformaTributariaAtiva(const std::string& name);
+
 } // namespace hostdb::detail
