@@ -1,16 +1,14 @@
 #include "tests/support/standin/SoapCommand.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/SoapStandIn.h"
+#include "tests/support/standin/CommandLoop.h"
 
 namespace {
 
@@ -71,29 +69,13 @@ int RunSoapStandin(int argc, char** argv) {
     if (port < 0)
         return SoapUsage();
 
-    // The signals wait for sigwait below; the server's threads inherit the mask.
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGINT);
-    sigaddset(&stop, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-
-    std::ofstream file;
-    if (!record.empty()) {
-        file.open(record, std::ios::app);
-        if (!file) {
-            std::fprintf(stderr, "notas-standin soap: cannot write %s\n", record.c_str());
-            return 2;
-        }
-    }
-    std::ostream& out = record.empty() ? std::cout : file;
-    std::mutex outMutex;
+    const sigset_t stop = standin::BlockStopSignals();
+    standin::SoapRecord log;
+    if (!log.Open(record, "soap"))
+        return 2;
 
     standin::SoapStandIn server(port);
-    server.OnRequest = [&](const standin::SoapRequest& r) {
-        std::lock_guard lock(outMutex);
-        out << "POST " << r.path << " SOAPAction: " << r.action << "\n" << r.body << "\n" << std::flush;
-    };
+    server.OnRequest = [&log](const standin::SoapRequest& r) { log.Write(r); };
     for (const Setting& s : settings) {
         if (s.option == "--reply") {
             std::ifstream in(s.value, std::ios::binary);
@@ -117,9 +99,6 @@ int RunSoapStandin(int argc, char** argv) {
         if (s.option == "--slow")
             server.Delay(s.action, std::atoi(s.value.c_str()));
 
-    std::printf("listening on 127.0.0.1:%d\n", server.Port());
-    std::fflush(stdout);
-    int sig = 0;
-    sigwait(&stop, &sig);
+    standin::WaitForStop(stop, server.Port());
     return 0;
 }

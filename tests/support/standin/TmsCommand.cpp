@@ -1,14 +1,11 @@
 #include "tests/support/standin/TmsCommand.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <mutex>
 #include <string>
 
 #include "tests/support/TmsStandIn.h"
+#include "tests/support/standin/CommandLoop.h"
 
 namespace {
 
@@ -48,37 +45,19 @@ int RunTmsStandin(int argc, char** argv) {
     if (port < 0)
         return TmsUsage();
 
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGINT);
-    sigaddset(&stop, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-
-    std::ofstream file;
-    if (!record.empty()) {
-        file.open(record, std::ios::app);
-        if (!file) {
-            std::fprintf(stderr, "notas-standin tms: cannot write %s\n", record.c_str());
-            return 2;
-        }
-    }
-    std::ostream& out = record.empty() ? std::cout : file;
-    std::mutex outMutex;
+    const sigset_t stop = standin::BlockStopSignals();
+    standin::SoapRecord log;
+    if (!log.Open(record, "tms"))
+        return 2;
 
     standin::TmsStandIn server(port);
-    server.OnRequest = [&](const standin::SoapRequest& r) {
-        std::lock_guard lock(outMutex);
-        out << "POST " << r.path << " SOAPAction: " << r.action << "\n" << r.body << "\n" << std::flush;
-    };
+    server.OnRequest = [&log](const standin::SoapRequest& r) { log.Write(r); };
     server.AnswerEveryOperation();
     for (const auto& [operation, text] : faults)
         server.AnswerFault(standin::TmsStandIn::Action(operation.substr(0, operation.find('/')),
                                                        operation.substr(operation.find('/') + 1)),
                            "s:Server", text);
 
-    std::printf("listening on 127.0.0.1:%d\n", server.Port());
-    std::fflush(stdout);
-    int sig = 0;
-    sigwait(&stop, &sig);
+    standin::WaitForStop(stop, server.Port());
     return 0;
 }
