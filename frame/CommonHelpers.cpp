@@ -16,6 +16,13 @@ bool IsEditing(const db::TDataSet* d) {
     return d && (d->State() == db::dsEdit || d->State() == db::dsInsert);
 }
 
+void SetNumericFormat(db::TDataSet* ds, std::initializer_list<const char*> fields,
+                      const std::string& format) {
+    for (const char* name : fields)
+        if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(name)))
+            f->SetDisplayFormat(format);
+}
+
 void Refuse(const std::string& text, vcl::TMsgDlgType type, vcl::TWinControl* focus) {
     vcl::MessageDlg(text, type, {vcl::mbOK});
     if (focus && focus->CanFocus())

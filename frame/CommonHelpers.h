@@ -1,7 +1,7 @@
 #pragma once
 // The small helpers the forms and rules of every subsystem would otherwise each write again: blank and
-// numeric readings of a value, a dataset's edit state, the refusal of an entry, a text search, a
-// short-lived query and a query opened again with new values.
+// numeric readings of a value, a dataset's edit state, numeric display formats, the refusal of an entry, a
+// text search, a short-lived query and a query opened again with new values.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -32,5 +32,8 @@ bool Contains(const std::string& text, const std::string& part);
 // A short-lived query on "Data_Base" holding the statement's lines (`NewQuery({sql})` for one text); the
 // caller binds, runs and frees it.
 std::unique_ptr<db::TQuery> NewQuery(const std::vector<std::string>& lines);
+// Gives the named numeric fields of the dataset the display format; a field it lacks, or of another kind,
+// is passed over.
+void SetNumericFormat(db::TDataSet* ds, std::initializer_list<const char*> fields, const std::string& format);
 // Closes the query, gives those of the named parameters its statement has their values, and opens it.
 void Reopen(db::TQuery* q, std::initializer_list<std::pair<const char*, rtl::Variant>> params);

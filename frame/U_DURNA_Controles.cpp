@@ -50,6 +50,11 @@ bool IsButtonLike(const vcl::TControl* c) {
 
 } // namespace
 
+void EnableField(vcl::TControl* c, bool enabled, vcl::TColor editable) {
+    c->Enabled = enabled;
+    c->Color = enabled ? editable : kCorSomenteLeitura;
+}
+
 void HabilitaEdicaoControle(vcl::TControl* Controle, int Editavel) {
     if (!Controle ||
         !IsOneOf(Controle, {"TEdit", "TDBEdit", "TMemo", "TDBMemo", "TDBLookupComboBox", "TDBDateEdit",

@@ -7,6 +7,8 @@
 inline constexpr vcl::TColor kCorEditavel = vcl::clWhite;
 inline constexpr vcl::TColor kCorSomenteLeitura = vcl::clMenu;
 
+// Enables or disables a field: painted `editable` while enabled, in the read-only colour otherwise.
+void EnableField(vcl::TControl* c, bool enabled, vcl::TColor editable = vcl::clWindow);
 // Acts only on controls whose class is exactly one of the editing classes (a descendant is not touched).
 void HabilitaEdicaoControle(vcl::TControl* Controle, int Editavel);
 void HabilitaControle(vcl::TControl* Controle, bool Editavel);

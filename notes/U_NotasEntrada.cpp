@@ -56,11 +56,6 @@ const char* const kCamposValor[] = {"TOTAL_PRODUTOS",
                                     "VALOR_TOTAL_PRESUMIDO_CBS",
                                     "VALOR_TOTAL_PRESUMIDO_CBS_SUS"};
 
-void FormatoNumerico(db::TDataSet* ds, const char* campo, const std::string& formato) {
-    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
-        f->SetDisplayFormat(formato);
-}
-
 void SetParam(db::TSQLDataSet* q, const char* name, const std::function<void(db::TParam&)>& set) {
     if (db::TParam* p = q->Params().FindParam(name))
         set(*p);
@@ -242,8 +237,8 @@ void TF_NotasEntrada::Q_Nota_EntradaAfterOpen(db::TDataSet*) {
         }
     }
     for (const char* campo : kCamposValor)
-        FormatoNumerico(Q_Nota_Entrada, campo, kFormatoValor);
-    FormatoNumerico(Q_Nota_Entrada, "SUBSTITUICAO_ICMS", ",0.00");
+        SetNumericFormat(Q_Nota_Entrada, {campo}, kFormatoValor);
+    SetNumericFormat(Q_Nota_Entrada, {"SUBSTITUICAO_ICMS"}, ",0.00");
     if (db::TField* chave = Q_Nota_Entrada->FindField("CHAVE_ACESSO_NFE"))
         chave->SetEditMask(kMascaraChave);
 }

@@ -28,21 +28,11 @@ void Mostra(std::initializer_list<TControl*> controles, bool visivel) {
         c->Visible = visivel;
 }
 
-void EditaCor(TControl* c, bool habilitado, TColor cor) {
-    c->Enabled = habilitado;
-    c->Color = cor;
-}
-
 // The data-aware controls of a row form edit the rows of the note form's dataset.
 void LigaFonte(TCustomForm& form, db::TDataSource* fonte) {
     for (rtl::TComponent* c : form.Components())
         if (auto* d = dynamic_cast<TDataAware*>(c))
             d->DataSource = fonte;
-}
-
-void FormatoNumerico(db::TDataSet* ds, const char* campo, const char* formato) {
-    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
-        f->SetDisplayFormat(formato);
 }
 
 // A setting compared with 1 counts as off when it is null.
@@ -262,7 +252,7 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     // 1 and 2
     dif_mercadoria = 0;
     ExibeChaveAcesso();
-    EditaCor(DBEdit48, false, clMenu);
+    EnableField(DBEdit48, false);
     PageControl1->ActivePage = TabSheet1;
     FirstTabField = DBEdit28;
     TF_DetailGrid2::FormShow(Sender);
@@ -353,14 +343,14 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
     auto totais = [this] {
         const bool autorizado = usuario_autorizado_alterar_notas();
         for (TControl* c : {static_cast<TControl*>(DBEdit37), static_cast<TControl*>(DBEdit42)})
-            EditaCor(c, autorizado, autorizado ? clWhite : clMenu);
+            EnableField(c, autorizado, clWhite);
     };
     auto semPropriedade = [this] {
-        EditaCor(DBEdit32, false, clMenu);
+        EnableField(DBEdit32, false);
         SpeedButton5->Enabled = false;
     };
     if (LivestockOrigin(origem)) {
-        EditaCor(DBEdit32, true, clWhite);
+        EnableField(DBEdit32, true, clWhite);
         SpeedButton5->Enabled = true;
         totais();
     } else if (origem == "D") {
@@ -374,8 +364,8 @@ void TF_NotasEntradaDetalhe::FormShow(rtl::TObject* Sender) {
         }
     } else if (!devolucao) {
         semPropriedade();
-        EditaCor(DBEdit37, true, clWindow);
-        EditaCor(DBEdit42, true, clWindow);
+        EnableField(DBEdit37, true);
+        EnableField(DBEdit42, true);
     }
     // 15 and 16
     Valida_UF_Destino();
@@ -670,7 +660,7 @@ void TF_NotasEntradaDetalhe::ExibeChaveAcesso() {
     const Variant eletronico = BuscaValor("DURNA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO",
                                           "ID_MODELO_DOCUMENTO_EFD", "", Campo("ID_MODELO_DOCUMENTO_EFD"));
     const bool abre = Campo("IMPRIME_NOTA").AsInteger(-1) == 0 && eletronico.AsInteger(0) == 1;
-    EditaCor(DBEdit_ChaveAcessoNFe, abre, abre ? clWindow : clMenu);
+    EnableField(DBEdit_ChaveAcessoNFe, abre);
 }
 
 void TF_NotasEntradaDetalhe::ConfiguraEnergiaEletrica() {
@@ -810,16 +800,16 @@ void TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost(db::TDataSet* DataSet) 
 }
 
 void TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterOpen(db::TDataSet* DataSet) {
-    FormatoNumerico(DataSet, "ALIQUOTA", "##,###,##0.0000");
-    FormatoNumerico(DataSet, "ALIQUOTA_ICMS_CORRESP", "##,###,##0.0000");
-    FormatoNumerico(DataSet, "BASE_CALCULO", "#,###,###,##0.00");
-    FormatoNumerico(DataSet, "IMPOSTO_CREDITADO", "#,###,###,##0.00");
+    SetNumericFormat(DataSet, {"ALIQUOTA"}, "##,###,##0.0000");
+    SetNumericFormat(DataSet, {"ALIQUOTA_ICMS_CORRESP"}, "##,###,##0.0000");
+    SetNumericFormat(DataSet, {"BASE_CALCULO"}, "#,###,###,##0.00");
+    SetNumericFormat(DataSet, {"IMPOSTO_CREDITADO"}, "#,###,###,##0.00");
 }
 
 void TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen(db::TDataSet* DataSet) {
-    FormatoNumerico(DataSet, "BASE_CALCULO", "##,###,##0.00");
-    FormatoNumerico(DataSet, "IMPOSTO_CREDITADO", "##,###,##0.00");
-    FormatoNumerico(DataSet, "ALIQUOTA", "##,###,##0.0000");
+    SetNumericFormat(DataSet, {"BASE_CALCULO"}, "##,###,##0.00");
+    SetNumericFormat(DataSet, {"IMPOSTO_CREDITADO"}, "##,###,##0.00");
+    SetNumericFormat(DataSet, {"ALIQUOTA"}, "##,###,##0.0000");
     b_modifica_outros_impostos->Enabled = !DataSet->IsEmpty();
     Modifica5->Enabled = b_modifica_outros_impostos->Enabled();
 }
@@ -1175,15 +1165,15 @@ void TF_NotasEntradaDetalhe::CalculaValores() {
 }
 
 void TF_NotasEntradaDetalhe::Q_Ordem_Compra_EntregueAfterOpen(db::TDataSet* DataSet) {
-    FormatoNumerico(DataSet, "VALOR_TOTAL", "###,###,##0.00");
+    SetNumericFormat(DataSet, {"VALOR_TOTAL"}, "###,###,##0.00");
 }
 
 void TF_NotasEntradaDetalhe::Q_Titulo_PagarAfterOpen(db::TDataSet* DataSet) {
     // The value shows in the title's own mask.
     if (!DataSet->IsEmpty())
-        FormatoNumerico(DataSet, "VALOR", DataSet->FieldByName("MASCARA")->AsString().c_str());
+        SetNumericFormat(DataSet, {"VALOR"}, DataSet->FieldByName("MASCARA")->AsString().c_str());
     for (const char* campo : {"VALOR_PAGO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
-        FormatoNumerico(DataSet, campo, "##,###,##0.00");
+        SetNumericFormat(DataSet, {campo}, "##,###,##0.00");
 }
 
 void TF_NotasEntradaDetalhe::b_ModificaFreteClick(rtl::TObject*) {
@@ -1195,6 +1185,6 @@ void TF_NotasEntradaDetalhe::b_ModificaFreteClick(rtl::TObject*) {
 }
 
 void TF_NotasEntradaDetalhe::Q_Frete_NotaAfterOpen(db::TDataSet* DataSet) {
-    FormatoNumerico(DataSet, "VALOR_TOTAL", "###,###,##0.00");
+    SetNumericFormat(DataSet, {"VALOR_TOTAL"}, "###,###,##0.00");
     b_ModificaFrete->Enabled = !DataSet->IsEmpty();
 }

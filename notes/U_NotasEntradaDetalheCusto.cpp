@@ -14,9 +14,8 @@ TF_NotasEntradaDetalheCusto* F_NotasEntradaDetalheCusto = nullptr;
 
 namespace {
 
-void EditaCor(TWinControl* edit, TControl* botao, bool habilitado) {
-    edit->Enabled = habilitado;
-    edit->Color = habilitado ? clWindow : clMenu;
+void EnableWithButton(TWinControl* edit, TControl* botao, bool habilitado) {
+    EnableField(edit, habilitado);
     botao->Enabled = habilitado;
 }
 
@@ -96,15 +95,15 @@ void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const Variant& codigo_
             ->SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo")->Value());
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")
             ->SetValue(Q_ContaContabil->FieldByName("descricao")->Value());
-        EditaCor(DBEdit1, b_ObjetoCusto, false);
+        EnableWithButton(DBEdit1, b_ObjetoCusto, false);
         break;
     case CustoContabil::TObjetoPelaConta::Livre:
-        EditaCor(DBEdit1, b_ObjetoCusto, true);
+        EnableWithButton(DBEdit1, b_ObjetoCusto, true);
         break;
     case CustoContabil::TObjetoPelaConta::Nenhum:
         MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
         MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->Clear();
-        EditaCor(DBEdit1, b_ObjetoCusto, false);
+        EnableWithButton(DBEdit1, b_ObjetoCusto, false);
         break;
     }
 }

@@ -10,15 +10,6 @@
 using namespace vcl;
 using rtl::Variant;
 
-namespace {
-
-void EditaCor(TWinControl* c, bool habilitado) {
-    c->Enabled = habilitado;
-    c->Color = habilitado ? clWindow : clMenu;
-}
-
-} // namespace
-
 TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(rtl::TComponent* AOwner)
     : TF_DetailGrid2(AOwner) {
     ReadFormResource(*this, TF_NotasEntradaDetalheOutraTributacao_Components::kResourceName,
@@ -61,7 +52,7 @@ void TF_NotasEntradaDetalheOutraTributacao::FormShow(rtl::TObject* Sender) {
     const bool devolucao = CampoNota("DESC_ORIGEM").AsString() == "DEVOLUCAO";
     for (rtl::TComponent* c : Components()) {
         if (auto* e = dynamic_cast<TDBEdit*>(c))
-            EditaCor(e, !devolucao);
+            EnableField(e, !devolucao);
         else if (auto* b = dynamic_cast<TSpeedButton*>(c); b && b != B_Sair)
             b->Enabled = !devolucao;
         else if (auto* k = dynamic_cast<TDBCheckBox*>(c))
@@ -71,7 +62,7 @@ void TF_NotasEntradaDetalheOutraTributacao::FormShow(rtl::TObject* Sender) {
     }
     // The fixed-rate lock comes last, so that enabling the edits does not undo it.
     if (!inserindo && !devolucao && Campo("TIPO_ALIQUOTA_IMP_RETENCAO").AsString() == "F")
-        EditaCor(DBEdit5, false);
+        EnableField(DBEdit5, false);
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit(rtl::TObject*) {
@@ -95,7 +86,7 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit(rtl::TObject*) {
         Calcula();
     }
     DBEdit5->ReadOnly = fixa;
-    EditaCor(DBEdit5, !fixa);
+    EnableField(DBEdit5, !fixa);
     if (col("INCLUIR_DIRF").AsInteger(0) != 1) {
         PnlRetencao->Visible = false;
         MainTable->FieldByName("CODIGO_RETENCAO")->Clear();

@@ -53,11 +53,6 @@ Variant Valor(db::TDataSet* ds, const char* campo) {
     return ds->FieldByName(campo)->Value();
 }
 
-void Formato(db::TDataSet* ds, const char* campo, const std::string& formato) {
-    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
-        f->SetDisplayFormat(formato);
-}
-
 std::string FormatoDe(db::TDataSet* ds, const char* campo) {
     auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo));
     return f ? f->DisplayFormat() : std::string();
@@ -300,9 +295,9 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::TDataSet* ds) {
                           "DESCONTO", "MULTA", "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO",
                           "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_ATUALIZADO",
                           "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"})
-        Formato(ds, c, ",0.00");
+        SetNumericFormat(ds, {c}, ",0.00");
     for (const char* c : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
-        Formato(ds, c, ",0.0000");
+        SetNumericFormat(ds, {c}, ",0.0000");
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
@@ -356,7 +351,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(db::TDataSet* ds) {
     set("DESCRICAO_INDICE", BuscaValor("DURNA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "", indice));
     const std::string formato = FormatoDe(ds, "VALOR");
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
-        Formato(ds, c, formato);
+        SetNumericFormat(ds, {c}, formato);
     set("DATA_EMISSAO", Variant::DateTime(rtl::Date()));
 }
 
@@ -509,7 +504,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterPost(db::TDataSet* ds) {
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(db::TDataSet* ds) {
-    Formato(ds, "VALOR_LIQUIDO", "##,###,##0.00");
+    SetNumericFormat(ds, {"VALOR_LIQUIDO"}, "##,###,##0.00");
     if (form_)
         form_->TitleEdited();
     auto gravado = Consulta(TituloPagarSQL::SituacaoGravada(), {{"T", Valor(ds, "SEQUENCIAL_TITULO_PAGAR")}});

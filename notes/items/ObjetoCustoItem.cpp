@@ -5,22 +5,12 @@
 #include "notes/NotaEntradaContrato.h"
 #include "notes/items/ContextoItemSuprimento.h"
 #include "notes/items/NotasEntradaDetalheItemSQL.h"
-#include "notes/items/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 
 using namespace vcl;
-
-namespace {
-
-void Formato(db::TDataSet* ds, const char* campo, const char* formato) {
-    if (auto* f = dynamic_cast<db::TNumericField*>(ds->FindField(campo)))
-        f->SetDisplayFormat(formato);
-}
-
-} // namespace
 
 TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TContextoItemSuprimento& ctx)
     : rtl::TComponent(AOwner), ctx_(ctx) {
@@ -34,16 +24,8 @@ TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TContextoItemSuprime
     UPD_Objeto_Custo_Empenho->InsertSQL().SetText(NotasEntradaDetalheItemSQL::InsereObjetoCusto);
     UPD_Objeto_Custo_Empenho->DeleteSQL().SetText(NotasEntradaDetalheItemSQL::ExcluiObjetoCusto);
 
-    F_NotasEntradaDetalheItemObjetoCustoDetalhe =
-        NewForm<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(&ctx.Form());
-    auto* dialogo = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
-    for (rtl::TComponent* c : dialogo->Components())
-        if (auto* d = dynamic_cast<TDataAware*>(c); d && !d->DataField().empty())
-            d->DataSource = d == static_cast<TDataAware*>(dialogo->DBText5) ||
-                                    d == static_cast<TDataAware*>(dialogo->DBText4)
-                                ? DS_Total_Custo
-                                : DS_Objeto_Custo_Empenho;
-    dialogo->Totais = item.Q_Total_Custo;
+    dialogo_ = CriaObjetoCustoDialogo(&ctx.Form());
+    dialogo_->LigaFontes(DS_Objeto_Custo_Empenho, DS_Total_Custo, item.Q_Total_Custo);
 
     item.Q_Objeto_Custo_Empenho->AfterOpen =
         std::bind_front(&TObjetoCustoItem::Q_Objeto_Custo_EmpenhoAfterOpen, this);
@@ -58,10 +40,7 @@ TObjetoCustoItem::TObjetoCustoItem(rtl::TComponent* AOwner, TContextoItemSuprime
 }
 
 void TObjetoCustoItem::b_modify_obj_custo_empenhoClick(rtl::TObject*) {
-    auto* dialogo = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
-    dialogo->Nota = ctx_.Nota().Cabecalho();
-    dialogo->Item = ctx_.Item();
-    dialogo->AlteraRegistro(ctx_.C().Q_Objeto_Custo_Empenho);
+    dialogo_->Altera(ctx_.Nota().Cabecalho(), ctx_.Item(), ctx_.C().Q_Objeto_Custo_Empenho);
 }
 
 // The double click and the pop-up entry reach the dialog also while the button is disabled: on an item
@@ -71,19 +50,19 @@ void TObjetoCustoItem::DBGrid1DblClick(rtl::TObject* Sender) {
 }
 
 void TObjetoCustoItem::Q_Objeto_Custo_EmpenhoAfterOpen(db::TDataSet* DataSet) {
-    Formato(DataSet, "VALOR", ",0.00");
-    Formato(DataSet, "QUANTIDADE_COMBUSTIVEL", "##,###,##0.00");
-    Formato(DataSet, "KM_ATUAL", "##,###,##0");
+    SetNumericFormat(DataSet, {"VALOR"}, ",0.00");
+    SetNumericFormat(DataSet, {"QUANTIDADE_COMBUSTIVEL"}, "##,###,##0.00");
+    SetNumericFormat(DataSet, {"KM_ATUAL"}, "##,###,##0");
     b_modify_obj_custo_empenho->Enabled = !DataSet->IsEmpty();
 }
 
 void TObjetoCustoItem::Q_Total_CustoAfterOpen(db::TDataSet* DataSet) {
-    Formato(DataSet, "VALOR_DISTRIBUIDO", ",0.00");
-    Formato(DataSet, "A_DISTRIBUIR", ",0.00");
+    SetNumericFormat(DataSet, {"VALOR_DISTRIBUIDO"}, ",0.00");
+    SetNumericFormat(DataSet, {"A_DISTRIBUIR"}, ",0.00");
 }
 
 void TObjetoCustoItem::Q_Objeto_Custo_EmpenhoBeforePost(db::TDataSet* DataSet) {
-    F_NotasEntradaDetalheItemObjetoCustoDetalhe->RegrasGravacao(*DataSet);
+    dialogo_->RegrasGravacao(*DataSet);
 }
 
 // The tab stays reachable while the note's category asks every item for its allocation, which the close
@@ -99,5 +78,5 @@ void TObjetoCustoItem::CheckBox1Click(rtl::TObject*) {
 }
 
 void TObjetoCustoItem::Libera() {
-    FreeAndNil(F_NotasEntradaDetalheItemObjetoCustoDetalhe);
+    dialogo_.reset();
 }

@@ -2,6 +2,9 @@
 // The cost allocation of a supply item on its form's "Distribuição Financeira" tab: the allocation rows'
 // update statements, formats and checks before a row is stored, the "Modifica" button with the grid's
 // double click and pop-up entry, the "Aplicação Direta" box and the row dialog the form owns.
+#include <memory>
+
+#include "notes/items/ObjetoCustoDialogo.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Classes.h"
 #include "platform/vcl/Buttons.h"
@@ -30,4 +33,5 @@ public:
 
 private:
     TContextoItemSuprimento& ctx_;
+    std::unique_ptr<IObjetoCustoDialogo> dialogo_;
 };

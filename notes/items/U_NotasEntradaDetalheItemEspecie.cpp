@@ -58,11 +58,11 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(rtl::TCompo
     // fields whenever they changed.
     for (const auto& [edit, campo] : {std::pair{DBEdit6, "ALIQUOTA_ICMS"}, {DBEdit16, "REDUCAO_BASE_ICMS"}})
         edit->OnExit = [this, campo](rtl::TObject*) {
-            if (Editando() && Mudou(campo))
+            if (IsEditing(Item()) && Mudou(campo))
                 Reverifica();
         };
     Edt_IcmsDiferido->OnExit = [this](rtl::TObject*) {
-        if (Editando())
+        if (IsEditing(Item()))
             Reverifica();
     };
     for (const auto& [edit, campo] : {std::pair{DBEdit52, "BASE_CALCULO_PIS"},
@@ -116,10 +116,6 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(rtl::TCompo
     });
     // The NCM edit shares the CFOP edit's handlers, F3 included.
     DBEdit4->OnKeyDown = DBEdit18->OnKeyDown;
-}
-
-bool TF_NotasEntradaDetalheItemEspecie::Editando() const {
-    return Item()->State() == db::dsEdit;
 }
 
 bool TF_NotasEntradaDetalheItemEspecie::Mudou(const char* campo) const {
@@ -337,7 +333,7 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit51Exit(rtl::TObject*) {
 void TF_NotasEntradaDetalheItemEspecie::ValorExit(rtl::TObject*) {
     if (RegistroAlterado(Item()))
         Campo("VALOR_TOTAL")->SetAsFloat(Numero("VALOR_UNITARIO") * Numero("QUANTIDADE"));
-    if (!Editando() || !Mudou("valor_total"))
+    if (!IsEditing(Item()) || !Mudou("valor_total"))
         return;
     Reverifica();
     desmarca_liberados_ibscbs(chkLiberadoBaseIBSCBS);

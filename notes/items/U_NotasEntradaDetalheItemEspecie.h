@@ -35,7 +35,6 @@ protected:
 private:
     // The re-check with the row's situations, every value recomputed.
     void Reverifica();
-    bool Editando() const;
     bool Mudou(const char* campo) const;
     std::string codigo_situacao_tributaria_old, codigo_situacao_tributaria_new;
     std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;

@@ -4,6 +4,7 @@
 #include "notes/CustoContabil.h"
 #include "notes/NotaPesquisas.h"
 #include "notes/items/ItemObjetoCustoDetalheSQL.h"
+#include "notes/items/ObjetoCustoDialogo.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 
@@ -300,4 +301,44 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::RegrasGravacao(db::TDataSet& 
     const Variant bem = campo("codigo_bem");
     Linha.FieldByName("id_bem")->SetValue(
         IsBlank(bem) ? Variant() : BuscaValor("DURNA_FIS.BEM", "id_bem", "codigo_bem", "", bem));
+}
+
+namespace {
+
+class AllocationDialogOfItem : public IObjetoCustoDialogo {
+public:
+    explicit AllocationDialogOfItem(rtl::TComponent* owner) {
+        F_NotasEntradaDetalheItemObjetoCustoDetalhe =
+            NewForm<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(owner);
+    }
+    ~AllocationDialogOfItem() override { FreeAndNil(F_NotasEntradaDetalheItemObjetoCustoDetalhe); }
+    AllocationDialogOfItem(const AllocationDialogOfItem&) = delete;
+    AllocationDialogOfItem& operator=(const AllocationDialogOfItem&) = delete;
+
+    // The two totals labels show the totals; every other data control edits the row.
+    void LigaFontes(db::TDataSource* linhas, db::TDataSource* totais, db::TQuery* consultaTotais) override {
+        auto* d = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
+        for (rtl::TComponent* c : d->Components())
+            if (auto* a = dynamic_cast<TDataAware*>(c); a && !a->DataField().empty())
+                a->DataSource =
+                    a == static_cast<TDataAware*>(d->DBText5) || a == static_cast<TDataAware*>(d->DBText4)
+                        ? totais
+                        : linhas;
+        d->Totais = consultaTotais;
+    }
+    void Altera(db::TDataSet* nota, db::TDataSet* item, db::TSQLDataSet* linhas) override {
+        auto* d = F_NotasEntradaDetalheItemObjetoCustoDetalhe;
+        d->Nota = nota;
+        d->Item = item;
+        d->AlteraRegistro(linhas);
+    }
+    void RegrasGravacao(db::TDataSet& Linha) override {
+        F_NotasEntradaDetalheItemObjetoCustoDetalhe->RegrasGravacao(Linha);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<IObjetoCustoDialogo> CriaObjetoCustoDialogo(rtl::TComponent* owner) {
+    return std::make_unique<AllocationDialogOfItem>(owner);
 }

@@ -1542,25 +1542,18 @@ void TF_Titulo_Pagar_Detalhe::AbreTotal() {
     Reabre(Q_Total, {{"CHAVE", Campo("SEQUENCIAL_TITULO_PAGAR")}});
 }
 
-namespace {
-void Formatos(db::TDataSet* dados, std::initializer_list<const char*> campos, const std::string& formato) {
-    for (const char* c : campos)
-        if (auto* f = dynamic_cast<db::TNumericField*>(dados->FindField(c)))
-            f->SetDisplayFormat(formato);
-}
-} // namespace
-
 void TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen(db::TDataSet*) {
     if (Q_Total->Active())
-        Formatos(Q_Total, {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"}, "##,###,##0.00");
+        SetNumericFormat(Q_Total, {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"},
+                         "##,###,##0.00");
 }
 
 // The open value is the history's while it has payments, the title's updated value before the first one.
 void TF_Titulo_Pagar_Detalhe::Q_BaixaAfterOpen(db::TDataSet* DataSet) {
-    Formatos(DataSet,
-             {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO",
-              "VALOR_COTACAO", "VALOR_LIQUIDADO"},
-             "##,###,##0.00");
+    SetNumericFormat(DataSet,
+                     {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO",
+                      "VALOR_ABERTO", "VALOR_COTACAO", "VALOR_LIQUIDADO"},
+                     "##,###,##0.00");
     const bool pago = !DataSet->IsEmpty();
     DBText26->DataSource = pago ? DS_Baixa : lista_->DS_TituloPagar();
     DBText26->DataField = pago ? "VALOR_ABERTO" : "VALOR_ATUALIZADO";
@@ -1579,27 +1572,27 @@ void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(rtl::TObject*, const TRect& 
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_ResumoAfterOpen(db::TDataSet* DataSet) {
-    Formatos(DataSet, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, ",0.00");
+    SetNumericFormat(DataSet, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, ",0.00");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_CotacaoAfterOpen(db::TDataSet* DataSet) {
-    Formatos(DataSet, {"VALOR_CAMBIO", "COTACAO_HOJE"}, ",0.00");
+    SetNumericFormat(DataSet, {"VALOR_CAMBIO", "COTACAO_HOJE"}, ",0.00");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen(db::TDataSet* DataSet) {
-    Formatos(DataSet, {"VALOR_PAGO"}, ",0.00");
+    SetNumericFormat(DataSet, {"VALOR_PAGO"}, ",0.00");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamentoAfterOpen(db::TDataSet* DataSet) {
-    Formatos(DataSet, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, ",0.00;-,0.00");
+    SetNumericFormat(DataSet, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, ",0.00;-,0.00");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigemAfterOpen(db::TDataSet* DataSet) {
-    Formatos(DataSet, {"VALOR", "VALOR_CONVERSAO"}, ",0.00;-,0.00");
+    SetNumericFormat(DataSet, {"VALOR", "VALOR_CONVERSAO"}, ",0.00;-,0.00");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_ConversaoDestinoAfterOpen(db::TDataSet* DataSet) {
-    Formatos(DataSet, {"VALOR", "VALOR_CONVERSAO"}, ",0.00;-,0.00");
+    SetNumericFormat(DataSet, {"VALOR", "VALOR_CONVERSAO"}, ",0.00;-,0.00");
 }
 
 // The panel stands for titles outside the national currency; any other title has no closing to keep.
