@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,6 +154,13 @@ std::string PdfFolder() {
     {
         std::lock_guard lock(Shared().mutex);
         folder = Shared().pdfFolder;
+    }
+    if (folder.empty()) {
+        // NOTAS_PDF names a folder of the user's for the device's files (they then outlive the session).
+        const char* env = std::getenv("NOTAS_PDF");
+        std::error_code ec;
+        if (env && *env && fs::is_directory(env, ec) && !fs::is_symlink(env, ec))
+            return WithDelimiter(env);
     }
     return folder.empty() ? rtl::PrivateTempFolder() : folder;
 }

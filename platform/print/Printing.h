@@ -31,7 +31,8 @@ struct TPrintJob {
 void SetCustomForm(const std::string& name, int widthCm, int heightCm);
 std::optional<TPaperForm> FindForm(const std::string& name);
 
-// The PDF device's folder; an empty text restores the default (the user's private temporary folder).
+// The PDF device's folder; an empty text restores the default: the folder that NOTAS_PDF names when it is
+// one, else the user's private temporary folder (removed when the session ends).
 void SetPdfFolder(const std::string& folder);
 std::string PdfFolder();
 
