@@ -40,11 +40,10 @@ void FillDemoImpressao(Connection& conn) {
         detail::FirstValue(conn, "SELECT MIN(CODIGO_CLIENTE) FROM DURNA_FIN.CLIENTE WHERE ID_ENTIDADE = :E",
                            {{"E", destinatario}});
     if (cliente.IsNull())
-        conn.Execute(
-            "INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE,"
-            " ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, ID_LAYOUT_ARQUIVO_EXP_REC)"
-            " VALUES (9001, 'Destinatário demo', :E, 1, 1)",
-            {{"E", destinatario}});
+        conn.Execute("INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE,"
+                     " ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, ID_LAYOUT_ARQUIVO_EXP_REC)"
+                     " VALUES (9001, 'Destinatário demo', :E, 1, 1)",
+                     {{"E", destinatario}});
     else
         conn.Execute(
             "UPDATE DURNA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 1"
