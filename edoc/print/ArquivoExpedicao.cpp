@@ -19,19 +19,20 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Mask.h"
 
-namespace T = TextosExpedicao;
+namespace TX = TextosExpedicao;
 using rtl::Variant;
 
 namespace {
 
-const char* const kViewDados = "DURNA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
+const char* const kViewDadosExpedicao = "DURNA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
 
-std::string Troca(const std::string& s, const std::string& de, const std::string& para) {
+std::string TrocaExpedicao(const std::string& s, const std::string& de, const std::string& para) {
     return rtl::StringReplace(s, de, para, {rtl::rfReplaceAll});
 }
 
 // One short-lived statement of one value.
-Variant UmValor(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+Variant ValorExpedicao(const std::string& sql,
+                       std::initializer_list<std::pair<const char*, Variant>> params) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText(sql);
@@ -41,17 +42,17 @@ Variant UmValor(const std::string& sql, std::initializer_list<std::pair<const ch
     return q.IsEmpty() ? Variant() : q.Fields()[0]->Value();
 }
 
-bool Comeca(const std::string& s, const std::string& inicio) {
+bool ComecaExpedicao(const std::string& s, const std::string& inicio) {
     return s.compare(0, inicio.size(), inicio) == 0;
 }
 
-bool Numerico(const db::TField& f) {
+bool NumericoExpedicao(const db::TField& f) {
     return f.DataType() == db::ftFloat || f.DataType() == db::ftCurrency || f.DataType() == db::ftBCD;
 }
 
 // A null under a mask of nines is a blank; anything else goes through the mask.
 std::string NumeroEmBranco(const db::TField& f, const std::string& m) {
-    if (f.IsNull() && Comeca(m, "9"))
+    if (f.IsNull() && ComecaExpedicao(m, "9"))
         return " ";
     std::string r;
     formatarNumeroMascara(m, r, f.Value());
@@ -59,14 +60,14 @@ std::string NumeroEmBranco(const db::TField& f, const std::string& m) {
 }
 
 std::string BaseLarguraFixa(const db::TField& f, const std::string& nome, const std::string& m) {
-    if (Comeca(nome, "Texto Fixo"))
+    if (ComecaExpedicao(nome, "Texto Fixo"))
         return m;
-    if (Comeca(nome, "Data"))
+    if (ComecaExpedicao(nome, "Data"))
         return f.AsString();
     std::string r;
     if (rtl::Pos("HORA", rtl::UpperCase(nome)) > 0)
         formatarDataMascara(f.AsString(), m, r);
-    else if (Comeca(m, "0") || Comeca(m, "9"))
+    else if (ComecaExpedicao(m, "0") || ComecaExpedicao(m, "9"))
         formatarNumeroMascara(m, r, f.IsNull() ? Variant(0.0) : f.Value());
     else
         completarDireita(m, f.Value(), r);
@@ -75,16 +76,16 @@ std::string BaseLarguraFixa(const db::TField& f, const std::string& nome, const 
 
 std::string BaseDelimitada(const db::TField& f, const std::string& nome, const std::string& m,
                            const std::string& s) {
-    if (Comeca(nome, "Texto Fixo"))
-        return Troca(m, s, " ");
+    if (ComecaExpedicao(nome, "Texto Fixo"))
+        return TrocaExpedicao(m, s, " ");
     if (rtl::Pos("HORA", rtl::UpperCase(nome)) > 0) {
         std::string r;
         formatarDataMascara(f.AsString(), m, r);
         return r;
     }
-    if (Comeca(nome, "Zeros"))
+    if (ComecaExpedicao(nome, "Zeros"))
         return m;
-    return Troca(f.AsString(), ",", ".");
+    return TrocaExpedicao(f.AsString(), ",", ".");
 }
 
 // A date in the short format is written through the mask as a date; other text through an edit mask of 9s.
@@ -93,20 +94,20 @@ std::string PassoDataMascara(const std::string& b, const std::string& nome, cons
     rtl::TDateTime data = 0;
     if (rtl::TryStrToDate(b, data))
         return rtl::FormatDateTime(m, data);
-    if (mascara && rtl::Pos("9", m) > 0 && !Comeca(nome, "Texto Fixo"))
+    if (mascara && rtl::Pos("9", m) > 0 && !ComecaExpedicao(nome, "Texto Fixo"))
         return vcl::FormatMaskText(m, b);
     return b;
 }
 
 std::string BaseTexto(const db::TField& f, const std::string& nome, const std::string& m) {
-    if (Comeca(nome, "Texto Fixo") || Comeca(nome, "Zeros"))
+    if (ComecaExpedicao(nome, "Texto Fixo") || ComecaExpedicao(nome, "Zeros"))
         return m;
     if (rtl::Pos("HORA", rtl::UpperCase(nome)) > 0) {
         std::string r;
         formatarDataMascara(f.AsString(), m, r);
         return r;
     }
-    return Troca(f.AsString(), ",", ".");
+    return TrocaExpedicao(f.AsString(), ",", ".");
 }
 
 std::string LinhaDelimitada(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
@@ -118,11 +119,12 @@ std::string LinhaDelimitada(db::TDataSet& dados, const std::vector<CampoExpedica
         const std::string& m = campos[i].mascara;
         atual = std::to_string(i + 1) + " - " + nome;
         if (i == 0) {
-            linha += Numerico(f) ? NumeroEmBranco(f, m)
-                                 : rtl::Trim(PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true));
+            linha += NumericoExpedicao(f)
+                         ? NumeroEmBranco(f, m)
+                         : rtl::Trim(PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true));
             continue;
         }
-        const std::string v = Numerico(f)
+        const std::string v = NumericoExpedicao(f)
                                   ? NumeroEmBranco(f, m)
                                   : rtl::Trim(PassoDataMascara(BaseDelimitada(f, nome, m, s), nome, m, true));
         linha += rtl::Trim(s + v);
@@ -138,20 +140,21 @@ std::string LinhaT(db::TDataSet& dados, const std::vector<CampoExpedicao>& campo
         const std::string& m = campos[i].mascara;
         atual = std::to_string(i + 1) + " - " + nome;
         if (i == 0) {
-            linha += rtl::Trim(Numerico(f) ? NumeroEmBranco(f, m) : BaseTexto(f, nome, m));
+            linha += rtl::Trim(NumericoExpedicao(f) ? NumeroEmBranco(f, m) : BaseTexto(f, nome, m));
             continue;
         }
         std::string v;
-        if (Numerico(f))
+        if (NumericoExpedicao(f))
             formatarNumeroMascara(m, v, f.Value());
         else
             v = PassoDataMascara(BaseTexto(f, nome, m), nome, m, false);
-        linha += rtl::Trim("," + Troca(v, ",", "."));
+        linha += rtl::Trim("," + TrocaExpedicao(v, ",", "."));
     }
     return linha;
 }
 
-std::string Json(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos, std::string& atual) {
+std::string JsonExpedicao(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
+                          std::string& atual) {
     nlohmann::ordered_json linhas = nlohmann::ordered_json::array();
     for (dados.First(); !dados.Eof(); dados.Next()) {
         nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
@@ -159,11 +162,11 @@ std::string Json(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
             const db::TField& f = *dados.Fields()[static_cast<int>(i)];
             const std::string& nome = campos[i].descricao;
             atual = std::to_string(i + 1) + " - " + nome;
-            if (Numerico(f)) {
+            if (NumericoExpedicao(f)) {
                 objeto[nome] = f.IsNull() ? nlohmann::ordered_json() : nlohmann::ordered_json(f.AsFloat());
                 continue;
             }
-            const std::string b = Comeca(nome, "Texto Fixo") ? campos[i].mascara : f.AsString();
+            const std::string b = ComecaExpedicao(nome, "Texto Fixo") ? campos[i].mascara : f.AsString();
             objeto[nome] = PassoDataMascara(b, nome, campos[i].mascara, false);
         }
         linhas.push_back(std::move(objeto));
@@ -174,33 +177,34 @@ std::string Json(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
 } // namespace
 
 void formatarNumeroMascara(const std::string& mascara, std::string& resultado, const Variant& valor) {
-    const std::string m = Troca(Troca(mascara, ",", "."), "FM", "");
-    resultado =
-        UmValor(" SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) FROM DUAL",
-                {{"VALOR", valor}, {"MASCARA", Variant(m)}})
-            .AsString();
+    const std::string m = TrocaExpedicao(TrocaExpedicao(mascara, ",", "."), "FM", "");
+    resultado = ValorExpedicao(
+                    " SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) FROM DUAL",
+                    {{"VALOR", valor}, {"MASCARA", Variant(m)}})
+                    .AsString();
     if (rtl::Pos(",", mascara) > 0)
-        resultado = Troca(resultado, ".", ",");
+        resultado = TrocaExpedicao(resultado, ".", ",");
 }
 
 void formatarDataMascara(const std::string& valor, const std::string& mascara, std::string& resultado) {
-    resultado = UmValor(" SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) FROM DUAL ",
-                        {{"VALOR", Variant(valor)}, {"MASCARA", Variant(Troca(mascara, ",", "."))}})
-                    .AsString();
+    resultado =
+        ValorExpedicao(" SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) FROM DUAL ",
+                       {{"VALOR", Variant(valor)}, {"MASCARA", Variant(TrocaExpedicao(mascara, ",", "."))}})
+            .AsString();
 }
 
 void completarDireita(const std::string& mascara, const Variant& valor, std::string& resultado) {
     const bool vazio = valor.IsNull() || valor.AsString().empty();
-    resultado = UmValor(" SELECT  RPAD(:VALOR, :TAMANHO) as RESULTADO FROM DUAL ",
-                        {{"VALOR", vazio ? Variant(std::string(" ")) : valor},
-                         {"TAMANHO", Variant(static_cast<int64_t>(rtl::Length(mascara)))}})
+    resultado = ValorExpedicao(" SELECT  RPAD(:VALOR, :TAMANHO) as RESULTADO FROM DUAL ",
+                               {{"VALOR", vazio ? Variant(std::string(" ")) : valor},
+                                {"TAMANHO", Variant(static_cast<int64_t>(rtl::Length(mascara)))}})
                     .AsString();
 }
 
 std::string conteudoArquivoExpedicao(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
                                      const std::string& formato, std::string& campoAtual) {
     if (formato == "J")
-        return Json(dados, campos, campoAtual);
+        return JsonExpedicao(dados, campos, campoAtual);
     std::string texto;
     if (formato == "E") {
         for (size_t i = 0; i < campos.size(); ++i)
@@ -223,12 +227,13 @@ std::string conteudoArquivoExpedicao(db::TDataSet& dados, const std::vector<Camp
                 campoAtual = std::to_string(i + 1) + " - " + nome;
                 if (formato == "E") {
                     linha += (i ? ";" : "") +
-                             (Numerico(f)
+                             (NumericoExpedicao(f)
                                   ? NumeroEmBranco(f, m)
                                   : rtl::Trim(PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true)));
                 } else {
-                    linha += Numerico(f) ? NumeroEmBranco(f, m)
-                                         : PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true);
+                    linha += NumericoExpedicao(f)
+                                 ? NumeroEmBranco(f, m)
+                                 : PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true);
                 }
             }
         texto += linha + "\r\n";
@@ -240,7 +245,7 @@ std::vector<CampoExpedicao> camposLayoutExpedicao(double id_layout) {
     // The view's own columns: a layout names one of them or it does not reach the SQL.
     db::TQuery colunas(nullptr);
     colunas.SetDatabaseName("Data_Base");
-    colunas.SQL().SetText(std::string("SELECT * FROM ") + kViewDados + " WHERE 1 = 0");
+    colunas.SQL().SetText(std::string("SELECT * FROM ") + kViewDadosExpedicao + " WHERE 1 = 0");
     colunas.Open();
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
@@ -253,8 +258,8 @@ std::vector<CampoExpedicao> camposLayoutExpedicao(double id_layout) {
         const std::string campo = rtl::Trim(q.FieldByName("CAMPO")->AsString());
         const db::TField* coluna = colunas.FindField(campo);
         if (!coluna)
-            throw rtl::Exception(T::kFormatoInicio + std::to_string(campos.size() + 1) + " - " + campo +
-                                 T::kFormatoFim + T::kCampoIndisponivel);
+            throw rtl::Exception(TX::kFormatoInicio + std::to_string(campos.size() + 1) + " - " + campo +
+                                 TX::kFormatoFim + TX::kCampoIndisponivel);
         campos.push_back({coluna->FieldName(), q.FieldByName("DESCRICAO")->AsString(),
                           q.FieldByName("FORMATO")->AsString()});
     }
@@ -265,14 +270,14 @@ std::string sqlDadosExpedicao(const std::vector<CampoExpedicao>& campos) {
     std::string sql = "SELECT";
     for (size_t i = 0; i < campos.size(); ++i)
         sql += std::string(i ? " ,TMP." : "  TMP.") + campos[i].campo;
-    return sql + " FROM ( SELECT V.* FROM " + kViewDados +
+    return sql + " FROM ( SELECT V.* FROM " + kViewDadosExpedicao +
            " V WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ) TMP";
 }
 
 bool TArquivoExpedicao::formatoLayoutExpedicao(std::string& formato, double layout) {
-    formato = rtl::Trim(UmValor("/*PRG# 6773*/ SELECT FORMATO FROM DURNA_VEN.LAYOUT_ARQUIVO_EXP_REC"
-                                " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :id",
-                                {{"id", Variant(layout)}})
+    formato = rtl::Trim(ValorExpedicao("/*PRG# 6773*/ SELECT FORMATO FROM DURNA_VEN.LAYOUT_ARQUIVO_EXP_REC"
+                                       " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :id",
+                                       {{"id", Variant(layout)}})
                             .AsString());
     return !formato.empty();
 }
@@ -298,21 +303,21 @@ void TArquivoExpedicao::enviarArquivosExpedicao(db::TDataSet& notas) {
         const std::string nomeLayout = cliente.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsString();
         if (!cliente.FieldByName("ATIVO")->IsNull() &&
             cliente.FieldByName("ATIVO")->Value().AsInteger(0) == 0) {
-            exibirLog(T::kNaoAtivoInicio + nomeLayout + T::kNaoAtivoMeio + entidade + T::kNaoAtivoFim,
+            exibirLog(TX::kNaoAtivoInicio + nomeLayout + TX::kNaoAtivoMeio + entidade + TX::kNaoAtivoFim,
                       vcl::clRed);
             continue;
         }
         if (!cliente.FieldByName("EXPEDICAO")->IsNull() &&
             cliente.FieldByName("EXPEDICAO")->Value().AsInteger(0) == 0) {
-            exibirLog(T::kNaoAtivoInicio + nomeLayout + T::kNaoAtivoMeio + entidade + T::kNaoExpedicaoFim,
+            exibirLog(TX::kNaoAtivoInicio + nomeLayout + TX::kNaoAtivoMeio + entidade + TX::kNaoExpedicaoFim,
                       vcl::clRed);
             continue;
         }
         if (cliente.FieldByName("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")->Value().AsInteger(0) != 1)
             continue;
         if (primeira) {
-            exibirLog(T::kConfigurando, vcl::clBlack);
-            exibirLog(T::kCarregando, vcl::clBlack);
+            exibirLog(TX::kConfigurando, vcl::clBlack);
+            exibirLog(TX::kCarregando, vcl::clBlack);
             primeira = false;
         }
         std::vector<CampoExpedicao> campos;
@@ -330,7 +335,7 @@ void TArquivoExpedicao::enviarArquivosExpedicao(db::TDataSet& notas) {
                                    notas.FieldByName("ID_ENTIDADE_DEST")->AsFloat());
     }
     if (FcontrolaExibicaoMSGExpedicao == 1 && vExisteAutoTexto)
-        exibirLog(T::kFinalizado, vcl::clBlack);
+        exibirLog(TX::kFinalizado, vcl::clBlack);
 }
 
 void TArquivoExpedicao::enviarArquivoExpedicao(const std::vector<CampoExpedicao>& campos,
@@ -354,7 +359,7 @@ void TArquivoExpedicao::enviarArquivoExpedicao(const std::vector<CampoExpedicao>
     dados.ParamByName("ID_NOTA_FISCAL").SetValue(Variant(id_nota));
     dados.Open();
     if (dados.IsEmpty()) {
-        exibirLog(T::kSemDados, vcl::clRed);
+        exibirLog(TX::kSemDados, vcl::clRed);
         FcontrolaExibicaoMSGExpedicao = 0;
         return;
     }
@@ -378,11 +383,11 @@ void TArquivoExpedicao::enviarArquivoExpedicao(const std::vector<CampoExpedicao>
             notificarArquivoExpedicaoEmail(arquivo, email.FieldByName("EMAIL")->AsString(), empresa, numero,
                                            rtl::FloatToStr(id_nota));
         if (enderecos == 0) {
-            exibirLog(T::kSemEmail + numero + "!", vcl::clRed);
+            exibirLog(TX::kSemEmail + numero + "!", vcl::clRed);
             FcontrolaExibicaoMSGExpedicao = 0;
         }
     } catch (const std::exception& e) {
-        exibirLog(T::kFormatoInicio + campoAtual_ + T::kFormatoFim + e.what(), vcl::clRed);
+        exibirLog(TX::kFormatoInicio + campoAtual_ + TX::kFormatoFim + e.what(), vcl::clRed);
         FcontrolaExibicaoMSGExpedicao = 0;
     }
 }
@@ -416,7 +421,7 @@ void TArquivoExpedicao::notificarArquivoExpedicaoEmail(const std::string& arquiv
     texto.Open();
     vExisteAutoTexto = !texto.IsEmpty();
     if (!vExisteAutoTexto) {
-        exibirLog(T::kSemAutoTexto, vcl::clRed);
+        exibirLog(TX::kSemAutoTexto, vcl::clRed);
         return;
     }
     const std::string pedido = numeroPedido ? numeroPedido() : std::string();
@@ -453,6 +458,6 @@ void TArquivoExpedicao::notificarArquivoExpedicaoEmail(const std::string& arquiv
         a->ExecSQL();
         transacao.Commit();
     } catch (const std::exception& e) {
-        exibirLog(T::kErroNotificacao + std::string(e.what()), vcl::clRed);
+        exibirLog(TX::kErroNotificacao + std::string(e.what()), vcl::clRed);
     }
 }

@@ -20,8 +20,8 @@
 #include "platform/vcl/Forms.h"
 
 using namespace vcl;
-namespace T = TextosImpressao;
-namespace C = TextosConferencia;
+namespace TIN = TextosImpressao;
+namespace TCF = TextosConferencia;
 
 namespace {
 
@@ -45,7 +45,7 @@ ParametrosImpressao LerParametrosImpressao(const rtl::Variant& empresa) {
 }
 
 // "Danfe" + the time as ddmmyyyyhhmmss + ".pdf".
-std::string NomeJuncao(const std::string& prefixo) {
+std::string NomeJuncaoDanfe(const std::string& prefixo) {
     return prefixo + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf";
 }
 
@@ -83,7 +83,7 @@ std::string TF_eDoc_Nativo::arquivoDanfe(db::TDataSet& nota, const std::string& 
         else
             spdNFe->ExportarDanfe("1", xml, vArquivoRTM, "1", arquivo, "False");
     } catch (const std::exception& e) {
-        throw rtl::Exception(std::string(T::kFalhaDanfe) + "\r" + e.what());
+        throw rtl::Exception(std::string(TIN::kFalhaDanfe) + "\r" + e.what());
     }
     return arquivo;
 }
@@ -111,7 +111,7 @@ void TF_eDoc_Nativo::imprimirNFeSelecionadas() {
     habilitaBotoes(false, false);
     db::TDataSet& query = *selecionarNFe();
     if (query.IsEmpty()) {
-        MessageDlg(T::kNenhumSelecionado, mtWarning, {mbOK});
+        MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
         rtl::Abort();
     }
     const bool nfse = TabSheetNFSe->TabVisible();
@@ -133,7 +133,7 @@ void TF_eDoc_Nativo::imprimirNFeSelecionadas() {
                              : arquivoDanfe(query, query.FieldByName("ARQUIVO_NFE")->AsString()));
             }
             if (!arquivos.arquivos.empty()) {
-                const std::string junto = JuntaPDFs(arquivos.arquivos, NomeJuncao("Danfe"));
+                const std::string junto = JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe"));
                 rtl::ScopeExit remove([&] {
                     std::error_code ec;
                     std::filesystem::remove(junto, ec);
@@ -186,7 +186,7 @@ void TF_eDoc_Nativo::imprimirNFeSelecionadas() {
     if (query.FieldByName("SITUACAO")->AsString() == "C" && parametros.tarjaCancelada &&
         conferencia()->reabrir()) {
         habilitaBotoes(false, false);
-        conferencia()->titulos(C::kDocumento, " ", C::kCancelado);
+        conferencia()->titulos(TCF::kDocumento, " ", TCF::kCancelado);
         imprimirRelatorio(*conferencia()->Relatorio, "DanfeCancelada");
     }
 }
@@ -199,11 +199,11 @@ void TF_eDoc_Nativo::visualizarDocumentosNativo() {
     try {
         query = selecionarNFe();
         if (query->IsEmpty()) {
-            MessageDlg(T::kNenhumSelecionado, mtWarning, {mbOK});
+            MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
             rtl::Abort();
         }
         const bool nfse = TabSheetNFSe->TabVisible();
-        exibirLog(T::kBuscando, clBlack);
+        exibirLog(TIN::kBuscando, clBlack);
         ArquivosTemporarios arquivos;
         for (query->First(); !query->Eof(); query->Next()) {
             const std::string numero = query->FieldByName("NUMERO_DOCUMENTO")->AsString();
@@ -211,10 +211,10 @@ void TF_eDoc_Nativo::visualizarDocumentosNativo() {
                                      query->FieldByName("FORMA_EMISSAO")->Value().AsInteger(0), true)) {
                 InsereClausulaIn(5, query->FieldByName("ID_NOTA_FISCAL")->Value());
             } else if (nfse) {
-                exibirLog(T::kDownloadNFSe + numero + T::kReticencias, clBlack);
+                exibirLog(TIN::kDownloadNFSe + numero + TIN::kReticencias, clBlack);
                 arquivos.arquivos.push_back(baixarPdfNFSe(*query));
             } else {
-                exibirLog(T::kDownloadNFe + numero + T::kReticencias, clBlack);
+                exibirLog(TIN::kDownloadNFe + numero + TIN::kReticencias, clBlack);
                 std::string xml = query->FieldByName("ARQUIVO_NFE")->AsString();
                 const std::string chave = query->FieldByName("CHAVE_ACESSO")->AsString();
                 if (xml.empty()) {
@@ -227,9 +227,9 @@ void TF_eDoc_Nativo::visualizarDocumentosNativo() {
             Application->ProcessMessages();
         }
         if (!arquivos.arquivos.empty()) {
-            exibirLog(T::kDownloadOk, clBlack);
+            exibirLog(TIN::kDownloadOk, clBlack);
             // The merged file stays in the private folder for the viewer; the pieces go now.
-            AbreArquivo(JuntaPDFs(arquivos.arquivos, NomeJuncao("Danfe")));
+            AbreArquivo(JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe")));
         }
     } catch (const rtl::EAbort&) {
         throw;
@@ -242,15 +242,15 @@ void TF_eDoc_Nativo::visualizarDocumentosNativo() {
         return;
     const bool cancelada = query && !query->IsEmpty() && query->FieldByName("SITUACAO")->AsString() == "C";
     if (cancelada && !LerParametrosImpressao(query->FieldByName("CODIGO_EMPRESA")->Value()).tarjaCancelada) {
-        MessageDlg(T::kSomenteNaoCancelada, mtWarning, {mbOK});
+        MessageDlg(TIN::kSomenteNaoCancelada, mtWarning, {mbOK});
         rtl::Abort();
     }
     relatorio.Relatorio->DeviceType = "Screen";
     habilitaBotoes(false, false);
     if (cancelada)
-        relatorio.titulos(C::kDocumento, " ", C::kCancelado);
+        relatorio.titulos(TCF::kDocumento, " ", TCF::kCancelado);
     else
-        relatorio.titulos(C::kDocumento, C::kPara, C::kConferencia);
+        relatorio.titulos(TCF::kDocumento, TCF::kPara, TCF::kConferencia);
     TFormRef<TF_Preview> preview = MakeForm<TF_Preview>(Application);
     preview->Execute(relatorio.Relatorio);
 }
@@ -259,11 +259,11 @@ void TF_eDoc_Nativo::imprimirRelatorio(report::TQuickRep& relatorio, const std::
     const print::TPrintResult r =
         print::PrintReport(relatorio.Prepare(), print::TPrintJob{FNomeImpressora, 1, "", titulo});
     if (!r.PdfFile.empty())
-        exibirLog(T::kImpressoEmArquivo + r.PdfFile, clBlack);
+        exibirLog(TIN::kImpressoEmArquivo + r.PdfFile, clBlack);
 }
 
 void TF_eDoc_Nativo::imprimirArquivo(const std::string& arquivo) {
     const print::TPrintResult r = print::PrintPdfFile(arquivo, print::TPrintJob{FNomeImpressora, 1, "", ""});
     if (!r.PdfFile.empty())
-        exibirLog(T::kImpressoEmArquivo + r.PdfFile, clBlack);
+        exibirLog(TIN::kImpressoEmArquivo + r.PdfFile, clBlack);
 }

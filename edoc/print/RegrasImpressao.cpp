@@ -3,7 +3,7 @@
 #include "edoc/window/C_eDoc.h"
 #include "platform/vcl/Dialogs.h"
 
-namespace T = TextosImpressao;
+namespace TRI = TextosImpressao;
 
 bool documentoImprimivel(TipoDocumentoEdoc tipo, const std::string& situacao, int forma_emissao,
                          bool visualizacao) {
@@ -28,16 +28,16 @@ std::string numerosNaoImpressos(const std::vector<std::string>& naoImpressos) {
 }
 
 void mensagemDocumentosImpressos(const std::vector<std::string>& naoImpressos, bool algumImpresso) {
-    const std::string aviso = T::kNaoImpressos + numerosNaoImpressos(naoImpressos) + T::kNaoImpressosFim;
+    const std::string aviso = TRI::kNaoImpressos + numerosNaoImpressos(naoImpressos) + TRI::kNaoImpressosFim;
     if (!algumImpresso)
         vcl::MessageDlg(aviso, vcl::mtWarning, {vcl::mbOK});
     else if (!naoImpressos.empty())
-        vcl::MessageDlg(aviso + "\r" + T::kOutrosImpressos, vcl::mtWarning, {vcl::mbOK});
+        vcl::MessageDlg(aviso + "\r" + TRI::kOutrosImpressos, vcl::mtWarning, {vcl::mbOK});
     else
-        vcl::MessageDlg(T::kImpressos, vcl::mtInformation, {vcl::mbOK});
+        vcl::MessageDlg(TRI::kImpressos, vcl::mtInformation, {vcl::mbOK});
 }
 
 void validarPdfBaixado(const std::string& bytes) {
-    if (bytes.size() < 8 || bytes.size() > T::kTamanhoMaximoPdf || bytes.compare(0, 5, "%PDF-") != 0)
-        throw rtl::Exception(T::kPdfRecusado);
+    if (bytes.size() < 8 || bytes.size() > TRI::kTamanhoMaximoPdf || bytes.compare(0, 5, "%PDF-") != 0)
+        throw rtl::Exception(TRI::kPdfRecusado);
 }

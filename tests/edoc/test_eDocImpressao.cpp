@@ -26,14 +26,14 @@ namespace {
 
 namespace T = TextosImpressao;
 
-std::string Ler(const std::string& arquivo) {
+std::string LerArquivoImpresso(const std::string& arquivo) {
     std::ifstream in(arquivo, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-bool Contem(const std::vector<std::string>& linhas, const std::string& parte) {
+bool ContemTextoImpresso(const std::vector<std::string>& linhas, const std::string& parte) {
     return std::any_of(linhas.begin(), linhas.end(),
                        [&](const std::string& l) { return l.find(parte) != std::string::npos; });
 }
@@ -151,8 +151,8 @@ TEST_F(EdocImpressaoTest, LoteEmPdfJuntaAsDanfesNoDispositivoPdf) {
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     ASSERT_EQ(Pdfs().size(), 1u);
-    EXPECT_EQ(Ler(Pdfs()[0]).substr(0, 5), "%PDF-");
-    EXPECT_TRUE(Contem(log, T::kImpressoEmArquivo + Pdfs()[0]));
+    EXPECT_EQ(LerArquivoImpresso(Pdfs()[0]).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(ContemTextoImpresso(log, T::kImpressoEmArquivo + Pdfs()[0]));
     // The DANFE pieces do not stay behind.
     EXPECT_FALSE(std::filesystem::exists(rtl::PrivateTempFolder() + nfeteste::Chave(703) + ".pdf"));
 }
@@ -185,7 +185,7 @@ TEST_F(EdocImpressaoTest, PreviewDeNotaEmDigitacaoMostraACopiaDeConferencia) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     for (const std::string& t : {std::string("Documento"), std::string("para"), std::string("Conferência"),
                                  std::string("706"), nfeteste::Chave(706)})
-        EXPECT_TRUE(Contem(textos, t)) << t;
+        EXPECT_TRUE(ContemTextoImpresso(textos, t)) << t;
     EXPECT_EQ(Chamadas("ExportarDanfe"), 0);
 }
 
@@ -199,11 +199,11 @@ TEST_F(EdocImpressaoTest, CanceladaComTarjaImprimeACopiaCanceladaEmPdf) {
         Input::Click(*f.btnImprime);
         const auto paginas = dynamic_cast<TF_eDoc_Nativo&>(f).conferencia()->Relatorio->Prepare();
         ASSERT_FALSE(paginas.Pages.empty());
-        EXPECT_TRUE(Contem(paginas.Pages[0].Texts(), "Cancelado"));
+        EXPECT_TRUE(ContemTextoImpresso(paginas.Pages[0].Texts(), "Cancelado"));
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     ASSERT_EQ(Pdfs().size(), 1u);
-    EXPECT_EQ(Ler(Pdfs()[0]).substr(0, 5), "%PDF-");
+    EXPECT_EQ(LerArquivoImpresso(Pdfs()[0]).substr(0, 5), "%PDF-");
 }
 
 TEST_F(EdocImpressaoTest, RelatorioDeConferenciaComoEDesenhado) {
@@ -226,7 +226,7 @@ TEST(ServicoImpressao, DispositivoPdfCopiasEFormulario) {
     const auto a = print::PrintReport(paginas, {"", 2, "Custom", "Nota"});
     const auto b = print::PrintReport(paginas, {"PDF", 1, "", "Nota"});
     EXPECT_NE(a.PdfFile, b.PdfFile);
-    EXPECT_EQ(Ler(a.PdfFile).substr(0, 5), "%PDF-");
+    EXPECT_EQ(LerArquivoImpresso(a.PdfFile).substr(0, 5), "%PDF-");
     EXPECT_THROW(print::SetCustomForm("X", 0, 18), rtl::Exception);
     EXPECT_THROW(print::PrintReport(paginas, {"-d outra", 1, "", ""}), rtl::Exception);
     // A printer takes the job through the spooler; its temporary file does not stay.
@@ -365,7 +365,7 @@ TEST_F(ExpedicaoTest, UmaNotificacaoComAnexoPorEndereco) {
     expedicao.exibirLog = [&](const std::string& t, TColor) { log.push_back(t); };
     expedicao.numeroPedido = [] { return std::string("5501"); };
     expedicao.enviarArquivosExpedicao(notas);
-    EXPECT_TRUE(Contem(log, TextosExpedicao::kFinalizado)) << ::testing::PrintToString(log);
+    EXPECT_TRUE(ContemTextoImpresso(log, TextosExpedicao::kFinalizado)) << ::testing::PrintToString(log);
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.NOTIFICACAO WHERE CHAVE = '801'"
                     " AND TABELA = 'DURNA_NFE.NOTA_FISCAL' AND ASSUNTO = 'Expedição do pedido 5501'")
                   .AsInteger(),
