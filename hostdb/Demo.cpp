@@ -14,6 +14,7 @@
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoCustoTitulo.h"
 #include "hostdb/DemoEdocListas.h"
+#include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoItemMonofasico.h"
 #include "hostdb/DemoItemRetencaoLotes.h"
@@ -283,6 +284,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoContasPix(conn);
     FillDemoBancos(conn);
     FillDemoEdocListas(conn);
+    FillDemoImpressao(conn);
     FillDemoCancelamento(conn);
     FillDemoCustoNota(conn);
     FillDemoItemRetencaoLotes(conn); // takes the import note's last item before the fuel items come

@@ -4,6 +4,7 @@
 
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
@@ -948,6 +949,20 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
         ~Reabilita() { f->habilitaBotoes(true, false); }
     } reabilita{this};
     enviarFacade();
+    if (TabSheetRomaneio->TabVisible())
+        enviarArquivosExpedicao(*selecionarNFe());
+}
+
+void TF_eDocBase::enviarArquivosExpedicao(db::TDataSet& notas) {
+    TArquivoExpedicao expedicao;
+    expedicao.porEmpresa = Nativo;
+    expedicao.exibirLog = [this](const std::string& t, TColor c) { exibirLog(t, c); };
+    expedicao.numeroPedido = [this] {
+        return Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                   ? Q_Romaneio->FieldByName("NUMERO_PEDIDO")->AsString()
+                   : std::string();
+    };
+    expedicao.enviarArquivosExpedicao(notas);
 }
 
 void TF_eDocBase::btnResolveClick(rtl::TObject*) {

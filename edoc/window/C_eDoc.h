@@ -189,6 +189,8 @@ public:
 
     // The NF-e road, per manager.
     void enviarNFeSelecionadas(db::TDataSet& query);
+    // The customer expedition files of the sent notes of a load list.
+    void enviarArquivosExpedicao(db::TDataSet& notas);
     virtual void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) = 0;
     virtual void resolverNFeFacade(db::TDataSet& Q_Notas) = 0;
     virtual void consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) = 0;

@@ -29,6 +29,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
                     [this] { consultarStatusServicoCTe(); });
     registrarRotina(OperacaoEdoc::AlteraModo, TipoDocumentoEdoc::CTe,
                     [this] { alterarModoEmissaoCTe(formaEmissaoSelecionadaCTe().descricao); });
+    registrarRotinasImpressao();
     botaoBoletos_ = btnGerarBoleto;
     // The parameters' query belongs to the manager client, not to the form.
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };

@@ -9,6 +9,11 @@
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
 #include "platform/fiscal/spdComponentes.h"
 
+class TF_DanfeConferencia;
+namespace report {
+class TQuickRep;
+}
+
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
                        public IGerenciadorContingenciaEPEC {
@@ -88,6 +93,11 @@ public:
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
     void InformacoesDoCancelamento(rtl::TObject* sender);
 
+    // Print and preview of the NF-e side, and the conference copy they fall back on (made on first use).
+    void imprimirNFeSelecionadas();
+    void visualizarDocumentosNativo();
+    TF_DanfeConferencia* conferencia();
+
 protected:
     void prepararNFe() override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
@@ -95,6 +105,15 @@ protected:
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
+    void registrarRotinasImpressao();
+    // The DANFE (DANFCE) of the selection's current note from `xml`, as a PDF file of the private folder.
+    std::string arquivoDanfe(db::TDataSet& nota, const std::string& xml);
+    // The NFS-e PDF of the current row, from the document-manager server's own address.
+    std::string baixarPdfNFSe(db::TDataSet& nota);
+    // To the window's printer, or the PDF device when none is chosen (its file goes to the log).
+    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo);
+    void imprimirArquivo(const std::string& arquivo);
+    TF_DanfeConferencia* conferencia_ = nullptr;
     // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.
     std::string xmlDestinatario(const std::string& chave) const;
     void gravarXMLDoArquivo(double id, const std::string& chave);

@@ -1,0 +1,43 @@
+#include "edoc/print/RegrasImpressao.h"
+
+#include "edoc/window/C_eDoc.h"
+#include "platform/vcl/Dialogs.h"
+
+namespace TRI = TextosImpressao;
+
+bool documentoImprimivel(TipoDocumentoEdoc tipo, const std::string& situacao, int forma_emissao,
+                         bool visualizacao) {
+    const bool autorizadoOuCancelado = situacao == "A" || situacao == "C";
+    switch (tipo) {
+    case TipoDocumentoEdoc::MDFe:
+        return situacao == "E" || autorizadoOuCancelado || forma_emissao != 1;
+    case TipoDocumentoEdoc::CTe:
+        return autorizadoOuCancelado || (visualizacao ? forma_emissao == 5 : forma_emissao != 1);
+    case TipoDocumentoEdoc::NFe:
+    case TipoDocumentoEdoc::NFSe:
+        break;
+    }
+    return situacao == "A" || forma_emissao != 1;
+}
+
+std::string numerosNaoImpressos(const std::vector<std::string>& naoImpressos) {
+    std::string lista;
+    for (const std::string& n : naoImpressos)
+        lista += (lista.empty() ? "" : ", ") + n;
+    return lista;
+}
+
+void mensagemDocumentosImpressos(const std::vector<std::string>& naoImpressos, bool algumImpresso) {
+    const std::string aviso = TRI::kNaoImpressos + numerosNaoImpressos(naoImpressos) + TRI::kNaoImpressosFim;
+    if (!algumImpresso)
+        vcl::MessageDlg(aviso, vcl::mtWarning, {vcl::mbOK});
+    else if (!naoImpressos.empty())
+        vcl::MessageDlg(aviso + "\r" + TRI::kOutrosImpressos, vcl::mtWarning, {vcl::mbOK});
+    else
+        vcl::MessageDlg(TRI::kImpressos, vcl::mtInformation, {vcl::mbOK});
+}
+
+void validarPdfBaixado(const std::string& bytes) {
+    if (bytes.size() < 8 || bytes.size() > TRI::kTamanhoMaximoPdf || bytes.compare(0, 5, "%PDF-") != 0)
+        throw rtl::Exception(TRI::kPdfRecusado);
+}

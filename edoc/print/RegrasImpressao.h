@@ -1,0 +1,39 @@
+#pragma once
+// What the print and preview buttons may hand to the fiscal components, and what they say afterwards.
+#include <string>
+#include <vector>
+
+enum class TipoDocumentoEdoc;
+
+// A document that fails its kind's rule goes to the conference report instead of the component.
+// MDF-e: situation E, A or C, or issued outside form 1. CT-e: A or C, or outside form 1 when printing,
+// form 5 (FS-DA) when previewing. NF-e, NFC-e and NFS-e: A, or outside form 1.
+bool documentoImprimivel(TipoDocumentoEdoc tipo, const std::string& situacao, int forma_emissao,
+                         bool visualizacao);
+
+// The closing message of a print over the selection: the numbers not printed, and whether anything was.
+void mensagemDocumentosImpressos(const std::vector<std::string>& naoImpressos, bool algumImpresso);
+std::string numerosNaoImpressos(const std::vector<std::string>& naoImpressos);
+
+// A PDF the document-manager server handed over: refused unless it starts as a PDF and is of a sane size.
+void validarPdfBaixado(const std::string& bytes);
+
+namespace TextosImpressao {
+inline constexpr const char* kNaoImpressos = "Os Documentos ";
+inline constexpr const char* kNaoImpressosFim =
+    " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+inline constexpr const char* kOutrosImpressos = "OS outros Documentos Selecionados foram impressos!";
+inline constexpr const char* kImpressos = "Documentos impressos na impressora padrão!";
+inline constexpr const char* kNenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
+inline constexpr const char* kFalhaDanfe = " Falha ao obter a DANFE da NFe!";
+inline constexpr const char* kBuscando = "Buscando documentos eletrônicos...";
+inline constexpr const char* kDownloadNFe = "Realizando download da NF-e ";
+inline constexpr const char* kDownloadNFSe = "Realizando download da NFS-e ";
+inline constexpr const char* kReticencias = " ...";
+inline constexpr const char* kDownloadOk = "Donwload realizado com sucesso, abrindo arquivo ...";
+inline constexpr const char* kSomenteNaoCancelada =
+    "ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!";
+inline constexpr const char* kPdfRecusado = "O arquivo recebido do servidor não é um PDF válido.";
+inline constexpr const char* kImpressoEmArquivo = "Impresso em arquivo: ";
+inline constexpr std::size_t kTamanhoMaximoPdf = 32u * 1024u * 1024u;
+} // namespace TextosImpressao

@@ -1,0 +1,64 @@
+#include "edoc/print/U_DanfeConferencia.h"
+
+#include "edoc/print/DanfeConferenciaSQL.h"
+#include "frame/U_DURNA.h"
+#include "platform/vcl/FormReader.h"
+
+namespace {
+
+// A detail query of the note the report stands on.
+void ReabreDaNota(db::TQuery& detalhe, db::TQuery& notas) {
+    detalhe.Close();
+    detalhe.ParamByName("id_nota_fiscal")
+        .SetValue(notas.Active() && !notas.IsEmpty() ? notas.FieldByName("ID_NOTA_FISCAL")->Value()
+                                                     : rtl::Variant());
+    detalhe.Open();
+}
+
+} // namespace
+
+TF_DanfeConferencia::TF_DanfeConferencia(rtl::TComponent* AOwner) : TForm(AOwner) {
+    vcl::ReadFormResource(*this, TF_DanfeConferencia_Components::kResourceName,
+                          TF_DanfeConferencia_Components::Fields());
+    Q_DanfeConferencia->SQL().SetText(DanfeConferenciaSQL::Conferencia);
+    Q_DanfeConferenciaItem->SQL().SetText(DanfeConferenciaSQL::Itens);
+    Q_DanfeConferenciaFatura->SQL().SetText(DanfeConferenciaSQL::Fatura);
+    // Report events are not published: they are assigned here.
+    Relatorio->BeforePrint = [this](report::TQuickRep* s, bool& p) { RelatorioBeforePrint(s, p); };
+    ppDetailBand2->BeforePrint = [this](report::TQRBand* s, bool& p) { ppDetailBand2BeforePrint(s, p); };
+    ppGroupHeaderBand2->BeforePrint = [this](report::TQRBand* s, bool& p) {
+        ppGroupHeaderBand2BeforePrint(s, p);
+    };
+}
+
+void TF_DanfeConferencia::RelatorioBeforePrint(report::TQuickRep*, bool&) {
+    if (!ppImage1->Enabled || ppImage1->Tag != 0)
+        return;
+    ppImage1->Tag = 1;
+    try {
+        if (auto logo = LogotipoEmpresa())
+            ppImage1->Picture = *logo;
+    } catch (const std::exception&) {
+        // A logo that cannot be read leaves the place empty.
+    }
+}
+
+void TF_DanfeConferencia::ppDetailBand2BeforePrint(report::TQRBand*, bool&) {
+    ReabreDaNota(*Q_DanfeConferenciaItem, *Q_DanfeConferencia);
+}
+
+void TF_DanfeConferencia::ppGroupHeaderBand2BeforePrint(report::TQRBand*, bool&) {
+    ReabreDaNota(*Q_DanfeConferenciaFatura, *Q_DanfeConferencia);
+}
+
+void TF_DanfeConferencia::titulos(const std::string& t1, const std::string& t2, const std::string& t3) {
+    ppTitulo1->Caption = t1;
+    ppTitulo2->Caption = t2;
+    ppTitulo3->Caption = t3;
+}
+
+bool TF_DanfeConferencia::reabrir() {
+    Q_DanfeConferencia->Close();
+    Q_DanfeConferencia->Open();
+    return !Q_DanfeConferencia->IsEmpty();
+}
