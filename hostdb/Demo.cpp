@@ -284,6 +284,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoBancos(conn);
     FillDemoEdocListas(conn);
     FillDemoCancelamento(conn);
+    FillDemoExpedicao(conn);
     FillDemoCustoNota(conn);
     FillDemoItemRetencaoLotes(conn); // takes the import note's last item before the fuel items come
     FillDemoItemMonofasico(conn);
