@@ -5,11 +5,11 @@ namespace ExportacaoProdutosExpedidosSQL {
 namespace {
 
 // The link a name of the master database carries.
-std::string At(Ligacao ligacao) {
+std::string NaLigacao(Ligacao ligacao) {
     return ligacao == Ligacao::Remoto ? "@MASTER" : "";
 }
 
-std::string Tipo(Ligacao ligacao) {
+std::string TipoLigacao(Ligacao ligacao) {
     return ligacao == Ligacao::Remoto ? "'REMOTO'" : "'LOCAL'";
 }
 
@@ -19,7 +19,7 @@ constexpr const char* kColunasCopiadas = "ID_LOTE, PESO, NUMERO_CAIXA, DATA_PROD
                                          "ID_LOTE_VALIDADE, ID_ITEM_PRATELEIRA, CODIGO_ALMOXARIFADO";
 
 // Replication mode on (or off) at every database the move touches.
-std::string Replicacao(const char* rotina, bool local, bool remoto) {
+std::string ModoReplicacao(const char* rotina, bool local, bool remoto) {
     std::string s;
     if (local)
         s += std::string(" DURNA.PKG_RPL.") + rotina + ";";
@@ -29,30 +29,30 @@ std::string Replicacao(const char* rotina, bool local, bool remoto) {
 }
 
 // A box copied to the other database under that database's sequence, then deleted where it was.
-std::string Copia(Ligacao origem, Ligacao destino) {
-    return " INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE" + At(destino) +
+std::string CopiaCaixa(Ligacao origem, Ligacao destino) {
+    return " INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE" + NaLigacao(destino) +
            " (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_CONTA_CORRENTE, DATA_DEVOLUCAO,"
            " ID_ITEM_RECEPCAO_PRODUTO, ID_ITEM_SAIDA_PRODUTO, CONTA_CORRENTE_CANCELADA, LIBERADO,"
            " USUARIO_CRIACAO, " +
-           kColunasCopiadas + ") SELECT DURNA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL" + At(destino) +
+           kColunasCopiadas + ") SELECT DURNA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL" + NaLigacao(destino) +
            ", :seq_item_pedido_destino, NULL, NULL, NULL, NULL, NULL, 1, USER, " + kColunasCopiadas +
-           " FROM DURNA_VEN.ITEM_PEDIDO_LOTE" + At(origem) +
+           " FROM DURNA_VEN.ITEM_PEDIDO_LOTE" + NaLigacao(origem) +
            " WHERE ID_ITEM_PEDIDO_LOTE = :id_item_pedido_lote;"
            " DELETE FROM DURNA_VEN.ITEM_PEDIDO_LOTE" +
-           At(origem) + " WHERE ID_ITEM_PEDIDO_LOTE = :id_item_pedido_lote;";
+           NaLigacao(origem) + " WHERE ID_ITEM_PEDIDO_LOTE = :id_item_pedido_lote;";
 }
 
 } // namespace
 
 std::string Pedido(Ligacao l) {
-    return "SELECT P.SEQUENCIAL_PEDIDO, P.SITUACAO, C.RAZAO_SOCIAL FROM DURNA_VEN.PEDIDO" + At(l) +
-           " P LEFT JOIN DURNA_FIN.CLIENTE" + At(l) +
+    return "SELECT P.SEQUENCIAL_PEDIDO, P.SITUACAO, C.RAZAO_SOCIAL FROM DURNA_VEN.PEDIDO" + NaLigacao(l) +
+           " P LEFT JOIN DURNA_FIN.CLIENTE" + NaLigacao(l) +
            " C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido";
 }
 
 std::string ItemPedido(Ligacao l) {
     return "SELECT I.SEQUENCIAL_ITEM_PEDIDO, PR.DESCRICAO_FATURAMENTO DESCRICAO FROM DURNA_VEN.ITEM_PEDIDO" +
-           At(l) + " I, DURNA_VEN.PRODUTO" + At(l) +
+           NaLigacao(l) + " I, DURNA_VEN.PRODUTO" + NaLigacao(l) +
            " PR WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido AND PR.SEQUENCIAL_PRODUTO = "
            "I.SEQUENCIAL_PRODUTO"
            " AND (:codigo_produto = '0' OR PR.CODIGO_PRODUTO = :codigo_produto)"
@@ -60,8 +60,8 @@ std::string ItemPedido(Ligacao l) {
 }
 
 std::string Caixas(Ligacao l) {
-    const std::string a = At(l);
-    return "SELECT " + Tipo(l) +
+    const std::string a = NaLigacao(l);
+    return "SELECT " + TipoLigacao(l) +
            " TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA,"
            " L.SEQUENCIAL_PRODUTO,"
            " SUBSTR(LPAD(PE.CODIGO_PRODUTO, 8, '0') || ' - ' || PE.DESCRICAO_FATURAMENTO, 1, 250) PRODUTO,"
@@ -84,7 +84,7 @@ std::string Caixas(Ligacao l) {
 }
 
 std::string ItemPedidoDestino(Ligacao l) {
-    const std::string a = At(l);
+    const std::string a = NaLigacao(l);
     const std::string item = "SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM DURNA_VEN.ITEM_PEDIDO" + a + " I";
     const std::string doPedido = " I.SEQUENCIAL_PEDIDO = :sequencial_pedido"
                                  " AND (:sequencial_item_pedido = 0 OR I.SEQUENCIAL_ITEM_PEDIDO = "
@@ -102,18 +102,18 @@ std::string ItemPedidoDestino(Ligacao l) {
 std::string VerificaComposto(Ligacao l) {
     return "SELECT PR.SEQUENCIAL_PRODUTO, NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,"
            " DURNA_MAT.COMPOSICAO_VIRTUAL" +
-           At(l) + "(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL FROM DURNA_VEN.ITEM_PEDIDO" + At(l) +
-           " I, DURNA_VEN.PRODUTO" + At(l) +
+           NaLigacao(l) + "(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL FROM DURNA_VEN.ITEM_PEDIDO" +
+           NaLigacao(l) + " I, DURNA_VEN.PRODUTO" + NaLigacao(l) +
            " PR WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido AND PR.SEQUENCIAL_PRODUTO = "
            "I.SEQUENCIAL_PRODUTO"
            " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
 }
 
 std::string VerificaSimilar(Ligacao l) {
-    return "SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM DURNA_VEN.ITEM_PEDIDO" + At(l) +
+    return "SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM DURNA_VEN.ITEM_PEDIDO" + NaLigacao(l) +
            " I WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido"
            " AND EXISTS (SELECT 1 FROM DURNA_VEN.GRUPO_PRODUTO" +
-           At(l) +
+           NaLigacao(l) +
            " G WHERE G.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO OR G.PRODUTO_SUBSTITUIDO = "
            "I.SEQUENCIAL_PRODUTO)";
 }
@@ -121,50 +121,51 @@ std::string VerificaSimilar(Ligacao l) {
 std::string PesquisaItens(Ligacao l) {
     return "SELECT PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO_FATURAMENTO \"Descrição\""
            " FROM DURNA_VEN.ITEM_PEDIDO" +
-           At(l) + " I, DURNA_VEN.PRODUTO" + At(l) +
+           NaLigacao(l) + " I, DURNA_VEN.PRODUTO" + NaLigacao(l) +
            " PR WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido AND PR.SEQUENCIAL_PRODUTO = "
            "I.SEQUENCIAL_PRODUTO";
 }
 
 std::string CaixasDoPedido(Ligacao l) {
-    return "SELECT COUNT(1) QTD FROM DURNA_VEN.ITEM_PEDIDO" + At(l) + " I, DURNA_VEN.ITEM_PEDIDO_LOTE" +
-           At(l) +
+    return "SELECT COUNT(1) QTD FROM DURNA_VEN.ITEM_PEDIDO" + NaLigacao(l) +
+           " I, DURNA_VEN.ITEM_PEDIDO_LOTE" + NaLigacao(l) +
            " L WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido AND L.SEQUENCIAL_ITEM_PEDIDO = "
            "I.SEQUENCIAL_ITEM_PEDIDO";
 }
 
 std::string ProdutosDoPedido(Ligacao l) {
-    return "SELECT DISTINCT PR.CODIGO_PRODUTO FROM DURNA_VEN.ITEM_PEDIDO" + At(l) + " I, DURNA_VEN.PRODUTO" +
-           At(l) +
+    return "SELECT DISTINCT PR.CODIGO_PRODUTO FROM DURNA_VEN.ITEM_PEDIDO" + NaLigacao(l) +
+           " I, DURNA_VEN.PRODUTO" + NaLigacao(l) +
            " PR WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido AND PR.SEQUENCIAL_PRODUTO = "
            "I.SEQUENCIAL_PRODUTO ORDER BY 1";
 }
 
 std::string MoverCaixa(Ligacao origem, Ligacao destino) {
     if (origem == destino)
-        return "BEGIN" + Replicacao("ENABLE_REPLICATION_MODE", false, origem == Ligacao::Remoto) +
-               " UPDATE DURNA_VEN.ITEM_PEDIDO_LOTE" + At(origem) +
+        return "BEGIN" + ModoReplicacao("ENABLE_REPLICATION_MODE", false, origem == Ligacao::Remoto) +
+               " UPDATE DURNA_VEN.ITEM_PEDIDO_LOTE" + NaLigacao(origem) +
                " SET SEQUENCIAL_ITEM_PEDIDO = :seq_item_pedido_destino"
                " WHERE ID_ITEM_PEDIDO_LOTE = :id_item_pedido_lote;"
                " DURNA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO" +
-               At(origem) + "(:id_item_pedido_lote);" +
-               Replicacao("DISABLE_REPLICATION_MODE", false, origem == Ligacao::Remoto) +
+               NaLigacao(origem) + "(:id_item_pedido_lote);" +
+               ModoReplicacao("DISABLE_REPLICATION_MODE", false, origem == Ligacao::Remoto) +
                (origem == Ligacao::Remoto
-                    ? " EXCEPTION WHEN OTHERS THEN" + Replicacao("DISABLE_REPLICATION_MODE", false, true) +
-                          " RAISE;"
+                    ? " EXCEPTION WHEN OTHERS THEN" +
+                          ModoReplicacao("DISABLE_REPLICATION_MODE", false, true) + " RAISE;"
                     : std::string()) +
                " END;";
-    return "BEGIN" + Replicacao("ENABLE_REPLICATION_MODE", true, true) + Copia(origem, destino) +
-           Replicacao("DISABLE_REPLICATION_MODE", true, true) + " EXCEPTION WHEN OTHERS THEN" +
-           Replicacao("DISABLE_REPLICATION_MODE", true, true) + " RAISE; END;";
+    return "BEGIN" + ModoReplicacao("ENABLE_REPLICATION_MODE", true, true) + CopiaCaixa(origem, destino) +
+           ModoReplicacao("DISABLE_REPLICATION_MODE", true, true) + " EXCEPTION WHEN OTHERS THEN" +
+           ModoReplicacao("DISABLE_REPLICATION_MODE", true, true) + " RAISE; END;";
 }
 
 std::string AtualizaItemPedido(Ligacao l, bool expedido) {
     return std::string("BEGIN") +
-           (expedido ? " UPDATE DURNA_VEN.ITEM_PEDIDO" + At(l) +
+           (expedido ? " UPDATE DURNA_VEN.ITEM_PEDIDO" + NaLigacao(l) +
                            " SET EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :sequencial_item_pedido;"
                      : std::string()) +
-           " DURNA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO" + At(l) + "(:sequencial_item_pedido); END;";
+           " DURNA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO" + NaLigacao(l) +
+           "(:sequencial_item_pedido); END;";
 }
 
 const char* const CategoriaPedido =

@@ -13,30 +13,30 @@
 #include "platform/vcl/Forms.h"
 
 using namespace vcl;
-namespace SQL = ExportacaoProdutosExpedidosSQL;
+namespace SqlTransferencia = ExportacaoProdutosExpedidosSQL;
 namespace TT = TextosTransferencia;
 
 TF_ExportacaoProdutosExpedidos* F_ExportacaoProdutosExpedidos = nullptr;
 
 namespace {
 
-constexpr const char* kLocal = "LOCAL";
-constexpr const char* kRemoto = "REMOTO";
+constexpr const char* kLinkLocal = "LOCAL";
+constexpr const char* kLinkRemoto = "REMOTO";
 
-SQL::Ligacao LigacaoDe(const std::string& link) {
-    return link == kRemoto ? SQL::Ligacao::Remoto : SQL::Ligacao::Local;
+SqlTransferencia::Ligacao LigacaoDe(const std::string& link) {
+    return link == kLinkRemoto ? SqlTransferencia::Ligacao::Remoto : SqlTransferencia::Ligacao::Local;
 }
 
-std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
+std::unique_ptr<db::TQuery> ConsultaTransferencia(const std::string& sql) {
     return NewQuery({sql});
 }
 
 // A product edit's value as the code the statements compare with; '0' for every item.
-std::string CodigoProduto(const TNumEdit& edit) {
+std::string CodigoDoProduto(const TNumEdit& edit) {
     return rtl::IntToStr(static_cast<int64_t>(edit.Value()));
 }
 
-bool Vazio(const TNumEdit& edit) {
+bool SemTexto(const TNumEdit& edit) {
     return rtl::Trim(edit.Text()).empty();
 }
 
@@ -79,7 +79,7 @@ void TF_ExportacaoProdutosExpedidos::erro(const std::string& texto) {
 }
 
 bool TF_ExportacaoProdutosExpedidos::composto(double pedido, Ligacao ligacao) {
-    auto q = Consulta(SQL::VerificaComposto(ligacao));
+    auto q = ConsultaTransferencia(SqlTransferencia::VerificaComposto(ligacao));
     q->ParamByName("sequencial_pedido").SetAsFloat(pedido);
     q->Open();
     return !q->IsEmpty() && (q->FieldByName("ROMANEIO_COMPOSICAO")->Value().AsInteger(0) == 1 ||
@@ -87,7 +87,7 @@ bool TF_ExportacaoProdutosExpedidos::composto(double pedido, Ligacao ligacao) {
 }
 
 bool TF_ExportacaoProdutosExpedidos::similar(double pedido, Ligacao ligacao) {
-    auto q = Consulta(SQL::VerificaSimilar(ligacao));
+    auto q = ConsultaTransferencia(SqlTransferencia::VerificaSimilar(ligacao));
     q->ParamByName("sequencial_pedido").SetAsFloat(pedido);
     q->Open();
     return !q->IsEmpty();
@@ -149,7 +149,8 @@ void TF_ExportacaoProdutosExpedidos::FormClose(rtl::TObject*, TCloseAction&) {
     try {
         if (vSimilarComposicao) {
             // Item by item: finished when no item of the origin has a box left.
-            auto produtos = Consulta(SQL::ProdutosDoPedido(LigacaoDe(link_PedidoOrigem)));
+            auto produtos =
+                ConsultaTransferencia(SqlTransferencia::ProdutosDoPedido(LigacaoDe(link_PedidoOrigem)));
             produtos->ParamByName("sequencial_pedido").SetAsFloat(pedido);
             produtos->Open();
             bool vazio = !produtos->IsEmpty();
@@ -185,7 +186,7 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     Edt_ItemDestino->SetValue(0);
     FormShow(this);
     if (vSimilarComposicao) {
-        auto q = Consulta(SQL::CaixasDoPedido(LigacaoDe(link_PedidoDestino)));
+        auto q = ConsultaTransferencia(SqlTransferencia::CaixasDoPedido(LigacaoDe(link_PedidoDestino)));
         q->ParamByName("sequencial_pedido").SetAsFloat(ADestino);
         q->Open();
         if (q->FieldByName("QTD")->Value().AsInteger(0) > 0) {
@@ -210,7 +211,7 @@ bool TF_ExportacaoProdutosExpedidos::pedidoAceito(const std::string& situacao, b
 bool TF_ExportacaoProdutosExpedidos::localizarPedido(double pedido, bool ladoOrigem, Ligacao& onde,
                                                      std::string& cliente) const {
     for (Ligacao l : {Ligacao::Local, Ligacao::Remoto}) {
-        auto q = Consulta(SQL::Pedido(l));
+        auto q = ConsultaTransferencia(SqlTransferencia::Pedido(l));
         q->ParamByName("sequencial_pedido").SetAsFloat(pedido);
         q->Open();
         if (!q->IsEmpty() && pedidoAceito(q->FieldByName("SITUACAO")->AsString(), ladoOrigem)) {
@@ -224,7 +225,7 @@ bool TF_ExportacaoProdutosExpedidos::localizarPedido(double pedido, bool ladoOri
 
 void TF_ExportacaoProdutosExpedidos::saidaPedido(Lado lado) {
     const double pedido = lado.pedido->Value();
-    if (!Vazio(*lado.pedido) && pedido != 0 && pedido != *lado.pedidoAntigo) {
+    if (!SemTexto(*lado.pedido) && pedido != 0 && pedido != *lado.pedidoAntigo) {
         lado.caixas->Close();
         lado.link->clear();
         Ligacao onde = Ligacao::Local;
@@ -235,8 +236,8 @@ void TF_ExportacaoProdutosExpedidos::saidaPedido(Lado lado) {
             erro(lado.origem ? TT::kPedidoOrigemInexistente : TT::kPedidoDestinoInexistente);
         }
         lado.rotuloPedido->Caption = cliente;
-        *lado.link = onde == Ligacao::Remoto ? kRemoto : kLocal;
-    } else if (Vazio(*lado.pedido) || pedido == 0) {
+        *lado.link = onde == Ligacao::Remoto ? kLinkRemoto : kLinkLocal;
+    } else if (SemTexto(*lado.pedido) || pedido == 0) {
         lado.rotuloPedido->Caption = "-";
     }
     if (!lado.origem && pedido != 0 && pedido == nedtPedOrigem->Value())
@@ -246,28 +247,28 @@ void TF_ExportacaoProdutosExpedidos::saidaPedido(Lado lado) {
 
 void TF_ExportacaoProdutosExpedidos::abrirCaixas(Lado lado, Ligacao ligacao) {
     lado.caixas->Close();
-    lado.caixas->SQL().SetText(SQL::Caixas(ligacao));
+    lado.caixas->SQL().SetText(SqlTransferencia::Caixas(ligacao));
     lado.caixas->ParamByName("sequencial_pedido").SetAsFloat(lado.pedido->Value());
-    lado.caixas->ParamByName("codigo_produto").SetAsString(CodigoProduto(*lado.item));
+    lado.caixas->ParamByName("codigo_produto").SetAsString(CodigoDoProduto(*lado.item));
     lado.caixas->Open();
 }
 
 void TF_ExportacaoProdutosExpedidos::saidaItem(Lado lado) {
     const double pedido = lado.pedido->Value();
-    if (pedido <= 0 || Vazio(*lado.item))
+    if (pedido <= 0 || SemTexto(*lado.item))
         return;
-    const std::string codigo = CodigoProduto(*lado.item);
+    const std::string codigo = CodigoDoProduto(*lado.item);
     Ligacao onde = Ligacao::Local;
     std::unique_ptr<db::TQuery> q;
     bool achou = false;
     for (Ligacao l : {Ligacao::Local, Ligacao::Remoto}) {
-        q = Consulta(SQL::ItemPedido(l));
+        q = ConsultaTransferencia(SqlTransferencia::ItemPedido(l));
         q->ParamByName("sequencial_pedido").SetAsFloat(pedido);
         q->ParamByName("codigo_produto").SetAsString(codigo);
         q->Open();
         // A local destination order without items still takes every box.
-        achou =
-            !q->IsEmpty() || (l == Ligacao::Local && !lado.origem && codigo == "0" && *lado.link == kLocal);
+        achou = !q->IsEmpty() ||
+                (l == Ligacao::Local && !lado.origem && codigo == "0" && *lado.link == kLinkLocal);
         if (achou) {
             onde = l;
             break;
@@ -318,9 +319,9 @@ void TF_ExportacaoProdutosExpedidos::pesquisarPedido(Lado lado) {
         lado.pedido->SetFocus();
     if (!F_PesquisaGlobal2)
         Application->CreateForm(F_PesquisaGlobal2);
-    const char* sql = !lado.origem                ? SQL::PesquisaPedidosDestino
-                      : executandoCancelamentoNFe ? SQL::PesquisaPedidosOrigemFaturados
-                                                  : SQL::PesquisaPedidosOrigem;
+    const char* sql = !lado.origem                ? SqlTransferencia::PesquisaPedidosDestino
+                      : executandoCancelamentoNFe ? SqlTransferencia::PesquisaPedidosOrigemFaturados
+                                                  : SqlTransferencia::PesquisaPedidosOrigem;
     const rtl::Variant v = F_PesquisaGlobal2->Open(sql, 1, 1, 4, pgWordSearch);
     if (v.IsNull() || v.AsString().empty())
         return;
@@ -335,7 +336,7 @@ void TF_ExportacaoProdutosExpedidos::pesquisarItem(Lado lado) {
         Application->CreateForm(F_PesquisaGlobal2);
     // The order is a bound value of the search, never part of its text.
     const rtl::Variant v =
-        F_PesquisaGlobal2->Open(SQL::PesquisaItens(LigacaoDe(*lado.link)), 1, 1, 4, pgWordSearch,
+        F_PesquisaGlobal2->Open(SqlTransferencia::PesquisaItens(LigacaoDe(*lado.link)), 1, 1, 4, pgWordSearch,
                                 {{"sequencial_pedido", lado.pedido->Value()}});
     if (v.IsNull() || v.AsString().empty())
         return;
@@ -452,7 +453,7 @@ TF_ExportacaoProdutosExpedidos::caixasEscolhidas(TcxGridTableView& grade, double
     for (int i = 0; i < grade.Controller->SelectedRecordCount(); ++i)
         ids.push_back(
             grade.DataController->Values(grade.Controller->SelectedRecordIndex(i), id->Index()).AsFloat(0));
-    auto alvo = Consulta(SQL::ItemPedidoDestino(destino));
+    auto alvo = ConsultaTransferencia(SqlTransferencia::ItemPedidoDestino(destino));
     for (double idCaixa : ids) {
         if (!ds.Locate("ID_ITEM_PEDIDO_LOTE", rtl::Variant(idCaixa), {}))
             continue;
@@ -492,7 +493,7 @@ void TF_ExportacaoProdutosExpedidos::transferirCaixas(TcxGridTableView& origem, 
     const Ligacao de = LigacaoDe(linkOrigem);
     const Ligacao para = LigacaoDe(linkDestino);
     {
-        auto q = Consulta(SQL::Pedido(de));
+        auto q = ConsultaTransferencia(SqlTransferencia::Pedido(de));
         q->ParamByName("sequencial_pedido").SetAsFloat(pedidoOrigem);
         q->Open();
         if (!conduzido() && q->FieldByName("SITUACAO")->AsString() == "F")
@@ -502,7 +503,7 @@ void TF_ExportacaoProdutosExpedidos::transferirCaixas(TcxGridTableView& origem, 
     // gone (invoiced or cancelled since it was chosen).
     const bool paraDestino = &destino == cxGridDestinoDBTableView1;
     {
-        auto q = Consulta(SQL::Pedido(para));
+        auto q = ConsultaTransferencia(SqlTransferencia::Pedido(para));
         q->ParamByName("sequencial_pedido").SetAsFloat(pedidoDestino);
         q->Open();
         if (q->IsEmpty() || !pedidoAceito(q->FieldByName("SITUACAO")->AsString(), !paraDestino))
@@ -522,13 +523,13 @@ void TF_ExportacaoProdutosExpedidos::transferirCaixas(TcxGridTableView& origem, 
     std::string anterior;
     try {
         db::TransactionGuard tx(*Q_Origem->Database());
-        auto categoria = Consulta(SQL::CategoriaPedido);
+        auto categoria = ConsultaTransferencia(SqlTransferencia::CategoriaPedido);
         categoria->ParamByName("sequencial_pedido").SetAsFloat(pedidoOrigem);
         categoria->Open();
         const bool consistencia =
             !categoria->IsEmpty() &&
             categoria->FieldByName("GERA_CONSISTENCIA_ENTRADA")->Value().AsInteger(0) == 1;
-        auto move = Consulta(SQL::MoverCaixa(de, para));
+        auto move = ConsultaTransferencia(SqlTransferencia::MoverCaixa(de, para));
         std::vector<double> itensOrigem, itensDestino;
         std::vector<const Caixa*> movidas;
         for (const Caixa& c : caixas) {
@@ -544,7 +545,7 @@ void TF_ExportacaoProdutosExpedidos::transferirCaixas(TcxGridTableView& origem, 
             }
             anterior = c.produto;
             if (consistencia) {
-                auto exclui = Consulta(SQL::ExcluiConsistencia);
+                auto exclui = ConsultaTransferencia(SqlTransferencia::ExcluiConsistencia);
                 exclui->ParamByName("sequencial_pedido").SetAsFloat(pedidoOrigem);
                 exclui->ParamByName("numero_caixa").SetAsString(c.numero);
                 exclui->ExecSQL();
@@ -557,13 +558,14 @@ void TF_ExportacaoProdutosExpedidos::transferirCaixas(TcxGridTableView& origem, 
         };
         if (!movidas.empty()) {
             if (!conduzido() && de == Ligacao::Local) {
-                auto atualiza = Consulta(SQL::AtualizaItemPedido(Ligacao::Local, false));
+                auto atualiza =
+                    ConsultaTransferencia(SqlTransferencia::AtualizaItemPedido(Ligacao::Local, false));
                 for (double item : unicos(itensOrigem)) {
                     atualiza->ParamByName("sequencial_item_pedido").SetAsFloat(item);
                     atualiza->ExecSQL();
                 }
             }
-            auto expedido = Consulta(SQL::AtualizaItemPedido(para, true));
+            auto expedido = ConsultaTransferencia(SqlTransferencia::AtualizaItemPedido(para, true));
             for (double item : unicos(itensDestino)) {
                 expedido->ParamByName("sequencial_item_pedido").SetAsFloat(item);
                 expedido->ExecSQL();
@@ -572,7 +574,7 @@ void TF_ExportacaoProdutosExpedidos::transferirCaixas(TcxGridTableView& origem, 
         // Every box that moved carries its label-control row; a box moved back takes its row away.
         for (const Caixa* c : movidas)
             if (!removerControleEtiqueta(c->numero, pedidoOrigem, pedidoDestino)) {
-                auto controle = Consulta(SQL::InsereControleEtiqueta);
+                auto controle = ConsultaTransferencia(SqlTransferencia::InsereControleEtiqueta);
                 controle->ParamByName("numero_caixa").SetAsString(c->numero);
                 controle->ParamByName("sequencial_pedido_origem").SetAsFloat(pedidoOrigem);
                 controle->ParamByName("sequencial_pedido_destino").SetAsFloat(pedidoDestino);
@@ -591,7 +593,7 @@ void TF_ExportacaoProdutosExpedidos::transferirCaixas(TcxGridTableView& origem, 
 
 bool TF_ExportacaoProdutosExpedidos::removerControleEtiqueta(const std::string& caixa, double pedidoOrigem,
                                                              double pedidoDestino) {
-    auto q = Consulta(SQL::UltimoControleEtiqueta);
+    auto q = ConsultaTransferencia(SqlTransferencia::UltimoControleEtiqueta);
     q->ParamByName("numero_caixa").SetAsString(caixa);
     q->Open();
     if (q->IsEmpty())
@@ -600,7 +602,7 @@ bool TF_ExportacaoProdutosExpedidos::removerControleEtiqueta(const std::string& 
     const double d = q->FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->AsFloat();
     if (!((o == pedidoOrigem && d == pedidoDestino) || (o == pedidoDestino && d == pedidoOrigem)))
         return false;
-    auto exclui = Consulta(SQL::ExcluiControleEtiqueta);
+    auto exclui = ConsultaTransferencia(SqlTransferencia::ExcluiControleEtiqueta);
     exclui->ParamByName("id_controle_etiqueta").SetValue(q->FieldByName("ID_CONTROLE_ETIQUETA")->Value());
     exclui->ExecSQL();
     return true;
