@@ -286,6 +286,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoEdocListas(conn);
     FillDemoImpressao(conn);
     FillDemoCancelamento(conn);
+    FillDemoExpedicao(conn);
     FillDemoCustoNota(conn);
     FillDemoItemRetencaoLotes(conn); // takes the import note's last item before the fuel items come
     FillDemoItemMonofasico(conn);

@@ -88,13 +88,46 @@ void FillDemoCancelamento(Connection& conn) {
         {{"N", saida}, {"ID", nfe}, {"P", pedido}});
 }
 
+void FillDemoExpedicao(Connection& conn) {
+    const Variant cliente = detail::FirstValue(conn, "SELECT MIN(CODIGO_CLIENTE) FROM DURNA_FIN.CLIENTE");
+    conn.Execute(
+        "INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE) VALUES (:P, :P, 1, 'A', TO_DATE('13/03/2026', 'DD/MM/YYYY'), :C)",
+        {{"P", kPedidoExpedidoDemo}, {"C", cliente}});
+    conn.Execute(
+        "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDA, PESO_EXPEDIDO, MODO_EMBARQUE, EXPEDIDO)"
+        " VALUES (DURNA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PR, 2, 2, 41, 'L', 1)",
+        {{"P", kPedidoExpedidoDemo}, {"PR", kProdutoCancelamentoDemo}});
+    const Variant item = detail::FirstValue(
+        conn, "SELECT SEQUENCIAL_ITEM_PEDIDO FROM DURNA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", kPedidoExpedidoDemo}});
+    for (int caixa = 1; caixa <= 2; ++caixa) {
+        const std::string numero = "9002000" + std::to_string(caixa);
+        conn.Execute(
+            "INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO,"
+            " NUMERO_CAIXA, DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, LIBERADO, USUARIO_CRIACAO)"
+            " VALUES (DURNA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, :I, :PESO, :CX,"
+            " TO_DATE('10/03/2026', 'DD/MM/YYYY'), :PR, 1, 1, 'NOTAS')",
+            {{"I", item}, {"PESO", 20.0 + caixa}, {"CX", numero}, {"PR", kProdutoCancelamentoDemo}});
+        // The production entry lot that gives the box its inspection number.
+        conn.Execute(
+            "INSERT INTO DURNA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, NUMERO_SIF)"
+            " VALUES ((SELECT NVL(MAX(ID_LOTE_ENTRADA), 0) + 1 FROM DURNA_PCP.LOTE_ENTRADA), :CX, 1234)",
+            {{"CX", numero}});
+    }
+}
+
 void FillDemoMaster(Connection& conn) {
     ProdutoDemoCancelamento(conn);
+    conn.Execute("INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, ATIVO)"
+                 " VALUES (:C, 'Distribuidora Matriz Ltda', 'J', 1)",
+                 {{"C", kPedidoMasterDemo}});
     conn.Execute("INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_ROMANEIO)"
                  " VALUES (80001, 1, TO_DATE('12/03/2026', 'DD/MM/YYYY'))");
     conn.Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO,"
-                 " SEQUENCIAL_ROMANEIO, DATA_EMISSAO) VALUES (:P, :P, 1, 'A', 80001,"
-                 " TO_DATE('11/03/2026', 'DD/MM/YYYY'))",
+                 " SEQUENCIAL_ROMANEIO, DATA_EMISSAO, CODIGO_CLIENTE) VALUES (:P, :P, 1, 'A', 80001,"
+                 " TO_DATE('11/03/2026', 'DD/MM/YYYY'), :P)",
                  {{"P", kPedidoMasterDemo}});
     conn.Execute(
         "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"

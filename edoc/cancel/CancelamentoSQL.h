@@ -16,10 +16,6 @@ extern const char* const RecepcaoEncerrada;
 // A destination order of the company: found, its load list shipped, boxes of the load list's other orders
 // and of its own (:sequencial_pedido, :codigo_empresa).
 extern const char* const PedidoDestino;
-// Items of the order whose product is in a product group (:sequencial_pedido).
-extern const char* const PedidoDestinoSimilar;
-// The first item of the order: composed in the load list or by its material (:sequencial_pedido).
-extern const char* const PedidoDestinoComposicao;
 // The lookups of the dialog's search buttons (:codigo_empresa, :sequencial_nota; :codigo_empresa).
 extern const char* const PesquisaRecepcaoFisica;
 extern const char* const PesquisaPedidoDestino;

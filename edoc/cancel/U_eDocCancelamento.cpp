@@ -4,6 +4,8 @@
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/CancelamentoSQL.h"
+#include "edoc/cancel/ExportacaoProdutosExpedidosSQL.h"
+#include "edoc/cancel/U_ExportacaoProdutosExpedidos.h"
 #include "edoc/window/U_eDoc.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/CommonHelpers.h"
@@ -74,6 +76,13 @@ TF_eDocCancelamento::TF_eDocCancelamento(rtl::TComponent* AOwner, db::TDataSet* 
     dtsDocumentosComLeitor->OnDataChange = [this](rtl::TObject* s, db::TField* f) {
         dtsDocumentosComLeitorDataChange(s, f);
     };
+    cxGrid2Level1NotasFat->OnEditKeyDown = std::bind_front(&F::cxGrid2Level1NotasFatEditKeyDown, this);
+    cxGrid2Level1NotasFatRecepcaoFisica->Properties->OnButtonClick =
+        std::bind_front(&F::cxGrid2Level1NotasFatRecepcaoFisicaPropertiesButtonClick, this);
+    cxGrid2Level1NotasFatPedidoDestino->Properties->OnButtonClick =
+        std::bind_front(&F::cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick, this);
+    cxGrid2Level1NotasFatbotaoTranferenciaExpedicao->Properties->OnButtonClick =
+        std::bind_front(&F::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick, this);
 }
 
 TF_eDocCancelamento::TF_eDocCancelamento(rtl::TComponent* AOwner, TF_eDoc& manager)
@@ -343,14 +352,15 @@ void TF_eDocCancelamento::ValidaPedidoDestino() {
         recusarPedidoDestino(T::kRomaneioExpedido);
     if (expedido && q->FieldByName("EXPEDIDO_PEDIDO_ATUAL")->Value().AsInteger(0) > 0)
         recusarPedidoDestino(T::kPossuiExpedicao);
-    auto similar = ConsultaCancelamento(CancelamentoSQL::PedidoDestinoSimilar);
+    namespace X = ExportacaoProdutosExpedidosSQL;
+    auto similar = NewQuery({X::VerificaSimilar(X::Ligacao::Local)});
     similar->ParamByName("sequencial_pedido").SetAsInteger(destino);
     similar->Open();
     if (!similar->IsEmpty()) {
         Aviso(T::kComposicaoSimilar);
         rtl::Abort();
     }
-    auto composicao = ConsultaCancelamento(CancelamentoSQL::PedidoDestinoComposicao);
+    auto composicao = NewQuery({X::VerificaComposto(X::Ligacao::Local)});
     composicao->ParamByName("sequencial_pedido").SetAsInteger(destino);
     composicao->Open();
     if (!composicao->IsEmpty() &&
@@ -396,15 +406,19 @@ std::string TF_eDocCancelamento::sqlPesquisaPedidoDestino() const {
     return CancelamentoSQL::PesquisaPedidoDestino;
 }
 
-void TF_eDocCancelamento::pesquisar(TEdit& edit, const std::string& sql, int campo,
-                                    void (TF_eDocCancelamento::*saida)(rtl::TObject*)) {
-    if (edit.CanFocus())
-        edit.SetFocus();
+rtl::Variant TF_eDocCancelamento::abrirPesquisa(const std::string& sql, int campo) {
     if (!F_PesquisaGlobal5)
         Application->CreateForm(F_PesquisaGlobal5);
     TValoresNomeados valores = {{"codigo_empresa", selecao_->FieldByName("CODIGO_EMPRESA")->Value()},
                                 {"sequencial_nota", selecao_->FieldByName("SEQUENCIAL_NOTA")->Value()}};
-    const rtl::Variant v = F_PesquisaGlobal5->Open(sql, 1, campo, 3, pgWordSearch, "", valores);
+    return F_PesquisaGlobal5->Open(sql, 1, campo, 3, pgWordSearch, "", valores);
+}
+
+void TF_eDocCancelamento::pesquisar(TEdit& edit, const std::string& sql, int campo,
+                                    void (TF_eDocCancelamento::*saida)(rtl::TObject*)) {
+    if (edit.CanFocus())
+        edit.SetFocus();
+    const rtl::Variant v = abrirPesquisa(sql, campo);
     if (v.IsNull() || v.AsString().empty())
         return;
     edit.Text = v.AsString();
@@ -420,12 +434,102 @@ void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick(rtl::TObject*) {
     pesquisar(*edtPedidoDestino, sqlPesquisaPedidoDestino(), 2, &TF_eDocCancelamento::edtPedidoDestinoExit);
 }
 
+bool TF_eDocCancelamento::transferirExpedicao(double origem, double destino) {
+    TGlobalFormRef libera(F_ExportacaoProdutosExpedidos);
+    CreateForm<TF_ExportacaoProdutosExpedidos>(this, F_ExportacaoProdutosExpedidos);
+    F_ExportacaoProdutosExpedidos->SetarPedidoOrigemDestino(origem, destino);
+    return F_ExportacaoProdutosExpedidos->vFinalizadaTransferencia;
+}
+
 void TF_eDocCancelamento::btnTranferenciaExpedicaoClick(rtl::TObject*) {
     lerRespostas();
     if (vPedidoDestino < 1 || !selecao_ || !selecao_->Active())
         return;
-    // The window that moves the shipped boxes between orders is not in this build.
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    ckbRealizaTransferencia->Checked =
+        transferirExpedicao(selecao_->FieldByName("SEQUENCIAL_PEDIDO")->Value().AsFloat(0), vPedidoDestino);
+    oldPedido = vPedidoDestino;
+    if (ckbRealizaTransferencia->Checked())
+        MessageDlg(T::kTransferenciaConcluida, mtInformation, {mbOK});
+    else
+        Aviso(T::kRestaramItens);
+}
+
+void TF_eDocCancelamento::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(rtl::TObject*,
+                                                                                               int) {
+    if (!selecao_ || !selecao_->Active() || selecao_->IsEmpty())
+        return;
+    vPedidoDestino = rdbNovoFaturamento->Checked()
+                         ? Inteiro(selecao_->FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->Value())
+                         : 0;
+    if (vPedidoDestino <= 0)
+        return;
+    const bool finalizada =
+        transferirExpedicao(selecao_->FieldByName("SEQUENCIAL_PEDIDO")->Value().AsFloat(0), vPedidoDestino);
+    destinosTransferidos_[selecao_->FieldByName("ID_NOTA_FISCAL")->AsFloat()] = vPedidoDestino;
+    if (finalizada)
+        MessageDlg(T::kTransferenciaConcluida, mtInformation, {mbOK});
+    if (selecao_->State() != db::dsEdit)
+        selecao_->Edit();
+    selecao_->FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->SetValue(rtl::Variant(finalizada ? 1 : 0));
+    selecao_->Post();
+}
+
+void TF_eDocCancelamento::pesquisarNaGrade(const std::string& sql, const char* campo) {
+    if (!selecao_ || !selecao_->Active() || selecao_->IsEmpty())
+        return;
+    const rtl::Variant v = abrirPesquisa(sql, 1);
+    if (v.IsNull() || v.AsString().empty())
+        return;
+    if (selecao_->State() != db::dsEdit)
+        selecao_->Edit();
+    selecao_->FieldByName(campo)->SetValue(v);
+}
+
+void TF_eDocCancelamento::cxGrid2Level1NotasFatRecepcaoFisicaPropertiesButtonClick(rtl::TObject*, int) {
+    pesquisarNaGrade(sqlPesquisaRecepcaoFisica(), "ID_RECEPCAO_PRODUTO");
+}
+
+void TF_eDocCancelamento::cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(rtl::TObject*, int) {
+    pesquisarNaGrade(sqlPesquisaPedidoDestino(), "SEQUENCIAL_PEDIDO_DESTINO");
+}
+
+void TF_eDocCancelamento::cxGrid2Level1NotasFatEditKeyDown(TcxGridTableView* Sender, TcxGridColumn* AItem,
+                                                           rtl::TObject*, WORD& Key, TShiftState) {
+    if (Key != VK_RETURN || !selecao_ || !selecao_->Active() || selecao_->IsEmpty())
+        return;
+    const bool desistencia = rdbDesistenciaVenda->Checked();
+    TcxGridColumn* coluna =
+        desistencia ? cxGrid2Level1NotasFatRecepcaoFisica : cxGrid2Level1NotasFatPedidoDestino;
+    if (AItem != coluna)
+        return;
+    if (!desistencia) {
+        // A destination replaced after its transfer: the boxes come back from the former one first.
+        const double nota = selecao_->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+        db::TField* destino = selecao_->FieldByName("SEQUENCIAL_PEDIDO_DESTINO");
+        const int32_t novo = Inteiro(destino->Value());
+        const auto anterior = destinosTransferidos_.find(nota);
+        if (anterior != destinosTransferidos_.end() && anterior->second > 0 && anterior->second != novo) {
+            if (desfazerTransferenciaPedido(selecao_->FieldByName("SEQUENCIAL_PEDIDO")->Value().AsFloat(0),
+                                            anterior->second)) {
+                destinosTransferidos_.erase(anterior);
+                if (selecao_->State() != db::dsEdit)
+                    selecao_->Edit();
+                selecao_->FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->SetValue(rtl::Variant(0));
+            } else {
+                if (selecao_->State() != db::dsEdit)
+                    selecao_->Edit();
+                destino->SetValue(rtl::Variant(anterior->second));
+            }
+        }
+    }
+    if (selecao_->State() == db::dsEdit)
+        selecao_->Post();
+    ValidaPedidoDestino();
+    if (selecao_->State() == db::dsEdit)
+        selecao_->Post();
+    selecao_->Next();
+    Sender->Controller->FocusedColumn = coluna;
+    Key = 0;
 }
 
 void TF_eDocCancelamento::dtsDocumentosComLeitorDataChange(rtl::TObject*, db::TField*) {
@@ -436,8 +540,17 @@ void TF_eDocCancelamento::dtsDocumentosComLeitorDataChange(rtl::TObject*, db::TF
 bool TF_eDocCancelamento::desfazerTransferenciaPedido(double origem, double destino) {
     if (!vNotaFaturamento || !selecao_ || !selecao_->Active() || vConfirma || origem <= 0 || destino <= 0)
         return true;
-    // Boxes move only through the transfer window, which this build does not carry: none was moved.
-    return true;
+    TGlobalFormRef libera(F_ExportacaoProdutosExpedidos);
+    CreateForm<TF_ExportacaoProdutosExpedidos>(this, F_ExportacaoProdutosExpedidos);
+    try {
+        return F_ExportacaoProdutosExpedidos->DesfazerTransferenciaPedidoOrigemDestino(origem, destino);
+    } catch (const rtl::EAbort&) {
+        return false; // a check refused the move back and said why
+    } catch (const std::exception& e) {
+        // Nothing moved back (the move rolled back): the dialog keeps its transfer and says why.
+        MessageDlg(e.what(), mtError, {mbOK});
+        return false;
+    }
 }
 
 bool TF_eDocCancelamento::desfazerTransferencias() {

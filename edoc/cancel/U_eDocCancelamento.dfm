@@ -204,6 +204,9 @@ inherited F_eDocCancelamento: TF_eDocCancelamento
             Properties.Kind = pkButtonEdit
           end
         end
+        object cxGrid2Level1: TcxGridLevel
+          GridView = cxGrid2Level1NotasFat
+        end
       end
     end
   end

@@ -5,6 +5,7 @@
 // through a notification.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "edoc/nfe/U_GravacaoNFe.h"
@@ -69,6 +70,12 @@ public:
     void spBtnPesquisaPedidoDestinoClick(rtl::TObject* Sender);
     void btnTranferenciaExpedicaoClick(rtl::TObject* Sender);
     void dtsDocumentosComLeitorDataChange(rtl::TObject* Sender, db::TField* Field);
+    void cxGrid2Level1NotasFatEditKeyDown(vcl::TcxGridTableView* Sender, vcl::TcxGridColumn* AItem,
+                                          rtl::TObject* AEdit, vcl::WORD& Key, vcl::TShiftState Shift);
+    void cxGrid2Level1NotasFatRecepcaoFisicaPropertiesButtonClick(rtl::TObject* Sender, int AButtonIndex);
+    void cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(rtl::TObject* Sender, int AButtonIndex);
+    void cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(rtl::TObject* Sender,
+                                                                              int AButtonIndex);
 
 protected:
     // Reads the resource and binds the handlers; the twin reads its own resource after this one.
@@ -90,6 +97,15 @@ private:
     static int32_t numero(const vcl::TEdit& edit);
     // The destination order's checks failed: the typed order (or the row's) is cleared.
     void recusarPedidoDestino(const std::string& mensagem);
+    // Moves the shipped boxes of the note's order to the destination in the transfer window; whether none
+    // is left behind.
+    bool transferirExpedicao(double origem, double destino);
+    // The reception or destination-order lookup over the note's company and outgoing note.
+    rtl::Variant abrirPesquisa(const std::string& sql, int campo);
+    // The grid's button columns: the value looked up goes into the current row's field.
+    void pesquisarNaGrade(const std::string& sql, const char* campo);
+    // Per note of the documents grid, the destination order its boxes were moved to.
+    std::map<double, int32_t> destinosTransferidos_;
     // Looks a value up and hands it to the edit's exit handler.
     void pesquisar(vcl::TEdit& edit, const std::string& sql, int campo,
                    void (TF_eDocCancelamento::*saida)(rtl::TObject*));

@@ -1,6 +1,7 @@
 // Grids: a table view over the rows the model's grid holds, with each cell's colours taken from the grid's
 // draw hook, check-box columns and the footer's summaries.
 #include <QAbstractTableModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -457,8 +458,12 @@ public:
                 return;
             TcxGridColumn* c = rows_.Column(i.column());
             const int row = rows_.ViewRow(i.row());
+            // Ctrl+click adds the row to a multi-select view's selection.
+            TShiftState shift;
+            if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
+                shift.Include(ssCtrl);
             if (row >= 0)
-                Act([&] { Input::ClickCell(*view_, row, *c); });
+                Act([&] { Input::ClickCell(*view_, row, *c, shift); });
         });
         QObject::connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
             if (!view_ || !i.isValid())

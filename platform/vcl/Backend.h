@@ -118,8 +118,12 @@ void Timer(TTimer& timer);
 // Grids: row indexes count the rows the grid shows, from 0.
 void ClickCell(TDBGrid& grid, int row, int column);
 void TitleClick(TDBGrid& grid, int column);
-void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column);
+// With Ctrl in `shift` a multi-select view adds the row to its selection (or takes it out); a plain click
+// makes the row the selection alone.
+void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column, TShiftState shift = {});
 void DblClickCell(TcxGridTableView& view, int row, TcxGridColumn& column);
+// The button of a button-edit cell: the row becomes current, then the column's button click runs.
+void ClickCellButton(TcxGridTableView& view, int row, TcxGridColumn& column, int buttonIndex = 0);
 // Runs `action` as an input event: exceptions to the application, then released forms freed.
 void Run(TComponent* sender, const std::function<void()>& action);
 } // namespace Input

@@ -131,6 +131,8 @@ void TGridData::Reload() {
         if (count_ > 0)
             Fill(keep);
     }
+    if (OnReloaded)
+        OnReloaded();
     if (OnRowsChanged)
         OnRowsChanged();
 }

@@ -33,6 +33,8 @@ public:
     std::function<void()> OnRowsChanged;
     // Called when the dataset moved to another record.
     std::function<void()> OnScrolled;
+    // Called when the rows are read anew (the dataset opened, closed or refreshed), before OnRowsChanged.
+    std::function<void()> OnReloaded;
     // The display mask of a column, asked once per reload (the owner's column properties).
     std::function<std::string(size_t column)> ColumnFormat;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "platform/vcl/Backend.h"
 #include "platform/vcl/Forms.h"
@@ -301,9 +302,59 @@ void TcxGridTableController::SetFocusedRowIndex(int i) {
     view_.DataController->SetFocusedRecordIndex(i);
 }
 
+int TcxGridTableController::SelectedRecordCount() const {
+    if (view_.OptionsSelection->MultiSelect && !selected_.empty())
+        return static_cast<int>(selected_.size());
+    return FocusedRowIndex() >= 0 && view_.Data().RowCount() > 0 ? 1 : 0;
+}
+
+int TcxGridTableController::SelectedRecordIndex(int i) const {
+    if (view_.OptionsSelection->MultiSelect && !selected_.empty())
+        return selected_.at(static_cast<size_t>(i));
+    if (i != 0 || SelectedRecordCount() == 0)
+        throw std::out_of_range("SelectedRecordIndex");
+    return FocusedRowIndex();
+}
+
+bool TcxGridTableController::IsRecordSelected(int recordIndex) const {
+    if (view_.OptionsSelection->MultiSelect && !selected_.empty())
+        return std::find(selected_.begin(), selected_.end(), recordIndex) != selected_.end();
+    return recordIndex >= 0 && recordIndex == FocusedRowIndex();
+}
+
+void TcxGridTableController::SelectAll() {
+    selected_.clear();
+    if (!view_.OptionsSelection->MultiSelect)
+        return;
+    for (int r = 0; r < view_.ViewRowCount(); ++r)
+        selected_.push_back(view_.RowAt(r));
+    view_.PropertyChanged("Selection");
+}
+
+void TcxGridTableController::ClearSelection() {
+    if (selected_.empty())
+        return;
+    selected_.clear();
+    view_.PropertyChanged("Selection");
+}
+
+void TcxGridTableController::ToggleRecordSelected(int recordIndex, int focusedBefore) {
+    if (!view_.OptionsSelection->MultiSelect)
+        return;
+    if (selected_.empty() && focusedBefore >= 0 && focusedBefore != recordIndex)
+        selected_.push_back(focusedBefore);
+    auto it = std::find(selected_.begin(), selected_.end(), recordIndex);
+    if (it != selected_.end())
+        selected_.erase(it);
+    else
+        selected_.push_back(recordIndex);
+    view_.PropertyChanged("Selection");
+}
+
 TcxGridTableView::TcxGridTableView(TComponent* AOwner)
     : TVclComponent(AOwner), DataController_(*this), Controller_(*this), ViewData_(*this) {
     data_.OnRowsChanged = [this] { RowsChanged(); };
+    data_.OnReloaded = [this] { Controller_.selected_.clear(); };
     data_.ColumnFormat = [this](size_t i) {
         return i < columns_.size() ? columns_[i]->Properties->DisplayFormat : std::string();
     };
@@ -481,7 +532,8 @@ TCellStyle TcxGridTableView::CellStyle(int row, const TcxGridColumn& column) {
     info.GridRecord_.Index = rec;
     info.GridRecord_.Row = &data_.Row(rec);
     info.GridRecord_.View = this;
-    info.GridRecord_.Focused = info.GridRecord_.Selected = rec == data_.CurrentRow();
+    info.GridRecord_.Focused = rec == data_.CurrentRow();
+    info.GridRecord_.Selected = Controller_.IsRecordSelected(rec);
     info.Selected = info.GridRecord_.Selected;
     info.Item = const_cast<TcxGridColumn*>(&column);
     info.Value = info.GridRecord_.Values(col);
@@ -598,6 +650,13 @@ void TcxGridSite::DefaultKeyDown(WORD& key, TShiftState shift) {
     db::TDataSet* ds = v ? v->Data().DataSet() : nullptr;
     if (!ds)
         return;
+    TcxGridColumn* coluna = v->Controller->FocusedColumn;
+    if (v->OnEditKeyDown && coluna && coluna->Visible() && v->OptionsData->Editing &&
+        coluna->Options->Editing() && !coluna->Properties->ReadOnly) {
+        v->OnEditKeyDown(v, coluna, this, key, shift);
+        if (key == 0)
+            return;
+    }
     const int page = std::max(1, v->PageRows());
     if (key == VK_DOWN) {
         ds->Next();
@@ -698,10 +757,25 @@ void ActOnCell(TcxGridTableView& view, int row, TcxGridColumn& column, TcxGridCe
     });
 }
 
-void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column) {
+void ClickCell(TcxGridTableView& view, int row, TcxGridColumn& column, TShiftState shift) {
+    const int antes = view.Data().RowCount() > 0 ? view.DataController->FocusedRecordIndex() : -1;
     ActOnCell(view, row, column, view.OnCellClick, [&](TcxGridSite&) {
+        if (shift.Contains(ssCtrl))
+            view.Controller->ToggleRecordSelected(view.RowAt(row), antes);
+        else
+            view.Controller->ClearSelection();
         if (column.Properties->Kind == pkCheckBox)
             view.ToggleCheck(row, column);
+    });
+}
+
+void ClickCellButton(TcxGridTableView& view, int row, TcxGridColumn& column, int buttonIndex) {
+    if (column.Properties->Kind != pkButtonEdit || !column.Visible())
+        throw EInvalidOperation(consts::Fmt(consts::SCannotBeReached, ComponentLabel(&column)));
+    TcxGridCellClickEvent none;
+    ActOnCell(view, row, column, none, [&](TcxGridSite&) {
+        if (column.Properties->OnButtonClick)
+            column.Properties->OnButtonClick(&column, buttonIndex);
     });
 }
 

@@ -280,9 +280,24 @@ public:
     TcxGridColumn* ClickedColumn = nullptr;
     int FocusedRowIndex() const;
     void SetFocusedRowIndex(int i);
+    // The selected records of a multi-select view, in the order they were chosen. A plain click (or a move
+    // of the focus) selects the focused record alone, so without a choice of its own the focused record is
+    // the selection. Reading the rows anew clears it.
+    int SelectedRecordCount() const;
+    // The record index of the i-th selected record.
+    int SelectedRecordIndex(int i) const;
+    bool IsRecordSelected(int recordIndex) const;
+    // Every row the view shows, in display order.
+    void SelectAll();
+    void ClearSelection();
+    // Ctrl+click: the record joins the selection, or leaves it when it was in it; the record focused
+    // before the click, the selection until then, stays in it.
+    void ToggleRecordSelected(int recordIndex, int focusedBefore);
 
 private:
+    friend class TcxGridTableView;
     TcxGridTableView& view_;
+    std::vector<int> selected_;
 };
 
 class TcxGridTableView : public TVclComponent {
@@ -307,6 +322,11 @@ public:
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
     TcxGridCellClickEvent OnCellDblClick;
     TcxGridCellClickEvent OnCellClick;
+    // A key in the cell being edited (an editable column focused), before the grid's own handling; a key
+    // set to 0 is swallowed.
+    std::function<void(TcxGridTableView* Sender, TcxGridColumn* AItem, TObject* AEdit, WORD& Key,
+                       TShiftState Shift)>
+        OnEditKeyDown;
     TNotifyEvent OnDblClick;
     TNotifyEvent OnFocusedRecordChanged;
 
@@ -354,6 +374,7 @@ protected:
 private:
     friend class TcxGridColumn;
     friend class TcxGridDataController;
+    friend class TcxGridTableController;
     friend class TcxDataFilterCriteria;
     friend class TcxDataControllerGroups;
     friend class TcxGrid;

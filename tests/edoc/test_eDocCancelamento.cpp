@@ -40,6 +40,45 @@ protected:
                      " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO) VALUES (:ID, 1, :ID, :ID, :ID)",
                      {{"ID", id}});
     }
+    // The note's order (ComLeitor) with two shipped boxes, and an approved destination order of the same
+    // product on a load list of its own.
+    void Expedida(int id, int destino) {
+        Db().Execute(
+            "INSERT INTO DURNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO_FATURAMENTO)"
+            " SELECT 1, '1', 'Caixa de corte' FROM DUAL WHERE NOT EXISTS"
+            " (SELECT 1 FROM DURNA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1)");
+        for (int caixa : {1, 2})
+            Db().Execute(
+                "INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                " NUMERO_CAIXA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (:L, :ID, :CX, 1, 1)",
+                {{"L", id * 10 + caixa}, {"ID", id}, {"CX", std::to_string(id * 10 + caixa)}});
+        Db().Execute("INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (:R, 1)",
+                     {{"R", destino}});
+        Db().Execute(
+            "INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO,"
+            " SEQUENCIAL_ROMANEIO) VALUES (:P, :P, 1, 'A', :P)",
+            {{"P", destino}});
+        Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+                     " SEQUENCIAL_PRODUTO, MODO_EMBARQUE) VALUES (:P, :P, 1, 'L')",
+                     {{"P", destino}});
+    }
+    std::vector<std::string> CaixasDoPedido(int pedido) {
+        return Rows(Db(),
+                    "SELECT L.NUMERO_CAIXA FROM DURNA_VEN.ITEM_PEDIDO_LOTE L, DURNA_VEN.ITEM_PEDIDO I"
+                    " WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :P"
+                    " ORDER BY 1",
+                    {{"P", pedido}});
+    }
+    // The in-process dialog over the selection, as the load-list tab opens it.
+    TF_eDocNFeCancelamento& DialogoDoRomaneio(TF_eDocBase& f) {
+        auto* d = NewForm<TF_eDocNFeCancelamento>(Application, f.Q_NFeSelecionada, f.Q_ParametrosVendas, true,
+                                                  TF_eDocNFeCancelamento::TNotificacao());
+        d->Show();
+        return *d;
+    }
+    void FechaATransferencia() {
+        ui->ExpectModal("TF_ExportacaoProdutosExpedidos", [](TCustomForm& w) { w.Close(); });
+    }
     TF_eDocBase& Janela(std::initializer_list<int> notas) {
         criarGerenciadorEdoc(1, 0);
         TF_eDocBase& f = F_eDoc ? static_cast<TF_eDocBase&>(*F_eDoc) : *F_eDoc_Nativo;
@@ -385,6 +424,85 @@ TEST_F(EdocCancelamentoTest, DialogosComoAbrem) {
         d->vConfirma = true;
         d->Free();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EdocCancelamentoTest, NovoFaturamentoTransfereAsCaixasESairAsTrazDeVolta) {
+    UsaNativo();
+    Autorizada(671);
+    ComLeitor(671);
+    Expedida(671, 672);
+    TF_eDocBase& f = Janela({671});
+    auto& d = DialogoDoRomaneio(f);
+    ASSERT_TRUE(d.pnlPedidoDestino->Visible());
+    Input::Check(*d.rdbNovoFaturamento);
+    EXPECT_TRUE(d.btnTranferenciaExpedicao->Visible());
+    Input::Type(*d.edtPedidoDestino, "672");
+    Input::Focus(*d.MemoJustificativaCancelamento);
+    FechaATransferencia();
+    ui->ExpectMessage(TextosCancelamento::kTransferenciaConcluida);
+    Input::Click(*d.btnTranferenciaExpedicao);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(d.ckbRealizaTransferencia->Checked());
+    EXPECT_EQ(CaixasDoPedido(672), (std::vector<std::string>{"6711", "6712"}));
+    EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_VEN.CONTROLE_ETIQUETA").AsInteger(0), 2);
+    // Leaving without confirming moves the boxes back and takes their label rows away.
+    Input::Click(*d.SpeedButton3);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(CaixasDoPedido(671), (std::vector<std::string>{"6711", "6712"}));
+    EXPECT_TRUE(CaixasDoPedido(672).empty());
+    EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_VEN.CONTROLE_ETIQUETA").AsInteger(-1), 0);
+    d.Free();
+}
+
+TEST_F(EdocCancelamentoTest, GradeDeDocumentosTransferePorLinhaEDesfazAoTrocarODestino) {
+    UsaNativo();
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET EXIGE_RECEPCAO_CANCELAMENTO = 1 WHERE CODIGO_EMPRESA = 1");
+    for (int id : {681, 682}) {
+        Autorizada(id);
+        ComLeitor(id);
+    }
+    Expedida(681, 683);
+    Db().Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO,"
+                 " SEQUENCIAL_ROMANEIO) VALUES (684, 684, 1, 'A', 683)");
+    TF_eDocBase& f = Janela({681, 682});
+    auto& d = DialogoDoRomaneio(f);
+    Input::Check(*d.rdbNovoFaturamento);
+    ASSERT_TRUE(d.pnlDocumentosItensLeitor->Visible());
+    EXPECT_TRUE(d.cxGrid2Level1NotasFatbotaoTranferenciaExpedicao->Visible());
+    db::TDataSet& sel = *f.Q_NFeSelecionada;
+    auto& grade = *d.cxGrid2Level1NotasFat;
+    sel.First();
+    sel.Edit();
+    sel.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(Variant(683));
+    sel.Post();
+    FechaATransferencia();
+    ui->ExpectMessage(TextosCancelamento::kTransferenciaConcluida);
+    Input::ClickCellButton(grade, 0, *d.cxGrid2Level1NotasFatbotaoTranferenciaExpedicao);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(sel.FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->Value().AsInteger(0), 1);
+    EXPECT_EQ(CaixasDoPedido(683).size(), 2u);
+    // Another destination typed and Enter: the boxes come back from the first one before it is taken.
+    Input::ClickCell(grade, 0, *d.cxGrid2Level1NotasFatPedidoDestino);
+    sel.Edit();
+    sel.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->SetValue(Variant(684));
+    Input::Key(*d.cxGrid2->Site(), VK_RETURN);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(CaixasDoPedido(683).empty());
+    EXPECT_EQ(CaixasDoPedido(681).size(), 2u);
+    sel.First();
+    EXPECT_EQ(sel.FieldByName("FINALIZADA_TRANFERENCIA_PEDIDO")->Value().AsInteger(-1), 0);
+    EXPECT_EQ(sel.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->Value().AsInteger(0), 684);
+    // The grid's row without a destination holds the confirmation back.
+    d.MemoJustificativaCancelamento->Text = "Pedido refeito para outro cliente";
+    ui->ExpectMessage("Pedido de Destino para Documento Nº 682");
+    Input::Click(*d.B_Sair);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    d.vConfirma = true; // leaves without answering
+    d.Free();
 }
 
 } // namespace

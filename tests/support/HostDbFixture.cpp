@@ -120,6 +120,19 @@ std::unique_ptr<db::driver::Connection> HostDbFixture::Connect(const std::string
     return hostdb::OpenHostDatabase(o);
 }
 
+std::unique_ptr<db::driver::Connection> HostDbFixture::AddLinkedDatabase(const std::string& link) {
+    const std::string file = "linked-" + link + ".db";
+    hostdb::HostOptions o = Options();
+    fs::copy_file(TemplatePath(kSchemaOnly.name, kSchemaOnly.fill, o), dir_ + "/" + file);
+    Db().Execute("INSERT INTO DURNA.LIGACAO_BANCO (NOME, ARQUIVO) VALUES (:N, :A)",
+                 {{"N", link}, {"A", file}});
+    // What a connection reads from the links' table when it opens.
+    Db().SetSessionValue("DB_LINK." + link, Variant(dir_ + "/" + file));
+    o.path = dir_ + "/" + file;
+    o.create = false;
+    return hostdb::OpenHostDatabase(o);
+}
+
 void HostDbFixture::AddCompany(int codigo, const std::string& razaoSocial, const std::string& cgc) {
     Db().Execute("INSERT INTO DURNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (:C, :R, :G)",
                  {{"C", codigo}, {"R", razaoSocial}, {"G", cgc}});

@@ -47,6 +47,9 @@ protected:
 
     // Another session on the same file, as another user.
     std::unique_ptr<db::driver::Connection> Connect(const std::string& user) const;
+    // A second database (the bare schema) beside this one, reached as `link` (TABLE@LINK) the way the demo
+    // reaches its master; answers a connection of its own to it.
+    std::unique_ptr<db::driver::Connection> AddLinkedDatabase(const std::string& link);
 
     // Small data written for the case.
     void AddCompany(int codigo, const std::string& razaoSocial, const std::string& cgc = "");

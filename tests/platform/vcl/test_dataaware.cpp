@@ -577,3 +577,34 @@ TEST_F(DataAwareTest, ViewDataWalksTheRowsAsFilteredAndSorted) {
     v.DataController->Filter->Clear();
     EXPECT_EQ(nomes().size(), 4u);
 }
+
+TEST_F(DataAwareTest, AMultiSelectViewKeepsTheRowsChosenWithCtrlAndTheFocusedOneOtherwise) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    v.OptionsSelection->MultiSelect = true;
+    auto escolhidas = [&] {
+        std::vector<int> r;
+        for (int i = 0; i < v.Controller->SelectedRecordCount(); ++i)
+            r.push_back(v.Controller->SelectedRecordIndex(i));
+        return r;
+    };
+    Input::ClickCell(v, 1, *f.Nome);
+    EXPECT_EQ(escolhidas(), std::vector<int>{1}); // nothing chosen: the focused row
+    Input::ClickCell(v, 2, *f.Nome, {ssCtrl});
+    Input::ClickCell(v, 0, *f.Nome, {ssCtrl});
+    EXPECT_EQ(escolhidas(), (std::vector<int>{1, 2, 0})); // in the order chosen
+    Input::ClickCell(v, 2, *f.Nome, {ssCtrl});
+    EXPECT_EQ(escolhidas(), (std::vector<int>{1, 0}));
+    EXPECT_TRUE(v.Controller->IsRecordSelected(0));
+    EXPECT_FALSE(v.Controller->IsRecordSelected(2));
+    Input::ClickCell(v, 2, *f.Nome); // a plain click chooses that row alone
+    EXPECT_EQ(escolhidas(), std::vector<int>{2});
+    v.Controller->SelectAll();
+    EXPECT_EQ(escolhidas(), (std::vector<int>{0, 1, 2}));
+    query_->Close(); // rows read anew: nothing chosen any more
+    query_->Open();
+    EXPECT_EQ(escolhidas(), std::vector<int>{0});
+    v.OptionsSelection->MultiSelect = false;
+    Input::ClickCell(v, 1, *f.Nome, {ssCtrl});
+    EXPECT_EQ(escolhidas(), std::vector<int>{1});
+}
