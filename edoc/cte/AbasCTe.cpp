@@ -90,7 +90,8 @@ void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
 }
 
 void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
-    if (DataSet->IsEmpty())
+    // The server's CT-e road is not in this build: its load lists keep their own tab.
+    if (!Nativo || DataSet->IsEmpty())
         return;
     const auto romaneio = static_cast<int32_t>(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
     if (romaneio == v_sequencial_romaneio_selecionado)

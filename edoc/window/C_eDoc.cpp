@@ -419,7 +419,10 @@ void TF_eDocBase::gerenciarRomaneio() {
         return;
     mostrarPaineisNFe(utilizaNFe, 600);
     btnDesfazer->Visible = true;
-    // The trip's CT-e and MDF-e of the load list come with those tabs.
+    // The trip CT-e of the first load list open the trip tab (the server's CT-e road is not in this build);
+    // its MDF-e come with the MDF-e tab.
+    if (Nativo)
+        verificarCTeViagemRomaneio(vSequencialRomaneio);
     ShowModal();
 }
 
