@@ -363,7 +363,7 @@ void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
         }
     }
     MessageDlg(TextosEdocJanela::kProcessamentoConcluido, mtInformation, {mbOK});
-    restaurarSelecaoCTe(*selecionarNFe());
+    restaurarSelecao(*selecionarNFe());
     habilitaBotoes(true, false);
 }
 

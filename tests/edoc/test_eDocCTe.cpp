@@ -191,6 +191,52 @@ TEST_F(CTeJanelaTest, EnviaResolveECancelaComAsLinhasGravadas) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
+// Undoing the invoicing of the ticked trip CT-e in typing: each leaves its trip and is open again; without a
+// coupled load list the trip procedure takes each row's trip.
+TEST_F(CTeJanelaTest, DesfazManifestacaoDosCTeMarcados) {
+    Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, USERNAME, CTE_PERMITIR_FATURAR)"
+                 " SELECT 78, TRIM(USER), 1 FROM DUAL");
+    NaViagem([&](TF_eDoc_Nativo& f) {
+        Marca(f, {2, 4});
+        ui->ExpectMessage(TextosEdocNativo::kDesfazerCTe, mrYes)
+            .ExpectMessage(TextosEdocJanela::kProcessamentoConcluido);
+        Input::Click(*f.btnDesfazerFaturamentoCTe);
+        // Answered No, nothing changes.
+        Marca(f, {3});
+        ui->ExpectMessage(TextosEdocNativo::kDesfazerCTe, mrNo);
+        Input::Click(*f.btnDesfazerFaturamentoCTe);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    for (int id : {2, 4}) {
+        EXPECT_EQ(Coluna(id, "FECHADO"), "0");
+        EXPECT_EQ(Coluna(id, "ID_CTE_VIAGEM"), "");
+    }
+    EXPECT_EQ(Coluna(3, "ID_CTE_VIAGEM"), "1");
+}
+
+// A load list whose notes a trip's CT-e carry opens the trip tab on those CT-e, and keeps that list for
+// the rest of the window's life; another row of the same load list changes nothing.
+TEST_F(CTeJanelaTest, RomaneioComCTeAbreAAbaDaViagem) {
+    AdicionaRomaneio(31, 1201, 1);
+    Db().Execute(
+        "UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(SEQUENCIAL_NOTA_SAIDA)"
+        " FROM DURNA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 1201) WHERE ID_CTE_VIAGEM = 1");
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    f.verificarCTeViagemRomaneio(31);
+    EXPECT_TRUE(f.TabSheetViagem->TabVisible());
+    EXPECT_EQ(f.v_sequencial_romaneio_viagem, 31);
+    EXPECT_EQ(f.v_id_viagem_romaneio, hostdb::kDemoViagem);
+    // The CT-e that carry the load list's note: those of the trip order.
+    EXPECT_EQ(
+        f.Q_Viagem->RecordCount(),
+        Value("SELECT COUNT(*) FROM DURNA_FIS.CTE WHERE ID_CTE_VIAGEM_PEDIDO = (SELECT ID_CTE_VIAGEM_PEDIDO"
+              " FROM DURNA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = 1)")
+            .AsInteger());
+    f.verificarCTeViagemRomaneio(32); // a load list without CT-e leaves the tab as it was
+    EXPECT_EQ(f.v_sequencial_romaneio_viagem, 31);
+}
+
 struct CasoCancelamentoCTe {
     const char* cStat;
     const char* situacao; // of the CT-e afterwards
