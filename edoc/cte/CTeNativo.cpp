@@ -76,6 +76,7 @@ bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocument
     VerificaVencimentoCertificado("cte");
     if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
         carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(lista.FieldByName("CODIGO_EMPRESA")->AsFloat());
     carregarModosCTe();
     // The trip list chooses its first mode before the status query, the CT-e list after it.
     if (&lista == Q_Viagem)
