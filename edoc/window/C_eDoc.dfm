@@ -362,7 +362,7 @@ inherited F_eDocBase: TF_eDocBase
           end
           object cxGridDBTCTeAvulsoDATA_EMISSAO: TcxGridDBColumn
             Caption = 'Emissão'
-            Width = 76
+            Width = 116
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
           end
@@ -816,7 +816,7 @@ inherited F_eDocBase: TF_eDocBase
           end
           object cxGridDBTViagemDATA_EMISSAO: TcxGridDBColumn
             Caption = 'Emissão'
-            Width = 76
+            Width = 116
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
           end
