@@ -29,32 +29,6 @@ fiscalfake::Resposta XmlCTe(std::string xml) {
     return {std::move(xml), ""};
 }
 
-// The component's answers, as the tax authority's documents read.
-std::string EnvioAutorizado(const std::string& chave) {
-    return "<retCTe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>100</cStat><xMotivo>Autorizado o uso do "
-           "CT-e</xMotivo>"
-           "<protCTe versao=\"4.00\"><infProt><chCTe>" +
-           chave +
-           "</chCTe><dhRecbto>2026-01-20T09:15:00-03:00</dhRecbto><nProt>135260000012345</nProt>"
-           "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></retCTe>";
-}
-
-std::string ConsultaAutorizada(const std::string& chave) {
-    return "<retConsSitCTe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>100</cStat><xMotivo>Autorizado o uso do "
-           "CT-e</xMotivo><protCTe versao=\"4.00\"><infProt><chCTe>" +
-           chave +
-           "</chCTe><dhRecbto>2026-01-20T09:20:00-03:00</dhRecbto><nProt>135260000054321</nProt></infProt>"
-           "</protCTe></retConsSitCTe>";
-}
-
-std::string EventoCancelamento(const std::string& chave, const std::string& cStat,
-                               const std::string& motivo) {
-    return "<retEventoCTe versao=\"4.00\"><infEvento><tpAmb>2</tpAmb><chCTe>" + chave + "</chCTe><cStat>" +
-           cStat + "</cStat><xMotivo>" + motivo +
-           "</xMotivo><nProt>135260000099999</nProt><dhRegEvento>2026-01-20T10:00:00-03:00</dhRegEvento>"
-           "</infEvento></retEventoCTe>";
-}
-
 class CTeJanelaTest : public EdocJanelaFixture {
 protected:
     void SetUp() override {
@@ -133,7 +107,7 @@ TEST_F(CTeJanelaTest, EnviaResolveECancelaComAsLinhasGravadas) {
     const std::string chave = Chave(hostdb::kCTe400);
     fake->Responde("GerarXMLporTX2", XmlCTe("<CTe/>"));
     fake->Responde("AssinarCT", XmlCTe("<CTe assinado=\"1\"/>"));
-    fake->Responde("EnviarCTSincrono", XmlCTe(EnvioAutorizado(chave)));
+    fake->Responde("EnviarCTSincrono", XmlCTe(fiscalfake::EnvioCTeAutorizado(chave)));
     std::filesystem::create_directories(Dir() + "/xml");
     std::ofstream(Dir() + "/xml/" + chave + "-cte.xml") << "<cteProc><CTe/><protCTe/></cteProc>";
     Db().Execute(
@@ -165,14 +139,14 @@ TEST_F(CTeJanelaTest, EnviaResolveECancelaComAsLinhasGravadas) {
         EXPECT_EQ(f.spdCTe->EmailSettings.EmailDestinatario, "fiscal@expedidor.com.br");
 
         Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE = 3");
-        fake->Responde("ConsultarCT", XmlCTe(ConsultaAutorizada(Chave(3))));
+        fake->Responde("ConsultarCT", XmlCTe(fiscalfake::ConsultaCTeAutorizada(Chave(3))));
         Marca(f, {3});
         Input::Click(*f.btnResolve);
         EXPECT_EQ(Coluna(3, "SITUACAO"), "A");
         EXPECT_EQ(Coluna(3, "NUMERO_PROTOCOLO"), "135260000054321");
 
-        fake->Responde("CancelarCTEvento",
-                       XmlCTe(EventoCancelamento(chave, "135", "Evento registrado e vinculado a CT-e")));
+        fake->Responde("CancelarCTEvento", XmlCTe(fiscalfake::EventoCancelamentoCTe(
+                                               chave, "135", "Evento registrado e vinculado a CT-e")));
         Marca(f, {hostdb::kCTe400});
         ui->ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?", mrYes)
             .ExpectModal("TF_eDocNFeCancelamento", [&](TCustomForm& d) {
@@ -256,8 +230,8 @@ TEST_F(CTeJanelaTest, CodigosDoCancelamento) {
         SCOPED_TRACE(c.cStat);
         Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'A', NUMERO_PROTOCOLO_CANCELAMENTO = NULL,"
                      " DATA_CANCELAMENTO = NULL WHERE ID_CTE = 5");
-        fake->Responde("CancelarCTEvento",
-                       XmlCTe(EventoCancelamento(Chave(5), c.cStat, std::string("Motivo ") + c.cStat)));
+        fake->Responde("CancelarCTEvento", XmlCTe(fiscalfake::EventoCancelamentoCTe(
+                                               Chave(5), c.cStat, std::string("Motivo ") + c.cStat)));
         f.respostaCancelamento.cancelamento_nota = true;
         f.respostaCancelamento.justificativa = "Frete lançado em duplicidade";
         f.RichProgresso->Lines->Clear();
