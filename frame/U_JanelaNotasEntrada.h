@@ -8,7 +8,8 @@
 #include "platform/vcl/Forms.h"
 
 struct TJanelaNotasEntrada {
-    // Creates the window owned by `owner`, with its global reference set before its creation handlers run.
+    // Creates the window owned by `owner`, with its global reference set before its creation handlers run;
+    // nullptr for a window that ran its own modal session (an e-document manager's entry operation).
     std::function<vcl::TCustomForm*(rtl::TComponent* owner)> Cria;
     // Clears the global reference after the window was freed.
     std::function<void()> LimpaReferencia;

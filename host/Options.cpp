@@ -60,6 +60,8 @@ std::string Usage() {
            "  --file PATH          answer the next file or folder dialog (repeatable)\n"
            "  (--set, --press, --click, --locate, --answer and --file run in the order given, with --dump,\n"
            "  --screenshot or --screenshot-each)\n"
+           "  --pdf DIR            with --dump: every report the module prints or previews is also written\n"
+           "                       into DIR as a PDF (relatorio-1.pdf, ...)\n"
            "  --form CLASS         open the module's window CLASS in place of the main window; an unknown\n"
            "                       class (--form list) is refused with the classes there are\n"
            "settings (the database role password): " +
@@ -106,6 +108,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.walk.push_back(WalkLine(a, value()));
         else if (a == "--form")
             o.form = value();
+        else if (a == "--pdf")
+            o.pdf = value();
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
@@ -113,6 +117,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.user.empty())
         throw std::invalid_argument("--user expects a name");
+    if (!o.pdf.empty() && !o.dump)
+        throw std::invalid_argument("--pdf needs --dump");
     if (!o.walk.empty() && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
         throw std::invalid_argument("--set, --press, --click, --locate, --answer and --file need --dump, "
                                     "--screenshot or --screenshot-each");

@@ -142,6 +142,10 @@ int Run(const host::Options& o, int& argc, char** argv) {
         std::filesystem::remove(dumpFile);
         ::setenv("NOTAS_UI", "dump", 1);
         ::setenv("NOTAS_UI_DUMP", dumpFile.c_str(), 1);
+        if (!o.pdf.empty()) {
+            std::filesystem::create_directories(o.pdf);
+            ::setenv("NOTAS_UI_PDF", o.pdf.c_str(), 1);
+        }
     }
     // Real windows when asked for a screenshot or without --dump; --dump stays the module's text.
     // The walk's file, and the one the module writes its failures to: a walk's, or a window asked for by

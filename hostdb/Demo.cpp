@@ -295,6 +295,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoRecibos(conn);
     FillDemoNFeProprias(conn);
     FillDemoCTe(conn);
+    FillDemoViagemNativa(conn);
     tx.Commit();
 }
 

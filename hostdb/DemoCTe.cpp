@@ -77,6 +77,50 @@ void FillDemoCTe(Connection& c, int empresa) {
     AdicionaViagemDemoCTe(c, empresa, kDemoViagem, 1);
 }
 
+void FillDemoViagemNativa(Connection& c) {
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"))
+        return;
+    AdicionaViagemDemoCTe(c, 2, kDemoViagemNativa, kDemoCTeCartaFrete);
+    const int cte = kDemoCTeCartaFrete;
+    c.Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'A', NUMERO_PROTOCOLO = '135260000099001',"
+              " DATA_AUTORIZACAO = :D, ARQUIVO_CTE = :X WHERE ID_CTE = :I",
+              {{"D", DataCTe(20, 9)},
+               {"X", "<cteProc><CTe/><protCTe><infProt><cStat>100</cStat></infProt></protCTe></cteProc>"},
+               {"I", cte}});
+    auto parceira = detail::FirstRow(c, "SELECT ID_ENTIDADE FROM DURNA_VEN.ENTIDADE WHERE CPF_CNPJ = :D",
+                                     {{"D", kEntidadesCTe[kEmissorAnterior].documento}});
+    c.Execute("UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = '123456789012', "
+              "ID_ENTIDADE_SUBCONTRATADA = :E,"
+              " VALOR_ADIANTAMENTO = 300, VALOR_SEGURO = 25.50, VALOR_PEDAGIO = 42.30, VALOR_INSS = 11, "
+              "VALOR_SEST_SENAT = 2.75,"
+              " VALOR_IRRF = 0 WHERE ID_CTE_VIAGEM = :V",
+              {{"E", parceira ? (*parceira)[0] : Variant()}, {"V", kDemoViagemNativa}});
+    c.Execute("UPDATE DURNA_FIS.CTE_VIAGEM SET PLACA2 = 'DEF4G56' WHERE ID_CTE_VIAGEM = :V",
+              {{"V", kDemoViagemNativa}});
+    InsereCTe(c, "DURNA_FIS.CTE_CARTA_FRETE",
+              {{"SEQUENCIAL_CARTA_FRETE", 1},
+               {"ID_CTE", cte},
+               {"TOTAL_SUBCONTRATACAO", 1400.00},
+               {"VALOR_SUBCONTRATACAO", 1400.00},
+               {"QUANTIDADE_ENTREGUE", 27000.0},
+               {"PERCENTUAL_TOLERANCIA", 0.25},
+               {"TIPO_TOLERANCIA", "Peso"},
+               {"OUTROS_DESCONTOS", 0.0}});
+    for (const auto& [ordem, posto, litros] : std::vector<std::tuple<int, const char*, double>>{
+             {5001, "Posto Rodovia Anhanguera km 90", 350.0}, {5002, "Posto Via Dutra km 220", 280.5}})
+        InsereCTe(c, "DURNA_FIS.CTE_VIAGEM_ABASTECIMENTO",
+                  {{"ID_CTE_VIAGEM_ABASTECIMENTO", ordem - 5000},
+                   {"ID_CTE_VIAGEM", kDemoViagemNativa},
+                   {"CODIGO_ORDEM_ABASTECIMENTO", ordem},
+                   {"POSTO", posto},
+                   {"COMBUSTIVEL", "Diesel S10"},
+                   {"QUANTIDADE", litros},
+                   {"PLACA", "ABC1D23"},
+                   {"MOTORISTA", "João Carlos Pereira"},
+                   {"GESTOR", "Frota Central"},
+                   {"DATA", DataCTe(20, 7)}});
+}
+
 void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro) {
     auto cnpjRow =
         detail::FirstRow(c, "SELECT CGC, NVL(CODIGO_UF, 35) FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",

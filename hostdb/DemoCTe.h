@@ -26,6 +26,11 @@ void FillDemoCTe(db::driver::Connection& conn, int empresa = 1);
 // One more trip `viagem` with the same eight CT-e, their ids from `primeiro` on (the demonstration's ids
 // moved by primeiro - 1).
 void AdicionaViagemDemoCTe(db::driver::Connection& conn, int empresa, int viagem, int primeiro);
+// The trip of the in-process company (2): the same eight CT-e from id 9 on, the first authorised with its
+// freight letter to the partner carrier (CIOT registered), and two fuelling orders.
+inline constexpr int kDemoViagemNativa = 2;
+inline constexpr int kDemoCTeCartaFrete = 9;
+void FillDemoViagemNativa(db::driver::Connection& conn);
 // The 44-digit key of a demonstration CT-e of the company with that CNPJ, issued in January 2026 in the
 // state of that code.
 std::string ChaveDemoCTe(const std::string& cnpj, int id, int uf = 35);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "frame/U_DataModule_Library.h"
+#include "platform/report/PdfCanvas.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/Forms.h"
@@ -17,6 +18,10 @@ namespace biblioteca {
 
 TDumpBackend::TDumpBackend(std::string arquivo, vcl::TWalk walk, std::string arquivoFalha)
     : arquivo_(std::move(arquivo)), walk_(std::move(walk)), arquivoFalha_(std::move(arquivoFalha)) {}
+
+TDumpBackend::~TDumpBackend() {
+    report::SetPrintHandler({});
+}
 
 void TDumpBackend::Falha(const std::string& motivo) {
     // The rest of the walk is dropped: its steps were written for windows that are not there.
@@ -101,6 +106,19 @@ bool TDumpBackend::PrintDialog(vcl::TPrintRequest&) {
     return false;
 }
 
+void TDumpBackend::Imprime(const report::TPreparedReport& relatorio, const report::TPrintTarget& alvo) {
+    Escreve("[report] " + relatorio.Title + (alvo.Preview ? " (preview)" : " (printer)") + "\n");
+    for (size_t i = 0; i < relatorio.Pages.size(); ++i)
+        for (const std::string& t : relatorio.Pages[i].Texts())
+            Escreve("[report] page " + std::to_string(i + 1) + ": " + t + "\n");
+    if (pastaPdf.empty())
+        return;
+    const std::string arquivo =
+        rtl::IncludeTrailingPathDelimiter(pastaPdf) + "relatorio-" + std::to_string(++pdfs_) + ".pdf";
+    report::SaveToPdf(relatorio, arquivo);
+    Escreve("[report] pdf: " + arquivo + "\n");
+}
+
 std::unique_ptr<vcl::TBackend> EscolheBackend() {
     const std::string ui = rtl::GetEnvironmentVariable("NOTAS_UI");
 #ifdef NOTAS_HAVE_QT
@@ -122,8 +140,14 @@ std::unique_ptr<vcl::TBackend> EscolheBackend() {
                 std::ofstream(falha, std::ios::app) << e.what() << "\n";
         }
     }
-    return std::make_unique<TDumpBackend>(rtl::GetEnvironmentVariable("NOTAS_UI_DUMP"), std::move(walk),
-                                          falha);
+    auto backend =
+        std::make_unique<TDumpBackend>(rtl::GetEnvironmentVariable("NOTAS_UI_DUMP"), std::move(walk), falha);
+    backend->pastaPdf = rtl::GetEnvironmentVariable("NOTAS_UI_PDF");
+    TDumpBackend* dump = backend.get();
+    report::SetPrintHandler([dump](const report::TPreparedReport& r, const report::TPrintTarget& alvo) {
+        dump->Imprime(r, alvo);
+    });
+    return backend;
 }
 
 } // namespace biblioteca

@@ -105,6 +105,8 @@ void Ex_F_NotasEntrada(bool Modal) {
     Protegido([Modal] {
         const TJanelaNotasEntrada* janela = JanelaEscolhida();
         vcl::TCustomForm* form = janela->Cria(vcl::Application);
+        if (!form)
+            return;
         if (!Modal) {
             form->Show();
             return;

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "bench/support/BareQueries.h"
 #include "bench/support/Interleaved.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "hostdb/DemoCTe.h"
@@ -26,17 +28,12 @@ namespace {
 constexpr int kCTes = 50;
 constexpr int kViagens = (kCTes + 7) / 8;
 
-struct Bare {
-    sqlite3_stmt* st = nullptr;
-    std::vector<std::string> params; // in ?N order
-};
-
 struct Fixture {
     std::string dir;
     std::unique_ptr<db::driver::Connection> conn;
     std::unique_ptr<rtl::TComponent> owner;
     TTX2CTe* tx2 = nullptr;
-    std::map<std::string, Bare> bare;
+    std::unique_ptr<bench::BareQueries> bare;
     std::map<int, std::vector<int>> complementos; // per CT-e
 
     Fixture() {
@@ -69,26 +66,11 @@ struct Fixture {
         database->SetHandle(conn->Handle());
         tx2 = rtl::NewOwned<TTX2CTe>(owner.get());
         Gera(1); // fixes the header's parameters besides the CT-e
-        for (rtl::TComponent* c : tx2->Components())
-            if (auto* q = dynamic_cast<db::TQuery*>(c)) {
-                if (q->Name() == "Q_CSRTCTe") // read only when the hash goes
-                    continue;
-                const std::string sql = q->SQL().Text();
-                Bare b;
-                b.params = conn->Prepare(sql)->ParamNames();
-                const std::string texto = conn->TranslateSql(sql);
-                if (sqlite3_prepare_v2(db::sqlite::RawHandle(*conn), texto.c_str(), -1, &b.st, nullptr) !=
-                    SQLITE_OK) {
-                    std::fprintf(stderr, "%s: %s\n", q->Name().c_str(),
-                                 sqlite3_errmsg(db::sqlite::RawHandle(*conn)));
-                    std::exit(1);
-                }
-                bare[q->Name()] = b;
-            }
+        // The CSRT query runs only when the hash goes.
+        bare = std::make_unique<bench::BareQueries>(*conn, *tx2, std::set<std::string>{"Q_CSRTCTe"});
     }
     ~Fixture() {
-        for (auto& [n, b] : bare)
-            sqlite3_finalize(b.st);
+        bare.reset();
         owner.reset();
         conn.reset();
         std::filesystem::remove_all(dir);
@@ -100,31 +82,8 @@ struct Fixture {
         std::unique_ptr<rtl::TStringList> lista(cte.CTe);
         return static_cast<size_t>(lista->Count());
     }
-    // Runs one tag query bare, reading every column of every row.
     size_t Roda(const std::string& nome, int id) {
-        Bare& b = bare.at(nome);
-        auto* q = static_cast<db::TQuery*>(tx2->FindComponent(nome));
-        sqlite3_reset(b.st);
-        for (size_t i = 0; i < b.params.size(); ++i) {
-            const std::string p = rtl::UpperCase(b.params[i]);
-            const int ix = static_cast<int>(i + 1);
-            if (p == "ID_CTE" || p == "ID_CTE_COMPLEMENTO")
-                sqlite3_bind_int(b.st, ix, id);
-            else {
-                const rtl::Variant v = q->Params().FindParam(b.params[i])->Value();
-                if (v.IsNull())
-                    sqlite3_bind_null(b.st, ix);
-                else if (v.Type() == rtl::VarType::String)
-                    sqlite3_bind_text(b.st, ix, v.AsString().c_str(), -1, SQLITE_TRANSIENT);
-                else
-                    sqlite3_bind_double(b.st, ix, v.AsFloat());
-            }
-        }
-        size_t bytes = 0;
-        while (sqlite3_step(b.st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(b.st); ++c)
-                bytes += static_cast<size_t>(sqlite3_column_bytes(b.st, c));
-        return bytes;
+        return bare->Run(nome, {{"ID_CTE", id}, {"ID_CTE_COMPLEMENTO", id}});
     }
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BareQueries.h"
 #include "bench/support/Interleaved.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/tx2/U_TX2NFe.h"
@@ -29,18 +30,13 @@ constexpr int kNotas = 50;
 constexpr int kItens = 20;
 constexpr int kPrimeira = 1000;
 
-struct Bare {
-    sqlite3_stmt* st = nullptr;
-    std::vector<std::string> params; // in ?N order
-};
-
 struct Fixture {
     std::string dir;
     std::unique_ptr<db::driver::Connection> conn;
     std::unique_ptr<rtl::TComponent> owner;
     TManagerAPI* api = nullptr;
     TTX2NFe* tx2 = nullptr;
-    std::map<std::string, Bare> bare;
+    std::unique_ptr<bench::BareQueries> bare;
     std::vector<std::vector<double>> itens; // per note
 
     Fixture() {
@@ -78,24 +74,10 @@ struct Fixture {
         }
         // One build fixes every parameter the queries carry besides the note and the item.
         Gera(kPrimeira);
-        for (rtl::TComponent* c : tx2->Components())
-            if (auto* q = dynamic_cast<db::TQuery*>(c)) {
-                const std::string sql = q->SQL().Text();
-                Bare b;
-                b.params = conn->Prepare(sql)->ParamNames();
-                const std::string texto = conn->TranslateSql(sql);
-                if (sqlite3_prepare_v2(db::sqlite::RawHandle(*conn), texto.c_str(), -1, &b.st, nullptr) !=
-                    SQLITE_OK) {
-                    std::fprintf(stderr, "%s: %s\n", q->Name().c_str(),
-                                 sqlite3_errmsg(db::sqlite::RawHandle(*conn)));
-                    std::exit(1);
-                }
-                bare[q->Name()] = b;
-            }
+        bare = std::make_unique<bench::BareQueries>(*conn, *tx2);
     }
     ~Fixture() {
-        for (auto& [n, b] : bare)
-            sqlite3_finalize(b.st);
+        bare.reset();
         owner.reset();
         conn.reset();
         std::filesystem::remove_all(dir);
@@ -107,33 +89,9 @@ struct Fixture {
         std::unique_ptr<rtl::TStringList> lista(nota.NFe);
         return static_cast<size_t>(lista->Count());
     }
-    // Runs one tag query bare for a note or an item, reading every column of every row.
+    // One tag query bare for a note or an item.
     size_t Roda(const std::string& nome, int nota, double item) {
-        Bare& b = bare.at(nome);
-        auto* q = static_cast<db::TQuery*>(tx2->FindComponent(nome));
-        sqlite3_reset(b.st);
-        for (size_t i = 0; i < b.params.size(); ++i) {
-            const std::string p = rtl::UpperCase(b.params[i]);
-            const int ix = static_cast<int>(i + 1);
-            if (p == "ID_NOTA" || p == "ID_NOTA_FISCAL")
-                sqlite3_bind_int(b.st, ix, nota);
-            else if (p == "ID_ITEM_NOTA")
-                sqlite3_bind_double(b.st, ix, item);
-            else {
-                const rtl::Variant v = q->Params().FindParam(b.params[i])->Value();
-                if (v.IsNull())
-                    sqlite3_bind_null(b.st, ix);
-                else if (v.Type() == rtl::VarType::String)
-                    sqlite3_bind_text(b.st, ix, v.AsString().c_str(), -1, SQLITE_TRANSIENT);
-                else
-                    sqlite3_bind_double(b.st, ix, v.AsFloat());
-            }
-        }
-        size_t bytes = 0;
-        while (sqlite3_step(b.st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(b.st); ++c)
-                bytes += static_cast<size_t>(sqlite3_column_bytes(b.st, c));
-        return bytes;
+        return bare->Run(nome, {{"ID_NOTA", nota}, {"ID_NOTA_FISCAL", nota}, {"ID_ITEM_NOTA", item}});
     }
 };
 

@@ -101,9 +101,14 @@ void TF_eDocBase::verificaSelecaoAutorizada(db::TDataSet& query) {
 
 void TF_eDocBase::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
     for (query.First(); !query.Eof(); query.Next()) {
-        // The MDF-e and CT-e writers come with their tabs.
-        if (abaMDFeAtiva() || abaCTeAtiva())
+        // The MDF-e writer comes with its tab.
+        if (abaMDFeAtiva())
             throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+        if (abaCTeAtiva()) {
+            exportarXmlCTe(query.FieldByName("CHAVE_ACESSO")->AsString(), caminho,
+                           query.FieldByName("ARQUIVO_CTE")->AsString());
+            continue;
+        }
         exportarXmlNFe(query.FieldByName("CHAVE_ACESSO")->AsString(), caminho,
                        query.FieldByName("ID_NOTA_FISCAL")->AsFloat());
     }
@@ -127,16 +132,19 @@ void TF_eDocBase::verificaSelecaoFaturamento(db::TDataSet& query) {
     for (query.First(); !query.Eof(); query.Next()) {
         ++linhas;
         bool faturado = false;
-        try {
-            db::TQuery q(nullptr);
-            q.SetDatabaseName("Data_Base");
-            q.SQL().SetText("/*PRG# 6773*/ SELECT SEQUENCIAL_PEDIDO_FATURADO FROM DURNA_MAT.NOTA_SAIDA"
-                            " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
-            q.ParamByName("id_nota_fiscal").SetValue(query.FieldByName("ID_NOTA_FISCAL")->Value());
-            q.Open();
-            faturado = !q.IsEmpty() && q.Fields()[0]->Value().AsInteger(0) > 0;
-        } catch (const db::EDatabaseError&) {
-            faturado = false;
+        // A CT-e row carries no outgoing note of its own.
+        if (query.FindField("ID_NOTA_FISCAL")) {
+            try {
+                db::TQuery q(nullptr);
+                q.SetDatabaseName("Data_Base");
+                q.SQL().SetText("/*PRG# 6773*/ SELECT SEQUENCIAL_PEDIDO_FATURADO FROM DURNA_MAT.NOTA_SAIDA"
+                                " WHERE ID_NOTA_FISCAL = :id_nota_fiscal");
+                q.ParamByName("id_nota_fiscal").SetValue(query.FieldByName("ID_NOTA_FISCAL")->Value());
+                q.Open();
+                faturado = !q.IsEmpty() && q.Fields()[0]->Value().AsInteger(0) > 0;
+            } catch (const db::EDatabaseError&) {
+                faturado = false;
+            }
         }
         db::TField* importado = query.FindField("CTE_IMPORTADO_TERCEIRO");
         db::TField* reentrega = query.FindField("REENTREGA");

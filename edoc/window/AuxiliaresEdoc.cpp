@@ -18,14 +18,19 @@ void TF_eDocBase::observacoes() {
     db::TDataSet& selecao = *selecionarNFe();
     Q_Observacoes->Close();
     Q_Observacoes->ParamByName("id_nota_fiscal").SetValue(selecao.FieldByName("ID_NOTA_FISCAL")->Value());
+    Q_Observacoes->ParamByName("id_cte").SetValue(rtl::Variant());
     Q_Observacoes->Open();
+    mostrarObservacoes(selecao.FieldByName("SITUACAO")->AsString());
+}
+
+void TF_eDocBase::mostrarObservacoes(const std::string& situacao) {
     const auto& abrir = JanelasAuxiliaresEdoc().Observacao;
     if (!abrir) {
         naoDisponivel(nullptr);
         return;
     }
     TObservacaoEdoc observacao;
-    observacao.situacao = selecao.FieldByName("SITUACAO")->AsString();
+    observacao.situacao = situacao;
     observacao.tipo =
         Q_Observacoes->IsEmpty() ? std::string() : Q_Observacoes->FieldByName("TIPO")->AsString();
     observacao.database = Q_Observacoes->Database();

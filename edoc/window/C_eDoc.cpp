@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "edoc/cte/CTeSQL.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/print/ArquivoExpedicao.h"
@@ -59,6 +60,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     Q_Romaneio->SQL().SetText(eDocBaseSQL::Romaneio(nativo));
     Q_OrdemCompra->SQL().SetText(eDocBaseSQL::OrdemCompra(nativo));
     Q_Observacoes->SQL().SetText(eDocBaseSQL::Observacoes);
+    Q_Cte->SQL().SetText(CTeSQL::Cte);
+    Q_Viagem->SQL().SetText(CTeSQL::Viagem);
+    Q_CTeSelecionado->SQL().SetText(CTeSQL::CTeSelecionado);
+    Q_VerificaFat_NFe_CTe->SQL().SetText(CTeSQL::VerificaFatNFeCTe);
 
     ManagerAPI = rtl::NewOwned<TManagerAPI>(this, nativo);
     ManagerAPI->SetName("ManagerAPI");
@@ -83,6 +88,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                      {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
                      {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
                      {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
+                     {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
+                     {"Q_Viagem", &db::TDataSet::AfterOpen, &F::Q_ViagemAfterOpen},
+                     {"Q_Cte", &db::TDataSet::AfterOpen, &F::Q_CteAfterOpen},
+                     {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
                      {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
                      {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
                      {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
@@ -106,6 +115,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                      {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
                      {"btnTermoCompromisso", &TButton::OnClick, &F::naoDisponivel},
                      {"btnFormulario", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::naoDisponivel},
+                     {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
                  });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     // The control rows of the load list's current outgoing note.
@@ -204,7 +217,7 @@ bool TF_eDocBase::notaImportada() const {
 }
 
 db::TQuery* TF_eDocBase::queryAtiva() {
-    for (db::TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra})
+    for (db::TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem})
         if (q->Active() && !q->IsEmpty())
             return q;
     if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
@@ -407,7 +420,10 @@ void TF_eDocBase::gerenciarRomaneio() {
         return;
     mostrarPaineisNFe(utilizaNFe, 600);
     btnDesfazer->Visible = true;
-    // The trip's CT-e and MDF-e of the load list come with those tabs.
+    // The trip CT-e of the first load list open the trip tab (the server's CT-e road is not in this build);
+    // its MDF-e come with the MDF-e tab.
+    if (Nativo)
+        verificarCTeViagemRomaneio(vSequencialRomaneio);
     ShowModal();
 }
 
@@ -472,9 +488,6 @@ void TF_eDocBase::parametroControleDataFaturamento(int32_t pParametroDataFaturam
     vDataFaturamento = pDataFaturamento;
     vCodigoEmpresa = pCodigoEmpresa;
 }
-db::TDataSet* TF_eDocBase::selecionarCTe() {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-}
 void TF_eDocBase::fncSetIdentificador(const std::string& pIdentificador) {
     vIdentificador = pIdentificador;
 }
@@ -529,12 +542,10 @@ TcxGridTableView* TF_eDocBase::gridAtiva() {
     return nullptr;
 }
 
-namespace {
-// The ticked rows of a list as its grid shows them (filter and order), read from the displayed cells;
-// `linha` sees each ticked row.
-void GravarSelecaoGrid(TcxGridTableView& view, const std::function<void(const TcxGridViewRow&)>& linha) {
+void TF_eDocBase::gravarSelecaoGrid(TcxGridTableView& view, const std::string& campoId,
+                                    const std::function<void(const TcxGridViewRow&)>& linha) {
     const int sel = view.GetColumnByFieldName("SEL")->Index();
-    const int id = view.GetColumnByFieldName("ID_NOTA_FISCAL")->Index();
+    const int id = view.GetColumnByFieldName(campoId)->Index();
     for (int i = 0; i < view.ViewData->RowCount(); ++i) {
         const TcxGridViewRow row = view.ViewData->Rows(i);
         if (row.DisplayTexts(sel) != "1")
@@ -544,19 +555,18 @@ void GravarSelecaoGrid(TcxGridTableView& view, const std::function<void(const Tc
             linha(row);
     }
 }
-} // namespace
 
 void TF_eDocBase::gravarSelecaoRomaneio() {
     vQuantidadeReentrega = 0;
     const int reentrega = grdRomaneioView->GetColumnByFieldName("REENTREGA")->Index();
-    GravarSelecaoGrid(*grdRomaneioView, [&](const TcxGridViewRow& row) {
+    gravarSelecaoGrid(*grdRomaneioView, "ID_NOTA_FISCAL", [&](const TcxGridViewRow& row) {
         if (row.DisplayTexts(reentrega) == "Sim")
             ++vQuantidadeReentrega;
     });
 }
 
 void TF_eDocBase::gravarSelecaoOrdemCompra() {
-    GravarSelecaoGrid(*grdOrdemCompraView, nullptr);
+    gravarSelecaoGrid(*grdOrdemCompraView, "ID_NOTA_FISCAL", nullptr);
 }
 
 void TF_eDocBase::marcarOrdemCompra(int valor) {
@@ -578,8 +588,15 @@ void TF_eDocBase::inverterRomaneio() {
 }
 
 void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
-    // The trip, CT-e and MDF-e lists come with their tabs.
-    if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
+    // The MDF-e list comes with its tab.
+    if (PageControl1->ActivePage() == TabSheetCTe || PageControl1->ActivePage() == TabSheetViagem) {
+        const bool viagem = PageControl1->ActivePage() == TabSheetViagem;
+        if (marcacao == Marcacao::Inverter)
+            viagem ? inverterViagem() : inverterCTe();
+        else
+            viagem ? marcarViagem(marcacao == Marcacao::Todos ? 1 : 0)
+                   : marcarCTe(marcacao == Marcacao::Todos ? 1 : 0);
+    } else if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
         if (marcacao == Marcacao::Inverter)
             inverterOrdemCompra();
         else

@@ -51,6 +51,26 @@ inherited F_eDocBase: TF_eDocBase
   object DS_OrdemCompra: TDataSource
     DataSet = Q_OrdemCompra
   end
+  object Q_Cte: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_Cte: TDataSource
+    DataSet = Q_Cte
+  end
+  object Q_Viagem: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_Viagem: TDataSource
+    DataSet = Q_Viagem
+  end
+  object Q_CTeSelecionado: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_VerificaFat_NFe_CTe: TQuery
+    DatabaseName = 'Data_Base'
+  end
   object Q_VerificaControle: TQuery
     DatabaseName = 'Data_Base'
     SQL.Strings = (
@@ -265,6 +285,134 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetCTe: TTabSheet
       Caption = 'CTe'
+      object pnlBotoesCTe: TPanel
+        Height = 33
+        Align = alBottom
+        object btnAverbarSeguroCTe: TButton
+          Left = 4
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Averbar Seguro'
+        end
+      end
+      object cxGridCTeAvulso: TcxGrid
+        Align = alClient
+        object cxGridDBTCTeAvulso: TcxGridDBTableView
+          DataController.DataSource = DS_Cte
+          OptionsView.GroupByBox = False
+          OptionsData.Inserting = False
+          OptionsData.Deleting = False
+          OptionsSelection.MultiSelect = True
+          object cxGridDBTCTeAvulsoSEL: TcxGridDBColumn
+            Caption = ''
+            Width = 24
+            DataBinding.FieldName = 'SEL'
+            Properties.Kind = pkCheckBox
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+          end
+          object cxGridDBTCTeAvulsoMODELO_DOCUMENTO_FISCAL: TcxGridDBColumn
+            Caption = 'Mod'
+            Width = 32
+            DataBinding.FieldName = 'MODELO_DOCUMENTO_FISCAL'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            Width = 36
+            DataBinding.FieldName = 'ESPECIE'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSERIE: TcxGridDBColumn
+            Caption = 'Série'
+            Width = 36
+            DataBinding.FieldName = 'SERIE'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            Width = 70
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSITUACAO: TcxGridDBColumn
+            Caption = 'Situação'
+            Width = 110
+            DataBinding.FieldName = 'SITUACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            Width = 70
+            DataBinding.FieldName = 'MODO'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Destinatário'
+            Width = 70
+            DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Razão Social'
+            Width = 180
+            DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emissão'
+            Width = 116
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoVALOR_TOTAL_CARGA: TcxGridDBColumn
+            Caption = 'Valor Carga'
+            Width = 84
+            DataBinding.FieldName = 'VALOR_TOTAL_CARGA'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoVALOR_PRESTACAO_SERVICO_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Prestação'
+            Width = 90
+            DataBinding.FieldName = 'VALOR_PRESTACAO_SERVICO_TOTAL'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usuário Criação'
+            Width = 90
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoNUMERO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Averbação'
+            Width = 90
+            DataBinding.FieldName = 'NUMERO_AVERBACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSITUACAO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Sit. Averb.'
+            Width = 60
+            DataBinding.FieldName = 'SITUACAO_AVERBACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoID_CTE: TcxGridDBColumn
+            Caption = 'ID'
+            Width = 50
+            DataBinding.FieldName = 'ID_CTE'
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave de Acesso'
+            Width = 280
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Options.Editing = False
+          end
+        end
+        object cxGridCTeAvulsoLevel: TcxGridLevel
+          GridView = cxGridDBTCTeAvulso
+        end
+      end
     end
     object TabSheetNFSe: TTabSheet
       Caption = 'NFSe'
@@ -577,6 +725,148 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetViagem: TTabSheet
       Caption = 'Viagem'
+      object pnlBotoesViagem: TPanel
+        Height = 33
+        Align = alBottom
+        object btnDesfazerFaturamentoCTe: TButton
+          Left = 4
+          Top = 4
+          Width = 140
+          Height = 25
+          Caption = 'Desfazer Manifestação'
+        end
+        object btnObservacoesViagem: TButton
+          Left = 148
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Observações'
+        end
+        object btnAverbarSeguroViagem: TButton
+          Left = 242
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Averbar Seguro'
+        end
+      end
+      object cxGridViagem: TcxGrid
+        Align = alClient
+        object cxGridDBTViagem: TcxGridDBTableView
+          DataController.DataSource = DS_Viagem
+          OptionsView.GroupByBox = False
+          OptionsData.Inserting = False
+          OptionsData.Deleting = False
+          OptionsSelection.MultiSelect = True
+          object cxGridDBTViagemSEL: TcxGridDBColumn
+            Caption = ''
+            Width = 24
+            DataBinding.FieldName = 'SEL'
+            Properties.Kind = pkCheckBox
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+          end
+          object cxGridDBTViagemMODELO_DOCUMENTO_FISCAL: TcxGridDBColumn
+            Caption = 'Mod'
+            Width = 32
+            DataBinding.FieldName = 'MODELO_DOCUMENTO_FISCAL'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            Width = 36
+            DataBinding.FieldName = 'ESPECIE'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSERIE: TcxGridDBColumn
+            Caption = 'Série'
+            Width = 36
+            DataBinding.FieldName = 'SERIE'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            Width = 70
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSITUACAO: TcxGridDBColumn
+            Caption = 'Situação'
+            Width = 110
+            DataBinding.FieldName = 'SITUACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            Width = 70
+            DataBinding.FieldName = 'MODO'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Destinatário'
+            Width = 70
+            DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Razão Social'
+            Width = 180
+            DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emissão'
+            Width = 116
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemVALOR_TOTAL_CARGA: TcxGridDBColumn
+            Caption = 'Valor Carga'
+            Width = 84
+            DataBinding.FieldName = 'VALOR_TOTAL_CARGA'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemVALOR_PRESTACAO_SERVICO_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Prestação'
+            Width = 90
+            DataBinding.FieldName = 'VALOR_PRESTACAO_SERVICO_TOTAL'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usuário Criação'
+            Width = 90
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemNUMERO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Averbação'
+            Width = 90
+            DataBinding.FieldName = 'NUMERO_AVERBACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSITUACAO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Sit. Averb.'
+            Width = 60
+            DataBinding.FieldName = 'SITUACAO_AVERBACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_CTE: TcxGridDBColumn
+            Caption = 'ID'
+            Width = 50
+            DataBinding.FieldName = 'ID_CTE'
+            Options.Editing = False
+          end
+          object cxGridDBTViagemCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave de Acesso'
+            Width = 280
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Options.Editing = False
+          end
+        end
+        object cxGridViagemLevel: TcxGridLevel
+          GridView = cxGridDBTViagem
+        end
+      end
     end
     object TabSheetMDFe: TTabSheet
       Caption = 'MDFe'

@@ -113,6 +113,36 @@ public:
     void restaurarSelecao(db::TDataSet& dataset);
     // The observations of the chosen note, in the editor of the auxiliary windows.
     void observacoes();
+    // The editor on what Q_Observacoes holds, for a document in `situacao`.
+    void mostrarObservacoes(const std::string& situacao);
+
+    // The CT-e and trip tabs: the ticked CT-e of each grid under key 1 (neither clears the key), select
+    // all (1), none (0) or invert, the ticks again from a selection, the list of the tab showing.
+    void gravarSelecaoCTe();
+    void gravarSelecaoViagem();
+    void marcarCTe(int valor);
+    void marcarViagem(int valor);
+    void inverterCTe();
+    void inverterViagem();
+    void restaurarSelecaoCTe(db::TDataSet& query);
+    db::TQuery* queryCTeAtiva();
+    // The trip tab on the CT-e of a load list's notes, when it has any.
+    void verificarCTeViagemRomaneio(int32_t sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio);
+    void Q_RomaneioAfterScroll(db::TDataSet* DataSet);
+    void Q_ViagemAfterOpen(db::TDataSet* DataSet);
+    void Q_CteAfterOpen(db::TDataSet* DataSet);
+    void PageControl1Change(rtl::TObject* Sender);
+    void ajustarAbaAtiva();
+    // The refill of the mode combo and the contingency group for the kind the tab shows.
+    virtual void carregarModosAba(TipoDocumentoEdoc /*tipo*/) {}
+    // The failure panel in place of the log and the manager groups; the action buttons follow it.
+    virtual void exibirFalhaComunicacao(bool visivel, const std::string& texto);
+    // A reply that tells of an expired certificate shows it in the failure panel.
+    bool verificarCertificadoVencido(const std::string& retorno);
+    int32_t v_id_viagem_romaneio = 0;
+    int32_t v_sequencial_romaneio_viagem = 0;
+    int32_t v_sequencial_romaneio_selecionado = 0;
     // The pending-EPEC list over the in-process manager: this window, or the one the company's choice
     // created; refused when there is none.
     void abrirContingenciaEPEC();
@@ -154,6 +184,8 @@ public:
     void gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     // One note's XML into a folder.
     virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
+    // One CT-e's XML as <pasta>/<nome>.xml; a manager without its CT-e road says it is not available.
+    virtual void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml);
     // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
     virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
     std::string numeracaoAutomaticaManager(const std::string& tipo);
@@ -254,6 +286,10 @@ protected:
     void marcarLinhas(Marcacao marcacao);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
                      Marcacao marcacao);
+    // The ticked rows of a list as its grid shows them (filter and order), read from the displayed cells,
+    // under key 1 by their `campoId`; `linha` sees each ticked row.
+    static void gravarSelecaoGrid(vcl::TcxGridTableView& view, const std::string& campoId,
+                                  const std::function<void(const vcl::TcxGridViewRow&)>& linha);
     bool notaImportada() const;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();

@@ -4,7 +4,31 @@
 #include "edoc/cancel/U_ExportacaoProdutosExpedidos.h"
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/U_DataModule_Library.h"
 #include "frame/U_JanelaNotasEntrada.h"
+
+namespace {
+
+// The session's company, as the host's trip window would hand it over.
+int32_t EmpresaSessao() {
+    return static_cast<int32_t>(ParametroReal(DataModule_Library->Database1->Params(), "DEFAULT COMPANY", 1));
+}
+
+// The in-process manager on the session company's trips or loose CT-e, shown by its own entry operation.
+void RegistraJanelasCTe() {
+    RegistraJanela("TF_eDoc_Nativo.Viagem", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
+                                                                    gerenciarViagensEmpresa(EmpresaSessao());
+                                                                    return nullptr;
+                                                                },
+                                                                [] {}});
+    RegistraJanela("TF_eDoc_Nativo.CTe", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
+                                                                 gerenciarCTeEmpresa(EmpresaSessao());
+                                                                 return nullptr;
+                                                             },
+                                                             [] {}});
+}
+
+} // namespace
 
 void RegisterEdocForms(); // generated from the manager's .dfm files
 
@@ -15,4 +39,5 @@ void RegisterEdocClasses() {
     RegistraComponenteDanfeNFe();
     // The box transfer also opens on its own (notas-host --form), its orders typed by the person.
     RegistraJanela("TF_ExportacaoProdutosExpedidos", F_ExportacaoProdutosExpedidos);
+    RegistraJanelasCTe();
 }

@@ -44,19 +44,14 @@ void TF_eDoc::carregarModosNFe() {
 }
 
 void TF_eDoc::exibirFalhaComunicacao(bool mostrar, const std::string& texto) {
-    if (rtl::Length(texto) > 99) {
-        MemoMensagemFalhaComunicacao->Font->Size = 8;
-        MemoMensagemFalhaComunicacao->Font->Style = {};
-        MemoMensagemFalhaComunicacao->Lines->SetText(texto);
-    } else {
-        MemoMensagemFalhaComunicacao->Font->Size = 12;
-        MemoMensagemFalhaComunicacao->Font->Style = TFontStyles{fsBold};
-        MemoMensagemFalhaComunicacao->Lines->SetText("\r\n\r\n" + texto);
+    if (rtl::Length(texto) <= 99) {
+        TF_eDocBase::exibirFalhaComunicacao(mostrar, texto);
+        return;
     }
-    pnlFalhaComunicacao->Visible = mostrar;
-    habilitaBotoes(!mostrar, pnlFalhaComunicacao->Visible());
-    GroupProgresso->Visible = !mostrar;
-    GroupBoxEdoc->Visible = !mostrar;
+    TF_eDocBase::exibirFalhaComunicacao(mostrar, "");
+    MemoMensagemFalhaComunicacao->Font->Size = 8;
+    MemoMensagemFalhaComunicacao->Font->Style = {};
+    MemoMensagemFalhaComunicacao->Lines->SetText(texto);
 }
 
 void TF_eDoc::sincronizarModoManager() {
@@ -78,16 +73,6 @@ void TF_eDoc::sincronizarModoManager() {
         FSemControle = true;
         exibirFalhaComunicacao(true, std::string(TextosEdocServidor::kFalhaComunicacao) + e.what() + "]");
     }
-}
-
-bool TF_eDoc::verificarCertificadoVencido(const std::string& retorno) {
-    const int p = rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno));
-    if (p > 0) {
-        exibirFalhaComunicacao(true, "Atenção! " + rtl::Copy(retorno, p, 43));
-        return true;
-    }
-    exibirFalhaComunicacao(false, "");
-    return false;
 }
 
 std::string TF_eDoc::recortarXmlProc(const std::string& retorno) {

@@ -14,9 +14,9 @@ public:
 
     // Server copies of the window's helpers.
     void sincronizarModoManager();
-    void exibirFalhaComunicacao(bool mostrar, const std::string& texto);
+    // A long text in a small plain font, a short one as the window's own panel shows it.
+    void exibirFalhaComunicacao(bool mostrar, const std::string& texto) override;
     void carregarModosNFe();
-    bool verificarCertificadoVencido(const std::string& retorno);
     std::string recortarXmlProc(const std::string& retorno);
     void atualizarDadosNFeGrid(db::TDataSet& query);
 

@@ -3,6 +3,7 @@
 #include "edoc/U_ComponentesFiscais.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/StatusServico.h"
 #include "frame/U_DURNA.h"
@@ -25,11 +26,14 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
     spdCTe = fiscal::FornecedorFiscal().CriaCTe();
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
-    registrarRotina(OperacaoEdoc::AtualizaStatus, TipoDocumentoEdoc::CTe,
-                    [this] { consultarStatusServicoCTe(); });
-    registrarRotina(OperacaoEdoc::AlteraModo, TipoDocumentoEdoc::CTe,
-                    [this] { alterarModoEmissaoCTe(formaEmissaoSelecionadaCTe().descricao); });
     registrarRotinasImpressao();
+    registrarRotinasCTe();
+    btnDesfazerFaturamentoCTe->OnClick = [this](rtl::TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
+    btnObservacoesViagem->OnClick = [this](rtl::TObject* s) { btnObservacoesViagemClick(s); };
+    btnDocumentos->OnClick = [this](rtl::TObject* s) { btnDocumentosClick(s); };
+    TX2CTe = rtl::NewOwned<TTX2CTe>(this);
+    TX2CTe->SetName("TX2CTe");
+    TX2CTe->Q_Parametros = Q_Parametros;
     botaoBoletos_ = btnGerarBoleto;
     // The parameters' query belongs to the manager client, not to the form.
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
@@ -81,7 +85,7 @@ void TF_eDoc_Nativo::carregarParametrosEmpresa() {
 }
 
 rtl::TDateTime TF_eDoc_Nativo::vencimentoCertificado(const std::string& tipo) {
-    return tipo == "nfe" ? spdNFe->VencimentoCertificado : 0;
+    return tipo == "nfe" ? spdNFe->VencimentoCertificado : tipo == "cte" ? spdCTe->VencimentoCertificado : 0;
 }
 
 void TF_eDoc_Nativo::prepararNFe() {
@@ -142,11 +146,13 @@ void TF_eDoc_Nativo::statusServicoNFe() {
 }
 
 void RegistraGerenciadorEdocNativo() {
-    RegistraGerenciadorEdoc(false, [](int32_t) -> IImplementsEdoc* {
+    RegistraGerenciadorEdoc(false, [](int32_t transportadora) -> IImplementsEdoc* {
         // An earlier window is not freed here: it frees itself when it closes.
         F_eDoc_Nativo = nullptr;
         Application->CreateForm(F_eDoc_Nativo);
         configurarComponenteNFe(*F_eDoc_Nativo->spdNFe);
+        configurarComponenteCTe(*F_eDoc_Nativo->spdCTe, transportadora);
+        configurarComponenteMDFe(*F_eDoc_Nativo->spdMDFe, transportadora);
         return F_eDoc_Nativo;
     });
 }

@@ -13,6 +13,7 @@ class TF_DanfeConferencia;
 namespace report {
 class TQuickRep;
 }
+class TTX2CTe;
 
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
@@ -89,6 +90,52 @@ public:
                                const std::string& formaEmissao);
     void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
 
+    // The CT-e and trip tabs: the entry operations, each in two steps so that a caller may show the window
+    // itself (false: nothing to manage, already said).
+    void gerenciarCTe() override;
+    void gerenciarViagem() override;
+    bool prepararCTe();
+    bool prepararViagem();
+    void carregarModosAba(TipoDocumentoEdoc tipo) override;
+    TTX2CTe* TX2CTe = nullptr;
+    // Send and resolve, one CT-e at a time through the CT-e component.
+    void enviarCTeSelecionados(db::TDataSet& query);
+    bool verificaSelecaoEnvioCTe(const std::string& operacao);
+    void enviarCTe(db::TDataSet& query, TRetornoManager& retorno);
+    void resolverCTeSelecionados(db::TDataSet& query);
+    TRetornoManager resolverCTe(double id_cte, const std::string& chave);
+    void consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte);
+    void exibirLogRetornoCTe(const TRetornoManager& retorno);
+    // The chosen form of issue on the CT-e row and in the record.
+    void setarFormaEmissaoCTe(TCTe& cte);
+    // The pre-send checks over the CT-e's own tag rows; `nome` names it in the findings.
+    bool validarTagsCTe(const std::string& nome, double id_cte);
+    // The trip tab's buttons and the server's CT-e mode.
+    void btnDesfazerFaturamentoCTeClick(rtl::TObject* Sender);
+    void desfaturarCTe(int32_t id_viagem, int32_t id_cte);
+    void btnObservacoesViagemClick(rtl::TObject* Sender);
+    void verificaSelecaoObservacoesViagem(db::TDataSet& query);
+    std::string retornaModoCTe();
+    // Cancellation, XML export and e-mail of CT-e.
+    void verificaSelecaoCancelamentoCTe(db::TDataSet& query);
+    void gerenciaCancelamentoCTe(db::TDataSet& query);
+    void cancelarCTe(double id_cte);
+    void verificaSelecaoExportaXMLCTe(db::TDataSet& query);
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
+    void verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao);
+    void enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,
+                        double codigo_empresa, const std::string& nome_dest, const std::string& numero,
+                        double id_entidade_dest);
+    // Printouts of the CT-e and trip tabs: freight letters (printed, or previewed) and fuelling orders.
+    void imprimeCartaFrete(bool p_imprimir);
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir);
+    // One row of the letter's issue log, written at once.
+    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+    // "Documentos": on the CT-e and trip tabs, the freight letters and fuelling orders of the ticked CT-e.
+    void btnDocumentosClick(rtl::TObject* Sender);
+
     // Cancellation: one note through the NF-e component, and the dialog's notification.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
     void InformacoesDoCancelamento(rtl::TObject* sender);
@@ -114,6 +161,14 @@ private:
     void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo);
     void imprimirArquivo(const std::string& arquivo);
     TF_DanfeConferencia* conferencia_ = nullptr;
+    void registrarRotinasCTe();
+    void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
+    bool vSemCabecalhoCartaFrete = false;
+    void cancelarCTeSelecionados();
+    void exportarXmlCTeSelecionados();
+    void reenviarEmailCTeSelecionados();
+    // The trips or CT-e of the caller's key listed, the parameters, reasons, modes and status loaded.
+    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento);
     // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.
     std::string xmlDestinatario(const std::string& chave) const;
     void gravarXMLDoArquivo(double id, const std::string& chave);
@@ -124,7 +179,29 @@ extern TF_eDoc_Nativo* F_eDoc_Nativo;
 // Registers the in-process window with the factory.
 void RegistraGerenciadorEdocNativo();
 
+// The in-process manager on the trips (or CT-e) of a company, as the trip window opens it: the rows under the
+// caller's key, then the window shown modally.
+void gerenciarViagensEmpresa(int32_t empresa);
+void gerenciarCTeEmpresa(int32_t empresa);
+
 namespace TextosEdocNativo {
+inline constexpr const char* kSelecioneCTe = "Atenção! Selecione um CTe para prosseguir! ";
+inline constexpr const char* kEnvioCTeSituacao = "Atenção! Somente é permitido enviar CTe fechado e em "
+                                                 "Digitação!\rUtilize o botão resolver caso tenha CTe em "
+                                                 "Processamento.";
+inline constexpr const char* kResolverCTeSituacao =
+    "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe em "
+    "Digitação.";
+inline constexpr const char* kCTeNFeNaoAutorizada =
+    "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r";
+inline constexpr const char* kCTeResolvido = "CTe Resolvido, faça as correções e transmita novamente";
+inline constexpr const char* kSemDocumentoViagem = "Nenhum documento eletrônico a ser gerenciado";
+inline constexpr const char* kDesfazerCTe = "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?";
+inline constexpr const char* kObservacaoSemCTe = "Selecione um conhecimento para prosseguir!";
+inline constexpr const char* kObservacaoCTeDigitacao =
+    "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!";
+inline constexpr const char* kFormaEmissaoCTe = "Problemas ao setar a forma de Emissão do CTe! ";
+inline constexpr const char* kEtapaAverbacao = "averbação do seguro dos CTe";
 inline constexpr const char* kLoteResolver =
     "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";
 } // namespace TextosEdocNativo

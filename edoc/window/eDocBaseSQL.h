@@ -11,7 +11,8 @@ std::string NFe(bool nativo);
 extern const char* const NotasDestinadas;
 // Q_NFeSelecionada: the notes of the selection table (key 1).
 extern const char* const NFeSelecionada;
-// Q_Observacoes: the observation text of a note (:id_nota_fiscal) and its kind, "ne" entry or "ns" exit note.
+// Q_Observacoes: the observation text of a note (:id_nota_fiscal) or a CT-e (:id_cte) and its kind, "ne"
+// entry note, "ns" exit note or "ct" CT-e.
 extern const char* const Observacoes;
 // Q_ParametrosVendas: the company's sales parameters (:codigo_empresa).
 extern const char* const ParametrosVendas;

@@ -1,5 +1,5 @@
-// DURNA_FIS.PKG_CTE (situation texts and the database side of a cancellation or denial), the reform
-// switch the CT-e builder reads and the received value of a title that guards a CT-e cancellation.
+// DURNA_FIS.PKG_CTE (situation texts, the database side of a cancellation or denial, undoing an invoicing),
+// the reform switch the CT-e builder reads and the received value of a title that guards a CT-e cancellation.
 #include <string>
 
 #include "hostdb/routines/Query.h"
@@ -51,6 +51,35 @@ void RegisterPkgCte(Connection& conn) {
         return Variant();
     };
     conn.RegisterRoutine(std::move(cancelar));
+
+    // Undoing the invoicing of a CT-e still in typing: its receivable titles go, it is open again and leaves
+    // its trip (any trip for the load-list form, which passes trip 0).
+    for (const char* nome :
+         {"DURNA_FIS.PKG_CTE.DESFATURAR_CTE", "DURNA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO"}) {
+        Routine desfaturar;
+        desfaturar.name = nome;
+        desfaturar.kind = RoutineKind::Procedure;
+        desfaturar.params = {{"P_ID_VIAGEM", ParamMode::In, false, {}},
+                             {"P_ID_CTE", ParamMode::In, false, {}}};
+        desfaturar.body = [](Connection& c, std::vector<Variant>& args) {
+            auto row = detail::FirstRow(
+                c, "SELECT SITUACAO, NVL(ID_CTE_VIAGEM, 0) FROM DURNA_FIS.CTE WHERE ID_CTE = :ID",
+                {{"ID", args.at(1)}});
+            if (!row)
+                db::driver::RaiseApplicationError(20001, "CTe não encontrado.");
+            if ((*row)[0].AsString() != "D")
+                db::driver::RaiseApplicationError(
+                    20002, "Somente CTe em digitação pode ter o faturamento desfeito.");
+            const int64_t viagem = args.at(0).AsInteger(0);
+            if (viagem != 0 && (*row)[1].AsInteger(0) != viagem)
+                db::driver::RaiseApplicationError(20003, "CTe não pertence à viagem informada.");
+            c.Execute("DELETE FROM DURNA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = :ID", {{"ID", args.at(1)}});
+            c.Execute("UPDATE DURNA_FIS.CTE SET FECHADO = 0, ID_CTE_VIAGEM = NULL WHERE ID_CTE = :ID",
+                      {{"ID", args.at(1)}});
+            return Variant();
+        };
+        conn.RegisterRoutine(std::move(desfaturar));
+    }
 
     // Everything received on a title, whatever the day.
     Routine recebido;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "edoc/cte/U_ReimpressaoCartaFrete.h"
+#include "edoc/cte/U_eDocImpressaoDocumentos.h"
 #include "frame/U_DURNA.h"
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
@@ -142,9 +144,17 @@ TEST_P(EdocJanelaTest, OutrosDocumentosNaoEstaoNestaVersao) {
     edoc->gerenciarRomaneio();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
     EXPECT_TRUE(ui->ShownForms().empty());
-    EXPECT_THROW(edoc->gerenciarCTe(), EFuncaoIndisponivel);
+    // The server manager's CT-e road is not in this build; the in-process one warns of an empty list.
+    if (GetParam())
+        EXPECT_THROW(edoc->gerenciarCTe(), EFuncaoIndisponivel);
+    else {
+        ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
+        edoc->gerenciarCTe();
+    }
+    EXPECT_TRUE(ui->ShownForms().empty());
     EXPECT_THROW(edoc->gerenciarNFSe(1), EFuncaoIndisponivel);
-    EXPECT_THROW(edoc->selecionarCTe(), EFuncaoIndisponivel);
+    EXPECT_TRUE(edoc->selecionarCTe()->IsEmpty());
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
 INSTANTIATE_TEST_SUITE_P(Gerenciadores, EdocJanelaTest, ::testing::Bool(),
@@ -174,6 +184,11 @@ TEST_F(EdocNFCeTest, JanelasComoAbrem) {
     } casos[] = {
         {"F_eDoc", [] { return NewForm<TF_eDoc>(Application); }},
         {"F_eDoc_Nativo", [] { return NewForm<TF_eDoc_Nativo>(Application); }},
+        {"F_ReimpressaoCartaFrete", [] { return NewForm<TF_ReimpressaoCartaFrete>(Application, "11001"); }},
+        {"F_eDocImpressaoDocumentos",
+         [] {
+             return NewForm<TF_eDocImpressaoDocumentos>(Application, static_cast<TF_eDoc_Nativo*>(nullptr));
+         }},
     };
     for (const Caso& c : casos) {
         TCustomForm* f = c.abre();

@@ -341,12 +341,20 @@ TEST_P(EdocListasTest, EntradasDeOutrosDocumentosNaoEstaoDisponiveis) {
     TF_eDocBase& f = Janela();
     IImplementsEdoc& edoc = f;
     EXPECT_THROW(edoc.gerenciarMDFe(), EFuncaoIndisponivel);
-    EXPECT_THROW(edoc.gerenciarViagem(), EFuncaoIndisponivel);
-    // The other tabs' actions raise the same error instead of treating their rows as NF-e.
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
-    EXPECT_THROW(f.enviarFacade(), EFuncaoIndisponivel);
-    EXPECT_THROW(f.resolverFacade(), EFuncaoIndisponivel);
+    if (GetParam()) {
+        // The server's CT-e road is not in this build: its actions say so instead of treating the rows as
+        // NF-e.
+        EXPECT_THROW(edoc.gerenciarViagem(), EFuncaoIndisponivel);
+        EXPECT_THROW(f.enviarFacade(), EFuncaoIndisponivel);
+        EXPECT_THROW(f.resolverFacade(), EFuncaoIndisponivel);
+        return;
+    }
+    // The in-process manager takes the CT-e branch: nothing ticked, nothing sent.
+    ui->ExpectMessage(TextosEdocNativo::kSelecioneCTe);
+    f.enviarFacade();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
 // With the invoicing-date control handed over, the load list's notes leave only on an open invoicing date

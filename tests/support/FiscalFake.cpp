@@ -249,4 +249,27 @@ std::string Fornecedor::Atende(const fiscal::TspdComponente& c, const std::strin
     return r.xml;
 }
 
+std::string EnvioCTeAutorizado(const std::string& chave, const std::string& protocolo) {
+    return "<retCTe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>100</cStat><xMotivo>Autorizado o uso do "
+           "CT-e</xMotivo>"
+           "<protCTe versao=\"4.00\"><infProt><chCTe>" +
+           chave + "</chCTe><dhRecbto>2026-01-20T09:15:00-03:00</dhRecbto><nProt>" + protocolo +
+           "</nProt><cStat>100</cStat><xMotivo>Autorizado o uso do "
+           "CT-e</xMotivo></infProt></protCTe></retCTe>";
+}
+
+std::string ConsultaCTeAutorizada(const std::string& chave, const std::string& protocolo) {
+    return "<retConsSitCTe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>100</cStat><xMotivo>Autorizado o uso do "
+           "CT-e</xMotivo><protCTe versao=\"4.00\"><infProt><chCTe>" +
+           chave + "</chCTe><dhRecbto>2026-01-20T09:20:00-03:00</dhRecbto><nProt>" + protocolo +
+           "</nProt></infProt></protCTe></retConsSitCTe>";
+}
+
+std::string EventoCancelamentoCTe(const std::string& chave, const std::string& cStat,
+                                  const std::string& motivo, const std::string& protocolo) {
+    return "<retEventoCTe versao=\"4.00\"><infEvento><tpAmb>2</tpAmb><chCTe>" + chave + "</chCTe><cStat>" +
+           cStat + "</cStat><xMotivo>" + motivo + "</xMotivo><nProt>" + protocolo +
+           "</nProt><dhRegEvento>2026-01-20T10:00:00-03:00</dhRegEvento></infEvento></retEventoCTe>";
+}
+
 } // namespace fiscalfake

@@ -63,4 +63,12 @@ private:
     std::map<std::string, std::deque<Resposta>> respostas_;
 };
 
+// The CT-e component's answers as the tax authority writes them: a synchronous send authorised with its
+// protocol, a consult that finds the CT-e authorised, and a cancellation event with its status.
+std::string EnvioCTeAutorizado(const std::string& chave, const std::string& protocolo = "135260000012345");
+std::string ConsultaCTeAutorizada(const std::string& chave, const std::string& protocolo = "135260000054321");
+std::string EventoCancelamentoCTe(const std::string& chave, const std::string& cStat,
+                                  const std::string& motivo,
+                                  const std::string& protocolo = "135260000099999");
+
 } // namespace fiscalfake

@@ -1,0 +1,189 @@
+// The CT-e and trip tabs as both managers lay them out: the ticked CT-e of each grid, select all, none or
+// invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the action
+// row by the tab showing and the communication-failure panel.
+#include "edoc/cte/CTeSQL.h"
+#include "edoc/window/C_eDoc.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace vcl;
+
+db::TDataSet* TF_eDocBase::selecionarCTe() {
+    LimpaClausulaIn(1);
+    if (PageControl1->ActivePage() == TabSheetCTe)
+        gravarSelecaoCTe();
+    else
+        gravarSelecaoViagem();
+    Q_CTeSelecionado->Close();
+    Q_CTeSelecionado->Open();
+    return Q_CTeSelecionado;
+}
+
+void TF_eDocBase::gravarSelecaoCTe() {
+    if (Q_Cte->Active())
+        gravarSelecaoGrid(*cxGridDBTCTeAvulso, "ID_CTE", nullptr);
+}
+
+void TF_eDocBase::gravarSelecaoViagem() {
+    if (Q_Viagem->Active())
+        gravarSelecaoGrid(*cxGridDBTViagem, "ID_CTE", nullptr);
+}
+
+void TF_eDocBase::marcarCTe(int valor) {
+    marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, "ID_CTE", valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
+}
+
+void TF_eDocBase::marcarViagem(int valor) {
+    marcarLista(*Q_Viagem, *cxGridDBTViagem, "ID_CTE", valor == 1 ? Marcacao::Todos : Marcacao::Nenhum);
+}
+
+void TF_eDocBase::inverterCTe() {
+    marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, "ID_CTE", Marcacao::Inverter);
+}
+
+void TF_eDocBase::inverterViagem() {
+    marcarLista(*Q_Viagem, *cxGridDBTViagem, "ID_CTE", Marcacao::Inverter);
+}
+
+db::TQuery* TF_eDocBase::queryCTeAtiva() {
+    return PageControl1->ActivePage() == TabSheetCTe ? Q_Cte : Q_Viagem;
+}
+
+void TF_eDocBase::restaurarSelecaoCTe(db::TDataSet& query) {
+    try {
+        db::TQuery* lista = queryCTeAtiva();
+        lista->Close();
+        lista->Open();
+        for (query.First(); !query.Eof(); query.Next()) {
+            if (!lista->Locate("ID_CTE", query.FieldByName("ID_CTE")->Value()))
+                continue;
+            lista->Edit();
+            lista->FieldByName("SEL")->SetValue(1);
+            lista->Post();
+        }
+    } catch (const std::exception& e) {
+        exibirLog(e.what(), clBlack);
+    }
+}
+
+void TF_eDocBase::verificarCTeViagemRomaneio(int32_t sequencial_romaneio) {
+    Q_VerificaFat_NFe_CTe->Close();
+    Q_VerificaFat_NFe_CTe->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
+    Q_VerificaFat_NFe_CTe->Open();
+    if (Q_VerificaFat_NFe_CTe->IsEmpty())
+        return;
+    v_id_viagem_romaneio =
+        static_cast<int32_t>(Q_VerificaFat_NFe_CTe->FieldByName("ID_CTE_VIAGEM")->AsInteger());
+    v_sequencial_romaneio_viagem = sequencial_romaneio;
+    habilitaEdoc_Nfe_Cte(sequencial_romaneio);
+}
+
+void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
+    // From the first coupling on, the trip tab lists the load list's CT-e.
+    Q_Viagem->SQL().SetText(CTeSQL::ViagemCteNfe);
+    Q_Viagem->Close();
+    Q_Viagem->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
+    Q_Viagem->Open();
+    if (!Q_Viagem->IsEmpty())
+        TabSheetViagem->TabVisible = true;
+}
+
+void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
+    // The server's CT-e road is not in this build: its load lists keep their own tab.
+    if (!Nativo || DataSet->IsEmpty())
+        return;
+    const auto romaneio = static_cast<int32_t>(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+    if (romaneio == v_sequencial_romaneio_selecionado)
+        return;
+    v_sequencial_romaneio_selecionado = romaneio;
+    verificarCTeViagemRomaneio(romaneio);
+    // The load list's MDF-e comes with the MDF-e tab.
+}
+
+void TF_eDocBase::Q_ViagemAfterOpen(db::TDataSet* DataSet) {
+    for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
+        if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
+            f->SetDisplayFormat("#,0.00");
+}
+
+void TF_eDocBase::Q_CteAfterOpen(db::TDataSet* DataSet) {
+    for (const char* campo :
+         {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+        if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField(campo)))
+            f->SetDisplayFormat("#,0.00");
+}
+
+void TF_eDocBase::PageControl1Change(rtl::TObject*) {
+    ajustarAbaAtiva();
+}
+
+void TF_eDocBase::ajustarAbaAtiva() {
+    auto layout = [this](const char* rotulo, int esquerda) {
+        LblDanfeDacte->Caption = rotulo;
+        LblDanfeDacte->Left = esquerda;
+        btnPreview->Left = LblDanfeDacte->Left();
+        btnImprime->Left =
+            btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
+    };
+    TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheetViagem) {
+        if (v_sequencial_romaneio_viagem != 0) {
+            Q_Viagem->Close();
+            Q_Viagem->ParamByName("sequencial_romaneio").SetAsInteger(v_sequencial_romaneio_viagem);
+            Q_Viagem->Open();
+        }
+        if (!Q_Viagem->Active() || Q_Viagem->IsEmpty())
+            return;
+        btnComprovantes->Visible = false;
+        btnDocumentos->Visible = true;
+        btnTermoCompromisso->Visible = false;
+        btnEncerra->Visible = false;
+        btnPreview->Visible = true;
+        btnExporta->Visible = true;
+        btnInutiliza->Visible = true;
+        BtnCertificados->Visible = false;
+        layout("DACTE", 273);
+        carregarParametrosEmpresa();
+        carregarModosAba(TipoDocumentoEdoc::CTe);
+    } else if (aba == TabSheetRomaneio) {
+        btnComprovantes->Visible = true;
+        btnDocumentos->Visible = true;
+        btnTermoCompromisso->Visible = true;
+        btnEncerra->Visible = false;
+        btnPreview->Visible = true;
+        btnExporta->Visible = true;
+        btnInutiliza->Visible = true;
+        BtnCertificados->Visible = false;
+        // The load-list tab reads as the MDF-e tab does.
+        layout("DAMDFE", 273);
+        carregarParametrosEmpresa();
+        carregarModosAba(TipoDocumentoEdoc::NFe);
+    }
+    // The MDF-e tab rearranges the row with its list.
+}
+
+void TF_eDocBase::exibirFalhaComunicacao(bool visivel, const std::string& texto) {
+    MemoMensagemFalhaComunicacao->Lines->SetText("\r\n\r\n" + texto);
+    MemoMensagemFalhaComunicacao->Font->Size = 12;
+    MemoMensagemFalhaComunicacao->Font->Style = TFontStyles{fsBold};
+    pnlFalhaComunicacao->Visible = visivel;
+    habilitaBotoes(!visivel, visivel);
+    GroupProgresso->Visible = !visivel;
+    GroupBoxEdoc->Visible = !visivel;
+}
+
+bool TF_eDocBase::verificarCertificadoVencido(const std::string& retorno) {
+    const int p = rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno));
+    if (p == 0) {
+        exibirFalhaComunicacao(false, "");
+        return false;
+    }
+    // The notice as the reply wrote it: 43 characters from its start, fewer at the reply's end.
+    exibirFalhaComunicacao(true, "Atenção! " + rtl::Copy(retorno, p, 43));
+    return true;
+}
+
+void TF_eDocBase::exportarXmlCTe(const std::string&, const std::string&, const std::string&) {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}

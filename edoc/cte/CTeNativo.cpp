@@ -1,0 +1,449 @@
+// The CT-e road of the manager over the in-process CT-e component: the CT-e and trip entry operations,
+// the send (one CT-e at a time: TX2, XML, signature, synchronous send), the resolve by consult, the undo
+// of a trip CT-e's invoicing, its observations and the CT-e mode of the document-manager server.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/U_GravacaoCTe.h"
+#include "edoc/cte/U_ModosCTe.h"
+#include "edoc/cte/U_ValidacaoCTe.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/tx2/U_TX2CTe.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Fiscal.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+// The tags of a consult reply the reader did not understand; the status stays a code for the filler.
+TRetornoManager CTePorTags(const std::string& xml) {
+    TRetornoManager r;
+    r.situacao = textoEntre(xml, "<cStat", "</cStat");
+    r.protocolo = textoEntre(xml, "<nProt", "</nProt");
+    r.descricaoSituacao = textoEntre(xml, "<xMotivo", "</xMotivo");
+    return r;
+}
+
+std::string LeArquivoCTe(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::registrarRotinasCTe() {
+    using O = OperacaoEdoc;
+    const TipoDocumentoEdoc cte = TipoDocumentoEdoc::CTe;
+    registrarRotina(O::Envia, cte, [this] { enviarCTeSelecionados(*selecionarCTe()); });
+    registrarRotina(O::Resolve, cte, [this] { resolverCTeSelecionados(*selecionarCTe()); });
+    registrarRotina(O::AtualizaStatus, cte, [this] { consultarStatusServicoCTe(); });
+    registrarRotina(O::AlteraModo, cte,
+                    [this] { alterarModoEmissaoCTe(formaEmissaoSelecionadaCTe().descricao); });
+    registrarRotina(O::Cancela, cte, [this] { cancelarCTeSelecionados(); });
+    registrarRotina(O::ExportaXml, cte, [this] { exportarXmlCTeSelecionados(); });
+    registrarRotina(O::ReenviaEmail, cte, [this] { reenviarEmailCTeSelecionados(); });
+}
+
+bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
+    btnExportarExcel->Visible = false;
+    BtnCertificados->Visible = false;
+    btnTermoCompromisso->Visible = false;
+    btnComprovantes->Visible = false;
+    Panel4->Visible = true;
+    btnDocumentos->Visible = true;
+    LblDanfeDacte->Caption = "DACTE";
+    lista.Close();
+    lista.Open();
+    if (lista.IsEmpty()) {
+        MessageDlg(semDocumento, mtWarning, {mbOK});
+        return false;
+    }
+    ManagerAPI->codigoEmpresa = lista.FieldByName("CODIGO_EMPRESA")->AsFloat();
+    ManagerAPI->carregarParametros();
+    VerificaVencimentoCertificado("cte");
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
+        carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(lista.FieldByName("CODIGO_EMPRESA")->AsFloat());
+    carregarModosCTe();
+    // The trip list chooses its first mode before the status query, the CT-e list after it.
+    if (&lista == Q_Viagem)
+        comboModo->ItemIndex = 0;
+    statusServicoCTe();
+    comboModo->ItemIndex = 0;
+    GroupBoxMotivoContingencia->Visible = spdCTe->ModoOperacao != fiscal::moNormal;
+    lblAmbiente->Caption = spdCTe->Ambiente == fiscal::akProducao ? "Produção" : "Homologação";
+    return true;
+}
+
+bool TF_eDoc_Nativo::prepararCTe() {
+    mostrarSomenteAba(TabSheetCTe);
+    return prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
+}
+
+bool TF_eDoc_Nativo::prepararViagem() {
+    mostrarSomenteAba(TabSheetViagem);
+    // The trip's MDF-e comes with the MDF-e tab.
+    return prepararListaCTe(*Q_Viagem, TextosEdocNativo::kSemDocumentoViagem);
+}
+
+void TF_eDoc_Nativo::gerenciarCTe() {
+    if (prepararCTe())
+        ShowModal();
+}
+
+void TF_eDoc_Nativo::gerenciarViagem() {
+    if (prepararViagem())
+        ShowModal();
+}
+
+void TF_eDoc_Nativo::carregarModosAba(TipoDocumentoEdoc tipo) {
+    if (tipo == TipoDocumentoEdoc::CTe) {
+        carregarModosCTe();
+        comboModo->ItemIndex = 0;
+        GroupBoxMotivoContingencia->Visible = spdCTe->ModoOperacao != fiscal::moNormal;
+    } else {
+        carregarModosNFe();
+        comboModo->ItemIndex = 0;
+        GroupBoxMotivoContingencia->Visible = spdNFe->ModoOperacao != fiscal::moNormal;
+    }
+}
+
+bool TF_eDoc_Nativo::verificaSelecaoEnvioCTe(const std::string& operacao) {
+    bool Result = true;
+    if (Q_CTeSelecionado->IsEmpty()) {
+        MessageDlg(TextosEdocNativo::kSelecioneCTe, mtWarning, {mbOK});
+        Result = false;
+    }
+    auto q = NewQuery({CTeSQL::SituacaoSelecionadaCTe});
+    q->ParamByName("operacao").SetAsString(operacao);
+    q->Open();
+    if (!q->IsEmpty()) {
+        MessageDlg(operacao == "E" ? TextosEdocNativo::kEnvioCTeSituacao
+                                   : TextosEdocNativo::kResolverCTeSituacao,
+                   mtWarning, {mbOK});
+        Result = false;
+    }
+    if (Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty() &&
+        !Q_CTeSelecionado->IsEmpty()) {
+        Q_CTeSelecionado->First();
+        auto nota = NewQuery({CTeSQL::BuscaNotaPorCte});
+        nota->ParamByName("id_cte").SetValue(Q_CTeSelecionado->FieldByName("ID_CTE")->Value());
+        nota->Open();
+        const bool autorizada = !nota->IsEmpty() && nota->FieldByName("SITUACAO")->AsString() == "A";
+        if (!autorizada && operacao == "E") {
+            MessageDlg(
+                std::string(TextosEdocNativo::kCTeNFeNaoAutorizada) + "CTe " +
+                    Q_CTeSelecionado->FieldByName("NUMERO_DOCUMENTO")->AsString() + " - NFe " +
+                    (nota->IsEmpty() ? std::string() : nota->FieldByName("NUMERO_DOCUMENTO")->AsString()),
+                mtWarning, {mbOK});
+            Result = false;
+        }
+    }
+    if (operacao == "E" && formaEmissaoSelecionadaCTe().descricao == "FS-DA" &&
+        rtl::Trim(motivoContingenciaSelecionado()).empty()) {
+        MessageDlg(TextosEdocJanela::kInformeMotivo, mtWarning, {mbOK});
+        Result = false;
+    }
+    return Result;
+}
+
+void TF_eDoc_Nativo::enviarCTeSelecionados(db::TDataSet& query) {
+    try {
+        if (!verificaSelecaoEnvioCTe("E"))
+            return;
+        RichProgresso->Lines->Clear();
+        TRetornoManager retorno;
+        enviarCTe(query, retorno);
+        exibirLog("", clBlack);
+        restaurarSelecaoCTe(query);
+        etapaNaoExecutada(TextosEdocNativo::kEtapaAverbacao);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecaoCTe(query);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+bool TF_eDoc_Nativo::validarTagsCTe(const std::string& nome, double id_cte) {
+    db::TQuery& veiculos = *TX2CTe->Q_TagsCTeVeiculos;
+    db::TQuery& tags = *TX2CTe->Q_TagsCTe;
+    rtl::ScopeExit fecha([&] {
+        veiculos.Close();
+        tags.Close();
+    });
+    veiculos.Close();
+    veiculos.ParamByName("id_cte").SetAsFloat(id_cte);
+    veiculos.Open();
+    tags.Close();
+    tags.ParamByName("id_cte").SetAsFloat(id_cte);
+    tags.ParamByName("hashCSRT").SetValue(rtl::Variant());
+    tags.ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetAsInteger(0);
+    tags.Open();
+    return ::validarTagsCTe(nome, veiculos, tags,
+                            [this](const std::string& t, TColor c) { exibirLog(t, c); });
+}
+
+void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte) {
+    const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
+    cte.descricaoFormaEmissao = forma.descricao;
+    try {
+        auto q = NewQuery({CTeSQL::FormaEmissaoCTe});
+        q->ParamByName("forma_emissao").SetAsInteger(forma.codigo);
+        q->ParamByName("justificativa").SetAsString(motivoContingenciaSelecionado());
+        q->ParamByName("id_cte").SetAsInteger(cte.id_cte);
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosEdocNativo::kFormaEmissaoCTe) + e.what());
+    }
+}
+
+void TF_eDoc_Nativo::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
+    TcxGridTableView& grade = PageControl1->ActivePage() == TabSheetViagem
+                                  ? *static_cast<TcxGridTableView*>(cxGridDBTViagem)
+                                  : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
+    grade.ViewData->Expand(true);
+    const int coluna = grade.GetColumnByFieldName("NUMERO_DOCUMENTO")->Index();
+    std::vector<rtl::Variant> numeros;
+    for (int i = 0; i < grade.ViewData->RowCount(); ++i)
+        numeros.push_back(grade.ViewData->Rows(i).Values(coluna));
+    const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
+    for (const rtl::Variant& numero : numeros) {
+        if (!query.Locate("NUMERO_DOCUMENTO", numero))
+            continue;
+        const std::string nCTe = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
+        const std::string chaveLinha = query.FieldByName("CHAVE_ACESSO")->AsString();
+        const double id = query.FieldByName("ID_CTE")->AsFloat();
+        try {
+            rtl::TStringList tx2;
+            tx2.Add("Formato=tx2");
+            TCTe cte;
+            cte.id_cte = static_cast<int32_t>(id);
+            cte.chave_acesso = chaveLinha;
+            const bool valido = validarTagsCTe(chaveLinha, id);
+            if (valido) {
+                setarFormaEmissaoCTe(cte);
+                setarSituacaoCTeProcessamento(id);
+                TX2CTe->gerarTX2CTe(cte);
+                std::unique_ptr<rtl::TStringList> lista(cte.CTe);
+                tx2.AddStrings(*lista);
+                exibirLog("CTe " + nCTe + " enviado a SEFAZ.", clBlack);
+            }
+            exibirLog("CTe " + nCTe + " aguardando retorno da SEFAZ", clBlack);
+            // A CT-e that failed its checks holds no document for the component: nothing goes out.
+            if (!valido)
+                continue;
+            std::string xml = spdCTe->GerarXMLporTX2(tx2.Text());
+            spdCTe->AssinarCT(xml);
+            const std::string resposta = spdCTe->EnviarCTSincrono(xml);
+            ManagerAPI->validaException(resposta);
+            TRetornoManager envio = lerRetornoEnvio(resposta);
+            if (envio.chaveAcesso.empty())
+                envio.chaveAcesso = chaveLinha;
+            const std::string arquivo =
+                (std::filesystem::path(spdCTe->DiretorioXmlTomadorServico) / (envio.chaveAcesso + "-cte.xml"))
+                    .string();
+            if (envio.chaveAcesso == chaveLinha && ChaveAcessoValida(chaveLinha) &&
+                rtl::FileExists(arquivo)) {
+                auto autorizado = std::make_shared<rtl::TStringList>();
+                autorizado->SetText(LeArquivoCTe(arquivo));
+                gravarXMLCTe(*autorizado, id);
+                envio.XML = autorizado;
+            }
+            interpretarRetornoNFe(id, envio, retorno, true, forma.descricao);
+            setarSituacaoCTe(retorno, false);
+            exibirLogRetornoCTe(retorno);
+            exibirLog("", clBlack);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(e.what(), clRed);
+        }
+    }
+    // Only the CT-e now authorised are mailed, without messages.
+    verificaSelecaoReenviarEmailCTe(*selecionarCTe(), true);
+    gerenciaReenvioEmailsCte(*selecionarCTe(), true);
+}
+
+void TF_eDoc_Nativo::resolverCTeSelecionados(db::TDataSet& query) {
+    try {
+        RichProgresso->Lines->Clear();
+        if (formaEmissaoSelecionadaCTe().codigo != 1) {
+            MessageDlg(TextosEdocJanela::kResolveNormal, mtWarning, {mbOK});
+            return;
+        }
+        if (!verificaSelecaoEnvioCTe("R"))
+            return;
+        for (query.First(); !query.Eof(); query.Next()) {
+            resolverCTe(query.FieldByName("ID_CTE")->AsFloat(),
+                        query.FieldByName("CHAVE_ACESSO")->AsString());
+            exibirLog("", clBlack);
+        }
+        etapaNaoExecutada(TextosEdocNativo::kEtapaAverbacao);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecaoCTe(query);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+TRetornoManager TF_eDoc_Nativo::resolverCTe(double id_cte, const std::string& chave) {
+    TRetornoManager retorno;
+    try {
+        exibirLog("Consultando CTe ...", clBlack);
+        consultarCTePorChave(chave, retorno, id_cte);
+        const std::string& s = retorno.situacao;
+        if (s == "P" || s.empty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
+            exibirLog("Setando parâmetros ...", clBlack);
+            exibirLog("Resolvendo CTe...", clBlack);
+            TRetornoManager interpretado;
+            interpretarRetornoNFe(id_cte, retorno, interpretado, false, "");
+            retorno = interpretado;
+        } else if (retorno.descricaoRetorno.empty()) {
+            retorno.descricaoRetorno = TextosEdocNativo::kCTeResolvido;
+        }
+        exibirLog("Processando retorno...", clBlack);
+        setarSituacaoCTe(retorno, true);
+        exibirLogRetornoCTe(retorno);
+    } catch (const std::exception& e) {
+        exibirLog(e.what(), clRed);
+    }
+    return retorno;
+}
+
+void TF_eDoc_Nativo::consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte) {
+    const std::string xml = spdCTe->ConsultarCT(chave);
+    TRetornoManager consulta;
+    try {
+        consulta = lerRetornoConsulta(xml);
+    } catch (const std::exception&) {
+        if (!Contains(xml, "cStat"))
+            throw;
+        consulta = CTePorTags(xml);
+    }
+    if (consulta.chaveAcesso.empty())
+        consulta.chaveAcesso = chave;
+    preencherRetornoManager(consulta, retorno, id_cte);
+}
+
+void TF_eDoc_Nativo::exibirLogRetornoCTe(const TRetornoManager& retorno) {
+    const LinhaLog linha = linhaLogRetornoCTe(retorno);
+    exibirLog(linha.texto, linha.cor);
+}
+
+void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
+    VerificaPermissaoCTe();
+    verificaSelecaoFaturamento(*selecionarCTe());
+    if (MessageDlg(TextosEdocNativo::kDesfazerCTe, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    habilitaBotoes(false, false);
+    for (Q_Viagem->First(); !Q_Viagem->Eof(); Q_Viagem->Next()) {
+        if (Q_Viagem->FieldByName("SEL")->Value().AsInteger(0) != 1)
+            continue;
+        try {
+            desfaturarCTe(static_cast<int32_t>(Q_Viagem->FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0)),
+                          static_cast<int32_t>(Q_Viagem->FieldByName("ID_CTE")->AsInteger()));
+        } catch (...) {
+            habilitaBotoes(true, false);
+            restaurarSelecaoCTe(*selecionarCTe());
+            throw;
+        }
+    }
+    MessageDlg(TextosEdocJanela::kProcessamentoConcluido, mtInformation, {mbOK});
+    restaurarSelecao(*selecionarNFe());
+    habilitaBotoes(true, false);
+}
+
+void TF_eDoc_Nativo::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
+    const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty();
+    auto q = NewQuery({romaneio ? CTeSQL::DesfaturarCTeRomaneio : CTeSQL::DesfaturarCTe});
+    if (!romaneio)
+        q->ParamByName("p_id_viagem").SetAsInteger(id_viagem);
+    q->ParamByName("p_id_cte").SetAsInteger(id_cte);
+    q->ExecSQL();
+}
+
+void TF_eDoc_Nativo::verificaSelecaoObservacoesViagem(db::TDataSet& query) {
+    int linhas = 0;
+    bool foraDeDigitacao = false;
+    for (query.First(); !query.Eof(); query.Next()) {
+        ++linhas;
+        foraDeDigitacao = foraDeDigitacao || query.FieldByName("SITUACAO")->AsString() != "D";
+    }
+    query.First();
+    if (linhas == 0) {
+        MessageDlg(TextosEdocNativo::kObservacaoSemCTe, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    if (foraDeDigitacao) {
+        MessageDlg(TextosEdocNativo::kObservacaoCTeDigitacao, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_eDoc_Nativo::btnObservacoesViagemClick(rtl::TObject*) {
+    verificaSelecaoObservacoesViagem(*selecionarCTe());
+    db::TDataSet& selecao = *selecionarCTe();
+    selecao.First();
+    Q_Observacoes->Close();
+    Q_Observacoes->ParamByName("id_nota_fiscal").SetValue(rtl::Variant());
+    Q_Observacoes->ParamByName("id_cte").SetAsFloat(selecao.FieldByName("ID_CTE")->AsFloat());
+    Q_Observacoes->Open();
+    // The editor is told the CT-e's own situation (always typing here).
+    mostrarObservacoes(selecao.FieldByName("SITUACAO")->AsString());
+}
+
+std::string TF_eDoc_Nativo::retornaModoCTe() {
+    // The in-process manager reaches the server only here: its client is set up on first use.
+    if (!ManagerAPI->Configurado()) {
+        db::TQuery* lista = queryCTeAtiva();
+        ManagerAPI->carregarParametros(
+            lista->Active() && !lista->IsEmpty() ? lista->FieldByName("CNPJ")->Value() : rtl::Variant());
+    }
+    const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/cte/modo", "?getconfig");
+    ManagerAPI->validaException(resposta);
+    const std::string maiusculas = rtl::UpperCase(resposta);
+    if (rtl::Pos("MODOOPERACAO=FSDA", maiusculas) == 0)
+        return "NORMAL";
+    const int p = rtl::Pos("AMBIENTE=", maiusculas);
+    const std::string ambiente = p > 0 ? rtl::Copy(resposta, p + 9, 1) : std::string();
+    lblAmbiente->Caption = ambiente == "2" ? "Homologação" : "Produção";
+    comboModo->ItemIndex = 1;
+    GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() == 1;
+    return "CONTINGENCIA";
+}
+
+void gerenciarViagensEmpresa(int32_t empresa) {
+    LimpaClausulaIn(CTeSQL::kChaveCaller);
+    auto q = NewQuery({CTeSQL::ViagensEmpresa});
+    q->ParamByName("empresa").SetAsInteger(empresa);
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        InsereClausulaIn(CTeSQL::kChaveCaller, q->Fields()[0]->Value());
+    // The in-process window frees itself when it closes.
+    criarGerenciadorEdoc(empresa, 0)->gerenciarViagem();
+}
+
+void gerenciarCTeEmpresa(int32_t empresa) {
+    LimpaClausulaIn(CTeSQL::kChaveCaller);
+    auto q = NewQuery({CTeSQL::CTeAvulsosEmpresa});
+    q->ParamByName("empresa").SetAsInteger(empresa);
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        InsereClausulaIn(CTeSQL::kChaveCaller, q->Fields()[0]->Value());
+    criarGerenciadorEdoc(empresa, 0)->gerenciarCTe();
+}

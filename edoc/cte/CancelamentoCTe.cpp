@@ -1,0 +1,338 @@
+// CT-e cancellation through the CT-e component's event, the export of authorised XML into a folder and the
+// e-mail of the XML and the DACTE to the party that takes the service.
+#include <filesystem>
+
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/U_GravacaoCTe.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace TextosCancelamentoCTe {
+inline constexpr const char* kConfirma = "Deseja realmente Cancelar esta(s) CTe(s)?";
+inline constexpr const char* kSomenteAutorizadas =
+    " pois somente é permitido o cancelamento de CTe Autorizadas! ";
+inline constexpr const char* kSelecione = "Atenção! Selecione uma CTe para prosseguir! ";
+inline constexpr const char* kModoSCAN =
+    "Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe "
+    "CTe selecionada transmitida em Contigência SCAN ";
+inline constexpr const char* kSituacaoAutorizada =
+    "Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!";
+inline constexpr const char* kTituloRecebido =
+    "Atenção! O CTe possui título a receber já baixado. Estorne a baixa do título antes de cancelar o CTe.";
+inline constexpr const char* kErro = "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem "
+                                     "destacada em vermelho no campo \"Progresso\" !";
+inline constexpr const char* kExportar =
+    " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
+    "de CTes Autorizadas ou Canceladas! ";
+inline constexpr const char* kEmail =
+    " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+    "e-mail de CTes Autorizadas ou Canceladas! ";
+inline constexpr const char* kReenviar = "Deseja reenviar o email da CTe?";
+inline constexpr const char* kAssunto = "Envio de Conhecimento Transporte Eletrônico CT-e: ";
+inline constexpr const char* kCorpo = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";
+} // namespace TextosCancelamentoCTe
+
+namespace TCC = TextosCancelamentoCTe;
+
+namespace {
+
+// The numbers of the rows whose situation is not among `aceitas`, separated by ",".
+std::string NumerosForaDe(db::TDataSet& query, std::initializer_list<const char*> aceitas, int& linhas) {
+    std::string numeros;
+    linhas = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        ++linhas;
+        const std::string s = query.FieldByName("SITUACAO")->AsString();
+        bool aceita = false;
+        for (const char* a : aceitas)
+            aceita = aceita || s == a;
+        if (!aceita)
+            numeros += (numeros.empty() ? "" : ",") + query.FieldByName("NUMERO_DOCUMENTO")->AsString();
+    }
+    query.First();
+    return numeros;
+}
+
+[[noreturn]] void RecusaCTe(const std::string& texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    rtl::Abort();
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
+    int linhas = 0;
+    const std::string numeros = NumerosForaDe(query, {"A"}, linhas);
+    int scan = 0;
+    for (query.First(); !query.Eof(); query.Next())
+        scan += query.FieldByName("FORMA_EMISSAO")->Value().AsInteger(0) == 3;
+    query.First();
+    if (!numeros.empty())
+        RecusaCTe("Não é permitido o cancelamento da(s) CTe(s) " + numeros + TCC::kSomenteAutorizadas);
+    if (linhas == 0)
+        RecusaCTe(TCC::kSelecione);
+    if (formaEmissaoSelecionada().codigo != 3 && scan > 0)
+        RecusaCTe(TCC::kModoSCAN);
+}
+
+void TF_eDoc_Nativo::cancelarCTeSelecionados() {
+    try {
+        verificaSelecaoCancelamentoCTe(*selecionarCTe());
+        if (MessageDlg(TCC::kConfirma, mtConfirmation, mbYesNo) != mrYes)
+            return;
+        Q_ParametrosVendas->Close();
+        Q_ParametrosVendas->ParamByName("codigo_empresa").SetAsFloat(empresaAtiva());
+        Q_ParametrosVendas->Open();
+        // The dialog's reception and destination questions are those of notes: none for CT-e.
+        Q_NFeSelecionada->Close();
+        TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
+        dialogoCancelamento = dialogo;
+        rtl::ScopeExit libera([this, dialogo] {
+            dialogoCancelamento = nullptr;
+            dialogo->Free();
+            etapaNaoExecutada(TextosEdocNativo::kEtapaAverbacao);
+        });
+        RichProgresso->Lines->Clear();
+        respostaCancelamento.justificativa.clear();
+        respostaCancelamento.cancelamento_nota = false;
+        habilitaBotoes(false, false);
+        gerenciaCancelamentoCTe(*selecionarCTe());
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const EFuncaoIndisponivel&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecaoCTe(*selecionarCTe());
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::gerenciaCancelamentoCTe(db::TDataSet& query) {
+    dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
+    dialogoCancelamento->ShowModal();
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    for (query.First(); !query.Eof(); query.Next())
+        cancelarCTe(query.FieldByName("ID_CTE")->AsFloat());
+    restaurarSelecaoCTe(query);
+}
+
+void TF_eDoc_Nativo::cancelarCTe(double id_cte) {
+    auto cte = NewQuery({CTeSQL::CancelamentoCTe});
+    cte->ParamByName("id_cte").SetAsFloat(id_cte);
+    cte->Open();
+    if (cte->IsEmpty() || cte->FieldByName("SITUACAO")->AsString() != "A") {
+        MessageDlg(TCC::kSituacaoAutorizada, mtWarning, {mbOK});
+        return;
+    }
+    // Whether a manifest holds the CT-e comes with the MDF-e tab.
+    if (possuiTituloRecebidoCTe(id_cte)) {
+        MessageDlg(TCC::kTituloRecebido, mtWarning, {mbOK});
+        return;
+    }
+    setarSituacaoCTeProcessamento(id_cte);
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    exibirLog("Configurando Cancelamento...", clBlack);
+    db::TDatabase& banco = *cte->Database();
+    const bool abriu = !banco.InTransaction();
+    if (abriu)
+        banco.StartTransaction();
+    auto desfaz = [&] {
+        if (abriu && banco.InTransaction())
+            banco.Rollback();
+    };
+    if (rtl::Trim(respostaCancelamento.justificativa).empty())
+        respostaCancelamento.justificativa = cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->IsNull()
+                                                 ? "Erro na Digitação da Nota Fiscal"
+                                                 : cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->AsString();
+    TRetornoManager evento;
+    try {
+        cancelarCTeBanco(static_cast<int32_t>(id_cte), cte->FieldByName("DATA_CANCELAMENTO_CTE")->AsString());
+        if (documentoEmitidoForaSistema(id_cte) != 0) {
+            // Nothing goes to the tax authority: the database cancellation is the whole of it.
+            if (abriu)
+                banco.Commit();
+            return;
+        }
+        exibirLog("Carregando dados Cancelamento...", clBlack);
+        exibirLog("Recebendo Retorno...", clBlack);
+        const std::string dataHora = dataHoraXml(cte->FieldByName("FUSO")->AsString(), DataHoraServidor());
+        evento = lerRetornoEventoCancelamento(spdCTe->CancelarCTEvento(
+            cte->FieldByName("CHAVE_ACESSO")->AsString(), cte->FieldByName("PROTOCOLO")->AsString(),
+            respostaCancelamento.justificativa, dataHora, 1));
+        // An answer whose root holds the event itself carries its status as the situation: the success test
+        // reads the same code.
+        if (evento.codigoRetorno.empty()) {
+            evento.codigoRetorno = evento.situacao;
+            evento.descricaoRetorno = evento.descricaoSituacao;
+        }
+        if (evento.situacao != "219")
+            validaRetornoCancelamentoCTe(evento.protocoloCancelamento, evento.codigoRetorno,
+                                         evento.dataCancelamento, id_cte, respostaCancelamento.justificativa,
+                                         evento.descricaoRetorno);
+        if (evento.codigoRetorno != "101" && evento.codigoRetorno != "135") {
+            desfaz();
+            exibirLog("", clRed);
+            exibirLog(evento.situacao != "219" ? evento.descricaoRetorno : evento.descricaoSituacao, clRed);
+            return;
+        }
+        if (abriu)
+            banco.Commit();
+        setarSituacaoCTeCancelado(evento.chaveAcesso, "N", evento.dataCancelamento, evento.XML.get(), id_cte);
+        exibirLog("", clGreen);
+        exibirLog(evento.descricaoRetorno, clGreen);
+    } catch (const rtl::EAbort&) {
+        desfaz();
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(TCC::kErro, mtError, {mbOK});
+        desfaz();
+        exibirLog(evento.descricaoRetorno.empty() ? std::string(e.what()) : evento.descricaoRetorno, clRed);
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
+    int linhas = 0;
+    const std::string numeros = NumerosForaDe(query, {"A", "C"}, linhas);
+    if (!numeros.empty())
+        RecusaCTe("A(s) CTe(s) " + numeros + TCC::kExportar);
+    if (linhas == 0)
+        RecusaCTe(TCC::kSelecione);
+}
+
+void TF_eDoc_Nativo::exportarXmlCTeSelecionados() {
+    verificaSelecaoExportaXMLCTe(*selecionarCTe());
+    if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    habilitaBotoes(false, false);
+    std::string pasta;
+    if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
+        return;
+    RichProgresso->Lines->Clear();
+    gerenciaExportacao(*selecionarCTe(), pasta);
+    exibirLog("", clGreen);
+    exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
+}
+
+void TF_eDoc_Nativo::exportarXmlCTe(const std::string& nome, const std::string& pasta,
+                                    const std::string& xml) {
+    exibirLog("Recuperando XML", clBlack);
+    try {
+        abrirParametros();
+        // The key names the file: nothing else may reach the path.
+        if (!ChaveAcessoValida(nome))
+            throw rtl::Exception("Chave de acesso inválida: " + nome);
+        rtl::TStringList lista;
+        lista.SetText(xml);
+        ManagerAPI->validaException(lista.Text());
+        lista.SaveToFile((std::filesystem::path(pasta) / (nome + ".xml")).string());
+    } catch (const std::exception& e) {
+        MessageDlg(std::string(TextosEdocJanela::kExportarXmlErro) + "\r" + e.what(), mtError, {mbOK});
+        habilitaBotoes(true, false);
+        throw rtl::Exception(std::string(TextosEdocJanela::kExportarXmlErro) + "\r" + e.what());
+    }
+}
+
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+    if (pEnviandoAposAutorizacao)
+        return;
+    int linhas = 0;
+    const std::string numeros = NumerosForaDe(query, {"A", "C"}, linhas);
+    if (!numeros.empty())
+        RecusaCTe("Para a(s) cte(s) " + numeros + TCC::kEmail);
+    if (linhas == 0)
+        RecusaCTe(TCC::kSelecione);
+}
+
+void TF_eDoc_Nativo::reenviarEmailCTeSelecionados() {
+    verificaSelecaoReenviarEmailCTe(*selecionarCTe(), false);
+    if (MessageDlg(TCC::kReenviar, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    RichProgresso->Lines->Clear();
+    habilitaBotoes(false, false);
+    gerenciaReenvioEmailsCte(*selecionarCTe(), false);
+}
+
+void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+    static const char* const kPapeis[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "TOMADOR"};
+    for (query.First(); !query.Eof(); query.Next()) {
+        if (pEnviandoAposAutorizacao && query.FieldByName("SITUACAO")->AsString() != "A")
+            continue;
+        const int64_t papel = query.FieldByName("TOMADOR_PAPEL")->Value().AsInteger(-1);
+        double entidade = 0;
+        std::string nome;
+        if (papel >= 0 && papel <= 4) {
+            const std::string prefixo = kPapeis[papel];
+            entidade = query.FieldByName(prefixo + "_ID_ENTIDADE")->AsFloat();
+            nome = query.FieldByName(prefixo + "_RAZAO_SOCIAL")->AsString();
+        }
+        rtl::TStringList xml;
+        xml.SetText(query.FieldByName("ARQUIVO_CTE")->AsString());
+        enviarEmailCTe(query.FieldByName("CHAVE_ACESSO")->AsString(), !pEnviandoAposAutorizacao, xml,
+                       query.FieldByName("CODIGO_EMPRESA")->AsFloat(), nome,
+                       query.FieldByName("NUMERO_DOCUMENTO")->AsString(), entidade);
+    }
+}
+
+void TF_eDoc_Nativo::enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,
+                                    double codigo_empresa, const std::string& nome_dest,
+                                    const std::string& numero, double id_entidade_dest) {
+    try {
+        // The key names the files: nothing else may reach the paths.
+        if (!ChaveAcessoValida(chave))
+            throw rtl::Exception("Chave de acesso inválida: " + chave);
+        const std::string pastaTemp = diretorioTemporario();
+        const std::string arquivoXml = pastaTemp + chave + ".xml";
+        const std::string arquivoPdf = pastaTemp + chave + ".pdf";
+        xml.SaveToFile(arquivoXml);
+        spdCTe->ExportarDACTEParaPDF(xml.Text(), "", arquivoPdf, true);
+        if (reportar) {
+            exibirLog("Configurando envio de email...", clBlack);
+            exibirLog("Carregando parâmetros...", clBlack);
+        }
+        auto q = NewQuery({CTeSQL::Email});
+        q->ParamByName("id_entidade").SetAsFloat(id_entidade_dest);
+        q->ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
+        q->Open();
+        if (q->IsEmpty() && reportar)
+            exibirLog("Não existe email cadastrado para destinatário: " + nome_dest + ", cte :" + numero,
+                      clRed);
+        for (; !q->Eof(); q->Next()) {
+            if (reportar)
+                exibirLog("Enviando email...", clBlack);
+            fiscal::TEmailSettings& e = spdCTe->EmailSettings;
+            e.ServidorSmtp = q->FieldByName("SERVIDOR_SMTP")->AsString();
+            e.Porta = static_cast<int>(q->FieldByName("PORTA_SMTP")->Value().AsInteger(587));
+            e.EmailRemetente = q->FieldByName("EMAIL_REMETENTE")->AsString();
+            e.Usuario = q->FieldByName("USUARIO_AUT_SMTP")->AsString();
+            e.Senha = q->FieldByName("SENHA_EMAIL")->AsString();
+            e.EmailDestinatario = q->FieldByName("EMAIL")->AsString();
+            e.CC.clear();
+            e.CCo.clear();
+            e.Assunto = TCC::kAssunto + numero;
+            e.Mensagem = TCC::kCorpo;
+            spdCTe->EnviarConhecimentoTomadorAnexos(arquivoXml, arquivoPdf, "");
+            if (reportar) {
+                exibirLog("Recuperando retorno...", clBlack);
+                exibirLog("! CTe: " + numero + " ! Destinatário :" + nome_dest, clGreen);
+            } else {
+                exibirLog("", clBlack);
+            }
+        }
+    } catch (const std::exception& e) {
+        habilitaBotoes(true, false);
+        if (reportar)
+            exibirLog(e.what(), clRed);
+    }
+}

@@ -1,0 +1,181 @@
+// The printouts of the CT-e and trip tabs in the in-process manager: freight letters with their issue log
+// and second-copy rule, fuelling orders, and the documents dialog that offers both.
+#include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/U_ImpressosCTe.h"
+#include "edoc/cte/U_ReimpressaoCartaFrete.h"
+#include "edoc/cte/U_eDocImpressaoDocumentos.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace TextosImpressaoCTe {
+inline constexpr const char* kNenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
+inline constexpr const char* kSemDados = "Não foi Encontrado Dados para a Impressão!";
+} // namespace TextosImpressaoCTe
+
+namespace {
+
+std::unique_ptr<db::TQuery> CartasFrete(int chave) {
+    auto q = NewQuery({CTeSQL::CartaFrete});
+    q->ParamByName("chave").SetAsInteger(chave);
+    q->Open();
+    return q;
+}
+
+// What a letter prints of its CT-e's drivers, notes and cargo.
+DadosCartaFrete DadosDaCarta(db::TDataSet& carta, bool semCabecalho) {
+    DadosCartaFrete d;
+    d.semCabecalho = semCabecalho;
+    const rtl::Variant id = carta.FieldByName("ID_CTE")->Value();
+    auto motoristas = NewQuery({CTeSQL::MotoristasCartaFrete});
+    motoristas->ParamByName("id_cte").SetValue(id);
+    motoristas->Open();
+    for (; !motoristas->Eof(); motoristas->Next()) {
+        const db::TField* validade = motoristas->FieldByName("VALIDADE_CNH");
+        d.motoristas.push_back(motoristas->FieldByName("NOME")->AsString() + "  CPF " +
+                               motoristas->FieldByName("CPF")->AsString() + "  CNH " +
+                               motoristas->FieldByName("CNH")->AsString() + " Validade " +
+                               (validade->IsNull() ? std::string() : rtl::DateToStr(validade->AsDateTime())) +
+                               "  PIS " + motoristas->FieldByName("PIS")->AsString());
+    }
+    auto notas = NewQuery({CTeSQL::NotasCartaFrete});
+    notas->ParamByName("id_cte").SetValue(id);
+    notas->Open();
+    for (; !notas->Eof(); notas->Next())
+        d.notas += (d.notas.empty() ? "" : ",") + notas->FieldByName("NUMERO")->AsString();
+    auto carga = NewQuery({CTeSQL::CargaCartaFrete});
+    carga->ParamByName("id_cte").SetValue(id);
+    carga->Open();
+    if (!carga->IsEmpty())
+        d.carga = rtl::FormatFloat("#,##0.000", carga->FieldByName("QUANTIDADE")->AsFloat()) + " " +
+                  carga->FieldByName("UNIDADE")->AsString();
+    return d;
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
+    auto q = NewQuery({CTeSQL::EmissaoCartaFrete});
+    q->ParamByName("id").SetAsFloat(ProximoSequencial("DURNA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO"));
+    q->ParamByName("id_cte_carta_frete").SetAsFloat(sequencial_carta_frete);
+    q->ParamByName("usuario").SetAsString(UsuarioBanco());
+    q->ParamByName("data").SetAsDateTime(DataHoraServidor());
+    q->ExecSQL();
+}
+
+void TF_eDoc_Nativo::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir) {
+    const report::TPreparedReport paginas =
+        prepararCartasFrete(cartas, semValor, [this](db::TDataSet& carta) {
+            return DadosDaCarta(carta, vSemCabecalhoCartaFrete);
+        });
+    report::PrintPreparedReport(paginas, {!p_imprimir, p_imprimir ? FNomeImpressora : std::string()});
+}
+
+void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
+    LimpaClausulaIn(5);
+    LimpaClausulaIn(6);
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    db::TDataSet& selecao = *selecionarCTe();
+    if (selecao.IsEmpty()) {
+        MessageDlg(TextosImpressaoCTe::kNenhumSelecionado, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    // The carrier of the first CT-e decides whether its letters carry the issuer's header.
+    auto cabecalho = NewQuery({CTeSQL::CabecalhoCartaFrete});
+    cabecalho->ParamByName("emitente").SetValue(selecao.FieldByName("EMITENTE_ID_ENTIDADE")->Value());
+    cabecalho->Open();
+    vSemCabecalhoCartaFrete = !cabecalho->IsEmpty();
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        // A CT-e of a contingency form passes whatever its situation.
+        if (selecao.FieldByName("SITUACAO")->AsString() != "A" &&
+            selecao.FieldByName("FORMA_EMISSAO")->Value().AsInteger(1) == 1) {
+            MessageDlg("O CT-e " + selecao.FieldByName("NUMERO_DOCUMENTO")->AsString() +
+                           " Não esta com situação Autorizada! Por favor Verifique.",
+                       mtWarning, {mbOK});
+            continue;
+        }
+        InsereClausulaIn(selecao.FieldByName("IMPRESSA")->Value().AsInteger(0) == 1 ? 5 : 6,
+                         selecao.FieldByName("ID_CTE")->Value());
+    }
+    auto impressas = CartasFrete(5);
+    auto novas = CartasFrete(6);
+    if (!novas->IsEmpty()) {
+        for (novas->First(); !novas->Eof(); novas->Next())
+            registrarEmissaoCartaFrete(novas->FieldByName("SEQUENCIAL_CARTA_FRETE")->AsFloat());
+        imprimirCartasFrete(*novas, false, p_imprimir);
+    }
+    if (!impressas->IsEmpty())
+        reimprimirCartaFrete(*impressas, p_imprimir);
+}
+
+void TF_eDoc_Nativo::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir) {
+    auto direito = NewQuery({CTeSQL::SegundaViaCartaFrete});
+    direito->Open();
+    if (direito->IsEmpty()) {
+        // A copy, never an issue: nothing is logged.
+        imprimirCartasFrete(impressas, true, p_imprimir);
+        return;
+    }
+    std::string numeros;
+    for (impressas.First(); !impressas.Eof(); impressas.Next())
+        numeros += (numeros.empty() ? "" : ", ") +
+                   rtl::FormatFloat("#0", rtl::StrToFloat(numeroCartaFrete(
+                                              impressas.FieldByName("SERIE")->AsString(),
+                                              impressas.FieldByName("NUMERO_DOCUMENTO")->AsString())));
+    TFormRef<TF_ReimpressaoCartaFrete> pergunta = MakeForm<TF_ReimpressaoCartaFrete>(this, numeros);
+    if (pergunta->ShowModal() != mrYes)
+        return;
+    if (pergunta->chkModoRascunho->Checked()) {
+        imprimirCartasFrete(impressas, true, p_imprimir);
+        return;
+    }
+    for (impressas.First(); !impressas.Eof(); impressas.Next())
+        registrarEmissaoCartaFrete(impressas.FieldByName("SEQUENCIAL_CARTA_FRETE")->AsFloat());
+    imprimirCartasFrete(impressas, false, p_imprimir);
+}
+
+void TF_eDoc_Nativo::previewAbastecimentoViagem(bool p_imprimir) {
+    try {
+        LimpaClausulaIn(5);
+        db::TDataSet& selecao = *selecionarCTe();
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            InsereClausulaIn(5, selecao.FieldByName("ID_CTE")->Value());
+    } catch (const std::exception& e) {
+        // The orders of what could be selected still print; the reason stays in the log.
+        exibirLog(e.what(), clRed);
+    }
+    auto ordens = NewQuery({CTeSQL::ViagemAbastecimento});
+    ordens->Open();
+    if (ordens->IsEmpty()) {
+        MessageDlg(TextosImpressaoCTe::kSemDados, mtWarning, {mbOK});
+        return;
+    }
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    report::PrintPreparedReport(prepararOrdensAbastecimento(*ordens),
+                                {!p_imprimir, p_imprimir ? FNomeImpressora : std::string()});
+}
+
+void TF_eDoc_Nativo::btnDocumentosClick(rtl::TObject*) {
+    if (!abaCTeAtiva()) {
+        // The documents of notes print through their own dialog, not in this build.
+        naoDisponivel(nullptr);
+        return;
+    }
+    try {
+        LimpaClausulaIn(16);
+        db::TDataSet& selecao = *selecionarCTe();
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            InsereClausulaIn(16, selecao.FieldByName("ID_CTE")->Value());
+    } catch (const std::exception& e) {
+        exibirLog(e.what(), clRed);
+    }
+    TFormRef<TF_eDocImpressaoDocumentos> janela = MakeForm<TF_eDocImpressaoDocumentos>(this, this);
+    janela->ShowModal();
+}

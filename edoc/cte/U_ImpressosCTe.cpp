@@ -1,0 +1,240 @@
+#include "edoc/cte/U_ImpressosCTe.h"
+
+#include "platform/report/FixedReport.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace TIC = TextosImpressosCTe;
+
+namespace {
+
+using report::TBoxKind;
+using report::TFixedBand;
+using report::TFixedBox;
+
+constexpr double kLarguraCTe = 714;  // the copies' width inside the margins
+constexpr double kAlturaCopia = 350; // three copies to an A4 page
+constexpr double kAlturaOrdem = 500; // two fuelling orders to a page
+
+TFixedBox& TextoCTe(TFixedBand& band, const std::string& nome, double left, double top, double width,
+                    const std::string& texto, double size = 8, bool bold = false,
+                    report::TAlignment alinhamento = report::taLeftJustify) {
+    TFixedBox b;
+    b.Name = nome;
+    b.Kind = TBoxKind::Text;
+    b.Left = left;
+    b.Top = top;
+    b.Width = width;
+    b.Height = size * 1.6;
+    b.Text = texto;
+    b.Font.Size = size;
+    b.Font.Bold = bold;
+    b.Alignment = alinhamento;
+    return band.Add(b);
+}
+
+TFixedBox& MemoCTe(TFixedBand& band, const std::string& nome, double left, double top, double width,
+                   const std::vector<std::string>& linhas, double size = 7, bool bold = false) {
+    TFixedBox b;
+    b.Name = nome;
+    b.Kind = TBoxKind::Memo;
+    b.Left = left;
+    b.Top = top;
+    b.Width = width;
+    b.Height = size * 1.6 * static_cast<double>(linhas.size() + 1);
+    b.Lines = linhas;
+    b.Font.Size = size;
+    b.Font.Bold = bold;
+    b.Alignment = report::taCenter;
+    return band.Add(b);
+}
+
+std::string ValorCampoCTe(db::TDataSet& q, const char* campo) {
+    return rtl::FormatFloat("#,##0.00", q.FieldByName(campo)->AsFloat());
+}
+
+std::string TextoCampoCTe(db::TDataSet& q, const char* campo) {
+    return q.FieldByName(campo)->AsString();
+}
+
+std::string DataCampoCTe(db::TDataSet& q, const char* campo) {
+    const db::TField* f = q.FieldByName(campo);
+    return f->IsNull() ? std::string() : rtl::FormatDateTime("dd/mm/yyyy", f->AsDateTime());
+}
+
+// One copy of a letter.
+TFixedBand CopiaCarta(db::TDataSet& q, int copia, const TextosCartaFrete& textos,
+                      const DadosCartaFrete& dados, bool semValor) {
+    static const char* const kVias[] = {"ADIANTAMENTO DE FRETE", "MOTORISTA", "RODOVIARIO DE BENS"};
+    const std::string n = std::to_string(copia + 1);
+    TFixedBand band;
+    band.Name = "CartaFrete" + n;
+    band.Left = 40;
+    band.Width = kLarguraCTe;
+    band.Height = kAlturaCopia;
+    band.AddFrame(0, 0, kLarguraCTe, kAlturaCopia - 10);
+    const bool ciot = !rtl::Trim(TextoCampoCTe(q, "REGISTRO_CIOT")).empty();
+    // A carrier that prints on its own paper drops the header; with a CIOT the header identifies the
+    // contract and stays.
+    const bool cabecalho = !dados.semCabecalho || ciot;
+    if (cabecalho) {
+        TextoCTe(band, "ppEmitente" + n, 8, 6, 420, TextoCampoCTe(q, "EMITENTE_NOME"), 9, true);
+        TextoCTe(band, "ppEmitenteDados" + n, 8, 22, 420,
+                 "CNPJ " + TextoCampoCTe(q, "EMITENTE_CNPJ") + "  Inscr. Estadual " +
+                     TextoCampoCTe(q, "EMITENTE_IE"));
+        TextoCTe(band, "ppEmitenteEndereco" + n, 8, 36, 420,
+                 "Endereço " + TextoCampoCTe(q, "EMITENTE_ENDERECO") + "  CEP " +
+                     TextoCampoCTe(q, "EMITENTE_CEP"));
+        TextoCTe(band, "ppVia" + n, 440, 36, 266, kVias[copia], 8, true, report::taRightJustify);
+    }
+    if (!dados.semCabecalho)
+        TextoCTe(band, "pplblcontrato" + n, 440, 6, 266, textos.contrato, 11, true, report::taRightJustify);
+    if (!textos.rodoviario.empty())
+        TextoCTe(band, "ppLabel278" + n, 440, 22, 266, textos.rodoviario, 8, true, report::taRightJustify);
+    band.AddLine(0, 52, kLarguraCTe, 52);
+    TextoCTe(band, "ppNumero" + n, 8, 58, 240,
+             "Nº " + numeroCartaFrete(TextoCampoCTe(q, "SERIE"), TextoCampoCTe(q, "NUMERO_DOCUMENTO")), 10,
+             true);
+    TextoCTe(band, "ppCTe" + n, 260, 58, 220,
+             "CT-e " + TextoCampoCTe(q, "SERIE") + "/" + TextoCampoCTe(q, "NUMERO_DOCUMENTO") + "  Emissão " +
+                 DataCampoCTe(q, "DATA_EMISSAO"));
+    if (ciot)
+        TextoCTe(band, "ppCIOT" + n, 490, 58, 216, "CIOT " + TextoCampoCTe(q, "REGISTRO_CIOT"), 8, true,
+                 report::taRightJustify);
+    TextoCTe(band, "ppContratado" + n, 8, 78, 460,
+             "Contratado: " + TextoCampoCTe(q, "SUBCONTRATADO_NOME") + "  " +
+                 TextoCampoCTe(q, "SUBCONTRATADO_CPF_CNPJ"));
+    TextoCTe(band, "ppTomador" + n, 8, 92, 460,
+             "Tomador: " + TextoCampoCTe(q, "TOMADOR_NOME") + "  " + TextoCampoCTe(q, "TOMADOR_CPF_CNPJ"));
+    std::string placas;
+    for (const char* campo : {"PLACA", "PLACA2", "PLACA3", "PLACA4"})
+        if (!TextoCampoCTe(q, campo).empty())
+            placas += (placas.empty() ? "" : ", ") + TextoCampoCTe(q, campo);
+    TextoCTe(band, "ppPlacas" + n, 8, 106, 460, "Veículos: " + placas);
+    TextoCTe(band, "ppCarga" + n, 8, 120, 460, "Carga: " + dados.carga + "  Notas: " + dados.notas);
+    std::vector<std::string> motoristas = dados.motoristas;
+    motoristas.insert(motoristas.begin(), "Motorista(s):");
+    MemoCTe(band, "ppMotoristas" + n, 8, 134, 460, motoristas, 7).Alignment = report::taLeftJustify;
+    const std::pair<const char*, const char*> valores[] = {{"Valor Ajustado", "VALOR_AJUSTADO"},
+                                                           {"Total Subcontratação", "TOTAL_SUBCONTRATACAO"},
+                                                           {"Adiantamento", "VALOR_ADIANTAMENTO"},
+                                                           {"Pedágio", "VALOR_PEDAGIO"},
+                                                           {"Seguro", "VALOR_SEGURO"},
+                                                           {"INSS", "VALOR_INSS"},
+                                                           {"SEST/SENAT", "VALOR_SEST_SENAT"},
+                                                           {"IRRF", "VALOR_IRRF"},
+                                                           {"Outros Descontos", "OUTROS_DESCONTOS"},
+                                                           {"Saldo a Receber", "SALDO_RECEBER"}};
+    double y = 78;
+    for (const auto& [rotulo, campo] : valores) {
+        TextoCTe(band, std::string("ppRotulo") + campo + n, 480, y, 120, rotulo);
+        TextoCTe(band, std::string("pp") + campo + n, 600, y, 106, ValorCampoCTe(q, campo), 8,
+                 std::string(campo) == "SALDO_RECEBER", report::taRightJustify);
+        y += 14;
+    }
+    TextoCTe(band, "ppTolerancia" + n, 480, y, 226,
+             "Entregue " + rtl::FormatFloat("#,##0.000", q.FieldByName("QUANTIDADE_ENTREGUE")->AsFloat()) +
+                 "  Tolerância " +
+                 rtl::FormatFloat("0.00", q.FieldByName("PERCENTUAL_TOLERANCIA")->AsFloat()) + "% " +
+                 TextoCampoCTe(q, "TIPO_TOLERANCIA"));
+    const std::vector<std::string>* memos[] = {&textos.memo1, &textos.memo2, &textos.memo3};
+    MemoCTe(band, "ppMemo" + n, 8, 240, 460, *memos[copia], 7, true);
+    TextoCTe(band, "ppFuncionario" + n, 480, 300, 226, "Emitido por: " + TextoCampoCTe(q, "FUNCINARIO"), 7);
+    if (semValor) {
+        TFixedBox& marca =
+            TextoCTe(band, "pplblSemValor" + n, 120, 130, 480, TIC::kSemValor, 60, true, report::taCenter);
+        marca.Height = 90;
+    }
+    return band;
+}
+
+} // namespace
+
+std::string numeroCartaFrete(const std::string& serie, const std::string& numero) {
+    std::string digitos;
+    for (char c : rtl::Trim(serie) + rtl::Trim(numero))
+        if (c >= '0' && c <= '9')
+            digitos += c;
+    // Read as a number: leading zeros of the series go, then 13 digits with zeros in front.
+    const size_t primeiro = digitos.find_first_not_of('0');
+    digitos = primeiro == std::string::npos ? "0" : digitos.substr(primeiro);
+    return digitos.size() >= 13 ? digitos : std::string(13 - digitos.size(), '0') + digitos;
+}
+
+TextosCartaFrete textosCartaFrete(const std::string& ciot) {
+    TextosCartaFrete t;
+    if (!rtl::Trim(ciot).empty()) {
+        const std::vector<std::string> aviso = {TIC::kAtencao, TIC::kNaoNegociavel,
+                                                TIC::kRegistroCIOT + ciot};
+        t.memo1 = t.memo2 = t.memo3 = aviso;
+        t.contrato = "CONTRATO DE TRANSPORTES";
+        t.rodoviario = "RODOVIÁRIO DE BENS";
+        return t;
+    }
+    t.memo3 = {TIC::kAtencao, "VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS", "EM ATÉ 10 DIAS DA EMISSÃO"};
+    t.memo1 = {TIC::kAtencao, "NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,",
+               "PLACA E DADOS DO MOTORISTA"};
+    t.memo2 = {TIC::kAtencao, "NÃO VALE PARA RECEBIMENTO DE FRETE"};
+    t.contrato = "CARTA FRETE";
+    return t;
+}
+
+report::TPreparedReport prepararCartasFrete(db::TDataSet& cartas, bool semValor,
+                                            const std::function<DadosCartaFrete(db::TDataSet&)>& dados) {
+    report::TFixedReport r;
+    r.Title = "Carta Frete";
+    for (cartas.First(); !cartas.Eof(); cartas.Next()) {
+        const TextosCartaFrete textos = textosCartaFrete(cartas.FieldByName("REGISTRO_CIOT")->AsString());
+        const DadosCartaFrete d = dados(cartas);
+        for (int copia = 0; copia < 3; ++copia) {
+            TFixedBand band = CopiaCarta(cartas, copia, textos, d, semValor);
+            band.Top = 20 + copia * kAlturaCopia;
+            r.Bands.push_back(std::move(band));
+        }
+    }
+    return r.Prepare();
+}
+
+report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens) {
+    report::TFixedReport r;
+    r.Title = "Ordem de Abastecimento";
+    int linha = 0;
+    for (ordens.First(); !ordens.Eof(); ordens.Next()) {
+        ++linha;
+        TFixedBand band;
+        band.Name = "Ordem" + std::to_string(linha);
+        band.Left = 40;
+        band.Top = 20;
+        band.Width = kLarguraCTe;
+        band.Height = kAlturaOrdem;
+        TextoCTe(band, "ppTitulo", 8, 8, 500,
+                 "ORDEM DE ABASTECIMENTO Nº " + TextoCampoCTe(ordens, "CODIGO_ORDEM_ABASTECIMENTO"), 12,
+                 true);
+        TextoCTe(band, "ppViagem", 8, 34, 700,
+                 "Viagem: " + TextoCampoCTe(ordens, "VIAGEM") + "  Data: " + DataCampoCTe(ordens, "DATA"));
+        TextoCTe(band, "ppPosto", 8, 52, 700, "Posto: " + TextoCampoCTe(ordens, "POSTO"));
+        TextoCTe(band, "ppCombustivel", 8, 70, 700,
+                 "Combustível: " + TextoCampoCTe(ordens, "COMBUSTIVEL") + "  Quantidade: " +
+                     rtl::FormatFloat("#,##0.000", ordens.FieldByName("QUANTIDADE")->AsFloat()) + " L");
+        TextoCTe(band, "ppPlaca", 8, 88, 700, "Placa: " + TextoCampoCTe(ordens, "PLACA"));
+        TextoCTe(band, "ppMotorista", 8, 106, 700, "Motorista: " + TextoCampoCTe(ordens, "MOTORISTA"));
+        TextoCTe(band, "ppGestor", 8, 124, 700, "Gestor: " + TextoCampoCTe(ordens, "GESTOR"));
+        band.AddLine(8, 200, 300, 200);
+        TextoCTe(band, "ppAssinatura", 8, 204, 300, "Assinatura do Gestor", 7);
+        // The first of each pair of orders carries the line that parts it from the second.
+        if (linha % 2 == 1)
+            band.AddLine(0, kAlturaOrdem - 6, kLarguraCTe, kAlturaOrdem - 6);
+        r.Bands.push_back(std::move(band));
+    }
+    return r.Prepare();
+}
+
+std::vector<PaginaComprovante> paginasComprovante(int itens, int linhas) {
+    std::vector<PaginaComprovante> paginas;
+    if (itens <= 0 || linhas <= 0)
+        return paginas;
+    // The last page is counted with the page's own number of lines, the one the pages are cut by.
+    const int ultima = (itens + linhas - 1) / linhas;
+    for (int quebra = 1; quebra <= ultima; ++quebra)
+        paginas.push_back({quebra, ultima, quebra * linhas - (linhas - 1), quebra * linhas});
+    return paginas;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The printouts of the CT-e and trip tabs as pages: the freight letter of a subcontracted CT-e (three
+// copies a letter, its notices by the CIOT registration, the void label of a copy that is not an issue) and
+// the fuelling orders of a trip (two to a page); the number of a letter and the pages of a delivery receipt.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/DB.h"
+#include "platform/report/Report.h"
+
+// Series and number of the CT-e read as one number, 13 digits with leading zeros.
+std::string numeroCartaFrete(const std::string& serie, const std::string& numero);
+
+// The texts a letter's copies carry, by the CIOT registration.
+struct TextosCartaFrete {
+    std::vector<std::string> memo1, memo2, memo3; // the notices of the three copies
+    std::string contrato;                         // the letter's title
+    std::string rodoviario;                       // the line under the title
+};
+TextosCartaFrete textosCartaFrete(const std::string& ciot);
+
+// What a letter prints besides its row of the letter query.
+struct DadosCartaFrete {
+    std::vector<std::string> motoristas; // name, licence, its validity and PIS, one line each
+    std::string notas;                   // the carried notes' numbers, joined by commas
+    std::string carga;                   // the cargo quantity with its unit
+    bool semCabecalho = false;           // the carrier prints its letters without the issuer's header
+};
+
+// One page a letter (its three copies), the letters in the query's order from its first row; `semValor`
+// shows the "Sem Valor" label on every copy. `dados` gives what each row prints besides its columns.
+report::TPreparedReport prepararCartasFrete(db::TDataSet& cartas, bool semValor,
+                                            const std::function<DadosCartaFrete(db::TDataSet&)>& dados);
+
+// The fuelling orders from the query's first row, two to a page with a dividing line between them.
+report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens);
+
+// A delivery receipt's pages of `linhas` item lines each: the page, the last page, and the first and last
+// item line of the page (from 1).
+struct PaginaComprovante {
+    int quebra = 0;
+    int quebra_final = 0;
+    int inicio_selecao = 0;
+    int fim_selecao = 0;
+};
+std::vector<PaginaComprovante> paginasComprovante(int itens, int linhas);
+
+namespace TextosImpressosCTe {
+inline constexpr const char* kSemValor = "Sem Valor";
+inline constexpr const char* kAtencao = "A T E N Ç Ã O";
+inline constexpr const char* kNaoNegociavel = "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS";
+inline constexpr const char* kRegistroCIOT = "REGISTRO NO CIOT: ";
+} // namespace TextosImpressosCTe

@@ -1,0 +1,474 @@
+// The in-process manager's CT-e and trip tabs against the fiscal fake: the trip tab opened as its caller
+// opens it, one send-resolve-cancel road with the rows it stores, the cancellation codes, the expired
+// certificate notice, the server's CT-e mode, and the freight letters with their issue log and second-copy
+// rule.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/U_ImpressosCTe.h"
+#include "edoc/cte/U_ReimpressaoCartaFrete.h"
+#include "edoc/cte/U_eDocImpressaoDocumentos.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
+#include "hostdb/DemoCTe.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/edoc/EdocJanelaFixture.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+fiscalfake::Resposta XmlCTe(std::string xml) {
+    return {std::move(xml), ""};
+}
+
+class CTeJanelaTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaNativo();
+        hostdb::FillDemoCTe(Db());
+    }
+    std::string Coluna(int id, const std::string& coluna) {
+        return Value("SELECT " + coluna + " FROM DURNA_FIS.CTE WHERE ID_CTE = :I", {{"I", id}}).AsString();
+    }
+    std::string Chave(int id) { return Coluna(id, "CHAVE_ACESSO"); }
+    // The window on the demonstration trip, with the component's XML folder of the test.
+    TF_eDoc_Nativo& Janela() {
+        criarGerenciadorEdoc(1, 0);
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        f.spdCTe->DiretorioXmlTomadorServico = Dir() + "/xml";
+        LimpaClausulaIn(CTeSQL::kChaveCaller);
+        InsereClausulaIn(CTeSQL::kChaveCaller, Variant(hostdb::kDemoViagem));
+        EXPECT_TRUE(f.prepararViagem());
+        return f;
+    }
+    // The window on the demonstration trip as its caller opens it; `work` runs while it shows.
+    void NaViagem(const std::function<void(TF_eDoc_Nativo&)>& work) {
+        LimpaClausulaIn(CTeSQL::kChaveCaller);
+        InsereClausulaIn(CTeSQL::kChaveCaller, Variant(hostdb::kDemoViagem));
+        ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
+            auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
+            f.spdCTe->DiretorioXmlTomadorServico = Dir() + "/xml";
+            work(f);
+            if (f.ModalResult == mrNone)
+                Input::Click(*f.B_Sair);
+        });
+        criarGerenciadorEdoc(1, 0)->gerenciarViagem();
+    }
+    // Ticks exactly these CT-e of the trip list.
+    static void Marca(TF_eDoc_Nativo& f, std::initializer_list<int> ids) {
+        f.marcarViagem(0);
+        for (int id : ids) {
+            ASSERT_TRUE(f.Q_Viagem->Locate("ID_CTE", Variant(id)));
+            f.Q_Viagem->Edit();
+            f.Q_Viagem->FieldByName("SEL")->SetValue(1);
+            f.Q_Viagem->Post();
+        }
+    }
+    static bool NoLog(const TF_eDocBase& f, const std::string& parte) {
+        for (int i = 0; i < f.RichProgresso->Lines->Count(); ++i)
+            if (f.RichProgresso->Lines->Get(i).find(parte) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// The trip window's caller writes its trips, and the manager opens on the trip tab alone with the CT-e in
+// typing ticked.
+TEST_F(CTeJanelaTest, OCallerAbreAAbaDaViagem) {
+    LimpaClausulaIn(CTeSQL::kChaveCaller);
+    ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
+        auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetViagem);
+        EXPECT_FALSE(f.TabSheetCTe->TabVisible());
+        EXPECT_TRUE(f.abaCTeAtiva());
+        EXPECT_EQ(f.Q_Viagem->RecordCount(), 8);
+        EXPECT_EQ(f.LblDanfeDacte->Caption(), "DACTE");
+        EXPECT_EQ(f.comboModo->Items->Get(0), "Normal");
+        EXPECT_EQ(f.comboModo->Items->Get(1), "FS-DA");
+        EXPECT_EQ(f.selecionarCTe()->RecordCount(), 8);
+        Input::Click(*f.B_Sair);
+    });
+    gerenciarViagensEmpresa(1);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// One CT-e sent, authorised and its XML kept; another left in processing is resolved by consult; the first
+// is cancelled through the event, the rows holding each outcome.
+TEST_F(CTeJanelaTest, EnviaResolveECancelaComAsLinhasGravadas) {
+    const std::string chave = Chave(hostdb::kCTe400);
+    fake->Responde("GerarXMLporTX2", XmlCTe("<CTe/>"));
+    fake->Responde("AssinarCT", XmlCTe("<CTe assinado=\"1\"/>"));
+    fake->Responde("EnviarCTSincrono", XmlCTe(fiscalfake::EnvioCTeAutorizado(chave)));
+    std::filesystem::create_directories(Dir() + "/xml");
+    std::ofstream(Dir() + "/xml/" + chave + "-cte.xml") << "<cteProc><CTe/><protCTe/></cteProc>";
+    Db().Execute(
+        "INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL)"
+        " SELECT ID_ENTIDADE_EXPEDIDOR, 'FA', 'fiscal@expedidor.com.br' FROM DURNA_FIS.CTE WHERE ID_CTE = 5");
+
+    auto chamada = [&](const std::string& nome) {
+        for (const fiscalfake::Chamada& c : fake->Chamadas())
+            if (c.nome == nome)
+                return c;
+        ADD_FAILURE() << nome;
+        return fiscalfake::Chamada{};
+    };
+    NaViagem([&](TF_eDoc_Nativo& f) {
+        Marca(f, {hostdb::kCTe400});
+        Input::Click(*f.btnEnvia);
+        EXPECT_EQ(Coluna(5, "SITUACAO"), "A");
+        EXPECT_EQ(Coluna(5, "NUMERO_PROTOCOLO"), "135260000012345");
+        EXPECT_EQ(Coluna(5, "ARQUIVO_CTE"), "<cteProc><CTe/><protCTe/></cteProc>\n");
+        EXPECT_NE(Coluna(5, "ARQUIVO_TX2").find("incluirCTe"), std::string::npos);
+        EXPECT_EQ(Coluna(5, "USUARIO_TRANSMISSAO"), Value("SELECT TRIM(USER) FROM DUAL").AsString());
+        EXPECT_TRUE(NoLog(f, "CTe 1005 enviado a SEFAZ."));
+        EXPECT_TRUE(NoLog(f, "CTe: 000000005 : Resultado: 100  Autorizado o uso do CT-e"));
+        EXPECT_EQ(chamada("GerarXMLporTX2").argumentos.at(0).rfind("Formato=tx2", 0), 0u);
+        EXPECT_EQ(chamada("EnviarCTSincrono").argumentos.at(0), "<CTe assinado=\"1\"/>");
+        // The authorised CT-e goes by e-mail to its taker, without a message.
+        EXPECT_EQ(chamada("EnviarConhecimentoTomadorAnexos").argumentos.at(0),
+                  diretorioTemporario() + chave + ".xml");
+        EXPECT_EQ(f.spdCTe->EmailSettings.EmailDestinatario, "fiscal@expedidor.com.br");
+
+        Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE = 3");
+        fake->Responde("ConsultarCT", XmlCTe(fiscalfake::ConsultaCTeAutorizada(Chave(3))));
+        Marca(f, {3});
+        Input::Click(*f.btnResolve);
+        EXPECT_EQ(Coluna(3, "SITUACAO"), "A");
+        EXPECT_EQ(Coluna(3, "NUMERO_PROTOCOLO"), "135260000054321");
+
+        fake->Responde("CancelarCTEvento", XmlCTe(fiscalfake::EventoCancelamentoCTe(
+                                               chave, "135", "Evento registrado e vinculado a CT-e")));
+        Marca(f, {hostdb::kCTe400});
+        ui->ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?", mrYes)
+            .ExpectModal("TF_eDocNFeCancelamento", [&](TCustomForm& d) {
+                auto& dialogo = dynamic_cast<TF_eDocCancelamento&>(d);
+                dialogo.MemoJustificativaCancelamento->Text = "Frete lançado em duplicidade";
+                Input::Click(*dialogo.B_Sair);
+            });
+        Input::Click(*f.btnCancela);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(Coluna(5, "SITUACAO"), "C");
+        EXPECT_EQ(Coluna(5, "NUMERO_PROTOCOLO_CANCELAMENTO"), "135260000099999");
+        EXPECT_EQ(Coluna(5, "JUSTIFICATIVA_CANCELAMENTO"), "Frete lançado em duplicidade");
+        EXPECT_EQ(chamada("CancelarCTEvento").argumentos.at(2), "Frete lançado em duplicidade");
+        EXPECT_TRUE(NoLog(f, "Evento registrado e vinculado a CT-e"));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// Undoing the invoicing of the ticked trip CT-e in typing: each leaves its trip and is open again; without a
+// coupled load list the trip procedure takes each row's trip.
+TEST_F(CTeJanelaTest, DesfazManifestacaoDosCTeMarcados) {
+    Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, USERNAME, CTE_PERMITIR_FATURAR)"
+                 " SELECT 78, TRIM(USER), 1 FROM DUAL");
+    NaViagem([&](TF_eDoc_Nativo& f) {
+        Marca(f, {2, 4});
+        ui->ExpectMessage(TextosEdocNativo::kDesfazerCTe, mrYes)
+            .ExpectMessage(TextosEdocJanela::kProcessamentoConcluido);
+        Input::Click(*f.btnDesfazerFaturamentoCTe);
+        // Answered No, nothing changes.
+        Marca(f, {3});
+        ui->ExpectMessage(TextosEdocNativo::kDesfazerCTe, mrNo);
+        Input::Click(*f.btnDesfazerFaturamentoCTe);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    for (int id : {2, 4}) {
+        EXPECT_EQ(Coluna(id, "FECHADO"), "0");
+        EXPECT_EQ(Coluna(id, "ID_CTE_VIAGEM"), "");
+    }
+    EXPECT_EQ(Coluna(3, "ID_CTE_VIAGEM"), "1");
+}
+
+// A load list whose notes a trip's CT-e carry opens the trip tab on those CT-e, and keeps that list for
+// the rest of the window's life; another row of the same load list changes nothing.
+TEST_F(CTeJanelaTest, RomaneioComCTeAbreAAbaDaViagem) {
+    AdicionaRomaneio(31, 1201, 1);
+    Db().Execute(
+        "UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(SEQUENCIAL_NOTA_SAIDA)"
+        " FROM DURNA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 1201) WHERE ID_CTE_VIAGEM = 1");
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    f.verificarCTeViagemRomaneio(31);
+    EXPECT_TRUE(f.TabSheetViagem->TabVisible());
+    EXPECT_EQ(f.v_sequencial_romaneio_viagem, 31);
+    EXPECT_EQ(f.v_id_viagem_romaneio, hostdb::kDemoViagem);
+    // The CT-e that carry the load list's note: those of the trip order.
+    EXPECT_EQ(
+        f.Q_Viagem->RecordCount(),
+        Value("SELECT COUNT(*) FROM DURNA_FIS.CTE WHERE ID_CTE_VIAGEM_PEDIDO = (SELECT ID_CTE_VIAGEM_PEDIDO"
+              " FROM DURNA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = 1)")
+            .AsInteger());
+    f.verificarCTeViagemRomaneio(32); // a load list without CT-e leaves the tab as it was
+    EXPECT_EQ(f.v_sequencial_romaneio_viagem, 31);
+}
+
+struct CasoCancelamentoCTe {
+    const char* cStat;
+    const char* situacao; // of the CT-e afterwards
+    bool cancelada;       // recorded as cancelled
+    bool erro;            // the error box, and the error raised to the loop
+};
+
+// Only 101 and 135 keep the cancellation; 219 and any other code roll it back and leave the CT-e in
+// processing for a resolve, the reason in red; a code other than 219 is also an error of the loop.
+TEST_F(CTeJanelaTest, CodigosDoCancelamento) {
+    TF_eDoc_Nativo& f = Janela();
+    const CasoCancelamentoCTe casos[] = {{"101", "C", true, false},
+                                         {"135", "C", true, false},
+                                         {"219", "P", false, false},
+                                         {"220", "P", false, true}};
+    for (const CasoCancelamentoCTe& c : casos) {
+        SCOPED_TRACE(c.cStat);
+        Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'A', NUMERO_PROTOCOLO_CANCELAMENTO = NULL,"
+                     " DATA_CANCELAMENTO = NULL WHERE ID_CTE = 5");
+        fake->Responde("CancelarCTEvento", XmlCTe(fiscalfake::EventoCancelamentoCTe(
+                                               Chave(5), c.cStat, std::string("Motivo ") + c.cStat)));
+        f.respostaCancelamento.cancelamento_nota = true;
+        f.respostaCancelamento.justificativa = "Frete lançado em duplicidade";
+        f.RichProgresso->Lines->Clear();
+        if (c.erro) {
+            ui->ExpectMessage("Ocorreu um erro durante o cancelamento da CTe.");
+            EXPECT_THROW(f.cancelarCTe(5), rtl::Exception);
+        } else {
+            f.cancelarCTe(5);
+        }
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(Coluna(5, "SITUACAO"), c.situacao);
+        EXPECT_EQ(Coluna(5, "NUMERO_PROTOCOLO_CANCELAMENTO").empty(), !c.cancelada);
+        EXPECT_TRUE(NoLog(f, std::string("Motivo ") + c.cStat));
+        EXPECT_FALSE(f.Q_CTeSelecionado->Database()->InTransaction());
+    }
+}
+
+// A CT-e of a category issued outside the system is cancelled in the database only, and its transaction
+// ends there.
+TEST_F(CTeJanelaTest, EmitidoForaDoSistemaCancelaSoNoBanco) {
+    TF_eDoc_Nativo& f = Janela();
+    Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'A', ID_CATEGORIA_CTE = 3 WHERE ID_CTE = 5");
+    f.respostaCancelamento.cancelamento_nota = true;
+    f.respostaCancelamento.justificativa.clear();
+    f.cancelarCTe(5);
+    EXPECT_EQ(Coluna(5, "SITUACAO"), "C");
+    EXPECT_FALSE(f.Q_CTeSelecionado->Database()->InTransaction());
+    EXPECT_EQ(f.respostaCancelamento.justificativa, "Erro na Digitação da Nota Fiscal");
+    for (const std::string& n : fake->Nomes())
+        EXPECT_NE(n, "TspdCTe.CancelarCTEvento");
+}
+
+struct CasoCertificado {
+    const char* resposta;
+    bool vencido;
+    const char* texto;
+};
+
+// The notice as the reply wrote it, 43 characters from its start (fewer at the reply's end), above two
+// blank lines; the action buttons follow the panel.
+TEST_F(CTeJanelaTest, CertificadoVencido) {
+    TF_eDoc_Nativo& f = Janela();
+    const CasoCertificado casos[] = {
+        {"Erro: Certificado vencido em 10/01/2026 as 23:59:59 (A1) - renove", true,
+         "Atenção! Certificado vencido em 10/01/2026 as 23:59:"},
+        {"CERTIFICADO VENCIDO EM 10/01", true, "Atenção! CERTIFICADO VENCIDO EM 10/01"},
+        {"", false, ""},
+    };
+    for (const CasoCertificado& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        EXPECT_EQ(f.verificarCertificadoVencido(c.resposta), c.vencido);
+        EXPECT_EQ(f.pnlFalhaComunicacao->Visible(), c.vencido);
+        EXPECT_EQ(f.btnEnvia->Enabled(), !c.vencido);
+        EXPECT_EQ(f.MemoMensagemFalhaComunicacao->Lines->Text(),
+                  std::string("\n\n") + c.texto + (*c.texto ? "\n" : ""));
+    }
+}
+
+struct CasoModoCTe {
+    const char* resposta;
+    const char* modo;
+    const char* ambiente; // the label afterwards
+};
+
+TEST_F(CTeJanelaTest, ModoCTeDoServidor) {
+    UsaServidor();
+    UsaNativo();
+    TF_eDoc_Nativo& f = Janela();
+    const CasoModoCTe casos[] = {{"ModoOperacao=FSDA\r\nAmbiente=2\r\n", "CONTINGENCIA", "Homologação"},
+                                 {"modooperacao=fsda\r\nambiente=1\r\n", "CONTINGENCIA", "Produção"},
+                                 {"ModoOperacao=NORMAL\r\nAmbiente=2\r\n", "NORMAL", "Inalterado"}};
+    for (const CasoModoCTe& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        server->Replace("GET", "/ManagerAPIWeb/cte/modo", {.body = c.resposta});
+        f.lblAmbiente->Caption = "Inalterado";
+        f.comboModo->ItemIndex = 0;
+        EXPECT_EQ(f.retornaModoCTe(), c.modo);
+        EXPECT_EQ(f.lblAmbiente->Caption(), c.ambiente);
+        EXPECT_EQ(f.comboModo->ItemIndex(), std::string(c.modo) == "NORMAL" ? 0 : 1);
+    }
+}
+
+// The letters of a trip: the number of 13 digits, the notices by the CIOT, and the values less what is
+// withheld; a copy without value shows the void label on each copy.
+class CartaFreteTest : public CTeJanelaTest {
+protected:
+    void SetUp() override {
+        CTeJanelaTest::SetUp();
+        Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 1");
+        Db().Execute(
+            "INSERT INTO DURNA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, TOTAL_SUBCONTRATACAO,"
+            " VALOR_SUBCONTRATACAO, QUANTIDADE_ENTREGUE, PERCENTUAL_TOLERANCIA, TIPO_TOLERANCIA)"
+            " VALUES (7, 1, 1400, 1400, 27000, 0.25, 'Peso')");
+        Db().Execute("UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = '123456789012',"
+                     " VALOR_ADIANTAMENTO = 300, VALOR_PEDAGIO = 42.30, VALOR_INSS = 11,"
+                     " ID_ENTIDADE_SUBCONTRATADA = (SELECT ID_ENTIDADE FROM DURNA_VEN.ENTIDADE"
+                     " WHERE CPF_CNPJ = '77.888.777/0001-88') WHERE ID_CTE_VIAGEM = 1");
+        Db().Execute(
+            "INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, USERNAME, NOME, CPF, CNH, VALIDADE_CNH,"
+            " PIS) VALUES (77, 'MOTORISTA1', 'Joao Carreteiro', '01234567890', '04512345678',"
+            " TO_DATE('31/12/2027', 'DD/MM/YYYY'), '12345678901')");
+        report::SetPrintHandler([this](const report::TPreparedReport& r, const report::TPrintTarget&) {
+            impressos.push_back(r);
+        });
+    }
+    void TearDown() override {
+        report::SetPrintHandler({});
+        CTeJanelaTest::TearDown();
+    }
+    int Emissoes() {
+        return static_cast<int>(Value("SELECT COUNT(*) FROM DURNA_FIS.CTE_CARTA_FRETE_EMISSAO").AsInteger());
+    }
+    static std::string Textos(const report::TPreparedReport& r) {
+        std::string s;
+        for (const report::TReportPage& p : r.Pages)
+            for (const std::string& t : p.Texts())
+                s += t + "\n";
+        return s;
+    }
+    std::vector<report::TPreparedReport> impressos;
+};
+
+TEST_F(CartaFreteTest, TextoDaPagina) {
+    TF_eDoc_Nativo& f = Janela();
+    Marca(f, {1});
+    f.imprimeCartaFrete(true);
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos[0].Pages.size(), 1u);
+    const TDumpMatch m = MatchDump(Textos(impressos[0]),
+                                   std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/carta_frete.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(Emissoes(), 1);
+}
+
+struct CasoReimpressao {
+    const char* nome;
+    bool direito;  // the user may issue a letter again
+    bool rascunho; // the draft box stays ticked
+    bool semValor; // the copies show "Sem Valor"
+    int emissoes;  // log rows after the reprint
+};
+
+// A letter already issued: without the right it comes as a copy without value and no log row; with it the
+// question decides, the draft box making a copy and a cleared box a new issue.
+TEST_F(CartaFreteTest, Reimpressao) {
+    const CasoReimpressao casos[] = {{"sem direito", false, true, true, 1},
+                                     {"rascunho", true, true, true, 1},
+                                     {"segunda via", true, false, false, 2}};
+    for (const CasoReimpressao& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Execute("DELETE FROM DURNA_FIS.CTE_CARTA_FRETE_EMISSAO");
+        Db().Execute("DELETE FROM DURNA_FIS.PARAMETROS_USUARIO_2VIA");
+        Db().Execute("INSERT INTO DURNA_FIS.CTE_CARTA_FRETE_EMISSAO VALUES (900, 7, 'OUTRO', SYSDATE)");
+        if (c.direito)
+            Db().Execute("INSERT INTO DURNA_FIS.PARAMETROS_USUARIO_2VIA SELECT TRIM(USER) FROM DUAL");
+        impressos.clear();
+        TF_eDoc_Nativo& f = Janela();
+        Marca(f, {1});
+        if (c.direito)
+            ui->ExpectModal("TF_ReimpressaoCartaFrete", [&](TCustomForm& d) {
+                auto& pergunta = dynamic_cast<TF_ReimpressaoCartaFrete&>(d);
+                EXPECT_EQ(pergunta.lblMensagem->Caption(), textoReimpressaoCartaFrete("11001"));
+                EXPECT_TRUE(pergunta.chkModoRascunho->Checked());
+                pergunta.chkModoRascunho->Checked = c.rascunho;
+                Input::Click(*pergunta.btnSim);
+            });
+        f.imprimeCartaFrete(false);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        ASSERT_EQ(impressos.size(), 1u);
+        EXPECT_EQ(Textos(impressos[0]).find("Sem Valor") != std::string::npos, c.semValor);
+        EXPECT_EQ(Emissoes(), c.emissoes);
+    }
+}
+
+// A letter to a carrier of the company's own fleet is not produced; a CT-e of normal emission not yet
+// authorised gets one warning and no letter.
+TEST_F(CartaFreteTest, FrotaPropriaENaoAutorizado) {
+    TF_eDoc_Nativo& f = Janela();
+    Db().Execute(
+        "UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET ID_ENTIDADE_SUBCONTRATADA = :E WHERE ID_CTE_VIAGEM = 1",
+        {{"E", Value("SELECT MAX(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE")}});
+    Db().Execute("UPDATE DURNA_VEN.ENTIDADE SET CPF_CNPJ = (SELECT CGC FROM DURNA_FIS.EMPRESA WHERE "
+                 "CODIGO_EMPRESA = 1)"
+                 " WHERE ID_ENTIDADE = (SELECT MAX(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE)");
+    Marca(f, {1, 2});
+    ui->ExpectMessage("O CT-e 1002 Não esta com situação Autorizada! Por favor Verifique.");
+    f.imprimeCartaFrete(true);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(impressos.empty());
+    EXPECT_EQ(Emissoes(), 0);
+}
+
+struct CasoNumeroCarta {
+    const char* serie;
+    const char* numero;
+    const char* esperado;
+};
+
+TEST(ImpressosCTe, NumeroDaCartaFrete) {
+    const CasoNumeroCarta casos[] = {{"1", "1009", "0000000011009"},
+                                     {"001", "42", "0000000000142"},
+                                     {"9", "999999999", "0009999999999"},
+                                     {"99", "12345678901", "9912345678901"},
+                                     {"", "", "0000000000000"}};
+    for (const CasoNumeroCarta& c : casos)
+        EXPECT_EQ(numeroCartaFrete(c.serie, c.numero), c.esperado) << c.serie << "/" << c.numero;
+}
+
+struct CasoPaginas {
+    int itens, linhas;
+    std::vector<std::vector<int>> paginas; // quebra, quebra_final, inicio, fim
+};
+
+// A page holds the given number of lines; the last page is counted by the same number, not a fixed 13.
+TEST(ImpressosCTe, PaginasDoComprovante) {
+    const CasoPaginas casos[] = {{14, 13, {{1, 2, 1, 13}, {2, 2, 14, 26}}},
+                                 {13, 13, {{1, 1, 1, 13}}},
+                                 {11, 5, {{1, 3, 1, 5}, {2, 3, 6, 10}, {3, 3, 11, 15}}},
+                                 {0, 13, {}},
+                                 {3, 0, {}}};
+    for (const CasoPaginas& c : casos) {
+        std::vector<std::vector<int>> obtido;
+        for (const PaginaComprovante& p : paginasComprovante(c.itens, c.linhas))
+            obtido.push_back({p.quebra, p.quebra_final, p.inicio_selecao, p.fim_selecao});
+        EXPECT_EQ(obtido, c.paginas) << c.itens << " itens, " << c.linhas << " linhas";
+    }
+}
+
+TEST(ImpressosCTe, AvisosPeloCIOT) {
+    const TextosCartaFrete com = textosCartaFrete("123456789012");
+    EXPECT_EQ(com.contrato, "CONTRATO DE TRANSPORTES");
+    for (const auto* memo : {&com.memo1, &com.memo2, &com.memo3})
+        EXPECT_EQ(memo->back(), "REGISTRO NO CIOT: 123456789012");
+    const TextosCartaFrete sem = textosCartaFrete("  ");
+    EXPECT_EQ(sem.contrato, "CARTA FRETE");
+    EXPECT_TRUE(sem.rodoviario.empty());
+    EXPECT_EQ(sem.memo2, (std::vector<std::string>{"A T E N Ç Ã O", "NÃO VALE PARA RECEBIMENTO DE FRETE"}));
+}
+
+} // namespace
