@@ -7,6 +7,92 @@
 
 namespace hostdb {
 
+const char* const kModeloNotaDemo = R"(object Nota: TQuickRep
+  DataSet = RBpp_ItemNota
+  ReportTitle = 'Nota Fiscal'
+  Page.Width = 180
+  Page.Length = 180
+  Page.LeftMargin = 8
+  Page.RightMargin = 8
+  Page.TopMargin = 8
+  Page.BottomMargin = 8
+  object Cabecalho: TQRBand
+    BandType = rbTitle
+    Height = 96
+    object Numero: TQRDBText
+      Left = 480
+      Top = 4
+      Width = 120
+      DataSet = RBpp_NotaFiscal
+      DataField = 'NUMERO_DOCUMENTO'
+    end
+    object Emissao: TQRDBText
+      Left = 480
+      Top = 24
+      Width = 120
+      DataSet = RBpp_NotaFiscal
+      DataField = 'DATA_EMISSAO'
+    end
+    object Destinatario: TQRDBText
+      Left = 0
+      Top = 52
+      Width = 380
+      DataSet = RBpp_NotaFiscal
+      DataField = 'NOME_DESTINATARIO'
+    end
+    object Documento: TQRDBText
+      Left = 400
+      Top = 52
+      Width = 200
+      DataSet = RBpp_NotaFiscal
+      DataField = 'CNPJ_CPF_DESTINATARIO'
+    end
+  end
+  object Itens: TQRBand
+    BandType = rbDetail
+    Height = 18
+    object Produto: TQRDBText
+      Left = 0
+      Width = 90
+      DataSet = RBpp_ItemNota
+      DataField = 'CODIGO_PRODUTO'
+    end
+    object Descricao: TQRDBText
+      Left = 96
+      Width = 260
+      DataSet = RBpp_ItemNota
+      DataField = 'DESCRICAO'
+    end
+    object Quantidade: TQRDBText
+      Left = 360
+      Width = 80
+      Alignment = taRightJustify
+      DataSet = RBpp_ItemNota
+      DataField = 'QUANTIDADE'
+    end
+    object ValorItem: TQRDBText
+      Left = 520
+      Width = 80
+      Alignment = taRightJustify
+      DataSet = RBpp_ItemNota
+      DataField = 'VALOR_TOTAL'
+    end
+  end
+  object Rodape: TQRBand
+    BandType = rbSummary
+    Height = 24
+    object Total: TQRDBText
+      Left = 520
+      Top = 4
+      Width = 80
+      Alignment = taRightJustify
+      DataSet = RBpp_NotaFiscal
+      DataField = 'VALOR_TOTAL_NOTA'
+    end
+  end
+end
+)";
+
 using db::driver::Connection;
 using rtl::Variant;
 
@@ -67,6 +153,10 @@ void FillDemoImpressao(Connection& conn) {
         " ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_ROMANEIO = :R"
         " AND NOT EXISTS (SELECT 1 FROM DURNA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL)",
         {{"R", kRomaneioDemo}});
+    conn.Execute("INSERT INTO DURNA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT)"
+                 " VALUES (1, 'Nota formulário demo', :L)",
+                 {{"L", std::string(kModeloNotaDemo)}});
+    conn.Execute("UPDATE DURNA_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 1");
 }
 
 } // namespace hostdb

@@ -71,8 +71,10 @@ void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query) {
     for (query.First(); !query.Eof(); query.Next()) {
         if (VerificaBO(query.FieldByName("ID_NOTA_FISCAL")->AsFloat()))
             continue; // reported by the checks: a note with a return occurrence is never cancelled
-        if (!utilizaNFe)
-            throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel); // the printed-note cancellation
+        if (!utilizaNFe) {
+            cancelarNotaImpressa(query.FieldByName("ID_NOTA_FISCAL")->AsFloat());
+            continue;
+        }
         // With the documents grid each note takes its own reception and destination order.
         const CancellationAnswer geral = respostaCancelamento;
         rtl::ScopeExit volta([this, &geral] { respostaCancelamento = geral; });
@@ -88,7 +90,7 @@ void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query) {
     restaurarSelecao(query);
 }
 
-void TF_eDocBase::cancelarNFeSelecionadas() {
+void TF_eDocBase::cancelarNFeSelecionadas(int32_t imprime) {
     try {
         verificaSelecaoCancelamento(*selecionarNFe());
         if (MessageDlg(TextosCancelamentoNFe::kConfirmaCancelamento, mtConfirmation, mbYesNo) != mrYes)
@@ -96,6 +98,7 @@ void TF_eDocBase::cancelarNFeSelecionadas() {
         {
             TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
             dialogoCancelamento = dialogo;
+            dialogo->imprime = imprime;
             rtl::ScopeExit libera([this, dialogo] {
                 dialogoCancelamento = nullptr;
                 dialogo->Free();

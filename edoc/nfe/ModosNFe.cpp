@@ -47,7 +47,8 @@ bool TF_eDocBase::itemDesabilitado(const TComboBox& combo, int indice) {
 }
 
 void TF_eDocBase::desabilitarItemCombo(TComboBox& combo, int indice, bool desabilitar) {
-    if (!desabilitar || indice < 0 || indice >= combo.Items->Count())
+    // Disabling an item twice (the modes are reloaded) must not mark its caption twice.
+    if (!desabilitar || indice < 0 || indice >= combo.Items->Count() || itemDesabilitado(combo, indice))
         return;
     combo.Items->PutObject(indice, ItemDesabilitado());
     combo.Items->Put(indice, combo.Items->Get(indice) + " (Desabilitado)");

@@ -253,6 +253,8 @@ public:
     // NF-e cancellation: the selection's checks, the dialog and the notes one by one.
     void verificaSelecaoCancelamento(db::TDataSet& query);
     void gerenciaCancelamento(db::TDataSet& query);
+    // A note of a company without NF-e, printed on its form: cancelled in the database only.
+    void cancelarNotaImpressa(double id_nota_fiscal);
     virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
     // The order of the note's outgoing note has a return occurrence.
     static bool VerificaBO(double id_nota_fiscal);
@@ -260,6 +262,8 @@ public:
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
+    // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel.
+    void cancelarNFeSelecionadas(int32_t imprime = 0);
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
@@ -306,8 +310,6 @@ protected:
 
 private:
     void registrarRotinasNFe();
-    // The NF-e branch of the cancel button.
-    void cancelarNFeSelecionadas();
     // The manager's own dialog, its answer cleared.
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;

@@ -145,6 +145,17 @@ public:
     void visualizarDocumentosNativo();
     TF_DanfeConferencia* conferencia();
 
+    // The pre-printed panel: the selected notes in typing printed through their category's template,
+    // each on a report of its own (owning the note's pipelines), then marked as printed.
+    void btnImprimeNotaClick(rtl::TObject* Sender);
+    void imprimirNotaFormulario(db::TDataSet& query);
+    bool verificaSelecaoImpressao(db::TDataSet& query);
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void criarPipelinesNota(double id_nota_fiscal);
+    void setarSituacaoNotaImpressa(double id_nota_fiscal);
+    report::TQuickRep* CurrentReport = nullptr;
+
 protected:
     void prepararNFe() override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
