@@ -156,7 +156,8 @@ void FillDemoImpressao(Connection& conn) {
     conn.Execute("INSERT INTO DURNA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT)"
                  " VALUES (1, 'Nota formulário demo', :L)",
                  {{"L", std::string(kModeloNotaDemo)}});
-    conn.Execute("UPDATE DURNA_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 1");
+    conn.Execute("INSERT INTO DURNA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
+                 " ID_LAYOUT_NOTA_FISCAL) VALUES (95, 'Venda em formulário', 1)");
 }
 
 } // namespace hostdb

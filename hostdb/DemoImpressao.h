@@ -1,7 +1,7 @@
 #pragma once
 // Demonstration of the managers' printing: the load list's recipient receives the customer expedition
 // file in the ";" layout (one layout of each kind exists), with the auto text of its e-mail, and the load
-// list's notes carry items; every order category prints its pre-printed notes through the demo template.
+// list's notes carry items; order category 95 prints its pre-printed notes through the demo template.
 #include "hostdb/Demo.h"
 
 namespace hostdb {

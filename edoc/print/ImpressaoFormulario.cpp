@@ -6,6 +6,7 @@
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/print/ImpressaoFormularioSQL.h"
 #include "edoc/print/ModeloNotaFiscal.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_eDocValidaNumeroNota.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
@@ -109,10 +110,12 @@ void TF_eDoc_Nativo::imprimirNotaFormulario(db::TDataSet& query) {
         }
         CarregarModeloNota(*CurrentReport, modelo->FieldByName("LAYOUT")->AsString(),
                            modelo->FieldByName("DESCRICAO")->AsString());
-        print::PrintReport(CurrentReport->Prepare(),
-                           {.Printer = CurrentReport->PrinterName,
-                            .Form = TextosFormulario::kFormulario,
-                            .Title = "Nota" + nota->FieldByName("NUMERO_DOCUMENTO")->AsString()});
+        const print::TPrintResult impresso = print::PrintReport(
+            CurrentReport->Prepare(), {.Printer = CurrentReport->PrinterName,
+                                       .Form = TextosFormulario::kFormulario,
+                                       .Title = "Nota" + nota->FieldByName("NUMERO_DOCUMENTO")->AsString()});
+        if (!impresso.PdfFile.empty())
+            exibirLog(TextosImpressao::kImpressoEmArquivo + impresso.PdfFile, clBlack);
         setarSituacaoNotaImpressa(id);
     }
 }

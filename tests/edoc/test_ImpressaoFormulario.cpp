@@ -7,11 +7,13 @@
 
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/ModeloNotaFiscal.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_eDocValidaNumeroNota.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "hostdb/DemoImpressao.h"
 #include "platform/db/DBTables.h"
 #include "platform/print/Printing.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
@@ -135,6 +137,7 @@ TEST_F(FormularioTest, NotaEmDigitacaoSaiNoFormularioEFicaImpressa) {
         const auto paginas = nativo.CurrentReport->Prepare();
         ASSERT_EQ(paginas.Pages.size(), 1u);
         textos = paginas.Pages[0].Texts();
+        EXPECT_TRUE(rtl::StartsText(TextosImpressao::kImpressoEmArquivo, Log(f).back())) << Log(f).back();
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Situacao(731), "A");
