@@ -1,5 +1,7 @@
 #include "edoc/aux/EdocAuxClasses.h"
 
+#include "edoc/aux/U_CartaCorrecaoEletronica.h"
+#include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
 
@@ -24,4 +26,10 @@ void RegisterEdocAuxClasses() {
         editor->ShowModal();
     };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
+    RegistraJanelaCCe(true, [](rtl::TComponent* owner) {
+        return TJanelaCCe(vcl::NewForm<TF_CartaCorrecaoEletronica>(owner));
+    });
+    RegistraJanelaCCe(false, [](rtl::TComponent* owner) {
+        return TJanelaCCe(vcl::NewForm<TF_CartaCorrecaoEletronicaComponente>(owner));
+    });
 }

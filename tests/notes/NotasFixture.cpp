@@ -104,7 +104,7 @@ void NotasFixture::AddNota(const NotaTeste& n) {
              {"CRIACAO", Variant::DateTime(46037.5)}});
         for (int c = 1; c <= n.cartas; ++c)
             Db().Execute(
-                "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIA_EVENTO)"
+                "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIAL_EVENTO)"
                 " VALUES (DURNA_NFE.SQ_NOTA_FISCAL_CCE.NEXTVAL, :ID, :S)",
                 {{"ID", n.idNfe}, {"S", c}});
     }
