@@ -2,13 +2,17 @@
 
 #include "edoc/aux/U_CartaCorrecaoEletronica.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
+#include "edoc/aux/U_Inutilizacao_CTe.h"
+#include "edoc/aux/U_Inutilizacao_eDoc.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
+#include "edoc/aux/WS_MDE.h"
 
 void RegisterEdocAuxForms(); // generated from the auxiliary windows' .dfm files
 
 void RegisterEdocAuxClasses() {
     RegisterEdocAuxForms();
+    mde::RegisterWS_MDE();
     TJanelasAuxiliaresEdoc janelas;
     janelas.ContingenciaEPEC = [](vcl::TForm& dono, IGerenciadorContingenciaEPEC& nativo,
                                   double codigoEmpresa) {
@@ -25,6 +29,16 @@ void RegisterEdocAuxClasses() {
         editor->prc_set_telaEdoc(observacao.telaEdoc);
         editor->ShowModal();
     };
+    janelas.Inutilizacao = [](vcl::TForm& dono, double tipo, IGerenciadorInutilizacao* nativo) {
+        vcl::TFormRef<TF_Inutilizacao_eDoc> janela(vcl::NewForm<TF_Inutilizacao_eDoc>(&dono, nativo));
+        TF_Inutilizacao_eDoc::setarTipoInutilizacao(tipo);
+        janela->ShowModal();
+    };
+    janelas.InutilizacaoCTe = [](vcl::TForm& dono, double emitente) {
+        vcl::TFormRef<TF_Inutilizacao_CTe> janela(vcl::NewForm<TF_Inutilizacao_CTe>(&dono));
+        janela->fncSetEmitente(emitente);
+        janela->ShowModal();
+    };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
     RegistraJanelaCCe(true, [](rtl::TComponent* owner) {
         return TJanelaCCe(vcl::NewForm<TF_CartaCorrecaoEletronica>(owner));
@@ -32,4 +46,8 @@ void RegisterEdocAuxClasses() {
     RegistraJanelaCCe(false, [](rtl::TComponent* owner) {
         return TJanelaCCe(vcl::NewForm<TF_CartaCorrecaoEletronicaComponente>(owner));
     });
+}
+
+void ReleaseEdocAuxClasses() {
+    mde::ReleaseWS_MDE();
 }
