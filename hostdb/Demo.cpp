@@ -8,6 +8,7 @@
 
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoCTe.h"
+#include "hostdb/DemoCartaCorrecao.h"
 #include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
@@ -292,6 +293,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoRecibos(conn);
     FillDemoNFeProprias(conn);
     FillDemoCTe(conn);
+    FillDemoCartaCorrecao(conn);
     tx.Commit();
 }
 

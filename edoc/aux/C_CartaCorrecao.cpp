@@ -203,7 +203,7 @@ void TF_CartaCorrecaoBase::enviarCCE(rtl::TObject*) {
     dialogo.logProgresso->Lines->Clear();
     exibirLog(TextosCCe::kConfigurando, clBlack);
     exibirLog(TextosCCe::kConsultando, clBlack);
-    const std::string digitado = dialogo.cxMemoTextoCorrecao->Lines->Text();
+    const std::string digitado = dialogo.cxMemoTextoCorrecao->Text();
     try {
         consultarNFeManagerEdoc();
         if (!notaAutorizada())

@@ -3,7 +3,7 @@
 // method and path, every request recorded raw and decoded, an optional cookie check and an NF-e book that
 // keeps the keys of each lot sent, answers consults by lot or key with the asked fields in order, and keeps
 // the server's emission mode, its status reply, the notes' XML, e-mails, resolves, discards and
-// cancellations.
+// cancellations, correction letters (with their PDF) and number voidings.
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -96,6 +96,14 @@ private:
     std::map<std::string, Note> notes_;
     // Per cancelled key: the cancellation's protocol and date.
     std::map<std::string, std::pair<std::string, std::string>> cancelled_;
+    // Per key: the sequence numbers of its registered correction letters.
+    std::map<std::string, std::vector<int>> letters_;
+    // Voided ranges: path and series, first and last number.
+    struct Voided {
+        std::string path, serie;
+        long first, last;
+    };
+    std::vector<Voided> voided_;
     std::string mode_ = "NORMAL";
     std::function<void(const Request&)> observer_;
 };
