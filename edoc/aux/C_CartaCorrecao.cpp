@@ -39,12 +39,15 @@ TF_CartaCorrecaoBase::TF_CartaCorrecaoBase(rtl::TComponent* AOwner) : TF_EntryGr
     Q_buscaEvento->SQL().SetText(CartaCorrecaoSQL::BuscaEvento);
     Q_Parametros->SQL().SetText(CartaCorrecaoSQL::Parametros);
     Q_UsuarioPreferencias->SQL().SetText(CartaCorrecaoSQL::UsuarioPreferencias);
-    FreeAndNil(F_CartaCorrecaoEletronicaDetalhe);
-    F_CartaCorrecaoEletronicaDetalhe = NewForm<TF_CartaCorrecaoEletronicaDetalhe>(Application);
+    if (!F_CartaCorrecaoEletronicaDetalhe) {
+        F_CartaCorrecaoEletronicaDetalhe = NewForm<TF_CartaCorrecaoEletronicaDetalhe>(Application);
+        dialogo_ = F_CartaCorrecaoEletronicaDetalhe;
+    }
 }
 
 TF_CartaCorrecaoBase::~TF_CartaCorrecaoBase() {
-    FreeAndNil(F_CartaCorrecaoEletronicaDetalhe);
+    if (TF_CartaCorrecaoEletronicaDetalhe* dialogo = dialogo_.get())
+        dialogo->Free();
 }
 
 void TF_CartaCorrecaoBase::gerenciarCCE(int32_t id_nota_fiscal, int16_t& qtdeCCe) {

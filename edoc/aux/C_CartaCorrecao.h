@@ -79,6 +79,8 @@ private:
     // Inserts the letter with its protocol and commits; answers its key.
     double gravarCarta(const std::string& texto);
     double idNotaFiscal_ = 0;
+    // The text-entry dialog this window made; another window's stays that window's.
+    rtl::TComponentLink<TF_CartaCorrecaoEletronicaDetalhe> dialogo_;
 };
 
 // The text-entry dialog of the open letter window (application-owned, freed with that window).

@@ -1,6 +1,7 @@
 #include "edoc/aux/U_CartaCorrecaoEletronicaDetalhe.h"
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/aux/C_CartaCorrecao.h"
 #include "edoc/aux/U_CartaCorrecaoEletronica.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
 #include "platform/vcl/Dialogs.h"
@@ -14,6 +15,12 @@ TF_CartaCorrecaoEletronicaDetalhe::TF_CartaCorrecaoEletronicaDetalhe(rtl::TCompo
                      TF_CartaCorrecaoEletronicaDetalhe_Components::Fields());
     BindHandlers(*this,
                  {{"B_Grava", &TSpeedButton::OnClick, &TF_CartaCorrecaoEletronicaDetalhe::B_GravaClick}});
+}
+
+// The letter windows reach the dialog through its global: it must not point at a freed dialog.
+TF_CartaCorrecaoEletronicaDetalhe::~TF_CartaCorrecaoEletronicaDetalhe() {
+    if (F_CartaCorrecaoEletronicaDetalhe == this)
+        F_CartaCorrecaoEletronicaDetalhe = nullptr;
 }
 
 void TF_CartaCorrecaoEletronicaDetalhe::limparFormulario() {

@@ -11,6 +11,7 @@ class TF_CartaCorrecaoEletronicaDetalhe : public TF_DetailGrid5,
                                           public TF_CartaCorrecaoEletronicaDetalhe_Components {
 public:
     explicit TF_CartaCorrecaoEletronicaDetalhe(rtl::TComponent* AOwner);
+    ~TF_CartaCorrecaoEletronicaDetalhe() override;
     std::string ClassName() const override { return "TF_CartaCorrecaoEletronicaDetalhe"; }
 
     void limparFormulario();
