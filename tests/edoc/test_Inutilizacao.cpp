@@ -14,6 +14,16 @@ using rtl::Variant;
 
 namespace {
 
+TFaixaInutilizacao Faixa(Variant inicial, Variant final_, Variant serie, Variant motivo,
+                         Variant emitente = {}, bool exige = false) {
+    return {.numeroInicial = inicial,
+            .numeroFinal = final_,
+            .serie = serie,
+            .motivo = motivo,
+            .emitente = emitente,
+            .exigeEmitente = exige};
+}
+
 TEST(InutilizacaoRegras, ChecksOfTheRangeInOrder) {
     const std::string motivo15 = "Motivo de teste";
     ASSERT_EQ(rtl::Length(motivo15), 15);
@@ -23,26 +33,21 @@ TEST(InutilizacaoRegras, ChecksOfTheRangeInOrder) {
         const char* texto;
         TMsgDlgType tipo;
     } casos[] = {
-        {{n, Variant(9), Variant("1"), Variant(motivo15)}, TextosInutilizacao::kFaixaInicial, mtError},
-        {{Variant(1), n, Variant("1"), Variant(motivo15)}, TextosInutilizacao::kFaixaFinal, mtError},
-        {{Variant(1), Variant(2), Variant(" "), Variant(motivo15)}, TextosInutilizacao::kSerie, mtError},
-        {{Variant(1), Variant(2), Variant("1"), Variant(motivo15), n, true},
-         TextosInutilizacao::kEmitente,
-         mtError},
-        {{Variant(10), Variant(9), Variant("1"), Variant(motivo15)},
-         TextosInutilizacao::kInicialMaior,
-         mtWarning},
-        {{Variant(1), Variant(2), Variant("1"), Variant("Motivo de test")},
-         TextosInutilizacao::kMotivo,
-         mtError},
-        {{Variant(1), Variant(2), Variant("1"), Variant(motivo15)}, "", mtError},
-        {{Variant(9), Variant(9), Variant("1"), Variant("Numeração pulada"), Variant(5), true}, "", mtError},
+        {Faixa(n, 9, "1", motivo15), TextosInutilizacao::kFaixaInicial, mtError},
+        {Faixa(1, n, "1", motivo15), TextosInutilizacao::kFaixaFinal, mtError},
+        {Faixa(1, 2, " ", motivo15), TextosInutilizacao::kSerie, mtError},
+        {Faixa(1, 2, "1", motivo15, n, true), TextosInutilizacao::kEmitente, mtError},
+        {Faixa(10, 9, "1", motivo15), TextosInutilizacao::kInicialMaior, mtWarning},
+        {Faixa(1, 2, "1", "Motivo de test"), TextosInutilizacao::kMotivo, mtError},
+        {Faixa(1, 2, "1", motivo15), "", mtError},
+        {Faixa(9, 9, "1", "Numeração pulada", 5, true), "", mtError},
     };
     for (const auto& c : casos) {
         const TFalhaInutilizacao f = verificarFaixa(c.faixa);
         EXPECT_EQ(f.texto, c.texto);
-        if (!f.texto.empty())
+        if (!f.texto.empty()) {
             EXPECT_EQ(f.tipo, c.tipo) << c.texto;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
+#include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
 #include "edoc/aux/U_eDoc_MensagemBoleto.h"
 #include "frame/U_DURNA.h"
@@ -321,6 +322,7 @@ TEST_F(EdocAuxiliaresTest, TheAuxiliaryWindowsAsTheyOpen) {
         {"F_Inutilizacao_eDoc", [&] { return NewForm<TF_Inutilizacao_eDoc>(&f, nullptr); }},
         {"F_Inutilizacao_CTe", [&] { return NewForm<TF_Inutilizacao_CTe>(&f); }},
         {"F_eDocValidaNumeroNota", [&] { return NewForm<TF_eDocValidaNumeroNota>(&f); }},
+        {"F_eDocSetaChaveNFSe", [&] { return NewForm<TF_eDocSetaChaveNFSe>(&f); }},
         {"F_eDoc_MensagemBoleto", [&] { return NewForm<TF_eDoc_MensagemBoleto>(&f); }},
     };
     for (const Caso& c : casos) {

@@ -1,10 +1,13 @@
 // The small dialogs of the managers: the retyped note number (as a table of what is typed), the pending-slip
-// alert that only its buttons close, and the recipient-document contract as start-up registers it.
+// alert that only its buttons close, the NFS-e key written into the manager's store (with and without the
+// right) and the recipient-document contract as start-up registers it.
 #include <gtest/gtest.h>
 
+#include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
 #include "edoc/aux/U_eDoc_MensagemBoleto.h"
 #include "edoc/aux/WS_MDE.h"
+#include "platform/db/odbc/Odbc.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 
 using namespace vcl;
@@ -61,6 +64,57 @@ TEST_F(EdocDialogosTest, TheSlipAlertClosesOnlyThroughItsButtons) {
         EXPECT_EQ(alerta->ShowModal(), c.resposta);
         EXPECT_EQ(alerta->RespostaTela, c.resposta);
     }
+}
+
+// The key goes into the store's rejected row of the RPS only, upper case, for a user with the right, with an
+// audit row; a user without it, a short key or an RPS with no rejected row change nothing.
+TEST_F(EdocDialogosTest, TheNFSeKeyIsAppliedOnlyWithTheRight) {
+    const std::string conexao = standin::CreateNFSeStore(Dir() + "/nfse.db");
+    db::TOdbcConnection loja(conexao);
+    loja.Execute("INSERT INTO TspdNFSe (nrps, situacao, nprotocolo) VALUES ('51', 'REJEITADA', 'x'),"
+                 " ('52', 'ENVIADA', 'y'), ('51', 'AUTORIZADA', 'z')");
+    auto aplica = [&](const std::string& rps, const std::string& chave, const std::string& mensagem) {
+        TFormRef<TF_eDocSetaChaveNFSe> d(NewForm<TF_eDocSetaChaveNFSe>(Application));
+        d->ConexaoNFSe = conexao;
+        d->edNFSe->Text = rps;
+        TModalResult resultado = mrNone;
+        ui->ExpectModal("F_eDocSetaChaveNFSe", [&](TCustomForm&) {
+            Input::Type(*d->edChave, chave);
+            ui->ExpectMessage(mensagem);
+            Input::Click(*d->B_OK);
+            resultado = d->ModalResult();
+            if (resultado == mrNone)
+                Input::Click(*d->B_Cancela);
+        });
+        d->ShowModal();
+        EXPECT_TRUE(ui->Done()) << rps << ": " << ui->Pending();
+        return resultado;
+    };
+    auto linhas = [&] {
+        return loja
+            .Value("SELECT group_concat(nrps || ':' || situacao || ':' || nprotocolo, ' ') FROM"
+                   " (SELECT * FROM TspdNFSe ORDER BY rowid)")
+            .AsString();
+    };
+    auto auditorias = [&] {
+        return Value("SELECT COUNT(*) FROM DURNA.LOG_DURNA WHERE FORM = 'F_eDocSetaChaveNFSe'").AsInteger();
+    };
+    EXPECT_EQ(aplica("51", "abc-xyz", TextosChaveNFSe::kInformeChave), mrNone);
+    EXPECT_EQ(aplica("51", "abcd-xyzw", TextosChaveNFSe::kSemPermissao), mrNone);
+    EXPECT_EQ(linhas(), "51:REJEITADA:x 52:ENVIADA:y 51:AUTORIZADA:z");
+    Db().Execute("INSERT INTO DURNA.USUARIO_PERMISSAO (USUARIO, FORM, ACAO)"
+                 " VALUES (USER, 'F_EDOCSETACHAVENFSE', 'APLICAR_CHAVE_NFSE')");
+    EXPECT_EQ(aplica("52", "abcd-xyzw", "Nenhuma NFS-e rejeitada com o RPS 52"), mrNone);
+    EXPECT_EQ(auditorias(), 0);
+    EXPECT_EQ(aplica("51", "abcd-xyzw", TextosChaveNFSe::kAplicada), mrOk);
+    const std::string hoje = rtl::FormatDateTime("dd/mm/yyyy", rtl::Now());
+    EXPECT_EQ(linhas(), "51:ENVIADA:ABCD-XYZW_" + hoje + " 00:00:00_1_2705101 52:ENVIADA:y 51:AUTORIZADA:z");
+    EXPECT_EQ(
+        loja.Value(
+                "SELECT nnota || '|' || dtautorizacao || '|' || codverificacao FROM TspdNFSe WHERE rowid = 1")
+            .AsString(),
+        "51|" + hoje + "|");
+    EXPECT_EQ(auditorias(), 1);
 }
 
 TEST_F(EdocDialogosTest, TheRecipientDocumentContractIsRegistered) {

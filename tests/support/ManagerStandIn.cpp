@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -74,6 +75,26 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 }
 
 } // namespace
+
+std::string CreateNFSeStore(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("stand-in: cannot open the NFS-e store " + file);
+    }
+    char* error = nullptr;
+    const int rc =
+        sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS TspdNFSe (nrps TEXT, situacao TEXT, nprotocolo TEXT,"
+                     " dtautorizacao TEXT, nnota TEXT, codverificacao TEXT)",
+                     nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("stand-in: NFS-e store: " + message);
+    return "Driver=SQLite3;Database=" + file;
+}
 
 std::string Request::Header(const std::string& name) const {
     for (const auto& [k, v] : headers)

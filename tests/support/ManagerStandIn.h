@@ -40,6 +40,10 @@ struct Request {
 std::string DecodeForm(const std::string& text);
 std::map<std::string, std::string> ParseForm(const std::string& text);
 
+// The document manager's own NFS-e store, as an SQLite file that the SQLite ODBC driver opens: the table
+// TspdNFSe, made when missing. Answers the ODBC connection string of the file.
+std::string CreateNFSeStore(const std::string& file);
+
 class ManagerStandIn {
 public:
     // tls: serves HTTPS with a freshly made self-signed certificate; port 0: a free one.
