@@ -8,8 +8,8 @@
 
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoCTe.h"
-#include "hostdb/DemoCartaCorrecao.h"
 #include "hostdb/DemoCancelamento.h"
+#include "hostdb/DemoCartaCorrecao.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"

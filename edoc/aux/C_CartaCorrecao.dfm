@@ -104,20 +104,20 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         Caption = 'Código'
       end
       object dbCodigo: TDBText
-        Left = 90
+        Left = 125
         Top = 8
-        Width = 80
+        Width = 60
         Height = 17
         DataSource = DS_NFe
         DataField = 'CODIGO_ENTIDADE'
       end
       object lblEspecie: TLabel
-        Left = 180
+        Left = 195
         Top = 8
         Caption = 'Espécie'
       end
       object dbEspecie: TDBText
-        Left = 240
+        Left = 245
         Top = 8
         Width = 50
         Height = 17
@@ -130,20 +130,20 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         Caption = 'Série'
       end
       object dbSerie: TDBText
-        Left = 345
+        Left = 335
         Top = 8
-        Width = 40
+        Width = 35
         Height = 17
         DataSource = DS_NFe
         DataField = 'SERIE'
       end
       object lblNumero: TLabel
-        Left = 395
+        Left = 375
         Top = 8
         Caption = 'Número'
       end
       object dbNumero: TDBText
-        Left = 455
+        Left = 425
         Top = 8
         Width = 80
         Height = 17
@@ -151,12 +151,12 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         DataField = 'NUMERO_DOCUMENTO'
       end
       object lblChave: TLabel
-        Left = 545
+        Left = 515
         Top = 8
         Caption = 'Chave de Acesso'
       end
       object dbChave: TDBText
-        Left = 650
+        Left = 615
         Top = 8
         Width = 330
         Height = 17
@@ -169,7 +169,7 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         Caption = 'Data Emissão'
       end
       object dbDataEmissao: TDBText
-        Left = 90
+        Left = 125
         Top = 30
         Width = 80
         Height = 17
@@ -177,12 +177,12 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         DataField = 'DATA_EMISSAO'
       end
       object lblData: TLabel
-        Left = 180
+        Left = 215
         Top = 30
         Caption = 'Data Saída'
       end
       object dbData: TDBText
-        Left = 260
+        Left = 300
         Top = 30
         Width = 80
         Height = 17
@@ -190,12 +190,12 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         DataField = 'DATA_SAIDA_ENTRADA'
       end
       object lblCnpj: TLabel
-        Left = 350
+        Left = 390
         Top = 30
         Caption = 'CNPJ/CPF'
       end
       object dbCnpj: TDBText
-        Left = 420
+        Left = 455
         Top = 30
         Width = 120
         Height = 17
@@ -203,12 +203,12 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         DataField = 'CNPJ_CPF_DEST'
       end
       object lblValor: TLabel
-        Left = 560
+        Left = 590
         Top = 30
         Caption = 'Valor Total'
       end
       object dbValor: TDBText
-        Left = 650
+        Left = 665
         Top = 30
         Width = 100
         Height = 17
@@ -221,7 +221,7 @@ inherited F_CartaCorrecaoBase: TF_CartaCorrecaoBase
         Caption = 'Razão Social'
       end
       object dbNome: TDBText
-        Left = 90
+        Left = 125
         Top = 52
         Width = 600
         Height = 17

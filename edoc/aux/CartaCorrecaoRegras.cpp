@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "edoc/manager_api/RespostaManager.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -6,7 +6,11 @@
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
+#include "edoc/aux/U_eDocSetaChaveNFSe.h"
+#include "edoc/aux/U_eDocValidaNumeroNota.h"
+#include "edoc/aux/U_eDoc_MensagemBoleto.h"
 #include "edoc/aux/WS_MDE.h"
+#include "frame/U_JanelaNotasEntrada.h"
 
 void RegisterEdocAuxForms(); // generated from the auxiliary windows' .dfm files
 
@@ -35,11 +39,17 @@ void RegisterEdocAuxClasses() {
         janela->ShowModal();
     };
     janelas.InutilizacaoCTe = [](vcl::TForm& dono, double emitente) {
-        vcl::TFormRef<TF_Inutilizacao_CTe> janela(vcl::NewForm<TF_Inutilizacao_CTe>(&dono));
-        janela->fncSetEmitente(emitente);
-        janela->ShowModal();
+        vcl::TGlobalFormRef libera(F_Inutilizacao_CTe);
+        vcl::CreateForm<TF_Inutilizacao_CTe>(&dono, F_Inutilizacao_CTe);
+        F_Inutilizacao_CTe->fncSetEmitente(emitente);
+        F_Inutilizacao_CTe->ShowModal();
     };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
+    // The windows the host may open alone (notas-host --form).
+    RegistraJanela("TF_Inutilizacao_CTe", F_Inutilizacao_CTe);
+    RegistraJanela("TF_eDocValidaNumeroNota", F_eDocValidaNumeroNota);
+    RegistraJanela("TF_eDoc_MensagemBoleto", F_eDoc_MensagemBoleto);
+    RegistraJanela("TF_eDocSetaChaveNFSe", F_eDocSetaChaveNFSe);
     RegistraJanelaCCe(true, [](rtl::TComponent* owner) {
         return TJanelaCCe(vcl::NewForm<TF_CartaCorrecaoEletronica>(owner));
     });

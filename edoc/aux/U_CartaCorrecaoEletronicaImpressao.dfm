@@ -10,13 +10,13 @@ inherited F_CartaCorrecaoEletronicaImpressao: TF_CartaCorrecaoEletronicaImpressa
       inherited ToolBar1: TToolBar
         Width = 420
         object B_Print: TSpeedButton
-          Width = 60
+          Width = 80
           Caption = '&Imprime'
           Hint = 'Imprimir CCe'
           ShowHint = True
         end
         inherited B_Sair: TSpeedButton
-          Left = 60
+          Left = 80
         end
       end
     end

@@ -14,12 +14,14 @@
 
 using namespace vcl;
 
+TF_Inutilizacao_CTe* F_Inutilizacao_CTe = nullptr;
+
 namespace {
 
 struct EstadoInutilizacaoCTe {
     std::string protocolo, retorno;
 };
-EstadoInutilizacaoCTe& Estado() {
+EstadoInutilizacaoCTe& EstadoCTe() {
     static EstadoInutilizacaoCTe e;
     return e;
 }
@@ -60,11 +62,11 @@ void TF_Inutilizacao_CTe::fncSetEmitente(double pEmitente) {
 void TF_Inutilizacao_CTe::gerenciaChamadaInutilizacao(double, double) {}
 
 void TF_Inutilizacao_CTe::setarProtocolo(const std::string& numero_protocolo) {
-    Estado().protocolo = numero_protocolo;
+    EstadoCTe().protocolo = numero_protocolo;
 }
 
 void TF_Inutilizacao_CTe::setarRetorno(const std::string& retorno_edoc) {
-    Estado().retorno = retorno_edoc;
+    EstadoCTe().retorno = retorno_edoc;
 }
 
 double TF_Inutilizacao_CTe::empresaSelecionada() const {

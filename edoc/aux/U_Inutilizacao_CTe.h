@@ -44,3 +44,5 @@ private:
     static double& emitentePadraoEmpresa();
     TManagerAPI* api_;
 };
+
+extern TF_Inutilizacao_CTe* F_Inutilizacao_CTe;

@@ -17,7 +17,7 @@ struct EstadoInutilizacaoEdoc {
     double tipo = 0;
     std::string protocolo, retorno;
 };
-EstadoInutilizacaoEdoc& Estado() {
+EstadoInutilizacaoEdoc& EstadoEdoc() {
     static EstadoInutilizacaoEdoc e;
     return e;
 }
@@ -51,19 +51,19 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(rtl::TComponent* AOwner, IGerenciador
 }
 
 void TF_Inutilizacao_eDoc::setarTipoInutilizacao(double pnota_servico_eletronica) {
-    Estado().tipo = pnota_servico_eletronica;
+    EstadoEdoc().tipo = pnota_servico_eletronica;
 }
 
 double TF_Inutilizacao_eDoc::tipoInutilizacao() {
-    return Estado().tipo;
+    return EstadoEdoc().tipo;
 }
 
 void TF_Inutilizacao_eDoc::setarProtocolo(const std::string& numero_protocolo) {
-    Estado().protocolo = numero_protocolo;
+    EstadoEdoc().protocolo = numero_protocolo;
 }
 
 void TF_Inutilizacao_eDoc::setarRetorno(const std::string& retorno_edoc) {
-    Estado().retorno = retorno_edoc;
+    EstadoEdoc().retorno = retorno_edoc;
 }
 
 void TF_Inutilizacao_eDoc::FormShow(rtl::TObject* Sender) {

@@ -1,5 +1,6 @@
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
 
+#include "edoc/aux/eDocSetaChaveNFSeSQL.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/TransactionGuard.h"
@@ -12,13 +13,9 @@
 
 using namespace vcl;
 
-namespace {
+TF_eDocSetaChaveNFSe* F_eDocSetaChaveNFSe = nullptr;
 
-constexpr const char* kAplicaChave =
-    "UPDATE TspdNFSe SET nprotocolo = ?, dtautorizacao = ?, nnota = ?, codverificacao = '',"
-    " situacao = 'ENVIADA' WHERE nrps = ? AND situacao = 'REJEITADA'";
-constexpr const char* kAuditoria = "INSERT INTO DURNA.LOG_DURNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
-                                   " VALUES (USER, SYSDATE, 'F_eDocSetaChaveNFSe', 'update', :OBS)";
+namespace {
 
 std::string ConexaoConfigurada() {
     const std::string arquivo = DataModule_Library && !DataModule_Library->ArquivoConfiguracao.empty()
@@ -53,15 +50,15 @@ void TF_eDocSetaChaveNFSe::B_OKClick(rtl::TObject*) {
     const std::string hoje = rtl::FormatDateTime("dd/mm/yyyy", rtl::Now());
     db::TQuery auditoria(nullptr);
     auditoria.SetDatabaseName("Data_Base");
-    auditoria.SQL().SetText(kAuditoria);
+    auditoria.SQL().SetText(eDocSetaChaveNFSeSQL::Auditoria);
     db::TransactionGuard tx(*auditoria.Database());
     auditoria.ParamByName("OBS").SetAsString("NFS-e RPS " + rps + ": chave " + chave +
                                              " aplicada no Manager eDoc");
     auditoria.ExecSQL();
     db::TOdbcConnection loja(ConexaoNFSe);
-    const int64_t alteradas =
-        loja.Execute(kAplicaChave, {rtl::Variant(chave + "_" + hoje + " 00:00:00_1_2705101"),
-                                    rtl::Variant(hoje), rtl::Variant(rps), rtl::Variant(rps)});
+    const int64_t alteradas = loja.Execute(eDocSetaChaveNFSeSQL::AplicaChave,
+                                           {rtl::Variant(chave + "_" + hoje + " 00:00:00_1_2705101"),
+                                            rtl::Variant(hoje), rtl::Variant(rps), rtl::Variant(rps)});
     if (alteradas == 0) {
         MessageDlg(TextosChaveNFSe::kNenhumaRejeitada + rps + TextosChaveNFSe::kNoManager, mtWarning, {mbOK});
         return;

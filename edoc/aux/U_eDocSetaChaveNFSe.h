@@ -20,6 +20,8 @@ public:
     std::string ConexaoNFSe;
 };
 
+extern TF_eDocSetaChaveNFSe* F_eDocSetaChaveNFSe;
+
 namespace TextosChaveNFSe {
 inline constexpr const char* kFonte = "DSN=EdocNFSe";
 inline constexpr const char* kAcao = "APLICAR_CHAVE_NFSE";

@@ -6,6 +6,8 @@
 
 using namespace vcl;
 
+TF_eDocValidaNumeroNota* F_eDocValidaNumeroNota = nullptr;
+
 TF_eDocValidaNumeroNota::TF_eDocValidaNumeroNota(rtl::TComponent* AOwner) : TFilter5(AOwner) {
     ReadFormResource(*this, TF_eDocValidaNumeroNota_Components::kResourceName,
                      TF_eDocValidaNumeroNota_Components::Fields());

@@ -16,6 +16,8 @@ public:
     double v_numero_nota = 0;
 };
 
+extern TF_eDocValidaNumeroNota* F_eDocValidaNumeroNota;
+
 namespace TextosValidaNumeroNota {
 inline constexpr const char* kInforme = "É necessário informar o número da Nota!";
 inline constexpr const char* kNaoNumero = "O Número de Documento informado não é um número: ";

@@ -5,6 +5,8 @@
 
 using namespace vcl;
 
+TF_eDoc_MensagemBoleto* F_eDoc_MensagemBoleto = nullptr;
+
 TF_eDoc_MensagemBoleto::TF_eDoc_MensagemBoleto(rtl::TComponent* AOwner) : TForm(AOwner) {
     ReadFormResource(*this, TF_eDoc_MensagemBoleto_Components::kResourceName,
                      TF_eDoc_MensagemBoleto_Components::Fields());

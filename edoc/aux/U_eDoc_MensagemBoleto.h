@@ -21,3 +21,5 @@ public:
 private:
     void responder(vcl::TModalResult resposta);
 };
+
+extern TF_eDoc_MensagemBoleto* F_eDoc_MensagemBoleto;
