@@ -123,7 +123,9 @@ void TF_Inutilizacao_eDoc::B_GravaClick(rtl::TObject*) {
         verificarFaixa({.numeroInicial = linha.FieldByName("NUMERO_INICIAL")->Value(),
                         .numeroFinal = linha.FieldByName("NUMERO_FINAL")->Value(),
                         .serie = linha.FieldByName("SERIE")->Value(),
-                        .motivo = linha.FieldByName("MOTIVO")->Value()});
+                        .motivo = linha.FieldByName("MOTIVO")->Value(),
+                        .emitente = rtl::Variant(),
+                        .exigeEmitente = false});
     if (!falha.texto.empty()) {
         MessageDlg(falha.texto, falha.tipo, {mbOK});
         return;

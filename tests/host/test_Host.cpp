@@ -244,7 +244,9 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     // An unknown name is refused with the names there are.
     r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_Titulo_Pagar"),
+    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_Inutilizacao_CTe, "
+                         "TF_Titulo_Pagar, "
+                         "TF_eDocSetaChaveNFSe, TF_eDocValidaNumeroNota, TF_eDoc_MensagemBoleto"),
               std::string::npos)
         << r.out;
 }
