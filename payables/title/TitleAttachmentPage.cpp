@@ -8,6 +8,7 @@
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/AnexoArquivo.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;

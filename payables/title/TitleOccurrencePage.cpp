@@ -7,6 +7,7 @@
 #include "payables/TitleSubRecordTexts.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
 #include "platform/db/DBFields.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
