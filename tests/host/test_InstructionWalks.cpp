@@ -1,7 +1,7 @@
 // A payment instruction of every modality each bank page offers, typed through notas-host as a tester walks
-// it: from the payables list into the title form, then per instruction the paying bank, the value, the
-// launch form and the fields of the sub-page it shows, saved with the form's button and read back from the
-// table. One host run per bank page adds all of its instructions to one open title of the demo.
+// it: from the payables list into the title form, then per instruction the paying bank, the launch form, the
+// value and the fields of the sub-page the launch form shows, saved with the form's button and read back
+// from the table. One host run per bank page adds all of its instructions to open titles of the demo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
