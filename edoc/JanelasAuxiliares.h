@@ -6,6 +6,7 @@
 #include <string>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "frame/U_DURNA_Records.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
@@ -39,11 +40,29 @@ struct TObservacaoEdoc {
     IImplementsEdoc* telaEdoc = nullptr;
 };
 
+// What the NF-e voiding window uses of the in-process manager: the voiding through its NF-e component.
+class IGerenciadorInutilizacao {
+public:
+    virtual ~IGerenciadorInutilizacao() = default;
+    virtual TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
+                                          const std::string& aModelo, const std::string& aSerie,
+                                          const std::string& aNFIni, const std::string& aNFFin,
+                                          const std::string& aJustificativa) = 0;
+};
+
 struct TJanelasAuxiliaresEdoc {
     // The list of the company's pending EPEC notes, owned by the manager that opens it.
     std::function<void(vcl::TForm& dono, IGerenciadorContingenciaEPEC& nativo, double codigoEmpresa)>
         ContingenciaEPEC;
     std::function<void(vcl::TForm& dono, const TObservacaoEdoc& observacao)> Observacao;
+    // The NF-e (tipo 0) or NFS-e (tipo 1) number voiding; `nativo` is the open in-process manager, null
+    // when there is none.
+    std::function<void(vcl::TForm& dono, double tipo, IGerenciadorInutilizacao* nativo)> Inutilizacao;
+    // The CT-e number voiding through the server, for the carrier given (0: the company's own).
+    std::function<void(vcl::TForm& dono, double emitente)> InutilizacaoCTe;
+    // The retyping of the number of the note about to be processed: true when the person typed `numero`
+    // and confirmed it.
+    std::function<bool(vcl::TForm& dono, double numero)> ConfirmaNumeroNota;
 };
 
 void RegistraJanelasAuxiliaresEdoc(TJanelasAuxiliaresEdoc janelas);

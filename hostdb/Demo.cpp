@@ -9,6 +9,7 @@
 #include "hostdb/DemoBancos.h"
 #include "hostdb/DemoCTe.h"
 #include "hostdb/DemoCancelamento.h"
+#include "hostdb/DemoCartaCorrecao.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
@@ -296,6 +297,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFeProprias(conn);
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
+    FillDemoCartaCorrecao(conn);
     tx.Commit();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_Preview.h"
 #include "payables/ChequeRequest.h"
+#include "payables/PagForGlyphs.h"
 #include "payables/PayablesListing.h"
 #include "payables/ReceiptDialog.h"
 #include "payables/ReciboSQL.h"
@@ -724,10 +725,14 @@ void TF_Titulo_Pagar::CheckBox2Click(rtl::TObject*) {
     CheckBox4->Checked = false;
 }
 
-// Open and late red, open blue, settled as drawn; the selected cell of the focused grid white.
-void TF_Titulo_Pagar::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect&, int, vcl::TColumn*,
+// Open and late red, open blue, settled as drawn; the selected cell of the focused grid white. The
+// "PagFor" column shows whether the title awaits the bank's return.
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(rtl::TObject*, const vcl::TRect& Rect, int, vcl::TColumn* Column,
                                             vcl::TGridDrawState State) {
     db::TDataSet* ds = Q_TituloPagar;
+    if (Column && rtl::SameText(Column->FieldName(), "RETORNO"))
+        DBGrid1->Canvas->Draw(Rect.Left + 14, Rect.Top + 2,
+                              PagForGlyph(NumberOrZero(Valor(ds, "RETORNO")) != 0));
     if (State.Contains(vcl::gdSelected) && DBGrid1->Focused()) {
         DBGrid1->Canvas->Font->Color = vcl::clWhite;
         return;

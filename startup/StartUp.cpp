@@ -22,7 +22,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"notes", RegisterNotesClasses, nullptr},
         {"notes/items", RegisterItemsClasses, nullptr},
         {"edoc", RegisterEdocClasses, nullptr},
-        {"edoc/aux", RegisterEdocAuxClasses, nullptr},
+        {"edoc/aux", RegisterEdocAuxClasses, ReleaseEdocAuxClasses},
         {"slips", RegisterSlips, nullptr},
         {"slips/output", RegisterSlipOutput, nullptr},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},

@@ -2,12 +2,12 @@
 // order category's template on the 18 × 18 cm "Custom" paper, then marked as printed; and the cancellation
 // of a printed note, which only the database knows of.
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/print/ImpressaoFormularioSQL.h"
 #include "edoc/print/ModeloNotaFiscal.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/print/U_eDocValidaNumeroNota.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -90,9 +90,12 @@ void TF_eDoc_Nativo::imprimirNotaFormulario(db::TDataSet& query) {
     if (!verificaSelecaoImpressao(query))
         rtl::Abort();
     AtribuiPropriedadesImpressora();
-    auto dialogo = MakeForm<TF_eDocValidaNumeroNota>(this);
-    dialogo->v_numero_nota = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
-    if (dialogo->ShowModal() != mrOk)
+    const auto& confirma = JanelasAuxiliaresEdoc().ConfirmaNumeroNota;
+    if (!confirma) {
+        naoDisponivel(nullptr);
+        return;
+    }
+    if (!confirma(*this, query.FieldByName("NUMERO_DOCUMENTO")->AsFloat()))
         return;
     for (query.First(); !query.Eof(); query.Next()) {
         const double id = query.FieldByName("ID_NOTA_FISCAL")->Value().AsFloat(0);

@@ -1,5 +1,5 @@
-// The managers' side of their auxiliary windows: the observations of the chosen note and the pending-EPEC
-// list, opened through what the auxiliary library registered.
+// The managers' side of their auxiliary windows: the observations of the chosen note, the pending-EPEC
+// list and the number voidings, opened through what the auxiliary library registered.
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/window/C_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
@@ -57,6 +57,26 @@ void TF_eDocBase::abrirContingenciaEPEC() {
     abrirParametros();
     abrir(*this, *nativo,
           Q_Parametros->IsEmpty() ? empresaAtiva() : Q_Parametros->FieldByName("CODIGO_EMPRESA")->AsFloat());
+}
+
+void TF_eDocBase::abrirInutilizacao(double tipo) {
+    const auto& abrir = JanelasAuxiliaresEdoc().Inutilizacao;
+    if (!abrir) {
+        naoDisponivel(nullptr);
+        return;
+    }
+    // The NF-e of a company without the server are voided through the in-process window's component.
+    auto* nativo = dynamic_cast<IGerenciadorInutilizacao*>(this);
+    abrir(*this, tipo, nativo ? nativo : F_eDoc_Nativo);
+}
+
+void TF_eDocBase::abrirInutilizacaoCTe() {
+    const auto& abrir = JanelasAuxiliaresEdoc().InutilizacaoCTe;
+    if (!abrir) {
+        naoDisponivel(nullptr);
+        return;
+    }
+    abrir(*this, vEmitenteCTe);
 }
 
 db::TDataSet& TF_eDoc_Nativo::reabrirNFeSelecionada() {

@@ -146,6 +146,9 @@ public:
     // The pending-EPEC list over the in-process manager: this window, or the one the company's choice
     // created; refused when there is none.
     void abrirContingenciaEPEC();
+    // The number voidings of the auxiliary windows: NF-e (0) or NFS-e (1), and CT-e for the carrier.
+    void abrirInutilizacao(double tipo);
+    void abrirInutilizacaoCTe();
     void verificaSelecaoObservacoes(db::TDataSet& query);
 
     // Emission form, contingency reasons and the outcome line.

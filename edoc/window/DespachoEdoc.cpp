@@ -113,8 +113,14 @@ void TF_eDocBase::registrarRotinasNFe() {
     registrarRotina(O::Cancela, Tipo::NFe, [this] { cancelarNFeSelecionadas(); });
     registrarRotina(O::Inutiliza, Tipo::MDFe,
                     [] { MessageDlg(TextosEdocJanela::kFaltaDesenvolver, mtWarning, {mbOK}); });
-    registrarRotina(O::Inutiliza, Tipo::CTe,
-                    [] { MessageDlg(TextosEdocJanela::kInutilizacaoCTe, mtError, {mbOK}); });
+    // The in-process window no longer voids CT-e numbers: the tax authority ended that service.
+    registrarRotina(O::Inutiliza, Tipo::CTe, [this] {
+        if (Nativo)
+            MessageDlg(TextosEdocJanela::kInutilizacaoCTe, mtError, {mbOK});
+        else
+            abrirInutilizacaoCTe();
+    });
+    registrarRotina(O::Inutiliza, Tipo::NFe, [this] { abrirInutilizacao(abaNFSeAtiva() ? 1 : 0); });
     registrarRotina(O::AlteraModo, Tipo::NFe, [this] {
         alterarModoEmissaoNFe(formaEmissaoSelecionada().descricao);
         HabilitarControleContingenciaEPEC(true);

@@ -17,7 +17,8 @@ class TTX2CTe;
 
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
-                       public IGerenciadorContingenciaEPEC {
+                       public IGerenciadorContingenciaEPEC,
+                       public IGerenciadorInutilizacao {
 public:
     explicit TF_eDoc_Nativo(rtl::TComponent* AOwner);
     ~TF_eDoc_Nativo() override;
@@ -55,7 +56,7 @@ public:
     TRetornoManager InutilizarNFe(const std::string& aAno, const std::string& aCNPJCPF,
                                   const std::string& aModelo, const std::string& aSerie,
                                   const std::string& aNFIni, const std::string& aNFFin,
-                                  const std::string& aJustificativa);
+                                  const std::string& aJustificativa) override;
     void prcInutilizarCTe(rtl::TObject* Sender, const std::string& aAno, const std::string& aCNPJCPF,
                           const std::string& aModelo, const std::string& aSerie, const std::string& aNFIni,
                           const std::string& aNFFin, const std::string& aJustificativa,

@@ -337,6 +337,7 @@ SELECT B.CODIGO_BANCO, F.FINALIDADE_DOC, F.DESCRICAO_FINALIDADE_DOC
              UNION ALL SELECT '05', 'Pagamento de Mensalidade Escolar' FROM DUAL
              UNION ALL SELECT '06', 'Pagamento de Salários' FROM DUAL
              UNION ALL SELECT '07', 'Pagamento a Fornecedores' FROM DUAL
+             UNION ALL SELECT '3', 'Pagamento de Títulos e Tributos' FROM DUAL
              UNION ALL SELECT '20', 'Pagamento Fornecedor' FROM DUAL
              UNION ALL SELECT '99', 'Outros' FROM DUAL) F;
 

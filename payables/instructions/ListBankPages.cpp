@@ -215,8 +215,8 @@ const char* const kBlocosEDatas[] = {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_
                                      "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4",
                                      "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"};
 
-// The routines' view of the form: controls by name (those of other themes may be absent from a build),
-// and the row's columns.
+// The routines' view of the form: controls by name, and the row's columns. A name the form lacks is a fault
+// of the page, said at once rather than leaving a rule without its control.
 class Pagina {
 public:
     Pagina(IInstructionForm& f, const ListBank& b)
@@ -225,7 +225,7 @@ public:
     const std::string& Codigo() const { return codigo_; }
     bool Em(const std::string& lista) const { return NaListaModalidade(lista, codigo_); }
     template <class T = TControl> T* C(const std::string& nome) const {
-        return nome.empty() ? nullptr : dynamic_cast<T*>(f_.Find(nome));
+        return nome.empty() ? nullptr : &f_.Control<T>(nome);
     }
     void Visivel(const std::string& nome, bool v) const {
         if (auto* c = C(nome))

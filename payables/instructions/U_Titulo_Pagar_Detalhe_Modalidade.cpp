@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Controles.h"
 #include "payables/instructions/BankPageRules.h"
@@ -548,6 +549,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(rtl::TObject* Sender) {
+    // What a key memo still holds reaches the row first: the key check judges what was typed, not the
+    // key the row held before (the supplier's, of another type).
+    if (MainTable && IsEditing(MainTable))
+        MainTable->UpdateRecord();
     if (MainTable && MainTable->FieldByName("MODALIDADE_PAGAMENTO")->AsString() == "45")
         Executa("ValidaChavePix");
     if (utiliza_devolucao == 1) {

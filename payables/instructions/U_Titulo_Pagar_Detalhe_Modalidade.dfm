@@ -4675,34 +4675,6 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Top = 21
           Height = 21
         end
-        object ComLed8: TComLed
-          Left = 438
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object lblCodBarraSantander: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 458
-          Top = 25
-        end
-        object ComLed11: TComLed
-          Left = 559
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object Label269: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 579
-          Top = 25
-        end
       end
       object pgFormaLancSantander: TPageControl
         Align = alClient
@@ -5068,6 +5040,20 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Grid
               DataField = 'VALOR_CAMPO'
             end
+          end
+          object ComLed8: TComLed
+            Left = 681
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object lblCodBarraSantander: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 701
+            Top = 25
           end
         end
         object TabTributoSantander: TTabSheet
@@ -5589,6 +5575,20 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             DataField = 'VALOR'
             Height = 21
           end
+          object ComLed11: TComLed
+            Left = 659
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object Label269: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 679
+            Top = 25
+          end
         end
       end
     end
@@ -5596,7 +5596,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       Caption = 'Bradesco'
       object pnlExtrasBradescoCNAB240: TPanel
         Align = alTop
-        Height = 146
+        Height = 190
         BevelOuter = bvNone
         object lblModalidadeBradesco: TLabel
           Caption = 'Forma de Lançamento'
@@ -5623,46 +5623,26 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Top = 21
           Height = 21
         end
-        object ComLed9: TComLed
-          Left = 438
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object Label235: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 458
-          Top = 25
-        end
-        object ComLed10: TComLed
-          Left = 559
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object Label263: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 8
-          Top = 48
-        end
         object rgTipoServicoBradesco: TDBRadioGroup
           DataField = 'FINALIDADE_DOC'
           Items.Strings = (
-            'Crédito em Conta'
-            'Aluguel/Condomínio'
-            'Duplicata/Títulos'
-            'Dividendos'
-            'Mensalidade Escolar'
-            'Salários'
-            'Fornecedores'
-            'Câmbios/Fundos/Bolsa'
-            'Repasse de Arrecadação/Pagamento de Tributos')
+            ' Crédito em Conta'
+            'Pagamento de Aluguel/Condomínio'
+            'Pagamento de Duplicata/Títulos'
+            'Pagamento de Dividendos'
+            'Pagamento de Mensalidade Escolar'
+            'Pagamento de Salários'
+            'Pagamento a Fornecedores'
+            'Operações de Câmbios/Fundos/Bolsa de Valores'
+            'Repasse de Arrecadação/Pagamento de Tributos'
+            'Transferência Internacional em Real'
+            'DOC para Poupança'
+            'DOC para Depósito Judicial'
+            'Outros'
+            'Pagamento de bolsa auxílio'
+            'Remuneração à cooperado'
+            'Pagamento de honorários'
+            'Pagamento de prebenda (Remuneração a padres e sacerdotes)')
           Values.Strings = (
             '01'
             '02'
@@ -5672,13 +5652,21 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             '06'
             '07'
             '08'
-            '09')
+            '09'
+            '10'
+            '11'
+            '12'
+            '13'
+            '16'
+            '17'
+            '18'
+            '19')
           Left = 8
           Top = 63
           Caption = 'Tipo do Serviço'
           Columns = 3
-          Width = 955
-          Height = 79
+          Width = 980
+          Height = 122
         end
       end
       object pgFormaLancBradesco: TPageControl
@@ -5953,6 +5941,20 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Columns = 3
             Width = 349
             Height = 41
+          end
+          object ComLed9: TComLed
+            Left = 681
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object Label235: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 701
+            Top = 25
           end
         end
         object TabTributoBradesco: TTabSheet
@@ -6549,6 +6551,20 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             DataField = 'VALOR'
             Height = 21
           end
+          object ComLed10: TComLed
+            Left = 659
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object Label263: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 679
+            Top = 25
+          end
         end
         object TabPix: TTabSheet
           Caption = 'Pix'
@@ -6616,14 +6632,47 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           object cxDBRG_tipo_do_pagamento: TDBRadioGroup
             DataField = 'FINALIDADE_DOC'
             Items.Strings = (
-              'Crédito em Conta')
+              ' Crédito em Conta'
+              'Pagamento de Aluguel/Condomínio'
+              'Pagamento de Duplicata/Títulos'
+              'Pagamento de Dividendos'
+              'Pagamento de Mensalidade Escolar'
+              'Pagamento de Salários'
+              'Pagamento a Fornecedores'
+              'Operações de Câmbios/Fundos/Bolsa de Valores'
+              'Repasse de Arrecadação/Pagamento de Tributos'
+              'Transferência Internacional em Real'
+              'DOC para Poupança'
+              'DOC para Depósito Judicial'
+              'Outros'
+              'Pagamento de bolsa auxílio'
+              'Remuneração à cooperado'
+              'Pagamento de honorários'
+              'Pagamento de prebenda (Remuneração a padres e sacerdotes)')
             Values.Strings = (
-              '01')
-            Left = 430
-            Top = 129
+              '01'
+              '02'
+              '03'
+              '04'
+              '05'
+              '06'
+              '07'
+              '08'
+              '09'
+              '10'
+              '11'
+              '12'
+              '13'
+              '16'
+              '17'
+              '18'
+              '19')
+            Left = 8
+            Top = 176
             Caption = 'Tipo do Serviço'
-            Width = 152
-            Height = 41
+            Columns = 3
+            Width = 980
+            Height = 122
           end
         end
       end
@@ -6660,34 +6709,6 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 318
           Top = 21
           Height = 21
-        end
-        object ComLedSicoob: TComLed
-          Left = 438
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object LblCodBarSicoob: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 458
-          Top = 25
-        end
-        object ComLedCtoSicoob: TComLed
-          Left = 559
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object LblCodBarCtoSicoob: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 579
-          Top = 25
         end
         object PnlFavorecidoSicoob: TPanel
           Left = 8
@@ -7013,6 +7034,20 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             ListField = 'DESCRICAO_FINALIDADE_DOC'
             Height = 21
           end
+          object ComLedSicoob: TComLed
+            Left = 654
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object LblCodBarSicoob: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 674
+            Top = 25
+          end
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
@@ -7143,10 +7178,24 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Width = 147
             Height = 17
           end
+          object ComLedCtoSicoob: TComLed
+            Left = 659
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object LblCodBarCtoSicoob: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 679
+            Top = 25
+          end
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
-          object lblCodPagamentoSicoob: TLabel
+          object Label320: TLabel
             Caption = 'Código Pagamento'
             Left = 8
             Top = 6
@@ -7252,12 +7301,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblReferenciaSicoob: TLabel
+          object Label310: TLabel
             Caption = 'Nº Referência (Tributo)'
             Left = 278
             Top = 115
           end
-          object dbeReferenciaSicoob: TDBEdit
+          object DBEdit189: TDBEdit
             DataField = 'NUMERO_REFERENCIA_TRIBUTO'
             Width = 140
             Left = 278
@@ -7295,12 +7344,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblExercicioSicoob: TLabel
+          object LblExercicioSicoob: TLabel
             Caption = 'Exercício'
             Left = 8
             Top = 157
           end
-          object dbeExercicioSicoob: TDBEdit
+          object DBEditExercicioSicoob: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
             Left = 8
@@ -7819,7 +7868,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
-          object lblCodPagamentoSofisa: TLabel
+          object lblSofisaTributoCodPagamento: TLabel
             Caption = 'Código Pagamento'
             Left = 8
             Top = 6
@@ -7925,12 +7974,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblReferenciaSofisa: TLabel
+          object lblSofisaTributoNumeroReferencia: TLabel
             Caption = 'Nº Referência (Tributo)'
             Left = 278
             Top = 115
           end
-          object dbeReferenciaSofisa: TDBEdit
+          object edtSofisaTributoNumeroReferencia: TDBEdit
             DataField = 'NUMERO_REFERENCIA_TRIBUTO'
             Width = 140
             Left = 278
@@ -7968,12 +8017,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblExercicioSofisa: TLabel
+          object LblExercicioSofisa: TLabel
             Caption = 'Exercício'
             Left = 8
             Top = 157
           end
-          object dbeExercicioSofisa: TDBEdit
+          object edtExercicioSofisa: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
             Left = 8
@@ -8041,6 +8090,63 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 6
             Width = 412
             Height = 41
+          end
+          object lblQRCodeSofisa: TLabel
+            Caption = 'Pix QRCode'
+            Left = 473
+            Top = 53
+          end
+          object edt_sofisa_pix_qrcode: TDBMemo
+            DataField = 'PIX_QRCODE'
+            Left = 473
+            Top = 68
+            Width = 300
+            Height = 60
+          end
+          object ckb_sofisa_tipo_do_pagamento: TDBRadioGroup
+            DataField = 'FINALIDADE_DOC'
+            Items.Strings = (
+              ' Crédito em Conta'
+              'Pagamento de Aluguel/Condomínio'
+              'Pagamento de Duplicata/Títulos'
+              'Pagamento de Dividendos'
+              'Pagamento de Mensalidade Escolar'
+              'Pagamento de Salários'
+              'Pagamento a Fornecedores'
+              'Operações de Câmbios/Fundos/Bolsa de Valores'
+              'Repasse de Arrecadação/Pagamento de Tributos'
+              'Transferência Internacional em Real'
+              'DOC para Poupança'
+              'DOC para Depósito Judicial'
+              'Outros'
+              'Pagamento de bolsa auxílio'
+              'Remuneração à cooperado'
+              'Pagamento de honorários'
+              'Pagamento de prebenda (Remuneração a padres e sacerdotes)')
+            Values.Strings = (
+              '01'
+              '02'
+              '03'
+              '04'
+              '05'
+              '06'
+              '07'
+              '08'
+              '09'
+              '10'
+              '11'
+              '12'
+              '13'
+              '16'
+              '17'
+              '18'
+              '19')
+            Left = 8
+            Top = 134
+            Caption = 'Tipo do Serviço'
+            Columns = 3
+            Width = 980
+            Height = 122
           end
         end
       end
@@ -8265,6 +8371,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Height = 21
           end
           object rgpBanrisulCamaraCompensacao: TDBRadioGroup
+            Caption = ' Câmara de Compensação '
             DataField = 'CODIGO_COMPENSACAO'
             Items.Strings = (
               'DOC'
@@ -8276,40 +8383,63 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               '009')
             Left = 8
             Top = 91
-            Width = 71
+            Width = 150
             Height = 79
           end
-          object ckb_Banrisul_tipo_chave_pix: TDBRadioGroup
-            DataField = 'TIPO_CHAVE'
-            Items.Strings = (
-              'Telefone'
-              'E-mail'
-              'CPF/CNPJ'
-              'Chave Aleatória'
-              'Dados Bancários')
-            Values.Strings = (
-              '01'
-              '02'
-              '03'
-              '04'
-              '05')
-            Left = 89
+          object pnlBanrisulPix: TPanel
+            Left = 168
             Top = 91
-            Caption = 'Tipo de Chave'
-            Width = 145
+            Width = 620
             Height = 117
-          end
-          object lblChaveBanrisul: TLabel
-            Caption = 'Chave Pix'
-            Left = 244
-            Top = 91
-          end
-          object edt_Banrisul_chave_pix: TDBMemo
-            DataField = 'CHAVE_PIX'
-            Left = 244
-            Top = 106
-            Width = 300
-            Height = 60
+            BevelOuter = bvNone
+            object ckb_Banrisul_tipo_chave_pix: TDBRadioGroup
+              DataField = 'TIPO_CHAVE'
+              Items.Strings = (
+                'Telefone'
+                'E-mail'
+                'CPF/CNPJ'
+                'Chave Aleatória'
+                'Dados Bancários')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '04'
+                '05')
+              Left = 0
+              Top = 0
+              Caption = 'Tipo de Chave'
+              Width = 145
+              Height = 117
+            end
+            object lblChaveBanrisul: TLabel
+              Caption = 'Chave Pix'
+              Left = 155
+              Top = 0
+            end
+            object edt_Banrisul_chave_pix: TDBMemo
+              DataField = 'CHAVE_PIX'
+              Left = 155
+              Top = 15
+              Width = 300
+              Height = 60
+            end
+            object ckb_Banrisul_tipo_conta_pix: TDBRadioGroup
+              Caption = 'Tipo de Conta'
+              DataField = 'TIPO_CONTA'
+              Items.Strings = (
+                'Conta Corrente'
+                'Conta Pagamento'
+                'Conta Poupança')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+              Left = 465
+              Top = 0
+              Width = 145
+              Height = 79
+            end
           end
         end
         object tabBanrisulTT: TTabSheet
@@ -8574,7 +8704,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
-          object lblCodPagamentoBanrisul: TLabel
+          object lblBanrisulTributoCodPagamento: TLabel
             Caption = 'Código Pagamento'
             Left = 8
             Top = 6
@@ -8680,12 +8810,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblReferenciaBanrisul: TLabel
+          object lblBanrisulTributoNumeroReferencia: TLabel
             Caption = 'Nº Referência (Tributo)'
             Left = 278
             Top = 115
           end
-          object dbeReferenciaBanrisul: TDBEdit
+          object edtBanrisulTributoNumeroReferencia: TDBEdit
             DataField = 'NUMERO_REFERENCIA_TRIBUTO'
             Width = 140
             Left = 278
@@ -8723,12 +8853,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblExercicioBanrisul: TLabel
+          object LblExercicioBanrisul: TLabel
             Caption = 'Exercício'
             Left = 8
             Top = 157
           end
-          object dbeExercicioBanrisul: TDBEdit
+          object edtExercicioBanrisul: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
             Left = 8
@@ -8881,7 +9011,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Left = 370
             Top = 6
           end
-          object dbAgFornSafra: TDBEdit
+          object edtSafraAgenciaFornecedor: TDBEdit
             DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             Width = 80
             Left = 370
@@ -8893,7 +9023,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Left = 519
             Top = 6
           end
-          object dbDigAgFornSafra: TDBEdit
+          object edtSafraDigitoAgenciaFornecedor: TDBEdit
             DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             Width = 30
             Left = 519
@@ -8905,7 +9035,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Left = 574
             Top = 6
           end
-          object dbCcFornSafra: TDBEdit
+          object edtSafraContaCorrenteFornecedor: TDBEdit
             DataField = 'CONTA_CORRENTE_FORNECEDOR'
             Width = 110
             Left = 574
@@ -8917,7 +9047,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Left = 750
             Top = 6
           end
-          object dbDigCcFornSafra: TDBEdit
+          object edtSafraDigitoContaCorrenteFornecedor: TDBEdit
             DataField = 'DIGITO_CONTA_FORNECEDOR'
             Width = 30
             Left = 750
@@ -9194,34 +9324,6 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 318
           Top = 21
           Height = 21
-        end
-        object ComLedSicredi: TComLed
-          Left = 438
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object Lbl_CodBarSicredi: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 458
-          Top = 25
-        end
-        object ComLedCtoSicredi: TComLed
-          Left = 559
-          Top = 23
-          ComPort = ComPortLeitor
-          LedSignal = lsConn
-          Kind = lkGreenLight
-          Width = 16
-          Height = 16
-        end
-        object LblCodBarCtoSicredi: TLabel
-          Caption = 'Leitor CodBar'
-          Left = 579
-          Top = 25
         end
         object Pnl_FavorecidoCPF_CNPJSicredi: TPanel
           Left = 8
@@ -9540,6 +9642,20 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             ListField = 'DESCRICAO_FINALIDADE_DOC'
             Height = 21
           end
+          object ComLedSicredi: TComLed
+            Left = 654
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object Lbl_CodBarSicredi: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 674
+            Top = 25
+          end
         end
         object TbSContasTributosComCodigoBarrasSicredi: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
@@ -9670,10 +9786,24 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Width = 147
             Height = 17
           end
+          object ComLedCtoSicredi: TComLed
+            Left = 659
+            Top = 23
+            ComPort = ComPortLeitor
+            LedSignal = lsConn
+            Kind = lkGreenLight
+            Width = 16
+            Height = 16
+          end
+          object LblCodBarCtoSicredi: TLabel
+            Caption = 'Leitor CodBar'
+            Left = 679
+            Top = 25
+          end
         end
         object TbSTributoSicredi: TTabSheet
           Caption = 'Tributo '
-          object lblCodPagamentoSicredi: TLabel
+          object LblSicrediTributoCodPagamento: TLabel
             Caption = 'Código Pagamento'
             Left = 8
             Top = 6
@@ -9779,12 +9909,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblReferenciaSicredi: TLabel
+          object LblSicrediTributoNumeroReferencia: TLabel
             Caption = 'Nº Referência (Tributo)'
             Left = 278
             Top = 115
           end
-          object dbeReferenciaSicredi: TDBEdit
+          object EdtSicrediTributoNumeroReferencia: TDBEdit
             DataField = 'NUMERO_REFERENCIA_TRIBUTO'
             Width = 140
             Left = 278
@@ -9822,12 +9952,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Top = 130
             Height = 21
           end
-          object lblExercicioSicredi: TLabel
+          object LblExercicioSicredi: TLabel
             Caption = 'Exercício'
             Left = 8
             Top = 157
           end
-          object dbeExercicioSicredi: TDBEdit
+          object EdtExercicioSicredi: TDBEdit
             DataField = 'EXERCICIO'
             Width = 90
             Left = 8

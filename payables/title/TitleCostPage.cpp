@@ -10,6 +10,7 @@
 #include "payables/title/TituloCustoSQL.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;

@@ -5,6 +5,7 @@
 #include "frame/U_DURNA_Controles.h"
 #include "payables/title/TitlePage.h"
 #include "payables/title/TituloCustoSQL.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 

@@ -7,6 +7,7 @@
 #include "payables/title/TitleDialogs.h"
 #include "payables/title/TitlePage.h"
 #include "payables/title/TituloOcorrenciaSQL.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 

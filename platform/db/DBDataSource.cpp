@@ -68,9 +68,11 @@ void TDataSource::Notification(rtl::TComponent* component, rtl::TOperation opera
 }
 
 void TDataSource::notifyLinks(TDataEvent event, intptr_t info) {
+    // A handler may take links away (a form freeing its controls); only those still linked hear on.
     auto links = links_;
+    const size_t removals = removals_;
     for (TDataLink* l : links)
-        if (std::find(links_.begin(), links_.end(), l) != links_.end())
+        if (removals_ == removals || std::find(links_.begin(), links_.end(), l) != links_.end())
             l->dataEvent(event, info);
 }
 
@@ -113,6 +115,7 @@ TDataLink::~TDataLink() {
     if (dataSource_) {
         auto& v = dataSource_->links_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        ++dataSource_->removals_;
     }
 }
 
@@ -122,6 +125,7 @@ void TDataLink::SetDataSource(TDataSource* source) {
     if (dataSource_) {
         auto& v = dataSource_->links_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        ++dataSource_->removals_;
     }
     dataSource_ = source;
     if (dataSource_)

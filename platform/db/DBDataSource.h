@@ -37,6 +37,8 @@ private:
     bool enabled_ = true;
     TDataSetState lastState_ = dsInactive;
     std::vector<TDataLink*> links_;
+    // Counts links taken away, so that a notification looks a link up again only after one went.
+    size_t removals_ = 0;
 };
 
 // The bond of a control (or of a detail query) to a data source. The data

@@ -51,6 +51,12 @@ public:
     void EnviarNotaDestinatarioAnexos(const std::string&, const std::string&) override {
         Indisponivel("EnviarNotaDestinatarioAnexos");
     }
+    std::string EnviarCCe(const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&, int, const std::string&) override {
+        Indisponivel("EnviarCCe");
+    }
+    void ExportarCCe(const std::string&, const std::string&) override { Indisponivel("ExportarCCe"); }
+    void ImprimirCCe(const std::string&, const std::string&) override { Indisponivel("ImprimirCCe"); }
 };
 
 class NFCeIndisponivel : public TspdNFCe {

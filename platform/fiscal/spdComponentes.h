@@ -25,11 +25,17 @@ struct TImpressaoSettings {
     std::string LogotipoEmitente;
 };
 
+enum TUseTLS { utNoTLSSupport, utUseImplicitTLS, utUseRequireTLS, utUseExplicitTLS };
+
 // The mail settings of a component; Senha is the mail server's password, a setting that reaches only the
 // kit.
 struct TEmailSettings {
     std::string ServidorSmtp;
     int Porta = 587;
+    bool Autenticacao = false;
+    int TimeOut = 0; // milliseconds
+    int QtdeTentativas = 1;
+    TUseTLS UseTLS = utUseRequireTLS;
     std::string EmailRemetente, Usuario, Senha, EmailDestinatario, CC, CCo, Assunto, Mensagem;
 };
 
@@ -93,6 +99,15 @@ public:
     // Mails the DANFE file and the XML file as EmailSettings say.
     virtual void EnviarNotaDestinatarioAnexos(const std::string& arquivoPdf,
                                               const std::string& arquivoXml) = 0;
+    // Signs and sends a correction letter; answers the event return. The letter's XML is then left in
+    // DiretorioXmlDestinatario as <key>-cce.xml.
+    virtual std::string EnviarCCe(const std::string& aNotaID, const std::string& aTextoCorrecao,
+                                  const std::string& aDataHoraEvento, const std::string& aOrgao,
+                                  const std::string& aIdLote, int aSequenciaEvento,
+                                  const std::string& aFusoHorario) = 0;
+    // The letter's PDF into aSalvarComo.
+    virtual void ExportarCCe(const std::string& aXmlCCe, const std::string& aSalvarComo) = 0;
+    virtual void ImprimirCCe(const std::string& aXmlCCe, const std::string& aImpressora) = 0;
 };
 
 class TspdNFCe : public TspdComponente {

@@ -1,9 +1,12 @@
 // Grids: a table view over the rows the model's grid holds, with each cell's colours taken from the grid's
 // draw hook, check-box columns and the footer's summaries.
 #include <QAbstractTableModel>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,6 +73,52 @@ QVariant StyleData(const TCellStyle& s, int role, const QFont& base, bool numeri
     }
 }
 
+// The pictures a cell's draw hook drew, each as {x, y, image} from the cell's corner.
+constexpr int kPicturesRole = Qt::UserRole + 1;
+
+QImage ToQImage(const TBitmap& b) {
+    QImage img(b.Width(), b.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const TColor c = b.Pixel(x, y);
+            img.setPixelColor(x, y, c == clNone ? QColor(Qt::transparent) : ToQColor(c));
+        }
+    return img;
+}
+
+QVariant PicturesData(const TCellStyle& s) {
+    QVariantList list;
+    for (const TDrawnPicture& p : s.Pictures)
+        if (p.Picture)
+            list.append(QVariant(QVariantList{p.X, p.Y, ToQImage(*p.Picture)}));
+    return list;
+}
+
+// Paints a cell as the view does, then the pictures its hook drew over it; a cell with pictures shows them
+// in place of its text, as they are drawn over where the text stands.
+class TPictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariantList pictures = index.data(kPicturesRole).toList();
+        if (pictures.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.text.clear();
+        const QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        for (const QVariant& v : pictures) {
+            const QVariantList p = v.toList();
+            painter->drawImage(option.rect.topLeft() + QPoint(p[0].toInt(), p[1].toInt()),
+                               p[2].value<QImage>());
+        }
+    }
+};
+
 QTableView* NewTable() {
     auto* t = new QTableView;
     // The model's colours mark the current row; Qt's own selection would hide them.
@@ -123,6 +172,8 @@ public:
         const int col = ModelColumn(index.column());
         const TCellStyle& s =
             cache_.Get(index.row(), col, [&] { return grid_->CellStyle(index.row(), col); });
+        if (role == kPicturesRole)
+            return PicturesData(s);
         const TGridRow& row = grid_->Data().Row(index.row());
         const bool numeric =
             static_cast<size_t>(col) < row.Values.size() && row.Values[static_cast<size_t>(col)].IsNumeric();
@@ -147,6 +198,7 @@ public:
     TDBGridBinding(TQtBackend& backend, TDBGrid& g) : TBinding(backend, g, NewTable()), model_(g, Widget) {
         auto* t = Table();
         t->setModel(&model_);
+        t->setItemDelegate(new TPictureDelegate(t));
         QObject::connect(t, &QTableView::pressed, this, [this](const QModelIndex& i) {
             if (!Component || !i.isValid())
                 return;

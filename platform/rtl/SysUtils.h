@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Variant.h"
@@ -159,7 +160,7 @@ std::string AnsiUpperCase(const std::string& s);
 std::string AnsiLowerCase(const std::string& s);
 int CompareStr(const std::string& a, const std::string& b);  // byte order
 int CompareText(const std::string& a, const std::string& b); // ASCII case ignored
-bool SameText(const std::string& a, const std::string& b);
+bool SameText(std::string_view a, std::string_view b);
 // Accents sort with their base letter; equal only when equal ignoring case.
 int AnsiCompareText(const std::string& a, const std::string& b);
 int AnsiCompareStr(const std::string& a, const std::string& b);

@@ -336,8 +336,15 @@ int CompareText(const std::string& a, const std::string& b) {
     return sign(UpperCase(a).compare(UpperCase(b)));
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+bool SameText(std::string_view a, std::string_view b) {
+    // Letter by letter, as UpperCase folds them: no copies, since names are compared this way everywhere.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i]))
+            return false;
+    return true;
 }
 
 namespace {
@@ -380,6 +387,13 @@ bool AnsiSameText(const std::string& a, const std::string& b) {
     // come instead of building two copies.
     if (a == b)
         return true;
+    // Most names differ in their first letter: two plain ASCII letters are compared at once.
+    if (!a.empty() && !b.empty()) {
+        const auto c = static_cast<unsigned char>(a[0]), d = static_cast<unsigned char>(b[0]);
+        const auto upper = [](unsigned char x) { return x >= 'a' && x <= 'z' ? x - 32 : x; };
+        if (c < 0x80 && d < 0x80 && upper(c) != upper(d))
+            return false;
+    }
     UpperBytes x(a), y(b);
     for (char c = 0, d = 0;;) {
         const bool more = x.Next(c);

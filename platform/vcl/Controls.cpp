@@ -38,7 +38,7 @@ void RemoveObserver(TObserver* o) {
 
 const TPropInfo* TPropTable::Find(std::string_view name) const {
     for (auto it = props_.rbegin(); it != props_.rend(); ++it)
-        if (rtl::SameText(it->Name, std::string(name)))
+        if (rtl::SameText(it->Name, name))
             return &*it;
     return base_ ? base_->Find(name) : nullptr;
 }

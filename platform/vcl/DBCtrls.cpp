@@ -376,9 +376,16 @@ void TDBRadioGroup::ValueChanged() {
 }
 
 void TDBRadioGroup::Changed(const char* name) {
-    if (loading_ && std::string_view(name) == "ItemIndex")
+    const bool item = std::string_view(name) == "ItemIndex";
+    if (loading_ && item)
         return; // no click while a record is shown
     TCustomRadioGroup::Changed(name);
+    // An item chosen in code while the record is being edited is the field's value, as a click's is.
+    if (item && link_.Editing() && Field() && !ReadOnly) {
+        link_.Modified();
+        link_.UpdateRecord();
+        ValueChanged();
+    }
 }
 
 void TDBRadioGroup::Choose(int index) {

@@ -172,6 +172,7 @@ TCellStyle TDBGrid::CellStyle(int row, int column) {
     Canvas_.Brush->Color = selected ? clHighlight : Columns(column)->Color;
     Canvas_.Font->Color = selected ? clHighlightText : Font->Color();
     Canvas_.Font->Style = {};
+    Canvas_.ResetDrawing();
     if (OnDrawColumnCell) {
         // The hook reads the dataset, which stands on the drawn row meanwhile; reading it in place
         // keeps the current record and fires no scroll event.
@@ -190,6 +191,7 @@ TCellStyle TDBGrid::CellStyle(int row, int column) {
     style.BrushColor = Canvas_.Brush->Color;
     style.FontColor = Canvas_.Font->Color;
     style.FontStyle = Canvas_.Font->Style;
+    style.Pictures = Canvas_.Drawing().Pictures;
     return style;
 }
 

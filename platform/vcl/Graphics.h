@@ -100,12 +100,23 @@ inline TRect Rect(int l, int t, int r, int b) {
     return TRect{l, t, r, b};
 }
 
+class TBitmap;
+
+// A picture a draw hook drew, at its place in the cell or item it drew.
+struct TDrawnPicture {
+    int X = 0, Y = 0;
+    const TBitmap* Picture = nullptr;
+    bool operator==(const TDrawnPicture&) const = default;
+};
+
 // What a cell or list item is drawn with after its draw hook ran.
 struct TCellStyle {
     std::string Text;
     TColor FontColor = clWindowText;
     TColor BrushColor = clWindow;
     TFontStyles FontStyle;
+    // Drawn over the cell, in the order drawn; the pictures stay their owner's.
+    std::vector<TDrawnPicture> Pictures;
 };
 
 enum TBrushStyle { bsSolid, bsClear };
@@ -128,6 +139,7 @@ public:
         int TextX = 0, TextY = 0;
         std::string Text;
         TColor TextColor = clNone;
+        std::vector<TDrawnPicture> Pictures;
     };
     TBrush Brush_;
     TCanvasFont Font_;
@@ -148,6 +160,8 @@ public:
         drawing_.Text = text;
         drawing_.TextColor = Font_.Color;
     }
+    // The picture drawn with its top left corner at (x, y); it must outlive the drawing.
+    void Draw(int x, int y, const TBitmap& picture) { drawing_.Pictures.push_back({x, y, &picture}); }
     const TDrawing& Drawing() const { return drawing_; }
     void ResetDrawing() { drawing_ = {}; }
 

@@ -563,6 +563,7 @@ TCellStyle TCustomComboBox::ItemStyle(int index, bool selected) {
         style.Text = d.TextDrawn ? d.Text : std::string();
         style.FontColor = d.TextDrawn ? d.TextColor : Canvas_.Font->Color;
         style.BrushColor = d.FillColor != clNone ? d.FillColor : Color();
+        style.Pictures = d.Pictures;
     } else {
         style.BrushColor = Canvas_.Brush->Color;
         style.FontColor = Canvas_.Font->Color;

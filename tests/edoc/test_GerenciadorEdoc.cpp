@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/aux/EdocAuxClasses.h"
 #include "edoc/window/EdocClasses.h"
 #include "frame/U_DURNA.h"
 #include "tests/notes/NotasFixture.h"
@@ -56,8 +57,10 @@ TEST_F(GerenciadorEdocTest, SomenteMMaiusculoEscolheOServidor) {
 TEST_F(GerenciadorEdocTest, SemJanelaRegistradaAFuncaoEstaIndisponivel) {
     RegistraGerenciadorEdoc(true, nullptr);
     RegistraGerenciadorEdoc(false, nullptr);
+    RegistraJanelaCCe(true, nullptr);
     EXPECT_THROW(criarGerenciadorEdoc(1, 0), EFuncaoIndisponivel);
     EXPECT_THROW(CriaJanelaCCe("M", nullptr), EFuncaoIndisponivel);
+    RegisterEdocAuxClasses(); // the correction-letter windows, as start-up registers them
 }
 
 TEST(ChaveAcesso, SomenteQuarentaEQuatroDigitosNomeiamArquivos) {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "edoc/aux/U_eDocValidaNumeroNota.h"
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/ModeloNotaFiscal.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/print/U_eDocValidaNumeroNota.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "hostdb/DemoImpressao.h"
 #include "platform/db/DBTables.h"
@@ -114,14 +114,16 @@ protected:
         ui->ExpectModal("TF_eDocValidaNumeroNota", [=, this](TCustomForm& d) {
             auto& dialogo = dynamic_cast<TF_eDocValidaNumeroNota&>(d);
             for (const std::string& r : recusados) {
-                ui->ExpectMessage(r.empty() ? std::string(TextosValidaNumeroNota::kInformeNumero)
-                                            : TextosValidaNumeroNota::numeroDivergente(r, numero));
-                dialogo.edNumero->Text = r;
-                Input::Click(*dialogo.btnOk);
+                ui->ExpectMessage(r.empty() ? std::string(TextosValidaNumeroNota::kInforme)
+                                            : TextosValidaNumeroNota::kDiferente + r +
+                                                  TextosValidaNumeroNota::kSequencia + numero +
+                                                  TextosValidaNumeroNota::kVerifique);
+                dialogo.Edit1->Text = r;
+                Input::Click(*dialogo.SpeedButton2);
                 EXPECT_EQ(dialogo.ModalResult(), mrNone);
             }
-            dialogo.edNumero->Text = numero;
-            Input::Click(*dialogo.btnOk);
+            dialogo.Edit1->Text = numero;
+            Input::Click(*dialogo.SpeedButton2);
         });
     }
 };

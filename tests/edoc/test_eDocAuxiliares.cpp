@@ -5,8 +5,17 @@
 
 #include <filesystem>
 
+#include "edoc/aux/U_CartaCorrecaoEletronica.h"
+#include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
+#include "edoc/aux/U_CartaCorrecaoEletronicaDetalhe.h"
+#include "edoc/aux/U_CartaCorrecaoEletronicaImpressao.h"
+#include "edoc/aux/U_Inutilizacao_CTe.h"
+#include "edoc/aux/U_Inutilizacao_eDoc.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
+#include "edoc/aux/U_eDocSetaChaveNFSe.h"
+#include "edoc/aux/U_eDocValidaNumeroNota.h"
+#include "edoc/aux/U_eDoc_MensagemBoleto.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -301,6 +310,20 @@ TEST_F(EdocAuxiliaresTest, TheAuxiliaryWindowsAsTheyOpen) {
     } casos[] = {
         {"F_eDocContingenciaEPEC", [&] { return NewForm<TF_eDocContingenciaEPEC>(&f, f, 1.0); }},
         {"F_eDocObservacao", [&] { return NewForm<TF_eDocObservacao>(&f); }},
+        {"F_CartaCorrecaoEletronica", [&] { return NewForm<TF_CartaCorrecaoEletronica>(&f); }},
+        {"F_CartaCorrecaoEletronicaComponente",
+         [&] { return NewForm<TF_CartaCorrecaoEletronicaComponente>(&f); }},
+        {"F_CartaCorrecaoEletronicaDetalhe", [&] { return NewForm<TF_CartaCorrecaoEletronicaDetalhe>(&f); }},
+        {"F_CartaCorrecaoEletronicaImpressao",
+         [&] {
+             return NewForm<TF_CartaCorrecaoEletronicaImpressao>(&f,
+                                                                 *NewForm<TF_CartaCorrecaoEletronica>(&f));
+         }},
+        {"F_Inutilizacao_eDoc", [&] { return NewForm<TF_Inutilizacao_eDoc>(&f, nullptr); }},
+        {"F_Inutilizacao_CTe", [&] { return NewForm<TF_Inutilizacao_CTe>(&f); }},
+        {"F_eDocValidaNumeroNota", [&] { return NewForm<TF_eDocValidaNumeroNota>(&f); }},
+        {"F_eDocSetaChaveNFSe", [&] { return NewForm<TF_eDocSetaChaveNFSe>(&f); }},
+        {"F_eDoc_MensagemBoleto", [&] { return NewForm<TF_eDoc_MensagemBoleto>(&f); }},
     };
     for (const Caso& c : casos) {
         TCustomForm* janela = c.abre();

@@ -7,7 +7,6 @@
 
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
 #include "edoc/cte/U_eDocImpressaoDocumentos.h"
-#include "edoc/print/U_eDocValidaNumeroNota.h"
 #include "frame/U_DURNA.h"
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
@@ -186,7 +185,6 @@ TEST_F(EdocNFCeTest, JanelasComoAbrem) {
         {"F_eDoc", [] { return NewForm<TF_eDoc>(Application); }},
         {"F_eDoc_Nativo", [] { return NewForm<TF_eDoc_Nativo>(Application); }},
         {"F_ReimpressaoCartaFrete", [] { return NewForm<TF_ReimpressaoCartaFrete>(Application, "11001"); }},
-        {"F_eDocValidaNumeroNota", [] { return NewForm<TF_eDocValidaNumeroNota>(Application); }},
         {"F_eDocImpressaoDocumentos",
          [] {
              return NewForm<TF_eDocImpressaoDocumentos>(Application, static_cast<TF_eDoc_Nativo*>(nullptr));

@@ -155,14 +155,15 @@ TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
     f.registrarRotina(O::Resolve, T::CTe, [&] { ++chamadas; });
     f.resolverFacade();
     EXPECT_EQ(chamadas, 1);
-    ui->ExpectMessage(TextosEdocJanela::kInutilizacaoCTe);
+    // The server window voids CT-e numbers in the CT-e voiding window.
+    ui->ExpectModal("F_Inutilizacao_CTe", mrCancel);
     f.inutilizarFacade();
     f.TabSheetMDFe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetMDFe;
     ui->ExpectMessage(TextosEdocJanela::kFaltaDesenvolver);
     f.inutilizarFacade();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
-    // Every NF-e button of the row has its routine but print, preview, cancel and voiding.
+    // Every NF-e button of the row has its routine but print and preview.
     for (O o : {O::Envia, O::Resolve, O::AtualizaStatus, O::ReenviaEmail, O::ExportaXml, O::AlteraModo})
         EXPECT_TRUE(f.possuiRotina(o, T::NFe)) << static_cast<int>(o);
 }

@@ -24,39 +24,12 @@
 #include "notes/NotasEntradaSQL.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/host/HostRun.h"
 #include "tests/support/HostDbFixture.h"
 #include "tests/support/RawEngine.h"
 #include "tests/support/StandInProgram.h"
 
 namespace {
-
-const std::string kHost = std::string(NOTAS_BINARY_DIR) + "/host/notas-host";
-
-struct Result {
-    int code = -1;
-    std::string out;
-};
-
-Result RunHost(const std::string& env, const std::string& args) {
-    Result r;
-    FILE* p = ::popen((env + " '" + kHost + "' " + args + " 2>&1").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-class HostRun : public HostDbFixture {
-protected:
-    std::string Env() const {
-        return "NOTAS_CONFIG='" + WriteSettings() + "' XDG_DATA_HOME='" + Dir() + "/data'";
-    }
-};
 
 TEST_F(HostRun, ModalAndModelessRunsLoadAndUnloadTheModule) {
     AddCompany(1, "Empresa Um");
@@ -244,7 +217,9 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     // An unknown name is refused with the names there are.
     r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_ExportacaoProdutosExpedidos, TF_Titulo_Pagar"),
+    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, "
+                         "TF_ExportacaoProdutosExpedidos, TF_Inutilizacao_CTe, TF_Titulo_Pagar, "
+                         "TF_eDocSetaChaveNFSe, TF_eDocValidaNumeroNota, TF_eDoc_MensagemBoleto"),
               std::string::npos)
         << r.out;
 }

@@ -103,10 +103,10 @@ void NotasFixture::AddNota(const NotaTeste& n) {
                               : Variant()},
              {"CRIACAO", Variant::DateTime(46037.5)}});
         for (int c = 1; c <= n.cartas; ++c)
-            Db().Execute(
-                "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIA_EVENTO)"
-                " VALUES (DURNA_NFE.SQ_NOTA_FISCAL_CCE.NEXTVAL, :ID, :S)",
-                {{"ID", n.idNfe}, {"S", c}});
+            Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, "
+                         "SEQUENCIAL_EVENTO)"
+                         " VALUES (DURNA_NFE.SQ_NOTA_FISCAL_CCE.NEXTVAL, :ID, :S)",
+                         {{"ID", n.idNfe}, {"S", c}});
     }
     for (int h = 0; h < n.historico; ++h)
         Db().Execute(

@@ -327,7 +327,7 @@ TEST_F(NotasEntradaTest, CartaCorrecaoReleAQuantidade) {
     Foca(16);
     CartaTeste::grava = [this](int32_t id) {
         Db().Execute(
-            "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIA_EVENTO)"
+            "INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL, SEQUENCIAL_EVENTO)"
             " VALUES (DURNA_NFE.SQ_NOTA_FISCAL_CCE.NEXTVAL, :ID, 3)",
             {{"ID", id}});
     };

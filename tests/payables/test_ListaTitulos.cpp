@@ -1,6 +1,7 @@
 // The payables list window: the first search, the status boxes, the operators by field and the colours.
 #include <gtest/gtest.h>
 
+#include "payables/PagForGlyphs.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/Backend.h"
 #include "tests/payables/PayablesFixture.h"
@@ -87,6 +88,28 @@ TEST_F(ListaTitulosTest, LateOpenTitlesAreRedOtherOpenOnesBlue) {
     EXPECT_EQ(registro->DBGrid1->CellStyle(Linha(1), 3).FontColor, vcl::clRed);
     EXPECT_EQ(registro->DBGrid1->CellStyle(Linha(2), 3).FontColor, vcl::clBlue);
     EXPECT_EQ(registro->DBGrid1->CellStyle(Linha(3), 3).FontColor, vcl::clWindowText);
+}
+
+// The "PagFor" column draws the awaiting glyph for a title whose electronic payment has no return yet, the
+// other glyph for the rest, 14 pixels right of and 2 below the cell's corner; no other column draws one.
+TEST_F(ListaTitulosTest, ThePagForColumnDrawsWhetherTheBanksReturnIsAwaited) {
+    registro->Show();
+    vcl::Input::Click(*registro->CheckBox2);
+    vcl::Input::Click(*registro->CheckBox3);
+    vcl::Input::Click(*registro->B_Pesquisa);
+    vcl::TDBGrid& grid = *registro->DBGrid1;
+    ASSERT_EQ(grid.Columns(10)->FieldName(), "RETORNO");
+    for (int chave : {1, 2, 3, 4}) {
+        const vcl::TBitmap& glifo = PagForGlyph(chave == 1);
+        EXPECT_EQ(grid.CellStyle(Linha(chave), 10).Pictures,
+                  (std::vector<vcl::TDrawnPicture>{{14, 2, &glifo}}))
+            << chave;
+        EXPECT_TRUE(grid.CellStyle(Linha(chave), 9).Pictures.empty()) << chave;
+    }
+    EXPECT_NE(&PagForGlyph(true), &PagForGlyph(false));
+    EXPECT_EQ(PagForGlyph(true).Width(), 16);
+    EXPECT_EQ(PagForGlyph(false).Height(), 16);
+    EXPECT_EQ(PagForGlyph(true).Pixel(0, 0), vcl::clNone); // round: the corners are transparent
 }
 
 TEST_F(ListaTitulosTest, F9Searches) {

@@ -68,6 +68,23 @@ public:
     }
     void EnviarNotaDestinatarioAnexos(const std::string& c, const std::string& d) override {
         f_.Atende(*this, "EnviarNotaDestinatarioAnexos", {c, d});
+        f_.Emails.push_back(EmailSettings);
+    }
+    std::string EnviarCCe(const std::string& chave, const std::string& texto, const std::string& data,
+                          const std::string& orgao, const std::string& lote, int seq,
+                          const std::string& fuso) override {
+        const std::string r =
+            f_.Atende(*this, "EnviarCCe", {chave, texto, data, orgao, lote, std::to_string(seq), fuso});
+        if (!f_.XmlCCe.empty())
+            Fornecedor::EscreveArquivo(*this, chave, "-cce.xml", f_.XmlCCe);
+        return r;
+    }
+    void ExportarCCe(const std::string& x, const std::string& arquivo) override {
+        f_.Atende(*this, "ExportarCCe", {x, arquivo});
+        EscrevePdf(arquivo);
+    }
+    void ImprimirCCe(const std::string& x, const std::string& imp) override {
+        f_.Atende(*this, "ImprimirCCe", {x, imp});
     }
 
 private:

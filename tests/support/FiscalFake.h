@@ -50,6 +50,11 @@ public:
     std::string UF;
     fiscal::TAmbiente Ambiente = fiscal::akHomologacao;
 
+    // The letter XML that EnviarCCe leaves as <key>-cce.xml in the XML folder; empty: none.
+    std::string XmlCCe;
+    // The mail settings of each EnviarNotaDestinatarioAnexos, as the call found them.
+    std::vector<fiscal::TEmailSettings> Emails;
+
     // Writes `xml` as <key>-nfe.xml (or -cte.xml, -mdfe.xml) in the component's XML folder.
     static void EscreveArquivo(const fiscal::TspdComponente& c, const std::string& chave,
                                const std::string& sufixo, const std::string& xml);

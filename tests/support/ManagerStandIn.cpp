@@ -4,8 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,6 +75,26 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 }
 
 } // namespace
+
+std::string CreateNFSeStore(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("stand-in: cannot open the NFS-e store " + file);
+    }
+    char* error = nullptr;
+    const int rc =
+        sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS TspdNFSe (nrps TEXT, situacao TEXT, nprotocolo TEXT,"
+                     " dtautorizacao TEXT, nnota TEXT, codverificacao TEXT)",
+                     nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("stand-in: NFS-e store: " + message);
+    return "Driver=SQLite3;Database=" + file;
+}
 
 std::string Request::Header(const std::string& name) const {
     for (const auto& [k, v] : headers)
@@ -258,6 +281,76 @@ Reply ManagerStandIn::book(const Request& r) {
         auto it = r.fields.find(nome);
         return it == r.fields.end() ? std::string() : it->second;
     };
+    if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/envia" && campo("DOCUMENTO") == "CCE") {
+        // A correction letter: only for an authorised note, once per sequence number, with a text of at
+        // least 15 characters, as the tax authority takes it.
+        const std::string chave = campo("chavenota");
+        auto rejeita = [&d](const std::string& codigo, const std::string& motivo) {
+            return Reply{.status = 200, .body = "REJEITADA" + d + d + codigo + d + motivo};
+        };
+        auto nota = notes_.find(chave);
+        if (nota == notes_.end())
+            return rejeita("217", "Rejeicao: NF-e nao consta na base de dados da SEFAZ");
+        if (nota->second.situacao != "AUTORIZADA")
+            return rejeita("580", "Rejeicao: NF-e nao autorizada");
+        const int seq = std::atoi(campo("SeqEvento").c_str());
+        std::vector<int>& cartas = letters_[chave];
+        if (seq < 1 || std::find(cartas.begin(), cartas.end(), seq) != cartas.end())
+            return rejeita("573", "Rejeicao: Duplicidade de Evento");
+        size_t letras = 0;
+        for (unsigned char c : campo("correcao"))
+            letras += (c & 0xC0) != 0x80;
+        if (letras < 15)
+            return rejeita("225", "Rejeicao: Falha no Schema XML do evento");
+        cartas.push_back(seq);
+        const std::string protocolo = "1" + chave.substr(0, 12) + (seq < 10 ? "0" : "") + std::to_string(seq);
+        return {.status = 200,
+                .body =
+                    "AUTORIZADA" + d + protocolo + d + "Evento registrado e vinculado a NF-e" + d + "135"};
+    }
+    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/imprime" && campo("DOCUMENTO") == "CCE") {
+        const std::string chave = campo("ChaveNota");
+        if (letters_[chave].empty())
+            return excecao("EspdManCCeNaoEncontrada", "Nenhuma CCe registrada para a nota");
+        if (campo("ModoImpressao") == "PDF")
+            return {.status = 200,
+                    .body = "http://127.0.0.1:" + std::to_string(port_) + "/ManagerAPIWeb/pdf/" + chave +
+                            "-cce.pdf"};
+        return {.status = 200,
+                .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
+    }
+    if (r.method == "GET" && r.path.rfind("/ManagerAPIWeb/pdf/", 0) == 0)
+        return {.status = 200,
+                .body =
+                    "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]"
+                    "/Count 1>>endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+                    "trailer<</Root 1 0 R>>\n%%EOF\n"};
+    if (r.method == "POST" &&
+        (r.path == "/ManagerAPIWeb/nfe/inutiliza" || r.path == "/ManagerAPIWeb/nfse/inutiliza" ||
+         r.path == "/ManagerAPIWeb/cte/inutiliza")) {
+        const bool cte = r.path == "/ManagerAPIWeb/cte/inutiliza";
+        const long inicial = std::atol(campo(cte ? "CTIni" : "NFIni").c_str());
+        const long final_ = std::atol(campo(cte ? "CTFin" : "NFFin").c_str());
+        const std::string serie = campo("Serie");
+        auto rejeita = [](const std::string& motivo) {
+            return Reply{.status = 200, .body = "0|241|REJEICAO, Inutilizacao nao homologada, " + motivo};
+        };
+        size_t letras = 0;
+        for (unsigned char c : campo("Justificativa"))
+            letras += (c & 0xC0) != 0x80;
+        if (letras < 15)
+            return rejeita("Justificativa com menos de 15 caracteres");
+        if (inicial < 1 || final_ < inicial)
+            return rejeita("Faixa de numeracao invalida");
+        for (const Voided& v : voided_)
+            if (v.path == r.path && v.serie == serie && inicial <= v.last && v.first <= final_)
+                return rejeita("Duplicidade de inutilizacao");
+        voided_.push_back({r.path, serie, inicial, final_});
+        const std::string protocolo = (cte ? "3" : "2") + std::to_string(100000000000000L + voided_.size());
+        return {.status = 200,
+                .body = protocolo + "|102|Inutilizacao de numero homologado, Faixa " +
+                        std::to_string(inicial) + " a " + std::to_string(final_) + " da serie " + serie};
+    }
     if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/envia") {
         auto arquivo = r.fields.find("arquivo");
         if (arquivo == r.fields.end())

@@ -3,7 +3,7 @@
 // method and path, every request recorded raw and decoded, an optional cookie check and an NF-e book that
 // keeps the keys of each lot sent, answers consults by lot or key with the asked fields in order, and keeps
 // the server's emission mode, its status reply, the notes' XML, e-mails, resolves, discards and
-// cancellations.
+// cancellations, correction letters (with their PDF) and number voidings.
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -39,6 +39,10 @@ struct Request {
 // Percent-decoding of a form or query value.
 std::string DecodeForm(const std::string& text);
 std::map<std::string, std::string> ParseForm(const std::string& text);
+
+// The document manager's own NFS-e store, as an SQLite file that the SQLite ODBC driver opens: the table
+// TspdNFSe, made when missing. Answers the ODBC connection string of the file.
+std::string CreateNFSeStore(const std::string& file);
 
 class ManagerStandIn {
 public:
@@ -96,6 +100,14 @@ private:
     std::map<std::string, Note> notes_;
     // Per cancelled key: the cancellation's protocol and date.
     std::map<std::string, std::pair<std::string, std::string>> cancelled_;
+    // Per key: the sequence numbers of its registered correction letters.
+    std::map<std::string, std::vector<int>> letters_;
+    // Voided ranges: path and series, first and last number.
+    struct Voided {
+        std::string path, serie;
+        long first, last;
+    };
+    std::vector<Voided> voided_;
     std::string mode_ = "NORMAL";
     std::function<void(const Request&)> observer_;
 };

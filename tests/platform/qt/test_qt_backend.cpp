@@ -467,6 +467,34 @@ TEST_F(QtBackendTest, ACallQueuedFromAnotherThreadRunsOnTheEventLoopsThread) {
 }
 
 // The list of an owner-drawn combo paints each item with the colours its draw hook chose.
+// A picture a grid cell's hook drew is painted at its place in the cell, over the cell's text.
+TEST_F(QtBackendTest, AGridCellPaintsThePictureItsHookDrew) {
+    TF_Notas& f = Open();
+    TBitmap verde(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            verde.SetPixel(x, y, clLime);
+    f.DBGrid1->OnDrawColumnCell = [&](TObject*, const TRect& Rect, int, TColumn* Column, TGridDrawState) {
+        if (Column->FieldName() == "CONFERIDA")
+            f.DBGrid1->Canvas->Draw(Rect.Left + 14, Rect.Top + 2, verde);
+    };
+    f.Pages->ActivePage = f.Tab_Outros;
+    f.DBGrid1->DataSource = nullptr; // the hook changed: the rows are read again
+    f.DBGrid1->DataSource = f.DS;
+    QApplication::processEvents();
+    auto* grid = Widget<QTableView>(*f.DBGrid1);
+    grid->resize(600, 200);
+    QApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->model()->index(1, 3));
+    const QImage img = grid->viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(cell.topLeft() + QPoint(14 + 8, 2 + 8)), QColor(Qt::green));
+    EXPECT_NE(img.pixelColor(cell.topLeft() + QPoint(14 + 20, 2 + 8)), QColor(Qt::green));
+    // Beside the picture the cell keeps its colours: the current row's highlight.
+    const QRect atual = grid->visualRect(grid->model()->index(0, 3));
+    EXPECT_EQ(img.pixelColor(atual.topLeft() + QPoint(4, 8)),
+              grid->model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>());
+}
+
 TEST_F(QtBackendTest, AnOwnerDrawnComboPaintsItsItemsAsItsHookDraws) {
     TForm* f = nullptr;
     CreateForm(Application, f);

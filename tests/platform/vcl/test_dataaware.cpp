@@ -247,6 +247,32 @@ TEST_F(DataAwareTest, ACheckBoxClicksOnEveryChangeOfStateButNotWhenARecordIsShow
     EXPECT_FALSE(f.Ck_Conferida->Checked());
 }
 
+// An item chosen in code is the field's value while the record is being edited, as a click's is; showing a
+// record or a browsing dataset writes nothing.
+TEST_F(DataAwareTest, ARadioGroupsItemChosenInCodeWritesItsFieldOnlyWhileEditing) {
+    TF_Notas& f = *form_;
+    auto* grupo = NewControl<TDBRadioGroup>(&f, "rgConferida", &f);
+    grupo->Items->Add("Sim");
+    grupo->Items->Add("Não");
+    grupo->Values->Add("S");
+    grupo->Values->Add("N");
+    grupo->DataSource = f.DS;
+    grupo->DataField = "CONFERIDA";
+    EXPECT_EQ(grupo->ItemIndex(), 0); // Ana's "S"
+    grupo->ItemIndex = 1;
+    EXPECT_EQ(query_->State(), db::dsBrowse);
+    EXPECT_EQ(query_->FieldByName("CONFERIDA")->AsString(), "S");
+    query_->SetRecNo(2); // Bruno's "N", shown without a write
+    query_->Edit();
+    grupo->ItemIndex = 0;
+    EXPECT_EQ(query_->FieldByName("CONFERIDA")->AsString(), "S");
+    grupo->ItemIndex = -1; // no item: the field keeps its value
+    EXPECT_EQ(query_->FieldByName("CONFERIDA")->AsString(), "S");
+    query_->Cancel();
+    EXPECT_EQ(query_->FieldByName("CONFERIDA")->AsString(), "N");
+    EXPECT_EQ(grupo->ItemIndex(), 1);
+}
+
 TEST_F(DataAwareTest, TheGridViewTicksRowsSumsTheFooterAndDrawsByRow) {
     TF_Notas& f = *form_;
     TcxGridDBTableView& v = *f.cxDBTNotas;
@@ -330,6 +356,24 @@ TEST_F(DataAwareTest, ADataGridMovesItsSelectedColumnAndDrawsOnTheRow) {
     grid->OnTitleClick = [&](TColumn* c) { titles.push_back(c->FieldName); };
     Input::TitleClick(*grid, 2);
     EXPECT_EQ(titles, (std::vector<std::string>{"VALOR"}));
+}
+
+// A hook draws a picture in a cell: the cell's style keeps where and which, for the back end to paint;
+// each cell starts with nothing drawn.
+TEST_F(DataAwareTest, AGridCellKeepsThePicturesItsHookDrew) {
+    TF_Notas& f = *form_;
+    auto* grid = NewControl<TDBGrid>(&f, "DBGrid1", &f);
+    grid->DataSource = f.DS;
+    const TBitmap sim(16, 16), nao(16, 16);
+    grid->OnDrawColumnCell = [&](TObject*, const TRect& Rect, int, TColumn* Column, TGridDrawState) {
+        if (Column->FieldName() == "CONFERIDA")
+            grid->Canvas->Draw(Rect.Left + 14, Rect.Top + 2, Column->Field()->AsString() == "S" ? sim : nao);
+    };
+    const std::vector<TDrawnPicture> ana = grid->CellStyle(0, 3).Pictures;
+    EXPECT_EQ(ana, (std::vector<TDrawnPicture>{{14, 2, &sim}}));
+    EXPECT_EQ(grid->CellStyle(1, 3).Pictures, (std::vector<TDrawnPicture>{{14, 2, &nao}}));
+    EXPECT_TRUE(grid->CellStyle(1, 1).Pictures.empty());
+    EXPECT_EQ(grid->CellStyle(0, 3).Text, "S"); // the text stays the cell's
 }
 
 TEST_F(DataAwareTest, AControlGridShowsAPanelPerRecordAndItsEditWritesThatRecord) {

@@ -32,12 +32,13 @@ int Uso(const std::string& erro) {
         std::cerr << "notas-standin manager: " << erro << '\n';
     std::cerr
         << "usage: notas-standin manager --database FILE [--company N] [--port N] [--record FILE]\n"
-           "                             [--lots DIR]\n"
+           "                             [--lots DIR] [--nfse-store FILE]\n"
            "  answers as the document manager that the company's e-document parameters name\n"
            "  (which knows the company's authorised NF-e, so that they can be consulted and cancelled)\n"
            "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
            "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
-           "  DIR/lote-NUMBER.tx2\n";
+           "  DIR/lote-NUMBER.tx2; --nfse-store keeps the server's NFS-e table (TspdNFSe) in an SQLite file\n"
+           "  that the SQLite ODBC driver opens, and prints its connection ([NFSe] ConexaoODBC)\n";
     return 2;
 }
 
@@ -133,7 +134,7 @@ void GravarLote(const std::filesystem::path& pasta, const standin::Request& r) {
 } // namespace
 
 int RunManagerStandin(int argc, char** argv) {
-    std::string banco, registro, lotes;
+    std::string banco, registro, lotes, lojaNFSe;
     int porta = -1, empresa = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -153,6 +154,9 @@ int RunManagerStandin(int argc, char** argv) {
         } else if (a == "--lots") {
             if (!valor(lotes))
                 return Uso("--lots needs a folder");
+        } else if (a == "--nfse-store") {
+            if (!valor(lojaNFSe))
+                return Uso("--nfse-store needs a file");
         } else if (a == "--port") {
             if (!valor(texto) || !Inteiro(texto, 0, 65535, porta))
                 return Uso("--port needs a number from 0 to 65535");
@@ -199,6 +203,8 @@ int RunManagerStandin(int argc, char** argv) {
             });
         std::signal(SIGINT, AoSinal);
         std::signal(SIGTERM, AoSinal);
+        if (!lojaNFSe.empty())
+            std::cout << "NFS-e store: " << standin::CreateNFSeStore(lojaNFSe) << std::endl;
         std::cout << "listening on 127.0.0.1:" << server.Port() << std::endl;
         while (!parar)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,0 +1,2 @@
+inherited F_CartaCorrecaoEletronica: TF_CartaCorrecaoEletronica
+end

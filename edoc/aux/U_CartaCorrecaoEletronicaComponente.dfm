@@ -1,0 +1,2 @@
+inherited F_CartaCorrecaoEletronicaComponente: TF_CartaCorrecaoEletronicaComponente
+end
