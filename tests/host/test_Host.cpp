@@ -244,7 +244,7 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     // An unknown name is refused with the names there are.
     r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_ExportacaoProdutosExpedidos, TF_Titulo_Pagar"),
+    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, TF_ExportacaoProdutosExpedidos, TF_MensagemNossoNumero, TF_Titulo_Pagar"),
               std::string::npos)
         << r.out;
 }
