@@ -8,6 +8,7 @@
 #include "payables/title/PayablesClasses.h"
 #include "slips/gbCobranca.h"
 #include "slips/output/SlipOutputClasses.h"
+#include "slips/window/SlipWindowClasses.h"
 #include "tms_soap/TmsSoapClasses.h"
 
 namespace startup {
@@ -25,6 +26,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"edoc/aux", RegisterEdocAuxClasses, ReleaseEdocAuxClasses},
         {"slips", RegisterSlips, nullptr},
         {"slips/output", RegisterSlipOutput, nullptr},
+        {"slips/window", RegisterSlipWindowClasses, nullptr},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
     };
     return list;

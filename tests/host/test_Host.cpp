@@ -218,8 +218,9 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, "
-                         "TF_ExportacaoProdutosExpedidos, TF_Inutilizacao_CTe, TF_Titulo_Pagar, "
-                         "TF_eDocSetaChaveNFSe, TF_eDocValidaNumeroNota, TF_eDoc_MensagemBoleto"),
+                         "TF_ExportacaoProdutosExpedidos, TF_Inutilizacao_CTe, TF_MensagemNossoNumero, "
+                         "TF_Titulo_Pagar, TF_eDocSetaChaveNFSe, TF_eDocValidaNumeroNota, "
+                         "TF_eDoc_MensagemBoleto"),
               std::string::npos)
         << r.out;
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The slip window's form resources.
+void RegisterSlipWindowClasses();
