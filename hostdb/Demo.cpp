@@ -21,6 +21,7 @@
 #include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
+#include "hostdb/DemoMDFe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
@@ -296,6 +297,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFeProprias(conn);
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
+    FillDemoMDFe(conn, 2); // the in-process company's manifests
     tx.Commit();
 }
 
