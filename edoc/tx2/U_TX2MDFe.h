@@ -4,6 +4,8 @@
 // trailers, toll vouchers, contracting parties, insurance with its endorsements, freight payments, their
 // components and instalments, each between its include and save commands.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "platform/db/DBTables.h"
