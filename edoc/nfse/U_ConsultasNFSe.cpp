@@ -6,28 +6,29 @@
 
 namespace {
 
-constexpr const char* kCampos = "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,"
-                                "envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
+constexpr const char* kCamposNFSe =
+    "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,"
+    "envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
 
-bool SoDigitos(const std::string& s) {
+bool SoDigitosNFSe(const std::string& s) {
     return !s.empty() &&
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
-bool SoLetrasDigitos(const std::string& s) {
+bool SoLetrasDigitosNFSe(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     });
 }
 
 // The value as it may enter an address; anything else raises before a request is made.
-const std::string& Confere(const std::string& valor, bool (*regra)(const std::string&)) {
+const std::string& ConfereNFSe(const std::string& valor, bool (*regra)(const std::string&)) {
     if (!regra(valor))
         throw rtl::Exception(TextosNFSe::kValorInvalido + valor);
     return valor;
 }
 
 // The text between `abre` and the next ")" after it; false without both.
-bool Entre(const std::string& linha, const std::string& abre, std::string& valor) {
+bool EntreNFSe(const std::string& linha, const std::string& abre, std::string& valor) {
     const size_t p = linha.find(abre);
     if (p == std::string::npos)
         return false;
@@ -42,26 +43,29 @@ bool Entre(const std::string& linha, const std::string& abre, std::string& valor
 } // namespace
 
 std::string consultaNFSePorHandle(const std::string& handle) {
-    return std::string(kCampos) + "&visao=TspdNFSe&Filtro=handle=" + Confere(handle, SoLetrasDigitos);
+    return std::string(kCamposNFSe) +
+           "&visao=TspdNFSe&Filtro=handle=" + ConfereNFSe(handle, SoLetrasDigitosNFSe);
 }
 
 std::string consultaNFSePorIntegracao(const std::string& idIntegracao) {
-    return std::string(kCampos) + "&visao=TspdNFSe&Filtro=idintegracao=" + Confere(idIntegracao, SoDigitos);
+    return std::string(kCamposNFSe) +
+           "&visao=TspdNFSe&Filtro=idintegracao=" + ConfereNFSe(idIntegracao, SoDigitosNFSe);
 }
 
 std::string consultaNFSePorRps(const std::string& cnpj, const std::string& rps, const std::string& serie) {
-    return std::string(kCampos) + "&Visao=TspdNFSe&Filtro=cnpj=" + Confere(cnpj, SoDigitos) +
-           "+and+nrps=" + Confere(rps, SoDigitos) + "+and+serie=" + Confere(serie, SoLetrasDigitos);
+    return std::string(kCamposNFSe) + "&Visao=TspdNFSe&Filtro=cnpj=" + ConfereNFSe(cnpj, SoDigitosNFSe) +
+           "+and+nrps=" + ConfereNFSe(rps, SoDigitosNFSe) +
+           "+and+serie=" + ConfereNFSe(serie, SoLetrasDigitosNFSe);
 }
 
 std::string consultaHandleNFSe(const std::string& cnpj, const std::string& idIntegracao) {
     return "/ManagerAPIWeb/nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj=" +
-           Confere(cnpj, SoDigitos) + "+and+idintegracao=" + Confere(idIntegracao, SoDigitos);
+           ConfereNFSe(cnpj, SoDigitosNFSe) + "+and+idintegracao=" + ConfereNFSe(idIntegracao, SoDigitosNFSe);
 }
 
 bool rpsDoErroJaExiste(const std::string& linha, std::string& rps, std::string& serie) {
     std::string r, s;
-    if (!Entre(linha, "rps(", r) || !(Entre(linha, "série(", s) || Entre(linha, "serie(", s)))
+    if (!EntreNFSe(linha, "rps(", r) || !(EntreNFSe(linha, "série(", s) || EntreNFSe(linha, "serie(", s)))
         return false;
     rps = r;
     serie = s;

@@ -13,14 +13,14 @@
 
 namespace {
 
-void Bloco(rtl::TStrings& lista, const char* abre, const db::TDataSet& q, const char* fecha) {
+void BlocoMDFe(rtl::TStrings& lista, const char* abre, const db::TDataSet& q, const char* fecha) {
     lista.Add(abre);
     adicionarCamposTX2(lista, q);
     lista.Add(fecha);
 }
 
-void Abre(db::TQuery& q, const char* parametro, int32_t valor,
-          const std::vector<std::pair<const char*, int32_t>>& extras) {
+void AbreMDFe(db::TQuery& q, const char* parametro, int32_t valor,
+              const std::vector<std::pair<const char*, int32_t>>& extras) {
     q.Close();
     q.ParamByName(parametro).SetAsInteger(valor);
     for (const auto& [nome, v] : extras)
@@ -29,7 +29,7 @@ void Abre(db::TQuery& q, const char* parametro, int32_t valor,
 }
 
 // The lot comes from a sequence: a whole number, written without separators.
-std::string NumeroLote(double lote) {
+std::string NumeroLoteMDFe(double lote) {
     return std::to_string(std::llround(lote));
 }
 
@@ -76,7 +76,7 @@ bool TTX2MDFe::notaTecnicaVigenteMDFe(const std::string& codigo, double versao, 
     rtl::TDateTime vigencia = rtl::EncodeDate(2021, 1, 1);
     {
         rtl::ScopeExit fecha([&] { modelo_->Close(); });
-        Abre(*modelo_, "ID_MDFE", static_cast<int32_t>(id_mdfe), {});
+        AbreMDFe(*modelo_, "ID_MDFE", static_cast<int32_t>(id_mdfe), {});
         if (!modelo_->IsEmpty())
             vigencia = dataVigenciaNotaTecnica(codigo, modelo_->FieldByName("MODELO")->AsString(),
                                                ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1), versao,
@@ -97,7 +97,7 @@ std::string TTX2MDFe::hashResponsavel(const TMDFe& mdfe) {
     if (Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value().AsInteger(0) != 1)
         return {};
     rtl::ScopeExit fecha([&] { csrt_->Close(); });
-    Abre(*csrt_, "ID_MDFE", mdfe.id_mdfe, {});
+    AbreMDFe(*csrt_, "ID_MDFE", mdfe.id_mdfe, {});
     if (csrt_->IsEmpty())
         return {};
     const std::string chave = csrt_->FieldByName("CHAVE_ACESSO")->AsString();
@@ -110,15 +110,15 @@ std::string TTX2MDFe::hashResponsavel(const TMDFe& mdfe) {
 void TTX2MDFe::blocos(TMDFe& mdfe, db::TQuery& q, const char* abre, const char* fecha,
                       const std::vector<std::pair<const char*, int32_t>>& extras) {
     rtl::ScopeExit fechaQuery([&] { q.Close(); });
-    Abre(q, "ID_MDFE", mdfe.id_mdfe, extras);
+    AbreMDFe(q, "ID_MDFE", mdfe.id_mdfe, extras);
     for (q.First(); !q.Eof(); q.Next())
-        Bloco(*mdfe.MDFe, abre, q, fecha);
+        BlocoMDFe(*mdfe.MDFe, abre, q, fecha);
 }
 
 void TTX2MDFe::descargas(TMDFe& mdfe) {
     db::TQuery& q = *Q_TagsMunicipioDescarga;
     rtl::ScopeExit fecha([&] { q.Close(); });
-    Abre(q, "ID_MDFE", mdfe.id_mdfe, {});
+    AbreMDFe(q, "ID_MDFE", mdfe.id_mdfe, {});
     for (q.First(); !q.Eof(); q.Next()) {
         mdfe.MDFe->Add("incluirinfMunDescarga");
         adicionarCamposTX2(*mdfe.MDFe, q);
@@ -140,14 +140,14 @@ void TTX2MDFe::seguros(TMDFe& mdfe) {
         a.Close();
         q.Close();
     });
-    Abre(q, "ID_MDFE", mdfe.id_mdfe, {});
+    AbreMDFe(q, "ID_MDFE", mdfe.id_mdfe, {});
     for (q.First(); !q.Eof(); q.Next()) {
         mdfe.MDFe->Add("incluirseg");
         adicionarCamposTX2(*mdfe.MDFe, q);
-        Abre(a, "ID_MDFE_SEGURO", static_cast<int32_t>(q.FieldByName("ID_MDFE_SEGURO")->Value().AsInteger(0)),
-             {});
+        AbreMDFe(a, "ID_MDFE_SEGURO",
+                 static_cast<int32_t>(q.FieldByName("ID_MDFE_SEGURO")->Value().AsInteger(0)), {});
         for (a.First(); !a.Eof(); a.Next())
-            Bloco(*mdfe.MDFe, "INCLUIRNAVER", a, "SALVARNAVER");
+            BlocoMDFe(*mdfe.MDFe, "INCLUIRNAVER", a, "SALVARNAVER");
         a.Close();
         mdfe.MDFe->Add("salvarseg");
     }
@@ -167,7 +167,7 @@ void TTX2MDFe::gerarTX2MDFe(TMDFe& mdfe, double numeroLote) {
             throw rtl::Exception(TextosTX2::kChaveNaoGerada);
         rtl::TStrings& l = *mdfe.MDFe;
         l.Add("incluirenviMDFe");
-        l.Add("idLote=" + NumeroLote(numeroLote));
+        l.Add("idLote=" + NumeroLoteMDFe(numeroLote));
         l.Add("versao=3.00");
         adicionarCamposTX2(l, *Q_TagsMDFe);
         l.Add("salvarenviMDFe");

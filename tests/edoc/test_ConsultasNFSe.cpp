@@ -6,7 +6,7 @@
 
 namespace {
 
-struct CasoJaExiste {
+struct CasoJaExisteNFSe {
     const char* linha;
     bool acha;
     const char* rps;
@@ -14,7 +14,7 @@ struct CasoJaExiste {
 };
 
 TEST(ConsultasNFSe, TheRpsAndSeriesOfAnAlreadyExistsError) {
-    const CasoJaExiste casos[] = {
+    const CasoJaExisteNFSe casos[] = {
         {"EXCEPTION,EspdManNFSeJaExiste,O rps(123) com série(A1) já existe", true, "123", "A1"},
         {"Erro: série(2) do rps( 77 ) duplicado", true, "77", "2"},
         {"rps(5) serie(1)", true, "5", "1"},
@@ -22,7 +22,7 @@ TEST(ConsultasNFSe, TheRpsAndSeriesOfAnAlreadyExistsError) {
         {"rps(5 série(1", false, "", ""},
         {"nada", false, "", ""},
     };
-    for (const CasoJaExiste& c : casos) {
+    for (const CasoJaExisteNFSe& c : casos) {
         SCOPED_TRACE(c.linha);
         std::string rps, serie;
         EXPECT_EQ(rpsDoErroJaExiste(c.linha, rps, serie), c.acha);

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr const char* kChave = "35260112111222000130580010000000011000000018";
+constexpr const char* kChaveConsultaMDFe = "35260112111222000130580010000000011000000018";
 
-struct CasoConsulta {
+struct CasoConsultaMDFe {
     const char* resposta;
     const char* situacao;
     const char* protocolo;
@@ -20,7 +20,7 @@ struct CasoConsulta {
 
 TEST(RetornoMDFe, ConsultAnswers) {
     const std::string outra = "35260112111222000130580010000000021000000026";
-    const CasoConsulta casos[] = {
+    const CasoConsultaMDFe casos[] = {
         // read as XML: the manifest's key from its protocol group
         {"<retConsSitMDFe><cStat>100</cStat><xMotivo>Autorizado</xMotivo><protMDFe><infProt><chMDFe>"
          "35260112111222000130580010000000021000000026</chMDFe><nProt>958260000000001</nProt>"
@@ -31,20 +31,20 @@ TEST(RetornoMDFe, ConsultAnswers) {
          "35260112111222000130580010000000021000000026</chMDFe> <",
          "A", "958260000000002", "35260112111222000130580010000000021000000026"},
         // not XML and no key: the consulted one
-        {"falha <cStat>217</cStat><xMotivo>Rejeicao</xMotivo> <", nullptr, "", kChave},
+        {"falha <cStat>217</cStat><xMotivo>Rejeicao</xMotivo> <", nullptr, "", kChaveConsultaMDFe},
     };
-    for (const CasoConsulta& c : casos) {
+    for (const CasoConsultaMDFe& c : casos) {
         SCOPED_TRACE(c.resposta);
-        const TRetornoManager r = lerConsultaMDFe(c.resposta, kChave);
+        const TRetornoManager r = lerConsultaMDFe(c.resposta, kChaveConsultaMDFe);
         if (c.situacao)
             EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.protocolo, c.protocolo);
         EXPECT_EQ(r.chaveAcesso, c.chave);
     }
-    EXPECT_EQ(
-        lerConsultaMDFe("falha <cStat>217</cStat><xMotivo>Rejeicao</xMotivo> <", kChave).descricaoSituacao,
-        "Rejeicao");
-    EXPECT_THROW(lerConsultaMDFe("sem status <", kChave), std::exception);
+    EXPECT_EQ(lerConsultaMDFe("falha <cStat>217</cStat><xMotivo>Rejeicao</xMotivo> <", kChaveConsultaMDFe)
+                  .descricaoSituacao,
+              "Rejeicao");
+    EXPECT_THROW(lerConsultaMDFe("sem status <", kChaveConsultaMDFe), std::exception);
 }
 
 class CancelamentoMDFeTest : public NotasFixture {

@@ -77,7 +77,7 @@ protected:
     }
 };
 
-struct CasoReferencia {
+struct CasoReferenciaMDFe {
     int id;
     bool notasEmVigor;
     const char* arquivo;
@@ -85,11 +85,11 @@ struct CasoReferencia {
 
 // Byte for byte; the text is stored on the manifest and every query is closed.
 TEST_F(TX2MDFeTest, ReferenceFiles) {
-    const CasoReferencia casos[] = {
+    const CasoReferenciaMDFe casos[] = {
         {hostdb::kMDFeCompleto, true, "mdfe_completo.tx2"},
         {hostdb::kMDFeContratante, false, "mdfe_contratante.tx2"},
     };
-    for (const CasoReferencia& c : casos) {
+    for (const CasoReferenciaMDFe& c : casos) {
         SCOPED_TRACE(c.arquivo);
         Db().Execute("DELETE FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA");
         if (c.notasEmVigor)
@@ -127,18 +127,18 @@ TEST_F(TX2MDFeTest, UnloadingBlocksHoldTheirOwnDocuments) {
     EXPECT_NE(tx2.find("CHNFE_58=35260112111222000130550010000007771000007775", santos), std::string::npos);
 }
 
-struct CasoVigencia {
+struct CasoVigenciaMDFe {
     const char* data;
     bool emVigor;
 };
 
 // After 01/01/2021 and not after the server's clock (20/01/2026).
 TEST_F(TX2MDFeTest, TechnicalNoteValidity) {
-    const CasoVigencia casos[] = {
+    const CasoVigenciaMDFe casos[] = {
         {nullptr, false},     {"01/01/2021", false}, {"02/01/2021", true},
         {"20/01/2026", true}, {"21/01/2026", false},
     };
-    for (const CasoVigencia& c : casos) {
+    for (const CasoVigenciaMDFe& c : casos) {
         SCOPED_TRACE(c.data ? c.data : "none");
         Db().Execute("DELETE FROM DURNA_PDV.NOTA_TECNICA_VIGENCIA");
         if (c.data)
