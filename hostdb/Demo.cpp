@@ -22,6 +22,7 @@
 #include "hostdb/DemoItemTributos.h"
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
+#include "hostdb/DemoMDFe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
@@ -298,6 +299,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
     FillDemoCartaCorrecao(conn);
+    FillDemoMDFe(conn, 2); // the in-process company's manifests
     tx.Commit();
 }
 

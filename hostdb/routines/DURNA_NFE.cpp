@@ -2,6 +2,7 @@
 // forms as the screens show them.
 #include <string>
 
+#include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
 
 namespace hostdb {
@@ -136,6 +137,21 @@ void RegisterDurnaNfe(Connection& conn) {
         return Variant();
     };
     conn.RegisterRoutine(std::move(telas));
+
+    // The barcode segment of a note on security paper, as printed on it.
+    Routine contingencia;
+    contingencia.name = "DURNA_NFE.CHAVE_ACESSO_CONTINGENCIA";
+    contingencia.kind = RoutineKind::Function;
+    contingencia.resultType = "VARCHAR2";
+    contingencia.params = {{"P_ID_NOTA_FISCAL", ParamMode::In, false, {}}};
+    contingencia.body = [](Connection& c, std::vector<Variant>& args) {
+        auto row = detail::FirstRow(c,
+                                    "SELECT CHAVE_ACESSO_CONTINGENCIA FROM DURNA_NFE.NOTA_FISCAL"
+                                    " WHERE ID_NOTA_FISCAL = :I",
+                                    {{"I", args.at(0)}});
+        return row ? (*row)[0] : Variant();
+    };
+    conn.RegisterRoutine(std::move(contingencia));
 }
 
 } // namespace hostdb

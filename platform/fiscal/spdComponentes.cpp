@@ -107,10 +107,23 @@ public:
 class MDFeIndisponivel : public TspdMDFe {
 public:
     std::string StatusDoServico() override { Indisponivel("StatusDoServico"); }
+    std::string ConverterTx2ParaXml(const std::string&) override { Indisponivel("ConverterTx2ParaXml"); }
     std::string AssinarMDFe(const std::string&) override { Indisponivel("AssinarMDFe"); }
     std::string EnviarMDFeSincrono(const std::string&) override { Indisponivel("EnviarMDFeSincrono"); }
     std::string ConsultarMDFe(const std::string&) override { Indisponivel("ConsultarMDFe"); }
     std::string StatusDoServicoMDFe() override { Indisponivel("StatusDoServicoMDFe"); }
+    std::string CancelarMDFe(const std::string&, const std::string&, const std::string&, const std::string&,
+                             int, const std::string&) override {
+        Indisponivel("CancelarMDFe");
+    }
+    std::string EncerrarMDFe(const std::string&, const std::string&, const std::string&, int,
+                             const std::string&, const std::string&, const std::string&, const std::string&,
+                             const std::string&) override {
+        Indisponivel("EncerrarMDFe");
+    }
+    void EnviaEmailXMLMDFe(const std::string&, const std::string&, const std::string&) override {
+        Indisponivel("EnviaEmailXMLMDFe");
+    }
     void ExportarMDFe(const std::string&, const std::string&) override { Indisponivel("ExportarMDFe"); }
     void ImprimirMDFe(const std::string&, const std::string&, const std::string&) override {
         Indisponivel("ImprimirMDFe");

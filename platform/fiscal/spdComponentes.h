@@ -156,10 +156,24 @@ class TspdMDFe : public TspdComponente {
 public:
     std::string ClassName() const override { return "TspdMDFe"; }
     TImpressaoSettings DAMDFESettings;
+    TEmailSettings EmailSettings;
+    virtual std::string ConverterTx2ParaXml(const std::string& tx2) = 0;
     virtual std::string AssinarMDFe(const std::string& xml) = 0;
     virtual std::string EnviarMDFeSincrono(const std::string& xml) = 0;
     virtual std::string ConsultarMDFe(const std::string& chave) = 0;
     virtual std::string StatusDoServicoMDFe() = 0;
+    virtual std::string CancelarMDFe(const std::string& aChave, const std::string& aProtocolo,
+                                     const std::string& aJustificativa, const std::string& aDataHoraEvento,
+                                     int aSequenciaEvento, const std::string& aFuso) = 0;
+    // aIndicadorTerceiro: empty unless another party closes the manifest.
+    virtual std::string EncerrarMDFe(const std::string& aChave, const std::string& aProtocolo,
+                                     const std::string& aDataHoraEvento, int aSequenciaEvento,
+                                     const std::string& aDataEncerramento, const std::string& aCodigoUF,
+                                     const std::string& aCodigoMunicipio, const std::string& aFuso,
+                                     const std::string& aIndicadorTerceiro) = 0;
+    // Mails the XML file and the DAMDFE file to aDestinatario as EmailSettings say.
+    virtual void EnviaEmailXMLMDFe(const std::string& aArquivoXml, const std::string& aArquivoPdf,
+                                   const std::string& aDestinatario) = 0;
     virtual void ExportarMDFe(const std::string& xml, const std::string& arquivoPdf) = 0;
     virtual void ImprimirMDFe(const std::string& aXMLDestinatario, const std::string& aArquivoRtm,
                               const std::string& aImpressora) = 0;

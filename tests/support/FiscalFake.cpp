@@ -176,6 +176,9 @@ public:
         fiscal::TspdMDFe::LoadConfig(a);
     }
     std::string StatusDoServico() override { return f_.Atende(*this, "StatusDoServico", {}); }
+    std::string ConverterTx2ParaXml(const std::string& t) override {
+        return f_.Atende(*this, "ConverterTx2ParaXml", {t});
+    }
     std::string AssinarMDFe(const std::string& x) override { return f_.Atende(*this, "AssinarMDFe", {x}); }
     std::string EnviarMDFeSincrono(const std::string& x) override {
         return f_.Atende(*this, "EnviarMDFeSincrono", {x});
@@ -184,6 +187,19 @@ public:
         return f_.Atende(*this, "ConsultarMDFe", {c});
     }
     std::string StatusDoServicoMDFe() override { return f_.Atende(*this, "StatusDoServicoMDFe", {}); }
+    std::string CancelarMDFe(const std::string& c, const std::string& p, const std::string& j,
+                             const std::string& d, int seq, const std::string& fuso) override {
+        return f_.Atende(*this, "CancelarMDFe", {c, p, j, d, std::to_string(seq), fuso});
+    }
+    std::string EncerrarMDFe(const std::string& c, const std::string& p, const std::string& d, int seq,
+                             const std::string& data, const std::string& uf, const std::string& mun,
+                             const std::string& fuso, const std::string& terceiro) override {
+        return f_.Atende(*this, "EncerrarMDFe",
+                         {c, p, d, std::to_string(seq), data, uf, mun, fuso, terceiro});
+    }
+    void EnviaEmailXMLMDFe(const std::string& xml, const std::string& pdf, const std::string& para) override {
+        f_.Atende(*this, "EnviaEmailXMLMDFe", {xml, pdf, para});
+    }
     void ExportarMDFe(const std::string& x, const std::string& pdf) override {
         f_.Atende(*this, "ExportarMDFe", {x, pdf});
         EscrevePdf(pdf);
