@@ -98,7 +98,7 @@ void TF_eDoc_Nativo::cancelarCTeSelecionados() {
         rtl::ScopeExit libera([this, dialogo] {
             dialogoCancelamento = nullptr;
             dialogo->Free();
-            etapaNaoExecutada(TextosEdocNativo::kEtapaAverbacao);
+            etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
         });
         RichProgresso->Lines->Clear();
         respostaCancelamento.justificativa.clear();

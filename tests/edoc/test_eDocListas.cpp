@@ -352,7 +352,7 @@ TEST_P(EdocListasTest, EntradasDeOutrosDocumentosNaoEstaoDisponiveis) {
         return;
     }
     // The in-process manager takes the CT-e branch: nothing ticked, nothing sent.
-    ui->ExpectMessage(TextosEdocNativo::kSelecioneCTe);
+    ui->ExpectMessage(TextosEnvioCTe::kSelecioneCTe);
     f.enviarFacade();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
