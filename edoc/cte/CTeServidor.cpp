@@ -1,16 +1,20 @@
 // The CT-e road of the manager over the document-manager server: the CT-e and trip entry operations, the
 // send (a lot read back by its number, or one CT-e at a time read back by its key), the resolve with the
-// discard of what the server may not settle, the consult by key and the recording of each answer.
+// discard of what the server may not settle, the consult by key, the recording of each answer, the
+// cancellation request and the XML export.
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/TextosCancelamentoCTe.h"
 #include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Textos.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -24,6 +28,8 @@ void TF_eDoc::registrarRotinasCTe() {
     registrarRotina(O::Resolve, cte, [this] { resolverCTeSelecionados(*selecionarCTe()); });
     registrarRotina(O::AtualizaStatus, cte, [this] { consultarStatusServicoCTe(); });
     registrarRotina(O::AlteraModo, cte, [this] { alterarModoCTe(formaEmissaoSelecionadaCTe().descricao); });
+    registrarRotina(O::Cancela, cte, [this] { cancelarCTeSelecionados(); });
+    registrarRotina(O::ExportaXml, cte, [this] { exportarXmlCTeSelecionados(); });
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
@@ -405,4 +411,112 @@ std::string TF_eDoc::lerXmlCancelamentoCTe(const std::string& chave) {
 void TF_eDoc::exibirResultadoCTe(const TRetornoManager& retorno) {
     const LinhaLog linha = linhaLogRetornoCTe(retorno);
     exibirLog(linha.texto, linha.cor);
+}
+
+void TF_eDoc::cancelarCTe(double id_cte) {
+    auto cte = NewQuery({CTeSQL::CancelamentoCTe});
+    cte->ParamByName("id_cte").SetAsFloat(id_cte);
+    cte->Open();
+    if (cte->IsEmpty() || cte->FieldByName("SITUACAO")->AsString() != "A") {
+        MessageDlg(TextosCancelamentoCTe::kSituacaoAutorizada, mtWarning, {mbOK});
+        return;
+    }
+    // Whether a manifest holds the CT-e comes with the MDF-e tab.
+    if (possuiTituloRecebidoCTe(id_cte)) {
+        MessageDlg(TextosCancelamentoCTe::kTituloRecebido, mtWarning, {mbOK});
+        return;
+    }
+    setarSituacaoCTeProcessamento(id_cte);
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    exibirLog("Configurando Cancelamento...", clBlack);
+    const std::string chave = cte->FieldByName("CHAVE_ACESSO")->AsString();
+    db::TDatabase& banco = *cte->Database();
+    const bool abriu = !banco.InTransaction();
+    if (abriu)
+        banco.StartTransaction();
+    auto desfaz = [&] {
+        if (abriu && banco.InTransaction())
+            banco.Rollback();
+    };
+    if (rtl::Trim(respostaCancelamento.justificativa).empty())
+        respostaCancelamento.justificativa = cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->IsNull()
+                                                 ? "Erro na Digitação da Nota Fiscal"
+                                                 : cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->AsString();
+    try {
+        cancelarCTeBanco(static_cast<int32_t>(id_cte), cte->FieldByName("DATA_CANCELAMENTO_CTE")->AsString());
+        if (documentoEmitidoForaSistema(id_cte) != 0) {
+            // Nothing goes to the tax authority: the database cancellation is the whole of it.
+            if (abriu)
+                banco.Commit();
+            return;
+        }
+        abrirParametros();
+        // Each value goes encoded on its own line: none may add a field of its own.
+        rtl::TStringList campos;
+        campos.Add(linhaFormulario("ChaveNota", chaveParaURL(chave)));
+        campos.Add(linhaFormulario("Justificativa", respostaCancelamento.justificativa));
+        campos.Add(linhaFormulario("fuso", cte->FieldByName("FUSO")->AsString()));
+        campos.Add(linhaFormulario("CNPJ", numeroParaURL(cte->FieldByName("CNPJ")->AsString())));
+        campos.Add(linhaFormulario("Grupo", Q_Parametros->FieldByName("EDOC_GRUPO")->AsString()));
+        const std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/cte/cancela", campos);
+        ManagerAPI->validaException(resposta);
+        const std::vector<std::string> partes = ManagerAPI->separarCampos(resposta);
+        const std::string protocolo = partes.empty() ? std::string() : partes[0];
+        const std::string codigo = partes.size() > 1 ? partes[1] : std::string();
+        std::string mensagem;
+        for (size_t i = 2; i < partes.size(); ++i)
+            mensagem += (i > 2 ? ManagerAPI->delimitador : std::string()) + partes[i];
+        mensagemCancelamento = mensagem;
+        if (codigo != "101" && codigo != "135") {
+            desfaz();
+            exibirLog("", clRed);
+            exibirLog(mensagem, clRed);
+            return;
+        }
+        validaRetornoCancelamentoCTe(protocolo, codigo, "", id_cte, respostaCancelamento.justificativa,
+                                     mensagem);
+        if (abriu)
+            banco.Commit();
+        TRetornoManager consulta;
+        consultarCTe(chave, consulta, id_cte);
+        rtl::TStringList xml;
+        xml.SetText(lerXmlCancelamentoCTe(chave));
+        setarSituacaoCTeCancelado(chave, "N", consulta.dataCancelamento, &xml, id_cte);
+        exibirLog("", clGreen);
+        exibirLog(mensagem, clGreen);
+    } catch (const rtl::EAbort&) {
+        desfaz();
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(TextosCancelamentoCTe::kErro, mtError, {mbOK});
+        desfaz();
+        exibirLog(e.what(), clRed);
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc::exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string&) {
+    exibirLog("Recuperando XML", clBlack);
+    try {
+        if (Q_Parametros->Active()) {
+            Q_Parametros->Close();
+            Q_Parametros->Open();
+        }
+        // The key names the file and enters the address: nothing else may reach either.
+        const std::string& chave = chaveParaURL(nome);
+        const std::string resposta =
+            ManagerAPI->Get("/ManagerAPIWeb/cte/xml",
+                            "?Grupo=" + CodificaURL(Q_Parametros->FieldByName("EDOC_GRUPO")->AsString()) +
+                                "&CNPJ=" + numeroParaURL(Q_Parametros->FieldByName("CNPJ")->AsString()) +
+                                "&chavenota=" + chave);
+        rtl::TStringList lista;
+        lista.SetText(resposta);
+        ManagerAPI->validaException(lista.Text());
+        lista.SaveToFile((std::filesystem::path(pasta) / (chave + ".xml")).string());
+    } catch (const std::exception& e) {
+        MessageDlg(std::string(TextosEdocJanela::kExportarXmlErro) + "\r" + e.what(), mtError, {mbOK});
+        habilitaBotoes(true, false);
+        throw rtl::Exception(std::string(TextosEdocJanela::kExportarXmlErro) + "\r" + e.what());
+    }
 }

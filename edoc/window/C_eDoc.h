@@ -131,6 +131,14 @@ public:
     virtual TFormaEmissao formaEmissaoSelecionadaCTe() const = 0;
     bool verificaSelecaoEnvioCTe(const std::string& operacao);
     void setarFormaEmissaoCTe(TCTe& cte);
+    // CT-e cancellation and XML export of both managers: the checks (a refusal aborts after its message),
+    // the dialog, and each CT-e through the manager's own transport.
+    void verificaSelecaoCancelamentoCTe(db::TDataSet& query);
+    void cancelarCTeSelecionados();
+    void gerenciaCancelamentoCTe(db::TDataSet& query);
+    virtual void cancelarCTe(double id_cte) = 0;
+    void verificaSelecaoExportaXMLCTe(db::TDataSet& query);
+    void exportarXmlCTeSelecionados();
     // The server's CT-e mode: "CONTINGENCIA" (FS-DA, then chosen in the list) or "NORMAL".
     std::string retornaModoCTe();
     // The trip tab on the CT-e of a load list's notes, when it has any.

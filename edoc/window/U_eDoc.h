@@ -92,6 +92,11 @@ public:
     void exibirResultadoCTe(const TRetornoManager& retorno);
     std::string lerXmlCancelamentoCTe(const std::string& chave);
 
+    // One CT-e cancelled through the server (inside the database cancellation's transaction) and one
+    // CT-e's XML fetched from the server into a folder.
+    void cancelarCTe(double id_cte) override;
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
+
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }

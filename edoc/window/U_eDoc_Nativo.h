@@ -111,10 +111,7 @@ public:
     void btnObservacoesViagemClick(rtl::TObject* Sender);
     void verificaSelecaoObservacoesViagem(db::TDataSet& query);
     // Cancellation, XML export and e-mail of CT-e.
-    void verificaSelecaoCancelamentoCTe(db::TDataSet& query);
-    void gerenciaCancelamentoCTe(db::TDataSet& query);
-    void cancelarCTe(double id_cte);
-    void verificaSelecaoExportaXMLCTe(db::TDataSet& query);
+    void cancelarCTe(double id_cte) override;
     void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
     void verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
     void gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao);
@@ -158,8 +155,6 @@ private:
     void registrarRotinasCTe();
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
     bool vSemCabecalhoCartaFrete = false;
-    void cancelarCTeSelecionados();
-    void exportarXmlCTeSelecionados();
     void reenviarEmailCTeSelecionados();
     // The trips or CT-e of the caller's key listed, the parameters, reasons, modes and status loaded.
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento);

@@ -3,6 +3,11 @@
 // mode list, the service status and the paralysed-service notice.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "frame/U_DURNA.h"
@@ -148,6 +153,51 @@ TEST_F(CTeServidorTest, EnvioIndividualEResolveDoQueFicouEmProcessamento) {
         EXPECT_TRUE(Pedidos("/ManagerAPIWeb/cte/descarta").empty());
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// A sent CT-e is cancelled through the server, each value of the request encoded, and its XML exported
+// into a folder under its key.
+TEST_F(CTeServidorTest, CancelaEExportaOXmlDoCTeAutorizado) {
+    VersaoEnvio("4.00");
+    const std::string chave = Chave(hostdb::kCTe400);
+    const std::string pastaXml = Dir() + "/xml";
+    std::filesystem::create_directories(pastaXml);
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe400});
+        Input::Click(*f.btnEnvia);
+        ASSERT_EQ(Coluna(hostdb::kCTe400, "SITUACAO"), "A");
+
+        Marca(f, {hostdb::kCTe400});
+        ui->ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?", mrYes)
+            .ExpectModal("F_eDocCancelamento", [&](TCustomForm& d) {
+                auto& dialogo = dynamic_cast<TF_eDocCancelamento&>(d);
+                dialogo.MemoJustificativaCancelamento->Text = "Frete lançado & em duplicidade";
+                Input::Click(*dialogo.B_Sair);
+            });
+        Input::Click(*f.btnCancela);
+        EXPECT_TRUE(NoLog(f, "Evento registrado e vinculado a CT-e")) << f.RichProgresso->Lines->Text();
+
+        Marca(f, {hostdb::kCTe400});
+        ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pastaXml);
+        Input::Click(*f.btnExporta);
+        EXPECT_TRUE(NoLog(f, TextosEdocJanela::kXmlGerado + pastaXml));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "SITUACAO"), "C");
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "NUMERO_PROTOCOLO_CANCELAMENTO"), "2" + chave.substr(0, 14));
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "JUSTIFICATIVA_CANCELAMENTO"), "Frete lançado & em duplicidade");
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "XML_CANCELAMENTO"),
+              "<procEventoCTe><chCTe>" + chave + "</chCTe></procEventoCTe>\n");
+    const auto cancela = Pedidos("/ManagerAPIWeb/cte/cancela");
+    ASSERT_EQ(cancela.size(), 1u);
+    EXPECT_EQ(cancela[0].fields.at("Justificativa"), "Frete lançado & em duplicidade");
+    EXPECT_EQ(cancela[0].fields.at("ChaveNota"), chave);
+    EXPECT_EQ(cancela[0].fields.count("em duplicidade"), 0u);
+    std::ifstream arquivo(pastaXml + "/" + chave + ".xml");
+    std::stringstream xml;
+    xml << arquivo.rdbuf();
+    EXPECT_EQ(xml.str(), "<cteProc versao=\"4.00\"><CTe Id=\"CTe" + chave + "\"/></cteProc>\n");
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/xml").back().fields.at("chavenota"), chave);
 }
 
 // A resolve the server refuses sets the CT-e back to typing; it is discarded on the server unless the

@@ -146,14 +146,14 @@ TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
     try {
-        f.resolverFacade();
-        ADD_FAILURE() << "resolved";
+        f.imprimeFacade();
+        ADD_FAILURE() << "printed";
     } catch (const EFuncaoIndisponivel& e) {
         EXPECT_EQ(e.Message, TextosEdocJanela::kIndisponivel);
     }
     int chamadas = 0;
-    f.registrarRotina(O::Resolve, T::CTe, [&] { ++chamadas; });
-    f.resolverFacade();
+    f.registrarRotina(O::Imprime, T::CTe, [&] { ++chamadas; });
+    f.imprimeFacade();
     EXPECT_EQ(chamadas, 1);
     ui->ExpectMessage(TextosEdocJanela::kInutilizacaoCTe);
     f.inutilizarFacade();

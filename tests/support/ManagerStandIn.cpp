@@ -389,7 +389,8 @@ Reply ManagerStandIn::book(const Request& r) {
                         "\r\n[Estatística]\r\nEnviadas=" + std::to_string(notes_.size()) + "\r\n"};
     }
     if (r.method == "GET" && rota == "xml") {
-        const std::string chave = campo("ChaveNota");
+        // The CT-e export names the key in lower case.
+        const std::string chave = r.fields.count("chavenota") ? campo("chavenota") : campo("ChaveNota");
         if (!notes_.count(chave))
             return naoEncontrada();
         if (cte)
@@ -403,15 +404,24 @@ Reply ManagerStandIn::book(const Request& r) {
             return naoEncontrada();
         // As the tax authority does: only an authorised note, and a justification of 15 characters or more.
         if (it->second.situacao != "AUTORIZADA")
-            return {.status = 200, .body = "OK" + d + "1" + d + "Rejeicao: NF-e nao autorizada"};
+            return {.status = 200,
+                    .body = "OK" + d + (cte ? "220" : "1") + d + "Rejeicao: " + (cte ? "CT-e" : "NF-e") +
+                            " nao autorizada"};
         size_t letras = 0;
         for (unsigned char c : campo("Justificativa"))
             letras += (c & 0xC0) != 0x80;
         if (letras < 15)
             return {.status = 200,
                     .body = "OK" + d + "1" + d + "Rejeicao: Justificativa com menos de 15 caracteres"};
+        const std::string protocolo = "2" + it->first.substr(0, 14);
+        cancelled_[it->first] = {protocolo, "16/12/2026 10:00:00"};
+        if (cte) {
+            // The CT-e answer: the event's protocol, its status and its reason.
+            it->second = {"135", "Evento registrado e vinculado a CT-e", "CANCELADA"};
+            return {.status = 200,
+                    .body = protocolo + d + "135" + d + "Evento registrado e vinculado a CT-e"};
+        }
         it->second = {"101", "Cancelamento de NF-e homologado", "CANCELADA"};
-        cancelled_[it->first] = {"2" + it->first.substr(0, 14), "16/12/2026 10:00:00"};
         return {.status = 200, .body = "OK" + d + "1" + d + "Cancelamento de NF-e homologado"};
     }
     if (r.method == "POST" && rota == "email")
