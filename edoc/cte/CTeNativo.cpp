@@ -343,7 +343,7 @@ void gerenciarViagensEmpresa(int32_t empresa) {
     q->Open();
     for (; !q->Eof(); q->Next())
         InsereClausulaIn(CTeSQL::kChaveCaller, q->Fields()[0]->Value());
-    // The in-process window frees itself when it closes.
+    // The in-process window frees itself when it closes; the server one belongs to the application.
     criarGerenciadorEdoc(empresa, 0)->gerenciarViagem();
 }
 

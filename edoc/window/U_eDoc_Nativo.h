@@ -168,8 +168,8 @@ extern TF_eDoc_Nativo* F_eDoc_Nativo;
 // Registers the in-process window with the factory.
 void RegistraGerenciadorEdocNativo();
 
-// The in-process manager on the trips (or CT-e) of a company, as the trip window opens it: the rows under the
-// caller's key, then the window shown modally.
+// The company's manager (in-process or over the server) on its trips (or CT-e), as the trip window opens it:
+// the rows under the caller's key, then the window shown modally.
 void gerenciarViagensEmpresa(int32_t empresa);
 void gerenciarCTeEmpresa(int32_t empresa);
 
