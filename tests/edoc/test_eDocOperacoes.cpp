@@ -49,11 +49,12 @@ TEST(EstadosContingencia, UFDoVeiculoSoUmCodigoInteiro) {
     const struct {
         const char* texto;
         bool valido;
-    } casos[] = {{"", true},    {"sp", true}, {"RO", true},    {"FN", true}, {"PM", false},
-                 {"XX", false}, {"S", false}, {"SPMG", false}, {"P", false}, {"S P", false}};
+    } casos[] = {{"", true},    {"sp", true}, {"RO", true},    {"FN", false}, {"PM", false},
+                 {"XX", false}, {"S", false}, {"SPMG", false}, {"P", false},  {"S P", false}};
     for (const auto& c : casos)
         EXPECT_EQ(validaUF(c.texto), c.valido) << '"' << c.texto << '"';
-    EXPECT_EQ(EstadosVeiculo().size(), 28u);
+    // The archipelago's code is not a state: a plate or owner state "FN" is refused.
+    EXPECT_EQ(EstadosVeiculo().size(), 27u);
     for (const std::string& uf : EstadosVeiculo())
         EXPECT_TRUE(validaUF(uf)) << uf;
 }
