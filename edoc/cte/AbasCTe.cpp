@@ -1,11 +1,13 @@
 // The CT-e and trip tabs as both managers lay them out: the ticked CT-e of each grid, select all, none or
 // invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the action
-// row by the tab showing and the communication-failure panel.
+// row by the tab showing, the communication-failure panel and the checks and form of issue of a CT-e send.
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/window/C_eDoc.h"
+#include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
@@ -44,6 +46,78 @@ void TF_eDocBase::inverterCTe() {
 
 void TF_eDocBase::inverterViagem() {
     marcarLista(*Q_Viagem, *cxGridDBTViagem, "ID_CTE", Marcacao::Inverter);
+}
+
+bool TF_eDocBase::verificaSelecaoEnvioCTe(const std::string& operacao) {
+    bool Result = true;
+    if (Q_CTeSelecionado->IsEmpty()) {
+        MessageDlg(TextosEnvioCTe::kSelecioneCTe, mtWarning, {mbOK});
+        Result = false;
+    }
+    auto q = NewQuery({CTeSQL::SituacaoSelecionadaCTe});
+    q->ParamByName("operacao").SetAsString(operacao);
+    q->Open();
+    if (!q->IsEmpty()) {
+        MessageDlg(operacao == "E" ? TextosEnvioCTe::kEnvioCTeSituacao : TextosEnvioCTe::kResolverCTeSituacao,
+                   mtWarning, {mbOK});
+        Result = false;
+    }
+    if (Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty() &&
+        !Q_CTeSelecionado->IsEmpty()) {
+        Q_CTeSelecionado->First();
+        auto nota = NewQuery({CTeSQL::BuscaNotaPorCte});
+        nota->ParamByName("id_cte").SetValue(Q_CTeSelecionado->FieldByName("ID_CTE")->Value());
+        nota->Open();
+        const bool autorizada = !nota->IsEmpty() && nota->FieldByName("SITUACAO")->AsString() == "A";
+        if (!autorizada && operacao == "E") {
+            MessageDlg(
+                std::string(TextosEnvioCTe::kCTeNFeNaoAutorizada) + "CTe " +
+                    Q_CTeSelecionado->FieldByName("NUMERO_DOCUMENTO")->AsString() + " - NFe " +
+                    (nota->IsEmpty() ? std::string() : nota->FieldByName("NUMERO_DOCUMENTO")->AsString()),
+                mtWarning, {mbOK});
+            Result = false;
+        }
+    }
+    if (operacao == "E" && formaEmissaoSelecionadaCTe().codigo == 5 &&
+        rtl::Trim(motivoContingenciaSelecionado()).empty()) {
+        MessageDlg(TextosEdocJanela::kInformeMotivo, mtWarning, {mbOK});
+        Result = false;
+    }
+    return Result;
+}
+
+void TF_eDocBase::setarFormaEmissaoCTe(TCTe& cte) {
+    const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
+    cte.descricaoFormaEmissao = forma.descricao;
+    try {
+        auto q = NewQuery({CTeSQL::FormaEmissaoCTe});
+        q->ParamByName("forma_emissao").SetAsInteger(forma.codigo);
+        q->ParamByName("justificativa").SetAsString(motivoContingenciaSelecionado());
+        q->ParamByName("id_cte").SetAsInteger(cte.id_cte);
+        q->ExecSQL();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(TextosEnvioCTe::kFormaEmissaoCTe) + e.what());
+    }
+}
+
+std::string TF_eDocBase::retornaModoCTe() {
+    // The in-process manager reaches the server only here: its client is set up on first use.
+    if (!ManagerAPI->Configurado()) {
+        db::TQuery* lista = queryCTeAtiva();
+        ManagerAPI->carregarParametros(
+            lista->Active() && !lista->IsEmpty() ? lista->FieldByName("CNPJ")->Value() : rtl::Variant());
+    }
+    const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/cte/modo", "?getconfig");
+    ManagerAPI->validaException(resposta);
+    const std::string maiusculas = rtl::UpperCase(resposta);
+    if (rtl::Pos("MODOOPERACAO=FSDA", maiusculas) == 0)
+        return "NORMAL";
+    const int p = rtl::Pos("AMBIENTE=", maiusculas);
+    const std::string ambiente = p > 0 ? rtl::Copy(resposta, p + 9, 1) : std::string();
+    lblAmbiente->Caption = ambiente == "2" ? "Homologação" : "Produção";
+    comboModo->ItemIndex = 1;
+    GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() == 1;
+    return "CONTINGENCIA";
 }
 
 db::TQuery* TF_eDocBase::queryCTeAtiva() {

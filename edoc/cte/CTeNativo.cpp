@@ -96,7 +96,7 @@ bool TF_eDoc_Nativo::prepararCTe() {
 bool TF_eDoc_Nativo::prepararViagem() {
     mostrarSomenteAba(TabSheetViagem);
     // The trip's MDF-e comes with the MDF-e tab.
-    return prepararListaCTe(*Q_Viagem, TextosEdocNativo::kSemDocumentoViagem);
+    return prepararListaCTe(*Q_Viagem, TextosEdocJanela::kSemDocumentoViagem);
 }
 
 void TF_eDoc_Nativo::gerenciarCTe() {
@@ -121,45 +121,6 @@ void TF_eDoc_Nativo::carregarModosAba(TipoDocumentoEdoc tipo) {
     }
 }
 
-bool TF_eDoc_Nativo::verificaSelecaoEnvioCTe(const std::string& operacao) {
-    bool Result = true;
-    if (Q_CTeSelecionado->IsEmpty()) {
-        MessageDlg(TextosEdocNativo::kSelecioneCTe, mtWarning, {mbOK});
-        Result = false;
-    }
-    auto q = NewQuery({CTeSQL::SituacaoSelecionadaCTe});
-    q->ParamByName("operacao").SetAsString(operacao);
-    q->Open();
-    if (!q->IsEmpty()) {
-        MessageDlg(operacao == "E" ? TextosEdocNativo::kEnvioCTeSituacao
-                                   : TextosEdocNativo::kResolverCTeSituacao,
-                   mtWarning, {mbOK});
-        Result = false;
-    }
-    if (Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty() &&
-        !Q_CTeSelecionado->IsEmpty()) {
-        Q_CTeSelecionado->First();
-        auto nota = NewQuery({CTeSQL::BuscaNotaPorCte});
-        nota->ParamByName("id_cte").SetValue(Q_CTeSelecionado->FieldByName("ID_CTE")->Value());
-        nota->Open();
-        const bool autorizada = !nota->IsEmpty() && nota->FieldByName("SITUACAO")->AsString() == "A";
-        if (!autorizada && operacao == "E") {
-            MessageDlg(
-                std::string(TextosEdocNativo::kCTeNFeNaoAutorizada) + "CTe " +
-                    Q_CTeSelecionado->FieldByName("NUMERO_DOCUMENTO")->AsString() + " - NFe " +
-                    (nota->IsEmpty() ? std::string() : nota->FieldByName("NUMERO_DOCUMENTO")->AsString()),
-                mtWarning, {mbOK});
-            Result = false;
-        }
-    }
-    if (operacao == "E" && formaEmissaoSelecionadaCTe().descricao == "FS-DA" &&
-        rtl::Trim(motivoContingenciaSelecionado()).empty()) {
-        MessageDlg(TextosEdocJanela::kInformeMotivo, mtWarning, {mbOK});
-        Result = false;
-    }
-    return Result;
-}
-
 void TF_eDoc_Nativo::enviarCTeSelecionados(db::TDataSet& query) {
     try {
         if (!verificaSelecaoEnvioCTe("E"))
@@ -169,45 +130,12 @@ void TF_eDoc_Nativo::enviarCTeSelecionados(db::TDataSet& query) {
         enviarCTe(query, retorno);
         exibirLog("", clBlack);
         restaurarSelecaoCTe(query);
-        etapaNaoExecutada(TextosEdocNativo::kEtapaAverbacao);
+        etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         restaurarSelecaoCTe(query);
         exibirLog(e.what(), clRed);
-    }
-}
-
-bool TF_eDoc_Nativo::validarTagsCTe(const std::string& nome, double id_cte) {
-    db::TQuery& veiculos = *TX2CTe->Q_TagsCTeVeiculos;
-    db::TQuery& tags = *TX2CTe->Q_TagsCTe;
-    rtl::ScopeExit fecha([&] {
-        veiculos.Close();
-        tags.Close();
-    });
-    veiculos.Close();
-    veiculos.ParamByName("id_cte").SetAsFloat(id_cte);
-    veiculos.Open();
-    tags.Close();
-    tags.ParamByName("id_cte").SetAsFloat(id_cte);
-    tags.ParamByName("hashCSRT").SetValue(rtl::Variant());
-    tags.ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetAsInteger(0);
-    tags.Open();
-    return ::validarTagsCTe(nome, veiculos, tags,
-                            [this](const std::string& t, TColor c) { exibirLog(t, c); });
-}
-
-void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte) {
-    const TFormaEmissao forma = formaEmissaoSelecionadaCTe();
-    cte.descricaoFormaEmissao = forma.descricao;
-    try {
-        auto q = NewQuery({CTeSQL::FormaEmissaoCTe});
-        q->ParamByName("forma_emissao").SetAsInteger(forma.codigo);
-        q->ParamByName("justificativa").SetAsString(motivoContingenciaSelecionado());
-        q->ParamByName("id_cte").SetAsInteger(cte.id_cte);
-        q->ExecSQL();
-    } catch (const std::exception& e) {
-        throw rtl::Exception(std::string(TextosEdocNativo::kFormaEmissaoCTe) + e.what());
     }
 }
 
@@ -233,7 +161,8 @@ void TF_eDoc_Nativo::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
             TCTe cte;
             cte.id_cte = static_cast<int32_t>(id);
             cte.chave_acesso = chaveLinha;
-            const bool valido = validarTagsCTe(chaveLinha, id);
+            const bool valido = TX2CTe->validarCamposCTe(
+                chaveLinha, id, [this](const std::string& t, TColor c) { exibirLog(t, c); });
             if (valido) {
                 setarFormaEmissaoCTe(cte);
                 setarSituacaoCTeProcessamento(id);
@@ -292,7 +221,7 @@ void TF_eDoc_Nativo::resolverCTeSelecionados(db::TDataSet& query) {
                         query.FieldByName("CHAVE_ACESSO")->AsString());
             exibirLog("", clBlack);
         }
-        etapaNaoExecutada(TextosEdocNativo::kEtapaAverbacao);
+        etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -314,7 +243,7 @@ TRetornoManager TF_eDoc_Nativo::resolverCTe(double id_cte, const std::string& ch
             interpretarRetornoNFe(id_cte, retorno, interpretado, false, "");
             retorno = interpretado;
         } else if (retorno.descricaoRetorno.empty()) {
-            retorno.descricaoRetorno = TextosEdocNativo::kCTeResolvido;
+            retorno.descricaoRetorno = TextosEnvioCTe::kCTeResolvido;
         }
         exibirLog("Processando retorno...", clBlack);
         setarSituacaoCTe(retorno, true);
@@ -407,26 +336,6 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(rtl::TObject*) {
     mostrarObservacoes(selecao.FieldByName("SITUACAO")->AsString());
 }
 
-std::string TF_eDoc_Nativo::retornaModoCTe() {
-    // The in-process manager reaches the server only here: its client is set up on first use.
-    if (!ManagerAPI->Configurado()) {
-        db::TQuery* lista = queryCTeAtiva();
-        ManagerAPI->carregarParametros(
-            lista->Active() && !lista->IsEmpty() ? lista->FieldByName("CNPJ")->Value() : rtl::Variant());
-    }
-    const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/cte/modo", "?getconfig");
-    ManagerAPI->validaException(resposta);
-    const std::string maiusculas = rtl::UpperCase(resposta);
-    if (rtl::Pos("MODOOPERACAO=FSDA", maiusculas) == 0)
-        return "NORMAL";
-    const int p = rtl::Pos("AMBIENTE=", maiusculas);
-    const std::string ambiente = p > 0 ? rtl::Copy(resposta, p + 9, 1) : std::string();
-    lblAmbiente->Caption = ambiente == "2" ? "Homologação" : "Produção";
-    comboModo->ItemIndex = 1;
-    GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() == 1;
-    return "CONTINGENCIA";
-}
-
 void gerenciarViagensEmpresa(int32_t empresa) {
     LimpaClausulaIn(CTeSQL::kChaveCaller);
     auto q = NewQuery({CTeSQL::ViagensEmpresa});
@@ -434,7 +343,7 @@ void gerenciarViagensEmpresa(int32_t empresa) {
     q->Open();
     for (; !q->Eof(); q->Next())
         InsereClausulaIn(CTeSQL::kChaveCaller, q->Fields()[0]->Value());
-    // The in-process window frees itself when it closes.
+    // The in-process window frees itself when it closes; the server one belongs to the application.
     criarGerenciadorEdoc(empresa, 0)->gerenciarViagem();
 }
 

@@ -1,9 +1,11 @@
-// CT-e cancellation through the CT-e component's event, the export of authorised XML into a folder and the
+// CT-e cancellation: the selection's checks and the dialog of both managers, and the in-process one's
+// cancellation through the CT-e component's event; the export of authorised XML into a folder and the
 // e-mail of the XML and the DACTE to the party that takes the service.
 #include <filesystem>
 
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/TextosCancelamentoCTe.h"
 #include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/window/U_eDoc_Nativo.h"
@@ -14,31 +16,6 @@
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
-
-namespace TextosCancelamentoCTe {
-inline constexpr const char* kConfirma = "Deseja realmente Cancelar esta(s) CTe(s)?";
-inline constexpr const char* kSomenteAutorizadas =
-    " pois somente é permitido o cancelamento de CTe Autorizadas! ";
-inline constexpr const char* kSelecione = "Atenção! Selecione uma CTe para prosseguir! ";
-inline constexpr const char* kModoSCAN =
-    "Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe "
-    "CTe selecionada transmitida em Contigência SCAN ";
-inline constexpr const char* kSituacaoAutorizada =
-    "Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!";
-inline constexpr const char* kTituloRecebido =
-    "Atenção! O CTe possui título a receber já baixado. Estorne a baixa do título antes de cancelar o CTe.";
-inline constexpr const char* kErro = "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem "
-                                     "destacada em vermelho no campo \"Progresso\" !";
-inline constexpr const char* kExportar =
-    " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
-    "de CTes Autorizadas ou Canceladas! ";
-inline constexpr const char* kEmail =
-    " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
-    "e-mail de CTes Autorizadas ou Canceladas! ";
-inline constexpr const char* kReenviar = "Deseja reenviar o email da CTe?";
-inline constexpr const char* kAssunto = "Envio de Conhecimento Transporte Eletrônico CT-e: ";
-inline constexpr const char* kCorpo = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";
-} // namespace TextosCancelamentoCTe
 
 namespace TCC = TextosCancelamentoCTe;
 
@@ -68,7 +45,7 @@ std::string NumerosForaDe(db::TDataSet& query, std::initializer_list<const char*
 
 } // namespace
 
-void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
+void TF_eDocBase::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
     int linhas = 0;
     const std::string numeros = NumerosForaDe(query, {"A"}, linhas);
     int scan = 0;
@@ -83,7 +60,7 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(db::TDataSet& query) {
         RecusaCTe(TCC::kModoSCAN);
 }
 
-void TF_eDoc_Nativo::cancelarCTeSelecionados() {
+void TF_eDocBase::cancelarCTeSelecionados() {
     try {
         verificaSelecaoCancelamentoCTe(*selecionarCTe());
         if (MessageDlg(TCC::kConfirma, mtConfirmation, mbYesNo) != mrYes)
@@ -98,7 +75,7 @@ void TF_eDoc_Nativo::cancelarCTeSelecionados() {
         rtl::ScopeExit libera([this, dialogo] {
             dialogoCancelamento = nullptr;
             dialogo->Free();
-            etapaNaoExecutada(TextosEdocNativo::kEtapaAverbacao);
+            etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
         });
         RichProgresso->Lines->Clear();
         respostaCancelamento.justificativa.clear();
@@ -116,7 +93,7 @@ void TF_eDoc_Nativo::cancelarCTeSelecionados() {
     }
 }
 
-void TF_eDoc_Nativo::gerenciaCancelamentoCTe(db::TDataSet& query) {
+void TF_eDocBase::gerenciaCancelamentoCTe(db::TDataSet& query) {
     dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
     dialogoCancelamento->ShowModal();
     if (!respostaCancelamento.cancelamento_nota)
@@ -202,7 +179,7 @@ void TF_eDoc_Nativo::cancelarCTe(double id_cte) {
     }
 }
 
-void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
+void TF_eDocBase::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
     int linhas = 0;
     const std::string numeros = NumerosForaDe(query, {"A", "C"}, linhas);
     if (!numeros.empty())
@@ -211,7 +188,7 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(db::TDataSet& query) {
         RecusaCTe(TCC::kSelecione);
 }
 
-void TF_eDoc_Nativo::exportarXmlCTeSelecionados() {
+void TF_eDocBase::exportarXmlCTeSelecionados() {
     verificaSelecaoExportaXMLCTe(*selecionarCTe());
     if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
         return;

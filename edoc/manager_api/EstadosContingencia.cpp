@@ -46,9 +46,9 @@ std::string svcDaUF(const std::string& uf) {
 }
 
 const std::vector<std::string>& EstadosVeiculo() {
-    static const std::vector<std::string> estados = {
-        "SP", "MG", "RJ", "RS", "SC", "PR", "ES", "DF", "MT", "MS", "GO", "TO", "BA", "SE",
-        "AL", "PB", "PE", "MA", "RN", "CE", "PI", "PA", "AM", "AP", "FN", "AC", "RR", "RO"};
+    static const std::vector<std::string> estados = {"SP", "MG", "RJ", "RS", "SC", "PR", "ES", "DF", "MT",
+                                                     "MS", "GO", "TO", "BA", "SE", "AL", "PB", "PE", "MA",
+                                                     "RN", "CE", "PI", "PA", "AM", "AP", "AC", "RR", "RO"};
     return estados;
 }
 

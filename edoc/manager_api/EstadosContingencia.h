@@ -20,7 +20,7 @@ bool ufSVCRS(const std::string& uf);
 // SVC-RS.
 std::string svcDaUF(const std::string& uf);
 
-// The 28 state codes a vehicle's plate or owner may name.
+// The 27 state codes a vehicle's plate or owner may name ("FN" is no state).
 const std::vector<std::string>& EstadosVeiculo();
 // Empty, or exactly one of the vehicle state codes (case ignored).
 bool validaUF(const std::string& texto);

@@ -638,4 +638,19 @@ std::string Motoristas() {
            " WHERE M.ID_CTE = :id_cte AND C.TIPO_CTE IN (0, 3) ORDER BY M.ID_CTE_MOTORISTA";
 }
 
+std::string EmailDestinatarios() {
+    auto parte = [](const char* papel, const char* coluna, const char* condicao) {
+        return std::string("SELECT '") + papel +
+               "' ENTIDADE, E.ID_ENTIDADE, E.NOME, M.EMAIL, C.ID_CTE"
+               " FROM DURNA_FIS.CTE C JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C." +
+               coluna +
+               " LEFT JOIN DURNA_VEN.ENTIDADE_EMAIL M ON M.ID_ENTIDADE = E.ID_ENTIDADE AND M.TIPO = 'FA'"
+               " WHERE C.ID_CTE = :id_cte" +
+               condicao;
+    };
+    return parte("Remetente", "ID_ENTIDADE_REMETENTE", "") + " UNION ALL " +
+           parte("Destinatário", "ID_ENTIDADE_DESTINATARIO", "") + " UNION ALL " +
+           parte("Tomador", "ID_ENTIDADE_TOMADOR", " AND C.TOMADOR = 4") + " ORDER BY 1, 2";
+}
+
 } // namespace tagscte

@@ -21,5 +21,7 @@ std::string ComplementoComponentes(); // parameter id_cte_complemento
 std::string ValePedagio();
 std::string Veiculos();
 std::string Motoristas();
+// The parties of the CT-e (sender, recipient, the other payer) with their invoice e-mail, if any.
+std::string EmailDestinatarios();
 
 } // namespace tagscte

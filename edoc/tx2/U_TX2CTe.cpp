@@ -70,6 +70,7 @@ TTX2CTe::TTX2CTe(rtl::TComponent* owner) : rtl::TComponent(owner) {
     Q_TagsCTeVeiculos = cria("Q_TagsCTeVeiculos", tagscte::Veiculos());
     Q_TagsCTeMotoristas = cria("Q_TagsCTeMotoristas", tagscte::Motoristas());
     // The CSRT stays out of the window's parameter query: it is read only to form the hash.
+    Q_EnvEmail = cria("Q_EnvEmail", tagscte::EmailDestinatarios());
     csrt_ = cria("Q_CSRTCTe", "SELECT P.CSRT_RESP_TECNICO, C.CHAVE_ACESSO FROM DURNA_FIS.CTE C"
                               " JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
                               " WHERE C.ID_CTE = :id_cte");
@@ -130,8 +131,47 @@ void TTX2CTe::gerarTX2CTe(TCTe& cte) {
         gerarTX2CTeValePed(cte);
         gerarTX2CTeVeiculos(cte);
         gerarTX2CTeMotoristas(cte);
+        if (destinatariosEmail)
+            montarEmailDestinatariosCTe(cte);
     }
     gravarTX2CTe(cte);
+}
+
+bool TTX2CTe::validarCamposCTe(const std::string& identificacao, double id_cte,
+                               const TEscreveLog& exibirLog) {
+    rtl::ScopeExit fecha([&] {
+        Q_TagsCTeVeiculos->Close();
+        Q_TagsCTe->Close();
+    });
+    Q_TagsCTeVeiculos->Close();
+    Q_TagsCTeVeiculos->ParamByName("id_cte").SetAsFloat(id_cte);
+    Q_TagsCTeVeiculos->Open();
+    Q_TagsCTe->Close();
+    Q_TagsCTe->ParamByName("id_cte").SetAsFloat(id_cte);
+    Q_TagsCTe->ParamByName("hashCSRT").SetValue(rtl::Variant());
+    Q_TagsCTe->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetAsInteger(0);
+    Q_TagsCTe->Open();
+    return validarTagsCTe(identificacao, *Q_TagsCTeVeiculos, *Q_TagsCTe, exibirLog);
+}
+
+void TTX2CTe::montarEmailDestinatariosCTe(TCTe& cte) {
+    rtl::ScopeExit fecha([&] { Q_EnvEmail->Close(); });
+    AbreTags(*Q_EnvEmail, "id_cte", cte.id_cte);
+    std::string lista;
+    for (Q_EnvEmail->First(); !Q_EnvEmail->Eof(); Q_EnvEmail->Next()) {
+        const std::string email = rtl::Trim(Q_EnvEmail->FieldByName("EMAIL")->AsString());
+        if (!email.empty()) {
+            lista += (lista.empty() ? "" : ",") + email;
+            continue;
+        }
+        const std::string entidade = Q_EnvEmail->FieldByName("ENTIDADE")->AsString();
+        destinatariosEmail("Email não enviado ao " + entidade, vcl::clRed);
+        destinatariosEmail(TextosTX2::kEmailFaturamento, vcl::clRed);
+        destinatariosEmail(entidade + ": " + Q_EnvEmail->FieldByName("ID_ENTIDADE")->AsString() + " - " +
+                               Q_EnvEmail->FieldByName("NOME")->AsString(),
+                           vcl::clRed);
+    }
+    cte.CTe->Add("emaildestinatario=" + lista);
 }
 
 void TTX2CTe::gerarTX2CTeInfDoc(TCTe& cte) {

@@ -3,6 +3,7 @@
 // cargo quantity, insurance, previous document, multimodal reference, complement, toll voucher, vehicle,
 // driver and free observation, each between its include and save commands.
 #include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cte/U_ValidacaoCTe.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Classes.h"
 
@@ -33,6 +34,14 @@ public:
     void gerarTX2CTeValePed(TCTe& cte);
     void gerarTX2CTeVeiculos(TCTe& cte);
     void gerarTX2CTeMotoristas(TCTe& cte);
+
+    // The pre-send field checks over the CT-e's vehicle and header rows; `identificacao` names it.
+    bool validarCamposCTe(const std::string& identificacao, double id_cte, const TEscreveLog& exibirLog);
+    // Set by the server road: the TX2 then ends with the parties' invoice e-mails ("emaildestinatario="),
+    // and a party without one is reported through it.
+    TEscreveLog destinatariosEmail;
+    void montarEmailDestinatariosCTe(TCTe& cte);
+    db::TQuery* Q_EnvEmail = nullptr;
 
 private:
     std::string hashResponsavel(const TCTe& cte);

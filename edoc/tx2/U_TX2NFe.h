@@ -90,4 +90,6 @@ inline constexpr const char* kValidandoCategoria = "Validando Categoria da Nota 
 inline constexpr const char* kCategoriaValidada = "Categoria da Nota de Entrada Validada!!";
 inline constexpr const char* kMeioPagamento =
     "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ";
+inline constexpr const char* kEmailFaturamento =
+    "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"";
 } // namespace TextosTX2

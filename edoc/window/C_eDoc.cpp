@@ -888,9 +888,19 @@ bool TF_eDocBase::abaNFSeAtiva() const {
 }
 
 void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
-    if (abaMDFeAtiva() || abaCTeAtiva() || abaNFSeAtiva())
+    if (abaMDFeAtiva())
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    if (abaCTeAtiva()) {
+        consultarCTe(chave, retorno, id);
+        return;
+    }
+    if (abaNFSeAtiva())
         throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
     consultarNFePorChave(chave, retorno, id);
+}
+
+void TF_eDocBase::consultarCTe(const std::string&, TRetornoManager&, double) {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
 }
 
 std::string TF_eDocBase::numeracaoAutomaticaManager(const std::string& tipo) {

@@ -126,6 +126,21 @@ public:
     void inverterViagem();
     void restaurarSelecaoCTe(db::TDataSet& query);
     db::TQuery* queryCTeAtiva();
+    // The CT-e send of both managers: the checks of the ticked CT-e ("E" send, "R" resolve) and the chosen
+    // form of issue written on the CT-e row; each manager reads its own mode list.
+    virtual TFormaEmissao formaEmissaoSelecionadaCTe() const = 0;
+    bool verificaSelecaoEnvioCTe(const std::string& operacao);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    // CT-e cancellation and XML export of both managers: the checks (a refusal aborts after its message),
+    // the dialog, and each CT-e through the manager's own transport.
+    void verificaSelecaoCancelamentoCTe(db::TDataSet& query);
+    void cancelarCTeSelecionados();
+    void gerenciaCancelamentoCTe(db::TDataSet& query);
+    virtual void cancelarCTe(double id_cte) = 0;
+    void verificaSelecaoExportaXMLCTe(db::TDataSet& query);
+    void exportarXmlCTeSelecionados();
+    // The server's CT-e mode: "CONTINGENCIA" (FS-DA, then chosen in the list) or "NORMAL".
+    std::string retornaModoCTe();
     // The trip tab on the CT-e of a load list's notes, when it has any.
     void verificarCTeViagemRomaneio(int32_t sequencial_romaneio);
     void habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio);
@@ -219,6 +234,8 @@ public:
     void inutilizarFacade();
     void alterarModoFacade();
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
+    // The CT-e branch of the consult by key; a manager without it answers "not available".
+    virtual void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte);
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 
@@ -337,6 +354,7 @@ inline constexpr const char* kEtapaCancelaSupplierPay = "cancelamento do faturam
 inline constexpr const char* kSemDocumento =
     "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
 inline constexpr const char* kSemDocumentoProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
+inline constexpr const char* kSemDocumentoViagem = "Nenhum documento eletrônico a ser gerenciado";
 inline constexpr const char* kApenas50 = "Deseja selecionar apenas as 50 primeiras NFe´s ?";
 inline constexpr const char* kChaveAdquirente =
     "Não foi possível transmitir a nota. Para faturamentos do tipo Remessa por Conta e Ordem é necessário "
@@ -426,3 +444,18 @@ inline constexpr const char* kEPEC468 =
     "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
     "e Realize a Trasmissão da NFe Novamente.";
 } // namespace TextosEdocJanela
+
+namespace TextosEnvioCTe {
+inline constexpr const char* kSelecioneCTe = "Atenção! Selecione um CTe para prosseguir! ";
+inline constexpr const char* kEnvioCTeSituacao = "Atenção! Somente é permitido enviar CTe fechado e em "
+                                                 "Digitação!\rUtilize o botão resolver caso tenha CTe em "
+                                                 "Processamento.";
+inline constexpr const char* kResolverCTeSituacao =
+    "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe em "
+    "Digitação.";
+inline constexpr const char* kCTeNFeNaoAutorizada =
+    "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r";
+inline constexpr const char* kCTeResolvido = "CTe Resolvido, faça as correções e transmita novamente";
+inline constexpr const char* kFormaEmissaoCTe = "Problemas ao setar a forma de Emissão do CTe! ";
+inline constexpr const char* kEtapaAverbacao = "averbação do seguro dos CTe";
+} // namespace TextosEnvioCTe

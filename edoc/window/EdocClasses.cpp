@@ -14,18 +14,23 @@ int32_t EmpresaSessao() {
     return static_cast<int32_t>(ParametroReal(DataModule_Library->Database1->Params(), "DEFAULT COMPANY", 1));
 }
 
-// The in-process manager on the session company's trips or loose CT-e, shown by its own entry operation.
+// The manager of the session company (in-process or over the server, by its parameters) on its trips or
+// loose CT-e, shown by its own entry operation; each manager's name reaches the same entries.
 void RegistraJanelasCTe() {
-    RegistraJanela("TF_eDoc_Nativo.Viagem", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
-                                                                    gerenciarViagensEmpresa(EmpresaSessao());
-                                                                    return nullptr;
-                                                                },
-                                                                [] {}});
-    RegistraJanela("TF_eDoc_Nativo.CTe", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
-                                                                 gerenciarCTeEmpresa(EmpresaSessao());
-                                                                 return nullptr;
-                                                             },
-                                                             [] {}});
+    for (const char* janela : {"TF_eDoc_Nativo", "TF_eDoc"}) {
+        RegistraJanela(std::string(janela) + ".Viagem",
+                       TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
+                                               gerenciarViagensEmpresa(EmpresaSessao());
+                                               return nullptr;
+                                           },
+                                           [] {}});
+        RegistraJanela(std::string(janela) + ".CTe",
+                       TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
+                                               gerenciarCTeEmpresa(EmpresaSessao());
+                                               return nullptr;
+                                           },
+                                           [] {}});
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@ TF_eDoc* F_eDoc = nullptr;
 TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
     ReadFormResource(*this, TF_eDoc_Components::kResourceName, TF_eDoc_Components::Fields());
     ManagerAPI->Caption = Caption();
+    registrarRotinasCTe();
 }
 
 // Code elsewhere reaches the window through its global: it must not point at a freed window.
@@ -56,8 +57,10 @@ void TF_eDoc::exibirFalhaComunicacao(bool mostrar, const std::string& texto) {
 
 void TF_eDoc::sincronizarModoManager() {
     try {
-        const std::string modo = rtl::UpperCase(
-            valorRetorno(ManagerAPI->Get("/ManagerAPIWeb/nfe/modo", "?getconfig"), "ModoOperacao"));
+        const std::string modo =
+            abaCTeAtiva() ? retornaModoCTe()
+                          : rtl::UpperCase(valorRetorno(
+                                ManagerAPI->Get("/ManagerAPIWeb/nfe/modo", "?getconfig"), "ModoOperacao"));
         if (modo == "NORMAL")
             comboModo->ItemIndex = 0;
         else if (modo == "FSDA" || modo == "FS")

@@ -6,6 +6,8 @@
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc.dfm.h"
 
+class TTX2CTe;
+
 class TF_eDoc : public TF_eDocBase, public TF_eDoc_Components {
 public:
     explicit TF_eDoc(rtl::TComponent* AOwner);
@@ -55,6 +57,46 @@ public:
                            bool cancelamento_nota);
     std::string mensagemCancelamento;
 
+    // The CT-e and trip tabs, each entry in two steps so that a caller may show the window itself (false:
+    // nothing to manage, already said).
+    void gerenciarCTe() override;
+    void gerenciarViagem() override;
+    bool prepararCTe();
+    bool prepararViagem();
+    void carregarModosAba(TipoDocumentoEdoc tipo) override;
+    TTX2CTe* TX2CTe = nullptr;
+
+    // CT-e modes and service status on the server.
+    void carregarModosCTe();
+    TFormaEmissao formaEmissaoSelecionadaCTe() const override;
+    void consultarStatusServicoCTe();
+    void lerStatusServicoCTe(const std::string& resposta);
+    void alterarModoCTe(const std::string& descricao);
+    // A status or resolve reply that reports the tax authority's service paralysed (108 or 109), in red.
+    bool verificarParalisacaoSefaz(const std::string& status);
+
+    // CT-e send (a lot, or one at a time for layout 4.00), resolve, consult and discard.
+    void enviarCTeSelecionados(db::TDataSet& query);
+    void enviarCTe(db::TDataSet& query, TRetornoManager& retorno);
+    void resolverCTeSelecionados(db::TDataSet& query);
+    TRetornoManager resolverCTe(double id_cte, const std::string& chave);
+    void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) override;
+    void descartarCTe(const std::string& chave);
+    double gerarCabecalhoLoteCTe(rtl::TStrings& lote);
+    void gerarTX2CTe(TCTe& cte);
+    bool validarCamposCTe(const std::string& identificacao, double id_cte);
+
+    // CT-e recording of the server's answers.
+    void atualizarSituacaoCTe(const TRetornoManager& retorno, bool aposResolve);
+    void gravarXMLCTe(const TRetornoManager& retorno);
+    void exibirResultadoCTe(const TRetornoManager& retorno);
+    std::string lerXmlCancelamentoCTe(const std::string& chave);
+
+    // One CT-e cancelled through the server (inside the database cancellation's transaction) and one
+    // CT-e's XML fetched from the server into a folder.
+    void cancelarCTe(double id_cte) override;
+    void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
+
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
@@ -65,6 +107,10 @@ private:
     // The consult by lot of a sent lot, one reply line per note.
     std::string consultarLote(double lote);
     void montarLote(rtl::TStrings& lote, TNFe& nota);
+    void registrarRotinasCTe();
+    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento);
+    // The layout 4.00 goes one CT-e per request, read back by its key.
+    bool envioIndividualCTe();
 };
 
 extern TF_eDoc* F_eDoc;
@@ -85,4 +131,17 @@ inline constexpr const char* kCamposLote =
     "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
 inline constexpr const char* kCamposChave = "nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
                                             "dtCancelamento,dtAutorizacao,numero,serie,nprotcanc";
+inline constexpr const char* kNumeracaoAutomaticaCTe =
+    "Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
+    "ManagerEdoc.";
+inline constexpr const char* kCamposLoteCTe =
+    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,dtAutorizacao,nct,serie,"
+    "nprotcanc,xmlcteautorizado";
+inline constexpr const char* kCamposChaveCTe = "nprotenvio,chave,cstat,motivo,situacao,envemail,emailtomador,"
+                                               "dtCancelamento,dtAutorizacao,numero,serie";
+inline constexpr const char* kDescarteCTe = "Problemas ao descartar CTe do Manager e-Doc!";
+inline constexpr const char* kSemDocumentoTX2 =
+    "CTe sem documento para enviar: a conferência dos campos falhou.";
+inline constexpr const char* kParalisadoMomentaneamente = "SEFAZ: Serviço paralizado Momentaneamente";
+inline constexpr const char* kParalisadoSemPrevisao = "SEFAZ: Serviço paralizado sem Previsão";
 } // namespace TextosEdocServidor

@@ -144,13 +144,9 @@ TEST_P(EdocJanelaTest, OutrosDocumentosNaoEstaoNestaVersao) {
     edoc->gerenciarRomaneio();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
     EXPECT_TRUE(ui->ShownForms().empty());
-    // The server manager's CT-e road is not in this build; the in-process one warns of an empty list.
-    if (GetParam())
-        EXPECT_THROW(edoc->gerenciarCTe(), EFuncaoIndisponivel);
-    else {
-        ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
-        edoc->gerenciarCTe();
-    }
+    // Both managers warn of an empty CT-e list and show nothing.
+    ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
+    edoc->gerenciarCTe();
     EXPECT_TRUE(ui->ShownForms().empty());
     EXPECT_THROW(edoc->gerenciarNFSe(1), EFuncaoIndisponivel);
     EXPECT_TRUE(edoc->selecionarCTe()->IsEmpty());

@@ -343,16 +343,8 @@ TEST_P(EdocListasTest, EntradasDeOutrosDocumentosNaoEstaoDisponiveis) {
     EXPECT_THROW(edoc.gerenciarMDFe(), EFuncaoIndisponivel);
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
-    if (GetParam()) {
-        // The server's CT-e road is not in this build: its actions say so instead of treating the rows as
-        // NF-e.
-        EXPECT_THROW(edoc.gerenciarViagem(), EFuncaoIndisponivel);
-        EXPECT_THROW(f.enviarFacade(), EFuncaoIndisponivel);
-        EXPECT_THROW(f.resolverFacade(), EFuncaoIndisponivel);
-        return;
-    }
-    // The in-process manager takes the CT-e branch: nothing ticked, nothing sent.
-    ui->ExpectMessage(TextosEdocNativo::kSelecioneCTe);
+    // Both managers take the CT-e branch: nothing ticked, nothing sent.
+    ui->ExpectMessage(TextosEnvioCTe::kSelecioneCTe);
     f.enviarFacade();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }

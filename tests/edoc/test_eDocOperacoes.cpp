@@ -49,11 +49,12 @@ TEST(EstadosContingencia, UFDoVeiculoSoUmCodigoInteiro) {
     const struct {
         const char* texto;
         bool valido;
-    } casos[] = {{"", true},    {"sp", true}, {"RO", true},    {"FN", true}, {"PM", false},
-                 {"XX", false}, {"S", false}, {"SPMG", false}, {"P", false}, {"S P", false}};
+    } casos[] = {{"", true},    {"sp", true}, {"RO", true},    {"FN", false}, {"PM", false},
+                 {"XX", false}, {"S", false}, {"SPMG", false}, {"P", false},  {"S P", false}};
     for (const auto& c : casos)
         EXPECT_EQ(validaUF(c.texto), c.valido) << '"' << c.texto << '"';
-    EXPECT_EQ(EstadosVeiculo().size(), 28u);
+    // The archipelago's code is not a state: a plate or owner state "FN" is refused.
+    EXPECT_EQ(EstadosVeiculo().size(), 27u);
     for (const std::string& uf : EstadosVeiculo())
         EXPECT_TRUE(validaUF(uf)) << uf;
 }
@@ -146,14 +147,14 @@ TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
     try {
-        f.resolverFacade();
-        ADD_FAILURE() << "resolved";
+        f.imprimeFacade();
+        ADD_FAILURE() << "printed";
     } catch (const EFuncaoIndisponivel& e) {
         EXPECT_EQ(e.Message, TextosEdocJanela::kIndisponivel);
     }
     int chamadas = 0;
-    f.registrarRotina(O::Resolve, T::CTe, [&] { ++chamadas; });
-    f.resolverFacade();
+    f.registrarRotina(O::Imprime, T::CTe, [&] { ++chamadas; });
+    f.imprimeFacade();
     EXPECT_EQ(chamadas, 1);
     // The server window voids CT-e numbers in the CT-e voiding window.
     ui->ExpectModal("F_Inutilizacao_CTe", mrCancel);

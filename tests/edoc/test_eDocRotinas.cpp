@@ -95,7 +95,7 @@ TEST_F(EdocRotinasTest, TagsDoCTeAntesDoEnvio) {
     log.clear();
     EXPECT_TRUE(validarTagsCTe("K",
                                *Consulta("SELECT '123456' CAPKG_336, 'P' PLACA_334, 'RO' UF_342,"
-                                         " 'fn' UF_349 FROM DUAL"),
+                                         " 'sc' UF_349 FROM DUAL"),
                                *Consulta(semIcms), escreve));
     EXPECT_TRUE(log.empty());
 }

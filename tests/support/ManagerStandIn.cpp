@@ -239,6 +239,16 @@ void ManagerStandIn::SetMode(const std::string& mode) {
     mode_ = mode;
 }
 
+std::string ManagerStandIn::ModeCTe() const {
+    std::lock_guard lock(mutex_);
+    return modeCTe_;
+}
+
+void ManagerStandIn::SetModeCTe(const std::string& mode) {
+    std::lock_guard lock(mutex_);
+    modeCTe_ = mode;
+}
+
 void ManagerStandIn::OnRequest(std::function<void(const Request&)> observer) {
     std::lock_guard lock(mutex_);
     observer_ = std::move(observer);
@@ -268,14 +278,24 @@ Reply ManagerStandIn::answer(const Request& r) {
     return {.status = 404, .body = "Not Found"};
 }
 
-// The book's answers. In Normal mode and on a contingency server every note is authorised; in FS-DA a note
-// is registered in contingency, in EPEC its event is received; a note sent again ignoring the mode while the
-// server is in contingency finds the tax authority still out of service. A resolve in Normal mode
-// authorises the note.
+// The book's answers, for NF-e and CT-e alike under their own paths. In Normal mode and on a contingency
+// server every document is authorised; in FS-DA it is registered in contingency, in EPEC its event is
+// received; a note sent again ignoring the mode while the server is in contingency finds the tax authority
+// still out of service. A resolve in Normal mode authorises the document.
 Reply ManagerStandIn::book(const Request& r) {
     const std::string& d = delimitador_;
+    const bool cte = r.path.rfind("/ManagerAPIWeb/cte/", 0) == 0;
+    if (!cte && r.path.rfind("/ManagerAPIWeb/nfe/", 0) != 0)
+        return {.status = 404, .body = "Not Found"};
+    const std::string rota = r.path.substr(std::string("/ManagerAPIWeb/nfe/").size());
+    const std::string tipo = cte ? "CTe" : "NFe";
+    std::string& mode_ = cte ? modeCTe_ : this->mode_;
     auto excecao = [&d](const std::string& nome, const std::string& texto) {
         return Reply{.status = 200, .body = "EXCEPTION" + d + nome + d + texto};
+    };
+    auto naoEncontrada = [&] {
+        return excecao("EspdMan" + tipo + "HandleNotFoundException",
+                       cte ? "CTe nao encontrado" : "Nota nao encontrada");
     };
     auto campo = [&r](const std::string& nome) {
         auto it = r.fields.find(nome);
@@ -328,7 +348,6 @@ Reply ManagerStandIn::book(const Request& r) {
     if (r.method == "POST" &&
         (r.path == "/ManagerAPIWeb/nfe/inutiliza" || r.path == "/ManagerAPIWeb/nfse/inutiliza" ||
          r.path == "/ManagerAPIWeb/cte/inutiliza")) {
-        const bool cte = r.path == "/ManagerAPIWeb/cte/inutiliza";
         const long inicial = std::atol(campo(cte ? "CTIni" : "NFIni").c_str());
         const long final_ = std::atol(campo(cte ? "CTFin" : "NFFin").c_str());
         const std::string serie = campo("Serie");
@@ -351,10 +370,13 @@ Reply ManagerStandIn::book(const Request& r) {
                 .body = protocolo + "|102|Inutilizacao de numero homologado, Faixa " +
                         std::to_string(inicial) + " a " + std::to_string(final_) + " da serie " + serie};
     }
-    if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/envia") {
+    const std::string autorizado = cte ? "Autorizado o uso do CT-e" : "Autorizado o uso da NF-e";
+    if (r.method == "POST" && rota == "envia") {
         auto arquivo = r.fields.find("arquivo");
         if (arquivo == r.fields.end())
-            return excecao("EspdManNFeArquivoVazio", "Arquivo nao informado");
+            return excecao("EspdMan" + tipo + "ArquivoVazio", "Arquivo nao informado");
+        const std::string marcaLote = cte ? "idLote=" : "NumLote=";
+        const std::string marcaChave = cte ? "ID_3=CTe" : "ID_A03=NFe";
         std::string lote;
         std::vector<std::string> keys;
         bool ignorarModo = false;
@@ -362,14 +384,17 @@ Reply ManagerStandIn::book(const Request& r) {
         for (std::string line; std::getline(lines, line);) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            if (line.rfind("NumLote=", 0) == 0)
-                lote = line.substr(8);
-            else if (line.rfind("ID_A03=NFe", 0) == 0)
-                keys.push_back(line.substr(10));
+            if (line.rfind(marcaLote, 0) == 0)
+                lote = line.substr(marcaLote.size());
+            else if (line.rfind(marcaChave, 0) == 0)
+                keys.push_back(line.substr(marcaChave.size()));
             else if (line == "ignorarmodo=true")
                 ignorarModo = true;
         }
-        lots_[lote] = keys;
+        // As the server does: a CT-e text with no document is refused.
+        if (cte && keys.empty())
+            return excecao("EspdMan" + tipo + "ArquivoVazio", "Nenhum documento no arquivo");
+        lots_[(cte ? "CTe" : "") + lote] = keys;
         for (const std::string& chave : keys) {
             if (ignorarModo && mode_ != "NORMAL")
                 notes_[chave] = {"108", "Servico Paralisado Momentaneamente", "RECEBIDA"};
@@ -378,18 +403,18 @@ Reply ManagerStandIn::book(const Request& r) {
             else if (mode_ == "FSDA")
                 notes_[chave] = {"999", "Registrada em contingencia FS-DA", "REGISTRADA"};
             else
-                notes_[chave] = {"100", "Autorizado o uso da NF-e", "AUTORIZADA"};
+                notes_[chave] = {"100", autorizado, "AUTORIZADA"};
         }
         return {.status = 200, .body = "Lote " + lote + " recebido"};
     }
-    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/consulta") {
+    if (r.method == "GET" && rota == "consulta") {
         const std::string campos = campo("Campos");
         const std::string filtro = campo("Filtro");
         if (campos.empty() || filtro.empty())
             return {.status = 200, .body = ""};
         std::vector<std::string> keys;
         if (filtro.rfind("lote=", 0) == 0) {
-            auto it = lots_.find(filtro.substr(5));
+            auto it = lots_.find((cte ? "CTe" : "") + filtro.substr(5));
             if (it != lots_.end())
                 keys = it->second;
         } else if (filtro.rfind("chave=", 0) == 0 && notes_.count(filtro.substr(6))) {
@@ -414,11 +439,15 @@ Reply ManagerStandIn::book(const Request& r) {
                     line += nota.motivo;
                 else if (nome == "situacao")
                     line += nota.situacao;
+                else if (nome == "dtAutorizacao" && nota.situacao == "AUTORIZADA")
+                    line += "16/12/2026 09:00:00";
                 else if (nome == "dtCancelamento" && cancelled_.count(chave))
                     line += cancelled_[chave].second;
                 else if (nome == "nprotcanc" && cancelled_.count(chave))
                     line += cancelled_[chave].first;
-                else if ((nome == "nnf" || nome == "numero") && chave.size() == 44)
+                else if (nome == "xmlctecancelamento" && cancelled_.count(chave))
+                    line += "xmlcancel<procEventoCTe><chCTe>" + chave + "</chCTe></procEventoCTe>";
+                else if ((nome == "nnf" || nome == "nct" || nome == "numero") && chave.size() == 44)
                     line += chave.substr(25, 9);
                 else if (nome == "serie" && chave.size() == 44)
                     line += chave.substr(22, 3);
@@ -427,19 +456,22 @@ Reply ManagerStandIn::book(const Request& r) {
         }
         return {.status = 200, .body = body};
     }
-    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/modo") {
+    if (r.method == "GET" && rota == "modo") {
         if (r.fields.count("Modo")) {
             std::string modo = campo("Modo");
             for (char& c : modo)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (modo != "NORMAL" && modo != "FSDA" && modo != "SVCAN" && modo != "SVCRS" && modo != "EPEC")
-                return excecao("EspdManNFeModoInvalido", "Modo invalido: " + campo("Modo"));
+            const bool valido = cte ? modo == "NORMAL" || modo == "FSDA" || modo == "SVCRS" || modo == "SVCSP"
+                                    : modo == "NORMAL" || modo == "FSDA" || modo == "SVCAN" ||
+                                          modo == "SVCRS" || modo == "EPEC";
+            if (!valido)
+                return excecao("EspdMan" + tipo + "ModoInvalido", "Modo invalido: " + campo("Modo"));
             mode_ = modo;
             return {.status = 200, .body = "OK" + d + "Modo de operacao alterado para " + modo};
         }
-        return {.status = 200, .body = "ModoOperacao=" + mode_ + "\r\nNumeroAutomatico=0\r\n"};
+        return {.status = 200, .body = "Ambiente=2\r\nModoOperacao=" + mode_ + "\r\nNumeroAutomatico=0\r\n"};
     }
-    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/status") {
+    if (r.method == "GET" && rota == "status") {
         const std::string atual = mode_ == "NORMAL" ? "Normal" : mode_;
         const std::string normal =
             mode_ == "NORMAL" ? "107|Servico em Operacao" : "108|Servico Paralisado Momentaneamente";
@@ -448,41 +480,53 @@ Reply ManagerStandIn::book(const Request& r) {
                         "\r\nSCAN=107|Servico em Operacao\r\n" + "NORMAL=" + normal +
                         "\r\n[Estatística]\r\nEnviadas=" + std::to_string(notes_.size()) + "\r\n"};
     }
-    if (r.method == "GET" && r.path == "/ManagerAPIWeb/nfe/xml") {
-        const std::string chave = campo("ChaveNota");
+    if (r.method == "GET" && rota == "xml") {
+        // The CT-e export names the key in lower case.
+        const std::string chave = r.fields.count("chavenota") ? campo("chavenota") : campo("ChaveNota");
         if (!notes_.count(chave))
-            return excecao("EspdManNFeHandleNotFoundException", "Nota nao encontrada");
+            return naoEncontrada();
+        if (cte)
+            return {.status = 200,
+                    .body = "<cteProc versao=\"4.00\"><CTe Id=\"CTe" + chave + "\"/></cteProc>"};
         return {.status = 200, .body = "<nfeProc versao=\"4.00\"><NFe Id=\"NFe" + chave + "\"/></nfeProc>"};
     }
-    if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/cancela") {
+    if (r.method == "POST" && rota == "cancela") {
         auto it = notes_.find(campo("ChaveNota"));
         if (it == notes_.end())
-            return excecao("EspdManNFeHandleNotFoundException", "Nota nao encontrada");
+            return naoEncontrada();
         // As the tax authority does: only an authorised note, and a justification of 15 characters or more.
         if (it->second.situacao != "AUTORIZADA")
-            return {.status = 200, .body = "OK" + d + "1" + d + "Rejeicao: NF-e nao autorizada"};
+            return {.status = 200,
+                    .body = "OK" + d + (cte ? "220" : "1") + d + "Rejeicao: " + (cte ? "CT-e" : "NF-e") +
+                            " nao autorizada"};
         size_t letras = 0;
         for (unsigned char c : campo("Justificativa"))
             letras += (c & 0xC0) != 0x80;
         if (letras < 15)
             return {.status = 200,
                     .body = "OK" + d + "1" + d + "Rejeicao: Justificativa com menos de 15 caracteres"};
+        const std::string protocolo = "2" + it->first.substr(0, 14);
+        cancelled_[it->first] = {protocolo, "16/12/2026 10:00:00"};
+        if (cte) {
+            // The CT-e answer: the event's protocol, its status and its reason.
+            it->second = {"135", "Evento registrado e vinculado a CT-e", "CANCELADA"};
+            return {.status = 200,
+                    .body = protocolo + d + "135" + d + "Evento registrado e vinculado a CT-e"};
+        }
         it->second = {"101", "Cancelamento de NF-e homologado", "CANCELADA"};
-        cancelled_[it->first] = {"2" + it->first.substr(0, 14), "16/12/2026 10:00:00"};
         return {.status = 200, .body = "OK" + d + "1" + d + "Cancelamento de NF-e homologado"};
     }
-    if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/email")
+    if (r.method == "POST" && rota == "email")
         return {.status = 200, .body = "OK,E-mail enviado"};
-    if (r.method == "POST" &&
-        (r.path == "/ManagerAPIWeb/nfe/resolve" || r.path == "/ManagerAPIWeb/nfe/descarta")) {
+    if (r.method == "POST" && (rota == "resolve" || rota == "descarta")) {
         const std::string chave = campo("chaveNota");
         auto it = notes_.find(chave);
         if (it == notes_.end())
-            return excecao("EspdManNFeHandleNotFoundException", "Nota nao encontrada");
-        if (r.path == "/ManagerAPIWeb/nfe/descarta")
+            return naoEncontrada();
+        if (rota == "descarta")
             notes_.erase(it);
         else if (mode_ == "NORMAL")
-            it->second = {"100", "Autorizado o uso da NF-e", "AUTORIZADA"};
+            it->second = {"100", autorizado, "AUTORIZADA"};
         return {.status = 200, .body = "OK"};
     }
     return {.status = 404, .body = "Not Found"};

@@ -63,15 +63,19 @@ public:
     void Unscript(const std::string& method, const std::string& path);
     // Requests whose Cookie header is not exactly this value get 401.
     void ExpectCookie(const std::string& value);
-    // Serves /ManagerAPIWeb/nfe/envia and /nfe/consulta from the book, fields separated by `delimitador`.
+    // Serves the NF-e and CT-e paths (envia, consulta, modo, status, xml, cancela, email, resolve, descarta)
+    // from the book, fields separated by `delimitador`.
     void EnableNFeBook(const std::string& delimitador);
     // A note the book knows as authorised, as if sent before.
     void Authorise(const std::string& key);
-    // Keys kept for a lot number.
+    // Keys kept for a lot number (CT-e lots under "CTe" + number).
     std::vector<std::string> LotKeys(const std::string& lote) const;
     // The book's emission mode as the server names it ("NORMAL", "FSDA", "SVCAN", "SVCRS", "EPEC").
     std::string Mode() const;
     void SetMode(const std::string& mode);
+    // The same for CT-e ("NORMAL", "FSDA", "SVCRS", "SVCSP").
+    std::string ModeCTe() const;
+    void SetModeCTe(const std::string& mode);
     // Sees every request as it arrives, before it is answered (the program's record file).
     void OnRequest(std::function<void(const Request&)> observer);
 
@@ -109,6 +113,7 @@ private:
     };
     std::vector<Voided> voided_;
     std::string mode_ = "NORMAL";
+    std::string modeCTe_ = "NORMAL";
     std::function<void(const Request&)> observer_;
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +35,8 @@ int Uso(const std::string& erro) {
         << "usage: notas-standin manager --database FILE [--company N] [--port N] [--record FILE]\n"
            "                             [--lots DIR] [--nfse-store FILE]\n"
            "  answers as the document manager that the company's e-document parameters name\n"
-           "  (which knows the company's authorised NF-e, so that they can be consulted and cancelled)\n"
+           "  (which knows the company's authorised NF-e and CT-e, so that they can be consulted and\n"
+           "  cancelled)\n"
            "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
            "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
            "  DIR/lote-NUMBER.tx2; --nfse-store keeps the server's NFS-e table (TspdNFSe) in an SQLite file\n"
@@ -66,7 +68,7 @@ struct Configuracao {
     int porta = 0;
     std::string delimitador;
     std::string cookie;
-    std::vector<std::string> autorizadas; // keys of the company's authorised NF-e
+    std::vector<std::string> autorizadas; // keys of the company's authorised NF-e and CT-e
 };
 
 Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
@@ -99,6 +101,12 @@ Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
     notas->Bind("C", rtl::Variant(static_cast<int64_t>(empresa)));
     while (notas->Step())
         c.autorizadas.push_back(notas->Value(0).AsString());
+    // And the CT-e it authorised.
+    auto ctes = conn->Prepare("SELECT CHAVE_ACESSO FROM DURNA_FIS.CTE WHERE CODIGO_EMPRESA = :C"
+                              " AND SITUACAO = 'A' AND CHAVE_ACESSO IS NOT NULL ORDER BY ID_CTE");
+    ctes->Bind("C", rtl::Variant(static_cast<int64_t>(empresa)));
+    while (ctes->Step())
+        c.autorizadas.push_back(ctes->Value(0).AsString());
     c.cookie = "ManagerAPIWeb=cnpj=" + v[6].AsString() + "&grupo=" + v[2].AsString() +
                "&usuario=" + v[3].AsString() + "&senha=" + v[4].AsString() + ";";
     return c;
@@ -116,19 +124,23 @@ std::string LinhaRegistro(const standin::Request& r) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A lot sent, under its number; the number names a file only when it is digits.
+// A lot sent, under its number (CT-e lots as cte-lote-NUMBER); the number names a file only when it is
+// digits.
 void GravarLote(const std::filesystem::path& pasta, const standin::Request& r) {
     auto arquivo = r.fields.find("arquivo");
-    if (r.method != "POST" || r.path != "/ManagerAPIWeb/nfe/envia" || arquivo == r.fields.end())
+    const bool cte = r.path == "/ManagerAPIWeb/cte/envia";
+    if (r.method != "POST" || (!cte && r.path != "/ManagerAPIWeb/nfe/envia") || arquivo == r.fields.end())
         return;
     const std::string& lote = arquivo->second;
-    const std::string kNumLote = "NumLote=";
-    if (lote.rfind(kNumLote, 0) != 0)
-        return;
-    std::string numero = lote.substr(kNumLote.size(), lote.find_first_of("\r\n") - kNumLote.size());
+    const std::string marca = cte ? "idLote=" : "NumLote=";
+    std::string numero;
+    std::istringstream linhas(lote);
+    for (std::string linha; numero.empty() && std::getline(linhas, linha);)
+        if (linha.rfind(marca, 0) == 0)
+            numero = rtl::Trim(linha.substr(marca.size()));
     if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos)
         return;
-    std::ofstream(pasta / ("lote-" + numero + ".tx2"), std::ios::binary) << lote;
+    std::ofstream(pasta / ((cte ? "cte-lote-" : "lote-") + numero + ".tx2"), std::ios::binary) << lote;
 }
 
 } // namespace

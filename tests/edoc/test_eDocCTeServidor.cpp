@@ -1,0 +1,294 @@
+// The server manager's CT-e road against the stand-in: the trip tab opened as its caller opens it, the lot
+// and the one-at-a-time sends with the rows they store and the lot's TX2, the resolve with its discard, the
+// mode list, the service status and the paralysed-service notice.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/cte/CTeSQL.h"
+#include "edoc/tx2/U_TX2CTe.h"
+#include "frame/U_DURNA.h"
+#include "hostdb/DemoCTe.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/edoc/EdocJanelaFixture.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+class CTeServidorTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaServidor();
+        hostdb::FillDemoCTe(Db());
+    }
+    std::string Coluna(int id, const std::string& coluna) {
+        return Value("SELECT " + coluna + " FROM DURNA_FIS.CTE WHERE ID_CTE = :I", {{"I", id}}).AsString();
+    }
+    std::string Chave(int id) { return Coluna(id, "CHAVE_ACESSO"); }
+    void VersaoEnvio(const std::string& versao) {
+        Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = :V WHERE CODIGO_EMPRESA = 1",
+                     {{"V", versao}});
+    }
+    // The window on the demonstration trip as its caller opens it; `work` runs while it shows.
+    void NaViagem(const std::function<void(TF_eDoc&)>& work) {
+        ui->ExpectModal("TF_eDoc", [&](TCustomForm& janela) {
+            auto& f = dynamic_cast<TF_eDoc&>(janela);
+            work(f);
+            if (f.ModalResult == mrNone)
+                Input::Click(*f.B_Sair);
+        });
+        gerenciarViagensEmpresa(1);
+    }
+    // Ticks exactly these CT-e of the trip list.
+    static void Marca(TF_eDoc& f, std::initializer_list<int> ids) {
+        f.marcarViagem(0);
+        for (int id : ids) {
+            ASSERT_TRUE(f.Q_Viagem->Locate("ID_CTE", Variant(id)));
+            f.Q_Viagem->Edit();
+            f.Q_Viagem->FieldByName("SEL")->SetValue(1);
+            f.Q_Viagem->Post();
+        }
+    }
+    static bool NoLog(const TF_eDocBase& f, const std::string& parte) {
+        for (int i = 0; i < f.RichProgresso->Lines->Count(); ++i)
+            if (f.RichProgresso->Lines->Get(i).find(parte) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<standin::Request> Pedidos(const std::string& caminho) const {
+        std::vector<standin::Request> r;
+        for (const auto& p : server->Requests())
+            if (p.path == caminho)
+                r.push_back(p);
+        return r;
+    }
+};
+
+// The trip window's caller opens the server manager on the trip tab alone, with the server's four CT-e
+// forms of issue and the status of the CT-e service.
+TEST_F(CTeServidorTest, OCallerAbreAAbaDaViagemComOsModosDoServidor) {
+    NaViagem([&](TF_eDoc& f) {
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetViagem);
+        EXPECT_FALSE(f.TabSheetCTe->TabVisible());
+        EXPECT_TRUE(f.abaCTeAtiva());
+        EXPECT_EQ(f.Q_Viagem->RecordCount(), 8);
+        EXPECT_EQ(f.LblDanfeDacte->Caption(), "DACTE");
+        ASSERT_EQ(f.comboModo->Items->Count(), 4);
+        EXPECT_EQ(f.comboModo->Items->Get(2), "SVC-RS");
+        EXPECT_EQ(f.comboModo->Items->Get(3), "SVC-SP");
+        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+        EXPECT_FALSE(f.pnlFalhaComunicacao->Visible());
+        Input::Click(*f.btnAtualizaStatus);
+        EXPECT_EQ(f.lblSefaz->Caption(), "Servico em Operacao");
+        EXPECT_EQ(f.lblAmbiente->Caption(), "Homologacao");
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/status").size(), 1u);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/modo").front().query, "getconfig");
+}
+
+// Envia on the trip tab sends the ticked CT-e as one lot, reads the lot back and records each answer with
+// the XML of the server; the lot is the header, the format and each CT-e's TX2 with its recipients' line.
+TEST_F(CTeServidorTest, EnviaOLoteEGravaCadaCTe) {
+    VersaoEnvio("3.00");
+    Db().Execute("INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL)"
+                 " SELECT ID_ENTIDADE_REMETENTE, 'FA', ' fiscal@remetente.com.br ' FROM DURNA_FIS.CTE WHERE "
+                 "ID_CTE = 3");
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe300, hostdb::kCTe400});
+        Input::Click(*f.btnEnvia);
+        // Each party without an invoice e-mail is named in red; the line carries the others.
+        EXPECT_TRUE(NoLog(f, "Email não enviado ao Destinatário"));
+        EXPECT_TRUE(NoLog(f, "CTe 1003 adicionado ao lote.")) << f.RichProgresso->Lines->Text();
+        EXPECT_TRUE(NoLog(f, "Resultado: 100  Autorizado o uso do CT-e"));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    for (int id : {hostdb::kCTe300, hostdb::kCTe400}) {
+        EXPECT_EQ(Coluna(id, "SITUACAO"), "A") << id;
+        EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO"), "1" + Chave(id).substr(0, 14));
+        EXPECT_EQ(Coluna(id, "ARQUIVO_CTE"),
+                  "<cteProc versao=\"4.00\"><CTe Id=\"CTe" + Chave(id) + "\"/></cteProc>\n");
+    }
+    EXPECT_EQ(Coluna(hostdb::kCTe200, "SITUACAO"), "D");
+    const auto envios = Pedidos("/ManagerAPIWeb/cte/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    std::string lote = rtl::StringReplace(envios[0].fields.at("arquivo"), "\r\n", "\n", {rtl::rfReplaceAll});
+    auto m = MatchDump(lote, std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/cte_lote_servidor.tx2");
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(server->LotKeys("CTe1"),
+              (std::vector<std::string>{Chave(hostdb::kCTe300), Chave(hostdb::kCTe400)}));
+    const auto consultas = Pedidos("/ManagerAPIWeb/cte/consulta");
+    ASSERT_FALSE(consultas.empty());
+    EXPECT_EQ(consultas[0].fields.at("Filtro"), "lote=1");
+    EXPECT_EQ(consultas[0].fields.at("Visao"), "TspdCTe");
+}
+
+// With layout 4.00 each CT-e goes alone with no lot header and is read back by its key; one the tax
+// authority has not yet authorised stays in processing, and Resolve settles it later.
+TEST_F(CTeServidorTest, EnvioIndividualEResolveDoQueFicouEmProcessamento) {
+    VersaoEnvio("4.00");
+    NaViagem([&](TF_eDoc& f) {
+        server->SetModeCTe("FSDA"); // the server registers instead of authorising
+        Marca(f, {hostdb::kCTe400});
+        Input::Click(*f.btnEnvia);
+        EXPECT_EQ(Coluna(hostdb::kCTe400, "SITUACAO"), "P");
+        const auto envios = Pedidos("/ManagerAPIWeb/cte/envia");
+        ASSERT_EQ(envios.size(), 1u);
+        EXPECT_EQ(envios[0].fields.at("arquivo").rfind("Formato=tx2\r\nincluirCTe\r\n", 0), 0u);
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/consulta").back().fields.at("Filtro"),
+                  "chave=" + Chave(hostdb::kCTe400));
+
+        server->SetModeCTe("NORMAL");
+        f.comboModo->ItemIndex = 0;
+        Marca(f, {hostdb::kCTe400});
+        Input::Click(*f.btnResolve);
+        EXPECT_EQ(Coluna(hostdb::kCTe400, "SITUACAO"), "A") << f.RichProgresso->Lines->Text();
+        EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/resolve").size(), 1u);
+        EXPECT_TRUE(Pedidos("/ManagerAPIWeb/cte/descarta").empty());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// A sent CT-e is cancelled through the server, each value of the request encoded, and its XML exported
+// into a folder under its key.
+TEST_F(CTeServidorTest, CancelaEExportaOXmlDoCTeAutorizado) {
+    VersaoEnvio("4.00");
+    const std::string chave = Chave(hostdb::kCTe400);
+    const std::string pastaXml = Dir() + "/xml";
+    std::filesystem::create_directories(pastaXml);
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe400});
+        Input::Click(*f.btnEnvia);
+        ASSERT_EQ(Coluna(hostdb::kCTe400, "SITUACAO"), "A");
+
+        Marca(f, {hostdb::kCTe400});
+        ui->ExpectMessage("Deseja realmente Cancelar esta(s) CTe(s)?", mrYes)
+            .ExpectModal("F_eDocCancelamento", [&](TCustomForm& d) {
+                auto& dialogo = dynamic_cast<TF_eDocCancelamento&>(d);
+                dialogo.MemoJustificativaCancelamento->Text = "Frete lançado & em duplicidade";
+                Input::Click(*dialogo.B_Sair);
+            });
+        Input::Click(*f.btnCancela);
+        EXPECT_TRUE(NoLog(f, "Evento registrado e vinculado a CT-e")) << f.RichProgresso->Lines->Text();
+
+        Marca(f, {hostdb::kCTe400});
+        ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pastaXml);
+        Input::Click(*f.btnExporta);
+        EXPECT_TRUE(NoLog(f, TextosEdocJanela::kXmlGerado + pastaXml));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "SITUACAO"), "C");
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "NUMERO_PROTOCOLO_CANCELAMENTO"), "2" + chave.substr(0, 14));
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "JUSTIFICATIVA_CANCELAMENTO"), "Frete lançado & em duplicidade");
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "XML_CANCELAMENTO"),
+              "<procEventoCTe><chCTe>" + chave + "</chCTe></procEventoCTe>\n");
+    const auto cancela = Pedidos("/ManagerAPIWeb/cte/cancela");
+    ASSERT_EQ(cancela.size(), 1u);
+    EXPECT_EQ(cancela[0].fields.at("Justificativa"), "Frete lançado & em duplicidade");
+    EXPECT_EQ(cancela[0].fields.at("ChaveNota"), chave);
+    EXPECT_EQ(cancela[0].fields.count("em duplicidade"), 0u);
+    std::ifstream arquivo(pastaXml + "/" + chave + ".xml");
+    std::stringstream xml;
+    xml << arquivo.rdbuf();
+    EXPECT_EQ(xml.str(), "<cteProc versao=\"4.00\"><CTe Id=\"CTe" + chave + "\"/></cteProc>\n");
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/xml").back().fields.at("chavenota"), chave);
+}
+
+// A resolve the server refuses sets the CT-e back to typing; it is discarded on the server unless the
+// server does not hold it.
+TEST_F(CTeServidorTest, ResolveRecusadoDescartaEVoltaADigitacao) {
+    struct Caso {
+        std::string excecao;
+        bool descarta;
+    };
+    for (const Caso& c :
+         {Caso{"EspdManCTeErroResolve", true}, Caso{"EspdManCTeHandleNotFoundException", false}}) {
+        SCOPED_TRACE(c.excecao);
+        Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE = 3");
+        server->Replace("GET", "/ManagerAPIWeb/cte/consulta", {.body = ""});
+        server->Replace("POST", "/ManagerAPIWeb/cte/resolve",
+                        {.body = "EXCEPTION|" + c.excecao + "|Recusado"});
+        server->Replace("POST", "/ManagerAPIWeb/cte/descarta", {.body = "OK"});
+        const size_t antes = Pedidos("/ManagerAPIWeb/cte/descarta").size();
+        NaViagem([&](TF_eDoc& f) {
+            Marca(f, {3});
+            Input::Click(*f.btnResolve);
+            EXPECT_TRUE(NoLog(f, "Recusado"));
+        });
+        EXPECT_EQ(Coluna(3, "SITUACAO"), "D");
+        EXPECT_EQ(Coluna(3, "FORMA_EMISSAO"), "1");
+        const auto descartes = Pedidos("/ManagerAPIWeb/cte/descarta");
+        EXPECT_EQ(descartes.size() - antes, c.descarta ? 1u : 0u);
+        if (c.descarta)
+            EXPECT_EQ(descartes.back().fields.at("chaveNota"), Chave(3));
+    }
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The status reply's current mode picks the list entry whatever its case; the labels lose the bars.
+TEST_F(CTeServidorTest, StatusDoServicoEscolheOModo) {
+    struct Caso {
+        std::string modo;
+        int indice;
+    };
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc& f = *F_eDoc;
+    f.carregarModosCTe();
+    for (const Caso& c :
+         {Caso{"Normal", 0}, Caso{"NORMAL", 0}, Caso{"FSDA", 1}, Caso{"SVCRS", 2}, Caso{"SVCSP", 3}}) {
+        SCOPED_TRACE(c.modo);
+        f.comboModo->ItemIndex = c.indice == 0 ? 2 : 0;
+        f.lerStatusServicoCTe("AMBIENTE=2|Homologacao;MODOATUAL=" + c.modo +
+                              "\r\nSCAN=107|Servico em Operacao\r\nNORMAL=108|Paralisado;\r\n[Estatística]");
+        EXPECT_EQ(f.comboModo->ItemIndex(), c.indice);
+        EXPECT_EQ(f.GroupBoxMotivoContingencia->Visible(), c.indice == 1);
+        EXPECT_EQ(f.lblAmbiente->Caption(), "2 Homologacao");
+        EXPECT_EQ(f.lblScan->Caption(), "Servico em Operacao");
+        EXPECT_EQ(f.lblSefaz->Caption(), "Paralisado");
+    }
+}
+
+TEST_F(CTeServidorTest, ServicoParalisado) {
+    struct Caso {
+        std::string status;
+        bool paralisado;
+        std::string linha;
+    };
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc& f = *F_eDoc;
+    for (const Caso& c :
+         {Caso{"108|Servico Paralisado Momentaneamente", true,
+               TextosEdocServidor::kParalisadoMomentaneamente},
+          Caso{"109|servico paralisado sem previsao", true, TextosEdocServidor::kParalisadoSemPrevisao},
+          Caso{"108 109 PARALISADO", true, TextosEdocServidor::kParalisadoMomentaneamente},
+          Caso{"107|Servico em Operacao", false, ""}, Caso{"PARALISADO", false, ""}}) {
+        SCOPED_TRACE(c.status);
+        f.RichProgresso->Lines->Clear();
+        EXPECT_EQ(f.verificarParalisacaoSefaz(c.status), c.paralisado);
+        EXPECT_EQ(rtl::Trim(f.RichProgresso->Lines->Text()), c.linha);
+    }
+}
+
+// A key that is not 44 digits never reaches an address or a filter.
+TEST_F(CTeServidorTest, ChaveInvalidaNaoChegaAoServidor) {
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc& f = *F_eDoc;
+    f.ManagerAPI->codigoEmpresa = 1;
+    f.ManagerAPI->carregarParametros(Variant());
+    const size_t antes = server->Requests().size();
+    TRetornoManager r;
+    for (const std::string& chave :
+         {std::string("3526&Filtro=lote=1"), std::string(43, '1'), std::string()}) {
+        EXPECT_ANY_THROW(f.consultarCTe(chave, r, 1)) << chave;
+        EXPECT_ANY_THROW(f.descartarCTe(chave)) << chave;
+    }
+    EXPECT_EQ(server->Requests().size(), antes);
+}
+
+} // namespace
