@@ -285,9 +285,9 @@ Reply ManagerStandIn::answer(const Request& r) {
 Reply ManagerStandIn::book(const Request& r) {
     const std::string& d = delimitador_;
     const bool cte = r.path.rfind("/ManagerAPIWeb/cte/", 0) == 0;
-    if (!cte && r.path.rfind("/ManagerAPIWeb/nfe/", 0) != 0)
-        return {.status = 404, .body = "Not Found"};
-    const std::string rota = r.path.substr(std::string("/ManagerAPIWeb/nfe/").size());
+    // The documents' own operations, by the name after their kind; letters, voidings and PDFs by path.
+    const bool documento = cte || r.path.rfind("/ManagerAPIWeb/nfe/", 0) == 0;
+    const std::string rota = documento ? r.path.substr(std::string("/ManagerAPIWeb/nfe/").size()) : "";
     const std::string tipo = cte ? "CTe" : "NFe";
     std::string& mode_ = cte ? modeCTe_ : this->mode_;
     auto excecao = [&d](const std::string& nome, const std::string& texto) {
