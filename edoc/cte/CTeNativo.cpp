@@ -88,27 +88,6 @@ bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocument
     return true;
 }
 
-bool TF_eDoc_Nativo::prepararCTe() {
-    mostrarSomenteAba(TabSheetCTe);
-    return prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
-}
-
-bool TF_eDoc_Nativo::prepararViagem() {
-    mostrarSomenteAba(TabSheetViagem);
-    // The trip's MDF-e comes with the MDF-e tab.
-    return prepararListaCTe(*Q_Viagem, TextosEdocJanela::kSemDocumentoViagem);
-}
-
-void TF_eDoc_Nativo::gerenciarCTe() {
-    if (prepararCTe())
-        ShowModal();
-}
-
-void TF_eDoc_Nativo::gerenciarViagem() {
-    if (prepararViagem())
-        ShowModal();
-}
-
 void TF_eDoc_Nativo::carregarModosAba(TipoDocumentoEdoc tipo) {
     if (tipo == TipoDocumentoEdoc::CTe) {
         carregarModosCTe();

@@ -60,27 +60,6 @@ bool TF_eDoc::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
     return true;
 }
 
-bool TF_eDoc::prepararCTe() {
-    mostrarSomenteAba(TabSheetCTe);
-    return prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
-}
-
-bool TF_eDoc::prepararViagem() {
-    mostrarSomenteAba(TabSheetViagem);
-    // The trip's MDF-e comes with the MDF-e tab.
-    return prepararListaCTe(*Q_Viagem, TextosEdocJanela::kSemDocumentoViagem);
-}
-
-void TF_eDoc::gerenciarCTe() {
-    if (prepararCTe())
-        ShowModal();
-}
-
-void TF_eDoc::gerenciarViagem() {
-    if (prepararViagem())
-        ShowModal();
-}
-
 void TF_eDoc::carregarModosAba(TipoDocumentoEdoc tipo) {
     if (tipo == TipoDocumentoEdoc::CTe)
         carregarModosCTe();

@@ -469,14 +469,28 @@ bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
         return true;
     }
 }
-void TF_eDocBase::gerenciarCTe() {
+bool TF_eDocBase::prepararListaCTe(db::TQuery&, const char*) {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+bool TF_eDocBase::prepararCTe() {
+    mostrarSomenteAba(TabSheetCTe);
+    return prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
+}
+bool TF_eDocBase::prepararViagem() {
+    mostrarSomenteAba(TabSheetViagem);
+    // The trip's MDF-e comes with the MDF-e tab.
+    return prepararListaCTe(*Q_Viagem, TextosEdocJanela::kSemDocumentoViagem);
+}
+void TF_eDocBase::gerenciarCTe() {
+    if (prepararCTe())
+        ShowModal();
 }
 void TF_eDocBase::gerenciarMDFe() {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
 }
 void TF_eDocBase::gerenciarViagem() {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    if (prepararViagem())
+        ShowModal();
 }
 void TF_eDocBase::gerenciarNFSe(int32_t) {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);

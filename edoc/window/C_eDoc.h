@@ -57,9 +57,13 @@ public:
                                           const std::string& pDataFaturamento,
                                           int32_t pCodigoEmpresa) override;
     void gerenciarRomaneio() override;
+    // The CT-e and trip tabs, each entry in two steps so that a caller may show the window itself (false:
+    // nothing to manage, already said).
     void gerenciarCTe() override;
     void gerenciarMDFe() override;
     void gerenciarViagem() override;
+    bool prepararCTe();
+    bool prepararViagem();
     void gerenciarNFSe(int32_t id_nota_fiscal) override;
     void gerenciarOrdemCompra(int32_t id_ordem_compra) override;
     TNFe gerenciarNFe(int32_t id_nota_fiscal) override;
@@ -303,6 +307,9 @@ protected:
     void mostrarPaineisNFe(bool utilizaNFe, int altura);
     // Hides every tab but `aba` and brings it forward.
     void mostrarSomenteAba(vcl::TTabSheet* aba);
+    // The trips or CT-e of the caller's key listed, with the window's parameters, reasons, modes and status;
+    // a window without the CT-e road says so.
+    virtual bool prepararListaCTe(db::TQuery& lista, const char* semDocumento);
     // The cattle purchase order whose settlement holds the entry note; 0 without one.
     static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
     // Select all, none or invert on the active tab: each displayed row's key locates its first query row.

@@ -57,12 +57,6 @@ public:
                            bool cancelamento_nota);
     std::string mensagemCancelamento;
 
-    // The CT-e and trip tabs, each entry in two steps so that a caller may show the window itself (false:
-    // nothing to manage, already said).
-    void gerenciarCTe() override;
-    void gerenciarViagem() override;
-    bool prepararCTe();
-    bool prepararViagem();
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
     TTX2CTe* TX2CTe = nullptr;
 
@@ -108,7 +102,7 @@ private:
     std::string consultarLote(double lote);
     void montarLote(rtl::TStrings& lote, TNFe& nota);
     void registrarRotinasCTe();
-    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento);
+    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // The layout 4.00 goes one CT-e per request, read back by its key.
     bool envioIndividualCTe();
 };

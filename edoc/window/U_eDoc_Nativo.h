@@ -91,12 +91,6 @@ public:
                                const std::string& formaEmissao);
     void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
 
-    // The CT-e and trip tabs: the entry operations, each in two steps so that a caller may show the window
-    // itself (false: nothing to manage, already said).
-    void gerenciarCTe() override;
-    void gerenciarViagem() override;
-    bool prepararCTe();
-    bool prepararViagem();
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
     TTX2CTe* TX2CTe = nullptr;
     // Send and resolve, one CT-e at a time through the CT-e component.
@@ -168,8 +162,7 @@ private:
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
     bool vSemCabecalhoCartaFrete = false;
     void reenviarEmailCTeSelecionados();
-    // The trips or CT-e of the caller's key listed, the parameters, reasons, modes and status loaded.
-    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento);
+    bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.
     std::string xmlDestinatario(const std::string& chave) const;
     void gravarXMLDoArquivo(double id, const std::string& chave);
