@@ -43,7 +43,7 @@ void TSpeedButton::Changed(const char* name) {
     if (std::string_view(name) == "Down" && Down && GroupIndex != 0 && Parent())
         for (int i = 0; i < Parent()->ControlCount(); ++i)
             if (auto* b = dynamic_cast<TSpeedButton*>(Parent()->Controls(i));
-                b && b != this && b->GroupIndex == GroupIndex)
+                b && b != this && b->GroupIndex() == GroupIndex())
                 b->Down = false;
 }
 

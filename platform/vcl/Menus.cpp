@@ -135,7 +135,7 @@ void TMenuItem::Changed(const char* name) {
     // A checked radio item unchecks the others of its group.
     if (n == "Checked" && Checked && RadioItem && parent_) {
         for (TMenuItem* i : parent_->items_)
-            if (i != this && i->RadioItem && i->GroupIndex == GroupIndex)
+            if (i != this && i->RadioItem && i->GroupIndex() == GroupIndex())
                 i->Checked = false;
     }
 }

@@ -198,8 +198,9 @@ TEST_F(FormularioTest, SoANotaImpressaEConfirmadaECancelada) {
         Abre(1, 733, [&](TF_eDocBase& f) {
             if (std::string(c.situacao) != "A")
                 ui->ExpectMessage(TF::kSomenteImpressa);
-            f.respostaCancelamento = {.justificativa = "Nota impressa com erro",
-                                      .cancelamento_nota = c.confirmada};
+            f.respostaCancelamento = {};
+            f.respostaCancelamento.justificativa = "Nota impressa com erro";
+            f.respostaCancelamento.cancelamento_nota = c.confirmada;
             f.cancelarNotaImpressa(733);
         });
         EXPECT_TRUE(ui->Done()) << ui->Pending();

@@ -36,8 +36,9 @@ TEST(RetornoMDFe, ConsultAnswers) {
     for (const CasoConsultaMDFe& c : casos) {
         SCOPED_TRACE(c.resposta);
         const TRetornoManager r = lerConsultaMDFe(c.resposta, kChaveConsultaMDFe);
-        if (c.situacao)
+        if (c.situacao) {
             EXPECT_EQ(r.situacao, c.situacao);
+        }
         EXPECT_EQ(r.protocolo, c.protocolo);
         EXPECT_EQ(r.chaveAcesso, c.chave);
     }

@@ -225,8 +225,9 @@ TEST_F(CTeServidorTest, ResolveRecusadoDescartaEVoltaADigitacao) {
         EXPECT_EQ(Coluna(3, "FORMA_EMISSAO"), "1");
         const auto descartes = Pedidos("/ManagerAPIWeb/cte/descarta");
         EXPECT_EQ(descartes.size() - antes, c.descarta ? 1u : 0u);
-        if (c.descarta)
+        if (c.descarta) {
             EXPECT_EQ(descartes.back().fields.at("chaveNota"), Chave(3));
+        }
     }
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
