@@ -1,5 +1,7 @@
 #include "hostdb/DemoMDFe.h"
 
+#include "hostdb/DemoCTe.h"
+
 #include <map>
 #include <tuple>
 
@@ -135,7 +137,9 @@ void FillDemoMDFe(Connection& c, int empresa) {
                     {"INFORMACAO_COMPLEMENTAR", "Carga paletizada"},
                     {"CODIGO_VEICULO1", veiculo},
                     {"CODIGO_VEICULO2", m == id ? Variant(veiculo + 1) : Variant()},
-                    {"SEQUENCIAL_ROMANEIO", m == id ? Variant(kDemoRomaneioMDFe) : Variant()}});
+                    {"SEQUENCIAL_ROMANEIO", m == id ? Variant(kDemoRomaneioMDFe) : Variant()},
+                    {"ID_CTE_VIAGEM", m == id ? Variant(kDemoViagemNativa) : Variant()},
+                    {"SITUACAO_FECHAMENTO", "F"}});
     };
     manifesto(id, numero, "ETC", 20);
     manifesto(id + 1, numero + 1, "", 21);

@@ -163,6 +163,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterDurnaNfe(conn);
     RegisterPkgNotaFiscal(conn);
     RegisterPkgCte(conn);
+    RegisterPkgMdfe(conn);
     RegisterPkgNotaSaida(conn);
     RegisterPkgItemPedidoLote(conn);
     RegisterPkgGeracaoNFe(conn);

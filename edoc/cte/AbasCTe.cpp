@@ -233,8 +233,9 @@ void TF_eDocBase::ajustarAbaAtiva() {
         layout("DAMDFE", 273);
         carregarParametrosEmpresa();
         carregarModosAba(TipoDocumentoEdoc::NFe);
+    } else if (aba == TabSheetMDFe) {
+        mostrarAbaMDFe();
     }
-    // The MDF-e tab rearranges the row with its list.
 }
 
 void TF_eDocBase::exibirFalhaComunicacao(bool visivel, const std::string& texto) {

@@ -602,8 +602,9 @@ void TF_eDocBase::inverterRomaneio() {
 }
 
 void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
-    // The MDF-e list comes with its tab.
-    if (PageControl1->ActivePage() == TabSheetCTe || PageControl1->ActivePage() == TabSheetViagem) {
+    if (PageControl1->ActivePage() == TabSheetMDFe) {
+        marcarLista(*Q_MDFe, *cxGridDBTMDFe, "ID_MDFE", marcacao);
+    } else if (PageControl1->ActivePage() == TabSheetCTe || PageControl1->ActivePage() == TabSheetViagem) {
         const bool viagem = PageControl1->ActivePage() == TabSheetViagem;
         if (marcacao == Marcacao::Inverter)
             viagem ? inverterViagem() : inverterCTe();
@@ -902,8 +903,10 @@ bool TF_eDocBase::abaNFSeAtiva() const {
 }
 
 void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
-    if (abaMDFeAtiva())
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    if (abaMDFeAtiva()) {
+        consultarMDFe(chave, retorno, id);
+        return;
+    }
     if (abaCTeAtiva()) {
         consultarCTe(chave, retorno, id);
         return;
@@ -914,6 +917,9 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
 }
 
 void TF_eDocBase::consultarCTe(const std::string&, TRetornoManager&, double) {
+    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+void TF_eDocBase::consultarMDFe(const std::string&, TRetornoManager&, double) {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
 }
 

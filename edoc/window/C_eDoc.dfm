@@ -68,6 +68,16 @@ inherited F_eDocBase: TF_eDocBase
   object Q_CTeSelecionado: TQuery
     DatabaseName = 'Data_Base'
   end
+  object Q_MDFe: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_MDFe: TDataSource
+    DataSet = Q_MDFe
+  end
+  object Q_MDFeSelecionado: TQuery
+    DatabaseName = 'Data_Base'
+  end
   object Q_VerificaFat_NFe_CTe: TQuery
     DatabaseName = 'Data_Base'
   end
@@ -870,6 +880,105 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetMDFe: TTabSheet
       Caption = 'MDFe'
+      object cxGridMDFe: TcxGrid
+        Align = alClient
+        object cxGridDBTMDFe: TcxGridDBTableView
+          DataController.DataSource = DS_MDFe
+          OptionsView.GroupByBox = False
+          OptionsData.Inserting = False
+          OptionsData.Deleting = False
+          OptionsSelection.MultiSelect = True
+          object cxGridDBTMDFeSEL: TcxGridDBColumn
+            Caption = ''
+            Width = 24
+            DataBinding.FieldName = 'SEL'
+            Properties.Kind = pkCheckBox
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+          end
+          object cxGridDBTMDFeNUMERO_MDFE: TcxGridDBColumn
+            Caption = 'Número'
+            Width = 70
+            DataBinding.FieldName = 'NUMERO_MDFE'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeSERIE: TcxGridDBColumn
+            Caption = 'Série'
+            Width = 36
+            DataBinding.FieldName = 'SERIE'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeDESCRICAO_SITUACAO: TcxGridDBColumn
+            Caption = 'Situação'
+            Width = 110
+            DataBinding.FieldName = 'DESCRICAO_SITUACAO'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            Width = 80
+            DataBinding.FieldName = 'MODO'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeDESCRICAO_TIPO_EMITENTE: TcxGridDBColumn
+            Caption = 'Emitente'
+            Width = 180
+            DataBinding.FieldName = 'DESCRICAO_TIPO_EMITENTE'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emissão'
+            Width = 116
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeUF_INICIO: TcxGridDBColumn
+            Caption = 'UF Início'
+            Width = 56
+            DataBinding.FieldName = 'UF_INICIO'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeUF_FIM: TcxGridDBColumn
+            Caption = 'UF Fim'
+            Width = 56
+            DataBinding.FieldName = 'UF_FIM'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeTOTAL_QUANTIDADE_DOC: TcxGridDBColumn
+            Caption = 'Documentos'
+            Width = 70
+            DataBinding.FieldName = 'TOTAL_QUANTIDADE_DOC'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeTOTAL_VALOR_MERCADORIA_TRANSP: TcxGridDBColumn
+            Caption = 'Valor Carga'
+            Width = 90
+            DataBinding.FieldName = 'TOTAL_VALOR_MERCADORIA_TRANSP'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeNUMERO_PROTOCOLO: TcxGridDBColumn
+            Caption = 'Protocolo'
+            Width = 110
+            DataBinding.FieldName = 'NUMERO_PROTOCOLO'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeID_MDFE: TcxGridDBColumn
+            Caption = 'ID'
+            Width = 50
+            DataBinding.FieldName = 'ID_MDFE'
+            Options.Editing = False
+          end
+          object cxGridDBTMDFeCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave de Acesso'
+            Width = 280
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Options.Editing = False
+          end
+        end
+        object cxGridMDFeLevel: TcxGridLevel
+          GridView = cxGridDBTMDFe
+        end
+      end
     end
     object TabSheetDFe: TTabSheet
       Caption = ' DFe '

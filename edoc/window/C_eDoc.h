@@ -153,6 +153,8 @@ public:
     void Q_CteAfterOpen(db::TDataSet* DataSet);
     void PageControl1Change(rtl::TObject* Sender);
     void ajustarAbaAtiva();
+    // The action row of the MDF-e tab when it comes forward; a manager without it leaves the row.
+    virtual void mostrarAbaMDFe() {}
     // The refill of the mode combo and the contingency group for the kind the tab shows.
     virtual void carregarModosAba(TipoDocumentoEdoc /*tipo*/) {}
     // The failure panel in place of the log and the manager groups; the action buttons follow it.
@@ -240,6 +242,7 @@ public:
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
     // The CT-e branch of the consult by key; a manager without it answers "not available".
     virtual void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte);
+    virtual void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe);
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 

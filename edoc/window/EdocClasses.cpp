@@ -24,6 +24,12 @@ void RegistraJanelasCTe() {
                                                return nullptr;
                                            },
                                            [] {}});
+        RegistraJanela(std::string(janela) + ".MDFe",
+                       TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
+                                               gerenciarMDFeEmpresa(EmpresaSessao());
+                                               return nullptr;
+                                           },
+                                           [] {}});
         RegistraJanela(std::string(janela) + ".CTe",
                        TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
                                                gerenciarCTeEmpresa(EmpresaSessao());

@@ -2,8 +2,10 @@
 
 #include "edoc/U_ComponentesFiscais.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2CTe.h"
+#include "edoc/tx2/U_TX2MDFe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/StatusServico.h"
 #include "frame/U_DURNA.h"
@@ -28,6 +30,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
     registrarRotinasImpressao();
     registrarRotinasCTe();
+    registrarRotinasMDFe();
     btnDesfazerFaturamentoCTe->OnClick = [this](rtl::TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     btnObservacoesViagem->OnClick = [this](rtl::TObject* s) { btnObservacoesViagemClick(s); };
     btnDocumentos->OnClick = [this](rtl::TObject* s) { btnDocumentosClick(s); };
@@ -36,6 +39,14 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
+    TX2MDFe = rtl::NewOwned<TTX2MDFe>(this);
+    TX2MDFe->SetName("TX2MDFe");
+    TX2MDFe->Q_Parametros = Q_Parametros;
+    Q_MDFe->SQL().SetText(MDFeSQL::MDFe);
+    Q_MDFeSelecionado->SQL().SetText(MDFeSQL::MDFeSelecionado);
+    Q_MDFe->AfterOpen = [this](db::TDataSet* d) { Q_MDFeAfterOpen(d); };
+    Q_Viagem->AfterScroll = [this](db::TDataSet* d) { Q_ViagemAfterScroll(d); };
+    btnEncerra->OnClick = [this](rtl::TObject* s) { btnEncerraClick(s); };
     botaoBoletos_ = btnGerarBoleto;
     // The parameters' query belongs to the manager client, not to the form.
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
@@ -87,6 +98,8 @@ void TF_eDoc_Nativo::carregarParametrosEmpresa() {
 }
 
 rtl::TDateTime TF_eDoc_Nativo::vencimentoCertificado(const std::string& tipo) {
+    if (tipo == "mdfe")
+        return spdMDFe->VencimentoCertificado;
     return tipo == "nfe" ? spdNFe->VencimentoCertificado : tipo == "cte" ? spdCTe->VencimentoCertificado : 0;
 }
 

@@ -14,6 +14,7 @@ namespace report {
 class TQuickRep;
 }
 class TTX2CTe;
+class TTX2MDFe;
 
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
@@ -122,6 +123,51 @@ public:
     // "Documentos": on the CT-e and trip tabs, the freight letters and fuelling orders of the ticked CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
 
+    // The MDF-e tab over the MDF-e component: list, selection, send, resolve, consult, status and modes,
+    // e-mail, XML export, preview, the load-list and trip coupling, and the cancellation and closing events.
+    void gerenciarMDFe() override;
+    bool prepararMDFe();
+    db::TDataSet* selecionarMDFe();
+    void Q_MDFeAfterOpen(db::TDataSet* DataSet);
+    void restaurarSelecaoMDFe(db::TDataSet& query);
+    TFormaEmissao formaEmissaoSelecionadaMDFe() const;
+    void carregarModosMDFe();
+    bool verificaSelecaoEnvioMDFe(const std::string& operacao);
+    void enviarMDFeSelecionados(db::TDataSet& query);
+    void enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno);
+    void resolverMDFeSelecionados(db::TDataSet& query);
+    void resolverMDFe(int32_t id_mdfe, const std::string& chave, TRetornoManager& retorno);
+    void consultarMDFePorChave(const std::string& chave, TRetornoManager& retorno, double id_mdfe);
+    void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) override {
+        consultarMDFePorChave(chave, retorno, id_mdfe);
+    }
+    void exibirResultadoMDFe(const TRetornoManager& retorno);
+    void consultarStatusServicoMDFe();
+    void alterarModoEmissaoMDFe(const std::string& descricao);
+    void verificaSelecaoReenviarEmailMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioEmailsMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
+    void enviarEmailMDFe(const std::string& chave, double id_mdfe, double codigo_empresa,
+                         const std::string& numero, const std::string& xml, bool progresso);
+    void verificaSelecaoExportaXMLMDFe(db::TDataSet& query);
+    void exportarXmlMDFe(const std::string& chave, const std::string& pasta, const std::string& xml);
+    void previewMDFe();
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem);
+    void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
+    void Q_ViagemAfterScroll(db::TDataSet* DataSet);
+    // A manifest neither in typing nor cancelled lists the CT-e (id_nota_fiscal 0) or the note (id_cte 0);
+    // `descricao` gets its situation's text.
+    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr);
+    void verificaSelecaoCancelamentoMDFe(db::TDataSet& query);
+    void cancelarMDFeSelecionados();
+    void gerenciaCancelamentoMDFe(db::TDataSet& query);
+    void cancelarMDFe(double id_mdfe);
+    void encerrarFacade();
+    void btnEncerraClick(rtl::TObject* Sender);
+    void gerenciaEncerramentoMDFe(db::TDataSet& query);
+    void encerrarMDFe(double id_mdfe);
+    int32_t v_id_cte_viagem_mdfe = 0;
+    TTX2MDFe* TX2MDFe = nullptr;
+
     // Cancellation: one note through the NF-e component, and the dialog's notification.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
     void InformacoesDoCancelamento(rtl::TObject* sender);
@@ -159,6 +205,10 @@ private:
     void imprimirArquivo(const std::string& arquivo);
     TF_DanfeConferencia* conferencia_ = nullptr;
     void registrarRotinasCTe();
+    void registrarRotinasMDFe();
+    void mostrarAbaMDFe() override;
+    // The manifest's XML: the stored text, else the component's file (then stored).
+    std::string xmlMDFe(db::TDataSet& mdfe);
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
     bool vSemCabecalhoCartaFrete = false;
     void reenviarEmailCTeSelecionados();
@@ -177,6 +227,7 @@ void RegistraGerenciadorEdocNativo();
 // the rows under the caller's key, then the window shown modally.
 void gerenciarViagensEmpresa(int32_t empresa);
 void gerenciarCTeEmpresa(int32_t empresa);
+void gerenciarMDFeEmpresa(int32_t empresa);
 
 namespace TextosEdocNativo {
 inline constexpr const char* kDesfazerCTe = "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?";

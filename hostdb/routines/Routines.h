@@ -25,6 +25,8 @@ void RegisterDurnaNfe(db::driver::Connection& conn);
 void RegisterPkgNotaFiscal(db::driver::Connection& conn);
 // DURNA_FIS.PKG_CTE (situation text, database cancellation) and REFORMA_TRIBUTARIA_ATIVA_CTE.
 void RegisterPkgCte(db::driver::Connection& conn);
+// DURNA_FIS.PKG_MDFE: situation, form-of-issue and issuer-kind texts of a manifest.
+void RegisterPkgMdfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL.GERAR_NFE and PKG_ITEM_NOTA.GERAR_ITEM_NFE: a note's NF-e rows regenerated.
 void RegisterPkgGeracaoNFe(db::driver::Connection& conn);
 // DURNA_VEN.PKG_NOTA_SAIDA: undoing the invoicing of an order of a load list.

@@ -1,0 +1,227 @@
+// The events of an authorised manifest in the in-process manager: its cancellation and its closing, both
+// through the MDF-e component, each recorded only on the authority's answer.
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/mdfe/MDFeSQL.h"
+#include "edoc/mdfe/TextosMDFe.h"
+#include "edoc/mdfe/U_GravacaoMDFe.h"
+#include "edoc/mdfe/U_RetornoMDFe.h"
+#include "edoc/returns/U_RetornoSefaz.h"
+#include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+namespace TM = TextosMDFe;
+
+namespace {
+
+// A transaction of the main database opened here when none is; rolled back unless committed.
+class TransacaoMDFe {
+public:
+    explicit TransacaoMDFe(db::TDatabase& banco) : banco_(banco), abriu_(!banco.InTransaction()) {
+        if (abriu_)
+            banco_.StartTransaction();
+    }
+    ~TransacaoMDFe() { desfaz(); }
+    TransacaoMDFe(const TransacaoMDFe&) = delete;
+    TransacaoMDFe& operator=(const TransacaoMDFe&) = delete;
+    void confirma() {
+        if (abriu_ && banco_.InTransaction())
+            banco_.Commit();
+    }
+    void desfaz() {
+        try {
+            if (abriu_ && banco_.InTransaction())
+                banco_.Rollback();
+        } catch (...) {
+        }
+    }
+
+private:
+    db::TDatabase& banco_;
+    bool abriu_;
+};
+
+std::unique_ptr<db::TQuery> AbreEventoMDFe(const char* sql, double id_mdfe) {
+    auto q = NewQuery({sql});
+    q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);
+    q->Open();
+    return q;
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
+    std::string lista;
+    int linhas = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        ++linhas;
+        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
+        if (s.empty() || (s[0] != 'A' && s[0] != 'E'))
+            lista += (lista.empty() ? "" : ",") + query.FieldByName("NUMERO_MDFE")->AsString();
+    }
+    query.First();
+    if (!lista.empty()) {
+        MessageDlg(TM::kCancelamentoInicio + lista + TM::kCancelamentoSituacao, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    if (linhas == 0) {
+        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_eDoc_Nativo::cancelarMDFeSelecionados() {
+    try {
+        verificaSelecaoCancelamentoMDFe(*selecionarMDFe());
+        if (MessageDlg(TM::kConfirmaCancelamento, mtConfirmation, mbYesNo) != mrYes)
+            return;
+        Q_ParametrosVendas->Close();
+        Q_ParametrosVendas->ParamByName("codigo_empresa")
+            .SetAsFloat(Q_MDFe->FieldByName("CODIGO_EMPRESA")->AsFloat());
+        Q_ParametrosVendas->Open();
+        // The dialog's reception and destination questions are those of notes: none for a manifest.
+        Q_NFeSelecionada->Close();
+        TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
+        dialogoCancelamento = dialogo;
+        rtl::ScopeExit libera([this, dialogo] {
+            dialogoCancelamento = nullptr;
+            dialogo->Free();
+        });
+        RichProgresso->Lines->Clear();
+        respostaCancelamento.justificativa.clear();
+        respostaCancelamento.cancelamento_nota = false;
+        habilitaBotoes(false, false);
+        gerenciaCancelamentoMDFe(*selecionarMDFe());
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecaoMDFe(*selecionarMDFe());
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(db::TDataSet& query) {
+    dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
+    dialogoCancelamento->ShowModal();
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    for (query.First(); !query.Eof(); query.Next())
+        cancelarMDFe(query.FieldByName("ID_MDFE")->AsFloat());
+    restaurarSelecaoMDFe(query);
+}
+
+void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe) {
+    auto m = AbreEventoMDFe(MDFeSQL::CancelamentoMDFe, id_mdfe);
+    if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
+        MessageDlg(TM::kCancelarAutorizada, mtWarning, {mbOK});
+        return;
+    }
+    setarSituacaoMDFeProcessamento(id_mdfe);
+    exibirLog("Configurando Cancelamento...", clBlack);
+    TransacaoMDFe transacao(*m->Database());
+    try {
+        exibirLog("Carregando dados Cancelamento...", clBlack);
+        exibirLog("Recebendo Retorno...", clBlack);
+        const std::string justificativa = respostaCancelamento.justificativa;
+        TRetornoManager evento = lerRetornoEventoCancelamento(spdMDFe->CancelarMDFe(
+            m->FieldByName("CHAVE_ACESSO")->AsString(), m->FieldByName("PROTOCOLO")->AsString(),
+            justificativa, m->FieldByName("DATA_HORA_EVENTO")->AsString(), 1,
+            m->FieldByName("FUSO")->AsString()));
+        // The MDF-e event carries its status in the event itself.
+        if (evento.codigoRetorno.empty()) {
+            evento.codigoRetorno = evento.situacao;
+            evento.descricaoRetorno = evento.descricaoSituacao;
+        }
+        if (rtl::Trim(evento.codigoRetorno) != "135") {
+            // Refused: the authority still holds the manifest as authorised, so the list says so too.
+            transacao.desfaz();
+            restaurarSituacaoMDFeAutorizada(id_mdfe);
+        }
+        validaRetornoCancelamentoMDFe(evento.protocoloCancelamento, evento.codigoRetorno,
+                                      evento.descricaoRetorno, justificativa, id_mdfe,
+                                      evento.dataCancelamento);
+        transacao.confirma();
+        exibirLog("", clGreen);
+        exibirLog(evento.descricaoRetorno, clGreen);
+    } catch (const std::exception& e) {
+        transacao.desfaz();
+        throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc_Nativo::btnEncerraClick(rtl::TObject*) {
+    encerrarFacade();
+}
+
+void TF_eDoc_Nativo::encerrarFacade() {
+    if (!abaMDFeAtiva())
+        return;
+    if (MessageDlg(TM::kConfirmaEncerramento, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    try {
+        RichProgresso->Lines->Clear();
+        habilitaBotoes(false, false);
+        gerenciaEncerramentoMDFe(*selecionarMDFe());
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecaoMDFe(*selecionarMDFe());
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(db::TDataSet& query) {
+    for (query.First(); !query.Eof(); query.Next())
+        encerrarMDFe(query.FieldByName("ID_MDFE")->AsFloat());
+    restaurarSelecaoMDFe(query);
+}
+
+void TF_eDoc_Nativo::encerrarMDFe(double id_mdfe) {
+    auto m = AbreEventoMDFe(MDFeSQL::EncerramentoMDFe, id_mdfe);
+    if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
+        MessageDlg(TM::kEncerrarAutorizada, mtWarning, {mbOK});
+        return;
+    }
+    exibirLog("Configurando Encerramento...", clBlack);
+    TransacaoMDFe transacao(*m->Database());
+    try {
+        exibirLog("Carregando dados Encerramento...", clBlack);
+        exibirLog("Recebendo Retorno...", clBlack);
+        const std::string chave = m->FieldByName("CHAVE_ACESSO")->AsString();
+        const std::string resposta =
+            spdMDFe->EncerrarMDFe(chave, m->FieldByName("NUMERO_PROTOCOLO")->AsString(),
+                                  m->FieldByName("DATA_HORA_EVENTO")->AsString(), 1,
+                                  m->FieldByName("DATA_ENCERRAMENTO_MDFE")->AsString(),
+                                  m->FieldByName("EMITENTE_UF_CODIGO_IBGE")->AsString(),
+                                  m->FieldByName("EMITENTE_MUNICIPIO_CODIGO")->AsString(),
+                                  m->FieldByName("FUSO_HORARIO")->AsString(), "");
+        ManagerAPI->validaException(resposta);
+        exibirLog("Processando retorno...", clBlack);
+        transacao.confirma();
+        TRetornoManager consulta;
+        consultarMDFePorChave(chave, consulta, id_mdfe);
+        // The consult tells the situation; the closing's own protocol and time come with the event.
+        if (consulta.protocoloEncerramento.empty() || consulta.dataEncerramento.empty()) {
+            try {
+                const TRetornoManager evento = lerRetornoEventoCancelamento(resposta);
+                if (consulta.protocoloEncerramento.empty())
+                    consulta.protocoloEncerramento = evento.protocoloCancelamento;
+                if (consulta.dataEncerramento.empty())
+                    consulta.dataEncerramento = evento.dataCancelamento;
+            } catch (const std::exception&) {
+            }
+        }
+        setarSituacaoMDFeEncerrado(consulta);
+        exibirResultadoMDFe(consulta);
+    } catch (const std::exception& e) {
+        MessageDlg(TM::kErroEncerramento, mtError, {mbOK});
+        transacao.desfaz();
+        throw rtl::Exception(e.what());
+    }
+}

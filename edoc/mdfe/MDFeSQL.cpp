@@ -1,0 +1,139 @@
+#include "edoc/mdfe/MDFeSQL.h"
+
+namespace MDFeSQL {
+
+namespace {
+
+// The columns of every manifest list; `sel` is the tick the list opens with.
+#define MDFE_COLUNAS(sel)                                                                                    \
+    "/*PRG# 6773*/ SELECT " sel " SEL, M.ID_MDFE, M.CODIGO_EMPRESA, M.NUMERO_MDFE, M.SERIE, M.MODELO,"       \
+    " M.CHAVE_ACESSO, M.DATA_EMISSAO, M.SITUACAO_MDFE, M.FORMA_EMISSAO, M.TIPO_EMITENTE, M.UF_INICIO,"       \
+    " M.UF_FIM, M.VALOR_CARGA TOTAL_VALOR_MERCADORIA_TRANSP, M.PESO_BRUTO, M.SEQUENCIAL_ROMANEIO,"           \
+    " M.ID_CTE_VIAGEM, M.NUMERO_PROTOCOLO, M.DATA_AUTORIZACAO, M.DATA_ENCERRAMENTO, M.ARQUIVO_MDFE,"         \
+    " E.CGC EMITENTE_CNPJ,"                                                                                  \
+    " SUBSTR(DURNA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,"            \
+    " SUBSTR(DURNA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO(M.FORMA_EMISSAO), 1, 100) MODO,"                     \
+    " SUBSTR(DURNA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE(M.TIPO_EMITENTE), 1, 100) DESCRICAO_TIPO_EMITENTE,"  \
+    " (SELECT COUNT(1) FROM DURNA_FIS.MDFE_DOCUMENTO D WHERE D.ID_MDFE = M.ID_MDFE) TOTAL_QUANTIDADE_DOC"    \
+    " FROM DURNA_FIS.MDFE M JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+
+#define MDFE_CHAVE(k) " WHERE M.ID_MDFE IN (SELECT K.NUMERO FROM DURNA.CLAUSULA_IN K WHERE K.CHAVE = " k ")"
+
+// The server's time as the events want it: "YYYY-MM-DD" "T" "HH24:MI:SS" and the session's zone.
+#define MDFE_DATA_HORA_EVENTO                                                                                \
+    " TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE"            \
+    " DATA_HORA_EVENTO"
+
+} // namespace
+
+const char* const MDFe = MDFE_COLUNAS("1") MDFE_CHAVE("16") " AND M.SITUACAO_FECHAMENTO = 'F'"
+                                                            " ORDER BY M.NUMERO_MDFE";
+
+const char* const MDFeSelecionado = MDFE_COLUNAS("1") MDFE_CHAVE("1") " ORDER BY M.NUMERO_MDFE";
+
+const char* const MDFeRomaneioViagem =
+    MDFE_COLUNAS("0") " WHERE M.SITUACAO_FECHAMENTO = 'F' AND (M.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"
+                      " OR M.ID_CTE_VIAGEM = :id_cte_viagem) ORDER BY M.NUMERO_MDFE";
+
+const char* const VerificaFatViaMDFe =
+    "/*PRG# 6773*/ SELECT M.ID_MDFE FROM DURNA_FIS.MDFE M"
+    " WHERE M.SEQUENCIAL_ROMANEIO = :sequencial_romaneio OR M.ID_CTE_VIAGEM = :id_cte_viagem";
+
+const char* const SituacaoSelecionadaMDFe = "/*PRG# 6773*/ SELECT M.ID_MDFE FROM DURNA_FIS.MDFE M" MDFE_CHAVE(
+    "1") " AND ((:operacao = 'E' AND M.SITUACAO_MDFE <> 'D') OR (:operacao = 'R' AND M.SITUACAO_MDFE <> "
+         "'P'))";
+
+const char* const NotaPendenteMDFe =
+    "/*PRG# 6773*/ SELECT N.ID_NOTA_FISCAL FROM DURNA_NFE.NOTA_FISCAL N"
+    " WHERE (N.ID_NOTA_FISCAL IN (SELECT S.ID_NOTA_FISCAL FROM DURNA_MAT.NOTA_SAIDA S"
+    " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"
+    " OR N.ID_NOTA_FISCAL IN (SELECT D.ID_NOTA_FISCAL FROM DURNA_FIS.MDFE_DOCUMENTO D"
+    " WHERE D.ID_MDFE = :id_mdfe))"
+    " AND N.SITUACAO NOT IN ('A', 'T', 'C') AND NOT (N.SITUACAO = 'D' AND NVL(N.FORMA_EMISSAO, 1) = 2)";
+
+const char* const MDFeEmail =
+    "/*PRG# 6773*/ SELECT DISTINCT EE.EMAIL, P.SERVIDOR_SMTP, P.PORTA_SMTP, P.EMAIL_REMETENTE,"
+    " P.USUARIO_AUT_SMTP, P.SENHA_EMAIL FROM DURNA_VEN.ENTIDADE_EMAIL EE, DURNA_NFE.PARAMETROS P"
+    " WHERE P.CODIGO_EMPRESA = :codigo_empresa AND EE.TIPO = 'FA' AND EE.ID_ENTIDADE IN ("
+    " SELECT C.ID_ENTIDADE_DESTINATARIO FROM DURNA_FIS.CTE C JOIN DURNA_FIS.MDFE_DOCUMENTO D"
+    " ON D.ID_CTE = C.ID_CTE WHERE D.ID_MDFE = :id_mdfe"
+    " UNION SELECT N.ID_ENTIDADE_DEST FROM DURNA_NFE.NOTA_FISCAL N JOIN DURNA_FIS.MDFE_DOCUMENTO D"
+    " ON D.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL WHERE D.ID_MDFE = :id_mdfe"
+    " UNION SELECT D.ID_ENTIDADE_DESTINATARIO FROM DURNA_FIS.MDFE_DOCUMENTO D WHERE D.ID_MDFE = :id_mdfe"
+    " AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL"
+    " UNION SELECT E.ID_ENTIDADE FROM DURNA_FIS.MDFE M JOIN DURNA_FIS.EMPRESA E"
+    " ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA WHERE M.ID_MDFE = :id_mdfe)";
+
+const char* const CancelamentoMDFe =
+    "/*PRG# 6773*/ SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE,"
+    " M.CHAVE_ACESSO, DURNA.SO_NUMERO(E.CGC) CNPJ,"
+    " TO_CHAR(NVL(M.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') "
+    "DATA_CANCELAMENTO_MDFE," MDFE_DATA_HORA_EVENTO ", UF.FUSO_HORARIO FUSO, M.NUMERO_PROTOCOLO PROTOCOLO"
+    " FROM DURNA_FIS.MDFE M JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+    " LEFT JOIN DURNA_MAT.ESTADO UF ON UF.UF = E.UF WHERE M.ID_MDFE = :id_mdfe";
+
+const char* const EncerramentoMDFe =
+    "/*PRG# 6773*/ SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO,"
+    " DURNA.SO_NUMERO(E.CGC) CNPJ," MDFE_DATA_HORA_EVENTO ","
+    " TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE, M.NUMERO_PROTOCOLO,"
+    " E.CODIGO_UF EMITENTE_UF_CODIGO_IBGE, E.CODIGO_MUNICIPIO EMITENTE_MUNICIPIO_CODIGO, UF.FUSO_HORARIO"
+    " FROM DURNA_FIS.MDFE M JOIN DURNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+    " JOIN DURNA_MAT.ESTADO UF ON UF.UF = E.UF WHERE M.ID_MDFE = :id_mdfe";
+
+const char* const MDFeDocumentos =
+    "/*PRG# 6773*/ SELECT M.ID_MDFE, M.NUMERO_MDFE, M.SITUACAO_MDFE,"
+    " DURNA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO"
+    " FROM DURNA_FIS.MDFE M JOIN DURNA_FIS.MDFE_DOCUMENTO D ON D.ID_MDFE = M.ID_MDFE"
+    " WHERE (:id_cte = 0 AND D.ID_NOTA_FISCAL = :id_nota_fiscal)"
+    " OR (:id_nota_fiscal = 0 AND D.ID_CTE = :id_cte) ORDER BY M.ID_MDFE DESC";
+
+const char* const ObservacoesMDFe =
+    "/*PRG# 6773*/ SELECT M.ID_MDFE, M.INFORMACAO_COMPLEMENTAR OBSERVACAO FROM DURNA_FIS.MDFE M"
+    " WHERE M.ID_MDFE = :id_mdfe";
+
+const char* const MDFeEmpresa =
+    "/*PRG# 6773*/ SELECT M.ID_MDFE FROM DURNA_FIS.MDFE M WHERE M.CODIGO_EMPRESA = :empresa";
+
+const char* const Processamento = "BEGIN UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'P',"
+                                  " USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_MDFE = :id_mdfe; COMMIT; END;";
+
+const char* const Autorizada = "BEGIN UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'A',"
+                               " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                               " NUMERO_PROTOCOLO = :numero_protocolo WHERE ID_MDFE = :id_mdfe; COMMIT; END;";
+
+const char* const Encerrada = "BEGIN UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'E',"
+                              " DATA_ENCERRAMENTO = TO_DATE(:data_encerramento, 'dd/MM/YYYY HH24:MI:ss'),"
+                              " NUMERO_PROTOCOLO_ENCERRAMENTO = :protocolo, USUARIO_ENCERRAMENTO = TRIM(USER)"
+                              " WHERE ID_MDFE = :id_mdfe; COMMIT; END;";
+
+const char* const Digitacao = "BEGIN UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1"
+                              " WHERE ID_MDFE = :id_mdfe; COMMIT; END;";
+
+const char* const Denegada = "BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+                             " UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'G' WHERE ID_MDFE = :id_mdfe;"
+                             " COMMIT; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;";
+
+const char* const Cancelada =
+    "BEGIN DURNA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+    " UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = TRIM(USER),"
+    " XML_CANCELAMENTO = NVL(:xml_cancelamento, XML_CANCELAMENTO),"
+    " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')"
+    " WHERE ID_MDFE = :id_mdfe; COMMIT; DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;";
+
+// A refused cancellation: the manifest is authorised again, as the authority still holds it.
+const char* const Autorizacao =
+    "BEGIN UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = :id_mdfe; COMMIT; END;";
+
+const char* const FormaEmissao =
+    "BEGIN UPDATE DURNA_FIS.MDFE SET FORMA_EMISSAO = :forma_emissao,"
+    " CONTINGENCIA_DATA = CASE WHEN :forma_emissao = 2 THEN SYSDATE ELSE NULL END,"
+    " CONTINGENCIA_JUSTIFICATIVA = CASE WHEN :forma_emissao = 2 THEN :justificativa ELSE NULL END"
+    " WHERE ID_MDFE = :id_mdfe; COMMIT; END;";
+
+const char* const GravarXml =
+    "BEGIN UPDATE DURNA_FIS.MDFE SET ARQUIVO_MDFE = :xml WHERE ID_MDFE = :id_mdfe; COMMIT; END;";
+
+const char* const DesligaReplicacao = "BEGIN DURNA.PKG_RPL.DISABLE_REPLICATION_MODE; END;";
+
+} // namespace MDFeSQL

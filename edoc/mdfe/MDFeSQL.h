@@ -1,0 +1,48 @@
+#pragma once
+// The statements of the in-process manager's MDF-e tab: the lists, the selection and its checks, the
+// manifest's setters, the events' readings and the coupling to load lists, trips and their documents.
+namespace MDFeSQL {
+
+// The manifest list key of DURNA.CLAUSULA_IN that the caller of gerenciarMDFe fills.
+inline constexpr int kChaveCaller = 16;
+
+// Q_MDFe: the closed manifests of the caller's key, ticked, by number.
+extern const char* const MDFe;
+// Q_MDFeSelecionado: the manifests of the selection table (key 1).
+extern const char* const MDFeSelecionado;
+// Q_MDFeRomaneioViagem: the closed manifests of a load list or a trip, unticked
+// (:sequencial_romaneio, :id_cte_viagem).
+extern const char* const MDFeRomaneioViagem;
+// Q_VerificaFatVia_MDFe: whether a load list or a trip has manifests (same parameters).
+extern const char* const VerificaFatViaMDFe;
+// The chosen manifests not in typing (:operacao "E") or not in processing ("R").
+extern const char* const SituacaoSelecionadaMDFe;
+// A note of the manifest's load list or among its documents whose NF-e is neither authorised, in
+// contingency, cancelled nor a form-2 note in typing (:sequencial_romaneio, :id_mdfe).
+extern const char* const NotaPendenteMDFe;
+// Q_MDFeEmail: the "FA" addresses of the manifest's recipients and issuer with the company's mail settings
+// (:codigo_empresa, :id_mdfe).
+extern const char* const MDFeEmail;
+// Q_CancelamentoMDFe and Q_EncerramentoMDFe (:id_mdfe).
+extern const char* const CancelamentoMDFe;
+extern const char* const EncerramentoMDFe;
+// Q_MDFeDocumentos: the manifests listing a note (:id_nota_fiscal) or a CT-e (:id_cte).
+extern const char* const MDFeDocumentos;
+// Q_Observacoes of a manifest (:id_mdfe).
+extern const char* const ObservacoesMDFe;
+// The manifests of a company (:empresa), for the host's entry.
+extern const char* const MDFeEmpresa;
+
+// Setters: each an anonymous block on the main database that commits.
+extern const char* const Processamento;
+extern const char* const Autorizada;
+extern const char* const Encerrada;
+extern const char* const Digitacao;
+extern const char* const Denegada;
+extern const char* const Cancelada;
+extern const char* const Autorizacao;
+extern const char* const FormaEmissao;
+extern const char* const GravarXml;
+extern const char* const DesligaReplicacao;
+
+} // namespace MDFeSQL
