@@ -172,7 +172,7 @@ void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
         return;
     v_sequencial_romaneio_selecionado = romaneio;
     verificarCTeViagemRomaneio(romaneio);
-    // The load list's MDF-e comes with the MDF-e tab.
+    verificarMDFeViagemRomaneio(romaneio, 0);
 }
 
 void TF_eDocBase::Q_ViagemAfterOpen(db::TDataSet* DataSet) {

@@ -155,6 +155,8 @@ public:
     void ajustarAbaAtiva();
     // The action row of the MDF-e tab when it comes forward; a manager without it leaves the row.
     virtual void mostrarAbaMDFe() {}
+    // The MDF-e tab on the manifests of a load list or a trip CT-e, when they have any.
+    virtual void verificarMDFeViagemRomaneio(int32_t /*sequencial_romaneio*/, int32_t /*id_cte_viagem*/) {}
     // The refill of the mode combo and the contingency group for the kind the tab shows.
     virtual void carregarModosAba(TipoDocumentoEdoc /*tipo*/) {}
     // The failure panel in place of the log and the manager groups; the action buttons follow it.

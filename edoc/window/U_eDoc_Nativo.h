@@ -151,7 +151,7 @@ public:
     void verificaSelecaoExportaXMLMDFe(db::TDataSet& query);
     void exportarXmlMDFe(const std::string& chave, const std::string& pasta, const std::string& xml);
     void previewMDFe();
-    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem);
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override;
     void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
     void Q_ViagemAfterScroll(db::TDataSet* DataSet);
     // A manifest neither in typing nor cancelled lists the CT-e (id_nota_fiscal 0) or the note (id_cte 0);

@@ -302,3 +302,23 @@ TEST_F(MDFeJanelaTest, VinculadaMDFeAtivo) {
 }
 
 } // namespace
+
+namespace {
+
+// The trip tab brings the MDF-e tab of the trip's manifests, unticked; a load list its own.
+TEST_F(MDFeJanelaTest, ViagemERomaneioTrazemAAbaDoMDFe) {
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET ID_CTE_VIAGEM = 77 WHERE ID_MDFE = 2");
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    f.verificarMDFeViagemRomaneio(0, 77);
+    EXPECT_TRUE(f.TabSheetMDFe->TabVisible());
+    ASSERT_EQ(f.Q_MDFe->RecordCount(), 1);
+    EXPECT_EQ(f.Q_MDFe->FieldByName("ID_MDFE")->AsInteger(), 2);
+    EXPECT_EQ(f.Q_MDFe->FieldByName("SEL")->AsInteger(), 0);
+    f.verificarMDFeViagemRomaneio(hostdb::kDemoRomaneioMDFe, 0);
+    ASSERT_EQ(f.Q_MDFe->RecordCount(), 1);
+    EXPECT_EQ(f.Q_MDFe->FieldByName("ID_MDFE")->AsInteger(), 1);
+    f.Free();
+}
+
+} // namespace
