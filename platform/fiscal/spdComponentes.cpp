@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fstream>
+
+#include "platform/fiscal/spdSimulado.h"
 
 namespace fiscal {
 
@@ -161,6 +164,10 @@ TFornecedorFiscal& FornecedorFiscal() {
     if (Registrado())
         return Registrado()();
     static FornecedorDestaVersao proprio;
+    // The walks' stand-in for the tax authority, only when the environment names its record file.
+    static const char* simulado = std::getenv("NOTAS_FISCAL_SIMULADO");
+    if (simulado && *simulado)
+        return FornecedorSimulado(simulado, proprio);
     return proprio;
 }
 
