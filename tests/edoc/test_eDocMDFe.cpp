@@ -322,3 +322,42 @@ TEST_F(MDFeJanelaTest, ViagemERomaneioTrazemAAbaDoMDFe) {
 }
 
 } // namespace
+
+namespace {
+
+// E-mail and XML export refuse a selection with a manifest that is not authorised, naming it; an authorised
+// one goes to its recipients with the company's mail settings and its XML into the chosen folder.
+TEST_F(MDFeJanelaTest, EmailEExportacaoDeAutorizados) {
+    Situacao(1, "A");
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET ARQUIVO_MDFE = '<mdfeProc versao=\"3.00\"/>' WHERE ID_MDFE = 1");
+    // A recipient of a document that is neither CT-e nor note.
+    Db().Execute("UPDATE DURNA_FIS.MDFE_DOCUMENTO SET ID_ENTIDADE_DESTINATARIO = 555 WHERE ID_MDFE = 1");
+    Db().Execute("INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL)"
+                 " VALUES (555, 'FA', 'fiscal@emitente.com.br')");
+    const std::string pasta = Dir() + "/exportados";
+    std::filesystem::create_directories(pasta);
+    NoMDFe([&](TF_eDoc_Nativo& f) {
+        ui->ExpectMessage(std::string(TextosMDFe::kEmailInicio) + "2" + TextosMDFe::kEmailSituacao);
+        Input::Click(*f.btnReenvia);
+        ui->ExpectMessage(std::string(TextosMDFe::kExportarInicio) + "2" + TextosMDFe::kExportarSituacao);
+        Input::Click(*f.btnExporta);
+        EXPECT_EQ(Chamadas("EnviaEmailXMLMDFe"), 0);
+
+        Marca(f, {1});
+        Input::Click(*f.btnReenvia);
+        ASSERT_EQ(Chamadas("EnviaEmailXMLMDFe"), 1);
+        EXPECT_EQ(Chamada("EnviaEmailXMLMDFe").argumentos.at(2), "fiscal@emitente.com.br");
+        EXPECT_EQ(f.spdMDFe->EmailSettings.Assunto, TextosMDFe::kEmailAssunto);
+        EXPECT_TRUE(NoLog(f, "! MDFe: 1 ! Destinatário :fiscal@emitente.com.br"));
+
+        ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pasta);
+        Input::Click(*f.btnExporta);
+        EXPECT_TRUE(NoLog(f, TextosEdocJanela::kXmlGerado));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    std::ifstream exportado(pasta + "/" + Chave(1) + ".xml");
+    std::string texto((std::istreambuf_iterator<char>(exportado)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(texto, "<mdfeProc versao=\"3.00\"/>");
+}
+
+} // namespace
