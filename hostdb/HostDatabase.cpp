@@ -172,6 +172,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgTributacaoEntrada(conn);
     RegisterDurnaFinPagar(conn);
     RegisterPkgTituloReceber(conn);
+    RegisterPkgBoleto(conn);
     RegisterRateioItens(conn);
     RegisterPkgCustoNota(conn);
     RegisterPkgLoteValidade(conn);
