@@ -11,11 +11,13 @@
 #include "frame/U_Notify.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/DBTables.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
 #include "slips/output/U_SaidaBoleto.h"
+#include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_EdocImpressaoBoletoSQL.h"
 #include "slips/window/U_FaixaNossoNumero.h"
 #include "slips/window/U_HomologacaoBoleto.h"
@@ -33,6 +35,9 @@ TGerarLocationPix& geradorPix() {
     static TGerarLocationPix g;
     return g;
 }
+
+// Where the outside generator's e-mail finds its pictures; it sends nothing in this module.
+constexpr const char* kUrlCobreBemX = "http://localhost";
 
 std::string textoTitulo(double Titulo) {
     return rtl::FloatToStr(Titulo);
@@ -329,8 +334,10 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
                                         ? 0
                                         : Q_ParametrosCobranca->FieldByName("IMPRIME_BOLETO")->AsInteger();
     if (q.FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
-        MessageDlg(formatar(T::kCobreBemXIndisponivel, textoTitulo(Seq_Titulo)), mtError, {mbOK});
-        rtl::Abort();
+        if (Codigo_Banco == 104 && !NumeroBoletoTitulo.empty())
+            NumeroBoletoTitulo.erase(0, 1);
+        gerarBoletoCobreBemX(LinhaDoDataSet(q));
+        rtl::Abort(); // the outside generator makes one title per run
     }
 
     const TLinhaBoleto linha = LinhaDoDataSet(q);
@@ -447,6 +454,52 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
         throw;
     }
     return true;
+}
+
+void TF_eDocImpressaoBoleto::gerarBoletoCobreBemX(const TLinhaBoleto& Titulo) {
+    CobreBemX = CriaCobreBemX();
+    if (!CobreBemX)
+        reportar(formatar(T::kCobreBemXIndisponivel, textoTitulo(Seq_Titulo)));
+    TContaCobreBemX conta;
+    conta.CaminhoImagens = Q_ParametrosFinanceiro->Eof()
+                               ? Variant()
+                               : Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->Value();
+    const TLinhaBoleto agencia = LinhaDoDataSet(*Q_AgenciaBoleto);
+    conta.CodigoAgencia = agencia.Texto("CODIGO_AGENCIA_DEFAULT");
+    conta.DigitoAgencia = agencia.Texto("DIGITO_AGENCIA_DEFAULT");
+    conta.UrlBase = kUrlCobreBemX;
+    TDocumentoCobreBemX documento;
+    const Variant html =
+        BuscaValor("DURNA_FIN.BANCO", "HTML_BOLETO_COBREBEMX", "CODIGO_BANCO", "", Variant(Codigo_Banco));
+    documento.HtmlBoletoBanco = html.IsNull() ? std::string() : html.AsString();
+    documento.CalculoMora = Calculo_Mora;
+    documento.CalculoMulta = Calculo_Multa;
+    documento.DescontoAbatimentoBoleto =
+        Q_Parametros->Eof() ? 0 : Q_Parametros->FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger();
+    documento.ObservacaoValorAbatimento = ObservacaoValorAbatimento;
+    documento.NossoNumero = NumeroBoletoTitulo;
+    documento.Hoje = rtl::FormatDateTime("dd/mm/yyyy", rtl::Now());
+    Q_Observacao_Banco->Close();
+    Q_Observacao_Banco->ParamByName("BANCO").SetAsFloat(BancoObservacao(Titulo));
+    Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
+        .SetValue(Titulo["SEQ_CONTA_CORRENTE_DEFAULT"]);
+    Q_Observacao_Banco->Open();
+    if (!Q_Observacao_Banco->Eof() && !Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull())
+        documento.Instrucoes = SubstituirTagsObservacao(
+                                   Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(),
+                                   Q_Observacao_Banco->FieldByName("GERAR_OBS_PADRAO_VARIAVEIS")->AsInteger(),
+                                   0, Titulo, consultasTags(Seq_Titulo))
+                                   .Texto;
+    Q_Observacao_Banco->Close();
+    try {
+        GerarBoletoCobreBemX(*CobreBemX, Titulo, conta, documento);
+    } catch (const rtl::Exception& e) {
+        const std::string texto = e.what();
+        if (texto == TextosCobreBemX::kSemCaminhoImagens ||
+            texto.rfind(TextosCobreBemX::kNossoNumeroInvalido, 0) == 0)
+            reportar(texto);
+        throw;
+    }
 }
 
 std::string TF_eDocImpressaoBoleto::GerarNossoNumero() {

@@ -12,6 +12,7 @@
 #include "platform/rtl/Variant.h"
 #include "slips/SlipWindow.h"
 #include "slips/gbCobranca.h"
+#include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_LinhaBoleto.h"
 
 namespace TextosImpressaoBoleto {
@@ -89,6 +90,8 @@ private:
     [[noreturn]] void reportar(const std::string& Mensagem);
     bool ExisteBoletoGerado(double SequencialTitulo);
     std::string GerarNossoNumero();
+    // The outside generator's slip of the current title; its failures end the run.
+    void gerarBoletoCobreBemX(const TLinhaBoleto& Titulo);
     // Generates the current title's slip; false when the title was skipped. The path is set when stored.
     bool gerarTitulo(const std::string& Origem, int OpcaoValor, const std::string& Justificativa,
                      bool EnviarEmail, bool& ImprimirNoFinal, bool& Resultado, std::string& Caminho,
@@ -104,6 +107,8 @@ private:
     std::string NumeroBoletoTitulo;
     double Seq_Titulo = 0, Codigo_Banco = 0;
     int ObservacaoValorAbatimento = 0, ObservacaoDiasProtesto = 0;
+    // The outside generator's object of the last run that used it.
+    std::unique_ptr<ICobreBemX> CobreBemX;
 };
 
 extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;

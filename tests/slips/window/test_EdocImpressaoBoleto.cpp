@@ -12,6 +12,7 @@
 #include "platform/rtl/PrivateFolder.h"
 #include "platform/vcl/Dialogs.h"
 #include "slips/window/SlipWindowClasses.h"
+#include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_EdocImpressaoBoleto.h"
 #include "slips/window/U_EdocImpressaoBoletoSQL.h"
 #include "slips/window/U_MensagemNossoNumero.h"
@@ -197,6 +198,36 @@ TEST_F(ImpressaoBoleto, ADivergentHomologatedAccountSkipsItsTitle) {
               " = 80202")
             .AsInteger(),
         0);
+}
+
+TEST_F(ImpressaoBoleto, AnAccountOfTheOutsideGeneratorHandsItTheFirstTitleAndEndsTheRun) {
+    Db().Execute(
+        "UPDATE DURNA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 901");
+    Db().Execute(
+        "UPDATE DURNA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\cbx' WHERE CODIGO_EMPRESA = 1");
+    Notas({80101});
+    // Without a generator installed the title is refused with a clear message.
+    ui->ExpectMessage("CobreBemX");
+    EXPECT_THROW(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+    TCobreBemXGravador* gravador = nullptr;
+    RegistrarCobreBemX([&](const std::string& progId) {
+        EXPECT_EQ(progId, "CobreBemX.ContaCorrente");
+        auto g = std::make_unique<TCobreBemXGravador>();
+        gravador = g.get();
+        return g;
+    });
+    EXPECT_THROW(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+    RegistrarCobreBemX(nullptr);
+    ASSERT_NE(gravador, nullptr);
+    EXPECT_EQ(gravador->Chamados.back(), "ImprimeBoletosSemPreview");
+    EXPECT_EQ(gravador->Valor("Documento.NossoNumero").AsString(), "1");
+    EXPECT_EQ(gravador->Valor("CodigoAgencia").AsString(), "1234-5");
+    // Nothing stored, and the second title was not reached.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
+    EXPECT_TRUE(
+        Value("SELECT NUMERO_TITULO_BANCO FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
+              " = 80202")
+            .IsNull());
 }
 
 TEST_F(ImpressaoBoleto, TheTwoQueryTextsCarryBothSelectionBlocks) {
