@@ -114,6 +114,8 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(rtl::TComponent* AOwner) : TFilte
     BindHandlers(*this, {
                             {&TF_eDocImpressaoBoleto::OnShow, &TF_eDocImpressaoBoleto::FormShow},
                             {"b_Sair", &TSpeedButton::OnClick, &TF_eDocImpressaoBoleto::b_SairClick},
+                            {"B_ImpressaoLaser", &TSpeedButton::OnClick,
+                             &TF_eDocImpressaoBoleto::B_ImpressaoLaserClick},
                         });
     gbBoleto = rtl::NewOwned<TgbTitulo>(this);
     gbBoleto->SetName("gbBoleto");
@@ -196,47 +198,19 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     bool resultado = true;
     bool incluir = false, enviarEmail = false;
     db::TQuery& q = *Q_Impressao_Boleto_Laser;
-    q.Close();
-    q.SQL().Clear();
     VDivergenciaHomologacao = false;
-
     // The standalone text serves the managers' NF-e and NFS-e pages.
-    std::string texto = sql_boleto_laser;
     const auto gerenciadores = GerenciadoresBoleto();
     IGerenciadorBoleto* visto =
         gerenciadores[0] && gerenciadores[0]->Mostrando() ? gerenciadores[0] : gerenciadores[1];
-    if (visto && visto->Mostrando() && (visto->PaginaNFeVisivel() || visto->PaginaNFSeVisivel()))
-        texto = sql_boleto_avulso;
-    std::vector<std::string> blocos{"CRITERIO-00", "CRITERIO-01"};
-    texto = AtivaBlocosTexto(texto, blocos, false);
-    if (Origem == "A") {
-        texto = AtivaBlocosTexto(texto, {"CRITERIO-01"}, true) +
-                " ORDER BY t.nota_saida, t.sequencial_titulo_receber ";
-    } else {
-        texto = AtivaBlocosTexto(texto, {"CRITERIO-00"}, true) + " ORDER BY t.sequencial_titulo_receber ";
-    }
-    q.SQL().SetText(texto);
-    q.ParamByName("DATA_BASE").SetAsDateTime(DataBase);
-    q.ParamByName("OPCAO_VALOR").SetAsInteger(OpcaoValor);
-    q.Open();
-    q.First();
-    if (q.Eof())
-        reportar(T::kSemBoletos);
-    if (rtl::Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->AsString()).empty()) {
-        if (q.FieldByName("CODIGO_BANCO")->IsNull())
-            reportar(T::kSemBanco1 + q.FieldByName("nota_saida")->AsString() + T::kSemBanco2);
-        if (q.FieldByName("Conta_Corrente_Default")->IsNull())
-            reportar(T::kSemConta);
-    }
-    Q_ParametrosFinanceiro->Close();
-    Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA").SetValue(q.FieldByName("codigo_empresa")->Value());
-    Q_ParametrosFinanceiro->Open();
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName("codigo_empresa").SetValue(q.FieldByName("codigo_empresa")->Value());
-    Q_Parametros->Open();
-    Q_DadosCedente->Close();
-    Q_DadosCedente->ParamByName("EMPRESA").SetValue(q.FieldByName("EMPRESA_LOCAL")->Value());
-    Q_DadosCedente->Open();
+    const bool avulso =
+        visto && visto->Mostrando() && (visto->PaginaNFeVisivel() || visto->PaginaNFSeVisivel());
+    if (Origem == "A")
+        abrirConsulta(avulso, "CRITERIO-01", " ORDER BY t.nota_saida, t.sequencial_titulo_receber ", DataBase,
+                      OpcaoValor, true);
+    else
+        abrirConsulta(avulso, "CRITERIO-00", " ORDER BY t.sequencial_titulo_receber ", DataBase, OpcaoValor,
+                      true);
 
     for (; !q.Eof(); q.Next()) {
         if (q.FieldByName("SITUACAO_APROVACAO")->AsString() != "A" && !SomenteLinhaDigitavel)
@@ -295,10 +269,39 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
     return resultado;
 }
 
-bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoValor,
-                                         const std::string& Justificativa, bool EnviarEmail,
-                                         bool& ImprimirNoFinal, bool& Resultado, std::string& Caminho,
-                                         rtl::TStrings& Mensagens) {
+void TF_eDocImpressaoBoleto::abrirConsulta(bool Avulso, const std::string& Criterio, const std::string& Ordem,
+                                           rtl::TDateTime DataBase, int OpcaoValor, bool SupplierSemBanco) {
+    db::TQuery& q = *Q_Impressao_Boleto_Laser;
+    q.Close();
+    q.SQL().Clear();
+    const std::string texto = AtivaBlocosTexto(Avulso ? sql_boleto_avulso : sql_boleto_laser,
+                                               {"CRITERIO-00", "CRITERIO-01"}, false);
+    q.SQL().SetText(AtivaBlocosTexto(texto, {Criterio}, true) + Ordem);
+    q.ParamByName("DATA_BASE").SetAsDateTime(DataBase);
+    q.ParamByName("OPCAO_VALOR").SetAsInteger(OpcaoValor);
+    q.Open();
+    q.First();
+    if (q.Eof())
+        reportar(T::kSemBoletos);
+    // A Supplier Pay title has its slip from elsewhere: the generation lets it pass without a bank.
+    if (!SupplierSemBanco || rtl::Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->AsString()).empty()) {
+        if (q.FieldByName("CODIGO_BANCO")->IsNull())
+            reportar(T::kSemBanco1 + q.FieldByName("nota_saida")->AsString() + T::kSemBanco2);
+        if (q.FieldByName("Conta_Corrente_Default")->IsNull())
+            reportar(T::kSemConta);
+    }
+    Q_ParametrosFinanceiro->Close();
+    Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA").SetValue(q.FieldByName("codigo_empresa")->Value());
+    Q_ParametrosFinanceiro->Open();
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("codigo_empresa").SetValue(q.FieldByName("codigo_empresa")->Value());
+    Q_Parametros->Open();
+    Q_DadosCedente->Close();
+    Q_DadosCedente->ParamByName("EMPRESA").SetValue(q.FieldByName("EMPRESA_LOCAL")->Value());
+    Q_DadosCedente->Open();
+}
+
+bool TF_eDocImpressaoBoleto::numerarTitulo() {
     db::TQuery& q = *Q_Impressao_Boleto_Laser;
     Seq_Titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
     Codigo_Banco = q.FieldByName("CODIGO_BANCO")->AsFloat();
@@ -339,8 +342,10 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
         gerarBoletoCobreBemX(LinhaDoDataSet(q));
         rtl::Abort(); // the outside generator makes one title per run
     }
+    return true;
+}
 
-    const TLinhaBoleto linha = LinhaDoDataSet(q);
+TContextoMapeamento TF_eDocImpressaoBoleto::contextoMapeamento(const TLinhaBoleto& linha, int OpcaoValor) {
     TContextoMapeamento contexto;
     contexto.MetodoFaturamento = Metodo_Faturamento;
     contexto.CalculoMora = Calculo_Mora;
@@ -354,7 +359,7 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     Q_Observacao_Banco->Close();
     Q_Observacao_Banco->ParamByName("BANCO").SetAsFloat(BancoObservacao(linha));
     Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
-        .SetValue(q.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->Value());
+        .SetValue(linha["SEQ_CONTA_CORRENTE_DEFAULT"]);
     Q_Observacao_Banco->Open();
     contexto.ObservacaoBanco =
         Q_Observacao_Banco->Eof() ? TLinhaBoleto() : LinhaDoDataSet(*Q_Observacao_Banco);
@@ -365,6 +370,18 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
         contexto.ImprimeComprovanteEntrega =
             Q_ParametrosFinanceiro->FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger();
     contexto.Consultas = consultasTags(Seq_Titulo);
+    return contexto;
+}
+
+bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoValor,
+                                         const std::string& Justificativa, bool EnviarEmail,
+                                         bool& ImprimirNoFinal, bool& Resultado, std::string& Caminho,
+                                         rtl::TStrings& Mensagens) {
+    db::TQuery& q = *Q_Impressao_Boleto_Laser;
+    if (!numerarTitulo())
+        return false;
+    const TLinhaBoleto linha = LinhaDoDataSet(q);
+    const TContextoMapeamento contexto = contextoMapeamento(linha, OpcaoValor);
     const TTitulosMapeados mapeado = MapearTitulo(*gbBoleto, linha, contexto);
     V_PostoAgencia = mapeado.PostoAgencia;
     V_DadosAgenciaBoleto = mapeado.DadosAgenciaBoleto;
@@ -399,38 +416,12 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
             MessageDlg(formatar(T::kPixIndisponivel, textoTitulo(Seq_Titulo)), mtWarning, {mbOK});
             return false;
         }
-        auto& e = *gbBoleto->EmissaoQrCode;
-        e.Gerar = 1;
-        e.ChavePIX = Q_ParametrosCobranca->FieldByName("QR_CODE_CHAVE_PIX")->AsString();
-        e.RecebedorNome = gbBoleto->Cedente->Nome;
-        const auto& end = *gbBoleto->Cedente->Endereco;
-        e.RecebedorCEP = end.CEP.str().empty() ? linha.Texto("CEP_CEDENTE") : std::string(end.CEP);
-        e.RecebedorCidade = end.Cidade.empty() ? linha.Texto("CIDADE_CEDENTE") : end.Cidade;
-        e.RecebedorUF = end.Estado.str().empty() ? linha.Texto("UF_CEDENTE") : std::string(end.Estado);
-        e.Ambiente = 1;
-        e.TimeOut = 90000;
-        e.CodigoBanco = Codigo_Banco;
-        e.ClientID = Q_ParametrosCobranca->FieldByName("QR_CODE_CLIENT_ID")->AsString();
-        e.ClientSecret = Q_ParametrosCobranca->FieldByName("QR_CODE_CLIENT_SECRET")->AsString();
-        e.ArqChavePrivada = Q_ParametrosCobranca->FieldByName("QR_CODE_CAMINHO_ARQ_KEY")->AsString();
-        e.ArqCertificado = Q_ParametrosCobranca->FieldByName("QR_CODE_CAMINHO_CERTIFICADO")->AsString();
-        e.CompradorDocumento = gbBoleto->Sacado->NumeroCPFCGC;
-        e.CompradorNome = gbBoleto->Sacado->Nome;
-        e.Vencimento = gbBoleto->DataVencimento;
-        e.DiasPagarAposVenc = 0;
-        e.ValorOriginal = gbBoleto->ValorDocumento.AsDouble();
-        e.ValorAbatimento = e.MultaValorPerc = e.JurosValorPerc = e.DescontoValorPerc = 0;
-        e.MultaModaliade = e.JurosModaliade = e.DescontoModaliade = 0;
-        e.TempoExpiracao = int((std::trunc(gbBoleto->DataVencimento - DataHoraServidor()) + 2) * 86400);
-        e.AlterarValor = false;
-        e.SetTXID(linha.Texto("QR_CODE_ID_TX"));
-        e.idLocation = linha.Texto("QR_CODE_ID_LOCATION");
-        e.Location = linha.Texto("QR_CODE_LOCATION");
+        preencherEmissaoQrCode(linha, false);
         geradorPix()(*gbBoleto);
         const TQrCodePIX& r = *gbBoleto->QRCodePix();
         if (rtl::Trim(r.QrCode).empty() || rtl::Trim(r.idLocation).empty())
             return false;
-        pix = {r.QrCode, r.idLocation, r.Location, r.IdTX, e.ChavePIX};
+        pix = {r.QrCode, r.idLocation, r.Location, r.IdTX, gbBoleto->EmissaoQrCode->ChavePIX};
     } else {
         gbBoleto->EmissaoQrCode->Gerar = 0;
     }
@@ -454,6 +445,69 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
         throw;
     }
     return true;
+}
+
+void TF_eDocImpressaoBoleto::preencherEmissaoQrCode(const TLinhaBoleto& linha, bool Laser) {
+    auto& e = *gbBoleto->EmissaoQrCode;
+    const auto campo = [&](const char* nome) { return Q_ParametrosCobranca->FieldByName(nome)->AsString(); };
+    e.Gerar = Q_ParametrosCobranca->FieldByName("QR_CODE_GERAR")->AsInteger();
+    e.ChavePIX = campo("QR_CODE_CHAVE_PIX");
+    e.RecebedorNome = gbBoleto->Cedente->Nome;
+    // The laser print takes the receiver's place from the beneficiary alone.
+    const auto& end = *gbBoleto->Cedente->Endereco;
+    const auto ou = [&](const std::string& valor, const char* coluna) {
+        return valor.empty() && !Laser ? linha.Texto(coluna) : valor;
+    };
+    e.RecebedorCEP = ou(end.CEP.str(), "CEP_CEDENTE");
+    e.RecebedorCidade = ou(end.Cidade, "CIDADE_CEDENTE");
+    e.RecebedorUF = ou(end.Estado.str(), "UF_CEDENTE");
+    e.Ambiente = 1;
+    e.TimeOut = 90000;
+    e.CodigoBanco = Codigo_Banco;
+    e.ClientID = campo("QR_CODE_CLIENT_ID");
+    e.ClientSecret = campo("QR_CODE_CLIENT_SECRET");
+    e.ArqChavePrivada = campo("QR_CODE_CAMINHO_ARQ_KEY");
+    e.ArqCertificado = campo("QR_CODE_CAMINHO_CERTIFICADO");
+    e.CompradorDocumento = gbBoleto->Sacado->NumeroCPFCGC;
+    e.CompradorNome = gbBoleto->Sacado->Nome;
+    e.Vencimento = gbBoleto->DataVencimento;
+    e.DiasPagarAposVenc = 0;
+    e.ValorOriginal = gbBoleto->ValorDocumento.AsDouble();
+    e.MultaValorPerc = e.JurosValorPerc = e.DescontoValorPerc = 0;
+    e.MultaModaliade = e.JurosModaliade = e.DescontoModaliade = 0;
+    if (Laser)
+        return;
+    e.ValorAbatimento = 0;
+    e.TempoExpiracao = int((std::trunc(gbBoleto->DataVencimento - DataHoraServidor()) + 2) * 86400);
+    e.AlterarValor = false;
+    e.SetTXID(linha.Texto("QR_CODE_ID_TX"));
+    e.idLocation = linha.Texto("QR_CODE_ID_LOCATION");
+    e.Location = linha.Texto("QR_CODE_LOCATION");
+}
+
+void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(rtl::TObject*) {
+    db::TQuery& q = *Q_Impressao_Boleto_Laser;
+    bool avulso = false;
+    for (IGerenciadorBoleto* g : GerenciadoresBoleto())
+        avulso = avulso || (g && g->PaginaNFeVisivel());
+    abrirConsulta(avulso, "CRITERIO-01", " ORDER BY t.nota_saida ", DataHoraServidor(), 0, false);
+    for (; !q.Eof(); q.Next()) {
+        if (!numerarTitulo())
+            continue;
+        const TLinhaBoleto linha = LinhaDoDataSet(q);
+        TContextoMapeamento contexto = contextoMapeamento(linha, 0);
+        contexto.Laser = true;
+        MapearTitulo(*gbBoleto, linha, contexto);
+        // The request is filled but no charge asked for: the laser slip carries no PIX code.
+        if (!Q_ParametrosCobranca->Eof())
+            preencherEmissaoQrCode(linha, true);
+        else
+            gbBoleto->EmissaoQrCode->Gerar = 0;
+        if (Imprimir == 0)
+            Visualizar(*gbBoleto);
+        else
+            ::Imprimir(*gbBoleto);
+    }
 }
 
 void TF_eDocImpressaoBoleto::gerarBoletoCobreBemX(const TLinhaBoleto& Titulo) {

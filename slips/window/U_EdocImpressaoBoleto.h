@@ -14,6 +14,7 @@
 #include "slips/gbCobranca.h"
 #include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_LinhaBoleto.h"
+#include "slips/window/U_MapeamentoBoleto.h"
 
 namespace TextosImpressaoBoleto {
 inline constexpr const char* kSemBoletos = "Não há boletos a serem impressos!";
@@ -83,6 +84,9 @@ public:
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);
     void b_SairClick(rtl::TObject* Sender);
+    // Numbers and prints (or, with Imprimir 0, previews) the slip of every title of the notes under key 9,
+    // straight from the slip layouts: nothing is stored or e-mailed.
+    void B_ImpressaoLaserClick(rtl::TObject* Sender);
 
 private:
     struct TBoletoGerado;
@@ -90,6 +94,16 @@ private:
     [[noreturn]] void reportar(const std::string& Mensagem);
     bool ExisteBoletoGerado(double SequencialTitulo);
     std::string GerarNossoNumero();
+    // Opens the slip query on one selection block and the company's parameters from its first row;
+    // reports an empty selection or a first title without bank or account.
+    void abrirConsulta(bool Avulso, const std::string& Criterio, const std::string& Ordem,
+                       rtl::TDateTime DataBase, int OpcaoValor, bool SupplierSemBanco);
+    // The current title's agency, range check, slip number and charging parameters; false when the range
+    // has no number left. The outside generator's accounts end the run here.
+    bool numerarTitulo();
+    TContextoMapeamento contextoMapeamento(const TLinhaBoleto& Linha, int OpcaoValor);
+    // The PIX charge request of the current title from its charging parameters.
+    void preencherEmissaoQrCode(const TLinhaBoleto& Linha, bool Laser);
     // The outside generator's slip of the current title; its failures end the run.
     void gerarBoletoCobreBemX(const TLinhaBoleto& Titulo);
     // Generates the current title's slip; false when the title was skipped. The path is set when stored.

@@ -9,6 +9,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Textos.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/PrivateFolder.h"
 #include "platform/vcl/Dialogs.h"
 #include "slips/window/SlipWindowClasses.h"
@@ -227,6 +228,28 @@ TEST_F(ImpressaoBoleto, AnAccountOfTheOutsideGeneratorHandsItTheFirstTitleAndEnd
     EXPECT_TRUE(
         Value("SELECT NUMERO_TITULO_BANCO FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
               " = 80202")
+            .IsNull());
+}
+
+TEST_F(ImpressaoBoleto, TheLaserPrintNumbersAndPreviewsEachSlipAndKeepsNothing) {
+    Notas({80101});
+    std::vector<bool> previas;
+    report::SetPrintHandler([&](const report::TPreparedReport&, const report::TPrintTarget& alvo) {
+        previas.push_back(alvo.Preview);
+    });
+    janela->B_ImpressaoLaserClick(nullptr);
+    report::SetPrintHandler({});
+    EXPECT_TRUE(ui->Messages().empty()) << ui->LastMessage();
+    // One preview per slip, in turn.
+    EXPECT_EQ(previas, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO_BANCO, LINHA_DIGITAVEL_BOLETO FROM"
+                         " DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 80101 ORDER BY 1"),
+              (std::vector<std::string>{"80201\t1\t", "80202\t1\t"}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.NOTIFICACAO").AsInteger(), 0);
+    // No homologation fingerprint is taken either.
+    EXPECT_TRUE(
+        Value("SELECT CHAVE_BOLETO FROM DURNA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 902")
             .IsNull());
 }
 
