@@ -9,10 +9,12 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_Notify.h"
+#include "frame/U_Preview.h"
 #include "platform/db/DBFields.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/PrivateFolder.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormReader.h"
@@ -700,7 +702,17 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const rtl::TStrings& Boletos)
 bool TF_eDocImpressaoBoleto::ImprimeDuplicatas() {
     Q_Duplicata->Close();
     Q_Duplicata->Open();
-    return !Q_Duplicata->IsEmpty();
+    if (Q_Duplicata->IsEmpty())
+        return false;
+    // One logo for both copies of every bill.
+    const auto logo = LogotipoEmpresa();
+    for (report::TQRImage* imagem : {ppLogo1, ppLogo2})
+        imagem->Picture = logo ? *logo : std::string();
+    ppRpDuplicata->DeviceType = "Screen";
+    TF_Preview* preview = vcl::NewForm<TF_Preview>(this);
+    rtl::ScopeExit libera([preview] { preview->Free(); });
+    preview->Execute(ppRpDuplicata);
+    return true;
 }
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar) {

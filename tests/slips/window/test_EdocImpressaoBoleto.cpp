@@ -9,9 +9,11 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Textos.h"
+#include "frame/U_Preview.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/PrivateFolder.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormDump.h"
 #include "slips/window/SlipWindowClasses.h"
 #include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_EdocImpressaoBoleto.h"
@@ -251,6 +253,37 @@ TEST_F(ImpressaoBoleto, TheLaserPrintNumbersAndPreviewsEachSlipAndKeepsNothing) 
     EXPECT_TRUE(
         Value("SELECT CHAVE_BOLETO FROM DURNA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 902")
             .IsNull());
+}
+
+TEST_F(ImpressaoBoleto, TheTradeBillsPrintTwoCopiesOfEachTitleOnItsOwnPage) {
+    LimpaClausulaIn(8);
+    EXPECT_FALSE(janela->ImprimeDuplicatas());
+    InsereClausulaIn(8, rtl::Variant(80101));
+    std::vector<std::string> paginas;
+    ui->ExpectModal("TF_Preview", [&](vcl::TCustomForm& f) {
+        for (const auto& pagina : dynamic_cast<TF_Preview&>(f).ppViewer1->Pages().Pages) {
+            std::string texto;
+            for (const auto& t : pagina.Texts())
+                texto += t + "|";
+            paginas.push_back(texto);
+        }
+        f.ModalResult = vcl::mrOk;
+    });
+    EXPECT_TRUE(janela->ImprimeDuplicatas());
+    ASSERT_EQ(paginas.size(), 2u);
+    for (const char* parte : {"1ª Via|", "|2ª Via|", "|1.500,00|", "|80101|", "|15/04/2026|",
+                              "**mil e quinhentos reais**", "Supermercado Alvorada Ltda"})
+        EXPECT_NE(paginas[0].find(parte), std::string::npos) << parte << "\n" << paginas[0];
+    EXPECT_NE(paginas[1].find("**mil reais**"), std::string::npos) << paginas[1];
+}
+
+TEST_F(ImpressaoBoleto, TheWindowAsItIsCreated) {
+    const vcl::TDumpMatch m =
+        vcl::MatchDump(vcl::DumpForm(*janela), std::string(NOTAS_SOURCE_DIR) + "/tests/slips/window/expected/"
+                                                                               "F_eDocImpressaoBoleto.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(janela->Imprimir, 0); // as this fixture set it; a new window prints
+    EXPECT_EQ(TF_eDocImpressaoBoleto(nullptr).Imprimir, 1);
 }
 
 TEST_F(ImpressaoBoleto, TheTwoQueryTextsCarryBothSelectionBlocks) {
