@@ -74,29 +74,24 @@ std::string NomeArquivoBoletoPadrao(double Titulo) {
     return "Tit" + textoTitulo(Titulo) + digitos + ".pdf";
 }
 
+// The first row of a query on the title, or nothing.
+std::unique_ptr<db::TQuery> primeiraLinha(const char* Sql, double Titulo) {
+    auto q = NewQuery({Sql});
+    q->ParamByName("T").SetAsFloat(Titulo);
+    q->Open();
+    return q;
+}
+
 TConsultasTagsObservacao consultasTags(double Titulo) {
     TConsultasTagsObservacao c;
-    c.NumeroNota = [Titulo] {
-        auto q = NewQuery({"SELECT NS.NOTA_SAIDA FROM DURNA_FIN.RELACIONAMENTO_TITULO_RECEBER R JOIN "
-                           "DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA "
-                           "WHERE R.SEQUENCIAL_TITULO_RECEBER = :T ORDER BY NS.SEQUENCIAL_NOTA_SAIDA"});
-        q->ParamByName("T").SetAsFloat(Titulo);
-        q->Open();
+    const auto texto = [Titulo](const char* sql) {
+        auto q = primeiraLinha(sql, Titulo);
         return q->Eof() ? std::string() : q->Fields()[0]->AsString();
     };
-    c.NumeroPedido = [Titulo] {
-        auto q = NewQuery({"SELECT P.NUMERO_PEDIDO FROM DURNA_FIN.RELACIONAMENTO_TITULO_RECEBER R JOIN "
-                           "DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO "
-                           "WHERE R.SEQUENCIAL_TITULO_RECEBER = :T ORDER BY P.SEQUENCIAL_PEDIDO"});
-        q->ParamByName("T").SetAsFloat(Titulo);
-        q->Open();
-        return q->Eof() ? std::string() : q->Fields()[0]->AsString();
-    };
+    c.NumeroNota = [texto] { return texto(kSqlNotaTag); };
+    c.NumeroPedido = [texto] { return texto(kSqlPedidoTag); };
     c.CodigosClienteAgente = [Titulo] {
-        auto q = NewQuery({"SELECT CODIGO_CLIENTE, CODIGO_REPRESENTANTE FROM DURNA_FIN.TITULO_RECEBER "
-                           "WHERE SEQUENCIAL_TITULO_RECEBER = :T"});
-        q->ParamByName("T").SetAsFloat(Titulo);
-        q->Open();
+        auto q = primeiraLinha(kSqlCodigosTag, Titulo);
         if (q->Eof())
             return std::pair<std::string, std::string>();
         return std::pair(q->Fields()[0]->AsString(), q->Fields()[1]->AsString());
