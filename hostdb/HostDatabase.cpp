@@ -173,6 +173,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterDurnaFinPagar(conn);
     RegisterPkgTituloReceber(conn);
     RegisterPkgHistoricoPlugBoleto(conn);
+    RegisterPkgBoleto(conn);
     RegisterRateioItens(conn);
     RegisterPkgCustoNota(conn);
     RegisterPkgLoteValidade(conn);

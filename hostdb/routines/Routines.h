@@ -41,6 +41,9 @@ void RegisterPkgTituloPagarRecibo(db::driver::Connection& conn);
 void RegisterPkgHistoricoPlugBoleto(db::driver::Connection& conn);
 // DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO and DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA.
 void RegisterPkgTituloReceber(db::driver::Connection& conn);
+// The slip number, updated amount and instalment of a receivable, FORMATA_CODIGO_CEDENTE, RETIRA_ESPACOS
+// and EXTENSO.
+void RegisterPkgBoleto(db::driver::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 // DURNA_MAT.PKG_ITEM_ENTRADA (DIFAL base and value), F_UNIDADE_COMPRA, F_FATOR_CONVERSAO_COMPRA and both

@@ -1,29 +1,8 @@
--- The slip service: the id under which it knows a receivable's slip and the account's remittance type
--- written with it, the certificate dates of the charging parameters, and one log row per call.
-ALTER TABLE DURNA_FIN.TITULO_RECEBER ADD (
-    ID_INTEGRACAO_PLUGBOLETO VARCHAR2(100),
-    TIPO_REMESSA             VARCHAR2(2),
-    CODIGO_REPRESENTANTE     NUMBER(10)
-);
+-- The slip service: the remittance type of an account, written on a receivable with its integration id,
+-- and one log row per call.
 ALTER TABLE DURNA_FIN.CONTA_CORRENTE ADD (
     TIPO_REMESSA VARCHAR2(2)
 );
-
--- One row per stored slip PDF of a receivable; the newest row is the receivable's current slip.
-CREATE TABLE DURNA_FIN.TITULO_RECEBER_BOLETO (
-    ID_TITULO_RECEBER_BOLETO  NUMBER(10) NOT NULL,
-    SEQUENCIAL_TITULO_RECEBER NUMBER(10) NOT NULL,
-    NOME_ARQUIVO              VARCHAR2(260),
-    BOLETO_IMPRESSO           BLOB,
-    USUARIO_CRIACAO           VARCHAR2(30),
-    DATA_CRIACAO              DATE,
-    ORIGEM                    CHAR(1),
-    VALOR_BOLETO              NUMBER(15,2),
-    JUSTIFICATIVA             VARCHAR2(500),
-    CONSTRAINT PK_TITULO_RECEBER_BOLETO PRIMARY KEY (ID_TITULO_RECEBER_BOLETO)
-);
-CREATE SEQUENCE DURNA_FIN.SQ_TITULO_RECEBER_BOLETO START WITH 1 INCREMENT BY 1;
-CREATE INDEX DURNA_FIN.IX_TITULO_RECEBER_BOLETO ON DURNA_FIN.TITULO_RECEBER_BOLETO (SEQUENCIAL_TITULO_RECEBER);
 
 -- Every call to the slip service with what was sent and answered.
 CREATE TABLE DURNA_FIN.HISTORICO_PLUGBOLETO (
