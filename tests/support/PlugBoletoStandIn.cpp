@@ -107,6 +107,11 @@ bool PlugBoletoStandIn::Knows(const std::string& id) const {
     return slips_.count(id) > 0;
 }
 
+void PlugBoletoStandIn::FailPrint(const std::string& documento) {
+    std::lock_guard lock(mutex_);
+    failPrint_.push_back(documento);
+}
+
 void PlugBoletoStandIn::SetProcessing(int fetches) {
     std::lock_guard lock(mutex_);
     processing_ = fetches;
@@ -144,8 +149,8 @@ Reply PlugBoletoStandIn::answer(const Request& r) {
 }
 
 // Inclusion checks the account fields (400 without them, 403 for a bank code that is not three digits)
-// and the payer's document (a failure without an id); a payer named with "FALHA" is included but fails
-// to print.
+// and the payer's document (a failure without an id); a payer named with "FALHA", or a slip listed to fail,
+// is included but fails to print.
 Reply PlugBoletoStandIn::book(const Request& r) {
     if (r.method == "POST" && r.path == "/api/v1/boletos/lote") {
         const Json lote = Json::parse(r.body);
@@ -164,7 +169,10 @@ Reply PlugBoletoStandIn::book(const Request& r) {
                 continue;
             }
             const std::string id = "pb" + std::to_string(next_++);
-            slips_[id] = texto(b, "SacadoNome").find("FALHA") != std::string::npos;
+            bool falha = texto(b, "SacadoNome").find("FALHA") != std::string::npos;
+            for (const std::string& d : failPrint_)
+                falha = falha || d == texto(b, "TituloNumeroDocumento") || d == texto(b, "TituloNossoNumero");
+            slips_[id] = falha;
             sucesso.push_back({{"idintegracao", id},
                                {"situacao", "SALVO"},
                                {"TituloNossoNumero", texto(b, "TituloNossoNumero")}});

@@ -33,6 +33,9 @@ public:
     // A slip the service knows, as if included before.
     void Know(const std::string& id);
     bool Knows(const std::string& id) const;
+    // A slip whose document or bank number is this text fails to print, as one whose payer is named with
+    // "FALHA" does.
+    void FailPrint(const std::string& documento);
     // How many fetches of a new print protocol answer "PROCESSANDO" before its PDF.
     void SetProcessing(int fetches);
     // Sees every request as it arrives (the program's record).
@@ -54,6 +57,7 @@ private:
     std::map<std::string, bool> slips_;
     // Per protocol: its slip and the fetches still processing.
     std::map<std::string, std::pair<std::string, int>> protocols_;
+    std::vector<std::string> failPrint_;
     int processing_ = 0;
     int next_ = 1;
     std::function<void(const Request&)> observer_;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
@@ -18,12 +19,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: notas-standin plugboleto --settings FILE [--port N] [--record FILE] [--processing N]\n"
+    "         [--fail-print DOCUMENT]...\n"
     "  Answers as the PlugBoleto slip service for the software house of [PlugBoleto] in the settings file\n"
     "  (SoftwareHouseCNPJ, SoftwareHouseToken) on 127.0.0.1 (port 0 or none: a free one), prints\n"
     "  \"listening on 127.0.0.1:PORT\" and appends each request (method, path, query, body; no header) to\n"
     "  FILE or standard output, until SIGINT or SIGTERM. --processing: fetches of a print that answer\n"
-    "  \"PROCESSANDO\" before its PDF. A payer named with FALHA is included but fails to print; a payer\n"
-    "  without a document is refused.\n";
+    "  \"PROCESSANDO\" before its PDF. A slip whose document or bank number is a --fail-print value, or\n"
+    "  whose payer is named with FALHA, is included but fails to print; a payer without a document is\n"
+    "  refused.\n";
 
 int Usage(const std::string& why) {
     if (!why.empty())
@@ -36,6 +39,7 @@ int Usage(const std::string& why) {
 
 int RunPlugBoletoStandin(int argc, char** argv) {
     std::string settings, record;
+    std::vector<std::string> failPrint;
     int port = 0, processing = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -50,6 +54,8 @@ int RunPlugBoletoStandin(int argc, char** argv) {
             record = arg;
         else if (opt == "--port")
             port = std::atoi(arg.c_str());
+        else if (opt == "--fail-print")
+            failPrint.push_back(arg);
         else if (opt == "--processing")
             processing = std::atoi(arg.c_str());
         else
@@ -72,6 +78,8 @@ int RunPlugBoletoStandin(int argc, char** argv) {
         const sigset_t stop = standin::BlockStopSignals();
         standin::PlugBoletoStandIn server(cnpj, token, port);
         server.SetProcessing(processing);
+        for (const std::string& d : failPrint)
+            server.FailPrint(d);
         std::mutex writing;
         server.OnRequest([&](const standin::Request& r) {
             std::lock_guard lock(writing);
