@@ -11,8 +11,8 @@
 #include "slips/window/U_MapeamentoBoleto.h"
 #include "slips/window/U_TagsObservacao.h"
 
-using Json = nlohmann::ordered_json;
-using T = TJSONTipoCampo;
+using JsonOrdenado = nlohmann::ordered_json;
+using TipoCampo = TJSONTipoCampo;
 
 namespace {
 
@@ -30,7 +30,8 @@ const TMapeamentos& carregados() {
     return *mapeamentos();
 }
 
-TListaMapeamento porColuna(std::initializer_list<std::pair<const char*, const char*>> campos, T tipo) {
+TListaMapeamento porColuna(std::initializer_list<std::pair<const char*, const char*>> campos,
+                           TipoCampo tipo) {
     TListaMapeamento lista;
     for (const auto& [api, coluna] : campos)
         lista.push_back({coluna, TDeDadosParaJSON(coluna, tipo, api)});
@@ -43,7 +44,7 @@ void acrescentar(TListaMapeamento& lista, TListaMapeamento mais) {
 }
 
 // Lists that only name the service's fields.
-TListaMapeamento soChaves(std::initializer_list<std::pair<const char*, T>> campos) {
+TListaMapeamento soChaves(std::initializer_list<std::pair<const char*, TipoCampo>> campos) {
     TListaMapeamento lista;
     for (const auto& [api, tipo] : campos)
         lista.push_back({api, TDeDadosParaJSON("", tipo, "")});
@@ -73,8 +74,8 @@ TListaMapeamento listaInclusao() {
                                     {"TituloDataVencimento", "DATA_VENCIMENTO"},
                                     {"TituloNossoNumero", "NUMERO_TITULO_BANCO"},
                                     {"TituloNumeroDocumento", "NUMERO_TITULO"}},
-                                   T::tpString);
-    acrescentar(l, porColuna({{"TituloValor", "VALOR"}}, T::tpMoney));
+                                   TipoCampo::tpString);
+    acrescentar(l, porColuna({{"TituloValor", "VALOR"}}, TipoCampo::tpMoney));
     acrescentar(l, porColuna({{"TituloAceite", "ACEITE_COBRANCA"},
                               {"TituloDocEspecie", "TituloDocEspecie"},
                               {"TituloCodDesconto", ""},
@@ -110,8 +111,8 @@ TListaMapeamento listaInclusao() {
                               {"TituloVariacaoCarteira", ""},
                               {"TituloCodigoReferencia", ""},
                               {"TituloTipoCobranca", ""}},
-                             T::tpString));
-    acrescentar(l, porColuna({{"hibrido", "hibrido"}}, T::tpBoolean));
+                             TipoCampo::tpString));
+    acrescentar(l, porColuna({{"hibrido", "hibrido"}}, TipoCampo::tpBoolean));
     return l;
 }
 
@@ -123,28 +124,28 @@ bool colunaInteira(db::TFieldType t) {
            t == db::ftAutoInc;
 }
 
-Json dataJson(const db::TField& f, const char* formato) {
+JsonOrdenado dataJson(const db::TField& f, const char* formato) {
     if (rtl::Trim(f.AsString()).empty())
         return nullptr;
     return rtl::FormatDateTime(formato, f.AsDateTime());
 }
 
 // A field's value under its kind; false when the field is left out.
-bool valorCampo(const TDeDadosParaJSON& m, db::TDataSet& d, bool impressao, Json& valor) {
+bool valorCampo(const TDeDadosParaJSON& m, db::TDataSet& d, bool impressao, JsonOrdenado& valor) {
     const db::TField* f = m.NomeColunaDataSet().empty() ? nullptr : d.FindField(m.NomeColunaDataSet());
     switch (m.TipoDoCampoJSON()) {
-    case T::tpString:
+    case TipoCampo::tpString:
         valor = !f          ? ""
                 : impressao ? f->AsString()
                             : rtl::StringReplace(f->AsString(), "Á", "A", {rtl::rfReplaceAll});
         return true;
-    case T::tpNumeric:
+    case TipoCampo::tpNumeric:
         if (!f) {
             valor = 0;
             return true;
         }
         if (colunaReal(f->DataType())) {
-            valor = impressao ? Json(f->AsFloat()) : Json(f->AsString());
+            valor = impressao ? JsonOrdenado(f->AsFloat()) : JsonOrdenado(f->AsString());
             return true;
         }
         if (colunaInteira(f->DataType())) {
@@ -152,20 +153,20 @@ bool valorCampo(const TDeDadosParaJSON& m, db::TDataSet& d, bool impressao, Json
             return true;
         }
         return false;
-    case T::tpInteger:
+    case TipoCampo::tpInteger:
         valor = f ? f->AsInteger() : 0;
         return true;
-    case T::tpBoolean:
+    case TipoCampo::tpBoolean:
         valor = f ? f->AsBoolean() : false;
         return true;
-    case T::tpDate:
-        valor = f ? dataJson(*f, "dd-mm-yyyy") : Json(nullptr);
+    case TipoCampo::tpDate:
+        valor = f ? dataJson(*f, "dd-mm-yyyy") : JsonOrdenado(nullptr);
         return true;
-    case T::tpDateTime:
+    case TipoCampo::tpDateTime:
         valor = f ? dataJson(*f, impressao ? "dd-mm-yyyy\"T\"hh:nn:ss:zzz" : "dd-mm-yyyy\"T\"hh:nn:ss.zzz")
-                  : Json(nullptr);
+                  : JsonOrdenado(nullptr);
         return true;
-    case T::tpMoney:
+    case TipoCampo::tpMoney:
         if (impressao)
             return false;
         if (!f) {
@@ -180,19 +181,19 @@ bool valorCampo(const TDeDadosParaJSON& m, db::TDataSet& d, bool impressao, Json
     return false;
 }
 
-void preencher(Json& objeto, const TListaMapeamento& lista, db::TDataSet& d, bool impressao) {
+void preencher(JsonOrdenado& objeto, const TListaMapeamento& lista, db::TDataSet& d, bool impressao) {
     for (const auto& item : lista) {
-        Json valor;
+        JsonOrdenado valor;
         if (valorCampo(item.Mapeamento, d, impressao, valor))
             objeto[item.Mapeamento.NomeColunaAPI()] = std::move(valor);
     }
 }
 
 // An id that is a plain number travels as a number, as the service gave it; any other as a string.
-Json idJson(const std::string& id) {
+JsonOrdenado idJson(const std::string& id) {
     const bool numero =
         !id.empty() && id.size() <= 15 && id.find_first_not_of("0123456789") == std::string::npos;
-    return numero ? Json(std::stoll(id)) : Json(id);
+    return numero ? JsonOrdenado(std::stoll(id)) : JsonOrdenado(id);
 }
 
 } // namespace
@@ -218,43 +219,43 @@ void CriarMapeamentosPlugBoleto() {
         return;
     auto m = std::make_unique<TMapeamentos>();
     m->Inclusao = listaInclusao();
-    m->Impressao = porColuna({{"TipoImpressao", "TIPO_IMPRESSAO_PLUGBOLETO"}}, T::tpInteger);
-    m->Cedente = soChaves({{"CedenteRazaoSocial", T::tpString},
-                           {"CedenteNomeFantasia", T::tpString},
-                           {"CedenteCPFCNPJ", T::tpString},
-                           {"CedenteEnderecoLogradouro", T::tpString},
-                           {"CedenteEnderecoNumero", T::tpString},
-                           {"CedenteEnderecoComplemento", T::tpString},
-                           {"CedenteEnderecoBairro", T::tpString},
-                           {"CedenteEnderecoCEP", T::tpString},
-                           {"CedenteEnderecoCidadeIBGE", T::tpString},
-                           {"CedenteTelefone", T::tpString},
-                           {"CedenteEmail", T::tpString}});
-    m->Conta = soChaves({{"ContaCodigoBanco", T::tpString},
-                         {"ContaAgencia", T::tpString},
-                         {"ContaAgenciaDV", T::tpString},
-                         {"ContaNumero", T::tpString},
-                         {"ContaNumeroDV", T::tpString},
-                         {"ContaTipo", T::tpString},
-                         {"ContaCodigoBeneficiario", T::tpString},
-                         {"ContaCodigoEmpresa", T::tpString},
-                         {"ContaValidacaoAtiva", T::tpBoolean},
-                         {"ContaImpressaoAtualizada", T::tpBoolean}});
-    m->Convenio = soChaves({{"ConvenioNumero", T::tpString},
-                            {"ConvenioDescricao", T::tpString},
-                            {"ConvenioCarteira", T::tpString},
-                            {"ConvenioEspecie", T::tpString},
-                            {"ConvenioPadraoCNAB", T::tpString},
-                            {"ConvenioReiniciarDiariamente", T::tpBoolean},
-                            {"ConvenioNumeroRemessa", T::tpString},
-                            {"ConvenioUtilizaVan", T::tpBoolean},
-                            {"Conta", T::tpInteger},
-                            {"ConvenioDensidaDeRemessa", T::tpInteger},
-                            {"ConvenioApiId", T::tpString},
-                            {"ConvenioApiKey", T::tpString},
-                            {"ConvenioApiSecret", T::tpString},
-                            {"ConvenioEstacao", T::tpString},
-                            {"ConvenioNossoNumeroBanco", T::tpBoolean}});
+    m->Impressao = porColuna({{"TipoImpressao", "TIPO_IMPRESSAO_PLUGBOLETO"}}, TipoCampo::tpInteger);
+    m->Cedente = soChaves({{"CedenteRazaoSocial", TipoCampo::tpString},
+                           {"CedenteNomeFantasia", TipoCampo::tpString},
+                           {"CedenteCPFCNPJ", TipoCampo::tpString},
+                           {"CedenteEnderecoLogradouro", TipoCampo::tpString},
+                           {"CedenteEnderecoNumero", TipoCampo::tpString},
+                           {"CedenteEnderecoComplemento", TipoCampo::tpString},
+                           {"CedenteEnderecoBairro", TipoCampo::tpString},
+                           {"CedenteEnderecoCEP", TipoCampo::tpString},
+                           {"CedenteEnderecoCidadeIBGE", TipoCampo::tpString},
+                           {"CedenteTelefone", TipoCampo::tpString},
+                           {"CedenteEmail", TipoCampo::tpString}});
+    m->Conta = soChaves({{"ContaCodigoBanco", TipoCampo::tpString},
+                         {"ContaAgencia", TipoCampo::tpString},
+                         {"ContaAgenciaDV", TipoCampo::tpString},
+                         {"ContaNumero", TipoCampo::tpString},
+                         {"ContaNumeroDV", TipoCampo::tpString},
+                         {"ContaTipo", TipoCampo::tpString},
+                         {"ContaCodigoBeneficiario", TipoCampo::tpString},
+                         {"ContaCodigoEmpresa", TipoCampo::tpString},
+                         {"ContaValidacaoAtiva", TipoCampo::tpBoolean},
+                         {"ContaImpressaoAtualizada", TipoCampo::tpBoolean}});
+    m->Convenio = soChaves({{"ConvenioNumero", TipoCampo::tpString},
+                            {"ConvenioDescricao", TipoCampo::tpString},
+                            {"ConvenioCarteira", TipoCampo::tpString},
+                            {"ConvenioEspecie", TipoCampo::tpString},
+                            {"ConvenioPadraoCNAB", TipoCampo::tpString},
+                            {"ConvenioReiniciarDiariamente", TipoCampo::tpBoolean},
+                            {"ConvenioNumeroRemessa", TipoCampo::tpString},
+                            {"ConvenioUtilizaVan", TipoCampo::tpBoolean},
+                            {"Conta", TipoCampo::tpInteger},
+                            {"ConvenioDensidaDeRemessa", TipoCampo::tpInteger},
+                            {"ConvenioApiId", TipoCampo::tpString},
+                            {"ConvenioApiKey", TipoCampo::tpString},
+                            {"ConvenioApiSecret", TipoCampo::tpString},
+                            {"ConvenioEstacao", TipoCampo::tpString},
+                            {"ConvenioNossoNumeroBanco", TipoCampo::tpBoolean}});
     mapeamentos() = std::move(m);
 }
 
@@ -287,9 +288,9 @@ std::string MontarJsonBoletosPlugBoleto(db::TDataSet* Titulos, const TListaMapea
                                         db::TDataSet* Observacao) {
     if (!Titulos)
         return "";
-    Json lista = Json::array();
+    JsonOrdenado lista = JsonOrdenado::array();
     for (Titulos->First(); !Titulos->Eof(); Titulos->Next()) {
-        Json objeto = Json::object();
+        JsonOrdenado objeto = JsonOrdenado::object();
         preencher(objeto, Mapeamento, *Titulos, false);
         const auto mensagens = MensagensBoleto(*Titulos, Observacao);
         for (size_t i = 0; i < mensagens.size(); ++i)
@@ -302,9 +303,9 @@ std::string MontarJsonBoletosPlugBoleto(db::TDataSet* Titulos, const TListaMapea
 
 std::string MontarJsonImpressaoPlugBoleto(db::TDataSet& Titulos, const TListaMapeamento& Mapeamento,
                                           const std::vector<std::string>& IdsIntegracao) {
-    Json objeto = Json::object();
+    JsonOrdenado objeto = JsonOrdenado::object();
     preencher(objeto, Mapeamento, Titulos, true);
-    Json boletos = Json::array();
+    JsonOrdenado boletos = JsonOrdenado::array();
     for (const auto& id : IdsIntegracao)
         boletos.push_back(idJson(id));
     objeto["Boletos"] = std::move(boletos);

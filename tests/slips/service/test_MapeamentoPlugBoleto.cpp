@@ -6,7 +6,7 @@
 #include "slips/service/U_MapeamentoPlugBoleto.h"
 #include "tests/slips/service/PlugBoletoFixture.h"
 
-using Json = nlohmann::ordered_json;
+using JsonOrdenado = nlohmann::ordered_json;
 
 namespace {
 
@@ -19,8 +19,9 @@ protected:
         q->ParamByName("obs").SetAsString(texto);
         return q;
     }
-    Json Inclusao(db::TDataSet& titulos, db::TDataSet* observacao = nullptr) {
-        return Json::parse(MontarJsonBoletosPlugBoleto(&titulos, MapeamentoInclusaoBoleto(), observacao));
+    JsonOrdenado Inclusao(db::TDataSet& titulos, db::TDataSet* observacao = nullptr) {
+        return JsonOrdenado::parse(
+            MontarJsonBoletosPlugBoleto(&titulos, MapeamentoInclusaoBoleto(), observacao));
     }
 };
 
@@ -28,9 +29,9 @@ TEST_F(MapeamentoPlugBoletoTest, ValuesByKindAndDefaults) {
     Db().Execute("INSERT INTO DURNA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR, NOSSO_NUMERO) "
                  "VALUES (1, 1234.5, '77')");
     auto t = Titulos("1 hibrido, 'Água' TituloDocEspecie");
-    const Json j = Inclusao(*t);
+    const JsonOrdenado j = Inclusao(*t);
     ASSERT_EQ(j.size(), 1u);
-    const Json& b = j[0];
+    const JsonOrdenado& b = j[0];
     ASSERT_EQ(b.size(), 59u) << b.dump(); // no messages without an observation
     EXPECT_EQ(b["TituloValor"], "1.234,50");
     EXPECT_EQ(b["SacadoNome"], "AGUA CLARA LTDA");
@@ -43,11 +44,12 @@ TEST_F(MapeamentoPlugBoletoTest, ValuesByKindAndDefaults) {
     EXPECT_EQ(b.begin().key(), "TituloLocalPagamento"); // the list's order
     EXPECT_TRUE(b.contains("titulocodprotesto"));
 
-    const Json p = Json::parse(MontarJsonImpressaoPlugBoleto(*t, MapeamentoImpressaoBoleto(), {"abc12"}));
-    EXPECT_EQ(p, Json::parse(R"({"TipoImpressao":0,"Boletos":["abc12"]})"));
-    EXPECT_EQ(
-        Json::parse(MontarJsonImpressaoPlugBoleto(*t, MapeamentoImpressaoBoleto(), {"123"}))["Boletos"][0],
-        123);
+    const JsonOrdenado p =
+        JsonOrdenado::parse(MontarJsonImpressaoPlugBoleto(*t, MapeamentoImpressaoBoleto(), {"abc12"}));
+    EXPECT_EQ(p, JsonOrdenado::parse(R"({"TipoImpressao":0,"Boletos":["abc12"]})"));
+    EXPECT_EQ(JsonOrdenado::parse(
+                  MontarJsonImpressaoPlugBoleto(*t, MapeamentoImpressaoBoleto(), {"123"}))["Boletos"][0],
+              123);
 }
 
 TEST_F(MapeamentoPlugBoletoTest, PrintRequestWithoutItsColumnCarriesZero) {
@@ -56,8 +58,8 @@ TEST_F(MapeamentoPlugBoletoTest, PrintRequestWithoutItsColumnCarriesZero) {
     t->SetDatabaseName("Data_Base");
     t->SQL().SetText("SELECT SEQUENCIAL_TITULO_RECEBER FROM DURNA_FIN.TITULO_RECEBER");
     t->Open();
-    EXPECT_EQ(Json::parse(MontarJsonImpressaoPlugBoleto(*t, MapeamentoImpressaoBoleto(), {"x\"1"})),
-              Json::parse(R"({"TipoImpressao":0,"Boletos":["x\"1"]})"));
+    EXPECT_EQ(JsonOrdenado::parse(MontarJsonImpressaoPlugBoleto(*t, MapeamentoImpressaoBoleto(), {"x\"1"})),
+              JsonOrdenado::parse(R"({"TipoImpressao":0,"Boletos":["x\"1"]})"));
 }
 
 TEST_F(MapeamentoPlugBoletoTest, MessagesAreTheObservationsSentences) {
@@ -76,7 +78,7 @@ TEST_F(MapeamentoPlugBoletoTest, MessagesAreTheObservationsSentences) {
     };
     for (const auto& c : casos) {
         auto obs = Observacao(c.observacao);
-        const Json b = Inclusao(*t, obs.get())[0];
+        const JsonOrdenado b = Inclusao(*t, obs.get())[0];
         std::vector<std::string> achadas;
         for (int i = 1; i <= 8; ++i)
             if (b.contains("TituloMensagem0" + std::to_string(i)))
