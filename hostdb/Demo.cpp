@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostdb/DemoBancos.h"
+#include "hostdb/DemoBoletosGeracao.h"
 #include "hostdb/DemoCTe.h"
 #include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoCartaCorrecao.h"
@@ -300,6 +301,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoViagemNativa(conn);
     FillDemoCartaCorrecao(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
+    FillDemoBoletosGeracao(conn);
     tx.Commit();
 }
 

@@ -173,6 +173,8 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgTributacaoEntrada(conn);
     RegisterDurnaFinPagar(conn);
     RegisterPkgTituloReceber(conn);
+    RegisterPkgHistoricoPlugBoleto(conn);
+    RegisterPkgBoleto(conn);
     RegisterRateioItens(conn);
     RegisterPkgCustoNota(conn);
     RegisterPkgLoteValidade(conn);

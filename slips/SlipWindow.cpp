@@ -6,6 +6,7 @@ struct Registro {
     TCriaImpressaoBoleto cria;
     TEnviarLoteBoletosPlugBoleto enviar;
     TGerarPDFBoletoPlugBoleto gerarPDF;
+    TGerenciadoresBoleto gerenciadores;
 };
 
 Registro& registro() {
@@ -42,4 +43,14 @@ void GerarPDFBoletoPlugBoleto(vcl::TForm* Form, db::TDataSet* Titulos, const std
     if (!registro().gerarPDF)
         throw rtl::Exception(kPlugBoletoIndisponivel);
     registro().gerarPDF(Form, Titulos, Modulo, Log, Texto, Origem);
+}
+
+void RegistrarGerenciadoresBoleto(TGerenciadoresBoleto Gerenciadores) {
+    registro().gerenciadores = std::move(Gerenciadores);
+}
+
+std::array<IGerenciadorBoleto*, 2> GerenciadoresBoleto() {
+    if (!registro().gerenciadores)
+        return {nullptr, nullptr};
+    return registro().gerenciadores();
 }

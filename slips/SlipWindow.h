@@ -2,6 +2,7 @@
 // What the document managers use of the slip window and of the slip-service client, as a
 // contract: the window and the client register themselves here when they are built, and
 // until then every operation raises SlipWindowNotAvailable.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     double Empresa = 0;
     // 1 for a return note.
     int NotaDevolucao = 0;
+    // 0 opens the merged slips instead of printing them.
+    int Imprimir = 1;
+    // Not 0: the run stores its slips but prints none (slips made while invoicing).
+    int Faturamento = 0;
 
     // True sends a slip only when none is stored yet.
     virtual void SetEnviaBoletoApenasSeNaoExistir(bool Value) = 0;
@@ -37,7 +42,24 @@ public:
     virtual std::string carregarBoleto(double SequencialTitulo) = 0;
     // Merges the PDFs and views or prints them by the user's preference.
     virtual bool ImprimeBoletosGerados(const rtl::TStrings& Arquivos) = 0;
+    // The trade bills of the notes under key 8, previewed; false when there are none.
+    virtual bool ImprimeDuplicatas() = 0;
 };
+
+// What the slip window reads of an open document manager: whether it shows, which pages it offers, and
+// its progress log.
+class IGerenciadorBoleto {
+public:
+    virtual ~IGerenciadorBoleto() = default;
+    virtual bool Mostrando() const = 0;
+    virtual bool PaginaNFeVisivel() const = 0;
+    virtual bool PaginaNFSeVisivel() const = 0;
+    virtual void exibirLog(const std::string& Texto, vcl::TColor Cor) = 0;
+};
+// The server manager's and the in-process manager's instances, in that order; null where none exists.
+using TGerenciadoresBoleto = std::function<std::array<IGerenciadorBoleto*, 2>()>;
+void RegistrarGerenciadoresBoleto(TGerenciadoresBoleto Gerenciadores);
+std::array<IGerenciadorBoleto*, 2> GerenciadoresBoleto();
 
 using TCriaImpressaoBoleto = std::function<vcl::TInterfaceRef<IImpressaoBoleto>(rtl::TComponent* AOwner)>;
 using TEnviarLoteBoletosPlugBoleto = std::function<void(vcl::TForm* Form, db::TDataSet* Titulos,

@@ -8,6 +8,7 @@
 #include "payables/title/PayablesClasses.h"
 #include "slips/gbCobranca.h"
 #include "slips/output/SlipOutputClasses.h"
+#include "slips/service/SlipServiceClasses.h"
 #include "slips/window/SlipWindowClasses.h"
 #include "tms_soap/TmsSoapClasses.h"
 
@@ -27,6 +28,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"slips", RegisterSlips, nullptr},
         {"slips/output", RegisterSlipOutput, nullptr},
         {"slips/window", RegisterSlipWindowClasses, nullptr},
+        {"slips/service", RegisterSlipServiceClasses, ReleaseSlipServiceClasses},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
     };
     return list;

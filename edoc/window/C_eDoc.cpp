@@ -7,6 +7,7 @@
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
 #include "frame/U_DURNA.h"
@@ -968,7 +969,7 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         if (abaRomaneioAtiva())
             etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
         exibirLog("", clBlack);
-        etapaNaoExecutada(TextosEdocJanela::kEtapaBoletos);
+        GerarBoletosNotasAutorizadas(*this, query);
         etapaNaoExecutada(TextosEdocJanela::kEtapaValePallet);
         restaurarSelecao(query);
         etapaNaoExecutada(TextosEdocJanela::kEtapaMonitoramento);

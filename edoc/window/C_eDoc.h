@@ -358,7 +358,6 @@ inline constexpr const char* kEtapaSupplierPayCartao =
     "pré-autorizações Supplier Pay e consulta dos pagamentos com cartão";
 inline constexpr const char* kEtapaFaturamentoSupplierPay =
     "faturamento e boletos Supplier Pay, captura das transações de cartão";
-inline constexpr const char* kEtapaBoletos = "boletos das notas faturadas";
 inline constexpr const char* kEtapaValePallet = "vale pallet";
 inline constexpr const char* kEtapaMonitoramento = "monitoramento de viagem e rastreabilidade";
 inline constexpr const char* kEtapaEmail = "e-mail das notas autorizadas";

@@ -2,6 +2,7 @@
 
 #include "edoc/U_ComponentesFiscais.h"
 #include "edoc/cancel/U_ExportacaoProdutosExpedidos.h"
+#include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/U_DataModule_Library.h"
@@ -51,4 +52,5 @@ void RegisterEdocClasses() {
     // The box transfer also opens on its own (notas-host --form), its orders typed by the person.
     RegistraJanela("TF_ExportacaoProdutosExpedidos", F_ExportacaoProdutosExpedidos);
     RegistraJanelasCTe();
+    RegistraGerenciadoresBoleto();
 }

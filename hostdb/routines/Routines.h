@@ -39,8 +39,13 @@ void RegisterDurnaFinPagar(db::driver::Connection& conn);
 void InstallOcorrenciaTrigger(db::driver::Connection& conn);
 // The receipts' concatenations of a creditor's selected titles and DURNA.FORMATA_CNPJ, _CPF, _RG_INSCRICAO.
 void RegisterPkgTituloPagarRecibo(db::driver::Connection& conn);
+// DURNA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG: one row per call to the slip service.
+void RegisterPkgHistoricoPlugBoleto(db::driver::Connection& conn);
 // DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO and DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA.
 void RegisterPkgTituloReceber(db::driver::Connection& conn);
+// The slip number, updated amount and instalment of a receivable, FORMATA_CODIGO_CEDENTE, RETIRA_ESPACOS
+// and EXTENSO.
+void RegisterPkgBoleto(db::driver::Connection& conn);
 std::string DescricaoSituacaoDocumento(const std::string& situacao, const std::string& tipo);
 std::string DescricaoFormaEmissao(long long forma);
 // DURNA_MAT.PKG_ITEM_ENTRADA (DIFAL base and value), F_UNIDADE_COMPRA, F_FATOR_CONVERSAO_COMPRA and both

@@ -80,9 +80,11 @@ void instrucoes(TgbTitulo& b, const TLinhaBoleto& t, const TContextoMapeamento& 
     const std::string multa = "Apos o vencimento cobrar " + t.Texto("MULTA") + "%";
     if (metodo == "METODO_B" && t.Numero("EMPRESA_LOCAL") == 1) {
         linhas.Add("  ");
-        linhas.Add(t.Numero("VALOR") > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
-                                           : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
-        linhas.Add("  ");
+        if (!c.Laser) {
+            linhas.Add(t.Numero("VALOR") > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
+                                               : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
+            linhas.Add("  ");
+        }
         linhas.Add("C.N.P.J./CEDENTE - " + c.Cedente.Texto("CGC"));
         linhas.Add("  ");
         if (!observacaoUsada) {
@@ -97,6 +99,12 @@ void instrucoes(TgbTitulo& b, const TLinhaBoleto& t, const TContextoMapeamento& 
             if (!atualizado)
                 linhas.Add(multa);
             linhas.Add("Sujeito a protesto apos 05 dias do vencimento");
+        } else if (correspondente != "320" && c.Laser) {
+            b.EspecieDocumento = edFatura;
+            linhas.Add(multa);
+            if (diasProtestoNaObservacao == 0)
+                linhas.Add("Sujeito a protesto apos 03 dias do vencimento");
+            linhas.Add("***Ordem de pagamento nao quita o boleto***");
         } else if (correspondente != "320") {
             b.EspecieDocumento = edFatura;
             if (banco != 1) {
@@ -179,14 +187,18 @@ TTitulosMapeados MapearTitulo(TgbTitulo& b, const TLinhaBoleto& t, const TContex
     conta.Banco->SetCodigo(banco == 107 || banco == 741 ? "237" : std::to_string(banco));
 
     cedente.Nome = t.Texto("NOME_CEDENTE").empty() ? c.Cedente.Texto("CEDENTE") : t.Texto("NOME_CEDENTE");
-    if (banco == 604 || (banco == 594 && !t.Texto("NOME_BENEFICIARIO").empty()))
+    if (!c.Laser && (banco == 604 || (banco == 594 && !t.Texto("NOME_BENEFICIARIO").empty())))
         cedente.Nome = t.Texto("NOME_BENEFICIARIO");
     if (t.Numero("IMPRIME_ENDERECO_CEDENTE") == 1)
         cedente.EnderecoCedente = t.Texto("ENDERECO_CEDENTE");
     cedente.IdentificacaoEmpresa = t.Texto("IDENTIFICACAO_EMPRESA_COBRANCA");
     cedente.CodigoEmpresaBanco = t.Texto("CODIGO_EMPRESA_BANCO");
 
-    if (banco == 707) {
+    if (c.Laser) {
+        cedente.CodigoCedente = codigoFormatado(t["CODIGO_CEDENTE"], "000000000");
+        cedente.DigitoCodigoCedente = t.Texto("DIGITO_CEDENTE");
+        cedente.CodigoConvenio = t.Texto("CODIGO_EMPRESA_BANCO");
+    } else if (banco == 707) {
         cedente.CodigoCedente = codigoFormatado(t["CODIGO_CEDENTE_DAYCOVAL"], "000000000");
         cedente.DigitoCodigoCedente = t.Texto("DIGITO_CEDENTE_DAYCOVAL");
         cedente.CodigoConvenio = t.Texto("OPERACAO_DAYCOVAL");
@@ -200,7 +212,8 @@ TTitulosMapeados MapearTitulo(TgbTitulo& b, const TLinhaBoleto& t, const TContex
         cedente.DigitoCodigoCedente = t.Texto("DIGITO_CEDENTE");
         cedente.CodigoConvenio = t.Texto("CODIGO_EMPRESA_BANCO");
     }
-    cedente.Cedente7posicoes = banco == 104 && rtl::Length(t.Texto("CODIGO_CEDENTE")) == 7;
+    if (!c.Laser)
+        cedente.Cedente7posicoes = banco == 104 && rtl::Length(t.Texto("CODIGO_CEDENTE")) == 7;
 
     conta.NumeroConta = t.Texto("CONTA_CORRENTE_DEFAULT");
     conta.DigitoConta = t.Texto("DIGITO_CONTA_CORRENTE_DEFAULT");

@@ -24,6 +24,9 @@ struct TContextoMapeamento {
     int DescontoAbatimentoBoleto = 0;             // of the company's parameters
     std::optional<int> ImprimeComprovanteEntrega; // absent when the financial parameters have no row
     TConsultasTagsObservacao Consultas;
+    // The laser print's mapping: one beneficiary-code rule for every bank, no 7-position flag, no
+    // beneficiary-name replacement and its own instruction lines.
+    bool Laser = false;
 };
 
 struct TTitulosMapeados {

@@ -1,7 +1,10 @@
 #include "slips/window/U_TagsObservacao.h"
 
+#include "frame/CommonHelpers.h"
+#include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "slips/window/TagsObservacaoSQL.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ std::string dataObservacao(const TLinhaBoleto& Titulo, const std::string& Coluna
 }
 
 // Runs one replacement on a copy so that a failure keeps the text as it was.
-template <class Passo> void aplicar(std::string& Texto, Passo passo) {
+template <class Passo> void aplicarPasso(std::string& Texto, Passo passo) {
     try {
         std::string novo = Texto;
         passo(novo);
@@ -37,25 +40,55 @@ template <class Passo> void aplicar(std::string& Texto, Passo passo) {
     }
 }
 
+std::unique_ptr<db::TQuery> consultaTitulo(const char* sql, double titulo) {
+    auto q = NewQuery({sql});
+    q->ParamByName("titulo").SetAsFloat(titulo);
+    q->Open();
+    return q;
+}
+
+std::string primeiroTexto(const char* sql, double titulo) {
+    auto q = consultaTitulo(sql, titulo);
+    return q->Eof() ? std::string() : q->Fields()[0]->AsString();
+}
+
 } // namespace
+
+TConsultasTagsObservacao ConsultasTagsDoTitulo(double Titulo) {
+    TConsultasTagsObservacao c;
+    c.NumeroNota = [Titulo] { return primeiroTexto(TagsObservacaoSQL::NotaDoTitulo, Titulo); };
+    c.NumeroPedido = [Titulo] { return primeiroTexto(TagsObservacaoSQL::PedidoDoTitulo, Titulo); };
+    c.CodigosClienteAgente = [Titulo] {
+        auto q = consultaTitulo(TagsObservacaoSQL::ClienteAgenteDoTitulo, Titulo);
+        if (q->Eof())
+            return std::pair<std::string, std::string>();
+        return std::pair(q->Fields()[0]->AsString(), q->Fields()[1]->AsString());
+    };
+    return c;
+}
 
 TObservacaoPreenchida SubstituirTagsObservacao(const std::string& Observacao, int GerarObsPadraoVariaveis,
                                                int OpcaoValor, const TLinhaBoleto& Titulo,
-                                               const TConsultasTagsObservacao& Consultas) {
+                                               const TConsultasTagsObservacao& Consultas, int Passos) {
     TObservacaoPreenchida r;
-    std::string& t = r.Texto;
-    t = Observacao;
+    r.Texto = Observacao;
     const bool variavel = GerarObsPadraoVariaveis == 1;
+    int passo = 0;
+    auto aplicar = [&](auto passoTags) {
+        if (++passo <= Passos)
+            aplicarPasso(r.Texto, passoTags);
+    };
+    const std::string& t = r.Texto;
 
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         if (contem(s, "<numero nota>"))
             s = trocarTodas(s, "<numero nota>", Consultas.NumeroNota ? Consultas.NumeroNota() : "");
     });
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         if (contem(s, "<numero pedido>"))
             s = trocarTodas(s, "<numero pedido>", Consultas.NumeroPedido ? Consultas.NumeroPedido() : "");
     });
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         if (!contem(s, "<codigo cliente>") && !contem(s, "<codigo agente>"))
             return;
         const auto codigos = Consultas.CodigosClienteAgente ? Consultas.CodigosClienteAgente()
@@ -63,7 +96,7 @@ TObservacaoPreenchida SubstituirTagsObservacao(const std::string& Observacao, in
         s = trocarTodas(trocarTodas(s, "<codigo cliente>", codigos.first), "<codigo agente>", codigos.second);
     });
     r.ObservacaoValorAbatimento = contem(t, "<valor abatimento>") ? 1 : 0;
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         const double abatimento = Titulo.Numero("DESCONTO_ABATIMENTO");
         std::string valor = rtl::FormatFloat(",0.00", abatimento);
         if (variavel)
@@ -72,35 +105,34 @@ TObservacaoPreenchida SubstituirTagsObservacao(const std::string& Observacao, in
                         : "";
         s = trocarTodas(s, "<valor abatimento>", valor);
     });
-    aplicar(t, [&](std::string& s) {
-        s = trocarTodas(s, "<valor_multa>", valorObservacao(Titulo, "VALOR_MULTA"));
-    });
+    aplicar(
+        [&](std::string& s) { s = trocarTodas(s, "<valor_multa>", valorObservacao(Titulo, "VALOR_MULTA")); });
     r.ObservacaoDiasProtesto = contem(t, "<dias protesto>") ? 1 : 0;
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         const double dias = Titulo.Numero("DIAS_PROTESTO");
         std::string valor = rtl::FloatToStr(dias);
         if (variavel)
             valor = dias > 0 ? "Sujeito a Protesto após " + valor + " dias do Vencimento" : "";
         s = trocarTodas(s, "<dias protesto>", valor);
     });
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         s = trocarTodas(s, "<valor multa>", valorObservacao(Titulo, "VALOR_MULTA"));
         const std::string multa = valorObservacao(Titulo, "MULTA");
         s = trocarTodas(trocarTodas(s, "<multa>", multa), "<percentual multa>", multa);
     });
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         s = trocarTodas(s, "<valor mora diaria>", valorObservacao(Titulo, "MORA_DIARIA"));
         s = trocarTodas(s, "<percentual mora diaria>", valorObservacao(Titulo, "PERCENTUAL_MORA_DIARIA"));
     });
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         s = trocarTodas(s, "<valor desconto>", valorObservacao(Titulo, "VALOR_DESCONTO"));
         s = trocarTodas(s, "<percentual desconto>", valorObservacao(Titulo, "DESCONTO"));
     });
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         if (contem(s, "<data desconto>"))
             s = trocarTodas(s, "<data desconto>", dataObservacao(Titulo, "DATA_DESCONTO"));
     });
-    aplicar(t, [&](std::string& s) {
+    aplicar([&](std::string& s) {
         if (contem(s, "<data protesto>"))
             s = trocarTodas(s, "<data protesto>", dataObservacao(Titulo, "DATA_PROTESTO"));
     });

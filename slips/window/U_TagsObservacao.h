@@ -13,6 +13,9 @@ struct TConsultasTagsObservacao {
     std::function<std::pair<std::string, std::string>()> CodigosClienteAgente;
 };
 
+// The three lookups of a receivable on "Data_Base".
+TConsultasTagsObservacao ConsultasTagsDoTitulo(double Titulo);
+
 struct TObservacaoPreenchida {
     std::string Texto;
     // 1 when the template held the abatement tag, respectively the protest-days tag.
@@ -20,7 +23,11 @@ struct TObservacaoPreenchida {
     int ObservacaoDiasProtesto = 0;
 };
 
-// Eleven replacements in a fixed order; a step that fails leaves its tags and the text so far.
+inline constexpr int kPassosTagsObservacao = 11;
+
+// Eleven replacements in a fixed order, the first `Passos` of them; a step that fails leaves its tags and
+// the text so far.
 TObservacaoPreenchida SubstituirTagsObservacao(const std::string& Observacao, int GerarObsPadraoVariaveis,
                                                int OpcaoValor, const TLinhaBoleto& Titulo,
-                                               const TConsultasTagsObservacao& Consultas);
+                                               const TConsultasTagsObservacao& Consultas,
+                                               int Passos = kPassosTagsObservacao);

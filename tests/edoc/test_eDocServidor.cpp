@@ -126,8 +126,7 @@ TEST_F(EdocServidorTest, EtapasNaoConstruidasAparecemNoLog) {
         const std::string linha = std::string(TextosEdocJanela::kEtapaNaoExecutada) + etapa + ".";
         return std::count(log.begin(), log.end(), linha);
     };
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaBoletos), 1) << ::testing::PrintToString(log);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaValePallet), 1);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaValePallet), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(tem(TextosEdocJanela::kEtapaMonitoramento), 1);
     EXPECT_EQ(tem(TextosEdocJanela::kEtapaSupplierPayCartao), 0); // only from the load-list tab
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 517");

@@ -470,6 +470,7 @@ TEST_F(SlipsTest, JanelaDeBoletosAindaNaoDisponivel) {
         bool ImprimeBoletoGerado(double, bool) override { return true; }
         std::string carregarBoleto(double) override { return "/tmp/x.pdf"; }
         bool ImprimeBoletosGerados(const rtl::TStrings&) override { return true; }
+        bool ImprimeDuplicatas() override { return false; }
     };
     RegistrarImpressaoBoleto(
         [](rtl::TComponent*) { return vcl::TInterfaceRef<IImpressaoBoleto>(new Janela); });

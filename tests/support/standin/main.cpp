@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tests/support/standin/ManagerCommand.h"
+#include "tests/support/standin/PlugBoletoCommand.h"
 #include "tests/support/standin/SoapCommand.h"
 #include "tests/support/standin/TmsCommand.h"
 
@@ -15,6 +16,7 @@ struct SubCommand {
 
 constexpr SubCommand kSubCommands[] = {
     {"manager", RunManagerStandin},
+    {"plugboleto", RunPlugBoletoStandin},
     {"soap", RunSoapStandin},
     {"tms", RunTmsStandin},
 };

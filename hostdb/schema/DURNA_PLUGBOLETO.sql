@@ -1,0 +1,20 @@
+-- The slip service: the remittance type of an account, written on a receivable with its integration id,
+-- and one log row per call.
+ALTER TABLE DURNA_FIN.CONTA_CORRENTE ADD (
+    TIPO_REMESSA VARCHAR2(2)
+);
+
+-- Every call to the slip service with what was sent and answered.
+CREATE TABLE DURNA_FIN.HISTORICO_PLUGBOLETO (
+    ID_HISTORICO_PLUGBOLETO   NUMBER(10) NOT NULL,
+    SEQUENCIAL_TITULO_RECEBER NUMBER(10),
+    JSON_ENVIO                CLOB,
+    JSON_RETORNO              CLOB,
+    RESULTADO                 VARCHAR2(20),
+    MENSAGEM                  VARCHAR2(4000),
+    USUARIO                   VARCHAR2(30),
+    DATA                      DATE,
+    CONSTRAINT PK_HISTORICO_PLUGBOLETO PRIMARY KEY (ID_HISTORICO_PLUGBOLETO)
+);
+CREATE SEQUENCE DURNA_FIN.SQ_HISTORICO_PLUGBOLETO START WITH 1 INCREMENT BY 1;
+CREATE INDEX DURNA_FIN.IX_HISTORICO_PLUGBOLETO ON DURNA_FIN.HISTORICO_PLUGBOLETO (SEQUENCIAL_TITULO_RECEBER);

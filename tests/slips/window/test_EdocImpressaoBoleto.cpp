@@ -1,0 +1,311 @@
+// The slip window's generation run over the demo titles: stored slips, queued e-mails, the merged print,
+// the title refused beyond its account's range, stored-slip reuse, and the database's slip numbering.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
+#include "frame/U_DURNA_Textos.h"
+#include "frame/U_Preview.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/PrivateFolder.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FormDump.h"
+#include "slips/window/SlipWindowClasses.h"
+#include "slips/window/U_CobreBemX.h"
+#include "slips/window/U_EdocImpressaoBoleto.h"
+#include "slips/window/U_EdocImpressaoBoletoSQL.h"
+#include "slips/window/U_MensagemNossoNumero.h"
+#include "tests/frame/FrameDbFixture.h"
+
+namespace {
+
+namespace T = TextosImpressaoBoleto;
+
+class ImpressaoBoleto : public FrameDbFixture {
+protected:
+    Seed StartingDatabase() const override { return kDemo; }
+
+    void SetUp() override {
+        FrameDbFixture::SetUp();
+        RegisterSlipWindowClasses();
+        // The merged file is "opened" by copying it beside the test's database.
+        abertos_ = Dir() + "/abertos";
+        std::filesystem::create_directories(abertos_);
+        SetComandosArquivo({{"cp", "-t", abertos_}, {"cp", "-t", abertos_}});
+        janela = std::make_unique<TF_eDocImpressaoBoleto>(nullptr);
+        janela->Empresa = 1;
+        janela->Imprimir = 0;
+    }
+    void TearDown() override {
+        janela.reset();
+        SetComandosArquivo({});
+        FrameDbFixture::TearDown();
+    }
+
+    void Notas(std::initializer_list<int> notas) {
+        LimpaClausulaIn(9);
+        for (int n : notas)
+            InsereClausulaIn(9, rtl::Variant(n));
+    }
+    // The merged file once the opener has copied it.
+    std::string Juntado() const {
+        const std::string p = abertos_ + "/Merge.pdf";
+        for (int i = 0; i < 100 && !std::filesystem::exists(p); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return p;
+    }
+    // The HSBC account's first title takes the range's last number and warns; the second is refused.
+    void EsperaFaixa() {
+        ui->ExpectMessage("Conta Corrente em Homologação");
+        ui->ExpectModal("F_MensagemNossoNumero", vcl::mrOk);
+        ui->ExpectModal("F_MensagemNossoNumero", vcl::mrOk);
+        ui->ExpectMessage("80204");
+    }
+
+    std::unique_ptr<TF_eDocImpressaoBoleto> janela;
+    std::string abertos_;
+};
+
+TEST_F(ImpressaoBoleto, ARunStoresEMailsAndMergesTheSlipsAndRefusesTheTitleBeyondTheRange) {
+    Notas({80101, 80102});
+    EsperaFaixa();
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO_BANCO, ORIGEM, VALOR_BOLETO,"
+                         " CASE WHEN LENGTH(BOLETO_IMPRESSO) > 1000 THEN 'pdf' END"
+                         " FROM DURNA_FIN.TITULO_RECEBER_BOLETO JOIN DURNA_FIN.TITULO_RECEBER"
+                         " USING (SEQUENCIAL_TITULO_RECEBER) ORDER BY 1"),
+              (std::vector<std::string>{"80201\t1\tA\t1500\tpdf", "80202\t1\tA\t1000\tpdf",
+                                        "80203\t1000\tA\t900\tpdf"}));
+    // The refused title has no number, no slip and its account's counter stopped at the range's end.
+    EXPECT_TRUE(
+        Value("SELECT NUMERO_TITULO_BANCO FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
+              " = 80204")
+            .IsNull());
+    EXPECT_EQ(
+        Value("SELECT NUMERO_BOLETO FROM DURNA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 903")
+            .AsInteger(),
+        1000);
+    EXPECT_EQ(Rows(Db(), "SELECT CHAVE, DESTINATARIO, REMETENTE, ASSUNTO, ENVIADO FROM DURNA.NOTIFICACAO"
+                         " WHERE TABELA = 'DURNA_FIN.TITULO_RECEBER' ORDER BY CHAVE"),
+              (std::vector<std::string>{
+                  "80201\tfinanceiro@alvorada.example;contas@alvorada.example\tcobranca@boavista.example\t"
+                  "Boleto da NF 80101 - Comercial Boa Vista S.A.\t0",
+                  "80202\tfinanceiro@alvorada.example;contas@alvorada.example\tcobranca@boavista.example\t"
+                  "Boleto da NF 80101 - Comercial Boa Vista S.A.\t0",
+                  "80203\tfinanceiro@bandeirantes.example\tcobranca@boavista.example\t"
+                  "Boleto da NF 80102 - Comercial Boa Vista S.A.\t0"}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.NOTIFICACAO_ANEXO").AsInteger(), 3);
+    // Each title's typed line is kept on the title.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER WHERE LINHA_DIGITAVEL_BOLETO IS NOT NULL")
+                  .AsInteger(),
+              3);
+    // The account in homologation had its fingerprint recorded.
+    EXPECT_FALSE(
+        Value("SELECT CHAVE_BOLETO FROM DURNA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 902")
+            .IsNull());
+    // The three new slips, merged in run order.
+    std::ifstream merge(Juntado(), std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(merge)), {});
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+}
+
+TEST_F(ImpressaoBoleto, ASecondRunReusesTheStoredSlipsAndTheirNumbers) {
+    Notas({80101});
+    ui->ExpectMessage("Conta Corrente em Homologação");
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
+    // Stored once: a title with a slip is neither generated nor listed again.
+    janela->SetEnviaBoletoApenasSeNaoExistir(true);
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 2);
+    // The stored slip's e-mail went out again.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.NOTIFICACAO WHERE CHAVE = '80201'").AsInteger(), 2);
+    // A reprint keeps the number the title was given.
+    Db().Execute(
+        "BEGIN DURNA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(p_sequencial_titulo_receber => 80201); END;");
+    EXPECT_EQ(
+        Value("SELECT NUMERO_TITULO_BANCO FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER ="
+              " 80201")
+            .AsString(),
+        "1");
+}
+
+TEST_F(ImpressaoBoleto, TheNewestStoredSlipIsCurrentAndABlankOrUnsafeNameFallsBack) {
+    const auto grava = [&](int id, const char* nome, const char* bytes, const char* data) {
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+            " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, DATA_CRIACAO)"
+            " VALUES (:I, 80201, :N, :B, TO_DATE(:D, 'YYYY-MM-DD'))",
+            {{"I", id}, {"N", nome ? rtl::Variant(nome) : rtl::Variant()}, {"B", bytes}, {"D", data}});
+    };
+    grava(1, "antigo.pdf", "velho", "2026-01-01");
+    grava(2, "novo.pdf", "novo", "2026-02-01");
+    std::string caminho = janela->carregarBoleto(80201);
+    EXPECT_EQ(std::filesystem::path(caminho).filename(), "novo.pdf");
+    grava(3, "   ", "branco", "2026-03-01");
+    caminho = janela->carregarBoleto(80201);
+    EXPECT_EQ(std::filesystem::path(caminho).filename().string().rfind("Tit80201", 0), 0u) << caminho;
+    grava(4, "../../fora.pdf", "fora", "2026-04-01");
+    caminho = janela->carregarBoleto(80201);
+    EXPECT_EQ(std::filesystem::path(caminho).parent_path().string() + "/", rtl::PrivateTempFolder());
+    EXPECT_EQ(std::filesystem::path(caminho).filename().string().rfind("Tit80201", 0), 0u) << caminho;
+    // None stored: nothing to open.
+    EXPECT_EQ(janela->carregarBoleto(80202), "");
+    EXPECT_FALSE(janela->ImprimeBoletoGerado(80202, true));
+}
+
+TEST_F(ImpressaoBoleto, TheRunsRefusalsAndTheEmptyPrintList) {
+    Notas({});
+    ui->ExpectMessage(T::kSemBoletos);
+    EXPECT_THROW(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+    // From the receivables' own window the refusal is an error carrying the text.
+    janela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        janela->GerenciarGeracaoBoleto(opVisualizar, true, false, false);
+        ADD_FAILURE();
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), T::kSemBoletos);
+    }
+    janela->ImpressaoBoletoPelaTelaTituloReceber = false;
+    // A note not yet authorised stops the run before its slip.
+    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE "
+                 "SEQUENCIAL_TITULO_RECEBER = 80201");
+    Notas({80101});
+    ui->ExpectMessage(T::kNaoAutorizada);
+    EXPECT_THROW(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
+    rtl::TStringList vazia;
+    ui->ExpectMessage(T::kNenhumBoleto);
+    EXPECT_TRUE(janela->ImprimeBoletosGerados(vazia));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(ImpressaoBoleto, ADivergentHomologatedAccountSkipsItsTitle) {
+    // The account's settings were homologated under another fingerprint.
+    Db().Execute("UPDATE DURNA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1, CHAVE_BOLETO = :C"
+                 " WHERE ID_HOMOLOGACAO_BOLETO = 902",
+                 {{"C", EmbaralhaTexto("E", "chave|antiga", "")}});
+    Notas({80101});
+    ui->ExpectMessage("Houve Alteração na quantidade");
+    ui->ExpectMessage(T::kDivergenciaHomologacao);
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER FROM DURNA_FIN.TITULO_RECEBER_BOLETO"),
+              std::vector<std::string>{"80201"});
+    EXPECT_GT(
+        Value("SELECT COUNT(*) FROM DURNA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER"
+              " = 80202")
+            .AsInteger(),
+        0);
+}
+
+TEST_F(ImpressaoBoleto, AnAccountOfTheOutsideGeneratorHandsItTheFirstTitleAndEndsTheRun) {
+    Db().Execute(
+        "UPDATE DURNA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 901");
+    Db().Execute(
+        "UPDATE DURNA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\cbx' WHERE CODIGO_EMPRESA = 1");
+    Notas({80101});
+    // Without a generator installed the title is refused with a clear message.
+    ui->ExpectMessage("CobreBemX");
+    EXPECT_THROW(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+    TCobreBemXGravador* gravador = nullptr;
+    RegistrarCobreBemX([&](const std::string& progId) {
+        EXPECT_EQ(progId, "CobreBemX.ContaCorrente");
+        auto g = std::make_unique<TCobreBemXGravador>();
+        gravador = g.get();
+        return g;
+    });
+    EXPECT_THROW(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+    RegistrarCobreBemX(nullptr);
+    ASSERT_NE(gravador, nullptr);
+    EXPECT_EQ(gravador->Chamados.back(), "ImprimeBoletosSemPreview");
+    EXPECT_EQ(gravador->Valor("Documento.NossoNumero").AsString(), "1");
+    EXPECT_EQ(gravador->Valor("CodigoAgencia").AsString(), "1234-5");
+    // Nothing stored, and the second title was not reached.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
+    EXPECT_TRUE(
+        Value("SELECT NUMERO_TITULO_BANCO FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
+              " = 80202")
+            .IsNull());
+}
+
+TEST_F(ImpressaoBoleto, TheLaserPrintNumbersAndPreviewsEachSlipAndKeepsNothing) {
+    Notas({80101});
+    std::vector<bool> previas;
+    report::SetPrintHandler([&](const report::TPreparedReport&, const report::TPrintTarget& alvo) {
+        previas.push_back(alvo.Preview);
+    });
+    janela->B_ImpressaoLaserClick(nullptr);
+    report::SetPrintHandler({});
+    EXPECT_TRUE(ui->Messages().empty()) << ui->LastMessage();
+    // One preview per slip, in turn.
+    EXPECT_EQ(previas, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO_BANCO, LINHA_DIGITAVEL_BOLETO FROM"
+                         " DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 80101 ORDER BY 1"),
+              (std::vector<std::string>{"80201\t1\t", "80202\t1\t"}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.NOTIFICACAO").AsInteger(), 0);
+    // No homologation fingerprint is taken either.
+    EXPECT_TRUE(
+        Value("SELECT CHAVE_BOLETO FROM DURNA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 902")
+            .IsNull());
+}
+
+TEST_F(ImpressaoBoleto, TheTradeBillsPrintTwoCopiesOfEachTitleOnItsOwnPage) {
+    LimpaClausulaIn(8);
+    EXPECT_FALSE(janela->ImprimeDuplicatas());
+    InsereClausulaIn(8, rtl::Variant(80101));
+    std::vector<std::string> paginas;
+    ui->ExpectModal("TF_Preview", [&](vcl::TCustomForm& f) {
+        for (const auto& pagina : dynamic_cast<TF_Preview&>(f).ppViewer1->Pages().Pages) {
+            std::string texto;
+            for (const auto& t : pagina.Texts())
+                texto += t + "|";
+            paginas.push_back(texto);
+        }
+        f.ModalResult = vcl::mrOk;
+    });
+    EXPECT_TRUE(janela->ImprimeDuplicatas());
+    ASSERT_EQ(paginas.size(), 2u);
+    for (const char* parte : {"1ª Via|", "|2ª Via|", "|1.500,00|", "|80101|", "|15/04/2026|",
+                              "**mil e quinhentos reais**", "Supermercado Alvorada Ltda"})
+        EXPECT_NE(paginas[0].find(parte), std::string::npos) << parte << "\n" << paginas[0];
+    EXPECT_NE(paginas[1].find("**mil reais**"), std::string::npos) << paginas[1];
+}
+
+TEST_F(ImpressaoBoleto, TheWindowAsItIsCreated) {
+    const vcl::TDumpMatch m =
+        vcl::MatchDump(vcl::DumpForm(*janela), std::string(NOTAS_SOURCE_DIR) + "/tests/slips/window/expected/"
+                                                                               "F_eDocImpressaoBoleto.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(janela->Imprimir, 0); // as this fixture set it; a new window prints
+    EXPECT_EQ(TF_eDocImpressaoBoleto(nullptr).Imprimir, 1);
+}
+
+TEST_F(ImpressaoBoleto, TheTwoQueryTextsCarryBothSelectionBlocks) {
+    for (const std::string* texto : {&janela->sql_boleto_laser, &janela->sql_boleto_avulso}) {
+        EXPECT_NE(texto->find("/*CRITERIO-00(I)*/"), std::string::npos);
+        EXPECT_NE(texto->find("/*CRITERIO-01(I)*/"), std::string::npos);
+    }
+    EXPECT_EQ(rtl::Trim(janela->sql_boleto_laser), SqlBoletoLaser());
+    // The standalone text reads only titles of notes; the laser text also loose titles.
+    Db().Execute(
+        "DELETE FROM DURNA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 80201");
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, rtl::Variant(80201));
+    for (const auto& [texto, linhas] : {std::pair{SqlBoletoLaser(), 1}, std::pair{SqlBoletoAvulso(), 0}}) {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(AtivaBlocosTexto(texto, {"CRITERIO-01"}, false));
+        q.ParamByName("OPCAO_VALOR").SetAsInteger(0);
+        q.ParamByName("DATA_BASE").SetAsDateTime(rtl::Now());
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), linhas);
+    }
+}
+
+} // namespace
