@@ -26,13 +26,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
     spdCTe = fiscal::FornecedorFiscal().CriaCTe();
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
-    registrarRotinasImpressao();
     registrarRotinasCTe();
     btnDesfazerFaturamentoCTe->OnClick = [this](rtl::TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     btnObservacoesViagem->OnClick = [this](rtl::TObject* s) { btnObservacoesViagemClick(s); };
-    btnDocumentos->OnClick = [this](rtl::TObject* s) { btnDocumentosClick(s); };
-    btnImprimePreImpresso->OnClick = [this](rtl::TObject* s) { btnImprimeNotaClick(s); };
-    btnFormulario->OnClick = [this](rtl::TObject*) { cancelarNFeSelecionadas(1); };
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;

@@ -339,6 +339,20 @@ Reply ManagerStandIn::book(const Request& r) {
         return {.status = 200,
                 .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
     }
+    // The DANFE and the NFS-e image: the address of a PDF, or a print on one of the server's printers.
+    if (r.method == "GET" &&
+        (r.path == "/ManagerAPIWeb/nfe/imprime" || r.path == "/ManagerAPIWeb/nfse/imprime")) {
+        const bool nfse = r.path == "/ManagerAPIWeb/nfse/imprime";
+        const std::string chave = campo("ChaveNota");
+        if (chave.empty())
+            return naoEncontrada();
+        if (campo("url") == "1")
+            return {.status = 200,
+                    .body = "http://127.0.0.1:" + std::to_string(port_) + "/ManagerAPIWeb/pdf/" +
+                            (nfse ? "nfse-" + campo("NumRPS") : chave) + ".pdf"};
+        return {.status = 200,
+                .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
+    }
     if (r.method == "GET" && r.path.rfind("/ManagerAPIWeb/pdf/", 0) == 0)
         return {.status = 200,
                 .body =
