@@ -37,4 +37,6 @@ extern const char* const DuplicataSemTitulo;
 extern const char* const TipoRemessaContaPadrao;
 // QUANTIDADE: receivable titles of the outgoing notes under key 9 still open.
 extern const char* const TitulosAbertos;
+// SEQUENCIAL_ROMANEIO of the company's (:empresa) load lists that hold outgoing notes.
+extern const char* const RomaneiosEmpresa;
 } // namespace ImpressaoEdocSQL
