@@ -154,6 +154,20 @@ void TF_eDocBase::documentosNFe() {
     etapaNaoExecutada(TD::kEtapaComprovantes);
 }
 
+void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
+    if (BuscaValor("DURNA_VEN.PARAMETROS", "ID_DOCUMENTO_TERMO_COMPROMISSO", "CODIGO_EMPRESA", "",
+                   empresaAtiva())
+            .AsFloat(0) <= 0) {
+        MessageDlg(TD::kTermoSemDocumento, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    LimpaClausulaIn(1);
+    gravarSelecaoRomaneio();
+    // The term is a document model filled with the load lists, and that engine is not in this build.
+    if (Contagem(IES::RomaneiosSelecionados) > 0)
+        naoDisponivel(nullptr);
+}
+
 bool TF_eDocBase::romaneioPossuiItemLote(double sequencial_romaneio) {
     return Contagem(IES::RomaneioItemLote, "sequencial_romaneio", sequencial_romaneio) > 0;
 }

@@ -32,6 +32,9 @@ inline constexpr const char* kSemDocumentos = "Nenhuma nota de saída com docume
 inline constexpr const char* kEtapaPlugBoleto = "envio dos boletos ao PlugBoleto";
 inline constexpr const char* kEtapaComprovantes =
     "vale de devolução, relação de canhotos pendentes e vale pallet";
+inline constexpr const char* kTermoSemDocumento =
+    "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
+    "Faturamento. Verifique!";
 std::string layoutNaoHomologado(const std::string& layout);
 std::string etapaDuplicatas(int notas);
 std::string etapaBoletos(int notas);

@@ -39,4 +39,6 @@ extern const char* const TipoRemessaContaPadrao;
 extern const char* const TitulosAbertos;
 // SEQUENCIAL_ROMANEIO of the company's (:empresa) load lists that hold outgoing notes.
 extern const char* const RomaneiosEmpresa;
+// QUANTIDADE: distinct load lists of the outgoing notes under key 1.
+extern const char* const RomaneiosSelecionados;
 } // namespace ImpressaoEdocSQL

@@ -308,6 +308,8 @@ public:
     virtual std::string impressoraEdocSelecionada() { return ""; }
     // "Documentos": the commercial documents of the ticked notes, or the documents window of CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
+    // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
+    void btnTermoCompromissoClick(rtl::TObject* Sender);
     // The duplicate query's text, kept for customer-specific duplicate routines.
     std::string sql_impressao_duplicata;
     // Small lookups of the load-list and MDF-e tabs.

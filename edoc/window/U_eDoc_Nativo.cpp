@@ -33,6 +33,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
     botaoBoletos_ = btnGerarBoleto;
+    grdRomaneioView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,
+                                               TcxGridTableDataCellViewInfo* i,
+                                               bool& feito) { DBTVRomaneioCustomDrawCell(v, c, i, feito); };
     // The parameters' query belongs to the manager client, not to the form.
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
     TX2->ambienteServico = [this] {
@@ -52,6 +55,17 @@ void TF_eDoc_Nativo::FormCreate(rtl::TObject* Sender) {
     if (rtl::FileExists(ini))
         FNomeImpressora = rtl::TMemIniFile(ini).ReadString("NFe", "Printer", "");
     carregarImpressora();
+}
+
+void TF_eDoc_Nativo::DBTVRomaneioCustomDrawCell(TcxGridTableView*, TcxCanvas* ACanvas,
+                                                TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone) {
+    if (AViewInfo->Item != grdRomaneioViewQUANTIDADE_BOLETOS_PENDENTES)
+        return;
+    const int64_t pendentes = AViewInfo->Value.AsInteger(0);
+    if (pendentes > 0)
+        ACanvas->Font->Color = clRed;
+    AViewInfo->Text = std::to_string(pendentes);
+    ADone = true;
 }
 
 void TF_eDoc_Nativo::carregarImpressora() {

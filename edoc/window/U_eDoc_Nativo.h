@@ -118,6 +118,10 @@ public:
     // "Documentos": on the CT-e and trip tabs, the freight letters and fuelling orders of the ticked CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
 
+    // The load list's pending-slip cells: a count above 0 in red.
+    void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
+                                    vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
+
     // Cancellation: one note through the NF-e component, and the dialog's notification.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
     void InformacoesDoCancelamento(rtl::TObject* sender);

@@ -328,4 +328,48 @@ TEST_F(DocumentosTest, LayoutDeDuplicataETitulosBaixados) {
     }
 }
 
+TEST_F(DocumentosTest, TermoDeCompromissoPedeSeuDocumento) {
+    NoRomaneio([&](TF_eDocBase& f) {
+        ui->ExpectMessage(TD::kTermoSemDocumento);
+        Input::Click(*f.btnTermoCompromisso);
+        Db().Execute(
+            "UPDATE DURNA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 4 WHERE CODIGO_EMPRESA = 1");
+        Input::Click(*f.b_DesmarcarTodos);
+        Input::Click(*f.btnTermoCompromisso); // nothing ticked: nothing to print, nothing said
+        Input::Click(*f.b_SelecionarTodos);
+        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        Input::Click(*f.btnTermoCompromisso);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(ImpressaoServidorTest, RomaneioComItemEmLoteEModeloDoMDFe) {
+    Db().Execute("INSERT INTO DURNA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO) VALUES (1, '04')");
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD) VALUES (77, 'Carne', 1)");
+    Db().Execute("INSERT INTO DURNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (77, 77)");
+    Db().Execute("INSERT INTO DURNA_VEN.CONTA_CORRENTE_PRODUTO VALUES (500, 77)");
+    Db().Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, SEQUENCIAL_ROMANEIO)"
+                 " VALUES (70, 70, 61)");
+    Db().Execute(
+        "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+        " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (71, 70, 77, 500)");
+    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(61)); // no lot yet
+    Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                 " SEQUENCIAL_PRODUTO) VALUES (1, 71, 77)");
+    EXPECT_TRUE(TF_eDocBase::romaneioPossuiItemLote(61));
+    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(62));
+    Db().Execute("UPDATE DURNA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = NULL");
+    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(61)); // a material without an EFD type binds no lot
+
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, MODELO) VALUES (90, 2, 1, NULL)");
+    double empresa = 0;
+    std::string modelo;
+    ASSERT_TRUE(TF_eDocBase::modeloDocumentoMDFe(90, empresa, modelo));
+    EXPECT_EQ(empresa, 2);
+    EXPECT_EQ(modelo, "58");
+    EXPECT_FALSE(TF_eDocBase::modeloDocumentoMDFe(91, empresa, modelo));
+}
+
 } // namespace
