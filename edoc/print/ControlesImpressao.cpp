@@ -1,6 +1,7 @@
 // The pre-printed panel's controls and cancellations, and the user's print preferences that both managers
 // keep in DURNA.USUARIO_PREFERENCIAS.
 #include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -19,7 +20,7 @@ void TF_eDocBase::habilitaControlesImpressao(bool habilitar, bool habilitarCasoE
 void TF_eDocBase::cancelarImpressao(int32_t pImprime) {
     rtl::ScopeExit habilita([this] { habilitaControlesImpressao(true, false); });
     habilitaControlesImpressao(false, false);
-    cancelarNFeSelecionadas(pImprime);
+    cancelarNFeSelecionadas(pImprime, TextosFormulario::kConfirmaCancelamento);
     if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible())
         GroupCancelamento->Height = 50;
 }

@@ -331,8 +331,9 @@ public:
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
-    // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel.
-    void cancelarNFeSelecionadas(int32_t imprime = 0);
+    // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
+    // which asks its own question (`pergunta`; the cancel button's when null).
+    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
@@ -206,6 +208,29 @@ TEST_F(ImpressaoServidorTest, ControlesDoPainelDeFormulario) {
         }
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(ImpressaoServidorTest, IntegralCancelaANotaImpressaSoNoBanco) {
+    Nota(719, "A");
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Abre(1, 719, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(TextosFormulario::kConfirmaCancelamento, mrYes)
+            .ExpectModal("TF_eDocCancelamento", [&](TCustomForm& d) {
+                EXPECT_FALSE(f.BtnCancelaIntegral->Enabled()); // the panel waits for the cancellation
+                auto& dialogo = dynamic_cast<TF_eDocCancelamento&>(d);
+                dialogo.MemoJustificativaCancelamento->Text = "Formulário impresso com erro";
+                Input::Click(*dialogo.B_Sair);
+            });
+        Input::Click(*f.BtnCancelaIntegral);
+        EXPECT_TRUE(f.BtnCancelaIntegral->Enabled());
+        EXPECT_FALSE(f.BtnCancelaFormulario->Enabled()); // not on the load-list tab
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Value("SELECT JUSTIFICATIVA_CANCELAMENTO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 719")
+                  .AsString(),
+              "Formulário impresso com erro");
+    for (const auto& r : server->Requests())
+        EXPECT_NE(r.path, "/ManagerAPIWeb/nfe/cancela");
 }
 
 // ---- "Documentos"
