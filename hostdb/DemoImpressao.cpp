@@ -158,6 +158,24 @@ void FillDemoImpressao(Connection& conn) {
                  {{"L", std::string(kModeloNotaDemo)}});
     conn.Execute("INSERT INTO DURNA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
                  " ID_LAYOUT_NOTA_FISCAL) VALUES (95, 'Venda em formulário', 1)");
+    // The documents of the load list's notes: the first charged by trade bill, the others by slip, each
+    // with an open receivable title; the standard duplicate layout; the printers the server offers.
+    conn.Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET TIPO_COBRANCA = CASE WHEN SEQUENCIAL_NOTA_SAIDA ="
+                 " (SELECT MIN(NS.SEQUENCIAL_NOTA_SAIDA) FROM DURNA_MAT.NOTA_SAIDA NS JOIN DURNA_VEN.PEDIDO P"
+                 " ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_ROMANEIO = :R) THEN 'CA'"
+                 " ELSE 'BO' END WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO"
+                 " WHERE SEQUENCIAL_ROMANEIO = :R)",
+                 {{"R", kRomaneioDemo}});
+    conn.Execute("INSERT INTO DURNA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR,"
+                 " DATA_VENCIMENTO, SEQUENCIAL_NOTA_SAIDA, TIPO_COBRANCA)"
+                 " SELECT 80000 + NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA, 1249.30, DATE '2026-02-20',"
+                 " NS.SEQUENCIAL_NOTA_SAIDA, NS.TIPO_COBRANCA FROM DURNA_MAT.NOTA_SAIDA NS"
+                 " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+                 " WHERE P.SEQUENCIAL_ROMANEIO = :R AND NS.SEQUENCIAL_NOTA_SAIDA IS NOT NULL",
+                 {{"R", kRomaneioDemo}});
+    conn.Execute("UPDATE DURNA.CONFIG_DURNA SET IMPRIME_DUPLICATA = 'PADRAO'");
+    conn.Execute("UPDATE DURNA_NFE.PARAMETROS SET IMPRESSORAS_EDOC = 'Impressora Padrão eDoc;Laser Expedição;"
+                 "Fiscal' WHERE CODIGO_EMPRESA = 1 AND IMPRESSORAS_EDOC IS NULL");
 }
 
 } // namespace hostdb

@@ -90,10 +90,11 @@ void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query) {
     restaurarSelecao(query);
 }
 
-void TF_eDocBase::cancelarNFeSelecionadas(int32_t imprime) {
+void TF_eDocBase::cancelarNFeSelecionadas(int32_t imprime, const char* pergunta) {
     try {
         verificaSelecaoCancelamento(*selecionarNFe());
-        if (MessageDlg(TextosCancelamentoNFe::kConfirmaCancelamento, mtConfirmation, mbYesNo) != mrYes)
+        if (MessageDlg(pergunta ? pergunta : TextosCancelamentoNFe::kConfirmaCancelamento, mtConfirmation,
+                       mbYesNo) != mrYes)
             return;
         {
             TF_eDocCancelamento* dialogo = criarDialogoCancelamento();

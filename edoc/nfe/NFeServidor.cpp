@@ -26,7 +26,7 @@ void TF_eDoc::montarLote(rtl::TStrings& lote, TNFe& nota) {
     TX2->lblAmbiente = lblAmbiente->Caption();
     TX2->formaEmissaoSelecionada = formaEmissaoSelecionada();
     TX2->motivoContingenciaSelecionado = motivoContingenciaSelecionado();
-    TX2->impressoraPadraoEdocSelecionada = cbxUtilizarGerenciador->Checked();
+    TX2->impressoraPadraoEdocSelecionada = CheckUtilizaImpressaoEdoc->Checked();
     TX2->gerarTX2NFe(nota);
     std::unique_ptr<rtl::TStringList> tx2(nota.NFe);
     nota.NFe = nullptr;

@@ -8,7 +8,7 @@
 #include "edoc/print/ImpressaoFormularioSQL.h"
 #include "edoc/print/ModeloNotaFiscal.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/U_eDoc_Nativo.h"
+#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/db/DBTables.h"
@@ -35,20 +35,13 @@ db::TQuery* NovaPipeline(rtl::TComponent* dono, const char* nome, const char* sq
     return q;
 }
 
-// The trimmed printer of the user's preference; empty without one.
-std::string ImpressoraDoUsuario() {
-    auto q = NewQuery({IFS::ImpressoraUsuario});
-    q->Open();
-    return q->IsEmpty() ? std::string() : rtl::Trim(q->Fields()[0]->AsString());
-}
-
 } // namespace
 
-void TF_eDoc_Nativo::btnImprimeNotaClick(rtl::TObject*) {
+void TF_eDocBase::btnImprimeNotaClick(rtl::TObject*) {
     imprimirNotaFormulario(*selecionarNFe());
 }
 
-bool TF_eDoc_Nativo::verificaSelecaoImpressao(db::TDataSet& query) {
+bool TF_eDocBase::verificaSelecaoImpressao(db::TDataSet& query) {
     int linhas = 0;
     bool foraDeDigitacao = false;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -70,22 +63,24 @@ bool TF_eDoc_Nativo::verificaSelecaoImpressao(db::TDataSet& query) {
     return true;
 }
 
-void TF_eDoc_Nativo::AtribuiPropriedadesImpressora() {
+void TF_eDocBase::AtribuiPropriedadesImpressora() {
     print::SetCustomForm(TextosFormulario::kFormulario, 18, 18);
 }
 
-void TF_eDoc_Nativo::CriaNovoReport() {
+void TF_eDocBase::CriaNovoReport() {
     delete CurrentReport; // with the pipelines of the previous note
     CurrentReport = rtl::NewOwned<report::TQuickRep>(this);
-    CurrentReport->PrinterName = ImpressoraDoUsuario();
+    // The user's preferred printer when set; else the template's own.
+    if (Q_UsuarioPreferencias->Active() && !Q_UsuarioPreferencias->IsEmpty())
+        CurrentReport->PrinterName = rtl::Trim(Q_UsuarioPreferencias->FieldByName("IMPRESSORA")->AsString());
 }
 
-void TF_eDoc_Nativo::criarPipelinesNota(double id_nota_fiscal) {
+void TF_eDocBase::criarPipelinesNota(double id_nota_fiscal) {
     NovaPipeline(CurrentReport, "RBpp_NotaFiscal", IFS::NotaFiscal, id_nota_fiscal);
     NovaPipeline(CurrentReport, "RBpp_ItemNota", IFS::ItemNota, id_nota_fiscal);
 }
 
-void TF_eDoc_Nativo::imprimirNotaFormulario(db::TDataSet& query) {
+void TF_eDocBase::imprimirNotaFormulario(db::TDataSet& query) {
     rtl::ScopeExit restaura([&] { restaurarSelecao(query); });
     if (!verificaSelecaoImpressao(query))
         rtl::Abort();
@@ -123,7 +118,7 @@ void TF_eDoc_Nativo::imprimirNotaFormulario(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::setarSituacaoNotaImpressa(double id_nota_fiscal) {
+void TF_eDocBase::setarSituacaoNotaImpressa(double id_nota_fiscal) {
     try {
         auto q = NewQuery({IFS::NotaImpressa});
         q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);

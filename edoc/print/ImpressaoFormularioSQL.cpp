@@ -27,11 +27,6 @@ const char* const ItemNota =
 const char* const Reports = "/*PRG# 6773*/ SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT"
                             " FROM DURNA_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = :id_layout";
 
-const char* const ImpressoraUsuario =
-    "/*PRG# 6773*/ SELECT MAX(UP.IMPRESSORA) IMPRESSORA FROM DURNA.USUARIO_PREFERENCIAS UP"
-    " WHERE UP.ID_ENTIDADE = (SELECT MAX(F.ID_ENTIDADE) FROM DURNA_RH.FUNCIONARIO F"
-    " WHERE UPPER(F.USERNAME) = TRIM(USER))";
-
 const char* const NotaImpressa = "BEGIN UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL "
                                  "= :id_nota_fiscal; COMMIT; END;";
 

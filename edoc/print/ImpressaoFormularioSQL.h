@@ -1,11 +1,10 @@
 #pragma once
 // The statements of notes printed on the pre-printed form: the note header and items a template reads,
-// the category's template, the user's printer and the mark of a printed note.
+// the category's template and the mark of a printed note.
 
 namespace ImpressaoFormularioSQL {
 extern const char* const NotaFiscal;
 extern const char* const ItemNota;
 extern const char* const Reports;
-extern const char* const ImpressoraUsuario;
 extern const char* const NotaImpressa;
 } // namespace ImpressaoFormularioSQL

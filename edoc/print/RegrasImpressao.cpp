@@ -1,6 +1,8 @@
 #include "edoc/print/RegrasImpressao.h"
 
+#include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/window/C_eDoc.h"
+#include "frame/CommonHelpers.h"
 #include "platform/vcl/Dialogs.h"
 
 namespace TRI = TextosImpressao;
@@ -40,4 +42,13 @@ void mensagemDocumentosImpressos(const std::vector<std::string>& naoImpressos, b
 void validarPdfBaixado(const std::string& bytes) {
     if (bytes.size() < 8 || bytes.size() > TRI::kTamanhoMaximoPdf || bytes.compare(0, 5, "%PDF-") != 0)
         throw rtl::Exception(TRI::kPdfRecusado);
+}
+
+ParametrosImpressao lerParametrosImpressao(const rtl::Variant& empresa) {
+    auto q = NewQuery({ImpressaoEdocSQL::ParametrosImpressao});
+    q->ParamByName("codigo_empresa").SetValue(empresa);
+    q->Open();
+    if (q->IsEmpty())
+        return {};
+    return {q->Fields()[0]->Value().AsInteger(0) != 0, q->Fields()[1]->Value().AsInteger(0) != 0};
 }

@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Variant.h"
+
 enum class TipoDocumentoEdoc;
+
+// The company's print settings: DANFE through PDF files, and cancelled notes printed as a stamped copy.
+struct ParametrosImpressao {
+    bool pdf = false;
+    bool tarjaCancelada = false;
+};
+ParametrosImpressao lerParametrosImpressao(const rtl::Variant& empresa);
 
 // A document that fails its kind's rule goes to the conference report instead of the component.
 // MDF-e: situation E, A or C, or issued outside form 1. CT-e: A or C, or outside form 1 when printing,

@@ -6,6 +6,7 @@
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/print/ArquivoExpedicao.h"
+#include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/DataFaturamento.h"
@@ -75,52 +76,62 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TX2->exibirLog = [this](const std::string& t, TColor c) { exibirLog(t, c); };
 
     using F = TF_eDocBase;
-    BindHandlers(*this,
-                 {
-                     {&F::OnCreate, &F::FormCreate},
-                     {&F::OnShow, &F::FormShow},
-                     {&F::OnClose, &F::FormClose},
-                     {"btnEnvia", &TButton::OnClick, &F::btnEnviaClick},
-                     {"btnResolve", &TButton::OnClick, &F::btnResolveClick},
-                     {"btnCancela", &TButton::OnClick, &F::btnCancelaClick},
-                     {"btnAtualizaStatus", &TButton::OnClick, &F::btnAtualizaStatusClick},
-                     {"TimerAtualizaStatus", &TTimer::OnTimer, &F::TimerAtualizaStatusTimer},
-                     {"TimerStandBy", &TTimer::OnTimer, &F::TimerStandByTimer},
-                     {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
-                     {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
-                     {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
-                     {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
-                     {"Q_Viagem", &db::TDataSet::AfterOpen, &F::Q_ViagemAfterOpen},
-                     {"Q_Cte", &db::TDataSet::AfterOpen, &F::Q_CteAfterOpen},
-                     {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
-                     {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
-                     {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
-                     {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
-                     {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
-                     {"btnObservacoesCompraGado", &TButton::OnClick, &F::btnObservacoesCompraGadoClick},
-                     {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
-                     {"btnExporta", &TButton::OnClick, &F::btnExportaClick},
-                     {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
-                     {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
-                     {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
-                     {"BtnCertificados", &TButton::OnClick, &F::BtnCertificadosClick},
-                     {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
-                     {"btnExportarExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
-                     {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
-                     {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
-                     {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
-                     // What this build does not carry says so.
-                     {"btnDocumentos", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnComprovantes", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnEncerra", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnTermoCompromisso", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnFormulario", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::naoDisponivel},
-                     {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
-                 });
+    BindHandlers(
+        *this,
+        {
+            {&F::OnCreate, &F::FormCreate},
+            {&F::OnShow, &F::FormShow},
+            {&F::OnClose, &F::FormClose},
+            {"btnEnvia", &TButton::OnClick, &F::btnEnviaClick},
+            {"btnResolve", &TButton::OnClick, &F::btnResolveClick},
+            {"btnCancela", &TButton::OnClick, &F::btnCancelaClick},
+            {"btnAtualizaStatus", &TButton::OnClick, &F::btnAtualizaStatusClick},
+            {"TimerAtualizaStatus", &TTimer::OnTimer, &F::TimerAtualizaStatusTimer},
+            {"TimerStandBy", &TTimer::OnTimer, &F::TimerStandByTimer},
+            {"Q_NFe", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+            {"Q_OrdemCompra", &db::TDataSet::AfterOpen, &F::Q_NFeAfterOpen},
+            {"Q_Romaneio", &db::TDataSet::AfterOpen, &F::Q_RomaneioAfterOpen},
+            {"Q_Romaneio", &db::TDataSet::AfterScroll, &F::Q_RomaneioAfterScroll},
+            {"Q_Viagem", &db::TDataSet::AfterOpen, &F::Q_ViagemAfterOpen},
+            {"Q_Cte", &db::TDataSet::AfterOpen, &F::Q_CteAfterOpen},
+            {"PageControl1", &TPageControl::OnChange, &F::PageControl1Change},
+            {"b_SelecionarTodos", &TSpeedButton::OnClick, &F::b_SelecionarTodosClick},
+            {"b_DesmarcarTodos", &TSpeedButton::OnClick, &F::b_DesmarcarTodosClick},
+            {"b_InverterSelecao", &TSpeedButton::OnClick, &F::b_InverterSelecaoClick},
+            {"btnContingencia", &TSpeedButton::OnClick, &F::btnContingenciaClick},
+            {"btnObservacoesCompraGado", &TButton::OnClick, &F::btnObservacoesCompraGadoClick},
+            {"btnReenvia", &TButton::OnClick, &F::btnReenviaClick},
+            {"btnExporta", &TButton::OnClick, &F::btnExportaClick},
+            {"btnInutiliza", &TButton::OnClick, &F::btnInutilizaClick},
+            {"btnPreview", &TButton::OnClick, &F::btnPreviewClick},
+            {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
+            {"BtnCertificados", &TButton::OnClick, &F::BtnCertificadosClick},
+            {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
+            {"btnExportarExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
+            {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
+            {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
+            {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
+            {"btnDocumentos", &TButton::OnClick, &F::btnDocumentosClick},
+            {"btnDocumentosPy", &TButton::OnClick, &F::btnDocumentosClick},
+            {"btnTermoCompromisso", &TButton::OnClick, &F::btnTermoCompromissoClick},
+            {"btnImprimeNota", &TButton::OnClick, &F::btnImprimeNotaClick},
+            {"edtChaveAcessoNFe", &TDBEdit::OnClick, &F::DBText4Click},
+            {"edtChaveAcessoDFe", &TDBEdit::OnClick, &F::DBText4Click},
+            {"CopiarChaveAcesso1", &TMenuItem::OnClick, &F::CopiarChaveAcesso1Click},
+            {"BtnCancelaIntegral", &TButton::OnClick, &F::BtnCancelaIntegralClick},
+            {"BtnCancelaFormulario", &TButton::OnClick, &F::BtnCancelaFormularioClick},
+            {"Q_UsuarioPreferencias", &db::TDataSet::AfterInsert, &F::Q_UsuarioPreferenciasAfterInsert},
+            {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
+            // What this build does not carry says so.
+            {"btnComprovantes", &TButton::OnClick, &F::naoDisponivel},
+            {"btnComprovantePy", &TButton::OnClick, &F::naoDisponivel},
+            {"btnEncerra", &TButton::OnClick, &F::naoDisponivel},
+            {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
+            {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
+            {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
+            {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::naoDisponivel},
+            {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
+        });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     // The control rows of the load list's current outgoing note.
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
@@ -129,7 +140,11 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
                           ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
                           : Variant());
     };
+    Q_UsuarioPreferencias->SQL().SetText(ImpressaoEdocSQL::UsuarioPreferencias);
+    UPD_UsuarioPreferencias->ModifySQL().SetText(ImpressaoEdocSQL::ModificaPreferencias);
+    UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
     registrarRotinasNFe();
+    registrarRotinasImpressao();
 }
 
 void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
@@ -187,6 +202,7 @@ void TF_eDocBase::FormShow(rtl::TObject*) {
     pnlAlerta->Visible = false;
     pnlAlerta->Enabled = false;
     sincronizarModo();
+    carregarPreferenciasImpressao();
     if (notaImportada()) {
         GroupBoxEdoc->Visible = false;
         return;
@@ -345,7 +361,7 @@ void TF_eDocBase::mostrarPaineisNFe(bool utilizaNFe, int altura) {
         pnlVerificaCertificado->Visible = false;
         Pnl_Impressao->Visible = true;
         Height = 607 - Panel1->Height();
-        btnFormulario->Enabled = false;
+        habilitaControlesImpressao(true, false);
         return;
     }
     carregarParametrosEmpresa();

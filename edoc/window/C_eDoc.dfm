@@ -34,6 +34,18 @@ inherited F_eDocBase: TF_eDocBase
   object DS_Observacoes: TDataSource
     DataSet = Q_Observacoes
   end
+  object ppChaveAcesso: TPopupMenu
+    object CopiarChaveAcesso1: TMenuItem
+      Caption = 'Copiar Chave Acesso'
+    end
+  end
+  object UPD_UsuarioPreferencias: TUpdateSQL
+  end
+  object Q_UsuarioPreferencias: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+    UpdateObject = UPD_UsuarioPreferencias
+  end
   object Q_ParametrosVendas: TQuery
     DatabaseName = 'Data_Base'
   end
@@ -227,6 +239,7 @@ inherited F_eDocBase: TF_eDocBase
         ReadOnly = True
         DataSource = DS_NFe
         DataField = 'CHAVE_ACESSO'
+        PopupMenu = ppChaveAcesso
       end
       object lblSituacaoNFe: TLabel
         Left = 12
@@ -1037,6 +1050,7 @@ inherited F_eDocBase: TF_eDocBase
         ReadOnly = True
         DataSource = DS_NotasDestinadas
         DataField = 'CHAVE_ACESSO'
+        PopupMenu = ppChaveAcesso
       end
       object lblEntidadeDFe: TLabel
         Left = 12
@@ -1215,19 +1229,50 @@ inherited F_eDocBase: TF_eDocBase
       Top = 4
       Caption = 'Operações'
     end
-    object btnImprimePreImpresso: TButton
+    object btnImprimeNota: TButton
       Left = 12
       Top = 22
       Width = 75
       Height = 25
       Caption = 'Imprime'
     end
-    object btnFormulario: TButton
-      Left = 90
+    object lblImpCancelamento: TLabel
+      Left = 110
+      Top = 4
+      Caption = 'Cancelamento'
+    end
+    object BtnCancelaIntegral: TButton
+      Left = 110
+      Top = 22
+      Width = 75
+      Height = 25
+      Caption = 'Integral'
+    end
+    object BtnCancelaFormulario: TButton
+      Left = 188
       Top = 22
       Width = 75
       Height = 25
       Caption = 'Formulário'
+    end
+    object lblImpExtras: TLabel
+      Left = 286
+      Top = 4
+      Caption = 'Extras'
+    end
+    object btnComprovantePy: TButton
+      Left = 286
+      Top = 22
+      Width = 85
+      Height = 25
+      Caption = 'Comprovante'
+    end
+    object btnDocumentosPy: TButton
+      Left = 374
+      Top = 22
+      Width = 85
+      Height = 25
+      Caption = 'Documentos'
     end
   end
   object Panel1: TPanel

@@ -23,6 +23,10 @@
 
 class TTX2NFe;
 class TF_eDocCancelamento;
+class TF_DanfeConferencia;
+namespace report {
+class TQuickRep;
+}
 
 // The kinds of document an action button reaches, by the tab showing.
 enum class TipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
@@ -279,6 +283,47 @@ public:
     // The last cancellation dialog's answer.
     CancellationAnswer respostaCancelamento;
 
+    // Printing of the NF-e side: the selection to the printer or into one merged PDF, the preview, and the
+    // conference copy of the notes that are not rendered (made on first use).
+    void imprimirNFeSelecionadas();
+    void previewNFe();
+    TF_DanfeConferencia* conferencia();
+    // The pre-printed panel: the selected notes in typing printed through their category's template,
+    // each on a report of its own (owning the note's pipelines), then marked as printed.
+    void btnImprimeNotaClick(rtl::TObject* Sender);
+    void imprimirNotaFormulario(db::TDataSet& query);
+    bool verificaSelecaoImpressao(db::TDataSet& query);
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void criarPipelinesNota(double id_nota_fiscal);
+    void setarSituacaoNotaImpressa(double id_nota_fiscal);
+    report::TQuickRep* CurrentReport = nullptr;
+    // "Integral" (0) and "Formulário" (1) of the pre-printed panel.
+    void cancelarImpressao(int32_t pImprime);
+    void BtnCancelaIntegralClick(rtl::TObject* Sender);
+    void BtnCancelaFormularioClick(rtl::TObject* Sender);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // The user's print preferences (DURNA.USUARIO_PREFERENCIAS), loaded when the window shows; a user
+    // without a row waits as a pending insert with its new key.
+    virtual void carregarPreferenciasImpressao();
+    void Q_UsuarioPreferenciasAfterInsert(db::TDataSet* DataSet);
+    void Q_UsuarioPreferenciasAfterPost(db::TDataSet* DataSet);
+    double vIdEntidadeUsuario = 0;
+    // The printer chosen for the document-manager server's printing; empty for its default.
+    virtual std::string impressoraEdocSelecionada() { return ""; }
+    // "Documentos": the commercial documents of the ticked notes, or the documents window of CT-e.
+    void btnDocumentosClick(rtl::TObject* Sender);
+    // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
+    void btnTermoCompromissoClick(rtl::TObject* Sender);
+    // The duplicate query's text, kept for customer-specific duplicate routines.
+    std::string sql_impressao_duplicata;
+    // Small lookups of the load-list and MDF-e tabs.
+    static bool romaneioPossuiItemLote(double sequencial_romaneio);
+    static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
+    // The access-key menu: opened on a key label, it copies that label's key.
+    void DBText4Click(rtl::TObject* Sender);
+    void CopiarChaveAcesso1Click(rtl::TObject* Sender);
+
     // NF-e cancellation: the selection's checks, the dialog and the notes one by one.
     void verificaSelecaoCancelamento(db::TDataSet& query);
     void gerenciaCancelamento(db::TDataSet& query);
@@ -291,8 +336,9 @@ public:
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
-    // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel.
-    void cancelarNFeSelecionadas(int32_t imprime = 0);
+    // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
+    // which asks its own question (`pergunta`; the cancel button's when null).
+    void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
@@ -340,8 +386,25 @@ protected:
 
     std::string vTextoParametrosPlugBoleto;
 
+    // What each manager prints with: the PDF of one NF-e (or NFC-e) row, the row sent to a printer, the
+    // step before a print run, and the printer of the window's own reports.
+    virtual std::string pdfNFe(db::TDataSet& nota, bool visualizacao) = 0;
+    virtual void imprimirNFeNaImpressora(db::TDataSet& nota) = 0;
+    virtual void prepararImpressaoNFe() {}
+    virtual std::string impressoraRelatorios() const { return ""; }
+    // The CT-e branch of "Documentos"; a manager without it says so.
+    virtual void documentosCTe();
+    // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
+    std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
+    std::string baixarPdfNFSe(db::TDataSet& nota);
+    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo);
+    void imprimirArquivo(const std::string& arquivo);
+
 private:
     void registrarRotinasNFe();
+    void registrarRotinasImpressao();
+    void documentosNFe();
+    TF_DanfeConferencia* conferencia_ = nullptr;
     // The manager's own dialog, its answer cleared.
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;

@@ -2,9 +2,12 @@
 
 #include "edoc/U_ComponentesFiscais.h"
 #include "edoc/cancel/U_ExportacaoProdutosExpedidos.h"
+#include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/U_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_JanelaNotasEntrada.h"
 
@@ -15,29 +18,38 @@ int32_t EmpresaSessao() {
     return static_cast<int32_t>(ParametroReal(DataModule_Library->Database1->Params(), "DEFAULT COMPANY", 1));
 }
 
-// The manager of the session company (in-process or over the server, by its parameters) on its trips or
-// loose CT-e, shown by its own entry operation; each manager's name reaches the same entries.
+// The company's load lists with outgoing notes on the load-list tab, as the invoicing window hands them.
+void gerenciarRomaneiosEmpresa(int32_t empresa) {
+    LimpaClausulaIn(14);
+    auto q = NewQuery({ImpressaoEdocSQL::RomaneiosEmpresa});
+    q->ParamByName("empresa").SetAsInteger(empresa);
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        InsereClausulaIn(14, q->Fields()[0]->Value());
+    criarGerenciadorEdoc(empresa, 0)->gerenciarRomaneio();
+}
+
+// The manager of the session company (in-process or over the server, by its parameters) on its trips,
+// manifests, load lists or loose CT-e, shown by its own entry operation; each manager's name reaches the
+// same entries.
 void RegistraJanelasCTe() {
-    for (const char* janela : {"TF_eDoc_Nativo", "TF_eDoc"}) {
-        RegistraJanela(std::string(janela) + ".Viagem",
-                       TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
-                                               gerenciarViagensEmpresa(EmpresaSessao());
-                                               return nullptr;
-                                           },
-                                           [] {}});
-        RegistraJanela(std::string(janela) + ".MDFe",
-                       TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
-                                               gerenciarMDFeEmpresa(EmpresaSessao());
-                                               return nullptr;
-                                           },
-                                           [] {}});
-        RegistraJanela(std::string(janela) + ".CTe",
-                       TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
-                                               gerenciarCTeEmpresa(EmpresaSessao());
-                                               return nullptr;
-                                           },
-                                           [] {}});
-    }
+    struct Entrada {
+        const char* sufixo;
+        void (*gerenciar)(int32_t empresa);
+    };
+    static constexpr Entrada kEntradas[] = {{".Viagem", gerenciarViagensEmpresa},
+                                            {".MDFe", gerenciarMDFeEmpresa},
+                                            {".Romaneio", gerenciarRomaneiosEmpresa},
+                                            {".CTe", gerenciarCTeEmpresa}};
+    for (const char* janela : {"TF_eDoc_Nativo", "TF_eDoc"})
+        for (const Entrada& e : kEntradas)
+            RegistraJanela(
+                std::string(janela) + e.sufixo,
+                TJanelaNotasEntrada{[gerenciar = e.gerenciar](rtl::TComponent*) -> vcl::TCustomForm* {
+                                        gerenciar(EmpresaSessao());
+                                        return nullptr;
+                                    },
+                                    [] {}});
 }
 
 } // namespace

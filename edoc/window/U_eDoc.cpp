@@ -6,6 +6,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 
 using namespace vcl;
 
@@ -14,6 +15,13 @@ TF_eDoc* F_eDoc = nullptr;
 TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
     ReadFormResource(*this, TF_eDoc_Components::kResourceName, TF_eDoc_Components::Fields());
     ManagerAPI->Caption = Caption();
+    BindHandlers(
+        *this,
+        {
+            {&TF_eDoc::OnCloseQuery, &TF_eDoc::FormCloseQuery},
+            {"CheckUtilizaImpressaoEdoc", &TCheckBox::OnClick, &TF_eDoc::CheckUtilizaImpressaoEdocClick},
+            {"ComboBoxImpressoras", &TComboBox::OnCloseUp, &TF_eDoc::ComboBoxImpressorasCloseUp},
+        });
     registrarRotinasCTe();
 }
 

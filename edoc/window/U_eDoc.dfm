@@ -7,7 +7,7 @@ inherited F_eDoc: TF_eDoc
           Top = 150
           Caption = 'Impressão'
         end
-        object cbxUtilizarGerenciador: TCheckBox
+        object CheckUtilizaImpressaoEdoc: TCheckBox
           Left = 80
           Top = 148
           Width = 170

@@ -60,6 +60,18 @@ public:
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
     TTX2CTe* TX2CTe = nullptr;
 
+    // Printing through the server: the user's choice of the server's printing and of one of the printers
+    // the company offers (IMPRESSORAS_EDOC, ";" between names), loaded on show and saved on close.
+    void carregarPreferenciasImpressao() override;
+    void CheckUtilizaImpressaoEdocClick(rtl::TObject* Sender);
+    void ComboBoxImpressorasCloseUp(rtl::TObject* Sender);
+    void carregarImpressorasEdoc(const std::string& lista, const std::string& salva);
+    void FormCloseQuery(rtl::TObject* Sender, bool& CanClose);
+    void gravarPreferenciasImpressao();
+    std::string impressoraEdocSelecionada() override;
+    // Tells the server whether the DANFE shows the tributable units (some item's unit differs).
+    void configurarImpressaoUnidadeTributada();
+
     // CT-e modes and service status on the server.
     void carregarModosCTe();
     TFormaEmissao formaEmissaoSelecionadaCTe() const override;
@@ -94,6 +106,9 @@ public:
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
+    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
+    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
+    void prepararImpressaoNFe() override { configurarImpressaoUnidadeTributada(); }
     TF_eDocCancelamento* criarDialogoCancelamento() override;
     void carregarParametrosEmpresa() override;
 

@@ -28,14 +28,10 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
     spdCTe = fiscal::FornecedorFiscal().CriaCTe();
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
-    registrarRotinasImpressao();
     registrarRotinasCTe();
     registrarRotinasMDFe();
     btnDesfazerFaturamentoCTe->OnClick = [this](rtl::TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     btnObservacoesViagem->OnClick = [this](rtl::TObject* s) { btnObservacoesViagemClick(s); };
-    btnDocumentos->OnClick = [this](rtl::TObject* s) { btnDocumentosClick(s); };
-    btnImprimePreImpresso->OnClick = [this](rtl::TObject* s) { btnImprimeNotaClick(s); };
-    btnFormulario->OnClick = [this](rtl::TObject*) { cancelarNFeSelecionadas(1); };
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
@@ -48,6 +44,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     Q_Viagem->AfterScroll = [this](db::TDataSet* d) { Q_ViagemAfterScroll(d); };
     btnEncerra->OnClick = [this](rtl::TObject* s) { btnEncerraClick(s); };
     botaoBoletos_ = btnGerarBoleto;
+    grdRomaneioView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,
+                                               TcxGridTableDataCellViewInfo* i,
+                                               bool& feito) { DBTVRomaneioCustomDrawCell(v, c, i, feito); };
     // The parameters' query belongs to the manager client, not to the form.
     Q_Parametros->AfterOpen = [this](db::TDataSet* d) { Q_ParametrosAfterOpen(d); };
     TX2->ambienteServico = [this] {
@@ -67,6 +66,17 @@ void TF_eDoc_Nativo::FormCreate(rtl::TObject* Sender) {
     if (rtl::FileExists(ini))
         FNomeImpressora = rtl::TMemIniFile(ini).ReadString("NFe", "Printer", "");
     carregarImpressora();
+}
+
+void TF_eDoc_Nativo::DBTVRomaneioCustomDrawCell(TcxGridTableView*, TcxCanvas* ACanvas,
+                                                TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone) {
+    if (AViewInfo->Item != grdRomaneioViewQUANTIDADE_BOLETOS_PENDENTES)
+        return;
+    const int64_t pendentes = AViewInfo->Value.AsInteger(0);
+    if (pendentes > 0)
+        ACanvas->Font->Color = clRed;
+    AViewInfo->Text = std::to_string(pendentes);
+    ADone = true;
 }
 
 void TF_eDoc_Nativo::carregarImpressora() {

@@ -9,10 +9,6 @@
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
 #include "platform/fiscal/spdComponentes.h"
 
-class TF_DanfeConferencia;
-namespace report {
-class TQuickRep;
-}
 class TTX2CTe;
 class TTX2MDFe;
 
@@ -167,43 +163,25 @@ public:
     void encerrarMDFe(double id_mdfe);
     int32_t v_id_cte_viagem_mdfe = 0;
     TTX2MDFe* TX2MDFe = nullptr;
+    // The load list's pending-slip cells: a count above 0 in red.
+    void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
+                                    vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
 
     // Cancellation: one note through the NF-e component, and the dialog's notification.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
     void InformacoesDoCancelamento(rtl::TObject* sender);
 
-    // Print and preview of the NF-e side, and the conference copy they fall back on (made on first use).
-    void imprimirNFeSelecionadas();
-    void visualizarDocumentosNativo();
-    TF_DanfeConferencia* conferencia();
-
-    // The pre-printed panel: the selected notes in typing printed through their category's template,
-    // each on a report of its own (owning the note's pipelines), then marked as printed.
-    void btnImprimeNotaClick(rtl::TObject* Sender);
-    void imprimirNotaFormulario(db::TDataSet& query);
-    bool verificaSelecaoImpressao(db::TDataSet& query);
-    void AtribuiPropriedadesImpressora();
-    void CriaNovoReport();
-    void criarPipelinesNota(double id_nota_fiscal);
-    void setarSituacaoNotaImpressa(double id_nota_fiscal);
-    report::TQuickRep* CurrentReport = nullptr;
-
 protected:
     void prepararNFe() override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
+    std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
+    void imprimirNFeNaImpressora(db::TDataSet& nota) override;
+    std::string impressoraRelatorios() const override { return FNomeImpressora; }
+    void documentosCTe() override { btnDocumentosClick(nullptr); }
     void carregarParametrosEmpresa() override;
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
-    void registrarRotinasImpressao();
-    // The DANFE (DANFCE) of the selection's current note from `xml`, as a PDF file of the private folder.
-    std::string arquivoDanfe(db::TDataSet& nota, const std::string& xml);
-    // The NFS-e PDF of the current row, from the document-manager server's own address.
-    std::string baixarPdfNFSe(db::TDataSet& nota);
-    // To the window's printer, or the PDF device when none is chosen (its file goes to the log).
-    void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo);
-    void imprimirArquivo(const std::string& arquivo);
-    TF_DanfeConferencia* conferencia_ = nullptr;
     void registrarRotinasCTe();
     void registrarRotinasMDFe();
     void mostrarAbaMDFe() override;

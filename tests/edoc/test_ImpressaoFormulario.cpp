@@ -134,7 +134,7 @@ TEST_F(FormularioTest, NotaEmDigitacaoSaiNoFormularioEFicaImpressa) {
     Abre(1, 731, [&](TF_eDocBase& f) {
         auto& nativo = dynamic_cast<TF_eDoc_Nativo&>(f);
         ConfirmaNumero("731", {"", "730"});
-        Input::Click(*nativo.btnImprimePreImpresso);
+        Input::Click(*nativo.btnImprimeNota);
         ASSERT_NE(nativo.CurrentReport, nullptr);
         const auto paginas = nativo.CurrentReport->Prepare();
         ASSERT_EQ(paginas.Pages.size(), 1u);
@@ -176,7 +176,7 @@ TEST_F(FormularioTest, SelecaoOuCategoriaSemModeloNaoImprimeNada) {
             if (c.confirma)
                 ConfirmaNumero("732");
             ui->ExpectMessage(c.mensagem);
-            Input::Click(*dynamic_cast<TF_eDoc_Nativo&>(f).btnImprimePreImpresso);
+            Input::Click(*f.btnImprimeNota);
         });
         EXPECT_TRUE(ui->Done()) << ui->Pending();
         EXPECT_EQ(Situacao(732), situacao);

@@ -95,7 +95,7 @@ TEST_P(EdocJanelaTest, EmpresaSemNFeUsaOPainelDeFormulario) {
     Abre(1, 701, [&](TF_eDocBase& f) {
         EXPECT_TRUE(f.Pnl_Impressao->Visible());
         EXPECT_FALSE(f.Panel1->Visible());
-        EXPECT_FALSE(f.btnFormulario->Enabled());
+        EXPECT_FALSE(f.BtnCancelaFormulario->Enabled());
         EXPECT_EQ(f.Height(), 607 - f.Panel1->Height());
     });
 }

@@ -140,6 +140,11 @@ TEST_P(EdocListasTest, RomaneioMostraSoSuaAbaEDeixaAReentregaAberta) {
         if (!Servidor()) {
             f.Q_Romaneio->First();
             EXPECT_EQ(f.Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS_PENDENTES")->AsInteger(), 1);
+            // A pending slip shows in red; none, in the grid's own colour.
+            for (int linha = 0; linha < f.grdRomaneioView->ViewData->RowCount(); ++linha) {
+                const TCellStyle estilo = f.grdRomaneioView->CellStyle(linha, *boletos);
+                EXPECT_EQ(estilo.FontColor == clRed, estilo.Text != "0") << linha << " " << estilo.Text;
+            }
         }
         Input::Click(*f.B_Sair);
     });

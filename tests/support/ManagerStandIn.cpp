@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +16,22 @@
 namespace standin {
 
 namespace {
+
+// A blank A4 page as a well-formed PDF, its cross-reference table pointing at each object.
+std::string UmaPaginaPdf() {
+    const char* objetos[] = {"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+                             "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>"};
+    std::string pdf = "%PDF-1.4\n";
+    std::string xref = "xref\n0 4\n0000000000 65535 f \n";
+    for (int i = 0; i < 3; ++i) {
+        char linha[24];
+        std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", pdf.size());
+        xref += linha;
+        pdf += std::to_string(i + 1) + " 0 obj" + objetos[i] + "endobj\n";
+    }
+    const size_t inicio = pdf.size();
+    return pdf + xref + "trailer<</Size 4/Root 1 0 R>>\nstartxref\n" + std::to_string(inicio) + "\n%%EOF\n";
+}
 
 struct X509Deleter {
     void operator()(X509* x) const { X509_free(x); }
@@ -339,12 +356,22 @@ Reply ManagerStandIn::book(const Request& r) {
         return {.status = 200,
                 .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
     }
-    if (r.method == "GET" && r.path.rfind("/ManagerAPIWeb/pdf/", 0) == 0)
+    // The DANFE and the NFS-e image: the address of a PDF, or a print on one of the server's printers.
+    if (r.method == "GET" &&
+        (r.path == "/ManagerAPIWeb/nfe/imprime" || r.path == "/ManagerAPIWeb/nfse/imprime")) {
+        const bool nfse = r.path == "/ManagerAPIWeb/nfse/imprime";
+        const std::string chave = campo("ChaveNota");
+        if (chave.empty())
+            return naoEncontrada();
+        if (campo("url") == "1")
+            return {.status = 200,
+                    .body = "http://127.0.0.1:" + std::to_string(port_) + "/ManagerAPIWeb/pdf/" +
+                            (nfse ? "nfse-" + campo("NumRPS") : chave) + ".pdf"};
         return {.status = 200,
-                .body =
-                    "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]"
-                    "/Count 1>>endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
-                    "trailer<</Root 1 0 R>>\n%%EOF\n"};
+                .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
+    }
+    if (r.method == "GET" && r.path.rfind("/ManagerAPIWeb/pdf/", 0) == 0)
+        return {.status = 200, .body = UmaPaginaPdf()};
     if (r.method == "POST" &&
         (r.path == "/ManagerAPIWeb/nfe/inutiliza" || r.path == "/ManagerAPIWeb/nfse/inutiliza" ||
          r.path == "/ManagerAPIWeb/cte/inutiliza")) {

@@ -3,7 +3,7 @@
 // method and path, every request recorded raw and decoded, an optional cookie check and an NF-e book that
 // keeps the keys of each lot sent, answers consults by lot or key with the asked fields in order, and keeps
 // the server's emission mode, its status reply, the notes' XML, e-mails, resolves, discards and
-// cancellations, correction letters (with their PDF) and number voidings.
+// cancellations, correction letters (with their PDF), DANFE and NFS-e prints and number voidings.
 #include <condition_variable>
 #include <functional>
 #include <map>

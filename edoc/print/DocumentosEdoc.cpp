@@ -1,0 +1,207 @@
+// "Documentos" of both managers: the commercial documents of the ticked notes (duplicates by the
+// company's line of business and the configured layout, bank slips, vouchers), or the documents window of
+// the CT-e tabs; and the small lookups and the access-key menu of the same window.
+#include "edoc/print/DocumentosEdoc.h"
+
+#include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/window/C_eDoc.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Clipbrd.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+namespace IES = ImpressaoEdocSQL;
+namespace TD = TextosDocumentos;
+
+namespace {
+
+int Contagem(const char* sql, const char* parametro = nullptr, const rtl::Variant& valor = rtl::Null) {
+    auto q = NewQuery({sql});
+    if (parametro)
+        q->ParamByName(parametro).SetValue(valor);
+    q->Open();
+    return static_cast<int>(q->FieldByName("QUANTIDADE")->Value().AsInteger(0));
+}
+
+bool DevolucaoEntradaBoleto(const rtl::Variant& empresa) {
+    return BuscaValor("DURNA_MAT.PARAMETRO_MATERIAIS", "DEVOLUCAO_ENTRADA_BOLETO", "CODIGO_EMPRESA", "",
+                      empresa)
+               .AsInteger(0) == 1;
+}
+
+} // namespace
+
+const RotinaDuplicataNomeada* rotinaDuplicata(const std::string& nome) {
+    static const RotinaDuplicataNomeada rotinas[] = {
+        {"EX_EDOC_IMPRESSAO_DUPLICATA_QUILMAVORT", nullptr},
+        {"EX_EDOC_IMPRESSAO_DUPLICATA_TERVANOLI", nullptr},
+        {"EX_IMPRESSAO_DUPLICATA_QUILMAVORT", nullptr},
+    };
+    for (const auto& r : rotinas)
+        if (nome == r.nome)
+            return &r;
+    return nullptr;
+}
+
+const char* consultaDuplicata(const std::string& ramo, int marchant, const std::string& distribuir,
+                              int representantesComissao3) {
+    if (ramo != "FRIG" && ramo != "SOAP")
+        return IES::ImpressaoDuplicata;
+    if (marchant > 0 || distribuir == "C")
+        return IES::DuplicataMarchant;
+    return representantesComissao3 > 0 ? IES::DuplicataSemTitulo : IES::ImpressaoDuplicataMetodoC;
+}
+
+std::string tipoRemessaContaPadrao(double codigo_empresa) {
+    auto q = NewQuery({IES::TipoRemessaContaPadrao});
+    q->ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
+    q->Open();
+    const std::string tipo = q->IsEmpty() ? std::string() : rtl::Trim(q->Fields()[0]->AsString());
+    return tipo.empty() ? "SM" : tipo;
+}
+
+void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
+    const std::string remessa = tipoRemessaContaPadrao(empresaAtiva());
+    if (remessa == "PM" || remessa == "PA" || remessa == "PG") {
+        // The slips go to the slip service, which this build does not carry.
+        etapaNaoExecutada(TD::kEtapaPlugBoleto);
+        return;
+    }
+    if (remessa != "SM")
+        return;
+    const bool pais = ValorConfig("CODIGO_PAIS_EMPRESA").AsInteger(0) == 5860;
+    auto habilitar = [this, pais](bool h) {
+        if (pais)
+            habilitaControlesImpressao(h, false);
+        else
+            habilitaBotoes(h, false);
+    };
+    habilitar(false);
+    rtl::ScopeExit reabilita([&] { habilitar(true); });
+    if (abaCTeAtiva() || abaMDFeAtiva())
+        documentosCTe();
+    else
+        documentosNFe();
+}
+
+void TF_eDocBase::documentosCTe() {
+    naoDisponivel(nullptr);
+}
+
+void TF_eDocBase::documentosNFe() {
+    rtl::ScopeExit limpa([] {
+        for (int chave : {7, 8, 9})
+            LimpaClausulaIn(chave);
+    });
+    LimpaClausulaIn(7);
+    db::TDataSet& selecao = *selecionarNFe();
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const rtl::Variant id = selecao.FieldByName("ID_NOTA_FISCAL")->Value();
+        // The server manager keeps a return note apart unless its company slips such notes.
+        if (!Nativo &&
+            BuscaValor("DURNA_NFE.NOTA_FISCAL", "ORIGEM", "ID_NOTA_FISCAL", "", id).AsString() == "DE" &&
+            !DevolucaoEntradaBoleto(selecao.FieldByName("CODIGO_EMPRESA")->Value()))
+            continue;
+        InsereClausulaIn(7, id);
+    }
+    auto documentos = NewQuery({IES::DocumentosFinanceiros});
+    documentos->Open();
+    if (documentos->IsEmpty()) {
+        exibirLog(TD::kSemDocumentos, clBlack);
+        return;
+    }
+    sql_impressao_duplicata =
+        consultaDuplicata(RamoAtividadeEmpresa(documentos->FieldByName("CODIGO_EMPRESA")->AsFloat()),
+                          static_cast<int>(documentos->FieldByName("MARCHANT")->Value().AsInteger(0)),
+                          documentos->FieldByName("DISTRIBUIR")->AsString(),
+                          Contagem(IES::VerificaMarchant, "sequencial_romaneio",
+                                   documentos->FieldByName("SEQUENCIAL_ROMANEIO")->Value()));
+    LimpaClausulaIn(8);
+    LimpaClausulaIn(9);
+    int duplicatas = 0, boletos = 0;
+    for (documentos->First(); !documentos->Eof(); documentos->Next()) {
+        const bool duplicata = documentos->FieldByName("DUPLICATA")->AsString() == "S";
+        InsereClausulaIn(duplicata ? 8 : 9, documentos->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+        ++(duplicata ? duplicatas : boletos);
+    }
+    if (duplicatas > 0) {
+        const std::string layout = rtl::UpperCase(ValorConfig("IMPRIME_DUPLICATA").AsString());
+        if (layout == "PADRAO") {
+            // The standard duplicate is the slip window's report, which this build does not carry.
+            etapaNaoExecutada(TD::etapaDuplicatas(duplicatas));
+        } else if (const RotinaDuplicataNomeada* r = rotinaDuplicata(rtl::Trim(layout))) {
+            TF_eDocBase* janela = this;
+            if (r->rotina)
+                r->rotina(&janela);
+            else
+                MessageDlg(TD::kDuplicataFalha, mtError, {mbOK});
+        } else if (!rtl::Trim(layout).empty()) {
+            MessageDlg(TD::layoutNaoHomologado(layout), mtWarning, {mbOK});
+            rtl::Abort();
+        }
+    }
+    verificaSelecaoAutorizada(*selecionarNFe());
+    if (boletos > 0) {
+        if (Contagem(IES::TitulosAbertos) == 0)
+            MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
+        else
+            etapaNaoExecutada(TD::etapaBoletos(boletos));
+    }
+    etapaNaoExecutada(TD::kEtapaComprovantes);
+}
+
+void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
+    if (BuscaValor("DURNA_VEN.PARAMETROS", "ID_DOCUMENTO_TERMO_COMPROMISSO", "CODIGO_EMPRESA", "",
+                   empresaAtiva())
+            .AsFloat(0) <= 0) {
+        MessageDlg(TD::kTermoSemDocumento, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    LimpaClausulaIn(1);
+    gravarSelecaoRomaneio();
+    // The term is a document model filled with the load lists, and that engine is not in this build.
+    if (Contagem(IES::RomaneiosSelecionados) > 0)
+        naoDisponivel(nullptr);
+}
+
+bool TF_eDocBase::romaneioPossuiItemLote(double sequencial_romaneio) {
+    return Contagem(IES::RomaneioItemLote, "sequencial_romaneio", sequencial_romaneio) > 0;
+}
+
+bool TF_eDocBase::modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo) {
+    auto q = NewQuery({IES::ModeloDocumentoMDFe});
+    q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);
+    q->Open();
+    if (q->IsEmpty())
+        return false;
+    codigo_empresa = q->FieldByName("CODIGO_EMPRESA")->AsFloat();
+    modelo = q->FieldByName("MODELO_CODIGO_DOCUMENTO")->AsString();
+    return true;
+}
+
+void TF_eDocBase::DBText4Click(rtl::TObject* Sender) {
+    ppChaveAcesso->Popup(dynamic_cast<rtl::TComponent*>(Sender));
+}
+
+void TF_eDocBase::CopiarChaveAcesso1Click(rtl::TObject*) {
+    // The key of the label the menu was opened on: the NF-e tab's or the incoming note's.
+    if (auto* chave = dynamic_cast<TDBEdit*>(ppChaveAcesso->PopupComponent))
+        Clipboard()->SetAsText(chave->Text());
+}
+
+std::string TextosDocumentos::layoutNaoHomologado(const std::string& layout) {
+    return "Layout de Duplicata (" + layout +
+           ") não homologado para o eDoc! Verifique os parametros de configuração do sistema.";
+}
+
+std::string TextosDocumentos::etapaDuplicatas(int notas) {
+    return "duplicatas de " + std::to_string(notas) + " nota(s)";
+}
+
+std::string TextosDocumentos::etapaBoletos(int notas) {
+    return "boletos de " + std::to_string(notas) + " nota(s)";
+}

@@ -1,0 +1,237 @@
+// The print and preview buttons of both managers on the NF-e side: each selected note rendered by the
+// manager (into PDF files merged into one, or straight to a printer), NFS-e PDFs from the document-manager
+// server, and the conference copy of the notes that are not rendered.
+#include <filesystem>
+
+#include "edoc/nfse/U_ExportacaoNFSe.h"
+#include "edoc/print/RegrasImpressao.h"
+#include "edoc/print/U_DanfeConferencia.h"
+#include "edoc/window/C_eDoc.h"
+#include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
+#include "frame/U_DURNA_Textos.h"
+#include "frame/U_Preview.h"
+#include "platform/print/Printing.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/PrivateFolder.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+
+using namespace vcl;
+namespace TIN = TextosImpressao;
+namespace TCF = TextosConferencia;
+
+namespace {
+
+// "Danfe" + the time as ddmmyyyyhhmmss + ".pdf".
+std::string NomeJuncaoDanfe(const std::string& prefixo) {
+    return prefixo + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf";
+}
+
+// The PDF files a batch gathered, removed once they are merged (or the batch fails).
+struct ArquivosTemporarios {
+    std::vector<std::string> arquivos;
+    ~ArquivosTemporarios() {
+        for (const std::string& a : arquivos) {
+            std::error_code ec;
+            std::filesystem::remove(a, ec);
+        }
+    }
+};
+
+bool Imprimivel(db::TDataSet& q, bool visualizacao) {
+    return documentoImprimivel(TipoDocumentoEdoc::NFe, q.FieldByName("SITUACAO")->AsString(),
+                               q.FieldByName("FORMA_EMISSAO")->Value().AsInteger(0), visualizacao);
+}
+
+} // namespace
+
+TF_DanfeConferencia* TF_eDocBase::conferencia() {
+    if (!conferencia_)
+        conferencia_ = NewForm<TF_DanfeConferencia>(this);
+    return conferencia_;
+}
+
+void TF_eDocBase::registrarRotinasImpressao() {
+    registrarRotina(OperacaoEdoc::Imprime, TipoDocumentoEdoc::NFe, [this] { imprimirNFeSelecionadas(); });
+    registrarRotina(OperacaoEdoc::Preview, TipoDocumentoEdoc::NFe, [this] { previewNFe(); });
+}
+
+std::string TF_eDocBase::baixarPdf(const std::string& caminho, const std::string& consulta,
+                                   const std::string& nome) {
+    const std::string arquivo = CaminhoDentroDaPasta(rtl::PrivateTempFolder(), nome + ".pdf");
+    const std::string endereco = ManagerAPI->Get(caminho, consulta);
+    ManagerAPI->validaException(endereco);
+    // Only the configured server's own address is fetched, and only a PDF is kept.
+    const std::string pdf = ManagerAPI->IdHTTP1->Get(enderecoDoServidor(*ManagerAPI, endereco));
+    validarPdfBaixado(pdf);
+    std::error_code ec;
+    std::filesystem::remove(arquivo, ec);
+    rtl::WriteNewFile(arquivo, pdf);
+    return arquivo;
+}
+
+std::string TF_eDocBase::baixarPdfNFSe(db::TDataSet& nota) {
+    const std::string numero = nota.FieldByName("NUMERO_DOCUMENTO")->AsString();
+    return baixarPdf("/ManagerAPIWeb/nfse/imprime",
+                     "?NomeCidade=" + CodificaURL(Q_Parametros->FieldByName("CIDADE")->AsString()) +
+                         "&NumRPS=" + CodificaURL(numero) +
+                         "&SerieRPS=" + CodificaURL(nota.FieldByName("SERIE")->AsString()) +
+                         "&ChaveNota=" + CodificaURL(nota.FieldByName("CHAVE_ACESSO")->AsString()) + "&url=1",
+                     numero);
+}
+
+void TF_eDocBase::imprimirNFeSelecionadas() {
+    LimpaClausulaIn(5);
+    habilitaBotoes(false, false);
+    db::TDataSet& query = *selecionarNFe();
+    if (query.IsEmpty()) {
+        MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    const bool nfse = TabSheetNFSe->TabVisible();
+    const ParametrosImpressao parametros =
+        lerParametrosImpressao(query.FieldByName("CODIGO_EMPRESA")->Value());
+    std::vector<std::string> naoImpressos;
+    bool impresso = false;
+    // In printer mode a not-rendered note is the stamped copy of a cancelled one, or named as not printed.
+    auto naoImprimivel = [&] {
+        if (query.FieldByName("SITUACAO")->AsString() == "C" && parametros.tarjaCancelada) {
+            InsereClausulaIn(5, query.FieldByName("ID_NOTA_FISCAL")->Value());
+            impresso = true;
+        } else {
+            naoImpressos.push_back(query.FieldByName("NUMERO_DOCUMENTO")->AsString());
+        }
+    };
+    // A failed rendering or download ends the batch; its reason goes to the log instead of vanishing.
+    try {
+        prepararImpressaoNFe();
+        if (parametros.pdf) {
+            ArquivosTemporarios arquivos;
+            for (query.First(); !query.Eof(); query.Next()) {
+                // The batch's conference copy takes what the renderer does not.
+                if (!Imprimivel(query, false))
+                    InsereClausulaIn(5, query.FieldByName("ID_NOTA_FISCAL")->Value());
+                else
+                    arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : pdfNFe(query, false));
+            }
+            if (!arquivos.arquivos.empty()) {
+                const std::string junto = JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe"));
+                rtl::ScopeExit remove([&] {
+                    std::error_code ec;
+                    std::filesystem::remove(junto, ec);
+                });
+                imprimirArquivo(junto);
+                impresso = true;
+            }
+        } else {
+            for (query.First(); !query.Eof(); query.Next()) {
+                if (!Imprimivel(query, false)) {
+                    naoImprimivel();
+                    continue;
+                }
+                if (nfse)
+                    ManagerAPI->validaException(ManagerAPI->Get(
+                        "/ManagerAPIWeb/nfse/imprime",
+                        "?NomeCidade=" + CodificaURL(Q_Parametros->FieldByName("CIDADE")->AsString()) +
+                            "&NumRPS=" + CodificaURL(query.FieldByName("NUMERO_DOCUMENTO")->AsString()) +
+                            "&SerieRPS=" + CodificaURL(query.FieldByName("SERIE")->AsString()) +
+                            "&ChaveNota=" + CodificaURL(query.FieldByName("CHAVE_ACESSO")->AsString()) +
+                            "&Impressora=" + CodificaURL(impressoraEdocSelecionada()) +
+                            "&ModoImpressao=Impressora&quantidade=1&Url=0"));
+                else
+                    imprimirNFeNaImpressora(query);
+                impresso = true;
+            }
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+        return;
+    }
+    mensagemDocumentosImpressos(naoImpressos, impresso);
+    // The stamped copy of a cancelled note, when the last one selected is such a note.
+    if (!query.Eof() || query.IsEmpty())
+        query.Last();
+    if (query.FieldByName("SITUACAO")->AsString() == "C" && parametros.tarjaCancelada &&
+        conferencia()->reabrir()) {
+        habilitaBotoes(false, false);
+        conferencia()->titulos(TCF::kDocumento, " ", TCF::kCancelado);
+        imprimirRelatorio(*conferencia()->Relatorio, "DanfeCancelada");
+    }
+}
+
+void TF_eDocBase::previewNFe() {
+    LimpaClausulaIn(5);
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    db::TDataSet* query = nullptr;
+    try {
+        query = selecionarNFe();
+        if (query->IsEmpty()) {
+            MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
+            rtl::Abort();
+        }
+        prepararImpressaoNFe();
+        const bool nfse = TabSheetNFSe->TabVisible();
+        exibirLog(TIN::kBuscando, clBlack);
+        ArquivosTemporarios arquivos;
+        for (query->First(); !query->Eof(); query->Next()) {
+            const std::string numero = query->FieldByName("NUMERO_DOCUMENTO")->AsString();
+            if (!Imprimivel(*query, true)) {
+                InsereClausulaIn(5, query->FieldByName("ID_NOTA_FISCAL")->Value());
+            } else if (nfse) {
+                exibirLog(TIN::kDownloadNFSe + numero + TIN::kReticencias, clBlack);
+                arquivos.arquivos.push_back(baixarPdfNFSe(*query));
+            } else {
+                exibirLog(TIN::kDownloadNFe + numero + TIN::kReticencias, clBlack);
+                arquivos.arquivos.push_back(pdfNFe(*query, true));
+            }
+            Application->ProcessMessages();
+        }
+        if (!arquivos.arquivos.empty()) {
+            exibirLog(TIN::kDownloadOk, clBlack);
+            // The merged file stays in the private folder for the viewer; the pieces go now.
+            AbreArquivo(JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe")));
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+    }
+    TF_DanfeConferencia& relatorio = *conferencia();
+    if (!relatorio.reabrir())
+        return;
+    const bool cancelada = query && !query->IsEmpty() && query->FieldByName("SITUACAO")->AsString() == "C";
+    if (cancelada && !lerParametrosImpressao(query->FieldByName("CODIGO_EMPRESA")->Value()).tarjaCancelada) {
+        MessageDlg(TIN::kSomenteNaoCancelada, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    relatorio.Relatorio->DeviceType = "Screen";
+    habilitaBotoes(false, false);
+    if (cancelada)
+        relatorio.titulos(TCF::kDocumento, " ", TCF::kCancelado);
+    else
+        relatorio.titulos(TCF::kDocumento, TCF::kPara, TCF::kConferencia);
+    TFormRef<TF_Preview> preview = MakeForm<TF_Preview>(Application);
+    preview->Execute(relatorio.Relatorio);
+}
+
+void TF_eDocBase::imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) {
+    const print::TPrintResult r =
+        print::PrintReport(relatorio.Prepare(), print::TPrintJob{impressoraRelatorios(), 1, "", titulo});
+    if (!r.PdfFile.empty())
+        exibirLog(TIN::kImpressoEmArquivo + r.PdfFile, clBlack);
+}
+
+void TF_eDocBase::imprimirArquivo(const std::string& arquivo) {
+    const print::TPrintResult r =
+        print::PrintPdfFile(arquivo, print::TPrintJob{impressoraRelatorios(), 1, "", ""});
+    if (!r.PdfFile.empty())
+        exibirLog(TIN::kImpressoEmArquivo + r.PdfFile, clBlack);
+}

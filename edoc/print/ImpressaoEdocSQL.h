@@ -1,0 +1,44 @@
+#pragma once
+// The statements of the managers' printing: print settings, the user's preferences, the documents of the
+// ticked notes and the small lookups of the load-list and MDF-e tabs.
+#include <string>
+
+namespace ImpressaoEdocSQL {
+// IMPRIME_DOCUMENTO_PDF and NFE_TARJA_CANCELADA of the company (:codigo_empresa), 0 when null.
+extern const char* const ParametrosImpressao;
+// The database user's entity (ID_ENTIDADE); null without an employee row.
+extern const char* const EntidadeUsuario;
+// The preference row of an entity (:id_entidade), and the update object's statements.
+extern const char* const UsuarioPreferencias;
+extern const char* const ModificaPreferencias;
+extern const char* const InserePreferencias;
+// QUANTIDADE: items of the load list's orders (:sequencial_romaneio) bound to lots of a product whose
+// material has an EFD item type.
+extern const char* const RomaneioItemLote;
+// CODIGO_EMPRESA and MODELO_CODIGO_DOCUMENTO (58 when empty) of an MDF-e (:id_mdfe).
+extern const char* const ModeloDocumentoMDFe;
+// QUANTIDADE: items of the notes under key 1 whose unit is not their tributable unit.
+extern const char* const UnidadeTributadaDiferente;
+// The outgoing notes of the ids under key 7, newest first: company, the load list's DISTRIBUIR, MARCHANT
+// (its orders whose representative is the customer with commission composition 'R'), the load list,
+// DUPLICATA ('S' when the charging type of the order, else of the note, is 'CA') and the note; ORIGEM.
+extern const char* const DocumentosFinanceiros;
+// QUANTIDADE: orders of a load list (:sequencial_romaneio) whose representative has commission type 3.
+extern const char* const VerificaMarchant;
+// The outgoing notes under :chave.
+extern const char* const ContaClausula;
+// The duplicate layouts' data, by name: the standard one, "método C", marchant and without titles.
+extern const char* const ImpressaoDuplicata;
+extern const char* const ImpressaoDuplicataMetodoC;
+extern const char* const DuplicataMarchant;
+extern const char* const DuplicataSemTitulo;
+// TIPO_REMESSA: 'PG' when the company's (:codigo_empresa) default account has a PlugBoleto account, else
+// its remittance type; no row when there is no default account.
+extern const char* const TipoRemessaContaPadrao;
+// QUANTIDADE: receivable titles of the outgoing notes under key 9 still open.
+extern const char* const TitulosAbertos;
+// SEQUENCIAL_ROMANEIO of the company's (:empresa) load lists that hold outgoing notes.
+extern const char* const RomaneiosEmpresa;
+// QUANTIDADE: distinct load lists of the outgoing notes under key 1.
+extern const char* const RomaneiosSelecionados;
+} // namespace ImpressaoEdocSQL

@@ -1,0 +1,400 @@
+// Printing through the document-manager server and the print controls of both managers: the DANFE sent to
+// the printer the user chose among the server's, or fetched as a checked PDF; the preferences loaded and
+// saved; the pre-printed panel's buttons; and "Documentos" over the ticked notes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/print/DocumentosEdoc.h"
+#include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/print/RegrasImpressao.h"
+#include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
+#include "platform/print/Printing.h"
+#include "platform/vcl/Clipbrd.h"
+#include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/NFeTeste.h"
+
+using namespace vcl;
+
+namespace {
+
+namespace T = TextosImpressao;
+namespace TD = TextosDocumentos;
+
+class ImpressaoServidorTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaServidor();
+        print::SetPdfFolder(Dir() + "/pdf");
+        std::filesystem::create_directories(Dir() + "/pdf");
+        // The viewer and the printer command of the desktop do nothing here.
+        SetComandosArquivo({.Abrir = {"true"}, .Imprimir = {"true"}});
+        Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET IMPRESSORAS_EDOC = 'Laser 1; ;Laser 2'"
+                     " WHERE CODIGO_EMPRESA = 1");
+        Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, USERNAME, ID_ENTIDADE)"
+                     " SELECT 91, USER, 900 FROM DUAL");
+    }
+    void TearDown() override {
+        SetComandosArquivo({});
+        print::SetPdfFolder("");
+        EdocJanelaFixture::TearDown();
+    }
+    void Nota(int id, const char* situacao) {
+        nfeteste::AdicionaNota(Db(), {.id = id, .itens = 1});
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = :S WHERE ID_NOTA_FISCAL = :ID",
+                     {{"S", std::string(situacao)}, {"ID", id}});
+    }
+    void Preferencia(int utiliza, const std::string& impressora) {
+        Db().Execute("INSERT INTO DURNA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE,"
+                     " UTILIZA_IMPRESSAO_EDOC, IMPRESSORA) VALUES (7, 900, :U, :I)",
+                     {{"U", utiliza}, {"I", impressora}});
+    }
+    std::vector<standin::Request> Pedidos(const std::string& caminho) {
+        std::vector<standin::Request> r;
+        for (const auto& p : server->Requests())
+            if (p.path == caminho)
+                r.push_back(p);
+        return r;
+    }
+    static std::string Campo(const standin::Request& r, const std::string& nome) {
+        auto it = r.fields.find(nome);
+        return it == r.fields.end() ? std::string("<ausente>") : it->second;
+    }
+};
+
+TEST_F(ImpressaoServidorTest, ImpressoraEscolhidaRecebeANotaAutorizada) {
+    Nota(711, "A");
+    Preferencia(1, "Laser 2");
+    Abre(1, 711, [&](TF_eDocBase& f) {
+        auto& s = dynamic_cast<TF_eDoc&>(f);
+        EXPECT_TRUE(s.CheckUtilizaImpressaoEdoc->Checked());
+        ASSERT_EQ(s.ComboBoxImpressoras->Items->Count(), 2); // the blank segment is no printer
+        EXPECT_EQ(s.ComboBoxImpressoras->Text(), "Laser 2");
+        ui->ExpectMessage(T::kImpressos);
+        Input::Click(*f.btnImprime);
+        EXPECT_TRUE(f.btnImprime->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto modo = Pedidos("/ManagerAPIWeb/nfe/modo");
+    ASSERT_FALSE(modo.empty());
+    EXPECT_EQ(Campo(modo.back(), "ImprimirUnidadeTributada"), "0");
+    const auto impressos = Pedidos("/ManagerAPIWeb/nfe/imprime");
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(Campo(impressos[0], "ChaveNota"), nfeteste::Chave(711));
+    EXPECT_EQ(Campo(impressos[0], "Impressora"), "Laser 2");
+    EXPECT_EQ(Campo(impressos[0], "ModoImpressao"), "Impressora");
+}
+
+TEST_F(ImpressaoServidorTest, PrimeiraImpressoraDaListaNaoVaiAoServidor) {
+    Nota(712, "A");
+    Preferencia(1, "Laser velha"); // no longer offered: the first one is chosen
+    Db().Execute("UPDATE DURNA_NFE.ITEM_NOTA SET UNIDADE_TRIBUTAVEL = 'KG', UNIDADE = 'CX'");
+    Abre(1, 712, [&](TF_eDocBase& f) {
+        EXPECT_EQ(dynamic_cast<TF_eDoc&>(f).ComboBoxImpressoras->ItemIndex(), 0);
+        EXPECT_EQ(f.impressoraEdocSelecionada(), "");
+        ui->ExpectMessage(T::kImpressos);
+        Input::Click(*f.btnImprime);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Campo(Pedidos("/ManagerAPIWeb/nfe/modo").back(), "ImprimirUnidadeTributada"), "1");
+    EXPECT_EQ(Campo(Pedidos("/ManagerAPIWeb/nfe/imprime").at(0), "Impressora"), "");
+}
+
+TEST_F(ImpressaoServidorTest, ModoPdfBaixaVerificaEImprimeUmArquivo) {
+    Nota(713, "A");
+    Nota(714, "D"); // not rendered: the batch's conference copy takes it
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 1 WHERE CODIGO_EMPRESA = 1");
+    std::vector<std::string> log;
+    Abre(1, 713, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(T::kImpressos);
+        Input::Click(*f.btnImprime);
+        log = Log(f);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto pdf = Pedidos("/ManagerAPIWeb/nfe/imprime");
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_EQ(Campo(pdf[0], "ModoImpressao"), "PDF");
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/pdf/" + nfeteste::Chave(713) + ".pdf").size(), 1u);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.rfind(T::kImpressoEmArquivo, 0) == 0;
+    })) << ::testing::PrintToString(log);
+}
+
+TEST_F(ImpressaoServidorTest, RespostaQueNaoEPdfNaoEImpressa) {
+    Nota(715, "A");
+    server->Script("GET", "/ManagerAPIWeb/pdf/" + nfeteste::Chave(715) + ".pdf",
+                   {.body = "<html>erro</html>"});
+    std::vector<std::string> log;
+    Abre(1, 715, [&](TF_eDocBase& f) {
+        Input::Click(*f.btnPreview);
+        log = Log(f);
+        EXPECT_TRUE(f.btnPreview->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), T::kPdfRecusado);
+    EXPECT_TRUE(std::filesystem::is_empty(Dir() + "/pdf"));
+}
+
+TEST_F(ImpressaoServidorTest, PreferenciaSemLinhaEGravadaAoFechar) {
+    Nota(716, "A");
+    const struct {
+        const char* nome;
+        bool marca;
+        std::string impressora; // what the row keeps
+    } casos[] = {{"desmarcada", false, ""}, {"marcada na segunda", true, "Laser 2"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Db().Execute("DELETE FROM DURNA.USUARIO_PREFERENCIAS");
+        Abre(1, 716, [&](TF_eDocBase& f) {
+            auto& s = dynamic_cast<TF_eDoc&>(f);
+            EXPECT_FALSE(s.CheckUtilizaImpressaoEdoc->Checked());
+            EXPECT_FALSE(s.ComboBoxImpressoras->Visible());
+            if (c.marca) {
+                Input::Click(*s.CheckUtilizaImpressaoEdoc);
+                EXPECT_TRUE(s.ComboBoxImpressoras->Visible());
+                s.ComboBoxImpressoras->ItemIndex = 1;
+                s.ComboBoxImpressoras->OnCloseUp(s.ComboBoxImpressoras);
+            }
+        });
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(
+            Value("SELECT COUNT(1) FROM DURNA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = 900").AsInteger(), 1);
+        EXPECT_EQ(Value("SELECT UTILIZA_IMPRESSAO_EDOC FROM DURNA.USUARIO_PREFERENCIAS").AsInteger(),
+                  c.marca);
+        EXPECT_EQ(Value("SELECT IMPRESSORA FROM DURNA.USUARIO_PREFERENCIAS").AsString(), c.impressora);
+    }
+}
+
+TEST_F(ImpressaoServidorTest, ChaveCopiadaEDoRotuloQueAbriuOMenu) {
+    Nota(717, "A");
+    Abre(1, 717, [&](TF_eDocBase& f) {
+        Clipboard()->Clear();
+        Input::Click(*f.edtChaveAcessoNFe);
+        EXPECT_EQ(f.ppChaveAcesso->PopupComponent, f.edtChaveAcessoNFe);
+        f.CopiarChaveAcesso1->OnClick(f.CopiarChaveAcesso1);
+        EXPECT_EQ(Clipboard()->AsText(), nfeteste::Chave(717));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(ImpressaoServidorTest, ControlesDoPainelDeFormulario) {
+    Nota(718, "D");
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Abre(1, 718, [&](TF_eDocBase& f) {
+        EXPECT_TRUE(f.Pnl_Impressao->Visible());
+        const struct {
+            bool habilitar, casoExcecao, romaneio;
+            bool integral, formulario, extras;
+        } casos[] = {
+            {true, false, false, true, false, true},
+            {true, false, true, true, true, true},
+            {false, false, true, false, false, false},
+            {false, true, false, false, false, true},
+        };
+        for (const auto& c : casos) {
+            f.PageControl1->ActivePage = c.romaneio ? f.TabSheetRomaneio : f.TabSheetNFe;
+            f.habilitaControlesImpressao(c.habilitar, c.casoExcecao);
+            EXPECT_EQ(f.BtnCancelaIntegral->Enabled(), c.integral);
+            EXPECT_EQ(f.BtnCancelaFormulario->Enabled(), c.formulario);
+            EXPECT_EQ(f.btnDocumentosPy->Enabled(), c.extras);
+            EXPECT_EQ(f.btnComprovantePy->Enabled(), c.extras);
+            EXPECT_TRUE(f.btnImprimeNota->Enabled());
+        }
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(ImpressaoServidorTest, IntegralCancelaANotaImpressaSoNoBanco) {
+    Nota(719, "A");
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Abre(1, 719, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(TextosFormulario::kConfirmaCancelamento, mrYes)
+            .ExpectModal("TF_eDocCancelamento", [&](TCustomForm& d) {
+                EXPECT_FALSE(f.BtnCancelaIntegral->Enabled()); // the panel waits for the cancellation
+                auto& dialogo = dynamic_cast<TF_eDocCancelamento&>(d);
+                dialogo.MemoJustificativaCancelamento->Text = "Formulário impresso com erro";
+                Input::Click(*dialogo.B_Sair);
+            });
+        Input::Click(*f.BtnCancelaIntegral);
+        EXPECT_TRUE(f.BtnCancelaIntegral->Enabled());
+        EXPECT_FALSE(f.BtnCancelaFormulario->Enabled()); // not on the load-list tab
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Value("SELECT JUSTIFICATIVA_CANCELAMENTO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 719")
+                  .AsString(),
+              "Formulário impresso com erro");
+    for (const auto& r : server->Requests())
+        EXPECT_NE(r.path, "/ManagerAPIWeb/nfe/cancela");
+}
+
+// ---- "Documentos"
+
+TEST(DocumentosEdoc, DuplicataPorRamoEPorNomeConfigurado) {
+    namespace S = ImpressaoEdocSQL;
+    EXPECT_EQ(consultaDuplicata("VAREJO", 3, "C", 1), S::ImpressaoDuplicata);
+    EXPECT_EQ(consultaDuplicata("FRIG", 1, "", 0), S::DuplicataMarchant);
+    EXPECT_EQ(consultaDuplicata("SOAP", 0, "C", 1), S::DuplicataMarchant);
+    EXPECT_EQ(consultaDuplicata("FRIG", 0, "N", 0), S::ImpressaoDuplicataMetodoC);
+    EXPECT_EQ(consultaDuplicata("FRIG", 0, "N", 2), S::DuplicataSemTitulo);
+    for (const char* nome : {"EX_EDOC_IMPRESSAO_DUPLICATA_QUILMAVORT",
+                             "EX_EDOC_IMPRESSAO_DUPLICATA_TERVANOLI", "EX_IMPRESSAO_DUPLICATA_QUILMAVORT"}) {
+        ASSERT_NE(rotinaDuplicata(nome), nullptr) << nome;
+        EXPECT_EQ(rotinaDuplicata(nome)->rotina, nullptr) << nome; // none is offered
+    }
+    EXPECT_EQ(rotinaDuplicata("EX_OUTRA"), nullptr);
+    EXPECT_EQ(rotinaDuplicata("ex_impressao_duplicata_quilmavort"), nullptr); // the caller upper-cases
+}
+
+class DocumentosTest : public ImpressaoServidorTest {
+protected:
+    // A load list of two notes: 721 charged by trade bill, 722 by slip, both with open titles.
+    void SetUp() override {
+        ImpressaoServidorTest::SetUp();
+        AdicionaRomaneio(60, 721, 2);
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (721, 722)");
+        Db().Execute(
+            "UPDATE DURNA_MAT.NOTA_SAIDA SET TIPO_COBRANCA = CASE WHEN ID_NOTA_FISCAL = 721 THEN 'CA'"
+            " ELSE 'BO' END WHERE ID_NOTA_FISCAL IN (721, 722)");
+        Db().Execute("INSERT INTO DURNA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR,"
+                     " SEQUENCIAL_NOTA_SAIDA) SELECT 9000 + ID_NOTA_FISCAL, 1, 10, SEQUENCIAL_NOTA_SAIDA"
+                     " FROM DURNA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL IN (721, 722)");
+    }
+    void Remessa(const std::string& tipo, const char* plugBoleto = nullptr) {
+        Db().Execute("INSERT INTO DURNA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQ_CONTA_CORRENTE_DEFAULT)"
+                     " VALUES (1, 55)");
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.CONTA_CORRENTE (ID_CONTA_CORRENTE, ID_AGENCIA, NUMERO_CONTA,"
+            " SEQUENCIAL_CONTA_CORRENTE, TIPO_REMESSA, ID_CONTA_PLUGBOLETO) VALUES (55, 1, '1', 55, :T, :P)",
+            {{"T", tipo}, {"P", plugBoleto ? rtl::Variant(std::string(plugBoleto)) : rtl::Variant()}});
+    }
+    void Duplicata(const std::string& layout) {
+        Db().Execute("INSERT INTO DURNA.CONFIG_DURNA (ID_CONFIG_DURNA) SELECT 1 FROM DUAL"
+                     " WHERE NOT EXISTS (SELECT 1 FROM DURNA.CONFIG_DURNA)");
+        Db().Execute("UPDATE DURNA.CONFIG_DURNA SET IMPRIME_DUPLICATA = :L", {{"L", layout}});
+    }
+    // The load list's tab as its callers open it, every row ticked; `work` runs while it shows and gets
+    // the log lines the click wrote.
+    void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) {
+        IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
+        InsereClausulaIn(14, rtl::Variant(60));
+        ui->ExpectModal(dynamic_cast<TF_eDocBase&>(*edoc).Name(), [&](TCustomForm& form) {
+            auto& f = dynamic_cast<TF_eDocBase&>(form);
+            Input::Click(*f.b_SelecionarTodos);
+            work(f);
+            Input::Click(*dynamic_cast<TF_eDocBase&>(form).B_Sair);
+        });
+        edoc->gerenciarRomaneio();
+    }
+    std::vector<std::string> Clique(TF_eDocBase& f) {
+        const size_t antes = Log(f).size();
+        Input::Click(*f.btnDocumentos);
+        const std::vector<std::string> log = Log(f);
+        return {log.begin() + static_cast<long>(antes), log.end()};
+    }
+};
+
+TEST_F(DocumentosTest, RemessaDaContaPadraoDecideOCaminho) {
+    EXPECT_EQ(tipoRemessaContaPadrao(1), "SM"); // no default account
+    Remessa("SM", "conta-plug");
+    EXPECT_EQ(tipoRemessaContaPadrao(1), "PG");
+    Db().Execute("UPDATE DURNA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = NULL, TIPO_REMESSA = 'XX'");
+    std::vector<std::string> log;
+    NoRomaneio([&](TF_eDocBase& f) { log = Clique(f); }); // an unknown remittance type does nothing
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+}
+
+TEST_F(DocumentosTest, DuplicatasEBoletosDasNotasMarcadas) {
+    Duplicata("padrao");
+    std::vector<std::string> log;
+    NoRomaneio([&](TF_eDocBase& f) {
+        log = Clique(f);
+        EXPECT_TRUE(f.btnDocumentos->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const std::string etapa = TextosEdocJanela::kEtapaNaoExecutada;
+    EXPECT_EQ(log, (std::vector<std::string>{etapa + TD::etapaDuplicatas(1) + ".",
+                                             etapa + TD::etapaBoletos(1) + ".",
+                                             etapa + TD::kEtapaComprovantes + "."}));
+    for (int chave : {7, 8, 9})
+        EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.CLAUSULA_IN WHERE CHAVE = " + std::to_string(chave))
+                      .AsInteger(),
+                  0);
+}
+
+TEST_F(DocumentosTest, LayoutDeDuplicataETitulosBaixados) {
+    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE");
+    const struct {
+        const char* layout;
+        std::vector<std::string> mensagens;
+        bool segue; // reaches the slips and the vouchers
+    } casos[] = {
+        {"", {TD::kTitulosBaixados}, true},
+        {"EX_IMPRESSAO_DUPLICATA_QUILMAVORT", {TD::kDuplicataFalha, TD::kTitulosBaixados}, true},
+        {"Outro", {TD::layoutNaoHomologado("OUTRO")}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        Duplicata(c.layout);
+        std::vector<std::string> log;
+        NoRomaneio([&](TF_eDocBase& f) {
+            for (const std::string& m : c.mensagens)
+                ui->ExpectMessage(m);
+            log = Clique(f);
+        });
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(!log.empty(), c.segue) << ::testing::PrintToString(log);
+    }
+}
+
+TEST_F(DocumentosTest, TermoDeCompromissoPedeSeuDocumento) {
+    NoRomaneio([&](TF_eDocBase& f) {
+        ui->ExpectMessage(TD::kTermoSemDocumento);
+        Input::Click(*f.btnTermoCompromisso);
+        Db().Execute(
+            "UPDATE DURNA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 4 WHERE CODIGO_EMPRESA = 1");
+        Input::Click(*f.b_DesmarcarTodos);
+        Input::Click(*f.btnTermoCompromisso); // nothing ticked: nothing to print, nothing said
+        Input::Click(*f.b_SelecionarTodos);
+        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        Input::Click(*f.btnTermoCompromisso);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(ImpressaoServidorTest, RomaneioComItemEmLoteEModeloDoMDFe) {
+    Db().Execute("INSERT INTO DURNA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO) VALUES (1, '04')");
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD) VALUES (77, 'Carne', 1)");
+    Db().Execute("INSERT INTO DURNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (77, 77)");
+    Db().Execute("INSERT INTO DURNA_VEN.CONTA_CORRENTE_PRODUTO VALUES (500, 77)");
+    Db().Execute("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, SEQUENCIAL_ROMANEIO)"
+                 " VALUES (70, 70, 61)");
+    Db().Execute(
+        "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+        " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (71, 70, 77, 500)");
+    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(61)); // no lot yet
+    Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                 " SEQUENCIAL_PRODUTO) VALUES (1, 71, 77)");
+    EXPECT_TRUE(TF_eDocBase::romaneioPossuiItemLote(61));
+    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(62));
+    Db().Execute("UPDATE DURNA_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = NULL");
+    EXPECT_FALSE(TF_eDocBase::romaneioPossuiItemLote(61)); // a material without an EFD type binds no lot
+
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, MODELO) VALUES (90, 2, 1, NULL)");
+    double empresa = 0;
+    std::string modelo;
+    ASSERT_TRUE(TF_eDocBase::modeloDocumentoMDFe(90, empresa, modelo));
+    EXPECT_EQ(empresa, 2);
+    EXPECT_EQ(modelo, "58");
+    EXPECT_FALSE(TF_eDocBase::modeloDocumentoMDFe(91, empresa, modelo));
+}
+
+} // namespace
