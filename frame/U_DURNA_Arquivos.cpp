@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,6 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <thread>
 
 #include "frame/U_DURNA_PastaPrivada.h"
 #include "platform/rtl/DateUtils.h"
@@ -104,7 +104,9 @@ std::mutex& ComandosMutex() {
     return m;
 }
 
-// Starts the command with the file as its last argument; the child is reaped in the background.
+// Starts the command with the file as its last argument. An intermediate child starts it and exits at
+// once, so the command belongs to init and nothing of ours waits for it: a thread left waiting would run
+// code of a library the host may have unloaded by the time the viewer closes.
 bool Spawn(std::vector<std::string> argv, const std::string& file) {
     if (argv.empty())
         return false;
@@ -113,14 +115,18 @@ bool Spawn(std::vector<std::string> argv, const std::string& file) {
     for (auto& a : argv)
         args.push_back(a.data());
     args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+    const pid_t intermediario = fork();
+    if (intermediario < 0)
         return false;
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
+    if (intermediario == 0) {
+        pid_t comando = 0;
+        _exit(posix_spawnp(&comando, args[0], nullptr, nullptr, args.data(), environ) == 0 ? 0 : 127);
+    }
+    int status = 0;
+    while (waitpid(intermediario, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace

@@ -237,10 +237,8 @@ ALTER TABLE DURNA_RH.FUNCIONARIO ADD (
     MODO_EMISSAO_DOCUMENTO_EDOC CHAR(1)
 );
 
--- The representative of an order and of a receivable, for the slip's observation tags.
-ALTER TABLE DURNA_VEN.PEDIDO ADD (
-    CODIGO_REPRESENTANTE NUMBER(10)
-);
+-- The representative of a receivable, for the slip's observation tags (an order's comes with the
+-- documents' charging).
 ALTER TABLE DURNA_FIN.TITULO_RECEBER ADD (
     CODIGO_REPRESENTANTE NUMBER(10)
 );

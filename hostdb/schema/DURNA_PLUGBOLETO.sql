@@ -1,9 +1,4 @@
--- The slip service: the remittance type of an account, written on a receivable with its integration id,
--- and one log row per call.
-ALTER TABLE DURNA_FIN.CONTA_CORRENTE ADD (
-    TIPO_REMESSA VARCHAR2(2)
-);
-
+-- The slip service: one log row per call (an account's remittance type comes with the documents' charging).
 -- Every call to the slip service with what was sent and answered.
 CREATE TABLE DURNA_FIN.HISTORICO_PLUGBOLETO (
     ID_HISTORICO_PLUGBOLETO   NUMBER(10) NOT NULL,

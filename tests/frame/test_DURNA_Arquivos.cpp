@@ -207,6 +207,19 @@ TEST_F(Arquivos, OpenerRunsWithTheFileAsOneArgument) {
     EXPECT_EQ(args, "--print|-d|Laser -2|" + file + "|");
     EXPECT_FALSE(AbreArquivo(Path("nao_existe.pdf")));
     EXPECT_FALSE(ImprimeArquivo(""));
+    // The command is nobody's child of ours, so nothing here waits for it; one that cannot start says so.
+    const std::string pais = Path("pais.log");
+    const std::string pai = Path("pai.sh");
+    std::ofstream(pai) << "#!/bin/sh\necho $PPID > '" << pais << "'\n";
+    fs::permissions(pai, fs::perms::owner_all);
+    SetComandosArquivo({{pai}, {"/nao/existe/lp"}});
+    ASSERT_TRUE(AbreArquivo(file));
+    std::string ppid;
+    for (int i = 0; i < 500 && (ppid = Slurp(pais)).empty(); ++i)
+        ::usleep(10000);
+    ASSERT_FALSE(ppid.empty());
+    EXPECT_NE(std::stoi(ppid), static_cast<int>(::getpid()));
+    EXPECT_FALSE(ImprimeArquivo(file));
     SetComandosArquivo({});
 }
 
