@@ -217,8 +217,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
             enviarEmail = false;
             incluir = false;
         } else if (FEnviaBoletoApenasSeNaoExistir == 1) {
+            // Any new slip of the run is printed; a stored one after it must not cancel that print.
             incluir = !ExisteBoletoGerado(titulo);
-            imprimirNoFinal = incluir;
+            if (incluir)
+                imprimirNoFinal = true;
             enviarEmail = Enviar;
         } else if (FEnviaBoletoApenasSeNaoExistir == 0) {
             incluir = true;
@@ -653,7 +655,12 @@ std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
         return caminho;
     } catch (const std::exception& e) {
         // The run goes on as without a stored slip, but the person learns which title failed.
-        avisarGerenciador(formatar(T::kErroBoletoGravado, textoTitulo(SequencialTitulo), e.what()));
+        const std::string aviso = formatar(T::kErroBoletoGravado, textoTitulo(SequencialTitulo), e.what());
+        const auto g = GerenciadoresBoleto();
+        if (g[0] || g[1])
+            avisarGerenciador(aviso);
+        else
+            MessageDlg(aviso, mtWarning, {mbOK});
         return {};
     }
 }

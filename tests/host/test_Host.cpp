@@ -14,6 +14,7 @@
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "host/Options.h"
@@ -220,11 +221,31 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, "
                          "TF_ExportacaoProdutosExpedidos, TF_Inutilizacao_CTe, TF_MensagemNossoNumero, "
                          "TF_Titulo_Pagar, TF_eDoc.CTe, TF_eDoc.MDFe, TF_eDoc.Romaneio, TF_eDoc.Viagem, "
-                         "TF_eDocSetaChaveNFSe, TF_eDocValidaNumeroNota, TF_eDoc_MensagemBoleto, "
-                         "TF_eDoc_Nativo.CTe, TF_eDoc_Nativo.MDFe, TF_eDoc_Nativo.Romaneio, "
+                         "TF_eDocImpressaoBoleto.Geracao, TF_eDocSetaChaveNFSe, TF_eDocValidaNumeroNota, "
+                         "TF_eDoc_MensagemBoleto, TF_eDoc_Nativo.CTe, TF_eDoc_Nativo.MDFe, TF_eDoc_Nativo.Romaneio, "
                          "TF_eDoc_Nativo.Viagem"),
               std::string::npos)
         << r.out;
+}
+
+// The slip command: the demo notes' slips stored and e-mailed, merged into the --pdf folder, the title past
+// its account's range refused.
+TEST_F(HostRun, TheSlipCommandGeneratesTheDemoSlips) {
+    const std::string db = Dir() + "/boletos.db";
+    const std::string pdf = Dir() + "/pdf";
+    Result r = RunHost(Env(), "--database '" + db + "' --demo --company 1 --dump --pdf '" + pdf +
+                                  "' --form TF_eDocImpressaoBoleto.Geracao");
+    ASSERT_EQ(r.code, 0) << r.out;
+    for (const char* parte :
+         {"Título 80201 banco 341: nosso número 1, boletos gravados 1",
+          "Título 80203 banco 399: nosso número 1000, boletos gravados 1",
+          "O boleto do título 80204 não foi gerado: a faixa de nosso número da conta acabou.",
+          "Título 80204 banco 399: nosso número -, boletos gravados 0",
+          "e-mail para financeiro@bandeirantes.example", "Geração dos Boletos Concluída..."})
+        EXPECT_NE(r.out.find(parte), std::string::npos) << parte << "\n" << r.out;
+    for (int i = 0; i < 100 && !std::filesystem::exists(pdf + "/Merge.pdf"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(pdf + "/Merge.pdf"));
 }
 
 TEST_F(HostRun, BadCommandLinesAreRefused) {

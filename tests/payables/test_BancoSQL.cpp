@@ -223,10 +223,11 @@ TEST_F(HostDbFixture, DemoBanksCutTheStandardSlipCodes) {
     EXPECT_EQ(valores(barra).at("CODIGO_BANCO_FORNECEDOR"), "1");
     EXPECT_EQ(valores(barra).at("FATOR_VENCIMENTO"), "3737");
     EXPECT_DOUBLE_EQ(barra.Valores.at(4).second.AsFloat(), 1.00);
-    // One bank's slips are homologated.
+    // One bank's slips are homologated (another's are still being homologated).
     EXPECT_EQ(Rows(Db(),
                    "SELECT DISTINCT A.CODIGO_BANCO FROM DURNA_FIN.HOMOLOGACAO_BOLETO H JOIN"
                    " DURNA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = H.SEQUENCIAL_CONTA_CORRENTE"
-                   " JOIN DURNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"),
+                   " JOIN DURNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA WHERE "
+                   "H.HOMOLOGADO = 1"),
               std::vector<std::string>{std::to_string(hostdb::kBancoHomologado)});
 }

@@ -452,6 +452,8 @@ TEST_F(SlipsTest, CaminhoDaJanelaDeBoletos) {
 }
 
 TEST_F(SlipsTest, JanelaDeBoletosAindaNaoDisponivel) {
+    // Without the window's registration (the test program registers it at start).
+    RegistrarImpressaoBoleto(nullptr);
     rtl::TComponent dono(nullptr);
     EXPECT_EQ(Mensagem([&] { CriaImpressaoBoleto(&dono); }), kImpressaoBoletoIndisponivel);
     EXPECT_EQ(Mensagem([&] { EnviarLoteBoletosPlugBoleto(nullptr, nullptr, nullptr, nullptr); }),

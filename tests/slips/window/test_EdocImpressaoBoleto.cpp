@@ -51,11 +51,16 @@ protected:
         for (int n : notas)
             InsereClausulaIn(9, rtl::Variant(n));
     }
-    // The merged file once the opener has copied it.
+    // The merged file once the opener (a copy started in the background) has written it whole.
     std::string Juntado() const {
         const std::string p = abertos_ + "/Merge.pdf";
-        for (int i = 0; i < 100 && !std::filesystem::exists(p); ++i)
+        for (int i = 0; i < 200; ++i) {
+            std::ifstream in(p, std::ios::binary);
+            const std::string pdf((std::istreambuf_iterator<char>(in)), {});
+            if (pdf.find("%%EOF") != std::string::npos)
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         return p;
     }
     // The HSBC account's first title takes the range's last number and warns; the second is refused.
@@ -101,6 +106,11 @@ TEST_F(ImpressaoBoleto, ARunStoresEMailsAndMergesTheSlipsAndRefusesTheTitleBeyon
                   "80203\tfinanceiro@bandeirantes.example\tcobranca@boavista.example\t"
                   "Boleto da NF 80102 - Comercial Boa Vista S.A.\t0"}));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.NOTIFICACAO_ANEXO").AsInteger(), 3);
+    // The bank's observation, its tags filled, is cut at its points into the stored texts.
+    EXPECT_EQ(Rows(Db(), "SELECT LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3 FROM"
+                         " DURNA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 80201"),
+              std::vector<std::string>{
+                  "Não receber após 30 dias do vencimento.\tReferente à nota 80101, cliente 1.\t"});
     // Each title's typed line is kept on the title.
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER WHERE LINHA_DIGITAVEL_BOLETO IS NOT NULL")
                   .AsInteger(),
@@ -119,12 +129,19 @@ TEST_F(ImpressaoBoleto, ASecondRunReusesTheStoredSlipsAndTheirNumbers) {
     Notas({80101});
     ui->ExpectMessage("Conta Corrente em Homologação");
     EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
-    // Stored once: a title with a slip is neither generated nor listed again.
+    // Stored once: a title with a slip is neither generated nor listed again, and with nothing new
+    // nothing is printed.
+    std::filesystem::remove(Juntado());
     janela->SetEnviaBoletoApenasSeNaoExistir(true);
     EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 2);
-    // The stored slip's e-mail went out again.
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.NOTIFICACAO WHERE CHAVE = '80201'").AsInteger(), 2);
+    EXPECT_FALSE(std::filesystem::exists(abertos_ + "/Merge.pdf"));
+    // A new slip before a stored one is still printed: the run's new slips decide, not its last title.
+    Db().Execute("DELETE FROM DURNA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 80201");
+    EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
+    EXPECT_TRUE(std::filesystem::exists(Juntado()));
+    // Each run queued the title's e-mail: the new slip's, the stored one's again, the new one's.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.NOTIFICACAO WHERE CHAVE = '80201'").AsInteger(), 3);
     // A reprint keeps the number the title was given.
     Db().Execute(
         "BEGIN DURNA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(p_sequencial_titulo_receber => 80201); END;");

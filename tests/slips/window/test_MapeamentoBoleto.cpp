@@ -359,4 +359,34 @@ TEST_F(MapeamentoBoleto, AgencyDataForTheFingerprintAndPaymentPlace) {
     EXPECT_EQ(boleto.NossoNumero, "00000123");
 }
 
+// The laser print's mapping: one beneficiary-code rule, the name kept, its own instruction lines.
+TEST_F(MapeamentoBoleto, TheLaserPrintsOwnRules) {
+    contexto.Laser = true;
+    contexto.MetodoFaturamento = "METODO_E";
+    mapear(titulo(1));
+    EXPECT_EQ(boleto.EspecieDocumento, edFatura);
+    EXPECT_EQ(boleto.Instrucoes()->Text(), "Apos o vencimento cobrar 2%\nSujeito a protesto apos 03 dias do "
+                                           "vencimento\n***Ordem de pagamento nao quita o boleto***\n");
+    TLinhaBoleto santander = titulo(33);
+    mapear(santander);
+    EXPECT_EQ(boleto.Cedente->CodigoCedente, "001234567");
+    EXPECT_EQ(boleto.Cedente->CodigoConvenio, "555");
+    TLinhaBoleto bv = titulo(604);
+    bv.Definir("NOME_CEDENTE", "Conta Cobrança");
+    bv.Definir("NOME_BENEFICIARIO", "Beneficiário Final");
+    mapear(bv);
+    EXPECT_EQ(boleto.Cedente->Nome, "Conta Cobrança");
+    contexto.Laser = false;
+    mapear(bv);
+    EXPECT_EQ(boleto.Cedente->Nome, "Beneficiário Final");
+    // Billing method B leaves out the protest line.
+    contexto.Laser = true;
+    contexto.MetodoFaturamento = "METODO_B";
+    TLinhaBoleto local = titulo(341);
+    local.Definir("EMPRESA_LOCAL", 1);
+    mapear(local);
+    EXPECT_EQ(boleto.Instrucoes()->Text().find("PROTESTAR"), std::string::npos)
+        << boleto.Instrucoes()->Text();
+}
+
 } // namespace
