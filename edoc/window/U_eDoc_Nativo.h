@@ -10,6 +10,7 @@
 #include "platform/fiscal/spdComponentes.h"
 
 class TF_DanfeConferencia;
+class TF_DacteConferencia;
 namespace report {
 class TQuickRep;
 }
@@ -121,6 +122,13 @@ public:
     void registrarEmissaoCartaFrete(double sequencial_carta_frete);
     // "Documentos": on the CT-e and trip tabs, the freight letters and fuelling orders of the ticked CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
+    // Incoming notes for the letters the two letter queries of the last letter print held.
+    void geraNotaEntradaCartaFrete();
+    // DACTE print and preview of the CT-e and trip tabs; CT-e the component does not render go to the
+    // conference copies (made on first use).
+    void imprimirCTeSelecionados();
+    void previewCTe();
+    TF_DacteConferencia* dacteConferencia();
 
     // Cancellation: one note through the NF-e component, and the dialog's notification.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
@@ -161,6 +169,10 @@ private:
     void registrarRotinasCTe();
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
     bool vSemCabecalhoCartaFrete = false;
+    TF_DacteConferencia* dacteConferencia_ = nullptr;
+    // The letters of the last letter print: never issued (key 6) and issued before (key 5).
+    std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
+    void visualizarConferenciaCTe(bool manual);
     void reenviarEmailCTeSelecionados();
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.

@@ -9,11 +9,14 @@
 
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/U_DacteConferencia.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
 #include "edoc/cte/U_eDocImpressaoDocumentos.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
 #include "hostdb/DemoCTe.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -314,6 +317,15 @@ TEST_F(CTeJanelaTest, ModoCTeDoServidor) {
     }
 }
 
+// What a reader of the printout sees, one text a line.
+std::string TextosDaImpressao(const report::TPreparedReport& r) {
+    std::string s;
+    for (const report::TReportPage& p : r.Pages)
+        for (const std::string& t : p.Texts())
+            s += t + "\n";
+    return s;
+}
+
 // The letters of a trip: the number of 13 digits, the notices by the CIOT, and the values less what is
 // withheld; a copy without value shows the void label on each copy.
 class CartaFreteTest : public CTeJanelaTest {
@@ -344,13 +356,7 @@ protected:
     int Emissoes() {
         return static_cast<int>(Value("SELECT COUNT(*) FROM DURNA_FIS.CTE_CARTA_FRETE_EMISSAO").AsInteger());
     }
-    static std::string Textos(const report::TPreparedReport& r) {
-        std::string s;
-        for (const report::TReportPage& p : r.Pages)
-            for (const std::string& t : p.Texts())
-                s += t + "\n";
-        return s;
-    }
+    static std::string Textos(const report::TPreparedReport& r) { return TextosDaImpressao(r); }
     std::vector<report::TPreparedReport> impressos;
 };
 
@@ -472,3 +478,119 @@ TEST(ImpressosCTe, AvisosPeloCIOT) {
 }
 
 } // namespace
+
+// The DACTE through the component and the conference copies of what it does not render.
+class DacteTest : public CTeJanelaTest {
+protected:
+    void SetUp() override {
+        CTeJanelaTest::SetUp();
+        SetComandosArquivo({{"true"}, {"true"}}); // the merged DACTE opens in no viewer
+    }
+    void TearDown() override {
+        SetComandosArquivo({});
+        CTeJanelaTest::TearDown();
+    }
+    long Chamadas(const std::string& nome) {
+        const auto& c = fake->Chamadas();
+        return std::count_if(c.begin(), c.end(),
+                             [&](const fiscalfake::Chamada& x) { return x.nome == nome; });
+    }
+    void Situacao(int id, const char* situacao, int forma = 1, int categoria = 1) {
+        Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = :S, FORMA_EMISSAO = :F, ID_CATEGORIA_CTE = :C,"
+                     " ARQUIVO_CTE = '<cteProc/>' WHERE ID_CTE = :I",
+                     {{"S", situacao}, {"F", forma}, {"C", categoria}, {"I", id}});
+    }
+    static std::string Textos(report::TQuickRep& r) { return TextosDaImpressao(r.Prepare()); }
+};
+
+// An authorised CT-e and one in contingency go to the component on the chosen printer; one of normal
+// emission in typing is named in the warning.
+TEST_F(DacteTest, ImprimeAutorizadosEContingencia) {
+    Situacao(1, "A");
+    Situacao(3, "D", 7); // SVC-RS prints
+    Situacao(2, "D");
+    TF_eDoc_Nativo& f = Janela();
+    f.FNomeImpressora = "Balcao";
+    Marca(f, {1, 2, 3});
+    namespace T = TextosImpressao;
+    ui->ExpectMessage(std::string(T::kNaoImpressos) + "1002" + T::kNaoImpressosFim + "\r" +
+                      T::kOutrosImpressos);
+    f.executarRotina(OperacaoEdoc::Imprime);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Chamadas("ImprimirDACTE"), 2);
+    for (const fiscalfake::Chamada& c : fake->Chamadas()) {
+        if (c.nome != "ImprimirDACTE")
+            continue;
+        EXPECT_EQ(c.argumentos, (std::vector<std::string>{"<cteProc/>", "", "Balcao"}));
+    }
+}
+
+// Preview: FS-DA in typing is rendered, SVC-RS in typing goes to the conference copy, and a manual CT-e to
+// the manual copy shown after it; the buttons end enabled.
+TEST_F(DacteTest, PreviewMostraAsDuasConferencias) {
+    Situacao(1, "D", 5);
+    Situacao(2, "D", 7);
+    Situacao(3, "D", 1, 2);
+    TF_eDoc_Nativo& f = Janela();
+    Marca(f, {1, 2, 3});
+    std::string normal, manual;
+    ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
+        normal = Textos(*f.dacteConferencia()->DacteConferencia);
+        p.ModalResult = mrOk;
+    });
+    ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
+        manual = Textos(*f.dacteConferencia()->ppRCT);
+        p.ModalResult = mrOk;
+    });
+    f.executarRotina(OperacaoEdoc::Preview);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Chamadas("ExportarDACTEParaPDF"), 1);
+    EXPECT_NE(normal.find("\n1002\n"), std::string::npos) << normal;
+    EXPECT_EQ(normal.find("\n1003\n"), std::string::npos) << normal;
+    EXPECT_NE(manual.find("\n1003\n"), std::string::npos) << manual;
+    EXPECT_TRUE(f.btnPreview->Enabled());
+}
+
+// The conference copy of one CT-e: its vehicles by kind, its documents by key or by series/number, its
+// components with the tariff per tonne, and the copy counter on the page label.
+TEST_F(DacteTest, PaginaDaConferencia) {
+    TF_eDoc_Nativo& f = Janela();
+    // The tariff: the service total over 25 tonnes given in kilograms.
+    Db().Execute("UPDATE DURNA_FIS.CTE_CARGA SET CODIGO_UNIDADE = '03' WHERE ID_CTE = 1");
+    Db().Execute(
+        "UPDATE DURNA_FIS.CTE_CARGA SET CODIGO_UNIDADE = '01', QUANTIDADE = 25000 WHERE ID_CTE_CARGA ="
+        " (SELECT MIN(ID_CTE_CARGA) FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1)");
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, Variant(1));
+    TF_DacteConferencia& r = *f.dacteConferencia();
+    ASSERT_TRUE(r.reabrir(false));
+    r.contador = 0;
+    const TDumpMatch m =
+        MatchDump(TextosDaImpressao(r.DacteConferencia->Prepare()),
+                  std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/dacte_conferencia.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(r.ppLabelPagina->Caption, "1/1");
+}
+
+// The incoming notes of the letters the last letter print held: a new letter always gets one, an issued
+// letter only while it has none; the company must name the notes' category.
+TEST_F(CartaFreteTest, NotasDeEntradaDasCartas) {
+    TF_eDoc_Nativo& f = Janela();
+    Marca(f, {1});
+    f.imprimeCartaFrete(true);
+    EXPECT_THROW(f.geraNotaEntradaCartaFrete(), std::exception);
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETROS_CARTA_FRETE VALUES (1, 1, 1)");
+    f.geraNotaEntradaCartaFrete();
+    auto notas = [&] {
+        return Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 7")
+            .AsInteger();
+    };
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(
+        Value("SELECT VALOR_TOTAL FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 7").AsFloat(),
+        1400);
+    // Printed again, the letter is an issued one: its note exists, so none more.
+    f.imprimeCartaFrete(true);
+    f.geraNotaEntradaCartaFrete();
+    EXPECT_EQ(notas(), 1);
+}
