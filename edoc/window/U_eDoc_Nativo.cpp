@@ -31,6 +31,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     btnDesfazerFaturamentoCTe->OnClick = [this](rtl::TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     btnObservacoesViagem->OnClick = [this](rtl::TObject* s) { btnObservacoesViagemClick(s); };
     btnDocumentos->OnClick = [this](rtl::TObject* s) { btnDocumentosClick(s); };
+    btnComprovantes->OnClick = [this](rtl::TObject* s) { btnComprovanteClick(s); };
     btnImprimePreImpresso->OnClick = [this](rtl::TObject* s) { btnImprimeNotaClick(s); };
     btnFormulario->OnClick = [this](rtl::TObject*) { cancelarNFeSelecionadas(1); };
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);

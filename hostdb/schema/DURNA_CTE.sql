@@ -441,3 +441,11 @@ CREATE TABLE DURNA_FIS.PARAMETROS_CARTA_FRETE (
     CODIGO_INDICE                NUMBER(5) NOT NULL,
     CONSTRAINT PK_PARAMETROS_CARTA_FRETE PRIMARY KEY (CODIGO_EMPRESA)
 );
+-- Delivery receipts: an order category whose documents carry no fiscal validity prints them whatever the
+-- note's situation, and a company may print the payment receipt under each delivery receipt.
+ALTER TABLE DURNA_VEN.CATEGORIA_PEDIDO ADD (
+    GERA_DOC_SEM_VALIDADE_FISCAL NUMBER(1) DEFAULT 0
+);
+ALTER TABLE DURNA_VEN.PARAMETROS ADD (
+    IMPRIME_RECIBO_PGTO_ENTREGA NUMBER(1) DEFAULT 0
+);

@@ -13,6 +13,7 @@
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
 #include "edoc/cte/U_eDocImpressaoDocumentos.h"
+#include "edoc/cte/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -22,6 +23,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/NFeTeste.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -593,4 +595,86 @@ TEST_F(CartaFreteTest, NotasDeEntradaDasCartas) {
     f.imprimeCartaFrete(true);
     f.geraNotaEntradaCartaFrete();
     EXPECT_EQ(notas(), 1);
+}
+
+// The delivery receipts of the selected notes and their stub list.
+class ComprovanteTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaNativo();
+        report::SetPrintHandler([this](const report::TPreparedReport& r, const report::TPrintTarget& alvo) {
+            impressos.push_back(r);
+            EXPECT_TRUE(alvo.Preview);
+        });
+    }
+    void TearDown() override {
+        report::SetPrintHandler({});
+        EdocJanelaFixture::TearDown();
+    }
+    // Answers the receipt dialog with the options ticked, to the screen.
+    void Dialogo(bool comprovante, bool canhotos) {
+        ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [this, comprovante, canhotos](TCustomForm& d) {
+            auto& f = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+            ui->ExpectMessage("Não foi selecionado uma opção para impressão!");
+            Input::Click(*f.btnVisualiza); // nothing ticked: the dialog stays
+            EXPECT_EQ(f.ModalResult, mrNone);
+            f.cbxComprovanteEntrega->Checked = comprovante;
+            f.cbxRelacaoCanhotos->Checked = canhotos;
+            Input::Click(*f.btnVisualiza);
+        });
+    }
+    std::vector<report::TPreparedReport> impressos;
+};
+
+// A note of 14 items prints two pages of 13 and 1 lines; the payment receipt stands at the same place on
+// both, the totals only on the last; its stub goes on the stub list.
+TEST_F(ComprovanteTest, DuasPaginasComORodapeNoMesmoLugar) {
+    nfeteste::AdicionaNota(Db(), {.id = 801, .itens = 14});
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 801");
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1 WHERE CODIGO_EMPRESA = 1");
+    Abre(1, 801, [&](TF_eDocBase& f) {
+        Dialogo(true, true);
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ASSERT_EQ(impressos.size(), 2u);
+    const report::TPreparedReport& r = impressos[0];
+    ASSERT_EQ(r.Pages.size(), 2u);
+    auto topo = [](const report::TReportPage& p, const std::string& inicio) {
+        for (const report::TPageItem& i : p.Items)
+            if (i.Text.rfind(inicio, 0) == 0)
+                return i.Top;
+        return -1.0;
+    };
+    const std::string p1 = TextosDaImpressao({{r.Pages[0]}, ""}), p2 = TextosDaImpressao({{r.Pages[1]}, ""});
+    EXPECT_NE(p1.find("Pag. 1/2"), std::string::npos);
+    EXPECT_NE(p1.find("\n...\n"), std::string::npos);
+    EXPECT_EQ(p1.find("Itens: 14"), std::string::npos);
+    EXPECT_NE(p2.find("Pag. 2/2"), std::string::npos);
+    EXPECT_NE(p2.find("Itens: 14"), std::string::npos);
+    EXPECT_GT(topo(r.Pages[0], "Recebemos de "), 0);
+    EXPECT_EQ(topo(r.Pages[0], "Recebemos de "), topo(r.Pages[1], "Recebemos de "));
+    EXPECT_NE(TextosDaImpressao(impressos[1]).find("SÉRIE : 1"), std::string::npos);
+}
+
+// A note in typing gets no receipt: the warning names it and no dialog opens.
+TEST_F(ComprovanteTest, NotaEmDigitacaoFicaDeFora) {
+    nfeteste::AdicionaNota(Db(), {.id = 802, .itens = 2});
+    namespace T = TextosImpressao;
+    Abre(1, 802, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(std::string(T::kNaoImpressos) + "802" + T::kNaoImpressosFim + "\r" +
+                          T::kOutrosImpressos);
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(impressos.empty());
+}
+
+TEST(ImpressosCTe, ValorDoItemDoComprovante) {
+    EXPECT_DOUBLE_EQ(valorItemComprovante("KG", 12.5, 3, 2.005, 0), 25.06);
+    EXPECT_DOUBLE_EQ(valorItemComprovante("UN", 12.5, 3, 2.005, 1.10), 7.12);
+    EXPECT_EQ(textoReciboComprovante("Cliente", "1/0001", 1234.5),
+              "Recebemos de Cliente (1/0001) a importância de R$ 1.234,50");
 }
