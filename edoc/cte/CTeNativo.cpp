@@ -55,6 +55,8 @@ void TF_eDoc_Nativo::registrarRotinasCTe() {
     registrarRotina(O::Cancela, cte, [this] { cancelarCTeSelecionados(); });
     registrarRotina(O::ExportaXml, cte, [this] { exportarXmlCTeSelecionados(); });
     registrarRotina(O::ReenviaEmail, cte, [this] { reenviarEmailCTeSelecionados(); });
+    registrarRotina(O::Imprime, cte, [this] { imprimirCTeSelecionados(); });
+    registrarRotina(O::Preview, cte, [this] { previewCTe(); });
 }
 
 bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {

@@ -185,4 +185,7 @@ const char* const ViagemAbastecimento =
 #undef CTE_COLUNAS_LISTA
 #undef CTE_PARTE
 
+const char* const GerarNotaEntradaCartaFrete =
+    "BEGIN DURNA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE(:id_cte); END;";
+
 } // namespace CTeSQL

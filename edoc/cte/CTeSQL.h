@@ -56,5 +56,7 @@ extern const char* const SegundaViaCartaFrete;
 extern const char* const EmissaoCartaFrete;
 // Q_CTE_Viagem_Abastecimento: the fuelling orders of the trips of the CT-e under key 5.
 extern const char* const ViagemAbastecimento;
+// The incoming notes of a CT-e's freight letters (:id_cte).
+extern const char* const GerarNotaEntradaCartaFrete;
 
 } // namespace CTeSQL

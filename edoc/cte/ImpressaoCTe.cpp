@@ -103,15 +103,35 @@ void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
         InsereClausulaIn(selecao.FieldByName("IMPRESSA")->Value().AsInteger(0) == 1 ? 5 : 6,
                          selecao.FieldByName("ID_CTE")->Value());
     }
-    auto impressas = CartasFrete(5);
-    auto novas = CartasFrete(6);
-    if (!novas->IsEmpty()) {
-        for (novas->First(); !novas->Eof(); novas->Next())
-            registrarEmissaoCartaFrete(novas->FieldByName("SEQUENCIAL_CARTA_FRETE")->AsFloat());
-        imprimirCartasFrete(*novas, false, p_imprimir);
+    Q_CartaFreteImpressa = CartasFrete(5);
+    Q_CartaFrete = CartasFrete(6);
+    db::TDataSet& novas = *Q_CartaFrete;
+    if (!novas.IsEmpty()) {
+        for (novas.First(); !novas.Eof(); novas.Next())
+            registrarEmissaoCartaFrete(novas.FieldByName("SEQUENCIAL_CARTA_FRETE")->AsFloat());
+        imprimirCartasFrete(novas, false, p_imprimir);
     }
-    if (!impressas->IsEmpty())
-        reimprimirCartaFrete(*impressas, p_imprimir);
+    if (!Q_CartaFreteImpressa->IsEmpty())
+        reimprimirCartaFrete(*Q_CartaFreteImpressa, p_imprimir);
+}
+
+void TF_eDoc_Nativo::geraNotaEntradaCartaFrete() {
+    auto gera = [](const rtl::Variant& id_cte) {
+        auto q = NewQuery({CTeSQL::GerarNotaEntradaCartaFrete});
+        q->ParamByName("id_cte").SetValue(id_cte);
+        q->ExecSQL();
+    };
+    if (Q_CartaFrete)
+        for (Q_CartaFrete->First(); !Q_CartaFrete->Eof(); Q_CartaFrete->Next())
+            gera(Q_CartaFrete->FieldByName("ID_CTE")->Value());
+    if (!Q_CartaFreteImpressa)
+        return;
+    // An issued letter whose incoming note exists already is left alone.
+    for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
+        if (BuscaValor("DURNA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "SEQUENCIAL_CARTA_FRETE", "",
+                       Q_CartaFreteImpressa->FieldByName("SEQUENCIAL_CARTA_FRETE")->Value())
+                .IsNull())
+            gera(Q_CartaFreteImpressa->FieldByName("ID_CTE")->Value());
 }
 
 void TF_eDoc_Nativo::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir) {

@@ -1,6 +1,9 @@
 #include "edoc/cte/U_ImpressosCTe.h"
 
+#include <algorithm>
+
 #include "platform/report/FixedReport.h"
+#include "platform/rtl/Math.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace TIC = TextosImpressosCTe;
@@ -237,4 +240,126 @@ std::vector<PaginaComprovante> paginasComprovante(int itens, int linhas) {
     for (int quebra = 1; quebra <= ultima; ++quebra)
         paginas.push_back({quebra, ultima, quebra * linhas - (linhas - 1), quebra * linhas});
     return paginas;
+}
+
+double valorItemComprovante(const std::string& unidade, double peso, double volumes, double valor_unitario,
+                            double icms_st) {
+    const double base = rtl::UpperCase(rtl::Trim(unidade)) == "KG" ? peso : volumes;
+    return rtl::SimpleRoundTo(base * valor_unitario + icms_st, -2);
+}
+
+std::string textoReciboComprovante(const std::string& cliente, const std::string& cnpj, double total) {
+    return "Recebemos de " + cliente + " (" + cnpj + ") a importância de " + "R$ " +
+           rtl::FormatFloat("#,##0.00", total);
+}
+
+report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>& notas, int linhas,
+                                             bool recibo, const std::string& via) {
+    constexpr double kAlturaLinha = 14; // 3.704 mm an item line
+    constexpr double kTopoItens = 120;
+    report::TFixedReport r;
+    r.Title = "Comprovante de Entrega";
+    for (const DadosComprovante& n : notas) {
+        for (const PaginaComprovante& p : paginasComprovante(static_cast<int>(n.itens.size()), linhas)) {
+            TFixedBand band;
+            band.Name = "Pagina" + std::to_string(p.quebra);
+            band.Left = 40;
+            band.Top = 20;
+            band.Width = kLarguraCTe;
+            band.Height = 1080;
+            TextoCTe(band, "ppEmpresa", 0, 0, 500, n.empresa, 10, true);
+            TextoCTe(band, "ppLabel387", 560, 0, 154, via, 9, true, report::taRightJustify);
+            TextoCTe(band, "ppTitulo", 0, 22, 500, "COMPROVANTE DE ENTREGA", 12, true);
+            TextoCTe(band, "ppPagina", 560, 22, 154,
+                     "Pag. " + std::to_string(p.quebra) + "/" + std::to_string(p.quebra_final), 8, false,
+                     report::taRightJustify);
+            TextoCTe(band, "ppNota", 0, 48, 360,
+                     "NF-e " + n.numero + "  Série " + n.serie + "  Emissão " + n.emissao);
+            TextoCTe(band, "ppPedido", 400, 48, 314, "Pedido " + n.pedido);
+            TextoCTe(band, "ppCliente", 0, 66, 714,
+                     "Cliente: " + n.cliente + "  CNPJ/CPF: " + n.cnpj_cliente);
+            const char* const colunas[] = {"Código", "Descrição", "Un.", "Quantidade", "Unitário", "Total"};
+            const double esquerda[] = {0, 80, 380, 430, 530, 630};
+            const double largura[] = {78, 298, 48, 98, 98, 84};
+            for (int c = 0; c < 6; ++c)
+                TextoCTe(band, std::string("ppColuna") + std::to_string(c + 1), esquerda[c], 96, largura[c],
+                         colunas[c], 8, true, c >= 3 ? report::taRightJustify : report::taLeftJustify);
+            for (int i = p.inicio_selecao; i <= std::min(p.fim_selecao, static_cast<int>(n.itens.size()));
+                 ++i) {
+                const DadosComprovante::Item& it = n.itens[static_cast<size_t>(i - 1)];
+                const double top = kTopoItens + (i - p.inicio_selecao) * kAlturaLinha;
+                const std::string linha = std::to_string(i);
+                TextoCTe(band, "ppItemCodigo" + linha, 0, top, 78, it.codigo);
+                TextoCTe(band, "ppItemDescricao" + linha, 80, top, 298, it.descricao);
+                TextoCTe(band, "ppItemUnidade" + linha, 380, top, 48, it.unidade);
+                TextoCTe(band, "ppItemQuantidade" + linha, 430, top, 98,
+                         rtl::FormatFloat("#,##0.000", it.quantidade), 8, false, report::taRightJustify);
+                TextoCTe(band, "ppItemUnitario" + linha, 530, top, 98,
+                         rtl::FormatFloat("#,##0.00", it.valor_unitario), 8, false, report::taRightJustify);
+                TextoCTe(band, "ppItemTotal" + linha, 630, top, 84,
+                         rtl::FormatFloat("#,##0.00", it.valor_total), 8, false, report::taRightJustify);
+            }
+            // The footer stands below the room of a full page of lines, whatever this page holds.
+            const double pe = kTopoItens + linhas * kAlturaLinha + 10;
+            if (p.quebra == p.quebra_final) {
+                TextoCTe(band, "ppLabelItens", 0, pe, 200, "Itens: " + std::to_string(n.itens.size()), 8,
+                         true);
+                TextoCTe(band, "ppTotalPeso", 200, pe, 170, "Peso: " + rtl::FormatFloat("#,##0.000", n.peso));
+                TextoCTe(band, "ppTotalVolumes", 380, pe, 150,
+                         "Volumes: " + rtl::FormatFloat("#,##0", n.volumes));
+                TextoCTe(band, "ppTotalGeral", 530, pe, 184,
+                         "Total: " + rtl::FormatFloat("#,##0.00", n.total), 8, true, report::taRightJustify);
+            } else {
+                TextoCTe(band, "ppLabel366", 0, pe, 714, "...", 8, true);
+            }
+            if (recibo) {
+                const double topo = pe + 30;
+                band.AddLine(0, topo, kLarguraCTe, topo);
+                TextoCTe(band, "ppRecibo", 0, topo + 6, 714,
+                         textoReciboComprovante(n.cliente, n.cnpj_cliente, n.total));
+                double t = topo + 26;
+                for (const DadosComprovante::Titulo& titulo : n.titulos) {
+                    TextoCTe(band, "ppTitulo" + titulo.numero, 0, t, 714,
+                             "Título " + titulo.numero + "  Vencimento " + titulo.vencimento + "  Valor " +
+                                 rtl::FormatFloat("#,##0.00", titulo.valor));
+                    t += kAlturaLinha;
+                }
+                band.AddLine(0, t + 40, 300, t + 40);
+                TextoCTe(band, "ppAssinatura", 0, t + 44, 300, "Assinatura do Recebedor", 7);
+            }
+            r.Bands.push_back(std::move(band));
+        }
+    }
+    return r.Prepare();
+}
+
+report::TPreparedReport prepararCanhotos(const std::vector<DadosCanhoto>& canhotos) {
+    constexpr double kAlturaCanhoto = 110;
+    report::TFixedReport r;
+    r.Title = "Relação de Canhotos";
+    int n = 0;
+    for (const DadosCanhoto& c : canhotos) {
+        const std::string i = std::to_string(++n);
+        TFixedBand band;
+        band.Name = "Canhoto" + i;
+        band.Left = 40;
+        band.Top = 20;
+        band.Width = kLarguraCTe;
+        band.Height = kAlturaCanhoto;
+        band.AddFrame(0, 0, kLarguraCTe, kAlturaCanhoto - 8);
+        TextoCTe(band, "ppEmpresa", 6, 4, 400, c.empresa, 8, true);
+        TextoCTe(band, "ppSerie", 460, 4, 120, "SÉRIE : " + c.serie, 8, true);
+        TextoCTe(band, "ppNumero", 590, 4, 118, "No. " + c.numero, 8, true);
+        TextoCTe(band, "ppCliente", 6, 22, 450, c.cliente + "  " + c.cnpj);
+        TextoCTe(band, "ppEmissao", 460, 22, 248,
+                 "Emissão " + c.emissao + "  Total " + rtl::FormatFloat("#,##0.00", c.total));
+        TextoCTe(band, "ppRomaneio", 6, 40, 700,
+                 "Romaneio " + c.romaneio + "  Placa " + c.placa + "  Pedido " + c.pedido + "  Agente " +
+                     c.agente + "  Cobrança " + c.especie_cobranca + "  Situação " + c.situacao);
+        TextoCTe(band, "ppChave", 6, 58, 700, c.chave);
+        band.AddLine(6, 92, 300, 92);
+        TextoCTe(band, "ppRecebedor", 6, 94, 300, "Data, identificação e assinatura do recebedor", 6);
+        r.Bands.push_back(std::move(band));
+    }
+    return r.Prepare();
 }

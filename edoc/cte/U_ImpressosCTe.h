@@ -46,6 +46,40 @@ struct PaginaComprovante {
 };
 std::vector<PaginaComprovante> paginasComprovante(int itens, int linhas);
 
+// What one note's delivery receipt prints: its header, item lines, receivable titles and totals.
+struct DadosComprovante {
+    std::string empresa, numero, serie, emissao, cliente, cnpj_cliente, pedido;
+    struct Item {
+        std::string codigo, descricao, unidade;
+        double quantidade = 0, volumes = 0, peso = 0, valor_unitario = 0, valor_total = 0;
+    };
+    std::vector<Item> itens;
+    struct Titulo {
+        std::string numero, vencimento;
+        double valor = 0;
+    };
+    std::vector<Titulo> titulos;
+    double total = 0, peso = 0, volumes = 0;
+};
+// An item's value: the weight (unit "KG") or the volumes times the unit value, plus its ICMS-ST, to cents.
+double valorItemComprovante(const std::string& unidade, double peso, double volumes, double valor_unitario,
+                            double icms_st);
+// "Recebemos de <customer> (<CNPJ>) a importância de R$ 1.234,56".
+std::string textoReciboComprovante(const std::string& cliente, const std::string& cnpj, double total);
+// The receipts, `linhas` item lines a page with the payment-receipt footer at the same place on every page
+// (when `recibo`), the totals on each note's last page; `via` is "1a. Via" or "2a. Via".
+report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>& notas, int linhas,
+                                             bool recibo, const std::string& via);
+
+// What one stub of the stub list prints.
+struct DadosCanhoto {
+    std::string cliente, cnpj, serie, numero, emissao, placa, romaneio, situacao, chave, empresa, agente,
+        pedido, especie_cobranca;
+    double total = 0;
+};
+// The stub list: one stub a note, in the order given.
+report::TPreparedReport prepararCanhotos(const std::vector<DadosCanhoto>& canhotos);
+
 namespace TextosImpressosCTe {
 inline constexpr const char* kSemValor = "Sem Valor";
 inline constexpr const char* kAtencao = "A T E N Ç Ã O";

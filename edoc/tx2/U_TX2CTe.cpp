@@ -1,5 +1,7 @@
 #include "edoc/tx2/U_TX2CTe.h"
 
+#include <algorithm>
+
 #include "edoc/cte/U_GravacaoCTe.h"
 #include "edoc/tx2/TagsCTeSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
@@ -48,7 +50,11 @@ TTX2CTe::TTX2CTe(rtl::TComponent* owner) : rtl::TComponent(owner) {
         auto* q = rtl::NewOwned<db::TQuery>(this);
         q->SetName(nome);
         q->SetDatabaseName("Data_Base");
-        q->SQL().SetText(sql);
+        // One line a query: a dataset rebuilds its text from the lines on every open, and the header's
+        // hundreds of fields would each be a line.
+        std::string linha = sql;
+        std::replace(linha.begin(), linha.end(), '\n', ' ');
+        q->SQL().SetText(linha);
         return q;
     };
     Qr_ReformaTributariaAtivaCTE = cria(

@@ -81,6 +81,46 @@ void RegisterPkgCte(Connection& conn) {
         conn.RegisterRoutine(std::move(desfaturar));
     }
 
+    // The incoming note of each freight letter of a CT-e that has none yet: the subcontracted carrier's
+    // service at the letter's total, in the company's freight-letter category.
+    Routine notaCarta;
+    notaCarta.name = "DURNA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE";
+    notaCarta.kind = RoutineKind::Procedure;
+    notaCarta.params = {{"P_ID_CTE", ParamMode::In, false, {}}};
+    notaCarta.body = [](Connection& c, std::vector<Variant>& args) {
+        auto cte = detail::FirstRow(c, "SELECT CODIGO_EMPRESA FROM DURNA_FIS.CTE WHERE ID_CTE = :ID",
+                                    {{"ID", args.at(0)}});
+        if (!cte)
+            db::driver::RaiseApplicationError(20001, "CTe não encontrado.");
+        auto parametros = detail::FirstRow(c,
+                                           "SELECT SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE"
+                                           " FROM DURNA_FIS.PARAMETROS_CARTA_FRETE WHERE CODIGO_EMPRESA = :E",
+                                           {{"E", (*cte)[0]}});
+        if (!parametros)
+            db::driver::RaiseApplicationError(
+                20002, "Categoria de entrada da carta frete não parametrizada para a empresa " +
+                           (*cte)[0].AsString() + ".");
+        c.Execute(
+            "INSERT INTO DURNA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, "
+            "SERIE,"
+            " ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DATA_LIVRO, ORIGEM, SITUACAO, "
+            "SEQUENCIAL_CATEGORIA_ENTRADA,"
+            " CODIGO_INDICE, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, VALOR_SERVICO, VALOR_TOTAL,"
+            " SEQUENCIAL_CARTA_FRETE)"
+            " SELECT DURNA_MAT.SQ_NOTA_ENTRADA.NEXTVAL, C.CODIGO_EMPRESA, C.NUMERO, C.SERIE, 'CF',"
+            " C.DATA_EMISSAO, TRUNC(SYSDATE), TRUNC(SYSDATE), 'D', 'A', :CATEGORIA, :INDICE,"
+            " VP.ID_ENTIDADE_SUBCONTRATADA, V.PLACA, CF.TOTAL_SUBCONTRATACAO, CF.TOTAL_SUBCONTRATACAO,"
+            " CF.SEQUENCIAL_CARTA_FRETE"
+            " FROM DURNA_FIS.CTE_CARTA_FRETE CF JOIN DURNA_FIS.CTE C ON C.ID_CTE = CF.ID_CTE"
+            " LEFT JOIN DURNA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"
+            " LEFT JOIN DURNA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = C.ID_CTE_VIAGEM"
+            " WHERE CF.ID_CTE = :ID AND NOT EXISTS (SELECT 1 FROM DURNA_MAT.NOTA_ENTRADA N"
+            " WHERE N.SEQUENCIAL_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE)",
+            {{"ID", args.at(0)}, {"CATEGORIA", (*parametros)[0]}, {"INDICE", (*parametros)[1]}});
+        return Variant();
+    };
+    conn.RegisterRoutine(std::move(notaCarta));
+
     // Everything received on a title, whatever the day.
     Routine recebido;
     recebido.name = "DURNA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS";

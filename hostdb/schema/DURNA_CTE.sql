@@ -431,3 +431,21 @@ ALTER TABLE DURNA_VEN.PARAMETROS ADD (
     SEQUENCIAL_TRANSPORTADORA     NUMBER(10),
     RETIRAR_CABECALHO_CARTA_FRETE NUMBER(1) DEFAULT 0
 );
+-- The incoming note a freight letter became, and the category and index such notes take per company.
+ALTER TABLE DURNA_MAT.NOTA_ENTRADA ADD (
+    SEQUENCIAL_CARTA_FRETE NUMBER(10)
+);
+CREATE TABLE DURNA_FIS.PARAMETROS_CARTA_FRETE (
+    CODIGO_EMPRESA               NUMBER(4) NOT NULL,
+    SEQUENCIAL_CATEGORIA_ENTRADA NUMBER(6) NOT NULL,
+    CODIGO_INDICE                NUMBER(5) NOT NULL,
+    CONSTRAINT PK_PARAMETROS_CARTA_FRETE PRIMARY KEY (CODIGO_EMPRESA)
+);
+-- Delivery receipts: an order category whose documents carry no fiscal validity prints them whatever the
+-- note's situation, and a company may print the payment receipt under each delivery receipt.
+ALTER TABLE DURNA_VEN.CATEGORIA_PEDIDO ADD (
+    GERA_DOC_SEM_VALIDADE_FISCAL NUMBER(1) DEFAULT 0
+);
+ALTER TABLE DURNA_VEN.PARAMETROS ADD (
+    IMPRIME_RECIBO_PGTO_ENTREGA NUMBER(1) DEFAULT 0
+);

@@ -9,16 +9,21 @@
 
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/U_DacteConferencia.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
 #include "edoc/cte/U_eDocImpressaoDocumentos.h"
+#include "edoc/cte/U_eDoc_Impressao_Comprovantes.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
 #include "hostdb/DemoCTe.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
+#include "tests/support/NFeTeste.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -314,6 +319,15 @@ TEST_F(CTeJanelaTest, ModoCTeDoServidor) {
     }
 }
 
+// What a reader of the printout sees, one text a line.
+std::string TextosDaImpressao(const report::TPreparedReport& r) {
+    std::string s;
+    for (const report::TReportPage& p : r.Pages)
+        for (const std::string& t : p.Texts())
+            s += t + "\n";
+    return s;
+}
+
 // The letters of a trip: the number of 13 digits, the notices by the CIOT, and the values less what is
 // withheld; a copy without value shows the void label on each copy.
 class CartaFreteTest : public CTeJanelaTest {
@@ -344,13 +358,7 @@ protected:
     int Emissoes() {
         return static_cast<int>(Value("SELECT COUNT(*) FROM DURNA_FIS.CTE_CARTA_FRETE_EMISSAO").AsInteger());
     }
-    static std::string Textos(const report::TPreparedReport& r) {
-        std::string s;
-        for (const report::TReportPage& p : r.Pages)
-            for (const std::string& t : p.Texts())
-                s += t + "\n";
-        return s;
-    }
+    static std::string Textos(const report::TPreparedReport& r) { return TextosDaImpressao(r); }
     std::vector<report::TPreparedReport> impressos;
 };
 
@@ -472,3 +480,201 @@ TEST(ImpressosCTe, AvisosPeloCIOT) {
 }
 
 } // namespace
+
+// The DACTE through the component and the conference copies of what it does not render.
+class DacteTest : public CTeJanelaTest {
+protected:
+    void SetUp() override {
+        CTeJanelaTest::SetUp();
+        SetComandosArquivo({{"true"}, {"true"}}); // the merged DACTE opens in no viewer
+    }
+    void TearDown() override {
+        SetComandosArquivo({});
+        CTeJanelaTest::TearDown();
+    }
+    long Chamadas(const std::string& nome) {
+        const auto& c = fake->Chamadas();
+        return std::count_if(c.begin(), c.end(),
+                             [&](const fiscalfake::Chamada& x) { return x.nome == nome; });
+    }
+    void Situacao(int id, const char* situacao, int forma = 1, int categoria = 1) {
+        Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = :S, FORMA_EMISSAO = :F, ID_CATEGORIA_CTE = :C,"
+                     " ARQUIVO_CTE = '<cteProc/>' WHERE ID_CTE = :I",
+                     {{"S", situacao}, {"F", forma}, {"C", categoria}, {"I", id}});
+    }
+    static std::string Textos(report::TQuickRep& r) { return TextosDaImpressao(r.Prepare()); }
+};
+
+// An authorised CT-e and one in contingency go to the component on the chosen printer; one of normal
+// emission in typing is named in the warning.
+TEST_F(DacteTest, ImprimeAutorizadosEContingencia) {
+    Situacao(1, "A");
+    Situacao(3, "D", 7); // SVC-RS prints
+    Situacao(2, "D");
+    TF_eDoc_Nativo& f = Janela();
+    f.FNomeImpressora = "Balcao";
+    Marca(f, {1, 2, 3});
+    namespace T = TextosImpressao;
+    ui->ExpectMessage(std::string(T::kNaoImpressos) + "1002" + T::kNaoImpressosFim + "\r" +
+                      T::kOutrosImpressos);
+    f.executarRotina(OperacaoEdoc::Imprime);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Chamadas("ImprimirDACTE"), 2);
+    for (const fiscalfake::Chamada& c : fake->Chamadas()) {
+        if (c.nome != "ImprimirDACTE")
+            continue;
+        EXPECT_EQ(c.argumentos, (std::vector<std::string>{"<cteProc/>", "", "Balcao"}));
+    }
+}
+
+// Preview: FS-DA in typing is rendered, SVC-RS in typing goes to the conference copy, and a manual CT-e to
+// the manual copy shown after it; the buttons end enabled.
+TEST_F(DacteTest, PreviewMostraAsDuasConferencias) {
+    Situacao(1, "D", 5);
+    Situacao(2, "D", 7);
+    Situacao(3, "D", 1, 2);
+    TF_eDoc_Nativo& f = Janela();
+    Marca(f, {1, 2, 3});
+    std::string normal, manual;
+    ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
+        normal = Textos(*f.dacteConferencia()->DacteConferencia);
+        p.ModalResult = mrOk;
+    });
+    ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
+        manual = Textos(*f.dacteConferencia()->ppRCT);
+        p.ModalResult = mrOk;
+    });
+    f.executarRotina(OperacaoEdoc::Preview);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Chamadas("ExportarDACTEParaPDF"), 1);
+    EXPECT_NE(normal.find("\n1002\n"), std::string::npos) << normal;
+    EXPECT_EQ(normal.find("\n1003\n"), std::string::npos) << normal;
+    EXPECT_NE(manual.find("\n1003\n"), std::string::npos) << manual;
+    EXPECT_TRUE(f.btnPreview->Enabled());
+}
+
+// The conference copy of one CT-e: its vehicles by kind, its documents by key or by series/number, its
+// components with the tariff per tonne, and the copy counter on the page label.
+TEST_F(DacteTest, PaginaDaConferencia) {
+    TF_eDoc_Nativo& f = Janela();
+    // The tariff: the service total over 25 tonnes given in kilograms.
+    Db().Execute("UPDATE DURNA_FIS.CTE_CARGA SET CODIGO_UNIDADE = '03' WHERE ID_CTE = 1");
+    Db().Execute(
+        "UPDATE DURNA_FIS.CTE_CARGA SET CODIGO_UNIDADE = '01', QUANTIDADE = 25000 WHERE ID_CTE_CARGA ="
+        " (SELECT MIN(ID_CTE_CARGA) FROM DURNA_FIS.CTE_CARGA WHERE ID_CTE = 1)");
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, Variant(1));
+    TF_DacteConferencia& r = *f.dacteConferencia();
+    ASSERT_TRUE(r.reabrir(false));
+    r.contador = 0;
+    const TDumpMatch m =
+        MatchDump(TextosDaImpressao(r.DacteConferencia->Prepare()),
+                  std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/dacte_conferencia.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+    EXPECT_EQ(r.ppLabelPagina->Caption, "1/1");
+}
+
+// The incoming notes of the letters the last letter print held: a new letter always gets one, an issued
+// letter only while it has none; the company must name the notes' category.
+TEST_F(CartaFreteTest, NotasDeEntradaDasCartas) {
+    TF_eDoc_Nativo& f = Janela();
+    Marca(f, {1});
+    f.imprimeCartaFrete(true);
+    EXPECT_THROW(f.geraNotaEntradaCartaFrete(), std::exception);
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETROS_CARTA_FRETE VALUES (1, 1, 1)");
+    f.geraNotaEntradaCartaFrete();
+    auto notas = [&] {
+        return Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 7")
+            .AsInteger();
+    };
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(
+        Value("SELECT VALOR_TOTAL FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 7").AsFloat(),
+        1400);
+    // Printed again, the letter is an issued one: its note exists, so none more.
+    f.imprimeCartaFrete(true);
+    f.geraNotaEntradaCartaFrete();
+    EXPECT_EQ(notas(), 1);
+}
+
+// The delivery receipts of the selected notes and their stub list.
+class ComprovanteTest : public EdocJanelaFixture {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaNativo();
+        report::SetPrintHandler([this](const report::TPreparedReport& r, const report::TPrintTarget& alvo) {
+            impressos.push_back(r);
+            EXPECT_TRUE(alvo.Preview);
+        });
+    }
+    void TearDown() override {
+        report::SetPrintHandler({});
+        EdocJanelaFixture::TearDown();
+    }
+    // Answers the receipt dialog with the options ticked, to the screen.
+    void Dialogo(bool comprovante, bool canhotos) {
+        ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [this, comprovante, canhotos](TCustomForm& d) {
+            auto& f = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+            ui->ExpectMessage("Não foi selecionado uma opção para impressão!");
+            Input::Click(*f.btnVisualiza); // nothing ticked: the dialog stays
+            EXPECT_EQ(f.ModalResult, mrNone);
+            f.cbxComprovanteEntrega->Checked = comprovante;
+            f.cbxRelacaoCanhotos->Checked = canhotos;
+            Input::Click(*f.btnVisualiza);
+        });
+    }
+    std::vector<report::TPreparedReport> impressos;
+};
+
+// A note of 14 items prints two pages of 13 and 1 lines; the payment receipt stands at the same place on
+// both, the totals only on the last; its stub goes on the stub list.
+TEST_F(ComprovanteTest, DuasPaginasComORodapeNoMesmoLugar) {
+    nfeteste::AdicionaNota(Db(), {.id = 801, .itens = 14});
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 801");
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1 WHERE CODIGO_EMPRESA = 1");
+    Abre(1, 801, [&](TF_eDocBase& f) {
+        Dialogo(true, true);
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ASSERT_EQ(impressos.size(), 2u);
+    const report::TPreparedReport& r = impressos[0];
+    ASSERT_EQ(r.Pages.size(), 2u);
+    auto topo = [](const report::TReportPage& p, const std::string& inicio) {
+        for (const report::TPageItem& i : p.Items)
+            if (i.Text.rfind(inicio, 0) == 0)
+                return i.Top;
+        return -1.0;
+    };
+    const std::string p1 = TextosDaImpressao({{r.Pages[0]}, ""}), p2 = TextosDaImpressao({{r.Pages[1]}, ""});
+    EXPECT_NE(p1.find("Pag. 1/2"), std::string::npos);
+    EXPECT_NE(p1.find("\n...\n"), std::string::npos);
+    EXPECT_EQ(p1.find("Itens: 14"), std::string::npos);
+    EXPECT_NE(p2.find("Pag. 2/2"), std::string::npos);
+    EXPECT_NE(p2.find("Itens: 14"), std::string::npos);
+    EXPECT_GT(topo(r.Pages[0], "Recebemos de "), 0);
+    EXPECT_EQ(topo(r.Pages[0], "Recebemos de "), topo(r.Pages[1], "Recebemos de "));
+    EXPECT_NE(TextosDaImpressao(impressos[1]).find("SÉRIE : 1"), std::string::npos);
+}
+
+// A note in typing gets no receipt: the warning names it and no dialog opens.
+TEST_F(ComprovanteTest, NotaEmDigitacaoFicaDeFora) {
+    nfeteste::AdicionaNota(Db(), {.id = 802, .itens = 2});
+    namespace T = TextosImpressao;
+    Abre(1, 802, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(std::string(T::kNaoImpressos) + "802" + T::kNaoImpressosFim + "\r" +
+                          T::kOutrosImpressos);
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(impressos.empty());
+}
+
+TEST(ImpressosCTe, ValorDoItemDoComprovante) {
+    EXPECT_DOUBLE_EQ(valorItemComprovante("KG", 12.5, 3, 2.005, 0), 25.06);
+    EXPECT_DOUBLE_EQ(valorItemComprovante("UN", 12.5, 3, 2.005, 1.10), 7.12);
+    EXPECT_EQ(textoReciboComprovante("Cliente", "1/0001", 1234.5),
+              "Recebemos de Cliente (1/0001) a importância de R$ 1.234,50");
+}
