@@ -22,11 +22,11 @@ std::string EnderecoSacado(const TgbTitulo& Titulo) {
 }
 
 std::string CEPSacado(const TFonte& f) {
-    return Formatar(f.Titulo.Sacado->Endereco->CEP, 8, true, '0');
+    return f.Titulo.Sacado->Endereco->CEP;
 }
 
 std::string EstadoSacado(const TFonte& f) {
-    return Formatar(f.Titulo.Sacado->Endereco->Estado, 2, false, ' ');
+    return f.Titulo.Sacado->Endereco->Estado;
 }
 
 std::string BancoDoTitulo(const TgbTitulo& Titulo) {

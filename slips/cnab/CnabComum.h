@@ -20,7 +20,7 @@ std::string Inscricao2(TTipoInscricao Tipo);
 TTipoInscricao InscricaoLida(const std::string& Codigo);
 // Street, number and complement joined by blanks.
 std::string EnderecoSacado(const TgbTitulo& Titulo);
-// The postal code left-aligned and filled with zeros; the state right-aligned with blanks.
+// The payer's postal code (written left-aligned, filled with zeros) and state (right-aligned, blanks).
 std::string CEPSacado(const TFonte& f);
 std::string EstadoSacado(const TFonte& f);
 // The title's three-digit bank code.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/rtl/SysUtils.h"
-#include "slips/cnab/CnabLayout.h"
 #include "slips/gbCobranca.h"
 
 namespace {
