@@ -82,17 +82,21 @@ std::string data(rtl::TDateTime d) {
     return rtl::FormatDateTime(rtl::FormatSettings().ShortDateFormat, d);
 }
 
-std::string mascara(const std::string& numero, const char* m) {
-    return FormatarMascara(m, numero);
+// A number read from a file comes with the zeros of its wider field in front; they are no part of it.
+std::string mascara(const std::string& numero, const char* m, size_t digitos) {
+    std::string n = rtl::Trim(numero);
+    while (n.size() > digitos && n.front() == '0')
+        n.erase(0, 1);
+    return FormatarMascara(m, n);
 }
 
 void parte(rtl::TStringList& r, const TgbPessoa& p, const TgbCedente* cedente) {
     switch (p.TipoInscricao) {
     case tiPessoaFisica:
-        r.Add(" Nome / CPF      : " + p.Nome + " / " + mascara(p.NumeroCPFCGC, "999.999.999-99;0; "));
+        r.Add(" Nome / CPF      : " + p.Nome + " / " + mascara(p.NumeroCPFCGC, "999.999.999-99;0; ", 11));
         break;
     case tiPessoaJuridica:
-        r.Add(" Nome / CNPJ     : " + p.Nome + " / " + mascara(p.NumeroCPFCGC, "99.999.999/9999-99;0; "));
+        r.Add(" Nome / CNPJ     : " + p.Nome + " / " + mascara(p.NumeroCPFCGC, "99.999.999/9999-99;0; ", 14));
         break;
     case tiOutro:
         r.Add(" Nome / Inscrição: " + p.Nome + " / " + p.NumeroCPFCGC);
@@ -102,7 +106,7 @@ void parte(rtl::TStringList& r, const TgbPessoa& p, const TgbCedente* cedente) {
     if (!rtl::Trim(e.Rua + e.Numero + e.Complemento + e.Bairro + e.Cidade + e.Estado.str() + e.CEP.str())
              .empty())
         r.Add(" Endereço        : " + e.Rua + " " + e.Numero + " " + e.Complemento + " - " + e.Bairro +
-              " - " + e.Cidade + " - " + e.Estado.str() + " - " + mascara(e.CEP, "99999-999;0; "));
+              " - " + e.Cidade + " - " + e.Estado.str() + " - " + mascara(e.CEP, "99999-999;0; ", 8));
     const TgbContaBancaria& c = *p.ContaBancaria;
     if (!rtl::Trim(c.Banco->Codigo()).empty())
         r.Add(" Banco/Ag./Conta : " + c.Banco->Codigo() + "-" + c.Banco->Digito() + " - " + c.Banco->Nome() +

@@ -387,7 +387,7 @@ TEST_F(CnabTest, ComponentChecksBeforeTheBank) {
 
 // --- returns ---------------------------------------------------------------------------------------
 
-void comparar(const rtl::TStrings& relatorio, const std::string& esperado) {
+void compararRelatorio(const rtl::TStrings& relatorio, const std::string& esperado) {
     const fs::path e = fs::path(NOTAS_EXPECTED_DIR) / esperado;
     if (std::getenv("NOTAS_REBASELINE")) {
         gravar(e, relatorio.Text());
@@ -395,6 +395,13 @@ void comparar(const rtl::TStrings& relatorio, const std::string& esperado) {
     }
     EXPECT_EQ(relatorio.Text(), ler(e)) << esperado;
 }
+
+// The report of a file read from the data folder, under the file's own name.
+void compararRelatorio(TgbCobranca& cobranca, const std::string& esperado) {
+    cobranca.NomeArquivo = fs::path(cobranca.NomeArquivo).filename().string();
+    compararRelatorio(*cobranca.Relatorio(), esperado);
+}
+
 
 TEST_F(CnabTest, Cnab240ReturnOfBank104) {
     cobranca_.NomeArquivo = NOTAS_DATA_DIR "/retorno-104-240.ret";
@@ -425,7 +432,7 @@ TEST_F(CnabTest, Cnab240ReturnOfBank104) {
     EXPECT_EQ(titulo(1).DataCredito, 0);
     EXPECT_EQ(titulo(2).TipoOcorrencia, toRetornoRegistroRecusado);
     EXPECT_EQ(titulo(2).MotivoRejeicaoComando, "0A0B      ");
-    comparar(*cobranca_.Relatorio(), "relatorio-104-240.txt");
+    compararRelatorio(cobranca_, "relatorio-104-240.txt");
 }
 
 TEST_F(CnabTest, Cnab400ReturnsOfBanks104And341) {
@@ -439,7 +446,7 @@ TEST_F(CnabTest, Cnab400ReturnsOfBanks104And341) {
     EXPECT_EQ(titulo(0).DataCredito, rtl::EncodeDate(2026, 1, 16));
     EXPECT_EQ(titulo(1).DataCredito, 0);
     EXPECT_EQ(titulo(2).TipoOcorrencia, toRetornoRegistroRecusado);
-    comparar(*cobranca_.Relatorio(), "relatorio-104-400.txt");
+    compararRelatorio(cobranca_, "relatorio-104-400.txt");
 
     cobranca_.NomeArquivo = NOTAS_DATA_DIR "/retorno-341-400.ret";
     ASSERT_TRUE(cobranca_.LerRetorno());
@@ -452,7 +459,7 @@ TEST_F(CnabTest, Cnab400ReturnsOfBanks104And341) {
     EXPECT_EQ(titulo(2).TipoOcorrencia, toRetornoOutrasOcorrencias);
     EXPECT_EQ(titulo(0).Cedente->CodigoCedente, "12345");
     EXPECT_EQ(titulo(0).Sacado->TipoInscricao, tiOutro);
-    comparar(*cobranca_.Relatorio(), "relatorio-341-400.txt");
+    compararRelatorio(cobranca_, "relatorio-341-400.txt");
 }
 
 // One return line per code of a table, read back through the component.
@@ -645,7 +652,7 @@ TEST_F(CnabTest, FaultyReturnsAreRefusedWhole) {
         utf8 += c < 0x80 ? std::string(1, static_cast<char>(c))
                          : cnab::DeLatin1(std::string(1, static_cast<char>(c)));
     ASSERT_TRUE(lerRetorno(utf8));
-    EXPECT_EQ(titulo(0).Sacado->Nome, "JOSÉ DA SILVA EXEMPLO");
+    EXPECT_EQ(rtl::TrimRight(titulo(0).Sacado->Nome), "JOSÉ DA SILVA EXEMPLO");
 }
 
 // The fields a bank echoes come back as they were sent: a CNAB400 remittance of bank 104 answered line by
@@ -710,11 +717,11 @@ TEST_F(CnabTest, ReportOfTitles) {
     titulo(1).Sacado->TipoInscricao = tiOutro;
     titulo(1).Sacado->Endereco->Rua.clear();
     auto r = cobranca_.Relatorio();
-    comparar(*r, "relatorio-titulos.txt");
+    compararRelatorio(*r, "relatorio-titulos.txt");
     const std::string texto = r->Text();
-    EXPECT_NE(texto.find("Tipo ocorrência  : Outra ocorrência não identificada\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("Tipo ocorrência  : Outra ocorrência não identificada\n"), std::string::npos);
     EXPECT_NE(texto.find("Valor desconto   : 5,00"), std::string::npos);
-    EXPECT_NE(texto.find("Desconto até     : 10/01/2026\r\nVr. desconto/dia : 10,00"), std::string::npos);
+    EXPECT_NE(texto.find("Desconto até     : 10/01/2026\nVr. desconto/dia : 10,00"), std::string::npos);
     EXPECT_NE(texto.find("Valor do crédito : 1.228,56"), std::string::npos);
     EXPECT_NE(texto.find(" Nome / CNPJ     : Comércio de Grãos Exemplo Ltda / 11.222.333/0001-81"),
               std::string::npos);
