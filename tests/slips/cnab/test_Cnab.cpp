@@ -402,7 +402,6 @@ void compararRelatorio(TgbCobranca& cobranca, const std::string& esperado) {
     compararRelatorio(*cobranca.Relatorio(), esperado);
 }
 
-
 TEST_F(CnabTest, Cnab240ReturnOfBank104) {
     cobranca_.NomeArquivo = NOTAS_DATA_DIR "/retorno-104-240.ret";
     ASSERT_TRUE(cobranca_.LerRetorno());
