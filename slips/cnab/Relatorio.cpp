@@ -85,6 +85,8 @@ std::string data(rtl::TDateTime d) {
 // A number read from a file comes with the zeros of its wider field in front; they are no part of it.
 std::string mascara(const std::string& numero, const char* m, size_t digitos) {
     std::string n = rtl::Trim(numero);
+    if (n.empty())
+        return n;
     while (n.size() > digitos && n.front() == '0')
         n.erase(0, 1);
     return FormatarMascara(m, n);
