@@ -202,6 +202,17 @@ std::string ParaLatin1(std::string_view utf8) {
     return r;
 }
 
+void AcrescentarLatin1(std::string& Destino, std::string_view utf8) {
+    bool ascii = true;
+    for (char c : utf8)
+        ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        Destino.append(utf8);
+    else
+        Destino.append(ParaLatin1(utf8));
+    Destino.append("\r\n");
+}
+
 std::string DeLatin1(std::string_view latin1) {
     std::string r;
     r.reserve(latin1.size());

@@ -185,6 +185,8 @@ template <class T> std::string CodigoDe(std::span<const TCodigo<T>> Tabela, T Va
 
 // UTF-8 to Latin-1 (a character beyond Latin-1 becomes "?") and back.
 std::string ParaLatin1(std::string_view utf8);
+// Appends the line in Latin-1 and a CR LF.
+void AcrescentarLatin1(std::string& Destino, std::string_view utf8);
 std::string DeLatin1(std::string_view latin1);
 
 } // namespace cnab

@@ -13,8 +13,10 @@ namespace {
 
 void gravar(const std::string& caminho, const rtl::TStringList& linhas) {
     std::string dados;
+    if (linhas.Count() > 0)
+        dados.reserve(static_cast<size_t>(linhas.Count()) * (linhas[0].size() + 2));
     for (int i = 0; i < linhas.Count(); ++i)
-        dados.append(cnab::ParaLatin1(linhas[i])).append("\r\n");
+        cnab::AcrescentarLatin1(dados, linhas[i]);
     // Written beside the target and renamed over it, so a failed write leaves the old file whole.
     const std::string temporario = caminho + ".tmp";
     {
