@@ -151,7 +151,8 @@ struct TLinha {
     // The characters from p (from 1), n of them, as UTF-8.
     std::string Texto(int p, int n) const;
     bool Tem(int p, std::string_view s) const {
-        return Bytes.substr(static_cast<size_t>(p - 1), s.size()) == s;
+        return p >= 1 && static_cast<size_t>(p - 1) <= Bytes.size() &&
+               Bytes.substr(static_cast<size_t>(p - 1), s.size()) == s;
     }
 };
 

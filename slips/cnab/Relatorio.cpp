@@ -1,5 +1,4 @@
 // The text report of a remittance or return file: the file's data, then each title's fields.
-#include <array>
 #include <utility>
 
 #include "platform/rtl/SysUtils.h"
@@ -7,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<TTipoOcorrencia, const char*>, 55> kOcorrencias = {{
+constexpr std::pair<TTipoOcorrencia, const char*> kOcorrencias[] = {
     {toRemessaRegistrar, "Registrar o título no banco"},
     {toRemessaBaixar, "Baixar o título no banco"},
     {toRemessaDebitarEmConta, "Debitar em conta"},
@@ -64,12 +63,11 @@ constexpr std::array<std::pair<TTipoOcorrencia, const char*>, 55> kOcorrencias =
     {toRetornoProtestoOuSustacaoEstornado, "Protesto ou sustação estornado"},
     {toRetornoDebitoTarifas, "Débito de tarifas"},
     {toRetornoOutrasOcorrencias, "Outra ocorrência de retorno"},
-    {toRemessaAlterarNumeroControle, nullptr},
-}};
+};
 
 std::string textoOcorrencia(TTipoOcorrencia t) {
     for (const auto& [tipo, texto] : kOcorrencias)
-        if (tipo == t && texto)
+        if (tipo == t)
             return texto;
     return "Outra ocorrência não identificada";
 }
