@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
         } else if (comando == "retorno" && (argc == 3 || argc == 4)) {
             cobranca.NomeArquivo = argv[2];
             if (!cobranca.LerRetorno())
-                throw rtl::Exception(std::string(argv[2]) + " tem menos de três linhas");
+                throw rtl::Exception(
+                    std::string(argv[2]) +
+                    " não foi lido: tem menos de três linhas ou o banco não processa retornos");
             auto relatorio = cobranca.Relatorio();
             imprimir(*relatorio);
             if (argc == 4)
