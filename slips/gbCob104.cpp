@@ -1,6 +1,7 @@
 #include "slips/gbCob104.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "slips/cnab/Cnab104.h"
 
 rtl::TClass TgbBanco104::StaticClass() {
     return ClasseRegras<TgbBanco104>("TgbBanco104");
@@ -37,4 +38,12 @@ void TgbBanco104::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgencia
     ACarteira = Esquerda(ATitulo->Carteira, 2, ' ');
     AEspecieDocumento = EspecieDocumento104(ATitulo->EspecieDocumento);
     AUsoBanco = rtl::Trim(c.UsoBanco);
+}
+
+bool TgbBanco104::GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa) {
+    return cnab::GerarRemessa104(*ACobranca, *Remessa);
+}
+
+bool TgbBanco104::LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno) {
+    return cnab::LerRetorno104(*ACobranca, *Retorno);
 }

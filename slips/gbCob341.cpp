@@ -1,6 +1,7 @@
 #include "slips/gbCob341.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "slips/cnab/CnabItau.h"
 
 rtl::TClass TgbBanco341::StaticClass() {
     return ClasseRegras<TgbBanco341>("TgbBanco341");
@@ -35,4 +36,12 @@ void TgbBanco341::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgencia
     ACarteira = Direita(ATitulo->Carteira, 3);
     AEspecieDocumento = "DM";
     AUsoBanco = rtl::Trim(c.UsoBanco);
+}
+
+bool TgbBanco341::GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa) {
+    return cnab::GerarRemessaItau("341", GetNomeBanco(), *ACobranca, *Remessa);
+}
+
+bool TgbBanco341::LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno) {
+    return cnab::LerRetornoItau("341", GetNomeBanco(), *ACobranca, *Retorno);
 }

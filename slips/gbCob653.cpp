@@ -1,6 +1,7 @@
 #include "slips/gbCob653.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "slips/cnab/CnabItau.h"
 
 rtl::TClass TgbBanco653::StaticClass() {
     return ClasseRegras<TgbBanco653>("TgbBanco653");
@@ -30,4 +31,12 @@ void TgbBanco653::FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgencia
     ACarteira = Direita(ATitulo->Carteira, 3);
     AEspecieDocumento = "DM";
     AUsoBanco = rtl::Trim(c.UsoBanco);
+}
+
+bool TgbBanco653::GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa) {
+    return cnab::GerarRemessaItau("653", GetNomeBanco(), *ACobranca, *Remessa);
+}
+
+bool TgbBanco653::LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno) {
+    return cnab::LerRetornoItau("653", GetNomeBanco(), *ACobranca, *Retorno);
 }

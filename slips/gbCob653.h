@@ -12,6 +12,8 @@ public:
     std::string GetNomeBanco();
     std::string CalcularDigitoNossoNumero(const TgbTitulo* ATitulo);
     std::string GetCampoLivreCodigoBarra(const TgbTitulo* ATitulo);
+    bool GerarRemessa(TgbCobranca*& ACobranca, rtl::TStringList*& Remessa);
+    bool LerRetorno(TgbCobranca*& ACobranca, rtl::TStringList*& Retorno);
     // The five print texts of the slip in this bank's form.
     void FormatarBoleto(const TgbTitulo* ATitulo, std::string& AAgenciaCodigoCedente,
                         std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,

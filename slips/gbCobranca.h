@@ -169,7 +169,6 @@ using TEstado = TTextoCurto<2>;
 using TCEP = TTextoCurto<8>;
 
 class TgbTitulo;
-class TgbCobranca; // the remittance and return files
 
 class TgbEndereco : public rtl::TObject {
 public:
@@ -361,6 +360,37 @@ public:
 private:
     void checkIndex(int Index, int limit) const;
     std::vector<std::unique_ptr<TgbTitulo>> FItens;
+};
+
+enum TLayoutArquivo { laCNAB240, laCNAB400, laOutro };
+enum TTipoMovimento { tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste, tmOutro };
+
+// A remittance or return file of titles: written from Titulos, or read into them, by the rules of the
+// bank; Relatorio tells what the titles hold.
+class TgbCobranca : public rtl::TComponent {
+public:
+    explicit TgbCobranca(rtl::TComponent* AOwner) : rtl::TComponent(AOwner) {}
+    std::string ClassName() const override { return "TgbCobranca"; }
+
+    std::string NomeArquivo;
+    int NumeroArquivo = 0;
+    rtl::TDateTime DataArquivo = 0;
+    TLayoutArquivo LayoutArquivo = laCNAB400;
+    TTipoMovimento TipoMovimento = tmRetorno;
+    TgbTituloList* Titulos() const { return FTitulos.get(); }
+
+    // Writes NomeArquivo (ANSI, lines ended by CR LF) when the bank's rules produced its lines; an
+    // existing file is replaced only by a whole new one.
+    bool GerarRemessa();
+    // Reads NomeArquivo into Titulos through the rules of the bank the file names; a file that does not
+    // read whole leaves no titles.
+    bool LerRetorno();
+    // A new report of the titles, owned by the caller.
+    std::unique_ptr<rtl::TStringList> Relatorio() const { return GerarRelatorio(); }
+
+private:
+    std::unique_ptr<rtl::TStringList> GerarRelatorio() const;
+    const std::unique_ptr<TgbTituloList> FTitulos = std::make_unique<TgbTituloList>();
 };
 
 // Check digits; a character that is not a decimal digit raises rtl::EConvertError.

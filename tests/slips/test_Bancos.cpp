@@ -510,7 +510,7 @@ TEST_F(BancosTest, SlipsPublicados) {
 }
 
 TEST_F(BancosTest, NomesDigitosEArquivos) {
-    enum Arquivos { raise, falso, nenhum };
+    enum Arquivos { raise, falso, arquivos };
     struct Banco {
         std::string codigo, nome, digito;
         Arquivos arquivos;
@@ -522,7 +522,7 @@ TEST_F(BancosTest, NomesDigitosEArquivos) {
         {"021", "BANESTES", "3", raise, "021"},
         {"033", "Santander", "7", raise, "033"},
         {"094", "Banco FINAXIS", "9", falso, ""},
-        {"104", "Caixa Econ. Federal", "0", nenhum, ""},
+        {"104", "Caixa Econ. Federal", "0", arquivos, ""},
         {"133", "CRESOL", "3", falso, ""},
         {"208", "BTG Pactual", "9", falso, ""},
         {"212", " Banco Original S/A", "7", raise, "212"},
@@ -533,7 +533,7 @@ TEST_F(BancosTest, NomesDigitosEArquivos) {
         {"275", "Banco Real S.A.", "5", raise, "356"},
         {"329", "QI SCD", "8", falso, ""},
         {"336", "C6 BANK", "0", falso, ""},
-        {"341", "Banco Itaú S.A.", "7", nenhum, ""},
+        {"341", "Banco Itaú S.A.", "7", arquivos, ""},
         {"347", "SUDAMERIS", "6", raise, "347"},
         {"356", "Banco Real ABN AMRO", "5", raise, "356"},
         {"399", "HSBC", "9", raise, "399"},
@@ -546,7 +546,7 @@ TEST_F(BancosTest, NomesDigitosEArquivos) {
         {"604", "BANCO INDUSTRIAL DO BRASIL", "1", raise, "604"},
         {"637", "Banco Sofisa S.A.", "8", raise, "637"},
         {"643", "Banco Pine S/A", "2", raise, "643"},
-        {"653", "Banco Indusval S. A. - Voiter", "0", nenhum, ""},
+        {"653", "Banco Indusval S. A. - Voiter", "0", arquivos, ""},
         {"707", "DAYCOVAL", "2", falso, ""},
         {"745", "CITIBANK", "5", raise, "745"},
         {"748", "SICREDI", "0", falso, ""},
@@ -586,23 +586,18 @@ TEST_F(BancosTest, NomesDigitosEArquivos) {
             EXPECT_FALSE(GerarRemessaBanco(b.codigo, cobranca, remessa));
             EXPECT_FALSE(LerRetornoBanco(b.codigo, cobranca, remessa));
             break;
-        case nenhum:
-            // Until their files come, the core says the bank has no remittance operation.
+        case arquivos: {
+            // The bank's own files (their layouts are tested with the files); an empty return is refused.
+            TgbCobranca componente(nullptr);
+            TgbCobranca* c = &componente;
             try {
-                GerarRemessaBanco(b.codigo, cobranca, remessa);
+                LerRetornoBanco(b.codigo, c, remessa);
                 ADD_FAILURE() << "no error";
             } catch (const rtl::Exception& e) {
-                EXPECT_EQ(e.Message,
-                          "A geração de arquivo remessa para o banco " + b.codigo + " não está disponível");
-            }
-            try {
-                LerRetornoBanco(b.codigo, cobranca, remessa);
-                ADD_FAILURE() << "no error";
-            } catch (const rtl::Exception& e) {
-                EXPECT_EQ(e.Message,
-                          "O processamento de arquivo retorno do banco " + b.codigo + " não está disponível");
+                EXPECT_EQ(e.Message, "O retorno está vazio. Não há dados para processar");
             }
             break;
+        }
         }
         EXPECT_EQ(linhas->Count(), 0);
     }

@@ -1,0 +1,107 @@
+// The component's file operations: the checks before the bank's rules, the ANSI file with CR LF, and the
+// split of a return file into lines.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "platform/rtl/SysUtils.h"
+#include "slips/cnab/CnabLayout.h"
+#include "slips/gbCobranca.h"
+
+namespace {
+
+void gravar(const std::string& caminho, const rtl::TStringList& linhas) {
+    std::string dados;
+    if (linhas.Count() > 0)
+        dados.reserve(static_cast<size_t>(linhas.Count()) * (linhas[0].size() + 2));
+    for (int i = 0; i < linhas.Count(); ++i)
+        cnab::AcrescentarLatin1(dados, linhas[i]);
+    // Written beside the target and renamed over it, so a failed write leaves the old file whole.
+    const std::string temporario = caminho + ".tmp";
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        f.write(dados.data(), static_cast<std::streamsize>(dados.size()));
+        f.close();
+        if (!f) {
+            std::remove(temporario.c_str());
+            throw rtl::Exception(rtl::Format("Não foi possível gravar o arquivo %s", caminho));
+        }
+    }
+    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
+        std::remove(temporario.c_str());
+        throw rtl::Exception(rtl::Format("Não foi possível gravar o arquivo %s", caminho));
+    }
+}
+
+// The file's lines as UTF-8: ANSI unless it begins with the UTF-8 byte-order mark.
+std::unique_ptr<rtl::TStringList> linhasDoArquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::string dados((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const bool utf8 = dados.starts_with("\xEF\xBB\xBF");
+    auto linhas = std::make_unique<rtl::TStringList>();
+    size_t i = utf8 ? 3 : 0;
+    while (i < dados.size()) {
+        const size_t fim = dados.find_first_of("\r\n", i);
+        const std::string_view linha =
+            std::string_view(dados).substr(i, fim == std::string::npos ? std::string::npos : fim - i);
+        linhas->Add(utf8 ? std::string(linha) : cnab::DeLatin1(linha));
+        if (fim == std::string::npos)
+            break;
+        i = fim + (dados.compare(fim, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return linhas;
+}
+
+} // namespace
+
+bool TgbCobranca::GerarRemessa() {
+    if (FTitulos->Count() == 0)
+        throw rtl::Exception("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
+    if (TipoMovimento != tmRemessa && TipoMovimento != tmRemessaTeste)
+        TipoMovimento = tmRemessa;
+    auto linhas = std::make_unique<rtl::TStringList>();
+    TgbCobranca* cobranca = this;
+    rtl::TStringList* remessa = linhas.get();
+    const bool gerou =
+        GerarRemessaBanco(FTitulos->GetItem(0)->Cedente->ContaBancaria->Banco->Codigo(), cobranca, remessa);
+    if (gerou)
+        gravar(NomeArquivo, *linhas);
+    return gerou;
+}
+
+bool TgbCobranca::LerRetorno() {
+    FTitulos->Clear();
+    if (!rtl::FileExists(NomeArquivo))
+        throw rtl::Exception(rtl::Format("O arquivo %s não foi localizado", NomeArquivo));
+    auto linhas = linhasDoArquivo(NomeArquivo);
+    if (linhas->Count() < 3)
+        return false;
+    const std::string primeira = cnab::ParaLatin1(std::as_const(*linhas)[0]);
+    std::string banco;
+    if (primeira.size() == 240) {
+        LayoutArquivo = laCNAB240;
+        if (primeira[142] != '2')
+            throw rtl::Exception(NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
+        banco = primeira.substr(0, 3);
+    } else if (primeira.size() == 400) {
+        LayoutArquivo = laCNAB400;
+        if (!primeira.starts_with("02RETORNO01COBRANCA"))
+            throw rtl::Exception(NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
+        banco = primeira.substr(76, 3);
+    } else {
+        LayoutArquivo = laOutro;
+        throw rtl::Exception(NomeArquivo +
+                             " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400");
+    }
+    TipoMovimento = tmRetorno;
+    TgbCobranca* cobranca = this;
+    rtl::TStringList* retorno = linhas.get();
+    try {
+        return LerRetornoBanco(cnab::DeLatin1(banco), cobranca, retorno);
+    } catch (...) {
+        // Half a file is no answer: the titles read before the fault go with it.
+        FTitulos->Clear();
+        throw;
+    }
+}
