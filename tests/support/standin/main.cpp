@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tests/support/standin/ManagerCommand.h"
+#include "tests/support/standin/PspCommand.h"
 #include "tests/support/standin/SoapCommand.h"
 #include "tests/support/standin/TmsCommand.h"
 
@@ -15,6 +16,7 @@ struct SubCommand {
 
 constexpr SubCommand kSubCommands[] = {
     {"manager", RunManagerStandin},
+    {"psp", RunPspStandin},
     {"soap", RunSoapStandin},
     {"tms", RunTmsStandin},
 };
