@@ -201,8 +201,9 @@ void PspStandIn::handle(const httplib::Request& req, httplib::Response& res) {
     PspRequest r;
     r.method = req.method;
     r.path = req.path;
-    for (const auto& [k, v] : req.params)
-        r.query += (r.query.empty() ? "" : "&") + k + "=" + v;
+    // The query as sent: the server also lists a form body's fields among its parameters.
+    if (const size_t q = req.target.find('?'); q != std::string::npos)
+        r.query = req.target.substr(q + 1);
     for (const auto& [k, v] : req.headers) {
         std::string lower;
         for (char c : k)
@@ -213,8 +214,6 @@ void PspStandIn::handle(const httplib::Request& req, httplib::Response& res) {
     const bool tokenPath = r.path == "/api/jwt" || r.path == "/as/token.oauth2";
     std::map<std::string, std::string> form;
     if (tokenPath) {
-        for (const auto& [k, v] : req.params)
-            form[k] = v;
         httplib::Params parsed;
         httplib::detail::parse_query_text(req.body, parsed);
         for (const auto& [k, v] : parsed)

@@ -68,6 +68,7 @@ TEST_F(PixPSPTest, ALocationIsCreatedWithTheDefaultBodyAndTheSandboxHeaders) {
     EXPECT_EQ(token.path, "/api/jwt");
     EXPECT_EQ(token.Header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(token.body, "grant_type=client_credentials&client_id=cliente-341&client_secret=***");
+    EXPECT_EQ(token.query, ""); // the secret goes in the body only
     const auto loc = psp.Requests()[1];
     EXPECT_EQ(loc.method, "POST");
     EXPECT_EQ(loc.path, "/sandboxapi/pix_recebimentos_ext_v2/v2/loc");
@@ -109,11 +110,16 @@ TEST_F(PixPSPTest, TheTokenIsReusedRenewedWhenExpiredAndOnceAfterA401) {
     ASSERT_TRUE(provedor.epLoc->CriarLocation("T"));
     EXPECT_EQ(TokenRequests(), 1u);
     EXPECT_EQ(Endpoints()[1].Header("x-correlationID"), "correlacao-1");
+    EXPECT_EQ(Endpoints()[1].query, "");
+    provedor.SandboxStatusCode = "201";
+    ASSERT_TRUE(provedor.epLoc->CriarLocation("T"));
+    EXPECT_EQ(Endpoints().back().query, "status_code=201");
+    provedor.SandboxStatusCode.clear();
 
     psp.RevokeTokenOnce();
     ASSERT_TRUE(provedor.epLoc->CriarLocation("T"));
     EXPECT_EQ(TokenRequests(), 2u);
-    EXPECT_EQ(Endpoints().size(), 4u); // the refused one and its repetition
+    EXPECT_EQ(Endpoints().size(), 5u); // the refused one and its repetition
 
     const rtl::TDateTime tarde = rtl::IncHour(rtl::Now(), 2);
     rtl::SetClock([tarde] { return tarde; });
@@ -274,7 +280,7 @@ TEST_F(PixPSPTest, AChargeWithDueDateRoutesDiscountFineInterestAndAbatement) {
     EXPECT_TRUE(RevisarCobrancaVencimentoPix(config, cobranca));
     cobranca.QR_TXID = "curto";
     EXPECT_FALSE(RevisarCobrancaVencimentoPix(config, cobranca));
-    EXPECT_EQ(Endpoints().size(), antes - TokenRequests() + 0);
+    EXPECT_EQ(psp.Requests().size(), antes);
 }
 
 TEST_F(PixPSPTest, AProblemReplyIsKeptOnTheEndpointAndGivesEmptyData) {
