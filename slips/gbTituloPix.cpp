@@ -6,7 +6,7 @@
 
 namespace {
 
-TConfiguracaoPix Configuracao(const TEmissaoQrCode& e) {
+TConfiguracaoPix ConfiguracaoPixDoTitulo(const TEmissaoQrCode& e) {
     TConfiguracaoPix c;
     c.ChavePIX = e.ChavePIX;
     c.RecebedorNome = e.RecebedorNome;
@@ -24,7 +24,7 @@ TConfiguracaoPix Configuracao(const TEmissaoQrCode& e) {
 }
 
 // The charge input; a charge with due date carries neither expiry, amount change nor the location.
-TCobranca Cobranca(const TEmissaoQrCode& e, bool comVencimento) {
+TCobranca CobrancaPixDoTitulo(const TEmissaoQrCode& e, bool comVencimento) {
     TCobranca c;
     c.CompradorDocumento = e.CompradorDocumento;
     c.CompradorNome = e.CompradorNome;
@@ -48,14 +48,14 @@ TCobranca Cobranca(const TEmissaoQrCode& e, bool comVencimento) {
     return c;
 }
 
-void Guardar(TQrCodePIX& q, const TDadosQrCode& d) {
+void GuardarQrCode(TQrCodePIX& q, const TDadosQrCode& d) {
     q.QrCode = d.QrCode;
     q.idLocation = d.idLocation;
     q.Location = d.Location;
     q.IdTX = d.IdTX;
 }
 
-void Limpar(TQrCodePIX& q) {
+void LimparQrCode(TQrCodePIX& q) {
     q = TQrCodePIX{};
 }
 
@@ -75,11 +75,11 @@ bool TemLocation(const std::string& id) {
 TQrCodePIX* TgbTitulo::GerarLocationPix() {
     TQrCodePIX& q = *FQRCodePix;
     if (EmissaoQrCode->Gerar != 1) {
-        Limpar(q);
+        LimparQrCode(q);
         return &q;
     }
-    const TConfiguracaoPix config = Configuracao(*EmissaoQrCode);
-    const TCobranca cobranca = Cobranca(*EmissaoQrCode, false);
+    const TConfiguracaoPix config = ConfiguracaoPixDoTitulo(*EmissaoQrCode);
+    const TCobranca cobranca = CobrancaPixDoTitulo(*EmissaoQrCode, false);
     q.IdTX = EmissaoQrCode->TXID();
     if (!rtl::Trim(EmissaoQrCode->idLocation).empty()) {
         const TDadosQrCode d = GerarBRCodeLocationPix(config, cobranca);
@@ -90,7 +90,7 @@ TQrCodePIX* TgbTitulo::GerarLocationPix() {
             q.IdTX = d.IdTX;
     } else {
         EmissaoQrCode->SetTXID("");
-        Guardar(q, CriarLocationPix(config, cobranca));
+        GuardarQrCode(q, CriarLocationPix(config, cobranca));
     }
     return &q;
 }
@@ -98,25 +98,25 @@ TQrCodePIX* TgbTitulo::GerarLocationPix() {
 TQrCodePIX* TgbTitulo::GerarCobrancaImediataPix() {
     TQrCodePIX& q = *FQRCodePix;
     if (EmissaoQrCode->Gerar != 1) {
-        Limpar(q);
+        LimparQrCode(q);
         return &q;
     }
-    const TConfiguracaoPix config = Configuracao(*EmissaoQrCode);
-    const TCobranca cobranca = Cobranca(*EmissaoQrCode, false);
+    const TConfiguracaoPix config = ConfiguracaoPixDoTitulo(*EmissaoQrCode);
+    const TCobranca cobranca = CobrancaPixDoTitulo(*EmissaoQrCode, false);
     q.QrCode.clear();
     EmissaoQrCode->SetTXID("");
-    Guardar(q, CriarCobrancaImediataPix(config, cobranca));
+    GuardarQrCode(q, CriarCobrancaImediataPix(config, cobranca));
     return &q;
 }
 
 TQrCodePIX* TgbTitulo::GerarCobrancaPix() {
     TQrCodePIX& q = *FQRCodePix;
     if (EmissaoQrCode->Gerar != 1) {
-        Limpar(q);
+        LimparQrCode(q);
         return &q;
     }
-    const TConfiguracaoPix config = Configuracao(*EmissaoQrCode);
-    const TCobranca cobranca = Cobranca(*EmissaoQrCode, true);
+    const TConfiguracaoPix config = ConfiguracaoPixDoTitulo(*EmissaoQrCode);
+    const TCobranca cobranca = CobrancaPixDoTitulo(*EmissaoQrCode, true);
     if (!EmissaoQrCode->TXID().empty()) {
         // The former charge is withdrawn when it can be; that never stops the new one.
         try {
@@ -125,7 +125,7 @@ TQrCodePIX* TgbTitulo::GerarCobrancaPix() {
         }
     }
     EmissaoQrCode->SetTXID("");
-    Guardar(q, CriarCobrancaVencimentoPix(config, cobranca));
+    GuardarQrCode(q, CriarCobrancaVencimentoPix(config, cobranca));
     return &q;
 }
 
@@ -134,12 +134,12 @@ TQrCodePIX* TgbTitulo::ConsultarLocation() {
     if (EmissaoQrCode->Gerar != 1)
         return &q;
     try {
-        const TConfiguracaoPix config = Configuracao(*EmissaoQrCode);
-        const TCobranca cobranca = Cobranca(*EmissaoQrCode, false);
+        const TConfiguracaoPix config = ConfiguracaoPixDoTitulo(*EmissaoQrCode);
+        const TCobranca cobranca = CobrancaPixDoTitulo(*EmissaoQrCode, false);
         q.QrCode.clear();
         if (TemLocation(EmissaoQrCode->idLocation)) {
             EmissaoQrCode->SetTXID("");
-            Guardar(q, ConsultarLocationPix(config, cobranca));
+            GuardarQrCode(q, ConsultarLocationPix(config, cobranca));
         }
     } catch (const std::exception&) {
     }
@@ -152,14 +152,14 @@ std::unique_ptr<TConsultaImediata> TgbTitulo::ConsultarCobrancaImediataTXId() {
         return r;
     TQrCodePIX& q = *FQRCodePix;
     try {
-        const TConfiguracaoPix config = Configuracao(*EmissaoQrCode);
-        TCobranca cobranca = Cobranca(*EmissaoQrCode, false);
+        const TConfiguracaoPix config = ConfiguracaoPixDoTitulo(*EmissaoQrCode);
+        TCobranca cobranca = CobrancaPixDoTitulo(*EmissaoQrCode, false);
         q.QrCode.clear();
         std::string txidDaLocation;
         if (TemLocation(EmissaoQrCode->idLocation)) {
             EmissaoQrCode->SetTXID("");
             const TDadosQrCode d = ConsultarLocationPix(config, cobranca);
-            Guardar(q, d);
+            GuardarQrCode(q, d);
             txidDaLocation = d.IdTX;
         }
         r->QrCodePIX.idLocation = q.idLocation;

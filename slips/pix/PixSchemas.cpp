@@ -51,7 +51,7 @@ int64_t Inteiro(const json& j, const char* nome) {
     return 0;
 }
 
-json Devedor(const TACBrPIXDevedor& d) {
+json DevedorJson(const TACBrPIXDevedor& d) {
     json j = json::object();
     if (!d.cpf.empty())
         j["cpf"] = d.cpf;
@@ -146,7 +146,7 @@ std::string CobSolicitada(const TACBrPIXCobSolicitada& c) {
         {"valor", {{"original", Valor(c.original)}, {"modalidadeAlteracao", c.modalidadeAlteracao ? 1 : 0}}},
         {"chave", c.chave}};
     if (!c.devedor.Vazio())
-        j["devedor"] = Devedor(c.devedor);
+        j["devedor"] = DevedorJson(c.devedor);
     if (!c.solicitacaoPagador.empty())
         j["solicitacaoPagador"] = c.solicitacaoPagador;
     return j.dump();
@@ -178,7 +178,7 @@ std::string CobVSolicitada(const TACBrPIXCobVSolicitada& c) {
               {"valor", valor},
               {"chave", c.chave}};
     if (!c.devedor.Vazio())
-        j["devedor"] = Devedor(c.devedor);
+        j["devedor"] = DevedorJson(c.devedor);
     if (!c.solicitacaoPagador.empty())
         j["solicitacaoPagador"] = c.solicitacaoPagador;
     return j.dump();
