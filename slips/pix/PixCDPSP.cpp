@@ -7,6 +7,7 @@
 #include <random>
 
 #include "frame/U_Funcoes.h"
+#include "platform/rtl/IniFiles.h"
 #include "slips/pix/BRCode.h"
 
 namespace {
@@ -604,6 +605,24 @@ void DefinirServidoresPSPItau(const TServidoresPSPItau& s) {
 TServidoresPSPItau ServidoresPSPItau() {
     std::lock_guard lock(MutexServidores());
     return Servidores();
+}
+
+void LerServidoresPSPItau(const std::string& ArquivoConfiguracao) {
+    if (!rtl::FileExists(ArquivoConfiguracao))
+        return;
+    rtl::TIniFile ini(ArquivoConfiguracao);
+    TServidoresPSPItau s;
+    auto endereco = [&](const char* chave, std::string& valor) {
+        const std::string lido = rtl::Trim(ini.ReadString("PIX", chave, ""));
+        if (rtl::LowerCase(lido.substr(0, 8)) == "https://")
+            valor = lido;
+    };
+    endereco("APIProducao", s.APIProducao);
+    endereco("APISandbox", s.APISandbox);
+    endereco("TokenProducao", s.TokenProducao);
+    endereco("TokenSandbox", s.TokenSandbox);
+    s.CAFile = rtl::Trim(ini.ReadString("PIX", "CAFile", ""));
+    DefinirServidoresPSPItau(s);
 }
 
 TPixCDPSPItau::TPixCDPSPItau(rtl::TComponent* AOwner) : TACBrPSPCertificate(AOwner) {

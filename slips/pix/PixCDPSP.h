@@ -235,6 +235,9 @@ struct TServidoresPSPItau {
 };
 void DefinirServidoresPSPItau(const TServidoresPSPItau& Servidores);
 TServidoresPSPItau ServidoresPSPItau();
+// Reads the keys of section [PIX] of the settings file (APIProducao, APISandbox, TokenProducao,
+// TokenSandbox, CAFile) when it exists; a missing key, or an address that is not https, keeps the default.
+void LerServidoresPSPItau(const std::string& ArquivoConfiguracao);
 
 class TPixCDPSPItau : public TACBrPSPCertificate {
 public:

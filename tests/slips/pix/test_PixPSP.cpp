@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/net/HTTPSend.h"
@@ -385,6 +386,23 @@ TEST_F(PixPSPTest, RepliesComeCompressedAndAreDecoded) {
     EXPECT_EQ(http.ResultCode, 200);
     EXPECT_EQ(http.ReplyHeader("Content-Encoding"), "gzip");
     EXPECT_EQ(json::parse(http.Document)["expires_in"], 3600);
+}
+
+TEST(PixServidores, TheSettingsFileNamesTheProvidersHostsOverHttpsOnly) {
+    const fs::path arquivo = fs::temp_directory_path() / ("slips_pix_" + std::to_string(::getpid()) + ".ini");
+    {
+        std::ofstream f(arquivo);
+        f << "[PIX]\nAPISandbox=https://psp.exemplo:8443\nTokenSandbox=http://inseguro.exemplo\nCAFile=/etc/"
+             "psp.pem\n";
+    }
+    LerServidoresPSPItau(arquivo.string());
+    const TServidoresPSPItau s = ServidoresPSPItau();
+    EXPECT_EQ(s.APISandbox, "https://psp.exemplo:8443");
+    EXPECT_EQ(s.TokenSandbox, TServidoresPSPItau{}.TokenSandbox);
+    EXPECT_EQ(s.APIProducao, TServidoresPSPItau{}.APIProducao);
+    EXPECT_EQ(s.CAFile, "/etc/psp.pem");
+    DefinirServidoresPSPItau({});
+    fs::remove(arquivo);
 }
 
 // The slip's methods over the routines.
