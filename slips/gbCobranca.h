@@ -272,6 +272,8 @@ public:
     std::string idLocation, Location, QrCode, IdTX;
 };
 
+class TConsultaImediata;
+
 // A bar code: the 44 digits, its typed line and its picture.
 class TgbCobCodBar : public rtl::TObject {
 public:
@@ -326,6 +328,15 @@ public:
     const std::unique_ptr<TEmissaoQrCode> EmissaoQrCode = std::make_unique<TEmissaoQrCode>();
     TQrCodePIX* QRCodePix() const { return FQRCodePix.get(); }
     int TipoImpressaoBoleto = 0;
+
+    // PIX at the bank's provider (bank 341), with EmissaoQrCode as input and QRCodePix as result; nothing
+    // is asked of the provider unless EmissaoQrCode->Gerar is 1. The three creations pass failures on.
+    TQrCodePIX* GerarLocationPix();
+    TQrCodePIX* GerarCobrancaImediataPix();
+    TQrCodePIX* GerarCobrancaPix();
+    // The consultations swallow every failure.
+    TQrCodePIX* ConsultarLocation();
+    std::unique_ptr<TConsultaImediata> ConsultarCobrancaImediataTXId();
 
     // A new bar code built from the current fields, owned by the caller.
     std::unique_ptr<TgbCobCodBar> CodigoBarra();

@@ -1,11 +1,9 @@
 #include "platform/net/IdHTTP.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
 #include <new>
 #include <string_view>
+
+#include "platform/net/CurlShared.h"
 
 namespace net {
 
@@ -17,17 +15,7 @@ constexpr const char* kCurl = "The HTTP client could not start";
 constexpr const char* kGrande = "reply too large";
 } // namespace texts
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct SlistDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
+using namespace detail;
 
 void ReadHeader(TIdHTTPResponse& r, std::string_view data) {
     std::string line(data);
@@ -41,31 +29,6 @@ void ReadHeader(TIdHTTPResponse& r, std::string_view data) {
         r.ContentType = rtl::Trim(line.substr(colon + 1));
         r.CharSet = CharSetOf(r.ContentType);
     }
-}
-
-// The body as it arrives, up to the limit. Returning less than was given ends the transfer; nothing
-// may be thrown through libcurl's C frames, so a failure is only noted here.
-struct Body {
-    std::string text;
-    int64_t limit = 0;
-    bool tooLarge = false;
-    bool failed = false;
-};
-
-size_t WriteBody(char* data, size_t size, size_t count, void* user) noexcept {
-    auto* body = static_cast<Body*>(user);
-    const size_t n = size * count;
-    if (static_cast<int64_t>(body->text.size() + n) > body->limit) {
-        body->tooLarge = true;
-        return 0;
-    }
-    try {
-        body->text.append(data, n);
-    } catch (...) {
-        body->failed = true;
-        return 0;
-    }
-    return n;
 }
 
 struct Headers {
@@ -83,48 +46,6 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) noexcept {
         return 0;
     }
     return size * count;
-}
-
-void Append(std::unique_ptr<curl_slist, SlistDeleter>& list, const std::string& line) {
-    curl_slist* grown = curl_slist_append(list.get(), line.c_str());
-    if (!grown)
-        throw EIdException(texts::kCurl);
-    list.release();
-    list.reset(grown);
-}
-
-// The reason phrase of a status line is not kept by libcurl; the common ones are named.
-std::string StatusText(int code) {
-    switch (code) {
-    case 301:
-        return "Moved Permanently";
-    case 302:
-        return "Found";
-    case 303:
-        return "See Other";
-    case 307:
-        return "Temporary Redirect";
-    case 308:
-        return "Permanent Redirect";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 500:
-        return "Internal Server Error";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return "";
-    }
 }
 
 } // namespace
@@ -150,7 +71,7 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body, co
                              bool decode) {
     if (ConnectTimeout <= 0 || ReadTimeout <= 0)
         throw EIdException(texts::kSemTempo);
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    CurlHandle curl(curl_easy_init());
     if (!curl)
         throw EIdException(texts::kCurl);
     CURL* c = curl.get();
@@ -160,17 +81,17 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body, co
     Headers headerSink{&Response};
     char error[CURL_ERROR_SIZE] = {};
 
-    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    HeaderList headers;
     if (!contentType.empty())
-        Append(headers, "Content-Type: " + contentType);
+        Append(headers, "Content-Type: " + contentType, texts::kCurl);
     if (!Request.ContentEncoding.empty())
-        Append(headers, "Content-Encoding: " + Request.ContentEncoding);
+        Append(headers, "Content-Encoding: " + Request.ContentEncoding, texts::kCurl);
     if (!Request.ContentLanguage.empty())
-        Append(headers, "Content-Language: " + Request.ContentLanguage);
-    Append(headers, "Accept: " + Request.Accept);
-    Append(headers, "Expect:"); // no 100-continue round trip
+        Append(headers, "Content-Language: " + Request.ContentLanguage, texts::kCurl);
+    Append(headers, "Accept: " + Request.Accept, texts::kCurl);
+    Append(headers, "Expect:", texts::kCurl); // no 100-continue round trip
     for (int i = 0; i < Request.CustomHeaders.Count(); ++i)
-        Append(headers, Request.CustomHeaders[i]);
+        Append(headers, Request.CustomHeaders[i], texts::kCurl);
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");

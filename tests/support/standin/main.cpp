@@ -4,6 +4,7 @@
 
 #include "tests/support/standin/ManagerCommand.h"
 #include "tests/support/standin/PlugBoletoCommand.h"
+#include "tests/support/standin/PspCommand.h"
 #include "tests/support/standin/SoapCommand.h"
 #include "tests/support/standin/TmsCommand.h"
 
@@ -17,6 +18,7 @@ struct SubCommand {
 constexpr SubCommand kSubCommands[] = {
     {"manager", RunManagerStandin},
     {"plugboleto", RunPlugBoletoStandin},
+    {"psp", RunPspStandin},
     {"soap", RunSoapStandin},
     {"tms", RunTmsStandin},
 };
