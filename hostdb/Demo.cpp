@@ -26,6 +26,7 @@
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoPDV.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoRecibos.h"
 #include "hostdb/DemoTitulos.h"
@@ -300,6 +301,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoViagemNativa(conn);
     FillDemoCartaCorrecao(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
+    FillDemoPDV(conn);
     tx.Commit();
 }
 
