@@ -69,7 +69,8 @@ void MostrarCupom(double id) {
         "SELECT ID_CUPOM, SITUACAO, DURNA_PDV.DESCRICAO_SITUACAO(SITUACAO) DESCRICAO, TIPO_EMISSAO_NFCE,"
         " CHAVE_ACESSO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO, CANCELAMENTO_DATA, CANCELAMENTO_MOTIVO,"
         " CANCELAMENTO_USER, CANCELAMENTO_PROTOCOLO, SITUACAO_WS_OFFLINE, LENGTH(TXT2) TXT2,"
-        " LENGTH(XML_SEFAZ) XML_SEFAZ, LOG_OPERACAO_ENVIO FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :ID");
+        " LENGTH(XML_SEFAZ) XML_SEFAZ, LENGTH(LOG_OPERACAO_VENDA) LOG_OPERACAO_VENDA FROM DURNA_PDV.CUPOM "
+        "WHERE ID_CUPOM = :ID");
     q.ParamByName("ID").SetAsFloat(id);
     q.Open();
     if (q.IsEmpty()) {
@@ -134,7 +135,9 @@ int main(int argc, char** argv) {
         return UsoPDV(banco.empty() ? "no --database" : "no command");
     const std::string comando = args[0];
     auto arg = [&](size_t i) { return args.size() > i ? args[i] : std::string(); };
-    const double id = std::atof(arg(1).c_str());
+    // The commands that name a receipt take its id first.
+    const bool comCupom = comando != "status" && comando != "void" && comando != "mode";
+    const double id = comCupom ? std::atof(arg(1).c_str()) : 0;
     try {
         startup::StartUp();
         TBackendPDV ui;
@@ -223,7 +226,7 @@ int main(int argc, char** argv) {
             for (int i = 0; i < fita.Lines->Count(); ++i)
                 std::cout << "[fita] " << (*fita.Lines)[i].str() << '\n';
         }
-        if (id > 0 && comando != "void")
+        if (id > 0)
             MostrarCupom(id);
         DM_PontoVenda = nullptr;
         vcl::SetBackend(anterior);

@@ -122,9 +122,9 @@ TRetornoManager TOperacoesNFCe::InutilizarNFCe(const std::string& Serie, const s
     TRetornoManager r = tresCamposNFCe(retorno, Manager->delimitador);
     r.retorno_completo = retorno;
     const std::string maiusculas = rtl::UpperCase(retorno);
-    if (MostrarExcecao &&
-        (rtl::Pos("EXCEPTION", maiusculas) > 0 || rtl::Pos("REJEICAO", maiusculas) > 0 ||
-         rtl::Pos("REJEIÇÃO", rtl::AnsiUpperCase(retorno)) > 0 || rtl::Pos("|102|", retorno) > 0))
+    // Code 102 is the voiding homologated: a success, never raised.
+    if (MostrarExcecao && (rtl::Pos("EXCEPTION", maiusculas) > 0 || rtl::Pos("REJEICAO", maiusculas) > 0 ||
+                           rtl::Pos("REJEIÇÃO", rtl::AnsiUpperCase(retorno)) > 0))
         throw rtl::Exception(r.descricaoRetorno);
     return r;
 }

@@ -118,7 +118,8 @@ TStatusNFCe ValidarStatusNFCe(const std::string& retorno, int32_t modoAtual) {
     apagarAte(t, "AMBIENTE=", 0);
     s.Ambiente = limparStatusNFCe(antesDe(t, "MODOATUAL"));
     apagarAte(t, "MODOATUAL=", 0);
-    const std::string modo = limparStatusNFCe(antesDe(t, "NORMAL="));
+    // The mode ends where the next key begins; the server sends SCAN= before NORMAL=.
+    const std::string modo = limparStatusNFCe(antesDe(antesDe(t, "SCAN="), "NORMAL="));
     if (modo == "Normal")
         s.Modo = 0;
     else if (modo == "FSDA" || modo == "FS")
@@ -147,9 +148,9 @@ TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno) {
     for (const auto& [nome, codigo] : modos)
         if (modo == nome)
             s.Modo = codigo;
-    apagarAte(t, "SCAN=", 12);
+    apagarAte(t, "SCAN=", 13);
     s.SitScan = limparStatusNFCe(antesDe(t, "NORMAL="));
-    apagarAte(t, "NORMAL=", 12);
+    apagarAte(t, "NORMAL=", 13);
     s.SitSefaz = limparStatusNFCe(antesDe(t, "[Estatística]"));
     return s;
 }
