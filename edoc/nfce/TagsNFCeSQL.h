@@ -23,4 +23,10 @@ extern const char* const ExisteCST900;
 // The receipt's e-mail and whether it is an NF-e: :P_ID_CUPOM.
 extern const char* const EmailCupom;
 
+// The receipt's company and the code of its document model: :P_ID_CUPOM.
+extern const char* const EmpresaModeloCupom;
+// The dates from which NT 2020.006 versions 1.00, 1.10 and 1.20 apply, and the database's now:
+// :NOTA, :EMPRESA, :MODELO, :AMBIENTE.
+extern const char* const VigenciasPagamento;
+
 } // namespace tagsnfce

@@ -29,6 +29,9 @@ TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner)
     Q_ParteNFCe = consulta("Q_ParteNFCe", tagsnfce::Pagamentos());
     Q_existeCST900_NFCe = consulta("Q_existeCST900_NFCe", tagsnfce::ExisteCST900);
     Q_TagsNFCeExtra = consulta("Q_TagsNFCeExtra", tagsnfce::Extra);
+    Q_EmailNFCe = consulta("Q_EmailNFCe", tagsnfce::EmailCupom);
+    Q_EmpresaModeloNFCe = consulta("Q_EmpresaModeloNFCe", tagsnfce::EmpresaModeloCupom);
+    Q_VigenciasNFCe = consulta("Q_VigenciasNFCe", tagsnfce::VigenciasPagamento);
 }
 
 void TTX2NFCe::abrir(db::TFDQuery& q, double id_cupom) {
@@ -36,14 +39,6 @@ void TTX2NFCe::abrir(db::TFDQuery& q, double id_cupom) {
     q.SetConnection(&ConexaoPDV());
     q.ParamByName("P_ID_CUPOM").SetAsFloat(id_cupom);
     q.Open();
-}
-
-bool TTX2NFCe::notaTecnicaVigente(const std::string& nota, double versao, double empresa,
-                                  const std::string& modelo, const std::string& letraAmbiente) {
-    const rtl::TDateTime data =
-        dataVigenciaNotaTecnicaPDV(nota, modelo.empty() ? "65" : modelo, letraAmbiente, versao, empresa);
-    // The database's default date means no date was set for the note.
-    return data > rtl::EncodeDate(2021, 1, 1) && DataHoraServidorPDV() >= data;
 }
 
 void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::string& ambiente,
@@ -87,7 +82,11 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
 void TTX2NFCe::gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
                                  bool layout3) {
     Q_TagsNFCeItem->Close();
-    Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3));
+    // The text changes only with the layout, so the prepared statement is kept from one receipt to the next.
+    if (layout3 != itensLayout3_ || Q_TagsNFCeItem->SQL().Text().empty()) {
+        Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3));
+        itensLayout3_ = layout3;
+    }
     // The items see the receipt's real environment, so that homologation marks the first item.
     Q_TagsNFCeItem->ParamByName("AMBIENTE").SetAsString(letraAmbiente);
     abrir(*Q_TagsNFCeItem, id_cupom);
@@ -103,19 +102,33 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
                                       const std::string& ambiente,
                                       const std::function<void(const std::string&)>& erro) {
     const std::string letra = ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1);
-    const double empresa = empresaDoCupom(id_cupom);
-    const std::string modelo = modeloDocumentoCupom(id_cupom);
-    const rtl::TDateTime gate =
-        dataVigenciaNotaTecnicaPDV("2020.006", modelo.empty() ? "65" : modelo, letra, 1.00, empresa);
+    abrir(*Q_EmpresaModeloNFCe, id_cupom);
+    const rtl::Variant empresa = Q_EmpresaModeloNFCe->Fields()[0]->Value();
+    const std::string modelo = Q_EmpresaModeloNFCe->Fields()[1]->AsString();
+    Q_EmpresaModeloNFCe->Close();
+    // NT 2020.006: 1.00 dates the new payment codes, 1.10 the intermediary's CNPJ, 1.20 the payment text. A
+    // version applies from a date the database set (not its default) that has come.
+    Q_VigenciasNFCe->Close();
+    Q_VigenciasNFCe->SetConnection(&ConexaoPDV());
+    Q_VigenciasNFCe->ParamByName("NOTA").SetAsString("2020.006");
+    Q_VigenciasNFCe->ParamByName("EMPRESA").SetValue(empresa);
+    Q_VigenciasNFCe->ParamByName("MODELO").SetAsString(modelo.empty() ? "65" : modelo);
+    Q_VigenciasNFCe->ParamByName("AMBIENTE").SetAsString(letra);
+    Q_VigenciasNFCe->Open();
+    const rtl::TDateTime agora = Q_VigenciasNFCe->FieldByName("AGORA")->AsDateTime();
+    auto vigente = [&](const char* coluna) {
+        const rtl::TDateTime data = Q_VigenciasNFCe->FieldByName(coluna)->AsDateTime();
+        return data > rtl::EncodeDate(2021, 1, 1) && agora >= data;
+    };
+    const rtl::TDateTime gate = Q_VigenciasNFCe->FieldByName("V100")->AsDateTime();
     Q_ParteNFCe->ParamByName("PVERSAO_XML")
         .SetAsString(parametros.FieldByName("VERSAO_XML_NFCE")->AsString());
     // No order category reaches the point of sale's receipts here: nothing goes through an intermediary.
     Q_ParteNFCe->ParamByName("ENVIOU_B25C").SetAsString("0");
     Q_ParteNFCe->ParamByName("CNPJ_INTERMED").SetValue(rtl::Variant());
-    Q_ParteNFCe->ParamByName("GATE_110")
-        .SetValue(rtl::Variant(notaTecnicaVigente("2020.006", 1.10, empresa, modelo, letra) ? 1 : 0));
-    Q_ParteNFCe->ParamByName("GATE_120")
-        .SetValue(rtl::Variant(notaTecnicaVigente("2020.006", 1.20, empresa, modelo, letra) ? 1 : 0));
+    Q_ParteNFCe->ParamByName("GATE_110").SetValue(rtl::Variant(vigente("V110") ? 1 : 0));
+    Q_ParteNFCe->ParamByName("GATE_120").SetValue(rtl::Variant(vigente("V120") ? 1 : 0));
+    Q_VigenciasNFCe->Close();
     abrir(*Q_ParteNFCe, id_cupom);
     if (!Q_ParteNFCe->IsEmpty()) {
         const std::string codigo = Q_ParteNFCe->FieldByName("tPag_YA02")->AsString();
@@ -134,10 +147,9 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
 }
 
 void TTX2NFCe::adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom) {
-    db::TFDQuery q(nullptr);
-    q.SQL().SetText(tagsnfce::EmailCupom);
-    abrir(q, id_cupom);
-    const std::string email = q.IsEmpty() ? "" : q.Fields()[0]->AsString();
+    abrir(*Q_EmailNFCe, id_cupom);
+    const std::string email = Q_EmailNFCe->IsEmpty() ? "" : Q_EmailNFCe->Fields()[0]->AsString();
+    Q_EmailNFCe->Close();
     if (rtl::Trim(email).empty())
         return;
     lista.Add("EmailDestinatario=" + email);

@@ -24,6 +24,9 @@ public:
     db::TFDQuery* Q_ParteNFCe;
     db::TFDQuery* Q_existeCST900_NFCe;
     db::TFDQuery* Q_TagsNFCeExtra;
+    db::TFDQuery* Q_EmailNFCe;
+    db::TFDQuery* Q_EmpresaModeloNFCe;
+    db::TFDQuery* Q_VigenciasNFCe;
 
     // Fills nfce.NFCe for the receipt nfce.id_NFCe. `parametros`: the point of sale's parameter row;
     // `ambiente`: the environment text (its first letter, "P" when empty, goes to the queries); `erro`
@@ -38,10 +41,8 @@ public:
     void adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom);
 
 private:
+    bool itensLayout3_ = false;
     void abrir(db::TFDQuery& q, double id_cupom);
-    // Whether a technical note's version applies today to the receipt's company, model and environment.
-    bool notaTecnicaVigente(const std::string& nota, double versao, double empresa, const std::string& modelo,
-                            const std::string& letraAmbiente);
 };
 
 namespace TextosTX2NFCe {
