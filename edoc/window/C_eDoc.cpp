@@ -4,6 +4,7 @@
 
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/nfce/U_OperacoesNFCe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/tx2/U_TX2NFe.h"
@@ -1068,4 +1069,10 @@ void TF_eDocBase::btnContingenciaClick(rtl::TObject*) {
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
     TrataIndicadoresContingencia(formaEmissaoSelecionada());
+}
+
+TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {
+    if (!operacoesNFCe_)
+        operacoesNFCe_ = rtl::NewOwned<TOperacoesNFCe>(this, Nativo);
+    return *operacoesNFCe_;
 }

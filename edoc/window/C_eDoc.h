@@ -22,6 +22,7 @@
 #include "platform/vcl/cxGrid.h"
 
 class TTX2NFe;
+class TOperacoesNFCe;
 class TF_eDocCancelamento;
 
 // The kinds of document an action button reaches, by the tab showing.
@@ -51,6 +52,8 @@ public:
     TManagerAPI* ManagerAPI = nullptr;
     db::TQuery* Q_Parametros = nullptr;
     TTX2NFe* TX2 = nullptr;
+    // The receipt operations a point-of-sale host calls on this window; made at their first use.
+    TOperacoesNFCe& OperacoesNFCe();
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -336,6 +339,7 @@ protected:
     std::string vTextoParametrosPlugBoleto;
 
 private:
+    TOperacoesNFCe* operacoesNFCe_ = nullptr;
     void registrarRotinasNFe();
     // The manager's own dialog, its answer cleared.
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
