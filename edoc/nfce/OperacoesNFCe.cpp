@@ -128,7 +128,7 @@ TStatusNFCe TOperacoesNFCe::ConsultarStatusNFe(TMemo* mmFita) {
     try {
         const std::string retorno = Manager->Get("/ManagerAPIWeb/nfe/status");
         TStatusNFCe status;
-        if (rtl::Pos("CERTIFICADO VENCIDO", rtl::UpperCase(retorno)) == 0) {
+        if (rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno)) == 0) {
             Manager->validaException(retorno);
             status = ValidarStatusNFeParametros(retorno);
         }

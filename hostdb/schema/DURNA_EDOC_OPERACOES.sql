@@ -32,10 +32,18 @@ ALTER TABLE DURNA_VEN.CONTROLE_ICMSST_RETIDO ADD (
     UNIDADES_DISPONIVEIS    NUMBER(15,4)
 );
 
--- The document models of the point of sale; the receipts are in DURNA_PDV.sql.
+-- The document models and the receipts of the point of sale, as the receipt lookups read them.
 CREATE TABLE DURNA_PDV.MODELO_DOCUMENTO_EFD (
     ID_MODELO_DOCUMENTO_EFD NUMBER(10) NOT NULL,
     CODIGO                  VARCHAR2(2) NOT NULL,
     DESCRICAO               VARCHAR2(100),
     CONSTRAINT PK_PDV_MODELO_DOCUMENTO_EFD PRIMARY KEY (ID_MODELO_DOCUMENTO_EFD)
+);
+CREATE TABLE DURNA_PDV.CUPOM (
+    ID_CUPOM                NUMBER(12) NOT NULL,
+    CODIGO_EMPRESA          NUMBER(4) NOT NULL,
+    ID_MODELO_DOCUMENTO_EFD NUMBER(10),
+    NUMERO_CUPOM            NUMBER(10),
+    SITUACAO                CHAR(1),
+    CONSTRAINT PK_PDV_CUPOM PRIMARY KEY (ID_CUPOM)
 );

@@ -104,18 +104,14 @@ CREATE TABLE DURNA_PDV.CCLASSTRIB (
     CONSTRAINT PK_PDV_CCLASSTRIB PRIMARY KEY (ID_CCLASSTRIB)
 );
 
-CREATE TABLE DURNA_PDV.CUPOM (
-    ID_CUPOM                      NUMBER(12) NOT NULL,
-    CODIGO_EMPRESA                NUMBER(4) NOT NULL,
+-- The receipts (made with the document models) grow the columns the receipt operations read and write.
+ALTER TABLE DURNA_PDV.CUPOM ADD (
     SEQUENCIAL_PDV                NUMBER(6),
-    ID_MODELO_DOCUMENTO_EFD       NUMBER(10),
     CODIGO_MODELO_DOCUMENTO       VARCHAR2(2) DEFAULT '65',
     TIPO_NOTA                     VARCHAR2(4) DEFAULT 'NFCE',
-    NUMERO_CUPOM                  NUMBER(10),
     NUMERO_DOCUMENTO              NUMBER(10),
     SERIE                         VARCHAR2(3),
     SERIE_NFE                     VARCHAR2(3),
-    SITUACAO                      CHAR(1),
     SITUACAO_CUPOM_IGNORADO       CHAR(1) DEFAULT 'N',
     CHAVE_ACESSO                  VARCHAR2(44),
     SENHA_CHAVE_ACESSO            VARCHAR2(8),
@@ -142,8 +138,7 @@ CREATE TABLE DURNA_PDV.CUPOM (
     CANCELAMENTO_USER             VARCHAR2(30),
     CANCELAMENTO_PROTOCOLO        VARCHAR2(20),
     SITUACAO_WS_OFFLINE           CHAR(1),
-    RESOLVER_CONTINGENCIA_OFFLINE NUMBER(1) DEFAULT 0,
-    CONSTRAINT PK_PDV_CUPOM PRIMARY KEY (ID_CUPOM)
+    RESOLVER_CONTINGENCIA_OFFLINE NUMBER(1) DEFAULT 0
 );
 
 -- A receipt's item, with the product and tax data the point of sale copied at the sale.

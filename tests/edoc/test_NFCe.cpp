@@ -659,3 +659,29 @@ TEST_F(NFCeTest, TX2ListasCSTBandeirasEImpostos) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NFCeTest, FuncoesDoPontoDeVenda) {
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(2.345, 2) FROM DUAL").AsString(), "2.35");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(-1.005, 2) FROM DUAL").AsString(), "-1.01");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(0.1, 4) FROM DUAL").AsString(), "0.1000");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_DATE_NFCE(TO_DATE('02/12/2026 12:30', 'DD/MM/YYYY HH24:MI'))"
+                    " FROM DUAL")
+                  .AsString(),
+              "2026-12-02T12:30:00-03:00");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.DESCRICAO_SITUACAO('P') FROM DUAL").AsString(), "Processamento");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.SO_NUMERO('12.345-6') FROM DUAL").AsString(), "123456");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.RETORNA_FORMA_PGTO_NFCE(1) FROM DUAL").AsInteger(9), 0);
+    EXPECT_EQ(nfce->fDataServidor(), rtl::EncodeDateTime(2026, 12, 17, 10, 0, 0, 0));
+    EXPECT_EQ(nfce->descricaoSituacaoNFCe("A"), "Autorizada");
+    vcl::TComboBox combo(nullptr);
+    combo.Items->Add("Já estava");
+    Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = 'SEFAZ fora;; Sem internet ;'");
+    Reabrir();
+    nfce->CarregarMotivosContingenciaNFCe(combo);
+    EXPECT_EQ(combo.Items->ToVector(), (std::vector<std::string>{"Já estava", "SEFAZ fora", "Sem internet"}));
+    EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+} // namespace
