@@ -161,6 +161,15 @@ int main(int argc, char** argv) {
                 std::cout << "[" << verbo << "] " << arquivo << '\n';
             };
             vcl::TRichEdit fita(nullptr);
+            // The receipt's tape goes on from what it holds, as the cashier's window shows it; the
+            // stored log is the whole tape, so a fresh one would wipe it.
+            if (id > 0)
+                fita.Lines->SetText(ConexaoPDV()
+                                        .ExecSQLScalar("SELECT LOG_OPERACAO_VENDA FROM DURNA_PDV.CUPOM"
+                                                       " WHERE ID_CUPOM = :ID",
+                                                       {rtl::Variant(id)})
+                                        .AsString());
+            const int jaNaFita = fita.Lines->Count();
             nfce.setarParametrosEDocNFCe(empresa, tcDBE, pdv, oePDV);
             try {
                 if (comando == "status") {
@@ -169,9 +178,8 @@ int main(int argc, char** argv) {
                               << " SitSefaz=" << s.SitSefaz
                               << " ativo=" << (nfce.verificarManagerAtivoNFCe() ? "sim" : "nao") << '\n';
                 } else if (comando == "emit") {
-                    std::cout << "[EnviarNFCe] "
-                              << (nfce.EnviarNFCe(id, &fita, FormaPDV(args, 2), teNFCE) ? "true" : "false")
-                              << '\n';
+                    const bool enviado = nfce.EnviarNFCe(id, &fita, FormaPDV(args, 2), teNFCE);
+                    std::cout << "[EnviarNFCe] " << (enviado ? "true" : "false") << '\n';
                 } else if (comando == "resolve") {
                     std::cout << "[ResolverNFCe] " << nfce.ResolverNFCe(id, ChaveCupom(id), &fita, teNFCE)
                               << '\n';
@@ -210,11 +218,9 @@ int main(int argc, char** argv) {
                               << '\n';
                     MostrarPDVs(empresa);
                 } else if (comando == "resend") {
-                    std::cout << "[ReenviarNFCe] "
-                              << (nfce.ReenviarNFCe(id, &fita, FormaPDV(args, 2), "CAIXA1", teNFCE, 1)
-                                      ? "true"
-                                      : "false")
-                              << '\n';
+                    const bool reenviado =
+                        nfce.ReenviarNFCe(id, &fita, FormaPDV(args, 2), "CAIXA1", teNFCE, 1);
+                    std::cout << "[ReenviarNFCe] " << (reenviado ? "true" : "false") << '\n';
                 } else if (comando != "show") {
                     resultado = UsoPDV("unknown command " + comando);
                 }
@@ -223,7 +229,7 @@ int main(int argc, char** argv) {
             }
             if (id > 0)
                 nfce.RegistrarLogNFCe(TextosNFCe::kGravar, &fita, id);
-            for (int i = 0; i < fita.Lines->Count(); ++i)
+            for (int i = jaNaFita; i < fita.Lines->Count(); ++i)
                 std::cout << "[fita] " << (*fita.Lines)[i].str() << '\n';
         }
         if (id > 0)
