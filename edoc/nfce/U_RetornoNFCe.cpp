@@ -13,19 +13,19 @@ std::string limparStatusNFCe(std::string t) {
 }
 
 // The text before `marca` (the whole text when it is absent).
-std::string antesDe(const std::string& texto, const std::string& marca) {
+std::string antesDeNFCe(const std::string& texto, const std::string& marca) {
     const int p = rtl::Pos(marca, texto);
     return p == 0 ? texto : rtl::Copy(texto, 1, p - 1);
 }
 
 // Deletes from the start through `marca` and `extra` characters more; nothing when it is absent.
-void apagarAte(std::string& texto, const std::string& marca, int extra) {
+void apagarAteNFCe(std::string& texto, const std::string& marca, int extra) {
     const int p = rtl::Pos(marca, texto);
     if (p > 0)
         rtl::Delete(texto, 1, p - 1 + rtl::Length(marca) + extra);
 }
 
-bool contem(const std::string& texto, const std::string& parte) {
+bool contemNFCe(const std::string& texto, const std::string& parte) {
     return rtl::Pos(parte, texto) > 0;
 }
 
@@ -88,10 +88,10 @@ TRetornoManager situacaoPorTextoManager(const std::string& retorno, double id_cu
                                                   "ENVIADO"};
     bool processamento = false;
     for (const char* marca : emProcessamento)
-        processamento = processamento || contem(desc, marca);
+        processamento = processamento || contemNFCe(desc, marca);
     if (processamento)
         r.situacao = "P";
-    else if (contem(desc, "NULL")) {
+    else if (contemNFCe(desc, "NULL")) {
         const std::string inicial = rtl::Copy(r.situacao, 1, 1);
         if (inicial != "A" && inicial != "C" && inicial != "G")
             r.situacao = "P";
@@ -101,7 +101,7 @@ TRetornoManager situacaoPorTextoManager(const std::string& retorno, double id_cu
 
 std::string removerCDATA(const std::string& texto) {
     std::string t = texto;
-    if (contem(rtl::UpperCase(t), "<![CDATA[<"))
+    if (contemNFCe(rtl::UpperCase(t), "<![CDATA[<"))
         rtl::Delete(t, 1, 9);
     for (const char* marca : {"\\\\linedelimiter]]>", "]]>"}) {
         const int p = rtl::Pos(marca, t);
@@ -115,11 +115,11 @@ TStatusNFCe ValidarStatusNFCe(const std::string& retorno, int32_t modoAtual) {
     TStatusNFCe s;
     s.Modo = modoAtual;
     std::string t = rtl::Trim(rtl::StringReplace(retorno, "\r\n", " ", {rtl::rfReplaceAll}));
-    apagarAte(t, "AMBIENTE=", 0);
-    s.Ambiente = limparStatusNFCe(antesDe(t, "MODOATUAL"));
-    apagarAte(t, "MODOATUAL=", 0);
+    apagarAteNFCe(t, "AMBIENTE=", 0);
+    s.Ambiente = limparStatusNFCe(antesDeNFCe(t, "MODOATUAL"));
+    apagarAteNFCe(t, "MODOATUAL=", 0);
     // The mode ends where the next key begins; the server sends SCAN= before NORMAL=.
-    const std::string modo = limparStatusNFCe(antesDe(antesDe(t, "SCAN="), "NORMAL="));
+    const std::string modo = limparStatusNFCe(antesDeNFCe(antesDeNFCe(t, "SCAN="), "NORMAL="));
     if (modo == "Normal")
         s.Modo = 0;
     else if (modo == "FSDA" || modo == "FS")
@@ -128,41 +128,41 @@ TStatusNFCe ValidarStatusNFCe(const std::string& retorno, int32_t modoAtual) {
         s.Modo = 2;
     else if (modo == "SCAN")
         s.Modo = 3;
-    apagarAte(t, "SCAN=", 4);
-    s.SitScan = limparStatusNFCe(antesDe(t, "NORMAL="));
-    apagarAte(t, "NORMAL=", 4);
-    s.SitSefaz = limparStatusNFCe(antesDe(t, "[Estatística]"));
+    apagarAteNFCe(t, "SCAN=", 4);
+    s.SitScan = limparStatusNFCe(antesDeNFCe(t, "NORMAL="));
+    apagarAteNFCe(t, "NORMAL=", 4);
+    s.SitSefaz = limparStatusNFCe(antesDeNFCe(t, "[Estatística]"));
     return s;
 }
 
 TStatusNFCe ValidarStatusNFeParametros(const std::string& retorno) {
     TStatusNFCe s;
     std::string t = rtl::Trim(rtl::StringReplace(retorno, "\r\n", " ", {rtl::rfReplaceAll}));
-    apagarAte(t, "AMBIENTE=", 0);
-    s.Ambiente = limparStatusNFCe(antesDe(t, "MODOATUAL"));
-    apagarAte(t, "MODOATUAL=", 0);
-    const std::string modo = limparStatusNFCe(antesDe(t, "SCAN="));
+    apagarAteNFCe(t, "AMBIENTE=", 0);
+    s.Ambiente = limparStatusNFCe(antesDeNFCe(t, "MODOATUAL"));
+    apagarAteNFCe(t, "MODOATUAL=", 0);
+    const std::string modo = limparStatusNFCe(antesDeNFCe(t, "SCAN="));
     static const std::pair<const char*, int32_t> modos[] = {{"Normal", 0}, {"FSDA", 1}, {"FS", 1},
                                                             {"DPEC", 2},   {"SCAN", 3}, {"SVCAN", 4},
                                                             {"EPEC", 4},   {"SVCRS", 5}};
     for (const auto& [nome, codigo] : modos)
         if (modo == nome)
             s.Modo = codigo;
-    apagarAte(t, "SCAN=", 13);
-    s.SitScan = limparStatusNFCe(antesDe(t, "NORMAL="));
-    apagarAte(t, "NORMAL=", 13);
-    s.SitSefaz = limparStatusNFCe(antesDe(t, "[Estatística]"));
+    apagarAteNFCe(t, "SCAN=", 13);
+    s.SitScan = limparStatusNFCe(antesDeNFCe(t, "NORMAL="));
+    apagarAteNFCe(t, "NORMAL=", 13);
+    s.SitSefaz = limparStatusNFCe(antesDeNFCe(t, "[Estatística]"));
     return s;
 }
 
 bool contingenciaReconhecida(const std::string& nomeForma, const std::string& retorno) {
     const std::string r = rtl::UpperCase(retorno);
     if (nomeForma == "FS-DA")
-        return contem(r, "REGISTRADA") && contem(r, "999");
+        return contemNFCe(r, "REGISTRADA") && contemNFCe(r, "999");
     if (nomeForma == "DPEC")
-        return contem(r, "DPEC") && contem(r, "124") && contem(r, "RECEBIDO");
+        return contemNFCe(r, "DPEC") && contemNFCe(r, "124") && contemNFCe(r, "RECEBIDO");
     if (nomeForma == "OFFLINE")
-        return contem(r, "REGISTRADA");
+        return contemNFCe(r, "REGISTRADA");
     return nomeForma == "FSDA" || nomeForma == "Contingencia Offline";
 }
 
