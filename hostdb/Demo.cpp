@@ -27,6 +27,7 @@
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
+#include "hostdb/DemoPDV.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoRecibos.h"
 #include "hostdb/DemoTitulos.h"
@@ -302,6 +303,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCartaCorrecao(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
     FillDemoBoletosGeracao(conn);
+    FillDemoPDV(conn);
     tx.Commit();
 }
 

@@ -162,6 +162,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgInconsistenciaContabil(conn);
     RegisterDurnaNfe(conn);
     RegisterPkgNotaFiscal(conn);
+    RegisterDurnaPdv(conn);
     RegisterPkgCte(conn);
     RegisterPkgMdfe(conn);
     RegisterPkgNotaSaida(conn);

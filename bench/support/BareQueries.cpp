@@ -14,7 +14,7 @@ BareQueries::BareQueries(db::driver::Connection& conn, rtl::TComponent& owner,
     : owner_(owner) {
     sqlite3* raw = db::sqlite::RawHandle(conn);
     for (rtl::TComponent* c : owner.Components()) {
-        auto* q = dynamic_cast<db::TQuery*>(c);
+        auto* q = dynamic_cast<db::TSQLDataSet*>(c);
         if (!q || skip.count(q->Name()))
             continue;
         const std::string sql = q->SQL().Text();
@@ -38,7 +38,7 @@ BareQueries::~BareQueries() {
 
 size_t BareQueries::Run(const std::string& nome, const std::vector<std::pair<std::string, double>>& chaves) {
     Bare& b = bare_.at(nome);
-    auto* q = static_cast<db::TQuery*>(owner_.FindComponent(nome));
+    auto* q = static_cast<db::TSQLDataSet*>(owner_.FindComponent(nome));
     sqlite3_reset(b.st);
     for (size_t i = 0; i < b.params.size(); ++i) {
         const int ix = static_cast<int>(i + 1);

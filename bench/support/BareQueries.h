@@ -16,8 +16,8 @@ namespace bench {
 
 class BareQueries {
 public:
-    // Every query `owner` holds, but those named in `skip`; the owner's queries must have run once so that
-    // their other parameters hold their values.
+    // Every query `owner` holds (BDE or FireDAC), but those named in `skip`; the owner's queries must have
+    // run once so that their other parameters hold their values.
     BareQueries(db::driver::Connection& conn, rtl::TComponent& owner, const std::set<std::string>& skip = {});
     ~BareQueries();
     BareQueries(const BareQueries&) = delete;

@@ -4,7 +4,39 @@
 
 TDM_PontoVenda* DM_PontoVenda = nullptr;
 
-namespace {
+TDM_PontoVenda::~TDM_PontoVenda() {
+    if (propria_ && FDConnection == propria_.get())
+        FDConnection = nullptr;
+}
+
+void TDM_PontoVenda::ConectarAoLadoDe(db::TCustomConnection& dataBase) {
+    auto conexao = std::make_unique<db::TFDConnection>(nullptr);
+    conexao->ConnectionName = "PontoVenda";
+    conexao->LoginPrompt = false;
+    conexao->SetSiblingOf(&dataBase);
+    conexao->Open();
+    propria_ = std::move(conexao);
+    FDConnection = propria_.get();
+}
+
+void TDM_PontoVenda::IniciaTransacaoFD() {
+    if (!ConexaoPDV().InTransaction())
+        ConexaoPDV().StartTransaction();
+}
+
+void TDM_PontoVenda::ConfirmaTransacaoFD() {
+    if (TransacaoAtivaFD())
+        FDConnection->Commit();
+}
+
+void TDM_PontoVenda::DesfazTransacaoFD() {
+    if (TransacaoAtivaFD())
+        FDConnection->Rollback();
+}
+
+bool TDM_PontoVenda::TransacaoAtivaFD() const {
+    return FDConnection && FDConnection->Connected() && FDConnection->InTransaction();
+}
 
 db::TFDConnection& ConexaoPDV() {
     if (!DM_PontoVenda || !DM_PontoVenda->FDConnection)
@@ -12,7 +44,9 @@ db::TFDConnection& ConexaoPDV() {
     return *DM_PontoVenda->FDConnection;
 }
 
-} // namespace
+rtl::TDateTime DataHoraServidorPDV() {
+    return ConexaoPDV().ExecSQLScalar("SELECT SYSDATE FROM DUAL").AsDateTime();
+}
 
 double empresaDoCupom(double id_cupom) {
     return ConexaoPDV()

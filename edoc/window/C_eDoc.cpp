@@ -4,6 +4,7 @@
 
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/nfce/U_OperacoesNFCe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
@@ -1091,4 +1092,10 @@ void TF_eDocBase::btnContingenciaClick(rtl::TObject*) {
 
 void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
     TrataIndicadoresContingencia(formaEmissaoSelecionada());
+}
+
+TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {
+    if (!operacoesNFCe_)
+        operacoesNFCe_ = rtl::NewOwned<TOperacoesNFCe>(this, Nativo);
+    return *operacoesNFCe_;
 }

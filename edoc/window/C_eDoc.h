@@ -22,6 +22,7 @@
 #include "platform/vcl/cxGrid.h"
 
 class TTX2NFe;
+class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
 namespace report {
@@ -55,6 +56,8 @@ public:
     TManagerAPI* ManagerAPI = nullptr;
     db::TQuery* Q_Parametros = nullptr;
     TTX2NFe* TX2 = nullptr;
+    // The receipt operations a point-of-sale host calls on this window; made at their first use.
+    TOperacoesNFCe& OperacoesNFCe();
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -401,6 +404,7 @@ protected:
     void imprimirArquivo(const std::string& arquivo);
 
 private:
+    TOperacoesNFCe* operacoesNFCe_ = nullptr;
     void registrarRotinasNFe();
     void registrarRotinasImpressao();
     void documentosNFe();

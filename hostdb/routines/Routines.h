@@ -23,6 +23,11 @@ void RegisterDurnaNfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
 void RegisterPkgNotaFiscal(db::driver::Connection& conn);
+// DURNA_PDV: receipt situation texts, receipt value and date texts, the payment indicator, SO_NUMERO.
+void RegisterDurnaPdv(db::driver::Connection& conn);
+std::string DescricaoSituacaoCupom(const std::string& situacao);
+// An amount as the receipts' TX2 writes it: a point and `casas` decimals, halves away from zero.
+std::string FormataValorNFCe(double valor, int casas);
 // DURNA_FIS.PKG_CTE (situation text, database cancellation) and REFORMA_TRIBUTARIA_ATIVA_CTE.
 void RegisterPkgCte(db::driver::Connection& conn);
 // DURNA_FIS.PKG_MDFE: situation, form-of-issue and issuer-kind texts of a manifest.

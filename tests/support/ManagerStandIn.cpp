@@ -1,5 +1,7 @@
 #include "tests/support/ManagerStandIn.h"
 
+#include "tests/support/NFCeBook.h"
+
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -152,7 +154,7 @@ std::map<std::string, std::string> ParseForm(const std::string& text) {
     return out;
 }
 
-ManagerStandIn::ManagerStandIn(bool tls, int port) {
+ManagerStandIn::ManagerStandIn(bool tls, int port) : nfce_(std::make_unique<NFCeBook>()) {
     server_ = tls ? MakeTlsServer() : std::make_unique<httplib::Server>();
     auto handler = [this](const httplib::Request& req, httplib::Response& res, const std::string& body) {
         Request r;
@@ -229,6 +231,15 @@ void ManagerStandIn::Authorise(const std::string& key) {
     notes_[key] = {"100", "Autorizado o uso da NF-e", "AUTORIZADA"};
 }
 
+void ManagerStandIn::AuthoriseNFCe(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    nfce_->Authorise(key);
+}
+
+NFCeBook& ManagerStandIn::NFCe() {
+    return *nfce_;
+}
+
 void ManagerStandIn::ExpectCookie(const std::string& value) {
     std::lock_guard lock(mutex_);
     cookie_ = value;
@@ -290,6 +301,8 @@ Reply ManagerStandIn::answer(const Request& r) {
             it->second.erase(it->second.begin());
         return reply;
     }
+    if (book_ && NFCeBook::Serves(r))
+        return nfce_->Answer(r, delimitador_, port_);
     if (book_)
         return book(r);
     return {.status = 404, .body = "Not Found"};

@@ -19,6 +19,8 @@ class Server;
 
 namespace standin {
 
+class NFCeBook;
+
 struct Reply {
     int status = 200;
     std::string body;
@@ -68,6 +70,9 @@ public:
     void EnableNFeBook(const std::string& delimitador);
     // A note the book knows as authorised, as if sent before.
     void Authorise(const std::string& key);
+    // A receipt (NFC-e) the book knows as authorised; the receipts' book and its NFC-e mode.
+    void AuthoriseNFCe(const std::string& key);
+    NFCeBook& NFCe();
     // Keys kept for a lot number (CT-e lots under "CTe" + number).
     std::vector<std::string> LotKeys(const std::string& lote) const;
     // The book's emission mode as the server names it ("NORMAL", "FSDA", "SVCAN", "SVCRS", "EPEC").
@@ -115,6 +120,7 @@ private:
     std::string mode_ = "NORMAL";
     std::string modeCTe_ = "NORMAL";
     std::function<void(const Request&)> observer_;
+    std::unique_ptr<NFCeBook> nfce_;
 };
 
 } // namespace standin

@@ -35,8 +35,8 @@ int Uso(const std::string& erro) {
         << "usage: notas-standin manager --database FILE [--company N] [--port N] [--record FILE]\n"
            "                             [--lots DIR] [--nfse-store FILE]\n"
            "  answers as the document manager that the company's e-document parameters name\n"
-           "  (which knows the company's authorised NF-e and CT-e, so that they can be consulted and\n"
-           "  cancelled)\n"
+           "  (which knows the company's authorised NF-e, CT-e and receipts, so that they can be\n"
+           "  consulted and cancelled; receipts answer under nfce/ and printmanager)\n"
            "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
            "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
            "  DIR/lote-NUMBER.tx2; --nfse-store keeps the server's NFS-e table (TspdNFSe) in an SQLite file\n"
@@ -69,6 +69,7 @@ struct Configuracao {
     std::string delimitador;
     std::string cookie;
     std::vector<std::string> autorizadas; // keys of the company's authorised NF-e and CT-e
+    std::vector<std::string> cupons;      // and of its authorised receipts
 };
 
 Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
@@ -107,6 +108,12 @@ Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
     ctes->Bind("C", rtl::Variant(static_cast<int64_t>(empresa)));
     while (ctes->Step())
         c.autorizadas.push_back(ctes->Value(0).AsString());
+    // And the receipts it authorised.
+    auto cupons = conn->Prepare("SELECT CHAVE_ACESSO FROM DURNA_PDV.CUPOM WHERE CODIGO_EMPRESA = :C"
+                                " AND SITUACAO IN ('A', 'C') AND CHAVE_ACESSO IS NOT NULL ORDER BY ID_CUPOM");
+    cupons->Bind("C", rtl::Variant(static_cast<int64_t>(empresa)));
+    while (cupons->Step())
+        c.cupons.push_back(cupons->Value(0).AsString());
     c.cookie = "ManagerAPIWeb=cnpj=" + v[6].AsString() + "&grupo=" + v[2].AsString() +
                "&usuario=" + v[3].AsString() + "&senha=" + v[4].AsString() + ";";
     return c;
@@ -129,7 +136,9 @@ std::string LinhaRegistro(const standin::Request& r) {
 void GravarLote(const std::filesystem::path& pasta, const standin::Request& r) {
     auto arquivo = r.fields.find("arquivo");
     const bool cte = r.path == "/ManagerAPIWeb/cte/envia";
-    if (r.method != "POST" || (!cte && r.path != "/ManagerAPIWeb/nfe/envia") || arquivo == r.fields.end())
+    const bool nfce = r.path == "/ManagerAPIWeb/nfce/envia";
+    if (r.method != "POST" || (!cte && !nfce && r.path != "/ManagerAPIWeb/nfe/envia") ||
+        arquivo == r.fields.end())
         return;
     const std::string& lote = arquivo->second;
     const std::string marca = cte ? "idLote=" : "NumLote=";
@@ -140,7 +149,12 @@ void GravarLote(const std::filesystem::path& pasta, const standin::Request& r) {
             numero = rtl::Trim(linha.substr(marca.size()));
     if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos)
         return;
-    std::ofstream(pasta / ((cte ? "cte-lote-" : "lote-") + numero + ".tx2"), std::ios::binary) << lote;
+    std::ofstream(pasta / ((cte    ? "cte-lote-"
+                            : nfce ? "nfce-lote-"
+                                   : "lote-") +
+                           numero + ".tx2"),
+                  std::ios::binary)
+        << lote;
 }
 
 } // namespace
@@ -200,6 +214,8 @@ int RunManagerStandin(int argc, char** argv) {
         server.EnableNFeBook(c.delimitador);
         for (const std::string& chave : c.autorizadas)
             server.Authorise(chave);
+        for (const std::string& chave : c.cupons)
+            server.AuthoriseNFCe(chave);
         std::mutex escrita;
         if (!lotes.empty() && !std::filesystem::is_directory(lotes))
             throw rtl::Exception("the lots folder is not a folder: " + lotes);

@@ -1,0 +1,419 @@
+#include "edoc/nfce/TagsNFCeSQL.h"
+
+#include <vector>
+
+namespace tagsnfce {
+
+namespace {
+
+std::string ValorNFCe(const std::string& x, int casas = 2) {
+    return "DURNA_PDV.FORMAT_VALOR_NFCE(" + x + ", " + std::to_string(casas) + ")";
+}
+
+std::string EmListaNFCe(const std::string& coluna, char lista) {
+    return coluna + " IN (" + ListaCST(lista) + ")";
+}
+
+std::string CodigosNFCe(const std::vector<const char*>& codigos) {
+    std::string s;
+    for (const char* c : codigos)
+        s += (s.empty() ? "'" : ", '") + std::string(c) + "'";
+    return s;
+}
+
+// Kind NFCE, or an NF-e in layout 3.10 or 4.00.
+constexpr const char* kNFCeOuLayout = "(:PTIPO_ENVIO = 'NFCE' OR :PVERSAO_XML_NFE IN ('3.10', '4.00'))";
+
+// Card brands by the first pattern the operator's (else the administrator's) name matches.
+std::string BandeiraNFCe() {
+    static const std::pair<const char*, const char*> bandeiras[] = {
+        {"%VISA%", "01"},        {"%MASTERCARD%", "02"},  {"%AMERICAN%EXPRESS%", "03"},
+        {"%SOROCRED%", "04"},    {"%DINERS%CLUB%", "05"}, {"%ELO%", "06"},
+        {"%HIPERCARD%", "07"},   {"%AURA%", "08"},        {"%CABAL%", "09"},
+        {"%ALELO%", "10"},       {"%BANES CARD%", "11"},  {"%CALCARD%", "12"},
+        {"%CREDZ%", "13"},       {"%DISCOVER%", "14"},    {"%GOODCARD%", "15"},
+        {"%GREENCARD%", "16"},   {"%HIPER%", "17"},       {"%JCB%", "18"},
+        {"%MAIS%", "19"},        {"%MAXVAN%", "20"},      {"%POLICARD%", "21"},
+        {"%REDECOMPRAS%", "22"}, {"%SODEXO%", "23"},      {"%VALECARD%", "24"},
+        {"%VEROCHEQUE%", "25"},  {"%VR%", "26"},          {"%TICKET%", "27"}};
+    std::string s = "CASE";
+    for (const auto& [padrao, codigo] : bandeiras)
+        s += std::string(" WHEN UPPER(NVL(R.OPERADORA, R.ADMINISTRADORA)) LIKE '") + padrao + "' THEN '" +
+             codigo + "'";
+    return s + " ELSE '99' END";
+}
+
+} // namespace
+
+std::string ListaCST(char lista) {
+    static const std::vector<const char*> E = {"000", "010", "020", "030", "040", "041", "050", "051", "060",
+                                               "070", "090", "100", "110", "120", "130", "140", "141", "150",
+                                               "151", "160", "170", "190", "200", "210", "220", "230", "240",
+                                               "241", "250", "251", "260", "270", "290"};
+    switch (lista) {
+    case 'A':
+        return CodigosNFCe({"000", "010", "020", "051", "070", "090", "100", "110", "120", "151", "170",
+                            "190", "200", "210", "220", "251", "270", "290", "900"});
+    case 'B':
+        return CodigosNFCe({"010", "030", "070", "090", "110", "130", "170", "190", "201", "202", "210",
+                            "230", "270", "290", "900"});
+    case 'C':
+        return CodigosNFCe({"010", "030", "070", "110", "130", "170", "190", "201", "202", "210", "230",
+                            "270", "290", "900"});
+    case 'D':
+        return CodigosNFCe(
+            {"020", "051", "070", "090", "120", "151", "170", "190", "220", "251", "270", "290", "900"});
+    case 'E':
+        return CodigosNFCe(E);
+    case 'F': {
+        std::vector<const char*> f = E;
+        f.insert(f.end(), {"101", "102", "201", "202", "500", "900"});
+        return CodigosNFCe(f);
+    }
+    case 'G':
+        return CodigosNFCe({"020", "030", "040", "041", "050", "070", "090", "120", "130", "140", "141",
+                            "150", "170", "190", "220", "230", "240", "241", "250", "270", "290"});
+    case 'H': {
+        std::string s;
+        for (const char* fim : {"30", "40", "41", "51"})
+            for (char d = '0'; d <= '8'; ++d)
+                s += (s.empty() ? "'" : ", '") + std::string(1, d) + fim + "'";
+        return s;
+    }
+    default:
+        return "''";
+    }
+}
+
+std::string Cabecalho() {
+    const std::string nfce = "(:PTIPO_ENVIO = 'NFCE')";
+    const std::string anonimo = "(C.CPF IS NULL OR C.CPF = '00000000000')";
+    return "SELECT :PTIPO_ENVIO || C.CHAVE_ACESSO ID_A03,"
+           " CASE WHEN :PTIPO_ENVIO = 'NFE' THEN P.VERSAO_XML ELSE P.VERSAO_XML_NFCE END VERSAO_A02,"
+           " SUBSTR(E.CODIGO_MUNICIPIO_IBGE, 1, 2) CUF_B02,"
+           " NVL(C.SENHA_CHAVE_ACESSO, TO_CHAR(C.ID_CUPOM)) CNF_B03,"
+           " (SELECT MIN(SUBSTR(N.CODIGO || ' ' || N.DESCRICAO, 1, 60)) FROM (SELECT"
+           " CODIGO_NATUREZA_OPERACAO CODIGO, DESCRICAO_NATUREZA_OPERACAO DESCRICAO, SUM(VALOR_TOTAL) TOTAL"
+           " FROM DURNA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM"
+           " GROUP BY CODIGO_NATUREZA_OPERACAO, DESCRICAO_NATUREZA_OPERACAO) N WHERE N.TOTAL = (SELECT "
+           "MAX(T.TOTAL)"
+           " FROM (SELECT SUM(VALOR_TOTAL) TOTAL FROM DURNA_PDV.CUPOM_ITEM WHERE ID_CUPOM = :P_ID_CUPOM"
+           " GROUP BY CODIGO_NATUREZA_OPERACAO, DESCRICAO_NATUREZA_OPERACAO) T)) NATOP_B04,"
+           " CASE WHEN :PVERSAO_XML_NFE = '3.10' THEN DURNA_PDV.RETORNA_FORMA_PGTO_NFCE(C.ID_CUPOM) END "
+           "INDPAG_B05,"
+           " C.CODIGO_MODELO_DOCUMENTO MOD_B06,"
+           " CASE WHEN " +
+           nfce +
+           " THEN C.SERIE ELSE C.SERIE_NFE END SERIE_B07,"
+           " CASE WHEN " +
+           nfce +
+           " THEN C.NUMERO_CUPOM ELSE C.NUMERO_DOCUMENTO END NNF_B08,"
+           " CASE WHEN " +
+           kNFCeOuLayout +
+           " THEN DURNA_PDV.FORMAT_DATE_NFCE(C.DATA_EMISSAO) END DHEMI_B09,"
+           " CASE WHEN NOT " +
+           kNFCeOuLayout +
+           " THEN TO_CHAR(C.DATA_EMISSAO, 'YYYY-MM-DD') || 'T' ||"
+           " TO_CHAR(C.DATA_EMISSAO, 'HH24:MI:SS') END DEMI_B09,"
+           " 1 TPNF_B11,"
+           " CASE WHEN " +
+           kNFCeOuLayout +
+           " THEN 1 END IDDEST_B11A,"
+           " E.CODIGO_MUNICIPIO_IBGE CMUNFG_B12,"
+           " CASE WHEN " +
+           nfce +
+           " THEN 4 ELSE 1 END TPIMP_B21,"
+           " C.TIPO_EMISSAO_NFCE TPEMIS_B22,"
+           " SUBSTR(C.CHAVE_ACESSO, 44, 1) CDV_B23,"
+           " P.IDENTIFICACAO_AMBIENTE_NFCE TPAMB_B24,"
+           " 1 FINNFE_B25,"
+           " CASE WHEN " +
+           kNFCeOuLayout +
+           " THEN 1 END INDFINAL_B25A,"
+           " CASE WHEN " +
+           kNFCeOuLayout +
+           " THEN 1 END INDPRES_B25B,"
+           " 0 PROCEMI_B26,"
+           " 0 VERPROC_B27,"
+           " LPAD(DURNA_PDV.SO_NUMERO(E.CGC), 14, '0') CNPJ_C02,"
+           " E.RAZAO_SOCIAL XNOME_C03, E.NOME_FANTASIA XFANT_C04,"
+           " E.ENDERECO XLGR_C06, NVL(TRIM(E.NUMERO), 'SN') NRO_C07, E.BAIRRO XBAIRRO_C09,"
+           " E.CODIGO_MUNICIPIO_IBGE CMUN_C10, E.CIDADE XMUN_C11, E.UF UF_C12, REPLACE(E.CEP, '-', '') "
+           "CEP_C13,"
+           " '1058' CPAIS_C14, 'BRASIL' XPAIS_C15,"
+           " SUBSTR(LPAD(DURNA_PDV.SO_NUMERO(E.FONE), 12, '0'), 2, 11) FONE_C16,"
+           " DURNA_PDV.SO_NUMERO(E.INSCRICAO_ESTADUAL) IE_C17,"
+           " E.REGIME_TRIBUTARIO CRT_C21,"
+           " CASE WHEN LENGTH(C.CPF) = 14 THEN C.CPF END CNPJ_E02,"
+           " CASE WHEN LENGTH(C.CPF) < 14 AND C.CPF <> '00000000000' THEN C.CPF END CPF_E03,"
+           " CASE WHEN C.CPF IS NULL THEN NULL WHEN C.CPF = '00000000000' THEN ' '"
+           " WHEN P.IDENTIFICACAO_AMBIENTE_NFCE = 2 THEN CASE WHEN " +
+           nfce +
+           " THEN 'NFC-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'"
+           " ELSE 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' END"
+           " ELSE C.NOME_CONSUMIDOR END XNOME_E04,"
+           " CASE WHEN " +
+           nfce +
+           " THEN CASE WHEN P.VERSAO_XML_NFCE <> '3.00' THEN 9 END"
+           " WHEN :PVERSAO_XML_NFE IN ('3.10', '4.00') AND NOT " +
+           anonimo +
+           " THEN 9 END INDIEDEST_E16A,"
+           " C.OBSERVACOES INFCPL_Z03,"
+           " CASE WHEN " +
+           nfce + " AND P.VERSAO_XML_NFCE <> '3.10' THEN " +
+           ValorNFCe("(SELECT NVL(SUM(D.VALOR_DESONERACAO_BENEFICIO), 0) FROM DURNA_PDV.CUPOM_ITEM D"
+                     " WHERE D.ID_CUPOM = :P_ID_CUPOM)") +
+           " END VICMSDESON_W04A,"
+           " P.CNPJ_RESP_TECNICO CNPJ_ZD02, P.NOME_RESP_TECNICO XCONTATO_ZD04, P.EMAIL_RESP_TECNICO "
+           "EMAIL_ZD05,"
+           " P.FONE_RESP_TECNICO FONE_ZD06,"
+           " C.ID_CUPOM"
+           " FROM DURNA_PDV.CUPOM C"
+           " JOIN DURNA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+           " JOIN DURNA_PDV.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+           " WHERE C.ID_CUPOM = :P_ID_CUPOM";
+}
+
+std::string Totais() {
+    const std::string layout4 = "NVL(:PVERSAO_XML_NFE, ' ') <> '3.10'";
+    return "SELECT CASE WHEN NVL(SUM(I.ICMS_BASE_CALCULO), 0) = 0 OR (MAX(E.REGIME_TRIBUTARIO) = 1 AND"
+           " :PEXISTECST900 = 0) THEN '0.00' ELSE " +
+           ValorNFCe("NVL(SUM(CASE WHEN " + EmListaNFCe("I.ICMS_CST", 'A') +
+                     " THEN I.ICMS_BASE_CALCULO END), 0)") +
+           " END VBC_W03, " +
+           ValorNFCe("NVL(SUM(CASE WHEN " + EmListaNFCe("I.ICMS_CST", 'A') + " THEN I.ICMS_VALOR END), 0)") +
+           " VICMS_W04, " +
+           ValorNFCe("NVL(SUM(CASE WHEN " + EmListaNFCe("I.ICMS_CST", 'B') +
+                     " THEN I.ICMS_ST_BASE_CALCULO END), 0)") +
+           " VBCST_W05, " + ValorNFCe("NVL(SUM(I.ICMS_ST_VALOR), 0)") + " VST_W06," + " CASE WHEN " +
+           layout4 + " THEN '0.00' END VFCPST_W06A," + " CASE WHEN " + layout4 +
+           " THEN '0.00' END VFCPSTRET_W06B," + " CASE WHEN " + layout4 + " THEN '0.00' END VFCP_W04H, " +
+           ValorNFCe("NVL(SUM(I.VALOR_BRUTO), 0)") + " VPROD_W07, " +
+           // The import tax is its own sum; the IPI is not an import tax.
+           ValorNFCe("NVL(SUM(I.II_VALOR), 0)") + " VII_W11, " + ValorNFCe("NVL(SUM(I.IPI_VALOR), 0)") +
+           " VIPI_W12, CASE WHEN " + layout4 + " THEN '0.00' END VIPIDEVOL_W12A, " +
+           ValorNFCe("NVL(SUM(I.PIS_VALOR), 0)") + " VPIS_W13, " + ValorNFCe("NVL(SUM(I.COFINS_VALOR), 0)") +
+           " VCOFINS_W14, " + ValorNFCe("NVL(SUM(I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA), 0)") +
+           " VOUTRO_W15, " + ValorNFCe("NVL(SUM(I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA), 0)") +
+           " VDESC_W10, " +
+           ValorNFCe("NVL(SUM(I.VALOR_BRUTO - I.VALOR_DESCONTO - I.VALOR_DESCONTO_VENDA + I.ICMS_ST_VALOR +"
+                     " I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA + I.IPI_VALOR), 0)") +
+           " VNF_W16, " +
+           ValorNFCe("NVL(SUM(CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS"
+                     " ELSE I.VALOR_TOTAL_TRIBUTOS END), 0)") +
+           " vTotTrib_W16a, " + ValorNFCe("NVL(SUM(I.VALOR_DESONERACAO_BENEFICIO), 0)") +
+           " vICMSDeson_W04a, '0.00' VFRETE_W08, '0.00' VSEG_W09, 9 MODFRETE_X02, MAX(I.ID_CUPOM) ID_CUPOM"
+           " FROM DURNA_PDV.CUPOM_ITEM I"
+           " JOIN DURNA_PDV.CUPOM C ON C.ID_CUPOM = I.ID_CUPOM"
+           " JOIN DURNA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+           " WHERE I.ID_CUPOM = :P_ID_CUPOM";
+}
+
+std::string Itens(bool layout3) {
+    auto em = [](char lista) { return EmListaNFCe("I.ICMS_CST", lista); };
+    const std::string so4 = layout3 ? "1 = 0" : "1 = 1";
+    const std::string pisNormal =
+        "(I.PIS_CST IN ('01', '02') OR I.PIS_CST NOT IN ('01', '02', '03', '04', '06',"
+        " '07', '08', '09'))";
+    const std::string pisValor =
+        "(I.PIS_CST IN ('01', '02', '03') OR I.PIS_CST NOT IN ('01', '02', '03', '04',"
+        " '06', '07', '08', '09'))";
+    const std::string cofinsNormal =
+        "(I.COFINS_CST IN ('01', '02') OR I.COFINS_CST NOT IN ('01', '02', '03', '04',"
+        " '06', '07', '08', '09'))";
+    const std::string cofinsValor =
+        "(I.COFINS_CST IN ('01', '02', '03') OR I.COFINS_CST NOT IN ('01', '02', '03',"
+        " '04', '06', '07', '08', '09'))";
+    const std::string ipi = "C.TIPO_NOTA <> 'NFCE'";
+    return "SELECT (SELECT COUNT(*) FROM DURNA_PDV.CUPOM_ITEM X WHERE X.ID_CUPOM = I.ID_CUPOM"
+           " AND X.SEQUENCIAL_INS <= I.SEQUENCIAL_INS) NITEM_H02, " +
+           std::string(layout3 ? "' '" : "I.CODIGO_BARRA") +
+           " CEAN_I03,"
+           " I.CODIGO_PRODUTO CPROD_I02,"
+           " CASE WHEN :AMBIENTE = 'H' AND I.SEQUENCIAL_INS = (SELECT MIN(Y.SEQUENCIAL_INS) FROM "
+           "DURNA_PDV.CUPOM_ITEM Y"
+           " WHERE Y.ID_CUPOM = I.ID_CUPOM) THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR "
+           "FISCAL'"
+           " ELSE I.DESCRICAO END XPROD_I04,"
+           " CASE WHEN I.CODIGO_NCM = '99' THEN I.CODIGO_NCM ELSE LPAD(REPLACE(I.CODIGO_NCM, '.', ''), 8, "
+           "'0') END"
+           " NCM_I05,"
+           " LPAD(REPLACE(I.CODIGO_CEST, '.', ''), 7, '0') CEST_I05c,"
+           " CASE WHEN " +
+           so4 +
+           " THEN I.CODIGO_BENEFICIO_ICMS END cBenef_I05f,"
+           " I.CODIGO_NATUREZA_OPERACAO CFOP_I08,"
+           " I.CODIGO_UNIDADE_MEDIDA UCOM_I09, " +
+           ValorNFCe("I.QUANTIDADE", 4) + " QCOM_I10, " + ValorNFCe("I.VALOR_UNITARIO") + " VUNCOM_I10A, " +
+           ValorNFCe("I.VALOR_BRUTO") + " VPROD_I11," + " CASE WHEN " + so4 +
+           " THEN I.CODIGO_BARRA END cEANTrib_I12,"
+           " I.CODIGO_UNIDADE_MEDIDA UTRIB_I13, " +
+           ValorNFCe("I.QUANTIDADE", 4) + " QTRIB_I14, " + ValorNFCe("I.VALOR_UNITARIO") + " VUNTRIB_I14A, " +
+           "CASE WHEN " + em('F') +
+           " THEN DECODE(I.ORIGEM, 9, 0, I.ORIGEM) END ORIG_N11,"
+           " CASE WHEN " +
+           em('E') +
+           " THEN SUBSTR(I.ICMS_CST, 2, 2) END CST_N12,"
+           " CASE WHEN " +
+           em('A') +
+           " THEN I.ORIGEM END MODBC_N13,"
+           " CASE WHEN " +
+           em('D') + " AND I.ICMS_ALIQUOTA_REDUCAO <> 0 THEN " + ValorNFCe("I.ICMS_ALIQUOTA_REDUCAO") +
+           " END PREDBC_N14,"
+           " CASE WHEN " +
+           em('A') + " THEN " + ValorNFCe("I.ICMS_BASE_CALCULO") +
+           " END VBC_N15,"
+           " CASE WHEN " +
+           em('A') + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
+           " END PICMS_N16,"
+           " CASE WHEN " +
+           em('A') + " THEN " + ValorNFCe("I.ICMS_VALOR") +
+           " END VICMS_N17,"
+           " CASE WHEN " +
+           em('C') +
+           " THEN I.ICMS_MODALIDADE END MODBCST_N18,"
+           " CASE WHEN I.ICMS_CST IN ('201', '202') THEN " +
+           ValorNFCe("I.ICMS_ST_MARGEM_LUCRO") +
+           " END PMVAST_N19,"
+           " CASE WHEN " +
+           em('C') + " THEN " + ValorNFCe("I.ICMS_ST_BASE_CALCULO") +
+           " END VBCST_N21,"
+           " CASE WHEN " +
+           em('C') + " THEN " + ValorNFCe("I.ICMS_ALIQUOTA") +
+           " END PICMSST_N22,"
+           " CASE WHEN " +
+           em('C') + " THEN " + ValorNFCe("I.ICMS_ST_VALOR") +
+           " END VICMSST_N23,"
+           " CASE WHEN I.ICMS_CST IN ('101', '102', '201', '202', '500', '900') THEN I.ICMS_CST END "
+           "CSOSN_N12A,"
+           " CASE WHEN I.ICMS_CST IN ('101', '201', '900') AND I.ICMS_ALIQUOTA <> 0 THEN " +
+           ValorNFCe("I.ICMS_ALIQUOTA") +
+           " END PCREDSN_N29,"
+           " CASE WHEN I.ICMS_CST IN ('101', '201', '900') AND I.ICMS_VALOR <> 0 THEN " +
+           ValorNFCe("I.ICMS_VALOR") +
+           " END VCREDICMSSN_N30,"
+           " CASE WHEN " +
+           so4 + " AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND " + em('G') + " THEN " +
+           ValorNFCe("I.VALOR_DESONERACAO_BENEFICIO") +
+           " END vICMSDeson_N28a,"
+           " CASE WHEN " +
+           so4 + " AND ((" + em('H') +
+           " AND I.VALOR_DESONERACAO_BENEFICIO > 0) OR"
+           " (I.CODIGO_BENEFICIO_ICMS IS NOT NULL AND I.VALOR_DESONERACAO_BENEFICIO > 0 AND "
+           "I.ICMS_MODALIDADE IS NOT"
+           " NULL)) THEN I.ICMS_MODALIDADE END MOTDESICMS_N28,"
+           " CASE WHEN " +
+           ipi +
+           " THEN '999' END CENQ_O06,"
+           " CASE WHEN " +
+           ipi +
+           " AND I.IPI_VALOR > 0 THEN SUBSTR(LPAD(I.IPI_CST, 2, '0'), 1, 2) END CST_O09,"
+           " CASE WHEN " +
+           ipi + " THEN " + ValorNFCe("I.IPI_BASE_CALCULO") +
+           " END vBC_O10,"
+           " CASE WHEN " +
+           ipi + " THEN " + ValorNFCe("I.IPI_ALIQUOTA") +
+           " END pIPI_O13,"
+           " CASE WHEN " +
+           ipi + " THEN " + ValorNFCe("I.IPI_VALOR") +
+           " END vIPI_O14,"
+           " I.PIS_CST CST_Q06,"
+           " CASE WHEN " +
+           pisNormal + " THEN " + ValorNFCe("I.PIS_BASE_CALCULO") +
+           " END VBC_Q07,"
+           " CASE WHEN " +
+           pisNormal + " THEN " + ValorNFCe("I.PIS_ALIQUOTA") +
+           " END PPIS_Q08,"
+           " CASE WHEN " +
+           pisValor + " THEN " + ValorNFCe("I.PIS_VALOR") +
+           " END VPIS_Q09,"
+           " CASE WHEN I.PIS_CST = '03' THEN I.QUANTIDADE END QBCPROD_Q10,"
+           " CASE WHEN I.PIS_CST = '03' THEN " +
+           ValorNFCe("I.PIS_VALOR") +
+           " END VALIQPROD_Q11,"
+           " I.COFINS_CST CST_S06,"
+           " CASE WHEN " +
+           cofinsNormal + " THEN " + ValorNFCe("I.COFINS_BASE_CALCULO") +
+           " END VBC_S07,"
+           " CASE WHEN " +
+           cofinsNormal + " THEN " + ValorNFCe("I.COFINS_ALIQUOTA") +
+           " END PCOFINS_S08,"
+           " CASE WHEN I.COFINS_CST = '03' THEN " +
+           ValorNFCe("I.QUANTIDADE") +
+           " END QBCPROD_S09,"
+           " CASE WHEN I.COFINS_CST = '03' THEN " +
+           ValorNFCe("I.COFINS_VALOR") +
+           " END VALIQPROD_S10,"
+           " CASE WHEN " +
+           cofinsValor + " THEN " + ValorNFCe("I.COFINS_VALOR") +
+           " END VCOFINS_S11,"
+           " CASE WHEN I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA <> 0 THEN " +
+           ValorNFCe("I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA") +
+           " END VDESC_I17,"
+           " CASE WHEN I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA <> 0 THEN " +
+           ValorNFCe("I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA") +
+           " END VOUTRO_I17A,"
+           " 1 INDTOT_I17B, " +
+           ValorNFCe("CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS"
+                     " ELSE I.VALOR_TOTAL_TRIBUTOS END") +
+           " vTotTrib_M02,"
+           " I.ID_CUPOM_ITEM"
+           " FROM DURNA_PDV.CUPOM_ITEM I JOIN DURNA_PDV.CUPOM C ON C.ID_CUPOM = I.ID_CUPOM"
+           " WHERE I.ID_CUPOM = :P_ID_CUPOM ORDER BY I.SEQUENCIAL_INS";
+}
+
+std::string Pagamentos() {
+    const std::string tef = "R.ORIGEM = 'T'";
+    const std::string cartao = "(" + tef + " OR FP.TIPO = 3)";
+    const std::string layout3 = "SUBSTR(:PVERSAO_XML, 1, 1) = '3'";
+    return "SELECT FP.CODIGO_FORMA_PGTO_SEFAZ tPag_YA02,"
+           " CASE WHEN :GATE_120 = 1 AND FP.CODIGO_FORMA_PGTO_SEFAZ = '99' THEN FP.DESC_MEIO_PAGAMENTO_SEFAZ "
+           "END"
+           " xPag_YA02a, " +
+           ValorNFCe(
+               "CASE WHEN " + layout3 +
+               " THEN R.VALOR WHEN FP.CODIGO_FORMA_PGTO_SEFAZ = '01' THEN R.VALOR + NVL(C.VALOR_TROCO, 0)"
+               " ELSE R.VALOR END") +
+           " vPag_YA03,"
+           " CASE WHEN " +
+           tef +
+           " THEN 1 WHEN FP.CODIGO_FORMA_PGTO_SEFAZ IN ('03', '04') THEN 2 END tpIntegra_YA04a,"
+           " CASE WHEN " +
+           tef +
+           " THEN CASE WHEN :GATE_110 = 1 AND :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED"
+           " ELSE R.CNPJ_OPERADORA END WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED"
+           " WHEN FP.TIPO = 3 THEN R.CNPJ_OPERADORA END CNPJ_YA05,"
+           " CASE WHEN " +
+           cartao + " THEN " + BandeiraNFCe() +
+           " END tBand_YA06,"
+           " CASE WHEN " +
+           cartao +
+           " THEN R.PROTOCOLO_AUTORIZACAO END cAut_YA07,"
+           " CASE WHEN NOT " +
+           layout3 + " AND FP.CODIGO_FORMA_PGTO_SEFAZ = '01' THEN " + ValorNFCe("NVL(C.VALOR_TROCO, 0)") +
+           " END vTroco_YA09,"
+           " R.ID_CUPOM_RECEBIMENTO"
+           " FROM DURNA_PDV.CUPOM_RECEBIMENTO R"
+           " JOIN DURNA_PDV.FORMA_PAGAMENTO FP ON FP.ID_FORMA_PAGAMENTO = R.ID_FORMA_PAGAMENTO"
+           " JOIN DURNA_PDV.CUPOM C ON C.ID_CUPOM = R.ID_CUPOM"
+           " WHERE R.ID_CUPOM = :P_ID_CUPOM AND (R.ORIGEM IN ('T', 'M') OR R.ORIGEM IS NULL)"
+           " ORDER BY R.ID_CUPOM_RECEBIMENTO";
+}
+
+const char* const Extra = "SELECT DURNA_PDV.FORMAT_VALOR_NFCE(NVL(VALOR_TROCO, 0), 2) ValorTroco, ID_CUPOM"
+                          " FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
+const char* const ExisteCST900 = "SELECT MAX(ID_CUPOM) EXISTE FROM DURNA_PDV.CUPOM_ITEM"
+                                 " WHERE ID_CUPOM = :P_ID_CUPOM AND ICMS_CST = '900'";
+const char* const EmailCupom = "SELECT EMAIL FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
+
+const char* const EmpresaModeloCupom =
+    "SELECT C.CODIGO_EMPRESA, M.CODIGO FROM DURNA_PDV.CUPOM C"
+    " LEFT JOIN DURNA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD"
+    " WHERE C.ID_CUPOM = :P_ID_CUPOM";
+const char* const VigenciasPagamento =
+    "SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.00, :AMBIENTE) V100,"
+    " DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.10, :AMBIENTE) V110,"
+    " DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.20, :AMBIENTE) V120, SYSDATE AGORA FROM "
+    "DUAL";
+
+} // namespace tagsnfce

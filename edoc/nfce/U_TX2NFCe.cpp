@@ -1,0 +1,164 @@
+#include "edoc/nfce/U_TX2NFCe.h"
+
+#include "edoc/nfce/TagsNFCeSQL.h"
+#include "edoc/nfce/U_CupomRotinas.h"
+#include "frame/U_DURNA_Textos.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+
+void adicionarCamposTX2NFCe(rtl::TStrings& lista, const db::TDataSet& dataset) {
+    const int n = dataset.FieldCount();
+    for (int i = 0; i + 1 < n; ++i) {
+        const db::TField* f = dataset.Fields()[i];
+        if (!f->IsNull())
+            lista.Add(f->FieldName() + "=" + rtl::Trim(JuntaLinhas(f->AsString())));
+    }
+}
+
+TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), Nativo(nativo) {
+    auto consulta = [this](const char* nome, const std::string& sql) {
+        auto* q = rtl::NewOwned<db::TFDQuery>(this);
+        q->SetName(nome);
+        q->SQL().SetText(sql);
+        return q;
+    };
+    Q_TagsNFCe = consulta("Q_TagsNFCe", tagsnfce::Cabecalho());
+    Q_TagsNFCe_Soma_Totais = consulta("Q_TagsNFCe_Soma_Totais", tagsnfce::Totais());
+    Q_TagsNFCeItem = consulta("Q_TagsNFCeItem", "");
+    Q_ParteNFCe = consulta("Q_ParteNFCe", tagsnfce::Pagamentos());
+    Q_existeCST900_NFCe = consulta("Q_existeCST900_NFCe", tagsnfce::ExisteCST900);
+    Q_TagsNFCeExtra = consulta("Q_TagsNFCeExtra", tagsnfce::Extra);
+    Q_EmailNFCe = consulta("Q_EmailNFCe", tagsnfce::EmailCupom);
+    Q_EmpresaModeloNFCe = consulta("Q_EmpresaModeloNFCe", tagsnfce::EmpresaModeloCupom);
+    Q_VigenciasNFCe = consulta("Q_VigenciasNFCe", tagsnfce::VigenciasPagamento);
+}
+
+void TTX2NFCe::abrir(db::TFDQuery& q, double id_cupom) {
+    q.Close();
+    q.SetConnection(&ConexaoPDV());
+    q.ParamByName("P_ID_CUPOM").SetAsFloat(id_cupom);
+    q.Open();
+}
+
+void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::string& ambiente,
+                            const std::function<void(const std::string&)>& erro) {
+    rtl::TStrings& lista = *nfce.NFCe;
+    const double id = nfce.id_NFCe;
+    const std::string letra = ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1);
+    const std::string versaoNFCe = parametros.FieldByName("VERSAO_XML_NFCE")->AsString();
+    const std::string versaoNFe = parametros.FieldByName("VERSAO_XML")->AsString();
+    const std::string tipo = nfce.TipoEnvio == teNFCE ? "NFCE" : "NFE";
+    lista.Add("INCLUIR");
+    rtl::ScopeExit fechar([this] { Q_TagsNFCe->Close(); });
+    Q_existeCST900_NFCe->ParamByName("P_ID_CUPOM").SetAsFloat(id);
+    abrir(*Q_existeCST900_NFCe, id);
+    const bool cst900 = !Q_existeCST900_NFCe->Fields()[0]->IsNull();
+    Q_TagsNFCe->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
+    Q_TagsNFCe->ParamByName("PTIPO_ENVIO").SetAsString(tipo);
+    abrir(*Q_TagsNFCe, id);
+    Q_TagsNFCe_Soma_Totais->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
+    Q_TagsNFCe_Soma_Totais->ParamByName("PEXISTECST900").SetValue(rtl::Variant(cst900 ? 1 : 0));
+    abrir(*Q_TagsNFCe_Soma_Totais, id);
+    if (versaoNFe == "3.10")
+        abrir(*Q_TagsNFCeExtra, id);
+    adicionarCamposTX2NFCe(lista, *Q_TagsNFCe);
+    adicionarCamposTX2NFCe(lista, *Q_TagsNFCe_Soma_Totais);
+    // The layout of the items is the receipt's own document's.
+    const std::string versaoItens = nfce.TipoEnvio == teNFCE ? versaoNFCe : versaoNFe;
+    gerarTX2ItensNFCe(lista, id, letra, rtl::Copy(versaoItens, 1, 1) == "3");
+    if (nfce.TipoEnvio == teNFCE || (nfce.TipoEnvio == TeNFE && versaoNFe == "4.00"))
+        gerarTX2PagamentosNFCe(lista, id, parametros, ambiente, erro);
+    const std::string impressora = parametros.FieldByName("NFCE_IMPRESSORA")->AsString();
+    if (parametros.FieldByName("FORMA_IMPRESSAO")->AsString() == "E" && nfce.TipoEnvio == teNFCE &&
+        !impressora.empty())
+        lista.Add("Impressora=" + impressora);
+    adicionarEmailNFCe(lista, nfce.TipoEnvio, id);
+    lista.Add("SALVAR");
+    if (versaoNFe == "3.10")
+        adicionarCamposTX2NFCe(lista, *Q_TagsNFCeExtra);
+}
+
+void TTX2NFCe::gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
+                                 bool layout3) {
+    Q_TagsNFCeItem->Close();
+    // The text changes only with the layout, so the prepared statement is kept from one receipt to the next.
+    if (layout3 != itensLayout3_ || Q_TagsNFCeItem->SQL().Text().empty()) {
+        Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3));
+        itensLayout3_ = layout3;
+    }
+    // The items see the receipt's real environment, so that homologation marks the first item.
+    Q_TagsNFCeItem->ParamByName("AMBIENTE").SetAsString(letraAmbiente);
+    abrir(*Q_TagsNFCeItem, id_cupom);
+    for (Q_TagsNFCeItem->First(); !Q_TagsNFCeItem->Eof(); Q_TagsNFCeItem->Next()) {
+        lista.Add("INCLUIRITEM");
+        adicionarCamposTX2NFCe(lista, *Q_TagsNFCeItem);
+        lista.Add("SALVARITEM");
+    }
+    Q_TagsNFCeItem->Close();
+}
+
+void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db::TDataSet& parametros,
+                                      const std::string& ambiente,
+                                      const std::function<void(const std::string&)>& erro) {
+    const std::string letra = ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1);
+    abrir(*Q_EmpresaModeloNFCe, id_cupom);
+    const rtl::Variant empresa = Q_EmpresaModeloNFCe->Fields()[0]->Value();
+    const std::string modelo = Q_EmpresaModeloNFCe->Fields()[1]->AsString();
+    Q_EmpresaModeloNFCe->Close();
+    // NT 2020.006: 1.00 dates the new payment codes, 1.10 the intermediary's CNPJ, 1.20 the payment text. A
+    // version applies from a date the database set (not its default) that has come.
+    Q_VigenciasNFCe->Close();
+    Q_VigenciasNFCe->SetConnection(&ConexaoPDV());
+    Q_VigenciasNFCe->ParamByName("NOTA").SetAsString("2020.006");
+    Q_VigenciasNFCe->ParamByName("EMPRESA").SetValue(empresa);
+    Q_VigenciasNFCe->ParamByName("MODELO").SetAsString(modelo.empty() ? "65" : modelo);
+    Q_VigenciasNFCe->ParamByName("AMBIENTE").SetAsString(letra);
+    Q_VigenciasNFCe->Open();
+    const rtl::TDateTime agora = Q_VigenciasNFCe->FieldByName("AGORA")->AsDateTime();
+    auto vigente = [&](const char* coluna) {
+        const rtl::TDateTime data = Q_VigenciasNFCe->FieldByName(coluna)->AsDateTime();
+        return data > rtl::EncodeDate(2021, 1, 1) && agora >= data;
+    };
+    const rtl::TDateTime gate = Q_VigenciasNFCe->FieldByName("V100")->AsDateTime();
+    Q_ParteNFCe->ParamByName("PVERSAO_XML")
+        .SetAsString(parametros.FieldByName("VERSAO_XML_NFCE")->AsString());
+    // No order category reaches the point of sale's receipts here: nothing goes through an intermediary.
+    Q_ParteNFCe->ParamByName("ENVIOU_B25C").SetAsString("0");
+    Q_ParteNFCe->ParamByName("CNPJ_INTERMED").SetValue(rtl::Variant());
+    Q_ParteNFCe->ParamByName("GATE_110").SetValue(rtl::Variant(vigente("V110") ? 1 : 0));
+    Q_ParteNFCe->ParamByName("GATE_120").SetValue(rtl::Variant(vigente("V120") ? 1 : 0));
+    Q_VigenciasNFCe->Close();
+    abrir(*Q_ParteNFCe, id_cupom);
+    if (!Q_ParteNFCe->IsEmpty()) {
+        const std::string codigo = Q_ParteNFCe->FieldByName("tPag_YA02")->AsString();
+        if ((codigo == "16" || codigo == "17" || codigo == "18" || codigo == "19") && rtl::Now() < gate) {
+            erro(TextosTX2NFCe::kMeiosPagamento + rtl::DateTimeToStr(gate) + " para o ambiente de " +
+                 ambiente + ".");
+            rtl::Abort();
+        }
+    }
+    for (Q_ParteNFCe->First(); !Q_ParteNFCe->Eof(); Q_ParteNFCe->Next()) {
+        lista.Add("INCLUIRPARTE=YA");
+        adicionarCamposTX2NFCe(lista, *Q_ParteNFCe);
+        lista.Add("SALVARPARTE=YA");
+    }
+    Q_ParteNFCe->Close();
+}
+
+void TTX2NFCe::adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom) {
+    abrir(*Q_EmailNFCe, id_cupom);
+    const std::string email = Q_EmailNFCe->IsEmpty() ? "" : Q_EmailNFCe->Fields()[0]->AsString();
+    Q_EmailNFCe->Close();
+    if (rtl::Trim(email).empty())
+        return;
+    lista.Add("EmailDestinatario=" + email);
+    if (tipo == teNFCE) {
+        lista.Add("Assunto= Você recebeu uma NFC-e!");
+        lista.Add("Texto=Segue em anexo o XML e o PDF da NFC-e");
+    } else {
+        lista.Add("Assunto= Você recebeu uma NF-e!");
+        lista.Add("Texto=Segue em anexo o XML e o PDF da NF-e");
+    }
+    lista.Add("AnexaPDF=1");
+}

@@ -1,0 +1,687 @@
+// The receipt (NFC-e) operations for a point-of-sale host: the reply rules as tables, then each operation
+// against the stand-in document manager on the point of sale's own connection, with the rows it stores.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfce/U_CupomRotinas.h"
+#include "edoc/nfce/U_OperacoesNFCe.h"
+#include "edoc/nfce/U_RetornoNFCe.h"
+#include "edoc/nfce/U_TX2NFCe.h"
+#include "hostdb/DemoPDV.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/notes/NotasFixture.h"
+#include "tests/support/ManagerStandIn.h"
+#include "tests/support/NFCeBook.h"
+
+using rtl::Variant;
+
+namespace {
+
+// ---- the reply rules
+
+struct CasoSituacaoNFCe {
+    const char* retorno;
+    const char* situacao;
+};
+
+TEST(NFCeRetorno, SituacaoPorTextoComListaDeProcessamentoERegraNull) {
+    const CasoSituacaoNFCe casos[] = {
+        {"1|K|100|Autorizado o uso|AUTORIZADA", "A"},
+        {"1|K|101|Cancelamento homologado|cancelada", "C"},
+        {"1|K|302|Uso denegado|DENEGADA", "G"},
+        {"1|K|225|Rejeicao: falha no schema|REJEITADA", "D"},
+        {"1|K|102|Inutilizada|INUTILIZADA", "D"},
+        // A rejection that says the document may already be at the authority stays in processing.
+        {"1|K|204|Rejeicao: Duplicidade de NF-e|REJEITADA", "P"},
+        {"1|K|204|rejeicao: duplicidade de nf-e|REJEITADA", "P"},
+        {"1|K|539|Lote em processamento|REJEITADA", "P"},
+        {"1|K|217|NFC-e nao consta na base de dados da SEFAZ|REJEITADA", "P"},
+        {"1|K|0|Operation timed out|", "P"},
+        {"1|K|999|Registrada|REGISTRADA", "REGISTRADA"},
+        {"1|K|103|Lote recebido|RECEBIDA", "RECEBIDA"},
+        // NULL in the description: processing unless the situation begins with A, C or G.
+        {"1|K|0|null|AUTORIZADA", "A"},
+        {"1|K|0|NULL|REGISTRADA", "P"},
+        {"1|K|0|NULL|", "P"},
+        {"1|K|0|NULL|GUARDADA", "GUARDADA"},
+    };
+    for (const CasoSituacaoNFCe& c : casos)
+        EXPECT_EQ(situacaoPorTextoManager(c.retorno, 7, "|").situacao, c.situacao) << c.retorno;
+}
+
+TEST(NFCeRetorno, CamposDoRegistroDeConsulta) {
+    const std::string chave = "35261249769387000134650010000000011000000019";
+    TRetornoManager r =
+        situacaoPorTextoManager("P1|" + chave +
+                                    "|100|Autorizado|AUTORIZADA|Sim|a@b.com|dc|17/12/2026 09:00:00|1|001|"
+                                    "PC|<nfeProc/>|resto",
+                                9, "|");
+    EXPECT_EQ(r.id_documento, 9);
+    EXPECT_EQ(r.protocolo, "P1");
+    EXPECT_EQ(r.digitoChaveAcesso, "9");
+    EXPECT_EQ(r.eMailEnviado, "Sim");
+    EXPECT_EQ(r.dataAutorizacao, "17/12/2026 09:00:00");
+    EXPECT_EQ(r.serie_documento, "001");
+    EXPECT_EQ(r.protocoloCancelamento, "PC");
+    EXPECT_EQ(r.xmlDestinatario, "<nfeProc/>|resto");
+    // Without a twelfth delimiter the rest is the cancellation protocol and there is no XML.
+    r = situacaoPorTextoManager("P1|K|100|d|AUTORIZADA|Nao|e|dc|da|1|001|resto sem xml", 9, "|");
+    EXPECT_EQ(r.protocoloCancelamento, "resto sem xml");
+    EXPECT_EQ(r.xmlDestinatario, "");
+}
+
+TEST(NFCeRetorno, RemoverCDATA) {
+    EXPECT_EQ(removerCDATA("<![CDATA[<nfeProc versao=\"4.00\"/>]]>"), "<nfeProc versao=\"4.00\"/>");
+    EXPECT_EQ(removerCDATA("<![cdata[<a/>\\\\linedelimiter]]>]]>"), "<a/>");
+    EXPECT_EQ(removerCDATA("<nfeProc/>"), "<nfeProc/>");
+    // Without the opening only the closing marks go.
+    EXPECT_EQ(removerCDATA("x]]>y]]>"), "xy]]>");
+}
+
+TEST(NFCeRetorno, StatusDoServico) {
+    const std::string texto = "AMBIENTE=Homologacao\r\nMODOATUAL=FSDA\r\nSCAN=107|Servico em Operacao\r\n"
+                              "NORMAL=108|Servico Paralisado\r\n[Estatística]\r\nEnviadas=3";
+    TStatusNFCe s = ValidarStatusNFCe(texto);
+    EXPECT_EQ(s.Ambiente, "Homologacao");
+    EXPECT_EQ(s.Modo, 1);
+    EXPECT_EQ(s.SitScan, "Servico em Operacao");
+    EXPECT_EQ(s.SitSefaz, "Servico Paralisado");
+    // A mode it does not know keeps the one it had.
+    EXPECT_EQ(ValidarStatusNFCe("AMBIENTE=P MODOATUAL=SVC NORMAL=107|x", 3).Modo, 3);
+
+    const struct {
+        const char* modo;
+        int codigo;
+    } modos[] = {{"Normal", 0}, {"FSDA", 1}, {"FS", 1},    {"DPEC", 2}, {"SCAN", 3},
+                 {"SVCAN", 4},  {"EPEC", 4}, {"SVCRS", 5}, {"SVC", 0},  {"normal", 0}};
+    for (const auto& m : modos) {
+        const TStatusNFCe n =
+            ValidarStatusNFeParametros(std::string("AMBIENTE=Producao\r\nMODOATUAL=") + m.modo +
+                                       "\r\nSCAN=107|Servico em OperacaoLivre\r\n"
+                                       "NORMAL=107|Servico em OperacaoAtivo [Estatística]");
+        EXPECT_EQ(n.Modo, m.codigo) << m.modo;
+        // Thirteen characters beyond each key are the status code and text the point of sale skips.
+        EXPECT_EQ(n.SitScan, "m OperacaoLivre") << m.modo;
+        EXPECT_EQ(n.SitSefaz, "m OperacaoAtivo") << m.modo;
+        EXPECT_EQ(n.Ambiente, "Producao");
+    }
+}
+
+TEST(NFCeRetorno, EstadosGravadosPorSituacao) {
+    const struct {
+        const char* situacao;
+        EfeitoSituacaoNFCe efeito;
+    } casos[] = {
+        {"A", EfeitoSituacaoNFCe::Autorizar},
+        {"G", EfeitoSituacaoNFCe::AutorizarEDenegar},
+        {"P", EfeitoSituacaoNFCe::Processamento},
+        {"D", EfeitoSituacaoNFCe::DescartarEDigitar},
+        // Still in flight at the server: kept in processing, never typed again.
+        {"R", EfeitoSituacaoNFCe::Processamento},
+        {"ENVIADA", EfeitoSituacaoNFCe::Processamento},
+        {"RECEBIDA", EfeitoSituacaoNFCe::Processamento},
+        {"REGISTRADA", EfeitoSituacaoNFCe::Processamento},
+        {"", EfeitoSituacaoNFCe::Processamento},
+        {"C", EfeitoSituacaoNFCe::Nenhum},
+        {"X", EfeitoSituacaoNFCe::Nenhum},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(efeitoSituacaoNFCe(c.situacao), c.efeito) << c.situacao;
+}
+
+TEST(NFCeRetorno, ContingenciaModosEIgnorarModo) {
+    EXPECT_TRUE(contingenciaReconhecida("FS-DA", "x|registrada|999"));
+    EXPECT_FALSE(contingenciaReconhecida("FS-DA", "x|REGISTRADA|100"));
+    EXPECT_TRUE(contingenciaReconhecida("DPEC", "DPEC 124 recebido"));
+    EXPECT_TRUE(contingenciaReconhecida("OFFLINE", "REGISTRADA"));
+    EXPECT_TRUE(contingenciaReconhecida("Contingencia Offline", ""));
+    EXPECT_FALSE(contingenciaReconhecida("Normal", "AUTORIZADA"));
+    TRetornoManager r;
+    r.situacao = "R";
+    aplicarContingencia(r, "FSDA", teNFCE);
+    EXPECT_EQ(r.situacao, "P");
+    EXPECT_EQ(r.descricaoRetorno, "NFCe emitida em Contingência FSDA");
+    EXPECT_EQ(r.descricaoFormaEmissao, "FSDA");
+
+    EXPECT_EQ(modoManagerNFCe("1"), "1");
+    EXPECT_EQ(modoManagerNFCe("5"), "FSDA");
+    EXPECT_EQ(modoManagerNFCe("9"), "10");
+    EXPECT_EQ(modoManagerNFCe("7"), "");
+    EXPECT_EQ(modoManagerNFe("FS-DA"), "FSDA");
+    EXPECT_EQ(modoManagerNFe("SVCAN"), "SVCAN");
+
+    const std::string offline = "3526124976938700013465001000000001"
+                                "9"
+                                "000000019";
+    const std::string normal = "3526124976938700013465001000000001"
+                               "1"
+                               "000000019";
+    EXPECT_TRUE(ignorarModo(offline, 1));
+    EXPECT_FALSE(ignorarModo(offline, 9));
+    EXPECT_FALSE(ignorarModo(normal, 1));
+    EXPECT_FALSE(ignorarModo("", 1));
+}
+
+TEST(NFCeRetorno, RotaDeImpressao) {
+    using R = RotaImpressaoNFCe;
+    const struct {
+        TTipoEnvioNFCe tipo;
+        const char *forma, *impressao;
+        R rota;
+    } casos[] = {
+        {teNFCE, "E", "R", R::ImpressoraServidor},
+        {teNFCE, "P", "R", R::GerenciadorImpressao},
+        {teNFCE, "L", "R", R::PdfLocal},
+        {teNFCE, "L", "I", R::PdfLocal},
+        {teNFCE, "E", "I", R::Nenhuma},
+        {teNFCE, "P", "I", R::Nenhuma},
+        {teNFCE, "", "R", R::Nenhuma},
+        {TeNFE, "E", "R", R::PdfNFe},
+        {TeNFE, "L", "I", R::PdfNFe},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(rotaImpressaoNFCe(c.tipo, c.forma, c.impressao), c.rota) << c.forma << c.impressao;
+}
+
+TEST(NFCeRetorno, EstadosDoReenvio) {
+    using A = AcaoReenvioNFCe;
+    const struct {
+        const char *servidor, *cupom, *ignorado;
+        A acao;
+    } casos[] = {
+        {"A", "P", "N", A::Autorizar},
+        {"C", "A", "N", A::Cancelar},
+        {"RECEBIDA", "P", "N", A::Resolver},
+        {"ENVIADA", "P", "N", A::Resolver},
+        {"REGISTRADA", "D", "N", A::Resolver},
+        {"P", "P", "N", A::Resolver},
+        {"D", "P", "N", A::Informar},
+        {"G", "A", "N", A::Informar},
+        {"", "P", "N", A::EnviarNovamente},
+        {"", "I", "S", A::EnviarNovamente},
+        {"", "I", "N", A::Anular},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(acaoReenvioNFCe(c.servidor, c.cupom, c.ignorado), c.acao) << c.servidor << c.cupom;
+}
+
+TEST(NFCeRetorno, MotivoDosOutrosTerminaisCortadoEm256) {
+    EXPECT_EQ(motivoLogOutroPDV(3, "Sem internet"),
+              "Tipo Emissão Alterado pelo PDV:  3 Motivo: Sem internet");
+    const std::string longo(300, 'x');
+    const std::string texto = motivoLogOutroPDV(3, longo);
+    EXPECT_EQ(rtl::Length(texto), 256);
+    EXPECT_EQ(rtl::Copy(texto, 1, 44), "Tipo Emissão Alterado pelo PDV:  3 Motivo: x");
+}
+
+// ---- the operations against the stand-in
+
+std::string EsperadoNFCe(const std::string& nome) {
+    return std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" + nome;
+}
+
+class NFCeTest : public NotasFixture {
+protected:
+    static constexpr const char* kSenha = "senha-do-pdv-1234";
+    std::unique_ptr<standin::ManagerStandIn> servidor;
+    std::unique_ptr<db::TFDConnection> conexao;
+    std::unique_ptr<TDM_PontoVenda> pontoVenda;
+    std::unique_ptr<rtl::TComponent> dono;
+    TOperacoesNFCe* nfce = nullptr;
+    vcl::TRichEdit* fita = nullptr;
+
+    void SetUp() override {
+        NotasFixture::SetUp();
+        rtl::SetClock([] { return rtl::EncodeDateTime(2026, 12, 17, 10, 0, 0, 0); });
+        Db().Execute(
+            "UPDATE DURNA_FIS.EMPRESA SET ENDERECO = 'Rua Um', NUMERO = '10', BAIRRO = 'Centro',"
+            " CIDADE = 'Campinas', UF = 'SP', CEP = '13010-000', FONE = '(19) 3232-1000',"
+            " INSCRICAO_ESTADUAL = '244.123.456.110', REGIMETRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1");
+        Db().Execute(
+            "UPDATE DURNA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = 1, EDOC_GRUPO = 'DEMO',"
+            " EDOC_USUARIO = 'demo', EDOC_SENHA = :S, EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",
+            {{"S", kSenha}});
+        hostdb::FillDemoPDV(Db());
+        servidor = std::make_unique<standin::ManagerStandIn>();
+        servidor->EnableNFeBook("|");
+        Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET EDOC_PORTA = :P", {{"P", servidor->Port()}});
+        // The point of sale's connection on the fixture's own handle, so that the rows the tests write are
+        // seen at once.
+        conexao = std::make_unique<db::TFDConnection>(nullptr);
+        conexao->SetHandle(Db().Handle());
+        pontoVenda = std::make_unique<TDM_PontoVenda>();
+        pontoVenda->FDConnection = conexao.get();
+        DM_PontoVenda = pontoVenda.get();
+        dono = std::make_unique<rtl::TComponent>(nullptr);
+        nfce = rtl::NewOwned<TOperacoesNFCe>(dono.get(), false);
+        fita = rtl::NewOwned<vcl::TRichEdit>(dono.get());
+        nfce->setarParametrosEDocNFCe(1, tcDBE, hostdb::kDemoPDV, oePDV);
+    }
+    void TearDown() override {
+        dono.reset();
+        DM_PontoVenda = nullptr;
+        pontoVenda.reset();
+        conexao.reset();
+        servidor.reset();
+        rtl::SetClock(nullptr);
+        NotasFixture::TearDown();
+    }
+    std::string Coluna(double id, const std::string& coluna) {
+        return Value("SELECT " + coluna + " FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :I", {{"I", id}})
+            .AsString();
+    }
+    std::string Chave(double id) { return Coluna(id, "CHAVE_ACESSO"); }
+    int Pedidos(const std::string& metodo, const std::string& caminho) {
+        int n = 0;
+        for (const auto& r : servidor->Requests())
+            n += r.method == metodo && r.path == caminho;
+        return n;
+    }
+    static TFormaEmissao Normal() { return {1, "Normal", ""}; }
+    std::string TX2(double id, TTipoEnvioNFCe tipo = teNFCE) {
+        rtl::TStringList lista;
+        TNFCe n;
+        n.id_NFCe = id;
+        n.NFCe = &lista;
+        n.TipoEnvio = tipo;
+        nfce->TX2->gerarTX2NFCe(n, *nfce->Q_Parametros_NFCe_DBE, "Homologacao", [](const std::string&) {});
+        return lista.Text();
+    }
+    void Reabrir() { nfce->setarParametrosEDocNFCe(1, tcDBE, hostdb::kDemoPDV, oePDV); }
+};
+
+TEST_F(NFCeTest, ConfiguracaoSemLinhaOuComCampoEmBranco) {
+    const std::string endereco = nfce->Manager->ServerURL;
+    // A company without parameters leaves the address and cookie as they were.
+    nfce->setarParametrosEDocNFCe(3, tcDBE, 0, oeGerenciadoreDOC);
+    EXPECT_EQ(nfce->Manager->ServerURL, endereco);
+    EXPECT_EQ(nfce->fOrigemEnvioNota, oePDV);
+    Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET EDOC_HOST = '  ', EDOC_PORTA = NULL");
+    try {
+        Reabrir();
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, "Atenção! Host não configurado!");
+    }
+}
+
+TEST_F(NFCeTest, RegistroDoLogPorOrigem) {
+    fita->Lines->Add("linha da venda");
+    // The manager's own log writes only the tape; "Gravar" appends the tape to the stored log.
+    nfce->fOrigemEnvioNota = oeGerenciadoreDOC;
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET LOG_OPERACAO_VENDA = 'registro anterior' WHERE ID_CUPOM = 1");
+    nfce->RegistrarLogNFCe("só na fita", fita, 1);
+    EXPECT_EQ(Coluna(1, "LOG_OPERACAO_VENDA"), "registro anterior");
+    EXPECT_EQ(fita->Lines->Count(), 2);
+    nfce->RegistrarLogNFCe("Gravar", fita, 1);
+    EXPECT_EQ(fita->Lines->Count(), 2);
+    EXPECT_EQ(Coluna(1, "LOG_OPERACAO_VENDA"), "registro anterior\nlinha da venda\n   só na fita\n");
+    // The point of sale stores the tape as it stood before the line; receipt 0 touches nothing.
+    nfce->fOrigemEnvioNota = oePDV;
+    nfce->RegistrarLogNFCe("segunda", fita, 2);
+    EXPECT_EQ(Coluna(2, "LOG_OPERACAO_VENDA"), "linha da venda\n   só na fita\n");
+    nfce->RegistrarLogNFCe("nada", fita, 0);
+    // Without a tape the occurrence replaces the last send occurrence.
+    nfce->RegistrarLogNFCe("primeira", nullptr, 3);
+    nfce->RegistrarLogNFCe("última", nullptr, 3);
+    EXPECT_EQ(Coluna(3, "LOG_OPERACAO_ENVIO"), "última");
+}
+
+TEST_F(NFCeTest, EmissaoAutorizaEGuardaTX2XmlEProtocolo) {
+    EXPECT_TRUE(nfce->EnviarNFCe(1, fita, Normal(), teNFCE));
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "A");
+    EXPECT_EQ(Coluna(1, "NUMERO_PROTOCOLO"), "3" + Chave(1).substr(0, 14));
+    EXPECT_EQ(Coluna(1, "TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')"), "17/12/2026 09:00:00");
+    // The XML is kept without its CDATA wrapper, the TX2 as it was sent, after its lot line.
+    EXPECT_EQ(Coluna(1, "XML_SEFAZ"),
+              "<nfeProc versao=\"4.00\"><NFe Id=\"NFe" + Chave(1) + "\"/></nfeProc>\r\n");
+    const std::string tx2 = Coluna(1, "TXT2");
+    EXPECT_EQ(tx2.rfind("Formato=tx2\nNumLote=1\nINCLUIR\nID_A03=NFCE" + Chave(1) + "\n", 0), 0u);
+    EXPECT_EQ(servidor->NFCe().LotKeys("1"), std::vector<std::string>{Chave(1)});
+    EXPECT_NE(fita->Lines->Text().find("   Autorizado o uso da NFCe"), std::string::npos);
+    // Authorised, it is not sent again.
+    ui->ExpectMessage("Somente é permitido enviar NFCe em Digitação");
+    EXPECT_FALSE(nfce->EnviarNFCe(1, fita, Normal(), teNFCE));
+    EXPECT_EQ(Pedidos("POST", "/ManagerAPIWeb/nfce/envia"), 1);
+    // Contingency needs its reason; CF-e SAT sends nothing here.
+    ui->ExpectMessage("Informe o motivo da Contingência");
+    EXPECT_FALSE(nfce->EnviarNFCe(2, fita, {9, "Contingencia Offline", " "}, teNFCE));
+    EXPECT_FALSE(nfce->EnviarNFCe(2, fita, Normal(), TeCFE));
+    EXPECT_EQ(Pedidos("POST", "/ManagerAPIWeb/nfce/envia"), 1);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // The NF-e lots count on their own.
+    EXPECT_EQ(nfce->GerarNFCeNumeroLote(teNFCE), 2);
+    EXPECT_EQ(nfce->GerarNFCeNumeroLote(TeNFE), 500000);
+}
+
+TEST_F(NFCeTest, EmissaoEmContingenciaEIgnorarModo) {
+    nfce->SetarModoManagerNFCe("9");
+    EXPECT_EQ(servidor->NFCe().Mode(), "10");
+    // A receipt registered offline is issued in contingency and stays in processing until resolved.
+    EXPECT_TRUE(nfce->EnviarNFCe(2, fita, {9, "Contingencia Offline", "SEFAZ fora do ar"}, teNFCE));
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "P");
+    EXPECT_EQ(Coluna(2, "TIPO_EMISSAO_NFCE"), "9");
+    EXPECT_EQ(Coluna(2, "TXT2").find("ignorarmodo=true"), std::string::npos);
+    // An offline key sent again in normal issue tells the server to ignore its mode.
+    const std::string chave = Chave(3).substr(0, 34) + "9" + Chave(3).substr(35);
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CHAVE_ACESSO = :C WHERE ID_CUPOM = 3", {{"C", chave}});
+    EXPECT_FALSE(nfce->EnviarNFCe(3, fita, Normal(), teNFCE));
+    EXPECT_NE(Coluna(3, "TXT2").find("\nignorarmodo=true\n"), std::string::npos);
+    // The server still holds it: it is not typed again.
+    EXPECT_EQ(Coluna(3, "SITUACAO"), "P");
+}
+
+TEST_F(NFCeTest, ResolucaoAutorizaOuMantemEmProcessamento) {
+    nfce->SetarModoManagerNFCe("5");
+    EXPECT_TRUE(nfce->EnviarNFCe(1, fita, {5, "FSDA", "Sem internet"}, teNFCE));
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "P");
+    nfce->SetarModoManagerNFCe("1");
+    EXPECT_EQ(nfce->ResolverNFCe(1, Chave(1), fita, teNFCE), "OK");
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "A");
+
+    // A stand-by failure keeps the receipt in processing and discards nothing at the server.
+    nfce->SetarModoManagerNFCe("5");
+    EXPECT_TRUE(nfce->EnviarNFCe(2, fita, {5, "FSDA", "Sem internet"}, teNFCE));
+    servidor->Script("POST", "/ManagerAPIWeb/nfce/resolve",
+                     {.body = "EXCEPTION|EspdManNFCeStandByException|Manager em stand-by"});
+    nfce->ResolverNFCe(2, Chave(2), fita, teNFCE);
+    EXPECT_TRUE(nfce->exceptionStandBy);
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "P");
+    // So does a failing connection.
+    servidor->Replace("POST", "/ManagerAPIWeb/nfce/resolve", {.status = 500, .body = "erro interno"});
+    nfce->ResolverNFCe(2, Chave(2), fita, teNFCE);
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "P");
+    EXPECT_EQ(Pedidos("POST", "/ManagerAPIWeb/nfce/descarta"), 0);
+    // A key the server lost may be typed and sent again.
+    servidor->Replace("POST", "/ManagerAPIWeb/nfce/resolve",
+                      {.body = "EXCEPTION|EspdManNFCeHandleNotFoundException|NFCe nao encontrada"});
+    nfce->ResolverNFCe(2, Chave(2), fita, teNFCE);
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "D");
+    // A receipt the server authorised is not resolved.
+    EXPECT_EQ(nfce->ResolverNFCe(1, Chave(1), fita, teNFCE), "");
+    EXPECT_EQ(fita->Lines->ToVector().back(), "   ----------------------------------------");
+}
+
+TEST_F(NFCeTest, RejeicaoDescartaEVoltaADigitacao) {
+    servidor->Script(
+        "GET", "/ManagerAPIWeb/nfce/consulta",
+        {.body = "1|" + Chave(1) + "|225|Rejeicao: Falha no Schema XML|REJEITADA|Nao|||||||\r\n"});
+    EXPECT_FALSE(nfce->EnviarNFCe(1, fita, Normal(), teNFCE));
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "D");
+    EXPECT_EQ(Pedidos("POST", "/ManagerAPIWeb/nfce/descarta"), 1);
+}
+
+TEST_F(NFCeTest, AutorizacaoSemDataConsultaEmVezDeUsarHoraLocal) {
+    nfce->SetarModoManagerNFCe("5");
+    EXPECT_TRUE(nfce->EnviarNFCe(1, fita, {5, "FSDA", "Sem internet"}, teNFCE));
+    // The answer carries no date: the server is asked again; without one there the column stays empty.
+    TRetornoManager r = situacaoPorTextoManager("9|" + Chave(1) + "|100|Autorizado|AUTORIZADA", 1, "|");
+    nfce->setarSituacaoNFCeAutorizada(r);
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "A");
+    EXPECT_EQ(Coluna(1, "DATA_AUTORIZACAO"), "");
+    EXPECT_EQ(Pedidos("GET", "/ManagerAPIWeb/nfce/consulta"), 2);
+}
+
+TEST_F(NFCeTest, CancelamentoNaTransacaoDoPontoDeVenda) {
+    // Only an authorised receipt.
+    ui->ExpectMessage("Somente é permitido cancelar");
+    nfce->CancelarNFCe(1, Chave(1), "Cliente desistiu da compra", fita, "CAIXA1", teNFCE);
+    ASSERT_TRUE(nfce->EnviarNFCe(1, fita, Normal(), teNFCE));
+    ASSERT_TRUE(nfce->EnviarNFCe(2, fita, Normal(), teNFCE));
+
+    // A refusal is a red line and a rollback: nothing of the cancellation stays.
+    nfce->CancelarNFCe(1, Chave(1), "curta", fita, "CAIXA1", teNFCE);
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "A");
+    EXPECT_EQ(Coluna(1, "CANCELAMENTO_MOTIVO"), "");
+    EXPECT_EQ(fita->LineAttributes(fita->Lines->Count() - 2).Color, vcl::clRed);
+
+    nfce->CancelarNFCe(1, Chave(1), "Cliente desistiu da compra", fita, "CAIXA1", teNFCE);
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "C");
+    EXPECT_EQ(Coluna(1, "CANCELAMENTO_USER"), "CAIXA1");
+    EXPECT_EQ(Coluna(1, "CANCELAMENTO_PROTOCOLO"), "4" + Chave(1).substr(0, 14));
+    EXPECT_EQ(Coluna(1, "SITUACAO_WS_OFFLINE"), "P");
+    EXPECT_FALSE(DM_PontoVenda->TransacaoAtivaFD());
+
+    // After the cash closing nothing is stored and the server is not asked.
+    Db().Execute("INSERT INTO DURNA_PDV.FECHAMENTO VALUES (2, 1, TO_DATE('17/12/2026', 'DD/MM/YYYY'))");
+    ui->ExpectMessage("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
+    EXPECT_THROW(nfce->CancelarNFCe(2, Chave(2), "Cliente desistiu da compra", fita, "CAIXA1", teNFCE),
+                 rtl::EAbort);
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "A");
+    EXPECT_EQ(Pedidos("POST", "/ManagerAPIWeb/nfce/cancela"), 2);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(NFCeTest, InutilizacaoImpressaoEmailEXml) {
+    const TRetornoManager r =
+        nfce->InutilizarNFCe("001", "10", "12", "Numeracao pulada no caixa", true, teNFCE);
+    EXPECT_EQ(r.codigoRetorno, "102");
+    EXPECT_EQ(servidor->Requests().back().fields.at("Ano"), "26");
+    // With MostrarExcecao a rejection raises its text.
+    EXPECT_THROW(nfce->InutilizarNFCe("001", "11", "11", "Numeracao pulada no caixa", true, teNFCE),
+                 rtl::Exception);
+
+    ASSERT_TRUE(nfce->EnviarNFCe(1, fita, Normal(), teNFCE));
+    // Terminal 1 prints at the server's printer "Caixa 1"; terminal 2 has no printer name.
+    EXPECT_EQ(nfce->ImprimirNFe_NFCeManagerEdoc("", Chave(1), teNFCE, "R"),
+              "OK|Documento enviado para a impressora Caixa 1");
+    EXPECT_NE(servidor->Requests().back().fields.at("Impressora"), "");
+    EXPECT_EQ(servidor->Requests().back().fields.at("TextoLivre"), "SEGUNDA VIA");
+    nfce->setarParametrosEDocNFCe(1, tcDBE, 2, oePDV);
+    nfce->ImprimirNFe_NFCeManagerEdoc("", Chave(1), teNFCE, "R");
+    EXPECT_EQ(servidor->Requests().back().query.find("Impressora="), std::string::npos);
+    Db().Execute("UPDATE DURNA_PDV.PDV SET FORMA_IMPRESSAO = 'P' WHERE SEQUENCIAL_PDV = 2");
+    nfce->setarParametrosEDocNFCe(1, tcDBE, 2, oePDV);
+    EXPECT_EQ(nfce->ImprimirNFe_NFCeManagerEdoc("", Chave(1), teNFCE, "R"),
+              "OK|Enviado ao gerenciador de impressao");
+    EXPECT_EQ(servidor->Requests().back().fields.at("Visao"), "TspdNFCe");
+    // An NF-e ignores the print form and fetches its PDF.
+    std::vector<std::string> abertos;
+    nfce->OnAbrirArquivo = [&](const std::string& a, const std::string& v) {
+        abertos.push_back(v + " " + a);
+    };
+    servidor->Script(
+        "GET", "/ManagerAPIWeb/nfe/imprime",
+        {.body = "http://127.0.0.1:" + std::to_string(servidor->Port()) + "/ManagerAPIWeb/pdf/x.pdf"});
+    nfce->ImprimirNFe_NFCeManagerEdoc("", Chave(1), TeNFE, "R");
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].rfind("open ", 0), 0u);
+
+    // The e-mail line comes only once the server took it.
+    servidor->Script("POST", "/ManagerAPIWeb/nfce/email",
+                     {.body = "EXCEPTION|EspdManEmail|Servidor de e-mail fora"});
+    fita->Lines->Clear();
+    EXPECT_THROW(nfce->EnviarEmailNFCe(1, "cliente@exemplo.com.br", Chave(1), fita, teNFCE), rtl::Exception);
+    EXPECT_EQ(fita->Lines->Text().find("E-mail enviado para"), std::string::npos);
+    servidor->Unscript("POST", "/ManagerAPIWeb/nfce/email");
+    servidor->Unscript("POST", "/ManagerAPIWeb/nfce/email");
+    nfce->EnviarEmailNFCe(1, "cliente@exemplo.com.br", Chave(1), fita, teNFCE);
+    EXPECT_NE(fita->Lines->Text().find("   E-mail enviado para: cliente@exemplo.com.br"), std::string::npos);
+
+    ui->ExpectMessage("Deseja visualizar o arquivo XML referente ao cupom nº 1?", vcl::mrNo);
+    nfce->RecuperarXMLNFCe(Chave(1), fita, 1, teNFCE);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+TEST_F(NFCeTest, ReenvioReconciliaComOServidor) {
+    // Without a key nothing happens.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CHAVE_ACESSO = NULL WHERE ID_CUPOM = 3");
+    EXPECT_FALSE(nfce->ReenviarNFCe(3, fita, Normal(), "CAIXA1", teNFCE, 0));
+    // The server authorised it while the point of sale kept it in processing.
+    servidor->AuthoriseNFCe(Chave(1));
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 1");
+    EXPECT_TRUE(nfce->ReenviarNFCe(1, fita, Normal(), "CAIXA1", teNFCE, 0));
+    EXPECT_EQ(Coluna(1, "SITUACAO"), "A");
+    // The server cancelled it: cancelled here too, and the answer is false.
+    ASSERT_TRUE(nfce->EnviarNFCe(2, fita, Normal(), teNFCE));
+    rtl::TStringList campos;
+    campos.Add("ChaveNota=" + Chave(2) + "&Justificativa=Cancelada em outro caixa");
+    nfce->Manager->Post("/ManagerAPIWeb/nfce/cancela", campos);
+    EXPECT_FALSE(nfce->ReenviarNFCe(2, fita, Normal(), "CAIXA1", teNFCE, 0));
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "C");
+    EXPECT_EQ(Coluna(2, "CANCELAMENTO_MOTIVO"), "Cancelamento da NFCe");
+    // A receipt in processing that the server does not know is typed again and sent.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET SITUACAO = 'P', CHAVE_ACESSO = :C WHERE ID_CUPOM = 3",
+                 {{"C", hostdb::ChaveDemoNFCe("12345678000195", 3)}});
+    EXPECT_TRUE(nfce->ReenviarNFCe(3, fita, Normal(), "CAIXA1", teNFCE, 0));
+    EXPECT_EQ(Coluna(3, "SITUACAO"), "A");
+    // Not ignored and voided: not transmitted.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET SITUACAO = 'I', SITUACAO_CUPOM_IGNORADO = 'N',"
+                 " CHAVE_ACESSO = :C WHERE ID_CUPOM = 2",
+                 {{"C", hostdb::ChaveDemoNFCe("12345678000195", 8)}});
+    EXPECT_FALSE(nfce->ReenviarNFCe(2, fita, Normal(), "CAIXA1", teNFCE, 0));
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "B");
+}
+
+TEST_F(NFCeTest, TerminaisEDescricaoDosModos) {
+    Db().Execute("INSERT INTO DURNA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, ATIVO, MODO_INTEGRACAO)"
+                 " VALUES (3, 1, 1, 'ONLINE')");
+    Db().Execute("INSERT INTO DURNA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, ATIVO, MODO_INTEGRACAO)"
+                 " VALUES (4, 1, 0, 'ONLINE')");
+    const std::string motivo(250, 'm');
+    nfce->AtualizarTipoEmissaoPDVs("9", tcDBE, 1, motivo, rtl::EncodeDateTime(2026, 12, 17, 9, 30, 0, 0));
+    nfce->InserirLogTipoEmissao(3, 9, 5, 1, motivo, "CAIXA3", "OFFLINE", tcDBE);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_PDV.PDV WHERE TIPO_EMISSAO = '9'").AsInteger(0), 3);
+    EXPECT_EQ(Value("SELECT TO_CHAR(CONTINGENCIA_DATA, 'DD/MM/YYYY HH24:MI') FROM DURNA_PDV.PDV"
+                    " WHERE SEQUENCIAL_PDV = 3")
+                  .AsString(),
+              "17/12/2026 09:30");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_PDV.PDV_LOG_TIPO_EMISSAO").AsInteger(0), 3);
+    EXPECT_EQ(Value("SELECT MOTIVO FROM DURNA_PDV.PDV_LOG_TIPO_EMISSAO WHERE SEQUENCIAL_PDV = 3").AsString(),
+              motivo);
+    EXPECT_EQ(Value("SELECT MOTIVO FROM DURNA_PDV.PDV_LOG_TIPO_EMISSAO WHERE SEQUENCIAL_PDV = 1").AsString(),
+              motivoLogOutroPDV(3, motivo));
+    // A zero date clears the terminals' contingency date; the inactive terminal is untouched.
+    nfce->AtualizarTipoEmissaoPDVs("1", tcDBE, 1, "", 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_PDV.PDV WHERE CONTINGENCIA_DATA IS NOT NULL").AsInteger(0),
+              0);
+    EXPECT_EQ(Value("SELECT NVL(TIPO_EMISSAO, 'x') FROM DURNA_PDV.PDV WHERE SEQUENCIAL_PDV = 4").AsString(),
+              "1");
+}
+
+TEST_F(NFCeTest, SenhaECookieNuncaNoLog) {
+    ASSERT_TRUE(nfce->EnviarNFCe(1, fita, Normal(), teNFCE));
+    nfce->ResolverNFCe(1, Chave(1), fita, teNFCE);
+    servidor->Script("POST", "/ManagerAPIWeb/nfce/cancela", {.status = 500, .body = "erro"});
+    ui->ExpectMessage("Ocorreu um erro durante o cancelamento");
+    EXPECT_THROW(nfce->CancelarNFCe(1, Chave(1), "Cliente desistiu da compra", fita, "X", teNFCE),
+                 rtl::EAbort);
+    nfce->RegistrarLogNFCe("Gravar", fita, 1);
+    for (const std::string& texto : {fita->Lines->Text(), Coluna(1, "LOG_OPERACAO_VENDA"), Coluna(1, "TXT2"),
+                                     Coluna(1, "RETORNO_SEFAZ")}) {
+        EXPECT_EQ(texto.find(kSenha), std::string::npos);
+        EXPECT_EQ(texto.find("ManagerAPIWeb="), std::string::npos);
+    }
+}
+
+// Byte for byte: the card receipt with a CPF, the one with change and e-mail, in layout 4 and in layout 3.
+TEST_F(NFCeTest, TX2ArquivosDeReferencia) {
+    const struct {
+        double id;
+        const char* versao;
+        const char* arquivo;
+    } casos[] = {
+        {hostdb::kCupomCartao, "4.00", "nfce_cartao.tx2"},
+        {hostdb::kCupomTroco, "4.00", "nfce_troco.tx2"},
+        {hostdb::kCupomTroco, "3.10", "nfce_troco_310.tx2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET VERSAO_XML_NFCE = :V, VERSAO_XML = :V",
+                     {{"V", c.versao}});
+        Reabrir();
+        auto m = vcl::MatchDump(TX2(c.id), EsperadoNFCe(c.arquivo));
+        EXPECT_TRUE(m.Ok) << m.Message;
+        EXPECT_FALSE(nfce->TX2->Q_TagsNFCe->Active());
+    }
+}
+
+TEST_F(NFCeTest, TX2ListasCSTBandeirasEImpostos) {
+    auto linhas = [&](double id) {
+        rtl::TStringList l;
+        l.SetText(TX2(id));
+        return l.ToVector();
+    };
+    auto tem = [](const std::vector<std::string>& v, const std::string& linha) {
+        return std::find(v.begin(), v.end(), linha) != v.end();
+    };
+    // CST 060 writes origin and code but no ICMS base; the Simples Nacional 102 only its CSOSN.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET ICMS_CST = '102', II_VALOR = 1.25, IPI_VALOR = 2.00"
+                 " WHERE ID_CUPOM = 2 AND SEQUENCIAL_INS = 1");
+    std::vector<std::string> v = linhas(2);
+    EXPECT_TRUE(tem(v, "CST_N12=60"));
+    EXPECT_TRUE(tem(v, "CSOSN_N12A=102"));
+    EXPECT_TRUE(tem(v, "VII_W11=1.25"));
+    EXPECT_TRUE(tem(v, "VIPI_W12=2.00"));
+    EXPECT_TRUE(tem(v, "VNF_W16=41.39"));
+    // No IPI group on an NFC-e.
+    EXPECT_FALSE(tem(v, "CENQ_O06=999"));
+    // Homologation marks only the first item.
+    EXPECT_EQ(std::count(v.begin(), v.end(),
+                         "XPROD_I04=NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"),
+              1);
+    // A Simples Nacional company without CST 900 totals no ICMS base.
+    Db().Execute("UPDATE DURNA_PDV.EMPRESA SET REGIME_TRIBUTARIO = 1");
+    EXPECT_TRUE(tem(linhas(2), "VBC_W03=0.00"));
+
+    const struct {
+        const char* operadora;
+        const char* bandeira;
+    } bandeiras[] = {{"REDE VISA CREDITO", "01"},
+                     {"CIELO MASTERCARD", "02"},
+                     {"CIELO", "06"},
+                     {"HIPERCARD", "07"},
+                     {"HIPER", "17"},
+                     {"AMERICAN EXPRESS", "03"},
+                     {"DESCONHECIDA", "99"}};
+    for (const auto& b : bandeiras) {
+        Db().Execute("UPDATE DURNA_PDV.CUPOM_RECEBIMENTO SET OPERADORA = :O WHERE ID_CUPOM = 2",
+                     {{"O", b.operadora}});
+        EXPECT_TRUE(tem(linhas(2), std::string("TBAND_YA06=") + b.bandeira)) << b.operadora;
+    }
+    // A CNPJ of 14 digits goes as CNPJ; no e-mail when it is blank.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CPF = '11222333000181', EMAIL = '  ' WHERE ID_CUPOM = 2");
+    v = linhas(2);
+    EXPECT_TRUE(tem(v, "CNPJ_E02=11222333000181"));
+    EXPECT_TRUE(tem(v, "XNOME_E04=NFC-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    EXPECT_EQ(
+        std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("CPF_E03", 0) == 0; }),
+        0);
+    EXPECT_EQ(
+        std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("Email", 0) == 0; }), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NFCeTest, FuncoesDoPontoDeVenda) {
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(2.345, 2) FROM DUAL").AsString(), "2.35");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(-1.005, 2) FROM DUAL").AsString(), "-1.01");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(0.1, 4) FROM DUAL").AsString(), "0.1000");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_DATE_NFCE(TO_DATE('02/12/2026 12:30', 'DD/MM/YYYY HH24:MI'))"
+                    " FROM DUAL")
+                  .AsString(),
+              "2026-12-02T12:30:00-03:00");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.DESCRICAO_SITUACAO('P') FROM DUAL").AsString(), "Processamento");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.SO_NUMERO('12.345-6') FROM DUAL").AsString(), "123456");
+    EXPECT_EQ(Value("SELECT DURNA_PDV.RETORNA_FORMA_PGTO_NFCE(1) FROM DUAL").AsInteger(9), 0);
+    EXPECT_EQ(nfce->fDataServidor(), rtl::EncodeDateTime(2026, 12, 17, 10, 0, 0, 0));
+    EXPECT_EQ(nfce->descricaoSituacaoNFCe("A"), "Autorizada");
+    vcl::TComboBox combo(nullptr);
+    combo.Items->Add("Já estava");
+    Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = 'SEFAZ fora;; Sem internet ;'");
+    Reabrir();
+    nfce->CarregarMotivosContingenciaNFCe(combo);
+    EXPECT_EQ(combo.Items->ToVector(), (std::vector<std::string>{"Já estava", "SEFAZ fora", "Sem internet"}));
+    EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+} // namespace
