@@ -33,11 +33,6 @@ TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
 
 namespace {
 
-TGerarLocationPix& geradorPix() {
-    static TGerarLocationPix g;
-    return g;
-}
-
 // Where the outside generator's e-mail finds its pictures; it sends nothing in this module.
 constexpr const char* kUrlCobreBemX = "http://localhost";
 
@@ -74,36 +69,7 @@ std::string NomeArquivoBoletoPadrao(double Titulo) {
     return "Tit" + textoTitulo(Titulo) + digitos + ".pdf";
 }
 
-// The first row of a query on the title, or nothing.
-std::unique_ptr<db::TQuery> primeiraLinha(const char* Sql, double Titulo) {
-    auto q = NewQuery({Sql});
-    q->ParamByName("T").SetAsFloat(Titulo);
-    q->Open();
-    return q;
-}
-
-TConsultasTagsObservacao consultasTags(double Titulo) {
-    TConsultasTagsObservacao c;
-    const auto texto = [Titulo](const char* sql) {
-        auto q = primeiraLinha(sql, Titulo);
-        return q->Eof() ? std::string() : q->Fields()[0]->AsString();
-    };
-    c.NumeroNota = [texto] { return texto(kSqlNotaTag); };
-    c.NumeroPedido = [texto] { return texto(kSqlPedidoTag); };
-    c.CodigosClienteAgente = [Titulo] {
-        auto q = primeiraLinha(kSqlCodigosTag, Titulo);
-        if (q->Eof())
-            return std::pair<std::string, std::string>();
-        return std::pair(q->Fields()[0]->AsString(), q->Fields()[1]->AsString());
-    };
-    return c;
-}
-
 } // namespace
-
-void RegistrarGeradorPix(TGerarLocationPix Gerador) {
-    geradorPix() = std::move(Gerador);
-}
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(rtl::TComponent* AOwner) : TFilter(AOwner) {
     ReadFormResource(*this, TF_eDocImpressaoBoleto_Components::kResourceName,
@@ -368,7 +334,7 @@ TContextoMapeamento TF_eDocImpressaoBoleto::contextoMapeamento(const TLinhaBolet
     if (!Q_ParametrosFinanceiro->Eof())
         contexto.ImprimeComprovanteEntrega =
             Q_ParametrosFinanceiro->FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger();
-    contexto.Consultas = consultasTags(Seq_Titulo);
+    contexto.Consultas = ConsultasTagsDoTitulo(Seq_Titulo);
     return contexto;
 }
 
@@ -411,12 +377,8 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     std::array<std::string, 5> pix; // copy-and-paste code, location id, location, transaction id, key
     if (!Q_ParametrosCobranca->Eof() &&
         Q_ParametrosCobranca->FieldByName("QR_CODE_GERAR")->AsInteger() == 1) {
-        if (!geradorPix()) {
-            MessageDlg(formatar(T::kPixIndisponivel, textoTitulo(Seq_Titulo)), mtWarning, {mbOK});
-            return false;
-        }
         preencherEmissaoQrCode(linha, false);
-        geradorPix()(*gbBoleto);
+        gbBoleto->GerarLocationPix();
         const TQrCodePIX& r = *gbBoleto->QRCodePix();
         if (rtl::Trim(r.QrCode).empty() || rtl::Trim(r.idLocation).empty())
             return false;
@@ -541,7 +503,7 @@ void TF_eDocImpressaoBoleto::gerarBoletoCobreBemX(const TLinhaBoleto& Titulo) {
         documento.Instrucoes = SubstituirTagsObservacao(
                                    Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(),
                                    Q_Observacao_Banco->FieldByName("GERAR_OBS_PADRAO_VARIAVEIS")->AsInteger(),
-                                   0, Titulo, consultasTags(Seq_Titulo))
+                                   0, Titulo, ConsultasTagsDoTitulo(Seq_Titulo))
                                    .Texto;
     Q_Observacao_Banco->Close();
     try {

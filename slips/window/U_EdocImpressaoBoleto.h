@@ -39,17 +39,10 @@ inline constexpr const char* kFaixaEsgotada =
     "O boleto do título %s não foi gerado: a faixa de nosso número da conta acabou.";
 inline constexpr const char* kDivergenciaHomologacao =
     "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!";
-inline constexpr const char* kPixIndisponivel =
-    "A cobrança PIX não está disponível nesta versão: o boleto do título %s não foi gerado.";
 inline constexpr const char* kCobreBemXIndisponivel =
     "O gerador de boletos CobreBemX não está disponível nesta versão: o boleto do título %s não foi gerado.";
 inline constexpr const char* kErroBoletoGravado = "Não foi possível ler o boleto gravado do título %s: %s";
 } // namespace TextosImpressaoBoleto
-
-// Asks the bank's PIX charge service for the charge of the slip and fills its PIX result; a service error
-// raises. None is registered in this build.
-using TGerarLocationPix = std::function<void(TgbTitulo& Titulo)>;
-void RegistrarGeradorPix(TGerarLocationPix Gerador);
 
 class TF_eDocImpressaoBoleto : public TFilter,
                                public TF_eDocImpressaoBoleto_Components,

@@ -27,6 +27,3 @@ extern const char* const kSqlDadosEmail;
 extern const char* const kSqlEmailsEntidade;
 extern const char* const kSqlNotaDoTitulo;
 extern const char* const kSqlDuplicata;
-extern const char* const kSqlNotaTag;
-extern const char* const kSqlPedidoTag;
-extern const char* const kSqlCodigosTag;
