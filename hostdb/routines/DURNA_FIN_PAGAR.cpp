@@ -2,10 +2,15 @@
 // description, a supplier's situation, and what recording an occurrence changes on its title.
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
+#include "platform/db/sqlite/DataMark.h"
 #include "platform/rtl/DateUtils.h"
 
 namespace hostdb {
@@ -26,11 +31,57 @@ double Round2(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
+// What the payables list asks several times on every row (a title, its amounts, the rates of the day),
+// kept while the connection's data stays as it was when it was read.
+struct Lembrado {
+    db::sqlite::DataMark mark;
+    bool valid = false;
+    // The last title asked for, at a day.
+    long long chave = 0;
+    double dia = 0;
+    bool temTitulo = false;
+    std::optional<double> aberto, atualizado;
+    // Its settled amount in a currency.
+    std::optional<std::pair<long long, double>> liquidado;
+    // Rates by currency and day.
+    std::vector<std::tuple<long long, double, double>> taxas;
+};
+
+// The kept answers of this thread, emptied when the connection or its data moved on.
+Lembrado& Lembranca(Connection& c) {
+    thread_local Lembrado l;
+    const db::sqlite::DataMark mark = db::sqlite::CurrentDataMark(c);
+    if (!l.valid || !(l.mark == mark)) {
+        l = Lembrado{};
+        l.mark = mark;
+        l.valid = true;
+    }
+    return l;
+}
+
+double RateRead(Connection& c, const Variant& indice, const Variant& data);
+
 // The rate of a currency on a day: the newest quotation up to that day; the national currency, and a
-// currency never quoted, count 1. One statement, as the list asks for several rates on every row.
+// currency never quoted, count 1.
 double Rate(Connection& c, const Variant& indice, const Variant& data) {
     if (indice.IsNull())
         return 1.0;
+    constexpr size_t kTaxas = 64;
+    Lembrado& l = Lembranca(c);
+    const long long moeda = indice.AsInteger(0);
+    const double dia = Day(data);
+    for (const auto& [m, d, taxa] : l.taxas)
+        if (m == moeda && d == dia)
+            return taxa;
+    const double taxa = RateRead(c, indice, data);
+    if (l.taxas.size() >= kTaxas)
+        l.taxas.clear();
+    l.taxas.emplace_back(moeda, dia, taxa);
+    return taxa;
+}
+
+// One statement, as the list asks for several rates on every row.
+double RateRead(Connection& c, const Variant& indice, const Variant& data) {
     auto stmt = c.Prepare("SELECT CASE WHEN :I = (SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA) THEN 1"
                           " ELSE NVL((SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
                           " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY), 1) END FROM DUAL");
@@ -110,8 +161,7 @@ double Aberto(Connection& c, const Titulo& t, const Variant& chave, const Varian
 
 // The open amount at a day with the charges of a late title, or the discount up to its limit date. The
 // title is read once for both.
-double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
-    const Titulo t = LeTitulo(c, chave, data);
+double AtualizadoDe(Connection& c, const Titulo& t, const Variant& chave, const Variant& data) {
     double aberto = Aberto(c, t, chave, data);
     if (aberto <= 0)
         return 0;
@@ -121,6 +171,51 @@ double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
     else if (t.desconto != 0 && !t.dataDesconto.IsNull() && dia <= std::floor(t.dataDesconto.AsFloat()))
         aberto -= t.desconto;
     return Round2(std::max(aberto, 0.0));
+}
+
+// The list's row asks for a title's open and updated amounts several times: the title is read once for
+// all of them while the connection's data stays as it was.
+Lembrado& TituloLembrado(Connection& c, const Variant& chave, const Variant& data) {
+    Lembrado& l = Lembranca(c);
+    const long long k = chave.AsInteger(0);
+    const double dia = Day(data);
+    if (!l.temTitulo || l.chave != k || l.dia != dia) {
+        l.temTitulo = true;
+        l.chave = k;
+        l.dia = dia;
+        l.aberto.reset();
+        l.atualizado.reset();
+        l.liquidado.reset();
+    }
+    return l;
+}
+
+double AbertoLembrado(Connection& c, const Variant& chave, const Variant& data) {
+    if (chave.IsNull())
+        return Aberto(c, LeTitulo(c, chave, data), chave, data);
+    Lembrado& l = TituloLembrado(c, chave, data);
+    if (!l.aberto)
+        l.aberto = Aberto(c, LeTitulo(c, chave, data), chave, data);
+    return *l.aberto;
+}
+
+double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
+    if (chave.IsNull())
+        return AtualizadoDe(c, LeTitulo(c, chave, data), chave, data);
+    Lembrado& l = TituloLembrado(c, chave, data);
+    if (!l.atualizado)
+        l.atualizado = AtualizadoDe(c, LeTitulo(c, chave, data), chave, data);
+    return *l.atualizado;
+}
+
+double LiquidadoLembrado(Connection& c, const Variant& chave, const Variant& data, const Variant& indice) {
+    if (chave.IsNull() || indice.IsNull())
+        return Liquidado(c, chave, data, indice);
+    Lembrado& l = TituloLembrado(c, chave, data);
+    const long long moeda = indice.AsInteger(0);
+    if (!l.liquidado || l.liquidado->first != moeda)
+        l.liquidado = std::make_pair(moeda, Liquidado(c, chave, data, indice));
+    return l.liquidado->second;
 }
 
 Routine Funcao(std::string name, std::vector<db::driver::RoutineParam> params, db::driver::RoutineBody body,
@@ -190,13 +285,11 @@ void RegisterDurnaFinPagar(Connection& conn) {
                                     Variant indice = a.at(2);
                                     if (indice.IsNull())
                                         indice = LeTitulo(c, a.at(0), a.at(1)).indice;
-                                    return Variant(Round2(Liquidado(c, a.at(0), a.at(1), indice)));
+                                    return Variant(Round2(LiquidadoLembrado(c, a.at(0), a.at(1), indice)));
                                 }));
-    conn.RegisterRoutine(
-        Funcao("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {In("P_TITULO"), Optional("P_DATA")},
-               [](Connection& c, std::vector<Variant>& a) {
-                   return Variant(Aberto(c, LeTitulo(c, a.at(0), a.at(1)), a.at(0), a.at(1)));
-               }));
+    conn.RegisterRoutine(Funcao(
+        "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {In("P_TITULO"), Optional("P_DATA")},
+        [](Connection& c, std::vector<Variant>& a) { return Variant(AbertoLembrado(c, a.at(0), a.at(1))); }));
     conn.RegisterRoutine(Funcao(
         "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", {In("P_TITULO"), Optional("P_DATA")},
         [](Connection& c, std::vector<Variant>& a) { return Variant(Atualizado(c, a.at(0), a.at(1))); }));
