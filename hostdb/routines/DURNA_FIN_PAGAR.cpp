@@ -31,6 +31,16 @@ double Round2(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
+struct Titulo {
+    bool found = false;
+    Variant indice, vencimento, dataDesconto, baixa;
+    double valor = 0, despesas = 0, abatimento = 0, multa = 0, mora = 0, desconto = 0;
+    // Its payments up to the day asked for: the sum of those in its own currency (or all, for a title
+    // without one), and how many are in another currency.
+    double pagoNaMoeda = 0;
+    long long outrasMoedas = 0;
+};
+
 // What the payables list asks several times on every row (a title, its amounts, the rates of the day),
 // kept while the connection's data stays as it was when it was read.
 struct Lembrado {
@@ -40,6 +50,7 @@ struct Lembrado {
     long long chave = 0;
     double dia = 0;
     bool temTitulo = false;
+    std::optional<Titulo> titulo;
     std::optional<double> aberto, atualizado;
     // Its settled amount in a currency.
     std::optional<std::pair<long long, double>> liquidado;
@@ -89,16 +100,6 @@ double RateRead(Connection& c, const Variant& indice, const Variant& data) {
     stmt->Bind("D", Variant::DateTime(Day(data)));
     return stmt->Step() ? stmt->Value(0).AsFloat(1.0) : 1.0;
 }
-
-struct Titulo {
-    bool found = false;
-    Variant indice, vencimento, dataDesconto, baixa;
-    double valor = 0, despesas = 0, abatimento = 0, multa = 0, mora = 0, desconto = 0;
-    // Its payments up to the day asked for: the sum of those in its own currency (or all, for a title
-    // without one), and how many are in another currency.
-    double pagoNaMoeda = 0;
-    long long outrasMoedas = 0;
-};
 
 // A title and the sums of its payments up to a day, read in one statement.
 Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
@@ -159,10 +160,8 @@ double Aberto(Connection& c, const Titulo& t, const Variant& chave, const Varian
     return aberto > 0 ? Round2(aberto) : 0.0;
 }
 
-// The open amount at a day with the charges of a late title, or the discount up to its limit date. The
-// title is read once for both.
-double AtualizadoDe(Connection& c, const Titulo& t, const Variant& chave, const Variant& data) {
-    double aberto = Aberto(c, t, chave, data);
+// The open amount at a day with the charges of a late title, or the discount up to its limit date.
+double AtualizadoDe(const Titulo& t, double aberto, const Variant& data) {
     if (aberto <= 0)
         return 0;
     double dia = Day(data);
@@ -183,6 +182,7 @@ Lembrado& TituloLembrado(Connection& c, const Variant& chave, const Variant& dat
         l.temTitulo = true;
         l.chave = k;
         l.dia = dia;
+        l.titulo.reset();
         l.aberto.reset();
         l.atualizado.reset();
         l.liquidado.reset();
@@ -194,17 +194,25 @@ double AbertoLembrado(Connection& c, const Variant& chave, const Variant& data) 
     if (chave.IsNull())
         return Aberto(c, LeTitulo(c, chave, data), chave, data);
     Lembrado& l = TituloLembrado(c, chave, data);
+    if (!l.titulo)
+        l.titulo = LeTitulo(c, chave, data);
     if (!l.aberto)
-        l.aberto = Aberto(c, LeTitulo(c, chave, data), chave, data);
+        l.aberto = Aberto(c, *l.titulo, chave, data);
     return *l.aberto;
 }
 
 double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
-    if (chave.IsNull())
-        return AtualizadoDe(c, LeTitulo(c, chave, data), chave, data);
+    if (chave.IsNull()) {
+        const Titulo t = LeTitulo(c, chave, data);
+        return AtualizadoDe(t, Aberto(c, t, chave, data), data);
+    }
+    const double aberto = AbertoLembrado(c, chave, data);
     Lembrado& l = TituloLembrado(c, chave, data);
-    if (!l.atualizado)
-        l.atualizado = AtualizadoDe(c, LeTitulo(c, chave, data), chave, data);
+    if (!l.atualizado) {
+        if (!l.titulo)
+            l.titulo = LeTitulo(c, chave, data);
+        l.atualizado = AtualizadoDe(*l.titulo, aberto, data);
+    }
     return *l.atualizado;
 }
 
