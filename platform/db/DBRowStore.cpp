@@ -1,5 +1,6 @@
 #include "platform/db/DBRowStore.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -24,9 +25,14 @@ ChunkPool& chunkPool() {
     return p;
 }
 
+// Moves on whenever row memory is released, so that a row read before is not taken for a row written
+// since at the same place.
+std::atomic<uint64_t> gReleases{0};
+
 } // namespace
 
 void ReleaseKeptRowMemory() {
+    ++gReleases;
     auto& pool = chunkPool();
     std::lock_guard lock(pool.mutex);
     pool.free.clear();
@@ -62,6 +68,7 @@ uint8_t* RowStore::alloc(size_t n) {
 }
 
 void RowStore::clear() {
+    ++gReleases;
     entries.clear();
     auto& pool = chunkPool();
     std::lock_guard lock(pool.mutex);
@@ -88,10 +95,11 @@ enum : uint8_t {
     pReal,
     pDateInt32, // a date without time
     pDate,
-    pText, // length (7 bits a byte) and characters
+    pText,      // length (7 bits a byte) and characters
+    pRealInt16, // a real that is a whole number in 16 bits
 };
 
-constexpr size_t kGroup = 8; // columns between two stored offsets
+constexpr size_t kGroup = 16; // columns between two stored offsets
 
 size_t typeBytes(size_t n) {
     return (n + 1) / 2;
@@ -147,6 +155,7 @@ size_t fixedSize(uint8_t t) {
     case pInt8:
         return 1;
     case pInt16:
+    case pRealInt16:
         return 2;
     case pInt32:
     case pRealInt32:
@@ -169,8 +178,28 @@ size_t cellSize(uint8_t t, const uint8_t* p) {
     return static_cast<size_t>(q - p) + len;
 }
 
+// Where the last cell was found: fields are mostly read in column order, so the next one is found from
+// there rather than from its group's offset.
+struct Cursor {
+    const uint8_t* data = nullptr;
+    size_t col = 0;
+    const uint8_t* at = nullptr;
+    uint64_t releases = 0;
+};
+thread_local Cursor tCursor;
+
 // The first byte of a column's cell.
 const uint8_t* cellAt(const uint8_t* data, size_t n, size_t col) {
+    Cursor& k = tCursor;
+    const uint64_t releases = gReleases.load(std::memory_order_relaxed);
+    if (k.data == data && k.releases == releases && k.col <= col && k.col / kGroup == col / kGroup) {
+        const uint8_t* p = k.at;
+        for (size_t c = k.col; c < col; ++c)
+            p += cellSize(typeOf(data, c), p);
+        k.col = col;
+        k.at = p;
+        return p;
+    }
     const bool w = wide(data);
     const uint8_t* payload = data + headSize(n, w);
     const size_t g = col / kGroup;
@@ -190,6 +219,7 @@ const uint8_t* cellAt(const uint8_t* data, size_t n, size_t col) {
     const uint8_t* p = payload + off;
     for (size_t c = g * kGroup; c < col; ++c)
         p += cellSize(typeOf(data, c), p);
+    k = {data, col, p, releases};
     return p;
 }
 
@@ -234,7 +264,9 @@ Packed packedOf(uint8_t type, uint64_t slot) {
         const double d = asDouble(slot);
         if (slot == 0)
             return {pRealZero, 0};
-        return wholeInt32(d) ? Packed{pRealInt32, 4} : Packed{pReal, 8};
+        if (!wholeInt32(d))
+            return {pReal, 8};
+        return d >= INT16_MIN && d <= INT16_MAX ? Packed{pRealInt16, 2} : Packed{pRealInt32, 4};
     }
     case cDate:
         return wholeInt32(asDouble(slot)) ? Packed{pDateInt32, 4} : Packed{pDate, 8};
@@ -273,6 +305,11 @@ void putCell(uint8_t* p, const Packed& k, uint64_t slot, const char* text) {
         }
         break;
     }
+    case pRealInt16: {
+        const auto v = static_cast<int16_t>(asDouble(slot));
+        std::memcpy(p, &v, 2);
+        break;
+    }
     case pRealInt32:
     case pDateInt32: {
         const auto v = static_cast<int32_t>(asDouble(slot));
@@ -303,7 +340,8 @@ int64_t readInt(uint8_t t, const uint8_t* p) {
         std::memcpy(&v, p, 1);
         return v;
     }
-    case pInt16: {
+    case pInt16:
+    case pRealInt16: {
         int16_t v;
         std::memcpy(&v, p, 2);
         return v;
@@ -326,7 +364,7 @@ int64_t readInt(uint8_t t, const uint8_t* p) {
 double readDouble(uint8_t t, const uint8_t* p) {
     if (t == pRealZero)
         return 0.0;
-    if (t == pRealInt32 || t == pDateInt32)
+    if (t == pRealInt16 || t == pRealInt32 || t == pDateInt32)
         return static_cast<double>(readInt(t, p));
     double d;
     std::memcpy(&d, p, 8);
@@ -457,6 +495,7 @@ void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& t
         break;
     }
     case pRealZero:
+    case pRealInt16:
     case pRealInt32:
     case pReal:
     case pDateInt32:
@@ -514,6 +553,7 @@ Variant unpackCell(const uint8_t* data, int ncols, int col) {
     case pInt64:
         return Variant(static_cast<long long>(readInt(t, p)));
     case pRealZero:
+    case pRealInt16:
     case pRealInt32:
     case pReal:
         return Variant(readDouble(t, p));

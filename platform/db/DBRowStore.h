@@ -1,7 +1,7 @@
 #pragma once
 // Row storage of datasets, private to this layer. Rows are assembled as a type byte and an 8-byte slot
 // per column with the texts after them, and kept packed in the bytes their values need: a four-bit type
-// per column, every eighth column's offset, then each cell's bytes (none for a null, a zero or a Boolean;
+// per column, every sixteenth column's offset, then each cell's bytes (none for a null, a zero or a Boolean;
 // integers, whole numbers and whole days in fewer bytes; a text as its length and characters). Fetched
 // rows live in an arena of large chunks.
 #include <cstdint>

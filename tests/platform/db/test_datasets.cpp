@@ -419,13 +419,13 @@ TEST_F(Datasets, OtherRecordsReadWithoutMoving) {
 }
 
 // Every kind of value comes back as it went in, bit for bit, through fetching, edits that keep a cell's
-// size, edits that change it, and cancelling them; more than eight columns and a text past 64 KB.
+// size, edits that change it, and cancelling them; more than sixteen columns and a text past 64 KB.
 TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
     const std::string longo(70000, 'x');
     TQuery* q = NewQuery("SELECT 5 A, -200 B, 70000 C, 5000000000 D, 0.0 E, 2.5 F, 3.0 G, 1e300 H,"
                          " -4.0 I, TO_DATE('15/01/1990', 'DD/MM/YYYY') J,"
                          " TO_DATE('15/01/1990 13:45', 'DD/MM/YYYY HH24:MI') K, 'abc' L, NULL M,"
-                         " :LONGO N, 'fim' O FROM DUAL");
+                         " :LONGO N, 'fim' O, 300.0 P, 70000.0 Q, 12.25 R, -1 S, 7 T, 8 U FROM DUAL");
     q->ParamByName("LONGO").SetAsString(longo);
     q->SetCachedUpdates(true);
     q->Open();
@@ -444,7 +444,13 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
                                           Variant("abc"),
                                           Variant(),
                                           Variant(longo),
-                                          Variant("fim")};
+                                          Variant("fim"),
+                                          Variant(300.0),
+                                          Variant(70000.0),
+                                          Variant(12.25),
+                                          Variant(-1LL),
+                                          Variant(7LL),
+                                          Variant(8LL)};
     auto same = [&](const std::vector<Variant>& expected, bool old) {
         for (int c = 0; c < q->FieldCount(); ++c) {
             const Variant v = old ? q->Fields()[c]->OldValue() : q->Fields()[c]->Value();
