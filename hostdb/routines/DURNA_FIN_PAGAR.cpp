@@ -2,6 +2,8 @@
 // description, a supplier's situation, and what recording an occurrence changes on its title.
 
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -58,9 +60,22 @@ struct Lembrado {
     std::vector<std::tuple<long long, double, double>> taxas;
 };
 
+// Each thread's kept answers. The thread keeps a plain pointer: a thread-local object with a destructor
+// would keep the module from being unloaded.
+Lembrado& DestaThread() {
+    static std::mutex guarda;
+    static std::vector<std::unique_ptr<Lembrado>> todos;
+    thread_local Lembrado* meu = nullptr;
+    if (!meu) {
+        std::lock_guard lock(guarda);
+        meu = todos.emplace_back(std::make_unique<Lembrado>()).get();
+    }
+    return *meu;
+}
+
 // The kept answers of this thread, emptied when the connection or its data moved on.
 Lembrado& Lembranca(Connection& c) {
-    thread_local Lembrado l;
+    Lembrado& l = DestaThread();
     const db::sqlite::DataMark mark = db::sqlite::CurrentDataMark(c);
     if (!l.valid || !(l.mark == mark)) {
         l = Lembrado{};

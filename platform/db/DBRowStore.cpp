@@ -414,13 +414,9 @@ void slotOf(const rtl::Variant& v, uint8_t& type, uint64_t& slot, std::string& t
 uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
                         const std::string& text) {
     const size_t n = types.size();
-    thread_local std::vector<Packed> cells;
-    cells.resize(n);
     size_t payload = 0;
-    for (size_t c = 0; c < n; ++c) {
-        cells[c] = packedOf(types[c], slots[c]);
-        payload += cells[c].size;
-    }
+    for (size_t c = 0; c < n; ++c)
+        payload += packedOf(types[c], slots[c]).size;
     const bool w = payload > UINT16_MAX;
     const size_t head = headSize(n, w);
     uint8_t* data = alloc(head + payload);
@@ -440,9 +436,10 @@ uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uin
                 marks += 2;
             }
         }
-        setType(data, c, cells[c].type);
-        putCell(p, cells[c], slots[c], text.data());
-        p += cells[c].size;
+        const Packed k = packedOf(types[c], slots[c]);
+        setType(data, c, k.type);
+        putCell(p, k, slots[c], text.data());
+        p += k.size;
     }
     return data;
 }
