@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kLinhas = 2000;
+constexpr int kLinhas = 2000; // materials 20000 to 21999, which the demo leaves free
 constexpr int kRepinturas = 10;
 constexpr int kPrimeiro = 20000;
 
@@ -53,7 +53,7 @@ struct Fixture {
         nota = vcl::NewForm<TF_NotasEntradaDetalhe>(owner.get());
         item = vcl::NewForm<TF_NotasEntradaDetalheItem>(owner.get(), *nota);
         pesquisa = NewQuery({"SELECT NOME \"Nome\", CODIGO_MATERIAL \"Código\" FROM DURNA_MAT.MATERIAL",
-                             " WHERE CODIGO_MATERIAL >= 20000 ORDER BY CODIGO_MATERIAL"});
+                             " WHERE CODIGO_MATERIAL BETWEEN 20000 AND 21999 ORDER BY CODIGO_MATERIAL"});
         pesquisa->Open();
         fonte = rtl::NewOwned<db::TDataSource>(owner.get());
         fonte->SetDataSet(pesquisa.get());

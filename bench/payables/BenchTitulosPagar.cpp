@@ -6,7 +6,8 @@
 //   answer from a table computed beforehand by the real routines: the limit the routines can approach.
 //   Row counts and the sum of VALOR_ATUALIZADO are compared first; the two sides run in turns.
 // - payables_list_memory: not a timing, the peak of what the program holds while the search fills the
-//   grid (operator new and SQLite's own allocations), above what it held before, in kilobytes per row.
+//   grid (operator new and new[], SQLite's own allocations), above what it held before with no row memory
+//   kept for reuse, in kilobytes per row.
 // - payables_list_open: creating and showing the list (its show searches every company's open titles),
 //   in seconds, the best of three.
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@
 #include "hostdb/DemoTitulos.h"
 #include "hostdb/HostDatabase.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "platform/db/DBMemory.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Values.h"
 #include "platform/vcl/FormReader.h"
@@ -261,6 +263,8 @@ void BM_Memoria(benchmark::State& state) {
     f.Tudo();
     for (auto _ : state) {
         f.lista->Q_TituloPagar->Close();
+        // The rows are counted from nothing, not from memory an earlier search left for reuse.
+        db::ReleaseKeptRowMemory();
         malloc_trim(0);
         const long long antes = bench::gHeld.load();
         const sqlite3_int64 sqliteAntes = sqlite3_memory_used();

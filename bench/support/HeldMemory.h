@@ -1,6 +1,6 @@
 #pragma once
-// What the program holds through operator new, now and at its peak since the last reset. Replaces the
-// global operator new and delete: include it in one unit of a bench program only.
+// What the program holds through operator new (plain, nothrow and arrays), now and at its peak since the last
+// reset. Replaces the global operator new and delete: include it in one unit of a bench program only.
 #include <malloc.h>
 
 #include <atomic>
@@ -35,5 +35,23 @@ void operator delete(void* p) noexcept {
     }
 }
 void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    void* p = std::malloc(n ? n : 1);
+    if (p)
+        bench::CountHeld(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    operator delete(p);
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
     operator delete(p);
 }

@@ -2,10 +2,17 @@
 // description, a supplier's situation, and what recording an occurrence changes on its title.
 
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
+#include "platform/db/sqlite/DataMark.h"
 #include "platform/rtl/DateUtils.h"
 
 namespace hostdb {
@@ -26,19 +33,6 @@ double Round2(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-// The rate of a currency on a day: the newest quotation up to that day; the national currency, and a
-// currency never quoted, count 1. One statement, as the list asks for several rates on every row.
-double Rate(Connection& c, const Variant& indice, const Variant& data) {
-    if (indice.IsNull())
-        return 1.0;
-    auto stmt = c.Prepare("SELECT CASE WHEN :I = (SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA) THEN 1"
-                          " ELSE NVL((SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
-                          " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY), 1) END FROM DUAL");
-    stmt->Bind("I", indice);
-    stmt->Bind("D", Variant::DateTime(Day(data)));
-    return stmt->Step() ? stmt->Value(0).AsFloat(1.0) : 1.0;
-}
-
 struct Titulo {
     bool found = false;
     Variant indice, vencimento, dataDesconto, baixa;
@@ -48,6 +42,79 @@ struct Titulo {
     double pagoNaMoeda = 0;
     long long outrasMoedas = 0;
 };
+
+// What the payables list asks several times on every row (a title, its amounts, the rates of the day),
+// kept while the connection's data stays as it was when it was read.
+struct Lembrado {
+    db::sqlite::DataMark mark;
+    bool valid = false;
+    // The last title asked for, at a day.
+    long long chave = 0;
+    double dia = 0;
+    bool temTitulo = false;
+    std::optional<Titulo> titulo;
+    std::optional<double> aberto, atualizado;
+    // Its settled amount in a currency.
+    std::optional<std::pair<long long, double>> liquidado;
+    // Rates by currency and day.
+    std::vector<std::tuple<long long, double, double>> taxas;
+};
+
+// Each thread's kept answers. The thread keeps a plain pointer: a thread-local object with a destructor
+// would keep the module from being unloaded.
+Lembrado& DestaThread() {
+    static std::mutex guarda;
+    static std::vector<std::unique_ptr<Lembrado>> todos;
+    thread_local Lembrado* meu = nullptr;
+    if (!meu) {
+        std::lock_guard lock(guarda);
+        meu = todos.emplace_back(std::make_unique<Lembrado>()).get();
+    }
+    return *meu;
+}
+
+// The kept answers of this thread, emptied when the connection or its data moved on.
+Lembrado& Lembranca(Connection& c) {
+    Lembrado& l = DestaThread();
+    const db::sqlite::DataMark mark = db::sqlite::CurrentDataMark(c);
+    if (!l.valid || !(l.mark == mark)) {
+        l = Lembrado{};
+        l.mark = mark;
+        l.valid = true;
+    }
+    return l;
+}
+
+double RateRead(Connection& c, const Variant& indice, const Variant& data);
+
+// The rate of a currency on a day: the newest quotation up to that day; the national currency, and a
+// currency never quoted, count 1.
+double Rate(Connection& c, const Variant& indice, const Variant& data) {
+    if (indice.IsNull())
+        return 1.0;
+    constexpr size_t kTaxas = 64;
+    Lembrado& l = Lembranca(c);
+    const long long moeda = indice.AsInteger(0);
+    const double dia = Day(data);
+    for (const auto& [m, d, taxa] : l.taxas)
+        if (m == moeda && d == dia)
+            return taxa;
+    const double taxa = RateRead(c, indice, data);
+    if (l.taxas.size() >= kTaxas)
+        l.taxas.clear();
+    l.taxas.emplace_back(moeda, dia, taxa);
+    return taxa;
+}
+
+// One statement, as the list asks for several rates on every row.
+double RateRead(Connection& c, const Variant& indice, const Variant& data) {
+    auto stmt = c.Prepare("SELECT CASE WHEN :I = (SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA) THEN 1"
+                          " ELSE NVL((SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
+                          " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY), 1) END FROM DUAL");
+    stmt->Bind("I", indice);
+    stmt->Bind("D", Variant::DateTime(Day(data)));
+    return stmt->Step() ? stmt->Value(0).AsFloat(1.0) : 1.0;
+}
 
 // A title and the sums of its payments up to a day, read in one statement.
 Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
@@ -108,11 +175,8 @@ double Aberto(Connection& c, const Titulo& t, const Variant& chave, const Varian
     return aberto > 0 ? Round2(aberto) : 0.0;
 }
 
-// The open amount at a day with the charges of a late title, or the discount up to its limit date. The
-// title is read once for both.
-double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
-    const Titulo t = LeTitulo(c, chave, data);
-    double aberto = Aberto(c, t, chave, data);
+// The open amount at a day with the charges of a late title, or the discount up to its limit date.
+double AtualizadoDe(const Titulo& t, double aberto, const Variant& data) {
     if (aberto <= 0)
         return 0;
     double dia = Day(data);
@@ -121,6 +185,60 @@ double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
     else if (t.desconto != 0 && !t.dataDesconto.IsNull() && dia <= std::floor(t.dataDesconto.AsFloat()))
         aberto -= t.desconto;
     return Round2(std::max(aberto, 0.0));
+}
+
+// The list's row asks for a title's open and updated amounts several times: the title is read once for
+// all of them while the connection's data stays as it was.
+Lembrado& TituloLembrado(Connection& c, const Variant& chave, const Variant& data) {
+    Lembrado& l = Lembranca(c);
+    const long long k = chave.AsInteger(0);
+    const double dia = Day(data);
+    if (!l.temTitulo || l.chave != k || l.dia != dia) {
+        l.temTitulo = true;
+        l.chave = k;
+        l.dia = dia;
+        l.titulo.reset();
+        l.aberto.reset();
+        l.atualizado.reset();
+        l.liquidado.reset();
+    }
+    return l;
+}
+
+double AbertoLembrado(Connection& c, const Variant& chave, const Variant& data) {
+    if (chave.IsNull())
+        return Aberto(c, LeTitulo(c, chave, data), chave, data);
+    Lembrado& l = TituloLembrado(c, chave, data);
+    if (!l.titulo)
+        l.titulo = LeTitulo(c, chave, data);
+    if (!l.aberto)
+        l.aberto = Aberto(c, *l.titulo, chave, data);
+    return *l.aberto;
+}
+
+double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
+    if (chave.IsNull()) {
+        const Titulo t = LeTitulo(c, chave, data);
+        return AtualizadoDe(t, Aberto(c, t, chave, data), data);
+    }
+    const double aberto = AbertoLembrado(c, chave, data);
+    Lembrado& l = TituloLembrado(c, chave, data);
+    if (!l.atualizado) {
+        if (!l.titulo)
+            l.titulo = LeTitulo(c, chave, data);
+        l.atualizado = AtualizadoDe(*l.titulo, aberto, data);
+    }
+    return *l.atualizado;
+}
+
+double LiquidadoLembrado(Connection& c, const Variant& chave, const Variant& data, const Variant& indice) {
+    if (chave.IsNull() || indice.IsNull())
+        return Liquidado(c, chave, data, indice);
+    Lembrado& l = TituloLembrado(c, chave, data);
+    const long long moeda = indice.AsInteger(0);
+    if (!l.liquidado || l.liquidado->first != moeda)
+        l.liquidado = std::make_pair(moeda, Liquidado(c, chave, data, indice));
+    return l.liquidado->second;
 }
 
 Routine Funcao(std::string name, std::vector<db::driver::RoutineParam> params, db::driver::RoutineBody body,
@@ -190,13 +308,11 @@ void RegisterDurnaFinPagar(Connection& conn) {
                                     Variant indice = a.at(2);
                                     if (indice.IsNull())
                                         indice = LeTitulo(c, a.at(0), a.at(1)).indice;
-                                    return Variant(Round2(Liquidado(c, a.at(0), a.at(1), indice)));
+                                    return Variant(Round2(LiquidadoLembrado(c, a.at(0), a.at(1), indice)));
                                 }));
-    conn.RegisterRoutine(
-        Funcao("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {In("P_TITULO"), Optional("P_DATA")},
-               [](Connection& c, std::vector<Variant>& a) {
-                   return Variant(Aberto(c, LeTitulo(c, a.at(0), a.at(1)), a.at(0), a.at(1)));
-               }));
+    conn.RegisterRoutine(Funcao(
+        "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {In("P_TITULO"), Optional("P_DATA")},
+        [](Connection& c, std::vector<Variant>& a) { return Variant(AbertoLembrado(c, a.at(0), a.at(1))); }));
     conn.RegisterRoutine(Funcao(
         "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", {In("P_TITULO"), Optional("P_DATA")},
         [](Connection& c, std::vector<Variant>& a) { return Variant(Atualizado(c, a.at(0), a.at(1))); }));

@@ -1,8 +1,10 @@
 #include "platform/db/DBRowStore.h"
 
-#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
+
+#include "platform/db/DBMemory.h"
 
 namespace db {
 
@@ -23,10 +25,20 @@ ChunkPool& chunkPool() {
     return p;
 }
 
+// Moves on whenever row memory is released, so that a row read before is not taken for a row written
+// since at the same place.
+std::atomic<uint64_t> gReleases{0};
+
 } // namespace
 
+void ReleaseKeptRowMemory() {
+    ++gReleases;
+    auto& pool = chunkPool();
+    std::lock_guard lock(pool.mutex);
+    pool.free.clear();
+}
+
 uint8_t* RowStore::alloc(size_t n) {
-    n = pad8(n);
     if (n > kChunk) {
         chunks.push_back(std::make_unique_for_overwrite<uint8_t[]>(n));
         uint8_t* p = chunks.back().get();
@@ -56,6 +68,7 @@ uint8_t* RowStore::alloc(size_t n) {
 }
 
 void RowStore::clear() {
+    ++gReleases;
     entries.clear();
     auto& pool = chunkPool();
     std::lock_guard lock(pool.mutex);
@@ -66,88 +79,304 @@ void RowStore::clear() {
     used = kChunk;
 }
 
-uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
-                        const std::string& text) {
-    const size_t n = types.size();
-    const size_t head = pad8(n);
-    uint8_t* data = alloc(head + 8 * n + text.size());
-    std::memcpy(data, types.data(), n);
-    std::memcpy(data + head, slots.data(), 8 * n);
-    if (!text.empty())
-        std::memcpy(data + head + 8 * n, text.data(), text.size());
-    return data;
-}
-
-uint8_t* RowStore::nullRow(int ncols) {
-    const size_t n = static_cast<size_t>(ncols);
-    const size_t size = pad8(n) + 8 * n;
-    uint8_t* data = alloc(size);
-    static_assert(cNull == 0);
-    std::memset(data, 0, size);
-    return data;
-}
-
 namespace {
 
-size_t textBase(int ncols) {
-    const auto n = static_cast<size_t>(ncols);
-    return pad8(n) + 8 * n;
+// Packed cell types, four bits each.
+enum : uint8_t {
+    pNull,
+    pFalse,
+    pTrue,
+    pInt8,
+    pInt16,
+    pInt32,
+    pInt64,
+    pRealZero,  // +0.0
+    pRealInt32, // a real that is a whole number in 32 bits
+    pReal,
+    pDateInt32, // a date without time
+    pDate,
+    pText,      // length (7 bits a byte) and characters
+    pRealInt16, // a real that is a whole number in 16 bits
+};
+
+constexpr size_t kGroup = 16; // columns between two stored offsets
+
+size_t typeBytes(size_t n) {
+    return (n + 1) / 2;
+}
+size_t groups(size_t n) {
+    return n == 0 ? 0 : (n - 1) / kGroup;
+}
+bool wide(const uint8_t* data) {
+    return data[0] != 0;
+}
+size_t headSize(size_t n, bool w) {
+    return 1 + typeBytes(n) + groups(n) * (w ? 4 : 2);
 }
 
-uint64_t slotOf(const uint8_t* data, int ncols, int col) {
-    uint64_t slot;
-    std::memcpy(&slot, data + pad8(static_cast<size_t>(ncols)) + 8 * static_cast<size_t>(col), 8);
-    return slot;
+uint8_t typeOf(const uint8_t* data, size_t col) {
+    const uint8_t b = data[1 + col / 2];
+    return col % 2 ? b >> 4 : b & 0x0f;
+}
+void setType(uint8_t* data, size_t col, uint8_t t) {
+    uint8_t& b = data[1 + col / 2];
+    b = col % 2 ? static_cast<uint8_t>((b & 0x0f) | (t << 4)) : static_cast<uint8_t>((b & 0xf0) | t);
 }
 
-void setSlot(uint8_t* data, int ncols, int col, uint64_t slot) {
-    std::memcpy(data + pad8(static_cast<size_t>(ncols)) + 8 * static_cast<size_t>(col), &slot, 8);
-}
-
-uint32_t textOffset(uint64_t slot) {
-    return static_cast<uint32_t>(slot & 0xffffffffu);
-}
-uint32_t textLength(uint64_t slot) {
-    return static_cast<uint32_t>(slot >> 32);
-}
-
-} // namespace
-
-uint8_t* RowStore::copyRow(const uint8_t* data, int ncols) {
-    size_t size = textBase(ncols);
-    for (int c = 0; c < ncols; ++c)
-        if (data[c] == cText) {
-            const uint64_t slot = slotOf(data, ncols, c);
-            size = std::max(size, textBase(ncols) + textOffset(slot) + textLength(slot));
-        }
-    uint8_t* copy = alloc(size);
-    std::memcpy(copy, data, size);
-    return copy;
-}
-
-bool cellIsNull(const uint8_t* data, int ncols, int col) {
-    return !data || col < 0 || col >= ncols || data[col] == cNull;
-}
-
-void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
-                std::vector<uint64_t>& slots, std::string& text) {
-    uint64_t slot = slotOf(data, ncols, col);
-    if (data[col] == cText) {
-        const char* base = reinterpret_cast<const char*>(data + textBase(ncols));
-        const uint32_t len = textLength(slot);
-        const size_t at = text.size();
-        text.append(base + textOffset(slot), len);
-        slot = static_cast<uint64_t>(at) | (static_cast<uint64_t>(len) << 32);
+size_t varintSize(uint64_t v) {
+    size_t n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
     }
-    types.push_back(data[col]);
-    slots.push_back(slot);
+    return n;
+}
+uint8_t* putVarint(uint8_t* p, uint64_t v) {
+    while (v >= 0x80) {
+        *p++ = static_cast<uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    *p++ = static_cast<uint8_t>(v);
+    return p;
+}
+uint64_t getVarint(const uint8_t*& p) {
+    uint64_t v = 0;
+    int shift = 0;
+    while (*p & 0x80) {
+        v |= static_cast<uint64_t>(*p++ & 0x7f) << shift;
+        shift += 7;
+    }
+    v |= static_cast<uint64_t>(*p++) << shift;
+    return v;
 }
 
-bool writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
-    uint64_t slot = 0;
-    uint8_t type = cNull;
+size_t fixedSize(uint8_t t) {
+    switch (t) {
+    case pInt8:
+        return 1;
+    case pInt16:
+    case pRealInt16:
+        return 2;
+    case pInt32:
+    case pRealInt32:
+    case pDateInt32:
+        return 4;
+    case pInt64:
+    case pReal:
+    case pDate:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+size_t cellSize(uint8_t t, const uint8_t* p) {
+    if (t != pText)
+        return fixedSize(t);
+    const uint8_t* q = p;
+    const uint64_t len = getVarint(q);
+    return static_cast<size_t>(q - p) + len;
+}
+
+// Where the last cell was found: fields are mostly read in column order, so the next one is found from
+// there rather than from its group's offset.
+struct Cursor {
+    const uint8_t* data = nullptr;
+    size_t col = 0;
+    const uint8_t* at = nullptr;
+    uint64_t releases = 0;
+};
+thread_local Cursor tCursor;
+
+// The first byte of a column's cell.
+const uint8_t* cellAt(const uint8_t* data, size_t n, size_t col) {
+    Cursor& k = tCursor;
+    const uint64_t releases = gReleases.load(std::memory_order_relaxed);
+    if (k.data == data && k.releases == releases && k.col <= col && k.col / kGroup == col / kGroup) {
+        const uint8_t* p = k.at;
+        for (size_t c = k.col; c < col; ++c)
+            p += cellSize(typeOf(data, c), p);
+        k.col = col;
+        k.at = p;
+        return p;
+    }
+    const bool w = wide(data);
+    const uint8_t* payload = data + headSize(n, w);
+    const size_t g = col / kGroup;
+    size_t off = 0;
+    if (g > 0) {
+        const uint8_t* at = data + 1 + typeBytes(n) + (g - 1) * (w ? 4 : 2);
+        if (w) {
+            uint32_t o;
+            std::memcpy(&o, at, 4);
+            off = o;
+        } else {
+            uint16_t o;
+            std::memcpy(&o, at, 2);
+            off = o;
+        }
+    }
+    const uint8_t* p = payload + off;
+    for (size_t c = g * kGroup; c < col; ++c)
+        p += cellSize(typeOf(data, c), p);
+    k = {data, col, p, releases};
+    return p;
+}
+
+// A cell as it is assembled: its packed type and the bytes it takes.
+struct Packed {
+    uint8_t type = pNull;
+    size_t size = 0;
+};
+
+int64_t asInt(uint64_t slot) {
+    int64_t i;
+    std::memcpy(&i, &slot, 8);
+    return i;
+}
+double asDouble(uint64_t slot) {
+    double d;
+    std::memcpy(&d, &slot, 8);
+    return d;
+}
+
+// Whether a double is a whole number that 32 bits hold and give back bit for bit.
+bool wholeInt32(double d) {
+    if (!(d >= -2147483648.0 && d <= 2147483647.0))
+        return false;
+    const double back = static_cast<double>(static_cast<int32_t>(d));
+    return std::memcmp(&back, &d, 8) == 0;
+}
+
+Packed packedOf(uint8_t type, uint64_t slot) {
+    switch (type) {
+    case cInt: {
+        const int64_t i = asInt(slot);
+        if (i >= INT8_MIN && i <= INT8_MAX)
+            return {pInt8, 1};
+        if (i >= INT16_MIN && i <= INT16_MAX)
+            return {pInt16, 2};
+        if (i >= INT32_MIN && i <= INT32_MAX)
+            return {pInt32, 4};
+        return {pInt64, 8};
+    }
+    case cReal: {
+        const double d = asDouble(slot);
+        if (slot == 0)
+            return {pRealZero, 0};
+        if (!wholeInt32(d))
+            return {pReal, 8};
+        return d >= INT16_MIN && d <= INT16_MAX ? Packed{pRealInt16, 2} : Packed{pRealInt32, 4};
+    }
+    case cDate:
+        return wholeInt32(asDouble(slot)) ? Packed{pDateInt32, 4} : Packed{pDate, 8};
+    case cText: {
+        const uint64_t len = slot >> 32;
+        return {pText, varintSize(len) + static_cast<size_t>(len)};
+    }
+    case cFalse:
+        return {pFalse, 0};
+    case cTrue:
+        return {pTrue, 0};
+    default:
+        return {pNull, 0};
+    }
+}
+
+// Writes a cell's bytes; `text` holds the assembled texts.
+void putCell(uint8_t* p, const Packed& k, uint64_t slot, const char* text) {
+    switch (k.type) {
+    case pInt8:
+    case pInt16:
+    case pInt32:
+    case pInt64: {
+        const int64_t i = asInt(slot);
+        if (k.type == pInt8) {
+            const auto v = static_cast<int8_t>(i);
+            std::memcpy(p, &v, 1);
+        } else if (k.type == pInt16) {
+            const auto v = static_cast<int16_t>(i);
+            std::memcpy(p, &v, 2);
+        } else if (k.type == pInt32) {
+            const auto v = static_cast<int32_t>(i);
+            std::memcpy(p, &v, 4);
+        } else {
+            std::memcpy(p, &i, 8);
+        }
+        break;
+    }
+    case pRealInt16: {
+        const auto v = static_cast<int16_t>(asDouble(slot));
+        std::memcpy(p, &v, 2);
+        break;
+    }
+    case pRealInt32:
+    case pDateInt32: {
+        const auto v = static_cast<int32_t>(asDouble(slot));
+        std::memcpy(p, &v, 4);
+        break;
+    }
+    case pReal:
+    case pDate:
+        std::memcpy(p, &slot, 8);
+        break;
+    case pText: {
+        const uint32_t off = static_cast<uint32_t>(slot & 0xffffffffu);
+        const uint32_t len = static_cast<uint32_t>(slot >> 32);
+        p = putVarint(p, len);
+        if (len)
+            std::memcpy(p, text + off, len);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int64_t readInt(uint8_t t, const uint8_t* p) {
+    switch (t) {
+    case pInt8: {
+        int8_t v;
+        std::memcpy(&v, p, 1);
+        return v;
+    }
+    case pInt16:
+    case pRealInt16: {
+        int16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    case pInt32:
+    case pRealInt32:
+    case pDateInt32: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    default: {
+        int64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    }
+}
+
+double readDouble(uint8_t t, const uint8_t* p) {
+    if (t == pRealZero)
+        return 0.0;
+    if (t == pRealInt16 || t == pRealInt32 || t == pDateInt32)
+        return static_cast<double>(readInt(t, p));
+    double d;
+    std::memcpy(&d, p, 8);
+    return d;
+}
+
+// The assembled form of a value: its type and slot, with a text's characters in `text`.
+void slotOf(const rtl::Variant& v, uint8_t& type, uint64_t& slot, std::string& text) {
+    slot = 0;
     switch (v.Type()) {
     case VarType::Null:
+        type = cNull;
         break;
     case VarType::Integer: {
         const int64_t i = v.AsInteger();
@@ -168,92 +397,7 @@ bool writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
         break;
     }
     case VarType::String: {
-        // A text goes where the cell's own text stood, when it is not longer.
-        if (data[col] != cText)
-            return false;
-        const uint64_t old = slotOf(data, ncols, col);
         const std::string s = v.AsString();
-        if (s.size() > textLength(old))
-            return false;
-        std::memcpy(data + textBase(ncols) + textOffset(old), s.data(), s.size());
-        slot = static_cast<uint64_t>(textOffset(old)) | (static_cast<uint64_t>(s.size()) << 32);
-        type = cText;
-        break;
-    }
-    case VarType::Boolean:
-        type = v.AsBoolean() ? cTrue : cFalse;
-        break;
-    }
-    data[col] = type;
-    setSlot(data, ncols, col, slot);
-    return true;
-}
-
-Variant unpackCell(const uint8_t* data, int ncols, int col) {
-    if (!data || col < 0 || col >= ncols)
-        return {};
-    size_t n = static_cast<size_t>(ncols);
-    size_t head = pad8(n);
-    uint64_t slot;
-    std::memcpy(&slot, data + head + 8 * static_cast<size_t>(col), 8);
-    switch (data[col]) {
-    case cInt: {
-        int64_t i;
-        std::memcpy(&i, &slot, 8);
-        return Variant(static_cast<long long>(i));
-    }
-    case cReal: {
-        double d;
-        std::memcpy(&d, &slot, 8);
-        return Variant(d);
-    }
-    case cDate: {
-        double d;
-        std::memcpy(&d, &slot, 8);
-        return Variant::DateTime(d);
-    }
-    case cText: {
-        auto off = static_cast<uint32_t>(slot & 0xffffffffu);
-        auto len = static_cast<uint32_t>(slot >> 32);
-        const char* text = reinterpret_cast<const char*>(data + head + 8 * n);
-        return Variant(std::string(text + off, len));
-    }
-    case cFalse:
-        return Variant(false);
-    case cTrue:
-        return Variant(true);
-    default:
-        return {};
-    }
-}
-
-void encodeValue(const Variant& v, std::vector<uint8_t>& types, std::vector<uint64_t>& slots,
-                 std::string& text) {
-    uint64_t slot = 0;
-    uint8_t type = cNull;
-    switch (v.Type()) {
-    case VarType::Null:
-        break;
-    case VarType::Integer: {
-        int64_t i = v.AsInteger();
-        std::memcpy(&slot, &i, 8);
-        type = cInt;
-        break;
-    }
-    case VarType::Real: {
-        double d = v.AsFloat();
-        std::memcpy(&slot, &d, 8);
-        type = cReal;
-        break;
-    }
-    case VarType::DateTime: {
-        double d = v.AsDateTime();
-        std::memcpy(&slot, &d, 8);
-        type = cDate;
-        break;
-    }
-    case VarType::String: {
-        std::string s = v.AsString();
         slot = static_cast<uint64_t>(text.size()) | (static_cast<uint64_t>(s.size()) << 32);
         text += s;
         type = cText;
@@ -263,6 +407,170 @@ void encodeValue(const Variant& v, std::vector<uint8_t>& types, std::vector<uint
         type = v.AsBoolean() ? cTrue : cFalse;
         break;
     }
+}
+
+} // namespace
+
+uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
+                        const std::string& text) {
+    const size_t n = types.size();
+    size_t payload = 0;
+    for (size_t c = 0; c < n; ++c)
+        payload += packedOf(types[c], slots[c]).size;
+    const bool w = payload > UINT16_MAX;
+    const size_t head = headSize(n, w);
+    uint8_t* data = alloc(head + payload);
+    std::memset(data, 0, head);
+    data[0] = w ? 1 : 0;
+    uint8_t* p = data + head;
+    uint8_t* marks = data + 1 + typeBytes(n);
+    for (size_t c = 0; c < n; ++c) {
+        if (c > 0 && c % kGroup == 0) {
+            const auto off = static_cast<uint32_t>(p - (data + head));
+            if (w) {
+                std::memcpy(marks, &off, 4);
+                marks += 4;
+            } else {
+                const auto o = static_cast<uint16_t>(off);
+                std::memcpy(marks, &o, 2);
+                marks += 2;
+            }
+        }
+        const Packed k = packedOf(types[c], slots[c]);
+        setType(data, c, k.type);
+        putCell(p, k, slots[c], text.data());
+        p += k.size;
+    }
+    return data;
+}
+
+uint8_t* RowStore::nullRow(int ncols) {
+    const size_t size = headSize(static_cast<size_t>(ncols), false);
+    uint8_t* data = alloc(size);
+    static_assert(pNull == 0);
+    std::memset(data, 0, size);
+    return data;
+}
+
+uint8_t* RowStore::copyRow(const uint8_t* data, int ncols) {
+    const auto n = static_cast<size_t>(ncols);
+    size_t size = headSize(n, wide(data));
+    if (n > 0) {
+        const uint8_t* last = cellAt(data, n, n - 1);
+        size = static_cast<size_t>(last - data) + cellSize(typeOf(data, n - 1), last);
+    }
+    uint8_t* copy = alloc(size);
+    std::memcpy(copy, data, size);
+    return copy;
+}
+
+bool cellIsNull(const uint8_t* data, int ncols, int col) {
+    return !data || col < 0 || col >= ncols || typeOf(data, static_cast<size_t>(col)) == pNull;
+}
+
+void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
+                std::vector<uint64_t>& slots, std::string& text) {
+    const auto c = static_cast<size_t>(col);
+    const uint8_t t = typeOf(data, c);
+    const uint8_t* p = cellAt(data, static_cast<size_t>(ncols), c);
+    uint64_t slot = 0;
+    uint8_t type = cNull;
+    switch (t) {
+    case pFalse:
+        type = cFalse;
+        break;
+    case pTrue:
+        type = cTrue;
+        break;
+    case pInt8:
+    case pInt16:
+    case pInt32:
+    case pInt64: {
+        const int64_t i = readInt(t, p);
+        std::memcpy(&slot, &i, 8);
+        type = cInt;
+        break;
+    }
+    case pRealZero:
+    case pRealInt16:
+    case pRealInt32:
+    case pReal:
+    case pDateInt32:
+    case pDate: {
+        const double d = readDouble(t, p);
+        std::memcpy(&slot, &d, 8);
+        type = t == pDateInt32 || t == pDate ? cDate : cReal;
+        break;
+    }
+    case pText: {
+        const uint64_t len = getVarint(p);
+        slot = static_cast<uint64_t>(text.size()) | (len << 32);
+        text.append(reinterpret_cast<const char*>(p), static_cast<size_t>(len));
+        type = cText;
+        break;
+    }
+    default:
+        break;
+    }
+    types.push_back(type);
+    slots.push_back(slot);
+}
+
+bool writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
+    const auto c = static_cast<size_t>(col);
+    uint8_t type;
+    uint64_t slot;
+    std::string text;
+    slotOf(v, type, slot, text);
+    const Packed k = packedOf(type, slot);
+    uint8_t* p = const_cast<uint8_t*>(cellAt(data, static_cast<size_t>(ncols), c));
+    if (k.size != cellSize(typeOf(data, c), p))
+        return false;
+    setType(data, c, k.type);
+    putCell(p, k, slot, text.data());
+    return true;
+}
+
+Variant unpackCell(const uint8_t* data, int ncols, int col) {
+    if (!data || col < 0 || col >= ncols)
+        return {};
+    const auto c = static_cast<size_t>(col);
+    const uint8_t t = typeOf(data, c);
+    if (t == pNull)
+        return {};
+    const uint8_t* p = cellAt(data, static_cast<size_t>(ncols), c);
+    switch (t) {
+    case pFalse:
+        return Variant(false);
+    case pTrue:
+        return Variant(true);
+    case pInt8:
+    case pInt16:
+    case pInt32:
+    case pInt64:
+        return Variant(static_cast<long long>(readInt(t, p)));
+    case pRealZero:
+    case pRealInt16:
+    case pRealInt32:
+    case pReal:
+        return Variant(readDouble(t, p));
+    case pDateInt32:
+    case pDate:
+        return Variant::DateTime(readDouble(t, p));
+    case pText: {
+        const uint64_t len = getVarint(p);
+        return Variant(std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(len)));
+    }
+    default:
+        return {};
+    }
+}
+
+void encodeValue(const Variant& v, std::vector<uint8_t>& types, std::vector<uint64_t>& slots,
+                 std::string& text) {
+    uint8_t type;
+    uint64_t slot;
+    slotOf(v, type, slot, text);
     types.push_back(type);
     slots.push_back(slot);
 }

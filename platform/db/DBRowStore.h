@@ -1,7 +1,9 @@
 #pragma once
-// Row storage of datasets, private to this layer. Rows are kept packed: a type
-// byte per column, an 8-byte slot per column and the texts after them, in one
-// allocation; fetched rows live in an arena of large chunks.
+// Row storage of datasets, private to this layer. Rows are assembled as a type byte and an 8-byte slot
+// per column with the texts after them, and kept packed in the bytes their values need: a four-bit type
+// per column, every sixteenth column's offset, then each cell's bytes (none for a null, a zero or a Boolean;
+// integers, whole numbers and whole days in fewer bytes; a text as its length and characters). Fetched
+// rows live in an arena of large chunks.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -12,12 +14,8 @@
 
 namespace db {
 
-// Cell type bytes.
+// Cell types of a row being assembled.
 enum : uint8_t { cNull, cInt, cReal, cText, cDate, cFalse, cTrue };
-
-inline size_t pad8(size_t n) {
-    return (n + 7) & ~size_t(7);
-}
 
 inline constexpr size_t kChunk = size_t(1) << 20;
 
@@ -67,7 +65,7 @@ void encodeValue(const rtl::Variant& v, std::vector<uint8_t>& types, std::vector
 // Appends a cell of a packed row as it stands, without going through a Variant.
 void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
                 std::vector<uint64_t>& slots, std::string& text);
-// Writes a value over a cell of a packed row; false when it does not fit there (a text longer than the
-// cell's own), and then the row must be packed anew.
+// Writes a value over a cell of a packed row; false when it does not take the cell's own bytes, and then
+// the row must be packed anew.
 bool writeCell(uint8_t* data, int ncols, int col, const rtl::Variant& v);
 } // namespace db

@@ -10,6 +10,33 @@ namespace {
 class DemoTitulos : public HostDbFixture {
 protected:
     int64_t Count(const std::string& sql) { return Value(sql).AsInteger(); }
+    // Title 1 of 1000 in the national currency, due on 10/03/2026, with one payment of 300 on 05/03/2026.
+    void UmTitulo() {
+        AddCompany(1, "Alfa");
+        SetConfig("MOEDA_NACIONAL", 1);
+        Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real')");
+        Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar')");
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (2, TO_DATE('01/03/2026', 'DD/MM/YYYY'), 5)");
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (2, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 5.5)");
+        Db().Execute("INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO, ATIVO)"
+                     " VALUES (7, 'Fornecedor', 'B', 1)");
+        Db().Execute("INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ATIVO)"
+                     " VALUES (8, 'Outro', 0)");
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+            " DATA_VENCIMENTO, VALOR, DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, CODIGO_INDICE)"
+            " VALUES (1, 1, 7, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 1000, 10, 5, 20, 1.5, 1)");
+        Db().Execute(
+            "INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA,"
+            " CODIGO_INDICE, VALOR_LIQUIDO) VALUES (1, 1, TO_DATE('05/03/2026', 'DD/MM/YYYY'), 1, 300)");
+    }
+    double Aberto(db::driver::Connection& c) {
+        auto st = c.Prepare("SELECT DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(1,"
+                            " TO_DATE('09/03/2026', 'DD/MM/YYYY')) FROM DUAL");
+        return st->Step() ? st->Value(0).AsFloat() : -1;
+    }
 };
 
 TEST_F(DemoTitulos, EveryOriginStateCurrencyApprovalGrantAndUser) {
@@ -55,22 +82,7 @@ TEST_F(DemoTitulos, EveryOriginStateCurrencyApprovalGrantAndUser) {
 }
 
 TEST_F(DemoTitulos, RatesAndAmountsOfATitle) {
-    AddCompany(1, "Alfa");
-    SetConfig("MOEDA_NACIONAL", 1);
-    Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real')");
-    Db().Execute("INSERT INTO DURNA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar')");
-    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (2, TO_DATE('01/03/2026', 'DD/MM/YYYY'), 5)");
-    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (2, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 5.5)");
-    Db().Execute("INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO, ATIVO)"
-                 " VALUES (7, 'Fornecedor', 'B', 1)");
-    Db().Execute(
-        "INSERT INTO DURNA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ATIVO) VALUES (8, 'Outro', 0)");
-    Db().Execute(
-        "INSERT INTO DURNA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
-        " DATA_VENCIMENTO, VALOR, DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, CODIGO_INDICE)"
-        " VALUES (1, 1, 7, TO_DATE('10/03/2026', 'DD/MM/YYYY'), 1000, 10, 5, 20, 1.5, 1)");
-    Db().Execute("INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA,"
-                 " CODIGO_INDICE, VALOR_LIQUIDO) VALUES (1, 1, TO_DATE('05/03/2026', 'DD/MM/YYYY'), 1, 300)");
+    UmTitulo();
     auto v = [this](const std::string& expr) { return Value("SELECT " + expr + " FROM DUAL").AsFloat(); };
     EXPECT_EQ(v("DURNA_FIN.VALOR_INDICE(1, TO_DATE('15/03/2026', 'DD/MM/YYYY'))"), 1.0);
     EXPECT_EQ(v("DURNA_FIN.VALOR_INDICE(2, TO_DATE('09/03/2026', 'DD/MM/YYYY'))"), 5.0);
@@ -89,6 +101,30 @@ TEST_F(DemoTitulos, RatesAndAmountsOfATitle) {
     EXPECT_EQ(Value("SELECT DURNA_MAT.SITUACAO_FORNECEDOR(8) FROM DUAL").AsString(), "I");
     Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE");
     EXPECT_EQ(v("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(1)"), 0.0);
+}
+
+// The amounts a row asks for several times are read once, and never outlive a change of the title: a write,
+// a rollback, a block undone to its savepoint, another connection's commit.
+TEST_F(DemoTitulos, AmountsFollowEveryChangeOfTheirTitle) {
+    UmTitulo();
+    EXPECT_EQ(Aberto(Db()), 705.0);
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET VALOR = 2000");
+    EXPECT_EQ(Aberto(Db()), 1705.0);
+    Db().StartTransaction();
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET VALOR = 3000");
+    EXPECT_EQ(Aberto(Db()), 2705.0);
+    Db().Rollback();
+    EXPECT_EQ(Aberto(Db()), 1705.0);
+    Db().StartTransaction();
+    EXPECT_ANY_THROW(Db().Execute("DECLARE X NUMBER; BEGIN UPDATE DURNA_FIN.TITULO_PAGAR SET VALOR = 4000;"
+                                  " SELECT DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(1,"
+                                  " TO_DATE('09/03/2026', 'DD/MM/YYYY')) INTO X FROM DUAL;"
+                                  " RAISE_APPLICATION_ERROR(-20001, 'desfeito'); END;"));
+    EXPECT_EQ(Aberto(Db()), 1705.0);
+    Db().Commit();
+    auto outra = Db().OpenSibling();
+    outra->Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET VALOR = 5000");
+    EXPECT_EQ(Aberto(Db()), 4705.0);
 }
 
 } // namespace

@@ -548,6 +548,7 @@ private:
     }
 
     void Undo(const std::string& name) {
+        core_.CountUndo();
         sqlite3_exec(core_.db(), ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr,
                      nullptr);
     }

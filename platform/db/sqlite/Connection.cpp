@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "platform/db/sqlite/Condition.h"
 #include "platform/db/sqlite/Core.h"
+#include "platform/db/sqlite/DataMark.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Lexer.h"
@@ -505,9 +507,11 @@ bool HandlePrepared(sqlite3* db) {
 }
 
 void PrepareHandle(sqlite3* db, const std::string& user) {
+    static std::atomic<uint64_t> serials{0};
     auto state = std::make_unique<SessionState>();
     state->db = db;
     state->user = AsciiUpper(user);
+    state->serial = ++serials;
     SessionState* s = state.get();
     // The handle owns the state from here: ORA_DRIVER frees it when the handle closes
     // (and at once when the registration fails).
@@ -532,6 +536,8 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
                                nullptr);
     RegisterOracleFunctions(db, s);
     RegisterListAgg(db);
+    sqlite3_rollback_hook(
+        db, [](void* p) { ++static_cast<SessionState*>(p)->undos; }, s);
 
     sqlite3_busy_timeout(db, 5000);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -783,6 +789,11 @@ std::vector<ConstraintInfo> Core::Constraints(const std::string& table) {
             {ColumnText(st, 0), ColumnText(st, 1), ColumnText(st, 2), ColumnText(st, 3), ColumnText(st, 4)});
     sqlite3_finalize(st);
     return out;
+}
+
+void Core::CountUndo() {
+    if (SessionState* state = StateOfHandle(db_))
+        ++state->undos;
 }
 
 void Core::Invalidate() {
@@ -1883,6 +1894,18 @@ sqlite3* RawHandle(const Connection& conn) {
     if (!impl)
         throw EngineError(0, "not a connection of the embedded driver");
     return impl->Raw();
+}
+
+DataMark CurrentDataMark(const Connection& conn) {
+    static std::atomic<uint64_t> never{0};
+    sqlite3* db = RawHandle(conn);
+    SessionState* state = StateOfHandle(db);
+    // At a link the reads come from another file: such a mark matches no other.
+    if (!state || !state->link.empty())
+        return {0, 0, ++never, 0};
+    unsigned int commits = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &commits);
+    return {state->serial, static_cast<uint64_t>(sqlite3_total_changes64(db)), state->undos, commits};
 }
 
 namespace {

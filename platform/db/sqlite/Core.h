@@ -99,6 +99,9 @@ public:
 
     void RegisterRoutine(Routine routine, std::weak_ptr<Core> self);
 
+    // A rollback to a savepoint, which the engine's rollback hook does not see.
+    void CountUndo();
+
     uint64_t txnEpoch = 0;   // bumped by every COMMIT/ROLLBACK on the session
     uint64_t savepoints = 0; // names the blocks' savepoints
 

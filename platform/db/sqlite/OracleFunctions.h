@@ -30,6 +30,9 @@ struct SessionState {
     int busyTimeoutMs = 5000; // what a sibling connection waits for a lock
     // The database link a routine runs at while it is called through one ("" at home).
     std::string link;
+    // Of the data mark: this handle's number among all, and its rollbacks (whole or to a savepoint).
+    uint64_t serial = 0;
+    uint64_t undos = 0;
 };
 
 struct Nls {

@@ -7,6 +7,17 @@
 
 namespace db::sqlite::parse {
 
+namespace {
+
+// A number column holds numbers or nothing. Two names in the list, not three: the engine tests a short
+// list in place, where a longer one builds a table on every run of an insert.
+std::string NumericCheck(const std::string& column) {
+    return " CONSTRAINT " + QuoteIdent("ORA$NUM$" + column) + " CHECK (typeof(" + QuoteIdent(column) +
+           ") NOT IN ('text', 'blob'))";
+}
+
+} // namespace
+
 // ---- DDL
 int64_t Translator::ParseInt(const Token& t) {
     int64_t v = 0;
@@ -530,8 +541,7 @@ void Translator::CreateTable(Translation& r, bool temporary) {
             d += " DEFAULT (" + c.defaultSql + ")";
         d += c.checks;
         if (NumericType(c.type))
-            d += " CONSTRAINT " + QuoteIdent("ORA$NUM$" + c.name) + " CHECK (typeof(" + QuoteIdent(c.name) +
-                 ") IN ('integer', 'real', 'null'))";
+            d += NumericCheck(c.name);
         body += (body.empty() ? "" : ", ") + d;
     }
     for (const auto& t : tableItems)
@@ -605,8 +615,7 @@ void Translator::AlterTable(Translation& r) {
                     d += " DEFAULT (" + c.defaultSql + ")";
                 d += c.checks;
                 if (NumericType(c.type))
-                    d += " CONSTRAINT " + QuoteIdent("ORA$NUM$" + c.name) + " CHECK (typeof(" +
-                         QuoteIdent(c.name) + ") IN ('integer', 'real', 'null'))";
+                    d += NumericCheck(c.name);
                 r.sql.insert(r.sql.begin(), "ALTER TABLE " + name + " ADD COLUMN " + d);
             }
         } while (Accept(","));

@@ -417,3 +417,73 @@ TEST_F(Datasets, OtherRecordsReadWithoutMoving) {
     EXPECT_EQ(names, (std::vector<std::string>{"Ana Maria", "Cecília"}));
     EXPECT_THROW(q->ReadRecord(3, [] {}), EDatabaseError);
 }
+
+// Every kind of value comes back as it went in, bit for bit, through fetching, edits that keep a cell's
+// size, edits that change it, and cancelling them; more than sixteen columns and a text past 64 KB.
+TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
+    const std::string longo(70000, 'x');
+    TQuery* q = NewQuery("SELECT 5 A, -200 B, 70000 C, 5000000000 D, 0.0 E, 2.5 F, 3.0 G, 1e300 H,"
+                         " -4.0 I, TO_DATE('15/01/1990', 'DD/MM/YYYY') J,"
+                         " TO_DATE('15/01/1990 13:45', 'DD/MM/YYYY HH24:MI') K, 'abc' L, NULL M,"
+                         " :LONGO N, 'fim' O, 300.0 P, 70000.0 Q, 12.25 R, -1 S, 7 T, 8 U FROM DUAL");
+    q->ParamByName("LONGO").SetAsString(longo);
+    q->SetCachedUpdates(true);
+    q->Open();
+    using rtl::Variant;
+    const std::vector<Variant> fetched = {Variant(5LL),
+                                          Variant(-200LL),
+                                          Variant(70000LL),
+                                          Variant(5000000000LL),
+                                          Variant(0.0),
+                                          Variant(2.5),
+                                          Variant(3.0),
+                                          Variant(1e300),
+                                          Variant(-4.0),
+                                          Variant::DateTime(32888),
+                                          Variant::DateTime(32888 + 13.75 / 24),
+                                          Variant("abc"),
+                                          Variant(),
+                                          Variant(longo),
+                                          Variant("fim"),
+                                          Variant(300.0),
+                                          Variant(70000.0),
+                                          Variant(12.25),
+                                          Variant(-1LL),
+                                          Variant(7LL),
+                                          Variant(8LL)};
+    auto same = [&](const std::vector<Variant>& expected, bool old) {
+        for (int c = 0; c < q->FieldCount(); ++c) {
+            const Variant v = old ? q->Fields()[c]->OldValue() : q->Fields()[c]->Value();
+            const Variant& e = expected[static_cast<size_t>(c)];
+            SCOPED_TRACE(q->Fields()[c]->FieldName());
+            ASSERT_EQ(v.IsNull(), e.IsNull());
+            if (e.IsNull())
+                continue;
+            if (e.Type() == rtl::VarType::String)
+                EXPECT_EQ(v.AsString(), e.AsString());
+            else
+                EXPECT_EQ(v.AsFloat(), e.AsFloat());
+        }
+    };
+    same(fetched, false);
+    std::vector<Variant> edited = fetched;
+    edited[11] = Variant("xyz");   // same size: in place
+    edited[0] = Variant(100000LL); // grows
+    edited[13] = Variant("curta"); // shrinks
+    edited[14] = Variant();        // to null
+    edited[4] = Variant(-0.5);     // zero to a fraction
+    edited[9] = Variant::DateTime(40000.5);
+    q->Edit();
+    for (int c : {11, 0, 13, 14, 4, 9})
+        q->Fields()[c]->SetValue(edited[static_cast<size_t>(c)]);
+    q->Post();
+    same(edited, false);
+    same(fetched, true);
+    q->Edit();
+    q->Fields()[11]->SetValue(Variant("abd"));
+    q->Post();
+    edited[11] = Variant("abd");
+    same(edited, false);
+    q->CancelUpdates();
+    same(fetched, false);
+}
