@@ -16,10 +16,8 @@ struct SubCommand {
 };
 
 constexpr SubCommand kSubCommands[] = {
-    {"manager", RunManagerStandin},
-    {"plugboleto", RunPlugBoletoStandin},
-    {"psp", RunPspStandin},
-    {"soap", RunSoapStandin},
+    {"manager", RunManagerStandin}, {"plugboleto", RunPlugBoletoStandin},
+    {"psp", RunPspStandin},         {"soap", RunSoapStandin},
     {"tms", RunTmsStandin},
 };
 
