@@ -23,6 +23,7 @@
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoMDFe.h"
+#include "hostdb/DemoNFSe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
@@ -300,6 +301,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoViagemNativa(conn);
     FillDemoCartaCorrecao(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
+    FillDemoNFSe(conn, 2); // and its service notes
     tx.Commit();
 }
 
