@@ -273,6 +273,8 @@ Reply ManagerStandIn::answer(const Request& r) {
             it->second.erase(it->second.begin());
         return reply;
     }
+    if (book_ && r.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0 && r.path != "/ManagerAPIWeb/nfse/inutiliza")
+        return bookNFSe(r);
     if (book_)
         return book(r);
     return {.status = 404, .body = "Not Found"};
