@@ -30,6 +30,12 @@ void RegistraJanelasCTe() {
                                                return nullptr;
                                            },
                                            [] {}});
+        RegistraJanela(std::string(janela) + ".NFSe",
+                       TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
+                                               gerenciarNFSeEmpresa(EmpresaSessao());
+                                               return nullptr;
+                                           },
+                                           [] {}});
         RegistraJanela(std::string(janela) + ".CTe",
                        TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
                                                gerenciarCTeEmpresa(EmpresaSessao());

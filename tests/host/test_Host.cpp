@@ -217,12 +217,14 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     // An unknown name is refused with the names there are.
     r = RunHost(Env(), "--database '" + db + "' --dump --form TF_Nada");
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, "
-                         "TF_ExportacaoProdutosExpedidos, TF_Inutilizacao_CTe, TF_MensagemNossoNumero, "
-                         "TF_Titulo_Pagar, TF_eDoc.CTe, TF_eDoc.MDFe, TF_eDoc.Viagem, TF_eDocSetaChaveNFSe, "
-                         "TF_eDocValidaNumeroNota, TF_eDoc_MensagemBoleto, TF_eDoc_Nativo.CTe, "
-                         "TF_eDoc_Nativo.MDFe, TF_eDoc_Nativo.Viagem"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find(
+            "notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, "
+            "TF_ExportacaoProdutosExpedidos, TF_Inutilizacao_CTe, TF_MensagemNossoNumero, "
+            "TF_Titulo_Pagar, TF_eDoc.CTe, TF_eDoc.MDFe, TF_eDoc.NFSe, TF_eDoc.Viagem, TF_eDocSetaChaveNFSe, "
+            "TF_eDocValidaNumeroNota, TF_eDoc_MensagemBoleto, TF_eDoc_Nativo.CTe, "
+            "TF_eDoc_Nativo.MDFe, TF_eDoc_Nativo.NFSe, TF_eDoc_Nativo.Viagem"),
+        std::string::npos)
         << r.out;
 }
 
