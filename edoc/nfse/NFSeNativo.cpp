@@ -1,6 +1,7 @@
 // The NFS-e tab of the in-process manager over the document-manager server: the list and its selection,
 // the lot send of the RPS (with an RPS the server already holds consulted instead), resolve by integration
-// id then by RPS, the recording of each consult line, the discard of a server copy, and the status button.
+// id then by RPS, the recording of each consult line, the discard of a server copy, the status button and
+// the e-mail re-send through the server.
 #include <cmath>
 #include <memory>
 
@@ -42,6 +43,7 @@ void TF_eDoc_Nativo::registrarRotinasNFSe() {
     registrarRotina(O::Envia, nfse, [this] { enviarNFSeSelecionadas(*selecionarNFSe()); });
     registrarRotina(O::Resolve, nfse, [this] { resolverNFSeSelecionadas(*selecionarNFSe()); });
     registrarRotina(O::AtualizaStatus, nfse, [this] { atualizarStatusNFSe(); });
+    registrarRotina(O::ReenviaEmail, nfse, [this] { gerenciaReenvioemailsNFSe(*selecionarNFSe()); });
 }
 
 void TF_eDoc_Nativo::gerenciarNFSe(int32_t id_nota_fiscal) {
@@ -311,6 +313,79 @@ void TF_eDoc_Nativo::atualizarStatusNFSe() {
     lblSefaz->Caption = "-";
     lblScan->Caption = "-";
     TimerAtualizaStatus->Enabled = false;
+}
+
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailNFSe(db::TDataSet& query) {
+    std::string numeros;
+    int contador = 0;
+    for (query.First(); !query.Eof(); query.Next(), ++contador) {
+        const std::string situacao = query.FieldByName("SITUACAO")->AsString();
+        if (situacao != "A" && situacao != "C")
+            numeros += (numeros.empty() ? "" : ",") + query.FieldByName("NUMERO_DOCUMENTO")->AsString();
+    }
+    if (!numeros.empty()) {
+        MessageDlg(TA::kEmailSituacao + numeros + TA::kEmailSituacaoFim, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    if (contador == 0) {
+        MessageDlg(TA::kSelecioneNFSe, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
+    verificaSelecaoReenviarEmailNFSe(query);
+    if (MessageDlg(TA::kReenviarEmail, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    RichProgresso->Lines->Clear();
+    habilitaBotoes(false, false);
+    for (query.First(); !query.Eof(); query.Next())
+        enviarEmailNFSe(query.FieldByName("CHAVE_ACESSO")->AsString(),
+                        static_cast<int32_t>(query.FieldByName("ID_NOTA_FISCAL")->AsInteger()),
+                        query.FieldByName("ID_ENTIDADE_DEST")->AsFloat(),
+                        query.FieldByName("NUMERO_DOCUMENTO")->AsString(),
+                        query.FieldByName("NOME_DEST")->AsString());
+}
+
+void TF_eDoc_Nativo::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_nota_fiscal,
+                                     double id_entidade_dest, const std::string& numero,
+                                     const std::string& nome_dest) {
+    try {
+        exibirLog(TA::kConfigurandoEmail, clBlack);
+        exibirLog(TA::kCarregandoParametros, clBlack);
+        auto emails = NewQuery({"/*PRG# 6773*/ SELECT EMAIL FROM DURNA_VEN.ENTIDADE_EMAIL"
+                                " WHERE ID_ENTIDADE = :id_entidade AND TIPO = 'FA' ORDER BY EMAIL"});
+        emails->ParamByName("id_entidade").SetAsFloat(id_entidade_dest);
+        emails->Open();
+        if (emails->IsEmpty()) {
+            exibirLog(TA::kSemEmail + nome_dest + ", nota :" + numero, clRed);
+            return;
+        }
+        for (; !emails->Eof(); emails->Next()) {
+            std::string handle;
+            buscarHandleNFSe(handle, id_nota_fiscal);
+            rtl::TStringList campos;
+            campos.Add(linhaFormulario("EmailTomador", rtl::Trim(emails->FieldByName("EMAIL")->AsString())));
+            campos.Add(linhaFormulario("Handle", handle));
+            campos.Add(linhaFormulario("CNPJ", parametroNFSe("CNPJ")));
+            campos.Add(linhaFormulario("NomeCidade", parametroNFSe("CIDADE")));
+            campos.Add(linhaFormulario("EmailCCo", ""));
+            campos.Add(linhaFormulario("EmailCC", ""));
+            campos.Add(linhaFormulario("Assunto", TA::kAssunto + numero));
+            campos.Add(linhaFormulario("Texto", TA::kTexto + numero));
+            exibirLog(TA::kEnviandoEmail, clBlack);
+            std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/nfse/email", campos);
+            exibirLog(TA::kRecuperandoRetorno, clBlack);
+            ManagerAPI->validaException(resposta);
+            resposta = rtl::StringReplace(resposta, "OK,", "", {rtl::rfReplaceAll});
+            exibirLog(resposta + "! Nota: " + numero + " ! Destinatário :" + nome_dest, clGreen);
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        habilitaBotoes(true, false);
+        exibirLog(e.what(), clRed);
+    }
 }
 
 void gerenciarNFSeEmpresa(int32_t empresa) {

@@ -189,6 +189,10 @@ public:
                                     const std::string& serie);
     std::string consultarNFSeExistente(const std::string& linha);
     void atualizarStatusNFSe();
+    void gerenciaReenvioemailsNFSe(db::TDataSet& query);
+    void verificaSelecaoReenviarEmailNFSe(db::TDataSet& query);
+    void enviarEmailNFSe(const std::string& chave_acesso, int32_t id_nota_fiscal, double id_entidade_dest,
+                         const std::string& numero, const std::string& nome_dest);
     TTX2NFSe* TX2NFSe = nullptr;
 
     // Cancellation: one note through the NF-e component, and the dialog's notification.

@@ -1,9 +1,10 @@
 // The in-process manager's NFS-e road against the stand-in server: the tab opened as the host's entry opens
 // it, the RPS lot sent and each RPS recorded from the consult by its handle, an RPS the server already holds
 // consulted by RPS and series, resolve by integration id, a note the server does not know back to typing,
-// and the status button that asks nothing.
+// the status button that asks nothing and the e-mail re-send.
 #include <gtest/gtest.h>
 
+#include "edoc/nfse/TextosNFSe.h"
 #include "hostdb/DemoNFSe.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -135,6 +136,26 @@ TEST_F(NFSeNativoTest, AnRpsTheServerHoldsIsConsultedAndAnUnknownOneGoesBackToTy
         EXPECT_TRUE(NoLog(f, "  NFSe não localizada, envie-a novamente..."));
     });
     EXPECT_EQ(Coluna(primeira + 1, "SITUACAO"), "D");
+}
+
+// The e-mail re-send refuses a selection with a note in typing, naming it; of authorised notes it sends one
+// request per "FA" address with the note's handle on the server.
+TEST_F(NFSeNativoTest, EmailOnlyOfAuthorisedNotesWithTheirHandle) {
+    NaAba([&](TF_eDoc_Nativo& f) {
+        ui->ExpectMessage(std::string(TextosNFSeAba::kEmailSituacao) + "7001,7002" +
+                          TextosNFSeAba::kEmailSituacaoFim);
+        Input::Click(*f.btnReenvia);
+        Input::Click(*f.btnEnvia);
+        ui->ExpectMessage(TextosNFSeAba::kReenviarEmail, mrYes);
+        Input::Click(*f.btnReenvia);
+        EXPECT_TRUE(NoLog(f, "E-mail enviado! Nota: 7001 ! Destinatário :"))
+            << f.RichProgresso->Lines->Text();
+    });
+    const auto emails = Pedidos("/ManagerAPIWeb/nfse/email");
+    ASSERT_EQ(emails.size(), 4u); // two notes, two addresses each
+    EXPECT_EQ(emails[0].fields.at("Handle"), "5001");
+    EXPECT_EQ(emails[0].fields.at("Assunto"), "Envio de Nota de Serviço Eletronica - 7001");
+    EXPECT_EQ(emails[0].fields.at("NomeCidade"), "Araçatuba");
 }
 
 } // namespace
