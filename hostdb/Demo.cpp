@@ -24,6 +24,7 @@
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoMDFe.h"
+#include "hostdb/DemoNFSe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
@@ -304,6 +305,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoMDFe(conn, 2); // the in-process company's manifests
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
+    FillDemoNFSe(conn, 2); // and its service notes
     tx.Commit();
 }
 

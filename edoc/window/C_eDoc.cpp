@@ -12,6 +12,7 @@
 #include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
+#include "edoc/window/eDocSQL.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/fiscal/spdComponentes.h"
@@ -235,7 +236,7 @@ bool TF_eDocBase::notaImportada() const {
 }
 
 db::TQuery* TF_eDocBase::queryAtiva() {
-    for (db::TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem})
+    for (db::TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe})
         if (q->Active() && !q->IsEmpty())
             return q;
     if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
@@ -622,6 +623,8 @@ void TF_eDocBase::inverterRomaneio() {
 void TF_eDocBase::marcarLinhas(Marcacao marcacao) {
     if (PageControl1->ActivePage() == TabSheetMDFe) {
         marcarLista(*Q_MDFe, *cxGridDBTMDFe, "ID_MDFE", marcacao);
+    } else if (PageControl1->ActivePage() == TabSheetNFSe) {
+        marcarLista(*Q_NFSe, *cxGridNFSeDBTb, "ID_NOTA_FISCAL", marcacao);
     } else if (PageControl1->ActivePage() == TabSheetCTe || PageControl1->ActivePage() == TabSheetViagem) {
         const bool viagem = PageControl1->ActivePage() == TabSheetViagem;
         if (marcacao == Marcacao::Inverter)
@@ -699,6 +702,28 @@ void TF_eDocBase::b_InverterSelecaoClick(rtl::TObject*) {
 void TF_eDocBase::btnExportaRomaneioExcelClick(rtl::TObject*) {
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
         ExportaGridExcel(grdRomaneio);
+}
+
+void TF_eDocBase::atualizarDadosNFeGrid(db::TDataSet& query) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(eDocSQL::NumeracaoNFe);
+    const rtl::Variant id = query.FieldByName("ID_NOTA_FISCAL")->Value();
+    q.ParamByName("id_nota_fiscal").SetValue(id);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    auto copia = [&q](db::TDataSet& destino) {
+        destino.Edit();
+        for (const char* campo : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
+            if (db::TField* f = destino.FindField(campo))
+                f->SetValue(q.FieldByName(campo)->Value());
+        destino.Post();
+    };
+    if (db::TQuery* lista = queryAtiva(); lista && lista != &query && lista->Locate("ID_NOTA_FISCAL", id))
+        copia(*lista);
+    copia(query);
+    Application->ProcessMessages();
 }
 
 void TF_eDocBase::restaurarSelecao(db::TDataSet& dataset) {

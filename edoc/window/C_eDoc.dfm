@@ -90,6 +90,13 @@ inherited F_eDocBase: TF_eDocBase
   object Q_MDFeSelecionado: TQuery
     DatabaseName = 'Data_Base'
   end
+  object Q_NFSe: TQuery
+    DatabaseName = 'Data_Base'
+    CachedUpdates = True
+  end
+  object DS_NFSe: TDataSource
+    DataSet = Q_NFSe
+  end
   object Q_VerificaFat_NFe_CTe: TQuery
     DatabaseName = 'Data_Base'
   end
@@ -439,6 +446,111 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetNFSe: TTabSheet
       Caption = 'NFSe'
+      object cxGridNFSe: TcxGrid
+        Align = alClient
+        object cxGridNFSeDBTb: TcxGridDBTableView
+          DataController.DataSource = DS_NFSe
+          OptionsView.GroupByBox = False
+          OptionsData.Inserting = False
+          OptionsData.Deleting = False
+          OptionsSelection.MultiSelect = True
+          object cxGridNFSeDBTbSel: TcxGridDBColumn
+            Caption = ''
+            Width = 24
+            DataBinding.FieldName = 'SEL'
+            Properties.Kind = pkCheckBox
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+          end
+          object cxGridNFSeDBTbNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Número'
+            Width = 70
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbSERIE: TcxGridDBColumn
+            Caption = 'Série'
+            Width = 40
+            DataBinding.FieldName = 'SERIE'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbESPECIE: TcxGridDBColumn
+            Caption = 'Espécie'
+            Width = 50
+            DataBinding.FieldName = 'ESPECIE'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbMODELO: TcxGridDBColumn
+            Caption = 'Modelo'
+            Width = 44
+            DataBinding.FieldName = 'MODELO'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbDESCRICAO_SITUACAO: TcxGridDBColumn
+            Caption = 'Situação'
+            Width = 110
+            DataBinding.FieldName = 'DESCRICAO_SITUACAO'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbDESCRICAO_MODO: TcxGridDBColumn
+            Caption = 'Modo'
+            Width = 80
+            DataBinding.FieldName = 'DESCRICAO_MODO'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbCATEGORIA: TcxGridDBColumn
+            Caption = 'Categoria'
+            Width = 60
+            DataBinding.FieldName = 'CATEGORIA'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbNOME_DEST: TcxGridDBColumn
+            Caption = 'Destinatário'
+            Width = 200
+            DataBinding.FieldName = 'NOME_DEST'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emissão'
+            Width = 80
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbDATA_SAIDA: TcxGridDBColumn
+            Caption = 'Saída'
+            Width = 80
+            DataBinding.FieldName = 'DATA_SAIDA'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbVALOR_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            Width = 90
+            DataBinding.FieldName = 'VALOR_TOTAL'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usuário Criação'
+            Width = 90
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            Width = 50
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave / Protocolo'
+            Width = 200
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Options.Editing = False
+          end
+        end
+        object cxGridNFSeLevel: TcxGridLevel
+          GridView = cxGridNFSeDBTb
+        end
+      end
     end
     object TabSheetRomaneio: TTabSheet
       Caption = 'Romaneio'

@@ -122,6 +122,8 @@ public:
     void inverterOrdemCompra();
     void inverterRomaneio();
     void restaurarSelecao(db::TDataSet& dataset);
+    // The current row's number, series and key from the note, into the active list and the query.
+    void atualizarDadosNFeGrid(db::TDataSet& query);
     // The observations of the chosen note, in the editor of the auxiliary windows.
     void observacoes();
     // The editor on what Q_Observacoes holds, for a document in `situacao`.

@@ -40,7 +40,8 @@ void RegistraJanelasCTe() {
     static constexpr Entrada kEntradas[] = {{".Viagem", gerenciarViagensEmpresa},
                                             {".MDFe", gerenciarMDFeEmpresa},
                                             {".Romaneio", gerenciarRomaneiosEmpresa},
-                                            {".CTe", gerenciarCTeEmpresa}};
+                                            {".CTe", gerenciarCTeEmpresa},
+                                            {".NFSe", gerenciarNFSeEmpresa}};
     for (const char* janela : {"TF_eDoc_Nativo", "TF_eDoc"})
         for (const Entrada& e : kEntradas)
             RegistraJanela(

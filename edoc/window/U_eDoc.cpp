@@ -2,7 +2,6 @@
 
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/tx2/U_TX2NFe.h"
-#include "edoc/window/eDocSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/Forms.h"
@@ -93,28 +92,6 @@ std::string TF_eDoc::recortarXmlProc(const std::string& retorno) {
     if (p > 0)
         xml = rtl::Copy(xml, 1, p + rtl::Length(fim) - 1);
     return xml;
-}
-
-void TF_eDoc::atualizarDadosNFeGrid(db::TDataSet& query) {
-    db::TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(eDocSQL::NumeracaoNFe);
-    const rtl::Variant id = query.FieldByName("ID_NOTA_FISCAL")->Value();
-    q.ParamByName("id_nota_fiscal").SetValue(id);
-    q.Open();
-    if (q.IsEmpty())
-        return;
-    auto copia = [&q](db::TDataSet& destino) {
-        destino.Edit();
-        for (const char* campo : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
-            if (db::TField* f = destino.FindField(campo))
-                f->SetValue(q.FieldByName(campo)->Value());
-        destino.Post();
-    };
-    if (db::TQuery* lista = queryAtiva(); lista && lista != &query && lista->Locate("ID_NOTA_FISCAL", id))
-        copia(*lista);
-    copia(query);
-    Application->ProcessMessages();
 }
 
 void RegistraGerenciadorEdocServidor() {

@@ -20,7 +20,6 @@ public:
     void exibirFalhaComunicacao(bool mostrar, const std::string& texto) override;
     void carregarModosNFe();
     std::string recortarXmlProc(const std::string& retorno);
-    void atualizarDadosNFeGrid(db::TDataSet& query);
 
     // NF-e send, resolve and consult.
     void enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno) override;

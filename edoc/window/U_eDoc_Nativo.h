@@ -12,6 +12,7 @@
 class TF_DacteConferencia;
 class TTX2CTe;
 class TTX2MDFe;
+class TTX2NFSe;
 
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
@@ -181,6 +182,32 @@ public:
     void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
                                     vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
 
+    // The NFS-e tab over the document-manager server: list, selection, the RPS lot send, resolve, the
+    // recording of a consult line, the discard of a server copy and the status button.
+    void gerenciarNFSe(int32_t id_nota_fiscal) override;
+    bool prepararNFSe(int32_t chave);
+    void Q_NFSeAfterOpen(db::TDataSet* DataSet);
+    void carregarModosNFSe();
+    db::TDataSet* selecionarNFSe();
+    void enviarNFSeSelecionadas(db::TDataSet& query);
+    void enviarNFSe(db::TDataSet& query);
+    void resolverNFSeSelecionadas(db::TDataSet& query);
+    void resolverNFSe(db::TDataSet& query);
+    void setarSituacaoNFSe(const TRetornoManager& retorno);
+    void descartarNFSe(double id_nota_fiscal);
+    void buscarHandleNFSe(std::string& handle, double id_nota_fiscal);
+    std::string consultarNFSePorHandle(const std::string& handle);
+    std::string consultarNFSePorIntegracao(const std::string& id);
+    std::string consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
+                                    const std::string& serie);
+    std::string consultarNFSeExistente(const std::string& linha);
+    void atualizarStatusNFSe();
+    void gerenciaReenvioemailsNFSe(db::TDataSet& query);
+    void verificaSelecaoReenviarEmailNFSe(db::TDataSet& query);
+    void enviarEmailNFSe(const std::string& chave_acesso, int32_t id_nota_fiscal, double id_entidade_dest,
+                         const std::string& numero, const std::string& nome_dest);
+    TTX2NFSe* TX2NFSe = nullptr;
+
     // Cancellation: one note through the NF-e component, and the dialog's notification.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
     void InformacoesDoCancelamento(rtl::TObject* sender);
@@ -198,6 +225,11 @@ protected:
 private:
     void registrarRotinasCTe();
     void registrarRotinasMDFe();
+    void registrarRotinasNFSe();
+    // A field of the company's parameters, which the NFS-e calls need loaded.
+    std::string parametroNFSe(const char* campo) const;
+    // The reply line is of a note of the lot being sent (the query is left on it).
+    void conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno);
     void mostrarAbaMDFe() override;
     // The manifest's XML: the stored text, else the component's file (then stored).
     std::string xmlMDFe(db::TDataSet& mdfe);
@@ -226,6 +258,7 @@ void RegistraGerenciadorEdocNativo();
 void gerenciarViagensEmpresa(int32_t empresa);
 void gerenciarCTeEmpresa(int32_t empresa);
 void gerenciarMDFeEmpresa(int32_t empresa);
+void gerenciarNFSeEmpresa(int32_t empresa);
 
 namespace TextosEdocNativo {
 inline constexpr const char* kDesfazerCTe = "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?";

@@ -1,8 +1,10 @@
 // The NFS-e consult addresses with the values they take checked, and the readers of the server's answers:
-// the RPS and series an "already exists" error names, and a consult that finds nothing.
+// the RPS and series an "already exists" error names, a consult that finds nothing, and a consult line read
+// into a result.
 #include <gtest/gtest.h>
 
 #include "edoc/nfse/U_ConsultasNFSe.h"
+#include "edoc/nfse/U_RetornoNFSe.h"
 
 namespace {
 
@@ -60,6 +62,42 @@ TEST(ConsultasNFSe, AddressesCarryOnlyCheckedValues) {
         EXPECT_THROW(consultaNFSePorRps("12111222000130", "1", r), std::exception);
         EXPECT_THROW(consultaHandleNFSe(r, "1"), std::exception);
     }
+}
+
+struct CasoRetornoNFSe {
+    const char* linha;
+    const char* situacao;
+    double id;
+    const char* descricao;
+};
+
+// The NFS-e field order (no status code between the id and the reason); the server's situation as a letter,
+// registered or pending back to typing, and the situation as the description when the reason is empty.
+TEST(ConsultasNFSe, AConsultLineReadInTheNFSeFieldOrder) {
+    const CasoRetornoNFSe casos[] = {
+        {"NF123|41|Autorizada com sucesso|AUTORIZADA|1|a@b.com||15/03/2026|7001|900|", "A", 41,
+         "Autorizada com sucesso"},
+        {"|42||CANCELADA|0|||15/03/2026|7002|900|CANC9", "C", 42, "CANCELADA"},
+        {"|43|Aguardando prefeitura|REGISTRADA|0|||||900|", "D", 43, "Aguardando prefeitura"},
+        {"|44||Pendente|0|||||900|", "D", 44, "Pendente"},
+        {"|45|Erro no tomador|REJEITADA|0|||||900|", "D", 45, "Erro no tomador"},
+        {"|||", "", 0, ""},
+    };
+    for (const CasoRetornoNFSe& c : casos) {
+        SCOPED_TRACE(c.linha);
+        const TRetornoManager r = interpretarRetornoNFSe(c.linha, "|");
+        EXPECT_EQ(r.situacao, c.situacao);
+        EXPECT_EQ(r.id_documento, c.id);
+        EXPECT_EQ(r.descricaoRetorno, c.descricao);
+    }
+    const TRetornoManager a = interpretarRetornoNFSe(casos[0].linha, "|");
+    EXPECT_EQ(a.protocolo, "NF123");
+    EXPECT_EQ(a.dataAutorizacao, "15/03/2026");
+    EXPECT_EQ(a.numero_documento, "7001");
+    EXPECT_EQ(a.serie_documento, "900");
+    EXPECT_EQ(interpretarRetornoNFSe(casos[1].linha, "|").protocoloCancelamento, "CANC9");
+    // An id that is no note's key is refused rather than recorded on another note.
+    EXPECT_THROW(interpretarRetornoNFSe("|12a|x|AUTORIZADA", "|"), rtl::Exception);
 }
 
 } // namespace

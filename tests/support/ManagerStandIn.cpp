@@ -303,6 +303,9 @@ Reply ManagerStandIn::answer(const Request& r) {
     }
     if (book_ && NFCeBook::Serves(r))
         return nfce_->Answer(r, delimitador_, port_);
+    if (book_ && r.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0 && r.path != "/ManagerAPIWeb/nfse/inutiliza" &&
+        r.path != "/ManagerAPIWeb/nfse/imprime")
+        return bookNFSe(r);
     if (book_)
         return book(r);
     return {.status = 404, .body = "Not Found"};

@@ -89,6 +89,8 @@ public:
 private:
     Reply answer(const Request& r);
     Reply book(const Request& r);
+    // The NFS-e paths (envia, consulta, resolve, descarta, email, cancela), in ManagerStandInNFSe.cpp.
+    Reply bookNFSe(const Request& r);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -121,6 +123,13 @@ private:
     std::string modeCTe_ = "NORMAL";
     std::function<void(const Request&)> observer_;
     std::unique_ptr<NFCeBook> nfce_;
+    // The RPS the server holds, by handle.
+    struct Rps {
+        std::string idintegracao, nrps, serie, situacao, motivo, nprotocolo, dtAutorizacao, dtCancelamento,
+            nprotcanc;
+    };
+    std::map<std::string, Rps> rps_;
+    int proximoHandle_ = 5000;
 };
 
 } // namespace standin

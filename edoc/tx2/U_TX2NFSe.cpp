@@ -1,0 +1,129 @@
+#include "edoc/tx2/U_TX2NFSe.h"
+
+#include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/tx2/TagsNFSeSQL.h"
+#include "edoc/tx2/U_TX2NFe.h"
+#include "payables/ValorExtenso.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+void AbreNFSe(db::TQuery& q, int32_t id, const rtl::Variant* dados = nullptr) {
+    q.Close();
+    q.ParamByName("ID_NOTA_FISCAL").SetAsInteger(id);
+    if (dados) {
+        if (dados->IsNull())
+            q.ParamByName("DADOS_IMPRESSAO").Clear();
+        else
+            q.ParamByName("DADOS_IMPRESSAO").SetAsString(dados->AsString());
+    }
+    q.Open();
+}
+
+} // namespace
+
+bool layoutBirigui(const std::string& cidade) {
+    return rtl::UpperCase(rtl::Trim(cidade)) == "BIRIGUI";
+}
+
+TTX2NFSe::TTX2NFSe(rtl::TComponent* owner) : rtl::TComponent(owner) {
+    auto cria = [this](const char* nome, const std::string& sql) {
+        auto* q = rtl::NewOwned<db::TQuery>(this);
+        q->SetName(nome);
+        q->SetDatabaseName("Data_Base");
+        q->SQL().SetText(sql);
+        return q;
+    };
+    Q_TagsNFSe = cria("Q_TagsNFSe", tagsnfse::Rps());
+    Q_TagsNFSeBirigui = cria("Q_TagsNFSeBirigui", tagsnfse::RpsBirigui());
+    Q_FaturaNFSe = cria("Q_FaturaNFSe", tagsnfse::Fatura());
+    Q_ItensNFSeBirigui = cria("Q_ItensNFSeBirigui", tagsnfse::ItensBirigui());
+    Q_DadosImpressaoNFSe = cria("Q_DadosImpressaoNFSe", tagsnfse::DadosImpressao());
+}
+
+rtl::Variant TTX2NFSe::dadosImpressao(int32_t id_nota_fiscal) {
+    db::TQuery& q = *Q_DadosImpressaoNFSe;
+    rtl::ScopeExit fecha([&] { q.Close(); });
+    AbreNFSe(q, id_nota_fiscal);
+    if (q.IsEmpty())
+        return rtl::Variant();
+    const bool umTitulo = q.FieldByName("QTD")->AsInteger() == 1;
+    return rtl::Variant(
+        "NumeroFatura=" + q.FieldByName("NUMERO")->AsString() +
+        "|ValorTotalLiquido=" + q.FieldByName("TOTAL_TEXTO")->AsString() + "|DataVencimentoFatura=" +
+        (umTitulo ? q.FieldByName("VENCIMENTO")->AsString() : std::string("Parcelado")) +
+        "|PrestacaoServ=xxxxx|ValorExtenso=" + ValorPorExtenso(q.FieldByName("TOTAL")->AsFloat()) +
+        "|EndCobranca=" + q.FieldByName("ENDERECO")->AsString());
+}
+
+void TTX2NFSe::adicionarImpressoraNFSe(TNFe& nota) {
+    db::TQuery& q = *TX2->Q_UsuarioPreferencias;
+    rtl::ScopeExit fecha([&] { q.Close(); });
+    q.Close();
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const int64_t utiliza = q.FieldByName("UTILIZA_IMPRESSAO_EDOC")->Value().AsInteger(0);
+    if (utiliza != 0 && utiliza != 1)
+        nota.NFe->Add("IMPRESSORA=" + q.FieldByName("IMPRESSORA")->AsString());
+}
+
+void TTX2NFSe::standard(TNFe& nota, const rtl::Variant& dados) {
+    // The standard service takes a blank, never an empty value, for missing print data.
+    const rtl::Variant texto = dados.IsNull() ? rtl::Variant(" ") : dados;
+    rtl::ScopeExit fecha([&] { Q_TagsNFSe->Close(); });
+    AbreNFSe(*Q_TagsNFSe, nota.id_nota, &texto);
+    if (!Q_TagsNFSe->IsEmpty())
+        adicionarCamposTX2(*nota.NFe, *Q_TagsNFSe);
+    adicionarImpressoraNFSe(nota);
+    adicionarEmailNFSe(nota);
+    nota.NFe->Add("SALVARRPS");
+}
+
+void TTX2NFSe::birigui(TNFe& nota, const rtl::Variant& dados) {
+    {
+        rtl::ScopeExit fecha([&] { Q_TagsNFSeBirigui->Close(); });
+        AbreNFSe(*Q_TagsNFSeBirigui, nota.id_nota, &dados);
+        if (!Q_TagsNFSeBirigui->IsEmpty())
+            adicionarCamposTX2(*nota.NFe, *Q_TagsNFSeBirigui);
+    }
+    adicionarImpressoraNFSe(nota);
+    nota.NFe->Add("SALVARRPS");
+    {
+        db::TQuery& q = *Q_FaturaNFSe;
+        rtl::ScopeExit fecha([&] { q.Close(); });
+        AbreNFSe(q, nota.id_nota);
+        // One title is the note's own payment: instalments only when there are several.
+        if (!q.IsEmpty() && q.FieldByName("CONT")->AsInteger() > 1)
+            for (q.First(); !q.Eof(); q.Next()) {
+                nota.NFe->Add("INCLUIRFATURA");
+                nota.NFe->Add("NumFatura=" + q.FieldByName("NUMERO")->AsString());
+                nota.NFe->Add("VencimentoFatura=" + q.FieldByName("VENCIMENTO")->AsString());
+                nota.NFe->Add("ValorFatura=" + q.FieldByName("VALOR")->AsString());
+                nota.NFe->Add("SALVARFATURA");
+            }
+    }
+    {
+        db::TQuery& q = *Q_ItensNFSeBirigui;
+        rtl::ScopeExit fecha([&] { q.Close(); });
+        AbreNFSe(q, nota.id_nota);
+        for (q.First(); !q.Eof(); q.Next()) {
+            nota.NFe->Add("INCLUIRSERVICO");
+            adicionarCamposTX2(*nota.NFe, q);
+            nota.NFe->Add("SALVARSERVICO");
+        }
+    }
+    adicionarEmailNFSe(nota);
+}
+
+void TTX2NFSe::gerarNFSe(TNFe& nota) {
+    nota.NFe = new rtl::TStringList(); // the caller owns and frees it
+    nota.NFe->Add("INCLUIRRPS");
+    const rtl::Variant dados = dadosImpressao(nota.id_nota);
+    if (layoutBirigui(cidade))
+        birigui(nota, dados);
+    else
+        standard(nota, dados);
+    TX2->gravarTX2NFe(nota);
+}

@@ -1,0 +1,161 @@
+// The in-process manager's NFS-e road against the stand-in server: the tab opened as the host's entry opens
+// it, the RPS lot sent and each RPS recorded from the consult by its handle, an RPS the server already holds
+// consulted by RPS and series, resolve by integration id, a note the server does not know back to typing,
+// the status button that asks nothing and the e-mail re-send.
+#include <gtest/gtest.h>
+
+#include "edoc/nfse/TextosNFSe.h"
+#include "hostdb/DemoNFSe.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/edoc/EdocJanelaFixture.h"
+
+using namespace vcl;
+using rtl::Variant;
+
+namespace {
+
+class NFSeNativoTest : public EdocJanelaFixture {
+protected:
+    int primeira = 0;
+
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaServidor();
+        UsaNativo();
+        primeira = hostdb::FillDemoNFSe(Db(), 1);
+        ASSERT_NE(primeira, 0);
+        Db().Execute("UPDATE DURNA_FIS.EMPRESA SET CIDADE = 'Araçatuba' WHERE CODIGO_EMPRESA = 1");
+    }
+    // The window on the company's service notes; `work` runs while it shows.
+    void NaAba(const std::function<void(TF_eDoc_Nativo&)>& work) {
+        ui->ExpectModal("TF_eDoc_Nativo", [&](TCustomForm& janela) {
+            auto& f = dynamic_cast<TF_eDoc_Nativo&>(janela);
+            work(f);
+            if (f.ModalResult == mrNone)
+                Input::Click(*f.B_Sair);
+        });
+        gerenciarNFSeEmpresa(1);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+    }
+    std::string Coluna(int id, const std::string& coluna) {
+        return Value("SELECT " + coluna + " FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I",
+                     {{"I", id}})
+            .AsString();
+    }
+    std::vector<standin::Request> Pedidos(const std::string& caminho) const {
+        std::vector<standin::Request> r;
+        for (const auto& p : server->Requests())
+            if (p.path == caminho)
+                r.push_back(p);
+        return r;
+    }
+    static bool NoLog(const TF_eDocBase& f, const std::string& parte) {
+        for (int i = 0; i < f.RichProgresso->Lines->Count(); ++i)
+            if (f.RichProgresso->Lines->Get(i).find(parte) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// The tab alone with both RPS ticked (typing), the one mode "Normal"; the status button asks nothing.
+TEST_F(NFSeNativoTest, OpensTheTabWithTheServiceNotes) {
+    NaAba([&](TF_eDoc_Nativo& f) {
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetNFSe);
+        EXPECT_FALSE(f.TabSheetNFe->TabVisible());
+        EXPECT_TRUE(f.abaNFSeAtiva());
+        ASSERT_EQ(f.Q_NFSe->RecordCount(), 2);
+        EXPECT_EQ(f.Q_NFSe->FieldByName("SEL")->AsInteger(), 1);
+        ASSERT_EQ(f.comboModo->Items->Count(), 1);
+        EXPECT_EQ(f.comboModo->Items->Get(0), "Normal");
+        Input::Click(*f.btnAtualizaStatus);
+        EXPECT_EQ(f.lblSefaz->Caption(), "-");
+        EXPECT_EQ(f.lblAmbiente->Caption(), "Produção");
+        EXPECT_TRUE(f.btnAtualizaStatus->Enabled());
+    });
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/consulta").empty());
+}
+
+// Envia sends one lot of both RPS; each reply line's handle is resolved in the company's city and its
+// consult recorded: both authorised with the server's protocol.
+TEST_F(NFSeNativoTest, SendsTheLotAndRecordsEachRps) {
+    NaAba([&](TF_eDoc_Nativo& f) {
+        Input::Click(*f.btnEnvia);
+        EXPECT_TRUE(NoLog(f, "NFSe 7001 adicionada ao lote.")) << f.RichProgresso->Lines->Text();
+        EXPECT_TRUE(NoLog(f, "NFSe 7002 adicionada ao lote."));
+        EXPECT_FALSE(NoLog(f, "Exception")) << f.RichProgresso->Lines->Text();
+    });
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Coluna(primeira + i, "SITUACAO"), "A") << i;
+        EXPECT_EQ(Coluna(primeira + i, "NUMERO_PROTOCOLO"),
+                  "NFS" + std::to_string(hostdb::kDemoNFSeNumero + i));
+    }
+    const auto envios = Pedidos("/ManagerAPIWeb/nfse/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    const std::string arquivo = envios[0].fields.at("arquivo");
+    EXPECT_EQ(arquivo.rfind("formato=tx2\npadrao=TecnoNFSe\nnomecidade=Araçatuba\nINCLUIRRPS\n", 0), 0u)
+        << arquivo;
+    const auto resolves = Pedidos("/ManagerAPIWeb/nfse/resolve");
+    ASSERT_EQ(resolves.size(), 2u);
+    EXPECT_EQ(resolves[0].fields.at("NomeCidade"), "Araçatuba");
+}
+
+// A second send of an RPS the server holds gets the "already exists" line: the RPS is consulted by number
+// and series and takes the server's state. A resolve the server finds nothing for, by integration id nor by
+// RPS, sends the note back to typing.
+TEST_F(NFSeNativoTest, AnRpsTheServerHoldsIsConsultedAndAnUnknownOneGoesBackToTyping) {
+    NaAba([&](TF_eDoc_Nativo& f) { Input::Click(*f.btnEnvia); });
+    ASSERT_EQ(Coluna(primeira, "SITUACAO"), "A");
+    auto SoEsta = [&](TF_eDoc_Nativo& f, int id) {
+        Input::Click(*f.b_DesmarcarTodos);
+        ASSERT_TRUE(f.Q_NFSe->Locate("ID_NOTA_FISCAL", Variant(id)));
+        f.Q_NFSe->Edit();
+        f.Q_NFSe->FieldByName("SEL")->SetValue(1);
+        f.Q_NFSe->Post();
+    };
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = :I",
+        {{"I", primeira}});
+    NaAba([&](TF_eDoc_Nativo& f) {
+        SoEsta(f, primeira);
+        Input::Click(*f.btnEnvia);
+    });
+    EXPECT_EQ(Coluna(primeira, "SITUACAO"), "A");
+    EXPECT_EQ(Coluna(primeira, "NUMERO_PROTOCOLO"), "NFS7001");
+    bool porRps = false;
+    for (const auto& p : Pedidos("/ManagerAPIWeb/nfse/consulta"))
+        porRps = porRps || p.fields.at("Filtro").find("nrps=7001 and serie=900") != std::string::npos;
+    EXPECT_TRUE(porRps);
+
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :I",
+                 {{"I", primeira + 1}});
+    server->Script("GET", "/ManagerAPIWeb/nfse/consulta", {.body = "Nenhum registro encontrado"});
+    NaAba([&](TF_eDoc_Nativo& f) {
+        SoEsta(f, primeira + 1);
+        Input::Click(*f.btnResolve);
+        EXPECT_TRUE(NoLog(f, "Consultando segunda tentativa......")) << f.RichProgresso->Lines->Text();
+        EXPECT_TRUE(NoLog(f, "  NFSe não localizada, envie-a novamente..."));
+    });
+    EXPECT_EQ(Coluna(primeira + 1, "SITUACAO"), "D");
+}
+
+// The e-mail re-send refuses a selection with a note in typing, naming it; of authorised notes it sends one
+// request per "FA" address with the note's handle on the server.
+TEST_F(NFSeNativoTest, EmailOnlyOfAuthorisedNotesWithTheirHandle) {
+    NaAba([&](TF_eDoc_Nativo& f) {
+        ui->ExpectMessage(std::string(TextosNFSeAba::kEmailSituacao) + "7001,7002" +
+                          TextosNFSeAba::kEmailSituacaoFim);
+        Input::Click(*f.btnReenvia);
+        Input::Click(*f.btnEnvia);
+        ui->ExpectMessage(TextosNFSeAba::kReenviarEmail, mrYes);
+        Input::Click(*f.btnReenvia);
+        EXPECT_TRUE(NoLog(f, "E-mail enviado! Nota: 7001 ! Destinatário :"))
+            << f.RichProgresso->Lines->Text();
+    });
+    const auto emails = Pedidos("/ManagerAPIWeb/nfse/email");
+    ASSERT_EQ(emails.size(), 4u); // two notes, two addresses each
+    EXPECT_EQ(emails[0].fields.at("Handle"), "5001");
+    EXPECT_EQ(emails[0].fields.at("Assunto"), "Envio de Nota de Serviço Eletronica - 7001");
+    EXPECT_EQ(emails[0].fields.at("NomeCidade"), "Araçatuba");
+}
+
+} // namespace
