@@ -220,7 +220,7 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     EXPECT_NE(r.out.find("notas-host: Janela desconhecida: TF_Nada. Janelas: TF_Banco, "
                          "TF_ExportacaoProdutosExpedidos, TF_Inutilizacao_CTe, TF_MensagemNossoNumero, "
                          "TF_Titulo_Pagar, TF_eDoc.CTe, TF_eDoc.Certificado, TF_eDoc.MDFe, TF_eDoc.Viagem, "
-                         "TF_eDocSetaChaveNFSe, "
+                         "TF_eDocImpressaoBoleto.Geracao, TF_eDocSetaChaveNFSe, "
                          "TF_eDocValidaNumeroNota, TF_eDoc_MensagemBoleto, TF_eDoc_Nativo.CTe, "
                          "TF_eDoc_Nativo.MDFe, TF_eDoc_Nativo.Viagem"),
               std::string::npos)
