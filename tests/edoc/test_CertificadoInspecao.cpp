@@ -195,6 +195,31 @@ TEST_F(CertificadoTest, ChecksStopBeforeAnythingIsPrinted) {
     EXPECT_FALSE(std::ifstream(saida).good());
 }
 
+// Guides whose page follows the products: all inedible keeps 44 lines of 136 columns at 6 lines per inch,
+// edible takes 63 of 140 at 8; the Sinop guide reads the second query text, with the product's SIF code.
+TEST_F(CertificadoTest, TheGuidePageFollowsItsRoutineAndProducts) {
+    Db().Execute("UPDATE DURNA_VEN.PRODUTO SET COMESTIVEL = 0");
+    SetConfig("IMPRIME_GUIA_TRANSITO", "ex_impressao_guia_transito_zintor_beef");
+    Dialogo([&](TF_Rel_Nota_Avulsa_Certificado_Inspecao& d) {
+        Preenche(d, 0);
+        // The firm's own routine is not in this build: its box, on the page it would have had.
+        ui->ExpectMessage(TextosCertificado::kGuia);
+        Input::Click(*d.B_Imprime);
+        EXPECT_EQ(d.layout_comestivel, 0);
+        EXPECT_EQ(d.Printer().Geometry(), (TTextGeometry{44, 136, 6, 17}));
+        Db().Execute("UPDATE DURNA_VEN.PRODUTO SET COMESTIVEL = 1");
+        ui->ExpectMessage(TextosCertificado::kGuia);
+        Input::Click(*d.B_Imprime);
+        EXPECT_EQ(d.Printer().Geometry(), (TTextGeometry{63, 140, 8, 17}));
+        SetConfig("IMPRIME_GUIA_TRANSITO", certificado::kRotinaGuiaSinop);
+        ui->ExpectMessage(TextosCertificado::kGuia);
+        Input::Click(*d.B_Imprime);
+        EXPECT_EQ(d.Printer().Geometry(), (TTextGeometry{44, 136, 6, 20}));
+        EXPECT_EQ(d.Q_Relatorio->FieldByName("CODIGO_PRODUTO_SIF")->AsString(), "P81/1234");
+        EXPECT_EQ(d.Q_Relatorio->FindField("DATA_EMISSAO"), nullptr);
+    });
+}
+
 // Whole pages: the generic certificate in both billing methods, with and without the company's data, and
 // the firm's guide with two customers in two cities (consignee and destination "DIVERSOS").
 TEST_F(CertificadoTest, PagesMatchTheirExpectedText) {
