@@ -50,6 +50,15 @@ public:
                                           const std::string& aJustificativa) = 0;
 };
 
+// The NF-e a sanitary certificate or transit guide is printed for: its id and company, and the company's
+// city and name as the manager's selection shows them.
+struct TCertificadoEdoc {
+    double idNotaFiscal = 0;
+    double codigoEmpresa = 0;
+    std::string cidade;
+    std::string nomeEmpresa;
+};
+
 struct TJanelasAuxiliaresEdoc {
     // The list of the company's pending EPEC notes, owned by the manager that opens it.
     std::function<void(vcl::TForm& dono, IGerenciadorContingenciaEPEC& nativo, double codigoEmpresa)>
@@ -63,6 +72,8 @@ struct TJanelasAuxiliaresEdoc {
     // The retyping of the number of the note about to be processed: true when the person typed `numero`
     // and confirmed it.
     std::function<bool(vcl::TForm& dono, double numero)> ConfirmaNumeroNota;
+    // The certificate and transit-guide dialog of one NF-e, shown modally.
+    std::function<void(vcl::TForm& dono, const TCertificadoEdoc& nota)> Certificado;
 };
 
 void RegistraJanelasAuxiliaresEdoc(TJanelasAuxiliaresEdoc janelas);

@@ -11,6 +11,7 @@
 #include "hostdb/DemoCTe.h"
 #include "hostdb/DemoCancelamento.h"
 #include "hostdb/DemoCartaCorrecao.h"
+#include "hostdb/DemoCertificado.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
@@ -302,6 +303,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
     FillDemoCartaCorrecao(conn);
+    FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);

@@ -4,13 +4,32 @@
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
 #include "edoc/aux/U_Inutilizacao_CTe.h"
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
+#include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
 #include "edoc/aux/U_eDoc_MensagemBoleto.h"
 #include "edoc/aux/WS_MDE.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DataModule_Library.h"
 #include "frame/U_JanelaNotasEntrada.h"
+
+namespace {
+
+// The manager of the session company on its latest authorised stand-alone NF-e, as the stand-alone
+// invoice window would open it to print the note's certificates.
+void AbreCertificadoSessao() {
+    const double empresa = ParametroReal(DataModule_Library->Database1->Params(), "DEFAULT COMPANY", 1);
+    auto q = NewQuery({"SELECT MAX(ID_NOTA_FISCAL) FROM DURNA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = :empresa"
+                       " AND ORIGEM = 'A' AND SITUACAO = 'A'"});
+    q->ParamByName("empresa").SetAsFloat(empresa);
+    q->Open();
+    criarGerenciadorEdoc(empresa, 0)
+        ->gerenciarNFe(static_cast<int32_t>(q->Fields()[0]->Value().AsInteger(0)));
+}
+
+} // namespace
 
 void RegisterEdocAuxForms(); // generated from the auxiliary windows' .dfm files
 
@@ -49,12 +68,23 @@ void RegisterEdocAuxClasses() {
         dialogo->v_numero_nota = numero;
         return dialogo->ShowModal() == vcl::mrOk;
     };
+    janelas.Certificado = [](vcl::TForm& dono, const TCertificadoEdoc& nota) {
+        vcl::TFormRef<TF_Rel_Nota_Avulsa_Certificado_Inspecao> dialogo(
+            vcl::NewForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&dono));
+        dialogo->DefineNota(nota);
+        dialogo->ShowModal();
+    };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
     // The windows the host may open alone (notas-host --form).
     RegistraJanela("TF_Inutilizacao_CTe", F_Inutilizacao_CTe);
     RegistraJanela("TF_eDocValidaNumeroNota", F_eDocValidaNumeroNota);
     RegistraJanela("TF_eDoc_MensagemBoleto", F_eDoc_MensagemBoleto);
     RegistraJanela("TF_eDocSetaChaveNFSe", F_eDocSetaChaveNFSe);
+    RegistraJanela("TF_eDoc.Certificado", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
+                                                                  AbreCertificadoSessao();
+                                                                  return nullptr;
+                                                              },
+                                                              [] {}});
     RegistraJanelaCCe(true, [](rtl::TComponent* owner) {
         return TJanelaCCe(vcl::NewForm<TF_CartaCorrecaoEletronica>(owner));
     });

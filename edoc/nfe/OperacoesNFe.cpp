@@ -2,6 +2,7 @@
 // window's writer and sender, the certificates per note and the undoing of a load list's invoicing.
 #include <memory>
 
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/U_ArquivosExportacao.h"
 #include "edoc/nfe/U_ControleIcmsSt.h"
@@ -122,8 +123,14 @@ void TF_eDocBase::gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposA
 void TF_eDocBase::BtnCertificadosClick(rtl::TObject*) {
     db::TDataSet& query = *selecionarNFe();
     verificaSelecaoAutorizada(query);
-    // The certificate and transit-guide window, shown once per note, is not in this build.
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    const auto& abre = JanelasAuxiliaresEdoc().Certificado;
+    if (!abre)
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    for (query.First(); !query.Eof(); query.Next())
+        abre(*this,
+             {query.FieldByName("ID_NOTA_FISCAL")->AsFloat(), query.FieldByName("CODIGO_EMPRESA")->AsFloat(),
+              query.FieldByName("CIDADE_EMPRESA")->AsString(),
+              query.FieldByName("NOME_EMPRESA")->AsString()});
 }
 
 void TF_eDocBase::verificaSelecaoFaturamento(db::TDataSet& query) {

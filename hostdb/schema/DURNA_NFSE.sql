@@ -1,14 +1,11 @@
 -- Service notes (NFS-e): the outgoing note's municipal activity code, its service lines, the addressee's
--- municipal registration and billing address, and the issuer's financial e-mail.
+-- municipal registration and billing address.
 ALTER TABLE DURNA_MAT.NOTA_SAIDA ADD (
     CODIGO_ATIVIDADE_SERVICO VARCHAR2(20)
 );
 ALTER TABLE DURNA_VEN.ENTIDADE ADD (
     INSCRICAO_MUNICIPAL VARCHAR2(20),
     ENDERECO_COBRANCA   VARCHAR2(100)
-);
-ALTER TABLE DURNA_FIS.EMPRESA ADD (
-    EMAIL_FINANCEIRO VARCHAR2(100)
 );
 
 -- One service line of an outgoing note; a tax is reckoned on the line's total when BASE_CALCULO is empty.

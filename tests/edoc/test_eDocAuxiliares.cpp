@@ -11,6 +11,7 @@
 #include "edoc/aux/U_CartaCorrecaoEletronicaImpressao.h"
 #include "edoc/aux/U_Inutilizacao_CTe.h"
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
+#include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
@@ -324,6 +325,8 @@ TEST_F(EdocAuxiliaresTest, TheAuxiliaryWindowsAsTheyOpen) {
         {"F_eDocValidaNumeroNota", [&] { return NewForm<TF_eDocValidaNumeroNota>(&f); }},
         {"F_eDocSetaChaveNFSe", [&] { return NewForm<TF_eDocSetaChaveNFSe>(&f); }},
         {"F_eDoc_MensagemBoleto", [&] { return NewForm<TF_eDoc_MensagemBoleto>(&f); }},
+        {"F_Rel_Nota_Avulsa_Certificado_Inspecao",
+         [&] { return NewForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&f); }},
     };
     for (const Caso& c : casos) {
         TCustomForm* janela = c.abre();

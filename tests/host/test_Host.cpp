@@ -225,20 +225,33 @@ TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
     const size_t inicio = r.out.find(prefixo);
     ASSERT_NE(inicio, std::string::npos) << r.out;
     std::vector<std::string> nomes;
-    std::istringstream lista(r.out.substr(inicio + prefixo.size(), r.out.find('
-', inicio) - inicio - prefixo.size()));
+    std::istringstream lista(
+        r.out.substr(inicio + prefixo.size(), r.out.find('\n', inicio) - inicio - prefixo.size()));
     for (std::string nome; std::getline(lista, nome, ',');)
         nomes.push_back(rtl::Trim(nome));
     EXPECT_TRUE(std::is_sorted(nomes.begin(), nomes.end())) << r.out;
     EXPECT_EQ(std::adjacent_find(nomes.begin(), nomes.end()), nomes.end()) << r.out;
-    for (const char* nome :
-         {"TF_Banco", "TF_ExportacaoProdutosExpedidos", "TF_Inutilizacao_CTe", "TF_MensagemNossoNumero",
-          "TF_Titulo_Pagar", "TF_eDoc.CTe", "TF_eDoc.MDFe", "TF_eDoc.NFSe", "TF_eDoc.Romaneio", "TF_eDoc.Viagem",
-          "TF_eDocImpressaoBoleto.Geracao", "TF_eDocSetaChaveNFSe", "TF_eDocValidaNumeroNota",
-          "TF_eDoc_MensagemBoleto", "TF_eDoc_Nativo.CTe", "TF_eDoc_Nativo.MDFe", "TF_eDoc_Nativo.NFSe",
-          "TF_eDoc_Nativo.Romaneio", "TF_eDoc_Nativo.Viagem"})
-        EXPECT_NE(std::find(nomes.begin(), nomes.end(), nome), nomes.end()) << nome << "
-" << r.out;
+    for (const char* nome : {"TF_Banco",
+                             "TF_ExportacaoProdutosExpedidos",
+                             "TF_Inutilizacao_CTe",
+                             "TF_MensagemNossoNumero",
+                             "TF_Titulo_Pagar",
+                             "TF_eDoc.CTe",
+                             "TF_eDoc.Certificado",
+                             "TF_eDoc.MDFe",
+                             "TF_eDoc.NFSe",
+                             "TF_eDoc.Romaneio",
+                             "TF_eDoc.Viagem",
+                             "TF_eDocImpressaoBoleto.Geracao",
+                             "TF_eDocSetaChaveNFSe",
+                             "TF_eDocValidaNumeroNota",
+                             "TF_eDoc_MensagemBoleto",
+                             "TF_eDoc_Nativo.CTe",
+                             "TF_eDoc_Nativo.MDFe",
+                             "TF_eDoc_Nativo.NFSe",
+                             "TF_eDoc_Nativo.Romaneio",
+                             "TF_eDoc_Nativo.Viagem"})
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), nome), nomes.end()) << nome << "\n" << r.out;
 }
 
 // The slip command: the demo notes' slips stored and e-mailed, merged into the --pdf folder, the title past
