@@ -13,6 +13,7 @@
 #include "edoc/nfse/U_ConsultasNFSe.h"
 #include "edoc/nfse/U_RetornoNFSe.h"
 #include "edoc/tx2/U_TX2NFSe.h"
+#include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -75,7 +76,7 @@ bool TF_eDoc_Nativo::prepararNFSe(int32_t chave) {
     Panel1->Visible = utilizaNFe;
     Pnl_Impressao->Visible = !utilizaNFe;
     Height = utilizaNFe ? 600 : 607 - Panel1->Height();
-    btnFormulario->Enabled = utilizaNFe;
+    BtnCancelaFormulario->Enabled = utilizaNFe;
     carregarModosNFSe();
     comboModo->ItemIndex = 0;
     return true;
@@ -113,7 +114,7 @@ void TF_eDoc_Nativo::enviarNFSeSelecionadas(db::TDataSet& query) {
     try {
         enviarNFSe(query);
         exibirLog("", clBlack);
-        etapaNaoExecutada(TextosEdocJanela::kEtapaBoletos);
+        GerarBoletosNotasAutorizadas(*this, query);
         restaurarSelecao(query);
     } catch (const rtl::EAbort&) {
         throw;
