@@ -18,6 +18,7 @@
 #include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_EdocImpressaoBoleto.h"
 #include "slips/window/U_EdocImpressaoBoletoSQL.h"
+#include "slips/window/U_HomologacaoBoleto.h"
 #include "slips/window/U_MensagemNossoNumero.h"
 #include "tests/frame/FrameDbFixture.h"
 
@@ -210,7 +211,17 @@ TEST_F(ImpressaoBoleto, ADivergentHomologatedAccountSkipsItsTitle) {
     Notas({80101});
     ui->ExpectMessage("Houve Alteração na quantidade");
     ui->ExpectMessage(T::kDivergenciaHomologacao);
+    // The report of the divergences follows the message.
+    std::vector<std::string> texto;
+    ui->ExpectModal("TF_Preview", [&](vcl::TCustomForm& f) {
+        texto = dynamic_cast<TF_Preview&>(f).ppViewer1->Pages().Pages.at(0).Texts();
+        f.ModalResult = vcl::mrOk;
+    });
     EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // The long label wraps in its column.
+    EXPECT_NE(std::find(texto.begin(), texto.end(), "ALTERAÇÃO NA QUANTIDADE DE"), texto.end());
+    EXPECT_NE(std::find(texto.begin(), texto.end(), "0012345-6 - Cobrança Caixa"), texto.end());
     EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER FROM DURNA_FIN.TITULO_RECEBER_BOLETO"),
               std::vector<std::string>{"80201"});
     EXPECT_GT(
