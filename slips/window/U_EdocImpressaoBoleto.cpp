@@ -24,6 +24,7 @@
 #include "slips/window/U_FaixaNossoNumero.h"
 #include "slips/window/U_HomologacaoBoleto.h"
 #include "slips/window/U_MapeamentoBoleto.h"
+#include "slips/window/U_Rel_DivergenciaHomologacao.h"
 
 using namespace vcl;
 using rtl::Variant;
@@ -366,11 +367,19 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     dados.Observacao = V_ObservacaoBoleto;
     dados.PostoAgencia = V_PostoAgencia;
     dados.DadosAgenciaBoleto = V_DadosAgenciaBoleto;
+    const double conta = ContaCorrenteHomologacao(linha);
+    const double especie = linha.Numero("ID_ESPECIE_COBRANCA");
     if (validarHomologacaoBoleto(dados) == THomologacaoSituacao::Homologada &&
-        existemDivergenciasHomologacao(linha.Numero("SEQ_CONTA_CORRENTE_DEFAULT"),
-                                       linha.Numero("ID_ESPECIE_COBRANCA"), Seq_Titulo)) {
+        existemDivergenciasHomologacao(conta, especie, Seq_Titulo)) {
         VDivergenciaHomologacao = true;
         MessageDlg(T::kDivergenciaHomologacao, mtError, {mbOK});
+        // Which settings changed, so that they can be put back or homologated again.
+        F_Rel_DivergenciaHomologacao = vcl::NewForm<TF_Rel_DivergenciaHomologacao>(this);
+        rtl::ScopeExit libera([] {
+            F_Rel_DivergenciaHomologacao->Free();
+            F_Rel_DivergenciaHomologacao = nullptr;
+        });
+        F_Rel_DivergenciaHomologacao->Pr_ImprimeDivergenciaHomologacao(conta, especie, Seq_Titulo);
         return false;
     }
 

@@ -236,11 +236,15 @@ std::vector<TDivergenciaHomologacao> CompararChavesHomologacao(const std::string
     return r;
 }
 
+double ContaCorrenteHomologacao(const TLinhaBoleto& Titulo) {
+    return Titulo["SEQ_CONTA_CORRESPONDENTE"].IsNull() ? Titulo.Numero("SEQ_CONTA_CORRENTE_DEFAULT")
+                                                       : Titulo.Numero("SEQ_CONTA_CORRESPONDENTE");
+}
+
 THomologacaoSituacao validarHomologacaoBoleto(const TDadosChaveHomologacao& Dados) {
     const TLinhaBoleto& t = Dados.Titulo;
     TContaEspecieTitulo c{};
-    c.conta = t["SEQ_CONTA_CORRESPONDENTE"].IsNull() ? t.Numero("SEQ_CONTA_CORRENTE_DEFAULT")
-                                                     : t.Numero("SEQ_CONTA_CORRESPONDENTE");
+    c.conta = ContaCorrenteHomologacao(t);
     c.especie = t.Numero("ID_ESPECIE_COBRANCA");
     c.titulo = t.Numero("SEQUENCIAL_TITULO_RECEBER");
     excluirDivergencias(c);

@@ -43,6 +43,9 @@ enum class THomologacaoSituacao {
     Homologada,     // compared; the divergences, if any, are recorded
 };
 
+// The account whose homologation a title's slip is checked against: its correspondent account, if any.
+double ContaCorrenteHomologacao(const TLinhaBoleto& Titulo);
+
 // The check for one title: records the key while the account is in homologation, else records the
 // divergences of this title (replacing the earlier ones of the same account, species and title).
 THomologacaoSituacao validarHomologacaoBoleto(const TDadosChaveHomologacao& Dados);

@@ -18,7 +18,9 @@
 #include "slips/window/U_CobreBemX.h"
 #include "slips/window/U_EdocImpressaoBoleto.h"
 #include "slips/window/U_EdocImpressaoBoletoSQL.h"
+#include "slips/window/U_HomologacaoBoleto.h"
 #include "slips/window/U_MensagemNossoNumero.h"
+#include "slips/window/U_Rel_DivergenciaHomologacao.h"
 #include "tests/frame/FrameDbFixture.h"
 
 namespace {
@@ -210,7 +212,17 @@ TEST_F(ImpressaoBoleto, ADivergentHomologatedAccountSkipsItsTitle) {
     Notas({80101});
     ui->ExpectMessage("Houve Alteração na quantidade");
     ui->ExpectMessage(T::kDivergenciaHomologacao);
+    // The report of the divergences follows the message.
+    std::vector<std::string> texto;
+    ui->ExpectModal("TF_Preview", [&](vcl::TCustomForm& f) {
+        texto = dynamic_cast<TF_Preview&>(f).ppViewer1->Pages().Pages.at(0).Texts();
+        f.ModalResult = vcl::mrOk;
+    });
     EXPECT_TRUE(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // The long label wraps in its column.
+    EXPECT_NE(std::find(texto.begin(), texto.end(), "ALTERAÇÃO NA QUANTIDADE DE"), texto.end());
+    EXPECT_NE(std::find(texto.begin(), texto.end(), "0012345-6 - Cobrança Caixa"), texto.end());
     EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_TITULO_RECEBER FROM DURNA_FIN.TITULO_RECEBER_BOLETO"),
               std::vector<std::string>{"80201"});
     EXPECT_GT(
@@ -218,6 +230,32 @@ TEST_F(ImpressaoBoleto, ADivergentHomologatedAccountSkipsItsTitle) {
               " = 80202")
             .AsInteger(),
         0);
+}
+
+TEST_F(ImpressaoBoleto, ATitleWithACorrespondentAccountIsSkippedByThatAccountsDivergences) {
+    // The Itaú title is charged through the Caixa account, homologated under another fingerprint.
+    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET SEQ_CONTA_CORRESPONDENTE = 902"
+                 " WHERE SEQUENCIAL_TITULO_RECEBER = 80201");
+    Db().Execute("UPDATE DURNA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1, CHAVE_BOLETO = :C"
+                 " WHERE ID_HOMOLOGACAO_BOLETO = 902",
+                 {{"C", EmbaralhaTexto("E", "chave|antiga", "")}});
+    Notas({80101});
+    std::vector<double> titulos;
+    for (int i = 0; i < 2; ++i) {
+        ui->ExpectMessage("Houve Alteração na quantidade");
+        ui->ExpectMessage(T::kDivergenciaHomologacao);
+        ui->ExpectModal("TF_Preview", [&](vcl::TCustomForm& f) {
+            titulos.push_back(F_Rel_DivergenciaHomologacao->Q_DivergenciaHomologacaoBoleto
+                                  ->FieldByName("SEQUENCIAL_TITULO_RECEBER")
+                                  ->AsFloat());
+            f.ModalResult = vcl::mrOk;
+        });
+    }
+    ui->ExpectMessage(T::kNenhumBoleto);
+    janela->GerenciarGeracaoBoleto(opEnviar, true, false, false);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(titulos, (std::vector<double>{80201, 80202}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
 }
 
 TEST_F(ImpressaoBoleto, AnAccountOfTheOutsideGeneratorHandsItTheFirstTitleAndEndsTheRun) {
