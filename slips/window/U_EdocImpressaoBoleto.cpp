@@ -45,11 +45,6 @@ std::string formatar(const char* Modelo, const std::string& a, const std::string
     return rtl::Format(Modelo, {a, b});
 }
 
-void reabrir(db::TQuery& q) {
-    q.Close();
-    q.Open();
-}
-
 std::string lerArquivo(const std::string& Caminho) {
     std::ifstream in(Caminho, std::ios::binary);
     std::ostringstream s;
