@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kPlugBoletoUsage =
     "usage: notas-standin plugboleto --settings FILE [--port N] [--record FILE] [--processing N]\n"
     "         [--fail-print DOCUMENT]...\n"
     "  Answers as the PlugBoleto slip service for the software house of [PlugBoleto] in the settings file\n"
@@ -28,10 +28,10 @@ constexpr const char* kUsage =
     "  whose payer is named with FALHA, is included but fails to print; a payer without a document is\n"
     "  refused.\n";
 
-int Usage(const std::string& why) {
+int PlugBoletoUsage(const std::string& why) {
     if (!why.empty())
         std::fprintf(stderr, "notas-standin plugboleto: %s\n", why.c_str());
-    std::fputs(kUsage, stderr);
+    std::fputs(kPlugBoletoUsage, stderr);
     return 2;
 }
 
@@ -44,9 +44,9 @@ int RunPlugBoletoStandin(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--help")
-            return Usage("");
+            return PlugBoletoUsage("");
         if (i + 1 >= argc)
-            return Usage(opt + " needs a value");
+            return PlugBoletoUsage(opt + " needs a value");
         const std::string arg = argv[++i];
         if (opt == "--settings")
             settings = arg;
@@ -59,21 +59,21 @@ int RunPlugBoletoStandin(int argc, char** argv) {
         else if (opt == "--processing")
             processing = std::atoi(arg.c_str());
         else
-            return Usage("unknown option " + opt);
+            return PlugBoletoUsage("unknown option " + opt);
     }
     if (settings.empty())
-        return Usage("no --settings");
+        return PlugBoletoUsage("no --settings");
     try {
         rtl::TSettingsFile ini(settings);
         const std::string cnpj = rtl::Trim(ini.ReadString("PlugBoleto", "SoftwareHouseCNPJ", ""));
         const std::string token = rtl::Trim(ini.ReadString("PlugBoleto", "SoftwareHouseToken", ""));
         if (cnpj.empty() || token.empty())
-            return Usage(settings + " has no [PlugBoleto] SoftwareHouseCNPJ and SoftwareHouseToken");
+            return PlugBoletoUsage(settings + " has no [PlugBoleto] SoftwareHouseCNPJ and SoftwareHouseToken");
         std::ofstream file;
         if (!record.empty()) {
             file.open(record, std::ios::app);
             if (!file)
-                return Usage("cannot write " + record);
+                return PlugBoletoUsage("cannot write " + record);
         }
         const sigset_t stop = standin::BlockStopSignals();
         standin::PlugBoletoStandIn server(cnpj, token, port);
