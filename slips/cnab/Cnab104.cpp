@@ -131,20 +131,11 @@ std::string codigoCedente(const TFonte& f) {
 std::string nomeCedente(const TFonte& f) {
     return f.Titulo.Cedente->Nome;
 }
-std::string agencia(const TFonte& f) {
-    return ContaDe(f).CodigoAgencia;
-}
 std::string digitoAgencia(const TFonte& f) {
     return ContaDe(f).DigitoAgencia;
 }
-std::string conta(const TFonte& f) {
-    return ContaDe(f).NumeroConta;
-}
-std::string digitoConta(const TFonte& f) {
-    return ContaDe(f).DigitoConta;
-}
 std::string verificadorConta(const TFonte& f) {
-    return Modulo11(Formatar(agencia(f), 5, false, '0') + Formatar(conta(f), 12, false, '0'), 9);
+    return Modulo11(Formatar(Agencia(f), 5, false, '0') + Formatar(Conta(f), 12, false, '0'), 9);
 }
 rtl::TDateTime dataArquivo(const TFonte& f) {
     return f.Cobranca.DataArquivo;
@@ -152,17 +143,11 @@ rtl::TDateTime dataArquivo(const TFonte& f) {
 std::string numeroArquivo(const TFonte& f) {
     return rtl::IntToStr(f.Cobranca.NumeroArquivo);
 }
-std::string linha(const TFonte& f) {
-    return rtl::IntToStr(f.Linha);
-}
 std::string movimento(const TFonte& f) {
     return Comando(kMovimentos240, f.Titulo);
 }
 std::string nossoNumero(const TFonte& f) {
     return f.Titulo.NossoNumero;
-}
-std::string seuNumero(const TFonte& f) {
-    return f.Titulo.SeuNumero;
 }
 rtl::TDateTime vencimento(const TFonte& f) {
     return f.Titulo.DataVencimento;
@@ -213,10 +198,10 @@ constexpr TCampo kHeaderArquivo[] = {
     N(19, 14, cpfCedente),
     N(33, 16, codigoCedente),
     Brancos(49, 4),
-    N(53, 5, agencia),
+    N(53, 5, Agencia),
     N(58, 1, digitoAgencia),
-    N(59, 12, conta),
-    N(71, 1, digitoConta),
+    N(59, 12, Conta),
+    N(71, 1, DigitoConta),
     N(72, 1, verificadorConta),
     A(73, 30, nomeCedente),
     A(103, 30, "CAIXA ECONOMICA FEDERAL"),
@@ -248,10 +233,10 @@ constexpr TCampo kHeaderLote[] = {
     N(19, 15, cpfCedente),
     N(34, 16, codigoCedente),
     Brancos(50, 4),
-    N(54, 5, agencia),
+    N(54, 5, Agencia),
     N(59, 1, digitoAgencia),
-    N(60, 12, conta),
-    N(72, 1, digitoConta),
+    N(60, 12, Conta),
+    N(72, 1, DigitoConta),
     N(73, 1, verificadorConta),
     A(74, 30, nomeCedente),
     Brancos(104, 80),
@@ -268,10 +253,10 @@ constexpr TCampo kSegmentoP[] = {
     Fixo(14, "P"),
     Brancos(15, 1),
     N(16, 2, movimento),
-    N(18, 5, agencia),
+    N(18, 5, Agencia),
     N(23, 1, digitoAgencia),
-    N(24, 12, conta),
-    N(36, 1, digitoConta),
+    N(24, 12, Conta),
+    N(36, 1, DigitoConta),
     N(37, 1, verificadorConta),
     Brancos(38, 9),
     N(47, 11, nossoNumero),
@@ -281,7 +266,7 @@ constexpr TCampo kSegmentoP[] = {
           static constexpr const char* codigos[] = {"11", "22", "41", "52"};
           return std::string(codigos[f.Titulo.EmissaoBoleto]);
       }),
-    N(63, 11, seuNumero),
+    N(63, 11, SeuNumero),
     Brancos(74, 4),
     Data8(78, vencimento),
     Valor(86, 15, valorDocumento),
@@ -312,7 +297,7 @@ constexpr TCampo kSegmentoP[] = {
           }),
     Valor(166, 15, [](const TFonte& f) { return f.Titulo.ValorIOF; }),
     Valor(181, 15, [](const TFonte& f) { return f.Titulo.ValorAbatimento; }),
-    A(196, 25, seuNumero),
+    A(196, 25, SeuNumero),
     N(221, 1,
       [](const TFonte& f) {
           return std::string(diasApos(f, f.Titulo.DataProtesto, 99, "protesto") ? "1" : "3");
@@ -377,8 +362,8 @@ constexpr TCampo kTrailerArquivo[] = {
 
 constexpr TCampo kHeader400[] = {
     Fixo(1, "01REMESSA01"),      A(12, 15, "COBRANCA"),
-    N(27, 4, agencia),           N(31, 11, conta),
-    A(42, 1, digitoConta),       Brancos(43, 4),
+    N(27, 4, Agencia),           N(31, 11, Conta),
+    A(42, 1, DigitoConta),       Brancos(43, 4),
     A(47, 30, nomeCedente),      N(77, 3, [](const TFonte& f) { return BancoDoTitulo(f.Titulo); }),
     A(80, 15, "C ECON FEDERAL"), Data6(95, dataArquivo),
     Brancos(101, 289),           N(390, 5, numeroArquivo),
@@ -389,12 +374,12 @@ constexpr TCampo kDetalhe400[] = {
     Fixo(1, "1"),
     N(2, 2, [](const TFonte& f) { return Inscricao2(f.Titulo.Cedente->TipoInscricao); }),
     N(4, 14, cpfCedente),
-    N(18, 4, agencia),
-    N(22, 11, conta),
-    A(33, 1, digitoConta),
+    N(18, 4, Agencia),
+    N(22, 11, Conta),
+    A(33, 1, DigitoConta),
     Brancos(34, 2),
     Fixo(36, "00"),
-    A(38, 25, seuNumero),
+    A(38, 25, SeuNumero),
     N(63, 10, nossoNumero),
     N(73, 1, [](const TFonte& f) { return f.Titulo.DigitoNossoNumero(); }),
     Brancos(74, 3),
@@ -408,7 +393,7 @@ constexpr TCampo kDetalhe400[] = {
       }),
     N(107, 2, [](const TFonte& f) { return f.Titulo.Carteira; }),
     N(109, 2, [](const TFonte& f) { return Comando(kComandos400, f.Titulo); }),
-    A(111, 10, seuNumero),
+    A(111, 10, SeuNumero),
     Data6(121, vencimento),
     Valor(127, 13, valorDocumento),
     N(140, 3, [](const TFonte& f) { return BancoDoTitulo(f.Titulo); }),
@@ -430,13 +415,13 @@ constexpr TCampo kDetalhe400[] = {
     Brancos(368, 22),
     Fixo(390, "0000"),
     Fixo(394, "1"),
-    N(395, 6, linha),
+    N(395, 6, Linha),
 };
 
 constexpr TCampo kTrailer400[] = {
     Fixo(1, "9"),
     Brancos(2, 393),
-    N(395, 6, linha),
+    N(395, 6, Linha),
 };
 
 void conferirBanco240(const TgbTitulo& t) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/SysUtils.h"
 #include "slips/cnab/CnabLayout.h"
 
 namespace cnab {
@@ -13,6 +14,22 @@ inline const TgbContaBancaria& ContaDe(const TFonte& f) {
 }
 inline int Titulos(const TFonte& f) {
     return f.Cobranca.Titulos()->Count();
+}
+// The fields every bank's records take from the account, the title and the line number.
+inline std::string Agencia(const TFonte& f) {
+    return ContaDe(f).CodigoAgencia;
+}
+inline std::string Conta(const TFonte& f) {
+    return ContaDe(f).NumeroConta;
+}
+inline std::string DigitoConta(const TFonte& f) {
+    return ContaDe(f).DigitoConta;
+}
+inline std::string Linha(const TFonte& f) {
+    return rtl::IntToStr(f.Linha);
+}
+inline std::string SeuNumero(const TFonte& f) {
+    return f.Titulo.SeuNumero;
 }
 // "01", "02" or "03" by the kind of inscription.
 std::string Inscricao2(TTipoInscricao Tipo);

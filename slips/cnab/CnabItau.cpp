@@ -85,32 +85,17 @@ constexpr TCodigo<O> kOcorrencias[] = {
     {56, toRetornoDebitoTarifas},
 };
 
-std::string agencia(const TFonte& f) {
-    return ContaDe(f).CodigoAgencia;
-}
-std::string conta(const TFonte& f) {
-    return ContaDe(f).NumeroConta;
-}
-std::string digitoConta(const TFonte& f) {
-    return ContaDe(f).DigitoConta;
-}
 std::string banco(const TFonte& f) {
     return BancoDoTitulo(f.Titulo);
-}
-std::string linha(const TFonte& f) {
-    return rtl::IntToStr(f.Linha);
-}
-std::string seuNumero(const TFonte& f) {
-    return f.Titulo.SeuNumero;
 }
 
 constexpr TCampo kHeader[] = {
     Fixo(1, "01REMESSA01"),
     A(12, 15, "COBRANCA"),
-    N(27, 4, agencia),
+    N(27, 4, Agencia),
     Fixo(31, "00"),
-    N(33, 5, conta),
-    A(38, 1, digitoConta),
+    N(33, 5, Conta),
+    A(38, 1, DigitoConta),
     Brancos(39, 8),
     A(47, 30, [](const TFonte& f) { return f.Titulo.Cedente->Nome; }),
     N(77, 3, banco),
@@ -124,12 +109,12 @@ constexpr TCampo kDetalhe[] = {
     Fixo(1, "1"),
     N(2, 2, [](const TFonte& f) { return Inscricao2(f.Titulo.Cedente->TipoInscricao); }),
     N(4, 14, [](const TFonte& f) { return f.Titulo.Cedente->NumeroCPFCGC; }),
-    N(18, 4, agencia),
+    N(18, 4, Agencia),
     Fixo(22, "00"),
-    N(24, 5, conta),
-    A(29, 1, digitoConta),
+    N(24, 5, Conta),
+    A(29, 1, DigitoConta),
     Brancos(30, 8),
-    A(38, 25, seuNumero),
+    A(38, 25, SeuNumero),
     N(63, 8, [](const TFonte& f) { return f.Titulo.NossoNumero; }),
     Zeros(71, 13),
     N(84, 3, [](const TFonte& f) { return f.Titulo.Carteira; }),
@@ -160,13 +145,13 @@ constexpr TCampo kDetalhe[] = {
     A(335, 15, [](const TFonte& f) { return f.Titulo.Sacado->Endereco->Cidade; }),
     T(350, 2, false, ' ', EstadoSacado),
     Brancos(352, 43),
-    N(395, 6, linha),
+    N(395, 6, Linha),
 };
 
 constexpr TCampo kTrailer[] = {
     Fixo(1, "9"),
     Brancos(2, 393),
-    N(395, 6, linha),
+    N(395, 6, Linha),
 };
 
 void cedenteLido(TDestino& d, const std::string& v) {

@@ -28,7 +28,7 @@
 
 using namespace vcl;
 using rtl::Variant;
-namespace T = TextosImpressaoBoleto;
+namespace TB = TextosImpressaoBoleto;
 
 TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
 
@@ -173,7 +173,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const std::string& Origem, const std::s
 
     for (; !q.Eof(); q.Next()) {
         if (q.FieldByName("SITUACAO_APROVACAO")->AsString() != "A" && !SomenteLinhaDigitavel)
-            reportar(T::kNaoAutorizada);
+            reportar(TB::kNaoAutorizada);
         const double titulo = q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
         if (Origem == "A" && Enviar && q.FieldByName("NAO_EMITE_BOLETO_FATURAMENTO")->AsInteger() == 1) {
             enviarEmail = false;
@@ -243,13 +243,13 @@ void TF_eDocImpressaoBoleto::abrirConsulta(bool Avulso, const std::string& Crite
     q.Open();
     q.First();
     if (q.Eof())
-        reportar(T::kSemBoletos);
+        reportar(TB::kSemBoletos);
     // A Supplier Pay title has its slip from elsewhere: the generation lets it pass without a bank.
     if (!SupplierSemBanco || rtl::Trim(q.FieldByName("SUPPLIER_CODIGO_AUTORIZACAO")->AsString()).empty()) {
         if (q.FieldByName("CODIGO_BANCO")->IsNull())
-            reportar(T::kSemBanco1 + q.FieldByName("nota_saida")->AsString() + T::kSemBanco2);
+            reportar(TB::kSemBanco1 + q.FieldByName("nota_saida")->AsString() + TB::kSemBanco2);
         if (q.FieldByName("Conta_Corrente_Default")->IsNull())
-            reportar(T::kSemConta);
+            reportar(TB::kSemConta);
     }
     Q_ParametrosFinanceiro->Close();
     Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA").SetValue(q.FieldByName("codigo_empresa")->Value());
@@ -284,7 +284,7 @@ bool TF_eDocImpressaoBoleto::numerarTitulo() {
     // the bank would receive a number it already gave, so the title is refused rather than warned about.
     if (rtl::Trim(q.FieldByName("NUMERO_TITULO_BANCO")->AsString()).empty() &&
         VerificarFaixaNossoNumero(banco_NN, sequencial_conta)) {
-        MessageDlg(formatar(T::kFaixaEsgotada, textoTitulo(Seq_Titulo)), mtWarning, {mbOK});
+        MessageDlg(formatar(TB::kFaixaEsgotada, textoTitulo(Seq_Titulo)), mtWarning, {mbOK});
         return false;
     }
     NumeroBoletoTitulo = GerarNossoNumero();
@@ -367,7 +367,7 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     if (validarHomologacaoBoleto(dados) == THomologacaoSituacao::Homologada &&
         existemDivergenciasHomologacao(conta, especie, Seq_Titulo)) {
         VDivergenciaHomologacao = true;
-        MessageDlg(T::kDivergenciaHomologacao, mtError, {mbOK});
+        MessageDlg(TB::kDivergenciaHomologacao, mtError, {mbOK});
         // Which settings changed, so that they can be put back or homologated again.
         F_Rel_DivergenciaHomologacao = vcl::NewForm<TF_Rel_DivergenciaHomologacao>(this);
         rtl::ScopeExit libera([] {
@@ -478,7 +478,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(rtl::TObject*) {
 void TF_eDocImpressaoBoleto::gerarBoletoCobreBemX(const TLinhaBoleto& Titulo) {
     CobreBemX = CriaCobreBemX();
     if (!CobreBemX)
-        reportar(formatar(T::kCobreBemXIndisponivel, textoTitulo(Seq_Titulo)));
+        reportar(formatar(TB::kCobreBemXIndisponivel, textoTitulo(Seq_Titulo)));
     TContaCobreBemX conta;
     conta.CaminhoImagens = Q_ParametrosFinanceiro->Eof()
                                ? Variant()
@@ -621,7 +621,7 @@ std::string TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
         return caminho;
     } catch (const std::exception& e) {
         // The run goes on as without a stored slip, but the person learns which title failed.
-        const std::string aviso = formatar(T::kErroBoletoGravado, textoTitulo(SequencialTitulo), e.what());
+        const std::string aviso = formatar(TB::kErroBoletoGravado, textoTitulo(SequencialTitulo), e.what());
         const auto g = GerenciadoresBoleto();
         if (g[0] || g[1])
             avisarGerenciador(aviso);
@@ -649,8 +649,8 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const rtl::TStrings& Boletos)
         const bool mostrar = !q->Eof() && q->Fields()[0]->AsString() == "V";
         if (Boletos.Count() == 0) {
             if (ImpressaoBoletoPelaTelaTituloReceber)
-                throw rtl::Exception(T::kNenhumBoleto);
-            MessageDlg(T::kNenhumBoleto, mtInformation, {mbOK});
+                throw rtl::Exception(TB::kNenhumBoleto);
+            MessageDlg(TB::kNenhumBoleto, mtInformation, {mbOK});
             return true;
         }
         std::string juntado;
@@ -661,7 +661,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const rtl::TStrings& Boletos)
             ImprimeArquivo(juntado);
         return true;
     } catch (const std::exception& e) {
-        if (ImpressaoBoletoPelaTelaTituloReceber && std::string(e.what()) == T::kNenhumBoleto)
+        if (ImpressaoBoletoPelaTelaTituloReceber && std::string(e.what()) == TB::kNenhumBoleto)
             throw;
         return false;
     }
@@ -704,11 +704,11 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     if (qryDadosEmail->Eof()) {
         const auto g = GerenciadoresBoleto();
         if (g[0] || g[1]) {
-            avisarGerenciador(T::kSemParametrosNotificacao);
+            avisarGerenciador(TB::kSemParametrosNotificacao);
         } else if (ImpressaoBoletoPelaTelaTituloReceber) {
-            throw rtl::Exception(T::kAtencaoSemParametrosNotificacao);
+            throw rtl::Exception(TB::kAtencaoSemParametrosNotificacao);
         } else {
-            MessageDlg(T::kAtencaoSemParametrosNotificacao, mtWarning, {mbOK});
+            MessageDlg(TB::kAtencaoSemParametrosNotificacao, mtWarning, {mbOK});
         }
         return true;
     }
@@ -776,9 +776,9 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     const std::string numero = nota->Eof() ? "" : nota->Fields()[0]->AsString();
     const std::string serie = nota->Eof() ? "" : nota->Fields()[1]->AsString();
     if (rtl::Trim(remetente).empty())
-        avisarGerenciador(T::kSemRemetente + numero + T::kSerie + serie);
+        avisarGerenciador(TB::kSemRemetente + numero + TB::kSerie + serie);
     if (rtl::Trim(destinatarios).empty())
-        avisarGerenciador(T::kSemDestinatario + numero + T::kSerie + serie);
+        avisarGerenciador(TB::kSemDestinatario + numero + TB::kSerie + serie);
     return false;
 }
 
