@@ -68,7 +68,8 @@ int RunPlugBoletoStandin(int argc, char** argv) {
         const std::string cnpj = rtl::Trim(ini.ReadString("PlugBoleto", "SoftwareHouseCNPJ", ""));
         const std::string token = rtl::Trim(ini.ReadString("PlugBoleto", "SoftwareHouseToken", ""));
         if (cnpj.empty() || token.empty())
-            return PlugBoletoUsage(settings + " has no [PlugBoleto] SoftwareHouseCNPJ and SoftwareHouseToken");
+            return PlugBoletoUsage(settings +
+                                   " has no [PlugBoleto] SoftwareHouseCNPJ and SoftwareHouseToken");
         std::ofstream file;
         if (!record.empty()) {
             file.open(record, std::ios::app);
