@@ -4,6 +4,7 @@
 
 #include "frame/CommonHelpers.h"
 #include "platform/db/DBEngine.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -314,6 +315,18 @@ std::optional<std::string> LogotipoEmpresa() {
         return v.AsString();
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+void CarregaLogotipoEmpresa(report::TQRImage& Imagem) {
+    if (!Imagem.Enabled || Imagem.Tag != 0)
+        return;
+    Imagem.Tag = 1;
+    try {
+        if (auto logo = LogotipoEmpresa())
+            Imagem.Picture = *logo;
+    } catch (const std::exception&) {
+        // A logo that cannot be read leaves the place empty.
     }
 }
 

@@ -18,6 +18,10 @@
 #include "platform/db/DBTables.h"
 #include "platform/rtl/Variant.h"
 
+namespace report {
+class TQRImage;
+}
+
 // A name or column expression that a helper would splice into SQL and that does not follow the rules.
 class EIdentificadorInvalido : public rtl::Exception {
 public:
@@ -60,6 +64,9 @@ std::string NomeBaseDados();
 std::string NomeEmpresa(double CodigoEmpresa);
 // The current company's logo as stored (image bytes); nullopt when there is none or on any error.
 std::optional<std::string> LogotipoEmpresa();
+// The company logo on a report image that is shown and not loaded yet (its Tag marks it loaded); a logo
+// that cannot be read leaves it empty.
+void CarregaLogotipoEmpresa(report::TQRImage& Imagem);
 std::string RamoAtividadeEmpresa(double CodigoEmpresa);
 int EntidadeAtiva(double IdEntidade);
 rtl::TDateTime DataHoraServidor();

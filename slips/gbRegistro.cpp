@@ -1,6 +1,5 @@
 #include "slips/gbCobranca.h"
 
-#include "frame/U_DataModule_Library.h"
 #include "slips/gbCob001.h"
 #include "slips/gbCob004.h"
 #include "slips/gbCob021.h"
@@ -35,10 +34,8 @@
 #include "slips/gbCob745.h"
 #include "slips/gbCob748.h"
 #include "slips/gbCob756.h"
-#include "slips/pix/PixCDPSP.h"
 
 void RegisterSlips() {
-    LerServidoresPSPItau(ConfiguracaoInstalacao::CaminhoArquivo());
     for (rtl::TClass classe : {
              TgbBanco001::StaticClass(), TgbBanco004::StaticClass(), TgbBanco021::StaticClass(),
              TgbBanco033::StaticClass(), TgbBanco094::StaticClass(), TgbBanco104::StaticClass(),

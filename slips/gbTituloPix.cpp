@@ -2,6 +2,8 @@
 // comes back is kept in QRCodePix.
 #include "slips/gbTituloPix.h"
 
+#include "frame/U_DataModule_Library.h"
+#include "slips/pix/PixCDPSP.h"
 #include "slips/pix/PixCDPSPItau.h"
 
 namespace {
@@ -184,4 +186,8 @@ std::unique_ptr<TConsultaImediata> TgbTitulo::ConsultarCobrancaImediataTXId() {
     } catch (const std::exception&) {
     }
     return r;
+}
+
+void RegisterSlipsPix() {
+    LerServidoresPSPItau(ConfiguracaoInstalacao::CaminhoArquivo());
 }

@@ -26,3 +26,6 @@ public:
     TPagamentoPix DadosPagamento;
     std::string ConsultaJson, RetornoJson;
 };
+
+// The PIX provider's hosts from [PIX] of the installation's settings file, read at load.
+void RegisterSlipsPix();

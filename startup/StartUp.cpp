@@ -7,6 +7,7 @@
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "payables/title/PayablesClasses.h"
 #include "slips/gbCobranca.h"
+#include "slips/gbTituloPix.h"
 #include "slips/output/SlipOutputClasses.h"
 #include "slips/service/SlipServiceClasses.h"
 #include "slips/window/SlipWindowClasses.h"
@@ -26,6 +27,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"edoc", RegisterEdocClasses, nullptr},
         {"edoc/aux", RegisterEdocAuxClasses, ReleaseEdocAuxClasses},
         {"slips", RegisterSlips, nullptr},
+        {"slips/pix", RegisterSlipsPix, nullptr},
         {"slips/output", RegisterSlipOutput, nullptr},
         {"slips/window", RegisterSlipWindowClasses, nullptr},
         {"slips/service", RegisterSlipServiceClasses, ReleaseSlipServiceClasses},

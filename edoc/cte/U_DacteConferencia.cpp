@@ -6,18 +6,6 @@
 
 namespace {
 
-// The company logo on an image shown and not loaded yet; a logo that cannot be read leaves it empty.
-void CarregaLogotipo(report::TQRImage& imagem) {
-    if (!imagem.Enabled || imagem.Tag != 0)
-        return;
-    imagem.Tag = 1;
-    try {
-        if (auto logo = LogotipoEmpresa())
-            imagem.Picture = *logo;
-    } catch (const std::exception&) {
-    }
-}
-
 void ReabreDoCTe(db::TQuery& detalhe, db::TQuery& ctes) {
     detalhe.Close();
     detalhe.ParamByName("id_cte").SetValue(
@@ -57,7 +45,7 @@ void TF_DacteConferencia::Q_DacteConferenciaAfterOpen(db::TDataSet* DataSet) {
 }
 
 void TF_DacteConferencia::ppHeaderBand1BeforePrint(report::TQRBand* Sender, bool&) {
-    CarregaLogotipo(*ppImageDacte);
+    CarregaLogotipoEmpresa(*ppImageDacte);
     ReabreDoCTe(*Q_DocDacte, *Q_DacteConferencia);
     ReabreDoCTe(*Q_ServicoDacte, *Q_DacteConferencia);
     if (auto* valor = dynamic_cast<db::TNumericField*>(Q_ServicoDacte->FindField("VALOR")))
@@ -80,7 +68,7 @@ void TF_DacteConferencia::ppDetailBand6BeforePrint(report::TQRBand* Sender, bool
 }
 
 void TF_DacteConferencia::ppRCTBeforePrint(report::TQuickRep*, bool&) {
-    CarregaLogotipo(*ppImage4);
+    CarregaLogotipoEmpresa(*ppImage4);
 }
 
 bool TF_DacteConferencia::reabrir(bool manual) {

@@ -32,15 +32,7 @@ TF_DanfeConferencia::TF_DanfeConferencia(rtl::TComponent* AOwner) : TForm(AOwner
 }
 
 void TF_DanfeConferencia::RelatorioBeforePrint(report::TQuickRep*, bool&) {
-    if (!ppImage1->Enabled || ppImage1->Tag != 0)
-        return;
-    ppImage1->Tag = 1;
-    try {
-        if (auto logo = LogotipoEmpresa())
-            ppImage1->Picture = *logo;
-    } catch (const std::exception&) {
-        // A logo that cannot be read leaves the place empty.
-    }
+    CarregaLogotipoEmpresa(*ppImage1);
 }
 
 void TF_DanfeConferencia::ppDetailBand2BeforePrint(report::TQRBand*, bool&) {

@@ -29,15 +29,7 @@ TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(rtl::TComponent* AO
 }
 
 void TF_Rel_DivergenciaHomologacao::ppR_DivergenciaHomologacaoBeforePrint(report::TQuickRep*, bool&) {
-    if (!ppLogo->Enabled || ppLogo->Tag != 0)
-        return;
-    ppLogo->Tag = 1;
-    try {
-        if (auto logo = LogotipoEmpresa())
-            ppLogo->Picture = *logo;
-    } catch (const std::exception&) {
-        // A logo that cannot be read leaves the place empty.
-    }
+    CarregaLogotipoEmpresa(*ppLogo);
 }
 
 // The field and both values whole, wrapped in their columns.
