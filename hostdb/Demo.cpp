@@ -15,6 +15,7 @@
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoCustoTitulo.h"
+#include "hostdb/DemoDocumentoImportado.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
@@ -304,6 +305,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoMDFe(conn, 2); // the in-process company's manifests
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
+    FillDemoDocumentoImportado(conn);
     tx.Commit();
 }
 
