@@ -16,6 +16,7 @@
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoCustoTitulo.h"
+#include "hostdb/DemoDocumentoImportado.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
@@ -308,6 +309,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
     FillDemoNFSe(conn, 2); // and its service notes
+    FillDemoDocumentoImportado(conn);
     tx.Commit();
 }
 

@@ -35,11 +35,13 @@ TRetornoManager PorTags(const std::string& xml) {
 
 } // namespace
 
-std::string TF_eDoc_Nativo::xmlDestinatario(const std::string& chave) const {
+std::string TF_eDoc_Nativo::xmlDestinatario(const std::string& chave, bool cte) const {
     if (!ChaveAcessoValida(chave))
         return "";
     const std::string arquivo =
-        (std::filesystem::path(spdNFe->DiretorioXmlDestinatario) / (chave + "-nfe.xml")).string();
+        (std::filesystem::path(cte ? spdCTe->DiretorioXmlDestinatario : spdNFe->DiretorioXmlDestinatario) /
+         (chave + (cte ? "-cte.xml" : "-nfe.xml")))
+            .string();
     std::ifstream in(arquivo, std::ios::binary);
     if (!in)
         return "";

@@ -61,9 +61,13 @@ void TF_eDocBase::registrarRotinasImpressao() {
 
 std::string TF_eDocBase::baixarPdf(const std::string& caminho, const std::string& consulta,
                                    const std::string& nome) {
-    const std::string arquivo = CaminhoDentroDaPasta(rtl::PrivateTempFolder(), nome + ".pdf");
     const std::string endereco = ManagerAPI->Get(caminho, consulta);
     ManagerAPI->validaException(endereco);
+    return baixarPdfDoEndereco(endereco, nome);
+}
+
+std::string TF_eDocBase::baixarPdfDoEndereco(const std::string& endereco, const std::string& nome) {
+    const std::string arquivo = CaminhoDentroDaPasta(rtl::PrivateTempFolder(), nome + ".pdf");
     // Only the configured server's own address is fetched, and only a PDF is kept.
     const std::string pdf = ManagerAPI->IdHTTP1->Get(enderecoDoServidor(*ManagerAPI, endereco));
     validarPdfBaixado(pdf);

@@ -38,6 +38,13 @@ inline constexpr const char* kFalhaDanfe = " Falha ao obter a DANFE da NFe!";
 inline constexpr const char* kBuscando = "Buscando documentos eletrônicos...";
 inline constexpr const char* kDownloadNFe = "Realizando download da NF-e ";
 inline constexpr const char* kDownloadNFSe = "Realizando download da NFS-e ";
+inline constexpr const char* kDownloadCTe = "Realizando download da CT-e ";
+inline constexpr const char* kBuscandoUm = "Buscando documento eletrônico...";
+inline constexpr const char* kImpresso = "Documento impresso na impressora padrão!";
+inline constexpr const char* kXmlSalvo = "Documento eletrônico salvo na pasta selecionada...";
+inline constexpr const char* kXmlIndisponivel =
+    "Documento eletrônico ainda não disponibilizado pela Sefaz...";
+inline constexpr const char* kFiltroXml = "Xml Files (.xml)|.xml";
 inline constexpr const char* kReticencias = " ...";
 inline constexpr const char* kDownloadOk = "Donwload realizado com sucesso, abrindo arquivo ...";
 inline constexpr const char* kSomenteNaoCancelada =

@@ -402,6 +402,13 @@ protected:
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
     std::string baixarPdfNFSe(db::TDataSet& nota);
+    // A PDF at an address the server answered, once it is the server's own, into the private folder.
+    std::string baixarPdfDoEndereco(const std::string& endereco, const std::string& nome);
+    // The restricted operations on a received document, by `vTipo`, over the current row of
+    // Q_NotasDestinadas: its stored XML saved where the person says, or its image viewed or printed.
+    void processarDocumentoImportado();
+    // "Visualizar" or "Imprimir" of a received NF-e or CT-e, by each manager's means.
+    virtual void obterDocumentoImportado(db::TDataSet& nota, bool cte) = 0;
     void imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo);
     void imprimirArquivo(const std::string& arquivo);
 
@@ -409,6 +416,9 @@ private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
     void registrarRotinasNFe();
     void registrarRotinasImpressao();
+    // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
+    void operarDocumentoImportado(const char* tipo);
+    void salvarXmlDocumentoImportado(const std::string& chave);
     void documentosNFe();
     TF_DanfeConferencia* conferencia_ = nullptr;
     // The manager's own dialog, its answer cleared.

@@ -148,9 +148,7 @@ void TF_eDocBase::reenviarEmailFacade() {
 
 void TF_eDocBase::exportarXmlFacade() {
     if (notaImportada()) {
-        vTipo = "Exportar";
-        // The restricted operations on an imported note are not in this build.
-        exibirLog(TextosEdocJanela::kIndisponivel, clRed);
+        operarDocumentoImportado("Exportar");
         return;
     }
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
@@ -159,8 +157,7 @@ void TF_eDocBase::exportarXmlFacade() {
 
 void TF_eDocBase::imprimeFacade() {
     if (notaImportada()) {
-        vTipo = "Imprimir";
-        exibirLog(TextosEdocJanela::kIndisponivel, clRed);
+        operarDocumentoImportado("Imprimir");
         return;
     }
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
@@ -169,8 +166,7 @@ void TF_eDocBase::imprimeFacade() {
 
 void TF_eDocBase::previewFacade() {
     if (notaImportada()) {
-        vTipo = "Visualizar";
-        exibirLog(TextosEdocJanela::kIndisponivel, clRed);
+        operarDocumentoImportado("Visualizar");
         return;
     }
     ComGuarda(*this, false, [this] { executarRotina(OperacaoEdoc::Preview); });

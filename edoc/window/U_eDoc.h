@@ -106,6 +106,7 @@ protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
     std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
+    void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
     void imprimirNFeNaImpressora(db::TDataSet& nota) override;
     void prepararImpressaoNFe() override { configurarImpressaoUnidadeTributada(); }
     TF_eDocCancelamento* criarDialogoCancelamento() override;

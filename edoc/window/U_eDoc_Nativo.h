@@ -216,6 +216,7 @@ protected:
     void prepararNFe() override;
     TF_eDocCancelamento* criarDialogoCancelamento() override;
     std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
+    void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
     void imprimirNFeNaImpressora(db::TDataSet& nota) override;
     std::string impressoraRelatorios() const override { return FNomeImpressora; }
     void documentosCTe() override { btnDocumentosClick(nullptr); }
@@ -243,8 +244,9 @@ private:
     void visualizarConferenciaCTe(bool manual);
     void reenviarEmailCTeSelecionados();
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
-    // <DiretorioXmlDestinatario><key>-nfe.xml, empty when the component wrote none.
-    std::string xmlDestinatario(const std::string& chave) const;
+    // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
+    // component wrote none.
+    std::string xmlDestinatario(const std::string& chave, bool cte = false) const;
     void gravarXMLDoArquivo(double id, const std::string& chave);
 };
 

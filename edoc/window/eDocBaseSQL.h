@@ -9,6 +9,9 @@ namespace eDocBaseSQL {
 std::string NFe(bool nativo);
 // Q_NotasDestinadas: an imported entry note (:id_nota_fiscal).
 extern const char* const NotasDestinadas;
+// Q_XMLMDeExportados: the row of a received document (:chave) that the distribution service stored; its
+// XML is null while the service has not handed it over.
+extern const char* const XMLMDeExportados;
 // Q_NFeSelecionada: the notes of the selection table (key 1).
 extern const char* const NFeSelecionada;
 // Q_Observacoes: the observation text of a note (:id_nota_fiscal) or a CT-e (:id_cte) and its kind, "ne"

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "hostdb/Demo.h"
+#include "hostdb/DemoDocumentoImportado.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/HostDatabase.h"
@@ -123,7 +124,8 @@ TEST_F(FileFaults, ACreationKilledMidWriteLeavesNothingUnderTheName) {
     auto conn = hostdb::OpenHostDatabase(o);
     EXPECT_EQ(Value(*conn, "SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger(0),
               hostdb::DemoNotasCount(hostdb::DemoSize{}) +
-                  static_cast<long long>(hostdb::DemoNotasVitrine(*conn).size()));
+                  static_cast<long long>(hostdb::DemoNotasVitrine(*conn).size()) +
+                  hostdb::kDemoDocumentosImportados);
 }
 
 TEST_F(FileFaults, ADiskFullDuringCreationSaysSoAndLeavesNoFileOrJournal) {

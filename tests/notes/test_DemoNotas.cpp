@@ -5,6 +5,7 @@
 #include <set>
 
 #include "hostdb/Demo.h"
+#include "hostdb/DemoDocumentoImportado.h"
 #include "hostdb/DemoNotaDetalhe.h"
 #include "hostdb/DemoNotas.h"
 #include "notes/NotasEntradaDetalheSQL.h"
@@ -38,7 +39,8 @@ std::set<std::string> Coluna(db::driver::Connection& conn, const std::string& co
 TEST_F(DemoNotasTest, CadaRamoDaPesquisaApareceNaDemonstracao) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA").AsInteger(),
               hostdb::DemoNotasCount(hostdb::DemoSize{}) +
-                  static_cast<long long>(hostdb::DemoNotasVitrine(Db()).size()));
+                  static_cast<long long>(hostdb::DemoNotasVitrine(Db()).size()) +
+                  hostdb::kDemoDocumentosImportados);
     EXPECT_EQ(Coluna(Db(), "SITUACAO", 0), (std::set<std::string>{"C", "F", "R"}));
     EXPECT_EQ(Coluna(Db(), "DESC_ORIGEM", 0), (std::set<std::string>{"", "DEVOLUCAO"}));
     EXPECT_EQ(Coluna(Db(), "ORIGEM", 0), (std::set<std::string>{"A", "D", "E", "F", "M", "R"}));

@@ -372,9 +372,11 @@ Reply ManagerStandIn::book(const Request& r) {
         return {.status = 200,
                 .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
     }
-    // The DANFE and the NFS-e image: the address of a PDF, or a print on one of the server's printers.
+    // The DANFE, the DACTE and the NFS-e image: the address of a PDF, or a print on one of the server's
+    // printers.
     if (r.method == "GET" &&
-        (r.path == "/ManagerAPIWeb/nfe/imprime" || r.path == "/ManagerAPIWeb/nfse/imprime")) {
+        (r.path == "/ManagerAPIWeb/nfe/imprime" || r.path == "/ManagerAPIWeb/nfse/imprime" ||
+         r.path == "/ManagerAPIWeb/cte/imprime")) {
         const bool nfse = r.path == "/ManagerAPIWeb/nfse/imprime";
         const std::string chave = campo("ChaveNota");
         if (chave.empty())
