@@ -452,8 +452,9 @@ TEST_F(SlipsTest, CaminhoDaJanelaDeBoletos) {
 }
 
 TEST_F(SlipsTest, JanelaDeBoletosAindaNaoDisponivel) {
-    // Without the window's registration (the test program registers it at start).
+    // Without the window's and the client's registrations (the test program registers them at start).
     RegistrarImpressaoBoleto(nullptr);
+    RegistrarPlugBoleto({}, {});
     rtl::TComponent dono(nullptr);
     EXPECT_EQ(Mensagem([&] { CriaImpressaoBoleto(&dono); }), kImpressaoBoletoIndisponivel);
     EXPECT_EQ(Mensagem([&] { EnviarLoteBoletosPlugBoleto(nullptr, nullptr, nullptr, nullptr); }),
