@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "hostdb/DemoLinhas.h"
 #include "hostdb/DemoNotas.h"
 #include "hostdb/routines/Query.h"
 #include "platform/rtl/DateUtils.h"
@@ -15,11 +16,6 @@ using db::driver::Connection;
 using rtl::Variant;
 
 namespace {
-
-std::string ZerosCTe(long long v, size_t n) {
-    std::string s = std::to_string(v);
-    return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
-}
 
 struct EntidadeCTe {
     const char* nome;
@@ -46,15 +42,6 @@ const std::vector<EntidadeCTe> kEntidadesCTe = {
 };
 enum { kRemetente, kDestinatario, kExpedidor, kRecebedor, kTomadorOutro, kIsento, kEmissorAnterior };
 
-void InsereCTe(Connection& c, const std::string& tabela, const std::map<std::string, Variant>& valores) {
-    std::string colunas, params;
-    for (const auto& [nome, valor] : valores) {
-        colunas += (colunas.empty() ? "" : ", ") + nome;
-        params += (params.empty() ? ":" : ", :") + nome;
-    }
-    c.Execute("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + params + ")", valores);
-}
-
 Variant DataCTe(int dia, int hora = 8) {
     return Variant::DateTime(rtl::EncodeDateTime(2026, 1, dia, hora, 30, 0, 0));
 }
@@ -68,8 +55,8 @@ std::string ChaveDemoCTe(const std::string& cnpj, int id, int uf) {
             digitos += ch;
     const std::string cnpj14 =
         std::string(14 - std::min<size_t>(14, digitos.size()), '0') + digitos.substr(0, 14);
-    const std::string corpo =
-        ZerosCTe(uf, 2) + "2601" + cnpj14 + "57001" + ZerosCTe(id, 9) + "1" + ZerosCTe(70000000 + id, 8);
+    const std::string corpo = demo::Zeros(uf, 2) + "2601" + cnpj14 + "57001" + demo::Zeros(id, 9) + "1" +
+                              demo::Zeros(70000000 + id, 8);
     return corpo + std::to_string(DigitoChaveAcesso(corpo));
 }
 
@@ -97,28 +84,28 @@ void FillDemoViagemNativa(Connection& c) {
               {{"E", parceira ? (*parceira)[0] : Variant()}, {"V", kDemoViagemNativa}});
     c.Execute("UPDATE DURNA_FIS.CTE_VIAGEM SET PLACA2 = 'DEF4G56' WHERE ID_CTE_VIAGEM = :V",
               {{"V", kDemoViagemNativa}});
-    InsereCTe(c, "DURNA_FIS.CTE_CARTA_FRETE",
-              {{"SEQUENCIAL_CARTA_FRETE", 1},
-               {"ID_CTE", cte},
-               {"TOTAL_SUBCONTRATACAO", 1400.00},
-               {"VALOR_SUBCONTRATACAO", 1400.00},
-               {"QUANTIDADE_ENTREGUE", 27000.0},
-               {"PERCENTUAL_TOLERANCIA", 0.25},
-               {"TIPO_TOLERANCIA", "Peso"},
-               {"OUTROS_DESCONTOS", 0.0}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_CARTA_FRETE",
+                      {{"SEQUENCIAL_CARTA_FRETE", 1},
+                       {"ID_CTE", cte},
+                       {"TOTAL_SUBCONTRATACAO", 1400.00},
+                       {"VALOR_SUBCONTRATACAO", 1400.00},
+                       {"QUANTIDADE_ENTREGUE", 27000.0},
+                       {"PERCENTUAL_TOLERANCIA", 0.25},
+                       {"TIPO_TOLERANCIA", "Peso"},
+                       {"OUTROS_DESCONTOS", 0.0}});
     for (const auto& [ordem, posto, litros] : std::vector<std::tuple<int, const char*, double>>{
              {5001, "Posto Rodovia Anhanguera km 90", 350.0}, {5002, "Posto Via Dutra km 220", 280.5}})
-        InsereCTe(c, "DURNA_FIS.CTE_VIAGEM_ABASTECIMENTO",
-                  {{"ID_CTE_VIAGEM_ABASTECIMENTO", ordem - 5000},
-                   {"ID_CTE_VIAGEM", kDemoViagemNativa},
-                   {"CODIGO_ORDEM_ABASTECIMENTO", ordem},
-                   {"POSTO", posto},
-                   {"COMBUSTIVEL", "Diesel S10"},
-                   {"QUANTIDADE", litros},
-                   {"PLACA", "ABC1D23"},
-                   {"MOTORISTA", "João Carlos Pereira"},
-                   {"GESTOR", "Frota Central"},
-                   {"DATA", DataCTe(20, 7)}});
+        demo::InsereLinha(c, "DURNA_FIS.CTE_VIAGEM_ABASTECIMENTO",
+                          {{"ID_CTE_VIAGEM_ABASTECIMENTO", ordem - 5000},
+                           {"ID_CTE_VIAGEM", kDemoViagemNativa},
+                           {"CODIGO_ORDEM_ABASTECIMENTO", ordem},
+                           {"POSTO", posto},
+                           {"COMBUSTIVEL", "Diesel S10"},
+                           {"QUANTIDADE", litros},
+                           {"PLACA", "ABC1D23"},
+                           {"MOTORISTA", "João Carlos Pereira"},
+                           {"GESTOR", "Frota Central"},
+                           {"DATA", DataCTe(20, 7)}});
 }
 
 void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro) {
@@ -147,24 +134,24 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
             c, "SELECT NVL(MAX(ID_ENTIDADE), 0), NVL(MAX(CODIGO_ENTIDADE), 0) FROM DURNA_VEN.ENTIDADE");
         const long long id = std::max((*base)[0].AsInteger(0), (*base)[1].AsInteger(0)) + 1;
         ids.push_back(id);
-        InsereCTe(c, "DURNA_VEN.ENTIDADE",
-                  {{"ID_ENTIDADE", id},
-                   {"CODIGO_ENTIDADE", id},
-                   {"NOME", e.nome},
-                   {"NOME_FANTASIA", std::string(e.nome).substr(0, std::string(e.nome).find(' '))},
-                   {"TIPO_PESSOA", e.pessoa},
-                   {"CPF_CNPJ", e.documento},
-                   {"INSCRICAO_ESTADUAL", *e.ie ? Variant(e.ie) : Variant()},
-                   {"INDICADOR_IE", e.indicadorIE},
-                   {"ENDERECO", "Rua do Comércio"},
-                   {"NUMERO", std::to_string(100 + i * 10)},
-                   {"BAIRRO", "Centro"},
-                   {"CODIGO_MUNICIPIO", e.codigoMunicipio},
-                   {"MUNICIPIO", e.municipio},
-                   {"UF", e.uf},
-                   {"CEP", "13010-000"},
-                   {"FONE", "(19) 3232-00" + ZerosCTe(static_cast<long long>(i), 2)},
-                   {"EMAIL", "fiscal" + std::to_string(i) + "@parceiro.com.br"}});
+        demo::InsereLinha(c, "DURNA_VEN.ENTIDADE",
+                          {{"ID_ENTIDADE", id},
+                           {"CODIGO_ENTIDADE", id},
+                           {"NOME", e.nome},
+                           {"NOME_FANTASIA", std::string(e.nome).substr(0, std::string(e.nome).find(' '))},
+                           {"TIPO_PESSOA", e.pessoa},
+                           {"CPF_CNPJ", e.documento},
+                           {"INSCRICAO_ESTADUAL", *e.ie ? Variant(e.ie) : Variant()},
+                           {"INDICADOR_IE", e.indicadorIE},
+                           {"ENDERECO", "Rua do Comércio"},
+                           {"NUMERO", std::to_string(100 + i * 10)},
+                           {"BAIRRO", "Centro"},
+                           {"CODIGO_MUNICIPIO", e.codigoMunicipio},
+                           {"MUNICIPIO", e.municipio},
+                           {"UF", e.uf},
+                           {"CEP", "13010-000"},
+                           {"FONE", "(19) 3232-00" + demo::Zeros(static_cast<long long>(i), 2)},
+                           {"EMAIL", "fiscal" + std::to_string(i) + "@parceiro.com.br"}});
     }
     for (const auto& [codigo, nome] : std::vector<std::pair<long long, const char*>>{
              {990001, "FRETE PESO"}, {990002, "PEDAGIO"}, {990003, "GRIS SEGURO DE CARGA"}})
@@ -180,21 +167,22 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
                   " DOCUMENTO_EMITIDO_FORA_SISTEMA) SELECT :I, :D, :M, :F FROM DUAL"
                   " WHERE NOT EXISTS (SELECT 1 FROM DURNA_FIS.CATEGORIA_CTE WHERE ID_CATEGORIA_CTE = :I)",
                   {{"I", id}, {"D", nome}, {"M", manual}, {"F", fora}});
-    InsereCTe(c, "DURNA_FIS.CTE_VIAGEM",
-              {{"ID_CTE_VIAGEM", viagem},
-               {"CODIGO_EMPRESA", empresa},
-               {"DESCRICAO", "Campinas - Rio de Janeiro"},
-               {"DATA_VIAGEM", DataCTe(20)},
-               {"PLACA", "ABC1D23"}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_VIAGEM",
+                      {{"ID_CTE_VIAGEM", viagem},
+                       {"CODIGO_EMPRESA", empresa},
+                       {"DESCRICAO", "Campinas - Rio de Janeiro"},
+                       {"DATA_VIAGEM", DataCTe(20)},
+                       {"PLACA", "ABC1D23"}});
     const long long pedido = proximo("DURNA_FIS.CTE_VIAGEM_PEDIDO", "ID_CTE_VIAGEM_PEDIDO");
-    InsereCTe(c, "DURNA_FIS.CTE_VIAGEM_PEDIDO",
-              {{"ID_CTE_VIAGEM_PEDIDO", pedido}, {"ID_CTE_VIAGEM", viagem}, {"ID_PEDIDO", 500 + viagem}});
-    InsereCTe(c, "DURNA_FIS.VIAGEM_PEDIDO_DOCANTERIOR",
-              {{"ID_VIAGEM_PEDIDO_DOCANTERIOR",
-                proximo("DURNA_FIS.VIAGEM_PEDIDO_DOCANTERIOR", "ID_VIAGEM_PEDIDO_DOCANTERIOR")},
-               {"ID_CTE_VIAGEM_PEDIDO", pedido},
-               {"ID_ENTIDADE_EMISSOR", ids[kEmissorAnterior]},
-               {"CHAVE_ACESSO", ChaveDemoCTe("77888777000188", 9001)}});
+    demo::InsereLinha(
+        c, "DURNA_FIS.CTE_VIAGEM_PEDIDO",
+        {{"ID_CTE_VIAGEM_PEDIDO", pedido}, {"ID_CTE_VIAGEM", viagem}, {"ID_PEDIDO", 500 + viagem}});
+    demo::InsereLinha(c, "DURNA_FIS.VIAGEM_PEDIDO_DOCANTERIOR",
+                      {{"ID_VIAGEM_PEDIDO_DOCANTERIOR",
+                        proximo("DURNA_FIS.VIAGEM_PEDIDO_DOCANTERIOR", "ID_VIAGEM_PEDIDO_DOCANTERIOR")},
+                       {"ID_CTE_VIAGEM_PEDIDO", pedido},
+                       {"ID_ENTIDADE_EMISSOR", ids[kEmissorAnterior]},
+                       {"CHAVE_ACESSO", ChaveDemoCTe("77888777000188", 9001)}});
 
     // The CT-e: the common road from Campinas to Rio de Janeiro, with what each one changes.
     auto cte = [&](int id, const std::map<std::string, Variant>& proprios) {
@@ -203,7 +191,7 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
                                             {"NUMERO", 1000 + id + d},
                                             {"SERIE", "1"},
                                             {"CHAVE_ACESSO", chave(id)},
-                                            {"SENHA_CHAVE", ZerosCTe(70000000 + id + d, 8)},
+                                            {"SENHA_CHAVE", demo::Zeros(70000000 + id + d, 8)},
                                             {"CFOP", "6353"},
                                             {"NATUREZA_OPERACAO", "PRESTACAO DE SERVICO DE TRANSPORTE"},
                                             {"DATA_EMISSAO", DataCTe(20)},
@@ -236,7 +224,7 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
                                             {"OBSERVACAO", "Entrega agendada\n  portaria 2"}};
         for (const auto& [k, x] : proprios)
             v[k] = x;
-        InsereCTe(c, "DURNA_FIS.CTE", v);
+        demo::InsereLinha(c, "DURNA_FIS.CTE", v);
     };
     cte(kCTe200, {{"VERSAO_MODAL", "2.00"},
                   {"TOMADOR", 4},
@@ -310,7 +298,7 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
         std::map<std::string, Variant> r = v;
         r["ID_CTE_DOCUMENTO"] = ++doc;
         r["ID_CTE"] = id + d;
-        InsereCTe(c, "DURNA_FIS.CTE_DOCUMENTO", r);
+        demo::InsereLinha(c, "DURNA_FIS.CTE_DOCUMENTO", r);
     };
     for (int id :
          {kCTe200, kCTe200Simples, kCTe300, kCTe300Simples, kCTe400, kCTe400Substituto, kCTeMultimodal})
@@ -339,28 +327,28 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
     long long carga = proximo("DURNA_FIS.CTE_CARGA", "ID_CTE_CARGA") - 1;
     for (int id :
          {kCTe200, kCTe200Simples, kCTe300, kCTe300Simples, kCTe400, kCTe400Substituto, kCTeMultimodal}) {
-        InsereCTe(c, "DURNA_FIS.CTE_SERVICO_COMPONENTE",
-                  {{"ID_CTE_SERVICO_COMPONENTE", ++comp},
-                   {"ID_CTE", id + d},
-                   {"CODIGO_MATERIAL", 990001},
-                   {"VALOR", 1700.40}});
-        InsereCTe(c, "DURNA_FIS.CTE_SERVICO_COMPONENTE",
-                  {{"ID_CTE_SERVICO_COMPONENTE", ++comp},
-                   {"ID_CTE", id + d},
-                   {"CODIGO_MATERIAL", 990003},
-                   {"VALOR", 150.0}});
-        InsereCTe(c, "DURNA_FIS.CTE_CARGA",
-                  {{"ID_CTE_CARGA", ++carga},
-                   {"ID_CTE", id + d},
-                   {"CODIGO_UNIDADE", "01"},
-                   {"TIPO_MEDIDA", "PESO BRUTO"},
-                   {"QUANTIDADE", 12500.5}});
-        InsereCTe(c, "DURNA_FIS.CTE_CARGA",
-                  {{"ID_CTE_CARGA", ++carga},
-                   {"ID_CTE", id + d},
-                   {"CODIGO_UNIDADE", "07"},
-                   {"TIPO_MEDIDA", "SACAS"},
-                   {"QUANTIDADE", 250}});
+        demo::InsereLinha(c, "DURNA_FIS.CTE_SERVICO_COMPONENTE",
+                          {{"ID_CTE_SERVICO_COMPONENTE", ++comp},
+                           {"ID_CTE", id + d},
+                           {"CODIGO_MATERIAL", 990001},
+                           {"VALOR", 1700.40}});
+        demo::InsereLinha(c, "DURNA_FIS.CTE_SERVICO_COMPONENTE",
+                          {{"ID_CTE_SERVICO_COMPONENTE", ++comp},
+                           {"ID_CTE", id + d},
+                           {"CODIGO_MATERIAL", 990003},
+                           {"VALOR", 150.0}});
+        demo::InsereLinha(c, "DURNA_FIS.CTE_CARGA",
+                          {{"ID_CTE_CARGA", ++carga},
+                           {"ID_CTE", id + d},
+                           {"CODIGO_UNIDADE", "01"},
+                           {"TIPO_MEDIDA", "PESO BRUTO"},
+                           {"QUANTIDADE", 12500.5}});
+        demo::InsereLinha(c, "DURNA_FIS.CTE_CARGA",
+                          {{"ID_CTE_CARGA", ++carga},
+                           {"ID_CTE", id + d},
+                           {"CODIGO_UNIDADE", "07"},
+                           {"TIPO_MEDIDA", "SACAS"},
+                           {"QUANTIDADE", 250}});
     }
 
     const long long seguro = proximo("DURNA_FIS.CTE_SEGURO", "ID_CTE_SEGURO") - 1;
@@ -369,54 +357,54 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
         proximo("DURNA_FIS.CTE_COMPLEMENTO_COMPONENTE", "ID_CTE_COMPLEMENTO_COMPONENTE");
     const long long anterior = proximo("DURNA_FIS.CTE_DOCANTERIOR", "ID_CTE_DOCANTERIOR");
     // Insurance and the toll voucher (layout 2.00 sends them), the complement, the multimodal references.
-    InsereCTe(c, "DURNA_FIS.CTE_SEGURO",
-              {{"ID_CTE_SEGURO", seguro + 1},
-               {"ID_CTE", d + kCTe200},
-               {"RESPONSAVEL", 4},
-               {"SEGURADORA", "Seguradora Estrada"},
-               {"APOLICE", "AP-2026-1"},
-               {"AVERBACAO", "AV-000123"},
-               {"VALOR_CARGA", 48250.0}});
-    InsereCTe(c, "DURNA_FIS.CTE_SEGURO",
-              {{"ID_CTE_SEGURO", seguro + 2},
-               {"ID_CTE", d + kCTe200},
-               {"RESPONSAVEL", 0},
-               {"SEGURADORA", "Seguradora Campo"},
-               {"APOLICE", "AP-77"},
-               {"VALOR_CARGA", 0.0}});
-    InsereCTe(c, "DURNA_FIS.CTE_SEGURO",
-              {{"ID_CTE_SEGURO", seguro + 3},
-               {"ID_CTE", d + kCTe300},
-               {"RESPONSAVEL", 4},
-               {"SEGURADORA", "Seguradora Estrada"},
-               {"APOLICE", "AP-2026-1"},
-               {"VALOR_CARGA", 48250.0}});
-    InsereCTe(c, "DURNA_FIS.CTE_VALE_PEDAGIO",
-              {{"ID_CTE_VALE_PEDAGIO", proximo("DURNA_FIS.CTE_VALE_PEDAGIO", "ID_CTE_VALE_PEDAGIO")},
-               {"ID_CTE", kCTe200 + d},
-               {"CNPJ_FORNECEDOR", "1.222.333/0001-44"},
-               {"NUMERO_COMPRA", "VP-5501"},
-               {"CNPJ_PAGADOR", "12.111.222/0001-30"}});
-    InsereCTe(c, "DURNA_FIS.CTE_COMPLEMENTO",
-              {{"ID_CTE_COMPLEMENTO", complemento},
-               {"ID_CTE", kCTeComplemento + d},
-               {"CHAVE_ACESSO", chave(kCTe400)}});
-    InsereCTe(c, "DURNA_FIS.CTE_COMPLEMENTO_COMPONENTE",
-              {{"ID_CTE_COMPLEMENTO_COMPONENTE", componente},
-               {"ID_CTE_COMPLEMENTO", complemento},
-               {"CODIGO_MATERIAL", 990002},
-               {"VALOR", 80.0}});
-    InsereCTe(c, "DURNA_FIS.CTE_COMPLEMENTO_COMPONENTE",
-              {{"ID_CTE_COMPLEMENTO_COMPONENTE", componente + 1},
-               {"ID_CTE_COMPLEMENTO", complemento},
-               {"CODIGO_MATERIAL", 990001},
-               {"VALOR", 40.0}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_SEGURO",
+                      {{"ID_CTE_SEGURO", seguro + 1},
+                       {"ID_CTE", d + kCTe200},
+                       {"RESPONSAVEL", 4},
+                       {"SEGURADORA", "Seguradora Estrada"},
+                       {"APOLICE", "AP-2026-1"},
+                       {"AVERBACAO", "AV-000123"},
+                       {"VALOR_CARGA", 48250.0}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_SEGURO",
+                      {{"ID_CTE_SEGURO", seguro + 2},
+                       {"ID_CTE", d + kCTe200},
+                       {"RESPONSAVEL", 0},
+                       {"SEGURADORA", "Seguradora Campo"},
+                       {"APOLICE", "AP-77"},
+                       {"VALOR_CARGA", 0.0}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_SEGURO",
+                      {{"ID_CTE_SEGURO", seguro + 3},
+                       {"ID_CTE", d + kCTe300},
+                       {"RESPONSAVEL", 4},
+                       {"SEGURADORA", "Seguradora Estrada"},
+                       {"APOLICE", "AP-2026-1"},
+                       {"VALOR_CARGA", 48250.0}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_VALE_PEDAGIO",
+                      {{"ID_CTE_VALE_PEDAGIO", proximo("DURNA_FIS.CTE_VALE_PEDAGIO", "ID_CTE_VALE_PEDAGIO")},
+                       {"ID_CTE", kCTe200 + d},
+                       {"CNPJ_FORNECEDOR", "1.222.333/0001-44"},
+                       {"NUMERO_COMPRA", "VP-5501"},
+                       {"CNPJ_PAGADOR", "12.111.222/0001-30"}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_COMPLEMENTO",
+                      {{"ID_CTE_COMPLEMENTO", complemento},
+                       {"ID_CTE", kCTeComplemento + d},
+                       {"CHAVE_ACESSO", chave(kCTe400)}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_COMPLEMENTO_COMPONENTE",
+                      {{"ID_CTE_COMPLEMENTO_COMPONENTE", componente},
+                       {"ID_CTE_COMPLEMENTO", complemento},
+                       {"CODIGO_MATERIAL", 990002},
+                       {"VALOR", 80.0}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_COMPLEMENTO_COMPONENTE",
+                      {{"ID_CTE_COMPLEMENTO_COMPONENTE", componente + 1},
+                       {"ID_CTE_COMPLEMENTO", complemento},
+                       {"CODIGO_MATERIAL", 990001},
+                       {"VALOR", 40.0}});
     for (int i = 1; i <= 2; ++i)
-        InsereCTe(c, "DURNA_FIS.CTE_DOCANTERIOR",
-                  {{"ID_CTE_DOCANTERIOR", anterior + i - 1},
-                   {"ID_CTE", kCTeMultimodal + d},
-                   {"ID_ENTIDADE_EMISSOR", ids[kEmissorAnterior]},
-                   {"CHAVE_ACESSO", ChaveDemoCTe("77888777000188", 9100 + i)}});
+        demo::InsereLinha(c, "DURNA_FIS.CTE_DOCANTERIOR",
+                          {{"ID_CTE_DOCANTERIOR", anterior + i - 1},
+                           {"ID_CTE", kCTeMultimodal + d},
+                           {"ID_ENTIDADE_EMISSOR", ids[kEmissorAnterior]},
+                           {"CHAVE_ACESSO", ChaveDemoCTe("77888777000188", 9100 + i)}});
 
     // Vehicles and drivers: the CT-e 1 carries five vehicles (a trailer and a third party's among them).
     long long veiculo = proximo("DURNA_FIS.CTE_VEICULO", "ID_CTE_VEICULO") - 1;
@@ -441,7 +429,7 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
             v["PROP_IE"] = "112233445566";
             v["PROP_UF"] = "SP";
         }
-        InsereCTe(c, "DURNA_FIS.CTE_VEICULO", v);
+        demo::InsereLinha(c, "DURNA_FIS.CTE_VEICULO", v);
     };
     carro(kCTe200, "ABC1D23", "03", "P");
     carro(kCTe200, "REB0A01", "00", "P");
@@ -457,8 +445,9 @@ void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro)
              {kCTe200, "PEDRO AJUDANTE", "98765432100"},
              {kCTe300, "JOAO CARRETEIRO", "012.345.678-90"},
              {kCTe400, "JOAO CARRETEIRO", "012.345.678-90"}})
-        InsereCTe(c, "DURNA_FIS.CTE_MOTORISTA",
-                  {{"ID_CTE_MOTORISTA", ++motorista}, {"ID_CTE", id + d}, {"NOME", nome}, {"CPF", cpf}});
+        demo::InsereLinha(
+            c, "DURNA_FIS.CTE_MOTORISTA",
+            {{"ID_CTE_MOTORISTA", ++motorista}, {"ID_CTE", id + d}, {"NOME", nome}, {"CPF", cpf}});
 }
 
 } // namespace hostdb

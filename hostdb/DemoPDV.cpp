@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "hostdb/DemoLinhas.h"
 #include "hostdb/routines/Query.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -11,20 +12,6 @@ using db::driver::Connection;
 using rtl::Variant;
 
 namespace {
-
-std::string ZerosPDV(long long v, size_t n) {
-    std::string s = std::to_string(v);
-    return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
-}
-
-void InserePDV(Connection& c, const std::string& tabela, const std::map<std::string, Variant>& valores) {
-    std::string colunas, params;
-    for (const auto& [nome, valor] : valores) {
-        colunas += (colunas.empty() ? "" : ", ") + nome;
-        params += (params.empty() ? ":" : ", :") + nome;
-    }
-    c.Execute("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + params + ")", valores);
-}
 
 struct ItemDemo {
     const char* codigo;
@@ -41,8 +28,8 @@ std::string ChaveDemoNFCe(const std::string& cnpj, int numero, int uf) {
     for (char ch : cnpj)
         if (ch >= '0' && ch <= '9')
             digitos += ch;
-    const std::string base = ZerosPDV(uf, 2) + "2612" + ZerosPDV(std::stoll("0" + digitos), 14) + "65" +
-                             "001" + ZerosPDV(numero, 9) + "1" + ZerosPDV(numero, 8);
+    const std::string base = demo::Zeros(uf, 2) + "2612" + demo::Zeros(std::stoll("0" + digitos), 14) + "65" +
+                             "001" + demo::Zeros(numero, 9) + "1" + demo::Zeros(numero, 8);
     int soma = 0, peso = 2;
     for (auto it = base.rbegin(); it != base.rend(); ++it) {
         soma += (*it - '0') * peso;
@@ -76,24 +63,25 @@ void FillDemoPDV(Connection& c, int empresa) {
         " '11222333000181', 'Durna Sistemas', 'suporte@durna.example', '1133334444'"
         " FROM DURNA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :E",
         {{"E", e}});
-    InserePDV(c, "DURNA_PDV.PARAMETROS_VENDA", {{"CODIGO_EMPRESA", e}, {"SERIE_NFE", "002"}});
+    demo::InsereLinha(c, "DURNA_PDV.PARAMETROS_VENDA", {{"CODIGO_EMPRESA", e}, {"SERIE_NFE", "002"}});
     for (int pdv : {1, 2})
-        InserePDV(c, "DURNA_PDV.PDV",
-                  {{"SEQUENCIAL_PDV", pdv},
-                   {"CODIGO_EMPRESA", e},
-                   {"DESCRICAO", "Caixa " + std::to_string(pdv)},
-                   {"ATIVO", 1},
-                   {"MODO_INTEGRACAO", "ONLINE"},
-                   {"TIPO_EMISSAO", "1"},
-                   {"TIPO_EMISSAO_CONTINGENCIA", 9},
-                   {"FORMA_IMPRESSAO", "E"},
-                   {"NFCE_IMPRESSORA", pdv == 1 ? "Caixa 1" : ""},
-                   {"SERIE_NOTA", "001"}});
+        demo::InsereLinha(c, "DURNA_PDV.PDV",
+                          {{"SEQUENCIAL_PDV", pdv},
+                           {"CODIGO_EMPRESA", e},
+                           {"DESCRICAO", "Caixa " + std::to_string(pdv)},
+                           {"ATIVO", 1},
+                           {"MODO_INTEGRACAO", "ONLINE"},
+                           {"TIPO_EMISSAO", "1"},
+                           {"TIPO_EMISSAO_CONTINGENCIA", 9},
+                           {"FORMA_IMPRESSAO", "E"},
+                           {"NFCE_IMPRESSORA", pdv == 1 ? "Caixa 1" : ""},
+                           {"SERIE_NOTA", "001"}});
     // The last closing was the day before the receipts: their cash day is open.
-    InserePDV(c, "DURNA_PDV.FECHAMENTO",
-              {{"ID_FECHAMENTO", 1},
-               {"SEQUENCIAL_PDV", kDemoPDV},
-               {"DATA_FECHAMENTO", Variant::DateTime(rtl::EncodeDateTime(2026, 12, 1, 22, 0, 0, 0))}});
+    demo::InsereLinha(
+        c, "DURNA_PDV.FECHAMENTO",
+        {{"ID_FECHAMENTO", 1},
+         {"SEQUENCIAL_PDV", kDemoPDV},
+         {"DATA_FECHAMENTO", Variant::DateTime(rtl::EncodeDateTime(2026, 12, 1, 22, 0, 0, 0))}});
     const struct {
         int id;
         const char* descricao;
@@ -105,14 +93,14 @@ void FillDemoPDV(Connection& c, int empresa) {
                   {4, "Crédito Loja", "05", 2},
                   {5, "PIX", "17", 4}};
     for (const auto& f : formas)
-        InserePDV(c, "DURNA_PDV.FORMA_PAGAMENTO",
-                  {{"ID_FORMA_PAGAMENTO", f.id},
-                   {"DESCRICAO", f.descricao},
-                   {"CODIGO_FORMA_PGTO_SEFAZ", f.codigo},
-                   {"TIPO", f.tipo},
-                   {"ATIVO", 1}});
-    InserePDV(c, "DURNA_PDV.CCLASSTRIB",
-              {{"ID_CCLASSTRIB", 1}, {"CODIGO", "000001"}, {"DESCRICAO", "Tributação integral"}});
+        demo::InsereLinha(c, "DURNA_PDV.FORMA_PAGAMENTO",
+                          {{"ID_FORMA_PAGAMENTO", f.id},
+                           {"DESCRICAO", f.descricao},
+                           {"CODIGO_FORMA_PGTO_SEFAZ", f.codigo},
+                           {"TIPO", f.tipo},
+                           {"ATIVO", 1}});
+    demo::InsereLinha(c, "DURNA_PDV.CCLASSTRIB",
+                      {{"ID_CCLASSTRIB", 1}, {"CODIGO", "000001"}, {"DESCRICAO", "Tributação integral"}});
 
     const std::string cnpj =
         detail::FirstValue(c, "SELECT CGC FROM DURNA_PDV.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", e}})
@@ -133,75 +121,76 @@ void FillDemoPDV(Connection& c, int empresa) {
     int idItem = 0, idRecebimento = 0;
     for (const auto& cp : cupons) {
         const rtl::TDateTime criacao = rtl::EncodeDateTime(2026, 12, 2, 9 + cp.id, 30, 0, 0);
-        InserePDV(c, "DURNA_PDV.CUPOM",
-                  {{"ID_CUPOM", cp.id},
-                   {"CODIGO_EMPRESA", e},
-                   {"SEQUENCIAL_PDV", kDemoPDV},
-                   {"CODIGO_MODELO_DOCUMENTO", "65"},
-                   {"TIPO_NOTA", "NFCE"},
-                   {"NUMERO_CUPOM", cp.id},
-                   {"SERIE", "001"},
-                   {"SITUACAO", "D"},
-                   {"CHAVE_ACESSO", ChaveDemoNFCe(cnpj, cp.id)},
-                   {"SENHA_CHAVE_ACESSO", ZerosPDV(cp.id, 8)},
-                   {"TIPO_EMISSAO_NFCE", 1},
-                   {"DATA_EMISSAO", Variant::DateTime(criacao)},
-                   {"CPF", *cp.cpf ? Variant(cp.cpf) : Variant()},
-                   {"NOME_CONSUMIDOR", *cp.cpf && cp.cpf[0] != '0' ? Variant("Maria da Silva") : Variant()},
-                   {"EMAIL", *cp.email ? Variant(cp.email) : Variant()},
-                   {"VALOR_TROCO", cp.troco},
-                   {"CRIACAO_DATA", Variant::DateTime(criacao)},
-                   {"CRIACAO_USER", "CAIXA1"}});
+        demo::InsereLinha(
+            c, "DURNA_PDV.CUPOM",
+            {{"ID_CUPOM", cp.id},
+             {"CODIGO_EMPRESA", e},
+             {"SEQUENCIAL_PDV", kDemoPDV},
+             {"CODIGO_MODELO_DOCUMENTO", "65"},
+             {"TIPO_NOTA", "NFCE"},
+             {"NUMERO_CUPOM", cp.id},
+             {"SERIE", "001"},
+             {"SITUACAO", "D"},
+             {"CHAVE_ACESSO", ChaveDemoNFCe(cnpj, cp.id)},
+             {"SENHA_CHAVE_ACESSO", demo::Zeros(cp.id, 8)},
+             {"TIPO_EMISSAO_NFCE", 1},
+             {"DATA_EMISSAO", Variant::DateTime(criacao)},
+             {"CPF", *cp.cpf ? Variant(cp.cpf) : Variant()},
+             {"NOME_CONSUMIDOR", *cp.cpf && cp.cpf[0] != '0' ? Variant("Maria da Silva") : Variant()},
+             {"EMAIL", *cp.email ? Variant(cp.email) : Variant()},
+             {"VALOR_TROCO", cp.troco},
+             {"CRIACAO_DATA", Variant::DateTime(criacao)},
+             {"CRIACAO_USER", "CAIXA1"}});
         double total = 0;
         for (int i = 0; i < cp.quantos; ++i) {
             const ItemDemo& it = itens[(cp.primeiro + i) % 4];
             const double bruto = it.quantidade * it.unitario;
             const bool tributado = std::string(it.cst) != "060";
             total += bruto;
-            InserePDV(c, "DURNA_PDV.CUPOM_ITEM",
-                      {{"ID_CUPOM_ITEM", ++idItem},
-                       {"ID_CUPOM", cp.id},
-                       {"SEQUENCIAL_INS", i + 1},
-                       {"CODIGO_PRODUTO", it.codigo},
-                       {"DESCRICAO", it.descricao},
-                       {"CODIGO_UNIDADE_MEDIDA", "UN"},
-                       {"CODIGO_NCM", it.ncm},
-                       {"CODIGO_BARRA", std::string("789100000") + it.codigo},
-                       {"CODIGO_NATUREZA_OPERACAO", "5102"},
-                       {"DESCRICAO_NATUREZA_OPERACAO", "Venda de mercadoria"},
-                       {"QUANTIDADE", it.quantidade},
-                       {"VALOR_UNITARIO", it.unitario},
-                       {"VALOR_BRUTO", bruto},
-                       {"VALOR_TOTAL", bruto},
-                       {"ORIGEM", 0},
-                       {"ICMS_CST", it.cst},
-                       {"ICMS_BASE_CALCULO", tributado ? bruto : 0.0},
-                       {"ICMS_ALIQUOTA", tributado ? 18.0 : 0.0},
-                       {"ICMS_VALOR", tributado ? detail::Centavos(bruto * 0.18) : 0.0},
-                       {"ICMS_ALIQUOTA_REDUCAO", std::string(it.cst) == "020" ? 33.33 : 0.0},
-                       {"PIS_CST", "01"},
-                       {"PIS_BASE_CALCULO", bruto},
-                       {"PIS_ALIQUOTA", 1.65},
-                       {"PIS_VALOR", detail::Centavos(bruto * 0.0165)},
-                       {"COFINS_CST", "01"},
-                       {"COFINS_BASE_CALCULO", bruto},
-                       {"COFINS_ALIQUOTA", 7.6},
-                       {"COFINS_VALOR", detail::Centavos(bruto * 0.076)},
-                       {"VALOR_APROXIMADO_TRIBUTOS", detail::Centavos(bruto * 0.3)}});
+            demo::InsereLinha(c, "DURNA_PDV.CUPOM_ITEM",
+                              {{"ID_CUPOM_ITEM", ++idItem},
+                               {"ID_CUPOM", cp.id},
+                               {"SEQUENCIAL_INS", i + 1},
+                               {"CODIGO_PRODUTO", it.codigo},
+                               {"DESCRICAO", it.descricao},
+                               {"CODIGO_UNIDADE_MEDIDA", "UN"},
+                               {"CODIGO_NCM", it.ncm},
+                               {"CODIGO_BARRA", std::string("789100000") + it.codigo},
+                               {"CODIGO_NATUREZA_OPERACAO", "5102"},
+                               {"DESCRICAO_NATUREZA_OPERACAO", "Venda de mercadoria"},
+                               {"QUANTIDADE", it.quantidade},
+                               {"VALOR_UNITARIO", it.unitario},
+                               {"VALOR_BRUTO", bruto},
+                               {"VALOR_TOTAL", bruto},
+                               {"ORIGEM", 0},
+                               {"ICMS_CST", it.cst},
+                               {"ICMS_BASE_CALCULO", tributado ? bruto : 0.0},
+                               {"ICMS_ALIQUOTA", tributado ? 18.0 : 0.0},
+                               {"ICMS_VALOR", tributado ? detail::Centavos(bruto * 0.18) : 0.0},
+                               {"ICMS_ALIQUOTA_REDUCAO", std::string(it.cst) == "020" ? 33.33 : 0.0},
+                               {"PIS_CST", "01"},
+                               {"PIS_BASE_CALCULO", bruto},
+                               {"PIS_ALIQUOTA", 1.65},
+                               {"PIS_VALOR", detail::Centavos(bruto * 0.0165)},
+                               {"COFINS_CST", "01"},
+                               {"COFINS_BASE_CALCULO", bruto},
+                               {"COFINS_ALIQUOTA", 7.6},
+                               {"COFINS_VALOR", detail::Centavos(bruto * 0.076)},
+                               {"VALOR_APROXIMADO_TRIBUTOS", detail::Centavos(bruto * 0.3)}});
         }
         total = detail::Centavos(total);
         const bool cartao = cp.id == kCupomCartao;
-        InserePDV(c, "DURNA_PDV.CUPOM_RECEBIMENTO",
-                  {{"ID_CUPOM_RECEBIMENTO", ++idRecebimento},
-                   {"ID_CUPOM", cp.id},
-                   {"ID_FORMA_PAGAMENTO", cartao ? 2 : 1},
-                   {"VALOR", total},
-                   {"ORIGEM", cartao ? "T" : "M"},
-                   {"OPERADORA", cartao ? Variant("REDE VISA CREDITO") : Variant()},
-                   {"ADMINISTRADORA", cartao ? Variant("REDE") : Variant()},
-                   {"CNPJ_OPERADORA", cartao ? Variant("01425787000104") : Variant()},
-                   {"PROTOCOLO_AUTORIZACAO", cartao ? Variant("A1B2C3") : Variant()},
-                   {"RECEBIMENTO_ENVIADO", 1}});
+        demo::InsereLinha(c, "DURNA_PDV.CUPOM_RECEBIMENTO",
+                          {{"ID_CUPOM_RECEBIMENTO", ++idRecebimento},
+                           {"ID_CUPOM", cp.id},
+                           {"ID_FORMA_PAGAMENTO", cartao ? 2 : 1},
+                           {"VALOR", total},
+                           {"ORIGEM", cartao ? "T" : "M"},
+                           {"OPERADORA", cartao ? Variant("REDE VISA CREDITO") : Variant()},
+                           {"ADMINISTRADORA", cartao ? Variant("REDE") : Variant()},
+                           {"CNPJ_OPERADORA", cartao ? Variant("01425787000104") : Variant()},
+                           {"PROTOCOLO_AUTORIZACAO", cartao ? Variant("A1B2C3") : Variant()},
+                           {"RECEBIMENTO_ENVIADO", 1}});
     }
 }
 

@@ -393,22 +393,9 @@ void TF_eDoc::exibirResultadoCTe(const TRetornoManager& retorno) {
 }
 
 void TF_eDoc::cancelarCTe(double id_cte) {
-    auto cte = NewQuery({CTeSQL::CancelamentoCTe});
-    cte->ParamByName("id_cte").SetAsFloat(id_cte);
-    cte->Open();
-    if (cte->IsEmpty() || cte->FieldByName("SITUACAO")->AsString() != "A") {
-        MessageDlg(TextosCancelamentoCTe::kSituacaoAutorizada, mtWarning, {mbOK});
+    auto cte = abrirCancelamentoCTe(id_cte);
+    if (!cte)
         return;
-    }
-    // Whether a manifest holds the CT-e comes with the MDF-e tab.
-    if (possuiTituloRecebidoCTe(id_cte)) {
-        MessageDlg(TextosCancelamentoCTe::kTituloRecebido, mtWarning, {mbOK});
-        return;
-    }
-    setarSituacaoCTeProcessamento(id_cte);
-    if (!respostaCancelamento.cancelamento_nota)
-        return;
-    exibirLog("Configurando Cancelamento...", clBlack);
     const std::string chave = cte->FieldByName("CHAVE_ACESSO")->AsString();
     db::TDatabase& banco = *cte->Database();
     const bool abriu = !banco.InTransaction();
@@ -418,10 +405,6 @@ void TF_eDoc::cancelarCTe(double id_cte) {
         if (abriu && banco.InTransaction())
             banco.Rollback();
     };
-    if (rtl::Trim(respostaCancelamento.justificativa).empty())
-        respostaCancelamento.justificativa = cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->IsNull()
-                                                 ? "Erro na Digitação da Nota Fiscal"
-                                                 : cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->AsString();
     try {
         cancelarCTeBanco(static_cast<int32_t>(id_cte), cte->FieldByName("DATA_CANCELAMENTO_CTE")->AsString());
         if (documentoEmitidoForaSistema(id_cte) != 0) {

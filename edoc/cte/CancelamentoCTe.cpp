@@ -103,23 +103,36 @@ void TF_eDocBase::gerenciaCancelamentoCTe(db::TDataSet& query) {
     restaurarSelecaoCTe(query);
 }
 
-void TF_eDoc_Nativo::cancelarCTe(double id_cte) {
+// The CT-e of a cancellation once it may go: authorised, no title of it received, the user's answer yes;
+// marked in processing and its justification defaulted. Null when it stops here.
+std::unique_ptr<db::TQuery> TF_eDocBase::abrirCancelamentoCTe(double id_cte) {
     auto cte = NewQuery({CTeSQL::CancelamentoCTe});
     cte->ParamByName("id_cte").SetAsFloat(id_cte);
     cte->Open();
     if (cte->IsEmpty() || cte->FieldByName("SITUACAO")->AsString() != "A") {
         MessageDlg(TCC::kSituacaoAutorizada, mtWarning, {mbOK});
-        return;
+        return nullptr;
     }
     // Whether a manifest holds the CT-e comes with the MDF-e tab.
     if (possuiTituloRecebidoCTe(id_cte)) {
         MessageDlg(TCC::kTituloRecebido, mtWarning, {mbOK});
-        return;
+        return nullptr;
     }
     setarSituacaoCTeProcessamento(id_cte);
     if (!respostaCancelamento.cancelamento_nota)
-        return;
+        return nullptr;
     exibirLog("Configurando Cancelamento...", clBlack);
+    if (rtl::Trim(respostaCancelamento.justificativa).empty())
+        respostaCancelamento.justificativa = cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->IsNull()
+                                                 ? "Erro na Digitação da Nota Fiscal"
+                                                 : cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->AsString();
+    return cte;
+}
+
+void TF_eDoc_Nativo::cancelarCTe(double id_cte) {
+    auto cte = abrirCancelamentoCTe(id_cte);
+    if (!cte)
+        return;
     db::TDatabase& banco = *cte->Database();
     const bool abriu = !banco.InTransaction();
     if (abriu)
@@ -128,10 +141,6 @@ void TF_eDoc_Nativo::cancelarCTe(double id_cte) {
         if (abriu && banco.InTransaction())
             banco.Rollback();
     };
-    if (rtl::Trim(respostaCancelamento.justificativa).empty())
-        respostaCancelamento.justificativa = cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->IsNull()
-                                                 ? "Erro na Digitação da Nota Fiscal"
-                                                 : cte->FieldByName("JUSTIFICATIVA_CANCELAMENTO")->AsString();
     TRetornoManager evento;
     try {
         cancelarCTeBanco(static_cast<int32_t>(id_cte), cte->FieldByName("DATA_CANCELAMENTO_CTE")->AsString());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "edoc/U_GerenciadorEdoc.h"
@@ -150,6 +151,7 @@ public:
     void cancelarCTeSelecionados();
     void gerenciaCancelamentoCTe(db::TDataSet& query);
     virtual void cancelarCTe(double id_cte) = 0;
+    std::unique_ptr<db::TQuery> abrirCancelamentoCTe(double id_cte);
     void verificaSelecaoExportaXMLCTe(db::TDataSet& query);
     void exportarXmlCTeSelecionados();
     // The server's CT-e mode: "CONTINGENCIA" (FS-DA, then chosen in the list) or "NORMAL".
