@@ -104,10 +104,18 @@ std::mutex& ComandosMutex() {
     return m;
 }
 
-// Starts the command with the file as its last argument. An intermediate child starts it and exits at
-// once, so the command belongs to init and nothing of ours waits for it: a thread left waiting would run
-// code of a library the host may have unloaded by the time the viewer closes.
-bool Spawn(std::vector<std::string> argv, const std::string& file) {
+bool Espera(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Starts the command with the file as its last argument. Unless told to wait, an intermediate child starts
+// it and exits at once, so the command belongs to init and nothing of ours waits for it: a thread left
+// waiting would run code of a library the host may have unloaded by the time the viewer closes.
+bool Spawn(std::vector<std::string> argv, const std::string& file, bool esperar) {
     if (argv.empty())
         return false;
     argv.push_back(fs::absolute(file).string()); // absolute: a name never reads as an option
@@ -115,6 +123,11 @@ bool Spawn(std::vector<std::string> argv, const std::string& file) {
     for (auto& a : argv)
         args.push_back(a.data());
     args.push_back(nullptr);
+    if (esperar) {
+        pid_t comando = 0;
+        return posix_spawnp(&comando, args[0], nullptr, nullptr, args.data(), environ) == 0 &&
+               Espera(comando);
+    }
     const pid_t intermediario = fork();
     if (intermediario < 0)
         return false;
@@ -122,11 +135,7 @@ bool Spawn(std::vector<std::string> argv, const std::string& file) {
         pid_t comando = 0;
         _exit(posix_spawnp(&comando, args[0], nullptr, nullptr, args.data(), environ) == 0 ? 0 : 127);
     }
-    int status = 0;
-    while (waitpid(intermediario, &status, 0) < 0)
-        if (errno != EINTR)
-            return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return Espera(intermediario);
 }
 
 } // namespace
@@ -381,12 +390,12 @@ void SetComandosArquivo(const TComandosArquivo& c) {
 
 namespace {
 bool AbreComOpener(const std::string& Caminho) {
-    std::vector<std::string> cmd;
+    TComandosArquivo c;
     {
         std::lock_guard lock(ComandosMutex());
-        cmd = Comandos().Abrir;
+        c = Comandos();
     }
-    return Spawn(cmd, Caminho);
+    return Spawn(c.Abrir, Caminho, c.Esperar);
 }
 } // namespace
 
@@ -401,16 +410,16 @@ bool AbrePasta(const std::string& Pasta) {
 bool ImprimeArquivo(const std::string& Arquivo, const std::string& Impressora) {
     if (Arquivo.empty() || !fs::is_regular_file(Arquivo))
         return false;
-    std::vector<std::string> cmd;
+    TComandosArquivo c;
     {
         std::lock_guard lock(ComandosMutex());
-        cmd = Comandos().Imprimir;
+        c = Comandos();
     }
-    if (!cmd.empty() && !Impressora.empty()) {
-        cmd.push_back("-d");
-        cmd.push_back(Impressora);
+    if (!c.Imprimir.empty() && !Impressora.empty()) {
+        c.Imprimir.push_back("-d");
+        c.Imprimir.push_back(Impressora);
     }
-    return Spawn(cmd, Arquivo);
+    return Spawn(c.Imprimir, Arquivo, c.Esperar);
 }
 
 std::string NomeEstacao(std::string& Resultado) {

@@ -54,6 +54,8 @@ bool DLLCarregavel(const std::string& Caminho);
 struct TComandosArquivo {
     std::vector<std::string> Abrir{"xdg-open"};
     std::vector<std::string> Imprimir{"lp"};
+    // Wait for the command to end: a copy must be done before the private temporary folder goes at exit.
+    bool Esperar = false;
 };
 void SetComandosArquivo(const TComandosArquivo& Comandos);
 // False when the file does not exist or the command cannot start.

@@ -44,7 +44,7 @@ std::string GerarBoletosSessao(double Empresa) {
     // The merged file is "opened": with the host's --pdf DIR that is a copy into DIR.
     const std::string pasta = rtl::GetEnvironmentVariable("NOTAS_UI_PDF");
     if (!pasta.empty())
-        SetComandosArquivo({{"cp", "-t", pasta}, {"cp", "-t", pasta}});
+        SetComandosArquivo({{"cp", "-t", pasta}, {"cp", "-t", pasta}, true});
     std::string resumo;
     bool resultado = false;
     {

@@ -269,8 +269,7 @@ TEST_F(HostRun, TheSlipCommandGeneratesTheDemoSlips) {
           "Título 80204 banco 399: nosso número -, boletos gravados 0",
           "e-mail para financeiro@bandeirantes.example", "Geração dos Boletos Concluída..."})
         EXPECT_NE(r.out.find(parte), std::string::npos) << parte << "\n" << r.out;
-    for (int i = 0; i < 500 && !std::filesystem::exists(pdf + "/Merge.pdf"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Copied before the host ends: its private temporary folder goes at exit.
     EXPECT_TRUE(std::filesystem::exists(pdf + "/Merge.pdf"));
 }
 
