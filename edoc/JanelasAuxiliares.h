@@ -74,6 +74,8 @@ struct TJanelasAuxiliaresEdoc {
     std::function<bool(vcl::TForm& dono, double numero)> ConfirmaNumeroNota;
     // The certificate and transit-guide dialog of one NF-e, shown modally.
     std::function<void(vcl::TForm& dono, const TCertificadoEdoc& nota)> Certificado;
+    // The alert of slips still pending, shown modally: Yes, No or Cancel.
+    std::function<vcl::TModalResult(vcl::TForm& dono)> AlertaBoleto;
 };
 
 void RegistraJanelasAuxiliaresEdoc(TJanelasAuxiliaresEdoc janelas);

@@ -74,6 +74,11 @@ void RegisterEdocAuxClasses() {
         dialogo->DefineNota(nota);
         dialogo->ShowModal();
     };
+    janelas.AlertaBoleto = [](vcl::TForm& dono) {
+        vcl::TFormRef<TF_eDoc_MensagemBoleto> alerta(vcl::NewForm<TF_eDoc_MensagemBoleto>(&dono));
+        alerta->ShowModal();
+        return alerta->RespostaTela;
+    };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
     // The windows the host may open alone (notas-host --form).
     RegistraJanela("TF_Inutilizacao_CTe", F_Inutilizacao_CTe);

@@ -8,7 +8,6 @@
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2NFe.h"
-#include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -297,7 +296,7 @@ void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
     }
     restaurarSelecao(Q_Notas);
     etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
-    GerarBoletosNotasAutorizadas(*this, Q_Notas);
+    processarBoletosFaturamento(Q_Notas);
     etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
 }
 

@@ -13,7 +13,6 @@
 #include "edoc/nfse/U_ConsultasNFSe.h"
 #include "edoc/nfse/U_RetornoNFSe.h"
 #include "edoc/tx2/U_TX2NFSe.h"
-#include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -114,7 +113,7 @@ void TF_eDoc_Nativo::enviarNFSeSelecionadas(db::TDataSet& query) {
     try {
         enviarNFSe(query);
         exibirLog("", clBlack);
-        GerarBoletosNotasAutorizadas(*this, query);
+        processarBoletosFaturamento(query);
         restaurarSelecao(query);
     } catch (const rtl::EAbort&) {
         throw;

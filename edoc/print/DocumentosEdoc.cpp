@@ -27,13 +27,13 @@ int Contagem(const char* sql, const char* parametro = nullptr, const rtl::Varian
     return static_cast<int>(q->FieldByName("QUANTIDADE")->Value().AsInteger(0));
 }
 
-bool DevolucaoEntradaBoleto(const rtl::Variant& empresa) {
+} // namespace
+
+bool devolucaoEntradaBoleto(const rtl::Variant& empresa) {
     return BuscaValor("DURNA_MAT.PARAMETRO_MATERIAIS", "DEVOLUCAO_ENTRADA_BOLETO", "CODIGO_EMPRESA", "",
                       empresa)
                .AsInteger(0) == 1;
 }
-
-} // namespace
 
 const RotinaDuplicataNomeada* rotinaDuplicata(const std::string& nome) {
     static const RotinaDuplicataNomeada rotinas[] = {
@@ -56,19 +56,10 @@ const char* consultaDuplicata(const std::string& ramo, int marchant, const std::
     return representantesComissao3 > 0 ? IES::DuplicataSemTitulo : IES::ImpressaoDuplicataMetodoC;
 }
 
-std::string tipoRemessaContaPadrao(double codigo_empresa) {
-    auto q = NewQuery({IES::TipoRemessaContaPadrao});
-    q->ParamByName("codigo_empresa").SetAsFloat(codigo_empresa);
-    q->Open();
-    const std::string tipo = q->IsEmpty() ? std::string() : rtl::Trim(q->Fields()[0]->AsString());
-    return tipo.empty() ? "SM" : tipo;
-}
-
 void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
-    const std::string remessa = tipoRemessaContaPadrao(empresaAtiva());
+    const std::string remessa = tipoRemessaContaPadrao();
     if (remessa == "PM" || remessa == "PA" || remessa == "PG") {
-        // The slips go to the slip service, which this build does not carry.
-        etapaNaoExecutada(TD::kEtapaPlugBoleto);
+        incluirBoletosPlugBoleto();
         return;
     }
     if (remessa != "SM")
@@ -104,7 +95,7 @@ void TF_eDocBase::documentosNFe() {
         // The server manager keeps a return note apart unless its company slips such notes.
         if (!Nativo &&
             BuscaValor("DURNA_NFE.NOTA_FISCAL", "ORIGEM", "ID_NOTA_FISCAL", "", id).AsString() == "DE" &&
-            !DevolucaoEntradaBoleto(selecao.FieldByName("CODIGO_EMPRESA")->Value()))
+            !devolucaoEntradaBoleto(selecao.FieldByName("CODIGO_EMPRESA")->Value()))
             continue;
         InsereClausulaIn(7, id);
     }
@@ -128,11 +119,17 @@ void TF_eDocBase::documentosNFe() {
         InsereClausulaIn(duplicata ? 8 : 9, documentos->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
         ++(duplicata ? duplicatas : boletos);
     }
+    documentos->Last();
+    auto janela = CriaImpressaoBoleto(this);
+    const rtl::Variant empresa = documentos->FieldByName("CODIGO_EMPRESA")->Value();
+    janela->Empresa = empresa.AsFloat(0);
+    janela->SetEnviaBoletoApenasSeNaoExistir(false);
+    if (!Nativo && documentos->FieldByName("ORIGEM")->AsString() == "DE" && devolucaoEntradaBoleto(empresa))
+        janela->NotaDevolucao = 1;
     if (duplicatas > 0) {
         const std::string layout = rtl::UpperCase(ValorConfig("IMPRIME_DUPLICATA").AsString());
         if (layout == "PADRAO") {
-            // The standard duplicate is the slip window's report, which this build does not carry.
-            etapaNaoExecutada(TD::etapaDuplicatas(duplicatas));
+            janela->ImprimeDuplicatas();
         } else if (const RotinaDuplicataNomeada* r = rotinaDuplicata(rtl::Trim(layout))) {
             TF_eDocBase* janela = this;
             if (r->rotina)
@@ -146,10 +143,20 @@ void TF_eDocBase::documentosNFe() {
     }
     verificaSelecaoAutorizada(*selecionarNFe());
     if (boletos > 0) {
-        if (Contagem(IES::TitulosAbertos) == 0)
+        if (todosTitulosBaixados())
             MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
-        else
-            etapaNaoExecutada(TD::etapaBoletos(boletos));
+        else if (Nativo)
+            try {
+                vcl::TModalResult resposta = mrYes;
+                if (confirmarAlertaBoleto(resposta) && validarHomologacaoBoletosNota())
+                    janela->GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
+            } catch (const rtl::EAbort&) {
+                throw;
+            } catch (const std::exception& e) {
+                exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
+            }
+        else if (validarHomologacaoBoletosNota())
+            janela->GerenciarGeracaoBoleto(opVisualizar, true, false, false);
     }
     etapaNaoExecutada(TD::kEtapaComprovantes);
 }
@@ -196,12 +203,4 @@ void TF_eDocBase::CopiarChaveAcesso1Click(rtl::TObject*) {
 std::string TextosDocumentos::layoutNaoHomologado(const std::string& layout) {
     return "Layout de Duplicata (" + layout +
            ") não homologado para o eDoc! Verifique os parametros de configuração do sistema.";
-}
-
-std::string TextosDocumentos::etapaDuplicatas(int notas) {
-    return "duplicatas de " + std::to_string(notas) + " nota(s)";
-}
-
-std::string TextosDocumentos::etapaBoletos(int notas) {
-    return "boletos de " + std::to_string(notas) + " nota(s)";
 }

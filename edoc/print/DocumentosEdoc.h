@@ -3,6 +3,8 @@
 // duplicate routines by the configured name, and the remittance type of the default bank account.
 #include <string>
 
+#include "platform/rtl/Variant.h"
+
 class TF_eDocBase;
 
 // A customer-specific duplicate routine: called with the address of the manager's global form variable.
@@ -20,8 +22,8 @@ const RotinaDuplicataNomeada* rotinaDuplicata(const std::string& nome);
 // commission type 3, else "método C".
 const char* consultaDuplicata(const std::string& ramo, int marchant, const std::string& distribuir,
                               int representantesComissao3);
-// "PG", the default account's TIPO_REMESSA, or "SM" when there is none.
-std::string tipoRemessaContaPadrao(double codigo_empresa);
+// The company's return notes get slips (DEVOLUCAO_ENTRADA_BOLETO 1).
+bool devolucaoEntradaBoleto(const rtl::Variant& empresa);
 
 namespace TextosDocumentos {
 inline constexpr const char* kDuplicataFalha = "Não foi possível executar a impressão da(s) duplicata(s)!";
@@ -29,13 +31,11 @@ inline constexpr const char* kTitulosBaixados = "Os Títulos a Receber estão ba
                                                 "boletos precisa ser feito direto no programa de Títulos a "
                                                 "Receber.";
 inline constexpr const char* kSemDocumentos = "Nenhuma nota de saída com documentos a imprimir.";
-inline constexpr const char* kEtapaPlugBoleto = "envio dos boletos ao PlugBoleto";
+inline constexpr const char* kErroGeracaoBoleto = "Erro Geração de Boleto: ";
 inline constexpr const char* kEtapaComprovantes =
     "vale de devolução, relação de canhotos pendentes e vale pallet";
 inline constexpr const char* kTermoSemDocumento =
     "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
     "Faturamento. Verifique!";
 std::string layoutNaoHomologado(const std::string& layout);
-std::string etapaDuplicatas(int notas);
-std::string etapaBoletos(int notas);
 } // namespace TextosDocumentos

@@ -32,9 +32,6 @@ extern const char* const ImpressaoDuplicata;
 extern const char* const ImpressaoDuplicataMetodoC;
 extern const char* const DuplicataMarchant;
 extern const char* const DuplicataSemTitulo;
-// TIPO_REMESSA: 'PG' when the company's (:codigo_empresa) default account has a PlugBoleto account, else
-// its remittance type; no row when there is no default account.
-extern const char* const TipoRemessaContaPadrao;
 // QUANTIDADE: receivable titles of the outgoing notes under key 9 still open.
 extern const char* const TitulosAbertos;
 // SEQUENCIAL_ROMANEIO of the company's (:empresa) load lists that hold outgoing notes.

@@ -9,7 +9,6 @@
 #include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/tx2/U_TX2NFe.h"
-#include "edoc/window/BoletosEdoc.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
 #include "edoc/window/eDocSQL.h"
@@ -174,7 +173,6 @@ void TF_eDocBase::naoDisponivel(rtl::TObject*) {
 
 void TF_eDocBase::FormCreate(rtl::TObject* Sender) {
     TF_Single_Form5::FormCreate(Sender);
-    vTextoParametrosPlugBoleto.clear();
     FSemControle = false;
     vParametroDataFaturamento = 0;
     vDataFaturamento.clear();
@@ -1011,7 +1009,7 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         if (abaRomaneioAtiva())
             etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
         exibirLog("", clBlack);
-        GerarBoletosNotasAutorizadas(*this, query);
+        processarBoletosFaturamento(query);
         etapaNaoExecutada(TextosEdocJanela::kEtapaValePallet);
         restaurarSelecao(query);
         etapaNaoExecutada(TextosEdocJanela::kEtapaMonitoramento);

@@ -21,6 +21,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
+#include "slips/SlipWindow.h"
 
 class TTX2NFe;
 class TOperacoesNFCe;
@@ -324,6 +325,29 @@ public:
     void btnTermoCompromissoClick(rtl::TObject* Sender);
     // The duplicate query's text, kept for customer-specific duplicate routines.
     std::string sql_impressao_duplicata;
+
+    // Bank slips of invoiced notes. The remittance type of the account of the first receivable the slip
+    // service would take picks the way: "SM" (also when there is none) the slip window's own slips,
+    // "PM", "PA" or "PG" the PlugBoleto slip service.
+    std::string tipoRemessaContaPadrao();
+    // After a send or resolve: the slips of the query's authorised notes by the remittance type.
+    void processarBoletosFaturamento(db::TDataSet& query);
+    // The slip window's slips of the query's authorised notes (gerarBoletosFaturamento of the in-process
+    // manager); errors go to the log in red.
+    void gerarBoletosNotas(db::TDataSet& query, TOperacaoBoleto operacao);
+    // Every slip group of the notes under key 7 is homologated (or has a Supplier Pay authorisation).
+    bool validarHomologacaoBoletosNota();
+    // No receivable of the outgoing notes under key 9 is still open.
+    bool todosTitulosBaixados();
+    // Some receivable of the outgoing notes under key 9 has no stored slip.
+    bool existeTituloSemBoleto();
+    // The pending-slip alert before the slips of "Documentos": false when the person gave up; `resposta`
+    // is the alert's answer (Yes when it was not needed).
+    bool confirmarAlertaBoleto(vcl::TModalResult& resposta);
+    // The receivables of the tab's notes to the slip service: bank numbers where the first lacks one, the
+    // batch, then their PDFs fetched and printed.
+    void incluirBoletosPlugBoleto();
+    static void gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber);
     // Small lookups of the load-list and MDF-e tabs.
     static bool romaneioPossuiItemLote(double sequencial_romaneio);
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
@@ -390,8 +414,6 @@ protected:
     bool abaRomaneioAtiva() const;
     // An error of a send or resolve step: the selection again, an empty red line and the text in red.
     void registrarFalha(db::TDataSet& query, const std::string& texto);
-
-    std::string vTextoParametrosPlugBoleto;
 
     // What each manager prints with: the PDF of one NF-e (or NFC-e) row, the row sent to a printer, the
     // step before a print run, and the printer of the window's own reports.

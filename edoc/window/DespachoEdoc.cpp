@@ -93,8 +93,7 @@ void TF_eDocBase::registrarRotinasNFe() {
             MessageDlg(TextosEdocJanela::kReenviarEmailBoletos, mtConfirmation, mbYesNo) == mrYes) {
             RichProgresso->Lines->Clear();
             habilitaBotoes(false, false);
-            // The slips of the notes go through the slip service, which this build does not carry.
-            throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+            gerarBoletosNotas(*selecionarNFe(), opReenviar);
         }
     });
     registrarRotina(O::ExportaXml, Tipo::NFe, [this] {

@@ -25,7 +25,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     ReadFormResource(*this, TF_eDoc_Nativo_Components::kResourceName, TF_eDoc_Nativo_Components::Fields());
     BindHandlers(*this, {
                             {&TF_eDoc_Nativo::OnCreate, &TF_eDoc_Nativo::FormCreate},
-                            {"btnGerarBoleto", &TButton::OnClick, &TF_eDoc_Nativo::naoDisponivel},
+                            {"btnGerarBoleto", &TButton::OnClick, &TF_eDoc_Nativo::btnGerarBoletoClick},
                         });
     spdNFe = fiscal::FornecedorFiscal().CriaNFe();
     spdCTe = fiscal::FornecedorFiscal().CriaCTe();

@@ -118,6 +118,8 @@ public:
     void reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir);
     // One row of the letter's issue log, written at once.
     void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+    // "Gerar Boleto": the slips of the ticked authorised notes that still lack some.
+    void btnGerarBoletoClick(rtl::TObject* Sender);
     // "Documentos": on the CT-e and trip tabs, the freight letters and fuelling orders of the ticked CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
     // "Comprovantes": delivery receipts (`linhas` item lines a page) and the stub list of the selected notes

@@ -27,7 +27,9 @@ Variant GeraNossoNumero(Connection& c, std::vector<Variant>& a) {
     auto titulo = detail::FirstRow(c, kContaDoTitulo, {{"T", a.at(0)}});
     if (!titulo)
         db::driver::RaiseApplicationError(20001, "Título a receber sem banco para gerar o nosso número.");
-    if (!(*titulo)[0].IsNull() && !rtl::Trim((*titulo)[0].AsString()).empty())
+    // "." stands for a number still to come.
+    const std::string atual = (*titulo)[0].IsNull() ? std::string() : rtl::Trim((*titulo)[0].AsString());
+    if (!atual.empty() && atual != ".")
         return Variant();
     const bool noBanco = (*titulo)[1].AsString() == "B";
     const std::string tabela = noBanco ? "DURNA_FIN.BANCO" : "DURNA_FIN.CONTA_CORRENTE";

@@ -15,6 +15,7 @@
 #include "frame/U_DURNA_Arquivos.h"
 #include "platform/print/Printing.h"
 #include "platform/vcl/Clipbrd.h"
+#include "tests/edoc/BoletosFake.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
 
@@ -265,14 +266,6 @@ protected:
                      " SEQUENCIAL_NOTA_SAIDA) SELECT 9000 + ID_NOTA_FISCAL, 1, 10, SEQUENCIAL_NOTA_SAIDA"
                      " FROM DURNA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL IN (721, 722)");
     }
-    void Remessa(const std::string& tipo, const char* plugBoleto = nullptr) {
-        Db().Execute("INSERT INTO DURNA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQ_CONTA_CORRENTE_DEFAULT)"
-                     " VALUES (1, 55)");
-        Db().Execute(
-            "INSERT INTO DURNA_FIN.CONTA_CORRENTE (ID_CONTA_CORRENTE, ID_AGENCIA, NUMERO_CONTA,"
-            " SEQUENCIAL_CONTA_CORRENTE, TIPO_REMESSA, ID_CONTA_PLUGBOLETO) VALUES (55, 1, '1', 55, :T, :P)",
-            {{"T", tipo}, {"P", plugBoleto ? rtl::Variant(std::string(plugBoleto)) : rtl::Variant()}});
-    }
     void Duplicata(const std::string& layout) {
         Db().Execute("INSERT INTO DURNA.CONFIG_DURNA (ID_CONFIG_DURNA) SELECT 1 FROM DUAL"
                      " WHERE NOT EXISTS (SELECT 1 FROM DURNA.CONFIG_DURNA)");
@@ -297,18 +290,8 @@ protected:
         const std::vector<std::string> log = Log(f);
         return {log.begin() + static_cast<long>(antes), log.end()};
     }
+    BoletosFake boletos;
 };
-
-TEST_F(DocumentosTest, RemessaDaContaPadraoDecideOCaminho) {
-    EXPECT_EQ(tipoRemessaContaPadrao(1), "SM"); // no default account
-    Remessa("SM", "conta-plug");
-    EXPECT_EQ(tipoRemessaContaPadrao(1), "PG");
-    Db().Execute("UPDATE DURNA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = NULL, TIPO_REMESSA = 'XX'");
-    std::vector<std::string> log;
-    NoRomaneio([&](TF_eDocBase& f) { log = Clique(f); }); // an unknown remittance type does nothing
-    EXPECT_TRUE(ui->Done()) << ui->Pending();
-    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
-}
 
 TEST_F(DocumentosTest, DuplicatasEBoletosDasNotasMarcadas) {
     Duplicata("padrao");
@@ -318,10 +301,10 @@ TEST_F(DocumentosTest, DuplicatasEBoletosDasNotasMarcadas) {
         EXPECT_TRUE(f.btnDocumentos->Enabled());
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
-    const std::string etapa = TextosEdocJanela::kEtapaNaoExecutada;
-    EXPECT_EQ(log, (std::vector<std::string>{etapa + TD::etapaDuplicatas(1) + ".",
-                                             etapa + TD::etapaBoletos(1) + ".",
-                                             etapa + TD::kEtapaComprovantes + "."}));
+    // The slips wait for their account's homologation; the trade bills are previewed.
+    EXPECT_EQ(boletos.chamadas, std::vector<std::string>{"Duplicatas"});
+    EXPECT_EQ(log, (std::vector<std::string>{TextosEdocJanela::kEtapaNaoExecutada +
+                                             std::string(TD::kEtapaComprovantes) + "."}));
     for (int chave : {7, 8, 9})
         EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.CLAUSULA_IN WHERE CHAVE = " + std::to_string(chave))
                       .AsInteger(),

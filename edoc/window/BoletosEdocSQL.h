@@ -1,0 +1,27 @@
+#pragma once
+// The statements of the managers' bank slips: the open receivables of invoiced notes as the slip service
+// takes them, their sources on the load-list and NF-e tabs, the slip observation, and the title checks
+// of the slips after invoicing.
+namespace BoletosEdocSQL {
+// One row per open receivable of a charging species of type 'CO' whose account is charged through the
+// slip service (TIPO_COBRANCA_CONTA 'P'), linked to a note whose NF-e is authorised; with everything the
+// service maps. Blocks CRITERIO-00 (titles under key 10) and CRITERIO-01 (outgoing notes under key 9);
+// :OPCAO_VALOR picks the value (0 the title's, 1 the open value, other the updated value at :DATA_BASE).
+extern const char* const ParametrosPlugBoleto;
+// The outgoing notes of the load lists under key 13 (a transferred list counts under its master).
+extern const char* const NotasPlugBoleto;
+// The receivables of the outgoing note of the NF-e :ID_NOTA_FISCAL.
+extern const char* const NotaSaidaPlugBoleto;
+// The receivables under key 12 with the company's CNPJ and the account's homologation.
+extern const char* const SolicitaPlugBoleto;
+// OBSERVACAO_BOLETO of the account (:SEQUENCIAL_CONTA_CORRENTE) when it uses its own, else the bank's.
+extern const char* const ObsBancos;
+// TIPO_REMESSA of an account (:SEQUENCIAL_CONTA_CORRENTE): 'PG' when it has a slip-service account.
+extern const char* const TipoRemessaConta;
+extern const char* const GeraNossoNumero;
+// The receivables of the notes under key 7 grouped by species, account and Supplier Pay authorisation,
+// with the account's number and digit.
+extern const char* const GruposHomologacao;
+// QUANTIDADE: receivables of the outgoing notes under key 9 without a stored slip.
+extern const char* const TitulosSemBoleto;
+} // namespace BoletosEdocSQL
