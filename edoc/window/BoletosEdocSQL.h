@@ -5,7 +5,8 @@
 namespace BoletosEdocSQL {
 // One row per open receivable of a charging species of type 'CO' whose account is charged through the
 // slip service (TIPO_COBRANCA_CONTA 'P'), linked to a note whose NF-e is authorised; with everything the
-// service maps. Blocks CRITERIO-00 (titles under key 10) and CRITERIO-01 (outgoing notes under key 9);
+// service maps. Blocks CRITERIO-00 (titles under key 10), CRITERIO-01 (outgoing notes under key 9) and
+// CRITERIO-02 (titles with a bank number);
 // :OPCAO_VALOR picks the value (0 the title's, 1 the open value, other the updated value at :DATA_BASE).
 extern const char* const ParametrosPlugBoleto;
 // The outgoing notes of the load lists under key 13 (a transferred list counts under its master).

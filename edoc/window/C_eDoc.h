@@ -344,10 +344,11 @@ public:
     // The pending-slip alert before the slips of "Documentos": false when the person gave up; `resposta`
     // is the alert's answer (Yes when it was not needed).
     bool confirmarAlertaBoleto(vcl::TModalResult& resposta);
-    // The receivables of the tab's notes to the slip service: bank numbers where the first lacks one, the
-    // batch, then their PDFs fetched and printed.
+    // The receivables of the tab's notes to the slip service: bank numbers where they lack one, the batch
+    // of those that have one, then their PDFs fetched and printed.
     void incluirBoletosPlugBoleto();
-    static void gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber);
+    // The title's bank number in a transaction of its own; the error's text when it was refused.
+    static std::string gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber);
     // Small lookups of the load-list and MDF-e tabs.
     static bool romaneioPossuiItemLote(double sequencial_romaneio);
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);

@@ -21,6 +21,10 @@ constexpr const char* kProcessandoNativo = "Integração PlugBoleto. Processando
 constexpr const char* kIncluindoServidor = "Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...";
 constexpr const char* kOrdem = " ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ";
 
+std::string textoSemNossoNumero(const std::string& titulo, const std::string& erro) {
+    return "O nosso número do título " + titulo + " não foi gerado: " + erro + " O boleto não foi enviado.";
+}
+
 // The queries of one run, with what their before-open handlers do; closed when the run ends.
 class TConsultasPlugBoleto {
 public:
@@ -75,10 +79,9 @@ public:
         parametros->Open();
     }
     bool semNossoNumero() const {
-        if (parametros->IsEmpty())
-            return false;
         db::TField* numero = parametros->FieldByName("NUMERO_TITULO_BANCO");
-        return numero->IsNull() || numero->AsString() == ".";
+        const std::string valor = rtl::Trim(numero->AsString());
+        return numero->IsNull() || valor.empty() || valor == ".";
     }
     void reabrirSolicita() {
         solicita->Close();
@@ -86,6 +89,8 @@ public:
     }
 
     std::unique_ptr<db::TQuery> notas, notaSaida, parametros, solicita, obsBancos;
+    // Only the receivables that have a bank number: no slip goes out without one.
+    bool somenteNumerados = false;
 
 private:
     void visi() {
@@ -97,6 +102,7 @@ private:
             AtivaBlocosSQL(parametros.get(), {"CRITERIO-00", "CRITERIO-01"}, false);
             AtivaBlocosSQL(parametros.get(), {bloco}, true);
         };
+        AtivaBlocosSQL(parametros.get(), {"CRITERIO-02"}, somenteNumerados);
         if (janela_.TabSheetRomaneio->TabVisible())
             escolher(9, *notas, "SEQUENCIAL_NOTA_SAIDA", "CRITERIO-01");
         else if (janela_.TabSheetNFe->TabVisible())
@@ -130,21 +136,21 @@ std::string TF_eDocBase::tipoRemessaContaPadrao() {
     return tipo.empty() ? "SM" : tipo;
 }
 
-void TF_eDocBase::gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber) {
+std::string TF_eDocBase::gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber) {
     auto q = NewQuery({BES::GeraNossoNumero});
     db::TDatabase& banco = *q->Database();
-    const bool abriu = !banco.InTransaction();
     try {
-        if (abriu)
+        if (!banco.InTransaction())
             banco.StartTransaction();
         q->ParamByName("TITULO").SetAsInteger(sequencial_titulo_receber);
         q->ExecSQL();
         if (banco.InTransaction())
             banco.Commit();
-    } catch (const std::exception&) {
-        // The title goes without a new number; the slip service answers for it.
+        return "";
+    } catch (const std::exception& e) {
         if (banco.InTransaction())
             banco.Rollback();
+        return e.what();
     }
 }
 
@@ -157,13 +163,18 @@ void TF_eDocBase::incluirBoletosPlugBoleto() {
     });
     consultas.reabrirNotas();
     consultas.restaurarParametros();
-    if (consultas.semNossoNumero()) {
-        db::TQuery& p = *consultas.parametros;
-        for (p.First(); !p.Eof(); p.Next())
-            gerarNossoNumeroTitulo(
-                static_cast<int32_t>(p.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger()));
-        consultas.restaurarParametros();
+    // Every receivable without a bank number gets one; one the database refuses stays out of the batch.
+    db::TQuery& p = *consultas.parametros;
+    for (p.First(); !p.Eof(); p.Next()) {
+        if (!consultas.semNossoNumero())
+            continue;
+        db::TField* titulo = p.FieldByName("SEQUENCIAL_TITULO_RECEBER");
+        const std::string erro = gerarNossoNumeroTitulo(static_cast<int32_t>(titulo->AsInteger()));
+        if (!erro.empty())
+            exibirLog(textoSemNossoNumero(titulo->AsString(), erro), clRed);
     }
+    consultas.somenteNumerados = true;
+    consultas.restaurarParametros();
     if (!Nativo || !consultas.parametros->IsEmpty()) {
         RichProgresso->Lines->Add(Nativo ? kIncluindoNativo : kIncluindoServidor);
         TCursorGuard ampulheta;

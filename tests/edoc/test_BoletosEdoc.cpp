@@ -3,6 +3,8 @@
 // bank numbers, batch, PDFs and print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "edoc/window/C_eDoc.h"
 #include "frame/U_DURNA.h"
 #include "platform/vcl/Backend.h"
@@ -93,12 +95,14 @@ TEST_F(BoletosEdocTest, ARemessaVemDaContaDoPrimeiroTituloDoServico) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
-// The server manager: bank numbers for every receivable when the first lacks one, the batch, the PDFs of
-// the load lists' receivables fetched and the first one previewed; the keys cleared at the end.
+// The server manager: a bank number for every receivable that lacks one (also after a first that has one),
+// the batch, the PDFs of the load lists' receivables fetched and the first one previewed; the keys cleared.
 TEST_F(BoletosEdocTest, OServidorIncluiOsTitulosDoRomaneioNoServico) {
     UsaServidor();
-    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.' WHERE "
+    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '17' WHERE "
                  "SEQUENCIAL_TITULO_RECEBER = 9721");
+    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.' WHERE "
+                 "SEQUENCIAL_TITULO_RECEBER = 9722");
     Db().Execute("UPDATE DURNA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 341");
     Db().Execute("UPDATE DURNA_FIN.CONTA_CORRENTE SET NOSSO_NUMERO_INI = 1, NOSSO_NUMERO_FIM = 999,"
                  " NUMERO_BOLETO = 40 WHERE SEQUENCIAL_CONTA_CORRENTE = 55");
@@ -111,12 +115,37 @@ TEST_F(BoletosEdocTest, OServidorIncluiOsTitulosDoRomaneioNoServico) {
     EXPECT_EQ(
         boletos.chamadas,
         (std::vector<std::string>{"Lote 9721,9722", "PDF 9721,9722 GESTAO_VENDAS E-DOC", "Visualiza 9721"}));
-    EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT NULL"
-                    " AND NUMERO_TITULO_BANCO <> '.'")
-                  .AsInteger(),
-              2);
+    EXPECT_EQ(
+        Value(
+            "SELECT NUMERO_TITULO_BANCO FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9722")
+            .AsString(),
+        "41");
     for (int chave : {9, 10, 12, 13})
         EXPECT_EQ(Chave(chave), 0) << chave;
+}
+
+// A receivable the database gives no bank number is named in red and sent to nobody.
+TEST_F(BoletosEdocTest, SemNossoNumeroOTituloNaoVaiAoServico) {
+    UsaServidor();
+    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '17' WHERE "
+                 "SEQUENCIAL_TITULO_RECEBER = 9721");
+    Db().Execute("UPDATE DURNA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 341");
+    Db().Execute("UPDATE DURNA_FIN.CONTA_CORRENTE SET NOSSO_NUMERO_FIM = 40, NUMERO_BOLETO = 40"
+                 " WHERE SEQUENCIAL_CONTA_CORRENTE = 55");
+    NoRomaneio([&](TF_eDocBase& f) {
+        Input::Click(*f.btnDocumentos);
+        const auto log = Log(f);
+        EXPECT_NE(std::find_if(log.begin(), log.end(),
+                               [](const std::string& l) {
+                                   return l.find("O nosso número do título 9722 não foi gerado") == 0 &&
+                                          l.find("O boleto não foi enviado.") != std::string::npos;
+                               }),
+                  log.end())
+            << ::testing::PrintToString(log);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(boletos.chamadas,
+              (std::vector<std::string>{"Lote 9721", "PDF 9721 GESTAO_VENDAS E-DOC", "Visualiza 9721"}));
 }
 
 // The in-process manager after a send: the batch, the wait while the service files it, then every slip
