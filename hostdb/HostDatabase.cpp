@@ -175,6 +175,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterDurnaFinPagar(conn);
     RegisterPkgTituloReceber(conn);
     RegisterPkgHistoricoPlugBoleto(conn);
+    RegisterPkgSupplierPay(conn);
     RegisterPkgBoleto(conn);
     RegisterRateioItens(conn);
     RegisterPkgCustoNota(conn);

@@ -106,7 +106,7 @@ void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
                 banco.Commit();
             ::setarSituacaoNFeCancelada(id_nota_fiscal, resultado.protocoloCancelamento,
                                         resultado.dataCancelamento, xml, respostaCancelamento);
-            etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
+            cancelarFaturamentoSupplierPay(id_nota_fiscal);
             exibirLog("", clGreen);
             exibirLog(resultado.descricaoRetorno, clGreen);
         } else {

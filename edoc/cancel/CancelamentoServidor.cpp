@@ -96,7 +96,7 @@ void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso
             if (!nfse) {
                 setarSituacaoNFeCancelada(id_nota_fiscal, nota->FieldByName("CHAVE_ACESSO")->AsString(),
                                           resultado.protocoloCancelamento, resultado.dataCancelamento);
-                etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
+                cancelarFaturamentoSupplierPay(id_nota_fiscal);
             }
             exibirLog("", clGreen);
             exibirLog(mensagemCancelamento, clGreen);

@@ -295,9 +295,7 @@ void TF_eDoc_Nativo::resolverNFeFacade(db::TDataSet& Q_Notas) {
         }
     }
     restaurarSelecao(Q_Notas);
-    etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
-    processarBoletosFaturamento(Q_Notas);
-    etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
+    depoisDeResolverNFe(Q_Notas);
 }
 
 void TF_eDoc_Nativo::resolverNFe(double id, const std::string&, TRetornoManager& retorno,

@@ -146,8 +146,7 @@ void TF_eDoc::resolverNFeFacade(db::TDataSet& Q_Notas) {
             exibirLog("", clBlack);
         }
         restaurarSelecao(Q_Notas);
-        etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
-        etapaNaoExecutada(TextosEdocJanela::kEtapaCancelaSupplierPay);
+        depoisDeResolverNFe(Q_Notas);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

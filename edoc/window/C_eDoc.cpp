@@ -1002,12 +1002,17 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         return;
     try {
         RichProgresso->Lines->Clear();
-        if (abaRomaneioAtiva())
-            etapaNaoExecutada(TextosEdocJanela::kEtapaSupplierPayCartao);
+        if (abaRomaneioAtiva()) {
+            validarPreAutorizacoesSupplierPay();
+            etapaNaoExecutada(TextosEdocJanela::kEtapaConsultaCartao);
+        }
         TRetornoManager retorno;
         enviarLoteNFe(query, retorno);
-        if (abaRomaneioAtiva())
-            etapaNaoExecutada(TextosEdocJanela::kEtapaFaturamentoSupplierPay);
+        if (abaRomaneioAtiva()) {
+            enviarFaturamentoSupplierPay();
+            solicitarBoletosSupplierPay();
+            etapaNaoExecutada(TextosEdocJanela::kEtapaCapturaCartao);
+        }
         exibirLog("", clBlack);
         processarBoletosFaturamento(query);
         etapaNaoExecutada(TextosEdocJanela::kEtapaValePallet);
@@ -1037,8 +1042,26 @@ void TF_eDocBase::btnEnviaClick(rtl::TObject*) {
         ~Reabilita() { f->habilitaBotoes(true, false); }
     } reabilita{this};
     enviarFacade();
-    if (TabSheetRomaneio->TabVisible())
+    if (TabSheetRomaneio->TabVisible()) {
+        EnviarEmailTransportadora(*selecionarNFe());
         enviarArquivosExpedicao(*selecionarNFe());
+    }
+}
+
+void TF_eDocBase::depoisDeResolverNFe(db::TDataSet& notas) {
+    enviarFaturamentoSupplierPay();
+    solicitarBoletosSupplierPay();
+    if (Nativo)
+        processarBoletosFaturamento(notas);
+    etapaNaoExecutada(TextosEdocJanela::kEtapaCapturaCartao);
+    for (notas.First(); !notas.Eof(); notas.Next())
+        try {
+            cancelarFaturamentoSupplierPay(notas.FieldByName("ID_NOTA_FISCAL")->AsFloat());
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(e.what(), clRed);
+        }
 }
 
 void TF_eDocBase::enviarArquivosExpedicao(db::TDataSet& notas) {

@@ -349,6 +349,22 @@ public:
     void incluirBoletosPlugBoleto();
     // The title's bank number in a transaction of its own; the error's text when it was refused.
     static std::string gerarNossoNumeroTitulo(int32_t sequencial_titulo_receber);
+
+    // Supplier Pay around an NF-e send of the selected notes (key 1): the pre-authorisations revalidated
+    // before the lot (the first failure stops the send), the invoicing sent and the slips asked for after
+    // it (a failure is logged and the next note follows; a failed invoicing puts its note back to "P"),
+    // and the invoicing of a cancelled note cancelled (a failure puts the note back to "P" and is raised).
+    void validarPreAutorizacoesSupplierPay();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    // The authorised notes of `query` to the carriers of their load lists that want them by e-mail: one
+    // queued notification per carrier address and group of at most ten notes of a load list (the
+    // in-process manager attaches each selected note's XML and DANFE).
+    void EnviarEmailTransportadora(db::TDataSet& query);
+    // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
+    // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
+    void depoisDeResolverNFe(db::TDataSet& notas);
     // Small lookups of the load-list and MDF-e tabs.
     static bool romaneioPossuiItemLote(double sequencial_romaneio);
     static bool modeloDocumentoMDFe(double id_mdfe, double& codigo_empresa, std::string& modelo);
@@ -458,14 +474,11 @@ namespace TextosEdocJanela {
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 inline constexpr const char* kIndisponivel = "Esta operação não está disponível nesta versão.";
 inline constexpr const char* kEtapaNaoExecutada = "Etapa não executada nesta versão: ";
-inline constexpr const char* kEtapaSupplierPayCartao =
-    "pré-autorizações Supplier Pay e consulta dos pagamentos com cartão";
-inline constexpr const char* kEtapaFaturamentoSupplierPay =
-    "faturamento e boletos Supplier Pay, captura das transações de cartão";
+inline constexpr const char* kEtapaConsultaCartao = "consulta dos pagamentos com cartão";
+inline constexpr const char* kEtapaCapturaCartao = "captura das transações de cartão";
 inline constexpr const char* kEtapaValePallet = "vale pallet";
 inline constexpr const char* kEtapaMonitoramento = "monitoramento de viagem e rastreabilidade";
 inline constexpr const char* kEtapaEmail = "e-mail das notas autorizadas";
-inline constexpr const char* kEtapaCancelaSupplierPay = "cancelamento do faturamento Supplier Pay";
 inline constexpr const char* kSemDocumento =
     "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
 inline constexpr const char* kSemDocumentoProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";

@@ -186,6 +186,10 @@ void TF_eDocBase::alterarModoFacade() {
 
 void TF_eDocBase::btnReenviaClick(rtl::TObject*) {
     reenviarEmailFacade();
+    if (TabSheetRomaneio->TabVisible()) {
+        EnviarEmailTransportadora(*selecionarNFe());
+        enviarArquivosExpedicao(*selecionarNFe());
+    }
 }
 
 void TF_eDocBase::btnExportaClick(rtl::TObject*) {

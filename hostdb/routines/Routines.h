@@ -46,6 +46,8 @@ void InstallOcorrenciaTrigger(db::driver::Connection& conn);
 void RegisterPkgTituloPagarRecibo(db::driver::Connection& conn);
 // DURNA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG: one row per call to the slip service.
 void RegisterPkgHistoricoPlugBoleto(db::driver::Connection& conn);
+// DURNA_VEN.PKG_SUPPLIER_PAY: the four calls to the receivables-financing service, each recorded.
+void RegisterPkgSupplierPay(db::driver::Connection& conn);
 // DURNA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO and DURNA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA.
 void RegisterPkgTituloReceber(db::driver::Connection& conn);
 // The slip number, updated amount and instalment of a receivable, FORMATA_CODIGO_CEDENTE, RETIRA_ESPACOS

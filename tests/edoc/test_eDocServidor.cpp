@@ -128,14 +128,13 @@ TEST_F(EdocServidorTest, EtapasNaoConstruidasAparecemNoLog) {
     };
     EXPECT_EQ(tem(TextosEdocJanela::kEtapaValePallet), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(tem(TextosEdocJanela::kEtapaMonitoramento), 1);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaSupplierPayCartao), 0); // only from the load-list tab
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaConsultaCartao), 0); // only from the load-list tab
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 517");
     server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(517, "AUTORIZADA", "Autorizado")});
     TF_eDoc& f = Janela({517});
     f.resolverNFeFacade(*f.Q_NFeSelecionada);
     log = Log(f);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaFaturamentoSupplierPay), 1) << ::testing::PrintToString(log);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaCancelaSupplierPay), 1);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaCapturaCartao), 1) << ::testing::PrintToString(log);
 }
 
 TEST_F(EdocServidorTest, RecusasAntesDeQualquerNotaIrParaProcessamento) {

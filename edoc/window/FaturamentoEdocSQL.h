@@ -1,0 +1,22 @@
+#pragma once
+// The statements of what follows an invoicing on both managers: the Supplier Pay steps of the selected
+// notes and the e-mail to the carriers of their load lists.
+namespace FaturamentoEdocSQL {
+// ID_NOTA_FISCAL and DOCUMENTO ("<species> <number>") of the selected notes (key 1) of Supplier Pay
+// customers; :filtrarAutorizada 1 keeps the authorised ones (FS-DA ones by the credit type's flag).
+extern const char* const SupplierPayClientes;
+extern const char* const SupplierPayPreAutorizacao;
+extern const char* const SupplierPayFaturamento;
+extern const char* const SupplierPayBoletos;
+extern const char* const SupplierPayCancelamento;
+// The note (:id_nota_fiscal) when its invoicing at Supplier Pay is still to be cancelled.
+extern const char* const SupplierNotaCancelamento;
+// Every outgoing note of the load lists that hold a note under key 15, when the note's carrier e-mails;
+// load list descending, then carrier and note.
+extern const char* const Transportadora;
+extern const char* const AutoTexto;
+// DESTINO per address of the carrier's entity, with the company's REMETENTE and RAZAO_SOCIAL.
+extern const char* const DadosEmailTransp;
+extern const char* const InserirNotificacao;
+extern const char* const InserirAnexoNotificacao;
+} // namespace FaturamentoEdocSQL
