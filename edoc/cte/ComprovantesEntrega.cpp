@@ -1,10 +1,10 @@
-// The "Comprovantes" button of the in-process manager: delivery receipts of the selected notes, with the
-// payment receipt and their titles, and the list of their stubs.
+// The "Comprovantes" button of both managers: delivery receipts of the selected notes, with the payment
+// receipt and their titles, and the list of their stubs.
 #include "edoc/cte/ComprovantesSQL.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/U_eDoc_Nativo.h"
+#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/SysUtils.h"
@@ -67,12 +67,12 @@ DadosComprovante Comprovante(const rtl::Variant& id) {
 
 } // namespace
 
-int TF_eDoc_Nativo::geraDocSemValidadeFiscal(double id_nota_fiscal) {
+int TF_eDocBase::geraDocSemValidadeFiscal(double id_nota_fiscal) {
     auto q = DaNota(ComprovantesSQL::SituacaoNota, rtl::Variant(id_nota_fiscal));
     return q->IsEmpty() ? 0 : static_cast<int>(q->Fields()[0]->Value().AsInteger(0));
 }
 
-void TF_eDoc_Nativo::btnComprovanteClick(rtl::TObject*) {
+void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
     // Errors of any kind end the operation; their reason goes to the log.
     try {
         db::TDataSet& selecao = *selecionarNFe();
@@ -121,7 +121,7 @@ void TF_eDoc_Nativo::btnComprovanteClick(rtl::TObject*) {
     }
 }
 
-void TF_eDoc_Nativo::imprimeComprovante(int linhas, bool Visualiza) {
+void TF_eDocBase::imprimeComprovante(int linhas, bool Visualiza) {
     std::vector<DadosComprovante> notas;
     for (const rtl::Variant& id : notasComprovante_) {
         notas.push_back(Comprovante(id));
@@ -138,10 +138,10 @@ void TF_eDoc_Nativo::imprimeComprovante(int linhas, bool Visualiza) {
     // The first receipt the window prints is the original, every later one a second copy.
     const std::string via = comprovantesImpressos_++ == 0 ? "1a. Via" : "2a. Via";
     report::PrintPreparedReport(prepararComprovantes(notas, linhas, comRecibo, via),
-                                {Visualiza, Visualiza ? std::string() : FNomeImpressora});
+                                {Visualiza, Visualiza ? std::string() : impressoraRelatorios()});
 }
 
-void TF_eDoc_Nativo::imprimirCanhotos(bool Visualiza) {
+void TF_eDocBase::imprimirCanhotos(bool Visualiza) {
     LimpaClausulaIn(13);
     for (const rtl::Variant& id : notasComprovante_)
         InsereClausulaIn(13, id);
@@ -167,5 +167,5 @@ void TF_eDoc_Nativo::imprimirCanhotos(bool Visualiza) {
         canhotos.push_back(c);
     }
     report::PrintPreparedReport(prepararCanhotos(canhotos),
-                                {Visualiza, Visualiza ? std::string() : FNomeImpressora});
+                                {Visualiza, Visualiza ? std::string() : impressoraRelatorios()});
 }

@@ -123,9 +123,9 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"BtnCancelaFormulario", &TButton::OnClick, &F::BtnCancelaFormularioClick},
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterInsert, &F::Q_UsuarioPreferenciasAfterInsert},
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
+            {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
+            {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
             // What this build does not carry says so.
-            {"btnComprovantes", &TButton::OnClick, &F::naoDisponivel},
-            {"btnComprovantePy", &TButton::OnClick, &F::naoDisponivel},
             {"btnEncerra", &TButton::OnClick, &F::naoDisponivel},
             {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},

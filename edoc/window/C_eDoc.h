@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
@@ -319,6 +320,12 @@ public:
     double vIdEntidadeUsuario = 0;
     // The printer chosen for the document-manager server's printing; empty for its default.
     virtual std::string impressoraEdocSelecionada() { return ""; }
+    // "Comprovantes": delivery receipts (`linhas` item lines a page) and the stub list of the selected notes
+    // that are authorised, cancelled or issued without fiscal validity.
+    void btnComprovanteClick(rtl::TObject* Sender);
+    static int geraDocSemValidadeFiscal(double id_nota_fiscal);
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimirCanhotos(bool Visualiza);
     // "Documentos": the commercial documents of the ticked notes, or the documents window of CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
     // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
@@ -462,6 +469,8 @@ private:
     void salvarXmlDocumentoImportado(const std::string& chave);
     void documentosNFe();
     TF_DanfeConferencia* conferencia_ = nullptr;
+    std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
+    int comprovantesImpressos_ = 0;
     // The manager's own dialog, its answer cleared.
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;

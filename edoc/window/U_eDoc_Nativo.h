@@ -122,12 +122,6 @@ public:
     void btnGerarBoletoClick(rtl::TObject* Sender);
     // "Documentos": on the CT-e and trip tabs, the freight letters and fuelling orders of the ticked CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
-    // "Comprovantes": delivery receipts (`linhas` item lines a page) and the stub list of the selected notes
-    // that are authorised, cancelled or issued without fiscal validity.
-    void btnComprovanteClick(rtl::TObject* Sender);
-    int geraDocSemValidadeFiscal(double id_nota_fiscal);
-    void imprimeComprovante(int linhas, bool Visualiza);
-    void imprimirCanhotos(bool Visualiza);
     // Incoming notes for the letters the two letter queries of the last letter print held.
     void geraNotaEntradaCartaFrete();
     // DACTE print and preview of the CT-e and trip tabs; CT-e the component does not render go to the
@@ -239,8 +233,6 @@ private:
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
     bool vSemCabecalhoCartaFrete = false;
     TF_DacteConferencia* dacteConferencia_ = nullptr;
-    std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
-    int comprovantesImpressos_ = 0;
     // The letters of the last letter print: never issued (key 6) and issued before (key 5).
     std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
     void visualizarConferenciaCTe(bool manual);

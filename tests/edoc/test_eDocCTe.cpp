@@ -659,6 +659,23 @@ TEST_F(ComprovanteTest, DuasPaginasComORodapeNoMesmoLugar) {
     EXPECT_NE(TextosDaImpressao(impressos[1]).find("SÉRIE : 1"), std::string::npos);
 }
 
+// The server manager prints the same receipts on its printer of reports.
+TEST_F(ComprovanteTest, OServidorImprimeOsMesmosComprovantes) {
+    UsaServidor();
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+    nfeteste::AdicionaNota(Db(), {.id = 803, .itens = 3});
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 803");
+    Abre(1, 803, [&](TF_eDocBase& f) {
+        EXPECT_FALSE(f.Nativo);
+        Dialogo(true, false);
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_NE(TextosDaImpressao(impressos[0]).find("Pag. 1/1"), std::string::npos);
+}
+
 // A note in typing gets no receipt: the warning names it and no dialog opens.
 TEST_F(ComprovanteTest, NotaEmDigitacaoFicaDeFora) {
     nfeteste::AdicionaNota(Db(), {.id = 802, .itens = 2});
