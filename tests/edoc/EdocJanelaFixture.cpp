@@ -5,8 +5,10 @@
 
 #include "edoc/aux/EdocAuxClasses.h"
 #include "edoc/window/EdocClasses.h"
+#include "frame/U_DURNA.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Backend.h"
 #include "tests/support/NFeTeste.h"
 
 void EdocJanelaFixture::SetUp() {
@@ -96,4 +98,16 @@ void EdocJanelaFixture::AdicionaRomaneio(int romaneio, int primeiro, int quantid
                      " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO) VALUES (:ID, 1, :ID, :ID, :ID)",
                      {{"ID", id}});
     }
+}
+
+void EdocJanelaFixture::AbreRomaneio(int romaneio, const std::function<void(TF_eDocBase&)>& work) {
+    IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
+    InsereClausulaIn(14, rtl::Variant(romaneio));
+    ui->ExpectModal(dynamic_cast<TF_eDocBase&>(*edoc).Name(), [&](vcl::TCustomForm& form) {
+        auto& f = dynamic_cast<TF_eDocBase&>(form);
+        vcl::Input::Click(*f.b_SelecionarTodos);
+        work(f);
+        vcl::Input::Click(*f.B_Sair);
+    });
+    edoc->gerenciarRomaneio();
 }

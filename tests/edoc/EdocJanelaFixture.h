@@ -2,6 +2,7 @@
 // The manager windows opened as a user would, on NF-e rows of the e-document cases (company 1): the stand-in
 // server when the company uses the document-manager server, the fiscal fake otherwise, a program folder of
 // their own and the waits of a send recorded instead of slept.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ protected:
     void AdicionaRomaneio(int romaneio, int primeiro, int quantidade,
                           std::initializer_list<int> reentrega = {});
     std::vector<std::string> Log(const TF_eDocBase& f) const;
+    // The load list's tab as its callers open it, every row ticked; `work` runs while it shows.
+    void AbreRomaneio(int romaneio, const std::function<void(TF_eDocBase&)>& work);
 
     std::unique_ptr<standin::ManagerStandIn> server;
     std::unique_ptr<fiscalfake::Fornecedor> fake;

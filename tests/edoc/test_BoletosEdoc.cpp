@@ -52,18 +52,7 @@ INSERT INTO DURNA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, 
             "INSERT INTO DURNA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE,"
             " ID_ESPECIE_COBRANCA, HOMOLOGADO) VALUES (1, 55, 5, 1)");
     }
-    // The load list's tab as its callers open it, every row ticked.
-    void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) {
-        IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
-        InsereClausulaIn(14, rtl::Variant(60));
-        ui->ExpectModal(dynamic_cast<TF_eDocBase&>(*edoc).Name(), [&](TCustomForm& form) {
-            auto& f = dynamic_cast<TF_eDocBase&>(form);
-            Input::Click(*f.b_SelecionarTodos);
-            work(f);
-            Input::Click(*f.B_Sair);
-        });
-        edoc->gerenciarRomaneio();
-    }
+    void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) { AbreRomaneio(60, work); }
     int Chave(int chave) {
         return static_cast<int>(
             Value("SELECT COUNT(1) FROM DURNA.CLAUSULA_IN WHERE CHAVE = " + std::to_string(chave))

@@ -39,17 +39,7 @@ INSERT INTO DURNA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, M
 UPDATE DURNA_FIS.EMPRESA SET MAIL_FATURAMENTO_SAIDA = 'faturamento@empresa.example' WHERE CODIGO_EMPRESA = 1;
 )");
     }
-    void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) {
-        IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
-        InsereClausulaIn(14, rtl::Variant(60));
-        ui->ExpectModal(dynamic_cast<TF_eDocBase&>(*edoc).Name(), [&](TCustomForm& form) {
-            auto& f = dynamic_cast<TF_eDocBase&>(form);
-            Input::Click(*f.b_SelecionarTodos);
-            work(f);
-            Input::Click(*f.B_Sair);
-        });
-        edoc->gerenciarRomaneio();
-    }
+    void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) { AbreRomaneio(60, work); }
     // "<note> <operation>" per call the package recorded, in order.
     std::vector<std::string> Chamadas() {
         return Rows(Db(), "SELECT ID_NOTA_FISCAL || ' ' || OPERACAO FROM DURNA_VEN.SUPPLIER_PAY_CHAMADA"

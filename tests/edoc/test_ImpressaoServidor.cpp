@@ -271,19 +271,7 @@ protected:
                      " WHERE NOT EXISTS (SELECT 1 FROM DURNA.CONFIG_DURNA)");
         Db().Execute("UPDATE DURNA.CONFIG_DURNA SET IMPRIME_DUPLICATA = :L", {{"L", layout}});
     }
-    // The load list's tab as its callers open it, every row ticked; `work` runs while it shows and gets
-    // the log lines the click wrote.
-    void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) {
-        IImplementsEdoc* edoc = criarGerenciadorEdoc(1, 0);
-        InsereClausulaIn(14, rtl::Variant(60));
-        ui->ExpectModal(dynamic_cast<TF_eDocBase&>(*edoc).Name(), [&](TCustomForm& form) {
-            auto& f = dynamic_cast<TF_eDocBase&>(form);
-            Input::Click(*f.b_SelecionarTodos);
-            work(f);
-            Input::Click(*dynamic_cast<TF_eDocBase&>(form).B_Sair);
-        });
-        edoc->gerenciarRomaneio();
-    }
+    void NoRomaneio(const std::function<void(TF_eDocBase&)>& work) { AbreRomaneio(60, work); }
     std::vector<std::string> Clique(TF_eDocBase& f) {
         const size_t antes = Log(f).size();
         Input::Click(*f.btnDocumentos);
