@@ -85,6 +85,14 @@ std::string ListaCST(char lista) {
     }
 }
 
+// NT 2020.006 at `versao` is in force today for the receipt's company, model and environment.
+std::string VigenteIntermediador(const char* versao) {
+    const std::string data = std::string("DURNA_PDV.DATAVIGENCIANOTATECNICA('2020.006', C.CODIGO_EMPRESA,"
+                                         " NVL(C.CODIGO_MODELO_DOCUMENTO, '65'), ") +
+                             versao + ", :AMBIENTE)";
+    return "(" + data + " > DATE '2021-01-01' AND TRUNC(SYSDATE) >= " + data + ")";
+}
+
 std::string Cabecalho() {
     const std::string nfce = "(:PTIPO_ENVIO = 'NFCE')";
     const std::string anonimo = "(C.CPF IS NULL OR C.CPF = '00000000000')";
@@ -133,6 +141,11 @@ std::string Cabecalho() {
            " CASE WHEN " +
            kNFCeOuLayout +
            " THEN 1 END INDPRES_B25B,"
+           // A sale through an intermediary says so from the gates of NT 2020.006 on; a receipt is always
+           // a sale in person (1).
+           " CASE WHEN " +
+           VigenteIntermediador("1.10") + " AND " + kNFCeOuLayout +
+           " THEN NVL(CP.UTILIZA_INTERMEDIADOR, 0) END indIntermed_B25c,"
            " 0 PROCEMI_B26,"
            " 0 VERPROC_B27,"
            " LPAD(DURNA_PDV.SO_NUMERO(E.CGC), 14, '0') CNPJ_C02,"
@@ -171,6 +184,8 @@ std::string Cabecalho() {
            " FROM DURNA_PDV.CUPOM C"
            " JOIN DURNA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
            " JOIN DURNA_PDV.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+           " LEFT JOIN DURNA_PDV.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
+           "C.SEQUENCIAL_CATEGORIA_PEDIDO"
            " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 }
 
@@ -404,6 +419,10 @@ const char* const Extra = "SELECT DURNA_PDV.FORMAT_VALOR_NFCE(NVL(VALOR_TROCO, 0
                           " FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 const char* const ExisteCST900 = "SELECT MAX(ID_CUPOM) EXISTE FROM DURNA_PDV.CUPOM_ITEM"
                                  " WHERE ID_CUPOM = :P_ID_CUPOM AND ICMS_CST = '900'";
+const char* const IntermediadorCupom =
+    "SELECT CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL FROM DURNA_PDV.CUPOM C"
+    " JOIN DURNA_PDV.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
+    " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 const char* const EmailCupom = "SELECT EMAIL FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 
 const char* const EmpresaModeloCupom =

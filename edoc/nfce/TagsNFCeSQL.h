@@ -22,6 +22,8 @@ extern const char* const Extra;
 extern const char* const ExisteCST900;
 // The receipt's e-mail and whether it is an NF-e: :P_ID_CUPOM.
 extern const char* const EmailCupom;
+// CNPJ_INTERMEDIADOR and IDENTIFICACAO_PERFIL of the receipt's order category.
+extern const char* const IntermediadorCupom;
 
 // The receipt's company and the code of its document model: :P_ID_CUPOM.
 extern const char* const EmpresaModeloCupom;

@@ -32,6 +32,7 @@ TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner)
     Q_EmailNFCe = consulta("Q_EmailNFCe", tagsnfce::EmailCupom);
     Q_EmpresaModeloNFCe = consulta("Q_EmpresaModeloNFCe", tagsnfce::EmpresaModeloCupom);
     Q_VigenciasNFCe = consulta("Q_VigenciasNFCe", tagsnfce::VigenciasPagamento);
+    Q_IntermediadorNFCe = consulta("Q_IntermediadorNFCe", tagsnfce::IntermediadorCupom);
 }
 
 void TTX2NFCe::abrir(db::TFDQuery& q, double id_cupom) {
@@ -56,6 +57,7 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
     const bool cst900 = !Q_existeCST900_NFCe->Fields()[0]->IsNull();
     Q_TagsNFCe->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
     Q_TagsNFCe->ParamByName("PTIPO_ENVIO").SetAsString(tipo);
+    Q_TagsNFCe->ParamByName("AMBIENTE").SetAsString(letra);
     abrir(*Q_TagsNFCe, id);
     Q_TagsNFCe_Soma_Totais->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
     Q_TagsNFCe_Soma_Totais->ParamByName("PEXISTECST900").SetValue(rtl::Variant(cst900 ? 1 : 0));
@@ -121,11 +123,32 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
         return data > rtl::EncodeDate(2021, 1, 1) && agora >= data;
     };
     const rtl::TDateTime gate = Q_VigenciasNFCe->FieldByName("V100")->AsDateTime();
+    // The intermediary the header wrote, taken back while the payment gate is closed.
+    std::string indicador = "0";
+    for (int i = 0; i < lista.Count(); ++i) {
+        const std::string linha = lista.Get(i);
+        const size_t igual = linha.find('=');
+        if (igual == std::string::npos || !rtl::SameText(linha.substr(0, igual), "indIntermed_B25c"))
+            continue;
+        if (!vigente("V100")) {
+            lista.Delete(i);
+            break;
+        }
+        indicador = rtl::StrToIntDef(rtl::Trim(linha.substr(igual + 1)), 0) == 1 ? "1" : "0";
+        break;
+    }
+    abrir(*Q_IntermediadorNFCe, id_cupom);
+    const rtl::Variant cnpjIntermediador =
+        Q_IntermediadorNFCe->IsEmpty() ? rtl::Variant()
+                                       : Q_IntermediadorNFCe->FieldByName("CNPJ_INTERMEDIADOR")->Value();
+    const std::string perfil = Q_IntermediadorNFCe->IsEmpty()
+                                   ? std::string()
+                                   : Q_IntermediadorNFCe->FieldByName("IDENTIFICACAO_PERFIL")->AsString();
+    Q_IntermediadorNFCe->Close();
     Q_ParteNFCe->ParamByName("PVERSAO_XML")
         .SetAsString(parametros.FieldByName("VERSAO_XML_NFCE")->AsString());
-    // No order category reaches the point of sale's receipts here: nothing goes through an intermediary.
-    Q_ParteNFCe->ParamByName("ENVIOU_B25C").SetAsString("0");
-    Q_ParteNFCe->ParamByName("CNPJ_INTERMED").SetValue(rtl::Variant());
+    Q_ParteNFCe->ParamByName("ENVIOU_B25C").SetAsString(indicador);
+    Q_ParteNFCe->ParamByName("CNPJ_INTERMED").SetValue(cnpjIntermediador);
     Q_ParteNFCe->ParamByName("GATE_110").SetValue(rtl::Variant(vigente("V110") ? 1 : 0));
     Q_ParteNFCe->ParamByName("GATE_120").SetValue(rtl::Variant(vigente("V120") ? 1 : 0));
     Q_VigenciasNFCe->Close();
@@ -144,6 +167,14 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
         lista.Add("SALVARPARTE=YA");
     }
     Q_ParteNFCe->Close();
+    if (indicador == "1") {
+        lista.Add("INCLUIRPARTE=YB");
+        if (!cnpjIntermediador.IsNull())
+            lista.Add("CNPJ_YB02=" + rtl::Trim(cnpjIntermediador.AsString()));
+        if (!rtl::Trim(perfil).empty())
+            lista.Add("IDCADINTTRAN_YB03=" + rtl::Trim(perfil));
+        lista.Add("SALVARPARTE=YB");
+    }
 }
 
 void TTX2NFCe::adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom) {

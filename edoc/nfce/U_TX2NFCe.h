@@ -27,6 +27,7 @@ public:
     db::TFDQuery* Q_EmailNFCe;
     db::TFDQuery* Q_EmpresaModeloNFCe;
     db::TFDQuery* Q_VigenciasNFCe;
+    db::TFDQuery* Q_IntermediadorNFCe;
 
     // Fills nfce.NFCe for the receipt nfce.id_NFCe. `parametros`: the point of sale's parameter row;
     // `ambiente`: the environment text (its first letter, "P" when empty, goes to the queries); `erro`

@@ -658,6 +658,52 @@ TEST_F(NFCeTest, TX2ListasCSTBandeirasEImpostos) {
         std::count_if(v.begin(), v.end(), [](const std::string& l) { return l.rfind("Email", 0) == 0; }), 0);
 }
 
+// A sale through an intermediary (the receipt's order category) says so in the header, pays to the
+// intermediary's CNPJ and names it in its own part; while the payment gate of NT 2020.006 is closed the
+// header's indicator goes again and nothing names an intermediary.
+TEST_F(NFCeTest, TX2IntermediadorDaCategoria) {
+    Db().ExecuteScript(R"(
+INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO_NOTA, CODIGO_EMPRESA, MODELO_DOCUMENTO, VERSAO, AMBIENTE,
+  DATA_VIGENCIA) VALUES ('2020.006', 0, '65', 1.00, 'H', DATE '2021-04-01');
+INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO_NOTA, CODIGO_EMPRESA, MODELO_DOCUMENTO, VERSAO, AMBIENTE,
+  DATA_VIGENCIA) VALUES ('2020.006', 0, '65', 1.10, 'H', DATE '2021-06-01');
+INSERT INTO DURNA_PDV.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_INTERMEDIADOR,
+  CNPJ_INTERMEDIADOR, IDENTIFICACAO_PERFIL) VALUES (5, 'Marketplace', 1, '99888777000166', 'loja-123');
+UPDATE DURNA_PDV.CUPOM SET SEQUENCIAL_CATEGORIA_PEDIDO = 5 WHERE ID_CUPOM = 2;
+)");
+    auto linhas = [&] {
+        rtl::TStringList l;
+        l.SetText(TX2(2));
+        return l.ToVector();
+    };
+    auto tem = [](const std::vector<std::string>& v, const std::string& linha) {
+        return std::find(v.begin(), v.end(), linha) != v.end();
+    };
+    std::vector<std::string> v = linhas();
+    EXPECT_TRUE(tem(v, "INDINTERMED_B25C=1"));
+    EXPECT_TRUE(tem(v, "CNPJ_YA05=99888777000166"));
+    const auto yb = std::find(v.begin(), v.end(), "INCLUIRPARTE=YB");
+    ASSERT_NE(yb, v.end());
+    EXPECT_EQ(std::vector<std::string>(yb, yb + 4),
+              (std::vector<std::string>{"INCLUIRPARTE=YB", "CNPJ_YB02=99888777000166",
+                                        "IDCADINTTRAN_YB03=loja-123", "SALVARPARTE=YB"}));
+
+    Db().Execute("UPDATE DURNA_PDV.CATEGORIA_PEDIDO SET UTILIZA_INTERMEDIADOR = 0");
+    v = linhas();
+    EXPECT_TRUE(tem(v, "INDINTERMED_B25C=0"));
+    EXPECT_FALSE(tem(v, "INCLUIRPARTE=YB"));
+
+    Db().Execute("UPDATE DURNA_PDV.CATEGORIA_PEDIDO SET UTILIZA_INTERMEDIADOR = 1");
+    Db().Execute(
+        "UPDATE DURNA_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = DATE '2099-01-01' WHERE VERSAO = 1");
+    v = linhas();
+    EXPECT_EQ(std::count_if(v.begin(), v.end(),
+                            [](const std::string& l) { return l.rfind("INDINTERMED", 0) == 0; }),
+              0);
+    EXPECT_FALSE(tem(v, "INCLUIRPARTE=YB"));
+    EXPECT_FALSE(tem(v, "CNPJ_YA05=99888777000166"));
+}
+
 } // namespace
 
 namespace {
