@@ -30,6 +30,9 @@ void TF_eDoc::registrarRotinasCTe() {
     registrarRotina(O::AlteraModo, cte, [this] { alterarModoCTe(formaEmissaoSelecionadaCTe().descricao); });
     registrarRotina(O::Cancela, cte, [this] { cancelarCTeSelecionados(); });
     registrarRotina(O::ExportaXml, cte, [this] { exportarXmlCTeSelecionados(); });
+    registrarRotina(O::ReenviaEmail, cte, [this] { reenviarEmailCTeSelecionados(); });
+    registrarRotina(O::Imprime, cte, [this] { imprimirCTeSelecionados(); });
+    registrarRotina(O::Preview, cte, [this] { previewCTe(); });
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
