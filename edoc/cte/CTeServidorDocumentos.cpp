@@ -11,9 +11,9 @@ using namespace vcl;
 
 void TF_eDoc::imprimirDACTE(db::TDataSet& cte) {
     const std::string chave = chaveParaURL(cte.FieldByName("CHAVE_ACESSO")->AsString());
-    ManagerAPI->validaException(ManagerAPI->Get(
-        "/ManagerAPIWeb/cte/imprime",
-        "?ChaveNota=" + chave + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
+    ManagerAPI->validaException(
+        ManagerAPI->Get("/ManagerAPIWeb/cte/imprime",
+                        "?ChaveNota=" + chave + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
 }
 
 std::string TF_eDoc::pdfDACTE(db::TDataSet& cte) {
@@ -27,8 +27,8 @@ void TF_eDoc::enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_d
                    cte.FieldByName("NUMERO_DOCUMENTO")->AsString(), id_entidade_dest);
 }
 
-void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
-                             double id_entidade_dest) {
+void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome_dest,
+                             const std::string& numero, double id_entidade_dest) {
     try {
         exibirLog("Configurando envio de email...", clBlack);
         exibirLog("Carregando parâmetros...", clBlack);
@@ -36,7 +36,8 @@ void TF_eDoc::enviarEmailCTe(const std::string& chave, const std::string& nome_d
         Q_email->ParamByName("id_entidade").SetAsFloat(id_entidade_dest);
         Q_email->Open();
         if (Q_email->IsEmpty()) {
-            exibirLog("Não existe email cadastrado para destinatário: " + nome_dest + ", cte :" + numero, clRed);
+            exibirLog("Não existe email cadastrado para destinatário: " + nome_dest + ", cte :" + numero,
+                      clRed);
             return;
         }
         for (; !Q_email->Eof(); Q_email->Next()) {
