@@ -60,6 +60,10 @@ bool TF_eDoc::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
         carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(lista.FieldByName("CODIGO_EMPRESA")->AsFloat());
     carregarModosCTe();
+    // The first trip's manifests bring the MDF-e tab along.
+    if (&lista == Q_Viagem)
+        verificarMDFeViagemRomaneio(
+            0, static_cast<int32_t>(lista.FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0)));
     return true;
 }
 
