@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/report/PdfCanvas.h"
 #include "platform/rtl/SysUtils.h"
@@ -143,6 +144,10 @@ std::unique_ptr<vcl::TBackend> EscolheBackend() {
     auto backend =
         std::make_unique<TDumpBackend>(rtl::GetEnvironmentVariable("NOTAS_UI_DUMP"), std::move(walk), falha);
     backend->pastaPdf = rtl::GetEnvironmentVariable("NOTAS_UI_PDF");
+    // A file the module opens or prints (a merged DACTE or DANFE from the server) is a copy into that
+    // folder: a walk reads it there, and no viewer or printer starts.
+    if (!backend->pastaPdf.empty())
+        SetComandosArquivo({{"cp", "-t", backend->pastaPdf}, {"cp", "-t", backend->pastaPdf}, true});
     TDumpBackend* dump = backend.get();
     report::SetPrintHandler([dump](const report::TPreparedReport& r, const report::TPrintTarget& alvo) {
         dump->Imprime(r, alvo);

@@ -1,10 +1,12 @@
 // The CT-e and trip tabs as both managers lay them out: the ticked CT-e of each grid, select all, none or
 // invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the action
-// row by the tab showing, the communication-failure panel and the checks and form of issue of a CT-e send.
+// row by the tab showing, the communication-failure panel, the checks and form of issue of a CT-e send, the
+// action row by the kind of the ticked CT-e, and the undo of a trip CT-e's invoicing.
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Fiscal.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -261,4 +263,72 @@ bool TF_eDocBase::verificarCertificadoVencido(const std::string& retorno) {
 
 void TF_eDocBase::exportarXmlCTe(const std::string&, const std::string&, const std::string&) {
     throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+}
+
+void TF_eDocBase::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
+    VerificaPermissaoCTe();
+    verificaSelecaoFaturamento(*selecionarCTe());
+    if (MessageDlg(TextosEnvioCTe::kDesfazerFaturamentoCTe, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    habilitaBotoes(false, false);
+    for (Q_Viagem->First(); !Q_Viagem->Eof(); Q_Viagem->Next()) {
+        if (Q_Viagem->FieldByName("SEL")->Value().AsInteger(0) != 1)
+            continue;
+        try {
+            desfaturarCTe(static_cast<int32_t>(Q_Viagem->FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0)),
+                          static_cast<int32_t>(Q_Viagem->FieldByName("ID_CTE")->AsInteger()));
+        } catch (...) {
+            habilitaBotoes(true, false);
+            restaurarSelecaoCTe(*selecionarCTe());
+            throw;
+        }
+    }
+    MessageDlg(TextosEdocJanela::kProcessamentoConcluido, mtInformation, {mbOK});
+    restaurarSelecao(*selecionarNFe());
+    habilitaBotoes(true, false);
+}
+
+void TF_eDocBase::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
+    const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty();
+    auto q = NewQuery({romaneio ? CTeSQL::DesfaturarCTeRomaneio : CTeSQL::DesfaturarCTe});
+    if (!romaneio)
+        q->ParamByName("p_id_viagem").SetAsInteger(id_viagem);
+    q->ParamByName("p_id_cte").SetAsInteger(id_cte);
+    q->ExecSQL();
+}
+
+void TF_eDocBase::cxGridDBTViagemSelPropertiesEditValueChanged(rtl::TObject*) {
+    LimpaClausulaIn(1);
+    gravarSelecaoViagem();
+    habilitarBotoesSelecaoCTe();
+}
+
+void TF_eDocBase::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(rtl::TObject*) {
+    LimpaClausulaIn(1);
+    gravarSelecaoCTe();
+    habilitarBotoesSelecaoCTe();
+}
+
+void TF_eDocBase::habilitarBotoesSelecaoCTe() {
+    Q_CTeSelecionado->Close();
+    Q_CTeSelecionado->Open();
+    Q_CTeSelecionado->Last();
+    const std::string especie =
+        Q_CTeSelecionado->IsEmpty() ? std::string() : Q_CTeSelecionado->FieldByName("ESPECIE")->AsString();
+    if (especie == "CTe") {
+        habilitaBotoes(true, true);
+    } else if (especie == "CT") {
+        // A CT-e typed by hand never reaches the tax authority: it is only printed.
+        btnImprime->Enabled = true;
+        btnPreview->Enabled = true;
+        for (TButton* b : {btnEnvia, btnResolve, btnCancela, btnEncerra, btnReenvia, btnExporta, btnInutiliza,
+                           btnDocumentos, BtnCertificados})
+            b->Enabled = false;
+        btnTermoCompromisso->Visible = false;
+    } else {
+        habilitaBotoes(false, false);
+    }
+    if (!Q_CTeSelecionado->IsEmpty() &&
+        Q_CTeSelecionado->FieldByName("DOCUMENTO_EMITIDO_FORA_SISTEMA")->Value().AsInteger(0) == 1)
+        btnCancela->Enabled = true;
 }

@@ -1,6 +1,6 @@
 // The CT-e road of the manager over the in-process CT-e component: the CT-e and trip entry operations,
-// the send (one CT-e at a time: TX2, XML, signature, synchronous send), the resolve by consult, the undo
-// of a trip CT-e's invoicing, its observations and the CT-e mode of the document-manager server.
+// the send (one CT-e at a time: TX2, XML, signature, synchronous send), the resolve by consult, a trip
+// CT-e's observations, the DACTE of the component and the CT-e mode of the document-manager server.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,7 +16,9 @@
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_Fiscal.h"
+#include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -255,36 +257,15 @@ void TF_eDoc_Nativo::exibirLogRetornoCTe(const TRetornoManager& retorno) {
     exibirLog(linha.texto, linha.cor);
 }
 
-void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
-    VerificaPermissaoCTe();
-    verificaSelecaoFaturamento(*selecionarCTe());
-    if (MessageDlg(TextosEdocNativo::kDesfazerCTe, mtConfirmation, mbYesNo) != mrYes)
-        return;
-    habilitaBotoes(false, false);
-    for (Q_Viagem->First(); !Q_Viagem->Eof(); Q_Viagem->Next()) {
-        if (Q_Viagem->FieldByName("SEL")->Value().AsInteger(0) != 1)
-            continue;
-        try {
-            desfaturarCTe(static_cast<int32_t>(Q_Viagem->FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0)),
-                          static_cast<int32_t>(Q_Viagem->FieldByName("ID_CTE")->AsInteger()));
-        } catch (...) {
-            habilitaBotoes(true, false);
-            restaurarSelecaoCTe(*selecionarCTe());
-            throw;
-        }
-    }
-    MessageDlg(TextosEdocJanela::kProcessamentoConcluido, mtInformation, {mbOK});
-    restaurarSelecao(*selecionarNFe());
-    habilitaBotoes(true, false);
+void TF_eDoc_Nativo::imprimirDACTE(db::TDataSet& cte) {
+    spdCTe->ImprimirDACTE(cte.FieldByName("ARQUIVO_CTE")->AsString(), "", FNomeImpressora);
 }
 
-void TF_eDoc_Nativo::desfaturarCTe(int32_t id_viagem, int32_t id_cte) {
-    const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty();
-    auto q = NewQuery({romaneio ? CTeSQL::DesfaturarCTeRomaneio : CTeSQL::DesfaturarCTe});
-    if (!romaneio)
-        q->ParamByName("p_id_viagem").SetAsInteger(id_viagem);
-    q->ParamByName("p_id_cte").SetAsInteger(id_cte);
-    q->ExecSQL();
+std::string TF_eDoc_Nativo::pdfDACTE(db::TDataSet& cte) {
+    const std::string arquivo =
+        CaminhoDentroDaPasta(rtl::PrivateTempFolder(), cte.FieldByName("CHAVE_ACESSO")->AsString() + ".pdf");
+    spdCTe->ExportarDACTEParaPDF(cte.FieldByName("ARQUIVO_CTE")->AsString(), "", arquivo, true);
+    return arquivo;
 }
 
 void TF_eDoc_Nativo::verificaSelecaoObservacoesViagem(db::TDataSet& query) {

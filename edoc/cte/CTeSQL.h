@@ -29,6 +29,8 @@ extern const char* const CancelamentoCTe;
 // Q_email: the invoice e-mail addresses of an entity with the company's mail settings (:id_entidade,
 // :codigo_empresa).
 extern const char* const Email;
+// The billing ("FA") addresses of an entity, each once.
+extern const char* const EmailFaturamento;
 // Undo the invoicing of one CT-e, by the load-list procedure or the trip one (:p_id_viagem, :p_id_cte).
 extern const char* const DesfaturarCTeRomaneio;
 extern const char* const DesfaturarCTe;

@@ -30,6 +30,9 @@ void TF_eDoc::registrarRotinasCTe() {
     registrarRotina(O::AlteraModo, cte, [this] { alterarModoCTe(formaEmissaoSelecionadaCTe().descricao); });
     registrarRotina(O::Cancela, cte, [this] { cancelarCTeSelecionados(); });
     registrarRotina(O::ExportaXml, cte, [this] { exportarXmlCTeSelecionados(); });
+    registrarRotina(O::ReenviaEmail, cte, [this] { reenviarEmailCTeSelecionados(); });
+    registrarRotina(O::Imprime, cte, [this] { imprimirCTeSelecionados(); });
+    registrarRotina(O::Preview, cte, [this] { previewCTe(); });
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
@@ -57,6 +60,10 @@ bool TF_eDoc::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
         carregarMotivosContingencia(Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(lista.FieldByName("CODIGO_EMPRESA")->AsFloat());
     carregarModosCTe();
+    // The first trip's manifests bring the MDF-e tab along.
+    if (&lista == Q_Viagem)
+        verificarMDFeViagemRomaneio(
+            0, static_cast<int32_t>(lista.FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0)));
     return true;
 }
 

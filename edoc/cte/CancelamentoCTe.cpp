@@ -1,6 +1,7 @@
 // CT-e cancellation: the selection's checks and the dialog of both managers, and the in-process one's
 // cancellation through the CT-e component's event; the export of authorised XML into a folder and the
-// e-mail of the XML and the DACTE to the party that takes the service.
+// e-mail of the XML and the DACTE to the party that takes the service (the choice of that party shared, the
+// sending each manager's own).
 #include <filesystem>
 
 #include "edoc/cancel/U_eDocCancelamento.h"
@@ -230,7 +231,7 @@ void TF_eDoc_Nativo::exportarXmlCTe(const std::string& nome, const std::string& 
     }
 }
 
-void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void TF_eDocBase::verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     if (pEnviandoAposAutorizacao)
         return;
     int linhas = 0;
@@ -241,20 +242,22 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool p
         RecusaCTe(TCC::kSelecione);
 }
 
-void TF_eDoc_Nativo::reenviarEmailCTeSelecionados() {
+void TF_eDocBase::reenviarEmailCTeSelecionados() {
     verificaSelecaoReenviarEmailCTe(*selecionarCTe(), false);
     if (MessageDlg(TCC::kReenviar, mtConfirmation, mbYesNo) != mrYes)
         return;
     RichProgresso->Lines->Clear();
     habilitaBotoes(false, false);
+    RichProgresso->Lines->Clear();
     gerenciaReenvioEmailsCte(*selecionarCTe(), false);
 }
 
-void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void TF_eDocBase::gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     static const char* const kPapeis[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "TOMADOR"};
     for (query.First(); !query.Eof(); query.Next()) {
         if (pEnviandoAposAutorizacao && query.FieldByName("SITUACAO")->AsString() != "A")
             continue;
+        // The party that takes the service; any other role reaches no one (entity 0).
         const int64_t papel = query.FieldByName("TOMADOR_PAPEL")->Value().AsInteger(-1);
         double entidade = 0;
         std::string nome;
@@ -263,12 +266,17 @@ void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviand
             entidade = query.FieldByName(prefixo + "_ID_ENTIDADE")->AsFloat();
             nome = query.FieldByName(prefixo + "_RAZAO_SOCIAL")->AsString();
         }
-        rtl::TStringList xml;
-        xml.SetText(query.FieldByName("ARQUIVO_CTE")->AsString());
-        enviarEmailCTe(query.FieldByName("CHAVE_ACESSO")->AsString(), !pEnviandoAposAutorizacao, xml,
-                       query.FieldByName("CODIGO_EMPRESA")->AsFloat(), nome,
-                       query.FieldByName("NUMERO_DOCUMENTO")->AsString(), entidade);
+        enviarEmailCTeDaLinha(query, nome, entidade, !pEnviandoAposAutorizacao);
     }
+}
+
+void TF_eDoc_Nativo::enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest,
+                                           double id_entidade_dest, bool reportar) {
+    rtl::TStringList xml;
+    xml.SetText(cte.FieldByName("ARQUIVO_CTE")->AsString());
+    enviarEmailCTe(cte.FieldByName("CHAVE_ACESSO")->AsString(), reportar, xml,
+                   cte.FieldByName("CODIGO_EMPRESA")->AsFloat(), nome_dest,
+                   cte.FieldByName("NUMERO_DOCUMENTO")->AsString(), id_entidade_dest);
 }
 
 void TF_eDoc_Nativo::enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,

@@ -1,11 +1,11 @@
-// The print and preview buttons of the in-process manager on the CT-e and trip tabs: the DACTE through the
-// CT-e component (to the chosen printer, or into PDF files merged into one), and the conference copies of
-// the CT-e it does not render, manual CT-e on a report of their own.
+// The print and preview buttons of both managers on the CT-e and trip tabs: the DACTE of each printable
+// CT-e by the manager's own means (to a printer, or into PDF files merged into one), and the conference
+// copies of the CT-e not rendered, manual CT-e on a report of their own.
 #include <filesystem>
 
 #include "edoc/cte/U_DacteConferencia.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/U_eDoc_Nativo.h"
+#include "edoc/window/C_eDoc.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_Preview.h"
@@ -18,13 +18,13 @@
 using namespace vcl;
 namespace TIN = TextosImpressao;
 
-TF_DacteConferencia* TF_eDoc_Nativo::dacteConferencia() {
+TF_DacteConferencia* TF_eDocBase::dacteConferencia() {
     if (!dacteConferencia_)
         dacteConferencia_ = NewForm<TF_DacteConferencia>(this);
     return dacteConferencia_;
 }
 
-void TF_eDoc_Nativo::imprimirCTeSelecionados() {
+void TF_eDocBase::imprimirCTeSelecionados() {
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
     db::TDataSet& query = *selecionarCTe();
@@ -40,13 +40,13 @@ void TF_eDoc_Nativo::imprimirCTeSelecionados() {
             naoImpressos.push_back(query.FieldByName("NUMERO_DOCUMENTO")->AsString());
             continue;
         }
-        spdCTe->ImprimirDACTE(query.FieldByName("ARQUIVO_CTE")->AsString(), "", FNomeImpressora);
+        imprimirDACTE(query);
         impresso = true;
     }
     mensagemDocumentosImpressos(naoImpressos, impresso);
 }
 
-void TF_eDoc_Nativo::previewCTe() {
+void TF_eDocBase::previewCTe() {
     LimpaClausulaIn(5);
     LimpaClausulaIn(25);
     habilitaBotoes(false, false);
@@ -80,10 +80,7 @@ void TF_eDoc_Nativo::previewCTe() {
                     (eManual ? manual : conferencia) = true;
                     continue;
                 }
-                const std::string arquivo = CaminhoDentroDaPasta(
-                    rtl::PrivateTempFolder(), query.FieldByName("CHAVE_ACESSO")->AsString() + ".pdf");
-                spdCTe->ExportarDACTEParaPDF(query.FieldByName("ARQUIVO_CTE")->AsString(), "", arquivo, true);
-                arquivos.push_back(arquivo);
+                arquivos.push_back(pdfDACTE(query));
             }
             if (!arquivos.empty())
                 AbreArquivo(JuntaPDFs(arquivos,
@@ -101,7 +98,7 @@ void TF_eDoc_Nativo::previewCTe() {
         visualizarConferenciaCTe(true);
 }
 
-void TF_eDoc_Nativo::visualizarConferenciaCTe(bool manual) {
+void TF_eDocBase::visualizarConferenciaCTe(bool manual) {
     TF_DacteConferencia& relatorio = *dacteConferencia();
     if (!relatorio.reabrir(manual))
         return;

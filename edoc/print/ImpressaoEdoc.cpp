@@ -100,7 +100,8 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
         lerParametrosImpressao(query.FieldByName("CODIGO_EMPRESA")->Value());
     std::vector<std::string> naoImpressos;
     bool impresso = false;
-    // In printer mode a not-rendered note is the stamped copy of a cancelled one, or named as not printed.
+    // A not-rendered note is the stamped copy of a cancelled one, or named as not printed: the stamped
+    // copy never carries a note that is not cancelled.
     auto naoImprimivel = [&] {
         if (query.FieldByName("SITUACAO")->AsString() == "C" && parametros.tarjaCancelada) {
             InsereClausulaIn(5, query.FieldByName("ID_NOTA_FISCAL")->Value());
@@ -115,9 +116,8 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
         if (parametros.pdf) {
             ArquivosTemporarios arquivos;
             for (query.First(); !query.Eof(); query.Next()) {
-                // The batch's conference copy takes what the renderer does not.
                 if (!Imprimivel(query, false))
-                    InsereClausulaIn(5, query.FieldByName("ID_NOTA_FISCAL")->Value());
+                    naoImprimivel();
                 else
                     arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : pdfNFe(query, false));
             }
@@ -158,11 +158,8 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
         return;
     }
     mensagemDocumentosImpressos(naoImpressos, impresso);
-    // The stamped copy of a cancelled note, when the last one selected is such a note.
-    if (!query.Eof() || query.IsEmpty())
-        query.Last();
-    if (query.FieldByName("SITUACAO")->AsString() == "C" && parametros.tarjaCancelada &&
-        conferencia()->reabrir()) {
+    // The stamped copies of every cancelled note ticked, wherever it stood in the selection.
+    if (conferencia()->reabrir()) {
         habilitaBotoes(false, false);
         conferencia()->titulos(TCF::kDocumento, " ", TCF::kCancelado);
         imprimirRelatorio(*conferencia()->Relatorio, "DanfeCancelada");

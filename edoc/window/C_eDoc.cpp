@@ -125,15 +125,21 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
             {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
+            {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::btnDesfazerFaturamentoCTeClick},
             // What this build does not carry says so.
             {"btnEncerra", &TButton::OnClick, &F::naoDisponivel},
             {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
-            {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::naoDisponivel},
             {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
+    cxGridDBTViagemSEL->Properties->OnEditValueChanged = [this](TObject* s) {
+        cxGridDBTViagemSelPropertiesEditValueChanged(s);
+    };
+    cxGridDBTCTeAvulsoSEL->Properties->OnEditValueChanged = [this](TObject* s) {
+        cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(s);
+    };
     // The control rows of the load list's current outgoing note.
     Q_VerificaControle->BeforeOpen = [this](db::TDataSet*) {
         Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
@@ -928,7 +934,11 @@ void TF_eDocBase::VerificaVencimentoCertificado(const std::string& tipo) {
         if (dias < limite)
             lblInfoDataCertificado->Font->Color = clRed;
     } catch (const std::exception& e) {
-        MessageDlg(std::string(TextosEdocJanela::kCertificadoErro) + "\r" + e.what(), mtError, {mbOK});
+        // Each manager points to where its certificate is kept.
+        MessageDlg(std::string(Nativo ? TextosEdocJanela::kCertificadoErro
+                                      : TextosEdocJanela::kCertificadoErroManager) +
+                       "\r" + e.what(),
+                   mtError, {mbOK});
     }
 }
 

@@ -28,6 +28,7 @@ class TTX2NFe;
 class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
+class TF_DacteConferencia;
 namespace report {
 class TQuickRep;
 }
@@ -142,6 +143,15 @@ public:
     void inverterViagem();
     void restaurarSelecaoCTe(db::TDataSet& query);
     db::TQuery* queryCTeAtiva();
+    // "Desfazer Manifestação" of the trip tab: each ticked CT-e's invoicing undone by the database, each in
+    // its own commit.
+    void btnDesfazerFaturamentoCTeClick(rtl::TObject* Sender);
+    void desfaturarCTe(int32_t id_viagem, int32_t id_cte);
+    // A tick of the trip or CT-e grid: the ticked CT-e under key 1 and the action row by the kind of the last
+    // of them ("CTe", or "CT" typed by hand: print only; none: all off).
+    void cxGridDBTViagemSelPropertiesEditValueChanged(rtl::TObject* Sender);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(rtl::TObject* Sender);
+    void habilitarBotoesSelecaoCTe();
     // The CT-e send of both managers: the checks of the ticked CT-e ("E" send, "R" resolve) and the chosen
     // form of issue written on the CT-e row; each manager reads its own mode list.
     virtual TFormaEmissao formaEmissaoSelecionadaCTe() const = 0;
@@ -156,6 +166,22 @@ public:
     std::unique_ptr<db::TQuery> abrirCancelamentoCTe(double id_cte);
     void verificaSelecaoExportaXMLCTe(db::TDataSet& query);
     void exportarXmlCTeSelecionados();
+    // "Reenvia Email" of the CT-e tabs: the checks (none after a send), the question, and per CT-e the
+    // party that takes the service (by TOMADOR_PAPEL) handed to the manager's own sending.
+    void verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
+    void reenviarEmailCTeSelecionados();
+    void gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao);
+    // DACTE print and preview of the CT-e and trip tabs; CT-e not rendered go to the conference copies
+    // (made on first use), manual ones to their own report.
+    void imprimirCTeSelecionados();
+    void previewCTe();
+    TF_DacteConferencia* dacteConferencia();
+    void visualizarConferenciaCTe(bool manual);
+    // One printable CT-e row's DACTE by the manager's means: printed, or as a PDF file it answers.
+    virtual void imprimirDACTE(db::TDataSet& cte) = 0;
+    virtual std::string pdfDACTE(db::TDataSet& cte) = 0;
+    virtual void enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest,
+                                       double id_entidade_dest, bool reportar) = 0;
     // The server's CT-e mode: "CONTINGENCIA" (FS-DA, then chosen in the list) or "NORMAL".
     std::string retornaModoCTe();
     // The trip tab on the CT-e of a load list's notes, when it has any.
@@ -471,6 +497,7 @@ private:
     TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     int comprovantesImpressos_ = 0;
+    TF_DacteConferencia* dacteConferencia_ = nullptr;
     // The manager's own dialog, its answer cleared.
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
@@ -531,6 +558,8 @@ inline constexpr const char* kCertificadoNaoEncontrado = "Data de Validade do Ce
 inline constexpr const char* kCertificadoErro =
     "Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
     "certificado\"!";
+inline constexpr const char* kCertificadoErroManager =
+    "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!";
 inline constexpr const char* kFSDADesabilitado =
     "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.";
 inline constexpr const char* kMudarModo = "Deseja realmente mudar o Modo de Transmissão?";
@@ -595,4 +624,6 @@ inline constexpr const char* kCTeNFeNaoAutorizada =
 inline constexpr const char* kCTeResolvido = "CTe Resolvido, faça as correções e transmita novamente";
 inline constexpr const char* kFormaEmissaoCTe = "Problemas ao setar a forma de Emissão do CTe! ";
 inline constexpr const char* kEtapaAverbacao = "averbação do seguro dos CTe";
+inline constexpr const char* kDesfazerFaturamentoCTe =
+    "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?";
 } // namespace TextosEnvioCTe

@@ -102,6 +102,14 @@ public:
     void cancelarCTe(double id_cte) override;
     void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
 
+    // The DACTE and the e-mail of a CT-e through the server.
+    void imprimirDACTE(db::TDataSet& cte) override;
+    std::string pdfDACTE(db::TDataSet& cte) override;
+    void enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest, double id_entidade_dest,
+                               bool reportar) override;
+    void enviarEmailCTe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
+                        double id_entidade_dest);
+
 protected:
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
@@ -111,6 +119,9 @@ protected:
     void prepararImpressaoNFe() override { configurarImpressaoUnidadeTributada(); }
     TF_eDocCancelamento* criarDialogoCancelamento() override;
     void carregarParametrosEmpresa() override;
+    // The certificate's expiry as the server reads it for a kind ("nfe", "cte", "mdfe", "nfse"); 0 when it
+    // answers none.
+    rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
     // The consult by lot of a sent lot, one reply line per note.

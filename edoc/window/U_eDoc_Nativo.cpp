@@ -33,7 +33,6 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     registrarRotinasCTe();
     registrarRotinasMDFe();
     registrarRotinasNFSe();
-    btnDesfazerFaturamentoCTe->OnClick = [this](rtl::TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     btnObservacoesViagem->OnClick = [this](rtl::TObject* s) { btnObservacoesViagemClick(s); };
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");

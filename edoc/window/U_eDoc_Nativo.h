@@ -9,7 +9,6 @@
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
 #include "platform/fiscal/spdComponentes.h"
 
-class TF_DacteConferencia;
 class TTX2CTe;
 class TTX2MDFe;
 class TTX2NFSe;
@@ -100,15 +99,13 @@ public:
     void consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte);
     void exibirLogRetornoCTe(const TRetornoManager& retorno);
     // The trip tab's buttons.
-    void btnDesfazerFaturamentoCTeClick(rtl::TObject* Sender);
-    void desfaturarCTe(int32_t id_viagem, int32_t id_cte);
     void btnObservacoesViagemClick(rtl::TObject* Sender);
     void verificaSelecaoObservacoesViagem(db::TDataSet& query);
     // Cancellation, XML export and e-mail of CT-e.
     void cancelarCTe(double id_cte) override;
     void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
-    void verificaSelecaoReenviarEmailCTe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
-    void gerenciaReenvioEmailsCte(db::TDataSet& query, bool pEnviandoAposAutorizacao);
+    void enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest, double id_entidade_dest,
+                               bool reportar) override;
     void enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,
                         double codigo_empresa, const std::string& nome_dest, const std::string& numero,
                         double id_entidade_dest);
@@ -124,11 +121,9 @@ public:
     void btnDocumentosClick(rtl::TObject* Sender);
     // Incoming notes for the letters the two letter queries of the last letter print held.
     void geraNotaEntradaCartaFrete();
-    // DACTE print and preview of the CT-e and trip tabs; CT-e the component does not render go to the
-    // conference copies (made on first use).
-    void imprimirCTeSelecionados();
-    void previewCTe();
-    TF_DacteConferencia* dacteConferencia();
+    // The DACTE through the CT-e component: to the window's printer, or into a PDF in the private folder.
+    void imprimirDACTE(db::TDataSet& cte) override;
+    std::string pdfDACTE(db::TDataSet& cte) override;
 
     // The MDF-e tab over the MDF-e component: list, selection, send, resolve, consult, status and modes,
     // e-mail, XML export, preview, the load-list and trip coupling, and the cancellation and closing events.
@@ -232,11 +227,8 @@ private:
     std::string xmlMDFe(db::TDataSet& mdfe);
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
     bool vSemCabecalhoCartaFrete = false;
-    TF_DacteConferencia* dacteConferencia_ = nullptr;
     // The letters of the last letter print: never issued (key 6) and issued before (key 5).
     std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
-    void visualizarConferenciaCTe(bool manual);
-    void reenviarEmailCTeSelecionados();
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
     // component wrote none.
@@ -257,7 +249,6 @@ void gerenciarMDFeEmpresa(int32_t empresa);
 void gerenciarNFSeEmpresa(int32_t empresa);
 
 namespace TextosEdocNativo {
-inline constexpr const char* kDesfazerCTe = "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?";
 inline constexpr const char* kObservacaoSemCTe = "Selecione um conhecimento para prosseguir!";
 inline constexpr const char* kObservacaoCTeDigitacao =
     "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!";

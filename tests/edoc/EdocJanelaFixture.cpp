@@ -47,8 +47,6 @@ void EdocJanelaFixture::TearDown() {
 void EdocJanelaFixture::UsaServidor() {
     server = std::make_unique<standin::ManagerStandIn>();
     server->EnableNFeBook("|");
-    server->Script("GET", "/ManagerAPIWeb/nfe/modo",
-                   {.body = "ModoOperacao=NORMAL\r\nNumeroAutomatico=0\r\n"});
     server->Script("GET", "/ManagerAPIWeb/nfe/xml", {.body = "<nfeProc versao=\"4.00\"><NFe/></nfeProc>"});
     Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, EDOC_GRUPO = 'g',"
                  " EDOC_USUARIO = 'u', EDOC_SENHA = 's', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",

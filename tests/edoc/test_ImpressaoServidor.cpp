@@ -281,6 +281,24 @@ protected:
     BoletosFake boletos;
 };
 
+// The stamped copy of a cancelled note of the selection prints though the last note ticked is authorised;
+// the authorised one goes to the server's printer.
+TEST_F(DocumentosTest, CopiaCanceladaImpressaQualquerQueSejaAUltimaMarcada) {
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 721");
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0, NFE_TARJA_CANCELADA = 1"
+                 " WHERE CODIGO_EMPRESA = 1");
+    NoRomaneio([&](TF_eDocBase& f) {
+        ui->ExpectMessage(T::kImpressos);
+        Input::Click(*f.btnImprime);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto impressas = Pedidos("/ManagerAPIWeb/nfe/imprime");
+    ASSERT_EQ(impressas.size(), 1u);
+    EXPECT_EQ(Campo(impressas[0], "ChaveNota"),
+              Value("SELECT CHAVE_ACESSO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 722").AsString());
+    EXPECT_FALSE(std::filesystem::is_empty(Dir() + "/pdf"));
+}
+
 TEST_F(DocumentosTest, DuplicatasEBoletosDasNotasMarcadas) {
     Duplicata("padrao");
     std::vector<std::string> log;

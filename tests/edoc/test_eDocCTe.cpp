@@ -177,12 +177,12 @@ TEST_F(CTeJanelaTest, DesfazManifestacaoDosCTeMarcados) {
                  " SELECT 78, TRIM(USER), 1 FROM DUAL");
     NaViagem([&](TF_eDoc_Nativo& f) {
         Marca(f, {2, 4});
-        ui->ExpectMessage(TextosEdocNativo::kDesfazerCTe, mrYes)
+        ui->ExpectMessage(TextosEnvioCTe::kDesfazerFaturamentoCTe, mrYes)
             .ExpectMessage(TextosEdocJanela::kProcessamentoConcluido);
         Input::Click(*f.btnDesfazerFaturamentoCTe);
         // Answered No, nothing changes.
         Marca(f, {3});
-        ui->ExpectMessage(TextosEdocNativo::kDesfazerCTe, mrNo);
+        ui->ExpectMessage(TextosEnvioCTe::kDesfazerFaturamentoCTe, mrNo);
         Input::Click(*f.btnDesfazerFaturamentoCTe);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();

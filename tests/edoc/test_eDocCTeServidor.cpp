@@ -1,6 +1,7 @@
 // The server manager's CT-e road against the stand-in: the trip tab opened as its caller opens it, the lot
 // and the one-at-a-time sends with the rows they store and the lot's TX2, the resolve with its discard, the
-// mode list, the service status and the paralysed-service notice.
+// mode list, the service status and the paralysed-service notice, the DACTE and the e-mail through the
+// server, the action row by the ticked CT-e and the certificate's expiry as the server reads it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +10,14 @@
 
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/TextosCancelamentoCTe.h"
+#include "edoc/cte/U_DacteConferencia.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
 #include "hostdb/DemoCTe.h"
+#include "platform/report/Report.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 
@@ -61,6 +67,22 @@ protected:
                 return true;
         return false;
     }
+    void Situacao(int id, const char* situacao, int forma = 1, int categoria = 1) {
+        Db().Execute("UPDATE DURNA_FIS.CTE SET SITUACAO = :S, FORMA_EMISSAO = :F, ID_CATEGORIA_CTE = :C"
+                     " WHERE ID_CTE = :I",
+                     {{"S", situacao}, {"F", forma}, {"C", categoria}, {"I", id}});
+    }
+    // The trip grid's tick of one CT-e, as a click on its cell.
+    static void Clica(TF_eDoc& f, int id) {
+        TcxGridTableView& grade = *f.cxGridDBTViagem;
+        const int coluna = grade.GetColumnByFieldName("ID_CTE")->Index();
+        for (int i = 0; i < grade.ViewData->RowCount(); ++i)
+            if (grade.ViewData->Rows(i).Values(coluna).AsInteger(0) == id) {
+                grade.ToggleCheck(i, *f.cxGridDBTViagemSEL);
+                return;
+            }
+        ADD_FAILURE() << "CT-e " << id << " not in the grid";
+    }
     std::vector<standin::Request> Pedidos(const std::string& caminho) const {
         std::vector<standin::Request> r;
         for (const auto& p : server->Requests())
@@ -90,7 +112,9 @@ TEST_F(CTeServidorTest, OCallerAbreAAbaDaViagemComOsModosDoServidor) {
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/status").size(), 1u);
-    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/modo").front().query, "getconfig");
+    const auto modos = Pedidos("/ManagerAPIWeb/cte/modo");
+    EXPECT_TRUE(
+        std::any_of(modos.begin(), modos.end(), [](const auto& p) { return p.query == "getconfig"; }));
 }
 
 // Envia on the trip tab sends the ticked CT-e as one lot, reads the lot back and records each answer with
@@ -290,6 +314,165 @@ TEST_F(CTeServidorTest, ChaveInvalidaNaoChegaAoServidor) {
         EXPECT_ANY_THROW(f.descartarCTe(chave)) << chave;
     }
     EXPECT_EQ(server->Requests().size(), antes);
+}
+
+// Every button of the CT-e tabs reaches a routine of the server window.
+TEST_F(CTeServidorTest, CadaBotaoTemSuaRotinaNaAbaCTe) {
+    criarGerenciadorEdoc(1, 0);
+    for (OperacaoEdoc o :
+         {OperacaoEdoc::Envia, OperacaoEdoc::Resolve, OperacaoEdoc::AtualizaStatus,
+          OperacaoEdoc::ReenviaEmail, OperacaoEdoc::Imprime, OperacaoEdoc::Cancela, OperacaoEdoc::ExportaXml,
+          OperacaoEdoc::Preview, OperacaoEdoc::Inutiliza, OperacaoEdoc::AlteraModo})
+        EXPECT_TRUE(F_eDoc->possuiRotina(o, TipoDocumentoEdoc::CTe)) << static_cast<int>(o);
+}
+
+// Imprime asks the server to print each CT-e that has its official image (authorised, or issued in
+// contingency) and names the others; Preview downloads those as PDFs from the server and shows the rest as
+// the conference copy.
+TEST_F(CTeServidorTest, DacteImpressoEVisualizadoPeloServidor) {
+    SetComandosArquivo({{"true"}, {"true"}}); // the merged DACTE opens in no viewer
+    Situacao(hostdb::kCTe400, "A");
+    Situacao(hostdb::kCTe200, "D", 5);
+    Situacao(hostdb::kCTe300, "D");
+    const std::string numero300 = Coluna(hostdb::kCTe300, "NUMERO");
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe200, hostdb::kCTe300, hostdb::kCTe400});
+        namespace T = TextosImpressao;
+        ui->ExpectMessage(std::string(T::kNaoImpressos) + numero300 + T::kNaoImpressosFim + "\r" +
+                          T::kOutrosImpressos);
+        Input::Click(*f.btnImprime);
+        EXPECT_TRUE(f.btnImprime->Enabled());
+
+        Marca(f, {hostdb::kCTe200, hostdb::kCTe300, hostdb::kCTe400});
+        ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
+            EXPECT_EQ(f.dacteConferencia()->DacteConferencia->DataSet->RecordCount(), 1);
+            EXPECT_EQ(Value("SELECT NUMERO FROM DURNA.CLAUSULA_IN WHERE CHAVE = 5").AsInteger(0),
+                      hostdb::kCTe300);
+            p.ModalResult = mrOk;
+        });
+        Input::Click(*f.btnPreview);
+        EXPECT_FALSE(NoLog(f, "inválid")) << f.RichProgresso->Lines->Text();
+    });
+    SetComandosArquivo({});
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    std::vector<std::string> impressas, pdfs;
+    for (const auto& p : Pedidos("/ManagerAPIWeb/cte/imprime")) {
+        if (p.fields.count("url")) {
+            pdfs.push_back(p.fields.at("ChaveNota"));
+            EXPECT_EQ(p.query, "ChaveNota=" + p.fields.at("ChaveNota") + "&url=1");
+        } else {
+            impressas.push_back(p.fields.at("ChaveNota"));
+            EXPECT_EQ(p.query, "ChaveNota=" + p.fields.at("ChaveNota") +
+                                   "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+        }
+    }
+    const std::vector<std::string> esperadas{Chave(hostdb::kCTe200), Chave(hostdb::kCTe400)};
+    EXPECT_EQ(impressas, esperadas);
+    EXPECT_EQ(pdfs, esperadas);
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/pdf/" + Chave(hostdb::kCTe400) + ".pdf").size(), 1u);
+}
+
+// Reenvia Email sends one request per billing address of the party that takes the service, the lines
+// encoded as one text; a taker without an address gets the red line and no request.
+TEST_F(CTeServidorTest, EmailAoTomadorPorEndereco) {
+    Situacao(hostdb::kCTe400, "A");
+    Situacao(hostdb::kCTe300, "C");
+    const std::string tomador =
+        "SELECT CASE TOMADOR WHEN 0 THEN ID_ENTIDADE_REMETENTE WHEN 1 THEN ID_ENTIDADE_EXPEDIDOR"
+        " WHEN 2 THEN ID_ENTIDADE_RECEBEDOR WHEN 3 THEN ID_ENTIDADE_DESTINATARIO ELSE ID_ENTIDADE_TOMADOR END"
+        " FROM DURNA_FIS.CTE WHERE ID_CTE = :I";
+    const Variant entidade400 = Value(tomador, {{"I", hostdb::kCTe400}});
+    ASSERT_NE(entidade400.AsInteger(0), Value(tomador, {{"I", hostdb::kCTe300}}).AsInteger(0));
+    Db().Execute("DELETE FROM DURNA_VEN.ENTIDADE_EMAIL");
+    for (const char* email : {"a@tomador.com.br", "b@tomador.com.br", "a@tomador.com.br"})
+        Db().Execute("INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL) VALUES (:E, 'FA', :M)",
+                     {{"E", entidade400}, {"M", email}});
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe300, hostdb::kCTe400});
+        ui->ExpectMessage(TextosCancelamentoCTe::kReenviar, mrYes);
+        Input::Click(*f.btnReenvia);
+        EXPECT_TRUE(NoLog(f, "Não existe email cadastrado para destinatário: "))
+            << f.RichProgresso->Lines->Text();
+        EXPECT_TRUE(NoLog(f, "E-mail enviado! CTe: " + Coluna(hostdb::kCTe400, "NUMERO")));
+        EXPECT_TRUE(f.btnReenvia->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto emails = Pedidos("/ManagerAPIWeb/cte/email");
+    ASSERT_EQ(emails.size(), 2u);
+    const std::string texto = standin::DecodeForm(emails[0].body);
+    EXPECT_EQ(texto, "EmailDestinatario=a@tomador.com.br\r\nChaveNota=" + Chave(hostdb::kCTe400) +
+                         "\r\nEmailCCo=\r\nEmailCC=\r\nAssunto=" + TextosCancelamentoCTe::kAssunto +
+                         Coluna(hostdb::kCTe400, "NUMERO") + "\r\nTexto=" + TextosCancelamentoCTe::kCorpo +
+                         "\r\nAnexaPDF=1\r\n");
+    EXPECT_EQ(emails[0].body.find('='), std::string::npos);
+}
+
+// A tick in the trip grid writes the ticked CT-e under key 1 and sets the action row by the last of them:
+// a CT-e of the system every button, one typed by hand only print and preview, none nothing; one issued
+// outside the system may be cancelled.
+TEST_F(CTeServidorTest, MarcarNaGradeHabilitaOsBotoesPeloTipo) {
+    Situacao(hostdb::kCTe300, "D", 1, 2);
+    Situacao(hostdb::kCTe400, "A", 1, 3);
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {});
+        Clica(f, hostdb::kCTe200);
+        EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 1").AsInteger(0), 1);
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+        EXPECT_TRUE(f.btnDocumentos->Enabled());
+
+        Clica(f, hostdb::kCTe300); // typed by hand, the last by number
+        EXPECT_FALSE(f.btnEnvia->Enabled());
+        EXPECT_FALSE(f.btnCancela->Enabled());
+        EXPECT_FALSE(f.btnDocumentos->Enabled());
+        EXPECT_TRUE(f.btnImprime->Enabled());
+        EXPECT_TRUE(f.btnPreview->Enabled());
+        EXPECT_FALSE(f.btnTermoCompromisso->Visible());
+
+        Clica(f, hostdb::kCTe400); // issued outside the system
+        EXPECT_TRUE(f.btnCancela->Enabled());
+
+        for (int id : {hostdb::kCTe200, hostdb::kCTe300, hostdb::kCTe400})
+            Clica(f, id);
+        EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 1").AsInteger(0), 0);
+        EXPECT_FALSE(f.btnImprime->Enabled());
+        EXPECT_FALSE(f.btnCancela->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The certificate's expiry comes from the server's mode path of each kind, the company's group and CNPJ
+// encoded; the label counts the days left within the notice period.
+TEST_F(CTeServidorTest, VencimentoDoCertificadoPeloServidor) {
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET QTD_DIAS_NOTIFICACAO = 50, EDOC_GRUPO = 'G 1&x'"
+                 " WHERE CODIGO_EMPRESA = 1");
+    server->Unscript("GET", "/ManagerAPIWeb/nfe/modo"); // the book answers every kind
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc& f = *F_eDoc;
+    f.ManagerAPI->codigoEmpresa = 1;
+    f.ManagerAPI->carregarParametros(Variant());
+    auto daqui = [&](int dias) {
+        return Value("SELECT TO_CHAR(SYSDATE + :D, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL", {{"D", dias}})
+            .AsString();
+    };
+    struct Caso {
+        std::string tipo, resposta, rotulo;
+    };
+    for (const Caso& c :
+         {Caso{"cte", daqui(10), "Faltam 10 Dia(s) para vencer o Certificado Digital!"},
+          Caso{"mdfe", daqui(60), ""}, Caso{"nfe", daqui(0), "O Certificado Digital Vence Hoje!"},
+          Caso{"nfse", daqui(-3), "O Certificado Digital expirou!"},
+          Caso{"cte", "", TextosEdocJanela::kCertificadoNaoEncontrado}}) {
+        SCOPED_TRACE(c.tipo + " " + c.resposta);
+        server->SetCertificateExpiry(c.resposta);
+        f.VerificaVencimentoCertificado(c.tipo);
+        EXPECT_EQ(f.lblInfoCertificado->Caption(), c.rotulo);
+        const standin::Request pedido = Pedidos("/ManagerAPIWeb/" + c.tipo + "/modo").back();
+        const std::string cnpj = pedido.fields.at("CNPJ");
+        EXPECT_EQ(pedido.fields.at("Grupo"), "G 1&x");
+        EXPECT_EQ(pedido.query.rfind("GETVENCIMENTOCERTIFICADO&", 0), 0u) << pedido.query;
+        EXPECT_EQ(pedido.fields.count("nomecidade"), c.tipo == "nfse" ? 1u : 0u);
+        EXPECT_EQ(cnpj.size(), 14u);
+    }
 }
 
 } // namespace

@@ -157,11 +157,14 @@ TEST_F(EdocImpressaoTest, LoteEmPdfJuntaAsDanfesNoDispositivoPdf) {
     EXPECT_FALSE(std::filesystem::exists(rtl::PrivateTempFolder() + nfeteste::Chave(703) + ".pdf"));
 }
 
-TEST_F(EdocImpressaoTest, LoteEmPdfSoComNaoImprimiveisAvisaComListaVazia) {
+// In PDF mode a note in typing is named as not printed, and no stamped copy is made of it.
+TEST_F(EdocImpressaoTest, LoteEmPdfSoComNaoImprimiveisNomeiaANota) {
     nfeteste::AdicionaNota(Db(), {.id = 705, .itens = 1});
-    Parametros(1, 0);
+    Parametros(1, 1);
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET NUMERO = 4705 WHERE ID_NOTA_FISCAL = 705");
+    const std::string numero = "4705";
     Abre(1, 705, [&](TF_eDocBase& f) {
-        ui->ExpectMessage(std::string(T::kNaoImpressos) + T::kNaoImpressosFim);
+        ui->ExpectMessage(std::string(T::kNaoImpressos) + numero + T::kNaoImpressosFim);
         Input::Click(*f.btnImprime);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();

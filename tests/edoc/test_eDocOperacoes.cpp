@@ -143,19 +143,27 @@ TEST_F(EdocOperacoesTest, CadaBotaoChegaAoTipoDaAbaMostrada) {
         f.PageControl1->ActivePage = c.aba;
         EXPECT_EQ(f.tipoDocumentoDaOperacao(c.operacao), c.tipo) << c.aba->Name();
     }
-    // A kind without its routine answers from one place; a later routine takes its entry.
+    // A kind without its routine answers from one place; a later routine takes its entry. The pair is the
+    // first action of the NFS-e tab this window does not carry yet.
+    f.TabSheetNFSe->TabVisible = true;
+    f.PageControl1->ActivePage = f.TabSheetNFSe;
+    for (O o : {O::Envia, O::Resolve, O::AtualizaStatus, O::ReenviaEmail, O::Preview}) {
+        if (f.possuiRotina(o, T::NFSe))
+            continue;
+        try {
+            f.executarRotina(o);
+            ADD_FAILURE() << "ran";
+        } catch (const EFuncaoIndisponivel& e) {
+            EXPECT_EQ(e.Message, TextosEdocJanela::kIndisponivel);
+        }
+        int chamadas = 0;
+        f.registrarRotina(o, T::NFSe, [&] { ++chamadas; });
+        f.executarRotina(o);
+        EXPECT_EQ(chamadas, 1);
+        break;
+    }
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
-    try {
-        f.imprimeFacade();
-        ADD_FAILURE() << "printed";
-    } catch (const EFuncaoIndisponivel& e) {
-        EXPECT_EQ(e.Message, TextosEdocJanela::kIndisponivel);
-    }
-    int chamadas = 0;
-    f.registrarRotina(O::Imprime, T::CTe, [&] { ++chamadas; });
-    f.imprimeFacade();
-    EXPECT_EQ(chamadas, 1);
     // The server window voids CT-e numbers in the CT-e voiding window.
     ui->ExpectModal("F_Inutilizacao_CTe", mrCancel);
     f.inutilizarFacade();
@@ -230,7 +238,11 @@ TEST_F(EdocOperacoesTest, FSDADesabilitadoNaoSeEscolhe) {
         EXPECT_EQ(f.comboModo->ItemIndex(), 0);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
-    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/modo").size() <= 1); // the show step's reading only
+    const auto modos = Pedidos("/ManagerAPIWeb/nfe/modo");
+    // The show step's reading only, beside the certificate's.
+    EXPECT_LE(std::count_if(modos.begin(), modos.end(),
+                            [](const auto& p) { return p.query.find("VENCIMENTO") == std::string::npos; }),
+              1);
     EXPECT_EQ(server->Mode(), "NORMAL");
 }
 

@@ -253,6 +253,8 @@ TEST_F(EdocServidorTest, XmlComExcecaoMantemOXmlGuardado) {
 TEST_F(EdocServidorTest, ServidorForaDoArMostraOPainelERecusaOEnvio) {
     nfeteste::AdicionaNota(Db(), {.id = 561});
     server->Replace("GET", "/ManagerAPIWeb/nfe/modo", {.status = 500, .body = "erro"});
+    // The certificate's reading fails first, in its own box; the window still opens.
+    ui->ExpectMessage(TextosEdocJanela::kCertificadoErroManager);
     Abre(1, 561, [&](TF_eDocBase& f) {
         EXPECT_TRUE(f.pnlFalhaComunicacao->Visible());
         EXPECT_NE(f.MemoMensagemFalhaComunicacao->Lines->Text().find(TextosEdocServidor::kFalhaComunicacao),

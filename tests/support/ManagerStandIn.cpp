@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <stdexcept>
 
@@ -267,6 +268,12 @@ void ManagerStandIn::SetMode(const std::string& mode) {
     mode_ = mode;
 }
 
+void ManagerStandIn::SetCertificateExpiry(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    expirySet_ = true;
+    expiry_ = text;
+}
+
 std::string ManagerStandIn::ModeCTe() const {
     std::lock_guard lock(mutex_);
     return modeCTe_;
@@ -304,7 +311,7 @@ Reply ManagerStandIn::answer(const Request& r) {
     if (book_ && NFCeBook::Serves(r))
         return nfce_->Answer(r, delimitador_, port_);
     if (book_ && r.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0 && r.path != "/ManagerAPIWeb/nfse/inutiliza" &&
-        r.path != "/ManagerAPIWeb/nfse/imprime")
+        r.path != "/ManagerAPIWeb/nfse/imprime" && r.path != "/ManagerAPIWeb/nfse/modo")
         return bookNFSe(r);
     if (book_)
         return book(r);
@@ -500,6 +507,19 @@ Reply ManagerStandIn::book(const Request& r) {
             body += line + "\r\n";
         }
         return {.status = 200, .body = body};
+    }
+    if (r.method == "GET" && r.path.size() > 5 && r.path.compare(r.path.size() - 5, 5, "/modo") == 0 &&
+        r.fields.count("GETVENCIMENTOCERTIFICADO")) {
+        if (!r.fields.count("Grupo") || !r.fields.count("CNPJ"))
+            return excecao("EspdManCertificadoNaoEncontrado", "Grupo e CNPJ devem ser informados");
+        if (expirySet_)
+            return {.status = 200, .body = expiry_};
+        const std::time_t daqui = std::time(nullptr) + 365L * 86400L;
+        std::tm t{};
+        localtime_r(&daqui, &t);
+        char texto[32];
+        std::strftime(texto, sizeof texto, "%d/%m/%Y 23:59:59", &t);
+        return {.status = 200, .body = texto};
     }
     if (r.method == "GET" && rota == "modo") {
         if (r.fields.count("Modo")) {

@@ -81,6 +81,9 @@ public:
     // The same for CT-e ("NORMAL", "FSDA", "SVCRS", "SVCSP").
     std::string ModeCTe() const;
     void SetModeCTe(const std::string& mode);
+    // The certificate's expiry the modo paths answer to GETVENCIMENTOCERTIFICADO ("dd/mm/yyyy hh:nn:ss");
+    // empty: the server knows none. A year ahead of the machine's clock until set.
+    void SetCertificateExpiry(const std::string& text);
     // Sees every request as it arrives, before it is answered (the program's record file).
     void OnRequest(std::function<void(const Request&)> observer);
 
@@ -121,6 +124,8 @@ private:
     std::vector<Voided> voided_;
     std::string mode_ = "NORMAL";
     std::string modeCTe_ = "NORMAL";
+    bool expirySet_ = false;
+    std::string expiry_;
     std::function<void(const Request&)> observer_;
     std::unique_ptr<NFCeBook> nfce_;
     // The RPS the server holds, by handle.
