@@ -33,6 +33,19 @@ extern const char* const ObservacoesMDFe;
 // The manifests of a company (:empresa), for the host's entry.
 extern const char* const MDFeEmpresa;
 
+// The server manager's driver inclusion: the employees of the driver function (for the lookup dialog),
+// the chosen one's entity, document and name (:codigo), and the new driver row (:id_mdfe, :id_entidade,
+// :nome, :cpf) written inside the caller's transaction.
+extern const char* const PesquisaCondutores;
+extern const char* const DadosCondutorMDFe;
+extern const char* const InsereCondutorMDFe;
+// The sequence of a manifest's next driver-inclusion event: one per driver it holds, at least 1
+// (:id_mdfe).
+extern const char* const SequenciaCondutorMDFe;
+// An accepted cancellation through the server, inside the caller's transaction (:protocolo,
+// :justificativa, :id_mdfe).
+extern const char* const CancelamentoServidor;
+
 // Setters: each an anonymous block on the main database that commits.
 extern const char* const Processamento;
 extern const char* const Autorizada;

@@ -252,3 +252,13 @@ SELECT M.*,
 ALTER TABLE DURNA_NFE.NOTA_FISCAL ADD (
     CHAVE_ACESSO_CONTINGENCIA VARCHAR2(36)
 );
+
+-- The drivers a manifest may take on after its authorisation: employees of the configured driver
+-- function, found by their employee code.
+ALTER TABLE DURNA_RH.FUNCIONARIO ADD (
+    CODIGO        NUMBER(10),
+    CODIGO_FUNCAO NUMBER(10)
+);
+ALTER TABLE DURNA.CONFIG_DURNA ADD (
+    CODIGO_FUNCAO_MOTORISTA NUMBER(10)
+);

@@ -306,6 +306,8 @@ Reply ManagerStandIn::answer(const Request& r) {
     if (book_ && r.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0 && r.path != "/ManagerAPIWeb/nfse/inutiliza" &&
         r.path != "/ManagerAPIWeb/nfse/imprime")
         return bookNFSe(r);
+    if (book_ && r.path.rfind("/ManagerAPIWeb/mdfe/", 0) == 0)
+        return bookMDFe(r);
     if (book_)
         return book(r);
     return {.status = 404, .body = "Not Found"};

@@ -81,6 +81,10 @@ public:
     // The same for CT-e ("NORMAL", "FSDA", "SVCRS", "SVCSP").
     std::string ModeCTe() const;
     void SetModeCTe(const std::string& mode);
+    // The MDF-e book: the drivers an inclusion event added to a manifest ("name CPF"), and a manifest set
+    // as the server would hold it ("AUTORIZADA" with its protocol, "REJEITADA", …).
+    std::vector<std::string> DriversMDFe(const std::string& key) const;
+    void SetMDFe(const std::string& key, const std::string& situacao, const std::string& motivo);
     // Sees every request as it arrives, before it is answered (the program's record file).
     void OnRequest(std::function<void(const Request&)> observer);
 
@@ -91,6 +95,8 @@ private:
     Reply book(const Request& r);
     // The NFS-e paths (envia, consulta, resolve, descarta, email, cancela), in ManagerStandInNFSe.cpp.
     Reply bookNFSe(const Request& r);
+    // The MDF-e paths, in ManagerStandInMDFe.cpp.
+    Reply bookMDFe(const Request& r);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -129,6 +135,15 @@ private:
             nprotcanc;
     };
     std::map<std::string, Rps> rps_;
+    // The manifests the server holds, by key.
+    struct Manifesto {
+        std::string lote, situacao, cstat, motivo, nprot, dtAutorizacao, dtCancelamento, nprotcanc,
+            dtEncerramento, nprotenc;
+        int ultimaSequenciaCondutor = 0;
+        std::vector<std::string> condutores;
+    };
+    std::map<std::string, Manifesto> mdfe_;
+    std::string modeMDFe_ = "NORMAL";
     int proximoHandle_ = 5000;
 };
 
