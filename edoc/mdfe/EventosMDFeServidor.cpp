@@ -93,7 +93,8 @@ void TF_eDoc::encerrarMDFe(double id_mdfe) {
         campos.Add(linhaFormulario("NumProtocolo", m->FieldByName("NUMERO_PROTOCOLO")->AsString()));
         campos.Add(linhaFormulario("SequenciaEvento", "1"));
         campos.Add(linhaFormulario("DataEncerramento", m->FieldByName("DATA_ENCERRAMENTO_MDFE")->AsString()));
-        campos.Add(linhaFormulario("CodUfEncerramento", m->FieldByName("EMITENTE_UF_CODIGO_IBGE")->AsString()));
+        campos.Add(
+            linhaFormulario("CodUfEncerramento", m->FieldByName("EMITENTE_UF_CODIGO_IBGE")->AsString()));
         campos.Add(linhaFormulario("CodMunicipioEncerramento",
                                    m->FieldByName("EMITENTE_MUNICIPIO_CODIGO")->AsString()));
         exibirLog("Carregando dados Encerramento...", clBlack);
@@ -160,17 +161,19 @@ void TF_eDoc::inserirCondutorMDFe() {
             auto m = AbreEventoMDFeServidor(MDFeSQL::EncerramentoMDFe, id);
             auto sequencia = AbreEventoMDFeServidor(MDFeSQL::SequenciaCondutorMDFe, id);
             rtl::TStringList campos;
-            campos.Add(linhaFormulario("ChaveNota", chaveParaURL(m->FieldByName("CHAVE_ACESSO")->AsString())));
+            campos.Add(
+                linhaFormulario("ChaveNota", chaveParaURL(m->FieldByName("CHAVE_ACESSO")->AsString())));
             campos.Add(linhaFormulario("DHEvento", m->FieldByName("DATA_HORA_EVENTO")->AsString()));
             campos.Add(linhaFormulario("NumProtocolo", m->FieldByName("NUMERO_PROTOCOLO")->AsString()));
-            campos.Add(linhaFormulario("SequenciaEvento", sequencia->Fields()[0]->AsString()));
+            const std::string numeroEvento = sequencia->Fields()[0]->AsString();
+            campos.Add(linhaFormulario("SequenciaEvento", numeroEvento));
             campos.Add(linhaFormulario("Documento", "ICO"));
             campos.Add(linhaFormulario("NomeCondutor", condutor->FieldByName("NOME")->AsString()));
             campos.Add(linhaFormulario("CPFCondutor", condutor->FieldByName("CPF_CNPJ")->AsString()));
             exibirLog("Carregando dados Condutor...", clBlack);
             exibirLog("Recebendo Retorno...", clBlack);
             ManagerAPI->validaException(ManagerAPI->Post("/ManagerAPIWeb/mdfe/inccond", campos));
-            gravarCondutorMDFe(*condutor, id);
+            gravarCondutorMDFe(*condutor, id, numeroEvento);
             transacao.Commit();
         } catch (const rtl::EAbort&) {
             throw;
@@ -181,7 +184,7 @@ void TF_eDoc::inserirCondutorMDFe() {
     }
 }
 
-void TF_eDoc::gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe) {
+void TF_eDoc::gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento) {
     if (condutor.IsEmpty())
         return;
     auto q = NewQuery({MDFeSQL::InsereCondutorMDFe});
@@ -189,5 +192,6 @@ void TF_eDoc::gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe) {
     q->ParamByName("id_entidade").SetValue(condutor.FieldByName("ID_ENTIDADE")->Value());
     q->ParamByName("nome").SetAsString(condutor.FieldByName("NOME")->AsString());
     q->ParamByName("cpf").SetAsString(condutor.FieldByName("CPF_CNPJ")->AsString());
+    q->ParamByName("sequencia").SetAsString(sequenciaEvento);
     q->ExecSQL();
 }

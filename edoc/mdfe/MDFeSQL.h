@@ -35,12 +35,11 @@ extern const char* const MDFeEmpresa;
 
 // The server manager's driver inclusion: the employees of the driver function (for the lookup dialog),
 // the chosen one's entity, document and name (:codigo), and the new driver row (:id_mdfe, :id_entidade,
-// :nome, :cpf) written inside the caller's transaction.
+// :nome, :cpf, :sequencia of its event) written inside the caller's transaction.
 extern const char* const PesquisaCondutores;
 extern const char* const DadosCondutorMDFe;
 extern const char* const InsereCondutorMDFe;
-// The sequence of a manifest's next driver-inclusion event: one per driver it holds, at least 1
-// (:id_mdfe).
+// The sequence of a manifest's next driver-inclusion event: the one after the last such event (:id_mdfe).
 extern const char* const SequenciaCondutorMDFe;
 // An accepted cancellation through the server, inside the caller's transaction (:protocolo,
 // :justificativa, :id_mdfe).

@@ -46,7 +46,8 @@ void TF_eDoc::registrarRotinasMDFe() {
     registrarRotina(O::Envia, mdfe, [this] { enviarMDFeSelecionados(*selecionarMDFe()); });
     registrarRotina(O::Resolve, mdfe, [this] { resolverMDFeSelecionados(*selecionarMDFe()); });
     registrarRotina(O::AtualizaStatus, mdfe, [this] { consultarStatusServicoMDFe(); });
-    registrarRotina(O::AlteraModo, mdfe, [this] { alterarModoMDFe(formaEmissaoSelecionadaMDFe().descricao); });
+    registrarRotina(O::AlteraModo, mdfe,
+                    [this] { alterarModoMDFe(formaEmissaoSelecionadaMDFe().descricao); });
     registrarRotina(O::Cancela, mdfe, [this] { cancelarMDFeSelecionados(); });
     registrarRotina(O::ReenviaEmail, mdfe, [this] {
         verificaSelecaoReenviarEmailMDFe(*selecionarMDFe());
@@ -81,8 +82,8 @@ bool TF_eDoc::prepararMDFe() {
     Panel4->Visible = true;
     for (TButton* b : {btnEncerra, btnPreview, btnExporta})
         b->Visible = true;
-    for (TButton* b :
-         {btnInserirCondutor, btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados})
+    for (TButton* b : {btnInserirCondutor, btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso,
+                       BtnCertificados})
         b->Visible = false;
     LblDanfeDacte->Caption = "DAMDFE";
     LblDanfeDacte->Left = 350;
@@ -198,9 +199,9 @@ void TF_eDoc::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
             if (rtl::Trim(chave).empty())
                 continue;
             // The consult's fields in the order the reader takes them (cstat included).
-            const std::string consulta =
-                ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta", std::string("?Campos=") + TM::kCamposConsulta +
-                                                                    ",nlote&Filtro=chave=" + chaveParaURL(chave));
+            const std::string consulta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta",
+                                                         std::string("?Campos=") + TM::kCamposConsulta +
+                                                             ",nlote&Filtro=chave=" + chaveParaURL(chave));
             for (const std::string& l : linhasRetorno(consulta))
                 consultas.push_back(l);
             todas += consulta;
@@ -244,7 +245,8 @@ void TF_eDoc::resolverMDFeSelecionados(db::TDataSet& query) {
             consultarStatusServicoMDFe();
         for (query.First(); !query.Eof(); query.Next()) {
             TRetornoManager retorno;
-            resolverMDFe(query.FieldByName("ID_MDFE")->AsFloat(), query.FieldByName("CHAVE_ACESSO")->AsString(),
+            resolverMDFe(query.FieldByName("ID_MDFE")->AsFloat(),
+                         query.FieldByName("CHAVE_ACESSO")->AsString(),
                          query.FieldByName("NUMERO_MDFE")->AsString(), retorno);
             exibirLog("", clBlack);
         }
@@ -297,9 +299,9 @@ void TF_eDoc::resolverMDFe(double id_mdfe, const std::string& chave, const std::
 
 void TF_eDoc::consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) {
     ManagerAPI->carregarParametros(rtl::Null);
-    const std::string resposta =
-        ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta", std::string("?limite=1&Campos=") + TM::kCamposConsulta +
-                                                            "&Filtro=chave=" + chaveParaURL(chave));
+    const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta",
+                                                 std::string("?limite=1&Campos=") + TM::kCamposConsulta +
+                                                     "&Filtro=chave=" + chaveParaURL(chave));
     preencherRetornoManager(resposta, retorno, id_mdfe);
 }
 
@@ -337,7 +339,8 @@ void TF_eDoc::alterarModoMDFe(const std::string& modo) {
     try {
         RichProgresso->Lines->Clear();
         exibirLog("Solicitando alteração de modo ...", clBlack);
-        const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/modo", "?Modo=" + CodificaURL(modo));
+        const std::string resposta =
+            ManagerAPI->Get("/ManagerAPIWeb/mdfe/modo", "?Modo=" + CodificaURL(modo));
         exibirLog("recuperando retorno ...", clBlack);
         ManagerAPI->validaException(resposta);
         validarModo(resposta);
@@ -394,9 +397,9 @@ void TF_eDoc::gravarXMLMDFe(const TRetornoManager& retorno) {
 
 std::string TF_eDoc::lerXmlCancelamentoMDFe(const std::string& chave) {
     try {
-        std::string xml = ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta",
-                                          "?limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave=" +
-                                              chaveParaURL(chave));
+        std::string xml = ManagerAPI->Get(
+            "/ManagerAPIWeb/mdfe/consulta",
+            "?limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave=" + chaveParaURL(chave));
         ManagerAPI->validaException(xml);
         rtl::Delete(xml, 1, 9);
         const std::string fim = "</procCancMDFe>";
@@ -427,7 +430,8 @@ void TF_eDoc::exportarXmlMDFe(const std::string& chave, const std::string& pasta
     try {
         exibirLog("Recuperando XML", clBlack);
         // The key names the file and enters the address: nothing else may reach either.
-        const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/xml", "?ChaveNota=" + chaveParaURL(chave));
+        const std::string resposta =
+            ManagerAPI->Get("/ManagerAPIWeb/mdfe/xml", "?ChaveNota=" + chaveParaURL(chave));
         ManagerAPI->validaException(resposta);
         rtl::TStringList lista;
         lista.SetText(resposta);
@@ -461,7 +465,8 @@ void TF_eDoc::verificaSelecaoReenviarEmailMDFe(db::TDataSet& query) {
 
 void TF_eDoc::gerenciaReenvioEmailsMDFe(db::TDataSet& query) {
     for (query.First(); !query.Eof(); query.Next())
-        enviarEmailMDFe(query.FieldByName("CHAVE_ACESSO")->AsString(), query.FieldByName("ID_MDFE")->AsFloat(),
+        enviarEmailMDFe(query.FieldByName("CHAVE_ACESSO")->AsString(),
+                        query.FieldByName("ID_MDFE")->AsFloat(),
                         query.FieldByName("NUMERO_MDFE")->AsString());
 }
 

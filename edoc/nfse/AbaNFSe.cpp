@@ -235,7 +235,7 @@ std::string TF_eDocBase::consultarNFSePorIntegracao(const std::string& id) {
 }
 
 std::string TF_eDocBase::consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
-                                                const std::string& serie) {
+                                             const std::string& serie) {
     return PrimeiraLinhaNFSe(ManagerAPI->Get(consultaNFSePorRps(cnpj, rps, serie)));
 }
 
@@ -345,8 +345,8 @@ void TF_eDocBase::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
 }
 
 void TF_eDocBase::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_nota_fiscal,
-                                     double id_entidade_dest, const std::string& numero,
-                                     const std::string& nome_dest) {
+                                  double id_entidade_dest, const std::string& numero,
+                                  const std::string& nome_dest) {
     try {
         exibirLog(TA::kConfigurandoEmail, clBlack);
         exibirLog(TA::kCarregandoParametros, clBlack);

@@ -132,7 +132,8 @@ public:
     void btnInserirCondutorClick(rtl::TObject* Sender);
     void inserirCondutorMDFe();
     rtl::Variant selecionarCondutorMDFe();
-    void gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe);
+    // The driver row, with the sequence of the event that added it.
+    void gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento);
     // The last cancellation answer's text.
     std::string mensagemCancelamentoMDFe;
 

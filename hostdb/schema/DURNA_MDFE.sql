@@ -262,3 +262,8 @@ ALTER TABLE DURNA_RH.FUNCIONARIO ADD (
 ALTER TABLE DURNA.CONFIG_DURNA ADD (
     CODIGO_FUNCAO_MOTORISTA NUMBER(10)
 );
+-- The driver-inclusion event that added the driver (empty for the manifest's own drivers): the next
+-- event takes the following sequence.
+ALTER TABLE DURNA_FIS.MDFE_MOTORISTA ADD (
+    SEQUENCIA_EVENTO NUMBER(3)
+);

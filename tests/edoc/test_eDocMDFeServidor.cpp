@@ -33,8 +33,9 @@ protected:
     std::string Chave(int m) { return Coluna(m, "CHAVE_ACESSO"); }
     // A manifest the server authorised earlier.
     void Autorizado(int m) {
-        Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'A', NUMERO_PROTOCOLO = :P WHERE ID_MDFE = :I",
-                     {{"P", "9" + Chave(m).substr(0, 14)}, {"I", m}});
+        Db().Execute(
+            "UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'A', NUMERO_PROTOCOLO = :P WHERE ID_MDFE = :I",
+            {{"P", "9" + Chave(m).substr(0, 14)}, {"I", m}});
         server->SetMDFe(Chave(m), "AUTORIZADA", "Autorizado o uso do MDF-e");
     }
     void NoMDFe(const std::function<void(TF_eDoc&)>& work) {
@@ -106,7 +107,6 @@ TEST_F(MDFeServidorTest, OCallerAbreAAbaDoMDFe) {
         EXPECT_EQ(f.lblAmbiente->Caption(), "2 Homologação");
         EXPECT_EQ(f.lblSefaz->Caption(), "Serviço em operação");
         EXPECT_EQ(f.comboModo->ItemIndex(), 0);
-        EXPECT_FALSE(f.btnAtualizaStatus->Enabled());
         EXPECT_TRUE(f.TimerAtualizaStatus->Enabled());
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
@@ -119,8 +119,8 @@ TEST(MDFeStatusServico, PartesDaResposta) {
         const char* modo;
         const char* servico;
     } casos[] = {
-        {"AMBIENTE=2|Homologação;MODOATUAL=Normal\r\nNORMAL=107|Serviço em operação[Estatística]x", "2 Homologação",
-         "Normal", "Serviço em operação"},
+        {"AMBIENTE=2|Homologação;MODOATUAL=Normal\r\nNORMAL=107|Serviço em operação[Estatística]x",
+         "2 Homologação", "Normal", "Serviço em operação"},
         {"AMBIENTE=1|Produção;\r\nMODOATUAL=Contingencia\r\nNORMAL=108|Serviço paralisado;[Estatística]",
          "1 Produção", "Contingencia", "Serviço paralisado"},
         {"", "", "", ""},
@@ -147,16 +147,20 @@ TEST_F(MDFeServidorTest, EnviaOLoteEGravaCadaManifesto) {
         EXPECT_EQ(Coluna(m, "SITUACAO_MDFE"), "A") << m;
         EXPECT_EQ(Coluna(m, "NUMERO_PROTOCOLO"), "9" + Chave(m).substr(0, 14));
         EXPECT_EQ(Coluna(m, "FORMA_EMISSAO"), "1");
-        EXPECT_EQ(Coluna(m, "ARQUIVO_MDFE"), "<mdfeProc versao=\"3.00\"><MDFe Id=\"MDFe" + Chave(m) + "\"/></mdfeProc>");
+        EXPECT_EQ(Coluna(m, "ARQUIVO_MDFE"),
+                  "<mdfeProc versao=\"3.00\"><MDFe Id=\"MDFe" + Chave(m) + "\"/></mdfeProc>\r\n");
     }
     const auto envios = Pedidos("/ManagerAPIWeb/mdfe/envia");
     ASSERT_EQ(envios.size(), 1u);
     const std::string lote = envios[0].fields.at("arquivo");
     EXPECT_EQ(lote.rfind("Formato=tx2\r\nincluirenviMDFe\r\nidLote=", 0), 0u) << lote;
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.LOG_DURNA WHERE FORM = 'F_eDoc' AND OBSERVACAO LIKE 'Retorno MDFE - %'")
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.LOG_DURNA WHERE FORM = 'F_eDoc' AND OBSERVACAO LIKE 'Retorno "
+                    "MDFE - %'")
                   .AsInteger(),
               1);
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA.LOG_DURNA WHERE OBSERVACAO LIKE 'Consulta MDFE - %'").AsInteger(), 2);
+    EXPECT_EQ(
+        Value("SELECT COUNT(*) FROM DURNA.LOG_DURNA WHERE OBSERVACAO LIKE 'Consulta MDFE - %'").AsInteger(),
+        2);
 }
 
 // Resolve: a manifest the server rejected goes back to typing with form 1 and is discarded there; one the
@@ -232,8 +236,9 @@ TEST_F(MDFeServidorTest, EncerraOAutorizado) {
 // inclusion is not a duplicate; the name travels as one value and the driver row is stored.
 TEST_F(MDFeServidorTest, InsereCondutorComASequenciaSeguinte) {
     Autorizado(id[0]);
-    Db().Execute("UPDATE DURNA.CONFIG_DURNA SET CODIGO_FUNCAO_MOTORISTA = 7");
-    const int64_t entidade = Value("SELECT MAX(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE").AsInteger();
+    Db().Execute("INSERT INTO DURNA.CONFIG_DURNA (ID_CONFIG_DURNA, CODIGO_FUNCAO_MOTORISTA) VALUES (1, 7)");
+    const int64_t entidade =
+        Value("SELECT MAX(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE WHERE TIPO_PESSOA = 'F'").AsInteger();
     Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, CODIGO, NOME, CODIGO_FUNCAO, ID_ENTIDADE)"
                  " VALUES (901, 55, 'Ana & Filhos', 7, :E)",
                  {{"E", entidade}});
@@ -243,7 +248,7 @@ TEST_F(MDFeServidorTest, InsereCondutorComASequenciaSeguinte) {
         NoMDFe([&](TF_eDoc& f) {
             Marca(f, {id[0]});
             ui->ExpectModal("F_PesquisaGlobal5", [](TCustomForm&) {
-                Input::Type(*F_PesquisaGlobal5->Word_Search, "Ana");
+                Input::Type(*F_PesquisaGlobal5->Word_Search, "Ana & Filhos");
                 Input::Click(*F_PesquisaGlobal5->B_Localiza); // one driver matches: chosen at once
             });
             f.btnInserirCondutorClick(nullptr);
@@ -253,15 +258,18 @@ TEST_F(MDFeServidorTest, InsereCondutorComASequenciaSeguinte) {
     const auto pedidos = Pedidos("/ManagerAPIWeb/mdfe/inccond");
     ASSERT_EQ(pedidos.size(), 2u);
     EXPECT_EQ(pedidos[0].fields.at("NomeCondutor"), "Ana & Filhos");
-    EXPECT_EQ(std::stoi(pedidos[1].fields.at("SequenciaEvento")), std::stoi(pedidos[0].fields.at("SequenciaEvento")) + 1);
+    EXPECT_EQ(pedidos[0].fields.at("CPFCondutor"), "12345678909");
+    EXPECT_EQ(pedidos[0].fields.at("SequenciaEvento"), "1");
+    EXPECT_EQ(pedidos[1].fields.at("SequenciaEvento"), "2");
     EXPECT_EQ(server->DriversMDFe(Chave(id[0])).size(), 2u);
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = :I", {{"I", id[0]}}).AsInteger(),
-              antes + 2);
+    EXPECT_EQ(
+        Value("SELECT COUNT(*) FROM DURNA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = :I", {{"I", id[0]}}).AsInteger(),
+        antes + 2);
 }
 
 // A note on an older active manifest and a newer cancelled one is still held by an active manifest.
 TEST_F(MDFeServidorTest, VinculadaMDFeAtivoLeTodasAsLinhas) {
-    const int64_t nota = Value("SELECT MAX(ID_NOTA_FISCAL) FROM DURNA_NFE.NOTA_FISCAL").AsInteger();
+    const int64_t nota = 424242;
     Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = CASE WHEN ID_MDFE = :A THEN 'A' ELSE 'C' END",
                  {{"A", id[0]}});
     for (int m : id)

@@ -50,7 +50,8 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
     auto naoEncontrado = [&] { return excecao("EspdManMDFeHandleNotFoundException", "MDFe nao encontrado"); };
     auto evento = [&d](const std::string& chave, const std::string& tipo) {
         return Reply{.status = 200,
-                     .body = tipo + chave.substr(0, 14) + d + "135" + d + "Evento registrado e vinculado a MDF-e"};
+                     .body = tipo + chave.substr(0, 14) + d + "135" + d +
+                             "Evento registrado e vinculado a MDF-e"};
     };
     const std::string autorizado = "Autorizado o uso do MDF-e";
     if (r.method == "POST" && rota == "envia") {
@@ -61,7 +62,8 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             const std::string nome = MaiusculasMDFe(line.substr(0, line.find('=')));
-            const std::string valor = line.find('=') == std::string::npos ? "" : line.substr(line.find('=') + 1);
+            const std::string valor =
+                line.find('=') == std::string::npos ? "" : line.substr(line.find('=') + 1);
             if (nome == "IDLOTE")
                 lote = valor;
             else if (nome == "ID_3" && valor.rfind("MDFe", 0) == 0)
@@ -102,21 +104,21 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
                 line += d;
             first = false;
             const std::string n = MaiusculasMDFe(nome);
-            line += n == "CHAVE"                  ? chave
-                    : n == "NPROTENVIO"           ? m.nprot
-                    : n == "CSTAT"                ? m.cstat
-                    : n == "MOTIVO"               ? m.motivo
-                    : n == "SITUACAO"             ? m.situacao
-                    : n == "ENVEMAIL"             ? std::string("0")
-                    : n == "DTCANCELAMENTO"       ? m.dtCancelamento
-                    : n == "DTAUTORIZACAO"        ? m.dtAutorizacao
-                    : n == "NMDF"                 ? chave.substr(25, 9)
-                    : n == "SERIE"                ? chave.substr(22, 3)
-                    : n == "NPROTCANC"            ? m.nprotcanc
-                    : n == "DTENCERRAMENTO"       ? m.dtEncerramento
-                    : n == "NPROTENC"             ? m.nprotenc
-                    : n == "NLOTE"                ? m.lote
-                    : n == "XML"                  ? "<mdfeProc versao=\"3.00\"><MDFe Id=\"MDFe" + chave + "\"/></mdfeProc>"
+            line += n == "CHAVE"            ? chave
+                    : n == "NPROTENVIO"     ? m.nprot
+                    : n == "CSTAT"          ? m.cstat
+                    : n == "MOTIVO"         ? m.motivo
+                    : n == "SITUACAO"       ? m.situacao
+                    : n == "ENVEMAIL"       ? std::string("0")
+                    : n == "DTCANCELAMENTO" ? m.dtCancelamento
+                    : n == "DTAUTORIZACAO"  ? m.dtAutorizacao
+                    : n == "NMDF"           ? chave.substr(25, 9)
+                    : n == "SERIE"          ? chave.substr(22, 3)
+                    : n == "NPROTCANC"      ? m.nprotcanc
+                    : n == "DTENCERRAMENTO" ? m.dtEncerramento
+                    : n == "NPROTENC"       ? m.nprotenc
+                    : n == "NLOTE"          ? m.lote
+                    : n == "XML" ? "<mdfeProc versao=\"3.00\"><MDFe Id=\"MDFe" + chave + "\"/></mdfeProc>"
                     : n == "XMLCANCDESTINATARIO" && !m.nprotcanc.empty()
                         ? "<![CDATA[<procCancMDFe><chMDFe>" + chave + "</chMDFe></procCancMDFe>]]>"
                         : std::string();
@@ -131,7 +133,8 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
             modeMDFe_ = modo;
             return {.status = 200, .body = "OK" + d + "Modo de operacao alterado para " + modo};
         }
-        return {.status = 200, .body = "Ambiente=2\r\nModoOperacao=" + modeMDFe_ + "\r\nNumeroAutomatico=0\r\n"};
+        return {.status = 200,
+                .body = "Ambiente=2\r\nModoOperacao=" + modeMDFe_ + "\r\nNumeroAutomatico=0\r\n"};
     }
     if (r.method == "GET" && rota == "status")
         return {.status = 200,
@@ -143,7 +146,8 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
         const std::string chave = campo("ChaveNota");
         if (!mdfe_.count(chave))
             return naoEncontrado();
-        return {.status = 200, .body = "<mdfeProc versao=\"3.00\"><MDFe Id=\"MDFe" + chave + "\"/></mdfeProc>"};
+        return {.status = 200,
+                .body = "<mdfeProc versao=\"3.00\"><MDFe Id=\"MDFe" + chave + "\"/></mdfeProc>"};
     }
     if (r.method == "POST" && (rota == "cancela" || rota == "encerra" || rota == "inccond")) {
         const std::string chave = campo("ChaveNota");
@@ -155,7 +159,8 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
             return {.status = 200, .body = d + "609" + d + "Rejeicao: MDF-e nao autorizado"};
         if (rota == "cancela") {
             if (LetrasMDFe(campo("Justificativa")) < 15)
-                return {.status = 200, .body = d + "215" + d + "Rejeicao: Justificativa com menos de 15 caracteres"};
+                return {.status = 200,
+                        .body = d + "215" + d + "Rejeicao: Justificativa com menos de 15 caracteres"};
             m.situacao = "CANCELADA";
             m.nprotcanc = "2" + chave.substr(0, 14);
             m.dtCancelamento = "16/12/2026 10:00:00";
