@@ -23,6 +23,11 @@ protected:
         UsaServidor();
         hostdb::FillDemoMDFe(Db());
         Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_FECHAMENTO = 'F'");
+        // The manifests' issuer names the company in the cookie as the server knows it: digits only.
+        server->ExpectCookie(
+            "ManagerAPIWeb=cnpj=" +
+            Value("SELECT DURNA.SO_NUMERO(CGC) FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString() +
+            "&grupo=g&usuario=u&senha=s;");
         auto ids = Db().Prepare("SELECT ID_MDFE FROM DURNA_FIS.MDFE ORDER BY ID_MDFE");
         while (ids->Step())
             id.push_back(static_cast<int>(ids->Value(0).AsInteger()));
