@@ -48,6 +48,10 @@ void FillDemoMDFe(Connection& c, int empresa, bool acoplar) {
                          {{"E", empresa}});
     if (!cnpjRow)
         return;
+    // A manifest is closed in the issuer's municipality: the company needs its code.
+    c.Execute("UPDATE DURNA_FIS.EMPRESA SET CODIGO_MUNICIPIO = NVL(CODIGO_MUNICIPIO, 4106902)"
+              " WHERE CODIGO_EMPRESA = :E",
+              {{"E", empresa}});
     const std::string cnpj = (*cnpjRow)[0].AsString();
     const int uf = static_cast<int>((*cnpjRow)[1].AsInteger(35));
 

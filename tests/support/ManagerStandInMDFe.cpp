@@ -162,6 +162,8 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
                 return {.status = 200,
                         .body = d + "215" + d + "Rejeicao: Justificativa com menos de 15 caracteres"};
             m.situacao = "CANCELADA";
+            m.cstat = "101";
+            m.motivo = "Cancelamento de MDF-e homologado";
             m.nprotcanc = "2" + chave.substr(0, 14);
             m.dtCancelamento = "16/12/2026 10:00:00";
             return evento(chave, "2");
@@ -170,6 +172,8 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
             if (campo("NumProtocolo") != m.nprot || campo("CodMunicipioEncerramento").size() != 7)
                 return excecao("EspdManMDFeEventoInvalido", "Rejeicao: dados do encerramento invalidos");
             m.situacao = "ENCERRADA";
+            m.cstat = "132";
+            m.motivo = "Encerramento de MDF-e homologado";
             m.nprotenc = "3" + chave.substr(0, 14);
             m.dtEncerramento = "16/12/2026 11:00:00";
             return evento(chave, "3");
