@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_RetornoMDFe.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
@@ -299,6 +300,34 @@ TEST_F(MDFeServidorTest, RestaurarSelecaoNaoDesfazTransacaoAlheia) {
         banco.Commit();
     });
     EXPECT_EQ(Coluna(id[0], "INFORMACAO_COMPLEMENTAR"), "mantida");
+}
+
+} // namespace
+
+namespace {
+
+// Coming back to the MDF-e tab lays the row out for it (no preview, Imprime at 351) and asks the status;
+// the mode change asks the server for contingency, which the next status then reads.
+TEST_F(MDFeServidorTest, AbaDoMDFeEModoDeEmissao) {
+    NoMDFe([&](TF_eDoc& f) {
+        f.PageControl1Change(f.PageControl1);
+        EXPECT_TRUE(f.btnEncerra->Visible());
+        EXPECT_TRUE(f.btnExporta->Visible());
+        EXPECT_FALSE(f.btnPreview->Visible());
+        EXPECT_FALSE(f.btnInserirCondutor->Visible());
+        EXPECT_EQ(f.LblDanfeDacte->Left(), 350);
+        EXPECT_EQ(f.btnImprime->Left(), 351);
+        EXPECT_EQ(f.lblSefaz->Caption(), "Serviço em operação");
+        ui->ExpectMessage(TextosMDFe::kModoContingencia);
+        f.alterarModoMDFe("CONTINGENCIA");
+        EXPECT_TRUE(f.GroupBoxMotivoContingencia->Visible());
+        f.btnAtualizaStatus->Enabled = true;
+        f.consultarStatusServicoMDFe();
+        EXPECT_EQ(f.comboModo->ItemIndex(), 1);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/modo").back().fields.at("Modo"), "CONTINGENCIA");
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/status").size(), 2u);
 }
 
 } // namespace
