@@ -4,6 +4,9 @@
 // sequence, and the shared checks of the tab (active-manifest coupling, the selection restore).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_RetornoMDFe.h"
@@ -328,6 +331,46 @@ TEST_F(MDFeServidorTest, AbaDoMDFeEModoDeEmissao) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/modo").back().fields.at("Modo"), "CONTINGENCIA");
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/status").size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// A cancelled manifest is e-mailed and exported through the server; a closed one is neither.
+TEST_F(MDFeServidorTest, EmailEExportacaoDeCanceladoNaoDeEncerrado) {
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = CASE WHEN ID_MDFE = :C THEN 'C' ELSE 'E' END",
+                 {{"C", id[0]}});
+    server->SetMDFe(Chave(id[0]), "CANCELADA", "Cancelamento de MDF-e homologado");
+    Db().Execute("UPDATE DURNA_FIS.MDFE_DOCUMENTO SET ID_ENTIDADE_DESTINATARIO = 555 WHERE ID_MDFE = :I",
+                 {{"I", id[0]}});
+    Db().Execute("INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL)"
+                 " VALUES (555, 'FA', 'fiscal@destino.com.br')");
+    const std::string pasta = Dir() + "/exportados";
+    std::filesystem::create_directories(pasta);
+    const std::string numeroEncerrado = Coluna(id[1], "NUMERO_MDFE");
+    NoMDFe([&](TF_eDoc& f) {
+        ui->ExpectMessage(std::string(TextosMDFe::kEmailInicio) + numeroEncerrado +
+                          TextosMDFe::kEmailSituacaoServidor);
+        Input::Click(*f.btnReenvia);
+        ui->ExpectMessage(std::string(TextosMDFe::kExportarInicio) + numeroEncerrado +
+                          TextosMDFe::kExportarSituacao);
+        Input::Click(*f.btnExporta);
+        Marca(f, {id[0]});
+        Input::Click(*f.btnReenvia);
+        EXPECT_TRUE(NoLog(f, "! Destinatário :fiscal@destino.com.br")) << f.RichProgresso->Lines->Text();
+        ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pasta);
+        Input::Click(*f.btnExporta);
+        EXPECT_TRUE(NoLog(f, TextosEdocJanela::kXmlGerado));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto emails = Pedidos("/ManagerAPIWeb/mdfe/email");
+    ASSERT_EQ(emails.size(), 1u);
+    EXPECT_NE(emails[0].body.find("EmailDestinatario%3Dfiscal@destino.com.br"), std::string::npos)
+        << emails[0].body;
+    std::ifstream exportado(pasta + "/" + Chave(id[0]) + ".xml");
+    std::string texto((std::istreambuf_iterator<char>(exportado)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("MDFe" + Chave(id[0])), std::string::npos);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // method and path, every request recorded raw and decoded, an optional cookie check and an NF-e book that
 // keeps the keys of each lot sent, answers consults by lot or key with the asked fields in order, and keeps
 // the server's emission mode, its status reply, the notes' XML, e-mails, resolves, discards and
-// cancellations, correction letters (with their PDF), DANFE and NFS-e prints and number voidings.
+// cancellations, correction letters (with their PDF), DANFE and NFS-e prints, number voidings, and the
+// manifests of MDF-e lots with their events.
 #include <condition_variable>
 #include <functional>
 #include <map>
