@@ -72,6 +72,8 @@ struct TJanelasAuxiliaresEdoc {
     // The retyping of the number of the note about to be processed: true when the person typed `numero`
     // and confirmed it.
     std::function<bool(vcl::TForm& dono, double numero)> ConfirmaNumeroNota;
+    // The manual key dialog of the NFS-e whose RPS number is `numero`, shown modally.
+    std::function<void(vcl::TForm& dono, const std::string& numero)> ChaveNFSe;
     // The certificate and transit-guide dialog of one NF-e, shown modally.
     std::function<void(vcl::TForm& dono, const TCertificadoEdoc& nota)> Certificado;
     // The alert of slips still pending, shown modally: Yes, No or Cancel.

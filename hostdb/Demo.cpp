@@ -305,10 +305,12 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoViagemNativa(conn);
     FillDemoCartaCorrecao(conn);
     FillDemoCertificado(conn);
-    FillDemoMDFe(conn, 2); // the in-process company's manifests
+    FillDemoMDFe(conn, 2);        // the in-process company's manifests
+    FillDemoMDFe(conn, 1, false); // and the server manager's, on no load list
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
     FillDemoNFSe(conn, 2); // and its service notes
+    FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
     tx.Commit();
 }

@@ -38,7 +38,7 @@ std::string ChaveDemoMDFe(const std::string& cnpj, int numero, int uf) {
     return base + std::to_string(resto < 2 ? 0 : 11 - resto);
 }
 
-void FillDemoMDFe(Connection& c, int empresa) {
+void FillDemoMDFe(Connection& c, int empresa, bool acoplar) {
     auto proximo = [&](const char* tabela, const char* coluna) {
         auto r = detail::FirstRow(c, std::string("SELECT NVL(MAX(") + coluna + "), 0) + 1 FROM " + tabela);
         return r ? (*r)[0].AsInteger(1) : 1;
@@ -48,6 +48,10 @@ void FillDemoMDFe(Connection& c, int empresa) {
                          {{"E", empresa}});
     if (!cnpjRow)
         return;
+    // A manifest is closed in the issuer's municipality: the company needs its code.
+    c.Execute("UPDATE DURNA_FIS.EMPRESA SET CODIGO_MUNICIPIO = NVL(CODIGO_MUNICIPIO, 4106902)"
+              " WHERE CODIGO_EMPRESA = :E",
+              {{"E", empresa}});
     const std::string cnpj = (*cnpjRow)[0].AsString();
     const int uf = static_cast<int>((*cnpjRow)[1].AsInteger(35));
 
@@ -104,6 +108,7 @@ void FillDemoMDFe(Connection& c, int empresa) {
     const long long id = proximo("DURNA_FIS.MDFE", "ID_MDFE");
     const long long numero = proximo("DURNA_FIS.MDFE", "NUMERO_MDFE");
     auto manifesto = [&](long long m, long long n, const char* transp, int dia) {
+        const bool acoplado = m == id && acoplar;
         demo::InsereLinha(c, "DURNA_FIS.MDFE",
                           {{"ID_MDFE", m},
                            {"CODIGO_EMPRESA", empresa},
@@ -124,8 +129,8 @@ void FillDemoMDFe(Connection& c, int empresa) {
                            {"INFORMACAO_COMPLEMENTAR", "Carga paletizada"},
                            {"CODIGO_VEICULO1", veiculo},
                            {"CODIGO_VEICULO2", m == id ? Variant(veiculo + 1) : Variant()},
-                           {"SEQUENCIAL_ROMANEIO", m == id ? Variant(kDemoRomaneioMDFe) : Variant()},
-                           {"ID_CTE_VIAGEM", m == id ? Variant(kDemoViagemNativa) : Variant()},
+                           {"SEQUENCIAL_ROMANEIO", acoplado ? Variant(kDemoRomaneioMDFe) : Variant()},
+                           {"ID_CTE_VIAGEM", acoplado ? Variant(kDemoViagemNativa) : Variant()},
                            {"SITUACAO_FECHAMENTO", "F"}});
     };
     manifesto(id, numero, "ETC", 20);
@@ -178,10 +183,11 @@ void FillDemoMDFe(Connection& c, int empresa) {
                        {"CNPJ_RESPONSAVEL", "77.888.777/0001-88"}});
     demo::InsereLinha(c, "DURNA_FIS.MDFE_CIOT",
                       {{"ID_MDFE_CIOT", k + 1}, {"ID_MDFE", id + 1}, {"REGISTRO_CIOT", "111"}});
-    k = proximo("DURNA_FIS.MDFE_MOTORISTA", "ID_MDFE_MOTORISTA");
+    // Drivers take their keys from the sequence, as the drivers added later do.
     for (long long m : {id, id + 1})
         demo::InsereLinha(c, "DURNA_FIS.MDFE_MOTORISTA",
-                          {{"ID_MDFE_MOTORISTA", k++},
+                          {{"ID_MDFE_MOTORISTA",
+                            detail::FirstValue(c, "SELECT DURNA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL")},
                            {"ID_MDFE", m},
                            {"ID_ENTIDADE", transportador},
                            {"NOME", "José Carreteiro Autônomo"},

@@ -14,8 +14,9 @@ enum DemoMDFeId {
 };
 inline constexpr int kDemoRomaneioMDFe = 901;
 
-// Writes the manifests for company `empresa` (nothing when it does not exist).
-void FillDemoMDFe(db::driver::Connection& conn, int empresa = 1);
+// Writes the manifests for company `empresa` (nothing when it does not exist); with `acoplar` the first
+// one belongs to the demonstration load list and trip.
+void FillDemoMDFe(db::driver::Connection& conn, int empresa = 1, bool acoplar = true);
 // The 44-digit key of a demonstration manifest of the company with that CNPJ.
 std::string ChaveDemoMDFe(const std::string& cnpj, int numero, int uf = 35);
 

@@ -79,6 +79,11 @@ void RegisterEdocAuxClasses() {
         alerta->ShowModal();
         return alerta->RespostaTela;
     };
+    janelas.ChaveNFSe = [](vcl::TForm& dono, const std::string& numero) {
+        vcl::TFormRef<TF_eDocSetaChaveNFSe> dialogo(vcl::NewForm<TF_eDocSetaChaveNFSe>(&dono));
+        dialogo->edNFSe->Text = numero;
+        dialogo->ShowModal();
+    };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
     // The windows the host may open alone (notas-host --form).
     RegistraJanela("TF_Inutilizacao_CTe", F_Inutilizacao_CTe);

@@ -53,67 +53,6 @@ std::unique_ptr<db::TQuery> AbreEventoMDFe(const char* sql, double id_mdfe) {
 
 } // namespace
 
-void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
-    std::string lista;
-    int linhas = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        ++linhas;
-        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
-        if (s.empty() || (s[0] != 'A' && s[0] != 'E'))
-            lista += (lista.empty() ? "" : ",") + query.FieldByName("NUMERO_MDFE")->AsString();
-    }
-    query.First();
-    if (!lista.empty()) {
-        MessageDlg(TM::kCancelamentoInicio + lista + TM::kCancelamentoSituacao, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    if (linhas == 0) {
-        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-}
-
-void TF_eDoc_Nativo::cancelarMDFeSelecionados() {
-    try {
-        verificaSelecaoCancelamentoMDFe(*selecionarMDFe());
-        if (MessageDlg(TM::kConfirmaCancelamento, mtConfirmation, mbYesNo) != mrYes)
-            return;
-        Q_ParametrosVendas->Close();
-        Q_ParametrosVendas->ParamByName("codigo_empresa")
-            .SetAsFloat(Q_MDFe->FieldByName("CODIGO_EMPRESA")->AsFloat());
-        Q_ParametrosVendas->Open();
-        // The dialog's reception and destination questions are those of notes: none for a manifest.
-        Q_NFeSelecionada->Close();
-        TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
-        dialogoCancelamento = dialogo;
-        rtl::ScopeExit libera([this, dialogo] {
-            dialogoCancelamento = nullptr;
-            dialogo->Free();
-        });
-        RichProgresso->Lines->Clear();
-        respostaCancelamento.justificativa.clear();
-        respostaCancelamento.cancelamento_nota = false;
-        habilitaBotoes(false, false);
-        gerenciaCancelamentoMDFe(*selecionarMDFe());
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        restaurarSelecaoMDFe(*selecionarMDFe());
-        exibirLog("", clRed);
-        exibirLog(e.what(), clRed);
-    }
-}
-
-void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(db::TDataSet& query) {
-    dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
-    dialogoCancelamento->ShowModal();
-    if (!respostaCancelamento.cancelamento_nota)
-        return;
-    for (query.First(); !query.Eof(); query.Next())
-        cancelarMDFe(query.FieldByName("ID_MDFE")->AsFloat());
-    restaurarSelecaoMDFe(query);
-}
-
 void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe) {
     auto m = AbreEventoMDFe(MDFeSQL::CancelamentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
@@ -151,35 +90,6 @@ void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe) {
         transacao.desfaz();
         throw rtl::Exception(e.what());
     }
-}
-
-void TF_eDoc_Nativo::btnEncerraClick(rtl::TObject*) {
-    encerrarFacade();
-}
-
-void TF_eDoc_Nativo::encerrarFacade() {
-    if (!abaMDFeAtiva())
-        return;
-    if (MessageDlg(TM::kConfirmaEncerramento, mtConfirmation, mbYesNo) != mrYes)
-        return;
-    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    try {
-        RichProgresso->Lines->Clear();
-        habilitaBotoes(false, false);
-        gerenciaEncerramentoMDFe(*selecionarMDFe());
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        restaurarSelecaoMDFe(*selecionarMDFe());
-        exibirLog("", clRed);
-        exibirLog(e.what(), clRed);
-    }
-}
-
-void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(db::TDataSet& query) {
-    for (query.First(); !query.Eof(); query.Next())
-        encerrarMDFe(query.FieldByName("ID_MDFE")->AsFloat());
-    restaurarSelecaoMDFe(query);
 }
 
 void TF_eDoc_Nativo::encerrarMDFe(double id_mdfe) {

@@ -130,86 +130,8 @@ bool TF_eDoc_Nativo::prepararMDFe() {
     return true;
 }
 
-void TF_eDoc_Nativo::Q_MDFeAfterOpen(db::TDataSet* DataSet) {
-    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("TOTAL_VALOR_MERCADORIA_TRANSP")))
-        f->SetDisplayFormat("#,0.00");
-    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("TOTAL_QUANTIDADE_DOC")))
-        f->SetDisplayFormat("#,0");
-}
-
-db::TDataSet* TF_eDoc_Nativo::selecionarMDFe() {
-    LimpaClausulaIn(1);
-    if (Q_MDFe->Active())
-        gravarSelecaoGrid(*cxGridDBTMDFe, "ID_MDFE", nullptr);
-    Q_MDFeSelecionado->Close();
-    Q_MDFeSelecionado->Open();
-    return Q_MDFeSelecionado;
-}
-
-void TF_eDoc_Nativo::restaurarSelecaoMDFe(db::TDataSet& query) {
-    try {
-        Q_MDFe->Close();
-        Q_MDFe->Open();
-        for (query.First(); !query.Eof(); query.Next()) {
-            if (!Q_MDFe->Locate("ID_MDFE", query.FieldByName("ID_MDFE")->Value()))
-                continue;
-            Q_MDFe->Edit();
-            Q_MDFe->FieldByName("SEL")->SetValue(1);
-            Q_MDFe->Post();
-        }
-    } catch (const std::exception& e) {
-        exibirLog(e.what(), clBlack);
-    }
-}
-
-TFormaEmissao TF_eDoc_Nativo::formaEmissaoSelecionadaMDFe() const {
-    if (comboModo->ItemIndex() == 1)
-        return {2, "CONTINGENCIA", ""};
-    return {1, "NORMAL", ""};
-}
-
-void TF_eDoc_Nativo::carregarModosMDFe() {
-    comboModo->Items->Clear();
-    comboModo->Items->Add("Normal");
-    comboModo->Items->Add("Contingência");
-}
-
-bool TF_eDoc_Nativo::verificaSelecaoEnvioMDFe(const std::string& operacao) {
-    bool Result = true;
-    if (Q_MDFeSelecionado->IsEmpty()) {
-        MessageDlg(TM::kSelecioneMDFe, mtWarning, {mbOK});
-        Result = false;
-    }
-    auto q = NewQuery({MDFeSQL::SituacaoSelecionadaMDFe});
-    q->ParamByName("operacao").SetAsString(operacao);
-    q->Open();
-    if (!q->IsEmpty()) {
-        MessageDlg(operacao == "E" ? TM::kEnvioSituacao : TM::kResolveSituacao, mtWarning, {mbOK});
-        Result = false;
-    }
-    if (operacao == "E" && formaEmissaoSelecionadaMDFe().codigo == 2 &&
-        rtl::Trim(motivoContingenciaSelecionado()).empty()) {
-        MessageDlg(TextosEdocJanela::kInformeMotivo, mtWarning, {mbOK});
-        Result = false;
-    }
-    return Result;
-}
-
 void TF_eDoc_Nativo::enviarMDFeSelecionados(db::TDataSet& query) {
-    // Every chosen manifest is checked, not only the current row: a pending note blocks its own send.
-    for (query.First(); !query.Eof(); query.Next()) {
-        auto nota = NewQuery({MDFeSQL::NotaPendenteMDFe});
-        nota->ParamByName("sequencial_romaneio")
-            .SetAsFloat(query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
-        nota->ParamByName("id_mdfe").SetAsFloat(query.FieldByName("ID_MDFE")->AsFloat());
-        nota->Open();
-        if (!nota->IsEmpty()) {
-            MessageDlg(TM::kNotaPendente + query.FieldByName("NUMERO_MDFE")->AsString() + "\r" +
-                           TM::kNotaPendenteSituacao,
-                       mtWarning, {mbOK});
-            rtl::Abort();
-        }
-    }
+    verificaNotasPendentesMDFe(query);
     if (!verificaSelecaoEnvioMDFe("E"))
         return;
     try {
@@ -282,17 +204,6 @@ void TF_eDoc_Nativo::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorn
     // Only the manifests now authorised are mailed, without messages.
     verificaSelecaoReenviarEmailMDFe(*selecionarMDFe(), true);
     gerenciaReenvioEmailsMDFe(*selecionarMDFe(), true);
-}
-
-void TF_eDoc_Nativo::exibirResultadoMDFe(const TRetornoManager& retorno) {
-    const std::string& s = retorno.situacao;
-    const std::string inicio = "MDFe: " + retorno.numero_documento + " : Resultado: ";
-    if (s == "C" || (s == "P" && retorno.descricaoFormaEmissao == "CONTINGENCIA")) {
-        exibirLog(inicio + retorno.descricaoRetorno, clGreen);
-        return;
-    }
-    const TColor cor = s == "P" || s == "D" || s == "G" ? clRed : s == "A" || s == "E" ? clGreen : clBlack;
-    exibirLog(inicio + rtl::Trim(retorno.codigoRetorno) + "  " + retorno.descricaoRetorno, cor);
 }
 
 void TF_eDoc_Nativo::resolverMDFeSelecionados(db::TDataSet& query) {
@@ -476,26 +387,6 @@ std::string TF_eDoc_Nativo::xmlMDFe(db::TDataSet& mdfe) {
     return texto;
 }
 
-void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(db::TDataSet& query) {
-    std::vector<std::string> recusados;
-    int linhas = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        ++linhas;
-        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
-        if (s.empty() || (s[0] != 'A' && s[0] != 'C'))
-            recusados.push_back(query.FieldByName("NUMERO_MDFE")->AsString());
-    }
-    query.First();
-    if (!recusados.empty()) {
-        MessageDlg(TM::kExportarInicio + Junta(recusados, ",") + TM::kExportarSituacao, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    if (linhas == 0) {
-        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-}
-
 void TF_eDoc_Nativo::exportarXmlMDFe(const std::string& chave, const std::string& pasta,
                                      const std::string& xml) {
     try {
@@ -539,48 +430,6 @@ void TF_eDoc_Nativo::previewMDFe() {
         MessageDlg(aviso + "\r" + TM::kPreviewOutros, mtWarning, {mbOK});
     else
         AbreArquivo(JuntaPDFs(pdfs, "MDFe" + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf"));
-}
-
-void TF_eDoc_Nativo::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
-    auto q = NewQuery({MDFeSQL::VerificaFatViaMDFe});
-    q->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
-    q->ParamByName("id_cte_viagem").SetAsInteger(id_cte_viagem);
-    q->Open();
-    if (!q->IsEmpty())
-        habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
-}
-
-void TF_eDoc_Nativo::habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
-    Q_MDFe->Close();
-    Q_MDFe->SQL().SetText(MDFeSQL::MDFeRomaneioViagem);
-    Q_MDFe->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
-    Q_MDFe->ParamByName("id_cte_viagem").SetAsInteger(id_cte_viagem);
-    Q_MDFe->Open();
-    if (!Q_MDFe->IsEmpty())
-        TabSheetMDFe->TabVisible = true;
-}
-
-void TF_eDoc_Nativo::Q_ViagemAfterScroll(db::TDataSet* DataSet) {
-    if (TabSheetRomaneio->TabVisible() || DataSet->IsEmpty())
-        return;
-    const auto viagem = static_cast<int32_t>(DataSet->FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0));
-    if (viagem == v_id_cte_viagem_mdfe)
-        return;
-    v_id_cte_viagem_mdfe = viagem;
-    verificarMDFeViagemRomaneio(0, viagem);
-}
-
-bool TF_eDoc_Nativo::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao) {
-    auto q = NewQuery({MDFeSQL::MDFeDocumentos});
-    q->ParamByName("id_cte").SetAsFloat(id_cte);
-    q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
-    q->Open();
-    if (q->IsEmpty())
-        return false;
-    if (descricao)
-        *descricao = q->FieldByName("DESCRICAO_SITUACAO")->AsString();
-    const std::string s = q->FieldByName("SITUACAO_MDFE")->AsString();
-    return s != "D" && s != "C";
 }
 
 void gerenciarMDFeEmpresa(int32_t empresa) {

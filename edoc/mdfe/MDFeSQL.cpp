@@ -10,7 +10,7 @@ namespace {
     " M.CHAVE_ACESSO, M.DATA_EMISSAO, M.SITUACAO_MDFE, M.FORMA_EMISSAO, M.TIPO_EMITENTE, M.UF_INICIO,"       \
     " M.UF_FIM, M.VALOR_CARGA TOTAL_VALOR_MERCADORIA_TRANSP, M.PESO_BRUTO, M.SEQUENCIAL_ROMANEIO,"           \
     " M.ID_CTE_VIAGEM, M.NUMERO_PROTOCOLO, M.DATA_AUTORIZACAO, M.DATA_ENCERRAMENTO, M.ARQUIVO_MDFE,"         \
-    " E.CGC EMITENTE_CNPJ,"                                                                                  \
+    " DURNA.SO_NUMERO(E.CGC) EMITENTE_CNPJ,"                                                                 \
     " SUBSTR(DURNA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,"            \
     " SUBSTR(DURNA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO(M.FORMA_EMISSAO), 1, 100) MODO,"                     \
     " SUBSTR(DURNA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE(M.TIPO_EMITENTE), 1, 100) DESCRICAO_TIPO_EMITENTE,"  \
@@ -94,6 +94,29 @@ const char* const ObservacoesMDFe =
 
 const char* const MDFeEmpresa =
     "/*PRG# 6773*/ SELECT M.ID_MDFE FROM DURNA_FIS.MDFE M WHERE M.CODIGO_EMPRESA = :empresa";
+
+const char* const PesquisaCondutores =
+    "/*PRG# 6773*/ SELECT F.CODIGO \"Código\", E.CPF_CNPJ \"CPF\", F.NOME \"Nome\""
+    " FROM DURNA_RH.FUNCIONARIO F JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
+    " WHERE F.CODIGO_FUNCAO = (SELECT C.CODIGO_FUNCAO_MOTORISTA FROM DURNA.CONFIG_DURNA C) ORDER BY F.CODIGO";
+
+const char* const DadosCondutorMDFe =
+    "/*PRG# 6773*/ SELECT E.ID_ENTIDADE, DURNA.SO_NUMERO(E.CPF_CNPJ) CPF_CNPJ, F.NOME FROM "
+    "DURNA_RH.FUNCIONARIO F"
+    " JOIN DURNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE F.CODIGO = :codigo";
+
+const char* const InsereCondutorMDFe =
+    "INSERT INTO DURNA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF, "
+    "SEQUENCIA_EVENTO)"
+    " VALUES (DURNA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL, :id_mdfe, :id_entidade, :nome, :cpf, :sequencia)";
+
+const char* const SequenciaCondutorMDFe = "/*PRG# 6773*/ SELECT GREATEST(COUNT(1), 1) SEQUENCIA FROM "
+                                          "DURNA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = :id_mdfe";
+
+const char* const CancelamentoServidor =
+    "UPDATE DURNA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo,"
+    " JUSTIFICATIVA_CANCELAMENTO = :justificativa, USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO_MDFE = 'C'"
+    " WHERE ID_MDFE = :id_mdfe";
 
 const char* const Processamento = "BEGIN UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'P',"
                                   " USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_MDFE = :id_mdfe; COMMIT; END;";

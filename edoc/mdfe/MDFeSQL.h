@@ -33,6 +33,18 @@ extern const char* const ObservacoesMDFe;
 // The manifests of a company (:empresa), for the host's entry.
 extern const char* const MDFeEmpresa;
 
+// The server manager's driver inclusion: the employees of the driver function (for the lookup dialog),
+// the chosen one's entity, document and name (:codigo), and the new driver row (:id_mdfe, :id_entidade,
+// :nome, :cpf, :sequencia of its event) written inside the caller's transaction.
+extern const char* const PesquisaCondutores;
+extern const char* const DadosCondutorMDFe;
+extern const char* const InsereCondutorMDFe;
+// The sequence of a manifest's next driver-inclusion event: the one after the last such event (:id_mdfe).
+extern const char* const SequenciaCondutorMDFe;
+// An accepted cancellation through the server, inside the caller's transaction (:protocolo,
+// :justificativa, :id_mdfe).
+extern const char* const CancelamentoServidor;
+
 // Setters: each an anonymous block on the main database that commits.
 extern const char* const Processamento;
 extern const char* const Autorizada;

@@ -1,5 +1,5 @@
 #pragma once
-// The messages of the in-process manager's MDF-e tab.
+// The messages of the managers' MDF-e tab.
 namespace TextosMDFe {
 inline constexpr const char* kSelecioneMDFe = "Atenção! Selecione um MDFe para prosseguir! ";
 inline constexpr const char* kSelecioneUmaMDFe = "Atenção! Selecione uma MDFe para prosseguir! ";
@@ -40,4 +40,25 @@ inline constexpr const char* kEncerrarAutorizada =
 inline constexpr const char* kErroEncerramento =
     "Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo "
     "\"Progresso\" !";
+// The server manager's own texts.
+inline constexpr const char* kNumeracaoAutomatica =
+    "Atenção! Operação não permitida!\r    O ducumento MDF-e está com numeração\r      automática ativa no "
+    "ManagerEdoc.";
+inline constexpr const char* kResolvido = "MDFe Resolvido, faça as correções e transmita novamente";
+inline constexpr const char* kDescarte = "Problemas ao descartar MDFe do Manager e-Doc!";
+inline constexpr const char* kEmailSituacaoServidor =
+    " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas "
+    "ou Canceladas! ";
+inline constexpr const char* kModoContingencia =
+    "Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.";
+inline constexpr const char* kModoNormal = "Modo de Emissão alterado com sucesso para Normal";
+inline constexpr const char* kCondutorAutorizada =
+    "Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!";
+inline constexpr const char* kCondutorNaoLocalizado = "não localizado...";
+inline constexpr const char* kErroCondutor =
+    "Ocorreu um erro durante a Inserção do Condutor da MDFe.\rVerifique a mensagem destacada em vermelho no "
+    "campo \"Progresso\" !";
+inline constexpr const char* kCamposConsulta = "nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
+                                               "dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,"
+                                               "dtencerramento,nprotenc";
 } // namespace TextosMDFe

@@ -17,3 +17,11 @@ std::string validaRetornoCancelamentoMDFe(const std::string& p_numero_protocolo,
                                           const std::string& p_mensagem_cancelamento,
                                           const std::string& p_justificativa_cancelamento, double id_mdfe,
                                           const std::string& pDataCancelamento);
+
+// The parts of the server's MDF-e status reply: the environment (before "MODOATUAL"), the mode word after
+// "MODOATUAL=" ("Normal", else the 12 characters of the contingency) and the service text after
+// "NORMAL=" and its code (before "[Estatística]"); "|" and ";" read as blanks.
+struct TStatusServicoMDFe {
+    std::string ambiente, modo, servico;
+};
+TStatusServicoMDFe partesStatusServicoMDFe(const std::string& resposta);

@@ -4,10 +4,14 @@
 
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/nfce/U_OperacoesNFCe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/nfse/NFSeSQL.h"
 #include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/tx2/U_TX2MDFe.h"
+#include "edoc/tx2/U_TX2NFSe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/DataFaturamento.h"
 #include "edoc/window/eDocBaseSQL.h"
@@ -67,6 +71,9 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     Q_Viagem->SQL().SetText(CTeSQL::Viagem);
     Q_CTeSelecionado->SQL().SetText(CTeSQL::CTeSelecionado);
     Q_VerificaFat_NFe_CTe->SQL().SetText(CTeSQL::VerificaFatNFeCTe);
+    Q_MDFe->SQL().SetText(MDFeSQL::MDFe);
+    Q_MDFeSelecionado->SQL().SetText(MDFeSQL::MDFeSelecionado);
+    Q_NFSe->SQL().SetText(NFSeSQL::NFSe);
 
     ManagerAPI = rtl::NewOwned<TManagerAPI>(this, nativo);
     ManagerAPI->SetName("ManagerAPI");
@@ -75,6 +82,12 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     TX2->SetName("TX2");
     TX2->Q_Parametros = Q_Parametros;
     TX2->exibirLog = [this](const std::string& t, TColor c) { exibirLog(t, c); };
+    TX2MDFe = rtl::NewOwned<TTX2MDFe>(this);
+    TX2MDFe->SetName("TX2MDFe");
+    TX2MDFe->Q_Parametros = Q_Parametros;
+    TX2NFSe = rtl::NewOwned<TTX2NFSe>(this);
+    TX2NFSe->SetName("TX2NFSe");
+    TX2NFSe->TX2 = TX2;
 
     using F = TF_eDocBase;
     BindHandlers(
@@ -127,7 +140,10 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::btnDesfazerFaturamentoCTeClick},
             // What this build does not carry says so.
-            {"btnEncerra", &TButton::OnClick, &F::naoDisponivel},
+            {"btnEncerra", &TButton::OnClick, &F::btnEncerraClick},
+            {"Q_MDFe", &db::TDataSet::AfterOpen, &F::Q_MDFeAfterOpen},
+            {"Q_Viagem", &db::TDataSet::AfterScroll, &F::Q_ViagemAfterScroll},
+            {"Q_NFSe", &db::TDataSet::AfterOpen, &F::Q_NFSeAfterOpen},
             {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
@@ -152,6 +168,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
     registrarRotinasNFe();
     registrarRotinasImpressao();
+    registrarRotinasNFSe();
 }
 
 void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
@@ -515,8 +532,11 @@ void TF_eDocBase::gerenciarViagem() {
     if (prepararViagem())
         ShowModal();
 }
-void TF_eDocBase::gerenciarNFSe(int32_t) {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+void TF_eDocBase::gerenciarNFSe(int32_t id_nota_fiscal) {
+    if (!prepararNFSe(id_nota_fiscal))
+        return;
+    ShowModal();
+    carregarModosNFSe();
 }
 void TF_eDocBase::parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
                                                    const std::string& pDataFaturamento,

@@ -25,6 +25,8 @@
 #include "slips/SlipWindow.h"
 
 class TTX2NFe;
+class TTX2NFSe;
+class TTX2MDFe;
 class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
@@ -194,8 +196,67 @@ public:
     void ajustarAbaAtiva();
     // The action row of the MDF-e tab when it comes forward; a manager without it leaves the row.
     virtual void mostrarAbaMDFe() {}
-    // The MDF-e tab on the manifests of a load list or a trip CT-e, when they have any.
-    virtual void verificarMDFeViagemRomaneio(int32_t /*sequencial_romaneio*/, int32_t /*id_cte_viagem*/) {}
+    // The MDF-e tab of both managers: the list and its ticks (key 1), the modes, the send and resolve
+    // checks, the result line, the coupling to load lists and trips, the export check and the cancellation
+    // and closing loops; each manager sends, resolves and posts the events through its own transport.
+    db::TDataSet* selecionarMDFe();
+    void Q_MDFeAfterOpen(db::TDataSet* DataSet);
+    // The ticks again on the list reopened; an open transaction is its owner's and is left alone.
+    void restaurarSelecaoMDFe(db::TDataSet& query);
+    TFormaEmissao formaEmissaoSelecionadaMDFe() const;
+    void carregarModosMDFe();
+    bool verificaSelecaoEnvioMDFe(const std::string& operacao);
+    // A selected manifest whose load list or documents hold a note not yet issued: said, then aborted.
+    void verificaNotasPendentesMDFe(db::TDataSet& query);
+    void exibirResultadoMDFe(const TRetornoManager& retorno);
+    void verificaSelecaoExportaXMLMDFe(db::TDataSet& query);
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem);
+    void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
+    void Q_ViagemAfterScroll(db::TDataSet* DataSet);
+    // Some manifest neither in typing nor cancelled lists the CT-e (id_nota_fiscal 0) or the note (id_cte
+    // 0); `descricao` gets that manifest's situation text.
+    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr);
+    void verificaSelecaoCancelamentoMDFe(db::TDataSet& query);
+    void cancelarMDFeSelecionados();
+    void gerenciaCancelamentoMDFe(db::TDataSet& query);
+    void btnEncerraClick(rtl::TObject* Sender);
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(db::TDataSet& query);
+    virtual void cancelarMDFe(double id_mdfe) = 0;
+    virtual void encerrarMDFe(double id_mdfe) = 0;
+    // The step before a manifest's events: the server manager asks the service status.
+    virtual void antesEventosMDFe() {}
+    int32_t v_id_cte_viagem_mdfe = 0;
+    TTX2MDFe* TX2MDFe = nullptr;
+
+    // The NFS-e tab of both managers, over the document-manager server: the list and its ticks, the RPS
+    // lot send (an RPS the server holds is consulted instead), the resolve by integration id then by RPS,
+    // the recording of each consult line, the discard of a server copy, the pseudo status and the e-mail.
+    bool prepararNFSe(int32_t chave);
+    void Q_NFSeAfterOpen(db::TDataSet* DataSet);
+    void carregarModosNFSe();
+    db::TDataSet* selecionarNFSe();
+    void enviarNFSeSelecionadas(db::TDataSet& query);
+    void enviarNFSe(db::TDataSet& query);
+    void resolverNFSeSelecionadas(db::TDataSet& query);
+    void resolverNFSe(db::TDataSet& query);
+    void setarSituacaoNFSe(const TRetornoManager& retorno);
+    void descartarNFSe(double id_nota_fiscal);
+    void buscarHandleNFSe(std::string& handle, double id_nota_fiscal);
+    std::string consultarNFSePorHandle(const std::string& handle);
+    std::string consultarNFSePorIntegracao(const std::string& id);
+    std::string consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
+                                    const std::string& serie);
+    std::string consultarNFSeExistente(const std::string& linha);
+    void atualizarStatusNFSe();
+    void gerenciaReenvioemailsNFSe(db::TDataSet& query);
+    void verificaSelecaoReenviarEmailNFSe(db::TDataSet& query);
+    void enviarEmailNFSe(const std::string& chave_acesso, int32_t id_nota_fiscal, double id_entidade_dest,
+                         const std::string& numero, const std::string& nome_dest);
+    // The step before the resolve of a sent RPS: the server manager offers the manual key of that note.
+    virtual void informarChaveNFSe(const std::string& /*numero*/) {}
+    TTX2NFSe* TX2NFSe = nullptr;
+
     // The refill of the mode combo and the contingency group for the kind the tab shows.
     virtual void carregarModosAba(TipoDocumentoEdoc /*tipo*/) {}
     // The failure panel in place of the log and the manager groups; the action buttons follow it.
@@ -488,6 +549,11 @@ protected:
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
+    void registrarRotinasNFSe();
+    // A field of the company's parameters, which the NFS-e calls need loaded.
+    std::string parametroNFSe(const char* campo) const;
+    // The reply line is of a note of the lot being sent (the query is left on it).
+    void conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno);
     void registrarRotinasNFe();
     void registrarRotinasImpressao();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.

@@ -22,6 +22,7 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
             {"ComboBoxImpressoras", &TComboBox::OnCloseUp, &TF_eDoc::ComboBoxImpressorasCloseUp},
         });
     registrarRotinasCTe();
+    registrarRotinasMDFe();
 }
 
 // Code elsewhere reaches the window through its global: it must not point at a freed window.

@@ -109,8 +109,45 @@ public:
                                bool reportar) override;
     void enviarEmailCTe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
                         double id_entidade_dest);
+    // MDF-e over the server: the tab, the lot send and its read-back by key, the resolve, the consult by
+    // key, the service status and modes, the recording of each answer, the XML export and e-mail, and the
+    // cancellation, closing and driver events.
+    void gerenciarMDFe() override;
+    bool prepararMDFe();
+    void enviarMDFeSelecionados(db::TDataSet& query);
+    void enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno);
+    double proximoLoteMDFe();
+    void resolverMDFeSelecionados(db::TDataSet& query);
+    void resolverMDFe(double id_mdfe, const std::string& chave, const std::string& numero,
+                      TRetornoManager& retorno);
+    void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) override;
+    void consultarStatusServicoMDFe();
+    void lerStatusServicoMDFe(const std::string& resposta);
+    void alterarModoMDFe(const std::string& modo);
+    void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo);
+    void gravarXMLMDFe(const TRetornoManager& retorno);
+    std::string lerXmlCancelamentoMDFe(const std::string& chave);
+    void setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe);
+    void descartarMDFe(const std::string& chave);
+    void exportarXmlMDFe(const std::string& chave, const std::string& pasta);
+    void verificaSelecaoReenviarEmailMDFe(db::TDataSet& query);
+    void gerenciaReenvioEmailsMDFe(db::TDataSet& query);
+    void enviarEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero);
+    void cancelarMDFe(double id_mdfe) override;
+    std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id_mdfe);
+    void encerrarMDFe(double id_mdfe) override;
+    void btnInserirCondutorClick(rtl::TObject* Sender);
+    void inserirCondutorMDFe();
+    rtl::Variant selecionarCondutorMDFe();
+    // The driver row, with the sequence of the event that added it.
+    void gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento);
+    // The last cancellation answer's text.
+    std::string mensagemCancelamentoMDFe;
 
 protected:
+    void mostrarAbaMDFe() override;
+    void antesEventosMDFe() override { consultarStatusServicoMDFe(); }
+    void informarChaveNFSe(const std::string& numero) override;
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
     std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;
@@ -128,6 +165,7 @@ private:
     std::string consultarLote(double lote);
     void montarLote(rtl::TStrings& lote, TNFe& nota);
     void registrarRotinasCTe();
+    void registrarRotinasMDFe();
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // The layout 4.00 goes one CT-e per request, read back by its key.
     bool envioIndividualCTe();

@@ -2,12 +2,9 @@
 
 #include "edoc/U_ComponentesFiscais.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
-#include "edoc/mdfe/MDFeSQL.h"
-#include "edoc/nfse/NFSeSQL.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2MDFe.h"
-#include "edoc/tx2/U_TX2NFSe.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "edoc/window/StatusServico.h"
 #include "frame/U_DURNA.h"
@@ -32,24 +29,10 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
     registrarRotinasCTe();
     registrarRotinasMDFe();
-    registrarRotinasNFSe();
     btnObservacoesViagem->OnClick = [this](rtl::TObject* s) { btnObservacoesViagemClick(s); };
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;
-    TX2MDFe = rtl::NewOwned<TTX2MDFe>(this);
-    TX2MDFe->SetName("TX2MDFe");
-    TX2MDFe->Q_Parametros = Q_Parametros;
-    Q_MDFe->SQL().SetText(MDFeSQL::MDFe);
-    Q_MDFeSelecionado->SQL().SetText(MDFeSQL::MDFeSelecionado);
-    Q_MDFe->AfterOpen = [this](db::TDataSet* d) { Q_MDFeAfterOpen(d); };
-    TX2NFSe = rtl::NewOwned<TTX2NFSe>(this);
-    TX2NFSe->SetName("TX2NFSe");
-    TX2NFSe->TX2 = TX2;
-    Q_NFSe->SQL().SetText(NFSeSQL::NFSe);
-    Q_NFSe->AfterOpen = [this](db::TDataSet* d) { Q_NFSeAfterOpen(d); };
-    Q_Viagem->AfterScroll = [this](db::TDataSet* d) { Q_ViagemAfterScroll(d); };
-    btnEncerra->OnClick = [this](rtl::TObject* s) { btnEncerraClick(s); };
     botaoBoletos_ = btnGerarBoleto;
     grdRomaneioView->OnCustomDrawCell = [this](TcxGridTableView* v, TcxCanvas* c,
                                                TcxGridTableDataCellViewInfo* i,

@@ -10,8 +10,6 @@
 #include "platform/fiscal/spdComponentes.h"
 
 class TTX2CTe;
-class TTX2MDFe;
-class TTX2NFSe;
 
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
@@ -125,16 +123,10 @@ public:
     void imprimirDACTE(db::TDataSet& cte) override;
     std::string pdfDACTE(db::TDataSet& cte) override;
 
-    // The MDF-e tab over the MDF-e component: list, selection, send, resolve, consult, status and modes,
-    // e-mail, XML export, preview, the load-list and trip coupling, and the cancellation and closing events.
+    // The MDF-e tab over the MDF-e component: the send, resolve, consult, status and modes, e-mail, XML
+    // export, the DAMDFE preview and the cancellation and closing events.
     void gerenciarMDFe() override;
     bool prepararMDFe();
-    db::TDataSet* selecionarMDFe();
-    void Q_MDFeAfterOpen(db::TDataSet* DataSet);
-    void restaurarSelecaoMDFe(db::TDataSet& query);
-    TFormaEmissao formaEmissaoSelecionadaMDFe() const;
-    void carregarModosMDFe();
-    bool verificaSelecaoEnvioMDFe(const std::string& operacao);
     void enviarMDFeSelecionados(db::TDataSet& query);
     void enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno);
     void resolverMDFeSelecionados(db::TDataSet& query);
@@ -143,61 +135,19 @@ public:
     void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) override {
         consultarMDFePorChave(chave, retorno, id_mdfe);
     }
-    void exibirResultadoMDFe(const TRetornoManager& retorno);
     void consultarStatusServicoMDFe();
     void alterarModoEmissaoMDFe(const std::string& descricao);
     void verificaSelecaoReenviarEmailMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
     void gerenciaReenvioEmailsMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
     void enviarEmailMDFe(const std::string& chave, double id_mdfe, double codigo_empresa,
                          const std::string& numero, const std::string& xml, bool progresso);
-    void verificaSelecaoExportaXMLMDFe(db::TDataSet& query);
     void exportarXmlMDFe(const std::string& chave, const std::string& pasta, const std::string& xml);
     void previewMDFe();
-    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) override;
-    void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
-    void Q_ViagemAfterScroll(db::TDataSet* DataSet);
-    // A manifest neither in typing nor cancelled lists the CT-e (id_nota_fiscal 0) or the note (id_cte 0);
-    // `descricao` gets its situation's text.
-    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr);
-    void verificaSelecaoCancelamentoMDFe(db::TDataSet& query);
-    void cancelarMDFeSelecionados();
-    void gerenciaCancelamentoMDFe(db::TDataSet& query);
-    void cancelarMDFe(double id_mdfe);
-    void encerrarFacade();
-    void btnEncerraClick(rtl::TObject* Sender);
-    void gerenciaEncerramentoMDFe(db::TDataSet& query);
-    void encerrarMDFe(double id_mdfe);
-    int32_t v_id_cte_viagem_mdfe = 0;
-    TTX2MDFe* TX2MDFe = nullptr;
+    void cancelarMDFe(double id_mdfe) override;
+    void encerrarMDFe(double id_mdfe) override;
     // The load list's pending-slip cells: a count above 0 in red.
     void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
                                     vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
-
-    // The NFS-e tab over the document-manager server: list, selection, the RPS lot send, resolve, the
-    // recording of a consult line, the discard of a server copy and the status button.
-    void gerenciarNFSe(int32_t id_nota_fiscal) override;
-    bool prepararNFSe(int32_t chave);
-    void Q_NFSeAfterOpen(db::TDataSet* DataSet);
-    void carregarModosNFSe();
-    db::TDataSet* selecionarNFSe();
-    void enviarNFSeSelecionadas(db::TDataSet& query);
-    void enviarNFSe(db::TDataSet& query);
-    void resolverNFSeSelecionadas(db::TDataSet& query);
-    void resolverNFSe(db::TDataSet& query);
-    void setarSituacaoNFSe(const TRetornoManager& retorno);
-    void descartarNFSe(double id_nota_fiscal);
-    void buscarHandleNFSe(std::string& handle, double id_nota_fiscal);
-    std::string consultarNFSePorHandle(const std::string& handle);
-    std::string consultarNFSePorIntegracao(const std::string& id);
-    std::string consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
-                                    const std::string& serie);
-    std::string consultarNFSeExistente(const std::string& linha);
-    void atualizarStatusNFSe();
-    void gerenciaReenvioemailsNFSe(db::TDataSet& query);
-    void verificaSelecaoReenviarEmailNFSe(db::TDataSet& query);
-    void enviarEmailNFSe(const std::string& chave_acesso, int32_t id_nota_fiscal, double id_entidade_dest,
-                         const std::string& numero, const std::string& nome_dest);
-    TTX2NFSe* TX2NFSe = nullptr;
 
     // Cancellation: one note through the NF-e component, and the dialog's notification.
     void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) override;
@@ -217,11 +167,6 @@ protected:
 private:
     void registrarRotinasCTe();
     void registrarRotinasMDFe();
-    void registrarRotinasNFSe();
-    // A field of the company's parameters, which the NFS-e calls need loaded.
-    std::string parametroNFSe(const char* campo) const;
-    // The reply line is of a note of the lot being sent (the query is left on it).
-    void conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno);
     void mostrarAbaMDFe() override;
     // The manifest's XML: the stored text, else the component's file (then stored).
     std::string xmlMDFe(db::TDataSet& mdfe);

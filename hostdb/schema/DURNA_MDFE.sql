@@ -252,3 +252,18 @@ SELECT M.*,
 ALTER TABLE DURNA_NFE.NOTA_FISCAL ADD (
     CHAVE_ACESSO_CONTINGENCIA VARCHAR2(36)
 );
+
+-- The drivers a manifest may take on after its authorisation: employees of the configured driver
+-- function, found by their employee code.
+ALTER TABLE DURNA_RH.FUNCIONARIO ADD (
+    CODIGO        NUMBER(10),
+    CODIGO_FUNCAO NUMBER(10)
+);
+ALTER TABLE DURNA.CONFIG_DURNA ADD (
+    CODIGO_FUNCAO_MOTORISTA NUMBER(10)
+);
+-- The driver-inclusion event that added the driver (empty for the manifest's own drivers): the next
+-- event takes the following sequence.
+ALTER TABLE DURNA_FIS.MDFE_MOTORISTA ADD (
+    SEQUENCIA_EVENTO NUMBER(3)
+);

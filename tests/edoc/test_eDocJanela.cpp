@@ -148,14 +148,10 @@ TEST_P(EdocJanelaTest, OutrosDocumentosNaoEstaoNestaVersao) {
     ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
     edoc->gerenciarCTe();
     EXPECT_TRUE(ui->ShownForms().empty());
-    // The in-process manager's NFS-e tab warns of an empty list; the server manager has none.
-    if (GetParam()) {
-        EXPECT_THROW(edoc->gerenciarNFSe(1), EFuncaoIndisponivel);
-    } else {
-        ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
-        edoc->gerenciarNFSe(1);
-        EXPECT_TRUE(ui->ShownForms().empty());
-    }
+    // Both managers' NFS-e tab warns of an empty list.
+    ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
+    edoc->gerenciarNFSe(1);
+    EXPECT_TRUE(ui->ShownForms().empty());
     EXPECT_TRUE(edoc->selecionarCTe()->IsEmpty());
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }

@@ -345,13 +345,9 @@ TEST_P(EdocListasTest, CancelamentoInformadoPelaConsultaFicaGravado) {
 TEST_P(EdocListasTest, EntradasDeOutrosDocumentosNaoEstaoDisponiveis) {
     TF_eDocBase& f = Janela();
     IImplementsEdoc& edoc = f;
-    // The in-process manager has its MDF-e tab (here with nothing to manage); the server's has none.
-    if (dynamic_cast<TF_eDoc_Nativo*>(&f)) {
-        ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
-        edoc.gerenciarMDFe();
-    } else {
-        EXPECT_THROW(edoc.gerenciarMDFe(), EFuncaoIndisponivel);
-    }
+    // Both managers have their MDF-e tab, here with nothing to manage.
+    ui->ExpectMessage(TextosEdocJanela::kSemDocumentoProprio);
+    edoc.gerenciarMDFe();
     f.TabSheetCTe->TabVisible = true;
     f.PageControl1->ActivePage = f.TabSheetCTe;
     // Both managers take the CT-e branch: nothing ticked, nothing sent.

@@ -4,6 +4,7 @@
 // the status button that asks nothing and the e-mail re-send.
 #include <gtest/gtest.h>
 
+#include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/nfse/TextosNFSe.h"
 #include "hostdb/DemoNFSe.h"
 #include "platform/vcl/FormDump.h"
@@ -156,6 +157,46 @@ TEST_F(NFSeNativoTest, EmailOnlyOfAuthorisedNotesWithTheirHandle) {
     EXPECT_EQ(emails[0].fields.at("Handle"), "5001");
     EXPECT_EQ(emails[0].fields.at("Assunto"), "Envio de Nota de Serviço Eletronica - 7001");
     EXPECT_EQ(emails[0].fields.at("NomeCidade"), "Araçatuba");
+}
+
+} // namespace
+
+namespace {
+
+// The server manager on the same notes: each RPS the lot sends offers the manual key dialog with that
+// note's own number, before its resolve in the company's city.
+class NFSeServidorTest : public NFSeNativoTest {
+protected:
+    void SetUp() override {
+        EdocJanelaFixture::SetUp();
+        UsaServidor();
+        primeira = hostdb::FillDemoNFSe(Db(), 1);
+        ASSERT_NE(primeira, 0);
+        Db().Execute("UPDATE DURNA_FIS.EMPRESA SET CIDADE = 'Araçatuba' WHERE CODIGO_EMPRESA = 1");
+    }
+};
+
+TEST_F(NFSeServidorTest, EachRpsSentOffersItsOwnKeyDialog) {
+    std::vector<std::string> numeros;
+    ui->ExpectModal("TF_eDoc", [&](TCustomForm& janela) {
+        auto& f = dynamic_cast<TF_eDoc&>(janela);
+        for (int i = 0; i < 2; ++i)
+            ui->ExpectModal("F_eDocSetaChaveNFSe", [&](TCustomForm& d) {
+                numeros.push_back(dynamic_cast<TF_eDocSetaChaveNFSe&>(d).edNFSe->Text());
+                d.ModalResult = mrCancel;
+            });
+        Input::Click(*f.btnEnvia);
+        Input::Click(*f.btnAtualizaStatus);
+        EXPECT_TRUE(f.btnAtualizaStatus->Enabled()); // the pseudo status leaves it to the person
+        Input::Click(*f.B_Sair);
+    });
+    gerenciarNFSeEmpresa(1);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(numeros, (std::vector<std::string>{std::to_string(hostdb::kDemoNFSeNumero),
+                                                 std::to_string(hostdb::kDemoNFSeNumero + 1)}));
+    EXPECT_EQ(Coluna(primeira, "SITUACAO"), "A");
+    for (const auto& p : Pedidos("/ManagerAPIWeb/nfse/resolve"))
+        EXPECT_EQ(p.fields.at("NomeCidade"), "Araçatuba");
 }
 
 } // namespace

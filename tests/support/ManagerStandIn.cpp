@@ -313,6 +313,9 @@ Reply ManagerStandIn::answer(const Request& r) {
     if (book_ && r.path.rfind("/ManagerAPIWeb/nfse/", 0) == 0 && r.path != "/ManagerAPIWeb/nfse/inutiliza" &&
         r.path != "/ManagerAPIWeb/nfse/imprime" && r.path != "/ManagerAPIWeb/nfse/modo")
         return bookNFSe(r);
+    // The certificate's expiry is the server's, whatever the kind: the main book answers it.
+    if (book_ && r.path.rfind("/ManagerAPIWeb/mdfe/", 0) == 0 && !r.fields.count("GETVENCIMENTOCERTIFICADO"))
+        return bookMDFe(r);
     if (book_)
         return book(r);
     return {.status = 404, .body = "Not Found"};

@@ -3,7 +3,8 @@
 // method and path, every request recorded raw and decoded, an optional cookie check and an NF-e book that
 // keeps the keys of each lot sent, answers consults by lot or key with the asked fields in order, and keeps
 // the server's emission mode, its status reply, the notes' XML, e-mails, resolves, discards and
-// cancellations, correction letters (with their PDF), DANFE and NFS-e prints and number voidings.
+// cancellations, correction letters (with their PDF), DANFE and NFS-e prints, number voidings, and the
+// manifests of MDF-e lots with their events.
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -84,6 +85,10 @@ public:
     // The certificate's expiry the modo paths answer to GETVENCIMENTOCERTIFICADO ("dd/mm/yyyy hh:nn:ss");
     // empty: the server knows none. A year ahead of the machine's clock until set.
     void SetCertificateExpiry(const std::string& text);
+    // The MDF-e book: the drivers an inclusion event added to a manifest ("name CPF"), and a manifest set
+    // as the server would hold it ("AUTORIZADA" with its protocol, "REJEITADA", …).
+    std::vector<std::string> DriversMDFe(const std::string& key) const;
+    void SetMDFe(const std::string& key, const std::string& situacao, const std::string& motivo);
     // Sees every request as it arrives, before it is answered (the program's record file).
     void OnRequest(std::function<void(const Request&)> observer);
 
@@ -94,6 +99,8 @@ private:
     Reply book(const Request& r);
     // The NFS-e paths (envia, consulta, resolve, descarta, email, cancela), in ManagerStandInNFSe.cpp.
     Reply bookNFSe(const Request& r);
+    // The MDF-e paths, in ManagerStandInMDFe.cpp.
+    Reply bookMDFe(const Request& r);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -134,6 +141,15 @@ private:
             nprotcanc;
     };
     std::map<std::string, Rps> rps_;
+    // The manifests the server holds, by key.
+    struct Manifesto {
+        std::string lote, situacao, cstat, motivo, nprot, dtAutorizacao, dtCancelamento, nprotcanc,
+            dtEncerramento, nprotenc;
+        int ultimaSequenciaCondutor = 0;
+        std::vector<std::string> condutores;
+    };
+    std::map<std::string, Manifesto> mdfe_;
+    std::string modeMDFe_ = "NORMAL";
     int proximoHandle_ = 5000;
 };
 

@@ -1,7 +1,7 @@
-// The NFS-e tab of the in-process manager over the document-manager server: the list and its selection,
-// the lot send of the RPS (with an RPS the server already holds consulted instead), resolve by integration
-// id then by RPS, the recording of each consult line, the discard of a server copy, the status button and
-// the e-mail re-send through the server.
+// The NFS-e tab of both managers, over the document-manager server: the list and its selection, the lot
+// send of the RPS (with an RPS the server already holds consulted instead, and the manual key offered for
+// each one sent), resolve by integration id then by RPS, the recording of each consult line, the discard of
+// a server copy, the status button and the e-mail re-send through the server.
 #include <cmath>
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "edoc/nfse/U_ConsultasNFSe.h"
 #include "edoc/nfse/U_RetornoNFSe.h"
 #include "edoc/tx2/U_TX2NFSe.h"
+#include "edoc/window/C_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -37,7 +38,7 @@ std::string IdNFSe(double id) {
 
 } // namespace
 
-void TF_eDoc_Nativo::registrarRotinasNFSe() {
+void TF_eDocBase::registrarRotinasNFSe() {
     using O = OperacaoEdoc;
     const TipoDocumentoEdoc nfse = TipoDocumentoEdoc::NFSe;
     registrarRotina(O::Envia, nfse, [this] { enviarNFSeSelecionadas(*selecionarNFSe()); });
@@ -46,14 +47,7 @@ void TF_eDoc_Nativo::registrarRotinasNFSe() {
     registrarRotina(O::ReenviaEmail, nfse, [this] { gerenciaReenvioemailsNFSe(*selecionarNFSe()); });
 }
 
-void TF_eDoc_Nativo::gerenciarNFSe(int32_t id_nota_fiscal) {
-    if (!prepararNFSe(id_nota_fiscal))
-        return;
-    ShowModal();
-    carregarModosNFSe();
-}
-
-bool TF_eDoc_Nativo::prepararNFSe(int32_t chave) {
+bool TF_eDocBase::prepararNFSe(int32_t chave) {
     mostrarSomenteAba(TabSheetNFSe);
     btnExportarExcel->Visible = false;
     btnComprovantes->Visible = false;
@@ -81,17 +75,17 @@ bool TF_eDoc_Nativo::prepararNFSe(int32_t chave) {
     return true;
 }
 
-void TF_eDoc_Nativo::Q_NFSeAfterOpen(db::TDataSet* DataSet) {
+void TF_eDocBase::Q_NFSeAfterOpen(db::TDataSet* DataSet) {
     if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR_TOTAL")))
         f->SetDisplayFormat("#,0.00");
 }
 
-void TF_eDoc_Nativo::carregarModosNFSe() {
+void TF_eDocBase::carregarModosNFSe() {
     comboModo->Items->Clear();
     comboModo->Items->Add("Normal");
 }
 
-db::TDataSet* TF_eDoc_Nativo::selecionarNFSe() {
+db::TDataSet* TF_eDocBase::selecionarNFSe() {
     LimpaClausulaIn(1);
     if (Q_NFSe->Active())
         gravarSelecaoGrid(*cxGridNFSeDBTb, "ID_NOTA_FISCAL", nullptr);
@@ -100,13 +94,13 @@ db::TDataSet* TF_eDoc_Nativo::selecionarNFSe() {
     return Q_NFeSelecionada;
 }
 
-std::string TF_eDoc_Nativo::parametroNFSe(const char* campo) const {
+std::string TF_eDocBase::parametroNFSe(const char* campo) const {
     if (!Q_Parametros->Active() || Q_Parametros->IsEmpty())
         throw rtl::Exception(TextosManager::kNaoConfigurado);
     return Q_Parametros->FieldByName(campo)->AsString();
 }
 
-void TF_eDoc_Nativo::enviarNFSeSelecionadas(db::TDataSet& query) {
+void TF_eDocBase::enviarNFSeSelecionadas(db::TDataSet& query) {
     if (!verificaSelecaoEnvio("E"))
         return;
     RichProgresso->Lines->Clear();
@@ -122,7 +116,7 @@ void TF_eDoc_Nativo::enviarNFSeSelecionadas(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::enviarNFSe(db::TDataSet& query) {
+void TF_eDocBase::enviarNFSe(db::TDataSet& query) {
     exibirLog(TA::kMontandoLote, clBlack);
     const std::string cidade = parametroNFSe("CIDADE");
     rtl::TStringList texto;
@@ -161,6 +155,9 @@ void TF_eDoc_Nativo::enviarNFSe(db::TDataSet& query) {
                 if (campo.empty() || campo.front().empty())
                     break;
                 ManagerAPI->validaException(linha);
+                // The dialog names the note this line is of, never the lot's last one.
+                if (campo.size() > 1 && query.Locate("ID_NOTA_FISCAL", rtl::Variant(campo[1])))
+                    informarChaveNFSe(query.FieldByName("NUMERO_DOCUMENTO")->AsString());
                 rtl::TStringList resolve;
                 resolve.Add(linhaFormulario("NomeCidade", cidade));
                 resolve.Add(linhaFormulario("Handle", campo.front()));
@@ -181,13 +178,13 @@ void TF_eDoc_Nativo::enviarNFSe(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno) {
+void TF_eDocBase::conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno) {
     // A reply line that names no note of this lot would record another note's outcome.
     if (!query.Locate("ID_NOTA_FISCAL", rtl::Variant(retorno.id_documento)))
         throw rtl::Exception(TA::kRetornoOutraNota + retorno.chaveAcesso);
 }
 
-void TF_eDoc_Nativo::setarSituacaoNFSe(const TRetornoManager& retorno) {
+void TF_eDocBase::setarSituacaoNFSe(const TRetornoManager& retorno) {
     const double id = retorno.id_documento;
     const std::string& s = retorno.situacao;
     if (s == "A") {
@@ -205,7 +202,7 @@ void TF_eDoc_Nativo::setarSituacaoNFSe(const TRetornoManager& retorno) {
     }
 }
 
-void TF_eDoc_Nativo::descartarNFSe(double id_nota_fiscal) {
+void TF_eDocBase::descartarNFSe(double id_nota_fiscal) {
     try {
         std::string handle;
         buscarHandleNFSe(handle, id_nota_fiscal);
@@ -218,7 +215,7 @@ void TF_eDoc_Nativo::descartarNFSe(double id_nota_fiscal) {
     }
 }
 
-void TF_eDoc_Nativo::buscarHandleNFSe(std::string& handle, double id_nota_fiscal) {
+void TF_eDocBase::buscarHandleNFSe(std::string& handle, double id_nota_fiscal) {
     const std::string cnpj = parametroNFSe("CNPJ");
     const std::string id = IdNFSe(id_nota_fiscal);
     const std::string resposta = rtl::Trim(PrimeiraLinhaNFSe(ManagerAPI->Get(consultaHandleNFSe(cnpj, id))));
@@ -228,27 +225,27 @@ void TF_eDoc_Nativo::buscarHandleNFSe(std::string& handle, double id_nota_fiscal
     handle = resposta;
 }
 
-std::string TF_eDoc_Nativo::consultarNFSePorHandle(const std::string& handle) {
+std::string TF_eDocBase::consultarNFSePorHandle(const std::string& handle) {
     return PrimeiraLinhaNFSe(ManagerAPI->Get(consultaNFSePorHandle(handle)));
 }
 
-std::string TF_eDoc_Nativo::consultarNFSePorIntegracao(const std::string& id) {
+std::string TF_eDocBase::consultarNFSePorIntegracao(const std::string& id) {
     return PrimeiraLinhaNFSe(ManagerAPI->Get(consultaNFSePorIntegracao(id)));
 }
 
-std::string TF_eDoc_Nativo::consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
-                                                const std::string& serie) {
+std::string TF_eDocBase::consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
+                                             const std::string& serie) {
     return PrimeiraLinhaNFSe(ManagerAPI->Get(consultaNFSePorRps(cnpj, rps, serie)));
 }
 
-std::string TF_eDoc_Nativo::consultarNFSeExistente(const std::string& linha) {
+std::string TF_eDocBase::consultarNFSeExistente(const std::string& linha) {
     std::string rps, serie;
     if (!rpsDoErroJaExiste(linha, rps, serie))
         throw rtl::Exception(TA::kRpsNaoIdentificado + linha);
     return consultarNFSePorRps(parametroNFSe("CNPJ"), rps, serie);
 }
 
-void TF_eDoc_Nativo::resolverNFSeSelecionadas(db::TDataSet& query) {
+void TF_eDocBase::resolverNFSeSelecionadas(db::TDataSet& query) {
     if (!verificaSelecaoEnvio("R"))
         return;
     RichProgresso->Lines->Clear();
@@ -273,7 +270,7 @@ void TF_eDoc_Nativo::resolverNFSeSelecionadas(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::resolverNFSe(db::TDataSet& query) {
+void TF_eDocBase::resolverNFSe(db::TDataSet& query) {
     const double id = query.FieldByName("ID_NOTA_FISCAL")->AsFloat();
     const std::string numero = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
     exibirLog("NFSe " + numero, clBlack);
@@ -299,12 +296,11 @@ void TF_eDoc_Nativo::resolverNFSe(db::TDataSet& query) {
     exibirLogRetorno(retorno, "NFS-e");
 }
 
-void TF_eDoc_Nativo::atualizarStatusNFSe() {
+void TF_eDocBase::atualizarStatusNFSe() {
     if (!btnAtualizaStatus->Enabled())
         return;
-    btnAtualizaStatus->Enabled = false;
     // No request: the municipalities have no status service; the failure panel goes and the buttons come
-    // back.
+    // back. Atualiza stays enabled, since no timer will enable it again.
     verificarCertificadoVencido("");
     lblAmbiente->Caption = "Produção";
     comboModo->ItemIndex = 0;
@@ -315,7 +311,7 @@ void TF_eDoc_Nativo::atualizarStatusNFSe() {
     TimerAtualizaStatus->Enabled = false;
 }
 
-void TF_eDoc_Nativo::verificaSelecaoReenviarEmailNFSe(db::TDataSet& query) {
+void TF_eDocBase::verificaSelecaoReenviarEmailNFSe(db::TDataSet& query) {
     std::string numeros;
     int contador = 0;
     for (query.First(); !query.Eof(); query.Next(), ++contador) {
@@ -333,7 +329,7 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmailNFSe(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
+void TF_eDocBase::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
     verificaSelecaoReenviarEmailNFSe(query);
     if (MessageDlg(TA::kReenviarEmail, mtConfirmation, mbYesNo) != mrYes)
         return;
@@ -347,9 +343,9 @@ void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
                         query.FieldByName("NOME_DEST")->AsString());
 }
 
-void TF_eDoc_Nativo::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_nota_fiscal,
-                                     double id_entidade_dest, const std::string& numero,
-                                     const std::string& nome_dest) {
+void TF_eDocBase::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_nota_fiscal,
+                                  double id_entidade_dest, const std::string& numero,
+                                  const std::string& nome_dest) {
     try {
         exibirLog(TA::kConfigurandoEmail, clBlack);
         exibirLog(TA::kCarregandoParametros, clBlack);

@@ -1,0 +1,280 @@
+// The MDF-e tab as both managers share it: the list and its ticks, the modes, the send and resolve checks,
+// the result line, the coupling to load lists and trips, the export check, and the cancellation and
+// closing loops around each manager's own event.
+#include "edoc/U_GerenciadorEdoc.h"
+#include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/mdfe/MDFeSQL.h"
+#include "edoc/mdfe/TextosMDFe.h"
+#include "edoc/window/C_eDoc.h"
+#include "frame/CommonHelpers.h"
+#include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+namespace TM = TextosMDFe;
+
+namespace {
+
+std::string JuntaNumerosMDFe(const std::vector<std::string>& itens) {
+    std::string r;
+    for (const std::string& i : itens)
+        r += (r.empty() ? "" : ",") + i;
+    return r;
+}
+
+} // namespace
+
+void TF_eDocBase::Q_MDFeAfterOpen(db::TDataSet* DataSet) {
+    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("TOTAL_VALOR_MERCADORIA_TRANSP")))
+        f->SetDisplayFormat("#,0.00");
+    if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("TOTAL_QUANTIDADE_DOC")))
+        f->SetDisplayFormat("#,0");
+}
+
+db::TDataSet* TF_eDocBase::selecionarMDFe() {
+    LimpaClausulaIn(1);
+    if (Q_MDFe->Active())
+        gravarSelecaoGrid(*cxGridDBTMDFe, "ID_MDFE", nullptr);
+    Q_MDFeSelecionado->Close();
+    Q_MDFeSelecionado->Open();
+    return Q_MDFeSelecionado;
+}
+
+void TF_eDocBase::restaurarSelecaoMDFe(db::TDataSet& query) {
+    try {
+        Q_MDFe->Close();
+        Q_MDFe->Open();
+        for (query.First(); !query.Eof(); query.Next()) {
+            if (!Q_MDFe->Locate("ID_MDFE", query.FieldByName("ID_MDFE")->Value()))
+                continue;
+            Q_MDFe->Edit();
+            Q_MDFe->FieldByName("SEL")->SetValue(1);
+            Q_MDFe->Post();
+        }
+    } catch (const std::exception& e) {
+        exibirLog(e.what(), clBlack);
+    }
+}
+
+TFormaEmissao TF_eDocBase::formaEmissaoSelecionadaMDFe() const {
+    if (comboModo->ItemIndex() == 1)
+        return {2, "CONTINGENCIA", ""};
+    return {1, "NORMAL", ""};
+}
+
+void TF_eDocBase::carregarModosMDFe() {
+    comboModo->Items->Clear();
+    comboModo->Items->Add("Normal");
+    comboModo->Items->Add("Contingência");
+}
+
+bool TF_eDocBase::verificaSelecaoEnvioMDFe(const std::string& operacao) {
+    bool Result = true;
+    if (Q_MDFeSelecionado->IsEmpty()) {
+        MessageDlg(TM::kSelecioneMDFe, mtWarning, {mbOK});
+        Result = false;
+    }
+    auto q = NewQuery({MDFeSQL::SituacaoSelecionadaMDFe});
+    q->ParamByName("operacao").SetAsString(operacao);
+    q->Open();
+    if (!q->IsEmpty()) {
+        MessageDlg(operacao == "E" ? TM::kEnvioSituacao : TM::kResolveSituacao, mtWarning, {mbOK});
+        Result = false;
+    }
+    if (operacao == "E" && formaEmissaoSelecionadaMDFe().codigo == 2 &&
+        rtl::Trim(motivoContingenciaSelecionado()).empty()) {
+        MessageDlg(TextosEdocJanela::kInformeMotivo, mtWarning, {mbOK});
+        Result = false;
+    }
+    return Result;
+}
+
+void TF_eDocBase::verificaNotasPendentesMDFe(db::TDataSet& query) {
+    // Every chosen manifest is checked, not only the current row: a pending note blocks its own send.
+    for (query.First(); !query.Eof(); query.Next()) {
+        auto nota = NewQuery({MDFeSQL::NotaPendenteMDFe});
+        nota->ParamByName("sequencial_romaneio")
+            .SetAsFloat(query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+        nota->ParamByName("id_mdfe").SetAsFloat(query.FieldByName("ID_MDFE")->AsFloat());
+        nota->Open();
+        if (!nota->IsEmpty()) {
+            MessageDlg(TM::kNotaPendente + query.FieldByName("NUMERO_MDFE")->AsString() + "\r" +
+                           TM::kNotaPendenteSituacao,
+                       mtWarning, {mbOK});
+            rtl::Abort();
+        }
+    }
+}
+
+void TF_eDocBase::exibirResultadoMDFe(const TRetornoManager& retorno) {
+    const std::string& s = retorno.situacao;
+    const std::string inicio = "MDFe: " + retorno.numero_documento + " : Resultado: ";
+    if (s == "C" || (s == "P" && retorno.descricaoFormaEmissao == "CONTINGENCIA")) {
+        exibirLog(inicio + retorno.descricaoRetorno, clGreen);
+        return;
+    }
+    const TColor cor = s == "P" || s == "D" || s == "G" ? clRed : s == "A" || s == "E" ? clGreen : clBlack;
+    exibirLog(inicio + rtl::Trim(retorno.codigoRetorno) + "  " + retorno.descricaoRetorno, cor);
+}
+
+void TF_eDocBase::verificaSelecaoExportaXMLMDFe(db::TDataSet& query) {
+    std::vector<std::string> recusados;
+    int linhas = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        ++linhas;
+        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
+        if (s != "A" && s != "C")
+            recusados.push_back(query.FieldByName("NUMERO_MDFE")->AsString());
+    }
+    query.First();
+    if (!recusados.empty()) {
+        MessageDlg(TM::kExportarInicio + JuntaNumerosMDFe(recusados) + TM::kExportarSituacao, mtWarning,
+                   {mbOK});
+        rtl::Abort();
+    }
+    if (linhas == 0) {
+        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_eDocBase::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+    auto q = NewQuery({MDFeSQL::VerificaFatViaMDFe});
+    q->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
+    q->ParamByName("id_cte_viagem").SetAsInteger(id_cte_viagem);
+    q->Open();
+    if (!q->IsEmpty())
+        habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
+}
+
+void TF_eDocBase::habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+    Q_MDFe->Close();
+    Q_MDFe->SQL().SetText(MDFeSQL::MDFeRomaneioViagem);
+    Q_MDFe->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
+    Q_MDFe->ParamByName("id_cte_viagem").SetAsInteger(id_cte_viagem);
+    Q_MDFe->Open();
+    if (!Q_MDFe->IsEmpty())
+        TabSheetMDFe->TabVisible = true;
+}
+
+void TF_eDocBase::Q_ViagemAfterScroll(db::TDataSet* DataSet) {
+    if (TabSheetRomaneio->TabVisible() || DataSet->IsEmpty())
+        return;
+    const auto viagem = static_cast<int32_t>(DataSet->FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0));
+    if (viagem == v_id_cte_viagem_mdfe)
+        return;
+    v_id_cte_viagem_mdfe = viagem;
+    verificarMDFeViagemRomaneio(0, viagem);
+}
+
+bool TF_eDocBase::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao) {
+    auto q = NewQuery({MDFeSQL::MDFeDocumentos});
+    q->ParamByName("id_cte").SetAsFloat(id_cte);
+    q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
+    q->Open();
+    // A document may sit on an older cancelled manifest and a newer active one: every row counts.
+    for (; !q->Eof(); q->Next()) {
+        const std::string s = q->FieldByName("SITUACAO_MDFE")->AsString();
+        if (s == "D" || s == "C")
+            continue;
+        if (descricao)
+            *descricao = q->FieldByName("DESCRICAO_SITUACAO")->AsString();
+        return true;
+    }
+    return false;
+}
+
+void TF_eDocBase::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
+    std::vector<std::string> lista;
+    int linhas = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        ++linhas;
+        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
+        if (s != "A" && s != "E")
+            lista.push_back(query.FieldByName("NUMERO_MDFE")->AsString());
+    }
+    query.First();
+    if (!lista.empty()) {
+        MessageDlg(TM::kCancelamentoInicio + JuntaNumerosMDFe(lista) + TM::kCancelamentoSituacao, mtWarning,
+                   {mbOK});
+        rtl::Abort();
+    }
+    if (linhas == 0) {
+        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_eDocBase::cancelarMDFeSelecionados() {
+    try {
+        verificaSelecaoCancelamentoMDFe(*selecionarMDFe());
+        if (MessageDlg(TM::kConfirmaCancelamento, mtConfirmation, mbYesNo) != mrYes)
+            return;
+        Q_ParametrosVendas->Close();
+        Q_ParametrosVendas->ParamByName("codigo_empresa")
+            .SetAsFloat(Q_MDFe->FieldByName("CODIGO_EMPRESA")->AsFloat());
+        Q_ParametrosVendas->Open();
+        // The dialog's reception and destination questions are those of notes: none for a manifest.
+        Q_NFeSelecionada->Close();
+        TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
+        dialogoCancelamento = dialogo;
+        rtl::ScopeExit libera([this, dialogo] {
+            dialogoCancelamento = nullptr;
+            dialogo->Free();
+        });
+        RichProgresso->Lines->Clear();
+        respostaCancelamento.justificativa.clear();
+        respostaCancelamento.cancelamento_nota = false;
+        habilitaBotoes(false, false);
+        gerenciaCancelamentoMDFe(*selecionarMDFe());
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecaoMDFe(*selecionarMDFe());
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDocBase::gerenciaCancelamentoMDFe(db::TDataSet& query) {
+    dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
+    dialogoCancelamento->ShowModal();
+    if (!respostaCancelamento.cancelamento_nota)
+        return;
+    antesEventosMDFe();
+    for (query.First(); !query.Eof(); query.Next())
+        cancelarMDFe(query.FieldByName("ID_MDFE")->AsFloat());
+    restaurarSelecaoMDFe(query);
+}
+
+void TF_eDocBase::btnEncerraClick(rtl::TObject*) {
+    encerrarFacade();
+}
+
+void TF_eDocBase::encerrarFacade() {
+    if (!abaMDFeAtiva())
+        return;
+    if (MessageDlg(TM::kConfirmaEncerramento, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    try {
+        RichProgresso->Lines->Clear();
+        habilitaBotoes(false, false);
+        gerenciaEncerramentoMDFe(*selecionarMDFe());
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        restaurarSelecaoMDFe(*selecionarMDFe());
+        exibirLog("", clRed);
+        exibirLog(e.what(), clRed);
+    }
+}
+
+void TF_eDocBase::gerenciaEncerramentoMDFe(db::TDataSet& query) {
+    antesEventosMDFe();
+    for (query.First(); !query.Eof(); query.Next())
+        encerrarMDFe(query.FieldByName("ID_MDFE")->AsFloat());
+    restaurarSelecaoMDFe(query);
+}
