@@ -26,6 +26,7 @@
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoMDFe.h"
+#include "hostdb/DemoModelos.h"
 #include "hostdb/DemoNFSe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -303,6 +304,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFeProprias(conn);
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
+    FillDemoModelos(conn);
     FillDemoCartaCorrecao(conn);
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests

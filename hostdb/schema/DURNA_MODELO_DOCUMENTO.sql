@@ -1,0 +1,76 @@
+-- Document models: printable documents whose template and data queries live in the database. TIPO 'R' is
+-- a report template (a band report as text), any other value an office text document (ODF or OOXML) with
+-- <<FIELD>> tags. A model belongs to a folder of a document group; the group lists its database users.
+CREATE TABLE DURNA.GRUPO_DOCUMENTO_PASTA (
+    ID_GRUPO_DOCUMENTO_PASTA NUMBER(10) NOT NULL,
+    ID_GRUPO_DOCUMENTO       NUMBER(10) NOT NULL,
+    DESCRICAO                VARCHAR2(60),
+    CONSTRAINT PK_GRUPO_DOCUMENTO_PASTA PRIMARY KEY (ID_GRUPO_DOCUMENTO_PASTA)
+);
+
+CREATE TABLE DURNA.GRUPO_DOCUMENTO_USUARIO (
+    ID_GRUPO_DOCUMENTO NUMBER(10) NOT NULL,
+    USUARIO            VARCHAR2(30) NOT NULL,
+    CONSTRAINT PK_GRUPO_DOCUMENTO_USUARIO PRIMARY KEY (ID_GRUPO_DOCUMENTO, USUARIO)
+);
+
+CREATE TABLE DURNA.MODELO_DOCUMENTO (
+    ID_MODELO_DOCUMENTO      NUMBER(10) NOT NULL,
+    DESCRICAO                VARCHAR2(100) NOT NULL,
+    TIPO                     VARCHAR2(1),
+    NOME_ARQUIVO             VARCHAR2(100),
+    MODELO                   BLOB,
+    ID_GRUPO_DOCUMENTO_PASTA NUMBER(10),
+    CONSTRAINT PK_MODELO_DOCUMENTO PRIMARY KEY (ID_MODELO_DOCUMENTO)
+);
+
+-- PESQUISA 1: the lookup query of a parameter; ID_QUERY_MASTER: the master data query (null or 0: top).
+CREATE TABLE DURNA.MODELO_DOCUMENTO_QUERY (
+    ID_MODELO_DOCUMENTO_QUERY NUMBER(10) NOT NULL,
+    ID_MODELO_DOCUMENTO       NUMBER(10) NOT NULL,
+    NOME                      VARCHAR2(30) NOT NULL,
+    COMANDO_SQL               CLOB,
+    PESQUISA                  NUMBER(1) DEFAULT 0,
+    ID_QUERY_MASTER           NUMBER(10),
+    CONSTRAINT PK_MODELO_DOCUMENTO_QUERY PRIMARY KEY (ID_MODELO_DOCUMENTO_QUERY)
+);
+
+-- TIPO 'Caracter', 'Numérico', 'Data' or 'Lista de Valores'; ORDEM is also a list's selection key.
+CREATE TABLE DURNA.MODELO_DOCUMENTO_PARAMETRO (
+    ID_MODELO_DOCUMENTO       NUMBER(10) NOT NULL,
+    NOME                      VARCHAR2(30) NOT NULL,
+    LABEL                     VARCHAR2(60),
+    TIPO                      VARCHAR2(20),
+    VALOR_DEFAULT             VARCHAR2(200),
+    TAMANHO                   NUMBER(5) DEFAULT 100,
+    ORDEM                     NUMBER(5),
+    PESQUISA_DESCRICAO        NUMBER(1) DEFAULT 0,
+    PARAMETRO_INTERNO         NUMBER(1) DEFAULT 0,
+    ID_MODELO_DOCUMENTO_QUERY NUMBER(10),
+    CONSTRAINT PK_MODELO_DOCUMENTO_PARAMETRO PRIMARY KEY (ID_MODELO_DOCUMENTO, NOME)
+);
+
+-- The declaration models a paying party requires of a company's CT-e.
+CREATE TABLE DURNA_VEN.DOCUMENTOS_TRANSPORTADORA (
+    ID_DOCUMENTOS_TRANSPORTADORA NUMBER(10) NOT NULL,
+    CODIGO_EMPRESA               NUMBER(4) NOT NULL,
+    ID_ENTIDADE                  NUMBER(10) NOT NULL,
+    ID_MODELO_DOCUMENTO          NUMBER(10) NOT NULL,
+    CONSTRAINT PK_DOCUMENTOS_TRANSPORTADORA PRIMARY KEY (ID_DOCUMENTOS_TRANSPORTADORA)
+);
+
+-- The contract model of subcontracted trips.
+ALTER TABLE DURNA_VEN.PARAMETROS ADD (
+    ID_MODELO_DOCUMENTO_CONTRATO NUMBER(10)
+);
+
+-- SUBCONTRATACAO 1: the trip is run by a subcontracted carrier.
+ALTER TABLE DURNA_FIS.CTE_VIAGEM ADD (
+    SUBCONTRATACAO NUMBER(1) DEFAULT 0
+);
+
+-- The subcontracted carrier of a CT-e and the CT-e a substitute replaces.
+ALTER TABLE DURNA_FIS.CTE ADD (
+    SUBCONTRATADO_ID_ENTIDADE NUMBER(10),
+    ID_CTE_SUBSTITUIDO        NUMBER(10)
+);
