@@ -2,6 +2,7 @@
 
 #include "edoc/aux/U_CartaCorrecaoEletronica.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
+#include "edoc/aux/U_ImprimeDocumento.h"
 #include "edoc/aux/U_Inutilizacao_CTe.h"
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
 #include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -80,6 +81,7 @@ void RegisterEdocAuxClasses() {
     RegistraJanela("TF_eDocValidaNumeroNota", F_eDocValidaNumeroNota);
     RegistraJanela("TF_eDoc_MensagemBoleto", F_eDoc_MensagemBoleto);
     RegistraJanela("TF_eDocSetaChaveNFSe", F_eDocSetaChaveNFSe);
+    RegistraJanela("TF_ImprimeDocumento", F_ImprimeDocumento);
     RegistraJanela("TF_eDoc.Certificado", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
                                                                   AbreCertificadoSessao();
                                                                   return nullptr;
