@@ -17,7 +17,17 @@ using rtl::Variant;
 
 namespace {
 
-// The entries in order, the first stored as it is (an ODF package's "mimetype" must be).
+// The paying party of a CT-e by its taker role.
+constexpr const char* kTomadorDemoModelo =
+    "DECODE(C.TOMADOR, 0, C.ID_ENTIDADE_REMETENTE, 1, C.ID_ENTIDADE_EXPEDIDOR, 2, C.ID_ENTIDADE_RECEBEDOR,"
+    " 3, C.ID_ENTIDADE_DESTINATARIO, 4, C.ID_ENTIDADE_TOMADOR)";
+
+Variant Numero(long long v) {
+    return Variant(v);
+}
+
+} // namespace
+
 std::string ZipDemoModelo(const std::vector<std::pair<std::string, std::string>>& entradas) {
     zip_error_t erro;
     zip_error_init(&erro);
@@ -49,12 +59,6 @@ std::string ZipDemoModelo(const std::vector<std::pair<std::string, std::string>>
     zip_source_free(fonte);
     return bytes;
 }
-
-Variant Numero(long long v) {
-    return Variant(v);
-}
-
-} // namespace
 
 std::string DemoOdt(const std::vector<std::string>& paragrafosXml) {
     std::string corpo;
@@ -152,8 +156,9 @@ void FillDemoModelos(Connection& c) {
          {"ID_MODELO_DOCUMENTO", kDemoModeloDeclaracao},
          {"NOME", "CTE"},
          {"COMANDO_SQL", "SELECT C.NUMERO, T.NOME TOMADOR FROM DURNA_FIS.CTE C"
-                         " LEFT JOIN DURNA_VEN.ENTIDADE T ON T.ID_ENTIDADE = C.ID_ENTIDADE_REMETENTE"
-                         " WHERE C.ID_CTE IN (SELECT NUMERO FROM DURNA.CLAUSULA_IN WHERE CHAVE = 17)"}});
+                         " LEFT JOIN DURNA_VEN.ENTIDADE T ON T.ID_ENTIDADE = " +
+                             std::string(kTomadorDemoModelo) +
+                             " WHERE C.ID_CTE IN (SELECT NUMERO FROM DURNA.CLAUSULA_IN WHERE CHAVE = 17)"}});
 
     // The print window's model: the CT-e of a company from a number typed or looked up.
     demo::InsereLinha(
@@ -204,12 +209,21 @@ void FillDemoModelos(Connection& c) {
               {{"M", kDemoModeloContrato}});
     c.Execute("UPDATE DURNA_FIS.CTE_VIAGEM SET SUBCONTRATACAO = 1 WHERE ID_CTE_VIAGEM = :V",
               {{"V", kDemoViagemNativa}});
-    auto parceira = detail::FirstRow(
-        c, "SELECT CODIGO_ENTIDADE FROM DURNA_VEN.ENTIDADE WHERE NOME = 'Transportadora Parceira Ltda'");
+    auto parceira =
+        detail::FirstRow(c, "SELECT CODIGO_ENTIDADE, ID_ENTIDADE, CPF_CNPJ FROM DURNA_VEN.ENTIDADE"
+                            " WHERE NOME = 'Transportadora Parceira Ltda'");
+    if (parceira && !detail::FirstRow(c, "SELECT 1 FROM DURNA_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = :E",
+                                      {{"E", (*parceira)[1]}}))
+        c.Execute(
+            "INSERT INTO DURNA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF,"
+            " ID_ENTIDADE) SELECT NVL(MAX(SEQUENCIAL_TRANSPORTADORA), 0) + 1, 'Transportadora Parceira Ltda',"
+            " :CGC, 'SP', :E FROM DURNA_VEN.TRANSPORTADORA",
+            {{"CGC", (*parceira)[2]}, {"E", (*parceira)[1]}});
     c.Execute("UPDATE DURNA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = :E WHERE ID_CTE = :I",
               {{"E", parceira ? (*parceira)[0] : Variant()}, {"I", kDemoCTeCartaFrete}});
-    auto tomador = detail::FirstRow(c, "SELECT ID_ENTIDADE_REMETENTE FROM DURNA_FIS.CTE WHERE ID_CTE = :I",
-                                    {{"I", kDemoCTeCartaFrete}});
+    auto tomador = detail::FirstRow(
+        c, std::string("SELECT ") + kTomadorDemoModelo + " FROM DURNA_FIS.CTE C WHERE C.ID_CTE = :I",
+        {{"I", kDemoCTeCartaFrete}});
     if (tomador && !(*tomador)[0].IsNull())
         demo::InsereLinha(c, "DURNA_VEN.DOCUMENTOS_TRANSPORTADORA",
                           {{"ID_DOCUMENTOS_TRANSPORTADORA", 1},

@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <zip.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -255,9 +256,16 @@ std::string TDocumentoOffice::Texto() const {
 std::string TDocumentoOffice::Bytes() const {
     zip_error_t erro;
     zip_error_init(&erro);
-    zip_source_t* fonte = zip_source_buffer_create(original_.data(), original_.size(), 0, &erro);
-    if (!fonte)
+    // The archive is rewritten in the source's own memory, so it gets a copy of the package it frees itself.
+    void* copia = std::malloc(original_.size());
+    if (!copia)
         throw rtl::Exception(texts::kNaoDocumento);
+    std::memcpy(copia, original_.data(), original_.size());
+    zip_source_t* fonte = zip_source_buffer_create(copia, original_.size(), 1, &erro);
+    if (!fonte) {
+        std::free(copia);
+        throw rtl::Exception(texts::kNaoDocumento);
+    }
     zip_source_keep(fonte);
     zip_t* z = zip_open_from_source(fonte, 0, &erro);
     if (!z) {

@@ -7,6 +7,7 @@
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
 #include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
+#include "edoc/aux/U_eDocImpressaoDocumentos.h"
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
@@ -74,6 +75,16 @@ void RegisterEdocAuxClasses() {
             vcl::NewForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&dono));
         dialogo->DefineNota(nota);
         dialogo->ShowModal();
+    };
+    janelas.DocumentosCTe = [](vcl::TForm& dono, const TRelatoriosCTe& relatorios) {
+        vcl::TGlobalFormRef libera(F_eDocImpressaoDocumentos);
+        vcl::CreateForm<TF_eDocImpressaoDocumentos>(&dono, F_eDocImpressaoDocumentos, relatorios);
+        F_eDocImpressaoDocumentos->ShowModal();
+    };
+    janelas.ImprimeDocumento = [](double idModelo, const db::TParams& params) {
+        vcl::TGlobalFormRef libera(F_ImprimeDocumento);
+        vcl::Application->CreateForm(F_ImprimeDocumento);
+        F_ImprimeDocumento->ImprimeDocumentoSemTela(idModelo, params, F_ImprimeDocumento->B_Visualiza);
     };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
     // The windows the host may open alone (notas-host --form).

@@ -13,27 +13,27 @@ inherited F_ImprimeDocumento: TF_ImprimeDocumento
   end
   object Label1: TLabel
     Left = 8
-    Top = 44
+    Top = 60
     Width = 60
     Height = 13
     Caption = 'Documento'
   end
   object edtDocumento: TEdit
     Left = 72
-    Top = 40
+    Top = 56
     Width = 64
     Height = 21
   end
   object btnDocumento: TSpeedButton
     Left = 138
-    Top = 40
+    Top = 56
     Width = 23
     Height = 22
     Flat = True
   end
   object lblDocumento: TLabel
     Left = 166
-    Top = 44
+    Top = 60
     Width = 300
     Height = 13
     Caption = '<Nenhum>'
