@@ -86,6 +86,10 @@ struct TJanelasAuxiliaresEdoc {
     std::function<void(vcl::TForm& dono, const TRelatoriosCTe& relatorios)> DocumentosCTe;
     // Prints the document model with the values of the named parameters, without showing its window.
     std::function<void(double idModelo, const db::TParams& params)> ImprimeDocumento;
+    // The drivers' stub list of one manifest of the company, previewed for the period (dates as texts).
+    std::function<void(vcl::TForm& dono, int empresa, int romaneio, const std::string& dt_ini,
+                       const std::string& dt_fim)>
+        RelacaoCanhotos;
 };
 
 void RegistraJanelasAuxiliaresEdoc(TJanelasAuxiliaresEdoc janelas);

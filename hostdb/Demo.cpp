@@ -10,6 +10,7 @@
 #include "hostdb/DemoBoletosGeracao.h"
 #include "hostdb/DemoCTe.h"
 #include "hostdb/DemoCancelamento.h"
+#include "hostdb/DemoCanhotos.h"
 #include "hostdb/DemoCartaCorrecao.h"
 #include "hostdb/DemoCertificado.h"
 #include "hostdb/DemoContasPix.h"
@@ -305,6 +306,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
     FillDemoModelos(conn);
+    FillDemoCanhotos(conn);
     FillDemoCartaCorrecao(conn);
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests

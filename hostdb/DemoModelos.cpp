@@ -192,15 +192,18 @@ void FillDemoModelos(Connection& c) {
                        {"VALOR_DEFAULT", "2"},
                        {"TAMANHO", 40},
                        {"ORDEM", 1}});
-    demo::InsereLinha(c, "DURNA.MODELO_DOCUMENTO_PARAMETRO",
-                      {{"ID_MODELO_DOCUMENTO", kDemoModeloParametros},
-                       {"NOME", "NUMERO"},
-                       {"LABEL", "CT-e"},
-                       {"TIPO", "Numérico"},
-                       {"TAMANHO", 80},
-                       {"ORDEM", 2},
-                       {"PESQUISA_DESCRICAO", 1},
-                       {"ID_MODELO_DOCUMENTO_QUERY", 4}});
+    demo::InsereLinha(
+        c, "DURNA.MODELO_DOCUMENTO_PARAMETRO",
+        {{"ID_MODELO_DOCUMENTO", kDemoModeloParametros},
+         {"NOME", "NUMERO"},
+         {"LABEL", "CT-e"},
+         {"TIPO", "Numérico"},
+         {"VALOR_DEFAULT", detail::FirstValue(c, "SELECT TO_CHAR(MIN(NUMERO)) FROM DURNA_FIS.CTE"
+                                                 " WHERE CODIGO_EMPRESA = 2")},
+         {"TAMANHO", 80},
+         {"ORDEM", 2},
+         {"PESQUISA_DESCRICAO", 1},
+         {"ID_MODELO_DOCUMENTO_QUERY", 4}});
 
     // The in-process company's subcontracted trip: its CT-e gets the contract and the declaration.
     if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2"))
