@@ -40,3 +40,9 @@ report::TQuickRep* NovoRelatorioModelo(rtl::TComponent& dono, report::TQuickRep*
     atual = rtl::NewOwned<report::TQuickRep>(&dono);
     return atual;
 }
+
+void AbrePipelinesModelo(report::TQuickRep& relatorio) {
+    for (rtl::TComponent* c : relatorio.Components())
+        if (auto* q = dynamic_cast<db::TQuery*>(c); q && !q->Active())
+            q->Open();
+}

@@ -29,6 +29,8 @@ void LiberaConsultasModelo(rtl::TComponent& dono, double idModelo,
 // A fresh report owned by `dono` in place of the previous one (novoRelatorio): a report model's template
 // is a band report written as text, read with the data sets `dono`'s report owns.
 report::TQuickRep* NovoRelatorioModelo(rtl::TComponent& dono, report::TQuickRep*& atual);
+// Opens the report's pipelines (the model's queries it owns), as a pipeline opens its data source itself.
+void AbrePipelinesModelo(report::TQuickRep& relatorio);
 
 namespace TextosModeloDocumento {
 inline constexpr const char* kAdvertencia = ".:: Advertência ::.";

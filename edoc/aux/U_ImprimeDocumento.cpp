@@ -466,6 +466,7 @@ void TF_ImprimeDocumento::preparaRelatorio(double id) {
     atribuiParametros("R", id);
     CarregarModeloNota(*CurrentReport, Q_Reports->FieldByName("MODELO")->AsString(),
                        Q_Reports->FieldByName("DESCRICAO")->AsString());
+    AbrePipelinesModelo(*CurrentReport);
 }
 
 void TF_ImprimeDocumento::visualizaRelatorio(double id) {

@@ -175,6 +175,7 @@ void TF_eDocImpressaoDocumentos::preparaRelatorio(double id) {
     criaConsultas("R", id);
     // The selection carries the template itself; the row's file name names it.
     CarregarModeloNota(*CurrentReport, ppQ_Reports->FieldByName("MODELO")->AsString(), nomeArquivoLinha());
+    AbrePipelinesModelo(*CurrentReport);
 }
 
 void TF_eDocImpressaoDocumentos::visualizaRelatorio(double id) {

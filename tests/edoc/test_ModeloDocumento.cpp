@@ -13,6 +13,7 @@
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_PastaPrivada.h"
+#include "frame/U_Preview.h"
 #include "hostdb/DemoCTe.h"
 #include "hostdb/DemoModelos.h"
 #include "platform/print/Printing.h"
@@ -117,10 +118,11 @@ protected:
         return static_cast<int>(
             Value("SELECT MIN(NUMERO) FROM DURNA_FIS.CTE WHERE CODIGO_EMPRESA = 2").AsInteger(0));
     }
-    void Modelo(int id, const char* arquivo, const std::string& modelo, int pasta = 1) {
+    void Modelo(int id, const char* arquivo, const std::string& modelo, int pasta = 1,
+                const char* tipo = "D") {
         Db().Execute("INSERT INTO DURNA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, NOME_ARQUIVO,"
-                     " MODELO, ID_GRUPO_DOCUMENTO_PASTA) VALUES (:I, 'Teste', 'D', :A, :M, :P)",
-                     {{"I", id}, {"A", arquivo}, {"M", modelo}, {"P", pasta}});
+                     " MODELO, ID_GRUPO_DOCUMENTO_PASTA) VALUES (:I, 'Teste', :T, :A, :M, :P)",
+                     {{"I", id}, {"T", tipo}, {"A", arquivo}, {"M", modelo}, {"P", pasta}});
     }
     void Consulta(int id, int modelo, const char* nome, const std::string& sql) {
         Db().Execute(
@@ -214,6 +216,31 @@ TEST_F(ModeloDocumentoTest, ThePanelBindsTypedValuesListsAndDatesIntoTheModelQue
     EXPECT_EQ(fs::path(abertos[0]).filename(), "lista0.odt");
     EXPECT_EQ(TDocumentoOffice(LeArquivoModelo(abertos[0])).Texto(), "alfa 09/03/2026\n");
     EXPECT_EQ(TDocumentoOffice(LeArquivoModelo(abertos[2])).Texto(), "gama 09/03/2026\n");
+}
+
+// A report model: its template (a band report as text) prints over the model's query, the pipeline named
+// after it, with the panel's default bound.
+TEST_F(ModeloDocumentoTest, AReportModelPreviewsItsTemplateOverTheModelQuery) {
+    const int numero = NumeroCTe();
+    Modelo(50, "",
+           "object Ficha: TQuickRep\n  DataSet = RBpp_FICHA\n  ReportTitle = 'Ficha'\n"
+           "  object Detalhe: TQRBand\n    BandType = rbDetail\n    Height = 18\n"
+           "    object Numero: TQRDBText\n      Width = 90\n      DataSet = RBpp_FICHA\n"
+           "      DataField = 'NUMERO'\n    end\n  end\nend\n",
+           1, "R");
+    Consulta(50, 50, "FICHA",
+             "SELECT NUMERO FROM DURNA_FIS.CTE WHERE CODIGO_EMPRESA = 2 AND NUMERO = :NUMERO");
+    Parametro(50, "NUMERO", "Numérico", 1, std::to_string(numero).c_str());
+    std::vector<std::string> textos;
+    ui->ExpectModal("TF_Preview", [&](vcl::TCustomForm& p) {
+        for (const auto& pagina : dynamic_cast<TF_Preview&>(p).ppViewer1->Pages().Pages)
+            for (const std::string& t : pagina.Texts())
+                textos.push_back(t);
+        p.ModalResult = vcl::mrOk;
+    });
+    F_ImprimeDocumento->VisualizaDocumentoSemTela(50, {}, nullptr);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(textos, std::vector<std::string>{std::to_string(numero)});
 }
 
 // A model query that is no query is never run: the fill fails with the office message and the rows stay.
