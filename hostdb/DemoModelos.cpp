@@ -22,7 +22,7 @@ constexpr const char* kTomadorDemoModelo =
     "DECODE(C.TOMADOR, 0, C.ID_ENTIDADE_REMETENTE, 1, C.ID_ENTIDADE_EXPEDIDOR, 2, C.ID_ENTIDADE_RECEBEDOR,"
     " 3, C.ID_ENTIDADE_DESTINATARIO, 4, C.ID_ENTIDADE_TOMADOR)";
 
-Variant Numero(long long v) {
+Variant NumeroDemoModelo(long long v) {
     return Variant(v);
 }
 
@@ -232,7 +232,7 @@ void FillDemoModelos(Connection& c) {
                           {{"ID_DOCUMENTOS_TRANSPORTADORA", 1},
                            {"CODIGO_EMPRESA", 2},
                            {"ID_ENTIDADE", (*tomador)[0]},
-                           {"ID_MODELO_DOCUMENTO", Numero(kDemoModeloDeclaracao)}});
+                           {"ID_MODELO_DOCUMENTO", NumeroDemoModelo(kDemoModeloDeclaracao)}});
 }
 
 } // namespace hostdb

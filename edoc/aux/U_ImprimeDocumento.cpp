@@ -23,7 +23,7 @@ TF_ImprimeDocumento* F_ImprimeDocumento = nullptr;
 
 namespace {
 
-std::string TipoMaiusculo(const std::string& tipo) {
+std::string TipoMaiusculoModelo(const std::string& tipo) {
     return rtl::AnsiUpperCase(rtl::Trim(tipo));
 }
 
@@ -153,7 +153,7 @@ void TF_ImprimeDocumento::montaParametros(double id) {
     int y = 0;
     for (; !qryParametros->Eof(); qryParametros->Next()) {
         const std::string nome = qryParametros->FieldByName("NOME")->AsString();
-        const std::string tipo = TipoMaiusculo(qryParametros->FieldByName("TIPO")->AsString());
+        const std::string tipo = TipoMaiusculoModelo(qryParametros->FieldByName("TIPO")->AsString());
         const int ordem = static_cast<int>(qryParametros->FieldByName("ORDEM")->Value().AsInteger(0));
         const int tamanho = static_cast<int>(qryParametros->FieldByName("TAMANHO")->Value().AsInteger(100));
         cresce(25);
