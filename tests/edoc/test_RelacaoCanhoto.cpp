@@ -120,6 +120,16 @@ TEST_F(RelacaoCanhotoTest, TheManagersPreviewPrintsOneStubPerPendingNote) {
     EXPECT_TRUE(m.Ok) << m.Message;
 }
 
+TEST_F(RelacaoCanhotoTest, TheReportLayout) {
+    auto* relatorio =
+        dynamic_cast<report::TQuickRep*>(F_RRelacaoCanhotoMotorista->FindComponent("ppRelatorio"));
+    ASSERT_NE(relatorio, nullptr);
+    const vcl::TDumpMatch m =
+        vcl::MatchDump(report::DumpReport(*relatorio),
+                       std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/ppRelacaoCanhotos.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+}
+
 TEST_F(RelacaoCanhotoTest, AFinalDateBeforeTheInitialOneIsRefused) {
     auto& f = *F_RRelacaoCanhotoMotorista;
     f.carregaFShow();
