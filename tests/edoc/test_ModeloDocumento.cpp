@@ -218,6 +218,25 @@ TEST_F(ModeloDocumentoTest, ThePanelBindsTypedValuesListsAndDatesIntoTheModelQue
     EXPECT_EQ(TDocumentoOffice(LeArquivoModelo(abertos[2])).Texto(), "gama 09/03/2026\n");
 }
 
+// A parameter's description comes from its lookup query with the typed text bound: a text that would
+// change the statement finds nothing.
+TEST_F(ModeloDocumentoTest, TheLookupDescriptionBindsTheTypedText) {
+    TF_ImprimeDocumento& f = *F_ImprimeDocumento;
+    f.edtDocumento->Text = std::to_string(hostdb::kDemoModeloParametros);
+    f.edtDocumentoExit(nullptr);
+    auto* numero = dynamic_cast<vcl::TEdit*>(f.gbParametros->FindComponent("NUMERO"));
+    auto* descricao = dynamic_cast<vcl::TLabel*>(f.gbParametros->FindComponent("lblPsqNUMERO"));
+    ASSERT_NE(numero, nullptr);
+    ASSERT_NE(descricao, nullptr);
+    ASSERT_NE(f.gbParametros->FindComponent("psqNUMERO"), nullptr);
+    numero->Text = std::to_string(NumeroCTe());
+    numero->OnExit(numero);
+    EXPECT_EQ(descricao->Caption(), "Campinas - Rio de Janeiro");
+    numero->Text = "0' OR '1' = '1";
+    numero->OnExit(numero);
+    EXPECT_EQ(descricao->Caption(), "");
+}
+
 // A report model: its template (a band report as text) prints over the model's query, the pipeline named
 // after it, with the panel's default bound.
 TEST_F(ModeloDocumentoTest, AReportModelPreviewsItsTemplateOverTheModelQuery) {
