@@ -59,6 +59,13 @@ struct TCertificadoEdoc {
     std::string nomeEmpresa;
 };
 
+// The manager's own reports of the CT-e under key 16 that the documents dialog runs: true prints, false
+// previews.
+struct TRelatoriosCTe {
+    std::function<void(bool p_imprimir)> imprimeCartaFrete;
+    std::function<void(bool p_imprimir)> previewAbastecimentoViagem;
+};
+
 struct TJanelasAuxiliaresEdoc {
     // The list of the company's pending EPEC notes, owned by the manager that opens it.
     std::function<void(vcl::TForm& dono, IGerenciadorContingenciaEPEC& nativo, double codigoEmpresa)>
@@ -78,6 +85,15 @@ struct TJanelasAuxiliaresEdoc {
     std::function<void(vcl::TForm& dono, const TCertificadoEdoc& nota)> Certificado;
     // The alert of slips still pending, shown modally: Yes, No or Cancel.
     std::function<vcl::TModalResult(vcl::TForm& dono)> AlertaBoleto;
+    // The documents dialog of the CT-e under key 16 (contracts, declarations, freight letters, fuelling),
+    // shown modally.
+    std::function<void(vcl::TForm& dono, const TRelatoriosCTe& relatorios)> DocumentosCTe;
+    // Prints the document model with the values of the named parameters, without showing its window.
+    std::function<void(double idModelo, const db::TParams& params)> ImprimeDocumento;
+    // The drivers' stub list of one manifest of the company, previewed for the period (dates as texts).
+    std::function<void(vcl::TForm& dono, int empresa, int romaneio, const std::string& dt_ini,
+                       const std::string& dt_fim)>
+        RelacaoCanhotos;
 };
 
 void RegistraJanelasAuxiliaresEdoc(TJanelasAuxiliaresEdoc janelas);

@@ -10,6 +10,7 @@
 #include "hostdb/DemoBoletosGeracao.h"
 #include "hostdb/DemoCTe.h"
 #include "hostdb/DemoCancelamento.h"
+#include "hostdb/DemoCanhotos.h"
 #include "hostdb/DemoCartaCorrecao.h"
 #include "hostdb/DemoCertificado.h"
 #include "hostdb/DemoContasPix.h"
@@ -26,6 +27,7 @@
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoMDFe.h"
+#include "hostdb/DemoModelos.h"
 #include "hostdb/DemoNFSe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -303,6 +305,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFeProprias(conn);
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
+    FillDemoModelos(conn);
+    FillDemoCanhotos(conn);
     FillDemoCartaCorrecao(conn);
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2);        // the in-process company's manifests

@@ -103,6 +103,11 @@ bool TDumpBackend::FileDialog(vcl::TFileRequest& request) {
     return false;
 }
 bool TDumpBackend::PrintDialog(vcl::TPrintRequest&) {
+    // An "ok" given for it confirms the dialog as it stands (the default printer, its copies).
+    if (const auto dada = walk_.NextAnswer(); dada && *dada == vcl::mrOk) {
+        Escreve("[print dialog] ok\n");
+        return true;
+    }
     Escreve("[print dialog] (cancelled)\n");
     return false;
 }

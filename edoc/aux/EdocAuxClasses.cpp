@@ -1,11 +1,15 @@
 #include "edoc/aux/EdocAuxClasses.h"
 
+#include "edoc/aux/CodigoBarras128.h"
 #include "edoc/aux/U_CartaCorrecaoEletronica.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
+#include "edoc/aux/U_ImprimeDocumento.h"
 #include "edoc/aux/U_Inutilizacao_CTe.h"
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
+#include "edoc/aux/U_RRelacaoCanhotoMotorista.h"
 #include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
+#include "edoc/aux/U_eDocImpressaoDocumentos.h"
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
@@ -34,6 +38,7 @@ void AbreCertificadoSessao() {
 void RegisterEdocAuxForms(); // generated from the auxiliary windows' .dfm files
 
 void RegisterEdocAuxClasses() {
+    RegisterCodigoBarras128();
     RegisterEdocAuxForms();
     mde::RegisterWS_MDE();
     TJanelasAuxiliaresEdoc janelas;
@@ -84,12 +89,31 @@ void RegisterEdocAuxClasses() {
         dialogo->edNFSe->Text = numero;
         dialogo->ShowModal();
     };
+    janelas.DocumentosCTe = [](vcl::TForm& dono, const TRelatoriosCTe& relatorios) {
+        vcl::TGlobalFormRef libera(F_eDocImpressaoDocumentos);
+        vcl::CreateForm<TF_eDocImpressaoDocumentos>(&dono, F_eDocImpressaoDocumentos, relatorios);
+        F_eDocImpressaoDocumentos->ShowModal();
+    };
+    janelas.ImprimeDocumento = [](double idModelo, const db::TParams& params) {
+        vcl::TGlobalFormRef libera(F_ImprimeDocumento);
+        vcl::Application->CreateForm(F_ImprimeDocumento);
+        F_ImprimeDocumento->ImprimeDocumentoSemTela(idModelo, params, F_ImprimeDocumento->B_Visualiza);
+    };
+    janelas.RelacaoCanhotos = [](vcl::TForm& dono, int empresa, int romaneio, const std::string& dt_ini,
+                                 const std::string& dt_fim) {
+        vcl::TGlobalFormRef libera(F_RRelacaoCanhotoMotorista);
+        vcl::CreateForm<TF_RRelacaoCanhotoMotorista>(&dono, F_RRelacaoCanhotoMotorista);
+        F_RRelacaoCanhotoMotorista->carregaFShow();
+        F_RRelacaoCanhotoMotorista->VisualizaImprimeCanhoto(1, nullptr, empresa, romaneio, dt_ini, dt_fim);
+    };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
     // The windows the host may open alone (notas-host --form).
     RegistraJanela("TF_Inutilizacao_CTe", F_Inutilizacao_CTe);
     RegistraJanela("TF_eDocValidaNumeroNota", F_eDocValidaNumeroNota);
     RegistraJanela("TF_eDoc_MensagemBoleto", F_eDoc_MensagemBoleto);
     RegistraJanela("TF_eDocSetaChaveNFSe", F_eDocSetaChaveNFSe);
+    RegistraJanela("TF_ImprimeDocumento", F_ImprimeDocumento);
+    RegistraJanela("TF_RRelacaoCanhotoMotorista", F_RRelacaoCanhotoMotorista);
     RegistraJanela("TF_eDoc.Certificado", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
                                                                   AbreCertificadoSessao();
                                                                   return nullptr;

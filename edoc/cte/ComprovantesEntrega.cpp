@@ -1,5 +1,6 @@
 // The "Comprovantes" button of both managers: delivery receipts of the selected notes, with the payment
 // receipt and their titles, and the list of their stubs.
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/cte/ComprovantesSQL.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_eDoc_Impressao_Comprovantes.h"
@@ -65,6 +66,16 @@ DadosComprovante Comprovante(const rtl::Variant& id) {
     return d;
 }
 
+// The stub list of the manifest, company and day of the note.
+void relacaoCanhotosDaNota(TForm& dono, const rtl::Variant& id) {
+    auto nota = DaNota(ComprovantesSQL::Nota, id);
+    auto situacao = DaNota(ComprovantesSQL::SituacaoNota, id);
+    const std::string dia = DataTexto(nota->FieldByName("DATA_EMISSAO"));
+    JanelasAuxiliaresEdoc().RelacaoCanhotos(
+        dono, static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->Value().AsInteger(0)),
+        static_cast<int>(situacao->FieldByName("SEQUENCIAL_ROMANEIO")->Value().AsInteger(0)), dia, dia);
+}
+
 } // namespace
 
 int TF_eDocBase::geraDocSemValidadeFiscal(double id_nota_fiscal) {
@@ -104,8 +115,14 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
                     imprimeComprovante(13, dialogo->vVisualiza);
                 if (dialogo->cbxRelacaoCanhotos->Checked())
                     imprimirCanhotos(dialogo->vVisualiza);
-                // The drivers' stub control and the load-list report are windows of their own.
-                if (dialogo->cbxControleCanhoto->Checked() || dialogo->cbxRomaneioExpedicao->Checked())
+                if (dialogo->cbxControleCanhoto->Checked()) {
+                    if (JanelasAuxiliaresEdoc().RelacaoCanhotos)
+                        relacaoCanhotosDaNota(*this, notasComprovante_.front());
+                    else
+                        naoDisponivel(nullptr);
+                }
+                // The load-list report is a window of its own, not in this build.
+                if (dialogo->cbxRomaneioExpedicao->Checked())
                     naoDisponivel(nullptr);
             }
         }

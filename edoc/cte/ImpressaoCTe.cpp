@@ -1,9 +1,9 @@
 // The printouts of the CT-e and trip tabs in the in-process manager: freight letters with their issue log
 // and second-copy rule, fuelling orders, and the documents dialog that offers both.
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
-#include "edoc/cte/U_eDocImpressaoDocumentos.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -196,6 +196,11 @@ void TF_eDoc_Nativo::btnDocumentosClick(rtl::TObject*) {
     } catch (const std::exception& e) {
         exibirLog(e.what(), clRed);
     }
-    TFormRef<TF_eDocImpressaoDocumentos> janela = MakeForm<TF_eDocImpressaoDocumentos>(this, this);
-    janela->ShowModal();
+    if (!JanelasAuxiliaresEdoc().DocumentosCTe) {
+        naoDisponivel(nullptr);
+        return;
+    }
+    JanelasAuxiliaresEdoc().DocumentosCTe(*this,
+                                          {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
+                                           [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }});
 }

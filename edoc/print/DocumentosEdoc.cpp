@@ -3,6 +3,7 @@
 // the CT-e tabs; and the small lookups and the access-key menu of the same window.
 #include "edoc/print/DocumentosEdoc.h"
 
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
@@ -170,9 +171,24 @@ void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
     }
     LimpaClausulaIn(1);
     gravarSelecaoRomaneio();
-    // The term is a document model filled with the load lists, and that engine is not in this build.
-    if (Contagem(IES::RomaneiosSelecionados) > 0)
+    auto q = NewQuery({IES::NumerosRomaneiosSelecionados});
+    q->Open();
+    std::string romaneios;
+    for (; !q->Eof(); q->Next())
+        romaneios += (romaneios.empty() ? "" : "\n") + q->Fields()[0]->AsString();
+    if (romaneios.empty())
+        return;
+    if (!JanelasAuxiliaresEdoc().ImprimeDocumento) {
         naoDisponivel(nullptr);
+        return;
+    }
+    db::TParams params;
+    params.CreateParam(db::ftString, "SEQUENCIAL_ROMANEIO", db::ptInput).SetAsString(romaneios);
+    JanelasAuxiliaresEdoc().ImprimeDocumento(BuscaValor("DURNA_VEN.PARAMETROS",
+                                                        "ID_DOCUMENTO_TERMO_COMPROMISSO", "CODIGO_EMPRESA",
+                                                        "", empresaAtiva())
+                                                 .AsFloat(0),
+                                             params);
 }
 
 bool TF_eDocBase::romaneioPossuiItemLote(double sequencial_romaneio) {

@@ -38,4 +38,6 @@ extern const char* const TitulosAbertos;
 extern const char* const RomaneiosEmpresa;
 // QUANTIDADE: distinct load lists of the outgoing notes under key 1.
 extern const char* const RomaneiosSelecionados;
+// The distinct load lists of the outgoing notes under key 1, in order: SEQUENCIAL_ROMANEIO.
+extern const char* const NumerosRomaneiosSelecionados;
 } // namespace ImpressaoEdocSQL

@@ -55,7 +55,7 @@ void CheckPrinterName(const std::string& name) {
 }
 
 // A new, empty file of the PDF device with a name no other print has.
-std::string NewPdfFile(const std::string& title) {
+std::string NewPdfFile(const std::string& title, const std::string& extension = ".pdf") {
     const std::string folder = PdfFolder();
     std::string base = title.empty() ? std::string("Relatorio") : title;
     for (char& c : base)
@@ -68,7 +68,7 @@ std::string NewPdfFile(const std::string& title) {
             n = ++Shared().counter;
         }
         const std::string path = folder + base + "-" + rtl::FormatDateTime("yyyymmddhhnnss", rtl::Now()) +
-                                 "-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".pdf";
+                                 "-" + std::to_string(::getpid()) + "-" + std::to_string(n) + extension;
         const int fd = rtl::CreateNewFile(path);
         if (fd >= 0) {
             ::close(fd);
@@ -214,6 +214,69 @@ TPrintResult PrintPdfFile(const std::string& file, const TPrintJob& job) {
     if (!out)
         throw rtl::Exception(rtl::Format(report::texts::kCannotWrite, path.c_str()));
     return {path};
+}
+
+TPrintResult PrintDocumentFile(const std::string& file, const TPrintJob& job) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        throw rtl::Exception(rtl::Format(texts::kNoFile, file.c_str()));
+    if (!IsPdfDevice(job.Printer)) {
+        Spool(file, job);
+        return {};
+    }
+    const fs::path source(file);
+    const std::string path =
+        NewPdfFile(job.Title.empty() ? source.stem().string() : job.Title, source.extension().string());
+    fs::copy_file(source, path, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        throw rtl::Exception(rtl::Format(report::texts::kCannotWrite, path.c_str()));
+    return {path};
+}
+
+int QueuedJobs(const std::string& printer) {
+    if (IsPdfDevice(printer))
+        return 0;
+    try {
+        CheckPrinterName(printer);
+    } catch (const rtl::Exception&) {
+        return 0;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<std::string> argv{"lpstat", "-o", printer};
+    std::vector<char*> args;
+    for (auto& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; started && (n = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = -1;
+    if (started)
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        return 0;
+    int jobs = 0;
+    for (char c : out)
+        jobs += c == '\n';
+    return jobs;
 }
 
 } // namespace print

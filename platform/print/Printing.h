@@ -52,6 +52,12 @@ TPrintResult PrintReport(const report::TPreparedReport& pages, const TPrintJob& 
 // Prints an existing PDF file: copied as a new file by the PDF device, or handed to the spooler.
 TPrintResult PrintPdfFile(const std::string& file, const TPrintJob& job);
 
+// Prints a document file as it is (an office text, say): the PDF device keeps a copy under a new name with
+// the file's own extension, a printer gets the file through the spooler.
+TPrintResult PrintDocumentFile(const std::string& file, const TPrintJob& job);
+// The number of jobs waiting on the printer's queue; 0 for the PDF device and whenever it cannot be read.
+int QueuedJobs(const std::string& printer);
+
 // The spooler's program and its leading arguments (tests point it at a recorder).
 void SetSpoolCommand(std::vector<std::string> command);
 

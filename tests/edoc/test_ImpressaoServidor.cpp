@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "edoc/aux/MotorModeloDocumento.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/print/DocumentosEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
@@ -351,7 +352,8 @@ TEST_F(DocumentosTest, TermoDeCompromissoPedeSeuDocumento) {
         Input::Click(*f.b_DesmarcarTodos);
         Input::Click(*f.btnTermoCompromisso); // nothing ticked: nothing to print, nothing said
         Input::Click(*f.b_SelecionarTodos);
-        ui->ExpectMessage(TextosEdocJanela::kIndisponivel);
+        // The term goes to the document-model engine, which knows no model 4 of the user's groups.
+        ui->ExpectMessage(TextosModeloDocumento::kNaoLocalizado);
         Input::Click(*f.btnTermoCompromisso);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();

@@ -9,8 +9,10 @@
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaImpressao.h"
+#include "edoc/aux/U_ImprimeDocumento.h"
 #include "edoc/aux/U_Inutilizacao_CTe.h"
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
+#include "edoc/aux/U_RRelacaoCanhotoMotorista.h"
 #include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
@@ -327,6 +329,8 @@ TEST_F(EdocAuxiliaresTest, TheAuxiliaryWindowsAsTheyOpen) {
         {"F_eDoc_MensagemBoleto", [&] { return NewForm<TF_eDoc_MensagemBoleto>(&f); }},
         {"F_Rel_Nota_Avulsa_Certificado_Inspecao",
          [&] { return NewForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&f); }},
+        {"F_ImprimeDocumento", [&] { return NewForm<TF_ImprimeDocumento>(&f); }},
+        {"F_RRelacaoCanhotoMotorista", [&] { return NewForm<TF_RRelacaoCanhotoMotorista>(&f); }},
     };
     for (const Caso& c : casos) {
         TCustomForm* janela = c.abre();

@@ -12,7 +12,6 @@
 #include "edoc/cte/U_DacteConferencia.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
-#include "edoc/cte/U_eDocImpressaoDocumentos.h"
 #include "edoc/cte/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "frame/CommonHelpers.h"

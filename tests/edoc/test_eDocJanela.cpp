@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "edoc/aux/U_eDocImpressaoDocumentos.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
-#include "edoc/cte/U_eDocImpressaoDocumentos.h"
 #include "frame/U_DURNA.h"
 #include "notes/NotesClasses.h"
 #include "notes/U_NotasEntrada.h"
@@ -185,9 +185,7 @@ TEST_F(EdocNFCeTest, JanelasComoAbrem) {
         {"F_eDoc_Nativo", [] { return NewForm<TF_eDoc_Nativo>(Application); }},
         {"F_ReimpressaoCartaFrete", [] { return NewForm<TF_ReimpressaoCartaFrete>(Application, "11001"); }},
         {"F_eDocImpressaoDocumentos",
-         [] {
-             return NewForm<TF_eDocImpressaoDocumentos>(Application, static_cast<TF_eDoc_Nativo*>(nullptr));
-         }},
+         [] { return NewForm<TF_eDocImpressaoDocumentos>(Application, TRelatoriosCTe{}); }},
     };
     for (const Caso& c : casos) {
         TCustomForm* f = c.abre();

@@ -1,0 +1,124 @@
+-- Document models: printable documents whose template and data queries live in the database. TIPO 'R' is
+-- a report template (a band report as text), any other value an office text document (ODF or OOXML) with
+-- <<FIELD>> tags. A model belongs to a folder of a document group; the group lists its database users.
+CREATE TABLE DURNA.GRUPO_DOCUMENTO_PASTA (
+    ID_GRUPO_DOCUMENTO_PASTA NUMBER(10) NOT NULL,
+    ID_GRUPO_DOCUMENTO       NUMBER(10) NOT NULL,
+    DESCRICAO                VARCHAR2(60),
+    CONSTRAINT PK_GRUPO_DOCUMENTO_PASTA PRIMARY KEY (ID_GRUPO_DOCUMENTO_PASTA)
+);
+
+CREATE TABLE DURNA.GRUPO_DOCUMENTO_USUARIO (
+    ID_GRUPO_DOCUMENTO NUMBER(10) NOT NULL,
+    USUARIO            VARCHAR2(30) NOT NULL,
+    CONSTRAINT PK_GRUPO_DOCUMENTO_USUARIO PRIMARY KEY (ID_GRUPO_DOCUMENTO, USUARIO)
+);
+
+CREATE TABLE DURNA.MODELO_DOCUMENTO (
+    ID_MODELO_DOCUMENTO      NUMBER(10) NOT NULL,
+    DESCRICAO                VARCHAR2(100) NOT NULL,
+    TIPO                     VARCHAR2(1),
+    NOME_ARQUIVO             VARCHAR2(100),
+    MODELO                   BLOB,
+    ID_GRUPO_DOCUMENTO_PASTA NUMBER(10),
+    CONSTRAINT PK_MODELO_DOCUMENTO PRIMARY KEY (ID_MODELO_DOCUMENTO)
+);
+
+-- PESQUISA 1: the lookup query of a parameter; ID_QUERY_MASTER: the master data query (null or 0: top).
+CREATE TABLE DURNA.MODELO_DOCUMENTO_QUERY (
+    ID_MODELO_DOCUMENTO_QUERY NUMBER(10) NOT NULL,
+    ID_MODELO_DOCUMENTO       NUMBER(10) NOT NULL,
+    NOME                      VARCHAR2(30) NOT NULL,
+    COMANDO_SQL               CLOB,
+    PESQUISA                  NUMBER(1) DEFAULT 0,
+    ID_QUERY_MASTER           NUMBER(10),
+    CONSTRAINT PK_MODELO_DOCUMENTO_QUERY PRIMARY KEY (ID_MODELO_DOCUMENTO_QUERY)
+);
+
+-- TIPO 'Caracter', 'Numérico', 'Data' or 'Lista de Valores'; ORDEM is also a list's selection key.
+CREATE TABLE DURNA.MODELO_DOCUMENTO_PARAMETRO (
+    ID_MODELO_DOCUMENTO       NUMBER(10) NOT NULL,
+    NOME                      VARCHAR2(30) NOT NULL,
+    LABEL                     VARCHAR2(60),
+    TIPO                      VARCHAR2(20),
+    VALOR_DEFAULT             VARCHAR2(200),
+    TAMANHO                   NUMBER(5) DEFAULT 100,
+    ORDEM                     NUMBER(5),
+    PESQUISA_DESCRICAO        NUMBER(1) DEFAULT 0,
+    PARAMETRO_INTERNO         NUMBER(1) DEFAULT 0,
+    ID_MODELO_DOCUMENTO_QUERY NUMBER(10),
+    CONSTRAINT PK_MODELO_DOCUMENTO_PARAMETRO PRIMARY KEY (ID_MODELO_DOCUMENTO, NOME)
+);
+
+-- The declaration models a paying party requires of a company's CT-e.
+CREATE TABLE DURNA_VEN.DOCUMENTOS_TRANSPORTADORA (
+    ID_DOCUMENTOS_TRANSPORTADORA NUMBER(10) NOT NULL,
+    CODIGO_EMPRESA               NUMBER(4) NOT NULL,
+    ID_ENTIDADE                  NUMBER(10) NOT NULL,
+    ID_MODELO_DOCUMENTO          NUMBER(10) NOT NULL,
+    CONSTRAINT PK_DOCUMENTOS_TRANSPORTADORA PRIMARY KEY (ID_DOCUMENTOS_TRANSPORTADORA)
+);
+
+-- The contract model of subcontracted trips.
+ALTER TABLE DURNA_VEN.PARAMETROS ADD (
+    ID_MODELO_DOCUMENTO_CONTRATO NUMBER(10)
+);
+
+-- SUBCONTRATACAO 1: the trip is run by a subcontracted carrier.
+ALTER TABLE DURNA_FIS.CTE_VIAGEM ADD (
+    SUBCONTRATACAO NUMBER(1) DEFAULT 0
+);
+
+-- The subcontracted carrier of a CT-e and the CT-e a substitute replaces.
+ALTER TABLE DURNA_FIS.CTE ADD (
+    SUBCONTRATADO_ID_ENTIDADE NUMBER(10),
+    ID_CTE_SUBSTITUIDO        NUMBER(10)
+);
+
+-- The signed receipt stub a driver brings back for an outgoing note.
+CREATE TABLE DURNA_MAT.NOTA_SAIDA_CANHOTO (
+    SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,
+    NUMERO_CANHOTO        NUMBER(10),
+    DATA_CANHOTO          DATE,
+    CONSTRAINT PK_NOTA_SAIDA_CANHOTO PRIMARY KEY (SEQUENCIAL_NOTA_SAIDA)
+);
+
+-- Sales representatives (agents) and the delivery places of clients.
+CREATE TABLE DURNA_FIN.REPRESENTANTE (
+    CODIGO_REPRESENTANTE NUMBER(10) NOT NULL,
+    RAZAO_SOCIAL         VARCHAR2(60),
+    NOME_FANTASIA        VARCHAR2(60),
+    CIDADE               VARCHAR2(60),
+    UF                   CHAR(2),
+    CONSTRAINT PK_REPRESENTANTE PRIMARY KEY (CODIGO_REPRESENTANTE)
+);
+
+CREATE TABLE DURNA_FIN.LOCAL_ENTREGA (
+    ID_LOCAL_ENTREGA NUMBER(10) NOT NULL,
+    CODIGO_CLIENTE   NUMBER(10),
+    ENDERECO         VARCHAR2(60),
+    NUMERO           VARCHAR2(10),
+    BAIRRO           VARCHAR2(60),
+    CIDADE           VARCHAR2(60),
+    UF               CHAR(2),
+    CONSTRAINT PK_LOCAL_ENTREGA PRIMARY KEY (ID_LOCAL_ENTREGA)
+);
+
+-- A manifest's truck and driver; an order's charge kind, delivery place and observation; a stand-alone
+-- note's own manifest, plate, charge kind and observations (ORIGEM 'A': from an order).
+ALTER TABLE DURNA_VEN.ROMANEIO ADD (
+    PLACA_VEICULO    VARCHAR2(8),
+    CODIGO_MOTORISTA NUMBER(10)
+);
+ALTER TABLE DURNA_VEN.PEDIDO ADD (
+    ID_ESPECIE_COBRANCA NUMBER(10),
+    ID_LOCAL_ENTREGA    NUMBER(10),
+    OBSERVACAO          VARCHAR2(2000)
+);
+ALTER TABLE DURNA_MAT.NOTA_SAIDA ADD (
+    ORIGEM              CHAR(1) DEFAULT 'A',
+    SEQUENCIAL_ROMANEIO NUMBER(10),
+    PLACA_VEICULO       VARCHAR2(8),
+    ID_ESPECIE_COBRANCA NUMBER(10),
+    OBSERVACOES         VARCHAR2(2000)
+);
