@@ -319,3 +319,11 @@ std::string TCieloCheckout::CapturarTransacao(const std::string& AIdPedido, std:
 std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno) {
     return executa(kCancelamento, AIdPedido, AJsonRetorno);
 }
+
+void RegisterCheckoutClasses() {
+    RegistrarCieloCheckout([] { return std::make_unique<TCieloCheckout>(); });
+}
+
+void ReleaseCheckoutClasses() {
+    RegistrarCieloCheckout({});
+}

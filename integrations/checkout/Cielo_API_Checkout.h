@@ -7,7 +7,9 @@
 // comes back in AJsonRetorno.
 #include <string>
 
-class TCieloCheckout {
+#include "integrations/registry/ServicosIntegracao.h"
+
+class TCieloCheckout : public ICieloCheckout {
 public:
     std::string CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
     std::string AtualizarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
@@ -16,7 +18,7 @@ public:
     std::string ConsultarPagamentoIDLink(const std::string& AIdPedido, std::string& AJsonRetorno);
     std::string ConsultarPagamentoCheckoutOrderNumber(const std::string& AIdPedido,
                                                       std::string& AJsonRetorno);
-    std::string CapturarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
+    std::string CapturarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno) override;
     std::string CancelarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
 
     // The application that uses the client; "VortelCRM" describes a new link by its products only.
@@ -30,6 +32,10 @@ private:
 
 // An amount as the service takes it: whole cents (1234.50 gives "123450"), or with `casas` 3 thousandths.
 std::string TextoCentavos(double Valor, int casas = 2);
+
+// Registers the client for the document managers, and takes it back.
+void RegisterCheckoutClasses();
+void ReleaseCheckoutClasses();
 
 namespace TextosCieloCheckout {
 inline constexpr const char* kPedidoNaoEncontrado = "Pedido não foi encontrado, Verifique.";

@@ -110,3 +110,11 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
         return e.what();
     }
 }
+
+void RegisterWebhooksClasses() {
+    RegistrarReclassificacao([] { return std::make_unique<TReclassificacao>(); });
+}
+
+void ReleaseWebhooksClasses() {
+    RegistrarReclassificacao({});
+}

@@ -6,9 +6,10 @@
 
 #include <string>
 
+#include "integrations/registry/ServicosIntegracao.h"
 #include "platform/db/DB.h"
 
-class TReclassificacao {
+class TReclassificacao : public IReclassificacao {
 public:
     // "OK" when the receiver accepted the document or there was nothing to send, else the error text or the
     // receiver's reply. Errors of the connector's connection and of the resource check are raised.
@@ -21,6 +22,10 @@ public:
 // numbers in their shortest form (Null 0), date-times "yyyy-mm-dd hh:nn:ss" and dates "YYYY-MM-DD" (Null
 // null).
 nlohmann::ordered_json LinhaJson(db::TDataSet& Dados);
+
+// Registers the webhook for the document managers, and takes it back.
+void RegisterWebhooksClasses();
+void ReleaseWebhooksClasses();
 
 namespace TextosReclassificacao {
 inline constexpr const char* kApi = "MorvelinWebhooks";

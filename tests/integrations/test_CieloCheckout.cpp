@@ -6,6 +6,7 @@
 #include "integrations/checkout/Cielo_API_Checkout.h"
 #include "integrations/checkout/MorvelinCheckout_API_Conn.h"
 #include "integrations/checkout/RetornoCheckout.h"
+#include "integrations/registry/ServicosIntegracao.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/integrations/IntegracoesFixture.h"
 #include "tests/support/CheckoutStandIn.h"
@@ -126,6 +127,15 @@ TEST_F(CieloCheckoutTest, ConsultAndCaptureAnAuthorisedPayment) {
     EXPECT_EQ(Rows(Db(), "SELECT OPERACAO, STATUS, BANDEIRA, CODIGO_AUTORIZACAO FROM "
                          "DURNA_VEN.HISTORICO_TRANSACAO_CARTAO WHERE ID_HISTORICO_TRANSACAO_CARTAO = 5"),
               (std::vector<std::string>{"F\t7\tVisa\t123456"}));
+}
+
+TEST_F(CieloCheckoutTest, TheManagersReachTheClientThroughTheContract) {
+    LinkAutorizado();
+    std::string json;
+    auto checkout = CriaCieloCheckout();
+    EXPECT_EQ(checkout->ConsultarPagamentoCheckoutOrderNumber("900", json), "OK");
+    EXPECT_EQ(checkout->CapturarTransacao("900", json), "OK");
+    EXPECT_EQ(Pedidos().back(), "PUT /api/public/v2/orders/ord3/capture");
 }
 
 TEST_F(CieloCheckoutTest, CaptureAndVoidChangeTheOrderOnlyOnFinalStatuses) {

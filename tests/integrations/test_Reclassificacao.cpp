@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "integrations/registry/ServicosIntegracao.h"
 #include "integrations/webhooks/Webhooks_API_Reclassificacao.h"
 #include "platform/db/DBTables.h"
 #include "tests/integrations/IntegracoesFixture.h"
@@ -124,6 +125,12 @@ TEST_F(ReclassificacaoTest, NothingToSendAndMissingItems) {
     Db().Execute("DELETE FROM DURNA_MAT.INTEGRACAO_RECURSO");
     EXPECT_EQ(Posta("500", "I", "NF"), "OK");
     EXPECT_TRUE(Logs().empty());
+}
+
+TEST_F(ReclassificacaoTest, TheManagersReachTheWebhookThroughTheContract) {
+    NotaComRecepcao();
+    EXPECT_EQ(CriaReclassificacao()->Post_Reclassificacao("500", "I", "NF", "N"), "OK");
+    EXPECT_EQ(receptor->Requests().size(), 1u);
 }
 
 TEST_F(ReclassificacaoTest, TheReceiversRefusalIsTheResult) {
