@@ -20,6 +20,7 @@
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
+#include "hostdb/DemoIntegracoes.h"
 #include "hostdb/DemoItemMonofasico.h"
 #include "hostdb/DemoItemRetencaoLotes.h"
 #include "hostdb/DemoItemTributos.h"
@@ -310,6 +311,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoPDV(conn);
     FillDemoNFSe(conn, 2); // and its service notes
     FillDemoDocumentoImportado(conn);
+    FillDemoIntegracoes(conn);
     tx.Commit();
 }
 
