@@ -4,6 +4,7 @@
 #include "edoc/window/EdocClasses.h"
 #include "frame/FrameClasses.h"
 #include "integrations/checkout/Cielo_API_Checkout.h"
+#include "integrations/registered/RegisteredClasses.h"
 #include "integrations/webhooks/Webhooks_API_Reclassificacao.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
@@ -35,6 +36,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"slips/service", RegisterSlipServiceClasses, ReleaseSlipServiceClasses},
         {"integrations/webhooks", RegisterWebhooksClasses, ReleaseWebhooksClasses},
         {"integrations/checkout", RegisterCheckoutClasses, ReleaseCheckoutClasses},
+        {"integrations/registered", RegisterRegisteredContracts, ReleaseRegisteredContracts},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
     };
     return list;
