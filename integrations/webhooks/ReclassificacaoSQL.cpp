@@ -38,6 +38,36 @@ constexpr const char* kLotesRomaneio =
     "JOIN DURNA_VEN.PRODUTO PO ON PO.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO "
     "WHERE PE.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT' ";
 
+// The closed planning table's production orders whose product's material has an EFD item type, with the
+// table items whose product has an entry lot of the table.
+constexpr const char* kLotesTabela =
+    "FROM DURNA_PCP.TABELA_PCP T "
+    "JOIN DURNA_PCP.ORDEM_PRODUCAO OP ON OP.ID_TABELA_PCP = T.ID_TABELA_PCP "
+    "JOIN DURNA_VEN.PRODUTO PO ON PO.SEQUENCIAL_PRODUTO = OP.SEQUENCIAL_PRODUTO "
+    "JOIN DURNA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PO.CODIGO_MATERIAL "
+    "JOIN DURNA_FIS.TIPO_ITEM_EFD TE ON TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD "
+    "JOIN DURNA_PCP.ITEM_TABELA_PCP IT ON IT.ID_TABELA_PCP = T.ID_TABELA_PCP "
+    "JOIN DURNA_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO "
+    "JOIN DURNA_PCP.LOTE_ENTRADA LE ON LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO "
+    "AND LE.ID_TABELA_PCP = T.ID_TABELA_PCP "
+    "WHERE T.ID_TABELA_PCP = :id_reclassificacao AND T.OPERACAO = 'C' AND :tipo = 'OP' ";
+
+// The planning table's production orders with a deboning weighing of a product with a composition, whose
+// child left stock for the table by a reclassification movement of that weighing.
+constexpr const char* kDesossaTabela =
+    "FROM DURNA_PCP.TABELA_PCP T "
+    "JOIN DURNA_PCP.ORDEM_PRODUCAO OP ON OP.ID_TABELA_PCP = T.ID_TABELA_PCP "
+    "JOIN DURNA_PEC.PESAGEM_DESOSSA PD ON PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO "
+    "JOIN DURNA_VEN.PRODUTO PO ON PO.SEQUENCIAL_PRODUTO = OP.SEQUENCIAL_PRODUTO "
+    "JOIN DURNA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = PO.SEQUENCIAL_PRODUTO "
+    "JOIN DURNA_VEN.PRODUTO PF ON PF.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO "
+    "JOIN DURNA_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQUENCIAL_PRODUTO = PF.SEQUENCIAL_PRODUTO "
+    "AND CC.DOCUMENTO = T.ID_TABELA_PCP AND CC.OPERACAO = 'S' AND CC.QUANTIDADE > 0 AND CC.QUANTIDADE2 > 0 "
+    "AND CC.ID_PESAGEM_DESOSSA = PD.ID_PESAGEM_DESOSSA "
+    "JOIN DURNA_MAT.TIPO_MOVIMENTACAO TM ON TM.CODIGO_TIPO_MOVIMENTACAO = CC.CODIGO_TIPO_MOVIMENTACAO "
+    "AND TM.CLASSIFICACAO = 'R' "
+    "WHERE T.ID_TABELA_PCP = :id_reclassificacao AND :tipo = 'EP' ";
+
 // The items' common columns over a subquery X of origin, destination, storage, quantity and weight.
 std::string itensAgrupados(const std::string& linhas) {
     return "SELECT X.CODIGO_PRODUTO_ORIGEM, X.CODIGO_ALMOXARIFADO CODIGO_ALMOXARIFADO_ORIGEM, "
@@ -65,6 +95,10 @@ std::string Cabecalho(const std::string& tipo) {
                kLotesRomaneio +
                "GROUP BY PE.SEQUENCIAL_PEDIDO, PE.CODIGO_EMPRESA, PE.DATA_EMISSAO, "
                "PE.SEQUENCIAL_ROMANEIO ORDER BY 2, 3";
+    if (tipo == "OP" || tipo == "EP")
+        return std::string("SELECT T.CODIGO_EMPRESA, T.DATA_CRIACAO DATA, '") + tipo +
+               "' || T.ID_TABELA_PCP DOCUMENTO " + (tipo == "OP" ? kLotesTabela : kDesossaTabela) +
+               "GROUP BY T.ID_TABELA_PCP, T.CODIGO_EMPRESA, T.DATA_CRIACAO ORDER BY 2, 3";
     return "";
 }
 
@@ -84,6 +118,16 @@ std::string Itens(const std::string& tipo) {
             std::string("SELECT PO.CODIGO_PRODUTO CODIGO_PRODUTO_ORIGEM, PD.CODIGO_PRODUTO "
                         "CODIGO_PRODUTO_DESTINO, L.CODIGO_ALMOXARIFADO, L.PESO, 1 QUANTIDADE ") +
             kLotesRomaneio);
+    if (tipo == "OP")
+        return itensAgrupados(
+            std::string("SELECT PO.CODIGO_PRODUTO CODIGO_PRODUTO_ORIGEM, PI.CODIGO_PRODUTO "
+                        "CODIGO_PRODUTO_DESTINO, LE.CODIGO_ALMOXARIFADO, LE.PESO, 1 QUANTIDADE ") +
+            kLotesTabela);
+    if (tipo == "EP")
+        return itensAgrupados(std::string("SELECT TO_CHAR(PF.CODIGO_MATERIAL) CODIGO_PRODUTO_ORIGEM, "
+                                          "TO_CHAR(PO.CODIGO_PRODUTO) CODIGO_PRODUTO_DESTINO, "
+                                          "PO.CODIGO_ALMOXARIFADO, PD.PESO, 1 QUANTIDADE ") +
+                              kDesossaTabela);
     return "";
 }
 

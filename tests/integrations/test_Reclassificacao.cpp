@@ -113,6 +113,54 @@ TEST_F(ReclassificacaoTest, AManifestIsDatedByItsEarliestOrder) {
               R"("quantidade":2,"peso":21}])");
 }
 
+TEST_F(ReclassificacaoTest, APlanningTableAndItsDeboning) {
+    Db().Execute("INSERT INTO DURNA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO) VALUES (1, '04')");
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD) VALUES (100, 'Boi', 1)");
+    Db().Execute("UPDATE DURNA_VEN.PRODUTO SET CODIGO_ALMOXARIFADO = 6 WHERE SEQUENCIAL_PRODUTO = 1");
+    Db().Execute(
+        "INSERT INTO DURNA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DATA_CRIACAO, OPERACAO) VALUES "
+        "(40, 1, TO_DATE('07/03/2026 14:05', 'DD/MM/YYYY HH24:MI'), 'C')");
+    Db().Execute(
+        "INSERT INTO DURNA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) "
+        "VALUES (41, 40, 1)");
+    Db().Execute(
+        "INSERT INTO DURNA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) "
+        "VALUES (42, 40, 3)");
+    for (int lote : {1, 2})
+        Db().Execute(
+            "INSERT INTO DURNA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, PESO, "
+            "CODIGO_ALMOXARIFADO) VALUES (:l, 40, 3, 5.5, 2)",
+            {{"l", Variant(lote)}});
+    EXPECT_EQ(Posta("40", "I", "OP"), "OK");
+    ASSERT_EQ(receptor->Requests().size(), 1u);
+    Json doc = Json::parse(receptor->Requests()[0].body);
+    EXPECT_EQ(doc["dados"]["documento"], "OP40");
+    EXPECT_EQ(doc["dados"]["data"], "2026-03-07 14:05:00");
+    EXPECT_EQ(doc["dados"]["itens"].dump(),
+              R"([{"codigo_produto_origem":"P-100","codigo_almoxarifado_origem":2,"id_endereco_origem":" ",)"
+              R"("codigo_produto_destino":"P-300","codigo_almoxarifado_destino":2,"id_endereco_destino":" ",)"
+              R"("quantidade":2,"peso":11}])");
+
+    // The deboning of product 1 (made of product 2) took product 2 out of stock by a reclassification.
+    Db().Execute("INSERT INTO DURNA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, PESO) VALUES "
+                 "(43, 41, 30.2)");
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, CLASSIFICACAO) VALUES (8, 'R')");
+    Db().Execute(
+        "INSERT INTO DURNA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE_ENTRADA, SEQUENCIAL_PRODUTO, "
+        "DOCUMENTO, OPERACAO, QUANTIDADE, QUANTIDADE2, ID_PESAGEM_DESOSSA, CODIGO_TIPO_MOVIMENTACAO) "
+        "VALUES (44, 2, 40, 'S', 1, 1, 43, 8)");
+    EXPECT_EQ(Posta("40", "I", "EP"), "OK");
+    ASSERT_EQ(receptor->Requests().size(), 2u);
+    doc = Json::parse(receptor->Requests()[1].body);
+    EXPECT_EQ(doc["dados"]["documento"], "EP40");
+    EXPECT_EQ(doc["dados"]["itens"].dump(),
+              R"([{"codigo_produto_origem":"200","codigo_almoxarifado_origem":6,"id_endereco_origem":" ",)"
+              R"("codigo_produto_destino":"P-100","codigo_almoxarifado_destino":6,"id_endereco_destino":" ",)"
+              R"("quantidade":1,"peso":30.2}])");
+}
+
 TEST_F(ReclassificacaoTest, NothingToSendAndMissingItems) {
     EXPECT_EQ(Posta("500", "I", "NF"), "OK"); // no such note
     NotaComRecepcao();
