@@ -272,6 +272,21 @@ TEST_F(CheckoutConnTest, OutcomesOfACall) {
                                         "Integração Pendente (Servidor)", "Integração Pendente (Cliente)"}));
 }
 
+TEST_F(CheckoutConnTest, LettersChooseTheMethod) {
+    for (const char* letra : {"I", "U", "G", "D", "P", "i"}) {
+        TMorvelinCheckoutConn conn;
+        int status = 0;
+        std::string retorno;
+        conn.RequestJson("5", letra, "api/public/v1/products", "", "900", nlohmann::ordered_json::object(),
+                         "m", status, retorno, letra, OAUTH2, false, true);
+    }
+    EXPECT_EQ(Pedidos(), (std::vector<std::string>{
+                             "POST /api/public/v1/products/m", "PUT /api/public/v1/products/m",
+                             "GET /api/public/v1/products/m", "DELETE /api/public/v1/products/m",
+                             "PATCH /api/public/v1/products/m", "PATCH /api/public/v1/products/m"}));
+    EXPECT_TRUE(Logs().empty()); // no resource name: nothing logged
+}
+
 TEST(RetornoCheckout, StatusTextsAndCents) {
     struct Case {
         const char* texto;
