@@ -11,8 +11,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace S = CieloCheckoutSQL;
-namespace T = TextosCieloCheckout;
+namespace SC = CieloCheckoutSQL;
+namespace TC = TextosCieloCheckout;
 using rtl::Variant;
 
 enum class TParametroCheckout { Nenhum, IdLink, PagamentosLink, OrderNumber, Captura, Cancelamento };
@@ -94,11 +94,11 @@ PedidoCheckout lePedidoCheckout(db::TFDConnection& c, const std::string& AIdPedi
     int64_t id = 0;
     if (!rtl::TryStrToInt(rtl::Trim(AIdPedido), id))
         id = 0;
-    auto q = ConsultaIntegracao(c, S::Pedido);
+    auto q = ConsultaIntegracao(c, SC::Pedido);
     q->ParamByName("pedido").SetValue(Variant(id));
     q->Open();
     if (q->IsEmpty())
-        throw rtl::Exception(T::kPedidoNaoEncontrado);
+        throw rtl::Exception(TC::kPedidoNaoEncontrado);
     PedidoCheckout p;
     p.numero = campoCheckout(*q, "NUMERO_PEDIDO");
     p.sequencial = campoCheckout(*q, "SEQUENCIAL_PEDIDO");
@@ -113,9 +113,9 @@ PedidoCheckout lePedidoCheckout(db::TFDConnection& c, const std::string& AIdPedi
         q->FieldByName("VALOR_TITULOS")->IsNull() ? p.valorEnviado : realCheckout(*q, "VALOR_TITULOS");
     p.valorTotal = realCheckout(*q, "VALOR_TOTAL");
     if (p.tipoIntegracao != 1)
-        throw rtl::Exception(T::kEspecieNaoConfigurada);
+        throw rtl::Exception(TC::kEspecieNaoConfigurada);
 
-    auto itens = ConsultaIntegracao(c, S::ItensPedido);
+    auto itens = ConsultaIntegracao(c, SC::ItensPedido);
     itens->ParamByName("pedido").SetValue(Variant(id));
     itens->Open();
     std::vector<std::string> produtos, somenteProduto;
@@ -142,55 +142,55 @@ std::string parametroValorCheckout(const PedidoCheckout& p, const char* acao) {
 
 void verificaIdLinkCheckout(const PedidoCheckout& p) {
     if (rtl::Trim(p.idLink).empty())
-        throw rtl::Exception(T::kSemIdLink);
+        throw rtl::Exception(TC::kSemIdLink);
 }
 
 void verificaOrderNumberCheckout(const PedidoCheckout& p) {
     if (p.orderNumber.empty())
-        throw rtl::Exception(T::kSemOrderNumber);
+        throw rtl::Exception(TC::kSemOrderNumber);
 }
 
 void verificaValoresCheckout(const PedidoCheckout& p) {
     if (std::llround(p.valorEnviado * 100) < std::llround(p.valorTotalNota * 100))
-        throw rtl::Exception(T::kValorMaior);
+        throw rtl::Exception(TC::kValorMaior);
 }
 
 // Renews the API's token once its validity is reached (a missing one counts as reached).
 void validarTokenCheckout(TMorvelinCheckoutConn& conn, const std::string& idApi,
                           const std::string& AIdPedido) {
     try {
-        auto q = ConsultaIntegracao(conn.FDConnection(), S::ValidadeToken);
+        auto q = ConsultaIntegracao(conn.FDConnection(), SC::ValidadeToken);
         q->ParamByName("id_api").SetValue(Variant(IdApiIntegracao(idApi)));
         q->Open();
         const db::TField* validade = q->FieldByName("VALIDADE_TOKEN");
         if (!q->IsEmpty() && !validade->IsNull() && rtl::Now() < validade->AsDateTime())
             return;
         q->Close();
-        if (!conn.RecursoHabilitado(idApi, T::kRecursoToken))
-            throw rtl::Exception(T::kFalhaToken);
+        if (!conn.RecursoHabilitado(idApi, TC::kRecursoToken))
+            throw rtl::Exception(TC::kFalhaToken);
         int status = 0;
         std::string retorno;
         const std::string r =
-            conn.RequestJson(idApi, "I", conn.RetornaNomeServico(idApi, T::kRecursoToken), "", AIdPedido,
+            conn.RequestJson(idApi, "I", conn.RetornaNomeServico(idApi, TC::kRecursoToken), "", AIdPedido,
                              nlohmann::ordered_json::object(), "", status, retorno, "I", BASIC, false, true);
         if (r != "OK" || status < 200 || status > 299)
-            throw rtl::Exception(T::kFalhaToken);
+            throw rtl::Exception(TC::kFalhaToken);
         const auto j = nlohmann::json::parse(retorno);
         const std::string token = j.at("access_token").get<std::string>();
         (void)j.at("token_type");
         const double segundos = j.at("expires_in").get<double>();
-        auto g = ConsultaIntegracao(conn.FDConnection(), S::GravaToken);
+        auto g = ConsultaIntegracao(conn.FDConnection(), SC::GravaToken);
         g->ParamByName("token").SetAsString(token);
         g->ParamByName("validade").SetAsDateTime(rtl::Now() + segundos / 86400.0);
         g->ParamByName("id_api").SetValue(Variant(IdApiIntegracao(idApi)));
         g->ExecSQL();
     } catch (const std::exception&) {
-        throw rtl::Exception(T::kFalhaNovoToken);
+        throw rtl::Exception(TC::kFalhaNovoToken);
     }
 }
 
 bool autorizacaoVigenteCheckout(db::TFDConnection& c, const std::string& pedido) {
-    auto q = ConsultaIntegracao(c, S::AutorizacaoVigente);
+    auto q = ConsultaIntegracao(c, SC::AutorizacaoVigente);
     q->ParamByName("pedido").SetAsString(pedido);
     q->Open();
     return !q->IsEmpty() && q->Fields()[0]->Value().AsInteger(0) == 1;
@@ -210,7 +210,7 @@ std::string TCieloCheckout::executa(const TOperacao& op, const std::string& AIdP
         if (&op == &kCriarLink && !rtl::Trim(AIdPedido).empty() && rtl::Trim(AIdPedido) != "0") {
             int64_t id = 0;
             if (rtl::TryStrToInt(rtl::Trim(AIdPedido), id)) {
-                auto a = ConsultaIntegracao(c, S::AtualizaPercentual);
+                auto a = ConsultaIntegracao(c, SC::AtualizaPercentual);
                 a->ParamByName("pedido").SetValue(Variant(id));
                 a->ExecSQL();
             }
@@ -239,7 +239,7 @@ std::string TCieloCheckout::executa(const TOperacao& op, const std::string& AIdP
             break;
         case TParametroCheckout::Cancelamento:
             if (p.cartaoSituacao == "C")
-                throw rtl::Exception(T::kJaCancelado);
+                throw rtl::Exception(TC::kJaCancelado);
             verificaValoresCheckout(p);
             parametro = parametroValorCheckout(p, "void");
             break;
@@ -249,7 +249,7 @@ std::string TCieloCheckout::executa(const TOperacao& op, const std::string& AIdP
         if (op.corpo != TCorpoCheckout::Vazio) {
             corpo["Type"] = "Asset";
             corpo["name"] = "Pedido (" + p.numero + ")";
-            corpo["description"] = AplicacaoChamadora == T::kAplicacaoSomenteProduto
+            corpo["description"] = AplicacaoChamadora == TC::kAplicacaoSomenteProduto
                                        ? p.descricaoSomenteProduto
                                        : p.descricaoProdutos;
             if (op.corpo == TCorpoCheckout::LinkCriacao)
@@ -262,7 +262,7 @@ std::string TCieloCheckout::executa(const TOperacao& op, const std::string& AIdP
 
         // Nothing is sent, and nothing recorded, for an operation the registry does not offer.
         if (!conn.RecursoHabilitado(p.idApi, op.recurso))
-            return T::kRecursoNaoConfigurado + std::string(op.recurso);
+            return TC::kRecursoNaoConfigurado + std::string(op.recurso);
         validarTokenCheckout(conn, p.idApi, AIdPedido);
         const bool pagamentos = op.registro == TRegistroCheckout::PagamentosLink;
         int status = 0;

@@ -10,7 +10,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace T = TextosCheckoutConn;
+namespace TCC = TextosCheckoutConn;
 
 namespace {
 
@@ -107,7 +107,7 @@ TMorvelinCheckoutConn::TMorvelinCheckoutConn()
     // Outside an application server the shared data module is the only source of the connection.
     conexaoPropria->BeforeConnect = [](rtl::TObject*) {
         if (!DataModule_Library)
-            throw db::EDatabaseError(T::kSemBanco);
+            throw db::EDatabaseError(TCC::kSemBanco);
     };
     conexaoPropria->AfterConnect = [this](rtl::TObject*) { DataModule_Library->AtivaPapel(*conexaoPropria); };
 }
@@ -152,11 +152,11 @@ std::string TMorvelinCheckoutConn::RequestJson(
         if (!resp.recebida) {
             // The log keeps a code that says what happened rather than the caller's placeholder.
             AStatusCode = resp.erroSocket ? resp.erroSocket : kStatusSemResposta;
-            throw FalhaCheckout{T::kErroExecutar};
+            throw FalhaCheckout{TCC::kErroExecutar};
         }
         if (resp.status >= 500) {
             AStatusCode = resp.status;
-            throw FalhaCheckout{T::kErroExecutar};
+            throw FalhaCheckout{TCC::kErroExecutar};
         }
         recebido = resp.corpo;
         AJsonRetorno = resp.corpo;
@@ -165,7 +165,7 @@ std::string TMorvelinCheckoutConn::RequestJson(
             if (AVerificaVigencia && rtl::Trim(resp.corpo).empty() && resp.status == 404 && !ADataVigente)
                 AJsonRetorno = RetornaJsonExpirado();
             else
-                throw FalhaCheckout{T::kErroExecutar + resp.corpo};
+                throw FalhaCheckout{TCC::kErroExecutar + resp.corpo};
         }
     } catch (const FalhaCheckout& f) {
         falhou = true;

@@ -11,9 +11,9 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace S = RetornoCheckoutSQL;
-namespace T = TextosRetornoCheckout;
-using Json = nlohmann::json;
+namespace SR = RetornoCheckoutSQL;
+namespace TR = TextosRetornoCheckout;
+using JsonRetorno = nlohmann::json;
 using rtl::Variant;
 
 namespace {
@@ -27,23 +27,23 @@ struct EventoCartao {
     Variant link, bandeira, codigoAutorizacao;
 };
 
-Json objetoRetornoCheckout(const std::string& retorno) {
+JsonRetorno objetoRetornoCheckout(const std::string& retorno) {
     if (rtl::Trim(retorno).empty())
-        throw rtl::Exception(T::kRetornoVazio);
-    Json j = Json::parse(retorno, nullptr, false);
+        throw rtl::Exception(TR::kRetornoVazio);
+    JsonRetorno j = JsonRetorno::parse(retorno, nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw rtl::EConvertError("O retorno da API não é um objeto JSON: " + rtl::Copy(retorno, 1, 200));
     return j;
 }
 
-const Json& membroCheckout(const Json& o, const char* nome) {
+const JsonRetorno& membroCheckout(const JsonRetorno& o, const char* nome) {
     auto it = o.find(nome);
     if (it == o.end())
         throw rtl::EConvertError(std::string("O retorno da API não tem o campo ") + nome);
     return *it;
 }
 
-std::string textoCheckout(const Json& o, const char* nome, bool obrigatorio = true) {
+std::string textoCheckout(const JsonRetorno& o, const char* nome, bool obrigatorio = true) {
     auto it = o.find(nome);
     if (it == o.end() || it->is_null()) {
         if (obrigatorio)
@@ -53,11 +53,11 @@ std::string textoCheckout(const Json& o, const char* nome, bool obrigatorio = tr
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-double numeroCheckout(const Json& o, const char* nome, const char* padrao = nullptr) {
+double numeroCheckout(const JsonRetorno& o, const char* nome, const char* padrao = nullptr) {
     auto it = o.find(nome);
     if (it == o.end() && padrao)
         return rtl::StrToFloat(padrao);
-    const Json& v = membroCheckout(o, nome);
+    const JsonRetorno& v = membroCheckout(o, nome);
     if (v.is_number())
         return v.get<double>();
     if (v.is_string())
@@ -66,7 +66,7 @@ double numeroCheckout(const Json& o, const char* nome, const char* padrao = null
 }
 
 void gravaEventoCheckout(db::TFDConnection& c, const std::string& pedido, const EventoCartao& e) {
-    auto q = ConsultaIntegracao(c, S::InsereHistorico);
+    auto q = ConsultaIntegracao(c, SR::InsereHistorico);
     q->ParamByName("PEDIDO").SetAsString(pedido);
     q->ParamByName("OPERACAO").SetAsString(e.operacao);
     q->ParamByName("DATA").SetAsDateTime(rtl::Now());
@@ -81,7 +81,7 @@ void gravaEventoCheckout(db::TFDConnection& c, const std::string& pedido, const 
 }
 
 void atualizaCartaoCheckout(db::TFDConnection& c, const std::string& pedido, const std::string& situacao) {
-    auto q = ConsultaIntegracao(c, S::AtualizaCartao);
+    auto q = ConsultaIntegracao(c, SR::AtualizaCartao);
     q->ParamByName("CARTAO_SITUACAO").SetAsString(situacao);
     q->ParamByName("PEDIDO").SetAsString(pedido);
     q->ExecSQL();
@@ -121,7 +121,7 @@ void ProcessarRetornoLink(const std::string& APedido, const std::string& ARetorn
         e.dataEvento = Variant::DateTime(rtl::Now());
         e.status = 5;
     } else {
-        const Json j = objetoRetornoCheckout(ARetorno);
+        const JsonRetorno j = objetoRetornoCheckout(ARetorno);
         idLink = Variant(textoCheckout(j, "id"));
         urlLink = Variant(textoCheckout(j, "shortUrl"));
         const double preco = numeroCheckout(j, "price");
@@ -137,7 +137,7 @@ void ProcessarRetornoLink(const std::string& APedido, const std::string& ARetorn
         cartao = "P";
     }
     db::TransactionGuard bloco(AConexao);
-    auto q = ConsultaIntegracao(AConexao, S::AtualizaLink);
+    auto q = ConsultaIntegracao(AConexao, SR::AtualizaLink);
     q->ParamByName("ID_LINK").SetValue(idLink);
     q->ParamByName("URL_LINK").SetValue(urlLink);
     q->ParamByName("SITUACAO").SetValue(situacao);
@@ -146,7 +146,7 @@ void ProcessarRetornoLink(const std::string& APedido, const std::string& ARetorn
     q->ExecSQL();
     gravaEventoCheckout(AConexao, APedido, e);
     if (!exclusao) {
-        auto n = ConsultaIntegracao(AConexao, S::NotificacaoLink);
+        auto n = ConsultaIntegracao(AConexao, SR::NotificacaoLink);
         n->ParamByName("PEDIDO").SetAsString(APedido);
         n->ExecSQL();
     }
@@ -155,7 +155,7 @@ void ProcessarRetornoLink(const std::string& APedido, const std::string& ARetorn
 
 void ProcessarRetornoTransacao(const std::string& APedido, const std::string& ARetorno, double AValor,
                                db::TFDConnection& AConexao, const std::string& AOperacao) {
-    const Json j = objetoRetornoCheckout(ARetorno);
+    const JsonRetorno j = objetoRetornoCheckout(ARetorno);
     const int status = static_cast<int>(numeroCheckout(j, "status"));
     const bool captura = AOperacao != "D";
     // Only a final answer changes the order: a capture that was paid or authorised, a void that left
@@ -176,7 +176,7 @@ void ProcessarRetornoTransacao(const std::string& APedido, const std::string& AR
     else if (status < 1 || status > 8)
         motivo = "Status de transação desconhecido: " + std::to_string(status);
     if (!motivo.empty())
-        throw rtl::Exception((captura ? T::kErroCaptura : "Erro ao cancelar a transação: ") + motivo);
+        throw rtl::Exception((captura ? TR::kErroCaptura : "Erro ao cancelar a transação: ") + motivo);
     EventoCartao e;
     e.operacao = captura ? "V" : "C";
     e.dataEvento = Variant::DateTime(rtl::Now());
@@ -192,13 +192,13 @@ void ProcessarRetornoPedidoCheckout(const std::string& APedido, const std::strin
                                     db::TFDConnection& AConexao, const std::string& AOperacao) {
     if (AOperacao == "D")
         return;
-    const Json j = objetoRetornoCheckout(ARetorno);
-    const Json& carrinho = membroCheckout(j, "cart");
-    const Json& itens = membroCheckout(carrinho, "items");
+    const JsonRetorno j = objetoRetornoCheckout(ARetorno);
+    const JsonRetorno& carrinho = membroCheckout(j, "cart");
+    const JsonRetorno& itens = membroCheckout(carrinho, "items");
     if (!itens.is_array() || itens.empty() || !itens[0].is_object())
         throw rtl::EConvertError("O retorno da API não tem itens no carrinho");
     const double preco = numeroCheckout(itens[0], "unitPrice", "0");
-    const Json& pagamento = membroCheckout(j, "payment");
+    const JsonRetorno& pagamento = membroCheckout(j, "payment");
     const double evento = ISO8601ParaLocal(textoCheckout(pagamento, "createdDate"));
     const double vigencia =
         ISO8601ParaLocal(textoCheckout(pagamento, "finishedDate")) + kValidadePadraoCheckout;
@@ -234,13 +234,13 @@ void ProcessarRetornoPagamentosLink(const std::string& APedido, const std::strin
                                     db::TFDConnection& AConexao, const std::string& AOperacao) {
     if (AOperacao == "D")
         return;
-    const Json j = objetoRetornoCheckout(ARetorno);
+    const JsonRetorno j = objetoRetornoCheckout(ARetorno);
     auto pedidos = j.find("orders");
     if (pedidos == j.end() || !pedidos->is_array() || pedidos->empty())
         return;
-    const Json& primeiro = (*pedidos)[0];
+    const JsonRetorno& primeiro = (*pedidos)[0];
     const std::string numero = textoCheckout(primeiro, "orderNumber");
-    const Json& pagamento = membroCheckout(primeiro, "payment");
+    const JsonRetorno& pagamento = membroCheckout(primeiro, "payment");
     const double evento = ISO8601ParaLocal(textoCheckout(pagamento, "createdDate"));
     const int codigo = RetornaCodigoStatus(textoCheckout(pagamento, "status"));
     const double preco = numeroCheckout(pagamento, "price");
@@ -264,9 +264,9 @@ void ProcessarRetornoPagamentosLink(const std::string& APedido, const std::strin
     e.valor = Variant(preco / 100.0);
     e.status = codigo;
     db::TransactionGuard bloco(AConexao);
-    executaCheckout(AConexao, S::LigaReplicacao);
-    rtl::ScopeExit desliga([&] { executaCheckout(AConexao, S::DesligaReplicacao); });
-    auto q = ConsultaIntegracao(AConexao, S::AtualizaPagamentos);
+    executaCheckout(AConexao, SR::LigaReplicacao);
+    rtl::ScopeExit desliga([&] { executaCheckout(AConexao, SR::DesligaReplicacao); });
+    auto q = ConsultaIntegracao(AConexao, SR::AtualizaPagamentos);
     q->ParamByName("ORDER_NUMBER").SetValue(textoOuNuloCheckout(numero));
     q->ParamByName("SITUACAO").SetAsString(situacao);
     q->ParamByName("CARTAO_SITUACAO").SetAsString(cartao);

@@ -12,8 +12,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace S = RegistroIntegracaoSQL;
-namespace T = TextosRegistroIntegracao;
+namespace SRI = RegistroIntegracaoSQL;
+namespace TRI = TextosRegistroIntegracao;
 using rtl::Variant;
 
 namespace {
@@ -161,7 +161,7 @@ bool IdIntegracaoNumerico(const std::string& Id) {
 std::string RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
                             const std::string& Aid_integracao) {
     if (!IdIntegracaoNumerico(Aid_integracao))
-        throw rtl::Exception(T::kIdNaoNumerico + Aid_integracao);
+        throw rtl::Exception(TRI::kIdNaoNumerico + Aid_integracao);
     nlohmann::ordered_json j;
     j["documento"] = ADocumento;
     j["operacao"] = AOperacao;
@@ -247,14 +247,14 @@ TRegistroIntegracao::TRegistroIntegracao(db::TCustomConnection& consultas, db::T
     : consultas_(consultas), log_(log) {}
 
 TDadosAPI TRegistroIntegracao::DadosAPIPorNome(const std::string& ANomeApi) {
-    auto q = ConsultaIntegracao(log_, S::ApiPorNome);
+    auto q = ConsultaIntegracao(log_, SRI::ApiPorNome);
     q->ParamByName("nome").SetAsString(rtl::AnsiUpperCase(ANomeApi));
     q->Open();
     return leApiRegistro(*q);
 }
 
 TDadosAPI TRegistroIntegracao::DadosAPIPorId(int64_t AIdAPI) {
-    auto q = ConsultaIntegracao(log_, S::ApiPorId);
+    auto q = ConsultaIntegracao(log_, SRI::ApiPorId);
     q->ParamByName("id_api").SetValue(Variant(AIdAPI));
     q->Open();
     return leApiRegistro(*q);
@@ -262,7 +262,7 @@ TDadosAPI TRegistroIntegracao::DadosAPIPorId(int64_t AIdAPI) {
 
 std::optional<TRecursoIntegracao> TRegistroIntegracao::RecursoPorNomeApi(const std::string& ANomeApi,
                                                                          const std::string& ANomeRecurso) {
-    auto q = ConsultaIntegracao(consultas_, S::RecursoPorNomeApi);
+    auto q = ConsultaIntegracao(consultas_, SRI::RecursoPorNomeApi);
     q->ParamByName("recurso").SetAsString(ANomeRecurso);
     q->ParamByName("api").SetAsString(ANomeApi);
     q->Open();
@@ -271,7 +271,7 @@ std::optional<TRecursoIntegracao> TRegistroIntegracao::RecursoPorNomeApi(const s
 
 std::optional<TRecursoIntegracao> TRegistroIntegracao::RecursoPorIdApi(int64_t AIdAPI,
                                                                        const std::string& ANomeRecurso) {
-    auto q = ConsultaIntegracao(consultas_, S::RecursoPorIdApi);
+    auto q = ConsultaIntegracao(consultas_, SRI::RecursoPorIdApi);
     q->ParamByName("recurso").SetAsString(ANomeRecurso);
     q->ParamByName("id_api").SetValue(Variant(AIdAPI));
     q->Open();
@@ -280,7 +280,7 @@ std::optional<TRecursoIntegracao> TRegistroIntegracao::RecursoPorIdApi(int64_t A
 
 std::string TRegistroIntegracao::RetornaNomeRecurso(const std::string& ANomeApi,
                                                     const std::string& AServico) {
-    auto q = ConsultaIntegracao(consultas_, S::RecursoPorServico);
+    auto q = ConsultaIntegracao(consultas_, SRI::RecursoPorServico);
     q->ParamByName("servico").SetAsString(AServico);
     q->ParamByName("api").SetAsString(ANomeApi);
     q->Open();
@@ -301,7 +301,7 @@ double TRegistroIntegracao::Sequence(const std::string& ANome) {
 
 std::optional<int64_t> TRegistroIntegracao::RecursoLogWebhook(const std::string& ANomeApi,
                                                               const std::string& AServico) {
-    auto q = ConsultaIntegracao(log_, S::RecursoLogWebhook);
+    auto q = ConsultaIntegracao(log_, SRI::RecursoLogWebhook);
     q->ParamByName("nome").SetAsString(RetornaNomeRecurso(ANomeApi, AServico));
     q->ParamByName("servico").SetAsString(rtl::AnsiUpperCase(AServico));
     q->Open();
@@ -310,7 +310,7 @@ std::optional<int64_t> TRegistroIntegracao::RecursoLogWebhook(const std::string&
 
 std::optional<int64_t> TRegistroIntegracao::RecursoLogPorIdApi(int64_t AIdAPI,
                                                                const std::string& ANomeRecurso) {
-    auto q = ConsultaIntegracao(log_, S::RecursoLogPorIdApi);
+    auto q = ConsultaIntegracao(log_, SRI::RecursoLogPorIdApi);
     q->ParamByName("recurso").SetAsString(ANomeRecurso);
     q->ParamByName("id_api").SetValue(Variant(AIdAPI));
     q->Open();
@@ -327,11 +327,11 @@ void TRegistroIntegracao::GravaLogIntegracao(int64_t id_integracao_recurso, cons
     const std::string mensagem =
         Entrada.mensagem.empty() ? retorno
                                  : cortaRegistro(OcultaSegredosJson(Entrada.mensagem), Modo.limiteRetorno);
-    const double novo = Sequence(T::kSequenceLog);
+    const double novo = Sequence(TRI::kSequenceLog);
 
     bool havia_pendente = false;
     if (Modo.supersede) {
-        auto s = ConsultaIntegracao(log_, S::SupersedePendentes);
+        auto s = ConsultaIntegracao(log_, SRI::SupersedePendentes);
         s->ParamByName("novo").SetAsFloat(novo);
         s->ParamByName("recurso").SetValue(Variant(id_integracao_recurso));
         s->ParamByName("identificador").SetAsString(rotulo);
@@ -341,7 +341,7 @@ void TRegistroIntegracao::GravaLogIntegracao(int64_t id_integracao_recurso, cons
     }
 
     const std::string momento = MomentoLog();
-    auto i = ConsultaIntegracao(log_, S::InsereLog);
+    auto i = ConsultaIntegracao(log_, SRI::InsereLog);
     i->ParamByName("id").SetAsFloat(novo);
     i->ParamByName("recurso").SetValue(Variant(id_integracao_recurso));
     i->ParamByName("momento").SetAsString(momento);
@@ -355,12 +355,12 @@ void TRegistroIntegracao::GravaLogIntegracao(int64_t id_integracao_recurso, cons
     i->ExecSQL();
 
     if (Modo.recurso == TAtualizaRecurso::SoPonteiro) {
-        auto u = ConsultaIntegracao(log_, S::AtualizaPonteiro);
+        auto u = ConsultaIntegracao(log_, SRI::AtualizaPonteiro);
         u->ParamByName("ponteiro").SetAsString(momento);
         u->ParamByName("id").SetValue(Variant(id_integracao_recurso));
         u->ExecSQL();
     } else if (Modo.recurso == TAtualizaRecurso::Sempre || !havia_pendente) {
-        auto u = ConsultaIntegracao(log_, S::AtualizaRecurso);
+        auto u = ConsultaIntegracao(log_, SRI::AtualizaRecurso);
         u->ParamByName("ponteiro").SetAsString(momento);
         u->ParamByName("mensagem").SetAsString(situacao.ultimaMensagem);
         u->ParamByName("id").SetValue(Variant(id_integracao_recurso));

@@ -4,7 +4,7 @@
 #include "integrations/registry/EnvioIntegracao.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace T = TextosWebhook;
+namespace TW = TextosWebhook;
 
 namespace {
 
@@ -72,8 +72,8 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         req.metodo = MetodoHTTP(RetornaMetodo(AOperacao));
         req.url = EnderecoRecurso(api.url, AServico);
         req.corpo = corpo;
-        req.cabecalhos = {"Content-Encoding: UTF-8", std::string("Accept: ") + T::kAccept,
-                          std::string("User-Agent: ") + T::kUserAgent,
+        req.cabecalhos = {"Content-Encoding: UTF-8", std::string("Accept: ") + TW::kAccept,
+                          std::string("User-Agent: ") + TW::kUserAgent,
                           AutorizacaoBasica(api.usuario, api.senha)};
         const TRespostaIntegracao resp = EnviaRequisicaoIntegracao(req);
         if (!resp.recebida)
@@ -81,7 +81,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         AStatusCode = resp.status;
         if (resp.status >= 400) {
             const std::string resultado = resp.status == 403 && rtl::Trim(resp.corpo).empty()
-                                              ? RetornaJsonErro(T::kPermissaoNegada, 403)
+                                              ? RetornaJsonErro(TW::kPermissaoNegada, 403)
                                               : resp.corpo;
             entrada.statusCode = resp.status;
             gravaLog(ANomeApi, AServico, entrada);
@@ -89,7 +89,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
         }
         const std::string retorno = trocaMensagemWebhook(resp.corpo);
         if (retorno.find("status") == std::string::npos || retorno.find("message") == std::string::npos)
-            throw FalhaWebhook{T::kForaDoPadrao, retorno};
+            throw FalhaWebhook{TW::kForaDoPadrao, retorno};
         entrada.statusCode = resp.status;
         entrada.jsonRetorno = retorno;
         gravaLog(ANomeApi, AServico, entrada);
@@ -97,7 +97,7 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
             return retorno;
         const auto j = nlohmann::json::parse(retorno, nullptr, false);
         if (j.is_discarded() || !j.is_object())
-            throw FalhaWebhook{T::kForaDoPadrao, ""};
+            throw FalhaWebhook{TW::kForaDoPadrao, ""};
         const auto status = j.find("status");
         if (status == j.end())
             return retorno;

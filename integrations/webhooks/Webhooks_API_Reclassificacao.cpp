@@ -9,7 +9,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace T = TextosReclassificacao;
+namespace TRC = TextosReclassificacao;
 using rtl::Variant;
 
 namespace {
@@ -73,7 +73,7 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
                                                    const std::string& ATipoReclassificacao,
                                                    const std::string& AJsonRetorno) {
     TConexao conexao;
-    if (!conexao.RecursoHabilitado(T::kApi, T::kRecurso))
+    if (!conexao.RecursoHabilitado(TRC::kApi, TRC::kRecurso))
         return "OK";
     try {
         const std::string sqlCabecalho = ReclassificacaoSQL::Cabecalho(ATipoReclassificacao);
@@ -89,11 +89,11 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
         auto itens = consultaReclassificacao(ReclassificacaoSQL::Itens(ATipoReclassificacao), id,
                                              ATipoReclassificacao);
         if (itens->IsEmpty())
-            throw rtl::Exception(T::kSemItens + AId_Reclassificacao);
-        const std::string servico = conexao.RetornaNomeServico(T::kApi, T::kRecurso);
+            throw rtl::Exception(TRC::kSemItens + AId_Reclassificacao);
+        const std::string servico = conexao.RetornaNomeServico(TRC::kApi, TRC::kRecurso);
 
         nlohmann::ordered_json documento;
-        documento["documento"] = T::kRecurso;
+        documento["documento"] = TRC::kRecurso;
         documento["operacao"] = RetornaOperacao(AOperacao);
         documento["id_integracao"] = std::stoll(AId_Reclassificacao);
         nlohmann::ordered_json dados = LinhaJson(*cabecalho);
@@ -104,7 +104,7 @@ std::string TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclas
         documento["dados"] = std::move(dados);
 
         int status = 0;
-        return conexao.RequestJson(T::kApi, "I", servico, AId_Reclassificacao, documento, status, AOperacao,
+        return conexao.RequestJson(TRC::kApi, "I", servico, AId_Reclassificacao, documento, status, AOperacao,
                                    AJsonRetorno);
     } catch (const std::exception& e) {
         return e.what();

@@ -13,7 +13,7 @@
 namespace {
 
 using rtl::Variant;
-using Json = nlohmann::ordered_json;
+using JsonOrdenado = nlohmann::ordered_json;
 
 class ReclassificacaoTest : public IntegracoesFixture {
 protected:
@@ -103,7 +103,7 @@ TEST_F(ReclassificacaoTest, AManifestIsDatedByItsEarliestOrder) {
     }
     EXPECT_EQ(Posta("77", "I", "FAT"), "OK");
     ASSERT_EQ(receptor->Requests().size(), 1u);
-    const Json doc = Json::parse(receptor->Requests()[0].body);
+    const JsonOrdenado doc = JsonOrdenado::parse(receptor->Requests()[0].body);
     EXPECT_EQ(doc["operacao"], "insert");
     EXPECT_EQ(doc["dados"]["data"], "2026-03-01 08:00:00");
     EXPECT_EQ(doc["dados"]["documento"], "ROM77");
@@ -134,7 +134,7 @@ TEST_F(ReclassificacaoTest, APlanningTableAndItsDeboning) {
             {{"l", Variant(lote)}});
     EXPECT_EQ(Posta("40", "I", "OP"), "OK");
     ASSERT_EQ(receptor->Requests().size(), 1u);
-    Json doc = Json::parse(receptor->Requests()[0].body);
+    JsonOrdenado doc = JsonOrdenado::parse(receptor->Requests()[0].body);
     EXPECT_EQ(doc["dados"]["documento"], "OP40");
     EXPECT_EQ(doc["dados"]["data"], "2026-03-07 14:05:00");
     EXPECT_EQ(doc["dados"]["itens"].dump(),
@@ -153,7 +153,7 @@ TEST_F(ReclassificacaoTest, APlanningTableAndItsDeboning) {
         "VALUES (44, 2, 40, 'S', 1, 1, 43, 8)");
     EXPECT_EQ(Posta("40", "I", "EP"), "OK");
     ASSERT_EQ(receptor->Requests().size(), 2u);
-    doc = Json::parse(receptor->Requests()[1].body);
+    doc = JsonOrdenado::parse(receptor->Requests()[1].body);
     EXPECT_EQ(doc["dados"]["documento"], "EP40");
     EXPECT_EQ(doc["dados"]["itens"].dump(),
               R"([{"codigo_produto_origem":"200","codigo_almoxarifado_origem":6,"id_endereco_origem":" ",)"
