@@ -287,6 +287,41 @@ TEST_F(CheckoutConnTest, LettersChooseTheMethod) {
     EXPECT_TRUE(Logs().empty()); // no resource name: nothing logged
 }
 
+TEST_F(CieloCheckoutTest, PaymentRepliesFollowTheStateTables) {
+    struct Case {
+        const char* status;
+        const char* cartao; // the order's card situation afterwards; "" untouched
+        const char* historico;
+    } cases[] = {{"Denied", "R", "C\t12.34\t3"},
+                 {"Expired", "C", "C\t12.34\t4"},
+                 {"Voided", "C", "C\t12.34\t5"},
+                 {"Paid", "A", "F\t12.34\t2"},
+                 {"Authorized", "A", "F\t12.34\t7"},
+                 {"Chargeback", "C", "C\t12.34\t8"},
+                 {"Pending", "", ""},
+                 {"Not Finished", "", ""},
+                 {"Outro", "", ""}};
+    for (const auto& c : cases) {
+        Db().Execute("UPDATE DURNA_VEN.PEDIDO SET CARTAO_SITUACAO = NULL");
+        Db().Execute("DELETE FROM DURNA_VEN.HISTORICO_TRANSACAO_CARTAO");
+        TMorvelinCheckoutConn conn;
+        const std::string reply =
+            std::string(R"({"cart":{"items":[{"unitPrice":1234}]},"payment":{)") +
+            R"("createdDate":"2026-03-05T12:00:00Z","finishedDate":"2026-03-05T12:00:00Z",)" +
+            R"("status":")" + c.status + R"("}})";
+        ProcessarRetornoPedidoCheckout("900", reply, conn.FDConnection(), "G");
+        EXPECT_EQ(Pedido("CARTAO_SITUACAO"), c.cartao) << c.status;
+        const auto h = Historico();
+        EXPECT_EQ(h.empty() ? "" : h[0], c.historico) << c.status;
+    }
+    TMorvelinCheckoutConn conn;
+    EXPECT_THROW(ProcessarRetornoPedidoCheckout("900", "", conn.FDConnection(), "G"), rtl::Exception);
+    EXPECT_THROW(ProcessarRetornoPedidoCheckout("900", R"({"cart":{"items":[]},"payment":{}})",
+                                                conn.FDConnection(), "G"),
+                 rtl::Exception);
+    EXPECT_TRUE(Historico().empty());
+}
+
 TEST(RetornoCheckout, StatusTextsAndCents) {
     struct Case {
         const char* texto;
