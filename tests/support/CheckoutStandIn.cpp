@@ -184,8 +184,10 @@ Reply CheckoutStandIn::pedidos(const Request& r, const std::string& resto) {
                     {"authorizationCode", "123456"},
                     {"brand", "Visa"}}}});
     }
+    // A denied payment has nothing to capture.
     if (r.method == "PUT" && resto == "/" + numero + "/capture")
-        return jsonCheckout(200, {{"success", true}, {"status", statusCaptura_}});
+        return jsonCheckout(200, {{"success", statusPagamento_ != "Denied"},
+                                  {"status", statusPagamento_ == "Denied" ? 3 : statusCaptura_}});
     if (r.method == "PUT" && resto == "/" + numero + "/void")
         return jsonCheckout(200, {{"success", true}, {"status", statusCancelamento_}});
     return {.status = 404, .body = ""};

@@ -24,7 +24,7 @@ public:
     void SetExpiresIn(int seconds);
     // The status text of the payment of each new link's order ("Authorized" at first).
     void SetStatusPagamento(const std::string& status);
-    // The "status" of capture and void replies (2 and 5 at first).
+    // The "status" of capture and void replies (2 and 5 at first); a capture of a denied payment answers 3.
     void SetStatusCaptura(int status);
     void SetStatusCancelamento(int status);
     // The payments of the link answer 404 with an empty body, as for a lapsed authorisation.

@@ -15,7 +15,8 @@ constexpr const char* kCheckoutUsage =
     "  appends each request (method, path, query, body, the authorization's scheme) to FILE or standard\n"
     "  output, until SIGINT or SIGTERM. Tokens at /api/public/v2/token, links at /api/public/v1/products,\n"
     "  orders at /api/public/v2/orders; each new link is paid by one order whose payment has the status\n"
-    "  text STATUS (Authorized by default); capture answers status 2 and void status 5.\n";
+    "  text STATUS (Authorized by default); capture answers status 2 (3 for a Denied payment) and void "
+    "status 5.\n";
 
 int CheckoutUsage(const std::string& why) {
     if (!why.empty())
