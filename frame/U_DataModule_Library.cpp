@@ -167,21 +167,19 @@ void TDataModule_Library::DataModuleCreate(rtl::TObject*) {
 }
 
 void TDataModule_Library::AtivaPapel(const std::string& databaseName) {
+    AtivaPapel(*db::Session->OpenDatabase(databaseName));
+}
+
+void TDataModule_Library::AtivaPapel(db::TCustomConnection& conexao) {
     const std::string senha = ConfiguracaoInstalacao::LeSenhaPapel(
         ArquivoConfiguracao.empty() ? ConfiguracaoInstalacao::CaminhoArquivo() : ArquivoConfiguracao);
     if (senha.empty())
         throw db::EDatabaseError(TextosDataModule::kSemSenhaPapel);
     Lembra(senha);
-
-    auto q = std::make_unique<db::TQuery>(nullptr);
-    q->SetDatabaseName(databaseName);
     try {
         // The password follows IDENTIFIED BY as a name; its format was checked above.
-        q->SQL().Add("SET ROLE DURNA_USER IDENTIFIED BY " + senha);
-        q->ExecSQL();
-        q->SQL().Clear();
-        q->SQL().Add("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
-        q->ExecSQL();
+        conexao.Execute("SET ROLE DURNA_USER IDENTIFIED BY " + senha);
+        conexao.Execute("BEGIN DURNA.SET_NLS_PARAMETERS; END;");
     } catch (rtl::Exception& e) {
         e.Message = OcultaSegredos(e.Message);
         throw;

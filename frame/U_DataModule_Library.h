@@ -63,6 +63,7 @@ public:
     // What every connection of the module runs once connected: the role with its password (never shown)
     // and the session's formats, on the database of that name.
     void AtivaPapel(const std::string& databaseName);
+    void AtivaPapel(db::TCustomConnection& conexao);
     void SetEmpresa(double codigo_empresa);
 
     // Where the settings come from; tests point it elsewhere. Empty: ConfiguracaoInstalacao::CaminhoArquivo.

@@ -21,6 +21,7 @@
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
+#include "hostdb/DemoIntegracoes.h"
 #include "hostdb/DemoItemMonofasico.h"
 #include "hostdb/DemoItemRetencaoLotes.h"
 #include "hostdb/DemoItemTributos.h"
@@ -316,6 +317,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFSe(conn, 2); // and its service notes
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
+    FillDemoIntegracoes(conn);
     tx.Commit();
 }
 

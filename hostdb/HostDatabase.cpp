@@ -162,6 +162,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgInconsistenciaContabil(conn);
     RegisterDurnaNfe(conn);
     RegisterPkgNotaFiscal(conn);
+    RegisterPkgPedido(conn);
     RegisterDurnaPdv(conn);
     RegisterPkgCte(conn);
     RegisterPkgMdfe(conn);

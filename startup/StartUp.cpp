@@ -3,6 +3,9 @@
 #include "edoc/aux/EdocAuxClasses.h"
 #include "edoc/window/EdocClasses.h"
 #include "frame/FrameClasses.h"
+#include "integrations/checkout/Cielo_API_Checkout.h"
+#include "integrations/registered/RegisteredClasses.h"
+#include "integrations/webhooks/Webhooks_API_Reclassificacao.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "payables/title/PayablesClasses.h"
@@ -31,6 +34,9 @@ const std::vector<TSubsystem>& Subsystems() {
         {"slips/output", RegisterSlipOutput, nullptr},
         {"slips/window", RegisterSlipWindowClasses, nullptr},
         {"slips/service", RegisterSlipServiceClasses, ReleaseSlipServiceClasses},
+        {"integrations/webhooks", RegisterWebhooksClasses, ReleaseWebhooksClasses},
+        {"integrations/checkout", RegisterCheckoutClasses, ReleaseCheckoutClasses},
+        {"integrations/registered", RegisterRegisteredContracts, ReleaseRegisteredContracts},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
     };
     return list;

@@ -23,6 +23,8 @@ void RegisterDurnaNfe(db::driver::Connection& conn);
 // DURNA_NFE.PKG_NOTA_FISCAL (emission form, carrier rule), DURNA_PDV.DATAVIGENCIANOTATECNICA and the
 // consumption-tax reform switch.
 void RegisterPkgNotaFiscal(db::driver::Connection& conn);
+// DURNA_VEN.PKG_PEDIDO: the card pre-authorisation amount and the payment-link notice of an order.
+void RegisterPkgPedido(db::driver::Connection& conn);
 // DURNA_PDV: receipt situation texts, receipt value and date texts, the payment indicator, SO_NUMERO.
 void RegisterDurnaPdv(db::driver::Connection& conn);
 std::string DescricaoSituacaoCupom(const std::string& situacao);

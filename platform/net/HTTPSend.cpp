@@ -52,6 +52,7 @@ void THTTPSend::Clear() {
     MimeType.clear();
     ResultCode = 0;
     ResultString.clear();
+    SocketError = 0;
 }
 
 bool THTTPSend::HTTPMethod(const std::string& Method, const std::string& URL) {
@@ -118,6 +119,7 @@ bool THTTPSend::HTTPMethod(const std::string& Method, const std::string& URL) {
     if (reply.failed || sink.failed)
         throw std::bad_alloc();
     ResultCode = 0;
+    SocketError = rc == CURLE_COULDNT_CONNECT ? 10061 : 0;
     Headers.Clear();
     Document.clear();
     MimeType.clear();

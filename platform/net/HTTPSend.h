@@ -30,6 +30,8 @@ public:
 
     int ResultCode = 0;
     std::string ResultString; // the reason phrase of the status
+    // The socket layer's code of the last failure: 10061 when the peer refused the connection, else 0.
+    int SocketError = 0;
 
     // Clears the headers, the body and the last result.
     void Clear();

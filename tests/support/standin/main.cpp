@@ -2,11 +2,13 @@
 #include <cstring>
 #include <iostream>
 
+#include "tests/support/standin/CheckoutCommand.h"
 #include "tests/support/standin/ManagerCommand.h"
 #include "tests/support/standin/PlugBoletoCommand.h"
 #include "tests/support/standin/PspCommand.h"
 #include "tests/support/standin/SoapCommand.h"
 #include "tests/support/standin/TmsCommand.h"
+#include "tests/support/standin/WebhookCommand.h"
 
 namespace {
 
@@ -16,9 +18,10 @@ struct SubCommand {
 };
 
 constexpr SubCommand kSubCommands[] = {
-    {"manager", RunManagerStandin}, {"plugboleto", RunPlugBoletoStandin},
-    {"psp", RunPspStandin},         {"soap", RunSoapStandin},
-    {"tms", RunTmsStandin},
+    {"manager", RunManagerStandin},   {"plugboleto", RunPlugBoletoStandin},
+    {"psp", RunPspStandin},           {"soap", RunSoapStandin},
+    {"tms", RunTmsStandin},           {"webhook", RunWebhookStandin},
+    {"checkout", RunCheckoutStandin},
 };
 
 int Usage() {

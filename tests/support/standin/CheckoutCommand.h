@@ -1,0 +1,3 @@
+#pragma once
+// notas-standin checkout: the card checkout service.
+int RunCheckoutStandin(int argc, char** argv);

@@ -1,0 +1,3 @@
+#pragma once
+// notas-standin webhook: the webhook receiver.
+int RunWebhookStandin(int argc, char** argv);
