@@ -10,10 +10,11 @@
 // Table syntax, one declaration a line ('#' starts a comment):
 //   namespace <.NET namespace> [uri=<URI>]  the namespace of what follows: a WCF data contract's, or the
 //                                         URI given
-//   port <Name> <id> [unit=<U>] [service=<URI>] [action=<suffix>|action=none] [infos=none]
+//   port <Name> <id> [unit=<U>] [service=<URI>] [action=<suffix>|action=none] [infos=none] [types=all]
 //                                         a port type in the WCF service namespace or the URI given, its
 //                                         SOAPAction the namespace and the suffix (<Name>/%operationName%),
-//                                         with operation and parameter infos unless infos=none
+//                                         with operation and parameter infos unless infos=none, and
+//                                         every record of the tables with types=all
 //   record <Name> [table-order]           a record; its members follow, indented: <Member> <type>
 //   <occurrence> enum <Name> = <value> <value> ...     an enumeration, values as they travel result <Name>
 //   <type>                  a result wrapper and the type of its Objeto paging <Name> list:<type> a paging
@@ -69,6 +70,7 @@ struct Port {
     std::string action;    // appended to the service namespace
     bool noAction = false; // no default SOAPAction registered
     bool infos = true;     // operation and parameter infos registered
+    bool allTypes = false; // every record of the tables registered, reached or not
 };
 
 // Options of the run.
@@ -193,7 +195,7 @@ void readTable(const std::string& path) {
                 die(where, "wrappers lie in VOZ.WebService");
             addWrapper(where, w[0], w[1], w[2]);
         } else if (w[0] == "port" && w.size() >= 3) {
-            ports.push_back({w[1], w[2], unitOf(w[1]), {}, "", "", false, true});
+            ports.push_back({w[1], w[2], unitOf(w[1]), {}, "", "", false, true, false});
             port = &ports.back();
             port->action = w[1] + "/%operationName%";
             for (size_t i = 3; i < w.size(); ++i) {
@@ -210,6 +212,8 @@ void readTable(const std::string& path) {
                     port->action = value;
                 else if (key == "infos" && value == "none")
                     port->infos = false;
+                else if (key == "types" && value == "all")
+                    port->allTypes = true;
                 else
                     die(where, "unknown port option " + w[i]);
             }
@@ -786,6 +790,9 @@ std::string portSource(const Port& p) {
             ++nParams;
         }
     }
+    if (p.allTypes)
+        for (const std::string& r : recordOrder)
+            reachType(reach, r, w);
     if (nParams == 0)
         o << "        {nullptr, nullptr, {}, nullptr, 0},\n";
     o << "    };\n    static const TListReg lists[] = {\n";
