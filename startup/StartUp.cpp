@@ -3,6 +3,7 @@
 #include "edoc/aux/EdocAuxClasses.h"
 #include "edoc/window/EdocClasses.h"
 #include "frame/FrameClasses.h"
+#include "integrations/monitoring/MonitoringClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "payables/title/PayablesClasses.h"
@@ -31,6 +32,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"slips/output", RegisterSlipOutput, nullptr},
         {"slips/window", RegisterSlipWindowClasses, nullptr},
         {"slips/service", RegisterSlipServiceClasses, ReleaseSlipServiceClasses},
+        {"integrations/monitoring", RegisterMonitoringClasses, nullptr},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
     };
     return list;
