@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tests/support/standin/ManagerCommand.h"
+#include "tests/support/standin/MonitoringCommand.h"
 #include "tests/support/standin/PlugBoletoCommand.h"
 #include "tests/support/standin/PspCommand.h"
 #include "tests/support/standin/SoapCommand.h"
@@ -16,8 +17,11 @@ struct SubCommand {
 };
 
 constexpr SubCommand kSubCommands[] = {
-    {"manager", RunManagerStandin}, {"plugboleto", RunPlugBoletoStandin},
-    {"psp", RunPspStandin},         {"soap", RunSoapStandin},
+    {"manager", RunManagerStandin},
+    {"monitoring", RunMonitoringStandin},
+    {"plugboleto", RunPlugBoletoStandin},
+    {"psp", RunPspStandin},
+    {"soap", RunSoapStandin},
     {"tms", RunTmsStandin},
 };
 
