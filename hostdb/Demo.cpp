@@ -26,6 +26,7 @@
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoMDFe.h"
+#include "hostdb/DemoMonitoramento.h"
 #include "hostdb/DemoNFSe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -306,6 +307,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCartaCorrecao(conn);
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
+    FillDemoMonitoramento(conn);
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
     FillDemoNFSe(conn, 2); // and its service notes

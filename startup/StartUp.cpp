@@ -3,6 +3,7 @@
 #include "edoc/aux/EdocAuxClasses.h"
 #include "edoc/window/EdocClasses.h"
 #include "frame/FrameClasses.h"
+#include "integrations/monitoring/MonitoringClasses.h"
 #include "integrations/soap/SoapIntegrationClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
@@ -32,6 +33,7 @@ const std::vector<TSubsystem>& Subsystems() {
         {"slips/output", RegisterSlipOutput, nullptr},
         {"slips/window", RegisterSlipWindowClasses, nullptr},
         {"slips/service", RegisterSlipServiceClasses, ReleaseSlipServiceClasses},
+        {"integrations/monitoring", RegisterMonitoringClasses, nullptr},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
         {"integrations/soap", RegisterSoapIntegrationClasses, ReleaseSoapIntegrationClasses},
     };

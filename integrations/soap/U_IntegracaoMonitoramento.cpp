@@ -75,6 +75,12 @@ std::unique_ptr<soap::TXSDecimal> decimalCampo(db::TQuery& q, const char* campo)
     return decimal(numeroXML(numeroCampo(q, campo)));
 }
 
+// A coordinate kept as text: its decimal, 0 when empty; a text that is no number fails the send.
+std::unique_ptr<soap::TXSDecimal> coordenadaCampo(db::TQuery& q, const char* campo) {
+    const std::string t = rtl::Trim(q.FieldByName(campo)->AsString());
+    return decimal(t.empty() ? "0" : t);
+}
+
 // The database's local time as it stands: no zone is written and nothing is shifted.
 std::unique_ptr<soap::TXSDateTime> dataHora(rtl::TDateTime v) {
     auto d = std::make_unique<soap::TXSDateTime>();
@@ -225,8 +231,8 @@ std::unique_ptr<Viagem2> preencherViagem(double romaneio) {
         e->SetSequencia(static_cast<int16_t>(inteiroCampo(*q, "ORDEM_CARREGAMENTO")));
         e->SetCodigo(q->FieldByName("CODIGO")->AsString());
         e->SetReferencia(q->FieldByName("RAZAO_SOCIAL")->AsString());
-        e->SetLatitude(decimalCampo(*q, "LATITUDE"));
-        e->SetLongitude(decimalCampo(*q, "LONGITUDE"));
+        e->SetLatitude(coordenadaCampo(*q, "LATITUDE"));
+        e->SetLongitude(coordenadaCampo(*q, "LONGITUDE"));
         e->SetEstimativaInicio(dataHora(estimativa));
         e->SetEstimativaFim(dataHora(estimativa));
         e->SetCubagem(decimal("0"));

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kMonitoramentoUsage =
-    "usage: notas-standin monitoramento --port N [--record FILE] [--protocolo N] [--status-smp TEXT]\n"
+    "usage: notas-standin soap-monitoramento --port N [--record FILE] [--protocolo N] [--status-smp TEXT]\n"
     "  The trip-monitoring SOAP services on 127.0.0.1 (port 0: a free one): ImportarViagem and\n"
     "  CancelarViagem of the SiviraFull service answer Id N (5501 unless given; 0 refuses), and InsereSMP,\n"
     "  BuscaSMP and CancelaSMP of ISMP accept (SMP 4711/2025, status TEXT, \"Em andamento\" unless given).\n"

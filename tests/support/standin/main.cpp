@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tests/support/standin/ManagerCommand.h"
+#include "tests/support/standin/MonitoringCommand.h"
 #include "tests/support/standin/MonitoramentoCommand.h"
 #include "tests/support/standin/PlugBoletoCommand.h"
 #include "tests/support/standin/PspCommand.h"
@@ -18,7 +19,8 @@ struct SubCommand {
 
 constexpr SubCommand kSubCommands[] = {
     {"manager", RunManagerStandin},
-    {"monitoramento", RunMonitoramentoStandin},
+    {"monitoring", RunMonitoringStandin},
+    {"soap-monitoramento", RunMonitoramentoStandin},
     {"plugboleto", RunPlugBoletoStandin},
     {"psp", RunPspStandin},
     {"soap", RunSoapStandin},
