@@ -26,6 +26,7 @@
 #include "hostdb/DemoItens.h"
 #include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoMDFe.h"
+#include "hostdb/DemoIntegracaoSoap.h"
 #include "hostdb/DemoMonitoramento.h"
 #include "hostdb/DemoNFSe.h"
 #include "hostdb/DemoNFeProprias.h"
@@ -308,6 +309,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
     FillDemoMonitoramento(conn);
+    FillDemoIntegracaoSoap(conn);
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
     FillDemoNFSe(conn, 2); // and its service notes
