@@ -62,7 +62,7 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     EXPECT_FALSE(
         Value("SELECT ID_VIAGEM_TRAFEGUS FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101").IsNull());
     EXPECT_FALSE(
-        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'ABC1D23'")
+        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'MNT4E56'")
             .IsNull());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_RH.FUNCIONARIO WHERE ID_MOTORISTA_TRAFEGUS IS NOT NULL")
                   .AsInteger(0),
@@ -71,13 +71,13 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     for (const auto& r : servico->Requests())
         caminhos.push_back(r.method + " " + r.path);
     EXPECT_EQ(caminhos, (std::vector<std::string>{
-                            "GET /trafegus/veiculo/ABC1D23", "POST /trafegus/veiculo",
+                            "GET /trafegus/veiculo/MNT4E56", "POST /trafegus/veiculo",
                             "GET /trafegus/motorista/12345678909", "POST /trafegus/motorista",
                             "GET /trafegus/ajudante/98765432100", "POST /trafegus/ajudante",
                             "GET /trafegus/transportador/45997418000153", "POST /trafegus/transportador",
                             "POST /trafegus/viagem", "PUT /trafegus/viagem/5005/status"}));
     const auto pedidos = servico->Requests();
-    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"ABC1D23","tipo_veiculo":"2"}]})");
+    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"MNT4E56","tipo_veiculo":"2"}]})");
     EXPECT_NE(pedidos[8].body.find("\n  \"viagem\": [\n"), std::string::npos) << pedidos[8].body;
     EXPECT_NE(pedidos[8].body.find("\"viag_valor_carga\": \"1234.50\""), std::string::npos)
         << pedidos[8].body;
