@@ -93,8 +93,8 @@ void FillDemoMonitoramento(Connection& c) {
                       {{"ID_EQUIPAMENTO", equipamento},
                        {"ID_BEM", equipamento},
                        {"CODIGO_EQUIPAMENTO", equipamento},
-                       {"NUMERO_PLACA", "ABC1D23"},
-                       {"PLACA", "ABC1D23"},
+                       {"NUMERO_PLACA", "MNT4E56"},
+                       {"PLACA", "MNT4E56"},
                        {"UF_PLACA", "SP"},
                        {"TIPO_RODADO", "03"},
                        {"ATIVO_INATIVO", "A"}});
@@ -108,7 +108,7 @@ void FillDemoMonitoramento(Connection& c) {
                        {"CODIGO_MOTORISTA", motorista},
                        {"CODIGO_ENTREGADOR", ajudante},
                        {"SEQUENCIAL_TRANSPORTADORA", transportadora},
-                       {"PLACA_VEICULO", "ABC1D23"}});
+                       {"PLACA_VEICULO", "MNT4E56"}});
     // Two orders to the demo's first client, each with an invoice; both on PathFind route R-77.
     const auto cliente = detail::FirstRow(c, "SELECT MIN(CODIGO_CLIENTE) FROM DURNA_FIN.CLIENTE");
     const Variant codigoCliente = cliente ? (*cliente)[0] : Variant(1);

@@ -1,11 +1,13 @@
 #include "integrations/monitoring/MonitoringClasses.h"
 
+#include "edoc/MonitoramentoEdoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_JanelaNotasEntrada.h"
 #include "integrations/monitoring/MonitoramentoViagensSQL.h"
 #include "integrations/monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/DBTables.h"
 #include "platform/net/RESTClient.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/FormReader.h"
 
 void RegisterMonitoringForms(); // generated from the window's .dfm
@@ -35,4 +37,15 @@ void RegisterMonitoringClasses() {
                                 return janela;
                             },
                             [] { F_IntegracaoMonitoramentoViagens = nullptr; }});
+    // The managers' hand-over after an MDF-e: a window per manifest, owned by the manager and kept in the
+    // global, prepared and sent without being shown.
+    RegistraEnvioMonitoramento([](vcl::TForm& dono, int empresa, double romaneio) {
+        auto* janela =
+            vcl::CreateForm<TF_IntegracaoMonitoramentoViagens>(&dono, F_IntegracaoMonitoramentoViagens);
+        janela->vCodigoEmpresa = empresa;
+        janela->vSequencialRomaneio = romaneio;
+        janela->FormShow(nullptr);
+        janela->btn_EnviaClick(nullptr);
+        return TEnvioMonitoramentoResultado{janela->vViagemFaturada, janela->memoRetorno->Lines->Text()};
+    });
 }

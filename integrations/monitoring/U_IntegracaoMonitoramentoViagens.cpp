@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "edoc/LogGerenciador.h"
+#include "edoc/MonitoramentoEdoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "integrations/monitoring/MonitoramentoFormatos.h"
 #include "integrations/monitoring/MonitoramentoViagensSQL.h"
@@ -78,6 +78,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(rtl::TCompo
         AbreMonitoramento(*t.q, t.sql);
     restRequest->Client = restClient;
     restRequest->Response = restResponse;
+}
+
+// The managers reach the last window through the global; it must not point at a freed one.
+TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() {
+    if (F_IntegracaoMonitoramentoViagens == this)
+        F_IntegracaoMonitoramentoViagens = nullptr;
 }
 
 std::string TF_IntegracaoMonitoramentoViagens::layout() const {

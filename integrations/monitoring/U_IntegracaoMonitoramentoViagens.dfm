@@ -1,6 +1,6 @@
 object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
-  ClientWidth = 809
-  ClientHeight = 468
+  Width = 825
+  Height = 507
   Caption = 'Integração Monioramento de Viagem'
   Color = clWhite
   Font.Name = 'Tahoma'
@@ -188,7 +188,6 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
       Width = 685
       Height = 394
       Align = alClient
-      BorderStyle = bsNone
       ScrollBars = ssVertical
       ReadOnly = True
       TabOrder = 0

@@ -21,6 +21,7 @@ class TF_IntegracaoMonitoramentoViagens : public vcl::TForm,
                                           public TF_IntegracaoMonitoramentoViagens_Components {
 public:
     explicit TF_IntegracaoMonitoramentoViagens(rtl::TComponent* AOwner);
+    ~TF_IntegracaoMonitoramentoViagens() override;
     std::string ClassName() const override { return "TF_IntegracaoMonitoramentoViagens"; }
 
     // Set by the caller before FormShow.

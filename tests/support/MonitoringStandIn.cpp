@@ -105,7 +105,12 @@ Reply MonitoringStandIn::answer(const Request& r) {
             if (s->second.size() > 1)
                 s->second.erase(s->second.begin());
         } else {
-            reply = provider_ == "trafegus" ? trafegus(r) : pathfind(r);
+            // The provider's own name may lead the path, as the demo registry's addresses have it.
+            Request proprio = r;
+            const std::string prefixo = "/" + provider_;
+            if (proprio.path.rfind(prefixo + "/", 0) == 0)
+                proprio.path = proprio.path.substr(prefixo.size());
+            reply = provider_ == "trafegus" ? trafegus(proprio) : pathfind(proprio);
         }
     }
     if (observer)
@@ -113,8 +118,8 @@ Reply MonitoringStandIn::answer(const Request& r) {
     return reply;
 }
 
-// Paths: /{kind}/{document} looks up, POST /{kind} inserts, POST /viagem inserts a trip,
-// PUT /viagem/{id}/status changes it (201).
+// Paths (after the provider's name): /{kind}/{document} looks up, POST /{kind} inserts, POST /viagem inserts
+// a trip, PUT /viagem/{id}/status changes it (201).
 Reply MonitoringStandIn::trafegus(const Request& r) {
     if (r.Header("Authorization") != "Basic " + Base64Monitoring(user_ + ":" + password_) ||
         r.Header("X-App-Trafegus") != app_)

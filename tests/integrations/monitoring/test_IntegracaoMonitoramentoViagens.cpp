@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "edoc/MonitoramentoEdoc.h"
 #include "hostdb/DemoMonitoramento.h"
 #include "integrations/monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/rtl/DateUtils.h"
@@ -62,7 +63,7 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     EXPECT_FALSE(
         Value("SELECT ID_VIAGEM_TRAFEGUS FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101").IsNull());
     EXPECT_FALSE(
-        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'ABC1D23'")
+        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'MNT4E56'")
             .IsNull());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_RH.FUNCIONARIO WHERE ID_MOTORISTA_TRAFEGUS IS NOT NULL")
                   .AsInteger(0),
@@ -71,13 +72,13 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     for (const auto& r : servico->Requests())
         caminhos.push_back(r.method + " " + r.path);
     EXPECT_EQ(caminhos, (std::vector<std::string>{
-                            "GET /trafegus/veiculo/ABC1D23", "POST /trafegus/veiculo",
+                            "GET /trafegus/veiculo/MNT4E56", "POST /trafegus/veiculo",
                             "GET /trafegus/motorista/12345678909", "POST /trafegus/motorista",
                             "GET /trafegus/ajudante/98765432100", "POST /trafegus/ajudante",
                             "GET /trafegus/transportador/45997418000153", "POST /trafegus/transportador",
                             "POST /trafegus/viagem", "PUT /trafegus/viagem/5005/status"}));
     const auto pedidos = servico->Requests();
-    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"ABC1D23","tipo_veiculo":"2"}]})");
+    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"MNT4E56","tipo_veiculo":"2"}]})");
     EXPECT_NE(pedidos[8].body.find("\n  \"viagem\": [\n"), std::string::npos) << pedidos[8].body;
     EXPECT_NE(pedidos[8].body.find("\"viag_valor_carga\": \"1234.50\""), std::string::npos)
         << pedidos[8].body;
@@ -147,6 +148,109 @@ TEST_F(MonitoramentoViagens, AStoredTokenIsReusedFor120MinutesAndAFailedLoginKee
     janela->btn_EnviaClick(nullptr);
     EXPECT_TRUE(Value("SELECT TOKEN FROM DURNA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 9201").IsNull());
     EXPECT_NE(Log().find("Erro ao executar "), std::string::npos);
+}
+
+TEST_F(MonitoramentoViagens, TheManagersHandOverSendsTheManifestUnseen) {
+    Provedor("trafegus", "T");
+    ASSERT_TRUE(EnvioMonitoramento());
+    const TEnvioMonitoramentoResultado r =
+        EnvioMonitoramento()(*janela, 1, hostdb::kDemoRomaneioMonitoramento);
+    EXPECT_TRUE(r.viagemFaturada);
+    EXPECT_NE(r.log.find("Viagem enviado com sucesso!"), std::string::npos) << r.log;
+    EXPECT_FALSE(F_IntegracaoMonitoramentoViagens->Visible());
+    EXPECT_EQ(Status(), "2");
+}
+
+// Which checks refuse which chain, per layout and status (the lines and the result).
+TEST_F(MonitoramentoViagens, TheParameterCheckRefusesWhatTheStatusDoesNotAllow) {
+    Provedor("trafegus", "T");
+    struct Caso {
+        const char* layout;
+        const char* status;
+        const char* acao;
+        const char* linha; // nullptr: passes
+    };
+    for (const Caso& c :
+         {Caso{"T", "1", "Envia", "Atenção Viagem Agendada, utilize a opção resolve!"},
+          Caso{"T", "2", "Envia", "Atenção Viagem Enviada!"}, Caso{"T", "2", "Resolve", nullptr},
+          Caso{"T", "3", "Cancela", "Atenção, Viagem Cancelada"},
+          Caso{"T", "3", "Resolve", "Atenção Viagem Cancelada"},
+          Caso{"T", "0", "Resolve", "Atenção, viagem não enviada, utilize o botão Envia"},
+          Caso{"T", "0", "Envia", nullptr}, Caso{"P", "3", "Envia", "Viagem Liberada"},
+          Caso{"P", "2", "Envia", "Viagem em Liberação, utilize a opção Resolve"},
+          Caso{"P", "1", "Cancela", "Atenção viagem não liberada!"}, Caso{"P", "0", "Envia", nullptr},
+          Caso{"X", "3", "Envia", nullptr}}) {
+        Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = :L, ID_API_RAVEX = 9201 WHERE "
+                     "CODIGO_EMPRESA = 1",
+                     {{"L", c.layout}});
+        Db().Execute(
+            "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :S WHERE SEQUENCIAL_ROMANEIO = 9101",
+            {{"S", c.status}});
+        janela->memoRetorno->Lines->Clear();
+        janela->FormShow(nullptr);
+        janela->vErro = false;
+        janela->actionButton = c.acao;
+        const bool ok = janela->ValidaParametrizacao(janela->vIdApi, c.layout);
+        const std::string caso = std::string(c.layout) + " " + c.status + " " + c.acao;
+        EXPECT_EQ(ok, c.linha == nullptr) << caso << "\n" << Log();
+        if (c.linha)
+            EXPECT_NE(Log().find(c.linha), std::string::npos) << caso << "\n" << Log();
+    }
+    // No PGR code and a scheduled trip: both lines.
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', CODIGO_PGR_PADRAO = NULL");
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    janela->memoRetorno->Lines->Clear();
+    janela->FormShow(nullptr);
+    janela->actionButton = "Envia";
+    EXPECT_FALSE(janela->ValidaParametrizacao(janela->vIdApi, "T"));
+    EXPECT_NE(Log().find("Código PGR Padrão"), std::string::npos);
+    EXPECT_NE(Log().find("Viagem Agendada"), std::string::npos);
+    // PathFind orders with route ids but no point of interest.
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'P'");
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    Db().Execute(
+        "UPDATE DURNA_VEN.PEDIDO SET ROTA_MONITORAMENTO_POI = NULL WHERE SEQUENCIAL_ROMANEIO = 9101");
+    janela->memoRetorno->Lines->Clear();
+    janela->FormShow(nullptr);
+    EXPECT_FALSE(janela->ValidaParametrizacao(janela->vIdApi, "P"));
+    EXPECT_NE(Log().find("Atenção, pedido  não possui poi de monitoramento informado "), std::string::npos)
+        << Log();
+}
+
+// The button handlers: status messages of the send, the silent abort, and the failure row.
+TEST_F(MonitoramentoViagens, TheHandlersShowTheStatusMessageAndLogTheFailure) {
+    Provedor("trafegus", "T");
+    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{404, "{}"});
+    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{200, R"({"codigo":"V9"})"});
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Falha de Comunicação, verifique a URL no Cadastro de API"), std::string::npos)
+        << Log();
+    EXPECT_EQ(Value("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
+                  .AsString(),
+              "BuscarVeiculo Placa: MNT4E56 INCLUSÃO");
+    EXPECT_EQ(Value("SELECT MENSAGEM_RETORNO FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
+                  .AsString(),
+              "Falha");
+    // An insertion without its code stops the chain before the assistant (the driver's red line).
+    servico->Script("POST", "/trafegus/motorista", standin::Reply{200, R"({"error":["cpf inválido"]})"});
+    const auto antes = servico->Requests().size();
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find(R"(Falha! ["cpf inválido"])"), std::string::npos) << Log();
+    EXPECT_EQ(servico->Requests().size() - antes, 3u);
+    EXPECT_FALSE(janela->vViagemFaturada);
+    // A missing resource aborts silently: an empty red line under the send, "Operation aborted" otherwise.
+    Db().Execute("DELETE FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'AtualizarViagem'");
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    // The failed send left its flag: the resolve's login would end at once.
+    janela->vErro = false;
+    janela->btnCorrigeClick(nullptr);
+    EXPECT_NE(Log().find("Atenção, recurso login não parametrizado no Console de Integração"),
+              std::string::npos);
+    EXPECT_NE(Log().find("Operation aborted"), std::string::npos) << Log();
+    ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrNo);
+    const auto linhas = janela->memoRetorno->Lines->Count();
+    janela->btnCancelaClick(nullptr);
+    EXPECT_EQ(janela->memoRetorno->Lines->Count(), linhas);
 }
 
 TEST_F(MonitoramentoViagens, TheWindowAsItIsCreated) {
