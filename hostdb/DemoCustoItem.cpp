@@ -43,7 +43,8 @@ void FillDemoCustoItem(Connection& conn) {
         "INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO, SEQUENCIAL_NOTA_SAIDA,"
         " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA) VALUES (70001, 1,"
         " DATE '2026-02-27', 70001, 'I', 21, 90, DATE '2026-02-27');\n"
-        "INSERT INTO DURNA_VEN.ITEM_SAIDA_PRODUTO VALUES (1, 70001, 92, 40);\n");
+        "INSERT INTO DURNA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 70001, 92, 40);\n");
     // The second item of the manual note is a direct application allocated in full.
     for (const DemoNotaVitrine& v : DemoNotasVitrine(conn)) {
         if (v.descricao != "origem M")
