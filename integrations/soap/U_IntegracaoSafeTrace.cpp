@@ -365,6 +365,8 @@ void EnviarXMLSafeTrace(std::string& Texto, bool Gravar, double CodigoEmpresa, d
     try {
         auto pedidos = abrirSafeTrace(SQL::Pedidos, {{"romaneio", SequencialRomaneio}, {"pedido", 0.0}});
         bool pendente = false;
+        // The manifest row keeps every order built so far, not only the last one.
+        safetrace::romaneio manifesto;
         for (; !pedidos->Eof(); pedidos->Next()) {
             const double pedido = pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
             auto semXML =
@@ -374,8 +376,11 @@ void EnviarXMLSafeTrace(std::string& Texto, bool Gravar, double CodigoEmpresa, d
             std::unique_ptr<safetrace::romaneio> registro;
             if (Texto.empty())
                 registro = CriarRomaneioSafeTrace(SequencialRomaneio, pedido);
-            if (Gravar && registro)
-                GravarXMLSafeTrace(*registro, SequencialRomaneio);
+            if (Gravar && registro) {
+                for (auto& montado : registro->pedidos)
+                    manifesto.pedidos.push_back(std::move(montado));
+                GravarXMLSafeTrace(manifesto, SequencialRomaneio);
+            }
             ultimaResposta = EnviarPedidoSafeTrace(url, usuario, senha, SequencialRomaneio, pedido);
             if (Contains(rtl::UpperCase(ultimaResposta), "FALHA"))
                 throw rtl::Exception(ultimaResposta + " Pedido: " + rtl::FloatToStr(pedido));

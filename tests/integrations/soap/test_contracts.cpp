@@ -7,6 +7,7 @@
 #include "integrations/soap/ApisulLog.h"
 #include "integrations/soap/ApisulLogProd.h"
 #include "integrations/soap/WSIntegracaoRavex.h"
+#include "platform/soap/SOAPHTTPClient.h"
 #include "platform/soap/SoapWriter.h"
 #include "platform/soap/WcfNamespaces.h"
 
@@ -56,6 +57,15 @@ TEST(SoapContracts, TheOlderCopyIsRegisteredBesideTheCalledUnit) {
         &apisul::ApisulLog_Integracao_Modelo::SMPModeloIntegracao2::ClassInfo()));
     EXPECT_EQ(soap::InvRegistry().GetActionURIOfInfo(ravex::SiviraFullWebServiceSoapInfo(), "CancelarViagem"),
               std::string(ravex::kSiviraNamespace) + "/CancelarViagem");
+}
+
+TEST(SoapContracts, GettersBindTheGivenAddressOrTheDefault) {
+    auto porta = ravex::GetSiviraFullWebServiceSoap(false, "", nullptr);
+    EXPECT_EQ(dynamic_cast<soap::TInvokableProxy&>(*porta).RIO().URL, ravex::SiviraDefaultEndpoint());
+    auto outra = ravex::GetSiviraFullWebServiceSoap(false, "http://127.0.0.1:9/x.asmx", nullptr);
+    EXPECT_EQ(dynamic_cast<soap::TInvokableProxy&>(*outra).RIO().URL, "http://127.0.0.1:9/x.asmx");
+    auto wsdl = apisul_prod::GetISMP(true, "http://127.0.0.1:9/S.svc?singleWsdl", nullptr);
+    EXPECT_EQ(dynamic_cast<soap::TInvokableProxy&>(*wsdl).RIO().URL, "http://127.0.0.1:9/S.svc");
 }
 
 TEST(SoapContracts, OnlyAssignedMembersGoOutInSequenceOrder) {

@@ -157,9 +157,12 @@ TEST_F(SafeTrace, AcceptedExportStoresEachOrderAndHandsItToTheLibrary) {
     EXPECT_NE(r.find("url=https://safetrace.invalid/ws\nusuario=frigo\nsenha=segredo\n"), std::string::npos)
         << r;
     EXPECT_NE(r.find("xml=<?xml version=\"1.0\"?>\r\n<pedido>"), std::string::npos);
-    // The manifest row holds the last order's list.
-    EXPECT_NE(Texto("SELECT XML_REMESSA FROM DURNA_VEN.SAFETRACE").find("<numeroPedido>103</numeroPedido>"),
-              std::string::npos);
+    // The manifest row holds every order's record.
+    const std::string manifesto = Texto("SELECT XML_REMESSA FROM DURNA_VEN.SAFETRACE");
+    for (const char* pedido : {"101", "102", "103"})
+        EXPECT_NE(manifesto.find(std::string("<numeroPedido>") + pedido + "</numeroPedido>"),
+                  std::string::npos)
+            << pedido;
     EXPECT_EQ(Texto("SELECT COUNT(1) FROM DURNA.NOTIFICACAO"), "0");
 }
 
