@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "tests/support/standin/ManagerCommand.h"
-#include "tests/support/standin/MonitoringCommand.h"
 #include "tests/support/standin/MonitoramentoCommand.h"
+#include "tests/support/standin/MonitoringCommand.h"
 #include "tests/support/standin/PlugBoletoCommand.h"
 #include "tests/support/standin/PspCommand.h"
 #include "tests/support/standin/SoapCommand.h"
