@@ -56,7 +56,7 @@ void FillDemoIntegracaoSoap(Connection& c) {
     const long long equipamento = proximoSoap("DURNA_FRO.EQUIPAMENTO", "ID_EQUIPAMENTO");
     demo::InsereLinha(c, "DURNA_FRO.EQUIPAMENTO",
                       {{"ID_EQUIPAMENTO", equipamento},
-                       {"ID_BEM", equipamento},
+                       {"ID_BEM", 9301}, // no asset of the notes' cost lookups
                        {"CODIGO_EQUIPAMENTO", equipamento},
                        {"PLACA", "QWE4R56"},
                        {"CODIGO_TIPO", 1},

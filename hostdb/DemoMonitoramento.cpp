@@ -91,7 +91,7 @@ void FillDemoMonitoramento(Connection& c) {
     const long long equipamento = proximo("DURNA_FRO.EQUIPAMENTO", "ID_EQUIPAMENTO");
     demo::InsereLinha(c, "DURNA_FRO.EQUIPAMENTO",
                       {{"ID_EQUIPAMENTO", equipamento},
-                       {"ID_BEM", equipamento},
+                       {"ID_BEM", 9101}, // no asset of the notes' cost lookups
                        {"CODIGO_EQUIPAMENTO", equipamento},
                        {"NUMERO_PLACA", "MNT4E56"},
                        {"PLACA", "MNT4E56"},

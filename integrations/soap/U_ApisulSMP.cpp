@@ -10,9 +10,9 @@
 #include "platform/soap/SOAPHTTPClient.h"
 #include "platform/soap/XmlText.h"
 
-namespace modelo = apisul_prod::ApisulLog_Integracao_Modelo;
-namespace chamada = apisul_prod::ApisulLog_Integracao_Modelo_Chamada;
-namespace retorno = apisul_prod::ApisulLog_Modelo_Retorno;
+namespace apisulModelo = apisul_prod::ApisulLog_Integracao_Modelo;
+namespace apisulChamada = apisul_prod::ApisulLog_Integracao_Modelo_Chamada;
+namespace apisulRetorno = apisul_prod::ApisulLog_Modelo_Retorno;
 
 namespace {
 
@@ -53,8 +53,8 @@ void gravaSMP(const TJanelaApisul& J, int status, const rtl::Variant& identidade
     q->ExecSQL();
 }
 
-void linhasMensagens(TJanelaApisul& J, const retorno::ArrayOfRetornoMensagem& lista, const char* separador,
-                     vcl::TColor cor) {
+void linhasMensagens(TJanelaApisul& J, const apisulRetorno::ArrayOfRetornoMensagem& lista,
+                     const char* separador, vcl::TColor cor) {
     for (const auto& m : lista)
         J.exibirLog("Código: " + std::to_string(m->Codigo()) + separador + m->Mensagem(), cor);
 }
@@ -66,12 +66,12 @@ void logApisul(TJanelaApisul& J, const std::string& operacao, const std::string&
                          soap::RedactSecrets(enviado, soap::DefaultSecretWords()), chaveApisul(J), status);
 }
 
-modelo::ArrayOfVeiculoModeloIntegracao veiculos(const TJanelaApisul& J) {
+apisulModelo::ArrayOfVeiculoModeloIntegracao veiculos(const TJanelaApisul& J) {
     auto q = abrirApisul(ApisulSMPSQL::VeiculoApisul, J);
-    modelo::ArrayOfVeiculoModeloIntegracao lista;
+    apisulModelo::ArrayOfVeiculoModeloIntegracao lista;
     for (; !q->Eof(); q->Next()) {
         const std::string tipo = textoCampo(*q, "TIPO");
-        auto v = std::make_unique<modelo::VeiculoModeloIntegracao2>();
+        auto v = std::make_unique<apisulModelo::VeiculoModeloIntegracao2>();
         v->SetEmitenteCNPJ(textoCampo(*q, "TRANSPORTADORA_CNPJ"));
         v->SetIdTipoClassificacao(tipo == "PLACA_VEICULO" ? 1 : 2);
         v->SetTipoVeiculo(textoCampo(*q, "TIPOFROTA"));
@@ -84,12 +84,12 @@ modelo::ArrayOfVeiculoModeloIntegracao veiculos(const TJanelaApisul& J) {
             if (comunicacao < 0 || comunicacao > 255)
                 throw rtl::Exception("Tipo de comunicação do rastreador fora de 0 a 255: " +
                                      std::to_string(comunicacao));
-            auto r = std::make_unique<modelo::RastreadorModeloIntegracao2>();
+            auto r = std::make_unique<apisulModelo::RastreadorModeloIntegracao2>();
             r->SetIdFabricante(static_cast<int32_t>(q->FieldByName("ID_FABRICANTE")->AsInteger()));
             r->SetEmitenteCNPJ(textoCampo(*q, "TRANSPORTADORA_CNPJ"));
             r->SetNumero(textoCampo(*q, "RASTREADOR"));
             r->SetIdTipoComunicacao(static_cast<uint8_t>(comunicacao));
-            modelo::ArrayOfRastreadorModeloIntegracao rastreadores;
+            apisulModelo::ArrayOfRastreadorModeloIntegracao rastreadores;
             rastreadores.push_back(std::move(r));
             v->SetRastreadores(std::move(rastreadores));
         }
@@ -98,11 +98,11 @@ modelo::ArrayOfVeiculoModeloIntegracao veiculos(const TJanelaApisul& J) {
     return lista;
 }
 
-modelo::ArrayOfMotoristaModeloIntegracao motoristas(const TJanelaApisul& J) {
+apisulModelo::ArrayOfMotoristaModeloIntegracao motoristas(const TJanelaApisul& J) {
     auto q = abrirApisul(ApisulSMPSQL::MotoristaApisul, J);
-    modelo::ArrayOfMotoristaModeloIntegracao lista;
+    apisulModelo::ArrayOfMotoristaModeloIntegracao lista;
     for (; !q->Eof(); q->Next()) {
-        auto m = std::make_unique<modelo::MotoristaModeloIntegracao2>();
+        auto m = std::make_unique<apisulModelo::MotoristaModeloIntegracao2>();
         m->SetNome(textoCampo(*q, "MOTORISTA_NOME"));
         m->SetIdTipoMotorista(1);
         m->SetNumeroDocumento(textoCampo(*q, "CPF_CNPJ_MOTO"));
@@ -112,11 +112,11 @@ modelo::ArrayOfMotoristaModeloIntegracao motoristas(const TJanelaApisul& J) {
     return lista;
 }
 
-modelo::ArrayOfSMPPontoModeloIntegracao pontos(const TJanelaApisul& J) {
+apisulModelo::ArrayOfSMPPontoModeloIntegracao pontos(const TJanelaApisul& J) {
     auto q = abrirApisul(ApisulSMPSQL::LocalEntregaApisul, J);
-    modelo::ArrayOfSMPPontoModeloIntegracao lista;
+    apisulModelo::ArrayOfSMPPontoModeloIntegracao lista;
     for (bool origem = true; !q->Eof(); q->Next(), origem = false) {
-        auto p = std::make_unique<modelo::SMPPontoModeloIntegracao2>();
+        auto p = std::make_unique<apisulModelo::SMPPontoModeloIntegracao2>();
         p->SetIdentificador(textoCampo(*q, "CODIGO_CLIENTE") + " - " + textoCampo(*q, "NOME_FANTASIA"));
         p->SetApelido(textoCampo(*q, "NOME_FANTASIA"));
         p->SetEndereco(textoCampo(*q, "ENDERECO"));
@@ -127,14 +127,14 @@ modelo::ArrayOfSMPPontoModeloIntegracao pontos(const TJanelaApisul& J) {
         p->SetTempoPermanencia(1);
         p->SetIdTipoPontoSMP(origem ? 1 : 2);
         if (!origem) {
-            auto c = std::make_unique<modelo::SMPPontoCargaModeloIntegracao2>();
+            auto c = std::make_unique<apisulModelo::SMPPontoCargaModeloIntegracao2>();
             c->SetProjeto(textoCampo(*q, "PROJETO"));
             c->SetTipoCarga(textoCampo(*q, "TIPO_CARGA"));
             const std::string valor = ValorCargaApisul(q->FieldByName("VALOR")->Value());
             auto decimal = std::make_unique<soap::TXSDecimal>();
             decimal->SetDecimalString(valor);
             c->SetValorCarga(std::move(decimal));
-            modelo::ArrayOfSMPPontoCargaModeloIntegracao cargas;
+            apisulModelo::ArrayOfSMPPontoCargaModeloIntegracao cargas;
             cargas.push_back(std::move(c));
             p->SetCargas(std::move(cargas));
         }
@@ -149,7 +149,7 @@ void enviaSMP(TJanelaApisul& J) {
     auto r = abrirApisul(ApisulSMPSQL::RomaneioApisul, J);
     if (r->Eof())
         throw rtl::Exception("Romaneio sem empresa ou transportadora: " + chaveApisul(J));
-    auto smp = std::make_unique<modelo::SMPModeloIntegracao2>();
+    auto smp = std::make_unique<apisulModelo::SMPModeloIntegracao2>();
     auto inicio = std::make_unique<soap::TXSDateTime>(InicioViagemApisul(
         r->FieldByName("DATA_SAIDA")->AsFloat(), r->FieldByName("HORARIO_SAIDA")->AsFloat()));
     smp->SetDataInicioViagem(std::move(inicio));
@@ -260,7 +260,7 @@ void btnApisulBuscaClick(TJanelaApisul& J) {
     }
     J.exibirLog("Iniciando Busca Romaneio:" + chaveApisul(J), vcl::clBlack);
     const int32_t token = tokenApisul(J);
-    auto busca = std::make_unique<chamada::BuscaSMPModeloIntegracao2>();
+    auto busca = std::make_unique<apisulChamada::BuscaSMPModeloIntegracao2>();
     busca->SetNumeroSMP(static_cast<int32_t>(rtl::StrToInt(id.Numero.AsString())));
     busca->SetAnoSMP(static_cast<int16_t>(rtl::StrToInt(id.Ano.AsString())));
     std::unique_ptr<apisul_prod::ApisulLog_Integracao_Modelo_Retorno::RetornoBuscaSMP2> resposta;
@@ -297,7 +297,7 @@ void btnApisulCancelaClick(TJanelaApisul& J) {
         return;
     }
     J.exibirLog("Cancelando Romaneio:" + chaveApisul(J), vcl::clBlack);
-    auto cancela = std::make_unique<chamada::CancelaSMPModeloIntegracao2>();
+    auto cancela = std::make_unique<apisulChamada::CancelaSMPModeloIntegracao2>();
     cancela->SetNumeroSMP(static_cast<int32_t>(rtl::StrToInt(id.Numero.AsString())));
     cancela->SetAnoSMP(static_cast<int16_t>(rtl::StrToInt(id.Ano.AsString())));
     std::unique_ptr<apisul_prod::ApisulLog_Integracao_Modelo_Retorno::RetornoCancelaSMP2> resposta;

@@ -12,7 +12,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
 
-using namespace ravex::Sivira;
+namespace sivira = ravex::Sivira;
 
 namespace {
 
@@ -111,13 +111,13 @@ std::unique_ptr<db::TQuery> abrir(const char* sql,
     return q;
 }
 
-ArrayOfItem preencherItens(double nota, rtl::TDateTime agora) {
+sivira::ArrayOfItem preencherItens(double nota, rtl::TDateTime agora) {
     auto q = abrir(IntegracaoMonitoramentoSQL::Itens, {{"nota", nota}});
-    ArrayOfItem itens;
+    sivira::ArrayOfItem itens;
     for (int sequencia = 1; !q->Eof(); q->Next(), ++sequencia) {
         if (sequencia > 255)
             throw rtl::Exception(kItensDemais + textoNumero(nota));
-        auto item = std::make_unique<Item2>();
+        auto item = std::make_unique<sivira::Item2>();
         item->SetSequencia(static_cast<uint8_t>(sequencia));
         item->SetCodigo(q->FieldByName("CODIGO_PRODUTO")->AsString());
         item->SetDescricao(q->FieldByName("DESCRICAO")->AsString());
@@ -150,28 +150,28 @@ struct TTotais {
     long double Valor = 0, Peso = 0;
 };
 
-ArrayOfNotaFiscal preencherNotas(double romaneio, double local, double cliente, TTotais& entrega,
-                                 long double& valorViagem, rtl::TDateTime agora) {
+sivira::ArrayOfNotaFiscal preencherNotas(double romaneio, double local, double cliente, TTotais& entrega,
+                                         long double& valorViagem, rtl::TDateTime agora) {
     auto q = abrir(IntegracaoMonitoramentoSQL::Notas,
                    {{"romaneio", romaneio}, {"local", local}, {"cliente", cliente}});
     // Every note of the delivery carries the latest estimate of them all.
     rtl::TDateTime estimativa = 0;
     for (; !q->Eof(); q->Next())
         estimativa = std::max(estimativa, dataCampo(*q, "ESTIMATIVA"));
-    ArrayOfNotaFiscal notas;
+    sivira::ArrayOfNotaFiscal notas;
     for (q->First(); !q->Eof(); q->Next()) {
-        auto n = std::make_unique<NotaFiscal2>();
+        auto n = std::make_unique<sivira::NotaFiscal2>();
         n->SetDivisaoEmpresarial(1);
         n->SetCodigoVendedor(q->FieldByName("CODIGO_REPRESENTANTE")->AsString());
         n->SetNomeVendedor(q->FieldByName("NOME_VENDEDOR")->AsString());
         n->SetFoneVendedor(q->FieldByName("FONE_VENDEDOR")->AsString());
         n->SetEmailVendedor(q->FieldByName("EMAIL_VENDEDOR")->AsString());
-        for (auto set :
-             {&NotaFiscal2::SetCodigoPromotor, &NotaFiscal2::SetCodigoSupervisor,
-              &NotaFiscal2::SetCodigoGerente, &NotaFiscal2::SetNomePromotor, &NotaFiscal2::SetFonePromotor,
-              &NotaFiscal2::SetEmailPromotor, &NotaFiscal2::SetNomeSupervisor,
-              &NotaFiscal2::SetFoneSupervisor, &NotaFiscal2::SetEmailSupervisor, &NotaFiscal2::SetNomeGerente,
-              &NotaFiscal2::SetFoneGerente, &NotaFiscal2::SetEmailGerente})
+        for (auto set : {&sivira::NotaFiscal2::SetCodigoPromotor, &sivira::NotaFiscal2::SetCodigoSupervisor,
+                         &sivira::NotaFiscal2::SetCodigoGerente, &sivira::NotaFiscal2::SetNomePromotor,
+                         &sivira::NotaFiscal2::SetFonePromotor, &sivira::NotaFiscal2::SetEmailPromotor,
+                         &sivira::NotaFiscal2::SetNomeSupervisor, &sivira::NotaFiscal2::SetFoneSupervisor,
+                         &sivira::NotaFiscal2::SetEmailSupervisor, &sivira::NotaFiscal2::SetNomeGerente,
+                         &sivira::NotaFiscal2::SetFoneGerente, &sivira::NotaFiscal2::SetEmailGerente})
             (n.get()->*set)(" ");
         n->SetCubagem(decimal("0"));
         n->SetEstimativaInicio(dataHora(estimativa));
@@ -195,12 +195,12 @@ ArrayOfNotaFiscal preencherNotas(double romaneio, double local, double cliente, 
     return notas;
 }
 
-std::unique_ptr<Viagem2> preencherViagem(double romaneio) {
+std::unique_ptr<sivira::Viagem2> preencherViagem(double romaneio) {
     auto m = abrir(IntegracaoMonitoramentoSQL::Romaneio, {{"romaneio", romaneio}});
     // A trip without its manifest would reach the service empty.
     if (m->Eof())
         throw rtl::Exception(kRomaneioAusente + textoNumero(romaneio));
-    auto v = std::make_unique<Viagem2>();
+    auto v = std::make_unique<sivira::Viagem2>();
     v->SetIdentificador(textoNumero(romaneio));
     v->SetCNPJUnidade(m->FieldByName("CGC")->AsString());
     v->SetIdTransportadora(inteiroCampo(*m, "SEQUENCIAL_TRANSPORTADORA"));
@@ -225,9 +225,9 @@ std::unique_ptr<Viagem2> preencherViagem(double romaneio) {
     for (; !q->Eof(); q->Next())
         estimativa = std::max(estimativa, dataCampo(*q, "ESTIMATIVA"));
     long double valorViagem = 0;
-    ArrayOfEntrega entregas;
+    sivira::ArrayOfEntrega entregas;
     for (q->First(); !q->Eof(); q->Next()) {
-        auto e = std::make_unique<Entrega2>();
+        auto e = std::make_unique<sivira::Entrega2>();
         e->SetSequencia(static_cast<int16_t>(inteiroCampo(*q, "ORDEM_CARREGAMENTO")));
         e->SetCodigo(q->FieldByName("CODIGO")->AsString());
         e->SetReferencia(q->FieldByName("RAZAO_SOCIAL")->AsString());
@@ -346,9 +346,9 @@ void serializarObjetoXML(std::string& out, const soap::TRemotable& objeto, const
 }
 
 const soap::TTypeInfo& tipoDe(const soap::TRemotable& objeto) {
-    if (dynamic_cast<const Viagem2*>(&objeto))
-        return Viagem2::ClassInfo();
-    return Retorno2::ClassInfo();
+    if (dynamic_cast<const sivira::Viagem2*>(&objeto))
+        return sivira::Viagem2::ClassInfo();
+    return sivira::Retorno2::ClassInfo();
 }
 
 const char* nomeServico(TServico s) {
@@ -382,7 +382,7 @@ void gravarCancelamentoMonitoramento(double romaneio) {
     q->ExecSQL();
 }
 
-std::string mensagemRetorno(const Retorno2& r) {
+std::string mensagemRetorno(const sivira::Retorno2& r) {
     return std::to_string(r.Id()) + " - " + r.Mensagem();
 }
 
@@ -418,9 +418,9 @@ void ImportarViagemMonitoramento(double CodigoEmpresa, double SequencialRomaneio
         return;
     try {
         auto porta = ravex::GetSiviraFullWebServiceSoap(false, p.Url, nullptr);
-        std::unique_ptr<Viagem2> viagem = preencherViagem(SequencialRomaneio);
+        std::unique_ptr<sivira::Viagem2> viagem = preencherViagem(SequencialRomaneio);
         XMLEnvio = GerarEnvelopeSOAP(*viagem, p.Usuario, TServico::ImportarViagem, false, p.Url);
-        std::unique_ptr<Retorno2> retorno = porta->ImportarViagem(p.Usuario, p.Senha, viagem.get());
+        std::unique_ptr<sivira::Retorno2> retorno = porta->ImportarViagem(p.Usuario, p.Senha, viagem.get());
         if (!retorno)
             throw rtl::Exception("O serviço não devolveu o retorno da viagem.");
         XMLRetorno = GerarEnvelopeSOAP(*retorno, "", TServico::ImportarViagem, true, p.Url);
@@ -444,7 +444,7 @@ void CancelarViagemMonitoramento(int IdViagem, const std::string& Identificador,
         return;
     try {
         auto porta = ravex::GetSiviraFullWebServiceSoap(false, p.Url, nullptr);
-        std::unique_ptr<Retorno2> retorno =
+        std::unique_ptr<sivira::Retorno2> retorno =
             porta->CancelarViagem(p.Usuario, p.Senha, IdViagem, Identificador, Cnpj, p.CodigoCancelamento);
         if (!retorno)
             throw rtl::Exception("O serviço não devolveu o retorno do cancelamento.");

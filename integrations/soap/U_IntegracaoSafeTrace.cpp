@@ -15,7 +15,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/vcl/Dialogs.h"
 
-namespace SQL = IntegracaoSafeTraceSQL;
+namespace SafeTraceSQL = IntegracaoSafeTraceSQL;
 
 namespace {
 
@@ -127,7 +127,7 @@ void preencherEntrada(safetrace::entrada& e, db::TQuery& q) {
 
 // The database link of the order's origin unit, checked before it goes into the statement.
 std::string ligacaoOrigem() {
-    auto q = NewQuery({SQL::LigacaoOrigem});
+    auto q = NewQuery({SafeTraceSQL::LigacaoOrigem});
     q->Open();
     if (q->Eof())
         return "";
@@ -138,9 +138,9 @@ std::string ligacaoOrigem() {
 }
 
 void preencherPedido(safetrace::pedido& p, bool primeiroModo) {
-    auto q = abrirSafeTrace(SQL::Caixas, {{"pedido", rtl::StrToFloat(p.numeroPedido)}});
+    auto q = abrirSafeTrace(SafeTraceSQL::Caixas, {{"pedido", rtl::StrToFloat(p.numeroPedido)}});
     // The production tables go to the statement through the selection table, each once.
-    LimpaClausulaIn(SQL::kChaveTabelas);
+    LimpaClausulaIn(SafeTraceSQL::kChaveTabelas);
     std::set<double> tabelas;
     for (; !q->Eof(); q->Next()) {
         auto c = std::make_unique<safetrace::caixa>();
@@ -156,7 +156,8 @@ void preencherPedido(safetrace::pedido& p, bool primeiroModo) {
             c->loteDesossa->inter = dataSafeTrace(*q, "DATA_ABATE", false);
             c->sifFrigorifico = texto(*q, "CODIGO_SIF");
         } else {
-            auto d = abrirSafeTrace(SQL::DataLote, {{"lote", q->FieldByName("ID_LOTE_ENTRADA")->Value()}});
+            auto d = abrirSafeTrace(SafeTraceSQL::DataLote,
+                                    {{"lote", q->FieldByName("ID_LOTE_ENTRADA")->Value()}});
             if (!d->Eof()) {
                 c->loteDesossa->inter = dataSafeTrace(*d, "DATA_ABATE", false);
                 c->sifFrigorifico = texto(*d, "SIF");
@@ -168,12 +169,12 @@ void preencherPedido(safetrace::pedido& p, bool primeiroModo) {
             inteiro64(texto(*q, "CNPJ_DESTINO"), "O CNPJ do cliente do pedido " + p.numeroPedido);
         if (!q->FieldByName("ID_TABELA_PCP")->IsNull() &&
             tabelas.insert(q->FieldByName("ID_TABELA_PCP")->AsFloat()).second)
-            InsereClausulaIn(SQL::kChaveTabelas, q->FieldByName("ID_TABELA_PCP")->Value());
+            InsereClausulaIn(SafeTraceSQL::kChaveTabelas, q->FieldByName("ID_TABELA_PCP")->Value());
         p.caixas.push_back(std::move(c));
     }
     if (tabelas.empty())
         return;
-    auto e = NewQuery({SQL::Entradas(ligacaoOrigem())});
+    auto e = NewQuery({SafeTraceSQL::Entradas(ligacaoOrigem())});
     e->Open();
     for (; !e->Eof(); e->Next()) {
         auto entrada = std::make_unique<safetrace::entrada>();
@@ -191,9 +192,10 @@ std::string ultimoErro(const std::exception& e) {
 
 void MontarRomaneioSafeTrace(safetrace::romaneio& Romaneio, double SequencialRomaneio,
                              double SequencialPedido) {
-    auto modo = NewQuery({SQL::ExisteRegistroAbate});
+    auto modo = NewQuery({SafeTraceSQL::ExisteRegistroAbate});
     const bool primeiroModo = PrimeiroValor(*modo).AsInteger() != 0;
-    auto q = abrirSafeTrace(SQL::Pedidos, {{"romaneio", SequencialRomaneio}, {"pedido", SequencialPedido}});
+    auto q = abrirSafeTrace(SafeTraceSQL::Pedidos,
+                            {{"romaneio", SequencialRomaneio}, {"pedido", SequencialPedido}});
     for (; !q->Eof(); q->Next()) {
         auto p = std::make_unique<safetrace::pedido>();
         p->numeroPedido = texto(*q, "SEQUENCIAL_PEDIDO");
@@ -237,11 +239,12 @@ void GravarXMLSafeTrace(const safetrace::romaneio& Romaneio, double SequencialRo
     } catch (const std::exception& e) {
         throw rtl::Exception(kErroSerializacao + ultimoErro(e));
     }
-    gravarLinha(SQL::IdSafeTrace, SQL::AtualizaSafeTrace, SQL::InsereSafeTrace, "romaneio",
-                SequencialRomaneio, xml);
+    gravarLinha(SafeTraceSQL::IdSafeTrace, SafeTraceSQL::AtualizaSafeTrace, SafeTraceSQL::InsereSafeTrace,
+                "romaneio", SequencialRomaneio, xml);
     for (const auto& p : Romaneio.pedidos)
-        gravarLinha(SQL::IdSafeTracePedido, SQL::AtualizaSafeTracePedido, SQL::InsereSafeTracePedido,
-                    "pedido", rtl::Variant(p->numeroPedido), safetrace::GerarXML(*p));
+        gravarLinha(SafeTraceSQL::IdSafeTracePedido, SafeTraceSQL::AtualizaSafeTracePedido,
+                    SafeTraceSQL::InsereSafeTracePedido, "pedido", rtl::Variant(p->numeroPedido),
+                    safetrace::GerarXML(*p));
 }
 
 std::string CaminhoDLLSafeTrace() {
@@ -284,7 +287,8 @@ std::string ChamarDLLSafeTrace(const std::string& Url, const std::string& XML, c
 std::string EnviarPedidoSafeTrace(const std::string& Url, const std::string& Usuario,
                                   const std::string& Senha, double SequencialRomaneio,
                                   double SequencialPedido) {
-    auto q = abrirSafeTrace(SQL::XMLPedido, {{"romaneio", SequencialRomaneio}, {"pedido", SequencialPedido}});
+    auto q = abrirSafeTrace(SafeTraceSQL::XMLPedido,
+                            {{"romaneio", SequencialRomaneio}, {"pedido", SequencialPedido}});
     std::string respostas;
     for (bool primeiro = true; !q->Eof(); q->Next(), primeiro = false) {
         // The stored text as lines, each ended by a carriage return and line feed.
@@ -300,25 +304,25 @@ std::string EnviarPedidoSafeTrace(const std::string& Url, const std::string& Usu
 }
 
 void AtualizarSituacaoEnvioSafeTrace(const std::string& Situacao, double SequencialRomaneio) {
-    executarSafeTrace(SQL::SituacaoEnvio,
+    executarSafeTrace(SafeTraceSQL::SituacaoEnvio,
                       {{"situacao", rtl::Variant(Situacao)}, {"romaneio", SequencialRomaneio}});
 }
 
 void AtualizarSituacaoSafeTrace(const std::string& Situacao, double SequencialRomaneio) {
-    executarSafeTrace(Situacao == "E" ? SQL::SituacaoEnvio : SQL::Situacao,
+    executarSafeTrace(Situacao == "E" ? SafeTraceSQL::SituacaoEnvio : SafeTraceSQL::Situacao,
                       {{"situacao", rtl::Variant(Situacao)}, {"romaneio", SequencialRomaneio}});
 }
 
 void NotificarFalhaSafeTrace(const std::string& Destinatario, const std::string& Retorno,
                              double SequencialRomaneio, double IdAutoTexto, double CodigoEmpresa) {
-    auto a = abrirSafeTrace(SQL::AutoTexto, {{"auto_texto", IdAutoTexto}});
+    auto a = abrirSafeTrace(SafeTraceSQL::AutoTexto, {{"auto_texto", IdAutoTexto}});
     const bool temTexto = !a->Eof();
     const std::string remetente = temTexto ? texto(*a, "REMETENTE_DEFAULT") : "";
     const rtl::Variant processo =
         temTexto ? a->FieldByName("ID_PROCESSO_NOTIFICACAO")->Value() : rtl::Variant();
     std::string assunto = temTexto ? texto(*a, "ASSUNTO") : "";
     std::string mensagem = temTexto ? texto(*a, "MENSAGEM") : "";
-    auto s = abrirSafeTrace(SQL::IdSafeTrace, {{"romaneio", SequencialRomaneio}});
+    auto s = abrirSafeTrace(SafeTraceSQL::IdSafeTrace, {{"romaneio", SequencialRomaneio}});
     const rtl::Variant chave = s->Eof() ? rtl::Variant() : s->Fields()[0]->Value();
     if (mensagem.empty())
         mensagem = kMensagemPadrao;
@@ -329,21 +333,21 @@ void NotificarFalhaSafeTrace(const std::string& Destinatario, const std::string&
         assunto = kAssuntoPadrao;
     const double id = ProximoSequencial("DURNA.SQ_NOTIFICACAO");
     try {
-        executarSafeTrace(SQL::InsereNotificacao, {{"id", id},
-                                                   {"processo", processo},
-                                                   {"remetente", rtl::Variant(remetente)},
-                                                   {"destinatario", rtl::Variant(Destinatario)},
-                                                   {"assunto", rtl::Variant(assunto)},
-                                                   {"mensagem", rtl::Variant(mensagem)},
-                                                   {"chave", chave},
-                                                   {"empresa", CodigoEmpresa}});
+        executarSafeTrace(SafeTraceSQL::InsereNotificacao, {{"id", id},
+                                                            {"processo", processo},
+                                                            {"remetente", rtl::Variant(remetente)},
+                                                            {"destinatario", rtl::Variant(Destinatario)},
+                                                            {"assunto", rtl::Variant(assunto)},
+                                                            {"mensagem", rtl::Variant(mensagem)},
+                                                            {"chave", chave},
+                                                            {"empresa", CodigoEmpresa}});
     } catch (const std::exception& e) {
         vcl::MessageDlg("Erro ao gerar Notificação. Erro: " + ultimoErro(e), vcl::mtError, {vcl::mbOK});
     }
 }
 
 void EnviarXMLSafeTrace(std::string& Texto, bool Gravar, double CodigoEmpresa, double SequencialRomaneio) {
-    auto p = abrirSafeTrace(SQL::Parametros, {{"empresa", CodigoEmpresa}});
+    auto p = abrirSafeTrace(SafeTraceSQL::Parametros, {{"empresa", CodigoEmpresa}});
     if (p->Eof() || p->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() != 1)
         return;
     const std::string url = texto(*p, "URL_SAFE_TRACE");
@@ -363,14 +367,15 @@ void EnviarXMLSafeTrace(std::string& Texto, bool Gravar, double CodigoEmpresa, d
                                  : p->FieldByName("ID_AUTO_TEXTO_SAFE_TRACE")->AsFloat();
     std::string ultimaResposta;
     try {
-        auto pedidos = abrirSafeTrace(SQL::Pedidos, {{"romaneio", SequencialRomaneio}, {"pedido", 0.0}});
+        auto pedidos =
+            abrirSafeTrace(SafeTraceSQL::Pedidos, {{"romaneio", SequencialRomaneio}, {"pedido", 0.0}});
         bool pendente = false;
         // The manifest row keeps every order built so far, not only the last one.
         safetrace::romaneio manifesto;
         for (; !pedidos->Eof(); pedidos->Next()) {
             const double pedido = pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-            auto semXML =
-                abrirSafeTrace(SQL::PedidoSemXML, {{"romaneio", SequencialRomaneio}, {"pedido", pedido}});
+            auto semXML = abrirSafeTrace(SafeTraceSQL::PedidoSemXML,
+                                         {{"romaneio", SequencialRomaneio}, {"pedido", pedido}});
             if (!semXML->Eof())
                 Texto.clear();
             std::unique_ptr<safetrace::romaneio> registro;

@@ -7,10 +7,6 @@ namespace standin {
 
 namespace {
 
-std::string retornoNs() {
-    return std::string(soap::wcf::kDataContractPrefix) + "ApisulLog.Integracao.Modelo.Retorno";
-}
-
 std::string mensagens(const char* lista, const std::string& texto) {
     if (texto.empty())
         return "";
