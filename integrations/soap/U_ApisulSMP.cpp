@@ -130,10 +130,11 @@ apisulModelo::ArrayOfSMPPontoModeloIntegracao pontos(const TJanelaApisul& J) {
             auto c = std::make_unique<apisulModelo::SMPPontoCargaModeloIntegracao2>();
             c->SetProjeto(textoCampo(*q, "PROJETO"));
             c->SetTipoCarga(textoCampo(*q, "TIPO_CARGA"));
+            // A place without invoiced value sends no value rather than an empty decimal the service
+            // cannot read.
             const std::string valor = ValorCargaApisul(q->FieldByName("VALOR")->Value());
-            auto decimal = std::make_unique<soap::TXSDecimal>();
-            decimal->SetDecimalString(valor);
-            c->SetValorCarga(std::move(decimal));
+            if (!valor.empty())
+                c->SetValorCarga(std::make_unique<soap::TXSDecimal>(valor));
             apisulModelo::ArrayOfSMPPontoCargaModeloIntegracao cargas;
             cargas.push_back(std::move(c));
             p->SetCargas(std::move(cargas));

@@ -185,4 +185,34 @@ TEST(ApisulValores, StartOfTripAndCargoValueDoNotDependOnTheProcessFormat) {
     EXPECT_EQ(ValorCargaApisul(rtl::Variant(1234.5)), "1234.50");
 }
 
+TEST_F(ApisulSMP, WhatTheSendLeavesOut) {
+    // No driver, a null token, a cancelled order, a foreign destination and an order without notes.
+    Exec("UPDATE DURNA_VEN.ROMANEIO SET CODIGO_MOTORISTA = NULL, ID_TIPO_OPERACAO_TRANSP = NULL");
+    Exec("UPDATE DURNA_VEN.PEDIDO SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 102");
+    Exec("INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, UF, ENDERECO, NUMERO) VALUES (22, "
+         "'Importadora', 'ex', 'Rua X', '1')");
+    Exec("INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, UF, ENDERECO, NUMERO) VALUES (23, "
+         "'Sem Nota', 'PR', 'Rua Y', '2')");
+    Exec("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+         "SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO) VALUES (104, 104, 1, 22, 900, 5)");
+    Exec("INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+         "SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO) VALUES (105, 105, 1, 23, 900, 6)");
+    J.Token = "";
+    btnApisulEnviaClick(J);
+    ASSERT_EQ(servico->Requests().size(), 1u);
+    const std::string body = servico->Requests()[0].body;
+    EXPECT_EQ(body.find("Motoristas"), std::string::npos);
+    EXPECT_NE(body.find(">0</"), std::string::npos);
+    EXPECT_NE(body.find("IdTipoOperacao>0<"), std::string::npos);
+    EXPECT_EQ(body.find("Importadora"), std::string::npos);
+    // Order 102 cancelled: the place carries 100.04 + 200.04; the customer without notes sends no value.
+    EXPECT_NE(body.find("ValorCarga>300.08<"), std::string::npos) << body;
+    EXPECT_NE(body.find("ValorCarga>50.00<"), std::string::npos);
+    EXPECT_NE(body.find("Identificador>23 - Sem Nota<"), std::string::npos);
+    size_t valores = 0;
+    for (size_t at = body.find("ValorCarga>"); at != std::string::npos; at = body.find("ValorCarga>", at + 1))
+        ++valores;
+    EXPECT_EQ(valores, 4u); // two values, each opened and closed
+}
+
 } // namespace
