@@ -22,6 +22,7 @@
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoIntegracoes.h"
+#include "hostdb/DemoIntegracaoSoap.h"
 #include "hostdb/DemoItemMonofasico.h"
 #include "hostdb/DemoItemRetencaoLotes.h"
 #include "hostdb/DemoItemTributos.h"
@@ -29,6 +30,7 @@
 #include "hostdb/DemoItensFormas.h"
 #include "hostdb/DemoMDFe.h"
 #include "hostdb/DemoModelos.h"
+#include "hostdb/DemoMonitoramento.h"
 #include "hostdb/DemoNFSe.h"
 #include "hostdb/DemoNFeProprias.h"
 #include "hostdb/DemoNotaDetalhe.h"
@@ -312,6 +314,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2);        // the in-process company's manifests
     FillDemoMDFe(conn, 1, false); // and the server manager's, on no load list
+    FillDemoMonitoramento(conn);
+    FillDemoIntegracaoSoap(conn);
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
     FillDemoNFSe(conn, 2); // and its service notes

@@ -18,9 +18,12 @@ void FillDemoCustoItem(Connection& conn) {
         "INSERT INTO DURNA_FIS.BEM VALUES (2, 11, 'Caminhão Scania baixado', 1, 1);\n"
         "INSERT INTO DURNA_FIS.BEM VALUES (3, 20, 'Caldeira de vapor', 1, 2);\n"
         "INSERT INTO DURNA_FIS.BEM VALUES (4, 30, 'Trator de outra empresa', 9, 1);\n"
-        "INSERT INTO DURNA_FRO.EQUIPAMENTO VALUES (1, 1, 'ABC1D23', 'A');\n"
-        "INSERT INTO DURNA_FRO.EQUIPAMENTO VALUES (2, 2, 'XYZ9K87', 'I');\n"
-        "INSERT INTO DURNA_FRO.EQUIPAMENTO VALUES (3, 4, 'TRA0A00', 'A');\n"
+        "INSERT INTO DURNA_FRO.EQUIPAMENTO (ID_EQUIPAMENTO, ID_BEM, PLACA, ATIVO_INATIVO) VALUES (1, 1, "
+        "'ABC1D23', 'A');\n"
+        "INSERT INTO DURNA_FRO.EQUIPAMENTO (ID_EQUIPAMENTO, ID_BEM, PLACA, ATIVO_INATIVO) VALUES (2, 2, "
+        "'XYZ9K87', 'I');\n"
+        "INSERT INTO DURNA_FRO.EQUIPAMENTO (ID_EQUIPAMENTO, ID_BEM, PLACA, ATIVO_INATIVO) VALUES (3, 4, "
+        "'TRA0A00', 'A');\n"
         "INSERT INTO DURNA_MAN.OBJETO_INDUSTRIA VALUES (1, 3);\n"
         // An expense commitment whose account has no cost centre.
         "INSERT INTO DURNA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES ('3.1.05',"
@@ -40,7 +43,8 @@ void FillDemoCustoItem(Connection& conn) {
         "INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO, SEQUENCIAL_NOTA_SAIDA,"
         " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA) VALUES (70001, 1,"
         " DATE '2026-02-27', 70001, 'I', 21, 90, DATE '2026-02-27');\n"
-        "INSERT INTO DURNA_VEN.ITEM_SAIDA_PRODUTO VALUES (1, 70001, 92, 40);\n");
+        "INSERT INTO DURNA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 70001, 92, 40);\n");
     // The second item of the manual note is a direct application allocated in full.
     for (const DemoNotaVitrine& v : DemoNotasVitrine(conn)) {
         if (v.descricao != "origem M")

@@ -78,7 +78,8 @@ void FillDemoIntegracoes(Connection& conn) {
                  {{"P", kPedidoCartaoDemo}, {"E", kEspecieCartaoDemo}});
     conn.Execute(
         "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
-        " QUANTIDADE, VALOR_UNITARIO) VALUES (DURNA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, 92, 2, 617.25)",
+        " QUANTIDADE, VALOR_UNITARIO) SELECT NVL(MAX(SEQUENCIAL_ITEM_PEDIDO), 0) + 1, :P, 92, 2, 617.25"
+        " FROM DURNA_VEN.ITEM_PEDIDO",
         {{"P", kPedidoCartaoDemo}});
 }
 

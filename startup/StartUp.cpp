@@ -6,6 +6,8 @@
 #include "integrations/checkout/Cielo_API_Checkout.h"
 #include "integrations/registered/RegisteredClasses.h"
 #include "integrations/webhooks/Webhooks_API_Reclassificacao.h"
+#include "integrations/monitoring/MonitoringClasses.h"
+#include "integrations/soap/SoapIntegrationClasses.h"
 #include "notes/NotesClasses.h"
 #include "notes/items/U_NotasEntradaDetalheItem.h"
 #include "payables/title/PayablesClasses.h"
@@ -37,7 +39,9 @@ const std::vector<TSubsystem>& Subsystems() {
         {"integrations/webhooks", RegisterWebhooksClasses, ReleaseWebhooksClasses},
         {"integrations/checkout", RegisterCheckoutClasses, ReleaseCheckoutClasses},
         {"integrations/registered", RegisterRegisteredContracts, ReleaseRegisteredContracts},
+        {"integrations/monitoring", RegisterMonitoringClasses, nullptr},
         {"tms_soap", tms::RegisterTmsSoapClasses, tms::ReleaseTmsSoapClasses},
+        {"integrations/soap", RegisterSoapIntegrationClasses, ReleaseSoapIntegrationClasses},
     };
     return list;
 }

@@ -51,6 +51,10 @@ std::string NamespaceOf(const TNs& ns) {
         return soap::wcf::kArraysNamespace;
     case TNsRole::Message:
         return soap::wcf::kMessageNamespace;
+    case TNsRole::Service:
+        return soap::wcf::kServiceNamespace;
+    case TNsRole::Literal:
+        return ns.Name;
     case TNsRole::None:
         break;
     }
@@ -70,26 +74,37 @@ std::string ParamAttributes(const TParamReg& p) {
     return text.empty() ? "" : "[" + text + "]";
 }
 
+// The namespace under which a unit registers the result type of an operation.
+std::string ResultNamespace(const TUnitTable& unit, const soap::TValueType& result) {
+    for (size_t i = 0; i < unit.ClassCount; ++i)
+        if (unit.Classes[i].Type == result.Object)
+            return NamespaceOf(unit.Classes[i].Namespace);
+    return "";
+}
+
 } // namespace
 
 void RegisterUnit(const TUnitTable& unit) {
     const soap::TIntfMetaData& intf = unit.Intf();
-    const std::string service = soap::wcf::kServiceNamespace;
-    const std::string results =
-        "[Namespace=\"" + NamespaceOf({TNsRole::DataContract, "VOZ.WebService"}) + "\"]";
+    const std::string service = NamespaceOf(unit.Service);
     auto& inv = soap::InvRegistry();
     inv.RegisterInterface(intf, service, "utf-8", "", "");
-    inv.RegisterDefaultSOAPAction(intf, service + unit.PortName + "/%operationName%");
+    if (unit.Action)
+        inv.RegisterDefaultSOAPAction(intf, service + unit.Action);
     inv.RegisterInvokeOptions(intf, soap::ioDocument);
     size_t next = 0;
     for (const soap::TIntfMethod& m : intf.Methods) {
+        if (!unit.Infos)
+            break;
         const std::string returnName = m.Name + "Result";
         inv.RegisterMethodInfo(intf, m.Name, "", "[ReturnName=\"" + returnName + "\"]", 5);
         for (; next < unit.ParamCount && m.Name == unit.Params[next].Operation; ++next) {
             const TParamReg& p = unit.Params[next];
             inv.RegisterParamInfo(intf, m.Name, p.Param, "", ParamAttributes(p), p.Flags);
         }
-        inv.RegisterParamInfo(intf, m.Name, returnName, "", results, soap::kNillable);
+        if (m.Result.Kind == soap::TXSKind::Object)
+            inv.RegisterParamInfo(intf, m.Name, returnName, "",
+                                  "[Namespace=\"" + ResultNamespace(unit, m.Result) + "\"]", soap::kNillable);
     }
 
     auto& types = soap::RemTypeRegistry();

@@ -61,8 +61,9 @@ soap::TIntfMetaData BuildIntf(const char* name, const char* iid, const TOperatio
                               size_t count, const TParamRow* params);
 
 // The namespace of a registered type, by role: a data contract's (the prefix and the .NET name), the
-// serialization arrays' or the message namespace; None registers no namespace.
-enum class TNsRole { None, DataContract, Arrays, Message };
+// serialization arrays', the message namespace, the WCF service namespace or the URI given as name;
+// None registers no namespace.
+enum class TNsRole { None, DataContract, Arrays, Message, Service, Literal };
 struct TNs {
     TNsRole Role = TNsRole::None;
     const char* Name = "";
@@ -113,6 +114,9 @@ struct TUnitTable {
     size_t ClassCount;
     const TPropReg* Props;
     size_t PropCount;
+    TNs Service;        // the port type's namespace
+    const char* Action; // appended to it gives the SOAPAction pattern; nullptr registers none
+    bool Infos;         // operation and parameter infos (return names, parameter namespaces) registered
 };
 
 // The registration of a unit: the port type, its operations with their parameters and results, then

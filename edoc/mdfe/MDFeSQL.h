@@ -30,6 +30,8 @@ extern const char* const EncerramentoMDFe;
 extern const char* const MDFeDocumentos;
 // Q_Observacoes of a manifest (:id_mdfe).
 extern const char* const ObservacoesMDFe;
+// The monitoring status of a shipping manifest, 0 when null (:sequencial_romaneio).
+extern const char* const StatusMonitoramentoRomaneio;
 // The manifests of a company (:empresa), for the host's entry.
 extern const char* const MDFeEmpresa;
 

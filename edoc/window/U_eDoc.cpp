@@ -1,5 +1,6 @@
 #include "edoc/window/U_eDoc.h"
 
+#include "edoc/MonitoramentoEdoc.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/SysUtils.h"
@@ -101,4 +102,26 @@ void RegistraGerenciadorEdocServidor() {
         Application->CreateForm(F_eDoc);
         return F_eDoc;
     });
+}
+
+bool ExibeLogGerenciadorServidor(const std::string& texto, TColor cor) {
+    if (!F_eDoc || !F_eDoc->Visible())
+        return false;
+    F_eDoc->exibirLog(texto, cor);
+    return true;
+}
+
+namespace {
+TEnvioMonitoramento& EnvioMonitoramentoRegistrado() {
+    static TEnvioMonitoramento envio;
+    return envio;
+}
+} // namespace
+
+void RegistraEnvioMonitoramento(TEnvioMonitoramento envio) {
+    EnvioMonitoramentoRegistrado() = std::move(envio);
+}
+
+const TEnvioMonitoramento& EnvioMonitoramento() {
+    return EnvioMonitoramentoRegistrado();
 }

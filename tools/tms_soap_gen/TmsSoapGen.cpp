@@ -2,19 +2,28 @@
 // the class pair of every record and wrapper with its descriptor table, the port types with their
 // proxies and the registration table of each unit.
 //
-//   tms_soap_gen OUTPUT_DIR TABLE...
+//   tms_soap_gen [--root NS] [--dir DIR] [--types NAME] OUTPUT_DIR TABLE...
+//
+// --root is the C++ namespace of the generated code (tms), --dir the folder under the include root that
+// the generated files are included from (tms_soap) and --types the name of the types file (TmsTypes).
 //
 // Table syntax, one declaration a line ('#' starts a comment):
-//   namespace <.NET namespace>            the namespace of what follows
+//   namespace <.NET namespace> [uri=<URI>]  the namespace of what follows: a WCF data contract's, or the
+//                                         URI given
+//   port <Name> <id> [unit=<U>] [service=<URI>] [action=<suffix>|action=none] [infos=none] [types=all]
+//                                         a port type in the WCF service namespace or the URI given, its
+//                                         SOAPAction the namespace and the suffix (<Name>/%operationName%),
+//                                         with operation and parameter infos unless infos=none, and
+//                                         every record of the tables with types=all
 //   record <Name> [table-order]           a record; its members follow, indented: <Member> <type>
 //   <occurrence> enum <Name> = <value> <value> ...     an enumeration, values as they travel result <Name>
 //   <type>                  a result wrapper and the type of its Objeto paging <Name> list:<type> a paging
 //   wrapper and the type of its Itens port <Name> <interface id>            a port type; its operations
 //   follow op <Name> <result wrapper>            an operation; its parameters follow, indented: <name> <type>
 //   [nillable]
-// A type is string, int, long, boolean, double, decimal, dateTime, anyType, StreamBody, <namespace>:<Name>
-// or list:<type>. Occurrence: opt, opt-nil, req, req-nil. Members are in wire order, which is the ordinal
-// order of their names unless the record says table-order.
+// A type is string, int, short, unsignedByte, long, boolean, double, decimal, dateTime, anyType, StreamBody,
+// <namespace>:<Name> or list:<type>. Occurrence: opt, opt-nil, req, req-nil. Members are in wire order, which
+// is the ordinal order of their names unless the record says table-order.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -57,7 +66,16 @@ struct Op {
 struct Port {
     std::string name, iid, unit;
     std::vector<Op> ops;
+    std::string service;   // "" for the WCF service namespace
+    std::string action;    // appended to the service namespace
+    bool noAction = false; // no default SOAPAction registered
+    bool infos = true;     // operation and parameter infos registered
+    bool allTypes = false; // every record of the tables registered, reached or not
 };
+
+// Options of the run.
+std::string root = "tms", includeDir = "tms_soap", typesName = "TmsTypes";
+std::map<std::string, std::string> nsUris; // .NET-style namespace name to a literal URI
 
 std::map<std::string, Record> records; // by "ns:Name"
 std::vector<std::string> recordOrder;
@@ -65,8 +83,9 @@ std::map<std::string, Enum> enums;
 std::vector<std::string> enumOrder;
 std::vector<Port> ports;
 
-const std::set<std::string> kScalars = {"string",  "int",      "long",    "boolean",   "double",
-                                        "decimal", "dateTime", "anyType", "StreamBody"};
+const std::set<std::string> kScalars = {"string",   "int",     "short",     "unsignedByte",
+                                        "long",     "boolean", "double",    "decimal",
+                                        "dateTime", "anyType", "StreamBody"};
 const char* const kVoz = "VOZ.WebService";
 
 std::vector<std::string> split(const std::string& line) {
@@ -150,8 +169,10 @@ void readTable(const std::string& path) {
         closeRecord(where);
         if (w[0] != "op")
             op = nullptr;
-        if (w[0] == "namespace" && w.size() == 2) {
+        if (w[0] == "namespace" && (w.size() == 2 || (w.size() == 3 && w[2].rfind("uri=", 0) == 0))) {
             ns = w[1];
+            if (w.size() == 3)
+                nsUris[ns] = w[2].substr(4);
             port = nullptr;
         } else if (w[0] == "record" && (w.size() == 2 || (w.size() == 3 && w[2] == "table-order"))) {
             if (ns.empty())
@@ -173,9 +194,29 @@ void readTable(const std::string& path) {
             if (ns != kVoz)
                 die(where, "wrappers lie in VOZ.WebService");
             addWrapper(where, w[0], w[1], w[2]);
-        } else if (w[0] == "port" && w.size() == 3) {
-            ports.push_back({w[1], w[2], unitOf(w[1]), {}});
+        } else if (w[0] == "port" && w.size() >= 3) {
+            ports.push_back({w[1], w[2], unitOf(w[1]), {}, "", "", false, true, false});
             port = &ports.back();
+            port->action = w[1] + "/%operationName%";
+            for (size_t i = 3; i < w.size(); ++i) {
+                const auto eq = w[i].find('=');
+                const std::string key = w[i].substr(0, eq),
+                                  value = eq == std::string::npos ? "" : w[i].substr(eq + 1);
+                if (key == "unit" && !value.empty())
+                    port->unit = value;
+                else if (key == "service" && !value.empty())
+                    port->service = value;
+                else if (key == "action" && value == "none")
+                    port->noAction = true;
+                else if (key == "action" && !value.empty())
+                    port->action = value;
+                else if (key == "infos" && value == "none")
+                    port->infos = false;
+                else if (key == "types" && value == "all")
+                    port->allTypes = true;
+                else
+                    die(where, "unknown port option " + w[i]);
+            }
         } else if (w[0] == "op" && w.size() == 3 && port) {
             port->ops.push_back({w[1], w[2], {}});
             op = &port->ops.back();
@@ -208,7 +249,7 @@ std::string nameOf(const std::string& key) {
     return key.substr(key.find(':') + 1);
 }
 std::string qual(const std::string& key, const std::string& suffix = "") {
-    return "::tms::" + cppNs(nsOf(key)) + "::" + nameOf(key) + suffix;
+    return "::" + root + "::" + cppNs(nsOf(key)) + "::" + nameOf(key) + suffix;
 }
 
 const std::set<std::string> kKeywords = {
@@ -293,6 +334,8 @@ std::string cppType(const std::string& t, const std::string& where) {
     static const std::map<std::string, std::string> scalar = {
         {"string", "std::string"},
         {"int", "int32_t"},
+        {"short", "int16_t"},
+        {"unsignedByte", "uint8_t"},
         {"long", "int64_t"},
         {"boolean", "bool"},
         {"double", "double"},
@@ -312,11 +355,17 @@ std::string cppType(const std::string& t, const std::string& where) {
         if (e == "string" || e == "int" || e == "anyType")
             return "std::vector<" + scalar.at(e) + ">";
         if (kindOf(e, where) == Kind::Record || kindOf(e, where) == Kind::Enum)
-            return "::tms::" + cppNs(nsOf(e)) + "::ArrayOf" + nameOf(e);
+            return "::" + root + "::" + cppNs(nsOf(e)) + "::ArrayOf" + nameOf(e);
         die(where, "no list of " + e);
     }
     }
     return "";
+}
+
+// A number or Boolean: held and passed by value.
+bool isPlain(const std::string& t) {
+    return t == "int" || t == "short" || t == "unsignedByte" || t == "long" || t == "boolean" ||
+           t == "double";
 }
 
 bool ownsObject(const std::string& t, const std::string& where) {
@@ -328,8 +377,11 @@ bool ownsObject(const std::string& t, const std::string& where) {
 // The soap::TValueType of a type, as C++ initialiser.
 std::string valueType(const std::string& t, const std::string& where) {
     static const std::map<std::string, std::string> kinds = {
-        {"string", "String"}, {"int", "Int"},         {"long", "Long"},         {"boolean", "Boolean"},
-        {"double", "Double"}, {"decimal", "Decimal"}, {"dateTime", "DateTime"}, {"anyType", "AnyType"}};
+        {"string", "String"},     {"int", "Int"},
+        {"short", "Short"},       {"unsignedByte", "UnsignedByte"},
+        {"long", "Long"},         {"boolean", "Boolean"},
+        {"double", "Double"},     {"decimal", "Decimal"},
+        {"dateTime", "DateTime"}, {"anyType", "AnyType"}};
     switch (kindOf(t, where)) {
     case Kind::Scalar:
         if (t == "StreamBody")
@@ -351,6 +403,8 @@ std::string quote(const std::string& s) {
 
 // The namespace role and .NET name of a registered type, as a TNs initialiser.
 std::string nsInit(const std::string& ns) {
+    if (nsUris.count(ns))
+        return "{::tms::TNsRole::Literal, " + quote(nsUris.at(ns)) + "}";
     return "{::tms::TNsRole::DataContract, " + quote(ns) + "}";
 }
 std::string listNsInit(const std::string& list) {
@@ -392,7 +446,7 @@ void reachType(Reach& r, const std::string& t, const std::string& where) {
 
 // ---- output -----------------------------------------------------------------------------------------
 
-const char* const kBanner = "// Generated by tools/tms_soap_gen from tms_soap/tables; do not edit.\n";
+const char* const kBanner = "// Generated by tools/tms_soap_gen from contract tables; do not edit.\n";
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ifstream old(path);
@@ -418,8 +472,7 @@ void getter(std::ostream& o, const Member& m, const Record& r) {
     if (k == Kind::Record || m.type == "decimal" || m.type == "dateTime") {
         const std::string pointee = t.substr(16, t.size() - 17); // std::unique_ptr<...>
         o << "    const " << pointee << "* " << id << "() const { return F" << m.name << ".get(); }\n";
-    } else if (k == Kind::Enum || m.type == "int" || m.type == "long" || m.type == "boolean" ||
-               m.type == "double")
+    } else if (k == Kind::Enum || isPlain(m.type))
         o << "    " << t << " " << id << "() const { return F" << m.name << "; }\n";
     else
         o << "    const " << t << "& " << id << "() const { return F" << m.name << "; }\n";
@@ -454,8 +507,7 @@ void declareClass(std::ostream& o, const std::string& key) {
         const std::string t = memberFieldType(m, r);
         // Class-type fields need no initialiser (and each would cost the compiler a constructor).
         const Kind k = kindOf(m.type, r.where);
-        const bool plain = k == Kind::Enum || m.type == "int" || m.type == "long" || m.type == "boolean" ||
-                           m.type == "double";
+        const bool plain = k == Kind::Enum || isPlain(m.type);
         o << "    " << t << " F" << m.name << (plain ? "{};\n" : ";\n");
         if (m.flags & 1)
             o << "    bool F" << m.name << "_Specified = false;\n";
@@ -493,8 +545,7 @@ std::map<std::string, std::vector<std::string>> byNamespace(const std::vector<st
 
 std::string typesHeader() {
     std::ostringstream o;
-    o << "#pragma once\n"
-      << kBanner << "// The records, wrappers and enumerations of the transport-management contract.\n";
+    o << "#pragma once\n" << kBanner << "// The records, wrappers and enumerations of the contract.\n";
     o << "#include <cstdint>\n#include <memory>\n#include <string>\n#include <vector>\n\n"
          "#include \"tms_soap/TmsModel.h\"\n\n";
     auto recs = byNamespace(recordOrder);
@@ -506,7 +557,7 @@ std::string typesHeader() {
         nss.insert(k);
     // Enumerations and forward declarations first: records of different namespaces refer to one another.
     for (const std::string& n : nss) {
-        o << "namespace tms::" << n << " {\n";
+        o << "namespace " << root << "::" << n << " {\n";
         for (const std::string& k : ens[n]) {
             const Enum& e = enums.at(k);
             o << "enum class " << e.name << " : int32_t {";
@@ -522,7 +573,7 @@ std::string typesHeader() {
         for (const std::string& k : recs[n])
             o << "class " << nameOf(k) << "2;\nclass " << nameOf(k) << ";\nusing ArrayOf" << nameOf(k)
               << " = std::vector<std::unique_ptr<" << nameOf(k) << "2>>;\n";
-        o << "} // namespace tms::" << n << "\n\n";
+        o << "} // namespace " << root << "::" << n << "\n\n";
     }
     for (const std::string& k : enumOrder)
         o << "template <> const ::soap::TEnumInfo& ::soap::EnumInfoOf<" << qual(k) << ">();\n";
@@ -530,10 +581,10 @@ std::string typesHeader() {
     for (const std::string& n : nss) {
         if (recs[n].empty())
             continue;
-        o << "namespace tms::" << n << " {\n\n";
+        o << "namespace " << root << "::" << n << " {\n\n";
         for (const std::string& k : recs[n])
             declareClass(o, k);
-        o << "} // namespace tms::" << n << "\n\n";
+        o << "} // namespace " << root << "::" << n << "\n\n";
     }
     return o.str();
 }
@@ -555,7 +606,7 @@ std::string cString(const std::string& s) {
 
 std::string typesSource() {
     std::ostringstream o;
-    o << kBanner << "#include \"tms_soap/TmsTypes.h\"\n\n#include <cstddef>\n\n"
+    o << kBanner << "#include \"" << includeDir << "/" << typesName << ".h\"\n\n#include <cstddef>\n\n"
       << "// The descriptor rows hold field offsets of classes on the polymorphic remotable base: single\n"
          "// inheritance without virtual bases, which GCC and Clang lay out as plain structs.\n"
          "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
@@ -570,7 +621,7 @@ std::string typesSource() {
     }
     o << "\n";
     for (const auto& [n, keys] : byNamespace(recordOrder)) {
-        o << "namespace tms::" << n << " {\n\n";
+        o << "namespace " << root << "::" << n << " {\n\n";
         for (const std::string& k : keys) {
             const Record& r = records.at(k);
             const std::string cls = r.name + "2";
@@ -582,7 +633,9 @@ std::string typesSource() {
             else
                 o << cls << "::~" << cls << "() = default;\n";
             o << "const ::soap::TTypeInfo& " << cls << "::ClassInfo() {\n    using C = " << cls << ";\n"
-              << "    static const ::tms::TMemberRow rows[] = {\n";
+              << (r.members.empty() ? "    static const ::soap::TTypeInfo info = ::soap::MakeTypeInfo<C>(" +
+                                          quote(cls) + ", {});\n    return info;\n}\n"
+                                    : "    static const ::tms::TMemberRow rows[] = {\n");
             for (const Member& m : r.members) {
                 const std::string vt = valueType(m.type, r.where);
                 o << "        {" << quote(m.name) << ", " << vt << ", " << m.flags << ", offsetof(C, F"
@@ -593,15 +646,16 @@ std::string typesSource() {
                     o << "::tms::kNoFlag";
                 o << "},\n";
             }
-            o << "    };\n    static const ::soap::TTypeInfo info = ::tms::BuildTypeInfo<C>(" << quote(cls)
-              << ", rows);\n    return info;\n}\n";
+            if (!r.members.empty())
+                o << "    };\n    static const ::soap::TTypeInfo info = ::tms::BuildTypeInfo<C>("
+                  << quote(cls) << ", rows);\n    return info;\n}\n";
             o << "const ::soap::TTypeInfo& " << r.name << "::ClassInfo() {\n"
               << "    static const ::soap::TTypeInfo info = ::tms::BuildElementInfo<" << r.name << ">("
               << quote(r.name) << ", &" << cls << "::ClassInfo);\n    return info;\n}\n";
             defineSetters(o, k);
             o << "\n";
         }
-        o << "} // namespace tms::" << n << "\n\n";
+        o << "} // namespace " << root << "::" << n << "\n\n";
     }
     return o.str();
 }
@@ -611,12 +665,17 @@ std::string paramType(const Param& p, const std::string& where) {
     const Kind k = kindOf(p.type, where);
     if (k == Kind::Record)
         return "const " + qual(p.type, "2") + "*";
-    if (k == Kind::Enum || p.type == "int" || p.type == "long" || p.type == "boolean" || p.type == "double")
+    if (k == Kind::Enum || isPlain(p.type))
         return cppType(p.type, where);
     return "const " + cppType(p.type, where) + "&";
 }
 
-std::string resultType(const Op& op) {
+// An operation's result: a record, a list, or none.
+std::string resultType(const Op& op, const std::string& where) {
+    if (op.result == "none")
+        return "void";
+    if (kindOf(op.result, where) == Kind::List)
+        return cppType(op.result, where);
     return "std::unique_ptr<" + qual(op.result, "2") + ">";
 }
 
@@ -631,28 +690,29 @@ std::string portHeader(const Port& p) {
     std::ostringstream o;
     o << "#pragma once\n"
       << kBanner << "// The port type " << p.name << ", its proxy and the registration table of " << p.unit
-      << ".\n#include <memory>\n#include <string>\n\n#include \"tms_soap/TmsTypes.h\"\n\n"
-      << "namespace tms {\n\n";
+      << ".\n#include <memory>\n#include <string>\n\n#include \"" << includeDir << "/" << typesName
+      << ".h\"\n\n"
+      << "namespace " << root << " {\n\n";
     o << "// Interface identifier {" << p.iid << "}.\nclass " << p.name
       << " : public ::soap::IInvokable {\npublic:\n";
     for (const Op& op : p.ops)
-        o << "    virtual " << resultType(op) << " " << signature(op, p.name) << " = 0;\n";
+        o << "    virtual " << resultType(op, p.name) << " " << signature(op, p.name) << " = 0;\n";
     o << "};\n\n";
     o << "const ::soap::TIntfMetaData& " << p.name << "Info();\n"
       << "// A proxy on the caller's transport, or on a new one, pointed at the caller's address.\n"
       << "std::unique_ptr<" << p.name << "> Get" << p.name
       << "(const std::string& address, std::shared_ptr<::soap::THTTPRIO> rio = nullptr);\n"
       << "// What " << p.unit << " registers: the port type's values and every type that it reaches.\n"
-      << "const TUnitTable& " << p.unit << "Table();\n\n} // namespace tms\n";
+      << "const ::tms::TUnitTable& " << p.unit << "Table();\n\n} // namespace " << root << "\n";
     return o.str();
 }
 
 std::string portSource(const Port& p) {
     const std::string& w = p.name;
     std::ostringstream o;
-    o << kBanner << "#include \"tms_soap/" << p.name
+    o << kBanner << "#include \"" << includeDir << "/" << p.name
       << ".h\"\n\n#include \"platform/soap/SOAPHTTPClient.h\"\n\n"
-      << "namespace tms {\n\n";
+      << "namespace " << root << " {\n\nusing namespace ::tms;\n\n";
     // Plain rows, turned into the metadata at run time: a braced initialiser of strings and vectors this
     // large is slow to compile.
     o << "const ::soap::TIntfMetaData& " << p.name << "Info() {\n    static const TParamRow params[] = {\n";
@@ -662,7 +722,7 @@ std::string portSource(const Port& p) {
         for (const Param& prm : op.params)
             o << "        {" << quote(prm.name) << ", " << valueType(prm.type, w) << "},\n";
         opRows << "        {" << quote(op.name) << ", " << first << ", " << op.params.size() << ", "
-               << valueType(op.result, w) << "},\n";
+               << (op.result == "none" ? std::string("{}") : valueType(op.result, w)) << "},\n";
         first += op.params.size();
     }
     if (first == 0)
@@ -676,8 +736,12 @@ std::string portSource(const Port& p) {
     o << "class " << proxy << " final : public " << p.name << ", public ::soap::TInvokableProxy {\npublic:\n"
       << "    using ::soap::TInvokableProxy::TInvokableProxy;\n";
     for (const Op& op : p.ops) {
-        o << "    " << resultType(op) << " " << signature(op, w) << " override {\n        return Call<"
-          << resultType(op) << ">(" << quote(op.name) << ", {";
+        if (op.result == "none")
+            o << "    void " << signature(op, w) << " override {\n        CallNoResult(" << quote(op.name)
+              << ", {";
+        else
+            o << "    " << resultType(op, w) << " " << signature(op, w) << " override {\n        return Call<"
+              << resultType(op, w) << ">(" << quote(op.name) << ", {";
         for (size_t i = 0; i < op.params.size(); ++i)
             o << (i ? ", " : "") << "::soap::Arg(" << ident(op.params[i].name) << ")";
         o << "});\n    }\n";
@@ -694,7 +758,8 @@ std::string portSource(const Port& p) {
     o << "const TUnitTable& " << p.unit << "Table() {\n    static const TParamReg params[] = {\n";
     size_t nParams = 0;
     for (const Op& op : p.ops) {
-        reachType(reach, op.result, w);
+        if (op.result != "none")
+            reachType(reach, op.result, w);
         for (const Param& prm : op.params) {
             reachType(reach, prm.type, w);
             const Kind k = kindOf(prm.type, w);
@@ -725,6 +790,9 @@ std::string portSource(const Port& p) {
             ++nParams;
         }
     }
+    if (p.allTypes)
+        for (const std::string& r : recordOrder)
+            reachType(reach, r, w);
     if (nParams == 0)
         o << "        {nullptr, nullptr, {}, nullptr, 0},\n";
     o << "    };\n    static const TListReg lists[] = {\n";
@@ -755,20 +823,48 @@ std::string portSource(const Port& p) {
     for (const std::string& s : props)
         o << s;
     o << "    };\n";
+    const std::string service = p.service.empty() ? "{::tms::TNsRole::Service, \"\"}"
+                                                  : "{::tms::TNsRole::Literal, " + quote(p.service) + "}";
+    // An empty table is a null pointer and a count of 0.
+    auto rowsOf = [](const std::string& name, bool empty) {
+        return empty ? std::string("nullptr, 0") : name + ", std::size(" + name + ")";
+    };
     o << "    static const TUnitTable table{" << quote(p.name) << ", &" << p.name << "Info, params, "
-      << nParams
-      << ", lists, std::size(lists), enumerations, std::size(enumerations), classes, std::size(classes), "
-      << "props, std::size(props)};\n    return table;\n}\n\n} // namespace tms\n";
-    return o.str();
+      << nParams << ", " << rowsOf("lists", reach.lists.empty()) << ", "
+      << rowsOf("enumerations", reach.enums.empty()) << ", " << rowsOf("classes", reach.records.empty())
+      << ", " << rowsOf("props", props.empty()) << ", " << service << ", "
+      << (p.noAction ? "nullptr" : quote(p.action)) << ", " << (p.infos ? "true" : "false")
+      << "};\n    return table;\n}\n\n} // namespace " << root << "\n";
+    // Tables left without a row are not declared.
+    std::string text = o.str();
+    for (const char* table :
+         {"TListReg lists", "TEnumReg enumerations", "TClassReg classes", "TPropReg props"}) {
+        const std::string empty = std::string("    static const ") + table + "[] = {\n    };\n";
+        if (const auto at = text.find(empty); at != std::string::npos)
+            text.erase(at, empty.size());
+    }
+    return text;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3)
-        die("usage", "tms_soap_gen OUTPUT_DIR TABLE...");
-    const std::string out = argv[1];
-    for (int i = 2; i < argc; ++i)
+    int first = 1;
+    for (; first + 1 < argc && std::string(argv[first]).rfind("--", 0) == 0; first += 2) {
+        const std::string opt = argv[first];
+        if (opt == "--root")
+            root = argv[first + 1];
+        else if (opt == "--dir")
+            includeDir = argv[first + 1];
+        else if (opt == "--types")
+            typesName = argv[first + 1];
+        else
+            die("usage", "unknown option " + opt);
+    }
+    if (argc - first < 2)
+        die("usage", "tms_soap_gen [--root NS] [--dir DIR] [--types NAME] OUTPUT_DIR TABLE...");
+    const std::string out = argv[first];
+    for (int i = first + 1; i < argc; ++i)
         readTable(argv[i]);
     // Wrappers named their Objeto type before every enumeration was read: settle the occurrence now.
     for (auto& [k, r] : records)
@@ -788,8 +884,8 @@ int main(int argc, char** argv) {
         for (const std::string& n : {nameOf(k), "ArrayOf" + nameOf(k)})
             if (!cppNames.insert(cppNs(nsOf(k)) + "::" + n).second)
                 die(k, "C++ name used twice: " + n);
-    writeFile(out + "/TmsTypes.h", typesHeader());
-    writeFile(out + "/TmsTypes.cpp", typesSource());
+    writeFile(out + "/" + typesName + ".h", typesHeader());
+    writeFile(out + "/" + typesName + ".cpp", typesSource());
     for (const Port& p : ports) {
         writeFile(out + "/" + p.name + ".h", portHeader(p));
         writeFile(out + "/" + p.name + ".cpp", portSource(p));

@@ -4,6 +4,8 @@
 
 #include "tests/support/standin/CheckoutCommand.h"
 #include "tests/support/standin/ManagerCommand.h"
+#include "tests/support/standin/MonitoramentoCommand.h"
+#include "tests/support/standin/MonitoringCommand.h"
 #include "tests/support/standin/PlugBoletoCommand.h"
 #include "tests/support/standin/PspCommand.h"
 #include "tests/support/standin/SoapCommand.h"
@@ -18,9 +20,14 @@ struct SubCommand {
 };
 
 constexpr SubCommand kSubCommands[] = {
-    {"manager", RunManagerStandin},   {"plugboleto", RunPlugBoletoStandin},
-    {"psp", RunPspStandin},           {"soap", RunSoapStandin},
-    {"tms", RunTmsStandin},           {"webhook", RunWebhookStandin},
+    {"manager", RunManagerStandin},
+    {"monitoring", RunMonitoringStandin},
+    {"soap-monitoramento", RunMonitoramentoStandin},
+    {"plugboleto", RunPlugBoletoStandin},
+    {"psp", RunPspStandin},
+    {"soap", RunSoapStandin},
+    {"tms", RunTmsStandin},
+    {"webhook", RunWebhookStandin},
     {"checkout", RunCheckoutStandin},
 };
 

@@ -1,0 +1,148 @@
+#include "hostdb/DemoMonitoramento.h"
+
+#include <tuple>
+
+#include "hostdb/DemoLinhas.h"
+#include "hostdb/routines/Query.h"
+
+namespace hostdb {
+
+using db::driver::Connection;
+using rtl::Variant;
+
+void FillDemoMonitoramento(Connection& c) {
+    auto proximo = [&](const char* tabela, const char* coluna) {
+        auto r = detail::FirstRow(c, std::string("SELECT NVL(MAX(") + coluna + "), 0) + 1 FROM " + tabela);
+        return r ? (*r)[0].AsInteger(1) : 1;
+    };
+    // The registry: PathFind with its JSON login, Trafegus with basic authentication.
+    struct Api {
+        int id;
+        const char* nome;
+        const char* caminho;
+        const char* dominio;
+    };
+    for (const Api& a : {Api{kDemoApiPathFind, "PathFind Monitoramento", "/pathfind", "OP1"},
+                         Api{kDemoApiTrafegus, "Trafegus Monitoramento", "/trafegus", nullptr}})
+        demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_API",
+                          {{"ID_INTEGRACAO_API", a.id},
+                           {"NOME", a.nome},
+                           {"URL", std::string("http://127.0.0.1:8089") + a.caminho},
+                           {"DOMINIO", a.dominio ? Variant(a.dominio) : Variant()},
+                           {"USUARIO", "demo"},
+                           {"SENHA", "demo-acesso"}});
+    // Resource ids from their sequence, as the registry's other rows take them.
+    auto recurso = [&] {
+        return detail::FirstValue(c, "SELECT DURNA_MAT.SQ_INTEGRACAO_RECURSO.NEXTVAL FROM DUAL");
+    };
+    for (auto [api, nome, caminho] :
+         {std::tuple{kDemoApiPathFind, "Authenticate", "/login"},
+          std::tuple{kDemoApiPathFind, "confirmarCarregamento", "/carregamento"},
+          std::tuple{kDemoApiPathFind, "consultarliberacaoViagem", "/rota/:idRoute/liberar"},
+          std::tuple{kDemoApiPathFind, "liberarViagem", "/rota/:idRoute/liberar"},
+          std::tuple{kDemoApiPathFind, "consultaliberacaoViagem", "/rota/:idRoute/liberacao"},
+          std::tuple{kDemoApiPathFind, "reverterliberacaoViagem", "/rota/:idRoute/reverter"},
+          std::tuple{kDemoApiTrafegus, "Authenticate", "/"},
+          std::tuple{kDemoApiTrafegus, "BuscarVeiculo", "/veiculo/"},
+          std::tuple{kDemoApiTrafegus, "EnviarVeiculo", "/veiculo"},
+          std::tuple{kDemoApiTrafegus, "BuscarMotorista", "/motorista/"},
+          std::tuple{kDemoApiTrafegus, "EnviarMotorista", "/motorista"},
+          std::tuple{kDemoApiTrafegus, "BuscarAjudante", "/ajudante/"},
+          std::tuple{kDemoApiTrafegus, "EnviarAjudante", "/ajudante"},
+          std::tuple{kDemoApiTrafegus, "BuscarTransportador", "/transportador/"},
+          std::tuple{kDemoApiTrafegus, "EnviarTransportador", "/transportador"},
+          std::tuple{kDemoApiTrafegus, "InserirViagem", "/viagem"},
+          std::tuple{kDemoApiTrafegus, "AtualizarViagem", "/viagem/:id_viagem/status"},
+          std::tuple{kDemoApiTrafegus, "cancelarViagem", "/viagem/:id_viagem/status"}})
+        demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_RECURSO",
+                          {{"ID_INTEGRACAO_RECURSO", recurso()},
+                           {"ID_INTEGRACAO_API", api},
+                           {"NOME_RECURSO", nome},
+                           {"STORED_PROCEDURE", caminho}});
+    c.Execute(
+        "UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_PATHFIND = :P,"
+        " ID_API_CARGA_TRAFEGUS = :T, CODIGO_PGR_PADRAO = '77', CNPJ_EMBARCADOR_TRAFEGUS = '11222333000181'"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"P", kDemoApiPathFind}, {"T", kDemoApiTrafegus}});
+
+    // The people: driver and assistant (employees with entities) and the carrier.
+    long long entidade = proximo("DURNA_VEN.ENTIDADE", "ID_ENTIDADE");
+    long long funcionario = proximo("DURNA_RH.FUNCIONARIO", "ID_FUNCIONARIO");
+    const long long motorista = funcionario, ajudante = funcionario + 1;
+    for (auto [id, nome, cpf] : {std::tuple{motorista, "Joao Motorista", "12345678909"},
+                                 std::tuple{ajudante, "Pedro Ajudante", "98765432100"}}) {
+        demo::InsereLinha(c, "DURNA_VEN.ENTIDADE",
+                          {{"ID_ENTIDADE", entidade},
+                           {"CODIGO_ENTIDADE", entidade},
+                           {"NOME", nome},
+                           {"TIPO_PESSOA", "F"},
+                           {"CPF_CNPJ", cpf}});
+        demo::InsereLinha(c, "DURNA_RH.FUNCIONARIO",
+                          {{"ID_FUNCIONARIO", id},
+                           {"CODIGO_FUNCIONARIO", id},
+                           {"ID_ENTIDADE", entidade},
+                           {"NOME", nome},
+                           {"USERNAME", std::string("MONIT") + std::to_string(id)}});
+        ++entidade;
+    }
+    const long long transportadora = proximo("DURNA_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA");
+    demo::InsereLinha(c, "DURNA_VEN.TRANSPORTADORA",
+                      {{"SEQUENCIAL_TRANSPORTADORA", transportadora},
+                       {"RAZAO_SOCIAL", "Transportes Rodovia Ltda"},
+                       {"CGC", "45997418000153"},
+                       {"UF", "SP"}});
+    const long long equipamento = proximo("DURNA_FRO.EQUIPAMENTO", "ID_EQUIPAMENTO");
+    demo::InsereLinha(c, "DURNA_FRO.EQUIPAMENTO",
+                      {{"ID_EQUIPAMENTO", equipamento},
+                       {"ID_BEM", 9101}, // no asset of the notes' cost lookups
+                       {"CODIGO_EQUIPAMENTO", equipamento},
+                       {"NUMERO_PLACA", "MNT4E56"},
+                       {"PLACA", "MNT4E56"},
+                       {"UF_PLACA", "SP"},
+                       {"TIPO_RODADO", "03"},
+                       {"ATIVO_INATIVO", "A"}});
+
+    demo::InsereLinha(c, "DURNA_VEN.ROMANEIO",
+                      {{"SEQUENCIAL_ROMANEIO", kDemoRomaneioMonitoramento},
+                       {"CODIGO_EMPRESA", 1},
+                       {"SITUACAO", "A"},
+                       {"STATUS_MONITORAMENTO", "0"},
+                       {"CODIGO_VEICULO", equipamento},
+                       {"CODIGO_MOTORISTA", motorista},
+                       {"CODIGO_ENTREGADOR", ajudante},
+                       {"SEQUENCIAL_TRANSPORTADORA", transportadora},
+                       {"PLACA_VEICULO", "MNT4E56"}});
+    // Two orders to the demo's first client, each with an invoice; both on PathFind route R-77.
+    const auto cliente = detail::FirstRow(c, "SELECT MIN(CODIGO_CLIENTE) FROM DURNA_FIN.CLIENTE");
+    const Variant codigoCliente = cliente ? (*cliente)[0] : Variant(1);
+    long long pedido = proximo("DURNA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO");
+    auto notaRow =
+        detail::FirstRow(c, "SELECT GREATEST(NVL(MAX(NOTA_SAIDA), 0), NVL(MAX(SEQUENCIAL_NOTA_SAIDA), 0)) + 1"
+                            " FROM DURNA_MAT.NOTA_SAIDA");
+    long long nota = notaRow ? (*notaRow)[0].AsInteger(1) : 1;
+    int ordem = 1;
+    for (const char* poi : {"POI-1", "POI-2"}) {
+        demo::InsereLinha(c, "DURNA_VEN.PEDIDO",
+                          {{"SEQUENCIAL_PEDIDO", pedido},
+                           {"NUMERO_PEDIDO", pedido},
+                           {"CODIGO_EMPRESA", 1},
+                           {"SEQUENCIAL_ROMANEIO", kDemoRomaneioMonitoramento},
+                           {"CODIGO_CLIENTE", codigoCliente},
+                           {"ORDEM_CARREGAMENTO", ordem++},
+                           {"ROTA_MONITORAMENTO_ID", "R-77"},
+                           {"ROTA_MONITORAMENTO_POI", poi}});
+        demo::InsereLinha(c, "DURNA_MAT.NOTA_SAIDA",
+                          {{"SEQUENCIAL_NOTA_SAIDA", nota},
+                           {"NOTA_SAIDA", nota},
+                           {"CODIGO_EMPRESA", 1},
+                           {"SEQUENCIAL_PEDIDO", pedido},
+                           {"CODIGO_CLIENTE", codigoCliente},
+                           {"VALOR_TOTAL", 617.25},
+                           {"UF", "SP"},
+                           {"UF_DEST", "SP"}});
+        ++pedido;
+        ++nota;
+    }
+}
+
+} // namespace hostdb

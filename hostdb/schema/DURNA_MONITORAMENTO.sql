@@ -1,0 +1,71 @@
+-- Trip monitoring over REST providers (PathFind, Trafegus, Ravex): the company's provider and its
+-- registry APIs, the manifest's monitoring state, the vehicles, drivers and assistants with the ids the
+-- providers gave them, and the registry's login, pointer and call-log columns.
+
+ALTER TABLE DURNA_VEN.PARAMETROS ADD (
+    ID_API_CARGA_PATHFIND     NUMBER(10),
+    ID_API_CARGA_TRAFEGUS     NUMBER(10),
+    CODIGO_PGR_PADRAO         VARCHAR2(20),
+    CNPJ_EMBARCADOR_TRAFEGUS  VARCHAR2(14),
+    ID_API_RAVEX              NUMBER(10),
+    ID_EMPRESA_RAVEX          VARCHAR2(60),
+    ID_EMBARCADOR_RAVEX       VARCHAR2(60),
+    ID_API_APISUL             NUMBER(10),
+    CNPJ_EMBARCADOR_APISULLOG VARCHAR2(14)
+);
+
+-- STATUS_MONITORAMENTO holds the letters of the SOAP trip export ('P', 'A', 'C') and the numbers of the
+-- REST providers (0 to 3, 7 for a recorded risk-management trip).
+ALTER TABLE DURNA_VEN.ROMANEIO ADD (
+    STATUS_MONITORAMENTO      VARCHAR2(2),
+    ID_VIAGEM_TRAFEGUS        VARCHAR2(30),
+    ID_VIAGEM_MONITORAMENTO   VARCHAR2(60),
+    CODIGO_VEICULO            NUMBER(10),
+    CODIGO_ENTREGADOR         NUMBER(10),
+    CODIGO_ENTREGADOR2        NUMBER(10),
+    SEQUENCIAL_TRANSPORTADORA NUMBER(10),
+    POLYLINE_ROTEIRIZADOR     VARCHAR2(4000)
+);
+
+ALTER TABLE DURNA_VEN.PEDIDO ADD (
+    ROTA_MONITORAMENTO_ID    VARCHAR2(60),
+    ROTA_MONITORAMENTO_POI   VARCHAR2(60),
+    ORDEM_CARREGAMENTO       NUMBER(4),
+    CODIGO_CLIENTE_REMESSA   NUMBER(10)
+);
+
+ALTER TABLE DURNA_MAT.NOTA_SAIDA ADD (
+    VALOR_TOTAL NUMBER(15,2),
+    UF          CHAR(2),
+    UF_DEST     CHAR(2)
+);
+
+-- TIPO_RODADO: 00 trailer, 01 truck, 02 two-axle, 03 tractor, 04 cargo van, 05 passenger van.
+ALTER TABLE DURNA_FRO.EQUIPAMENTO ADD (
+    CODIGO_EQUIPAMENTO     NUMBER(10),
+    NUMERO_PLACA           VARCHAR2(10),
+    UF_PLACA               CHAR(2),
+    TIPO_RODADO            VARCHAR2(2),
+    ID_INTEGRACAO_TRAFEGUS VARCHAR2(30)
+);
+CREATE INDEX DURNA_FRO.IX_EQUIPAMENTO_CODIGO ON DURNA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO);
+
+-- Drivers and assistants share the Trafegus id column.
+ALTER TABLE DURNA_RH.FUNCIONARIO ADD (
+    CODIGO_FUNCIONARIO    NUMBER(10),
+    ID_MOTORISTA_TRAFEGUS VARCHAR2(30)
+);
+
+ALTER TABLE DURNA_FIN.CLIENTE ADD (
+    LATITUDE  VARCHAR2(20),
+    LONGITUDE VARCHAR2(20)
+);
+
+-- Where a delivery place is on the map.
+ALTER TABLE DURNA_FIN.LOCAL_ENTREGA ADD (
+    CEP       VARCHAR2(10),
+    ID_CIDADE NUMBER(10),
+    LATITUDE  VARCHAR2(20),
+    LONGITUDE VARCHAR2(20)
+);
+

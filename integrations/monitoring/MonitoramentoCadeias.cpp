@@ -1,0 +1,131 @@
+// The chains behind the trip-monitoring window's buttons and the buttons' error handling.
+#include "integrations/monitoring/MonitoramentoFormatos.h"
+#include "integrations/monitoring/TextosMonitoramento.h"
+#include "integrations/monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/db/DBTables.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+namespace T = TextosMonitoramento;
+namespace F = MonitoramentoFormatos;
+using W = TF_IntegracaoMonitoramentoViagens;
+
+std::string W::OperacaoEnvia(double AIdAPI, const std::string&) {
+    vViagemFaturada = false;
+    vErro = false;
+    const std::string l = layout();
+    if (!ValidaParametrizacao(AIdAPI, l))
+        return {};
+    if (!vErro && !Autenticacao(AIdAPI, "Authenticate"))
+        return {};
+    if (vErro)
+        return {};
+    if (l == "P") {
+        exibirLog(T::kIntegracaoMonitoramento, clBlack);
+        if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento"))
+            LiberarViagem(AIdAPI, "consultarliberacaoViagem");
+    } else if (l == "T") {
+        using Passo = bool (W::*)(double, const std::string&);
+        struct Etapa {
+            Passo passo;
+            const char* recurso;
+            bool soComAjudante;
+        };
+        for (const Etapa& e : {Etapa{&W::BuscarVeiculoTrafegus, "BuscarVeiculo", false},
+                               Etapa{&W::BuscarMotorista, "BuscarMotorista", false},
+                               Etapa{&W::BuscarAjudante, "BuscarAjudante", true},
+                               Etapa{&W::BuscarTransportador, "BuscarTransportador", false},
+                               Etapa{&W::InserirViagem, "InserirViagem", false},
+                               Etapa{&W::AtualizarViagem, "AtualizarViagem", false}}) {
+            if (vErro)
+                break;
+            if (e.soComAjudante &&
+                Q_BuscaAjudanteRomaneio->FieldByName("POSSUI_ENTREGADOR")->Value().AsInteger(0) != 1)
+                continue;
+            if (!(this->*e.passo)(AIdAPI, e.recurso))
+                break;
+        }
+    }
+    return {};
+}
+
+std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
+    const std::string l = layout();
+    if (!ValidaParametrizacao(AIdAPI, l) || !Autenticacao(AIdAPI, "Authenticate"))
+        return {};
+    const int status = rtl::StrToInt(Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString());
+    if (l == "P") {
+        if (status == 1)
+            LiberarViagem(AIdAPI, "liberarViagem");
+        else if (status == 2)
+            ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
+    } else if (l == "T" && status == 1) {
+        AtualizarViagem(AIdAPI, "AtualizarViagem");
+    }
+    return {};
+}
+
+std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
+    const std::string l = layout();
+    if (!ValidaParametrizacao(AIdAPI, l))
+        return {};
+    if (!vErro && !Autenticacao(AIdAPI, "Authenticate"))
+        return {};
+    if (l == "P") {
+        ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
+    } else if (l == "T") {
+        const int status =
+            rtl::StrToInt(Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString());
+        if (status == 1 || status == 2)
+            CancelarViagem(AIdAPI, "cancelarViagem");
+    }
+    return {};
+}
+
+void W::executaBotao(const std::string& acao, std::string (W::*cadeia)(double, const std::string&)) {
+    actionButton = acao;
+    vRecurso.clear();
+    vJsonEnvio.clear();
+    vJsonRetorno.clear();
+    vIdentificador.clear();
+    try {
+        (this->*cadeia)(vIdApi, layout());
+    } catch (const rtl::Exception& E) {
+        trataErroBotao(E, acao == "Envia", acao != "Envia");
+    }
+}
+
+void W::trataErroBotao(const rtl::Exception& E, bool envia, bool recursoDaConsulta) {
+    vJsonRetorno = E.Message;
+    const bool abortado = rtl::SameText(E.Message, T::kAbortado);
+    if (envia) {
+        const int s = restResponse->StatusCode;
+        if (s == 400 || s == 401 || s == 403 || s == 404)
+            vJsonRetorno = F::MensagemStatusCode(s);
+        else if (abortado)
+            vJsonRetorno.clear();
+        exibirLog(vJsonRetorno, clRed);
+    } else {
+        exibirLog(vJsonRetorno, clBlack);
+    }
+    const std::string recurso =
+        recursoDaConsulta && Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
+            ? Q_ParametrosIntegracao->FieldByName("NOME_RECURSO")->AsString()
+            : vRecurso;
+    GravaLogIntegracao(recurso, opInclusao, vIdApi, vStatusCode, romaneioTexto(), vJsonEnvio, vJsonRetorno,
+                       vIdentificador);
+}
+
+void W::btn_EnviaClick(rtl::TObject*) {
+    executaBotao("Envia", &W::OperacaoEnvia);
+}
+
+void W::btnCorrigeClick(rtl::TObject*) {
+    executaBotao("Resolve", &W::OperacaoResolve);
+}
+
+void W::btnCancelaClick(rtl::TObject*) {
+    if (MessageDlg(T::kConfirmaCancelamento, mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    executaBotao("Cancela", &W::OperacaoCancela);
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The trip-monitoring window: hands one shipping manifest of one company to the provider that the company's
+// commercial parameters name (PathFind "P" and Trafegus "T" over REST), writes its progress lines to the
+// server manager's log while that is showing and to its own otherwise, and one integration-log row per
+// call. The managers drive it unseen: company and manifest, FormShow, btn_EnviaClick, then the log text and
+// vViagemFaturada.
+#include <string>
+
+#include "forms/integrations/monitoring/U_IntegracaoMonitoramentoViagens.dfm.h"
+#include "platform/net/RESTClient.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
+
+struct TBuscaTrafegus;
+struct TEnvioTrafegus;
+
+// The kinds of a log row, in the order of their labels.
+enum TOperacaoLog { opInclusao = 0, opAlteracao = 1, opConsulta = 2, opExclusao = 3, opPatch = 4 };
+
+class TF_IntegracaoMonitoramentoViagens : public vcl::TForm,
+                                          public TF_IntegracaoMonitoramentoViagens_Components {
+public:
+    explicit TF_IntegracaoMonitoramentoViagens(rtl::TComponent* AOwner);
+    ~TF_IntegracaoMonitoramentoViagens() override;
+    std::string ClassName() const override { return "TF_IntegracaoMonitoramentoViagens"; }
+
+    // Set by the caller before FormShow.
+    int vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    // Chosen by FormShow from the company's layout.
+    int vIdApi = 0;
+    bool vViagemFaturada = false;
+    bool vErro = false;
+    std::string actionButton;
+    // The failure report the button handlers log when a chain ends by an error.
+    int vStatusCode = 0;
+    std::string vRecurso, vJsonEnvio, vIdentificador;
+    std::string vJsonRetorno;
+    // Trafegus outcome ("Sucesso", "Falha"), the message of its log rows.
+    std::string vMsgRetorno;
+    std::string accessToken;
+
+    void FormShow(rtl::TObject* Sender);
+    void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
+    void exibirLog(const std::string& texto, vcl::TColor cor);
+    std::string getCamposJsonString(const std::string& json, const std::string& value) const;
+
+    double Sequence(const std::string& ANome_Sequence);
+    // Raises the message of a failed status.
+    void ValidaStatusCode(int AStatusCode);
+    bool ValidaParametrizacao(double AIdAPI, const std::string& AIntegracao);
+    bool Autenticacao(double AIdAPI, const std::string& ARecurso);
+
+    // Trafegus master data: lookups that fall back on insertions, and updates.
+    bool BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+    bool EnviarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+    bool AtualizarVeiculo(double AIdAPI, const std::string& ARecurso);
+    bool BuscarMotorista(double AIdAPI, const std::string& ARecurso);
+    bool EnviarMotorista(double AIdAPI, const std::string& ARecurso);
+    bool AtualizarMotorista(double AIdAPI, const std::string& ARecurso);
+    bool BuscarAjudante(double AIdAPI, const std::string& ARecurso);
+    bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
+    bool AtualizarAjudante(double AIdAPI, const std::string& ARecurso);
+    bool BuscarTransportador(double AIdAPI, const std::string& ARecurso);
+    bool EnviarTransportador(double AIdAPI, const std::string& ARecurso);
+    // Trafegus trip: insertion, into effect, cancellation.
+    bool InserirViagem(double AIdAPI, const std::string& ARecurso);
+    bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
+    bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
+    // PathFind: loading, release request, release check and reversal.
+    bool ConfirmarCarregamento(double AIdAPI, const std::string& ARecurso);
+    bool LiberarViagem(double AIdAPI, const std::string& ARecurso);
+    bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
+    bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
+
+    // The chains; each answers an empty text.
+    std::string OperacaoEnvia(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoResolve(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoCancela(double AIdAPI, const std::string& AIntegracao);
+
+    void btn_EnviaClick(rtl::TObject* Sender);
+    void btnCorrigeClick(rtl::TObject* Sender);
+    void btnCancelaClick(rtl::TObject* Sender);
+
+private:
+    std::string layout() const;
+    std::string romaneioTexto() const;
+    // The resource row of (API, resource) in Q_ParametrosIntegracao.
+    void abreRecurso(double AIdAPI, const std::string& ARecurso);
+    // Registry guard: stop style ends the chain silently; the flag style answers whether it passed.
+    void guardaRecurso(double AIdAPI, const std::string& ARecurso, const std::string& relatorio,
+                       const std::string& jsonEnvio = "");
+    bool guardaRecursoFlag(double AIdAPI, const std::string& ARecurso, const std::string& relatorio);
+    void relata(int status, const std::string& recurso, const std::string& json,
+                const std::string& identificador);
+    // Resets client, request and response for one call to `url`; Trafegus calls carry the application header.
+    void preparaChamada(net::TRESTRequestMethod metodo, const std::string& url);
+    std::string endereco() const;
+    // The address with the manifest's PathFind route id in place of ":idRoute".
+    std::string enderecoRota() const;
+    // Runs the call; the status and content are in restResponse afterwards (status 0 without an answer).
+    void executa();
+    std::string resposta() const { return restResponse->Content; }
+    void atualiza(const char* sql, const std::string& valor, const rtl::Variant& chave);
+    void atualizaStatus(const std::string& status);
+    void GravaLogIntegracao(const std::string& recurso, TOperacaoLog operacao, double idApi, int status,
+                            const std::string& chave, const std::string& enviado, const std::string& recebido,
+                            const std::string& identificador);
+    // A stored token less than 120 minutes past its resource's last log row becomes accessToken.
+    bool tokenValido(double AIdAPI, const std::string& ARecurso);
+    bool login(double AIdAPI, const std::string& ARecurso);
+    // The answer's top-level member as text; empty when absent or when the answer is not an object.
+    std::string membro(const std::string& nome) const;
+    std::string documentoViagemTrafegus();
+    bool buscaTrafegus(double AIdAPI, const std::string& ARecurso, const TBuscaTrafegus& b);
+    bool enviaTrafegus(double AIdAPI, const std::string& ARecurso, const TEnvioTrafegus& e);
+    // The error of a chain as a progress line and a failure row: the send shows the status messages and an
+    // empty line for the silent abort; the others the message as it stands, their row on the last resource.
+    void trataErroBotao(const rtl::Exception& E, bool envia, bool recursoDaConsulta);
+    void executaBotao(const std::string& acao,
+                      std::string (TF_IntegracaoMonitoramentoViagens::*cadeia)(double, const std::string&));
+};
+
+extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;

@@ -1,0 +1,24 @@
+#pragma once
+// The risk-management contract ISMP (generated from tables/ISMP.txt), the getter of its port and the
+// registration at load.
+#include <memory>
+#include <string>
+
+#include "integrations/soap/apisul_prod/ISMP.h"
+
+namespace apisul_prod {
+
+// The service's production address and its description; settings of each installation.
+std::string ISMPDefaultAddress();
+std::string ISMPDefaultWSDL();
+
+// The port bound to `Addr` (empty: the production address) on the caller's transport or a new one.
+std::unique_ptr<ISMP> GetISMP(bool UseWSDL, const std::string& Addr, std::shared_ptr<soap::THTTPRIO> HTTPRIO);
+// Where GetISMP sends a call given no address (the settings of the installation; tests point it at a
+// stand-in).
+void SetISMPAddress(const std::string& address);
+
+void RegisterApisulLogProd();
+void FinalizeApisulLogProd();
+
+} // namespace apisul_prod

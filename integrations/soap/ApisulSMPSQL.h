@@ -1,0 +1,18 @@
+#pragma once
+// The risk-management send's statements on "Data_Base" (:empresa, :romaneio unless said).
+namespace ApisulSMPSQL {
+// The SMP identity of the manifest split into NumeroSMP and AnoSMP.
+extern const char* const ValidaStatusRomaneio;
+// Departure, company state, operation type, carrier CNPJ and remarks.
+extern const char* const RomaneioApisul;
+// The operation type's code at the service (:id_tipo).
+extern const char* const TipoOperacaoApisul;
+// One row per plate of the manifest with its fleet type, carrier CNPJ and the main equipment's tracker.
+extern const char* const VeiculoApisul;
+// The manifest's driver with the entity's document and kind.
+extern const char* const MotoristaApisul;
+// The trip's points: the company first, then the delivery places by loading order descending.
+extern const char* const LocalEntregaApisul;
+// The SMP recorded (:identidade) or released (:identidade null, status 0) on the manifest.
+extern const char* const GravaSMP;
+} // namespace ApisulSMPSQL

@@ -1,0 +1,264 @@
+// The trip-monitoring window on the demo manifest against the Trafegus and PathFind stand-ins: the send,
+// resolve and cancel chains, the stored ids and statuses, the log rows and the window as created.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "edoc/MonitoramentoEdoc.h"
+#include "hostdb/DemoMonitoramento.h"
+#include "integrations/monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/FormDump.h"
+#include "tests/frame/FrameDbFixture.h"
+#include "tests/support/MonitoringStandIn.h"
+
+namespace {
+
+class MonitoramentoViagens : public FrameDbFixture {
+protected:
+    Seed StartingDatabase() const override { return kDemo; }
+
+    void Provedor(const std::string& provedor, const char* layout) {
+        servico = std::make_unique<standin::MonitoringStandIn>(provedor, "demo", "demo-acesso", "123");
+        DataModule_Library->ArquivoConfiguracao = HostDbFixture::WriteSettings(
+            "notas.ini", "[Database]\nRolePassword=" + std::string(kRolePassword) +
+                             "\n[MonitoramentoViagens]\nAplicativoTrafegus=123\n");
+        Db().Execute("UPDATE DURNA_MAT.INTEGRACAO_API SET URL = :U || SUBSTR(URL, 22)",
+                     {{"U", servico->Base()}});
+        Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = :L WHERE CODIGO_EMPRESA = 1",
+                     {{"L", layout}});
+        janela = std::make_unique<TF_IntegracaoMonitoramentoViagens>(nullptr);
+        janela->vCodigoEmpresa = 1;
+        janela->vSequencialRomaneio = hostdb::kDemoRomaneioMonitoramento;
+        janela->FormShow(nullptr);
+    }
+    void TearDown() override {
+        janela.reset();
+        servico.reset();
+        FrameDbFixture::TearDown();
+    }
+    std::string Status() {
+        return Value("SELECT STATUS_MONITORAMENTO FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101")
+            .AsString();
+    }
+    std::string Log() const { return janela->memoRetorno->Lines->Text(); }
+    int Logs(const std::string& situacao) {
+        return static_cast<int>(
+            Value("SELECT COUNT(*) FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO = :S", {{"S", situacao}})
+                .AsInteger(0));
+    }
+
+    std::unique_ptr<standin::MonitoringStandIn> servico;
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> janela;
+};
+
+TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripIntoEffect) {
+    Provedor("trafegus", "T");
+    EXPECT_EQ(janela->vIdApi, hostdb::kDemoApiTrafegus);
+    EXPECT_EQ(janela->Caption(), "Integração Monioramento de Viagem - Trafegus");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_TRUE(janela->vViagemFaturada) << Log();
+    EXPECT_EQ(Status(), "2");
+    EXPECT_FALSE(
+        Value("SELECT ID_VIAGEM_TRAFEGUS FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101").IsNull());
+    EXPECT_FALSE(
+        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'MNT4E56'")
+            .IsNull());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_RH.FUNCIONARIO WHERE ID_MOTORISTA_TRAFEGUS IS NOT NULL")
+                  .AsInteger(0),
+              2);
+    std::vector<std::string> caminhos;
+    for (const auto& r : servico->Requests())
+        caminhos.push_back(r.method + " " + r.path);
+    EXPECT_EQ(caminhos, (std::vector<std::string>{
+                            "GET /trafegus/veiculo/MNT4E56", "POST /trafegus/veiculo",
+                            "GET /trafegus/motorista/12345678909", "POST /trafegus/motorista",
+                            "GET /trafegus/ajudante/98765432100", "POST /trafegus/ajudante",
+                            "GET /trafegus/transportador/45997418000153", "POST /trafegus/transportador",
+                            "POST /trafegus/viagem", "PUT /trafegus/viagem/5005/status"}));
+    const auto pedidos = servico->Requests();
+    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"MNT4E56","tipo_veiculo":"2"}]})");
+    EXPECT_NE(pedidos[8].body.find("\n  \"viagem\": [\n"), std::string::npos) << pedidos[8].body;
+    EXPECT_NE(pedidos[8].body.find("\"viag_valor_carga\": \"1234.50\""), std::string::npos)
+        << pedidos[8].body;
+    EXPECT_NE(Log().find("Viagem Efetivada com sucesso!"), std::string::npos) << Log();
+    EXPECT_EQ(Logs("Integração Pendente (Falha)"), 0);
+    EXPECT_GE(Logs("Integração Concluida"), 6);
+
+    // A second send is refused by the status; the cancellation moves it to 3.
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Atenção Viagem Enviada!"), std::string::npos);
+    ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrYes);
+    janela->btnCancelaClick(nullptr);
+    EXPECT_EQ(Status(), "3");
+    EXPECT_EQ(servico->Requests().back().body, R"( {"status_viagem":{"id_novo_status":2}})");
+}
+
+TEST_F(MonitoramentoViagens, PathFindLogsInConfirmsReleasesChecksAndReverts) {
+    Provedor("pathfind", "P");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_EQ(Status(), "2") << Log();
+    const auto pedidos = servico->Requests();
+    ASSERT_EQ(pedidos.size(), 3u);
+    EXPECT_EQ(pedidos[0].body, R"({"operationCode":"OP1","userCode":"demo","uuid":"demo-acesso"})");
+    EXPECT_EQ(pedidos[1].body, R"([{"idRoute":"R-77","pois":["POI-1","POI-2"]}])");
+    EXPECT_EQ(pedidos[2].path, "/pathfind/rota/R-77/liberar");
+    // The login row keeps neither the password nor the token.
+    for (const char* segredo : {"demo-acesso", servico->Token().c_str()})
+        EXPECT_TRUE(
+            Value("SELECT COUNT(*) FROM DURNA_MAT.INTEGRACAO_LOG WHERE JSON_ENVIO LIKE :S OR JSON_RETORNO "
+                  "LIKE :S",
+                  {{"S", std::string("%") + segredo + "%"}})
+                .AsInteger(0) == 0)
+            << segredo;
+    // The resolve reuses the stored token and checks the release.
+    janela->btnCorrigeClick(nullptr);
+    EXPECT_EQ(Status(), "3") << Log();
+    EXPECT_EQ(servico->Requests().size(), 4u);
+    ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrYes);
+    janela->btnCancelaClick(nullptr);
+    EXPECT_EQ(Status(), "0") << Log();
+}
+
+TEST_F(MonitoramentoViagens, AStoredTokenIsReusedFor120MinutesAndAFailedLoginKeepsNone) {
+    Provedor("pathfind", "P");
+    const rtl::TDateTime agora = rtl::EncodeDateTime(2026, 5, 4, 10, 0, 0, 0);
+    rtl::SetClock([&] { return agora; });
+    janela->btn_EnviaClick(nullptr); // logs in at 10:00
+    rtl::SetClock({});
+    for (auto [minutos, logins] : {std::pair{119, 0}, std::pair{121, 1}}) {
+        Db().Execute(
+            "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' WHERE SEQUENCIAL_ROMANEIO = 9101");
+        const auto antes = servico->Requests().size();
+        const rtl::TDateTime quando = rtl::IncMinute(agora, minutos);
+        rtl::SetClock([&] { return quando; });
+        Db().Execute("UPDATE DURNA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '04/05/2026 10:00:00'"
+                     " WHERE NOME_RECURSO = 'Authenticate'");
+        janela->btn_EnviaClick(nullptr);
+        rtl::SetClock({});
+        int feitos = 0;
+        for (size_t i = antes; i < servico->Requests().size(); ++i)
+            feitos += servico->Requests()[i].path == "/pathfind/login";
+        EXPECT_EQ(feitos, logins) << minutos;
+    }
+    servico->Script("POST", "/pathfind/login", standin::Reply{401, R"({"message":"bad"})"});
+    Db().Execute("UPDATE DURNA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '01/01/2000 00:00:00'");
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_TRUE(Value("SELECT TOKEN FROM DURNA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 9201").IsNull());
+    EXPECT_NE(Log().find("Erro ao executar "), std::string::npos);
+}
+
+TEST_F(MonitoramentoViagens, TheManagersHandOverSendsTheManifestUnseen) {
+    Provedor("trafegus", "T");
+    ASSERT_TRUE(EnvioMonitoramento());
+    const TEnvioMonitoramentoResultado r =
+        EnvioMonitoramento()(*janela, 1, hostdb::kDemoRomaneioMonitoramento);
+    EXPECT_TRUE(r.viagemFaturada);
+    EXPECT_NE(r.log.find("Viagem enviado com sucesso!"), std::string::npos) << r.log;
+    EXPECT_FALSE(F_IntegracaoMonitoramentoViagens->Visible());
+    EXPECT_EQ(Status(), "2");
+}
+
+// Which checks refuse which chain, per layout and status (the lines and the result).
+TEST_F(MonitoramentoViagens, TheParameterCheckRefusesWhatTheStatusDoesNotAllow) {
+    Provedor("trafegus", "T");
+    struct Caso {
+        const char* layout;
+        const char* status;
+        const char* acao;
+        const char* linha; // nullptr: passes
+    };
+    for (const Caso& c :
+         {Caso{"T", "1", "Envia", "Atenção Viagem Agendada, utilize a opção resolve!"},
+          Caso{"T", "2", "Envia", "Atenção Viagem Enviada!"}, Caso{"T", "2", "Resolve", nullptr},
+          Caso{"T", "3", "Cancela", "Atenção, Viagem Cancelada"},
+          Caso{"T", "3", "Resolve", "Atenção Viagem Cancelada"},
+          Caso{"T", "0", "Resolve", "Atenção, viagem não enviada, utilize o botão Envia"},
+          Caso{"T", "0", "Envia", nullptr}, Caso{"P", "3", "Envia", "Viagem Liberada"},
+          Caso{"P", "2", "Envia", "Viagem em Liberação, utilize a opção Resolve"},
+          Caso{"P", "1", "Cancela", "Atenção viagem não liberada!"}, Caso{"P", "0", "Envia", nullptr},
+          Caso{"X", "3", "Envia", nullptr}}) {
+        Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = :L, ID_API_RAVEX = 9201 WHERE "
+                     "CODIGO_EMPRESA = 1",
+                     {{"L", c.layout}});
+        Db().Execute(
+            "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :S WHERE SEQUENCIAL_ROMANEIO = 9101",
+            {{"S", c.status}});
+        janela->memoRetorno->Lines->Clear();
+        janela->FormShow(nullptr);
+        janela->vErro = false;
+        janela->actionButton = c.acao;
+        const bool ok = janela->ValidaParametrizacao(janela->vIdApi, c.layout);
+        const std::string caso = std::string(c.layout) + " " + c.status + " " + c.acao;
+        EXPECT_EQ(ok, c.linha == nullptr) << caso << "\n" << Log();
+        if (c.linha)
+            EXPECT_NE(Log().find(c.linha), std::string::npos) << caso << "\n" << Log();
+    }
+    // No PGR code and a scheduled trip: both lines.
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', CODIGO_PGR_PADRAO = NULL");
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    janela->memoRetorno->Lines->Clear();
+    janela->FormShow(nullptr);
+    janela->actionButton = "Envia";
+    EXPECT_FALSE(janela->ValidaParametrizacao(janela->vIdApi, "T"));
+    EXPECT_NE(Log().find("Código PGR Padrão"), std::string::npos);
+    EXPECT_NE(Log().find("Viagem Agendada"), std::string::npos);
+    // PathFind orders with route ids but no point of interest.
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'P'");
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    Db().Execute(
+        "UPDATE DURNA_VEN.PEDIDO SET ROTA_MONITORAMENTO_POI = NULL WHERE SEQUENCIAL_ROMANEIO = 9101");
+    janela->memoRetorno->Lines->Clear();
+    janela->FormShow(nullptr);
+    EXPECT_FALSE(janela->ValidaParametrizacao(janela->vIdApi, "P"));
+    EXPECT_NE(Log().find("Atenção, pedido  não possui poi de monitoramento informado "), std::string::npos)
+        << Log();
+}
+
+// The button handlers: status messages of the send, the silent abort, and the failure row.
+TEST_F(MonitoramentoViagens, TheHandlersShowTheStatusMessageAndLogTheFailure) {
+    Provedor("trafegus", "T");
+    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{404, "{}"});
+    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{200, R"({"codigo":"V9"})"});
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Falha de Comunicação, verifique a URL no Cadastro de API"), std::string::npos)
+        << Log();
+    EXPECT_EQ(Value("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
+                  .AsString(),
+              "BuscarVeiculo Placa: MNT4E56 INCLUSÃO");
+    EXPECT_EQ(Value("SELECT MENSAGEM_RETORNO FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
+                  .AsString(),
+              "Falha");
+    // An insertion without its code stops the chain before the assistant (the driver's red line).
+    servico->Script("POST", "/trafegus/motorista", standin::Reply{200, R"({"error":["cpf inválido"]})"});
+    const auto antes = servico->Requests().size();
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find(R"(Falha! ["cpf inválido"])"), std::string::npos) << Log();
+    EXPECT_EQ(servico->Requests().size() - antes, 3u);
+    EXPECT_FALSE(janela->vViagemFaturada);
+    // A missing resource aborts silently: an empty red line under the send, "Operation aborted" otherwise.
+    Db().Execute("DELETE FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'AtualizarViagem'");
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    // The failed send left its flag: the resolve's login would end at once.
+    janela->vErro = false;
+    janela->btnCorrigeClick(nullptr);
+    EXPECT_NE(Log().find("Atenção, recurso login não parametrizado no Console de Integração"),
+              std::string::npos);
+    EXPECT_NE(Log().find("Operation aborted"), std::string::npos) << Log();
+    ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrNo);
+    const auto linhas = janela->memoRetorno->Lines->Count();
+    janela->btnCancelaClick(nullptr);
+    EXPECT_EQ(janela->memoRetorno->Lines->Count(), linhas);
+}
+
+TEST_F(MonitoramentoViagens, TheWindowAsItIsCreated) {
+    Provedor("trafegus", "T");
+    const vcl::TDumpMatch m = vcl::MatchDump(
+        vcl::DumpForm(*janela), std::string(NOTAS_SOURCE_DIR) + "/tests/integrations/monitoring/expected/"
+                                                                "F_IntegracaoMonitoramentoViagens.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+} // namespace

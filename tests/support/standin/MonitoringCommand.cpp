@@ -1,0 +1,85 @@
+#include "tests/support/standin/MonitoringCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include "tests/support/MonitoringStandIn.h"
+#include "tests/support/standin/CommandLoop.h"
+
+namespace {
+
+constexpr const char* kMonitoringUsage =
+    "usage: notas-standin monitoring --provider trafegus|pathfind --user USER --password PASSWORD\n"
+    "         [--app CODE] [--port N] [--record FILE]\n"
+    "  Answers as the trip-monitoring provider on 127.0.0.1 (port 0 or none: a free one), prints\n"
+    "  \"listening on 127.0.0.1:PORT\" and appends each request (method, path, body; no header) to FILE or\n"
+    "  standard output, until SIGINT or SIGTERM. Trafegus takes basic authentication with USER and PASSWORD\n"
+    "  and the X-App-Trafegus header CODE; PathFind a JSON login with userCode USER and uuid PASSWORD.\n";
+
+int MonitoringUsage(const std::string& why) {
+    if (!why.empty())
+        std::fprintf(stderr, "notas-standin monitoring: %s\n", why.c_str());
+    std::fputs(kMonitoringUsage, stderr);
+    return 2;
+}
+
+} // namespace
+
+int RunMonitoringStandin(int argc, char** argv) {
+    std::string provider, user, password, app, record;
+    int port = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (opt == "--help")
+            return MonitoringUsage("");
+        if (i + 1 >= argc)
+            return MonitoringUsage(opt + " needs a value");
+        const std::string arg = argv[++i];
+        if (opt == "--provider")
+            provider = arg;
+        else if (opt == "--user")
+            user = arg;
+        else if (opt == "--password")
+            password = arg;
+        else if (opt == "--app")
+            app = arg;
+        else if (opt == "--record")
+            record = arg;
+        else if (opt == "--port")
+            port = std::atoi(arg.c_str());
+        else
+            return MonitoringUsage("unknown option " + opt);
+    }
+    if (provider != "trafegus" && provider != "pathfind")
+        return MonitoringUsage("--provider must be trafegus or pathfind");
+    if (user.empty() || password.empty())
+        return MonitoringUsage("no --user or --password");
+    try {
+        std::ofstream file;
+        if (!record.empty()) {
+            file.open(record, std::ios::app);
+            if (!file)
+                return MonitoringUsage("cannot write " + record);
+        }
+        const sigset_t stop = standin::BlockStopSignals();
+        standin::MonitoringStandIn server(provider, user, password, app, port);
+        std::mutex writing;
+        server.OnRequest([&](const standin::Request& r) {
+            std::lock_guard lock(writing);
+            std::ostream& out = file.is_open() ? static_cast<std::ostream&>(file) : std::cout;
+            nlohmann::json line = {{"method", r.method}, {"path", r.path}, {"body", r.body}};
+            out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+        });
+        standin::WaitForStop(stop, server.Port());
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "notas-standin monitoring: %s\n", e.what());
+        return 1;
+    }
+}
