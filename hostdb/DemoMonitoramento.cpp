@@ -23,7 +23,8 @@ void FillDemoMonitoramento(Connection& c) {
         const char* dominio;
     };
     for (const Api& a : {Api{kDemoApiPathFind, "PathFind Monitoramento", "/pathfind", "OP1"},
-                         Api{kDemoApiTrafegus, "Trafegus Monitoramento", "/trafegus", nullptr}})
+                         Api{kDemoApiTrafegus, "Trafegus Monitoramento", "/trafegus", nullptr},
+                         Api{kDemoApiRavex, "Ravex Roteirizador", "/ravex", nullptr}})
         demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_API",
                           {{"ID_INTEGRACAO_API", a.id},
                            {"NOME", a.nome},
@@ -50,17 +51,22 @@ void FillDemoMonitoramento(Connection& c) {
           std::tuple{kDemoApiTrafegus, "EnviarTransportador", "/transportador"},
           std::tuple{kDemoApiTrafegus, "InserirViagem", "/viagem"},
           std::tuple{kDemoApiTrafegus, "AtualizarViagem", "/viagem/:id_viagem/status"},
-          std::tuple{kDemoApiTrafegus, "cancelarViagem", "/viagem/:id_viagem/status"}})
+          std::tuple{kDemoApiTrafegus, "cancelarViagem", "/viagem/:id_viagem/status"},
+          std::tuple{kDemoApiRavex, "Authenticate", "/token"},
+          std::tuple{kDemoApiRavex, "obterRotas", "/rotas?"},
+          std::tuple{kDemoApiRavex, "obterItensRota", "/rotas/:id_rota/itens"},
+          std::tuple{kDemoApiRavex, "cancelarRota", "/rotas/:roteiro_integracao_ravex/cancelar"},
+          std::tuple{kDemoApiRavex, "cancelarPedido", "/pedidos/:roteiro_integracao_ravex/cancelar"}})
         demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_RECURSO",
                           {{"ID_INTEGRACAO_RECURSO", recurso++},
                            {"ID_INTEGRACAO_API", api},
                            {"NOME_RECURSO", nome},
                            {"STORED_PROCEDURE", caminho}});
-    c.Execute(
-        "UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_PATHFIND = :P,"
-        " ID_API_CARGA_TRAFEGUS = :T, CODIGO_PGR_PADRAO = '77', CNPJ_EMBARCADOR_TRAFEGUS = '11222333000181'"
-        " WHERE CODIGO_EMPRESA = 1",
-        {{"P", kDemoApiPathFind}, {"T", kDemoApiTrafegus}});
+    c.Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_PATHFIND = :P,"
+              " ID_API_CARGA_TRAFEGUS = :T, ID_API_RAVEX = :X, CODIGO_PGR_PADRAO = '77', "
+              "CNPJ_EMBARCADOR_TRAFEGUS = '11222333000181'"
+              " WHERE CODIGO_EMPRESA = 1",
+              {{"P", kDemoApiPathFind}, {"T", kDemoApiTrafegus}, {"X", kDemoApiRavex}});
 
     // The people: driver and assistant (employees with entities) and the carrier.
     long long entidade = proximo("DURNA_VEN.ENTIDADE", "ID_ENTIDADE");

@@ -82,6 +82,18 @@ std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
     return {};
 }
 
+std::string W::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string&) {
+    if (ValidaParametrizacao(AIdAPI, layout()) && Autenticacao(AIdAPI, "Authenticate"))
+        obterRotas(AIdAPI, "obterRotas");
+    return {};
+}
+
+std::string W::OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string&) {
+    if (ValidaParametrizacao(AIdAPI, layout()) && Autenticacao(AIdAPI, "Authenticate"))
+        cancelarRota(AIdAPI, "cancelarRota");
+    return {};
+}
+
 void W::executaBotao(const std::string& acao, std::string (W::*cadeia)(double, const std::string&)) {
     actionButton = acao;
     vRecurso.clear();
@@ -128,4 +140,12 @@ void W::btnCancelaClick(rtl::TObject*) {
     if (MessageDlg(T::kConfirmaCancelamento, mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     executaBotao("Cancela", &W::OperacaoCancela);
+}
+
+void W::btnProcessaRetornoClick(rtl::TObject*) {
+    executaBotao("Processa Retorno", &W::OperacaoRoteirizadorRetorno);
+}
+
+void W::btnCancelaRotaClick(rtl::TObject*) {
+    executaBotao("Cancela Rota", &W::OperacaoRoteirizadorCancelaRotas);
 }

@@ -56,6 +56,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(rtl::TCompo
                             {"btn_Envia", &TButton::OnClick, &W::btn_EnviaClick},
                             {"btnCorrige", &TButton::OnClick, &W::btnCorrigeClick},
                             {"btnCancela", &TButton::OnClick, &W::btnCancelaClick},
+                            {"btnProcessaRetorno", &TButton::OnClick, &W::btnProcessaRetornoClick},
+                            {"btnCancelaRota", &TButton::OnClick, &W::btnCancelaRotaClick},
                             {&W::OnShow, &W::FormShow},
                         });
     struct Texto {

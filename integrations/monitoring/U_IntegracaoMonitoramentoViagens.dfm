@@ -174,6 +174,24 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
       Caption = 'Cancela'
       TabOrder = 2
     end
+    object btnProcessaRetorno: TButton
+      Left = 16
+      Top = 140
+      Width = 90
+      Height = 28
+      Caption = 'Processa Retorno'
+      Visible = False
+      TabOrder = 3
+    end
+    object btnCancelaRota: TButton
+      Left = 16
+      Top = 176
+      Width = 90
+      Height = 28
+      Caption = 'Cancelar Rotas'
+      Visible = False
+      TabOrder = 4
+    end
   end
   object gbProgresso: TGroupBox
     Top = 57

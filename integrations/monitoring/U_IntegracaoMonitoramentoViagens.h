@@ -39,6 +39,9 @@ public:
     // Trafegus outcome ("Sucesso", "Falha"), the message of its log rows.
     std::string vMsgRetorno;
     std::string accessToken;
+    // The route of the planner import under way, and the planner return the route cancellation names.
+    std::string vIdRota;
+    double vidRetornoRoteirizador = 0;
 
     void FormShow(rtl::TObject* Sender);
     void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
@@ -73,16 +76,40 @@ public:
     bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
     bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
+    // The route planner: routes imported as new manifests with their orders, a route cancelled.
+    bool obterRotas(double AIdAPI, const std::string& ARecurso);
+    bool obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
+                        double idRetornoRoterizador);
+    bool cancelarRota(double AIdAPI, const std::string& ARecurso);
+    bool cancelarPedido(double AIdAPI, const std::string& ARecurso);
+
     // The chains; each answers an empty text.
     std::string OperacaoEnvia(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoResolve(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoCancela(double AIdAPI, const std::string& AIntegracao);
 
+    std::string OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
+
     void btn_EnviaClick(rtl::TObject* Sender);
     void btnCorrigeClick(rtl::TObject* Sender);
     void btnCancelaClick(rtl::TObject* Sender);
+    void btnProcessaRetornoClick(rtl::TObject* Sender);
+    void btnCancelaRotaClick(rtl::TObject* Sender);
 
 private:
+    // Order checks of the route import: true when they refuse the order, after its red line.
+    bool ValidaPedidoEmpresa(const std::string& placa, int empresa, double pedido);
+    bool ValidaPedidoRomaneio(const std::string& placa, int empresa, double pedido);
+    bool ValidaPedidoCancelado(const std::string& placa, int empresa, double pedido, double romaneio);
+    std::string mensagemPedidoCancelado(double pedido, double romaneio) const;
+    // The first active equipment of the plate; an unknown plate is recorded and ends the import.
+    int BuscaVeiculoPlaca(const std::string& APlaca, int empresa, double romaneio);
+    bool sucessoPlanejador() const;
+    // The manifest's vehicle, and its planner return into vidRetornoRoteirizador when none is set.
+    int veiculoRetorno();
+    bool cancelaPlanejador(double AIdAPI, const std::string& ARecurso, const char* progresso,
+                           const char* relatorio);
     std::string layout() const;
     std::string romaneioTexto() const;
     // The resource row of (API, resource) in Q_ParametrosIntegracao.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "edoc/MonitoramentoEdoc.h"
 #include "hostdb/DemoMonitoramento.h"
@@ -259,6 +260,142 @@ TEST_F(MonitoramentoViagens, TheWindowAsItIsCreated) {
         vcl::DumpForm(*janela), std::string(NOTAS_SOURCE_DIR) + "/tests/integrations/monitoring/expected/"
                                                                 "F_IntegracaoMonitoramentoViagens.txt");
     EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+} // namespace
+
+namespace {
+
+// The route planner: routes imported as new manifests, the orders' checks and loading order, the
+// inconsistency of an unknown plate, and the route cancellation naming the recorded return.
+class RotasMonitoramento : public MonitoramentoViagens {
+protected:
+    void SetUp() override {
+        MonitoramentoViagens::SetUp();
+        // New manifests come after the demo's; orders 99001 to 99003 are free, 99004 is another company's,
+        // 99005 cancelled.
+        const auto maior = Value("SELECT MAX(SEQUENCIAL_ROMANEIO) + 1 FROM DURNA_VEN.ROMANEIO").AsInteger(1);
+        Db().Execute("DROP SEQUENCE DURNA_VEN.SQ_ROMANEIO");
+        Db().Execute("CREATE SEQUENCE DURNA_VEN.SQ_ROMANEIO START WITH " + std::to_string(maior));
+        primeiro = maior;
+        for (auto [pedido, empresa, situacao] :
+             {std::tuple{99001, 1, "A"}, std::tuple{99002, 1, "A"}, std::tuple{99003, 1, "A"},
+              std::tuple{99004, 2, "A"}, std::tuple{99005, 1, "C"}})
+            Db().Execute(
+                "INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO)"
+                " VALUES (:P, :P, :E, :S)",
+                {{"P", pedido}, {"E", empresa}, {"S", situacao}});
+        Provedor("ravex", "X");
+    }
+    static std::string Rota(const char* id, const char* placa, std::initializer_list<int> pedidos) {
+        std::string itens;
+        int sequencia = 1;
+        for (int p : pedidos)
+            itens += std::string(itens.empty() ? "" : ",") + R"({"pedido":{"numero":)" + std::to_string(p) +
+                     R"(},"sequencia":)" + std::to_string(sequencia++) + "}";
+        return std::string(R"({"id":")") + id + R"(","veiculo":{"Placa":")" + placa +
+               R"("},"distanciaAjustadaemMetros":12500,"itens":[)" + itens + "]}";
+    }
+    std::string Coluna(const std::string& sql) { return Value(sql).AsString(); }
+
+    long long primeiro = 0;
+};
+
+TEST_F(RotasMonitoramento, ARouteBecomesAManifestWithItsOrdersInReverseLoadingOrder) {
+    servico->SetRoutes("[" + Rota("RT-1", "MNT-4E56", {99001, 99002, 99003}) + "]");
+    janela->btnProcessaRetornoClick(nullptr);
+    const std::string romaneio = std::to_string(primeiro);
+    EXPECT_EQ(janela->vSequencialRomaneio, primeiro) << Log();
+    EXPECT_EQ(
+        Coluna(
+            "SELECT ID_INTEGRACAO_RAVEX || '/' || KM_FINAL || '/' || TIPO_TRANSPORTE FROM DURNA_VEN.ROMANEIO"
+            " WHERE SEQUENCIAL_ROMANEIO = " +
+            romaneio),
+        "RT-1/12.5/PR");
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_PEDIDO, ORDEM_CARREGAMENTO FROM DURNA_VEN.PEDIDO WHERE "
+                         "SEQUENCIAL_ROMANEIO = " +
+                             romaneio + " ORDER BY SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"99001\t3", "99002\t2", "99003\t1"}));
+    EXPECT_EQ(Rows(Db(), "SELECT ORDEM_CARREGAMENTO FROM DURNA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO ORDER BY "
+                         "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_NE(Log().find("Roteirização id: RT-1 concluída..."), std::string::npos) << Log();
+    EXPECT_FALSE(
+        Value(
+            "SELECT PONTEIRO_INTEGRACAO FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")
+            .IsNull());
+    // The cancellation names the planner return the import recorded.
+    const std::string retorno = Coluna("SELECT ID_RETORNO_ROTEIRIZADOR FROM DURNA_VEN.ROMANEIO WHERE "
+                                       "SEQUENCIAL_ROMANEIO = " +
+                                       romaneio);
+    auto nova = std::make_unique<TF_IntegracaoMonitoramentoViagens>(nullptr);
+    nova->vCodigoEmpresa = 1;
+    nova->vSequencialRomaneio = static_cast<double>(primeiro);
+    nova->FormShow(nullptr);
+    nova->btnCancelaRotaClick(nullptr);
+    const auto pedidos = servico->Requests();
+    ASSERT_GE(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[pedidos.size() - 2].path, "/ravex/rotas/" + retorno + "/cancelar");
+    EXPECT_EQ(pedidos.back().path, "/ravex/pedidos/" + retorno + "/cancelar");
+    EXPECT_NE(nova->memoRetorno->Lines->Text().find("Roteirização Cancelada com sucesso..."),
+              std::string::npos);
+}
+
+TEST_F(RotasMonitoramento, RefusedOrdersStopTheImportAfterTheirRouteWhichKeepsItsManifest) {
+    servico->SetRoutes("[" + Rota("RT-1", "MNT4E56", {99001, 99004, 99005, 99002}) + "," +
+                       Rota("RT-2", "MNT4E56", {99003}) + "]");
+    janela->btnProcessaRetornoClick(nullptr);
+    EXPECT_NE(Log().find("Pedido não é da empresa corrente"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("O Pedido 99005 está cancelado e não será vinculado ao Romaneio " +
+                         std::to_string(primeiro)),
+              std::string::npos);
+    // The route's manifest and its two good orders stay; the second route is not read.
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_PEDIDO, ORDEM_CARREGAMENTO FROM DURNA_VEN.PEDIDO WHERE "
+                         "SEQUENCIAL_ROMANEIO = " +
+                             std::to_string(primeiro) + " ORDER BY SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"99001\t4", "99002\t1"}));
+    EXPECT_TRUE(
+        Value("SELECT SEQUENCIAL_ROMANEIO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 99003").IsNull());
+    for (const auto& r : servico->Requests())
+        EXPECT_NE(r.path, "/ravex/rotas/RT-2/itens");
+    EXPECT_TRUE(
+        Value(
+            "SELECT PONTEIRO_INTEGRACAO FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")
+            .IsNull());
+    EXPECT_GE(Value("SELECT COUNT(*) FROM DURNA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE 'Atualização de "
+                    "Ítens Rotas "
+                    "Pendente%'")
+                  .AsInteger(0),
+              1);
+}
+
+TEST_F(RotasMonitoramento, AnUnknownPlateIsRecordedAndEndsTheImport) {
+    servico->SetRoutes("[" + Rota("RT-9", "ZZZ-0000", {99001}) + "]");
+    janela->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(
+        Coluna(
+            "SELECT PLACA || '/' || DESCRICAO_INCONSISTENCIA FROM DURNA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS"),
+        "ZZZ-0000/Veículo não cadastrado.");
+    EXPECT_NE(Log().find("Atenção! Falha na Atualização de Rotas"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Operation aborted"), std::string::npos);
+    EXPECT_TRUE(
+        Value("SELECT SEQUENCIAL_ROMANEIO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 99001").IsNull());
+}
+
+TEST_F(RotasMonitoramento, NoRouteLeavesThePointerAndLogsTheEmptySummary) {
+    janela->btnProcessaRetornoClick(nullptr);
+    EXPECT_NE(Log().find("Nenhuma Roteirização Disponível..."), std::string::npos) << Log();
+    EXPECT_EQ(Coluna("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_LOG ="
+                     " (SELECT MAX(ID_INTEGRACAO_LOG) FROM DURNA_MAT.INTEGRACAO_LOG)"),
+              "Roteirização id:  concluída... INCLUSÃO");
+    EXPECT_TRUE(
+        Value(
+            "SELECT PONTEIRO_INTEGRACAO FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")
+            .IsNull());
+    const auto pedidos = servico->Requests();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].body, "password=demo-acesso&username=demo&grant_type=password");
+    EXPECT_EQ(pedidos[1].query.rfind("pDataInicial=&pDataFinal=", 0), 0u) << pedidos[1].query;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -15,12 +16,15 @@
 namespace {
 
 constexpr const char* kMonitoringUsage =
-    "usage: notas-standin monitoring --provider trafegus|pathfind --user USER --password PASSWORD\n"
-    "         [--app CODE] [--port N] [--record FILE]\n"
+    "usage: notas-standin monitoring --provider trafegus|pathfind|ravex --user USER --password PASSWORD\n"
+    "         [--app CODE] [--routes FILE] [--port N] [--record FILE]\n"
     "  Answers as the trip-monitoring provider on 127.0.0.1 (port 0 or none: a free one), prints\n"
     "  \"listening on 127.0.0.1:PORT\" and appends each request (method, path, body; no header) to FILE or\n"
     "  standard output, until SIGINT or SIGTERM. Trafegus takes basic authentication with USER and PASSWORD\n"
-    "  and the X-App-Trafegus header CODE; PathFind a JSON login with userCode USER and uuid PASSWORD.\n";
+    "  and the X-App-Trafegus header CODE; PathFind a JSON login with userCode USER and uuid PASSWORD; "
+    "Ravex\n"
+    "  a password grant, and answers the planned routes of FILE (a JSON array of routes with their "
+    "\"itens\").\n";
 
 int MonitoringUsage(const std::string& why) {
     if (!why.empty())
@@ -32,7 +36,7 @@ int MonitoringUsage(const std::string& why) {
 } // namespace
 
 int RunMonitoringStandin(int argc, char** argv) {
-    std::string provider, user, password, app, record;
+    std::string provider, user, password, app, record, routes;
     int port = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -49,6 +53,8 @@ int RunMonitoringStandin(int argc, char** argv) {
             password = arg;
         else if (opt == "--app")
             app = arg;
+        else if (opt == "--routes")
+            routes = arg;
         else if (opt == "--record")
             record = arg;
         else if (opt == "--port")
@@ -56,8 +62,8 @@ int RunMonitoringStandin(int argc, char** argv) {
         else
             return MonitoringUsage("unknown option " + opt);
     }
-    if (provider != "trafegus" && provider != "pathfind")
-        return MonitoringUsage("--provider must be trafegus or pathfind");
+    if (provider != "trafegus" && provider != "pathfind" && provider != "ravex")
+        return MonitoringUsage("--provider must be trafegus, pathfind or ravex");
     if (user.empty() || password.empty())
         return MonitoringUsage("no --user or --password");
     try {
@@ -69,6 +75,12 @@ int RunMonitoringStandin(int argc, char** argv) {
         }
         const sigset_t stop = standin::BlockStopSignals();
         standin::MonitoringStandIn server(provider, user, password, app, port);
+        if (!routes.empty()) {
+            std::ifstream in(routes);
+            if (!in)
+                return MonitoringUsage("cannot read " + routes);
+            server.SetRoutes(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
         std::mutex writing;
         server.OnRequest([&](const standin::Request& r) {
             std::lock_guard lock(writing);
