@@ -307,11 +307,11 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCartaCorrecao(conn);
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2); // the in-process company's manifests
-    FillDemoMonitoramento(conn);
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
     FillDemoNFSe(conn, 2); // and its service notes
     FillDemoDocumentoImportado(conn);
+    FillDemoMonitoramento(conn); // last: it takes the next free ids
     tx.Commit();
 }
 

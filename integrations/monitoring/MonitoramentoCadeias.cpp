@@ -45,6 +45,8 @@ std::string W::OperacaoEnvia(double AIdAPI, const std::string&) {
             if (!(this->*e.passo)(AIdAPI, e.recurso))
                 break;
         }
+    } else if (l == "X") {
+        enviaViagemRavex(AIdAPI);
     }
     return {};
 }
@@ -78,6 +80,8 @@ std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
             rtl::StrToInt(Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString());
         if (status == 1 || status == 2)
             CancelarViagem(AIdAPI, "cancelarViagem");
+    } else if (l == "X") {
+        cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
     }
     return {};
 }

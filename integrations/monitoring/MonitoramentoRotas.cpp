@@ -55,7 +55,7 @@ double NumeroRotas(const nlohmann::json& v) {
 
 } // namespace
 
-bool W::sucessoPlanejador() const {
+bool W::sucessoRavex() const {
     return restResponse->StatusCode == 200 && getCamposJsonString(resposta(), "success") == "true";
 }
 
@@ -128,7 +128,7 @@ bool W::obterRotas(double AIdAPI, const std::string& ARecurso) {
         restRequest->AddBody("{}");
         executa();
         const std::string chave = getCamposJsonString(resposta(), "id");
-        if (!sucessoPlanejador()) {
+        if (!sucessoRavex()) {
             GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, restResponse->StatusCode, chave, "{}",
                                resposta(), "Rotas Pendente");
             throw rtl::Exception(resposta());
@@ -198,7 +198,7 @@ bool W::obterItensRota(double AIdAPI, const std::string& ARecurso, const std::st
         preparaChamada(net::TRESTRequestMethod::rmGET, url);
         restRequest->AddBody("{}");
         executa();
-        if (!sucessoPlanejador())
+        if (!sucessoRavex())
             throw rtl::Exception(resposta());
         vStatusCode = restResponse->StatusCode;
         const std::string respostaItens = resposta();
@@ -272,7 +272,7 @@ bool W::cancelaPlanejador(double AIdAPI, const std::string& ARecurso, const char
         preparaChamada(net::TRESTRequestMethod::rmPUT, url);
         restRequest->AddBody("{}");
         executa();
-        if (!sucessoPlanejador())
+        if (!sucessoRavex())
             throw rtl::Exception(resposta());
         vStatusCode = restResponse->StatusCode;
         const std::string respostaRota = resposta();

@@ -64,6 +64,18 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
   object Q_ConhecimentoUltimaEntregaTrafegus: TQuery
     DatabaseName = 'Data_Base'
   end
+  object Q_ViagemFaturada: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_Entregas: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_NotasFiscais: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_ItensNotasFiscais: TQuery
+    DatabaseName = 'Data_Base'
+  end
   object DS_Romaneio: TDataSource
     DataSet = Q_Romaneio
   end

@@ -39,6 +39,8 @@ public:
     // Trafegus outcome ("Sucesso", "Falha"), the message of its log rows.
     std::string vMsgRetorno;
     std::string accessToken;
+    // The order, NF-e (id_nota_fiscal) and NF-e item (id_item_nota) under way in the Ravex chains.
+    double vSequencialPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
     // The route of the planner import under way, and the planner return the route cancellation names.
     std::string vIdRota;
     double vidRetornoRoteirizador = 0;
@@ -76,6 +78,17 @@ public:
     bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
     bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
+    // Reopens a query group: "MonitoramentoRavex" the trip, deliveries and invoices (layout "X" only).
+    void openQuerys(const std::string& vProcesso);
+    // Ravex invoiced trip: lookups, the trip, its deliveries, invoices and their items, the cancellation.
+    bool localizarViagemFaturadaIdentificador(double AIdApi, const std::string& ARecurso);
+    bool localizarEntrega(double AIdApi, const std::string& ARecurso);
+    bool enviarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+    bool enviarEntrega(double AIdAPI, const std::string& ARecurso);
+    bool enviarNotasFiscais(double AIdAPI, const std::string& ARecurso);
+    bool enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso);
+    bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+
     // The route planner: routes imported as new manifests with their orders, a route cancelled.
     bool obterRotas(double AIdAPI, const std::string& ARecurso);
     bool obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
@@ -98,6 +111,11 @@ public:
     void btnCancelaRotaClick(rtl::TObject* Sender);
 
 private:
+    // The Ravex part of the send chain.
+    void enviaViagemRavex(double AIdAPI);
+    void abreItensNota();
+    // Sends the current NF-e's items that Ravex does not know; false when one failed.
+    bool enviaItensPendentes(double AIdAPI);
     // Order checks of the route import: true when they refuse the order, after its red line.
     bool ValidaPedidoEmpresa(const std::string& placa, int empresa, double pedido);
     bool ValidaPedidoRomaneio(const std::string& placa, int empresa, double pedido);
@@ -105,7 +123,7 @@ private:
     std::string mensagemPedidoCancelado(double pedido, double romaneio) const;
     // The first active equipment of the plate; an unknown plate is recorded and ends the import.
     int BuscaVeiculoPlaca(const std::string& APlaca, int empresa, double romaneio);
-    bool sucessoPlanejador() const;
+    bool sucessoRavex() const;
     // The manifest's vehicle, and its planner return into vidRetornoRoteirizador when none is set.
     int veiculoRetorno();
     bool cancelaPlanejador(double AIdAPI, const std::string& ARecurso, const char* progresso,

@@ -192,7 +192,8 @@ Reply MonitoringStandIn::pathfind(const Request& r) {
 }
 
 // Paths: POST /token (form grant), GET /rotas, GET /rotas/{id}/itens, PUT /rotas/{id}/cancelar,
-// PUT /pedidos/{id}/cancelar; answers carry "success" and "data".
+// PUT /pedidos/{id}/cancelar, and under /viagens the invoiced trip (lookups find nothing, each POST
+// answers a new id, PUT .../cancelar cancels); answers carry "success" and "data".
 Reply MonitoringStandIn::ravex(const Request& r) {
     if (r.path == "/token") {
         const auto campos = ParseForm(r.body);
@@ -225,6 +226,14 @@ Reply MonitoringStandIn::ravex(const Request& r) {
                 return JsonMonitoring(
                     200, {{"success", true}, {"data", rota.value("itens", nlohmann::json::array())}});
         return JsonMonitoring(200, {{"success", true}, {"data", nlohmann::json::array()}});
+    }
+    // The invoiced trip: unknown until sent; each record sent gets the next id.
+    if (r.path.rfind("/viagens", 0) == 0) {
+        if (r.method == "GET")
+            return JsonMonitoring(200, {{"success", false}, {"data", nullptr}});
+        if (r.method == "PUT" && termina("/cancelar"))
+            return JsonMonitoring(200, {{"success", true}, {"data", "Viagem cancelada"}});
+        return JsonMonitoring(200, {{"success", true}, {"data", "RX-" + std::to_string(next_++)}});
     }
     if (r.method == "PUT" && termina("/cancelar"))
         return JsonMonitoring(

@@ -2,6 +2,7 @@
 // resolve and cancel chains, the stored ids and statuses, the log rows and the window as created.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -64,7 +65,7 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     EXPECT_FALSE(
         Value("SELECT ID_VIAGEM_TRAFEGUS FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101").IsNull());
     EXPECT_FALSE(
-        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'MNT4E56'")
+        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'ABC1D23'")
             .IsNull());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_RH.FUNCIONARIO WHERE ID_MOTORISTA_TRAFEGUS IS NOT NULL")
                   .AsInteger(0),
@@ -73,13 +74,13 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     for (const auto& r : servico->Requests())
         caminhos.push_back(r.method + " " + r.path);
     EXPECT_EQ(caminhos, (std::vector<std::string>{
-                            "GET /trafegus/veiculo/MNT4E56", "POST /trafegus/veiculo",
+                            "GET /trafegus/veiculo/ABC1D23", "POST /trafegus/veiculo",
                             "GET /trafegus/motorista/12345678909", "POST /trafegus/motorista",
                             "GET /trafegus/ajudante/98765432100", "POST /trafegus/ajudante",
                             "GET /trafegus/transportador/45997418000153", "POST /trafegus/transportador",
                             "POST /trafegus/viagem", "PUT /trafegus/viagem/5005/status"}));
     const auto pedidos = servico->Requests();
-    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"MNT4E56","tipo_veiculo":"2"}]})");
+    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"ABC1D23","tipo_veiculo":"2"}]})");
     EXPECT_NE(pedidos[8].body.find("\n  \"viagem\": [\n"), std::string::npos) << pedidos[8].body;
     EXPECT_NE(pedidos[8].body.find("\"viag_valor_carga\": \"1234.50\""), std::string::npos)
         << pedidos[8].body;
@@ -221,14 +222,14 @@ TEST_F(MonitoramentoViagens, TheParameterCheckRefusesWhatTheStatusDoesNotAllow) 
 // The button handlers: status messages of the send, the silent abort, and the failure row.
 TEST_F(MonitoramentoViagens, TheHandlersShowTheStatusMessageAndLogTheFailure) {
     Provedor("trafegus", "T");
-    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{404, "{}"});
-    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{200, R"({"codigo":"V9"})"});
+    servico->Script("GET", "/trafegus/veiculo/ABC1D23", standin::Reply{404, "{}"});
+    servico->Script("GET", "/trafegus/veiculo/ABC1D23", standin::Reply{200, R"({"codigo":"V9"})"});
     janela->btn_EnviaClick(nullptr);
     EXPECT_NE(Log().find("Falha de Comunicação, verifique a URL no Cadastro de API"), std::string::npos)
         << Log();
     EXPECT_EQ(Value("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
                   .AsString(),
-              "BuscarVeiculo Placa: MNT4E56 INCLUSÃO");
+              "BuscarVeiculo Placa: ABC1D23 INCLUSÃO");
     EXPECT_EQ(Value("SELECT MENSAGEM_RETORNO FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
                   .AsString(),
               "Falha");
@@ -302,7 +303,7 @@ protected:
 };
 
 TEST_F(RotasMonitoramento, ARouteBecomesAManifestWithItsOrdersInReverseLoadingOrder) {
-    servico->SetRoutes("[" + Rota("RT-1", "MNT-4E56", {99001, 99002, 99003}) + "]");
+    servico->SetRoutes("[" + Rota("RT-1", "ABC-1D23", {99001, 99002, 99003}) + "]");
     janela->btnProcessaRetornoClick(nullptr);
     const std::string romaneio = std::to_string(primeiro);
     EXPECT_EQ(janela->vSequencialRomaneio, primeiro) << Log();
@@ -342,8 +343,8 @@ TEST_F(RotasMonitoramento, ARouteBecomesAManifestWithItsOrdersInReverseLoadingOr
 }
 
 TEST_F(RotasMonitoramento, RefusedOrdersStopTheImportAfterTheirRouteWhichKeepsItsManifest) {
-    servico->SetRoutes("[" + Rota("RT-1", "MNT4E56", {99001, 99004, 99005, 99002}) + "," +
-                       Rota("RT-2", "MNT4E56", {99003}) + "]");
+    servico->SetRoutes("[" + Rota("RT-1", "ABC1D23", {99001, 99004, 99005, 99002}) + "," +
+                       Rota("RT-2", "ABC1D23", {99003}) + "]");
     janela->btnProcessaRetornoClick(nullptr);
     EXPECT_NE(Log().find("Pedido não é da empresa corrente"), std::string::npos) << Log();
     EXPECT_NE(Log().find("O Pedido 99005 está cancelado e não será vinculado ao Romaneio " +
@@ -396,6 +397,70 @@ TEST_F(RotasMonitoramento, NoRouteLeavesThePointerAndLogsTheEmptySummary) {
     ASSERT_EQ(pedidos.size(), 2u);
     EXPECT_EQ(pedidos[0].body, "password=demo-acesso&username=demo&grant_type=password");
     EXPECT_EQ(pedidos[1].query.rfind("pDataInicial=&pDataFinal=", 0), 0u) << pedidos[1].query;
+}
+
+} // namespace
+
+namespace {
+
+// The Ravex invoiced trip: the trip, each delivery, each NF-e with its items sent with their ids kept,
+// then the cancellation clearing them all.
+TEST_F(MonitoramentoViagens, RavexSendsTheInvoicedTripAndTheCancellationClearsItsIds) {
+    Provedor("ravex", "X");
+    EXPECT_EQ(janela->Caption(), "Integração Monioramento de Viagem - Ravex");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Notas Fiscal Concluída"), std::string::npos) << Log();
+    auto contagem = [this](const char* sql) { return Value(sql).AsInteger(-1); };
+    EXPECT_FALSE(
+        Value("SELECT ID_VIAGEM_MONITORAMENTO FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101")
+            .IsNull());
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 9101"
+                       " AND ID_ENTREGA_MONITORAMENTO IS NOT NULL"),
+              2);
+    EXPECT_EQ(
+        contagem("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"),
+        2);
+    EXPECT_EQ(
+        contagem("SELECT COUNT(*) FROM DURNA_NFE.ITEM_NOTA WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"),
+        2);
+    const auto pedidos = servico->Requests();
+    const auto viagem = std::find_if(pedidos.begin(), pedidos.end(),
+                                     [](const standin::Request& r) { return r.path == "/ravex/viagens"; });
+    ASSERT_NE(viagem, pedidos.end());
+    EXPECT_NE(viagem->body.find(R"("pesoBrutoTotal":"2401)"), std::string::npos) << viagem->body;
+    EXPECT_NE(viagem->body.find(R"("possuiOrdemEspecial":false)"), std::string::npos);
+    // The invoices have no authorised CT-e: no CT-e members.
+    for (const auto& r : pedidos)
+        if (r.path.size() > 6 && r.path.compare(r.path.size() - 6, 6, "/notas") == 0)
+            EXPECT_EQ(r.body.find("numeroCte"), std::string::npos) << r.body;
+
+    ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrYes);
+    janela->btnCancelaClick(nullptr);
+    EXPECT_NE(Log().find("Viagem Faturada cancelada com sucesso"), std::string::npos) << Log();
+    EXPECT_EQ(servico->Requests().back().body, R"({"motivoId":20020})");
+    EXPECT_TRUE(
+        Value("SELECT ID_VIAGEM_MONITORAMENTO FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101")
+            .IsNull());
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM DURNA_VEN.PEDIDO WHERE ID_ENTREGA_MONITORAMENTO IS NOT NULL"),
+              0);
+    EXPECT_EQ(
+        contagem("SELECT COUNT(*) FROM DURNA_NFE.ITEM_NOTA WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"),
+        0);
+}
+
+// A resource missing from the registry: both guard lines, no request to an empty address.
+TEST_F(MonitoramentoViagens, RavexFlagGuardsDoNotCallAnUnregisteredResource) {
+    Provedor("ravex", "X");
+    Db().Execute("DELETE FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'enviarViagemFaturada'");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Atenção, recurso login não parametrizado no Console de Integração"),
+              std::string::npos);
+    EXPECT_NE(Log().find("Atenção, recurso enviarViagemFaturada não parametrizado na API 9203"),
+              std::string::npos)
+        << Log();
+    for (const auto& r : servico->Requests())
+        EXPECT_NE(r.path, "/ravex/viagens");
+    EXPECT_TRUE(janela->vErro);
 }
 
 } // namespace
