@@ -13,6 +13,7 @@
 
 struct TBuscaTrafegus;
 struct TEnvioTrafegus;
+struct TAtualizacaoTrafegus;
 
 // The kinds of a log row, in the order of their labels.
 enum TOperacaoLog { opInclusao = 0, opAlteracao = 1, opConsulta = 2, opExclusao = 3, opPatch = 4 };
@@ -159,6 +160,7 @@ private:
     std::string documentoViagemTrafegus();
     bool buscaTrafegus(double AIdAPI, const std::string& ARecurso, const TBuscaTrafegus& b);
     bool enviaTrafegus(double AIdAPI, const std::string& ARecurso, const TEnvioTrafegus& e);
+    bool atualizaTrafegus(double AIdAPI, const std::string& ARecurso, const TAtualizacaoTrafegus& a);
     // The error of a chain as a progress line and a failure row: the send shows the status messages and an
     // empty line for the silent abort; the others the message as it stands, their row on the last resource.
     void trataErroBotao(const rtl::Exception& E, bool envia, bool recursoDaConsulta);

@@ -148,6 +148,11 @@ Reply MonitoringStandIn::trafegus(const Request& r) {
     }
     if (!codigos.count(tipo))
         return JsonMonitoring(404, {{"error", {"recurso desconhecido"}}});
+    // An update answers the record's new code.
+    if (r.method == "PUT") {
+        const std::string id = path.substr(barra == std::string::npos ? path.size() : barra + 1);
+        return JsonMonitoring(200, {{"codigo", "U-" + id}, {"codigo_embarcador", "U-" + id}});
+    }
     if (r.method == "GET") {
         auto k = known_.find(path);
         return k == known_.end() ? JsonMonitoring(200, nlohmann::ordered_json::object())

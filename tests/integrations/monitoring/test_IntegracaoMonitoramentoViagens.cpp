@@ -152,6 +152,33 @@ TEST_F(MonitoramentoViagens, AStoredTokenIsReusedFor120MinutesAndAFailedLoginKee
     EXPECT_NE(Log().find("Erro ao executar "), std::string::npos);
 }
 
+TEST_F(MonitoramentoViagens, TrafegusUpdatesStoreTheAnsweredCodeOnlyOn200) {
+    Provedor("trafegus", "T");
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+        " STORED_PROCEDURE) VALUES (9990, 9202, 'AtualizarMotorista', '/motorista/')");
+    Db().Execute(
+        "UPDATE DURNA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = 'M 7' WHERE NOME = 'Joao Motorista'");
+    janela->FormShow(nullptr);
+    ASSERT_TRUE(janela->Autenticacao(hostdb::kDemoApiTrafegus, "Authenticate"));
+    EXPECT_TRUE(janela->AtualizarMotorista(hostdb::kDemoApiTrafegus, "AtualizarMotorista"));
+    const standin::Request r = servico->Requests().back();
+    EXPECT_EQ(r.method + " " + r.path, "PUT /trafegus/motorista/M 7"); // sent percent-encoded
+    EXPECT_EQ(r.body, R"({"cpf_motorista":"12345678909","nome":"Joao Motorista"})");
+    auto codigo = [this] {
+        return Value("SELECT ID_MOTORISTA_TRAFEGUS FROM DURNA_RH.FUNCIONARIO WHERE NOME = 'Joao Motorista'")
+            .AsString();
+    };
+    EXPECT_EQ(codigo(), "U-M 7");
+    EXPECT_EQ(Value("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE '%ALTERA%'")
+                  .AsString(),
+              "9101 ALTERAÇÃO");
+    servico->Script("PUT", "/trafegus/motorista/U-M 7", standin::Reply{404, "{}"});
+    janela->FormShow(nullptr);
+    EXPECT_TRUE(janela->AtualizarMotorista(hostdb::kDemoApiTrafegus, "AtualizarMotorista"));
+    EXPECT_EQ(codigo(), "U-M 7");
+}
+
 TEST_F(MonitoramentoViagens, TheManagersHandOverSendsTheManifestUnseen) {
     Provedor("trafegus", "T");
     ASSERT_TRUE(EnvioMonitoramento());
