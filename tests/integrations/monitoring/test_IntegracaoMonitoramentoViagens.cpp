@@ -152,6 +152,37 @@ TEST_F(MonitoramentoViagens, AStoredTokenIsReusedFor120MinutesAndAFailedLoginKee
     EXPECT_NE(Log().find("Erro ao executar "), std::string::npos);
 }
 
+// The trip document: transport kind by the invoices' states, the street cut so the number fits, and an
+// answer without trip code stopping the chain before the trip is put into effect.
+TEST_F(MonitoramentoViagens, TheTrafegusTripDocumentAndAnAnswerWithoutTripCode) {
+    Provedor("trafegus", "T");
+    const std::string rua(60, 'R');
+    Db().Execute("UPDATE DURNA_FIN.CLIENTE SET ENDERECO = :R, NUMERO = '123' WHERE CODIGO_CLIENTE ="
+                 " (SELECT MIN(CODIGO_CLIENTE) FROM DURNA_FIN.CLIENTE)",
+                 {{"R", rua}});
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET UF_DEST = 'MG' WHERE SEQUENCIAL_PEDIDO IN"
+                 " (SELECT SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 9101)");
+    servico->Script("POST", "/trafegus/viagem", standin::Reply{200, R"({"error":["PGR inexistente"]})"});
+    janela->btn_EnviaClick(nullptr);
+    std::string documento;
+    for (const auto& r : servico->Requests())
+        if (r.path == "/trafegus/viagem")
+            documento = r.body;
+    EXPECT_NE(documento.find(R"("viag_ttra_codigo": "2")"), std::string::npos) << documento;
+    EXPECT_NE(documento.find("\"logradouro\": \"" + std::string(46, 'R') + ",123\""), std::string::npos)
+        << documento;
+    EXPECT_NE(documento.find(R"("viag_previsao_inicio": ")"), std::string::npos);
+    EXPECT_NE(Log().find(R"(["PGR inexistente"])"), std::string::npos) << Log();
+    EXPECT_TRUE(janela->vErro);
+    EXPECT_FALSE(janela->vViagemFaturada);
+    EXPECT_EQ(Status(), "0");
+    EXPECT_EQ(servico->Requests().back().path, "/trafegus/viagem"); // no trip put into effect
+    EXPECT_EQ(Value("SELECT SITUACAO || '/' || MENSAGEM_RETORNO FROM DURNA_MAT.INTEGRACAO_LOG"
+                    " WHERE IDENTIFICADOR = 'InserirViagem Romaneio: 9101 INCLUSÃO'")
+                  .AsString(),
+              "Integração Pendente (Falha)/Falha");
+}
+
 TEST_F(MonitoramentoViagens, TrafegusUpdatesStoreTheAnsweredCodeOnlyOn200) {
     Provedor("trafegus", "T");
     Db().Execute(
