@@ -20,11 +20,26 @@ constexpr const char* kMonitoringUsage =
     "         [--app CODE] [--routes FILE] [--port N] [--record FILE]\n"
     "  Answers as the trip-monitoring provider on 127.0.0.1 (port 0 or none: a free one), prints\n"
     "  \"listening on 127.0.0.1:PORT\" and appends each request (method, path, body; no header) to FILE or\n"
-    "  standard output, until SIGINT or SIGTERM. Trafegus takes basic authentication with USER and PASSWORD\n"
+    "  standard output (login secrets masked), until SIGINT or SIGTERM. Trafegus takes basic authentication "
+    "with USER and PASSWORD\n"
     "  and the X-App-Trafegus header CODE; PathFind a JSON login with userCode USER and uuid PASSWORD; "
     "Ravex\n"
     "  a password grant, and answers the planned routes of FILE (a JSON array of routes with their "
     "\"itens\").\n";
+
+// The record keeps no login secret: the JSON login's "uuid" and the grant's "password" are masked.
+std::string SemSenhaMonitoring(const std::string& body) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(body, nullptr, false);
+    if (!j.is_discarded() && j.is_object() && j.contains("uuid")) {
+        j["uuid"] = "***";
+        return j.dump();
+    }
+    const size_t p = body.find("password=");
+    if (p == std::string::npos)
+        return body;
+    const size_t fim = body.find('&', p);
+    return body.substr(0, p) + "password=***" + (fim == std::string::npos ? "" : body.substr(fim));
+}
 
 int MonitoringUsage(const std::string& why) {
     if (!why.empty())
@@ -85,7 +100,8 @@ int RunMonitoringStandin(int argc, char** argv) {
         server.OnRequest([&](const standin::Request& r) {
             std::lock_guard lock(writing);
             std::ostream& out = file.is_open() ? static_cast<std::ostream&>(file) : std::cout;
-            nlohmann::json line = {{"method", r.method}, {"path", r.path}, {"body", r.body}};
+            nlohmann::json line = {
+                {"method", r.method}, {"path", r.path}, {"body", SemSenhaMonitoring(r.body)}};
             out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         });
         standin::WaitForStop(stop, server.Port());
