@@ -51,7 +51,10 @@ std::string W::OperacaoEnvia(double AIdAPI, const std::string&) {
     return {};
 }
 
+// The resolve and the cancellation start clean and log in themselves: a failure left by an earlier chain
+// neither ends them nor lets them run on an old login.
 std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
+    vErro = false;
     const std::string l = layout();
     if (!ValidaParametrizacao(AIdAPI, l) || !Autenticacao(AIdAPI, "Authenticate"))
         return {};
@@ -68,10 +71,9 @@ std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
 }
 
 std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
+    vErro = false;
     const std::string l = layout();
-    if (!ValidaParametrizacao(AIdAPI, l))
-        return {};
-    if (!vErro && !Autenticacao(AIdAPI, "Authenticate"))
+    if (!ValidaParametrizacao(AIdAPI, l) || !Autenticacao(AIdAPI, "Authenticate"))
         return {};
     if (l == "P") {
         ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
@@ -87,12 +89,14 @@ std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
 }
 
 std::string W::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string&) {
+    vErro = false;
     if (ValidaParametrizacao(AIdAPI, layout()) && Autenticacao(AIdAPI, "Authenticate"))
         obterRotas(AIdAPI, "obterRotas");
     return {};
 }
 
 std::string W::OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string&) {
+    vErro = false;
     if (ValidaParametrizacao(AIdAPI, layout()) && Autenticacao(AIdAPI, "Authenticate"))
         cancelarRota(AIdAPI, "cancelarRota");
     return {};

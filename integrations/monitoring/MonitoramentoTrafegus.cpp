@@ -50,7 +50,7 @@ struct TEnvioTrafegus {
     std::string chave;
     const char* erro;
     const char* relatorio;
-    bool assistente; // no vErro, no message, a log row right after the call
+    bool assistente; // no message, a log row right after the call
     bool logFalha;   // a missing code logs a row with status 999
     std::function<void(const std::string&)> guarda;
 };
@@ -321,10 +321,11 @@ bool W::enviaTrafegus(double AIdAPI, const std::string& ARecurso, const TEnvioTr
             return true;
         }
         exibirLog("Falha! " + erro, clRed);
-        if (!e.assistente) {
-            vErro = true;
+        // A record the provider did not take stops the chain, the assistant's too: the trip would go
+        // without it.
+        vErro = true;
+        if (!e.assistente)
             vMsgRetorno = "Falha";
-        }
         if (e.logFalha)
             GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, 999, e.chave, enviado, resposta(),
                                e.identificador);

@@ -301,12 +301,19 @@ TEST_F(MonitoramentoViagens, TheHandlersShowTheStatusMessageAndLogTheFailure) {
     // A missing resource aborts silently: an empty red line under the send, "Operation aborted" otherwise.
     Db().Execute("DELETE FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'AtualizarViagem'");
     Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 9101");
-    // The failed send left its flag: the resolve's login would end at once.
-    janela->vErro = false;
+    // The failed send left its flag; the resolve starts clean, logs in and reaches the missing resource.
+    EXPECT_TRUE(janela->vErro);
     janela->btnCorrigeClick(nullptr);
     EXPECT_NE(Log().find("Atenção, recurso login não parametrizado no Console de Integração"),
               std::string::npos);
     EXPECT_NE(Log().find("Operation aborted"), std::string::npos) << Log();
+    // An assistant the provider did not take stops the chain before the carrier.
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    servico->Know("motorista/12345678909", "M1");
+    servico->Script("POST", "/trafegus/ajudante", standin::Reply{200, R"({"error":"cpf do ajudante"})"});
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Falha! cpf do ajudante"), std::string::npos) << Log();
+    EXPECT_EQ(servico->Requests().back().path, "/trafegus/ajudante");
     ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrNo);
     const auto linhas = janela->memoRetorno->Lines->Count();
     janela->btnCancelaClick(nullptr);
