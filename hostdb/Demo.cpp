@@ -21,8 +21,8 @@
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
-#include "hostdb/DemoIntegracoes.h"
 #include "hostdb/DemoIntegracaoSoap.h"
+#include "hostdb/DemoIntegracoes.h"
 #include "hostdb/DemoItemMonofasico.h"
 #include "hostdb/DemoItemRetencaoLotes.h"
 #include "hostdb/DemoItemTributos.h"
@@ -314,7 +314,6 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoCertificado(conn);
     FillDemoMDFe(conn, 2);        // the in-process company's manifests
     FillDemoMDFe(conn, 1, false); // and the server manager's, on no load list
-    FillDemoMonitoramento(conn);
     FillDemoIntegracaoSoap(conn);
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
@@ -322,6 +321,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
     FillDemoIntegracoes(conn);
+    FillDemoMonitoramento(conn); // last: it takes the next free ids
     tx.Commit();
 }
 

@@ -23,7 +23,8 @@ void FillDemoMonitoramento(Connection& c) {
         const char* dominio;
     };
     for (const Api& a : {Api{kDemoApiPathFind, "PathFind Monitoramento", "/pathfind", "OP1"},
-                         Api{kDemoApiTrafegus, "Trafegus Monitoramento", "/trafegus", nullptr}})
+                         Api{kDemoApiTrafegus, "Trafegus Monitoramento", "/trafegus", nullptr},
+                         Api{kDemoApiRavex, "Ravex Roteirizador", "/ravex", nullptr}})
         demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_API",
                           {{"ID_INTEGRACAO_API", a.id},
                            {"NOME", a.nome},
@@ -53,17 +54,33 @@ void FillDemoMonitoramento(Connection& c) {
           std::tuple{kDemoApiTrafegus, "EnviarTransportador", "/transportador"},
           std::tuple{kDemoApiTrafegus, "InserirViagem", "/viagem"},
           std::tuple{kDemoApiTrafegus, "AtualizarViagem", "/viagem/:id_viagem/status"},
-          std::tuple{kDemoApiTrafegus, "cancelarViagem", "/viagem/:id_viagem/status"}})
+          std::tuple{kDemoApiTrafegus, "cancelarViagem", "/viagem/:id_viagem/status"},
+          std::tuple{kDemoApiRavex, "Authenticate", "/token"},
+          std::tuple{kDemoApiRavex, "obterRotas", "/rotas?"},
+          std::tuple{kDemoApiRavex, "obterItensRota", "/rotas/:id_rota/itens"},
+          std::tuple{kDemoApiRavex, "cancelarRota", "/rotas/:roteiro_integracao_ravex/cancelar"},
+          std::tuple{kDemoApiRavex, "cancelarPedido", "/pedidos/:roteiro_integracao_ravex/cancelar"},
+          std::tuple{kDemoApiRavex, "localizarViagemFaturadaIdentificador", "/viagens/identificador/"},
+          std::tuple{kDemoApiRavex, "enviarViagemFaturada", "/viagens"},
+          std::tuple{kDemoApiRavex, "localizarEntrega",
+                     "/viagens/:id_viagem_monitoramento/entregas/:id_integracao_ravex_pedido"},
+          std::tuple{kDemoApiRavex, "enviarEntregas", "/viagens/:id_viagem_monitoramento/entregas"},
+          std::tuple{kDemoApiRavex, "enviarNotasFiscais",
+                     "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas"},
+          std::tuple{kDemoApiRavex, "enviarItensNotasFiscais",
+                     "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas/"
+                     ":id_integracao_monitoramento_nota/itens"},
+          std::tuple{kDemoApiRavex, "cancelarViagemFaturada", "/viagens/:id_viagem_monitoramento/cancelar"}})
         demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_RECURSO",
                           {{"ID_INTEGRACAO_RECURSO", recurso()},
                            {"ID_INTEGRACAO_API", api},
                            {"NOME_RECURSO", nome},
                            {"STORED_PROCEDURE", caminho}});
-    c.Execute(
-        "UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_PATHFIND = :P,"
-        " ID_API_CARGA_TRAFEGUS = :T, CODIGO_PGR_PADRAO = '77', CNPJ_EMBARCADOR_TRAFEGUS = '11222333000181'"
-        " WHERE CODIGO_EMPRESA = 1",
-        {{"P", kDemoApiPathFind}, {"T", kDemoApiTrafegus}});
+    c.Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_PATHFIND = :P,"
+              " ID_API_CARGA_TRAFEGUS = :T, ID_API_RAVEX = :X, CODIGO_PGR_PADRAO = '77', "
+              "CNPJ_EMBARCADOR_TRAFEGUS = '11222333000181'"
+              " WHERE CODIGO_EMPRESA = 1",
+              {{"P", kDemoApiPathFind}, {"T", kDemoApiTrafegus}, {"X", kDemoApiRavex}});
 
     // The people: driver and assistant (employees with entities) and the carrier.
     long long entidade = proximo("DURNA_VEN.ENTIDADE", "ID_ENTIDADE");
@@ -91,16 +108,13 @@ void FillDemoMonitoramento(Connection& c) {
                        {"RAZAO_SOCIAL", "Transportes Rodovia Ltda"},
                        {"CGC", "45997418000153"},
                        {"UF", "SP"}});
-    const long long equipamento = proximo("DURNA_FRO.EQUIPAMENTO", "ID_EQUIPAMENTO");
-    demo::InsereLinha(c, "DURNA_FRO.EQUIPAMENTO",
-                      {{"ID_EQUIPAMENTO", equipamento},
-                       {"ID_BEM", 9101}, // no asset of the notes' cost lookups
-                       {"CODIGO_EQUIPAMENTO", equipamento},
-                       {"NUMERO_PLACA", "MNT4E56"},
-                       {"PLACA", "MNT4E56"},
-                       {"UF_PLACA", "SP"},
-                       {"TIPO_RODADO", "03"},
-                       {"ATIVO_INATIVO", "A"}});
+    // The vehicle is the demo's active truck, with what monitoring reads of it.
+    const auto truck =
+        detail::FirstRow(c, "SELECT ID_EQUIPAMENTO FROM DURNA_FRO.EQUIPAMENTO WHERE PLACA = 'ABC1D23'");
+    const long long equipamento = truck ? (*truck)[0].AsInteger(1) : 1;
+    c.Execute("UPDATE DURNA_FRO.EQUIPAMENTO SET CODIGO_EQUIPAMENTO = ID_EQUIPAMENTO, NUMERO_PLACA = PLACA,"
+              " UF_PLACA = 'SP', TIPO_RODADO = '03' WHERE ID_EQUIPAMENTO = :E",
+              {{"E", equipamento}});
 
     demo::InsereLinha(c, "DURNA_VEN.ROMANEIO",
                       {{"SEQUENCIAL_ROMANEIO", kDemoRomaneioMonitoramento},
@@ -111,7 +125,7 @@ void FillDemoMonitoramento(Connection& c) {
                        {"CODIGO_MOTORISTA", motorista},
                        {"CODIGO_ENTREGADOR", ajudante},
                        {"SEQUENCIAL_TRANSPORTADORA", transportadora},
-                       {"PLACA_VEICULO", "MNT4E56"}});
+                       {"PLACA_VEICULO", "ABC1D23"}});
     // Two orders to the demo's first client, each with an invoice; both on PathFind route R-77.
     const auto cliente = detail::FirstRow(c, "SELECT MIN(CODIGO_CLIENTE) FROM DURNA_FIN.CLIENTE");
     const Variant codigoCliente = cliente ? (*cliente)[0] : Variant(1);
@@ -120,6 +134,9 @@ void FillDemoMonitoramento(Connection& c) {
         detail::FirstRow(c, "SELECT GREATEST(NVL(MAX(NOTA_SAIDA), 0), NVL(MAX(SEQUENCIAL_NOTA_SAIDA), 0)) + 1"
                             " FROM DURNA_MAT.NOTA_SAIDA");
     long long nota = notaRow ? (*notaRow)[0].AsInteger(1) : 1;
+    // Each invoice is an authorised NF-e with one item.
+    long long nfe = proximo("DURNA_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL");
+    long long item = proximo("DURNA_NFE.ITEM_NOTA", "ID_ITEM_NOTA");
     int ordem = 1;
     for (const char* poi : {"POI-1", "POI-2"}) {
         demo::InsereLinha(c, "DURNA_VEN.PEDIDO",
@@ -139,7 +156,32 @@ void FillDemoMonitoramento(Connection& c) {
                            {"CODIGO_CLIENTE", codigoCliente},
                            {"VALOR_TOTAL", 617.25},
                            {"UF", "SP"},
-                           {"UF_DEST", "SP"}});
+                           {"UF_DEST", "SP"},
+                           {"ID_NOTA_FISCAL", nfe},
+                           {"PESO_BRUTO", 1200.5},
+                           {"PESO_LIQUIDO", 1180},
+                           {"QUANTIDADE_VOLUMES", 40}});
+        demo::InsereLinha(c, "DURNA_NFE.NOTA_FISCAL",
+                          {{"ID_NOTA_FISCAL", nfe},
+                           {"CODIGO_EMPRESA", 1},
+                           {"NUMERO", 70000 + nfe},
+                           {"SERIE", 1},
+                           {"SITUACAO", "A"},
+                           {"VALOR_TOTAL", 617.25},
+                           {"PESO_BRUTO", 1200.5},
+                           {"PESO_LIQUIDO", 1180},
+                           {"QTD_VOLUMES", 40}});
+        demo::InsereLinha(c, "DURNA_NFE.ITEM_NOTA",
+                          {{"ID_ITEM_NOTA", item},
+                           {"ID_NOTA_FISCAL", nfe},
+                           {"SEQUENCIA", 1},
+                           {"CODIGO_PRODUTO", "MON-1"},
+                           {"DESCRICAO", "Carga monitorada"},
+                           {"UNIDADE", "KG"},
+                           {"QUANTIDADE", 1180},
+                           {"VALOR_UNITARIO", 0.5231}});
+        ++nfe;
+        ++item;
         ++pedido;
         ++nota;
     }

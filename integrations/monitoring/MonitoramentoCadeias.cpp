@@ -45,11 +45,16 @@ std::string W::OperacaoEnvia(double AIdAPI, const std::string&) {
             if (!(this->*e.passo)(AIdAPI, e.recurso))
                 break;
         }
+    } else if (l == "X") {
+        enviaViagemRavex(AIdAPI);
     }
     return {};
 }
 
+// The resolve and the cancellation start clean and log in themselves: a failure left by an earlier chain
+// neither ends them nor lets them run on an old login.
 std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
+    vErro = false;
     const std::string l = layout();
     if (!ValidaParametrizacao(AIdAPI, l) || !Autenticacao(AIdAPI, "Authenticate"))
         return {};
@@ -66,10 +71,9 @@ std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
 }
 
 std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
+    vErro = false;
     const std::string l = layout();
-    if (!ValidaParametrizacao(AIdAPI, l))
-        return {};
-    if (!vErro && !Autenticacao(AIdAPI, "Authenticate"))
+    if (!ValidaParametrizacao(AIdAPI, l) || !Autenticacao(AIdAPI, "Authenticate"))
         return {};
     if (l == "P") {
         ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
@@ -78,7 +82,23 @@ std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
             rtl::StrToInt(Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString());
         if (status == 1 || status == 2)
             CancelarViagem(AIdAPI, "cancelarViagem");
+    } else if (l == "X") {
+        cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
     }
+    return {};
+}
+
+std::string W::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string&) {
+    vErro = false;
+    if (ValidaParametrizacao(AIdAPI, layout()) && Autenticacao(AIdAPI, "Authenticate"))
+        obterRotas(AIdAPI, "obterRotas");
+    return {};
+}
+
+std::string W::OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string&) {
+    vErro = false;
+    if (ValidaParametrizacao(AIdAPI, layout()) && Autenticacao(AIdAPI, "Authenticate"))
+        cancelarRota(AIdAPI, "cancelarRota");
     return {};
 }
 
@@ -128,4 +148,12 @@ void W::btnCancelaClick(rtl::TObject*) {
     if (MessageDlg(T::kConfirmaCancelamento, mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     executaBotao("Cancela", &W::OperacaoCancela);
+}
+
+void W::btnProcessaRetornoClick(rtl::TObject*) {
+    executaBotao("Processa Retorno", &W::OperacaoRoteirizadorRetorno);
+}
+
+void W::btnCancelaRotaClick(rtl::TObject*) {
+    executaBotao("Cancela Rota", &W::OperacaoRoteirizadorCancelaRotas);
 }

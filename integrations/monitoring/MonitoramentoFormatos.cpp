@@ -12,7 +12,8 @@ namespace MonitoramentoFormatos {
 
 namespace {
 
-using nlohmann::json;
+// Members are visited in the order the answer has them.
+using json = nlohmann::ordered_json;
 
 // Each character that is not ASCII (a UTF-8 sequence) becomes one "?".
 std::string AsciiMonitoramento(const std::string& s) {
@@ -156,6 +157,18 @@ std::string SomenteDigitos(const std::string& texto) {
         if (c >= '0' && c <= '9')
             s.push_back(c);
     return s;
+}
+
+std::string PlacaSemSeparadores(const std::string& placa) {
+    std::string s;
+    for (char c : placa)
+        if (c != '-' && c != ' ')
+            s.push_back(c);
+    return s;
+}
+
+int OrdemCarregamento(int total, int posicao) {
+    return total - posicao;
 }
 
 std::string MensagemStatusCode(int status) {

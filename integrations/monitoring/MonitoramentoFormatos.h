@@ -36,6 +36,12 @@ std::string TextoLimpo(const std::string& texto);
 std::string Logradouro(const std::string& rua, const std::string& numero);
 std::string SomenteDigitos(const std::string& texto);
 
+// A plate without hyphens and blanks.
+std::string PlacaSemSeparadores(const std::string& placa);
+// The loading order of the entry at `posicao` (0 for the first) of a route of `total` orders: the first
+// is loaded last.
+int OrdemCarregamento(int total, int posicao);
+
 // The message raised for a failed HTTP status; empty for the statuses that pass.
 std::string MensagemStatusCode(int status);
 // The log row's situation and whether it is pending (resolve_integracao 1).

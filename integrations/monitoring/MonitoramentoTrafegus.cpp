@@ -50,7 +50,7 @@ struct TEnvioTrafegus {
     std::string chave;
     const char* erro;
     const char* relatorio;
-    bool assistente; // no vErro, no message, a log row right after the call
+    bool assistente; // no message, a log row right after the call
     bool logFalha;   // a missing code logs a row with status 999
     std::function<void(const std::string&)> guarda;
 };
@@ -321,10 +321,11 @@ bool W::enviaTrafegus(double AIdAPI, const std::string& ARecurso, const TEnvioTr
             return true;
         }
         exibirLog("Falha! " + erro, clRed);
-        if (!e.assistente) {
-            vErro = true;
+        // A record the provider did not take stops the chain, the assistant's too: the trip would go
+        // without it.
+        vErro = true;
+        if (!e.assistente)
             vMsgRetorno = "Falha";
-        }
         if (e.logFalha)
             GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, 999, e.chave, enviado, resposta(),
                                e.identificador);
@@ -399,5 +400,100 @@ bool W::CancelarViagem(double AIdAPI, const std::string& ARecurso) {
                       ", verique no console de integração",
                   clRed);
         return false;
+    }
+}
+
+// What distinguishes one Trafegus update from another.
+struct TAtualizacaoTrafegus {
+    const char* progresso;
+    bool repeteProgresso; // the line comes again after a 200
+    std::string sufixo;
+    nlohmann::ordered_json corpo;
+    const char* membroCodigo;
+    bool membroTopo; // the answer's top-level member, else the lookup
+    std::string identificador;
+    std::string chave;
+    const char* erro; // before the answer in the red line; empty: the answer alone
+    const char* relatorio;
+    std::function<void(const std::string&)> guarda;
+};
+
+bool W::AtualizarVeiculo(double AIdAPI, const std::string& ARecurso) {
+    const std::string placa = TextoCampoTrafegus(*Q_Romaneio, "PLACA_VEICULO");
+    const rtl::Variant equipamento = Q_Romaneio->FieldByName("CODIGO_VEICULO")->Value();
+    TAtualizacaoTrafegus a{
+        "Atualizando veículo",
+        true,
+        placa,
+        {{"placa", placa}, {"tipo_veiculo", TextoCampoTrafegus(*Q_Romaneio, "TIPO_RODADO")}},
+        "codigo",
+        false,
+        placa,
+        romaneioTexto(),
+        "",
+        "AtualizarVeiculo",
+        [this, equipamento](const std::string& c) {
+            atualiza(SQL::AtualizaVeiculoTrafegus, c, equipamento);
+        }};
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
+}
+
+bool W::AtualizarMotorista(double AIdAPI, const std::string& ARecurso) {
+    const rtl::Variant entidade = Q_Romaneio->FieldByName("ID_ENTIDADE_MOTORISTA")->Value();
+    TAtualizacaoTrafegus a{
+        "Atualizando motorista",
+        true,
+        TextoCampoTrafegus(*Q_Romaneio, "ID_MOTORISTA_TRAFEGUS"),
+        {{"cpf_motorista", TextoCampoTrafegus(*Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
+         {"nome", TextoCampoTrafegus(*Q_Romaneio, "NOME")}},
+        "codigo",
+        true,
+        romaneioTexto(),
+        entidade.AsString(),
+        "Atenção! Falha na Atualização do Motorista - ",
+        "AtualizarMotorista",
+        [this, entidade](const std::string& c) { atualiza(SQL::AtualizaMotoristaTrafegus, c, entidade); }};
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
+}
+
+bool W::AtualizarAjudante(double AIdAPI, const std::string& ARecurso) {
+    const rtl::Variant entidade = Q_BuscaAjudanteRomaneio->FieldByName("ID_ENTIDADE_ENTREGADOR")->Value();
+    const std::string cpf = TextoCampoTrafegus(*Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR");
+    TAtualizacaoTrafegus a{
+        "Atualizando judante",
+        false,
+        cpf,
+        {{"cpf_ajudante", cpf}, {"nome", TextoCampoTrafegus(*Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME")}},
+        "codigo_embarcador",
+        true,
+        romaneioTexto(),
+        entidade.AsString(),
+        "Atenção! Falha na Atualização do Ajudante - ",
+        "AtualizarAjudante",
+        [this, entidade](const std::string& c) { atualiza(SQL::AtualizaMotoristaTrafegus, c, entidade); }};
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
+}
+
+bool W::atualizaTrafegus(double AIdAPI, const std::string& ARecurso, const TAtualizacaoTrafegus& a) {
+    exibirLog(a.progresso, clBlack);
+    abreRecurso(AIdAPI, ARecurso);
+    guardaRecurso(AIdAPI, ARecurso, a.relatorio);
+    const std::string enviado = a.corpo.dump();
+    try {
+        preparaChamada(net::TRESTRequestMethod::rmPUT, endereco() + net::URLEncode(a.sufixo));
+        restRequest->AddBody(enviado);
+        executa();
+        if (restResponse->StatusCode != 200)
+            return true;
+        if (a.repeteProgresso)
+            exibirLog(a.progresso, clBlack);
+        a.guarda(a.membroTopo ? membro(a.membroCodigo) : getCamposJsonString(resposta(), a.membroCodigo));
+        GravaLogIntegracao(ARecurso, opAlteracao, AIdAPI, restResponse->StatusCode, a.chave, enviado,
+                           resposta(), a.identificador);
+        return true;
+    } catch (const rtl::Exception&) {
+        relata(restResponse->StatusCode, a.relatorio, enviado, romaneioTexto());
+        exibirLog(a.erro + resposta(), clRed);
+        rtl::Abort();
     }
 }

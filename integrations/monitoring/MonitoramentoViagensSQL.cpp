@@ -178,3 +178,60 @@ namespace MonitoramentoViagensSQL {
 const char* const PrimeiroRomaneio = "SELECT NVL(MIN(SEQUENCIAL_ROMANEIO), 0) FROM DURNA_VEN.ROMANEIO"
                                      " WHERE CODIGO_EMPRESA = :codigo_empresa AND CODIGO_VEICULO IS NOT NULL";
 } // namespace MonitoramentoViagensSQL
+
+namespace MonitoramentoViagensSQL {
+
+const char* const DatasRecurso = "SELECT R.PONTEIRO_INTEGRACAO, TRUNC(SYSDATE) + 1 AMANHA"
+                                 " FROM DURNA_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = :id";
+
+const char* const VeiculoPlaca =
+    "SELECT CODIGO_EQUIPAMENTO FROM DURNA_FRO.EQUIPAMENTO WHERE ATIVO_INATIVO = 'A'"
+    " AND REPLACE(REPLACE(NUMERO_PLACA, '-', ''), ' ', '') = :placa ORDER BY CODIGO_EQUIPAMENTO";
+
+const char* const InsereInconsistencia =
+    "INSERT INTO DURNA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO,"
+    " DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)"
+    " VALUES (:id, :sequencial_romaneio, 'Veículo não cadastrado.', :codigo_empresa, SYSDATE, 0, :placa)";
+
+const char* const InsereRetornoRoteirizador =
+    "INSERT INTO DURNA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO,"
+    " NOME_ARQUIVO, SITUACAO) VALUES (:id, :codigo_empresa, SYSDATE, 'Retorno Integração RAVEX', 'F')";
+
+const char* const InsereRomaneioRota =
+    "INSERT INTO DURNA_VEN.ROMANEIO (ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_ROMANEIO,"
+    " CODIGO_EMPRESA, EXPORTACAO, VALOR_FRETE, POSSUI_ROMANEIO_TRANSBORDO, KM_INICIAL, VALE, SOBRA,"
+    " EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA,"
+    " PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, VALOR_PEDAGIO, TIPO_TRANSPORTE, EXPEDIDO,"
+    " LIBERADO, LOCAL_EXPEDICAO, CODIGO_MODALIDADE_FRETE, FRETE, DATA, DATA_SAIDA, KM_FINAL,"
+    " KM_TOTAL_VIAGEM_ROTEIRIZACAO, USUARIO_VISTO, CODIGO_VEICULO)"
+    " VALUES (:id_rota, :id_retorno, :sequencial_romaneio, :codigo_empresa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+    " 0, 0, 0, 0, 0, 'PR', 1, 1, 'L', :modalidade, 'E', SYSDATE, SYSDATE, :km, :km, USER, :veiculo)";
+
+const char* const InsereRetornoPedido =
+    "INSERT INTO DURNA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
+    "ID_RETORNO_ROTEIRIZADOR,"
+    " CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)"
+    " VALUES (:id, :id_retorno, :codigo_empresa, :placa, :sequencia, :sequencial_pedido)";
+
+const char* const VinculaPedidoRomaneio = "UPDATE DURNA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = "
+                                          ":sequencial_romaneio, USUARIO_INCLUSAO_ROMANEIO = USER,"
+                                          " DATA_INCLUSAO_ROMANEIO = SYSDATE, ORDEM_CARREGAMENTO = :ordem "
+                                          "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
+
+const char* const PedidoEmpresa = "SELECT SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO"
+                                  " WHERE SEQUENCIAL_PEDIDO = :pedido AND CODIGO_EMPRESA = :codigo_empresa";
+
+const char* const PedidoRomaneio =
+    "SELECT P.SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO P"
+    " JOIN DURNA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+    " WHERE P.SEQUENCIAL_PEDIDO = :pedido AND P.CODIGO_EMPRESA = :codigo_empresa";
+
+const char* const PedidoCancelado =
+    "SELECT SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido"
+    " AND CODIGO_EMPRESA = :codigo_empresa AND SITUACAO IN ('C', 'R')";
+
+const char* const RetornoRomaneio =
+    "SELECT NVL(ID_RETORNO_ROTEIRIZADOR, 0) ID_RETORNO_ROTEIRIZADOR, CODIGO_VEICULO"
+    " FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio";
+
+} // namespace MonitoramentoViagensSQL

@@ -54,3 +54,20 @@ namespace MonitoramentoViagensSQL {
 // The company's first manifest with a vehicle (:codigo_empresa).
 extern const char* const PrimeiroRomaneio;
 } // namespace MonitoramentoViagensSQL
+
+namespace MonitoramentoViagensSQL {
+// Route import: the resource's pointer and tomorrow, the first active equipment of a plate (hyphens and
+// blanks ignored, :placa already without them), the rows an imported route writes, and the order checks.
+extern const char* const DatasRecurso;
+extern const char* const VeiculoPlaca;
+extern const char* const InsereInconsistencia;
+extern const char* const InsereRetornoRoteirizador;
+extern const char* const InsereRomaneioRota;
+extern const char* const InsereRetornoPedido;
+extern const char* const VinculaPedidoRomaneio;
+extern const char* const PedidoEmpresa;
+extern const char* const PedidoRomaneio;
+extern const char* const PedidoCancelado;
+// The planner return of a manifest (:sequencial_romaneio) and its vehicle.
+extern const char* const RetornoRomaneio;
+} // namespace MonitoramentoViagensSQL

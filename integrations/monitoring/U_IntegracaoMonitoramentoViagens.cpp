@@ -5,6 +5,7 @@
 #include "edoc/MonitoramentoEdoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "integrations/monitoring/MonitoramentoFormatos.h"
+#include "integrations/monitoring/MonitoramentoRavexSQL.h"
 #include "integrations/monitoring/MonitoramentoViagensSQL.h"
 #include "integrations/monitoring/TextosMonitoramento.h"
 #include "platform/db/DBTables.h"
@@ -56,25 +57,34 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(rtl::TCompo
                             {"btn_Envia", &TButton::OnClick, &W::btn_EnviaClick},
                             {"btnCorrige", &TButton::OnClick, &W::btnCorrigeClick},
                             {"btnCancela", &TButton::OnClick, &W::btnCancelaClick},
+                            {"btnProcessaRetorno", &TButton::OnClick, &W::btnProcessaRetornoClick},
+                            {"btnCancelaRota", &TButton::OnClick, &W::btnCancelaRotaClick},
                             {&W::OnShow, &W::FormShow},
                         });
     struct Texto {
         db::TQuery* q;
         const char* sql;
     };
-    for (const Texto& t :
-         {Texto{Q_Parametros, SQL::Parametros}, Texto{Q_ParametrosIntegracao, SQL::ParametrosIntegracao},
-          Texto{Q_ValidaToken, SQL::ValidaToken}, Texto{Q_ValidaStatusRomaneio, SQL::ValidaStatusRomaneio},
-          Texto{Q_ValidaRotaIdRomaneio, SQL::ValidaRotaIdRomaneio},
-          Texto{Q_ValidaRotaMonitoramentoPOI, SQL::ValidaRotaMonitoramentoPOI},
-          Texto{Q_Romaneio, SQL::Romaneio}, Texto{Q_BuscaAjudanteRomaneio, SQL::BuscaAjudanteRomaneio},
-          Texto{Q_InserirViagemTrafegus, SQL::InserirViagemTrafegus},
-          Texto{Q_VeiculoTrafegus, SQL::VeiculoTrafegus}, Texto{Q_MotoristaTrafegus, SQL::MotoristaTrafegus},
-          Texto{Q_OrigemEmpresaTrafegus, SQL::OrigemEmpresaTrafegus},
-          Texto{Q_LocalEntregaTrafegus, SQL::LocalEntregaTrafegus},
-          Texto{Q_ConhecimentosTrafegus, SQL::ConhecimentosTrafegus},
-          Texto{Q_NFeConhecimentosTrafegus, SQL::NFeConhecimentosTrafegus},
-          Texto{Q_ConhecimentoUltimaEntregaTrafegus, SQL::ConhecimentoUltimaEntregaTrafegus}})
+    for (const Texto& t : {Texto{Q_Parametros, SQL::Parametros},
+                           Texto{Q_ParametrosIntegracao, SQL::ParametrosIntegracao},
+                           Texto{Q_ValidaToken, SQL::ValidaToken},
+                           Texto{Q_ValidaStatusRomaneio, SQL::ValidaStatusRomaneio},
+                           Texto{Q_ValidaRotaIdRomaneio, SQL::ValidaRotaIdRomaneio},
+                           Texto{Q_ValidaRotaMonitoramentoPOI, SQL::ValidaRotaMonitoramentoPOI},
+                           Texto{Q_Romaneio, SQL::Romaneio},
+                           Texto{Q_BuscaAjudanteRomaneio, SQL::BuscaAjudanteRomaneio},
+                           Texto{Q_InserirViagemTrafegus, SQL::InserirViagemTrafegus},
+                           Texto{Q_VeiculoTrafegus, SQL::VeiculoTrafegus},
+                           Texto{Q_MotoristaTrafegus, SQL::MotoristaTrafegus},
+                           Texto{Q_OrigemEmpresaTrafegus, SQL::OrigemEmpresaTrafegus},
+                           Texto{Q_LocalEntregaTrafegus, SQL::LocalEntregaTrafegus},
+                           Texto{Q_ConhecimentosTrafegus, SQL::ConhecimentosTrafegus},
+                           Texto{Q_NFeConhecimentosTrafegus, SQL::NFeConhecimentosTrafegus},
+                           Texto{Q_ConhecimentoUltimaEntregaTrafegus, SQL::ConhecimentoUltimaEntregaTrafegus},
+                           Texto{Q_ViagemFaturada, MonitoramentoRavexSQL::ViagemFaturada},
+                           Texto{Q_Entregas, MonitoramentoRavexSQL::Entregas},
+                           Texto{Q_NotasFiscais, MonitoramentoRavexSQL::NotasFiscais},
+                           Texto{Q_ItensNotasFiscais, MonitoramentoRavexSQL::ItensNotasFiscais}})
         AbreMonitoramento(*t.q, t.sql);
     restRequest->Client = restClient;
     restRequest->Response = restResponse;

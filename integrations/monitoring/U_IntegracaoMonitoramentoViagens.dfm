@@ -64,6 +64,18 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
   object Q_ConhecimentoUltimaEntregaTrafegus: TQuery
     DatabaseName = 'Data_Base'
   end
+  object Q_ViagemFaturada: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_Entregas: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_NotasFiscais: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_ItensNotasFiscais: TQuery
+    DatabaseName = 'Data_Base'
+  end
   object DS_Romaneio: TDataSource
     DataSet = Q_Romaneio
   end
@@ -173,6 +185,24 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
       Height = 28
       Caption = 'Cancela'
       TabOrder = 2
+    end
+    object btnProcessaRetorno: TButton
+      Left = 16
+      Top = 140
+      Width = 90
+      Height = 28
+      Caption = 'Processa Retorno'
+      Visible = False
+      TabOrder = 3
+    end
+    object btnCancelaRota: TButton
+      Left = 16
+      Top = 176
+      Width = 90
+      Height = 28
+      Caption = 'Cancelar Rotas'
+      Visible = False
+      TabOrder = 4
     end
   end
   object gbProgresso: TGroupBox

@@ -13,6 +13,7 @@
 
 struct TBuscaTrafegus;
 struct TEnvioTrafegus;
+struct TAtualizacaoTrafegus;
 
 // The kinds of a log row, in the order of their labels.
 enum TOperacaoLog { opInclusao = 0, opAlteracao = 1, opConsulta = 2, opExclusao = 3, opPatch = 4 };
@@ -39,6 +40,11 @@ public:
     // Trafegus outcome ("Sucesso", "Falha"), the message of its log rows.
     std::string vMsgRetorno;
     std::string accessToken;
+    // The order, NF-e (id_nota_fiscal) and NF-e item (id_item_nota) under way in the Ravex chains.
+    double vSequencialPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
+    // The route of the planner import under way, and the planner return the route cancellation names.
+    std::string vIdRota;
+    double vidRetornoRoteirizador = 0;
 
     void FormShow(rtl::TObject* Sender);
     void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
@@ -73,16 +79,56 @@ public:
     bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
     bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
+    // Reopens a query group: "MonitoramentoRavex" the trip, deliveries and invoices (layout "X" only).
+    void openQuerys(const std::string& vProcesso);
+    // Ravex invoiced trip: lookups, the trip, its deliveries, invoices and their items, the cancellation.
+    bool localizarViagemFaturadaIdentificador(double AIdApi, const std::string& ARecurso);
+    bool localizarEntrega(double AIdApi, const std::string& ARecurso);
+    bool enviarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+    bool enviarEntrega(double AIdAPI, const std::string& ARecurso);
+    bool enviarNotasFiscais(double AIdAPI, const std::string& ARecurso);
+    bool enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso);
+    bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+
+    // The route planner: routes imported as new manifests with their orders, a route cancelled.
+    bool obterRotas(double AIdAPI, const std::string& ARecurso);
+    bool obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
+                        double idRetornoRoterizador);
+    bool cancelarRota(double AIdAPI, const std::string& ARecurso);
+    bool cancelarPedido(double AIdAPI, const std::string& ARecurso);
+
     // The chains; each answers an empty text.
     std::string OperacaoEnvia(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoResolve(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoCancela(double AIdAPI, const std::string& AIntegracao);
 
+    std::string OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
+
     void btn_EnviaClick(rtl::TObject* Sender);
     void btnCorrigeClick(rtl::TObject* Sender);
     void btnCancelaClick(rtl::TObject* Sender);
+    void btnProcessaRetornoClick(rtl::TObject* Sender);
+    void btnCancelaRotaClick(rtl::TObject* Sender);
 
 private:
+    // The Ravex part of the send chain.
+    void enviaViagemRavex(double AIdAPI);
+    void abreItensNota();
+    // Sends the current NF-e's items that Ravex does not know; false when one failed.
+    bool enviaItensPendentes(double AIdAPI);
+    // Order checks of the route import: true when they refuse the order, after its red line.
+    bool ValidaPedidoEmpresa(const std::string& placa, int empresa, double pedido);
+    bool ValidaPedidoRomaneio(const std::string& placa, int empresa, double pedido);
+    bool ValidaPedidoCancelado(const std::string& placa, int empresa, double pedido, double romaneio);
+    std::string mensagemPedidoCancelado(double pedido, double romaneio) const;
+    // The first active equipment of the plate; an unknown plate is recorded and ends the import.
+    int BuscaVeiculoPlaca(const std::string& APlaca, int empresa, double romaneio);
+    bool sucessoRavex() const;
+    // The manifest's vehicle, and its planner return into vidRetornoRoteirizador when none is set.
+    int veiculoRetorno();
+    bool cancelaPlanejador(double AIdAPI, const std::string& ARecurso, const char* progresso,
+                           const char* relatorio);
     std::string layout() const;
     std::string romaneioTexto() const;
     // The resource row of (API, resource) in Q_ParametrosIntegracao.
@@ -114,6 +160,7 @@ private:
     std::string documentoViagemTrafegus();
     bool buscaTrafegus(double AIdAPI, const std::string& ARecurso, const TBuscaTrafegus& b);
     bool enviaTrafegus(double AIdAPI, const std::string& ARecurso, const TEnvioTrafegus& e);
+    bool atualizaTrafegus(double AIdAPI, const std::string& ARecurso, const TAtualizacaoTrafegus& a);
     // The error of a chain as a progress line and a failure row: the send shows the status messages and an
     // empty line for the silent abort; the others the message as it stands, their row on the last resource.
     void trataErroBotao(const rtl::Exception& E, bool envia, bool recursoDaConsulta);

@@ -29,7 +29,8 @@ std::string Base64Monitoring(const std::string& in) {
     return out;
 }
 
-Reply JsonMonitoring(int status, const nlohmann::json& j) {
+// Members go in the order written, as the providers send them (the window's lookup depends on it).
+Reply JsonMonitoring(int status, const nlohmann::ordered_json& j) {
     return Reply{status, j.dump()};
 }
 
@@ -82,6 +83,11 @@ void MonitoringStandIn::Know(const std::string& key, const std::string& code) {
     known_[key] = code;
 }
 
+void MonitoringStandIn::SetRoutes(const std::string& json) {
+    std::lock_guard lock(mutex_);
+    routes_ = json;
+}
+
 void MonitoringStandIn::OnRequest(std::function<void(const Request&)> observer) {
     std::lock_guard lock(mutex_);
     observer_ = std::move(observer);
@@ -110,7 +116,9 @@ Reply MonitoringStandIn::answer(const Request& r) {
             const std::string prefixo = "/" + provider_;
             if (proprio.path.rfind(prefixo + "/", 0) == 0)
                 proprio.path = proprio.path.substr(prefixo.size());
-            reply = provider_ == "trafegus" ? trafegus(proprio) : pathfind(proprio);
+            reply = provider_ == "trafegus" ? trafegus(proprio)
+                    : provider_ == "ravex"  ? ravex(proprio)
+                                            : pathfind(proprio);
         }
     }
     if (observer)
@@ -140,9 +148,14 @@ Reply MonitoringStandIn::trafegus(const Request& r) {
     }
     if (!codigos.count(tipo))
         return JsonMonitoring(404, {{"error", {"recurso desconhecido"}}});
+    // An update answers the record's new code.
+    if (r.method == "PUT") {
+        const std::string id = path.substr(barra == std::string::npos ? path.size() : barra + 1);
+        return JsonMonitoring(200, {{"codigo", "U-" + id}, {"codigo_embarcador", "U-" + id}});
+    }
     if (r.method == "GET") {
         auto k = known_.find(path);
-        return k == known_.end() ? JsonMonitoring(200, nlohmann::json::object())
+        return k == known_.end() ? JsonMonitoring(200, nlohmann::ordered_json::object())
                                  : JsonMonitoring(200, {{"codigo", k->second}});
     }
     const nlohmann::json corpo = nlohmann::json::parse(r.body, nullptr, false);
@@ -181,6 +194,57 @@ Reply MonitoringStandIn::pathfind(const Request& r) {
     if (termina("/reverter"))
         return JsonMonitoring(200, {{"status", "REVERTED"}});
     return JsonMonitoring(404, {{"message", "not found"}});
+}
+
+// Paths: POST /token (form grant), GET /rotas, GET /rotas/{id}/itens, PUT /rotas/{id}/cancelar,
+// PUT /pedidos/{id}/cancelar, and under /viagens the invoiced trip (lookups find nothing, each POST
+// answers a new id, PUT .../cancelar cancels); answers carry "success" and "data".
+Reply MonitoringStandIn::ravex(const Request& r) {
+    if (r.path == "/token") {
+        const auto campos = ParseForm(r.body);
+        auto campo = [&campos](const char* nome) {
+            auto c = campos.find(nome);
+            return c == campos.end() ? std::string() : c->second;
+        };
+        if (campo("username") == user_ && campo("password") == password_ && campo("grant_type") == "password")
+            return JsonMonitoring(200, {{"access_token", token_}, {"token_type", "bearer"}});
+        return JsonMonitoring(401, {{"error", "invalid_grant"}});
+    }
+    if (r.Header("Authorization") != "Bearer " + token_)
+        return JsonMonitoring(401, {{"success", false}, {"message", "unauthorized"}});
+    const nlohmann::json rotas = nlohmann::json::parse(routes_, nullptr, false);
+    if (r.method == "GET" && r.path == "/rotas") {
+        nlohmann::json data = nlohmann::json::array();
+        for (nlohmann::json rota : rotas) {
+            rota.erase("itens");
+            data.push_back(rota);
+        }
+        return JsonMonitoring(200, {{"success", true}, {"data", data}});
+    }
+    auto termina = [&r](const std::string& fim) {
+        return r.path.size() > fim.size() && r.path.compare(r.path.size() - fim.size(), fim.size(), fim) == 0;
+    };
+    if (r.method == "GET" && termina("/itens")) {
+        const std::string id = r.path.substr(7, r.path.size() - 7 - 6);
+        for (const nlohmann::json& rota : rotas)
+            if (rota.value("id", "") == id)
+                return JsonMonitoring(
+                    200, {{"success", true}, {"data", rota.value("itens", nlohmann::json::array())}});
+        return JsonMonitoring(200, {{"success", true}, {"data", nlohmann::json::array()}});
+    }
+    // The invoiced trip: unknown until sent; each record sent gets the next id.
+    if (r.path.rfind("/viagens", 0) == 0) {
+        if (r.method == "GET")
+            return JsonMonitoring(200, {{"success", false}, {"data", nullptr}});
+        if (r.method == "PUT" && termina("/cancelar"))
+            return JsonMonitoring(200, {{"success", true}, {"data", "Viagem cancelada"}});
+        return JsonMonitoring(200, {{"success", true}, {"data", "RX-" + std::to_string(next_++)}});
+    }
+    if (r.method == "PUT" && termina("/cancelar"))
+        return JsonMonitoring(
+            200, {{"success", true},
+                  {"data", r.path.rfind("/rotas/", 0) == 0 ? "Rota cancelada" : "Pedidos cancelados"}});
+    return JsonMonitoring(404, {{"success", false}, {"message", "not found"}});
 }
 
 } // namespace standin

@@ -1,9 +1,10 @@
 #pragma once
 // A stand-in for the trip-monitoring REST providers on 127.0.0.1, one family per instance: Trafegus
 // (basic authentication and the application header; vehicle, driver, assistant and carrier lookups and
-// insertions, trip insertion and status changes) or PathFind (JSON login with a bearer token; loading,
-// release 202, its check "DONE", reversal "REVERTED"). Every request is recorded; replies can be
-// scripted per method and path.
+// insertions, trip insertion and status changes), PathFind (JSON login with a bearer token; loading,
+// release 202, its check "DONE", reversal "REVERTED") or the Ravex route planner (password grant; the
+// planned routes with their orders, route and order cancellation). Every request is recorded; replies
+// can be scripted per method and path.
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ namespace standin {
 
 class MonitoringStandIn {
 public:
-    // provider "trafegus" or "pathfind"; user, password and (Trafegus) application code it accepts.
+    // provider "trafegus", "pathfind" or "ravex"; user, password and (Trafegus) application code it accepts.
     MonitoringStandIn(std::string provider, std::string user, std::string password, std::string app = "",
                       int port = 0);
     ~MonitoringStandIn();
@@ -36,6 +37,9 @@ public:
     void Script(const std::string& method, const std::string& path, Reply reply);
     // A record the provider already knows (e.g. "veiculo/ABC1D23").
     void Know(const std::string& key, const std::string& code);
+    // The planner's routes: objects with "id", "veiculo" {"Placa"}, "distanciaAjustadaemMetros" and "itens"
+    // (the entries {"pedido": {"numero"}, "sequencia"} answered for that route).
+    void SetRoutes(const std::string& json);
     void OnRequest(std::function<void(const Request&)> observer);
     std::vector<Request> Requests() const;
     const std::string& Token() const { return token_; }
@@ -44,6 +48,7 @@ private:
     Reply answer(const Request& r);
     Reply trafegus(const Request& r);
     Reply pathfind(const Request& r);
+    Reply ravex(const Request& r);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -53,6 +58,7 @@ private:
     std::map<std::string, std::vector<Reply>> scripts_;
     std::vector<Request> requests_;
     std::map<std::string, std::string> known_;
+    std::string routes_ = "[]";
     int next_ = 1;
     std::function<void(const Request&)> observer_;
 };

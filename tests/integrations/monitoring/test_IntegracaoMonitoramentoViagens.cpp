@@ -2,7 +2,9 @@
 // resolve and cancel chains, the stored ids and statuses, the log rows and the window as created.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "edoc/MonitoramentoEdoc.h"
 #include "hostdb/DemoMonitoramento.h"
@@ -63,7 +65,7 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     EXPECT_FALSE(
         Value("SELECT ID_VIAGEM_TRAFEGUS FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101").IsNull());
     EXPECT_FALSE(
-        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'MNT4E56'")
+        Value("SELECT ID_INTEGRACAO_TRAFEGUS FROM DURNA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'ABC1D23'")
             .IsNull());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_RH.FUNCIONARIO WHERE ID_MOTORISTA_TRAFEGUS IS NOT NULL")
                   .AsInteger(0),
@@ -72,13 +74,13 @@ TEST_F(MonitoramentoViagens, TrafegusSendRegistersEveryoneInsertsAndPutsTheTripI
     for (const auto& r : servico->Requests())
         caminhos.push_back(r.method + " " + r.path);
     EXPECT_EQ(caminhos, (std::vector<std::string>{
-                            "GET /trafegus/veiculo/MNT4E56", "POST /trafegus/veiculo",
+                            "GET /trafegus/veiculo/ABC1D23", "POST /trafegus/veiculo",
                             "GET /trafegus/motorista/12345678909", "POST /trafegus/motorista",
                             "GET /trafegus/ajudante/98765432100", "POST /trafegus/ajudante",
                             "GET /trafegus/transportador/45997418000153", "POST /trafegus/transportador",
                             "POST /trafegus/viagem", "PUT /trafegus/viagem/5005/status"}));
     const auto pedidos = servico->Requests();
-    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"MNT4E56","tipo_veiculo":"2"}]})");
+    EXPECT_EQ(pedidos[1].body, R"({"veiculo":[{"placa":"ABC1D23","tipo_veiculo":"2"}]})");
     EXPECT_NE(pedidos[8].body.find("\n  \"viagem\": [\n"), std::string::npos) << pedidos[8].body;
     EXPECT_NE(pedidos[8].body.find("\"viag_valor_carga\": \"1234.50\""), std::string::npos)
         << pedidos[8].body;
@@ -148,6 +150,64 @@ TEST_F(MonitoramentoViagens, AStoredTokenIsReusedFor120MinutesAndAFailedLoginKee
     janela->btn_EnviaClick(nullptr);
     EXPECT_TRUE(Value("SELECT TOKEN FROM DURNA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 9201").IsNull());
     EXPECT_NE(Log().find("Erro ao executar "), std::string::npos);
+}
+
+// The trip document: transport kind by the invoices' states, the street cut so the number fits, and an
+// answer without trip code stopping the chain before the trip is put into effect.
+TEST_F(MonitoramentoViagens, TheTrafegusTripDocumentAndAnAnswerWithoutTripCode) {
+    Provedor("trafegus", "T");
+    const std::string rua(60, 'R');
+    Db().Execute("UPDATE DURNA_FIN.CLIENTE SET ENDERECO = :R, NUMERO = '123' WHERE CODIGO_CLIENTE ="
+                 " (SELECT MIN(CODIGO_CLIENTE) FROM DURNA_FIN.CLIENTE)",
+                 {{"R", rua}});
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET UF_DEST = 'MG' WHERE SEQUENCIAL_PEDIDO IN"
+                 " (SELECT SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 9101)");
+    servico->Script("POST", "/trafegus/viagem", standin::Reply{200, R"({"error":["PGR inexistente"]})"});
+    janela->btn_EnviaClick(nullptr);
+    std::string documento;
+    for (const auto& r : servico->Requests())
+        if (r.path == "/trafegus/viagem")
+            documento = r.body;
+    EXPECT_NE(documento.find(R"("viag_ttra_codigo": "2")"), std::string::npos) << documento;
+    EXPECT_NE(documento.find("\"logradouro\": \"" + std::string(46, 'R') + ",123\""), std::string::npos)
+        << documento;
+    EXPECT_NE(documento.find(R"("viag_previsao_inicio": ")"), std::string::npos);
+    EXPECT_NE(Log().find(R"(["PGR inexistente"])"), std::string::npos) << Log();
+    EXPECT_TRUE(janela->vErro);
+    EXPECT_FALSE(janela->vViagemFaturada);
+    EXPECT_EQ(Status(), "0");
+    EXPECT_EQ(servico->Requests().back().path, "/trafegus/viagem"); // no trip put into effect
+    EXPECT_EQ(Value("SELECT SITUACAO || '/' || MENSAGEM_RETORNO FROM DURNA_MAT.INTEGRACAO_LOG"
+                    " WHERE IDENTIFICADOR = 'InserirViagem Romaneio: 9101 INCLUSÃO'")
+                  .AsString(),
+              "Integração Pendente (Falha)/Falha");
+}
+
+TEST_F(MonitoramentoViagens, TrafegusUpdatesStoreTheAnsweredCodeOnlyOn200) {
+    Provedor("trafegus", "T");
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+        " STORED_PROCEDURE) VALUES (9990, 9202, 'AtualizarMotorista', '/motorista/')");
+    Db().Execute(
+        "UPDATE DURNA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = 'M 7' WHERE NOME = 'Joao Motorista'");
+    janela->FormShow(nullptr);
+    ASSERT_TRUE(janela->Autenticacao(hostdb::kDemoApiTrafegus, "Authenticate"));
+    EXPECT_TRUE(janela->AtualizarMotorista(hostdb::kDemoApiTrafegus, "AtualizarMotorista"));
+    const standin::Request r = servico->Requests().back();
+    EXPECT_EQ(r.method + " " + r.path, "PUT /trafegus/motorista/M 7"); // sent percent-encoded
+    EXPECT_EQ(r.body, R"({"cpf_motorista":"12345678909","nome":"Joao Motorista"})");
+    auto codigo = [this] {
+        return Value("SELECT ID_MOTORISTA_TRAFEGUS FROM DURNA_RH.FUNCIONARIO WHERE NOME = 'Joao Motorista'")
+            .AsString();
+    };
+    EXPECT_EQ(codigo(), "U-M 7");
+    EXPECT_EQ(Value("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE '%ALTERA%'")
+                  .AsString(),
+              "9101 ALTERAÇÃO");
+    servico->Script("PUT", "/trafegus/motorista/U-M 7", standin::Reply{404, "{}"});
+    janela->FormShow(nullptr);
+    EXPECT_TRUE(janela->AtualizarMotorista(hostdb::kDemoApiTrafegus, "AtualizarMotorista"));
+    EXPECT_EQ(codigo(), "U-M 7");
 }
 
 TEST_F(MonitoramentoViagens, TheManagersHandOverSendsTheManifestUnseen) {
@@ -220,14 +280,14 @@ TEST_F(MonitoramentoViagens, TheParameterCheckRefusesWhatTheStatusDoesNotAllow) 
 // The button handlers: status messages of the send, the silent abort, and the failure row.
 TEST_F(MonitoramentoViagens, TheHandlersShowTheStatusMessageAndLogTheFailure) {
     Provedor("trafegus", "T");
-    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{404, "{}"});
-    servico->Script("GET", "/trafegus/veiculo/MNT4E56", standin::Reply{200, R"({"codigo":"V9"})"});
+    servico->Script("GET", "/trafegus/veiculo/ABC1D23", standin::Reply{404, "{}"});
+    servico->Script("GET", "/trafegus/veiculo/ABC1D23", standin::Reply{200, R"({"codigo":"V9"})"});
     janela->btn_EnviaClick(nullptr);
     EXPECT_NE(Log().find("Falha de Comunicação, verifique a URL no Cadastro de API"), std::string::npos)
         << Log();
     EXPECT_EQ(Value("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
                   .AsString(),
-              "BuscarVeiculo Placa: MNT4E56 INCLUSÃO");
+              "BuscarVeiculo Placa: ABC1D23 INCLUSÃO");
     EXPECT_EQ(Value("SELECT MENSAGEM_RETORNO FROM DURNA_MAT.INTEGRACAO_LOG WHERE SITUACAO LIKE '%Cliente%'")
                   .AsString(),
               "Falha");
@@ -241,12 +301,19 @@ TEST_F(MonitoramentoViagens, TheHandlersShowTheStatusMessageAndLogTheFailure) {
     // A missing resource aborts silently: an empty red line under the send, "Operation aborted" otherwise.
     Db().Execute("DELETE FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'AtualizarViagem'");
     Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 9101");
-    // The failed send left its flag: the resolve's login would end at once.
-    janela->vErro = false;
+    // The failed send left its flag; the resolve starts clean, logs in and reaches the missing resource.
+    EXPECT_TRUE(janela->vErro);
     janela->btnCorrigeClick(nullptr);
     EXPECT_NE(Log().find("Atenção, recurso login não parametrizado no Console de Integração"),
               std::string::npos);
     EXPECT_NE(Log().find("Operation aborted"), std::string::npos) << Log();
+    // An assistant the provider did not take stops the chain before the carrier.
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' WHERE SEQUENCIAL_ROMANEIO = 9101");
+    servico->Know("motorista/12345678909", "M1");
+    servico->Script("POST", "/trafegus/ajudante", standin::Reply{200, R"({"error":"cpf do ajudante"})"});
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Falha! cpf do ajudante"), std::string::npos) << Log();
+    EXPECT_EQ(servico->Requests().back().path, "/trafegus/ajudante");
     ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrNo);
     const auto linhas = janela->memoRetorno->Lines->Count();
     janela->btnCancelaClick(nullptr);
@@ -259,6 +326,206 @@ TEST_F(MonitoramentoViagens, TheWindowAsItIsCreated) {
         vcl::DumpForm(*janela), std::string(NOTAS_SOURCE_DIR) + "/tests/integrations/monitoring/expected/"
                                                                 "F_IntegracaoMonitoramentoViagens.txt");
     EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+} // namespace
+
+namespace {
+
+// The route planner: routes imported as new manifests, the orders' checks and loading order, the
+// inconsistency of an unknown plate, and the route cancellation naming the recorded return.
+class RotasMonitoramento : public MonitoramentoViagens {
+protected:
+    void SetUp() override {
+        MonitoramentoViagens::SetUp();
+        // New manifests come after the demo's; orders 99001 to 99003 are free, 99004 is another company's,
+        // 99005 cancelled.
+        const auto maior = Value("SELECT MAX(SEQUENCIAL_ROMANEIO) + 1 FROM DURNA_VEN.ROMANEIO").AsInteger(1);
+        Db().Execute("DROP SEQUENCE DURNA_VEN.SQ_ROMANEIO");
+        Db().Execute("CREATE SEQUENCE DURNA_VEN.SQ_ROMANEIO START WITH " + std::to_string(maior));
+        primeiro = maior;
+        for (auto [pedido, empresa, situacao] :
+             {std::tuple{99001, 1, "A"}, std::tuple{99002, 1, "A"}, std::tuple{99003, 1, "A"},
+              std::tuple{99004, 2, "A"}, std::tuple{99005, 1, "C"}})
+            Db().Execute(
+                "INSERT INTO DURNA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO)"
+                " VALUES (:P, :P, :E, :S)",
+                {{"P", pedido}, {"E", empresa}, {"S", situacao}});
+        Provedor("ravex", "X");
+    }
+    static std::string Rota(const char* id, const char* placa, std::initializer_list<int> pedidos) {
+        std::string itens;
+        int sequencia = 1;
+        for (int p : pedidos)
+            itens += std::string(itens.empty() ? "" : ",") + R"({"pedido":{"numero":)" + std::to_string(p) +
+                     R"(},"sequencia":)" + std::to_string(sequencia++) + "}";
+        return std::string(R"({"id":")") + id + R"(","veiculo":{"Placa":")" + placa +
+               R"("},"distanciaAjustadaemMetros":12500,"itens":[)" + itens + "]}";
+    }
+    std::string Coluna(const std::string& sql) { return Value(sql).AsString(); }
+
+    long long primeiro = 0;
+};
+
+TEST_F(RotasMonitoramento, ARouteBecomesAManifestWithItsOrdersInReverseLoadingOrder) {
+    servico->SetRoutes("[" + Rota("RT-1", "ABC-1D23", {99001, 99002, 99003}) + "]");
+    janela->btnProcessaRetornoClick(nullptr);
+    const std::string romaneio = std::to_string(primeiro);
+    EXPECT_EQ(janela->vSequencialRomaneio, primeiro) << Log();
+    EXPECT_EQ(
+        Coluna(
+            "SELECT ID_INTEGRACAO_RAVEX || '/' || KM_FINAL || '/' || TIPO_TRANSPORTE FROM DURNA_VEN.ROMANEIO"
+            " WHERE SEQUENCIAL_ROMANEIO = " +
+            romaneio),
+        "RT-1/12.5/PR");
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_PEDIDO, ORDEM_CARREGAMENTO FROM DURNA_VEN.PEDIDO WHERE "
+                         "SEQUENCIAL_ROMANEIO = " +
+                             romaneio + " ORDER BY SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"99001\t3", "99002\t2", "99003\t1"}));
+    EXPECT_EQ(Rows(Db(), "SELECT ORDEM_CARREGAMENTO FROM DURNA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO ORDER BY "
+                         "SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_NE(Log().find("Roteirização id: RT-1 concluída..."), std::string::npos) << Log();
+    EXPECT_FALSE(
+        Value(
+            "SELECT PONTEIRO_INTEGRACAO FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")
+            .IsNull());
+    // The cancellation names the planner return the import recorded.
+    const std::string retorno = Coluna("SELECT ID_RETORNO_ROTEIRIZADOR FROM DURNA_VEN.ROMANEIO WHERE "
+                                       "SEQUENCIAL_ROMANEIO = " +
+                                       romaneio);
+    auto nova = std::make_unique<TF_IntegracaoMonitoramentoViagens>(nullptr);
+    nova->vCodigoEmpresa = 1;
+    nova->vSequencialRomaneio = static_cast<double>(primeiro);
+    nova->FormShow(nullptr);
+    nova->btnCancelaRotaClick(nullptr);
+    const auto pedidos = servico->Requests();
+    ASSERT_GE(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[pedidos.size() - 2].path, "/ravex/rotas/" + retorno + "/cancelar");
+    EXPECT_EQ(pedidos.back().path, "/ravex/pedidos/" + retorno + "/cancelar");
+    EXPECT_NE(nova->memoRetorno->Lines->Text().find("Roteirização Cancelada com sucesso..."),
+              std::string::npos);
+}
+
+TEST_F(RotasMonitoramento, RefusedOrdersStopTheImportAfterTheirRouteWhichKeepsItsManifest) {
+    servico->SetRoutes("[" + Rota("RT-1", "ABC1D23", {99001, 99004, 99005, 99002}) + "," +
+                       Rota("RT-2", "ABC1D23", {99003}) + "]");
+    janela->btnProcessaRetornoClick(nullptr);
+    EXPECT_NE(Log().find("Pedido não é da empresa corrente"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("O Pedido 99005 está cancelado e não será vinculado ao Romaneio " +
+                         std::to_string(primeiro)),
+              std::string::npos);
+    // The route's manifest and its two good orders stay; the second route is not read.
+    EXPECT_EQ(Rows(Db(), "SELECT SEQUENCIAL_PEDIDO, ORDEM_CARREGAMENTO FROM DURNA_VEN.PEDIDO WHERE "
+                         "SEQUENCIAL_ROMANEIO = " +
+                             std::to_string(primeiro) + " ORDER BY SEQUENCIAL_PEDIDO"),
+              (std::vector<std::string>{"99001\t4", "99002\t1"}));
+    EXPECT_TRUE(
+        Value("SELECT SEQUENCIAL_ROMANEIO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 99003").IsNull());
+    for (const auto& r : servico->Requests())
+        EXPECT_NE(r.path, "/ravex/rotas/RT-2/itens");
+    EXPECT_TRUE(
+        Value(
+            "SELECT PONTEIRO_INTEGRACAO FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")
+            .IsNull());
+    EXPECT_GE(Value("SELECT COUNT(*) FROM DURNA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE 'Atualização de "
+                    "Ítens Rotas "
+                    "Pendente%'")
+                  .AsInteger(0),
+              1);
+}
+
+TEST_F(RotasMonitoramento, AnUnknownPlateIsRecordedAndEndsTheImport) {
+    servico->SetRoutes("[" + Rota("RT-9", "ZZZ-0000", {99001}) + "]");
+    janela->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(
+        Coluna(
+            "SELECT PLACA || '/' || DESCRICAO_INCONSISTENCIA FROM DURNA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS"),
+        "ZZZ-0000/Veículo não cadastrado.");
+    EXPECT_NE(Log().find("Atenção! Falha na Atualização de Rotas"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Operation aborted"), std::string::npos);
+    EXPECT_TRUE(
+        Value("SELECT SEQUENCIAL_ROMANEIO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 99001").IsNull());
+}
+
+TEST_F(RotasMonitoramento, NoRouteLeavesThePointerAndLogsTheEmptySummary) {
+    janela->btnProcessaRetornoClick(nullptr);
+    EXPECT_NE(Log().find("Nenhuma Roteirização Disponível..."), std::string::npos) << Log();
+    EXPECT_EQ(Coluna("SELECT IDENTIFICADOR FROM DURNA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_LOG ="
+                     " (SELECT MAX(ID_INTEGRACAO_LOG) FROM DURNA_MAT.INTEGRACAO_LOG)"),
+              "Roteirização id:  concluída... INCLUSÃO");
+    EXPECT_TRUE(
+        Value(
+            "SELECT PONTEIRO_INTEGRACAO FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")
+            .IsNull());
+    const auto pedidos = servico->Requests();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].body, "password=demo-acesso&username=demo&grant_type=password");
+    EXPECT_EQ(pedidos[1].query.rfind("pDataInicial=&pDataFinal=", 0), 0u) << pedidos[1].query;
+}
+
+} // namespace
+
+namespace {
+
+// The Ravex invoiced trip: the trip, each delivery, each NF-e with its items sent with their ids kept,
+// then the cancellation clearing them all.
+TEST_F(MonitoramentoViagens, RavexSendsTheInvoicedTripAndTheCancellationClearsItsIds) {
+    Provedor("ravex", "X");
+    EXPECT_EQ(janela->Caption(), "Integração Monioramento de Viagem - Ravex");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Notas Fiscal Concluída"), std::string::npos) << Log();
+    auto contagem = [this](const char* sql) { return Value(sql).AsInteger(-1); };
+    EXPECT_FALSE(
+        Value("SELECT ID_VIAGEM_MONITORAMENTO FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101")
+            .IsNull());
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 9101"
+                       " AND ID_ENTREGA_MONITORAMENTO IS NOT NULL"),
+              2);
+    EXPECT_EQ(
+        contagem("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"),
+        2);
+    EXPECT_EQ(
+        contagem("SELECT COUNT(*) FROM DURNA_NFE.ITEM_NOTA WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"),
+        2);
+    const auto pedidos = servico->Requests();
+    const auto viagem = std::find_if(pedidos.begin(), pedidos.end(),
+                                     [](const standin::Request& r) { return r.path == "/ravex/viagens"; });
+    ASSERT_NE(viagem, pedidos.end());
+    EXPECT_NE(viagem->body.find(R"("pesoBrutoTotal":"2401)"), std::string::npos) << viagem->body;
+    EXPECT_NE(viagem->body.find(R"("possuiOrdemEspecial":false)"), std::string::npos);
+    // The invoices have no authorised CT-e: no CT-e members.
+    for (const auto& r : pedidos)
+        if (r.path.size() > 6 && r.path.compare(r.path.size() - 6, 6, "/notas") == 0)
+            EXPECT_EQ(r.body.find("numeroCte"), std::string::npos) << r.body;
+
+    ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrYes);
+    janela->btnCancelaClick(nullptr);
+    EXPECT_NE(Log().find("Viagem Faturada cancelada com sucesso"), std::string::npos) << Log();
+    EXPECT_EQ(servico->Requests().back().body, R"({"motivoId":20020})");
+    EXPECT_TRUE(
+        Value("SELECT ID_VIAGEM_MONITORAMENTO FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101")
+            .IsNull());
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM DURNA_VEN.PEDIDO WHERE ID_ENTREGA_MONITORAMENTO IS NOT NULL"),
+              0);
+    EXPECT_EQ(
+        contagem("SELECT COUNT(*) FROM DURNA_NFE.ITEM_NOTA WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"),
+        0);
+}
+
+// A resource missing from the registry: both guard lines, no request to an empty address.
+TEST_F(MonitoramentoViagens, RavexFlagGuardsDoNotCallAnUnregisteredResource) {
+    Provedor("ravex", "X");
+    Db().Execute("DELETE FROM DURNA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'enviarViagemFaturada'");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_NE(Log().find("Atenção, recurso login não parametrizado no Console de Integração"),
+              std::string::npos);
+    EXPECT_NE(Log().find("Atenção, recurso enviarViagemFaturada não parametrizado na API 9203"),
+              std::string::npos)
+        << Log();
+    for (const auto& r : servico->Requests())
+        EXPECT_NE(r.path, "/ravex/viagens");
+    EXPECT_TRUE(janela->vErro);
 }
 
 } // namespace

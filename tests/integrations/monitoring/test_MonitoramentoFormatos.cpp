@@ -25,6 +25,9 @@ TEST(MonitoramentoFormatos, StreetsAreCutSoThatTheNumberFitsInFifty) {
     EXPECT_EQ(F::Logradouro(" Rua A ", ""), "Rua A,");
     EXPECT_EQ(F::Logradouro("Rua B", " 10 "), "Rua B,10");
     EXPECT_EQ(F::TextoLimpo("AÇÃO CORAÇÕES"), "ACAO CORACOES");
+    EXPECT_EQ(F::PlacaSemSeparadores("ABC-1D 23"), "ABC1D23");
+    EXPECT_EQ(F::OrdemCarregamento(3, 0), 3);
+    EXPECT_EQ(F::OrdemCarregamento(3, 2), 1);
 }
 
 TEST(MonitoramentoFormatos, ValuesDatesAndStatusMessages) {
