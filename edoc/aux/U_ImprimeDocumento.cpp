@@ -16,7 +16,7 @@
 #include "platform/vcl/ToolEdit.h"
 
 using namespace vcl;
-namespace SQL = ImprimeDocumentoSQL;
+namespace IDS = ImprimeDocumentoSQL;
 namespace TM = TextosModeloDocumento;
 
 TF_ImprimeDocumento* F_ImprimeDocumento = nullptr;
@@ -60,8 +60,8 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(rtl::TComponent* AOwner) : TF_Print_For
                             {"gbParametros", &TGroupBox::OnEnter, &F::gbParametrosEnter},
                             {&F::OnClose, &F::FormClose},
                         });
-    qryParametros->SQL().SetText(SQL::Parametros);
-    Q_Reports->SQL().SetText(SQL::Reports);
+    qryParametros->SQL().SetText(IDS::Parametros);
+    Q_Reports->SQL().SetText(IDS::Reports);
 }
 
 void TF_ImprimeDocumento::FormCreate(rtl::TObject* Sender) {
@@ -78,7 +78,7 @@ double TF_ImprimeDocumento::idDoCampo() const {
 void TF_ImprimeDocumento::btnDocumentoClick(rtl::TObject*) {
     edtDocumento->SetFocus();
     TFormRef<TF_PesquisaGlobal5> pesquisa = MakeForm<TF_PesquisaGlobal5>(Application);
-    const rtl::Variant codigo = pesquisa->Open(SQL::ModelosUsuario, 1, 1, 2, pgWordSearch, "");
+    const rtl::Variant codigo = pesquisa->Open(IDS::ModelosUsuario, 1, 1, 2, pgWordSearch, "");
     if (rtl::VarIsNull(codigo))
         return;
     edtDocumento->Text = codigo.AsString();
@@ -115,8 +115,8 @@ void TF_ImprimeDocumento::edtDocumentoExit(rtl::TObject*) {
     const std::string codigo = rtl::Trim(NovoDocumento);
     if (codigo.empty())
         return;
-    const rtl::Variant descricao = BuscaValor(SQL::TabelasModelo, "MODELO.DESCRICAO",
-                                              "MODELO.ID_MODELO_DOCUMENTO", SQL::CondicaoModelo, codigo);
+    const rtl::Variant descricao = BuscaValor(IDS::TabelasModelo, "MODELO.DESCRICAO",
+                                              "MODELO.ID_MODELO_DOCUMENTO", IDS::CondicaoModelo, codigo);
     if (rtl::VarIsNull(descricao)) {
         MessageDlg(TM::kNaoLocalizado, mtWarning, {mbOK});
         rtl::Abort();
@@ -221,7 +221,7 @@ TControl* TF_ImprimeDocumento::campoParametro(const std::string& nome) const {
 }
 
 std::string TF_ImprimeDocumento::comandoPesquisa(double id, const std::string& nome) {
-    auto q = NewQuery({SQL::ComandoPesquisa});
+    auto q = NewQuery({IDS::ComandoPesquisa});
     q->ParamByName("ID_MODELO_DOCUMENTO").SetAsFloat(id);
     q->ParamByName("NOME").SetAsString(nome);
     return rtl::VarIsNull(PrimeiroValor(*q)) ? std::string() : PrimeiroValor(*q).AsString();
@@ -260,7 +260,7 @@ void TF_ImprimeDocumento::campoPesquisaExit(rtl::TObject* Sender) {
     const std::string coluna = q->Fields().Count() > 0 ? q->Fields()[0]->FieldName() : std::string();
     q->Close();
     // The typed text is a bound value; the column is the lookup's own, checked before it is quoted.
-    q->SQL().SetText(SQL::PesquisaPorValor(sql, ColunaCitadaModelo(coluna)));
+    q->SQL().SetText(IDS::PesquisaPorValor(sql, ColunaCitadaModelo(coluna)));
     q->ParamByName("VALOR").SetAsString(campo->Text());
     q->Open();
     descricao->Caption = q->IsEmpty() || q->Fields().Count() < 2 ? std::string() : q->Fields()[1]->AsString();
@@ -325,7 +325,7 @@ db::TQuery* TF_ImprimeDocumento::consulta(const std::string& tipo, const std::st
 }
 
 void TF_ImprimeDocumento::criaConsultas(const std::string& tipo, double id) {
-    auto parametros = NewQuery({SQL::TodosParametros});
+    auto parametros = NewQuery({IDS::TodosParametros});
     parametros->ParamByName("ID_MODELO_DOCUMENTO").SetAsFloat(id);
     parametros->Open();
     for (const TConsultaModelo& c : ConsultasDoModelo(id)) {

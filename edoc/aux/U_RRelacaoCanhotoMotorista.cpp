@@ -13,7 +13,7 @@
 #include "platform/vcl/ToolEdit.h"
 
 using namespace vcl;
-namespace SQL = RRelacaoCanhotoMotoristaSQL;
+namespace RCS = RRelacaoCanhotoMotoristaSQL;
 namespace TC = TextosCanhotoMotorista;
 
 TF_RRelacaoCanhotoMotorista* F_RRelacaoCanhotoMotorista = nullptr;
@@ -33,8 +33,8 @@ TF_RRelacaoCanhotoMotorista::TF_RRelacaoCanhotoMotorista(rtl::TComponent* AOwner
     TF_Print_Form5::ppRelatorio = &relatorio();
     relatorio().BeforePrint = [this](report::TQuickRep* r, bool& p) { ppRelatorioBeforePrint(r, p); };
     ppDetailBand1->BeforePrint = [this](report::TQRBand* b, bool& p) { ppDetailBand1BeforePrint(b, p); };
-    Q_Empresa->SQL().SetText(SQL::Empresas);
-    Q_Relatorio->SQL().SetText(SQL::Relatorio());
+    Q_Empresa->SQL().SetText(RCS::Empresas);
+    Q_Relatorio->SQL().SetText(RCS::Relatorio());
 }
 
 void TF_RRelacaoCanhotoMotorista::FormShow(rtl::TObject* Sender) {
@@ -59,7 +59,7 @@ void TF_RRelacaoCanhotoMotorista::btnRomaneioClick(rtl::TObject*) {
     edtRomaneio->SetFocus();
     TFormRef<TF_PesquisaGlobal5> pesquisa = MakeForm<TF_PesquisaGlobal5>(Application);
     // The company is a bound value, never part of the statement's text.
-    const rtl::Variant r = pesquisa->Open(SQL::Romaneios, 1, 2, 1, pgWordSearch, "",
+    const rtl::Variant r = pesquisa->Open(RCS::Romaneios, 1, 2, 1, pgWordSearch, "",
                                           {{"EMPRESA", rtl::Variant(empresaFiltro())}});
     if (rtl::VarIsNull(r))
         return;
@@ -73,7 +73,7 @@ void TF_RRelacaoCanhotoMotorista::edtRomaneioExit(rtl::TObject*) {
         txtRomaneio->Caption = TC::kTodosRomaneios;
         return;
     }
-    auto q = NewQuery({SQL::DescricaoRomaneio});
+    auto q = NewQuery({RCS::DescricaoRomaneio});
     q->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
     q->ParamByName("EMPRESA").SetAsInteger(empresaFiltro());
     const rtl::Variant v = PrimeiroValor(*q);
@@ -88,7 +88,7 @@ void TF_RRelacaoCanhotoMotorista::edtRomaneioKeyDown(rtl::TObject*, WORD& Key, T
 void TF_RRelacaoCanhotoMotorista::btnEspecieClick(rtl::TObject*) {
     edtEspecie->SetFocus();
     TFormRef<TF_PesquisaGlobal5> pesquisa = MakeForm<TF_PesquisaGlobal5>(Application);
-    const rtl::Variant e = pesquisa->Open(SQL::Especies, 1, 2, 1, pgWordSearch, "");
+    const rtl::Variant e = pesquisa->Open(RCS::Especies, 1, 2, 1, pgWordSearch, "");
     if (rtl::VarIsNull(e))
         return;
     edtEspecie->SetValue(e.AsFloat(0));
