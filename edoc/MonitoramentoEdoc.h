@@ -20,6 +20,20 @@ void RegistraEnvioMonitoramento(TEnvioMonitoramento envio);
 // Empty when no monitoring is registered.
 const TEnvioMonitoramento& EnvioMonitoramento();
 
+// The SOAP trip export of a load list (layout "R") and its cancellation, and the traceability send, as
+// the integrations above the managers register them; empty functions until they do.
+struct TExportacaoViagem {
+    std::function<void(double empresa, double romaneio, bool gravar, std::string& xmlEnvio,
+                       std::string& xmlRetorno, int& protocolo, std::string& mensagem)>
+        Importar;
+    std::function<void(int idViagem, const std::string& romaneio, const std::string& cnpj, double empresa,
+                       bool gravar, std::string& xmlRetorno, int& protocolo, std::string& mensagem)>
+        Cancelar;
+    std::function<void(std::string& texto, bool gravar, double empresa, double romaneio)> EnviarSafeTrace;
+};
+void RegistraExportacaoViagem(TExportacaoViagem exportacao);
+const TExportacaoViagem& ExportacaoViagem();
+
 // Writes the line through TF_eDoc.exibirLog when F_eDoc is set and visible; false otherwise (nothing
 // written).
 bool ExibeLogGerenciadorServidor(const std::string& texto, vcl::TColor cor);

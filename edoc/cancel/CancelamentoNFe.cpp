@@ -110,7 +110,7 @@ void TF_eDocBase::cancelarNFeSelecionadas(int32_t imprime, const char* pergunta)
             habilitaBotoes(false, false);
             gerenciaCancelamento(*selecionarNFe());
             if (utilizaSistemaMonitoramento)
-                etapaNaoExecutada(TextosEdocJanela::kEtapaMonitoramento);
+                cancelarIntegracaoViagemMonitoramento();
         }
         if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible())
             GroupCancelamento->Visible = true;

@@ -138,13 +138,13 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_UsuarioPreferencias", &db::TDataSet::AfterPost, &F::Q_UsuarioPreferenciasAfterPost},
             {"btnComprovantes", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
+            {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
             {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::btnDesfazerFaturamentoCTeClick},
             // What this build does not carry says so.
             {"btnEncerra", &TButton::OnClick, &F::btnEncerraClick},
             {"Q_MDFe", &db::TDataSet::AfterOpen, &F::Q_MDFeAfterOpen},
             {"Q_Viagem", &db::TDataSet::AfterScroll, &F::Q_ViagemAfterScroll},
             {"Q_NFSe", &db::TDataSet::AfterOpen, &F::Q_NFSeAfterOpen},
-            {"btnMonitoramento", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
             {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
@@ -1047,7 +1047,11 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         processarBoletosFaturamento(query);
         etapaNaoExecutada(TextosEdocJanela::kEtapaValePallet);
         restaurarSelecao(query);
+        if (utilizaSistemaMonitoramento)
+            enviarXmlViagemMonitoramento();
         etapaNaoExecutada(TextosEdocJanela::kEtapaMonitoramento);
+        if (utilizaIntegracaoSafeTrace)
+            enviarXmlSafeTraceRomaneios();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

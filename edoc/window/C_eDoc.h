@@ -456,6 +456,13 @@ public:
     // queued notification per carrier address and group of at most ten notes of a load list (the
     // in-process manager attaches each selected note's XML and DANFE).
     void EnviarEmailTransportadora(db::TDataSet& query);
+    // The load lists of the selected notes (key 1) to the trip monitoring's SOAP export after a send (those
+    // whose carrier is monitored, with no note pending, not sent yet), their trips cancelled after a
+    // cancellation (no authorised note left), and to the traceability service; a line per load list.
+    void enviarXmlViagemMonitoramento();
+    void cancelarIntegracaoViagemMonitoramento();
+    void enviarXmlSafeTraceRomaneios();
+    void BtnMonitoramentoClick(rtl::TObject* Sender);
     // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
     // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
     void depoisDeResolverNFe(db::TDataSet& notas);
@@ -579,7 +586,7 @@ inline constexpr const char* kEtapaNaoExecutada = "Etapa não executada nesta ve
 inline constexpr const char* kEtapaConsultaCartao = "consulta dos pagamentos com cartão";
 inline constexpr const char* kEtapaCapturaCartao = "captura das transações de cartão";
 inline constexpr const char* kEtapaValePallet = "vale pallet";
-inline constexpr const char* kEtapaMonitoramento = "monitoramento de viagem e rastreabilidade";
+inline constexpr const char* kEtapaMonitoramento = "integração da viagem pela janela de monitoramento";
 inline constexpr const char* kEtapaEmail = "e-mail das notas autorizadas";
 inline constexpr const char* kSemDocumento =
     "Não foi encontrado nenhum documento eletrônico a ser gerenciado";

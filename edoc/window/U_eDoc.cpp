@@ -116,10 +116,22 @@ TEnvioMonitoramento& EnvioMonitoramentoRegistrado() {
     static TEnvioMonitoramento envio;
     return envio;
 }
+TExportacaoViagem& ExportacaoViagemRegistrada() {
+    static TExportacaoViagem exportacao;
+    return exportacao;
+}
 } // namespace
 
 void RegistraEnvioMonitoramento(TEnvioMonitoramento envio) {
     EnvioMonitoramentoRegistrado() = std::move(envio);
+}
+
+void RegistraExportacaoViagem(TExportacaoViagem exportacao) {
+    ExportacaoViagemRegistrada() = std::move(exportacao);
+}
+
+const TExportacaoViagem& ExportacaoViagem() {
+    return ExportacaoViagemRegistrada();
 }
 
 const TEnvioMonitoramento& EnvioMonitoramento() {

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "edoc/MonitoramentoEdoc.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Backend.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
@@ -193,6 +196,47 @@ TEST_F(FaturamentoEdocTest, ONativoAnexaXmlEDanfeNumaSoTransacao) {
     ASSERT_EQ(anexos.size(), 8u); // two notes, XML and PDF, for each of two addresses
     EXPECT_EQ(anexos[0], nfeteste::Chave(731) + ".xml");
     EXPECT_EQ(anexos[1], nfeteste::Chave(731) + ".pdf");
+}
+
+// The load list of the sent notes goes to the trip monitoring once none of its notes is pending, and its
+// trip is cancelled once none is approved; each outcome is a line of the log.
+TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
+    UsaServidor();
+    Romaneio(2);
+    Db().Execute("UPDATE DURNA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
+    Db().Execute(
+        "UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = 60");
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+    std::vector<std::string> chamadas;
+    TExportacaoViagem exportacao;
+    exportacao.Importar = [&](double, double romaneio, bool, std::string&, std::string&, int& protocolo,
+                              std::string& mensagem) {
+        chamadas.push_back("importar " + rtl::FloatToStr(romaneio));
+        protocolo = 5501;
+        mensagem = "Viagem importada";
+        Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = 5501");
+    };
+    exportacao.Cancelar = [&](int id, const std::string& romaneio, const std::string&, double, bool,
+                              std::string&, int& protocolo, std::string& mensagem) {
+        chamadas.push_back("cancelar " + std::to_string(id) + " " + romaneio);
+        protocolo = 0;
+        mensagem = "Viagem em andamento";
+    };
+    RegistraExportacaoViagem(exportacao);
+    rtl::ScopeExit desfaz([] { RegistraExportacaoViagem({}); });
+    NoRomaneio([&](TF_eDocBase& f) {
+        f.selecionarNFe();
+        f.enviarXmlViagemMonitoramento();
+        f.enviarXmlViagemMonitoramento();          // sent already: nothing
+        f.cancelarIntegracaoViagemMonitoramento(); // approved notes left: nothing
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'C'");
+        f.cancelarIntegracaoViagemMonitoramento();
+        const auto log = Log(f);
+        EXPECT_NE(std::find(log.begin(), log.end(), "Envio do XML Concluído!"), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), "Erro: Viagem em andamento"), log.end());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"importar 60", "cancelar 5501 60"}));
 }
 
 } // namespace

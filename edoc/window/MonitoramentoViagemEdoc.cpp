@@ -1,0 +1,143 @@
+// What both managers hand to the trip monitoring and the traceability after sending or cancelling NF-e:
+// each load list of the selected notes whose carrier is monitored goes as a trip (or its trip is
+// cancelled), and each of their load lists with traceable customers sends its orders' XML.
+#include "edoc/MonitoramentoEdoc.h"
+#include "edoc/window/C_eDoc.h"
+#include "frame/CommonHelpers.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+using namespace vcl;
+
+namespace {
+
+// Per load list of the notes under key 1 (a transferred list under its master's number).
+constexpr const char* kRomaneiosMonitoramento =
+    "/*PRG# 6773*/ SELECT NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) UTILIZA_SISTEMA_MONITORAMENTO,"
+    " CASE WHEN NVL(R.TRANSBORDO_CARGA, 0) = 1 THEN NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
+    " ELSE R.SEQUENCIAL_ROMANEIO END SEQUENCIAL_ROMANEIO, NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0)"
+    " POSSUI_ROMANEIO_TRANSBORDO,"
+    " (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO P2 JOIN DURNA_MAT.NOTA_SAIDA N2 ON N2.SEQUENCIAL_PEDIDO ="
+    " P2.SEQUENCIAL_PEDIDO WHERE P2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND NVL(N2.SITUACAO, 'G') = "
+    "'G')"
+    " POSSUI_NOTA_PENDENTES,"
+    " (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO P3 JOIN DURNA_MAT.NOTA_SAIDA N3 ON N3.SEQUENCIAL_PEDIDO ="
+    " P3.SEQUENCIAL_PEDIDO WHERE P3.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND N3.SITUACAO = 'I')"
+    " POSSUI_NOTA_APROVADAS,"
+    " NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO, R.PROTOCOLO_ENVIO_MONI"
+    " FROM DURNA_VEN.ROMANEIO R LEFT JOIN DURNA_VEN.TRANSPORTADORA T"
+    " ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA"
+    " WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT P.SEQUENCIAL_ROMANEIO FROM DURNA_VEN.PEDIDO P"
+    " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+    " WHERE NS.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1))"
+    " ORDER BY 2";
+
+// The load lists of the selected notes in situation 'I' whose customer is traceable.
+constexpr const char* kRomaneiosSafeTrace =
+    "/*PRG# 6773*/ SELECT DISTINCT P.SEQUENCIAL_ROMANEIO FROM DURNA_MAT.NOTA_SAIDA NS"
+    " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+    " JOIN DURNA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+    " WHERE NS.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 1)"
+    " AND NS.SITUACAO = 'I' AND NVL(CL.ATIVO_SAFE_TRACE, 0) = 1 AND P.SEQUENCIAL_ROMANEIO IS NOT NULL"
+    " ORDER BY 1";
+
+constexpr const char* kFalhaEnvio = "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: ";
+constexpr const char* kConfirmaEnvio = "Confirma o envio do XML Viagem para Monitoramento?";
+
+std::string numero(db::TField* f) {
+    return rtl::FloatToStr(f->AsFloat());
+}
+
+} // namespace
+
+void TF_eDocBase::enviarXmlViagemMonitoramento() {
+    const TExportacaoViagem& exportacao = ExportacaoViagem();
+    auto romaneios = NewQuery({kRomaneiosMonitoramento});
+    romaneios->Open();
+    for (; !romaneios->Eof(); romaneios->Next()) {
+        if (romaneios->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->Value().AsInteger(0) != 1 ||
+            romaneios->FieldByName("POSSUI_NOTA_PENDENTES")->Value().AsInteger(0) > 0 ||
+            romaneios->FieldByName("STATUS_MONITORAMENTO")->AsString() != "P")
+            continue;
+        const std::string romaneio = numero(romaneios->FieldByName("SEQUENCIAL_ROMANEIO"));
+        exibirLog(" ", clBlack);
+        exibirLog("Iniciando o envio do XML da Viagem... Romaneio: " + romaneio, clBlack);
+        try {
+            if (!exportacao.Importar)
+                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+            std::string envio, retorno, mensagem;
+            int protocolo = -1;
+            exportacao.Importar(empresaAtiva(), romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(),
+                                true, envio, retorno, protocolo, mensagem);
+            if (protocolo <= 0) {
+                exibirLog("Erro: " + mensagem, clRed);
+            } else {
+                exibirLog("Envio do XML Concluído!", clGreen);
+                exibirLog(mensagem, clGreen);
+            }
+        } catch (const std::exception& e) {
+            exibirLog(kFalhaEnvio + romaneio + ". Erro: " + e.what(), clRed);
+        }
+    }
+}
+
+void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
+    const TExportacaoViagem& exportacao = ExportacaoViagem();
+    auto romaneios = NewQuery({kRomaneiosMonitoramento});
+    romaneios->Open();
+    for (; !romaneios->Eof(); romaneios->Next()) {
+        const std::string status = romaneios->FieldByName("STATUS_MONITORAMENTO")->AsString();
+        if (romaneios->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->Value().AsInteger(0) != 1 ||
+            romaneios->FieldByName("POSSUI_NOTA_PENDENTES")->Value().AsInteger(0) > 0 ||
+            (status != "A" && status != "M") ||
+            romaneios->FieldByName("POSSUI_NOTA_APROVADAS")->Value().AsInteger(0) > 0)
+            continue;
+        const std::string romaneio = numero(romaneios->FieldByName("SEQUENCIAL_ROMANEIO"));
+        exibirLog("", clBlack);
+        exibirLog("Iniciando o cancelamento da Integração da Viagem...", clBlack);
+        try {
+            if (!exportacao.Cancelar)
+                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+            std::string retorno, mensagem;
+            int protocolo = -1;
+            exportacao.Cancelar(
+                static_cast<int>(romaneios->FieldByName("PROTOCOLO_ENVIO_MONI")->Value().AsInteger(0)),
+                romaneio, "", empresaAtiva(), true, retorno, protocolo, mensagem);
+            if (protocolo <= 0) {
+                exibirLog("Erro: " + mensagem, clRed);
+            } else {
+                exibirLog("Integração Viagem Cancelada! " + mensagem, clGreen);
+                exibirLog(mensagem, clGreen);
+            }
+        } catch (const std::exception& e) {
+            exibirLog(kFalhaEnvio + romaneio + ". Erro: " + e.what(), clRed);
+        }
+    }
+}
+
+void TF_eDocBase::enviarXmlSafeTraceRomaneios() {
+    const TExportacaoViagem& exportacao = ExportacaoViagem();
+    auto romaneios = NewQuery({kRomaneiosSafeTrace});
+    romaneios->Open();
+    for (; !romaneios->Eof(); romaneios->Next()) {
+        const std::string romaneio = numero(romaneios->Fields()[0]);
+        exibirLog(" ", clBlack);
+        exibirLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + romaneio, clBlack);
+        try {
+            if (!exportacao.EnviarSafeTrace)
+                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+            std::string texto;
+            exportacao.EnviarSafeTrace(texto, true, empresaAtiva(), romaneios->Fields()[0]->AsFloat());
+            exibirLog("Envio do XML Concluído!", clGreen);
+        } catch (const std::exception&) {
+            // The traceability unit records and reports its own failures.
+        }
+    }
+}
+
+void TF_eDocBase::BtnMonitoramentoClick(rtl::TObject*) {
+    if (btnMonitoramento->Enabled() && MessageDlg(kConfirmaEnvio, mtConfirmation, mbYesNo) == mrYes) {
+        selecionarNFe(); // the ticked notes under key 1
+        enviarXmlViagemMonitoramento();
+    }
+}
