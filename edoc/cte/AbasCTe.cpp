@@ -166,8 +166,7 @@ void TF_eDocBase::habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio) {
 }
 
 void TF_eDocBase::Q_RomaneioAfterScroll(db::TDataSet* DataSet) {
-    // The server's CT-e road is not in this build: its load lists keep their own tab.
-    if (!Nativo || DataSet->IsEmpty())
+    if (DataSet->IsEmpty())
         return;
     const auto romaneio = static_cast<int32_t>(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
     if (romaneio == v_sequencial_romaneio_selecionado)

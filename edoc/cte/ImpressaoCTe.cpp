@@ -184,7 +184,7 @@ void TF_eDoc_Nativo::previewAbastecimentoViagem(bool p_imprimir) {
 
 void TF_eDoc_Nativo::btnDocumentosClick(rtl::TObject*) {
     if (!abaCTeAtiva()) {
-        // The documents of notes print through their own dialog, not in this build.
+        // The MDF-e tab's documents are not built yet.
         naoDisponivel(nullptr);
         return;
     }

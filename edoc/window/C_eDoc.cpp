@@ -140,11 +140,12 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
             {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::btnDesfazerFaturamentoCTeClick},
-            // What this build does not carry says so.
             {"btnEncerra", &TButton::OnClick, &F::btnEncerraClick},
             {"Q_MDFe", &db::TDataSet::AfterOpen, &F::Q_MDFeAfterOpen},
             {"Q_Viagem", &db::TDataSet::AfterScroll, &F::Q_ViagemAfterScroll},
             {"Q_NFSe", &db::TDataSet::AfterOpen, &F::Q_NFSeAfterOpen},
+            // What this build does not carry says so: the insurance endorsement and, on the server, the
+            // trip CT-e's observations.
             {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
             {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
@@ -460,10 +461,8 @@ void TF_eDocBase::gerenciarRomaneio() {
         return;
     mostrarPaineisNFe(utilizaNFe, 600);
     btnDesfazer->Visible = true;
-    // The trip CT-e of the first load list open the trip tab (the server's CT-e road is not in this build);
-    // its MDF-e come with the MDF-e tab.
-    if (Nativo)
-        verificarCTeViagemRomaneio(vSequencialRomaneio);
+    // The trip CT-e of the first load list open the trip tab; its MDF-e come with the MDF-e tab.
+    verificarCTeViagemRomaneio(vSequencialRomaneio);
     ShowModal();
 }
 
