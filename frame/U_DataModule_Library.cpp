@@ -88,10 +88,11 @@ std::string LeSenhaPapel(const std::string& arquivo) {
 
 namespace {
 
-// The secrets seen so far in this process, masked wherever a text leaves the module.
+// The secrets seen so far in this process, masked wherever a text leaves the module. Never destroyed, so a
+// data module freed during static destruction at exit still finds it.
 std::vector<std::string>& Segredos() {
-    static std::vector<std::string> segredos;
-    return segredos;
+    static auto* segredos = new std::vector<std::string>;
+    return *segredos;
 }
 
 void Lembra(const std::string& segredo) {

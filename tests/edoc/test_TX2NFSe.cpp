@@ -133,8 +133,9 @@ TEST_F(TX2NFSeTest, PrinterLineByPreference) {
                      {{"U", c.utiliza}});
         const std::string tx2 = Gera(primeira);
         EXPECT_EQ(tx2.find("IMPRESSORA=Laser Fiscal\n") != std::string::npos, c.linha) << c.utiliza;
-        if (c.linha)
+        if (c.linha) {
             EXPECT_LT(tx2.find("IMPRESSORA="), tx2.find("SALVARRPS"));
+        }
     }
 }
 

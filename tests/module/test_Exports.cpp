@@ -122,3 +122,16 @@ TEST_F(ModuleLoad, UnloadsCleanlyWithAndWithoutHavingStarted) {
 }
 
 } // namespace
+
+// The module's own connections (integrations, attachments) are siblings of the host's handle opened by the
+// module's copy of the driver: they get the role check and the host's routines all the same.
+TEST_F(ModuleLoad, AnotherCopyOfTheDriverOpensAWorkingSiblingOfTheHostsHandle) {
+    void* lib = ::dlopen(NOTAS_DRIVER_COPY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << ::dlerror();
+    auto abreIrma =
+        reinterpret_cast<int (*)(void*, const char*, const char*)>(::dlsym(lib, "OutraCopiaAbreIrma"));
+    ASSERT_NE(abreIrma, nullptr);
+    EXPECT_EQ(abreIrma(Db().Handle(), kRolePassword, "DURNA.SET_NLS_PARAMETERS"), 0);
+    EXPECT_EQ(abreIrma(Db().Handle(), "OUTRA0SENHA1QUALQUER2ABCDEFG", "DURNA.SET_NLS_PARAMETERS"), 1);
+    ::dlclose(lib);
+}

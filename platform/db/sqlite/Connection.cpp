@@ -115,8 +115,9 @@ std::string ArgText(sqlite3_value* v) {
              : std::string();
 }
 
+// Answers where the handle's state lives, for a copy of this driver that did not prepare the handle.
 void FnDriver(sqlite3_context* ctx, int, sqlite3_value**) {
-    sqlite3_result_int(ctx, 1);
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(reinterpret_cast<intptr_t>(StateOf(ctx))));
 }
 
 void FnRoutineDeclare(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -168,13 +169,26 @@ StateTable& States() {
     static StateTable table;
     return table;
 }
+// A handle prepared by another copy of this driver (the host's, with the module a library of its own,
+// built from the same sources) is not in this copy's table; its ORA_DRIVER says where its state is.
+SessionState* StateFromHandle(sqlite3* db) {
+    RawStatement st = TryPrepare(db, "SELECT ORA_DRIVER()");
+    if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
+        return nullptr;
+    auto* s = reinterpret_cast<SessionState*>(static_cast<intptr_t>(sqlite3_column_int64(st.get(), 0)));
+    return s && s->db == db ? s : nullptr;
+}
+
 SessionState* StateOfHandle(sqlite3* db) {
     if (StateTable::gone)
         return nullptr;
-    StateTable& t = States();
-    std::lock_guard lock(t.mutex);
-    auto it = t.states.find(db);
-    return it == t.states.end() ? nullptr : it->second;
+    {
+        StateTable& t = States();
+        std::lock_guard lock(t.mutex);
+        if (auto it = t.states.find(db); it != t.states.end())
+            return it->second;
+    }
+    return StateFromHandle(db);
 }
 
 void DestroyState(void* p) {
