@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/rtl/SysUtils.h"
 #include "slips/pix/BRCode.h"
 
 namespace {

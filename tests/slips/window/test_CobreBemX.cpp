@@ -1,6 +1,7 @@
 // The outside slip generator's path: what is set on its object for a title, and the run it ends.
 #include <gtest/gtest.h>
 
+#include "platform/rtl/SysUtils.h"
 #include "slips/window/U_CobreBemX.h"
 
 namespace {
