@@ -7,6 +7,7 @@
 
 #include "host/Script.h"
 #include "hostdb/HostDatabase.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace host {
@@ -63,6 +64,9 @@ std::string Usage() {
            "  --screenshot or --screenshot-each)\n"
            "  --pdf DIR            with --dump: every report the module prints or previews is also written\n"
            "                       into DIR as a PDF (relatorio-1.pdf, ...)\n"
+           "  --invoicing-date D   the invoicing window's date (dd/mm/yyyy): the manager's load lists go "
+           "out\n"
+           "                       only on it, when the company opened it\n"
            "  --form CLASS         open the module's window CLASS in place of the main window; an unknown\n"
            "                       class (--form list) is refused with the classes there are\n"
            "settings (the database role password): " +
@@ -111,7 +115,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.form = value();
         else if (a == "--pdf")
             o.pdf = value();
-        else if (a == "--help" || a == "-h")
+        else if (a == "--invoicing-date") {
+            o.invoicingDate = value();
+            rtl::TDateTime data = 0;
+            if (!rtl::TryStrToDate(o.invoicingDate, data))
+                throw std::invalid_argument("--invoicing-date expects a date dd/mm/yyyy");
+        } else if (a == "--help" || a == "-h")
             o.help = true;
         else
             throw std::invalid_argument("unknown option " + a);
@@ -133,7 +142,9 @@ std::vector<SessionRow> SessionRows(const Options& o, const std::string& databas
                                     {"*BDE*SERVER NAME", 4, databasePath}};
     // The window choice travels like the language: a session row the module reads at DBSync.
     if (!o.form.empty())
-        rows.push_back({"*BDE*FORM", 5, o.form});
+        rows.push_back({"*BDE*FORM", static_cast<int>(rows.size()) + 1, o.form});
+    if (!o.invoicingDate.empty())
+        rows.push_back({"*BDE*INVOICING DATE", static_cast<int>(rows.size()) + 1, o.invoicingDate});
     return rows;
 }
 

@@ -21,6 +21,7 @@ struct Options {
     std::string screenshotEach;    // a folder: one PNG per window shown
     std::string form;              // a window of the module by class name in place of the main window
     std::string pdf;               // with --dump: a folder where every report printed is also written as PDF
+    std::string invoicingDate;     // the invoicing date the invoicing window hands the manager (dd/mm/yyyy)
     bool help = false;
 };
 

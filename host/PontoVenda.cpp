@@ -24,16 +24,19 @@ namespace {
 int UsoPDV(const std::string& erro) {
     if (!erro.empty())
         std::cerr << "notas-pdv: " << erro << '\n';
-    std::cerr << "usage: notas-pdv --database FILE [--company N] [--pdv N] [--answer yes|no] COMMAND [ARGS]\n"
-                 "  status                       the server's NFC-e status and whether it is alive\n"
-                 "  emit ID [CODE [REASON]]      send receipt ID (CODE 1 normal, 5 FS-DA, 9 offline)\n"
-                 "  resolve ID | consult ID      resolve or consult the receipt at the server\n"
-                 "  cancel ID REASON             cancel an authorised receipt\n"
-                 "  void SERIES FIRST LAST REASON  void a range of receipt numbers\n"
-                 "  print ID | preview ID | xml ID | email ID ADDRESSES\n"
-                 "  mode CODE [REASON]           the server's NFC-e mode and every terminal's emission type\n"
-                 "  resend ID [CODE [REASON]]    re-send or reconcile the receipt with the server\n"
-                 "  show ID                      the receipt's stored row\n";
+    std::cerr
+        << "usage: notas-pdv --database FILE [--company N] [--pdv N] [--answer yes|no] [--nativo] COMMAND"
+           " [ARGS]\n"
+           "  (--nativo: the in-process manager's receipt operations, with the tax reform's groups)\n"
+           "  status                       the server's NFC-e status and whether it is alive\n"
+           "  emit ID [CODE [REASON]]      send receipt ID (CODE 1 normal, 5 FS-DA, 9 offline)\n"
+           "  resolve ID | consult ID      resolve or consult the receipt at the server\n"
+           "  cancel ID REASON             cancel an authorised receipt\n"
+           "  void SERIES FIRST LAST REASON  void a range of receipt numbers\n"
+           "  print ID | preview ID | xml ID | email ID ADDRESSES\n"
+           "  mode CODE [REASON]           the server's NFC-e mode and every terminal's emission type\n"
+           "  resend ID [CODE [REASON]]    re-send or reconcile the receipt with the server\n"
+           "  show ID                      the receipt's stored row\n";
     return 2;
 }
 
@@ -113,7 +116,7 @@ std::string ChaveCupom(double id) {
 int main(int argc, char** argv) {
     std::string banco;
     int empresa = 1, pdv = 1;
-    bool sim = true;
+    bool sim = true, nativo = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -126,6 +129,8 @@ int main(int argc, char** argv) {
             pdv = std::atoi(proximo().c_str());
         else if (a == "--answer")
             sim = proximo() != "no";
+        else if (a == "--nativo")
+            nativo = true;
         else if (a == "--help" || a == "-h")
             return UsoPDV("");
         else
@@ -156,7 +161,7 @@ int main(int argc, char** argv) {
         DM_PontoVenda = &pontoVenda;
         int resultado = 0;
         {
-            TOperacoesNFCe nfce(nullptr, false);
+            TOperacoesNFCe nfce(nullptr, nativo);
             nfce.OnAbrirArquivo = [](const std::string& arquivo, const std::string& verbo) {
                 std::cout << "[" << verbo << "] " << arquivo << '\n';
             };

@@ -191,6 +191,13 @@ void FillDemoPDV(Connection& c, int empresa) {
                            {"CNPJ_OPERADORA", cartao ? Variant("01425787000104") : Variant()},
                            {"PROTOCOLO_AUTORIZACAO", cartao ? Variant("A1B2C3") : Variant()},
                            {"RECEBIMENTO_ENVIADO", 1}});
+        // The card sale the TEF confirmed on its network.
+        if (cartao)
+            demo::InsereLinha(c, "DURNA_PDV.CUPOM_RECEBIMENTO_TEF",
+                              {{"ID_CUPOM_RECEBIMENTO_TEF", idRecebimento},
+                               {"ID_CUPOM_RECEBIMENTO", idRecebimento},
+                               {"TIPO_OPERACAO", "CRT"},
+                               {"REDE", "REDE"}});
     }
 }
 

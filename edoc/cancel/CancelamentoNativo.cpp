@@ -5,12 +5,15 @@
 
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/nfce/NFCeSQL.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "platform/db/DBTables.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
@@ -44,6 +47,25 @@ TRetornoManager EventoRegistrado(const std::string& retorno) {
     return r;
 }
 
+// The receipt of an NFC-e set cancelled on the module's connection, inside the cancellation's
+// transaction: a refusal by the authority undoes it with the rest.
+void CupomCanceladoNativo(const std::string& data, const std::string& motivo, const std::string& usuario,
+                          double id_cupom) {
+    db::TQuery cupom(nullptr);
+    cupom.SetDatabaseName("Data_Base");
+    cupom.SQL().SetText(NFCeSQL::Cancelada);
+    cupom.ParamByName("DATA").SetAsString(data);
+    cupom.ParamByName("MOTIVO").SetAsString(motivo);
+    cupom.ParamByName("USUARIO").SetAsString(usuario);
+    cupom.ParamByName("ID_CUPOM").SetAsFloat(id_cupom);
+    cupom.ExecSQL();
+    db::TQuery recebimentos(nullptr);
+    recebimentos.SetDatabaseName("Data_Base");
+    recebimentos.SQL().SetText(NFCeSQL::RecebimentosCancelados);
+    recebimentos.ParamByName("ID_CUPOM").SetAsFloat(id_cupom);
+    recebimentos.ExecSQL();
+}
+
 } // namespace
 
 TF_eDocCancelamento* TF_eDoc_Nativo::criarDialogoCancelamento() {
@@ -72,9 +94,9 @@ void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
         MessageDlg(TC::kSomenteAutorizada, mtWarning, {mbOK});
         return;
     }
-    if (FIs_NFCe) // the receipt cancellation goes with the point-of-sale receipts, not in this build
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-    setarSituacaoNFeProcessamento(id_nota_fiscal);
+    // A receipt keeps its situation until the authority answers: it has no processing state of its own.
+    if (!FIs_NFCe)
+        setarSituacaoNFeProcessamento(id_nota_fiscal);
     if (!respostaCancelamento.cancelamento_nota)
         return;
     exibirLog(TC::kConfigurando, clBlack);
@@ -87,11 +109,21 @@ void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
         exibirLog(TC::kRecebendo, clBlack);
         const std::string chave = nota->FieldByName("CHAVE_ACESSO")->AsString();
         const std::string fuso = nota->FieldByName("FUSO_HORARIO")->AsString();
-        cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
-                         nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
-        const std::string retornoEvento = spdNFe->CancelarNFeEvento(
-            chave, nota->FieldByName("NUMERO_PROTOCOLO")->AsString(), respostaCancelamento.justificativa,
-            dataHoraXml(fuso, DataHoraServidor()), 1, fuso, "1");
+        const std::string protocolo = nota->FieldByName("NUMERO_PROTOCOLO")->AsString();
+        const std::string dataHora = dataHoraXml(fuso, DataHoraServidor());
+        std::string retornoEvento;
+        if (FIs_NFCe) {
+            CupomCanceladoNativo(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", DataHoraServidor()),
+                                 respostaCancelamento.justificativa, UsuarioBanco(),
+                                 nota->FieldByName("ID_CUPOM")->AsFloat());
+            retornoEvento = spdNFCe->CancelarNF(chave, protocolo, respostaCancelamento.justificativa,
+                                                dataHora, 1, fuso, "1");
+        } else {
+            cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
+                             nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
+            retornoEvento = spdNFe->CancelarNFeEvento(chave, protocolo, respostaCancelamento.justificativa,
+                                                      dataHora, 1, fuso, "1");
+        }
         const TRetornoManager evento = lerRetornoEventoCancelamento(retornoEvento);
         TRetornoManager resultado;
         try {

@@ -254,7 +254,8 @@ void TOperacoesNFCe::setarSituacaoNFCeProcessamento(double id_cupom) {
 }
 
 void TOperacoesNFCe::setarSituacaoNFCeNaoTransmitida(double id_cupom) {
-    executarNoPDV(NFCeSQL::GravaSituacao, {{"SITUACAO", "B"}, {"ID_CUPOM", id_cupom}});
+    executarNoPDV(NFCeSQL::GravaSituacao, {{"SITUACAO", "B"}, {"ID_CUPOM", id_cupom}},
+                  TextosNFCe::kErroNaoTransmitida);
 }
 
 void TOperacoesNFCe::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ,

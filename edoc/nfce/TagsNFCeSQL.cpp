@@ -38,12 +38,113 @@ std::string BandeiraNFCe() {
         {"%VEROCHEQUE%", "25"},  {"%VR%", "26"},          {"%TICKET%", "27"}};
     std::string s = "CASE";
     for (const auto& [padrao, codigo] : bandeiras)
-        s += std::string(" WHEN UPPER(NVL(R.OPERADORA, R.ADMINISTRADORA)) LIKE '") + padrao + "' THEN '" +
-             codigo + "'";
+        s += std::string(" WHEN UPPER(NVL(NVL(OP.DESCRICAO, R.OPERADORA), R.ADMINISTRADORA)) LIKE '") +
+             padrao + "' THEN '" + codigo + "'";
     return s + " ELSE '99' END";
 }
 
+constexpr const char* kReformaNFCe = ":REFORMA_TRIBUTARIA_ATIVA = 1";
+
+// A government body's purchase under the tax reform.
+constexpr const char* kCompraGovernamentalNFCe = "(:REFORMA_TRIBUTARIA_ATIVA = 1 AND CLI.TPENTEGOV > 0)";
+
+// The item's tax-reform group: rates with 4 decimals, values with 2.
+std::string ReformaItemNFCe() {
+    auto campo = [](const std::string& valor, const char* nome) {
+        return std::string(" CASE WHEN ") + kReformaNFCe + " THEN " + valor + " END " + nome + ",";
+    };
+    auto aliquota = [&](const char* coluna, const char* nome) {
+        return campo(ValorNFCe(std::string("I.") + coluna, 4), nome);
+    };
+    auto valor = [&](const char* coluna, const char* nome) {
+        return campo(ValorNFCe(std::string("I.") + coluna), nome);
+    };
+    const std::string classificacao =
+        "(SELECT T.CODIGO FROM DURNA_PDV.CCLASSTRIB T WHERE T.ID_CCLASSTRIB = I.ID_CCLASSTRIB)";
+    std::string s = campo("I.CST_IBS_CBS", "CST_UB13") + campo(classificacao, "cClassTrib_UB14") +
+                    valor("BASE_CALCULO_IBS_CBS", "vBC_UB16");
+    s += aliquota("ALIQUOTA_IBS_UF", "pIBSUF_UB18") + aliquota("PERC_DIFERIMENTO_IBS_UF", "pDif_UB22") +
+         valor("VALOR_DIFERIMENTO_IBS_UF", "vDif_UB23") + valor("VALOR_IBS_UF_DEVOLVIDO", "vDevTrib_UB25") +
+         aliquota("ALIQUOTA_REDUCAO_IBS_UF", "pRedAliq_UB27") +
+         aliquota("ALIQUOTA_EFETIVA_IBS_UF", "pAliqEfet_UB28") + valor("VALOR_IBS_UF", "vIBSUF_UB35");
+    // The municipal value is the municipal IBS alone, as its total is.
+    s += aliquota("ALIQUOTA_IBS_MUN", "pIBSMun_UB37") + aliquota("PERC_DIFERIMENTO_IBS_MUN", "pDif_UB41") +
+         valor("VALOR_DIFERIMENTO_IBS_MUN", "vDif_UB42") + valor("VALOR_IBS_MUN_DEVOLVIDO", "vDevTrib_UB44") +
+         aliquota("ALIQUOTA_REDUCAO_IBS_MUN", "pRedAliq_UB46") +
+         aliquota("ALIQUOTA_EFETIVA_IBS_MUN", "pAliqEfet_UB47") + valor("VALOR_IBS_MUN", "vIBSMun_UB54");
+    s += aliquota("ALIQUOTA_CBS", "pCBS_UB56") + aliquota("PERC_DIFERIMENTO_CBS", "pDif_UB60") +
+         valor("VALOR_DIFERIMENTO_CBS", "vDif_UB61") + valor("VALOR_CBS_DEVOLVIDO", "vDevTrib_UB63") +
+         aliquota("ALIQUOTA_REDUCAO_CBS", "pRedAliq_UB65") +
+         aliquota("ALIQUOTA_EFETIVA_CBS", "pAliqEfet_UB66") + valor("VALOR_CBS", "vCBS_UB67");
+    s += campo("I.CST_IBS_CBS", "CSTReg_UB69") + campo(classificacao, "cClassTribReg_UB70") +
+         aliquota("ALIQUOTA_EFETIVA_IBS_UF", "pAliqEfetRegIBSUF_UB71") +
+         valor("VALOR_IBS_UF", "vTribRegIBSUF_UB72") +
+         aliquota("ALIQUOTA_EFETIVA_IBS_MUN", "pAliqEfetRegIBSMun_UB72a") +
+         valor("VALOR_IBS_MUN", "vTribRegIBSMun_UB72b") +
+         aliquota("ALIQUOTA_EFETIVA_CBS", "pAliqEfetRegCBS_UB72c") + valor("VALOR_CBS", "vTribRegCBS_UB72d");
+    auto governo = [&](const char* coluna, const char* nome, int casas) {
+        return std::string(" CASE WHEN ") + kCompraGovernamentalNFCe + " THEN " +
+               ValorNFCe(std::string("I.") + coluna, casas) + " END " + nome + ",";
+    };
+    s += governo("ALIQUOTA_IBS_UF_GOV", "pAliqIBSUF_UB82b", 4) +
+         governo("VALOR_IBS_UF_GOV", "vTribIBSUF_UB82c", 2) +
+         governo("ALIQUOTA_IBS_MUN_GOV", "pAliqIBSMun_UB82d", 4) +
+         governo("VALOR_IBS_MUN_GOV", "vTribIBSMun_UB82e", 2) +
+         governo("ALIQUOTA_CBS_GOV", "pAliqCBS_UB82f", 4) + governo("VALOR_CBS_GOV", "vTribCBS_UB82g", 2);
+    return s + campo(ValorNFCe("I.VALOR_TOTAL + I.VALOR_IBS + I.VALOR_CBS"), "vItem_VB01");
+}
+
+// The totals of the tax reform's groups and the note's total with them.
+std::string ReformaTotaisNFCe() {
+    static const std::pair<const char*, const char*> somas[] = {{"BASE_CALCULO_IBS_CBS", "vBCIBSCBS"},
+                                                                {"VALOR_DIFERIMENTO_IBS_UF", "vDif_W38"},
+                                                                {"VALOR_IBS_UF_DEVOLVIDO", "vDevTrib_W39"},
+                                                                {"VALOR_IBS_UF", "vIBSUF_W41"},
+                                                                {"VALOR_DIFERIMENTO_IBS_MUN", "vDif_W43"},
+                                                                {"VALOR_IBS_MUN_DEVOLVIDO", "vDevTrib_W44"},
+                                                                {"VALOR_IBS_MUN", "vIBSMun_W46"},
+                                                                {"VALOR_IBS", "vIBS_W47"},
+                                                                {"VALOR_DIFERIMENTO_CBS", "vDif_W53"},
+                                                                {"VALOR_CBS_DEVOLVIDO", "vDevTrib_W54"},
+                                                                {"VALOR_CBS", "vCBS_W56"}};
+    std::string s;
+    for (const auto& [coluna, nome] : somas)
+        s += std::string(" CASE WHEN ") + kReformaNFCe + " THEN " +
+             ValorNFCe(std::string("NVL(SUM(I.") + coluna + "), 0)") + " END " + nome + ",";
+    return s + " " +
+           ValorNFCe(
+               "NVL(SUM(I.VALOR_BRUTO - I.VALOR_DESCONTO - I.VALOR_DESCONTO_VENDA + I.ICMS_ST_VALOR +"
+               " I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA + I.IPI_VALOR + I.VALOR_IBS + I.VALOR_CBS), "
+               "0)") +
+           " vNFTot_W60,";
+}
+
+// The payment has a TEF operation of the kind.
+std::string OperacaoTefNFCe(const char* tipo) {
+    return std::string(
+               "EXISTS (SELECT 1 FROM DURNA_PDV.CUPOM_RECEBIMENTO_TEF T WHERE T.ID_CUPOM_RECEBIMENTO ="
+               " R.ID_CUPOM_RECEBIMENTO AND T.TIPO_OPERACAO = '") +
+           tipo + "')";
+}
+
+// The CPF/CNPJ that received a card payment: the operator's entity's; else that of the highest entity of an
+// operator of the sale's card network whose description holds the card administrator's name; else the CNPJ
+// the TEF reply named.
+std::string CnpjOperadoraNFCe() {
+    return "COALESCE(DURNA_PDV.SO_NUMERO(EOP.CPF_CNPJ), (SELECT DURNA_PDV.SO_NUMERO(E2.CPF_CNPJ)"
+           " FROM DURNA_VEN.ENTIDADE E2 WHERE E2.ID_ENTIDADE = (SELECT MAX(O2.ID_ENTIDADE)"
+           " FROM DURNA_PDV.OPERADORA_CARTAO O2 WHERE O2.REDE = (SELECT MAX(T.REDE)"
+           " FROM DURNA_PDV.CUPOM_RECEBIMENTO_TEF T WHERE T.ID_CUPOM_RECEBIMENTO = R.ID_CUPOM_RECEBIMENTO"
+           " AND T.TIPO_OPERACAO = 'CRT') AND UPPER(O2.DESCRICAO) LIKE '%' || UPPER(R.ADMINISTRADORA) || "
+           "'%')),"
+           " R.CNPJ_OPERADORA)";
+}
+
 } // namespace
+
+const char* const ReformaTributariaAtiva =
+    "SELECT DURNA_FIS.PKG_REFORMA_TRIBUTARIA_CONSUMO.REFORMA_TRIBUTARIA_ATIVA(TRUNC(C.DATA_EMISSAO)) ATIVA"
+    " FROM DURNA_PDV.CUPOM C WHERE C.ID_CUPOM = :P_ID_CUPOM";
 
 std::string ListaCST(char lista) {
     static const std::vector<const char*> E = {"000", "010", "020", "030", "040", "041", "050", "051", "060",
@@ -86,6 +187,25 @@ std::string ListaCST(char lista) {
 }
 
 // NT 2020.006 at `versao` is in force today for the receipt's company, model and environment.
+// The consumer's address, from the customer the receipt was sold to; none for an anonymous consumer.
+std::string EnderecoConsumidorNFCe(const std::string& consumidor) {
+    const std::pair<const char*, const char*> campos[] = {
+        {"TRIM(CLI.ENDERECO)", "XLGR_E06"},
+        {"NVL(TRIM(CLI.NUMERO), 'S/N')", "NRO_E07"},
+        {"CLI.BAIRRO", "XBAIRRO_E09"},
+        {"CID.CODIGO_IBGE", "CMUN_E10"},
+        {"INITCAP(CID.NOME)", "XMUN_E11"},
+        {"CID.UF", "UF_E12"},
+        {"REPLACE(CLI.CEP, '-', '')", "CEP_E13"},
+        {"'1058'", "CPAIS_E14"},
+        {"'BRASIL'", "XPAIS_E15"},
+        {"SUBSTR(LPAD(DURNA_PDV.SO_NUMERO(CLI.FONE), 12, '0'), 2, 11)", "FONE_E16"}};
+    std::string s;
+    for (const auto& [valor, nome] : campos)
+        s += " CASE WHEN " + consumidor + " THEN " + valor + " END " + nome + ",";
+    return s;
+}
+
 std::string VigenteIntermediador(const char* versao) {
     const std::string data = std::string("DURNA_PDV.DATAVIGENCIANOTATECNICA('2020.006', C.CODIGO_EMPRESA,"
                                          " NVL(C.CODIGO_MODELO_DOCUMENTO, '65'), ") +
@@ -93,9 +213,12 @@ std::string VigenteIntermediador(const char* versao) {
     return "(" + data + " > DATE '2021-01-01' AND TRUNC(SYSDATE) >= " + data + ")";
 }
 
-std::string Cabecalho() {
+std::string Cabecalho(bool nativo) {
     const std::string nfce = "(:PTIPO_ENVIO = 'NFCE')";
     const std::string anonimo = "(C.CPF IS NULL OR C.CPF = '00000000000')";
+    // An identified consumer who is one of the company's customers.
+    const std::string consumidor = "(NOT " + anonimo + " AND CLI.CODIGO_CLIENTE IS NOT NULL)";
+    const std::string ieCliente = "NULLIF(DURNA_PDV.SO_NUMERO(CLI.INSCRICAO_ESTADUAL), '')";
     return "SELECT :PTIPO_ENVIO || C.CHAVE_ACESSO ID_A03,"
            " CASE WHEN :PTIPO_ENVIO = 'NFE' THEN P.VERSAO_XML ELSE P.VERSAO_XML_NFCE END VERSAO_A02,"
            " SUBSTR(E.CODIGO_MUNICIPIO_IBGE, 1, 2) CUF_B02,"
@@ -147,7 +270,15 @@ std::string Cabecalho() {
            VigenteIntermediador("1.10") + " AND " + kNFCeOuLayout +
            " THEN NVL(CP.UTILIZA_INTERMEDIADOR, 0) END indIntermed_B25c,"
            " 0 PROCEMI_B26,"
-           " 0 VERPROC_B27,"
+           " 0 VERPROC_B27," +
+           (nativo ? std::string(" CASE WHEN ") + kCompraGovernamentalNFCe +
+                         " THEN CLI.TPENTEGOV END tpEnteGov_B32,"
+                         " CASE WHEN " +
+                         kCompraGovernamentalNFCe + " THEN " + ValorNFCe("CLI.REDUTOR_TPENTE", 4) +
+                         " END pRedutor_B33,"
+                         " CASE WHEN " +
+                         kCompraGovernamentalNFCe + " THEN CLI.TIPO_OPER_TPENTE END tpOperGov_B34,"
+                   : std::string()) +
            " LPAD(DURNA_PDV.SO_NUMERO(E.CGC), 14, '0') CNPJ_C02,"
            " E.RAZAO_SOCIAL XNOME_C03, E.NOME_FANTASIA XFANT_C04,"
            " E.ENDERECO XLGR_C06, NVL(TRIM(E.NUMERO), 'SN') NRO_C07, E.BAIRRO XBAIRRO_C09,"
@@ -157,20 +288,30 @@ std::string Cabecalho() {
            " SUBSTR(LPAD(DURNA_PDV.SO_NUMERO(E.FONE), 12, '0'), 2, 11) FONE_C16,"
            " DURNA_PDV.SO_NUMERO(E.INSCRICAO_ESTADUAL) IE_C17,"
            " E.REGIME_TRIBUTARIO CRT_C21,"
-           " CASE WHEN LENGTH(C.CPF) = 14 THEN C.CPF END CNPJ_E02,"
-           " CASE WHEN LENGTH(C.CPF) < 14 AND C.CPF <> '00000000000' THEN C.CPF END CPF_E03,"
+           // A foreign customer's document is not a Brazilian CPF or CNPJ.
+           " CASE WHEN LENGTH(C.CPF) = 14 AND NVL(CLI.UF, ' ') <> 'EX' THEN C.CPF END CNPJ_E02,"
+           " CASE WHEN LENGTH(C.CPF) < 14 AND C.CPF <> '00000000000' AND NVL(CLI.UF, ' ') <> 'EX'"
+           " THEN C.CPF END CPF_E03,"
            " CASE WHEN C.CPF IS NULL THEN NULL WHEN C.CPF = '00000000000' THEN ' '"
            " WHEN P.IDENTIFICACAO_AMBIENTE_NFCE = 2 THEN CASE WHEN " +
            nfce +
            " THEN 'NFC-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'"
            " ELSE 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' END"
-           " ELSE C.NOME_CONSUMIDOR END XNOME_E04,"
+           " ELSE NVL(CLI.RAZAO_SOCIAL, C.NOME_CONSUMIDOR) END XNOME_E04," +
+           EnderecoConsumidorNFCe(consumidor) + " CASE WHEN " + nfce + " THEN NULL ELSE " + ieCliente +
+           " END IE_E17,"
            " CASE WHEN " +
            nfce +
            " THEN CASE WHEN P.VERSAO_XML_NFCE <> '3.00' THEN 9 END"
            " WHEN :PVERSAO_XML_NFE IN ('3.10', '4.00') AND NOT " +
            anonimo +
-           " THEN 9 END INDIEDEST_E16A,"
+           " THEN CASE WHEN CLI.CODIGO_CLIENTE IS NULL OR CLI.TIPO_PESSOA IN ('E', 'F') THEN 9"
+           " WHEN " +
+           ieCliente +
+           " IS NULL THEN 2 ELSE 1 END END INDIEDEST_E16A,"
+           " CASE WHEN " +
+           consumidor +
+           " THEN NULLIF(TRIM(CLI.SUFRAMA), '') END ISUF_E18,"
            " C.OBSERVACOES INFCPL_Z03,"
            " CASE WHEN " +
            nfce + " AND P.VERSAO_XML_NFCE <> '3.10' THEN " +
@@ -186,10 +327,15 @@ std::string Cabecalho() {
            " JOIN DURNA_PDV.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
            " LEFT JOIN DURNA_PDV.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
            "C.SEQUENCIAL_CATEGORIA_PEDIDO"
+           " LEFT JOIN DURNA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = C.CODIGO_CLIENTE"
+           // The customer's city through its postal code, else by its name and state.
+           " LEFT JOIN DURNA_FIN.CEP CEPC ON CEPC.CEP = CLI.CEP"
+           " LEFT JOIN DURNA_FIN.CIDADE CID ON CID.ID_CIDADE = NVL(CEPC.ID_CIDADE, (SELECT MIN(X.ID_CIDADE)"
+           " FROM DURNA_FIN.CIDADE X WHERE UPPER(X.NOME) = UPPER(CLI.CIDADE) AND X.UF = CLI.UF))"
            " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 }
 
-std::string Totais() {
+std::string Totais(bool nativo) {
     const std::string layout4 = "NVL(:PVERSAO_XML_NFE, ' ') <> '3.10'";
     return "SELECT CASE WHEN NVL(SUM(I.ICMS_BASE_CALCULO), 0) = 0 OR (MAX(E.REGIME_TRIBUTARIO) = 1 AND"
            " :PEXISTECST900 = 0) THEN '0.00' ELSE " +
@@ -217,14 +363,16 @@ std::string Totais() {
            ValorNFCe("NVL(SUM(CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS"
                      " ELSE I.VALOR_TOTAL_TRIBUTOS END), 0)") +
            " vTotTrib_W16a, " + ValorNFCe("NVL(SUM(I.VALOR_DESONERACAO_BENEFICIO), 0)") +
-           " vICMSDeson_W04a, '0.00' VFRETE_W08, '0.00' VSEG_W09, 9 MODFRETE_X02, MAX(I.ID_CUPOM) ID_CUPOM"
+           " vICMSDeson_W04a, '0.00' VFRETE_W08, '0.00' VSEG_W09," +
+           (nativo ? ReformaTotaisNFCe() : std::string()) +
+           " 9 MODFRETE_X02, MAX(I.ID_CUPOM) ID_CUPOM"
            " FROM DURNA_PDV.CUPOM_ITEM I"
            " JOIN DURNA_PDV.CUPOM C ON C.ID_CUPOM = I.ID_CUPOM"
            " JOIN DURNA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
            " WHERE I.ID_CUPOM = :P_ID_CUPOM";
 }
 
-std::string Itens(bool layout3) {
+std::string Itens(bool layout3, bool nativo) {
     auto em = [](char lista) { return EmListaNFCe("I.ICMS_CST", lista); };
     const std::string so4 = layout3 ? "1 = 0" : "1 = 1";
     const std::string pisNormal =
@@ -264,7 +412,13 @@ std::string Itens(bool layout3) {
            " THEN I.CODIGO_BARRA END cEANTrib_I12,"
            " I.CODIGO_UNIDADE_MEDIDA UTRIB_I13, " +
            ValorNFCe("I.QUANTIDADE", 4) + " QTRIB_I14, " + ValorNFCe("I.VALOR_UNITARIO") + " VUNTRIB_I14A, " +
-           "CASE WHEN " + em('F') +
+           "CASE WHEN " +
+           // The in-process manager writes a stored origin 9 as it is for a taxed item of a company
+           // outside regime 4.
+           (nativo ? "E.REGIME_TRIBUTARIO <> 4 AND I.ICMS_BASE_CALCULO > 0 AND " + em('A') +
+                         " THEN I.ORIGEM WHEN "
+                   : std::string()) +
+           em('F') +
            " THEN DECODE(I.ORIGEM, 9, 0, I.ORIGEM) END ORIG_N11,"
            " CASE WHEN " +
            em('E') +
@@ -371,14 +525,18 @@ std::string Itens(bool layout3) {
            " 1 INDTOT_I17B, " +
            ValorNFCe("CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS"
                      " ELSE I.VALOR_TOTAL_TRIBUTOS END") +
-           " vTotTrib_M02,"
+           " vTotTrib_M02," + (nativo ? ReformaItemNFCe() : std::string()) +
            " I.ID_CUPOM_ITEM"
            " FROM DURNA_PDV.CUPOM_ITEM I JOIN DURNA_PDV.CUPOM C ON C.ID_CUPOM = I.ID_CUPOM"
+           " JOIN DURNA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+           " LEFT JOIN DURNA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = C.CODIGO_CLIENTE"
            " WHERE I.ID_CUPOM = :P_ID_CUPOM ORDER BY I.SEQUENCIAL_INS";
 }
 
-std::string Pagamentos() {
-    const std::string tef = "R.ORIGEM = 'T'";
+std::string Pagamentos(bool nativo) {
+    // A TEF payment is a card sale the TEF confirmed and did not cancel.
+    const std::string tef =
+        "(R.ORIGEM = 'T' AND " + OperacaoTefNFCe("CRT") + " AND NOT " + OperacaoTefNFCe("CNC") + ")";
     const std::string cartao = "(" + tef + " OR FP.TIPO = 3)";
     const std::string layout3 = "SUBSTR(:PVERSAO_XML, 1, 1) = '3'";
     return "SELECT FP.CODIGO_FORMA_PGTO_SEFAZ tPag_YA02,"
@@ -396,8 +554,12 @@ std::string Pagamentos() {
            " CASE WHEN " +
            tef +
            " THEN CASE WHEN :GATE_110 = 1 AND :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED"
-           " ELSE R.CNPJ_OPERADORA END WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED"
-           " WHEN FP.TIPO = 3 THEN R.CNPJ_OPERADORA END CNPJ_YA05,"
+           " ELSE " +
+           CnpjOperadoraNFCe() +
+           " END WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED"
+           " WHEN FP.TIPO = 3 THEN " +
+           CnpjOperadoraNFCe() +
+           " END CNPJ_YA05,"
            " CASE WHEN " +
            cartao + " THEN " + BandeiraNFCe() +
            " END tBand_YA06,"
@@ -406,12 +568,24 @@ std::string Pagamentos() {
            " THEN R.PROTOCOLO_AUTORIZACAO END cAut_YA07,"
            " CASE WHEN NOT " +
            layout3 + " AND FP.CODIGO_FORMA_PGTO_SEFAZ = '01' THEN " + ValorNFCe("NVL(C.VALOR_TROCO, 0)") +
-           " END vTroco_YA09,"
+           " END vTroco_YA09," +
+           (nativo ? " CASE WHEN :GATE_2023 = 1 AND OP.ID_ENTIDADE IS NOT NULL THEN "
+                     "DURNA_PDV.SO_NUMERO(EOP.CPF_CNPJ)"
+                     " END CNPJPag_YA03c,"
+                     " CASE WHEN :GATE_2023 = 1 AND OP.ID_ENTIDADE IS NOT NULL THEN EOP.UF END UFPag_YA03d,"
+                     " CASE WHEN :GATE_2023 = 1 AND NVL(E.TIPO_PESSOA, 'J') <> 'F'"
+                     " THEN LPAD(DURNA_PDV.SO_NUMERO(E.CGC), 14, '0') END CNPJReceb_YA07a,"
+                   : "") +
            " R.ID_CUPOM_RECEBIMENTO"
            " FROM DURNA_PDV.CUPOM_RECEBIMENTO R"
            " JOIN DURNA_PDV.FORMA_PAGAMENTO FP ON FP.ID_FORMA_PAGAMENTO = R.ID_FORMA_PAGAMENTO"
            " JOIN DURNA_PDV.CUPOM C ON C.ID_CUPOM = R.ID_CUPOM"
-           " WHERE R.ID_CUPOM = :P_ID_CUPOM AND (R.ORIGEM IN ('T', 'M') OR R.ORIGEM IS NULL)"
+           " JOIN DURNA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+           " LEFT JOIN DURNA_PDV.OPERADORA_CARTAO OP ON OP.ID_OPERADORA_CARTAO = R.ID_OPERADORA_CARTAO"
+           " LEFT JOIN DURNA_VEN.ENTIDADE EOP ON EOP.ID_ENTIDADE = OP.ID_ENTIDADE"
+           " WHERE R.ID_CUPOM = :P_ID_CUPOM AND (" +
+           tef +
+           " OR R.ORIGEM = 'M' OR R.ORIGEM IS NULL)"
            " ORDER BY R.ID_CUPOM_RECEBIMENTO";
 }
 
@@ -419,10 +593,6 @@ const char* const Extra = "SELECT DURNA_PDV.FORMAT_VALOR_NFCE(NVL(VALOR_TROCO, 0
                           " FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 const char* const ExisteCST900 = "SELECT MAX(ID_CUPOM) EXISTE FROM DURNA_PDV.CUPOM_ITEM"
                                  " WHERE ID_CUPOM = :P_ID_CUPOM AND ICMS_CST = '900'";
-const char* const IntermediadorCupom =
-    "SELECT CP.CNPJ_INTERMEDIADOR, CP.IDENTIFICACAO_PERFIL FROM DURNA_PDV.CUPOM C"
-    " JOIN DURNA_PDV.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
-    " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 const char* const EmailCupom = "SELECT EMAIL FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM";
 
 const char* const EmpresaModeloCupom =
@@ -432,7 +602,9 @@ const char* const EmpresaModeloCupom =
 const char* const VigenciasPagamento =
     "SELECT DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.00, :AMBIENTE) V100,"
     " DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.10, :AMBIENTE) V110,"
-    " DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.20, :AMBIENTE) V120, SYSDATE AGORA FROM "
+    " DURNA_PDV.DATAVIGENCIANOTATECNICA(:NOTA, :EMPRESA, :MODELO, 1.20, :AMBIENTE) V120,"
+    " DURNA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO, 1.11, :AMBIENTE) V2023, SYSDATE AGORA "
+    "FROM "
     "DUAL";
 
 } // namespace tagsnfce

@@ -65,6 +65,30 @@ std::string modeloDocumentoCupom(double id_cupom) {
         .AsString();
 }
 
+double categoriaPedidoCupom(double id_cupom) {
+    return ConexaoPDV()
+        .ExecSQLScalar(
+            "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO FROM DURNA_PDV.CUPOM C WHERE C.ID_CUPOM = :ID_CUPOM",
+            {rtl::Variant(id_cupom)})
+        .AsFloat(0);
+}
+
+std::string cnpjIntermediadorCategoria(double categoria) {
+    return ConexaoPDV()
+        .ExecSQLScalar("SELECT CP.CNPJ_INTERMEDIADOR FROM DURNA_PDV.CATEGORIA_PEDIDO CP"
+                       " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA",
+                       {rtl::Variant(categoria)})
+        .AsString();
+}
+
+std::string identificacaoPerfilCategoria(double categoria) {
+    return ConexaoPDV()
+        .ExecSQLScalar("SELECT CP.IDENTIFICACAO_PERFIL FROM DURNA_PDV.CATEGORIA_PEDIDO CP"
+                       " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA",
+                       {rtl::Variant(categoria)})
+        .AsString();
+}
+
 rtl::TDateTime dataVigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo,
                                           const std::string& ambiente, double versao, double empresa) {
     return ConexaoPDV()

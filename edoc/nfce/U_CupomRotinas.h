@@ -44,6 +44,12 @@ rtl::TDateTime DataHoraServidorPDV();
 double empresaDoCupom(double id_cupom);
 // The code of the receipt's document model; empty when there is none.
 std::string modeloDocumentoCupom(double id_cupom);
+// The receipt's order category; 0 when it has none.
+double categoriaPedidoCupom(double id_cupom);
+// The intermediary's CNPJ and the seller's profile there of a point-of-sale order category; empty when
+// the category does not exist or names none.
+std::string cnpjIntermediadorCategoria(double categoria);
+std::string identificacaoPerfilCategoria(double categoria);
 // The date from which a technical note applies (DURNA_PDV.DATAVIGENCIANOTATECNICA).
 rtl::TDateTime dataVigenciaNotaTecnicaPDV(const std::string& codigo, const std::string& modelo,
                                           const std::string& ambiente, double versao, double empresa);

@@ -169,6 +169,8 @@ inline constexpr const char* kErroDenegada = "Problemas ao setar a situação da
 inline constexpr const char* kErroDigitacao = "Problemas ao setar a situação da NFCe para Digitação\r";
 inline constexpr const char* kErroProcessamento =
     "Problemas ao setar a situação da NFCe para Em Processamento!\r";
+inline constexpr const char* kErroNaoTransmitida =
+    "Problemas ao setar a situação da NFCe para Não Transmitido\r\n";
 inline constexpr const char* kErroXMLRetorno = "Ocorreu o seguinte erro ao gravar o XML de retorno: ";
 inline constexpr const char* kErroSituacao = "Ocorreu o seguinte erro ao buscar a situação da NFCe:";
 inline constexpr const char* kSomenteResolviveis =

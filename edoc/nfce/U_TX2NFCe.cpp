@@ -23,16 +23,32 @@ TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner)
         q->SQL().SetText(sql);
         return q;
     };
-    Q_TagsNFCe = consulta("Q_TagsNFCe", tagsnfce::Cabecalho());
-    Q_TagsNFCe_Soma_Totais = consulta("Q_TagsNFCe_Soma_Totais", tagsnfce::Totais());
+    Q_TagsNFCe = consulta("Q_TagsNFCe", tagsnfce::Cabecalho(Nativo));
+    Q_TagsNFCe_Soma_Totais = consulta("Q_TagsNFCe_Soma_Totais", tagsnfce::Totais(Nativo));
     Q_TagsNFCeItem = consulta("Q_TagsNFCeItem", "");
-    Q_ParteNFCe = consulta("Q_ParteNFCe", tagsnfce::Pagamentos());
+    Q_ParteNFCe = consulta("Q_ParteNFCe", tagsnfce::Pagamentos(Nativo));
     Q_existeCST900_NFCe = consulta("Q_existeCST900_NFCe", tagsnfce::ExisteCST900);
     Q_TagsNFCeExtra = consulta("Q_TagsNFCeExtra", tagsnfce::Extra);
     Q_EmailNFCe = consulta("Q_EmailNFCe", tagsnfce::EmailCupom);
     Q_EmpresaModeloNFCe = consulta("Q_EmpresaModeloNFCe", tagsnfce::EmpresaModeloCupom);
     Q_VigenciasNFCe = consulta("Q_VigenciasNFCe", tagsnfce::VigenciasPagamento);
-    Q_IntermediadorNFCe = consulta("Q_IntermediadorNFCe", tagsnfce::IntermediadorCupom);
+    Qr_ReformaTributariaAtiva_NFCe =
+        consulta("Qr_ReformaTributariaAtiva_NFCe", tagsnfce::ReformaTributariaAtiva);
+}
+
+int TTX2NFCe::reformaTributariaAtiva(double id_cupom) {
+    try {
+        abrir(*Qr_ReformaTributariaAtiva_NFCe, id_cupom);
+        const int ativa =
+            Qr_ReformaTributariaAtiva_NFCe->IsEmpty()
+                ? 0
+                : static_cast<int>(Qr_ReformaTributariaAtiva_NFCe->Fields()[0]->Value().AsInteger(0));
+        Qr_ReformaTributariaAtiva_NFCe->Close();
+        return ativa;
+    } catch (const std::exception&) {
+        Qr_ReformaTributariaAtiva_NFCe->Close();
+        return 0;
+    }
 }
 
 void TTX2NFCe::abrir(db::TFDQuery& q, double id_cupom) {
@@ -55,6 +71,11 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
     Q_existeCST900_NFCe->ParamByName("P_ID_CUPOM").SetAsFloat(id);
     abrir(*Q_existeCST900_NFCe, id);
     const bool cst900 = !Q_existeCST900_NFCe->Fields()[0]->IsNull();
+    const int reforma = Nativo ? reformaTributariaAtiva(id) : 0;
+    if (Nativo) {
+        Q_TagsNFCe->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetValue(rtl::Variant(reforma));
+        Q_TagsNFCe_Soma_Totais->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetValue(rtl::Variant(reforma));
+    }
     Q_TagsNFCe->ParamByName("PVERSAO_XML_NFE").SetAsString(versaoNFe);
     Q_TagsNFCe->ParamByName("PTIPO_ENVIO").SetAsString(tipo);
     Q_TagsNFCe->ParamByName("AMBIENTE").SetAsString(letra);
@@ -68,7 +89,7 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
     adicionarCamposTX2NFCe(lista, *Q_TagsNFCe_Soma_Totais);
     // The layout of the items is the receipt's own document's.
     const std::string versaoItens = nfce.TipoEnvio == teNFCE ? versaoNFCe : versaoNFe;
-    gerarTX2ItensNFCe(lista, id, letra, rtl::Copy(versaoItens, 1, 1) == "3");
+    gerarTX2ItensNFCe(lista, id, letra, rtl::Copy(versaoItens, 1, 1) == "3", reforma);
     if (nfce.TipoEnvio == teNFCE || (nfce.TipoEnvio == TeNFE && versaoNFe == "4.00"))
         gerarTX2PagamentosNFCe(lista, id, parametros, ambiente, erro);
     const std::string impressora = parametros.FieldByName("NFCE_IMPRESSORA")->AsString();
@@ -82,15 +103,17 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
 }
 
 void TTX2NFCe::gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
-                                 bool layout3) {
+                                 bool layout3, int reforma) {
     Q_TagsNFCeItem->Close();
     // The text changes only with the layout, so the prepared statement is kept from one receipt to the next.
     if (layout3 != itensLayout3_ || Q_TagsNFCeItem->SQL().Text().empty()) {
-        Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3));
+        Q_TagsNFCeItem->SQL().SetText(tagsnfce::Itens(layout3, Nativo));
         itensLayout3_ = layout3;
     }
     // The items see the receipt's real environment, so that homologation marks the first item.
     Q_TagsNFCeItem->ParamByName("AMBIENTE").SetAsString(letraAmbiente);
+    if (Nativo)
+        Q_TagsNFCeItem->ParamByName("REFORMA_TRIBUTARIA_ATIVA").SetValue(rtl::Variant(reforma));
     abrir(*Q_TagsNFCeItem, id_cupom);
     for (Q_TagsNFCeItem->First(); !Q_TagsNFCeItem->Eof(); Q_TagsNFCeItem->Next()) {
         lista.Add("INCLUIRITEM");
@@ -137,20 +160,18 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
         indicador = rtl::StrToIntDef(rtl::Trim(linha.substr(igual + 1)), 0) == 1 ? "1" : "0";
         break;
     }
-    abrir(*Q_IntermediadorNFCe, id_cupom);
-    const rtl::Variant cnpjIntermediador =
-        Q_IntermediadorNFCe->IsEmpty() ? rtl::Variant()
-                                       : Q_IntermediadorNFCe->FieldByName("CNPJ_INTERMEDIADOR")->Value();
-    const std::string perfil = Q_IntermediadorNFCe->IsEmpty()
-                                   ? std::string()
-                                   : Q_IntermediadorNFCe->FieldByName("IDENTIFICACAO_PERFIL")->AsString();
-    Q_IntermediadorNFCe->Close();
+    const double categoria = categoriaPedidoCupom(id_cupom);
+    const std::string cnpj = rtl::Trim(cnpjIntermediadorCategoria(categoria));
+    const rtl::Variant cnpjIntermediador = cnpj.empty() ? rtl::Variant() : rtl::Variant(cnpj);
+    const std::string perfil = identificacaoPerfilCategoria(categoria);
     Q_ParteNFCe->ParamByName("PVERSAO_XML")
         .SetAsString(parametros.FieldByName("VERSAO_XML_NFCE")->AsString());
     Q_ParteNFCe->ParamByName("ENVIOU_B25C").SetAsString(indicador);
     Q_ParteNFCe->ParamByName("CNPJ_INTERMED").SetValue(cnpjIntermediador);
     Q_ParteNFCe->ParamByName("GATE_110").SetValue(rtl::Variant(vigente("V110") ? 1 : 0));
     Q_ParteNFCe->ParamByName("GATE_120").SetValue(rtl::Variant(vigente("V120") ? 1 : 0));
+    if (Nativo)
+        Q_ParteNFCe->ParamByName("GATE_2023").SetValue(rtl::Variant(vigente("V2023") ? 1 : 0));
     Q_VigenciasNFCe->Close();
     abrir(*Q_ParteNFCe, id_cupom);
     if (!Q_ParteNFCe->IsEmpty()) {

@@ -27,15 +27,16 @@ public:
     db::TFDQuery* Q_EmailNFCe;
     db::TFDQuery* Q_EmpresaModeloNFCe;
     db::TFDQuery* Q_VigenciasNFCe;
-    db::TFDQuery* Q_IntermediadorNFCe;
+    db::TFDQuery* Qr_ReformaTributariaAtiva_NFCe;
 
     // Fills nfce.NFCe for the receipt nfce.id_NFCe. `parametros`: the point of sale's parameter row;
     // `ambiente`: the environment text (its first letter, "P" when empty, goes to the queries); `erro`
     // writes a red line into the window's log.
     void gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::string& ambiente,
                       const std::function<void(const std::string&)>& erro);
+    // `reforma`: the tax-reform switch of the in-process manager (0 otherwise).
     void gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
-                           bool layout3);
+                           bool layout3, int reforma = 0);
     void gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db::TDataSet& parametros,
                                 const std::string& ambiente,
                                 const std::function<void(const std::string&)>& erro);
@@ -44,6 +45,8 @@ public:
 private:
     bool itensLayout3_ = false;
     void abrir(db::TFDQuery& q, double id_cupom);
+    // The tax reform's switch for the receipt's day; 0 when it cannot be read.
+    int reformaTributariaAtiva(double id_cupom);
 };
 
 namespace TextosTX2NFCe {

@@ -317,7 +317,8 @@ void TF_eDoc_Nativo::resolverNFe(double id, const std::string&, TRetornoManager&
 }
 
 void TF_eDoc_Nativo::consultarNFePorChave(const std::string& chave, TRetornoManager& retorno, double id) {
-    const std::string xml = spdNFe->ConsultarNF(chave);
+    // A receipt is consulted through the receipt component that issued it.
+    const std::string xml = FIs_NFCe ? spdNFCe->ConsultarNF(chave) : spdNFe->ConsultarNF(chave);
     TRetornoManager consulta;
     try {
         consulta = lerRetornoConsulta(xml);

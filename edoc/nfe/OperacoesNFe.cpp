@@ -201,7 +201,7 @@ void TF_eDocBase::btnDesfazerClick(rtl::TObject*) {
                 MessageDlg(TextosEdocJanela::kDesfazerRemessa, mtWarning, {mbOK});
                 rtl::Abort();
             }
-            // The reclassification webhook of the load list goes with the integrations, not in this build.
+            enviarReclassificacaoWebhook(lista->FieldByName("SEQUENCIAL_ROMANEIO")->AsString(), "D");
             db::TQuery q(nullptr);
             q.SetDatabaseName("Data_Base");
             q.SQL().SetText(

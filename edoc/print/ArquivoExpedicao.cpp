@@ -140,12 +140,15 @@ std::string LinhaT(db::TDataSet& dados, const std::vector<CampoExpedicao>& campo
         const std::string& m = campos[i].mascara;
         atual = std::to_string(i + 1) + " - " + nome;
         if (i == 0) {
-            linha += rtl::Trim(NumericoExpedicao(f) ? NumeroEmBranco(f, m) : BaseTexto(f, nome, m));
+            linha +=
+                rtl::Trim(NumericoExpedicao(f) ? NumeroEmBranco(f, m)
+                                               : PassoDataMascara(BaseTexto(f, nome, m), nome, m, false));
             continue;
         }
         std::string v;
+        // After the first field a missing number is written as the number 0.
         if (NumericoExpedicao(f))
-            formatarNumeroMascara(m, v, f.Value());
+            formatarNumeroMascara(m, v, f.IsNull() ? Variant(0.0) : f.Value());
         else
             v = PassoDataMascara(BaseTexto(f, nome, m), nome, m, false);
         linha += rtl::Trim("," + TrocaExpedicao(v, ",", "."));

@@ -544,6 +544,9 @@ void TF_eDocBase::parametroControleDataFaturamento(int32_t pParametroDataFaturam
     vDataFaturamento = pDataFaturamento;
     vCodigoEmpresa = pCodigoEmpresa;
 }
+void TF_eDocBase::parametroControleCTe(double vEmitente_CTe) {
+    vEmitenteCTe = vEmitente_CTe;
+}
 void TF_eDocBase::fncSetIdentificador(const std::string& pIdentificador) {
     vIdentificador = pIdentificador;
 }

@@ -64,6 +64,8 @@ public:
     TTX2NFe* TX2 = nullptr;
     // The receipt operations a point-of-sale host calls on this window; made at their first use.
     TOperacoesNFCe& OperacoesNFCe();
+    // The CT-e issuer a host hands over, as fncSetEmitenteCTe does.
+    void parametroControleCTe(double vEmitente_CTe);
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -452,6 +454,9 @@ public:
     void enviarFaturamentoSupplierPay();
     void solicitarBoletosSupplierPay();
     void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
+    // the list has items from stock batches and the integration has the resource; raises on failure.
+    void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao, const std::string& AOperacao);
     // The authorised notes of `query` to the carriers of their load lists that want them by e-mail: one
     // queued notification per carrier address and group of at most ten notes of a load list (the
     // in-process manager attaches each selected note's XML and DANFE).
@@ -678,6 +683,7 @@ inline constexpr const char* kDesfazerRemessa =
     "fechamento\" "
     "da Remessa por Conta e Ordem desse romaneio para cancelar o faturamento.";
 inline constexpr const char* kProcessamentoConcluido = "Processamento Concluído!";
+inline constexpr const char* kErroWebhooks = "Erro ao comunicar com o WebHooks ";
 inline constexpr const char* kExportarXmlErro = "Problemas ao exportar XML!";
 inline constexpr const char* kEPEC468 =
     "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "

@@ -26,7 +26,13 @@ void gerenciarRomaneiosEmpresa(int32_t empresa) {
     q->Open();
     for (; !q->Eof(); q->Next())
         InsereClausulaIn(14, q->Fields()[0]->Value());
-    criarGerenciadorEdoc(empresa, 0)->gerenciarRomaneio();
+    IImplementsEdoc* edoc = criarGerenciadorEdoc(empresa, 0);
+    // The invoicing window hands over the date chosen in it, when the session has one.
+    const std::string data =
+        static_cast<const rtl::TStrings&>(DataModule_Library->Database1->Params()).Values("INVOICING DATE");
+    if (!data.empty())
+        edoc->parametroControleDataFaturamento(1, data, empresa);
+    edoc->gerenciarRomaneio();
 }
 
 // The manager of the session company (in-process or over the server, by its parameters) on its trips,

@@ -70,6 +70,7 @@ public:
                            int, const std::string&, const std::string&) override {
         Indisponivel("CancelarNF");
     }
+    std::string ConsultarNF(const std::string&) override { Indisponivel("ConsultarNF"); }
     void ExportarDanfce(const std::string&, const std::string&, const std::string&, const std::string&,
                         const std::string&) override {
         Indisponivel("ExportarDanfce");

@@ -118,6 +118,7 @@ public:
     virtual std::string CancelarNF(const std::string& chave, const std::string& protocolo,
                                    const std::string& justificativa, const std::string& dataHora,
                                    int sequencia, const std::string& fuso, const std::string& lote) = 0;
+    virtual std::string ConsultarNF(const std::string& chave) = 0;
     virtual void ExportarDanfce(const std::string& aNumLote, const std::string& aLoteNotas,
                                 const std::string& aArquivoModelo, const std::string& aFormato,
                                 const std::string& aExportarParaArquivo) = 0;

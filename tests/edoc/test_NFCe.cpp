@@ -708,6 +708,184 @@ UPDATE DURNA_PDV.CUPOM SET SEQUENCIAL_CATEGORIA_PEDIDO = 5 WHERE ID_CUPOM = 2;
 
 namespace {
 
+// An identified consumer who is a customer: the customer's name and address (its city through the postal
+// code), the SUFRAMA registration; a foreign customer's document goes neither as CPF nor as CNPJ.
+TEST_F(NFCeTest, TX2ConsumidorDoCliente) {
+    Db().ExecuteScript(R"(
+        INSERT INTO DURNA_FIN.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE) VALUES (68001, 'SAO JOSE DO RIO PRETO', 'SP', 3549805);
+        INSERT INTO DURNA_FIN.CEP (CEP, LOGRADOURO, ID_CIDADE) VALUES ('15099-999', 'Rua das Flores', 68001);
+        INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, UF, CIDADE, ENDERECO, BAIRRO,
+            CEP, FONE, SUFRAMA) VALUES (68002, 'Maria da Silva Souza', 'F', 'SP', 'Outra', ' Rua das Flores ',
+            'Centro', '15099-999', '(17) 3222-1234', '123456789');
+        UPDATE DURNA_PDV.CUPOM SET CODIGO_CLIENTE = 68002 WHERE ID_CUPOM = 2;
+    )");
+    auto linhas = [&] {
+        rtl::TStringList l;
+        l.SetText(TX2(hostdb::kCupomCartao));
+        return l.ToVector();
+    };
+    std::vector<std::string> v = linhas();
+    for (const char* linha :
+         {"CPF_E03=12345678909", "XLGR_E06=Rua das Flores", "NRO_E07=S/N", "XBAIRRO_E09=Centro",
+          "CMUN_E10=3549805", "XMUN_E11=Sao Jose Do Rio Preto", "UF_E12=SP", "CEP_E13=15099999",
+          "CPAIS_E14=1058", "XPAIS_E15=BRASIL", "FONE_E16=01732221234", "ISUF_E18=123456789"})
+        EXPECT_NE(std::find(v.begin(), v.end(), linha), v.end()) << linha;
+    // In homologation the name is the environment's notice; an NFC-e writes no state registration.
+    EXPECT_NE(std::find(v.begin(), v.end(),
+                        "XNOME_E04=NFC-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"),
+              v.end());
+    auto comeca = [](const std::vector<std::string>& v, const std::string& nome) {
+        return std::count_if(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(nome, 0) == 0; });
+    };
+    EXPECT_EQ(comeca(v, "IE_E17="), 0);
+    Db().Execute("UPDATE DURNA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 68002");
+    v = linhas();
+    EXPECT_EQ(comeca(v, "CPF_E03="), 0);
+    EXPECT_EQ(comeca(v, "CNPJ_E02="), 0);
+    // An anonymous consumer has no address, customer or not.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CPF = '00000000000' WHERE ID_CUPOM = 2");
+    v = linhas();
+    EXPECT_EQ(comeca(v, "XLGR_E06="), 0);
+    EXPECT_EQ(comeca(v, "ISUF_E18="), 0);
+}
+
+// A TEF payment counts only as a confirmed card sale; it pays the CNPJ of its operator's entity, else of
+// the entity of an operator of the sale's network named like the card administrator, else the CNPJ of the
+// TEF reply; the brand comes from the operator's description. The in-process manager also names, from NT
+// 2023.004 on, the operator's entity and state and the company that received the payment.
+TEST_F(NFCeTest, TX2OperadoraDoTef) {
+    Db().ExecuteScript(R"(
+        INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF)
+            VALUES (68010, 68010, 'Cielo SA', '01.027.058/0001-91', 'SP');
+        INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF)
+            VALUES (68011, 68011, 'Rede SA', '01.425.787/0001-04', 'RJ');
+        INSERT INTO DURNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF)
+            VALUES (68012, 68012, 'Rede Card SA', '33.444.555/0001-66', 'RJ');
+        INSERT INTO DURNA_PDV.OPERADORA_CARTAO (ID_OPERADORA_CARTAO, DESCRICAO, REDE, ID_ENTIDADE)
+            VALUES (68010, 'CIELO ELO', 'CIELO', 68010);
+        INSERT INTO DURNA_PDV.OPERADORA_CARTAO (ID_OPERADORA_CARTAO, DESCRICAO, REDE, ID_ENTIDADE)
+            VALUES (68011, 'REDE VISA', 'REDE', 68011);
+        INSERT INTO DURNA_PDV.OPERADORA_CARTAO (ID_OPERADORA_CARTAO, DESCRICAO, REDE, ID_ENTIDADE)
+            VALUES (68012, 'REDE CARD', 'REDE', 68012);
+        INSERT INTO DURNA_PDV.NOTA_TECNICA_VIGENCIA (CODIGO_NOTA, CODIGO_EMPRESA, MODELO_DOCUMENTO, VERSAO,
+            AMBIENTE, DATA_VIGENCIA) VALUES ('2023.004', 0, '65', 1.11, 'H', DATE '2025-01-01');
+    )");
+    auto* nativo = rtl::NewOwned<TTX2NFCe>(dono.get(), true);
+    auto linhas = [&](bool emProcesso) {
+        rtl::TStringList l;
+        if (emProcesso) {
+            TNFCe n;
+            n.id_NFCe = hostdb::kCupomCartao;
+            n.NFCe = &l;
+            n.TipoEnvio = teNFCE;
+            nativo->gerarTX2NFCe(n, *nfce->Q_Parametros_NFCe_DBE, "Homologacao", [](const std::string&) {});
+        } else {
+            l.SetText(TX2(hostdb::kCupomCartao));
+        }
+        return l.ToVector();
+    };
+    auto tem = [](const std::vector<std::string>& v, const std::string& linha) {
+        return std::find(v.begin(), v.end(), linha) != v.end();
+    };
+    auto comeca = [](const std::vector<std::string>& v, const std::string& nome) {
+        return std::count_if(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(nome, 0) == 0; });
+    };
+    const struct {
+        const char* operadora; // the payment's operator, none when empty
+        const char* administradora;
+        const char* cnpj;
+        const char* bandeira;
+    } casos[] = {{"68010", "REDE", "01027058000191", "06"},
+                 {"", "CARD", "33444555000166", "01"},
+                 {"", "DESCONHECIDA", "01425787000104", "01"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cnpj);
+        Db().Execute(
+            "UPDATE DURNA_PDV.CUPOM_RECEBIMENTO SET ID_OPERADORA_CARTAO = :O, ADMINISTRADORA = :A"
+            " WHERE ID_CUPOM = 2",
+            {{"O", *c.operadora ? Variant(std::stoi(c.operadora)) : Variant()}, {"A", c.administradora}});
+        const std::vector<std::string> v = linhas(false);
+        EXPECT_TRUE(tem(v, std::string("CNPJ_YA05=") + c.cnpj));
+        EXPECT_TRUE(tem(v, std::string("TBAND_YA06=") + c.bandeira));
+        EXPECT_EQ(comeca(v, "CNPJPAG_YA03C="), 0);
+    }
+    Db().Execute("UPDATE DURNA_PDV.CUPOM_RECEBIMENTO SET ID_OPERADORA_CARTAO = 68010 WHERE ID_CUPOM = 2");
+    std::vector<std::string> v = linhas(true);
+    EXPECT_TRUE(tem(v, "CNPJPAG_YA03C=01027058000191"));
+    EXPECT_TRUE(tem(v, "UFPAG_YA03D=SP"));
+    const std::string cgc =
+        Value(
+            "SELECT LPAD(DURNA_PDV.SO_NUMERO(CGC), 14, '0') FROM DURNA_PDV.EMPRESA WHERE CODIGO_EMPRESA = 1")
+            .AsString();
+    EXPECT_TRUE(tem(v, "CNPJRECEB_YA07A=" + cgc));
+    // A card sale the TEF cancelled is no payment of the receipt.
+    Db().Execute(
+        "INSERT INTO DURNA_PDV.CUPOM_RECEBIMENTO_TEF (ID_CUPOM_RECEBIMENTO_TEF, ID_CUPOM_RECEBIMENTO,"
+        " TIPO_OPERACAO, REDE) SELECT 68010, ID_CUPOM_RECEBIMENTO, 'CNC', 'REDE'"
+        " FROM DURNA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = 2");
+    EXPECT_EQ(comeca(linhas(false), "INCLUIRPARTE=YA"), 0);
+}
+
+// The in-process manager's receipt carries the tax reform's groups from the day the reform applies, with
+// the note's total including IBS and CBS; a government body's purchase adds its header fields and its own
+// item group. The server manager's receipt never carries them.
+TEST_F(NFCeTest, TX2ReformaTributariaDoGerenciadorNativo) {
+    auto* nativo = rtl::NewOwned<TTX2NFCe>(dono.get(), true);
+    auto linhas = [&] {
+        rtl::TStringList lista;
+        TNFCe n;
+        n.id_NFCe = hostdb::kCupomTroco;
+        n.NFCe = &lista;
+        n.TipoEnvio = teNFCE;
+        nativo->gerarTX2NFCe(n, *nfce->Q_Parametros_NFCe_DBE, "Homologacao", [](const std::string&) {});
+        return lista.ToVector();
+    };
+    auto tem = [](const std::vector<std::string>& v, const std::string& linha) {
+        return std::find(v.begin(), v.end(), linha) != v.end();
+    };
+    auto comeca = [](const std::vector<std::string>& v, const std::string& nome) {
+        return std::count_if(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(nome, 0) == 0; });
+    };
+    Db().Execute("DELETE FROM DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA");
+    Db().Execute("UPDATE DURNA_PDV.CUPOM_ITEM SET CST_IBS_CBS = '000', ID_CCLASSTRIB = 1,"
+                 " BASE_CALCULO_IBS_CBS = 12.50, ALIQUOTA_IBS_UF = 0.1, VALOR_IBS_UF = 0.01,"
+                 " VALOR_IBS_MUN = 0.02, VALOR_IBS = 0.03, ALIQUOTA_CBS = 0.9, VALOR_CBS = 0.11,"
+                 " ALIQUOTA_CBS_GOV = 0.5, VALOR_CBS_GOV = 0.06 WHERE ID_CUPOM = 3 AND SEQUENCIAL_INS = 2");
+    std::vector<std::string> v = linhas();
+    EXPECT_EQ(comeca(v, "CST_UB13="), 0);
+    EXPECT_EQ(comeca(v, "VIBS_W47="), 0);
+    EXPECT_TRUE(tem(v, "VNFTOT_W60=22.63"));
+
+    Db().Execute(
+        "INSERT INTO DURNA_FIS.REFORMA_TRIBUTARIA_VIGENCIA (DATA_INICIO) VALUES (DATE '2026-01-01')");
+    v = linhas();
+    for (const char* linha :
+         {"CST_UB13=000", "CCLASSTRIB_UB14=000001", "VBC_UB16=12.50", "PIBSUF_UB18=0.1000",
+          "VIBSUF_UB35=0.01", "VIBSMUN_UB54=0.02", "PCBS_UB56=0.9000", "VCBS_UB67=0.11", "CSTREG_UB69=000",
+          "CCLASSTRIBREG_UB70=000001", "VTRIBREGCBS_UB72D=0.11", "VITEM_VB01=12.64", "VBCIBSCBS=12.50",
+          "VIBSUF_W41=0.01", "VIBSMUN_W46=0.02", "VIBS_W47=0.03", "VCBS_W56=0.11", "VNFTOT_W60=22.63"})
+        EXPECT_TRUE(tem(v, linha)) << linha;
+    // The item without a reform classification writes its values but no situation.
+    EXPECT_EQ(comeca(v, "CST_UB13="), 1);
+    EXPECT_EQ(comeca(v, "VITEM_VB01="), 2);
+    EXPECT_EQ(comeca(v, "TPENTEGOV_B32="), 0);
+    EXPECT_EQ(comeca(v, "PALIQCBS_UB82F="), 0);
+
+    Db().Execute("INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TPENTEGOV, REDUTOR_TPENTE,"
+                 " TIPO_OPER_TPENTE) VALUES (68001, 'Prefeitura Municipal', 3, 10, 1)");
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CODIGO_CLIENTE = 68001 WHERE ID_CUPOM = 3");
+    v = linhas();
+    for (const char* linha : {"TPENTEGOV_B32=3", "PREDUTOR_B33=10.0000", "TPOPERGOV_B34=1",
+                              "PALIQCBS_UB82F=0.5000", "VTRIBCBS_UB82G=0.06"})
+        EXPECT_TRUE(tem(v, linha)) << linha;
+
+    rtl::TStringList servidor;
+    servidor.SetText(TX2(hostdb::kCupomTroco));
+    const std::vector<std::string> s = servidor.ToVector();
+    for (const char* nome : {"CST_UB13=", "VNFTOT_W60=", "TPENTEGOV_B32=", "VITEM_VB01="})
+        EXPECT_EQ(comeca(s, nome), 0) << nome;
+}
+
 TEST_F(NFCeTest, FuncoesDoPontoDeVenda) {
     EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(2.345, 2) FROM DUAL").AsString(), "2.35");
     EXPECT_EQ(Value("SELECT DURNA_PDV.FORMAT_VALOR_NFCE(-1.005, 2) FROM DUAL").AsString(), "-1.01");

@@ -374,6 +374,76 @@ TEST_F(EdocCancelamentoTest, NativoRecusadoDeixaAutorizadaEEscreveEmVermelho) {
     EXPECT_EQ(log.back(), "Duplicidade de evento");
 }
 
+// An NFC-e of the in-process manager's list: the note in model 65 stands for its receipt, paid once with a
+// payment that goes to the offline service again when the receipt is cancelled.
+TEST_F(EdocCancelamentoTest, NativoCancelaOCupomPeloComponenteDoCupom) {
+    struct Caso {
+        const char* cStat;
+        const char* situacao;
+        const char* enviado;
+    };
+    UsaNativo();
+    Db().Execute("INSERT INTO DURNA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO,"
+                 " CODIGO_FORMA_PGTO_SEFAZ, ATIVO) VALUES (9643, 'Crediario', '05', 1)");
+    int nota = 643;
+    for (const Caso& caso : {Caso{"135", "C", "0"}, Caso{"573", "A", "1"}}) {
+        SCOPED_TRACE(caso.cStat);
+        const int id = nota++;
+        const int cupomId = 9000 + id;
+        Autorizada(id);
+        const std::string chave = nfeteste::Chave(id);
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET MODELO = '65' WHERE ID_NOTA_FISCAL = :ID",
+                     {{"ID", id}});
+        Db().Execute(
+            "INSERT INTO DURNA_PDV.CUPOM (ID_CUPOM, CODIGO_EMPRESA, NUMERO_CUPOM, SITUACAO, CHAVE_ACESSO)"
+            " VALUES (:C, 1, :ID, 'A', :K)",
+            {{"C", cupomId}, {"ID", id}, {"K", chave}});
+        Db().Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA,"
+                     " ID_NOTA_FISCAL, ID_CUPOM) VALUES (:ID, 1, :ID, :ID, :C)",
+                     {{"C", cupomId}, {"ID", id}});
+        Db().Execute("INSERT INTO DURNA_PDV.CUPOM_RECEBIMENTO (ID_CUPOM_RECEBIMENTO, ID_CUPOM,"
+                     " ID_FORMA_PAGAMENTO, VALOR, RECEBIMENTO_ENVIADO) VALUES (:C, :C, 9643, 10, 1)",
+                     {{"C", cupomId}});
+        fake->Responde("CancelarNF",
+                       {.xml = std::string("<retEnvEvento><retEvento><infEvento><chNFe>") + chave +
+                               "</chNFe><cStat>" + caso.cStat +
+                               "</cStat><xMotivo>Evento do cupom</xMotivo><nProt>135260000000888</nProt>"
+                               "<dhRegEvento>2026-01-20T08:05:00-03:00</dhRegEvento></infEvento></retEvento>"
+                               "</retEnvEvento>",
+                        .erro = ""});
+        fake->Responde("ConsultarNF", {.xml = "", .erro = "Falha de comunicacao"});
+        const size_t antes = fake->Chamadas().size();
+        CancelaPeloBotao(id, kJustificativa);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(Situacao(id), caso.situacao);
+        auto cupom = [&](const std::string& coluna) {
+            return Value("SELECT " + coluna + " FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :C", {{"C", cupomId}})
+                .AsString();
+        };
+        // A refusal undoes the receipt's cancellation with the rest of the transaction.
+        EXPECT_EQ(cupom("SITUACAO"), caso.situacao);
+        EXPECT_EQ(cupom("CANCELAMENTO_MOTIVO"), caso.situacao == std::string("C") ? kJustificativa : "");
+        EXPECT_EQ(cupom("SITUACAO_WS_OFFLINE"), caso.situacao == std::string("C") ? "P" : "");
+        EXPECT_EQ(Value("SELECT RECEBIMENTO_ENVIADO FROM DURNA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = :C",
+                        {{"C", cupomId}})
+                      .AsString(),
+                  caso.enviado);
+        int cancelamentos = 0;
+        for (size_t i = antes; i < fake->Chamadas().size(); ++i) {
+            const auto& c = fake->Chamadas()[i];
+            EXPECT_NE(c.nome, "CancelarNFeEvento");
+            if (c.nome == "CancelarNF") {
+                ++cancelamentos;
+                ASSERT_EQ(c.argumentos.size(), 7u);
+                EXPECT_EQ(c.argumentos[0], chave);
+                EXPECT_EQ(c.argumentos[1], "135000000000001");
+                EXPECT_EQ(c.argumentos[2], kJustificativa);
+            }
+        }
+        EXPECT_EQ(cancelamentos, 1);
+    }
+}
+
 TEST_F(EdocCancelamentoTest, CancelarNFeBancoPassaARespostaEOsValoresDaNota) {
     Autorizada(651);
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET JUSTIFICATIVA_CANCELAMENTO = 'Justificativa gravada antes'"

@@ -12,6 +12,7 @@
 #include "edoc/nfe/U_ControleIcmsSt.h"
 #include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "frame/U_DURNA.h"
+#include "integrations/registry/ServicosIntegracao.h"
 #include "platform/rtl/IniFiles.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
@@ -453,6 +454,75 @@ TEST_F(EdocOperacoesTest, DesfazerDevolveIcmsStRetido) {
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 651")
                   .AsInteger(),
               0);
+}
+
+// The undo tells the reclassification webhook about a load list with items from stock batches; a refusal
+// stops that list's undo with the webhook's text, and a list without such items calls nothing.
+TEST_F(EdocOperacoesTest, DesfazerAvisaAReclassificacaoDoRomaneioComLote) {
+    struct Gravador : IReclassificacao {
+        std::vector<std::string>* chamadas = nullptr;
+        std::string resposta;
+        std::string Post_Reclassificacao(const std::string& id, const std::string& operacao,
+                                         const std::string& tipo, const std::string& json) override {
+            chamadas->push_back(id + "|" + operacao + "|" + tipo + "|" + json);
+            return resposta;
+        }
+    };
+    AdicionaRomaneio(54, 681, 1);
+    AdicionaRomaneio(55, 691, 1);
+    Db().Execute("INSERT INTO DURNA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO) VALUES (9681, '04')");
+    Db().Execute("INSERT INTO DURNA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, ID_TIPO_ITEM_EFD)"
+                 " VALUES (9681, 'Carne', 9681)");
+    Db().Execute("INSERT INTO DURNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (9681, 9681)");
+    Db().Execute("INSERT INTO DURNA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE_ENTRADA,"
+                 " SEQUENCIAL_PRODUTO) VALUES (9681, 9681)");
+    Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+                 " SEQUENCIAL_PRODUTO, SEQ_CONTA_CORRENTE_ENTRADA) VALUES (9681, 681, 9681, 9681)");
+    Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                 " SEQUENCIAL_PRODUTO) VALUES (9681, 9681, 9681)");
+    if (!ExisteRecursoIntegracao("MorvelinWebhooks", "Reclassificacao")) {
+        Db().Execute("INSERT INTO DURNA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, ATIVO)"
+                     " VALUES (9681, 'MorvelinWebhooks', 'http://127.0.0.1:1/', 1)");
+        Db().Execute("INSERT INTO DURNA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+                     " NOME_RECURSO) VALUES (9681, 9681, 'Reclassificacao')");
+    }
+    std::vector<std::string> chamadas;
+    std::string resposta = "Reclassificação não localizada";
+    RegistrarReclassificacao([&] {
+        auto g = std::make_unique<Gravador>();
+        g->chamadas = &chamadas;
+        g->resposta = resposta;
+        return std::unique_ptr<IReclassificacao>(std::move(g));
+    });
+    struct Desregistra {
+        ~Desregistra() { RegistrarReclassificacao({}); }
+    } desregistra;
+    auto saidas = [&](int pedido) {
+        return Value("SELECT COUNT(1) FROM DURNA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
+                     {{"P", pedido}})
+            .AsInteger();
+    };
+    NoRomaneio(54, [&](TF_eDocBase& f) {
+        ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrYes);
+        try {
+            f.btnDesfazerClick(nullptr);
+            ADD_FAILURE() << "the refusal did not stop the undo";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(TextosEdocJanela::kErroWebhooks) + "\rReclassificação não localizada");
+        }
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+        EXPECT_EQ(saidas(681), 1);
+        resposta = "OK";
+        ui->ExpectMessage(TextosEdocJanela::kDesfazerPergunta, mrYes)
+            .ExpectMessage(TextosEdocJanela::kProcessamentoConcluido);
+        Input::Click(*f.btnDesfazer);
+        // A load list without items from stock batches calls nothing.
+        f.enviarReclassificacaoWebhook("55", "D");
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(saidas(681), 0);
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"54|D|FAT|N", "54|D|FAT|N"}));
 }
 
 TEST_F(EdocOperacoesTest, AvisosDaSelecaoDeEnvioNaOrdem) {

@@ -463,6 +463,15 @@ TEST(HostOptions, SessionRowsInTheirOrder) {
         EXPECT_EQ(rows[i].order, static_cast<int>(i) + 1);
     }
     EXPECT_FALSE(host::ParseOptions({"--modeless"}).modal);
+    // The invoicing window's date travels as a session row after the window choice.
+    rows = host::SessionRows(
+        host::ParseOptions({"--form", "TF_eDoc.Romaneio", "--invoicing-date", "02/12/2026"}), "/x/db");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[4].name, "*BDE*FORM");
+    EXPECT_EQ(rows[5].name, "*BDE*INVOICING DATE");
+    EXPECT_EQ(rows[5].value, "02/12/2026");
+    EXPECT_EQ(rows[5].order, 6);
+    EXPECT_THROW(host::ParseOptions({"--invoicing-date", "2026-12-02"}), std::invalid_argument);
 }
 
 } // namespace

@@ -107,6 +107,7 @@ public:
                            const std::string& l) override {
         return f_.Atende(*this, "CancelarNF", {c, p, j, d, std::to_string(seq), fu, l});
     }
+    std::string ConsultarNF(const std::string& c) override { return f_.Atende(*this, "ConsultarNF", {c}); }
     void ExportarDanfce(const std::string& l, const std::string& x, const std::string& modelo,
                         const std::string& formato, const std::string& arquivo) override {
         f_.Atende(*this, "ExportarDanfce", {l, x, modelo, formato, arquivo});
