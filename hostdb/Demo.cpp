@@ -18,6 +18,7 @@
 #include "hostdb/DemoCustoNota.h"
 #include "hostdb/DemoCustoTitulo.h"
 #include "hostdb/DemoDocumentoImportado.h"
+#include "hostdb/DemoDocumentosNota.h"
 #include "hostdb/DemoEdocListas.h"
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
@@ -321,7 +322,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
     FillDemoIntegracoes(conn);
-    FillDemoMonitoramento(conn); // last: it takes the next free ids
+    FillDemoMonitoramento(conn);  // it takes the next free ids
+    FillDemoDocumentosNota(conn); // fixed ids of its own, after the free ones are taken
     tx.Commit();
 }
 

@@ -67,7 +67,7 @@ void FillDemoIntegracoes(Connection& conn) {
 
     conn.Execute(
         "INSERT INTO DURNA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API,"
-        " ID_INTEGRACAO_API) VALUES (:E, 'Cartão de crédito (checkout)', 'CC', 1, :A)",
+        " ID_INTEGRACAO_API) VALUES (:E, 'Cartão de crédito (checkout)', 'CT', 1, :A)",
         {{"E", kEspecieCartaoDemo}, {"A", checkout}});
     conn.Execute(
         "UPDATE DURNA_VEN.PRODUTO SET DESCRICAO = 'Picanha bovina resfriada' WHERE SEQUENCIAL_PRODUTO = 92");

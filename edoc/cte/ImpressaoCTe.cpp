@@ -182,25 +182,7 @@ void TF_eDoc_Nativo::previewAbastecimentoViagem(bool p_imprimir) {
                                 {!p_imprimir, p_imprimir ? FNomeImpressora : std::string()});
 }
 
-void TF_eDoc_Nativo::btnDocumentosClick(rtl::TObject*) {
-    if (!abaCTeAtiva()) {
-        // The MDF-e tab's documents are not built yet.
-        naoDisponivel(nullptr);
-        return;
-    }
-    try {
-        LimpaClausulaIn(16);
-        db::TDataSet& selecao = *selecionarCTe();
-        for (selecao.First(); !selecao.Eof(); selecao.Next())
-            InsereClausulaIn(16, selecao.FieldByName("ID_CTE")->Value());
-    } catch (const std::exception& e) {
-        exibirLog(e.what(), clRed);
-    }
-    if (!JanelasAuxiliaresEdoc().DocumentosCTe) {
-        naoDisponivel(nullptr);
-        return;
-    }
-    JanelasAuxiliaresEdoc().DocumentosCTe(*this,
-                                          {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
-                                           [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }});
+TRelatoriosCTe TF_eDoc_Nativo::relatoriosCTe() {
+    return {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
+            [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }};
 }

@@ -17,6 +17,7 @@
 #include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -334,7 +335,12 @@ void TF_eDocBase::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
     if (MessageDlg(TA::kReenviarEmail, mtConfirmation, mbYesNo) != mrYes)
         return;
     RichProgresso->Lines->Clear();
+    gerenciaEnvioemailsNFSe(query);
+}
+
+void TF_eDocBase::gerenciaEnvioemailsNFSe(db::TDataSet& query) {
     habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
     for (query.First(); !query.Eof(); query.Next())
         enviarEmailNFSe(query.FieldByName("CHAVE_ACESSO")->AsString(),
                         static_cast<int32_t>(query.FieldByName("ID_NOTA_FISCAL")->AsInteger()),

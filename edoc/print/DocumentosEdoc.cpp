@@ -5,9 +5,11 @@
 
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
+#include "edoc/print/U_DocumentosNota.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_Preview.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Clipbrd.h"
@@ -28,7 +30,37 @@ int Contagem(const char* sql, const char* parametro = nullptr, const rtl::Varian
     return static_cast<int>(q->FieldByName("QUANTIDADE")->Value().AsInteger(0));
 }
 
+// The note the selection stands on; none when it is closed or empty.
+rtl::Variant idDaSelecao(db::TDataSet* selecao) {
+    return selecao && selecao->Active() && !selecao->IsEmpty()
+               ? selecao->FieldByName("ID_NOTA_FISCAL")->Value()
+               : rtl::Variant();
+}
+
 } // namespace
+
+TF_DocumentosNota* TF_eDocBase::documentosNota() {
+    if (!documentosNota_)
+        documentosNota_ = NewForm<TF_DocumentosNota>(this);
+    return documentosNota_;
+}
+
+void TF_eDocBase::visualizarRelatorio(report::TQuickRep& relatorio) {
+    relatorio.DeviceType = "Screen";
+    TFormRef<TF_Preview> preview = MakeForm<TF_Preview>(Application);
+    preview->Execute(&relatorio);
+}
+
+void TF_eDocBase::visualizarValePallet(const rtl::Variant& id_nota_fiscal) {
+    try {
+        if (!id_nota_fiscal.IsNull() && documentosNota()->reabrirValePallet(id_nota_fiscal))
+            visualizarRelatorio(*documentosNota()->ValePallet);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The pallet voucher can be printed again from "Documentos"; it never undoes what went before.
+    }
+}
 
 bool devolucaoEntradaBoleto(const rtl::Variant& empresa) {
     return BuscaValor("DURNA_MAT.PARAMETRO_MATERIAIS", "DEVOLUCAO_ENTRADA_BOLETO", "CODIGO_EMPRESA", "",
@@ -81,7 +113,25 @@ void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
 }
 
 void TF_eDocBase::documentosCTe() {
-    naoDisponivel(nullptr);
+    try {
+        LimpaClausulaIn(16);
+        db::TDataSet& selecao = *selecionarCTe();
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            InsereClausulaIn(16, selecao.FieldByName("ID_CTE")->Value());
+    } catch (const std::exception& e) {
+        // The dialog still opens on what was written; the reason stays in the log.
+        exibirLog(e.what(), clRed);
+    }
+    if (!JanelasAuxiliaresEdoc().DocumentosCTe) {
+        naoDisponivel(nullptr);
+        return;
+    }
+    JanelasAuxiliaresEdoc().DocumentosCTe(*this, relatoriosCTe());
+    geraNotaEntradaCartaFrete();
+}
+
+TRelatoriosCTe TF_eDocBase::relatoriosCTe() {
+    return {};
 }
 
 void TF_eDocBase::documentosNFe() {
@@ -121,45 +171,62 @@ void TF_eDocBase::documentosNFe() {
         ++(duplicata ? duplicatas : boletos);
     }
     documentos->Last();
-    auto janela = CriaImpressaoBoleto(this);
-    const rtl::Variant empresa = documentos->FieldByName("CODIGO_EMPRESA")->Value();
-    janela->Empresa = empresa.AsFloat(0);
-    janela->SetEnviaBoletoApenasSeNaoExistir(false);
-    if (!Nativo && documentos->FieldByName("ORIGEM")->AsString() == "DE" && devolucaoEntradaBoleto(empresa))
-        janela->NotaDevolucao = 1;
-    if (duplicatas > 0) {
-        const std::string layout = rtl::UpperCase(ValorConfig("IMPRIME_DUPLICATA").AsString());
-        if (layout == "PADRAO") {
-            janela->ImprimeDuplicatas();
-        } else if (const RotinaDuplicataNomeada* r = rotinaDuplicata(rtl::Trim(layout))) {
-            TF_eDocBase* janela = this;
-            if (r->rotina)
-                r->rotina(&janela);
-            else
-                MessageDlg(TD::kDuplicataFalha, mtError, {mbOK});
-        } else if (!rtl::Trim(layout).empty()) {
-            MessageDlg(TD::layoutNaoHomologado(layout), mtWarning, {mbOK});
-            rtl::Abort();
-        }
-    }
-    verificaSelecaoAutorizada(*selecionarNFe());
-    if (boletos > 0) {
-        if (todosTitulosBaixados())
-            MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
-        else if (Nativo)
-            try {
-                vcl::TModalResult resposta = mrYes;
-                if (confirmarAlertaBoleto(resposta) && validarHomologacaoBoletosNota())
-                    janela->GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
-            } catch (const rtl::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
+    db::TDataSet* autorizada = nullptr;
+    {
+        auto janela = CriaImpressaoBoleto(this);
+        const rtl::Variant empresa = documentos->FieldByName("CODIGO_EMPRESA")->Value();
+        janela->Empresa = empresa.AsFloat(0);
+        janela->SetEnviaBoletoApenasSeNaoExistir(false);
+        if (!Nativo && documentos->FieldByName("ORIGEM")->AsString() == "DE" &&
+            devolucaoEntradaBoleto(empresa))
+            janela->NotaDevolucao = 1;
+        if (duplicatas > 0) {
+            const std::string layout = rtl::UpperCase(ValorConfig("IMPRIME_DUPLICATA").AsString());
+            if (layout == "PADRAO") {
+                janela->ImprimeDuplicatas();
+            } else if (const RotinaDuplicataNomeada* r = rotinaDuplicata(rtl::Trim(layout))) {
+                TF_eDocBase* janela = this;
+                if (r->rotina)
+                    r->rotina(&janela);
+                else
+                    MessageDlg(TD::kDuplicataFalha, mtError, {mbOK});
+            } else if (!rtl::Trim(layout).empty()) {
+                MessageDlg(TD::layoutNaoHomologado(layout), mtWarning, {mbOK});
+                rtl::Abort();
             }
-        else if (validarHomologacaoBoletosNota())
-            janela->GerenciarGeracaoBoleto(opVisualizar, true, false, false);
+        }
+        autorizada = selecionarNFe();
+        verificaSelecaoAutorizada(*autorizada);
+        if (boletos > 0) {
+            if (todosTitulosBaixados())
+                MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
+            else if (Nativo)
+                try {
+                    vcl::TModalResult resposta = mrYes;
+                    if (confirmarAlertaBoleto(resposta) && validarHomologacaoBoletosNota())
+                        janela->GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
+                } catch (const rtl::EAbort&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
+                }
+            else if (validarHomologacaoBoletosNota())
+                janela->GerenciarGeracaoBoleto(opVisualizar, true, false, false);
+        }
+        if (documentosNota()->reabrirVoucher(idDaSelecao(autorizada)))
+            visualizarRelatorio(*documentosNota()->ppVoucher);
     }
-    etapaNaoExecutada(TD::kEtapaComprovantes);
+    for (int chave : {7, 8, 9})
+        LimpaClausulaIn(chave);
+    try {
+        if (documentosNota()->reabrirCanhotosPendentes())
+            visualizarRelatorio(*documentosNota()->ppRelatorio);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The pending-receipts list is a reminder; the documents above are printed already.
+    }
+    visualizarValePallet(idDaSelecao(autorizada));
 }
 
 void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {

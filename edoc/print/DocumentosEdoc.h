@@ -32,8 +32,6 @@ inline constexpr const char* kTitulosBaixados = "Os Títulos a Receber estão ba
                                                 "Receber.";
 inline constexpr const char* kSemDocumentos = "Nenhuma nota de saída com documentos a imprimir.";
 inline constexpr const char* kErroGeracaoBoleto = "Erro Geração de Boleto: ";
-inline constexpr const char* kEtapaComprovantes =
-    "vale de devolução, relação de canhotos pendentes e vale pallet";
 inline constexpr const char* kTermoSemDocumento =
     "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
     "Faturamento. Verifique!";

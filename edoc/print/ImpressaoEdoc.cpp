@@ -6,6 +6,7 @@
 #include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_DanfeConferencia.h"
+#include "edoc/print/U_DanfeConferenciaNFSe.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
@@ -57,6 +58,7 @@ TF_DanfeConferencia* TF_eDocBase::conferencia() {
 void TF_eDocBase::registrarRotinasImpressao() {
     registrarRotina(OperacaoEdoc::Imprime, TipoDocumentoEdoc::NFe, [this] { imprimirNFeSelecionadas(); });
     registrarRotina(OperacaoEdoc::Preview, TipoDocumentoEdoc::NFe, [this] { previewNFe(); });
+    registrarRotina(OperacaoEdoc::Preview, TipoDocumentoEdoc::NFSe, [this] { previewNFSe(); });
 }
 
 std::string TF_eDocBase::baixarPdf(const std::string& caminho, const std::string& consulta,
@@ -166,45 +168,57 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
     }
 }
 
-void TF_eDocBase::previewNFe() {
-    LimpaClausulaIn(5);
-    habilitaBotoes(false, false);
-    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+void TF_eDocBase::juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso) {
+    if (progresso)
+        exibirLog(TIN::kBuscando, clBlack);
+    ArquivosTemporarios arquivos;
+    for (query.First(); !query.Eof(); query.Next()) {
+        const std::string numero = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
+        if (!Imprimivel(query, true)) {
+            InsereClausulaIn(5, query.FieldByName("ID_NOTA_FISCAL")->Value());
+            continue;
+        }
+        if (progresso)
+            exibirLog((nfse ? TIN::kDownloadNFSe : TIN::kDownloadNFe) + numero + TIN::kReticencias, clBlack);
+        arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : pdfNFe(query, true));
+        if (progresso)
+            Application->ProcessMessages();
+    }
+    if (arquivos.arquivos.empty())
+        return;
+    if (progresso)
+        exibirLog(TIN::kDownloadOk, clBlack);
+    // The merged file stays in the private folder for the viewer; the pieces go now.
+    AbreArquivo(JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe")));
+}
+
+db::TDataSet* TF_eDocBase::selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar,
+                                               bool progresso) {
     db::TDataSet* query = nullptr;
+    // A failed download or rendering ends the files; the conference copy of the others still follows.
     try {
-        query = selecionarNFe();
+        query = selecionar();
         if (query->IsEmpty()) {
             MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
             rtl::Abort();
         }
-        prepararImpressaoNFe();
-        const bool nfse = TabSheetNFSe->TabVisible();
-        exibirLog(TIN::kBuscando, clBlack);
-        ArquivosTemporarios arquivos;
-        for (query->First(); !query->Eof(); query->Next()) {
-            const std::string numero = query->FieldByName("NUMERO_DOCUMENTO")->AsString();
-            if (!Imprimivel(*query, true)) {
-                InsereClausulaIn(5, query->FieldByName("ID_NOTA_FISCAL")->Value());
-            } else if (nfse) {
-                exibirLog(TIN::kDownloadNFSe + numero + TIN::kReticencias, clBlack);
-                arquivos.arquivos.push_back(baixarPdfNFSe(*query));
-            } else {
-                exibirLog(TIN::kDownloadNFe + numero + TIN::kReticencias, clBlack);
-                arquivos.arquivos.push_back(pdfNFe(*query, true));
-            }
-            Application->ProcessMessages();
-        }
-        if (!arquivos.arquivos.empty()) {
-            exibirLog(TIN::kDownloadOk, clBlack);
-            // The merged file stays in the private folder for the viewer; the pieces go now.
-            AbreArquivo(JuntaPDFs(arquivos.arquivos, NomeJuncaoDanfe("Danfe")));
-        }
+        if (progresso)
+            prepararImpressaoNFe();
+        juntarPdfsVisualizacao(*query, !progresso || TabSheetNFSe->TabVisible(), progresso);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         exibirLog("", clRed);
         exibirLog(e.what(), clRed);
     }
+    return query;
+}
+
+void TF_eDocBase::previewNFe() {
+    LimpaClausulaIn(5);
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    db::TDataSet* query = selecaoVisualizacao([this] { return selecionarNFe(); }, true);
     TF_DanfeConferencia& relatorio = *conferencia();
     if (!relatorio.reabrir())
         return;
@@ -221,6 +235,33 @@ void TF_eDocBase::previewNFe() {
         relatorio.titulos(TCF::kDocumento, TCF::kPara, TCF::kConferencia);
     TFormRef<TF_Preview> preview = MakeForm<TF_Preview>(Application);
     preview->Execute(relatorio.Relatorio);
+}
+
+TF_DanfeConferenciaNFSe* TF_eDocBase::conferenciaNFSe() {
+    if (!conferenciaNFSe_)
+        conferenciaNFSe_ = NewForm<TF_DanfeConferenciaNFSe>(this);
+    return conferenciaNFSe_;
+}
+
+void TF_eDocBase::previewNFSe() {
+    LimpaClausulaIn(5);
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    db::TDataSet* query = selecaoVisualizacao([this] { return selecionarNFSe(); }, false);
+    TF_DanfeConferenciaNFSe& relatorio = *conferenciaNFSe();
+    if (!relatorio.reabrir())
+        return;
+    // The stamp setting is the selection's company's; the situation is the conference row's.
+    const bool cancelada = relatorio.Q_DanfeConferenciaNFSe->FieldByName("SITUACAO")->AsString() == "C";
+    if (cancelada && query && !query->IsEmpty() &&
+        !lerParametrosImpressao(query->FieldByName("CODIGO_EMPRESA")->Value()).tarjaCancelada) {
+        MessageDlg(TIN::kSomenteNaoCancelada, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    relatorio.RelatorioNFSe->DeviceType = "Screen";
+    habilitaBotoes(false, false);
+    TFormRef<TF_Preview> preview = MakeForm<TF_Preview>(Application);
+    preview->Execute(relatorio.RelatorioNFSe);
 }
 
 void TF_eDocBase::imprimirRelatorio(report::TQuickRep& relatorio, const std::string& titulo) {

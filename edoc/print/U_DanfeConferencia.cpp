@@ -4,18 +4,13 @@
 #include "frame/U_DURNA.h"
 #include "platform/vcl/FormReader.h"
 
-namespace {
-
-// A detail query of the note the report stands on.
-void ReabreDaNota(db::TQuery& detalhe, db::TQuery& notas) {
+void reabrirDetalheDaNota(db::TQuery& detalhe, db::TQuery& notas) {
     detalhe.Close();
     detalhe.ParamByName("id_nota_fiscal")
         .SetValue(notas.Active() && !notas.IsEmpty() ? notas.FieldByName("ID_NOTA_FISCAL")->Value()
                                                      : rtl::Variant());
     detalhe.Open();
 }
-
-} // namespace
 
 TF_DanfeConferencia::TF_DanfeConferencia(rtl::TComponent* AOwner) : TForm(AOwner) {
     vcl::ReadFormResource(*this, TF_DanfeConferencia_Components::kResourceName,
@@ -36,11 +31,11 @@ void TF_DanfeConferencia::RelatorioBeforePrint(report::TQuickRep*, bool&) {
 }
 
 void TF_DanfeConferencia::ppDetailBand2BeforePrint(report::TQRBand*, bool&) {
-    ReabreDaNota(*Q_DanfeConferenciaItem, *Q_DanfeConferencia);
+    reabrirDetalheDaNota(*Q_DanfeConferenciaItem, *Q_DanfeConferencia);
 }
 
 void TF_DanfeConferencia::ppGroupHeaderBand2BeforePrint(report::TQRBand*, bool&) {
-    ReabreDaNota(*Q_DanfeConferenciaFatura, *Q_DanfeConferencia);
+    reabrirDetalheDaNota(*Q_DanfeConferenciaFatura, *Q_DanfeConferencia);
 }
 
 void TF_DanfeConferencia::titulos(const std::string& t1, const std::string& t2, const std::string& t3) {

@@ -23,6 +23,9 @@ public:
     bool reabrir();
 };
 
+// A detail query of the conference copy reopened for the note `notas` stands on (none when it is empty).
+void reabrirDetalheDaNota(db::TQuery& detalhe, db::TQuery& notas);
+
 namespace TextosConferencia {
 inline constexpr const char* kDocumento = "Documento";
 inline constexpr const char* kPara = "para";

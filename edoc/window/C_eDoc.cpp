@@ -1036,18 +1036,20 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         RichProgresso->Lines->Clear();
         if (abaRomaneioAtiva()) {
             validarPreAutorizacoesSupplierPay();
-            etapaNaoExecutada(TextosEdocJanela::kEtapaConsultaCartao);
+            consultarPagamentosCartao();
         }
         TRetornoManager retorno;
         enviarLoteNFe(query, retorno);
         if (abaRomaneioAtiva()) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();
-            etapaNaoExecutada(TextosEdocJanela::kEtapaCapturaCartao);
+            capturarTransacoesCartao();
         }
         exibirLog("", clBlack);
         processarBoletosFaturamento(query);
-        etapaNaoExecutada(TextosEdocJanela::kEtapaValePallet);
+        visualizarValePallet(Q_NFeSelecionada->Active() && !Q_NFeSelecionada->IsEmpty()
+                                 ? Q_NFeSelecionada->FieldByName("ID_NOTA_FISCAL")->Value()
+                                 : rtl::Variant());
         restaurarSelecao(query);
         if (utilizaSistemaMonitoramento)
             enviarXmlViagemMonitoramento();
@@ -1089,7 +1091,7 @@ void TF_eDocBase::depoisDeResolverNFe(db::TDataSet& notas) {
     solicitarBoletosSupplierPay();
     if (Nativo)
         processarBoletosFaturamento(notas);
-    etapaNaoExecutada(TextosEdocJanela::kEtapaCapturaCartao);
+    capturarTransacoesCartao();
     for (notas.First(); !notas.Eof(); notas.Next())
         try {
             cancelarFaturamentoSupplierPay(notas.FieldByName("ID_NOTA_FISCAL")->AsFloat());

@@ -31,6 +31,9 @@ class TOperacoesNFCe;
 class TF_eDocCancelamento;
 class TF_DanfeConferencia;
 class TF_DacteConferencia;
+class TF_DocumentosNota;
+class TF_DanfeConferenciaNFSe;
+struct TRelatoriosCTe;
 namespace report {
 class TQuickRep;
 }
@@ -252,6 +255,8 @@ public:
     std::string consultarNFSeExistente(const std::string& linha);
     void atualizarStatusNFSe();
     void gerenciaReenvioemailsNFSe(db::TDataSet& query);
+    // The e-mail of every NFS-e of the query, the buttons off meanwhile (and on again, also after an error).
+    void gerenciaEnvioemailsNFSe(db::TDataSet& query);
     void verificaSelecaoReenviarEmailNFSe(db::TDataSet& query);
     void enviarEmailNFSe(const std::string& chave_acesso, int32_t id_nota_fiscal, double id_entidade_dest,
                          const std::string& numero, const std::string& nome_dest);
@@ -385,7 +390,11 @@ public:
     // conference copy of the notes that are not rendered (made on first use).
     void imprimirNFeSelecionadas();
     void previewNFe();
+    // The NFS-e tab's preview: the server's PDFs of the authorised notes, the others on their own
+    // conference copy (made on first use).
+    void previewNFSe();
     TF_DanfeConferencia* conferencia();
+    TF_DanfeConferenciaNFSe* conferenciaNFSe();
     // The pre-printed panel: the selected notes in typing printed through their category's template,
     // each on a report of its own (owning the note's pipelines), then marked as printed.
     void btnImprimeNotaClick(rtl::TObject* Sender);
@@ -417,6 +426,11 @@ public:
     void imprimirCanhotos(bool Visualiza);
     // "Documentos": the commercial documents of the ticked notes, or the documents window of CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
+    // The voucher, pending-receipts and pallet reports of "Documentos" (made on first use); a report shown
+    // on the screen; the pallet voucher of a note, when it has one (errors of its own are dropped).
+    TF_DocumentosNota* documentosNota();
+    void visualizarRelatorio(report::TQuickRep& relatorio);
+    void visualizarValePallet(const rtl::Variant& id_nota_fiscal);
     // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
     void btnTermoCompromissoClick(rtl::TObject* Sender);
     // The duplicate query's text, kept for customer-specific duplicate routines.
@@ -457,6 +471,11 @@ public:
     // Tells the reclassification webhook about a load list (operation "D": its invoicing was undone), when
     // the list has items from stock batches and the integration has the resource; raises on failure.
     void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao, const std::string& AOperacao);
+    // Card sales of the selected notes (key 1) at the checkout: before a load list's send each authorised
+    // note's pre-authorisation is checked, after a send or resolve its transaction is captured. A note that
+    // fails goes back to "P" with one red line; nothing reaches the caller.
+    void consultarPagamentosCartao();
+    void capturarTransacoesCartao();
     // The authorised notes of `query` to the carriers of their load lists that want them by e-mail: one
     // queued notification per carrier address and group of at most ten notes of a load list (the
     // in-process manager attaches each selected note's XML and DANFE).
@@ -544,8 +563,12 @@ protected:
     virtual void imprimirNFeNaImpressora(db::TDataSet& nota) = 0;
     virtual void prepararImpressaoNFe() {}
     virtual std::string impressoraRelatorios() const { return ""; }
-    // The CT-e branch of "Documentos"; a manager without it says so.
-    virtual void documentosCTe();
+    // The CT-e branch of "Documentos" (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents
+    // dialog with the manager's own letter and fuelling reports, then the incoming notes of the letters
+    // printed. A manager without those reports leaves them out of the dialog.
+    void documentosCTe();
+    virtual TRelatoriosCTe relatoriosCTe();
+    virtual void geraNotaEntradaCartaFrete() {}
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
     std::string baixarPdfNFSe(db::TDataSet& nota);
@@ -561,6 +584,7 @@ protected:
 
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
+    void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
     void registrarRotinasNFSe();
     // A field of the company's parameters, which the NFS-e calls need loaded.
     std::string parametroNFSe(const char* campo) const;
@@ -576,6 +600,12 @@ private:
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     int comprovantesImpressos_ = 0;
     TF_DacteConferencia* dacteConferencia_ = nullptr;
+    TF_DocumentosNota* documentosNota_ = nullptr;
+    TF_DanfeConferenciaNFSe* conferenciaNFSe_ = nullptr;
+    // The preview's files of the selection `selecionar` gives (errors into the log, an empty selection
+    // refused); `progresso` writes the progress lines and takes the NF-e road off the NFS-e tab.
+    db::TDataSet* selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar, bool progresso);
+    void juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso);
     // The manager's own dialog, its answer cleared.
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
@@ -588,9 +618,6 @@ namespace TextosEdocJanela {
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 inline constexpr const char* kIndisponivel = "Esta operação não está disponível nesta versão.";
 inline constexpr const char* kEtapaNaoExecutada = "Etapa não executada nesta versão: ";
-inline constexpr const char* kEtapaConsultaCartao = "consulta dos pagamentos com cartão";
-inline constexpr const char* kEtapaCapturaCartao = "captura das transações de cartão";
-inline constexpr const char* kEtapaValePallet = "vale pallet";
 inline constexpr const char* kEtapaMonitoramento = "integração da viagem pela janela de monitoramento";
 inline constexpr const char* kEtapaEmail = "e-mail das notas autorizadas";
 inline constexpr const char* kSemDocumento =

@@ -11,6 +11,12 @@ extern const char* const SupplierPayBoletos;
 extern const char* const SupplierPayCancelamento;
 // The note (:id_nota_fiscal) when its invoicing at Supplier Pay is still to be cancelled.
 extern const char* const SupplierNotaCancelamento;
+// ID_NOTA_FISCAL, DOCUMENTO, SEQUENCIAL_PEDIDO, TIPO_INTEGRACAO_API and VALOR_TOTAL of the authorised
+// notes under key 1 whose order is charged by card through the checkout (species type "CT", integration 1).
+extern const char* const VendasCartao;
+// The card transactions of operation "F" of the order (:sequencial_pedido), newest first, with the
+// status's text (DESCRICAO_STATUS).
+extern const char* const HistoricoTransacaoCartao;
 // Every outgoing note of the load lists that hold a note under key 15, when the note's carrier e-mails;
 // load list descending, then carrier and note.
 extern const char* const Transportadora;

@@ -115,10 +115,8 @@ public:
     void registrarEmissaoCartaFrete(double sequencial_carta_frete);
     // "Gerar Boleto": the slips of the ticked authorised notes that still lack some.
     void btnGerarBoletoClick(rtl::TObject* Sender);
-    // "Documentos": on the CT-e and trip tabs, the freight letters and fuelling orders of the ticked CT-e.
-    void btnDocumentosClick(rtl::TObject* Sender);
     // Incoming notes for the letters the two letter queries of the last letter print held.
-    void geraNotaEntradaCartaFrete();
+    void geraNotaEntradaCartaFrete() override;
     // The DACTE through the CT-e component: to the window's printer, or into a PDF in the private folder.
     void imprimirDACTE(db::TDataSet& cte) override;
     std::string pdfDACTE(db::TDataSet& cte) override;
@@ -162,7 +160,8 @@ protected:
     void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
     void imprimirNFeNaImpressora(db::TDataSet& nota) override;
     std::string impressoraRelatorios() const override { return FNomeImpressora; }
-    void documentosCTe() override { btnDocumentosClick(nullptr); }
+    // The freight letters and fuelling orders of the documents dialog of "Documentos".
+    TRelatoriosCTe relatoriosCTe() override;
     void carregarParametrosEmpresa() override;
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 

@@ -12,10 +12,14 @@
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/print/ImpressaoFormulario.h"
 #include "edoc/print/RegrasImpressao.h"
+#include "edoc/print/U_DanfeConferenciaNFSe.h"
+#include "edoc/print/U_DocumentosNota.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
+#include "frame/U_Preview.h"
 #include "platform/print/Printing.h"
 #include "platform/vcl/Clipbrd.h"
+#include "platform/vcl/FormDump.h"
 #include "tests/edoc/BoletosFake.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
@@ -310,8 +314,7 @@ TEST_F(DocumentosTest, DuplicatasEBoletosDasNotasMarcadas) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     // The slips wait for their account's homologation; the trade bills are previewed.
     EXPECT_EQ(boletos.chamadas, std::vector<std::string>{"Duplicatas"});
-    EXPECT_EQ(log, (std::vector<std::string>{TextosEdocJanela::kEtapaNaoExecutada +
-                                             std::string(TD::kEtapaComprovantes) + "."}));
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
     for (int chave : {7, 8, 9})
         EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.CLAUSULA_IN WHERE CHAVE = " + std::to_string(chave))
                       .AsInteger(),
@@ -320,6 +323,8 @@ TEST_F(DocumentosTest, DuplicatasEBoletosDasNotasMarcadas) {
 
 TEST_F(DocumentosTest, LayoutDeDuplicataETitulosBaixados) {
     Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE");
+    // The pallet voucher, last of the documents, shows that the operation went on.
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET QUANTIDADE_PALLET = 2 WHERE ID_NOTA_FISCAL IN (721, 722)");
     const struct {
         const char* layout;
         std::vector<std::string> mensagens;
@@ -332,15 +337,112 @@ TEST_F(DocumentosTest, LayoutDeDuplicataETitulosBaixados) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.layout);
         Duplicata(c.layout);
-        std::vector<std::string> log;
         NoRomaneio([&](TF_eDocBase& f) {
             for (const std::string& m : c.mensagens)
                 ui->ExpectMessage(m);
-            log = Clique(f);
+            if (c.segue)
+                ui->ExpectModal("TF_Preview", [](TCustomForm& p) { p.ModalResult = mrOk; });
+            Clique(f);
         });
         EXPECT_TRUE(ui->Done()) << ui->Pending();
-        EXPECT_EQ(!log.empty(), c.segue) << ::testing::PrintToString(log);
     }
+}
+
+// The customer's documents of the load list: a credit voucher on the order of the note the selection stands
+// on (its first), an older note whose delivery receipt is missing, and the pallets that note carries.
+class DocumentosComprovantesTest : public DocumentosTest {
+protected:
+    void SetUp() override {
+        DocumentosTest::SetUp();
+        Db().Execute("INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES"
+                     " (9100, 'Mercado Bom Preço', '12.345.678/0001-90', 'Campinas', 'SP')");
+        nfeteste::AdicionaNota(Db(), {.id = 729, .itens = 1, .completa = false});
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO = 729, SERIE = '1',"
+                     " DATA_EMISSAO = DATE '2025-11-03', VALOR_NOTA = 310.5 WHERE ID_NOTA_FISCAL = 729");
+        Db().Execute("INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA,"
+                     " ID_NOTA_FISCAL) VALUES (729, 1, 729, 729)");
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 9100"
+                     " WHERE ID_NOTA_FISCAL IN (721, 722, 729)");
+        Db().Execute(
+            "UPDATE DURNA_VEN.PEDIDO SET CODIGO_CLIENTE = 9100 WHERE SEQUENCIAL_PEDIDO IN (721, 722)");
+        // The load list's own notes have their receipts back.
+        Db().Execute(
+            "INSERT INTO DURNA_MAT.NOTA_SAIDA_CANHOTO (SEQUENCIAL_NOTA_SAIDA, NUMERO_CANHOTO)"
+            " SELECT SEQUENCIAL_NOTA_SAIDA, 1 FROM DURNA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL IN (721, 722)");
+        Db().Execute(
+            "UPDATE DURNA_VEN.PARAMETROS SET IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = 5"
+            " WHERE CODIGO_EMPRESA = 1");
+        Db().Execute(
+            "INSERT INTO DURNA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+            " ORIGEM, SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, VOUCHER_UTILIZADO)"
+            " VALUES (66901, 1, 66901, 'N', 'F', 1, 1, 0)");
+        Db().Execute("INSERT INTO DURNA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
+                     " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_PEDIDO, OPCAO, VALOR, DATA_OCORRENCIA, MOTIVO)"
+                     " VALUES (31, 66901, 721, 'C', 87.4, DATE '2026-01-15', 'Caixas avariadas')");
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET QUANTIDADE_PALLET = 4 WHERE ID_NOTA_FISCAL = 721");
+    }
+    // The page texts of each report previewed, in order, one block per preview.
+    void EsperaPreviews(int quantas) {
+        for (int i = 0; i < quantas; ++i)
+            ui->ExpectModal("TF_Preview", [this](TCustomForm& p) {
+                textos += "--- " + dynamic_cast<TF_Preview&>(p).ppViewer1->Report()->Name() + "\n";
+                for (const auto& pagina : dynamic_cast<TF_Preview&>(p).ppViewer1->Pages().Pages) {
+                    for (const std::string& t : pagina.Texts())
+                        textos += t + "\n";
+                    textos += "--\n";
+                }
+                p.ModalResult = mrOk;
+            });
+    }
+    std::string textos;
+};
+
+TEST_F(DocumentosComprovantesTest, VoucherCanhotosPendentesEValePallet) {
+    Duplicata("");
+    NoRomaneio([&](TF_eDocBase& f) {
+        EsperaPreviews(3);
+        Clique(f);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const TDumpMatch m =
+        MatchDump(textos, std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/documentos_nota.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+// A used voucher, a receipt that came back and a note without pallets print nothing; the company that
+// does not list pending receipts leaves them out too.
+TEST_F(DocumentosComprovantesTest, NadaAImprimirNenhumaVisualizacao) {
+    Duplicata("");
+    Db().Execute(
+        "UPDATE DURNA_MAT.NOTA_ENTRADA SET VOUCHER_UTILIZADO = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 66901");
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET QUANTIDADE_PALLET = 0");
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET IMPRIME_CANHOTO_PENDENTE_FAT = 0");
+    NoRomaneio([&](TF_eDocBase& f) { EXPECT_TRUE(Clique(f).empty()); });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The pallet voucher follows a send of the load list, for the note the selection stands on.
+TEST_F(DocumentosComprovantesTest, ValePalletDepoisDoEnvio) {
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL IN (721, 722)");
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET QUANTIDADE_PALLET = 3 WHERE ID_NOTA_FISCAL = 722");
+    NoRomaneio([&](TF_eDocBase& f) {
+        EsperaPreviews(1);
+        Input::Click(*f.btnEnvia);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_NE(textos.find("Vale Pallet"), std::string::npos) << textos;
+    EXPECT_NE(textos.find("2a. Via - Empresa"), std::string::npos) << textos;
+}
+
+TEST_F(ImpressaoServidorTest, RelatoriosDosDocumentosComoDesenhados) {
+    TF_DocumentosNota* r = NewForm<TF_DocumentosNota>(Application);
+    for (report::TQuickRep* relatorio : {r->ppVoucher, r->ppRelatorio, r->ValePallet}) {
+        const TDumpMatch m =
+            MatchDump(report::DumpReport(*relatorio),
+                      std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" + relatorio->Name() + ".txt");
+        EXPECT_TRUE(m.Ok) << m.Message;
+    }
+    r->Free();
 }
 
 TEST_F(DocumentosTest, TermoDeCompromissoPedeSeuDocumento) {

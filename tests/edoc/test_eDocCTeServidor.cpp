@@ -407,6 +407,23 @@ TEST_F(CTeServidorTest, EmailAoTomadorPorEndereco) {
     EXPECT_EQ(emails[0].body.find('='), std::string::npos);
 }
 
+// "Documentos" on the trip tab: the ticked CT-e under key 16 and the documents dialog over them.
+TEST_F(CTeServidorTest, DocumentosAbreAJanelaDosDocumentosDoCTeMarcado) {
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {});
+        Clica(f, hostdb::kCTe200);
+        ui->ExpectModal("TF_eDocImpressaoDocumentos", [&](TCustomForm& janela) {
+            EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 16").AsInteger(0), 1);
+            EXPECT_EQ(Value("SELECT MAX(NUMERO) FROM DURNA.CLAUSULA_IN WHERE CHAVE = 16").AsInteger(0),
+                      hostdb::kCTe200);
+            janela.ModalResult = mrCancel;
+        });
+        Input::Click(*f.btnDocumentos);
+        EXPECT_TRUE(f.btnDocumentos->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
 // A tick in the trip grid writes the ticked CT-e under key 1 and sets the action row by the last of them:
 // a CT-e of the system every button, one typed by hand only print and preview, none nothing; one issued
 // outside the system may be cancelled.

@@ -6,6 +6,10 @@
 
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/nfse/TextosNFSe.h"
+#include "edoc/print/RegrasImpressao.h"
+#include "edoc/print/U_DanfeConferenciaNFSe.h"
+#include "frame/U_DURNA_Arquivos.h"
+#include "frame/U_Preview.h"
 #include "hostdb/DemoNFSe.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -50,6 +54,14 @@ protected:
                 r.push_back(p);
         return r;
     }
+    // Every listed note ticked, whatever its situation.
+    static void MarcaTodas(TF_eDoc_Nativo& f) {
+        for (f.Q_NFSe->First(); !f.Q_NFSe->Eof(); f.Q_NFSe->Next()) {
+            f.Q_NFSe->Edit();
+            f.Q_NFSe->FieldByName("SEL")->SetValue(1);
+            f.Q_NFSe->Post();
+        }
+    }
     static bool NoLog(const TF_eDocBase& f, const std::string& parte) {
         for (int i = 0; i < f.RichProgresso->Lines->Count(); ++i)
             if (f.RichProgresso->Lines->Get(i).find(parte) != std::string::npos)
@@ -57,6 +69,55 @@ protected:
         return false;
     }
 };
+
+// Preview on the NFS-e tab: the authorised RPS is the server's PDF, opened; the one in typing goes to the
+// NFS-e conference copy with its service lines and installments, each band reopening its note's rows.
+TEST_F(NFSeNativoTest, PreviewShowsTheServersPdfAndTheConferenceCopy) {
+    SetComandosArquivo({.Abrir = {"true"}, .Imprimir = {"true"}});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', CHAVE_ACESSO = "
+                 "'35260300000000000000990010000000011000000011'"
+                 " WHERE ID_NOTA_FISCAL = :I",
+                 {{"I", primeira}});
+    std::string textos;
+    NaAba([&](TF_eDoc_Nativo& f) {
+        MarcaTodas(f);
+        ui->ExpectModal("TF_Preview", [&](TCustomForm& p) {
+            for (const auto& pagina : dynamic_cast<TF_Preview&>(p).ppViewer1->Pages().Pages)
+                for (const std::string& t : pagina.Texts())
+                    textos += t + "\n";
+            p.ModalResult = mrOk;
+        });
+        Input::Click(*f.btnPreview);
+        EXPECT_TRUE(f.btnPreview->Enabled());
+    });
+    SetComandosArquivo({});
+    ASSERT_EQ(Pedidos("/ManagerAPIWeb/nfse/imprime").size(), 1u);
+    const TDumpMatch m =
+        MatchDump(textos, std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/nfse_conferencia.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+// A cancelled RPS is previewed only as the stamped copy of a company that prints one.
+TEST_F(NFSeNativoTest, PreviewOfACancelledRpsWithoutTheStampIsRefused) {
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = :I",
+                 {{"I", primeira}});
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'X' WHERE ID_NOTA_FISCAL = :I",
+                 {{"I", primeira + 1}});
+    NaAba([&](TF_eDoc_Nativo& f) {
+        MarcaTodas(f);
+        ui->ExpectMessage(TextosImpressao::kSomenteNaoCancelada);
+        Input::Click(*f.btnPreview);
+        EXPECT_TRUE(f.btnPreview->Enabled());
+    });
+}
+
+TEST(DanfeConferenciaNFSe, TheReportLayout) {
+    TF_DanfeConferenciaNFSe* r = NewForm<TF_DanfeConferenciaNFSe>(Application);
+    const TDumpMatch m = MatchDump(report::DumpReport(*r->RelatorioNFSe),
+                                   std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/RelatorioNFSe.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+    r->Free();
+}
 
 // The tab alone with both RPS ticked (typing), the one mode "Normal"; the status button asks nothing.
 TEST_F(NFSeNativoTest, OpensTheTabWithTheServiceNotes) {

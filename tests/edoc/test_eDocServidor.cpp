@@ -114,7 +114,7 @@ TEST_F(EdocServidorTest, ALinhaDoLoteECortadaPeloDelimitadorDaEmpresa) {
     EXPECT_EQ(r.descricaoRetorno, "Autorizado | uso");
 }
 
-// A send and a resolve say which of their follow-up steps this build leaves out, one line each.
+// A send says which of its follow-up steps this build leaves out, one line each.
 TEST_F(EdocServidorTest, EtapasNaoConstruidasAparecemNoLog) {
     nfeteste::AdicionaNota(Db(), {.id = 517});
     std::vector<std::string> log;
@@ -126,15 +126,7 @@ TEST_F(EdocServidorTest, EtapasNaoConstruidasAparecemNoLog) {
         const std::string linha = std::string(TextosEdocJanela::kEtapaNaoExecutada) + etapa + ".";
         return std::count(log.begin(), log.end(), linha);
     };
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaValePallet), 1) << ::testing::PrintToString(log);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaMonitoramento), 1);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaConsultaCartao), 0); // only from the load-list tab
-    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 517");
-    server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(517, "AUTORIZADA", "Autorizado")});
-    TF_eDoc& f = Janela({517});
-    f.resolverNFeFacade(*f.Q_NFeSelecionada);
-    log = Log(f);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaCapturaCartao), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(tem(TextosEdocJanela::kEtapaMonitoramento), 1) << ::testing::PrintToString(log);
 }
 
 TEST_F(EdocServidorTest, RecusasAntesDeQualquerNotaIrParaProcessamento) {
