@@ -37,7 +37,7 @@ int Uso(const std::string& erro) {
            "  answers as the document manager that the company's e-document parameters name\n"
            "  (which knows the company's authorised NF-e, CT-e and receipts, so that they can be\n"
            "  consulted and cancelled; receipts answer under nfce/ and printmanager; manifests sent\n"
-           "  under mdfe/ are kept for their consults, closing, cancellation and driver events)\n"
+           "  under mdfe/ are kept for their consults, closing, cancellation, driver events and DAMDFE)\n"
            "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
            "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
            "  DIR/lote-NUMBER.tx2; --nfse-store keeps the server's NFS-e table (TspdNFSe) in an SQLite file\n"
