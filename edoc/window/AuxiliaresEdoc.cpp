@@ -1,5 +1,6 @@
-// The managers' side of their auxiliary windows: the observations of the chosen note, the pending-EPEC
-// list and the number voidings, opened through what the auxiliary library registered.
+// The managers' side of their auxiliary windows: the observations of the chosen note, trip CT-e or
+// manifest, the pending-EPEC list and the number voidings, opened through what the auxiliary library
+// registered.
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/window/C_eDoc.h"
 #include "edoc/window/U_eDoc_Nativo.h"
