@@ -17,6 +17,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(rtl::TComponent* AOwner) : TPesquisaGloba
     Word_Search->OnChange = [this](TObject*) { B_Localiza->Enabled = !Word_Search->Text().empty(); };
     Variante5 = true;
     BotaoPesquisa = B_Localiza;
+    // Callers create the lookup through its global when it is null: it must not point at a freed form.
+    OnDestroy = [this](TObject*) {
+        if (F_PesquisaGlobal5 == this)
+            F_PesquisaGlobal5 = nullptr;
+    };
 }
 
 rtl::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField,

@@ -54,6 +54,8 @@ void TF_eDocObservacao::gravaObservacoes() {
         gravarObservacaoEntrada(*_telaEdoc->selecionarNFe());
     else if (_tipoObservacao == "ct")
         gravarObservacaoCTe(*_telaEdoc->selecionarCTe());
+    else if (_tipoObservacao == "mdf" && _dataSource && _dataSource->DataSet())
+        gravarObservacaoMDFe(*_dataSource->DataSet());
     else
         gravarObservacaoSaida(*_telaEdoc->selecionarNFe());
 }
@@ -70,6 +72,15 @@ void TF_eDocObservacao::gravarObservacaoCTe(db::TDataSet& query) {
     gravar(query, SqlObservacao::GravarCTe, "ID_CTE", TextosObservacao::kVariasCTe);
 }
 
+void TF_eDocObservacao::gravarObservacaoMDFe(db::TDataSet& observacao) {
+    // The manager opened the row of one manifest: the text goes to that manifest only.
+    if (observacao.IsEmpty()) {
+        MessageDlg(TextosObservacao::kSemDocumento, mtWarning, {mbOK});
+        return;
+    }
+    gravarTexto(SqlObservacao::GravarMDFe, {observacao.FieldByName("ID_DOCUMENTO")->Value()});
+}
+
 void TF_eDocObservacao::gravar(db::TDataSet& query, const char* comando, const char* campoId,
                                const char* pergunta) {
     query.Last();
@@ -82,6 +93,13 @@ void TF_eDocObservacao::gravar(db::TDataSet& query, const char* comando, const c
     if (query.RecordCount() > 1 &&
         Application->MessageBox(pergunta, "Atenção", MB_YESNO + MB_ICONWARNING + MB_DEFBUTTON2) != IDYES)
         return;
+    std::vector<rtl::Variant> ids;
+    for (; !query.Eof(); query.Next())
+        ids.push_back(query.FieldByName(campoId)->Value());
+    gravarTexto(comando, ids);
+}
+
+void TF_eDocObservacao::gravarTexto(const char* comando, const std::vector<rtl::Variant>& ids) {
     const std::string texto = DBMemo1->Text();
     db::TDatabase& banco = *_database;
     try {
@@ -90,9 +108,9 @@ void TF_eDocObservacao::gravar(db::TDataSet& query, const char* comando, const c
         db::TQuery q(nullptr);
         q.SetDatabaseName(banco.DatabaseName());
         q.SQL().SetText(comando);
-        for (; !query.Eof(); query.Next()) {
+        for (const rtl::Variant& id : ids) {
             q.ParamByName("observacoes").SetAsString(texto);
-            q.ParamByName("id").SetValue(query.FieldByName(campoId)->Value());
+            q.ParamByName("id").SetValue(id);
             q.ExecSQL();
         }
         banco.Commit();

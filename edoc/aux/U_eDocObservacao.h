@@ -1,7 +1,8 @@
 #pragma once
 // The observations editor: the free observation text of the documents selected in a manager, written to
-// every one of them (entry notes, exit notes, CT-e).
+// every one of them (entry notes, exit notes, CT-e), or to the one manifest whose row the manager opened.
 #include <string>
+#include <vector>
 
 #include "edoc/JanelasAuxiliares.h"
 #include "forms/edoc/aux/U_eDocObservacao.dfm.h"
@@ -27,10 +28,13 @@ public:
     void gravarObservacaoEntrada(db::TDataSet& query);
     void gravarObservacaoSaida(db::TDataSet& query);
     void gravarObservacaoCTe(db::TDataSet& query);
+    // `observacao`: the manager's observation row of kind "mdf", with its manifest's id.
+    void gravarObservacaoMDFe(db::TDataSet& observacao);
 
 private:
     // The memo's text into one column of every row of the selection, in one transaction.
     void gravar(db::TDataSet& query, const char* comando, const char* campoId, const char* pergunta);
+    void gravarTexto(const char* comando, const std::vector<rtl::Variant>& ids);
 
     std::string _situacao;
     std::string _tipoObservacao;

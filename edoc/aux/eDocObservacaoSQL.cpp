@@ -10,5 +10,7 @@ const char* const GravarSaida =
     " WHERE ID_NOTA_FISCAL = :id";
 const char* const GravarCTe = "/*PRG# 6773*/ UPDATE DURNA_FIS.CTE SET OBSERVACOES_GERAIS = :observacoes"
                               " WHERE ID_CTE = :id";
+const char* const GravarMDFe =
+    "/*PRG# 6773*/ UPDATE DURNA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :observacoes WHERE ID_MDFE = :id";
 
 } // namespace eDocObservacaoSQL

@@ -5,4 +5,5 @@ namespace eDocObservacaoSQL {
 extern const char* const GravarEntrada;
 extern const char* const GravarSaida;
 extern const char* const GravarCTe;
+extern const char* const GravarMDFe;
 } // namespace eDocObservacaoSQL

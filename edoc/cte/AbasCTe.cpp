@@ -214,6 +214,7 @@ void TF_eDocBase::ajustarAbaAtiva() {
         btnDocumentos->Visible = true;
         btnTermoCompromisso->Visible = false;
         btnEncerra->Visible = false;
+        btnInserirCondutor->Visible = false;
         btnPreview->Visible = true;
         btnExporta->Visible = true;
         btnInutiliza->Visible = true;
@@ -226,6 +227,7 @@ void TF_eDocBase::ajustarAbaAtiva() {
         btnDocumentos->Visible = true;
         btnTermoCompromisso->Visible = true;
         btnEncerra->Visible = false;
+        btnInserirCondutor->Visible = false;
         btnPreview->Visible = true;
         btnExporta->Visible = true;
         btnInutiliza->Visible = true;

@@ -268,36 +268,6 @@ std::string TF_eDoc_Nativo::pdfDACTE(db::TDataSet& cte) {
     return arquivo;
 }
 
-void TF_eDoc_Nativo::verificaSelecaoObservacoesViagem(db::TDataSet& query) {
-    int linhas = 0;
-    bool foraDeDigitacao = false;
-    for (query.First(); !query.Eof(); query.Next()) {
-        ++linhas;
-        foraDeDigitacao = foraDeDigitacao || query.FieldByName("SITUACAO")->AsString() != "D";
-    }
-    query.First();
-    if (linhas == 0) {
-        MessageDlg(TextosEdocNativo::kObservacaoSemCTe, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    if (foraDeDigitacao) {
-        MessageDlg(TextosEdocNativo::kObservacaoCTeDigitacao, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-}
-
-void TF_eDoc_Nativo::btnObservacoesViagemClick(rtl::TObject*) {
-    verificaSelecaoObservacoesViagem(*selecionarCTe());
-    db::TDataSet& selecao = *selecionarCTe();
-    selecao.First();
-    Q_Observacoes->Close();
-    Q_Observacoes->ParamByName("id_nota_fiscal").SetValue(rtl::Variant());
-    Q_Observacoes->ParamByName("id_cte").SetAsFloat(selecao.FieldByName("ID_CTE")->AsFloat());
-    Q_Observacoes->Open();
-    // The editor is told the CT-e's own situation (always typing here).
-    mostrarObservacoes(selecao.FieldByName("SITUACAO")->AsString());
-}
-
 void gerenciarViagensEmpresa(int32_t empresa) {
     LimpaClausulaIn(CTeSQL::kChaveCaller);
     auto q = NewQuery({CTeSQL::ViagensEmpresa});

@@ -8,6 +8,7 @@
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
+#include "frame/U_DURNA_Arquivos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -17,10 +18,10 @@ namespace TM = TextosMDFe;
 
 namespace {
 
-std::string JuntaNumerosMDFe(const std::vector<std::string>& itens) {
+std::string JuntaNumerosMDFe(const std::vector<std::string>& itens, const char* separador = ",") {
     std::string r;
     for (const std::string& i : itens)
-        r += (r.empty() ? "" : ",") + i;
+        r += (r.empty() ? "" : separador) + i;
     return r;
 }
 
@@ -138,6 +139,39 @@ void TF_eDocBase::verificaSelecaoExportaXMLMDFe(db::TDataSet& query) {
         MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
         rtl::Abort();
     }
+}
+
+void TF_eDocBase::previewMDFe() {
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    db::TDataSet& q = *selecionarMDFe();
+    if (q.IsEmpty()) {
+        MessageDlg(TM::kNenhumSelecionado, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    std::vector<std::string> pdfs, pulados;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const std::string s = q.FieldByName("SITUACAO_MDFE")->AsString();
+        const bool imprimivel =
+            s == "E" || s == "A" || s == "C" || q.FieldByName("FORMA_EMISSAO")->Value().AsInteger(1) != 1;
+        if (!imprimivel) {
+            pulados.push_back(q.FieldByName("NUMERO_MDFE")->AsString());
+            continue;
+        }
+        pdfs.push_back(pdfDAMDFE(q));
+    }
+    const std::string aviso = TM::kPreviewInicio + JuntaNumerosMDFe(pulados, ", ") + TM::kPreviewSituacao;
+    if (pdfs.empty()) {
+        MessageDlg(aviso, mtWarning, {mbOK});
+        return;
+    }
+    if (!pulados.empty()) {
+        MessageDlg(aviso + "\r" + TM::kPreviewOutros, mtWarning, {mbOK});
+        // The in-process manager leaves a partial preview in the temporary folder; the server's opens it.
+        if (Nativo)
+            return;
+    }
+    AbreArquivo(JuntaPDFs(pdfs, "MDFe" + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf"));
 }
 
 void TF_eDocBase::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {

@@ -86,6 +86,16 @@ void TF_eDoc_Nativo::registrarRotinasMDFe() {
     });
 }
 
+bool TF_eDoc_Nativo::prepararServidorCondutorMDFe() {
+    if (Q_MDFeSelecionado->IsEmpty())
+        return true; // the walk below finds nothing to send
+    ManagerAPI->carregarParametros(Q_MDFeSelecionado->FieldByName("EMITENTE_CNPJ")->Value());
+    if (ManagerAPI->Configurado())
+        return true;
+    exibirLog(TextosManager::kNaoConfigurado, clRed);
+    return false;
+}
+
 void TF_eDoc_Nativo::gerenciarMDFe() {
     if (prepararMDFe())
         ShowModal();
@@ -93,7 +103,8 @@ void TF_eDoc_Nativo::gerenciarMDFe() {
 
 void TF_eDoc_Nativo::mostrarAbaMDFe() {
     Panel4->Visible = true;
-    for (TButton* b : {btnEncerra, btnPreview, btnExporta})
+    // A further driver goes through the company's document-manager server: offered here too.
+    for (TButton* b : {btnEncerra, btnPreview, btnExporta, btnInserirCondutor})
         b->Visible = true;
     for (TButton* b : {btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados})
         b->Visible = false;
@@ -427,35 +438,11 @@ void TF_eDoc_Nativo::exportarXmlMDFe(const std::string& chave, const std::string
     }
 }
 
-void TF_eDoc_Nativo::previewMDFe() {
-    habilitaBotoes(false, false);
-    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    db::TDataSet& q = *selecionarMDFe();
-    if (q.IsEmpty()) {
-        MessageDlg(TM::kNenhumSelecionado, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    std::vector<std::string> pdfs, pulados;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const std::string s = q.FieldByName("SITUACAO_MDFE")->AsString();
-        const bool imprimivel =
-            s == "E" || s == "A" || s == "C" || q.FieldByName("FORMA_EMISSAO")->Value().AsInteger(1) != 1;
-        if (!imprimivel) {
-            pulados.push_back(q.FieldByName("NUMERO_MDFE")->AsString());
-            continue;
-        }
-        const std::string pdf = CaminhoDentroDaPasta(rtl::PrivateTempFolder(),
-                                                     q.FieldByName("CHAVE_ACESSO")->AsString() + ".pdf");
-        spdMDFe->ExportarMDFe(xmlMDFe(q), pdf);
-        pdfs.push_back(pdf);
-    }
-    const std::string aviso = TM::kPreviewInicio + Junta(pulados, ", ") + TM::kPreviewSituacao;
-    if (pdfs.empty())
-        MessageDlg(aviso, mtWarning, {mbOK});
-    else if (!pulados.empty())
-        MessageDlg(aviso + "\r" + TM::kPreviewOutros, mtWarning, {mbOK});
-    else
-        AbreArquivo(JuntaPDFs(pdfs, "MDFe" + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf"));
+std::string TF_eDoc_Nativo::pdfDAMDFE(db::TDataSet& mdfe) {
+    const std::string pdf =
+        CaminhoDentroDaPasta(rtl::PrivateTempFolder(), mdfe.FieldByName("CHAVE_ACESSO")->AsString() + ".pdf");
+    spdMDFe->ExportarMDFe(xmlMDFe(mdfe), pdf);
+    return pdf;
 }
 
 void gerenciarMDFeEmpresa(int32_t empresa) {

@@ -92,10 +92,6 @@ const char* const MDFeDocumentos =
     " WHERE (:id_cte = 0 AND D.ID_NOTA_FISCAL = :id_nota_fiscal)"
     " OR (:id_nota_fiscal = 0 AND D.ID_CTE = :id_cte) ORDER BY M.ID_MDFE DESC";
 
-const char* const ObservacoesMDFe =
-    "/*PRG# 6773*/ SELECT M.ID_MDFE, M.INFORMACAO_COMPLEMENTAR OBSERVACAO FROM DURNA_FIS.MDFE M"
-    " WHERE M.ID_MDFE = :id_mdfe";
-
 const char* const MDFeEmpresa =
     "/*PRG# 6773*/ SELECT M.ID_MDFE FROM DURNA_FIS.MDFE M WHERE M.CODIGO_EMPRESA = :empresa";
 

@@ -49,6 +49,7 @@ void TF_eDoc::registrarRotinasMDFe() {
     registrarRotina(O::AlteraModo, mdfe,
                     [this] { alterarModoMDFe(formaEmissaoSelecionadaMDFe().descricao); });
     registrarRotina(O::Cancela, mdfe, [this] { cancelarMDFeSelecionados(); });
+    registrarRotina(O::Preview, mdfe, [this] { previewMDFe(); });
     registrarRotina(O::ReenviaEmail, mdfe, [this] {
         verificaSelecaoReenviarEmailMDFe(*selecionarMDFe());
         RichProgresso->Lines->Clear();
@@ -69,7 +70,6 @@ void TF_eDoc::registrarRotinasMDFe() {
         exibirLog("", clGreen);
         exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
     });
-    btnInserirCondutor->OnClick = [this](rtl::TObject* s) { btnInserirCondutorClick(s); };
 }
 
 void TF_eDoc::gerenciarMDFe() {
@@ -424,6 +424,11 @@ void TF_eDoc::descartarMDFe(const std::string& chave) {
     } catch (const std::exception& e) {
         throw rtl::Exception(std::string(TM::kDescarte) + e.what());
     }
+}
+
+std::string TF_eDoc::pdfDAMDFE(db::TDataSet& mdfe) {
+    const std::string chave = chaveParaURL(mdfe.FieldByName("CHAVE_ACESSO")->AsString());
+    return baixarPdf("/ManagerAPIWeb/mdfe/imprime", "?ChaveNota=" + chave + "&Url=1", chave);
 }
 
 void TF_eDoc::exportarXmlMDFe(const std::string& chave, const std::string& pasta) {

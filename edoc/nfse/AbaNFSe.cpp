@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
@@ -115,6 +116,11 @@ void TF_eDocBase::enviarNFSeSelecionadas(db::TDataSet& query) {
     } catch (const std::exception& e) {
         registrarFalha(query, e.what());
     }
+}
+
+void TF_eDocBase::informarChaveNFSe(const std::string& numero) {
+    if (JanelasAuxiliaresEdoc().ChaveNFSe)
+        JanelasAuxiliaresEdoc().ChaveNFSe(*this, numero);
 }
 
 void TF_eDocBase::enviarNFSe(db::TDataSet& query) {

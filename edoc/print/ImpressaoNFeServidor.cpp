@@ -6,6 +6,8 @@
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Textos.h"
+#include "frame/U_DataModule_Library.h"
+#include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Forms.h"
@@ -26,10 +28,27 @@ void TF_eDoc::imprimirNFeNaImpressora(db::TDataSet& nota) {
             CodificaURL(impressoraEdocSelecionada()) + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
 }
 
+namespace {
+
+// The database whose notes always print the tributable unit: a setting ([eDoc] BaseUnidadeTributada) in
+// place of a name written in the code, with that name as its default.
+std::string BaseUnidadeTributada() {
+    const std::string arquivo = DataModule_Library && !DataModule_Library->ArquivoConfiguracao.empty()
+                                    ? DataModule_Library->ArquivoConfiguracao
+                                    : ConfiguracaoInstalacao::CaminhoArquivo();
+    if (!rtl::FileExists(arquivo))
+        return "REVEVIDAVO";
+    return rtl::Trim(rtl::TIniFile(arquivo).ReadString("eDoc", "BaseUnidadeTributada", "REVEVIDAVO"));
+}
+
+} // namespace
+
 void TF_eDoc::configurarImpressaoUnidadeTributada() {
     auto q = NewQuery({ImpressaoEdocSQL::UnidadeTributadaDiferente});
     q->Open();
-    const bool diferente = q->FieldByName("QUANTIDADE")->Value().AsInteger(0) > 0;
+    const std::string base = BaseUnidadeTributada();
+    const bool diferente = q->FieldByName("QUANTIDADE")->Value().AsInteger(0) > 0 ||
+                           (!base.empty() && rtl::AnsiUpperCase(NomeBaseDados()) == rtl::AnsiUpperCase(base));
     ManagerAPI->validaException(ManagerAPI->Get(
         "/ManagerAPIWeb/nfe/modo", std::string("?ImprimirUnidadeTributada=") + (diferente ? "1" : "0")));
 }

@@ -144,11 +144,12 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_MDFe", &db::TDataSet::AfterOpen, &F::Q_MDFeAfterOpen},
             {"Q_Viagem", &db::TDataSet::AfterScroll, &F::Q_ViagemAfterScroll},
             {"Q_NFSe", &db::TDataSet::AfterOpen, &F::Q_NFSeAfterOpen},
-            // What this build does not carry says so: the insurance endorsement and, on the server, the
-            // trip CT-e's observations.
+            {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
+            {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
+            {"btnInserirCondutor", &TButton::OnClick, &F::btnInserirCondutorClick},
+            // What this build does not carry says so: the insurance endorsement.
             {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
             {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
-            {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     cxGridDBTViagemSEL->Properties->OnEditValueChanged = [this](TObject* s) {

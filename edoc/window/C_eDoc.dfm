@@ -1005,6 +1005,17 @@ inherited F_eDocBase: TF_eDocBase
     end
     object TabSheetMDFe: TTabSheet
       Caption = 'MDFe'
+      object pnlBotoesMDFe: TPanel
+        Height = 33
+        Align = alBottom
+        object btnObservacaoMDFe: TButton
+          Left = 4
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Observações'
+        end
+      end
       object cxGridMDFe: TcxGrid
         Align = alClient
         object cxGridDBTMDFe: TcxGridDBTableView
@@ -1500,6 +1511,14 @@ inherited F_eDocBase: TF_eDocBase
       Width = 75
       Height = 25
       Caption = 'Encerra'
+      Visible = False
+    end
+    object btnInserirCondutor: TButton
+      Left = 90
+      Top = 172
+      Width = 100
+      Height = 25
+      Caption = 'Inserir Condutor'
       Visible = False
     end
     object btnMonitoramento: TButton

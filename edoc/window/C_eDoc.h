@@ -137,8 +137,14 @@ public:
     void atualizarDadosNFeGrid(db::TDataSet& query);
     // The observations of the chosen note, in the editor of the auxiliary windows.
     void observacoes();
+    // Q_Observacoes on one document: a note, a CT-e or a manifest (the others null).
+    void abrirObservacoes(const rtl::Variant& id_nota_fiscal, const rtl::Variant& id_cte,
+                          const rtl::Variant& id_mdfe);
     // The editor on what Q_Observacoes holds, for a document in `situacao`.
     void mostrarObservacoes(const std::string& situacao);
+    // "Observações" of the trip tab: the first ticked CT-e's observations, in typing only.
+    void btnObservacoesViagemClick(rtl::TObject* Sender);
+    void verificaSelecaoObservacoesViagem(db::TDataSet& query);
 
     // The CT-e and trip tabs: the ticked CT-e of each grid under key 1 (neither clears the key), select
     // all (1), none (0) or invert, the ticks again from a selection, the list of the tab showing.
@@ -229,8 +235,24 @@ public:
     void gerenciaEncerramentoMDFe(db::TDataSet& query);
     virtual void cancelarMDFe(double id_mdfe) = 0;
     virtual void encerrarMDFe(double id_mdfe) = 0;
+    // "Preview" of the MDF-e tab: the DAMDFE of the ticked printable manifests merged into one PDF and
+    // opened; the others named. Each manager renders one manifest's PDF by its own means.
+    void previewMDFe();
+    virtual std::string pdfDAMDFE(db::TDataSet& mdfe) = 0;
     // The step before a manifest's events: the server manager asks the service status.
     virtual void antesEventosMDFe() {}
+    // "Inserir Condutor": a further driver of each ticked authorised manifest through the document-manager
+    // server; the event's sequence follows the drivers stored. The in-process manager sets up its server
+    // client first (false: not set up, already said).
+    void btnInserirCondutorClick(rtl::TObject* Sender);
+    void inserirCondutorMDFe();
+    rtl::Variant selecionarCondutorMDFe();
+    void gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento);
+    virtual bool prepararServidorCondutorMDFe() { return true; }
+    // "Observações" of the MDF-e tab: the complementary information of the first ticked manifest, which
+    // may change only in typing.
+    void btnObservacaoMDFeClick(rtl::TObject* Sender);
+    void verificaSelecaoObservacaoMDFe(db::TDataSet& query);
     int32_t v_id_cte_viagem_mdfe = 0;
     TTX2MDFe* TX2MDFe = nullptr;
 
@@ -260,8 +282,8 @@ public:
     void verificaSelecaoReenviarEmailNFSe(db::TDataSet& query);
     void enviarEmailNFSe(const std::string& chave_acesso, int32_t id_nota_fiscal, double id_entidade_dest,
                          const std::string& numero, const std::string& nome_dest);
-    // The step before the resolve of a sent RPS: the server manager offers the manual key of that note.
-    virtual void informarChaveNFSe(const std::string& /*numero*/) {}
+    // The step before the resolve of a sent RPS: the manual key dialog of that note.
+    void informarChaveNFSe(const std::string& numero);
     TTX2NFSe* TX2NFSe = nullptr;
 
     // The refill of the mode combo and the contingency group for the kind the tab shows.
@@ -642,6 +664,12 @@ inline constexpr const char* kAvisoPais =
     "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.";
 inline constexpr const char* kSelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
 inline constexpr const char* kObservacaoSemNota = "Selecione uma nota para prosseguir!";
+inline constexpr const char* kObservacaoSemCTe = "Selecione um conhecimento para prosseguir!";
+inline constexpr const char* kObservacaoCTeDigitacao =
+    "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!";
+inline constexpr const char* kObservacaoSemMDFe = "Selecione um mdfe para prosseguir!";
+inline constexpr const char* kObservacaoMDFeDigitacao =
+    "Somente é permitido alterar observações de MDFe em digitaçao!";
 inline constexpr const char* kObservacaoDigitacao =
     "Somente é permitido alterar observações de notas fiscais em digitaçao!";
 inline constexpr const char* kMaximo50 = "Atenção! Envio não permitido, selecione no máximo 50 NFe´s";

@@ -1,13 +1,5 @@
 inherited F_eDoc: TF_eDoc
   inherited Panel1: TPanel
-    object btnInserirCondutor: TButton
-      Left = 90
-      Top = 172
-      Width = 100
-      Height = 25
-      Caption = 'Inserir Condutor'
-      Visible = False
-    end
     inherited pnlGerenciador: TPanel
       inherited GroupBoxEdoc: TGroupBox
         object lblImpressao: TLabel

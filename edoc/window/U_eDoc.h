@@ -111,7 +111,7 @@ public:
                         double id_entidade_dest);
     // MDF-e over the server: the tab, the lot send and its read-back by key, the resolve, the consult by
     // key, the service status and modes, the recording of each answer, the XML export and e-mail, and the
-    // cancellation, closing and driver events.
+    // cancellation and closing events.
     void gerenciarMDFe() override;
     bool prepararMDFe();
     void enviarMDFeSelecionados(db::TDataSet& query);
@@ -133,21 +133,17 @@ public:
     void verificaSelecaoReenviarEmailMDFe(db::TDataSet& query);
     void gerenciaReenvioEmailsMDFe(db::TDataSet& query);
     void enviarEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero);
+    // The DAMDFE as a PDF the server renders, fetched from its own address.
+    std::string pdfDAMDFE(db::TDataSet& mdfe) override;
     void cancelarMDFe(double id_mdfe) override;
     std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id_mdfe);
     void encerrarMDFe(double id_mdfe) override;
-    void btnInserirCondutorClick(rtl::TObject* Sender);
-    void inserirCondutorMDFe();
-    rtl::Variant selecionarCondutorMDFe();
-    // The driver row, with the sequence of the event that added it.
-    void gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento);
     // The last cancellation answer's text.
     std::string mensagemCancelamentoMDFe;
 
 protected:
     void mostrarAbaMDFe() override;
     void antesEventosMDFe() override { consultarStatusServicoMDFe(); }
-    void informarChaveNFSe(const std::string& numero) override;
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
     std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;

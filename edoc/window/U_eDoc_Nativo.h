@@ -97,8 +97,6 @@ public:
     void consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte);
     void exibirLogRetornoCTe(const TRetornoManager& retorno);
     // The trip tab's buttons.
-    void btnObservacoesViagemClick(rtl::TObject* Sender);
-    void verificaSelecaoObservacoesViagem(db::TDataSet& query);
     // Cancellation, XML export and e-mail of CT-e.
     void cancelarCTe(double id_cte) override;
     void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml) override;
@@ -142,7 +140,7 @@ public:
     void enviarEmailMDFe(const std::string& chave, double id_mdfe, double codigo_empresa,
                          const std::string& numero, const std::string& xml, bool progresso);
     void exportarXmlMDFe(const std::string& chave, const std::string& pasta, const std::string& xml);
-    void previewMDFe();
+    std::string pdfDAMDFE(db::TDataSet& mdfe) override;
     void cancelarMDFe(double id_mdfe) override;
     void encerrarMDFe(double id_mdfe) override;
     // The load list's pending-slip cells: a count above 0 in red.
@@ -169,6 +167,8 @@ private:
     void registrarRotinasCTe();
     void registrarRotinasMDFe();
     void mostrarAbaMDFe() override;
+    // The driver event needs the server client, set up for the manifests' issuer.
+    bool prepararServidorCondutorMDFe() override;
     // The manifest's XML: the stored text, else the component's file (then stored).
     std::string xmlMDFe(db::TDataSet& mdfe);
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
@@ -195,9 +195,6 @@ void gerenciarMDFeEmpresa(int32_t empresa);
 void gerenciarNFSeEmpresa(int32_t empresa);
 
 namespace TextosEdocNativo {
-inline constexpr const char* kObservacaoSemCTe = "Selecione um conhecimento para prosseguir!";
-inline constexpr const char* kObservacaoCTeDigitacao =
-    "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!";
 inline constexpr const char* kLoteResolver =
     "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";
 } // namespace TextosEdocNativo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "edoc/aux/MotorModeloDocumento.h"
@@ -109,6 +110,35 @@ TEST_F(ImpressaoServidorTest, PrimeiraImpressoraDaListaNaoVaiAoServidor) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Campo(Pedidos("/ManagerAPIWeb/nfe/modo").back(), "ImprimirUnidadeTributada"), "1");
     EXPECT_EQ(Campo(Pedidos("/ManagerAPIWeb/nfe/imprime").at(0), "Impressora"), "");
+}
+
+// The tributable unit goes to the server for the database the settings name (by default the one the
+// behaviour was written for), even when every unit matches.
+TEST_F(ImpressaoServidorTest, UnidadeTributadaPelaBaseConfigurada) {
+    Nota(712, "A");
+    Db().Execute("INSERT INTO DURNA.PARAMETERS (NAME, VALUE) VALUES ('REVEVIDAVO', 'x')");
+    struct Caso {
+        const char* configuracao; // null: no settings file
+        const char* esperado;
+    } casos[] = {{nullptr, "1"}, {"[eDoc]\nBaseUnidadeTributada=OUTRA\n", "0"}, {"[eDoc]\n", "1"}};
+    const char* antes = std::getenv("NOTAS_CONFIG");
+    const std::string configuracao = antes ? antes : "";
+    for (const Caso& c : casos) {
+        const std::string arquivo =
+            c.configuracao ? WriteSettings("unidade.ini", c.configuracao) : Dir() + "/nenhum.ini";
+        setenv("NOTAS_CONFIG", arquivo.c_str(), 1);
+        Abre(1, 712, [&](TF_eDocBase& f) {
+            ui->ExpectMessage(T::kImpressos);
+            Input::Click(*f.btnImprime);
+        });
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(Campo(Pedidos("/ManagerAPIWeb/nfe/modo").back(), "ImprimirUnidadeTributada"), c.esperado)
+            << (c.configuracao ? c.configuracao : "sem arquivo");
+    }
+    if (antes)
+        setenv("NOTAS_CONFIG", configuracao.c_str(), 1);
+    else
+        unsetenv("NOTAS_CONFIG");
 }
 
 TEST_F(ImpressaoServidorTest, ModoPdfBaixaVerificaEImprimeUmArquivo) {

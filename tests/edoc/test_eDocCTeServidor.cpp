@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/TextosCancelamentoCTe.h"
@@ -91,6 +92,31 @@ protected:
         return r;
     }
 };
+
+// The observations of a trip CT-e in typing, written to the first ticked CT-e through the editor; a CT-e
+// not in typing is refused.
+TEST_F(CTeServidorTest, ObservacoesDoCTeDaViagem) {
+    Situacao(hostdb::kCTe300, "A");
+    Situacao(hostdb::kCTe400, "D");
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe300});
+        ui->ExpectMessage(TextosEdocJanela::kObservacaoCTeDigitacao);
+        Input::Click(*f.btnObservacoesViagem);
+        Marca(f, {});
+        ui->ExpectMessage(TextosEdocJanela::kObservacaoSemCTe);
+        Input::Click(*f.btnObservacoesViagem);
+        Marca(f, {hostdb::kCTe400});
+        ui->ExpectModal("TF_eDocObservacao", [&](TCustomForm& form) {
+            auto& o = dynamic_cast<TF_eDocObservacao&>(form);
+            o.DBMemo1->Text = "Descarga pela doca 3";
+            Input::Click(*o.B_Grava);
+        });
+        Input::Click(*f.btnObservacoesViagem);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Coluna(hostdb::kCTe400, "OBSERVACOES_GERAIS"), "Descarga pela doca 3");
+    EXPECT_NE(Coluna(hostdb::kCTe300, "OBSERVACOES_GERAIS"), "Descarga pela doca 3");
+}
 
 // The trip window's caller opens the server manager on the trip tab alone, with the server's four CT-e
 // forms of issue and the status of the CT-e service.

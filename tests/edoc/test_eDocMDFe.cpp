@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/CommonHelpers.h"
 #include "hostdb/DemoMDFe.h"
 #include "tests/edoc/EdocJanelaFixture.h"
@@ -288,6 +290,79 @@ TEST_F(MDFeJanelaTest, PreviewListaOsNaoImprimiveis) {
         EXPECT_EQ(Chamada("ExportarMDFe").argumentos.at(0), "<mdfeProc/>");
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The in-process manager offers "Inserir Condutor": the driver event goes to the company's document-manager
+// server (its settings set up for the manifest's issuer) with the sequence after the stored drivers, and
+// the driver row is kept. Without those settings the set-up failure is shown and nothing is sent.
+TEST_F(MDFeJanelaTest, InsereCondutorPeloServidorDaEmpresa) {
+    Situacao(1, "A");
+    Db().Execute("INSERT INTO DURNA.CONFIG_DURNA (ID_CONFIG_DURNA, CODIGO_FUNCAO_MOTORISTA) VALUES (1, 7)");
+    const int64_t entidade =
+        Value("SELECT MAX(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE WHERE TIPO_PESSOA = 'F'").AsInteger();
+    Db().Execute("INSERT INTO DURNA_RH.FUNCIONARIO (ID_FUNCIONARIO, CODIGO, NOME, CODIGO_FUNCAO, ID_ENTIDADE)"
+                 " VALUES (901, 55, 'Ana Souza', 7, :E)",
+                 {{"E", entidade}});
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_HOST = NULL WHERE CODIGO_EMPRESA = 1");
+    NoMDFe([&](TF_eDoc_Nativo& f) {
+        EXPECT_TRUE(f.btnInserirCondutor->Visible());
+        Marca(f, {1});
+        ui->ExpectMessage(std::string(TextosManager::kErroParametros) + "\r" + TextosManager::kHost);
+        Input::Click(*f.btnInserirCondutor);
+        EXPECT_TRUE(NoLog(f, TextosManager::kNaoConfigurado)) << f.RichProgresso->Lines->Text();
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+
+    server = std::make_unique<standin::ManagerStandIn>();
+    server->EnableNFeBook("|");
+    server->SetMDFe(Chave(1), "AUTORIZADA", "Autorizado o uso do MDF-e");
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, EDOC_GRUPO = 'g',"
+                 " EDOC_USUARIO = 'u', EDOC_SENHA = 's', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",
+                 {{"P", server->Port()}});
+    const int64_t antes =
+        Value("SELECT COUNT(*) FROM DURNA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = 1").AsInteger();
+    NoMDFe([&](TF_eDoc_Nativo& f) {
+        Marca(f, {1});
+        ui->ExpectModal("F_PesquisaGlobal5", [](TCustomForm&) {
+            Input::Type(*F_PesquisaGlobal5->Word_Search, "Ana Souza");
+            Input::Click(*F_PesquisaGlobal5->B_Localiza);
+        });
+        Input::Click(*f.btnInserirCondutor);
+        EXPECT_FALSE(NoLog(f, "Rejeicao")) << f.RichProgresso->Lines->Text();
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    std::vector<standin::Request> eventos;
+    for (const auto& r : server->Requests())
+        if (r.path == "/ManagerAPIWeb/mdfe/inccond")
+            eventos.push_back(r);
+    ASSERT_EQ(eventos.size(), 1u);
+    EXPECT_EQ(eventos[0].fields.at("ChaveNota"), Chave(1));
+    EXPECT_EQ(eventos[0].fields.at("NomeCondutor"), "Ana Souza");
+    EXPECT_EQ(eventos[0].fields.at("SequenciaEvento"), std::to_string(std::max<int64_t>(antes, 1)));
+    EXPECT_EQ(server->DriversMDFe(Chave(1)).size(), 1u);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = 1").AsInteger(),
+              antes + 1);
+    EXPECT_EQ(Coluna(1, "SITUACAO_MDFE"), "A");
+}
+
+// The observations of a typing manifest through the editor, as on the server manager.
+TEST_F(MDFeJanelaTest, ObservacaoDoMDFe) {
+    NoMDFe([&](TF_eDoc_Nativo& f) {
+        Marca(f, {2});
+        ui->ExpectModal("TF_eDocObservacao", [&](TCustomForm& form) {
+            auto& o = dynamic_cast<TF_eDocObservacao&>(form);
+            o.DBMemo1->Text = "Veículo com escolta";
+            Input::Click(*o.B_Grava);
+        });
+        Input::Click(*f.btnObservacaoMDFe);
+        Situacao(1, "A");
+        Marca(f, {1});
+        ui->ExpectMessage(TextosEdocJanela::kObservacaoMDFeDigitacao);
+        Input::Click(*f.btnObservacaoMDFe);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Coluna(2, "INFORMACAO_COMPLEMENTAR"), "Veículo com escolta");
+    EXPECT_NE(Coluna(1, "INFORMACAO_COMPLEMENTAR"), "Veículo com escolta");
 }
 
 // A note is held by an active manifest while it is neither typed nor cancelled.

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_RetornoMDFe.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "hostdb/DemoMDFe.h"
+#include "platform/rtl/PrivateFolder.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 
 using namespace vcl;
@@ -274,6 +276,119 @@ TEST_F(MDFeServidorTest, InsereCondutorComASequenciaSeguinte) {
     EXPECT_EQ(
         Value("SELECT COUNT(*) FROM DURNA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = :I", {{"I", id[0]}}).AsInteger(),
         antes + 2);
+}
+
+// The merged DAMDFE files of the private folder.
+int PreviewsMDFe() {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(rtl::PrivateTempFolder()))
+        n += e.path().filename().string().rfind("MDFe", 0) == 0;
+    return n;
+}
+
+// Preview through the server: each printable manifest's PDF is fetched from the address the server
+// answers; a typing manifest of the normal form is named and the others still open merged, while one in
+// contingency form is fetched.
+TEST_F(MDFeServidorTest, PreviewBaixaOsImprimiveisEAbreJuntos) {
+    Autorizado(id[0]);
+    const std::string numero = Coluna(id[1], "NUMERO_MDFE");
+    const int antes = PreviewsMDFe();
+    NoMDFe([&](TF_eDoc& f) {
+        Marca(f, {id[0], id[1]});
+        ui->ExpectMessage(std::string(TextosMDFe::kPreviewInicio) + numero + TextosMDFe::kPreviewSituacao +
+                          "\r" + TextosMDFe::kPreviewOutros);
+        Input::Click(*f.btnPreview);
+        EXPECT_TRUE(f.btnPreview->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    auto imprime = Pedidos("/ManagerAPIWeb/mdfe/imprime");
+    ASSERT_EQ(imprime.size(), 1u);
+    EXPECT_EQ(imprime[0].fields.at("ChaveNota"), Chave(id[0]));
+    EXPECT_EQ(imprime[0].fields.at("Url"), "1");
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/pdf/" + Chave(id[0]) + ".pdf").size(), 1u);
+    EXPECT_EQ(PreviewsMDFe(), antes + 1);
+
+    // In contingency form the typing manifest is fetched too, and nothing is named.
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET FORMA_EMISSAO = 2 WHERE ID_MDFE = :I", {{"I", id[1]}});
+    server->SetMDFe(Chave(id[1]), "REGISTRADA", "MDFe emitido em Contingência");
+    NoMDFe([&](TF_eDoc& f) {
+        Marca(f, {id[0], id[1]});
+        Input::Click(*f.btnPreview);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/mdfe/imprime").size(), 3u);
+}
+
+// None printable: the warning alone, nothing fetched; an unknown manifest's server error reaches the log
+// and the buttons come back.
+TEST_F(MDFeServidorTest, PreviewSemImprimiveisOuComErroDoServidor) {
+    NoMDFe([&](TF_eDoc& f) {
+        Marca(f, {id[1]});
+        ui->ExpectMessage(std::string(TextosMDFe::kPreviewInicio) + Coluna(id[1], "NUMERO_MDFE") +
+                          TextosMDFe::kPreviewSituacao);
+        Input::Click(*f.btnPreview);
+        Marca(f, {});
+        ui->ExpectMessage(TextosMDFe::kNenhumSelecionado);
+        Input::Click(*f.btnPreview);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/imprime").empty());
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = :I", {{"I", id[1]}});
+    NoMDFe([&](TF_eDoc& f) {
+        Marca(f, {id[1]});
+        Input::Click(*f.btnPreview);
+        EXPECT_TRUE(NoLog(f, "MDFe nao encontrado")) << f.RichProgresso->Lines->Text();
+        EXPECT_TRUE(f.btnPreview->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// "Selecionar Todos" and "Desmarcar Todos" reload the list before ticking, "Inverter Seleção" works on the
+// rows as they are.
+TEST_F(MDFeServidorTest, SelecionarTodosReabreALista) {
+    NoMDFe([&](TF_eDoc& f) {
+        Marca(f, {id[1]});
+        Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'E' WHERE ID_MDFE = :I", {{"I", id[0]}});
+        Input::Click(*f.b_InverterSelecao);
+        ASSERT_TRUE(f.Q_MDFe->Locate("ID_MDFE", Variant(id[0])));
+        EXPECT_EQ(f.Q_MDFe->FieldByName("SEL")->AsInteger(), 1);
+        EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_MDFE")->AsString(), "D");
+        Input::Click(*f.b_DesmarcarTodos);
+        ASSERT_TRUE(f.Q_MDFe->Locate("ID_MDFE", Variant(id[0])));
+        EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_MDFE")->AsString(), "E");
+        Input::Click(*f.b_SelecionarTodos);
+        for (f.Q_MDFe->First(); !f.Q_MDFe->Eof(); f.Q_MDFe->Next())
+            EXPECT_EQ(f.Q_MDFe->FieldByName("SEL")->AsInteger(), 1);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// The observations of a manifest in typing: the editor shows its complementary information and writes it
+// to that manifest only; a selection with one not in typing, or none, is refused.
+TEST_F(MDFeServidorTest, ObservacaoDoMDFeEmDigitacao) {
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = 'antiga'");
+    Autorizado(id[0]);
+    NoMDFe([&](TF_eDoc& f) {
+        EXPECT_TRUE(f.btnObservacaoMDFe->Visible());
+        Marca(f, {id[0], id[1]});
+        ui->ExpectMessage(TextosEdocJanela::kObservacaoMDFeDigitacao);
+        Input::Click(*f.btnObservacaoMDFe);
+        Marca(f, {});
+        ui->ExpectMessage(TextosEdocJanela::kObservacaoSemMDFe);
+        Input::Click(*f.btnObservacaoMDFe);
+        Marca(f, {id[1]});
+        ui->ExpectModal("TF_eDocObservacao", [&](TCustomForm& form) {
+            auto& o = dynamic_cast<TF_eDocObservacao&>(form);
+            EXPECT_EQ(o.DBMemo1->Text(), "antiga");
+            EXPECT_FALSE(o.DBMemo1->ReadOnly());
+            o.DBMemo1->Text = "Carga frágil; não empilhar";
+            Input::Click(*o.B_Grava);
+        });
+        Input::Click(*f.btnObservacaoMDFe);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Coluna(id[1], "INFORMACAO_COMPLEMENTAR"), "Carga frágil; não empilhar");
+    EXPECT_EQ(Coluna(id[0], "INFORMACAO_COMPLEMENTAR"), "antiga");
 }
 
 // A note on an older active manifest and a newer cancelled one is still held by an active manifest.

@@ -140,7 +140,13 @@ TEST_F(NFSeNativoTest, OpensTheTabWithTheServiceNotes) {
 // Envia sends one lot of both RPS; each reply line's handle is resolved in the company's city and its
 // consult recorded: both authorised with the server's protocol.
 TEST_F(NFSeNativoTest, SendsTheLotAndRecordsEachRps) {
+    std::vector<std::string> numeros;
     NaAba([&](TF_eDoc_Nativo& f) {
+        for (int i = 0; i < 2; ++i)
+            ui->ExpectModal("F_eDocSetaChaveNFSe", [&](TCustomForm& d) {
+                numeros.push_back(dynamic_cast<TF_eDocSetaChaveNFSe&>(d).edNFSe->Text());
+                d.ModalResult = mrCancel;
+            });
         Input::Click(*f.btnEnvia);
         EXPECT_TRUE(NoLog(f, "NFSe 7001 adicionada ao lote.")) << f.RichProgresso->Lines->Text();
         EXPECT_TRUE(NoLog(f, "NFSe 7002 adicionada ao lote."));
@@ -151,6 +157,9 @@ TEST_F(NFSeNativoTest, SendsTheLotAndRecordsEachRps) {
         EXPECT_EQ(Coluna(primeira + i, "NUMERO_PROTOCOLO"),
                   "NFS" + std::to_string(hostdb::kDemoNFSeNumero + i));
     }
+    // Each RPS sent offers the manual key of its own note, as on the server manager.
+    EXPECT_EQ(numeros, (std::vector<std::string>{std::to_string(hostdb::kDemoNFSeNumero),
+                                                 std::to_string(hostdb::kDemoNFSeNumero + 1)}));
     const auto envios = Pedidos("/ManagerAPIWeb/nfse/envia");
     ASSERT_EQ(envios.size(), 1u);
     const std::string arquivo = envios[0].fields.at("arquivo");
@@ -165,7 +174,11 @@ TEST_F(NFSeNativoTest, SendsTheLotAndRecordsEachRps) {
 // and series and takes the server's state. A resolve the server finds nothing for, by integration id nor by
 // RPS, sends the note back to typing.
 TEST_F(NFSeNativoTest, AnRpsTheServerHoldsIsConsultedAndAnUnknownOneGoesBackToTyping) {
-    NaAba([&](TF_eDoc_Nativo& f) { Input::Click(*f.btnEnvia); });
+    NaAba([&](TF_eDoc_Nativo& f) {
+        for (int i = 0; i < 2; ++i)
+            ui->ExpectModal("F_eDocSetaChaveNFSe", [](TCustomForm& d) { d.ModalResult = mrCancel; });
+        Input::Click(*f.btnEnvia);
+    });
     ASSERT_EQ(Coluna(primeira, "SITUACAO"), "A");
     auto SoEsta = [&](TF_eDoc_Nativo& f, int id) {
         Input::Click(*f.b_DesmarcarTodos);
@@ -207,6 +220,8 @@ TEST_F(NFSeNativoTest, EmailOnlyOfAuthorisedNotesWithTheirHandle) {
         ui->ExpectMessage(std::string(TextosNFSeAba::kEmailSituacao) + "7001,7002" +
                           TextosNFSeAba::kEmailSituacaoFim);
         Input::Click(*f.btnReenvia);
+        for (int i = 0; i < 2; ++i)
+            ui->ExpectModal("F_eDocSetaChaveNFSe", [](TCustomForm& d) { d.ModalResult = mrCancel; });
         Input::Click(*f.btnEnvia);
         ui->ExpectMessage(TextosNFSeAba::kReenviarEmail, mrYes);
         Input::Click(*f.btnReenvia);

@@ -2,7 +2,8 @@
 // in normal mode, the key first with 999 in contingency); consults by key answer the asked fields in order,
 // the XML and the cancellation XML (in a CDATA section) included; resolve authorises in normal mode; the
 // cancellation, closing and driver events answer the event's protocol, status 135 and its reason, or the
-// authority's refusal; a driver event must follow the manifest's last sequence.
+// authority's refusal; a driver event must follow the manifest's last sequence; the DAMDFE of a known
+// manifest is the address of a PDF, or a print on one of the server's printers.
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -184,6 +185,17 @@ Reply ManagerStandIn::bookMDFe(const Request& r) {
         m.ultimaSequenciaCondutor = sequencia;
         m.condutores.push_back(campo("NomeCondutor") + " " + campo("CPFCondutor"));
         return evento(chave, "4");
+    }
+    if (r.method == "GET" && rota == "imprime") {
+        const std::string chave = campo("ChaveNota");
+        if (!mdfe_.count(chave))
+            return naoEncontrado();
+        if (campo("Url") == "1")
+            return {.status = 200,
+                    .body =
+                        "http://127.0.0.1:" + std::to_string(port_) + "/ManagerAPIWeb/pdf/" + chave + ".pdf"};
+        return {.status = 200,
+                .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
     }
     if (r.method == "POST" && rota == "email")
         return {.status = 200, .body = "OK,E-mail enviado"};

@@ -37,7 +37,8 @@ int Uso(const std::string& erro) {
            "  answers as the document manager that the company's e-document parameters name\n"
            "  (which knows the company's authorised NF-e, CT-e and receipts, so that they can be\n"
            "  consulted and cancelled; receipts answer under nfce/ and printmanager; manifests sent\n"
-           "  under mdfe/ are kept for their consults, closing, cancellation and driver events)\n"
+           "  under mdfe/, and those authorised, are kept for their consults, closing, cancellation,\n"
+           "  driver events and DAMDFE)\n"
            "  (address, port, cookie); --port overrides the port (0: a free one); --record appends\n"
            "  one JSON line per request to FILE; --lots writes each lot sent, as it arrived, to\n"
            "  DIR/lote-NUMBER.tx2; --nfse-store keeps the server's NFS-e table (TspdNFSe) in an SQLite file\n"
@@ -71,6 +72,7 @@ struct Configuracao {
     std::string cookie;
     std::vector<std::string> autorizadas; // keys of the company's authorised NF-e and CT-e
     std::vector<std::string> cupons;      // and of its authorised receipts
+    std::vector<std::string> manifestos;  // and of its authorised manifests
 };
 
 Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
@@ -115,6 +117,12 @@ Configuracao LerConfiguracao(const std::string& arquivo, int empresa) {
     cupons->Bind("C", rtl::Variant(static_cast<int64_t>(empresa)));
     while (cupons->Step())
         c.cupons.push_back(cupons->Value(0).AsString());
+    // And the manifests authorised, by it or by the company's own component, for their events.
+    auto manifestos = conn->Prepare("SELECT CHAVE_ACESSO FROM DURNA_FIS.MDFE WHERE CODIGO_EMPRESA = :C"
+                                    " AND SITUACAO_MDFE = 'A' AND CHAVE_ACESSO IS NOT NULL ORDER BY ID_MDFE");
+    manifestos->Bind("C", rtl::Variant(static_cast<int64_t>(empresa)));
+    while (manifestos->Step())
+        c.manifestos.push_back(manifestos->Value(0).AsString());
     c.cookie = "ManagerAPIWeb=cnpj=" + v[6].AsString() + "&grupo=" + v[2].AsString() +
                "&usuario=" + v[3].AsString() + "&senha=" + v[4].AsString() + ";";
     return c;
@@ -217,6 +225,8 @@ int RunManagerStandin(int argc, char** argv) {
             server.Authorise(chave);
         for (const std::string& chave : c.cupons)
             server.AuthoriseNFCe(chave);
+        for (const std::string& chave : c.manifestos)
+            server.SetMDFe(chave, "AUTORIZADA", "Autorizado o uso do MDF-e");
         std::mutex escrita;
         if (!lotes.empty() && !std::filesystem::is_directory(lotes))
             throw rtl::Exception("the lots folder is not a folder: " + lotes);
