@@ -146,8 +146,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"Q_NFSe", &db::TDataSet::AfterOpen, &F::Q_NFSeAfterOpen},
             // What this build does not carry says so: the insurance endorsement and, on the server, the
             // trip CT-e's observations.
-            {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
-            {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
+            {"btnAverbarSeguroCTe", &TButton::OnClick, &F::btnAverbarSeguroClick},
+            {"btnAverbarSeguroViagem", &TButton::OnClick, &F::btnAverbarSeguroClick},
             {"btnObservacoesViagem", &TButton::OnClick, &F::naoDisponivel},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };

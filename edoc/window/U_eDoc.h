@@ -147,6 +147,7 @@ public:
 protected:
     void mostrarAbaMDFe() override;
     void antesEventosMDFe() override { consultarStatusServicoMDFe(); }
+    void antesAverbacaoCTe() override { consultarStatusServicoCTe(); }
     void informarChaveNFSe(const std::string& numero) override;
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
