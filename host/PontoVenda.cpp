@@ -36,7 +36,9 @@ int UsoPDV(const std::string& erro) {
            "  print ID | preview ID | xml ID | email ID ADDRESSES\n"
            "  mode CODE [REASON]           the server's NFC-e mode and every terminal's emission type\n"
            "  resend ID [CODE [REASON]]    re-send or reconcile the receipt with the server\n"
-           "  show ID                      the receipt's stored row\n";
+           "  show ID                      the receipt's stored row\n"
+           "  cfe-emit ID | cfe-resend ID  send or re-send a CF-e through the terminal's SAT service\n"
+           "  cfe-cancel ID REASON         cancel an authorised CF-e at the SAT\n";
     return 2;
 }
 
@@ -226,6 +228,15 @@ int main(int argc, char** argv) {
                     const bool reenviado =
                         nfce.ReenviarNFCe(id, &fita, FormaPDV(args, 2), "CAIXA1", teNFCE, 1);
                     std::cout << "[ReenviarNFCe] " << (reenviado ? "true" : "false") << '\n';
+                } else if (comando == "cfe-emit") {
+                    const TRetornoManager r = nfce.EnviarCFeSAT(id, &fita, FormaPDV(args, 2), TeCFE);
+                    std::cout << "[EnviarCFeSAT] situacao=" << r.situacao << " " << r.descricaoRetorno
+                              << '\n';
+                } else if (comando == "cfe-resend") {
+                    const bool reenviado = nfce.ReenviarCFe(id, &fita, FormaPDV(args, 2), "CAIXA1", TeCFE);
+                    std::cout << "[ReenviarCFe] " << (reenviado ? "true" : "false") << '\n';
+                } else if (comando == "cfe-cancel") {
+                    nfce.CancelarCFe(id, ChaveCupom(id), arg(2), &fita, "CAIXA1", TeCFE);
                 } else if (comando != "show") {
                     resultado = UsoPDV("unknown command " + comando);
                 }

@@ -39,6 +39,8 @@
 #include "hostdb/DemoPDV.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoRecibos.h"
+#include "hostdb/DemoSAT.h"
+#include "hostdb/DemoSeguro.h"
 #include "hostdb/DemoTitulos.h"
 #include "hostdb/DemoTributos.h"
 #include "hostdb/ReferenceData.h"
@@ -318,6 +320,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoIntegracaoSoap(conn);
     FillDemoBoletosGeracao(conn);
     FillDemoPDV(conn);
+    FillDemoSAT(conn);
+    FillDemoSeguro(conn);
     FillDemoNFSe(conn, 2); // and its service notes
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);

@@ -1,6 +1,8 @@
 #include "edoc/aux/EdocAuxClasses.h"
 
+#include "edoc/aux/ATMWebSvr.h"
 #include "edoc/aux/CodigoBarras128.h"
+#include "edoc/aux/U_AverbacaoCTe.h"
 #include "edoc/aux/U_CartaCorrecaoEletronica.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
 #include "edoc/aux/U_ImprimeDocumento.h"
@@ -8,6 +10,7 @@
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
 #include "edoc/aux/U_RRelacaoCanhotoMotorista.h"
 #include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "edoc/aux/U_SAT.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocImpressaoDocumentos.h"
 #include "edoc/aux/U_eDocObservacao.h"
@@ -41,6 +44,11 @@ void RegisterEdocAuxClasses() {
     RegisterCodigoBarras128();
     RegisterEdocAuxForms();
     mde::RegisterWS_MDE();
+    atm::RegisterATMWebSvr();
+    TClientesAuxiliaresEdoc clientes;
+    clientes.EnviarAverbacaoCTe = &EnviarAverbacaoCTe;
+    RegistraClientesAuxiliaresEdoc(std::move(clientes));
+    RegisterSAT();
     TJanelasAuxiliaresEdoc janelas;
     janelas.ContingenciaEPEC = [](vcl::TForm& dono, IGerenciadorContingenciaEPEC& nativo,
                                   double codigoEmpresa) {
@@ -129,4 +137,5 @@ void RegisterEdocAuxClasses() {
 
 void ReleaseEdocAuxClasses() {
     mde::ReleaseWS_MDE();
+    atm::ReleaseATMWebSvr();
 }

@@ -70,11 +70,32 @@ void GuiaQuorvat(TF_Rel_Nota_Avulsa_Certificado_Inspecao& d) {
     ImprimeCorpo(d, 35, &TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoQuorvat);
 }
 
+void GuiaTembir(TF_Rel_Nota_Avulsa_Certificado_Inspecao& d) {
+    d.LinIni = 12;
+    d.Col = 1;
+    ImprimeCorpo(d, 21, &TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTembir);
+}
+
+void GuiaTembirCassilandia(TF_Rel_Nota_Avulsa_Certificado_Inspecao& d) {
+    d.LinIni = 12;
+    d.Col = 1;
+    ImprimeCorpo(d, 22, &TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTembirCassilandia);
+}
+
+void GuiaLusmarte(TF_Rel_Nota_Avulsa_Certificado_Inspecao& d) {
+    d.LinIni = 12;
+    d.Col = 1;
+    ImprimeCorpo(d, 22, &TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoLusmarte);
+}
+
 // The routines this build carries; a setting naming any other finds none.
 const TRotinaCertificado kRotinas[] = {
     {"ex_impressao_certificado_sanitario_tembir", "TEMBIR", "S.I.F. 2468", &CertificadoTembir},
     {"ex_impressao_certificado_sanitario_quorvat", "QUORVAT", "S.I.F. 1357", &CertificadoQuorvat},
     {"ex_impressao_guia_transito_quorvat", "QUORVAT", "S.I.F. 1357", &GuiaQuorvat},
+    {"ex_impressao_guia_transito_tembir", "TEMBIR", "S.I.F. 2468", &GuiaTembir},
+    {"ex_impressao_guia_transito_tembir_cassilandia", "TEMBIR", "S.I.F. 2469", &GuiaTembirCassilandia},
+    {"ex_impressao_guia_transito_lusmarte", "LUSMARTE", "S.I.F. 3690", &GuiaLusmarte},
 };
 
 std::string Configuracao(const std::string& campo) {
@@ -345,4 +366,95 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioQ
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoQuorvat() {
     ImprimeTotaisQuorvat();
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisLinha(int linha, bool metodoC) {
+    auto col = [&](int c, int outro) { return Col + (metodoC ? c : outro); };
+    printer_.Print(linha, col(32, 24), Q_Relatorio->FieldByName("NOTAS")->AsString(), k17);
+    printer_.Print(linha, col(60, 44), edSerie->Text(), k17);
+    printer_.Print(linha, col(76, 66), certificado::PesoTotal(Total_Peso), k17);
+    printer_.Print(linha, col(97, 87), certificado::QuantidadeTotal(Total_Quantidade), k17);
+    printer_.Print(linha, col(113, 103), edGrau1->Text() + " " + edGrau2->Text(), k17);
+}
+
+std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::Consignatario() const {
+    return ImprimeDiversos ? "DIVERSOS" : Consignatario_Ini;
+}
+
+std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::Destino() const {
+    return ImprimeDiversos ? "DIVERSOS" : Q_Relatorio->FieldByName("DESTINO")->AsString();
+}
+
+std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::ViasTexto() const {
+    return certificado::Vias(static_cast<int>(rtl::StrToInt(edVias->Text())));
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTembir() {
+    if (MetodoC()) {
+        ImprimeTotaisCertificadoSanitario();
+        return;
+    }
+    // The firm's compact form: everything on lines 23 to 32.
+    const bool dados = ImprimeDadosEmpresa();
+    ImprimeTotaisLinha(23, false);
+    printer_.Print(25, Col + 24, Q_Relatorio->FieldByName("PONTO_EMBARQUE")->AsString(), k17);
+    printer_.Print(25, Col + 89, Q_Relatorio->FieldByName("REMETENTE")->AsString(), k17);
+    printer_.Print(26, Col + 24, rotina_ ? rotina_->firma : "", k17);
+    printer_.Print(26, Col + 89, Consignatario(), k17);
+    if (dados) {
+        printer_.Print(27, Col + 24, rotina_ ? rotina_->registro : "", k17);
+        printer_.Print(27, Col + 89, nota_.nomeEmpresa, k17);
+        printer_.Print(28, Col + 24, "Rodoviário - " + Transporte(), k17);
+    } else {
+        printer_.Print(27, Col + 24, Origem(), k17);
+        printer_.Print(28, Col + 24, Transporte(), k17);
+    }
+    printer_.Print(28, Col + 89, Destino(), k17);
+    printer_.Print(29, Col + 24, rtl::FormatDateTime("hh:nn", edHoraLacre->DateTime()), k17);
+    printer_.Print(29, Col + 60, edNumeroLacre->Text(), k17);
+    printer_.Print(30, Col + 24, ViasTexto(), k17);
+    printer_.Print(31, Col + 24, RemoveChar(Memo1->Text()), k17);
+    printer_.Print(32, Col + 60,
+                   certificado::AlinhaDireita(
+                       dados ? nota_.cidade : Q_Relatorio->FieldByName("CIDADE")->AsString(), 24) +
+                       ",");
+    ImprimeData(32, 87, 97, 122);
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTembirCassilandia() {
+    const bool c = MetodoC();
+    const bool dados = ImprimeDadosEmpresa();
+    auto col = [&](int metodoC, int outro) { return Col + (c ? metodoC : outro); };
+    ImprimeTotaisLinha(24, c);
+    printer_.Print(26, col(31, 24), Q_Relatorio->FieldByName("PONTO_EMBARQUE")->AsString(), k17);
+    printer_.Print(26, col(95, 89), Q_Relatorio->FieldByName("REMETENTE")->AsString(), k17);
+    printer_.Print(27, col(99, 89), Consignatario(), k17);
+    printer_.Print(28, col(33, 25), dados ? std::string(rotina_ ? rotina_->registro : "") : Origem(), k17);
+    printer_.Print(28, col(97, 89),
+                   dados ? nota_.nomeEmpresa : Q_Relatorio->FieldByName("EMBARCADOR")->AsString(), k17);
+    printer_.Print(29, col(35, 28), dados ? "Rodoviário - " + Transporte() : Transporte(), k17);
+    printer_.Print(29, col(96, 92), Destino(), k17);
+    printer_.Print(30, col(47, 38), rtl::FormatDateTime("hh:nn", edHoraLacre->DateTime()), k17);
+    printer_.Print(31, col(100, 89), edNumeroLacre->Text(), k17);
+    printer_.Print(32, col(87, 79), ViasTexto(), k17);
+    printer_.Print(33, col(33, 25), RemoveChar(Memo1->Text()), k17);
+    ImprimeData(34, c ? 94 : 87, c ? 106 : 97, c ? 135 : 122, !c);
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoLusmarte() {
+    const bool dados = ImprimeDadosEmpresa();
+    ImprimeTotaisLinha(24, false);
+    printer_.Print(27, Col + 26, dados ? nota_.nomeEmpresa : Origem(), k17);
+    printer_.Print(28, Col + 26, std::string(rotina_ ? rotina_->firma : "") + " - S.I.F.: " + EdtSif->Text(),
+                   k17);
+    printer_.Print(28, Col + 95, Consignatario(), k17);
+    printer_.Print(29, Col + 26, rotina_ ? rotina_->registro : "", k17);
+    printer_.Print(29, Col + 95, Q_Relatorio->FieldByName("REMETENTE")->AsString(), k17);
+    printer_.Print(30, Col + 28, dados ? "Rodoviário - " + Transporte() : Transporte(), k17);
+    printer_.Print(30, Col + 92, Destino(), k17);
+    printer_.Print(31, Col + 38, rtl::FormatDateTime("hh:nn", edHoraLacre->DateTime()), k17);
+    printer_.Print(31, Col + 89, edNumeroLacre->Text(), k17);
+    printer_.Print(32, Col + 79, ViasTexto(), k17);
+    printer_.Print(33, Col + 26, RemoveChar(Memo1->Text()), k17);
+    ImprimeData(35, 87, 97, 122);
 }

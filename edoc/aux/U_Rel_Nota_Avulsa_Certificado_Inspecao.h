@@ -44,6 +44,9 @@ public:
     void ImprimeTotaisCertificadoSanitario();
     void ImprimeTotaisCertificadoSanitarioQuorvat();
     void ImprimeTotaisGuiaTransitoQuorvat();
+    void ImprimeTotaisGuiaTransitoTembir();
+    void ImprimeTotaisGuiaTransitoTembirCassilandia();
+    void ImprimeTotaisGuiaTransitoLusmarte();
 
     print::TTextPrinter& Printer() { return printer_; }
     const TRotinaCertificado* Rotina() const { return rotina_; }
@@ -77,6 +80,11 @@ private:
     // The place and date line at a line and the columns of day, month name and year.
     void ImprimeData(int linha, int dia, int mes, int ano, bool anoCurto = false);
     void ImprimeTotaisQuorvat();
+    // The totals line: notes, series, weight, quantity and degrees, in the method's columns.
+    void ImprimeTotaisLinha(int linha, bool metodoC);
+    std::string Consignatario() const;
+    std::string Destino() const;
+    std::string ViasTexto() const;
 
     print::TTextPrinter printer_;
     const TRotinaCertificado* rotina_ = nullptr;

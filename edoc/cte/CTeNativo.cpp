@@ -113,7 +113,7 @@ void TF_eDoc_Nativo::enviarCTeSelecionados(db::TDataSet& query) {
         enviarCTe(query, retorno);
         exibirLog("", clBlack);
         restaurarSelecaoCTe(query);
-        etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
+        averbarCTeEnviados(query, false);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -204,7 +204,7 @@ void TF_eDoc_Nativo::resolverCTeSelecionados(db::TDataSet& query) {
                         query.FieldByName("CHAVE_ACESSO")->AsString());
             exibirLog("", clBlack);
         }
-        etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
+        averbarCTeEnviados(query, false);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

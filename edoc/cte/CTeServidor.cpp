@@ -90,7 +90,7 @@ void TF_eDoc::enviarCTeSelecionados(db::TDataSet& query) {
         TRetornoManager retorno;
         enviarCTe(query, retorno);
         exibirLog("", clBlack);
-        etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
+        averbarCTeEnviados(query, true);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -274,7 +274,7 @@ void TF_eDoc::resolverCTeSelecionados(db::TDataSet& query) {
                         query.FieldByName("CHAVE_ACESSO")->AsString());
             exibirLog("", clBlack);
         }
-        etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
+        averbarCTeEnviados(query, true);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -76,7 +76,11 @@ void TF_eDocBase::cancelarCTeSelecionados() {
         rtl::ScopeExit libera([this, dialogo] {
             dialogoCancelamento = nullptr;
             dialogo->Free();
-            etapaNaoExecutada(TextosEnvioCTe::kEtapaAverbacao);
+            // Runs while an exception may be leaving: nothing of it may escape.
+            try {
+                averbarCTeEnviados(*selecionarCTe(), !Nativo);
+            } catch (...) {
+            }
         });
         RichProgresso->Lines->Clear();
         respostaCancelamento.justificativa.clear();

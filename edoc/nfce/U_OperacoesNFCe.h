@@ -93,6 +93,15 @@ public:
     void enviarNFeManager(TMemo* mmFita, TFormaEmissao FormaEmissao, TRetornoManager& retorno,
                           TTipoEnvioNFCe TipoEnvio, double idCupom);
 
+    // CF-e SAT receipts (TeCFE) through the SAT client: send (the in-process manager sends nothing),
+    // re-send after a query, and cancel.
+    TRetornoManager EnviarCFeSAT(double id_Cupom, TMemo* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, TMemo* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                     const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const std::string& chave_Acesso, const std::string& Justificativa,
+                     TMemo* mmFita, const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
+
     // The steps the operations share.
     TRetornoManager consultarNFeNFCeManager(const std::string& chave, TTipoEnvioNFCe tipo, double id_cupom);
     TRetornoManager enviarNFCeManager(TMemo* mmFita, const TFormaEmissao& forma, double id_cupom,
@@ -199,3 +208,14 @@ inline constexpr const char* kAnulada = "Documento Não encontrado. Cupom foi AN
 inline constexpr const char* kContingenciaAutomatica =
     "Contingência OFFLINE configurada automaticamente pelo sistema";
 } // namespace TextosNFCe
+
+namespace TextosCFe {
+inline constexpr const char* kInicioEnvio = "Início do Envio da CFe ao SAT";
+inline constexpr const char* kTerminoEnvio = "Término do Envio da CFe ao SAT";
+inline constexpr const char* kEnviando = "   Enviando arquivo...";
+inline constexpr const char* kAguardando = "   Aguardando retorno do SAT...";
+inline constexpr const char* kProcessando = "   Processando retorno do SAT...";
+inline constexpr const char* kAutorizado = "   Autorizado o uso da CFe";
+inline constexpr const char* kSomenteAutorizada =
+    "Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!";
+} // namespace TextosCFe

@@ -147,9 +147,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
             {"btnInserirCondutor", &TButton::OnClick, &F::btnInserirCondutorClick},
-            // What this build does not carry says so: the insurance endorsement.
-            {"btnAverbarSeguroCTe", &TButton::OnClick, &F::naoDisponivel},
-            {"btnAverbarSeguroViagem", &TButton::OnClick, &F::naoDisponivel},
+            {"btnAverbarSeguroCTe", &TButton::OnClick, &F::btnAverbarSeguroClick},
+            {"btnAverbarSeguroViagem", &TButton::OnClick, &F::btnAverbarSeguroClick},
         });
     btnObservacoesRomaneio->OnClick = [this](TObject*) { observacoes(); };
     cxGridDBTViagemSEL->Properties->OnEditValueChanged = [this](TObject* s) {

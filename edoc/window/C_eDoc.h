@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edoc/ClientesAuxiliares.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
@@ -195,6 +196,19 @@ public:
     virtual std::string pdfDACTE(db::TDataSet& cte) = 0;
     virtual void enviarEmailCTeDaLinha(db::TDataSet& cte, const std::string& nome_dest,
                                        double id_entidade_dest, bool reportar) = 0;
+    // The cargo-insurance endorsement of the CT-e tabs ("Averbar Seguro", and after a send, a resolve or a
+    // cancellation): the query's CT-e, then the pending cancelled ones, each answer logged and recorded;
+    // an error is logged in red after the caller's CT-e are ticked again.
+    void btnAverbarSeguroClick(rtl::TObject* Sender);
+    void averbarCTeEnviados(db::TDataSet& query, bool consultarStatus);
+    void averbarCTe(db::TDataSet& query);
+    db::TDataSet* selecionarCTeAverbacaoPendente();
+    void gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, double id_cte);
+    void gravarAverbacaoCTe(const TXMLAverbacao& r, bool cancelamento, double id_cte) {
+        gravarRetornoAverbacao(r, cancelamento, id_cte);
+    }
+    // The step before an endorsement run that asks for it: the server manager refreshes the CT-e status.
+    virtual void antesAverbacaoCTe() {}
     // The server's CT-e mode: "CONTINGENCIA" (FS-DA, then chosen in the list) or "NORMAL".
     std::string retornaModoCTe();
     // The trip tab on the CT-e of a load list's notes, when it has any.
@@ -757,7 +771,18 @@ inline constexpr const char* kCTeNFeNaoAutorizada =
     "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r";
 inline constexpr const char* kCTeResolvido = "CTe Resolvido, faça as correções e transmita novamente";
 inline constexpr const char* kFormaEmissaoCTe = "Problemas ao setar a forma de Emissão do CTe! ";
-inline constexpr const char* kEtapaAverbacao = "averbação do seguro dos CTe";
 inline constexpr const char* kDesfazerFaturamentoCTe =
     "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?";
 } // namespace TextosEnvioCTe
+
+namespace TextosAverbacaoCTe {
+inline constexpr const char* kSemControle =
+    "Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.";
+inline constexpr const char* kIniciando = "Iniciando processo de Averbação Seguro CTe...";
+inline constexpr const char* kOperacaoCancelamento = "Cancelamento Averbação";
+inline constexpr const char* kOperacaoAverbado = "Averbado";
+inline constexpr const char* kPrefixo = "Averbação Seguro. CTe ";
+inline constexpr const char* kComSucesso = " com Sucesso! Protocolo Averbação: ";
+inline constexpr const char* kTesteSucesso = " Averbado com Sucesso! Protocolo Averbação: ";
+inline constexpr const char* kErro = ". Erro: ";
+} // namespace TextosAverbacaoCTe

@@ -144,6 +144,7 @@ public:
 protected:
     void mostrarAbaMDFe() override;
     void antesEventosMDFe() override { consultarStatusServicoMDFe(); }
+    void antesAverbacaoCTe() override { consultarStatusServicoCTe(); }
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
     std::string pdfNFe(db::TDataSet& nota, bool visualizacao) override;

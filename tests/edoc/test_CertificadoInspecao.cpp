@@ -144,7 +144,7 @@ TEST(CertificadoGeometria, EachRoutineHasItsPage) {
 TEST(CertificadoGeometria, RoutinesComeOnlyFromTheRegistry) {
     ASSERT_NE(ProcuraRotinaCertificado(" ex_impressao_certificado_sanitario_tembir "), nullptr);
     EXPECT_EQ(ProcuraRotinaCertificado("ex_impressao_guia_transito_quorvat")->firma, std::string("QUORVAT"));
-    for (const char* nome : {"", "Ex_F_NotasEntrada", "DBSync", "ex_impressao_guia_transito_lusmarte"})
+    for (const char* nome : {"", "Ex_F_NotasEntrada", "DBSync", "ex_impressao_guia_transito_grelvana"})
         EXPECT_EQ(ProcuraRotinaCertificado(nome), nullptr) << nome;
 }
 
@@ -245,6 +245,82 @@ TEST_F(CertificadoTest, PagesMatchTheirExpectedText) {
             Preenche(d, c.tipo);
             d.Memo1->Text = "Manter sob refrigeracao\r\nate -12 graus";
             Input::Click(*d.B_Imprime);
+            EXPECT_EQ(d.ImprimeDiversos, c.diversos) << c.arquivo;
+        });
+        auto m = MatchDump(Le(saida), Esperado(c.arquivo));
+        EXPECT_TRUE(m.Ok) << c.arquivo << ": " << m.Message;
+    }
+}
+
+// The totals blocks of the other layouts, each on its own page: the firm's compact guide, the Cassilandia
+// guide with its two-digit year, the Lusmarte guide with the plant's number, and the Quorvat certificate.
+TEST_F(CertificadoTest, EachLayoutPrintsItsTotalsAtItsPlaces) {
+    const struct {
+        const char* arquivo;
+        const char* configuracao;
+        const char* rotina;
+        int tipo;
+        const char* metodo;
+        int dados;
+        bool diversos;
+        print::TTextGeometry pagina;
+    } casos[] = {
+        {"guia-tembir-44x136.txt",
+         "IMPRIME_GUIA_TRANSITO",
+         "ex_impressao_guia_transito_tembir",
+         0,
+         "METODO_M",
+         0,
+         false,
+         {44, 136, 6, 17}},
+        {"guia-tembir-metodo-c-44x136.txt",
+         "IMPRIME_GUIA_TRANSITO",
+         "ex_impressao_guia_transito_tembir",
+         0,
+         "METODO_C",
+         1,
+         true,
+         {44, 136, 6, 17}},
+        {"guia-cassilandia-48x136.txt",
+         "IMPRIME_GUIA_TRANSITO",
+         "ex_impressao_guia_transito_tembir_cassilandia",
+         0,
+         "METODO_M",
+         0,
+         true,
+         {48, 136, 6, 17}},
+        {"guia-lusmarte-51x136.txt",
+         "IMPRIME_GUIA_TRANSITO",
+         "ex_impressao_guia_transito_lusmarte",
+         0,
+         "METODO_M",
+         1,
+         false,
+         {51, 136, 6, 17}},
+        {"certificado-quorvat-64x160.txt",
+         "IMPRIME_CERTIFICADO_INSPECAO",
+         "ex_impressao_certificado_sanitario_quorvat",
+         1,
+         "METODO_M",
+         0,
+         false,
+         {64, 160, 8, 17}},
+    };
+    for (const auto& c : casos) {
+        SetConfig(c.configuracao, c.rotina);
+        SetConfig("CALCULO_FATURAMENTO", c.metodo);
+        Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = :D", {{"D", c.dados}});
+        if (c.diversos)
+            Itens({{81, 100, 2000.5, 31}, {82, 10, 150.25, 32}});
+        else
+            Itens({{81, 100, 2000.5, 31}, {82, 10, 150.25, 31}, {81, 20, 400, 31}});
+        const std::string saida = Dir() + "/certificado.txt";
+        std::remove(saida.c_str());
+        Dialogo([&](TF_Rel_Nota_Avulsa_Certificado_Inspecao& d) {
+            Preenche(d, c.tipo);
+            d.Memo1->Text = "Manter sob refrigeracao";
+            Input::Click(*d.B_Imprime);
+            EXPECT_EQ(d.Printer().Geometry(), c.pagina) << c.arquivo;
             EXPECT_EQ(d.ImprimeDiversos, c.diversos) << c.arquivo;
         });
         auto m = MatchDump(Le(saida), Esperado(c.arquivo));

@@ -45,7 +45,8 @@ std::pair<std::string, std::string> RestCredentials(const std::string& settings,
     return {rtl::Trim(ini.ReadString(section, user, "")), rtl::Trim(ini.ReadString(section, secret, ""))};
 }
 
-int ServeRest(RestStandIn& server, const std::string& record, const sigset_t& stop) {
+int ServeRest(RestStandIn& server, const std::string& record, const sigset_t& stop,
+              const std::function<std::string(const std::string&)>& corpo) {
     std::ofstream file;
     if (!record.empty()) {
         file.open(record, std::ios::app);
@@ -63,7 +64,7 @@ int ServeRest(RestStandIn& server, const std::string& record, const sigset_t& st
                                {"path", r.path},
                                {"query", r.query},
                                {"authorization", auth.substr(0, auth.find(' '))},
-                               {"body", r.body}};
+                               {"body", corpo ? corpo(r.body) : r.body}};
         out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     });
     WaitForStop(stop, server.Port());

@@ -1,6 +1,7 @@
 #pragma once
 // What the REST stand-ins' commands share: the options, the settings file's two values and the record
 // of each request (method, path, query, body and the authorization's scheme, never its value).
+#include <functional>
 #include <string>
 
 #include "tests/support/RestStandIn.h"
@@ -18,7 +19,9 @@ bool ParseRestCommand(int argc, char** argv, RestCommandOptions& options, std::s
 std::pair<std::string, std::string> RestCredentials(const std::string& settings, const char* section,
                                                     const char* user, const char* secret);
 // Records every request of the server to the file (appended) or standard output, says where it listens
-// and waits for SIGINT or SIGTERM; the server must have been made after BlockStopSignals.
-int ServeRest(RestStandIn& server, const std::string& record, const sigset_t& stop);
+// and waits for SIGINT or SIGTERM; the server must have been made after BlockStopSignals. `corpo`, when
+// given, turns each body into what is recorded (to mask a secret it carries).
+int ServeRest(RestStandIn& server, const std::string& record, const sigset_t& stop,
+              const std::function<std::string(const std::string&)>& corpo = {});
 
 } // namespace standin

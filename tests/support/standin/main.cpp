@@ -2,12 +2,14 @@
 #include <cstring>
 #include <iostream>
 
+#include "tests/support/standin/AverbacaoCommand.h"
 #include "tests/support/standin/CheckoutCommand.h"
 #include "tests/support/standin/ManagerCommand.h"
 #include "tests/support/standin/MonitoramentoCommand.h"
 #include "tests/support/standin/MonitoringCommand.h"
 #include "tests/support/standin/PlugBoletoCommand.h"
 #include "tests/support/standin/PspCommand.h"
+#include "tests/support/standin/SatCommand.h"
 #include "tests/support/standin/SoapCommand.h"
 #include "tests/support/standin/TmsCommand.h"
 #include "tests/support/standin/WebhookCommand.h"
@@ -29,6 +31,8 @@ constexpr SubCommand kSubCommands[] = {
     {"tms", RunTmsStandin},
     {"webhook", RunWebhookStandin},
     {"checkout", RunCheckoutStandin},
+    {"averbacao", RunAverbacaoStandin},
+    {"sat", RunSatStandin},
 };
 
 int Usage() {

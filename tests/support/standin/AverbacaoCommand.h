@@ -1,0 +1,3 @@
+#pragma once
+// notas-standin averbacao: the cargo insurer's endorsement service.
+int RunAverbacaoStandin(int argc, char** argv);
