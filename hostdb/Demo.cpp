@@ -308,6 +308,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFeProprias(conn);
     FillDemoCTe(conn);
     FillDemoViagemNativa(conn);
+    FillDemoCartaFreteServidor(conn);
     FillDemoModelos(conn);
     FillDemoCanhotos(conn);
     FillDemoCartaCorrecao(conn);

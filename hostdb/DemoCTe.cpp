@@ -108,6 +108,55 @@ void FillDemoViagemNativa(Connection& c) {
                            {"DATA", DataCTe(20, 7)}});
 }
 
+void FillDemoCartaFreteServidor(Connection& c) {
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.CTE WHERE ID_CTE = :I AND CODIGO_EMPRESA = 1",
+                          {{"I", kCTe200}}))
+        return;
+    c.Execute("UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET ID_ENTIDADE_SUBCONTRATADA ="
+              " (SELECT ID_ENTIDADE FROM DURNA_VEN.ENTIDADE WHERE CPF_CNPJ = :D),"
+              " VALOR_ADIANTAMENTO = 250, VALOR_SEGURO = 18.40, VALOR_PEDAGIO = 36.90, VALOR_INSS = 9.50,"
+              " VALOR_SEST_SENAT = 2.10, VALOR_IRRF = 0 WHERE ID_CTE_VIAGEM = :V",
+              {{"D", kEntidadesCTe[kEmissorAnterior].documento}, {"V", kDemoViagem}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_CARTA_FRETE",
+                      {{"SEQUENCIAL_CARTA_FRETE", kDemoCartaFreteServidor},
+                       {"ID_CTE", kCTe200},
+                       {"TOTAL_SUBCONTRATACAO", 1180.00},
+                       {"VALOR_SUBCONTRATACAO", 1180.00},
+                       {"QUANTIDADE_ENTREGUE", 24500.0},
+                       {"PERCENTUAL_TOLERANCIA", 0.50},
+                       {"TIPO_TOLERANCIA", "Peso"},
+                       {"OUTROS_DESCONTOS", 0.0}});
+    int n = 0;
+    for (const auto& [posto, litros] :
+         std::vector<std::pair<const char*, double>>{{"Posto Castello Branco km 74", 310.0},
+                                                     {"Posto Régis Bittencourt km 350", 295.5},
+                                                     {"Posto BR-116 km 112", 180.0}})
+        demo::InsereLinha(c, "DURNA_FIS.CTE_VIAGEM_ABASTECIMENTO",
+                          {{"ID_CTE_VIAGEM_ABASTECIMENTO", kDemoCartaFreteServidor + n},
+                           {"ID_CTE_VIAGEM", kDemoViagem},
+                           {"CODIGO_ORDEM_ABASTECIMENTO", kDemoCartaFreteServidor + n++},
+                           {"POSTO", posto},
+                           {"COMBUSTIVEL", "Diesel S10"},
+                           {"QUANTIDADE", litros},
+                           {"PLACA", "ABC1D23"},
+                           {"MOTORISTA", "Carlos Alberto Souza"},
+                           {"GESTOR", "Frota Central"},
+                           {"DATA", DataCTe(21, 7)}});
+    demo::InsereLinha(c, "DURNA_FIS.PARAMETROS_USUARIO_2VIA", {{"USUARIO", "DURNA"}});
+    const Variant categoria = detail::FirstValue(
+        c, "SELECT MIN(SEQUENCIAL_CATEGORIA_ENTRADA) FROM DURNA_MAT.CATEGORIA_NOTA_ENTRADA");
+    const Variant indice = detail::FirstValue(c, "SELECT MIN(CODIGO_INDICE) FROM DURNA_FIN.INDICE");
+    if (categoria.IsNull() || indice.IsNull())
+        return;
+    for (int empresa : {1, 2})
+        if (detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                             {{"E", empresa}}))
+            demo::InsereLinha(c, "DURNA_FIS.PARAMETROS_CARTA_FRETE",
+                              {{"CODIGO_EMPRESA", empresa},
+                               {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                               {"CODIGO_INDICE", indice}});
+}
+
 void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro) {
     auto cnpjRow =
         detail::FirstRow(c, "SELECT CGC, NVL(CODIGO_UF, 35) FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",

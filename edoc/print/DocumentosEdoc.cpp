@@ -80,10 +80,6 @@ void TF_eDocBase::btnDocumentosClick(rtl::TObject*) {
         documentosNFe();
 }
 
-void TF_eDocBase::documentosCTe() {
-    naoDisponivel(nullptr);
-}
-
 void TF_eDocBase::documentosNFe() {
     rtl::ScopeExit limpa([] {
         for (int chave : {7, 8, 9})

@@ -415,6 +415,15 @@ public:
     void imprimirCanhotos(bool Visualiza);
     // "Documentos": the commercial documents of the ticked notes, or the documents window of CT-e.
     void btnDocumentosClick(rtl::TObject* Sender);
+    // Printouts of the CT-e and trip tabs, which the documents window calls: freight letters (printed, or
+    // previewed) with their issue log and second-copy rule, and fuelling orders.
+    void imprimeCartaFrete(bool p_imprimir);
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir);
+    // One row of the letter's issue log, written at once.
+    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+    // Incoming notes for the letters the two letter queries of the last letter print held.
+    void geraNotaEntradaCartaFrete();
     // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
     void btnTermoCompromissoClick(rtl::TObject* Sender);
     // The duplicate query's text, kept for customer-specific duplicate routines.
@@ -539,8 +548,9 @@ protected:
     virtual void imprimirNFeNaImpressora(db::TDataSet& nota) = 0;
     virtual void prepararImpressaoNFe() {}
     virtual std::string impressoraRelatorios() const { return ""; }
-    // The CT-e branch of "Documentos"; a manager without it says so.
-    virtual void documentosCTe();
+    // The CT-e branch of "Documentos": the documents window of the ticked CT-e, then the incoming notes of
+    // the letters it printed.
+    void documentosCTe();
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
     std::string baixarPdfNFSe(db::TDataSet& nota);
@@ -569,6 +579,10 @@ private:
     void documentosNFe();
     TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
+    void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
+    bool vSemCabecalhoCartaFrete = false;
+    // The letters of the last letter print: never issued (key 6) and issued before (key 5).
+    std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
     int comprovantesImpressos_ = 0;
     TF_DacteConferencia* dacteConferencia_ = nullptr;
     // The manager's own dialog, its answer cleared.
