@@ -322,7 +322,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
     FillDemoIntegracoes(conn);
-    FillDemoMonitoramento(conn); // last: it takes the next free ids
+    FillDemoMonitoramento(conn);     // it takes the next free ids
+    FillDemoComprovanteNativo(conn); // ids of its own, past those
     tx.Commit();
 }
 

@@ -157,6 +157,60 @@ void FillDemoCartaFreteServidor(Connection& c) {
                                {"CODIGO_INDICE", indice}});
 }
 
+void FillDemoComprovanteNativo(Connection& c) {
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"))
+        return;
+    const int id = kDemoComprovanteNativo;
+    const Variant dia = Variant::DateTime(rtl::EncodeDateTime(2026, 3, 10, 9, 0, 0, 0));
+    demo::InsereLinha(c, "DURNA_VEN.ROMANEIO",
+                      {{"SEQUENCIAL_ROMANEIO", id},
+                       {"CODIGO_EMPRESA", 2},
+                       {"DATA_ROMANEIO", dia},
+                       {"DATA_FECHAMENTO_REMESSA", dia}});
+    demo::InsereLinha(
+        c, "DURNA_NFE.NOTA_FISCAL",
+        {{"ID_NOTA_FISCAL", id},
+         {"CODIGO_EMPRESA", 2},
+         {"NUMERO", id},
+         {"SERIE", "1"},
+         {"ESPECIE", "NFe"},
+         {"MODELO", "55"},
+         {"SITUACAO", "A"},
+         {"EMITENTE", 0},
+         {"FORMA_EMISSAO", 1},
+         {"DATA_EMISSAO", dia},
+         {"DATA_SAIDA", dia},
+         {"TIPO_DOCUMENTO", 1},
+         {"ID_ENTIDADE_DEST", detail::FirstValue(c, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE")},
+         {"VALOR_NOTA", 1680.0},
+         {"USUARIO_CRIACAO", "NOTAS"}});
+    demo::InsereLinha(c, "DURNA_VEN.PEDIDO",
+                      {{"SEQUENCIAL_PEDIDO", id},
+                       {"NUMERO_PEDIDO", id},
+                       {"CODIGO_EMPRESA", 2},
+                       {"DATA_FATURAMENTO", dia},
+                       {"SEQUENCIAL_ROMANEIO", id}});
+    demo::InsereLinha(c, "DURNA_MAT.NOTA_SAIDA",
+                      {{"NOTA_SAIDA", id},
+                       {"CODIGO_EMPRESA", 2},
+                       {"DATA_EMISSAO", dia},
+                       {"SEQUENCIAL_NOTA_SAIDA", id},
+                       {"ID_NOTA_FISCAL", id},
+                       {"SEQUENCIAL_PEDIDO", id},
+                       {"DATA_MOVIMENTO", dia}});
+    // Fourteen lines: a full page of thirteen and one more.
+    for (int i = 1; i <= 14; ++i)
+        demo::InsereLinha(c, "DURNA_NFE.ITEM_NOTA",
+                          {{"ID_ITEM_NOTA", id + i},
+                           {"ID_NOTA_FISCAL", id},
+                           {"SEQUENCIA", i},
+                           {"CODIGO_PRODUTO", "CX-" + std::to_string(100 + i)},
+                           {"DESCRICAO", "Caixa de sementes lote " + std::to_string(i)},
+                           {"UNIDADE", "CX"},
+                           {"QUANTIDADE", 4.0},
+                           {"VALOR_UNITARIO", 30.0}});
+}
+
 void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro) {
     auto cnpjRow =
         detail::FirstRow(c, "SELECT CGC, NVL(CODIGO_UF, 35) FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
