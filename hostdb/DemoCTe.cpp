@@ -108,6 +108,109 @@ void FillDemoViagemNativa(Connection& c) {
                            {"DATA", DataCTe(20, 7)}});
 }
 
+void FillDemoCartaFreteServidor(Connection& c) {
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.CTE WHERE ID_CTE = :I AND CODIGO_EMPRESA = 1",
+                          {{"I", kCTe200}}))
+        return;
+    c.Execute("UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET ID_ENTIDADE_SUBCONTRATADA ="
+              " (SELECT ID_ENTIDADE FROM DURNA_VEN.ENTIDADE WHERE CPF_CNPJ = :D),"
+              " VALOR_ADIANTAMENTO = 250, VALOR_SEGURO = 18.40, VALOR_PEDAGIO = 36.90, VALOR_INSS = 9.50,"
+              " VALOR_SEST_SENAT = 2.10, VALOR_IRRF = 0 WHERE ID_CTE_VIAGEM = :V",
+              {{"D", kEntidadesCTe[kEmissorAnterior].documento}, {"V", kDemoViagem}});
+    demo::InsereLinha(c, "DURNA_FIS.CTE_CARTA_FRETE",
+                      {{"SEQUENCIAL_CARTA_FRETE", kDemoCartaFreteServidor},
+                       {"ID_CTE", kCTe200},
+                       {"TOTAL_SUBCONTRATACAO", 1180.00},
+                       {"VALOR_SUBCONTRATACAO", 1180.00},
+                       {"QUANTIDADE_ENTREGUE", 24500.0},
+                       {"PERCENTUAL_TOLERANCIA", 0.50},
+                       {"TIPO_TOLERANCIA", "Peso"},
+                       {"OUTROS_DESCONTOS", 0.0}});
+    int n = 0;
+    for (const auto& [posto, litros] :
+         std::vector<std::pair<const char*, double>>{{"Posto Castello Branco km 74", 310.0},
+                                                     {"Posto Régis Bittencourt km 350", 295.5},
+                                                     {"Posto BR-116 km 112", 180.0}})
+        demo::InsereLinha(c, "DURNA_FIS.CTE_VIAGEM_ABASTECIMENTO",
+                          {{"ID_CTE_VIAGEM_ABASTECIMENTO", kDemoCartaFreteServidor + n},
+                           {"ID_CTE_VIAGEM", kDemoViagem},
+                           {"CODIGO_ORDEM_ABASTECIMENTO", kDemoCartaFreteServidor + n++},
+                           {"POSTO", posto},
+                           {"COMBUSTIVEL", "Diesel S10"},
+                           {"QUANTIDADE", litros},
+                           {"PLACA", "ABC1D23"},
+                           {"MOTORISTA", "Carlos Alberto Souza"},
+                           {"GESTOR", "Frota Central"},
+                           {"DATA", DataCTe(21, 7)}});
+    demo::InsereLinha(c, "DURNA_FIS.PARAMETROS_USUARIO_2VIA", {{"USUARIO", "DURNA"}});
+    const Variant categoria = detail::FirstValue(
+        c, "SELECT MIN(SEQUENCIAL_CATEGORIA_ENTRADA) FROM DURNA_MAT.CATEGORIA_NOTA_ENTRADA");
+    const Variant indice = detail::FirstValue(c, "SELECT MIN(CODIGO_INDICE) FROM DURNA_FIN.INDICE");
+    if (categoria.IsNull() || indice.IsNull())
+        return;
+    for (int empresa : {1, 2})
+        if (detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                             {{"E", empresa}}))
+            demo::InsereLinha(c, "DURNA_FIS.PARAMETROS_CARTA_FRETE",
+                              {{"CODIGO_EMPRESA", empresa},
+                               {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                               {"CODIGO_INDICE", indice}});
+}
+
+void FillDemoComprovanteNativo(Connection& c) {
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"))
+        return;
+    const int id = kDemoComprovanteNativo;
+    const Variant dia = Variant::DateTime(rtl::EncodeDateTime(2026, 3, 10, 9, 0, 0, 0));
+    demo::InsereLinha(c, "DURNA_VEN.ROMANEIO",
+                      {{"SEQUENCIAL_ROMANEIO", id},
+                       {"CODIGO_EMPRESA", 2},
+                       {"DATA_ROMANEIO", dia},
+                       {"DATA_FECHAMENTO_REMESSA", dia}});
+    demo::InsereLinha(
+        c, "DURNA_NFE.NOTA_FISCAL",
+        {{"ID_NOTA_FISCAL", id},
+         {"CODIGO_EMPRESA", 2},
+         {"NUMERO", id},
+         {"SERIE", "1"},
+         {"ESPECIE", "NFe"},
+         {"MODELO", "55"},
+         {"SITUACAO", "A"},
+         {"EMITENTE", 0},
+         {"FORMA_EMISSAO", 1},
+         {"DATA_EMISSAO", dia},
+         {"DATA_SAIDA", dia},
+         {"TIPO_DOCUMENTO", 1},
+         {"ID_ENTIDADE_DEST", detail::FirstValue(c, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE")},
+         {"VALOR_NOTA", 1680.0},
+         {"USUARIO_CRIACAO", "NOTAS"}});
+    demo::InsereLinha(c, "DURNA_VEN.PEDIDO",
+                      {{"SEQUENCIAL_PEDIDO", id},
+                       {"NUMERO_PEDIDO", id},
+                       {"CODIGO_EMPRESA", 2},
+                       {"DATA_FATURAMENTO", dia},
+                       {"SEQUENCIAL_ROMANEIO", id}});
+    demo::InsereLinha(c, "DURNA_MAT.NOTA_SAIDA",
+                      {{"NOTA_SAIDA", id},
+                       {"CODIGO_EMPRESA", 2},
+                       {"DATA_EMISSAO", dia},
+                       {"SEQUENCIAL_NOTA_SAIDA", id},
+                       {"ID_NOTA_FISCAL", id},
+                       {"SEQUENCIAL_PEDIDO", id},
+                       {"DATA_MOVIMENTO", dia}});
+    // Fourteen lines: a full page of thirteen and one more.
+    for (int i = 1; i <= 14; ++i)
+        demo::InsereLinha(c, "DURNA_NFE.ITEM_NOTA",
+                          {{"ID_ITEM_NOTA", id + i},
+                           {"ID_NOTA_FISCAL", id},
+                           {"SEQUENCIA", i},
+                           {"CODIGO_PRODUTO", "CX-" + std::to_string(100 + i)},
+                           {"DESCRICAO", "Caixa de sementes lote " + std::to_string(i)},
+                           {"UNIDADE", "CX"},
+                           {"QUANTIDADE", 4.0},
+                           {"VALOR_UNITARIO", 30.0}});
+}
+
 void AdicionaViagemDemoCTe(Connection& c, int empresa, int viagem, int primeiro) {
     auto cnpjRow =
         detail::FirstRow(c, "SELECT CGC, NVL(CODIGO_UF, 35) FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",

@@ -31,6 +31,15 @@ void AdicionaViagemDemoCTe(db::driver::Connection& conn, int empresa, int viagem
 inline constexpr int kDemoViagemNativa = 2;
 inline constexpr int kDemoCTeCartaFrete = 9;
 void FillDemoViagemNativa(db::driver::Connection& conn);
+// The server manager's letter and fuelling orders (company 1): CT-e 1 of trip 1 subcontracted to the
+// partner carrier without CIOT, its freight letter, three fuelling orders of the trip; the second-copy right
+// of the schema owner's login; and the incoming-note category of freight letters for companies 1 and 2.
+inline constexpr int kDemoCartaFreteServidor = 64001;
+void FillDemoCartaFreteServidor(db::driver::Connection& conn);
+// The in-process company's delivery receipt (company 2): load list 64000 with one order and its authorised
+// NF-e of fourteen items, two receipt pages.
+inline constexpr int kDemoComprovanteNativo = 64000;
+void FillDemoComprovanteNativo(db::driver::Connection& conn);
 // The 44-digit key of a demonstration CT-e of the company with that CNPJ, issued in January 2026 in the
 // state of that code.
 std::string ChaveDemoCTe(const std::string& cnpj, int id, int uf = 35);

@@ -19,8 +19,9 @@ void FillDemoDocumentoImportado(Connection& conn) {
             {{"E", Variant(empresa)}});
         if (origem.IsNull())
             continue;
+        // From the notes' own sequence, so that a note the module adds later does not take the same id.
         const Variant sequencial =
-            detail::FirstValue(conn, "SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) + 1 FROM DURNA_MAT.NOTA_ENTRADA");
+            detail::FirstValue(conn, "SELECT DURNA_MAT.SQ_NOTA_ENTRADA.NEXTVAL FROM DUAL");
         // A document id that neither the e-documents nor the notes use yet.
         const Variant idNota = detail::FirstValue(
             conn, "SELECT MAX(ID) + 1 FROM (SELECT NVL(MAX(ID_NOTA_FISCAL), 0) ID FROM DURNA_NFE.NOTA_FISCAL"

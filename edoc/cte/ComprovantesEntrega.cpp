@@ -108,27 +108,33 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
                 notasComprovante_.push_back(id);
         }
         LimpaClausulaIn(13);
+        // The notes refused are left out and the others still print; the warning says they were only when
+        // something went out.
+        bool impresso = false;
         if (!notasComprovante_.empty()) {
             TFormRef<TF_eDoc_Impressao_Comprovantes> dialogo = MakeForm<TF_eDoc_Impressao_Comprovantes>(this);
             if (dialogo->ShowModal() == mrOk) {
+                impresso =
+                    dialogo->cbxComprovanteEntrega->Checked() || dialogo->cbxRelacaoCanhotos->Checked();
                 if (dialogo->cbxComprovanteEntrega->Checked())
                     imprimeComprovante(13, dialogo->vVisualiza);
                 if (dialogo->cbxRelacaoCanhotos->Checked())
                     imprimirCanhotos(dialogo->vVisualiza);
-                if (dialogo->cbxControleCanhoto->Checked()) {
+                // The stub control and the load-list report are the in-process manager's.
+                if (Nativo && dialogo->cbxControleCanhoto->Checked()) {
                     if (JanelasAuxiliaresEdoc().RelacaoCanhotos)
                         relacaoCanhotosDaNota(*this, notasComprovante_.front());
                     else
                         naoDisponivel(nullptr);
                 }
                 // The load-list report is a window of its own, not in this build.
-                if (dialogo->cbxRomaneioExpedicao->Checked())
+                if (Nativo && dialogo->cbxRomaneioExpedicao->Checked())
                     naoDisponivel(nullptr);
             }
         }
         if (!recusadas.empty())
-            MessageDlg(TIN::kNaoImpressos + numerosNaoImpressos(recusadas) + TIN::kNaoImpressosFim + "\r" +
-                           TIN::kOutrosImpressos,
+            MessageDlg(TIN::kNaoImpressos + numerosNaoImpressos(recusadas) + TIN::kNaoImpressosFim +
+                           (impresso ? std::string("\r") + TIN::kOutrosImpressos : std::string()),
                        mtWarning, {mbOK});
     } catch (const rtl::EAbort&) {
         throw;

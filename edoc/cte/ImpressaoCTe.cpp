@@ -1,10 +1,10 @@
-// The printouts of the CT-e and trip tabs in the in-process manager: freight letters with their issue log
-// and second-copy rule, fuelling orders, and the documents dialog that offers both.
+// The printouts of the CT-e and trip tabs of both managers: freight letters with their issue log and
+// second-copy rule, fuelling orders, and the documents dialog that offers both.
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
-#include "edoc/window/U_eDoc_Nativo.h"
+#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -59,7 +59,7 @@ DadosCartaFrete DadosDaCarta(db::TDataSet& carta, bool semCabecalho) {
 
 } // namespace
 
-void TF_eDoc_Nativo::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
+void TF_eDocBase::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
     auto q = NewQuery({CTeSQL::EmissaoCartaFrete});
     q->ParamByName("id").SetAsFloat(ProximoSequencial("DURNA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO"));
     q->ParamByName("id_cte_carta_frete").SetAsFloat(sequencial_carta_frete);
@@ -68,15 +68,15 @@ void TF_eDoc_Nativo::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
     q->ExecSQL();
 }
 
-void TF_eDoc_Nativo::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir) {
+void TF_eDocBase::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir) {
     const report::TPreparedReport paginas =
         prepararCartasFrete(cartas, semValor, [this](db::TDataSet& carta) {
             return DadosDaCarta(carta, vSemCabecalhoCartaFrete);
         });
-    report::PrintPreparedReport(paginas, {!p_imprimir, p_imprimir ? FNomeImpressora : std::string()});
+    report::PrintPreparedReport(paginas, {!p_imprimir, p_imprimir ? impressoraRelatorios() : std::string()});
 }
 
-void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
+void TF_eDocBase::imprimeCartaFrete(bool p_imprimir) {
     LimpaClausulaIn(5);
     LimpaClausulaIn(6);
     habilitaBotoes(false, false);
@@ -115,7 +115,7 @@ void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
         reimprimirCartaFrete(*Q_CartaFreteImpressa, p_imprimir);
 }
 
-void TF_eDoc_Nativo::geraNotaEntradaCartaFrete() {
+void TF_eDocBase::geraNotaEntradaCartaFrete() {
     auto gera = [](const rtl::Variant& id_cte) {
         auto q = NewQuery({CTeSQL::GerarNotaEntradaCartaFrete});
         q->ParamByName("id_cte").SetValue(id_cte);
@@ -134,7 +134,7 @@ void TF_eDoc_Nativo::geraNotaEntradaCartaFrete() {
             gera(Q_CartaFreteImpressa->FieldByName("ID_CTE")->Value());
 }
 
-void TF_eDoc_Nativo::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir) {
+void TF_eDocBase::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir) {
     auto direito = NewQuery({CTeSQL::SegundaViaCartaFrete});
     direito->Open();
     if (direito->IsEmpty()) {
@@ -160,7 +160,7 @@ void TF_eDoc_Nativo::reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprim
     imprimirCartasFrete(impressas, false, p_imprimir);
 }
 
-void TF_eDoc_Nativo::previewAbastecimentoViagem(bool p_imprimir) {
+void TF_eDocBase::previewAbastecimentoViagem(bool p_imprimir) {
     try {
         LimpaClausulaIn(5);
         db::TDataSet& selecao = *selecionarCTe();
@@ -179,10 +179,6 @@ void TF_eDoc_Nativo::previewAbastecimentoViagem(bool p_imprimir) {
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
     report::PrintPreparedReport(prepararOrdensAbastecimento(*ordens),
-                                {!p_imprimir, p_imprimir ? FNomeImpressora : std::string()});
+                                {!p_imprimir, p_imprimir ? impressoraRelatorios() : std::string()});
 }
 
-TRelatoriosCTe TF_eDoc_Nativo::relatoriosCTe() {
-    return {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
-            [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }};
-}

@@ -126,12 +126,10 @@ void TF_eDocBase::documentosCTe() {
         naoDisponivel(nullptr);
         return;
     }
-    JanelasAuxiliaresEdoc().DocumentosCTe(*this, relatoriosCTe());
+    JanelasAuxiliaresEdoc().DocumentosCTe(*this,
+                                          {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
+                                           [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }});
     geraNotaEntradaCartaFrete();
-}
-
-TRelatoriosCTe TF_eDocBase::relatoriosCTe() {
-    return {};
 }
 
 void TF_eDocBase::documentosNFe() {

@@ -467,6 +467,15 @@ public:
     TF_DocumentosNota* documentosNota();
     void visualizarRelatorio(report::TQuickRep& relatorio);
     void visualizarValePallet(const rtl::Variant& id_nota_fiscal);
+    // Printouts of the CT-e and trip tabs, which the documents window calls: freight letters (printed, or
+    // previewed) with their issue log and second-copy rule, and fuelling orders.
+    void imprimeCartaFrete(bool p_imprimir);
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir);
+    // One row of the letter's issue log, written at once.
+    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+    // Incoming notes for the letters the two letter queries of the last letter print held.
+    void geraNotaEntradaCartaFrete();
     // "Termo Compromisso" of the load-list tab: the ticked load lists' commitment term.
     void btnTermoCompromissoClick(rtl::TObject* Sender);
     // The duplicate query's text, kept for customer-specific duplicate routines.
@@ -600,11 +609,8 @@ protected:
     virtual void prepararImpressaoNFe() {}
     virtual std::string impressoraRelatorios() const { return ""; }
     // The CT-e branch of "Documentos" (CT-e and MDF-e tabs): the ticked CT-e under key 16, the documents
-    // dialog with the manager's own letter and fuelling reports, then the incoming notes of the letters
-    // printed. A manager without those reports leaves them out of the dialog.
+    // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
     void documentosCTe();
-    virtual TRelatoriosCTe relatoriosCTe();
-    virtual void geraNotaEntradaCartaFrete() {}
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
     std::string baixarPdfNFSe(db::TDataSet& nota);
@@ -634,6 +640,10 @@ private:
     void documentosNFe();
     TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
+    void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
+    bool vSemCabecalhoCartaFrete = false;
+    // The letters of the last letter print: never issued (key 6) and issued before (key 5).
+    std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
     int comprovantesImpressos_ = 0;
     TF_DacteConferencia* dacteConferencia_ = nullptr;
     TF_DocumentosNota* documentosNota_ = nullptr;

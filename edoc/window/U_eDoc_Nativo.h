@@ -105,16 +105,8 @@ public:
     void enviarEmailCTe(const std::string& chave, bool reportar, const rtl::TStrings& xml,
                         double codigo_empresa, const std::string& nome_dest, const std::string& numero,
                         double id_entidade_dest);
-    // Printouts of the CT-e and trip tabs: freight letters (printed, or previewed) and fuelling orders.
-    void imprimeCartaFrete(bool p_imprimir);
-    void previewAbastecimentoViagem(bool p_imprimir);
-    void reimprimirCartaFrete(db::TDataSet& impressas, bool p_imprimir);
-    // One row of the letter's issue log, written at once.
-    void registrarEmissaoCartaFrete(double sequencial_carta_frete);
     // "Gerar Boleto": the slips of the ticked authorised notes that still lack some.
     void btnGerarBoletoClick(rtl::TObject* Sender);
-    // Incoming notes for the letters the two letter queries of the last letter print held.
-    void geraNotaEntradaCartaFrete() override;
     // The DACTE through the CT-e component: to the window's printer, or into a PDF in the private folder.
     void imprimirDACTE(db::TDataSet& cte) override;
     std::string pdfDACTE(db::TDataSet& cte) override;
@@ -158,8 +150,6 @@ protected:
     void obterDocumentoImportado(db::TDataSet& nota, bool cte) override;
     void imprimirNFeNaImpressora(db::TDataSet& nota) override;
     std::string impressoraRelatorios() const override { return FNomeImpressora; }
-    // The freight letters and fuelling orders of the documents dialog of "Documentos".
-    TRelatoriosCTe relatoriosCTe() override;
     void carregarParametrosEmpresa() override;
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
@@ -171,10 +161,6 @@ private:
     bool prepararServidorCondutorMDFe() override;
     // The manifest's XML: the stored text, else the component's file (then stored).
     std::string xmlMDFe(db::TDataSet& mdfe);
-    void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
-    bool vSemCabecalhoCartaFrete = false;
-    // The letters of the last letter print: never issued (key 6) and issued before (key 5).
-    std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
     // component wrote none.

@@ -8,6 +8,7 @@
 #include "edoc/aux/U_RRelacaoCanhotoMotorista.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_Preview.h"
+#include "hostdb/DemoCTe.h"
 #include "hostdb/DemoEdocListas.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/FormDump.h"
@@ -83,7 +84,7 @@ TEST_F(RelacaoCanhotoTest, TheListUnitesOrderNotesAndStandAloneNotesUnderEachFil
         {0, hostdb::kRomaneioDemo, 0, 1, {n + 1, n + 2, 990001}},
         {1, 0, 0, 0, {n, n + 1, n + 2, 990001, 990002}},
         {1, 99, 0, 1, {}},
-        {2, 0, 0, 1, {}},
+        {2, 0, 0, 1, {hostdb::kDemoComprovanteNativo}}, // company 2 has its receipt demo note
         {1, 0, 5, 1, {}},
     };
     for (const Caso& c : casos) {

@@ -675,17 +675,48 @@ TEST_F(ComprovanteTest, OServidorImprimeOsMesmosComprovantes) {
     EXPECT_NE(TextosDaImpressao(impressos[0]).find("Pag. 1/1"), std::string::npos);
 }
 
-// A note in typing gets no receipt: the warning names it and no dialog opens.
+// A note in typing gets no receipt: the warning names it and no dialog opens; nothing printed, it does not
+// say that the others were.
 TEST_F(ComprovanteTest, NotaEmDigitacaoFicaDeFora) {
     nfeteste::AdicionaNota(Db(), {.id = 802, .itens = 2});
     namespace T = TextosImpressao;
     Abre(1, 802, [&](TF_eDocBase& f) {
-        ui->ExpectMessage(std::string(T::kNaoImpressos) + "802" + T::kNaoImpressosFim + "\r" +
-                          T::kOutrosImpressos);
+        ui->ExpectMessage(std::string(T::kNaoImpressos) + "802" + T::kNaoImpressosFim);
         Input::Click(*f.btnComprovantes);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_TRUE(impressos.empty());
+}
+
+// On either manager a load list with a note in typing beside an authorised one: the authorised note's
+// receipt prints and the warning names the other, saying the rest were printed; closing the dialog with
+// Sair prints nothing and the warning says no more than the refusal.
+TEST_F(ComprovanteTest, RecusadaAoLadoDeUmaAutorizada) {
+    namespace T = TextosImpressao;
+    AdicionaRomaneio(880, 804, 2);
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 805");
+    for (const bool servidor : {false, true})
+        for (const bool imprime : {true, false}) {
+            SCOPED_TRACE(std::string(servidor ? "servidor" : "nativo") + (imprime ? " imprime" : " sair"));
+            if (servidor) {
+                UsaServidor();
+                Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+            }
+            impressos.clear();
+            AbreRomaneio(880, [&](TF_eDocBase& f) {
+                ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [&](TCustomForm& d) {
+                    auto& dialogo = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+                    dialogo.cbxComprovanteEntrega->Checked = true;
+                    Input::Click(imprime ? *dialogo.btnVisualiza : *dialogo.btnSair);
+                    ui->ExpectMessage(std::string(T::kNaoImpressos) + "804" + T::kNaoImpressosFim +
+                                      (imprime ? std::string("\r") + T::kOutrosImpressos : std::string()));
+                });
+                Input::Click(*f.btnComprovantes);
+            });
+            EXPECT_TRUE(ui->Done()) << ui->Pending();
+            ASSERT_EQ(impressos.size(), imprime ? 1u : 0u);
+        }
 }
 
 TEST(ImpressosCTe, ValorDoItemDoComprovante) {

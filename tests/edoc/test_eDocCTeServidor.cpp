@@ -8,11 +8,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "edoc/aux/MotorModeloDocumento.h"
+#include "edoc/aux/U_eDocImpressaoDocumentos.h"
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/TextosCancelamentoCTe.h"
 #include "edoc/cte/U_DacteConferencia.h"
+#include "edoc/cte/U_ReimpressaoCartaFrete.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "frame/U_DURNA.h"
@@ -516,6 +519,116 @@ TEST_F(CTeServidorTest, VencimentoDoCertificadoPeloServidor) {
         EXPECT_EQ(pedido.fields.count("nomecidade"), c.tipo == "nfse" ? 1u : 0u);
         EXPECT_EQ(cnpj.size(), 14u);
     }
+}
+
+// What a reader of a printout sees, one text a line.
+std::string TextosImpressos(const report::TPreparedReport& r) {
+    std::string s;
+    for (const report::TReportPage& p : r.Pages)
+        for (const std::string& t : p.Texts())
+            s += t + "\n";
+    return s;
+}
+
+// The demo's letter and fuelling orders of the server manager, printed from "Documentos" of the trip tab.
+class CartaFreteServidorTest : public CTeServidorTest {
+protected:
+    void SetUp() override {
+        CTeServidorTest::SetUp();
+        hostdb::FillDemoCartaFreteServidor(Db());
+        Situacao(hostdb::kCTe200, "A");
+        report::SetPrintHandler([this](const report::TPreparedReport& r, const report::TPrintTarget& alvo) {
+            impressos.push_back(r);
+            previas.push_back(alvo.Preview);
+        });
+    }
+    void TearDown() override {
+        report::SetPrintHandler({});
+        CTeServidorTest::TearDown();
+    }
+    // "Documentos" with the letter and the fuelling orders ticked, printed (or previewed).
+    void Documentos(TF_eDoc& f, bool imprimir) {
+        ui->ExpectModal("TF_eDocImpressaoDocumentos", [imprimir](TCustomForm& d) {
+            auto& dialogo = dynamic_cast<TF_eDocImpressaoDocumentos&>(d);
+            dialogo.chkContrato->Checked = false;
+            dialogo.chkDeclaracao->Checked = false;
+            dialogo.chkCartaFrete->Checked = true;
+            dialogo.chkAbastecimento->Checked = true;
+            Input::Click(imprimir ? *dialogo.B_Imprime : *dialogo.B_Visualiza);
+            dialogo.ModalResult = mrOk;
+        });
+        ui->ExpectMessage(TextosModeloDocumento::kConcluido);
+        Input::Click(*f.btnDocumentos);
+    }
+    int Emissoes() {
+        return static_cast<int>(Value("SELECT COUNT(*) FROM DURNA_FIS.CTE_CARTA_FRETE_EMISSAO").AsInteger());
+    }
+    std::vector<report::TPreparedReport> impressos;
+    std::vector<bool> previas;
+};
+
+// The first print is the issue: logged, the letter's notices without CIOT, and its incoming note made; the
+// same letter again, by a user without the second-copy right, comes as a copy without value, unlogged. The
+// three fuelling orders of the trip print on two pages, the dividing line under the first and the third.
+TEST_F(CartaFreteServidorTest, DocumentosImprimeACartaESuaCopiaSemValor) {
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe200});
+        Documentos(f, true);
+        ASSERT_EQ(impressos.size(), 2u);
+        EXPECT_EQ(previas, (std::vector<bool>{false, false}));
+        auto m = MatchDump(TextosImpressos(impressos[0]),
+                           std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/carta_frete_servidor.txt");
+        EXPECT_TRUE(m.Ok) << m.Message;
+        ASSERT_EQ(impressos[1].Pages.size(), 2u);
+        m = MatchDump(TextosImpressos(impressos[1]),
+                      std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/abastecimento_servidor.txt");
+        EXPECT_TRUE(m.Ok) << m.Message;
+        EXPECT_EQ(Emissoes(), 1);
+        EXPECT_EQ(Value("SELECT VALOR_TOTAL FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = :S",
+                        {{"S", hostdb::kDemoCartaFreteServidor}})
+                      .AsFloat(),
+                  1180);
+
+        impressos.clear();
+        Marca(f, {hostdb::kCTe200});
+        Documentos(f, false);
+        ASSERT_EQ(impressos.size(), 2u);
+        const std::string copia = TextosImpressos(impressos[0]);
+        EXPECT_NE(copia.find("Sem Valor"), std::string::npos);
+        EXPECT_EQ(Emissoes(), 1);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = :S",
+                        {{"S", hostdb::kDemoCartaFreteServidor}})
+                      .AsInteger(),
+                  1);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// With the right, the question of a reprint decides: the draft box (ticked at first) keeps it a copy without
+// value; cleared, the reprint is a new issue with its log row.
+TEST_F(CartaFreteServidorTest, ReimpressaoComDireitoPeloModoRascunho) {
+    Db().Execute("INSERT INTO DURNA_FIS.PARAMETROS_USUARIO_2VIA SELECT TRIM(USER) FROM DUAL");
+    Db().Execute("INSERT INTO DURNA_FIS.CTE_CARTA_FRETE_EMISSAO VALUES (900, :S, 'OUTRO', SYSDATE)",
+                 {{"S", hostdb::kDemoCartaFreteServidor}});
+    NaViagem([&](TF_eDoc& f) {
+        for (const bool rascunho : {true, false}) {
+            SCOPED_TRACE(rascunho);
+            impressos.clear();
+            Marca(f, {hostdb::kCTe200});
+            ui->ExpectModal("TF_ReimpressaoCartaFrete", [&](TCustomForm& d) {
+                auto& pergunta = dynamic_cast<TF_ReimpressaoCartaFrete&>(d);
+                EXPECT_EQ(pergunta.lblMensagem->Caption(), textoReimpressaoCartaFrete("11001"));
+                EXPECT_TRUE(pergunta.chkModoRascunho->Checked());
+                pergunta.chkModoRascunho->Checked = rascunho;
+                Input::Click(*pergunta.btnSim);
+            });
+            f.imprimeCartaFrete(false);
+            ASSERT_EQ(impressos.size(), 1u);
+            EXPECT_EQ(TextosImpressos(impressos[0]).find("Sem Valor") != std::string::npos, rascunho);
+            EXPECT_EQ(Emissoes(), rascunho ? 1 : 2);
+        }
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
 } // namespace
