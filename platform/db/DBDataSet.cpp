@@ -524,25 +524,6 @@ int TDataSet::RecordCount() const {
     return n + uniOffset_;
 }
 
-int TDataSet::FetchedRecordCount(int atLeast) const {
-    if (!Active())
-        return 0;
-    if (!filtered_) {
-        while (static_cast<int>(rows_.size()) - deletedCount_ + uniOffset_ < atLeast && fetchOne()) {
-        }
-        return static_cast<int>(rows_.size()) - deletedCount_ + uniOffset_;
-    }
-    int n = uniOffset_;
-    size_t i = 0;
-    for (;;) {
-        for (; i < rows_.size(); ++i)
-            if (isVisible(i))
-                ++n;
-        if (n >= atLeast || !fetchOne())
-            return n;
-    }
-}
-
 void TDataSet::doAfterScroll() {
     if (AfterScroll)
         AfterScroll(this);

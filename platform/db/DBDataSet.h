@@ -47,11 +47,6 @@ public:
     void SetRecNo(int recNo);
     // Fetches the whole result.
     int RecordCount() const;
-    // Fetches until `atLeast` records are visible or the result ends, and answers how many are: what
-    // RecordCount answers over the rows fetched so far, without reading the rest of the result.
-    int FetchedRecordCount(int atLeast = 0) const;
-    // The result has been fetched to its end.
-    bool AllFetched() const { return fetchDone_; }
 
     // Editing.
     void Edit();

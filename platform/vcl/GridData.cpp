@@ -68,8 +68,22 @@ int TGridData::KnowRows(int rows) const {
         count_ = 0;
         complete_ = true;
     } else if (!complete_ && rows > count_) {
-        count_ = ds->FetchedRecordCount(rows);
-        complete_ = ds->AllFetched();
+        // Reading a record fetches the result only as far as it; a record past the end means the rest
+        // is fetched already, and then the count costs nothing more.
+        bool there = !ds->IsEmpty();
+        if (there) {
+            try {
+                ds->ReadRecord(rows, [] {});
+            } catch (const db::EDatabaseError&) {
+                there = false;
+            }
+        }
+        if (there) {
+            count_ = rows;
+        } else {
+            count_ = ds->RecordCount();
+            complete_ = true;
+        }
     }
     return count_;
 }

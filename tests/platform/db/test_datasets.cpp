@@ -487,30 +487,3 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
     q->CancelUpdates();
     same(fetched, false);
 }
-
-// The rows fetched so far are counted as RecordCount counts them (hidden rows left out) without reading
-// further than asked.
-TEST_F(Datasets, TheFetchedCountReadsOnlyAsFarAsAsked) {
-    TQuery* q = NewQuery("SELECT * FROM DURNA.CLIENTE ORDER BY ID");
-    q->SetCachedUpdates(true);
-    q->Open();
-    EXPECT_EQ(q->FetchedRecordCount(2), 2);
-    EXPECT_FALSE(q->AllFetched());
-    EXPECT_EQ(q->FetchedRecordCount(), 2);
-    EXPECT_EQ(q->FetchedRecordCount(10), 3);
-    EXPECT_TRUE(q->AllFetched());
-
-    q->Delete(); // a cached delete hides its row
-    EXPECT_EQ(q->FetchedRecordCount(10), q->RecordCount());
-    EXPECT_EQ(q->FetchedRecordCount(10), 2);
-
-    q->CancelUpdates();
-    q->Close();
-    q->OnFilterRecord = [](TDataSet* d, bool& accept) { accept = d->FieldByName("UF")->AsString() == "SP"; };
-    q->SetFiltered(true);
-    q->Open();
-    EXPECT_EQ(q->FetchedRecordCount(1), 1);
-    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Ana");
-    EXPECT_EQ(q->FetchedRecordCount(5), 2);
-    EXPECT_EQ(q->RecordCount(), 2);
-}

@@ -590,7 +590,6 @@ TEST_F(DataAwareTest, ADataGridReadsOnlyTheRowsItReaches) {
         const int total = filtered ? (n + 3) / 2 : n + 3;
         TGridData& d = grid->Data();
         EXPECT_EQ(d.KnownRowCount(), TGridData::kDefaultWindow);
-        EXPECT_FALSE(query_->AllFetched());
         EXPECT_EQ(grid->CellText(0, 1), filtered ? "Bruno" : "Ana");
         EXPECT_EQ(grid->CellText(249, 1), "Nota " + std::to_string(filtered ? 500 : 250));
         query_->SetRecNo(300);
@@ -599,8 +598,8 @@ TEST_F(DataAwareTest, ADataGridReadsOnlyTheRowsItReaches) {
         EXPECT_EQ(query_->RecNo(), 401);
         EXPECT_EQ(grid->CellText(400, 1), "Nota " + std::to_string(filtered ? 802 : 401));
         EXPECT_LT(d.KnownRowCount(), total);
+        EXPECT_FALSE(d.AllRowsKnown());
         EXPECT_EQ(grid->RowCount(), total);
-        EXPECT_TRUE(query_->AllFetched());
         EXPECT_TRUE(d.AllRowsKnown());
         EXPECT_EQ(grid->CellText(total - 1, 1), filtered ? "Nota 1002" : "Nota 1003");
         EXPECT_THROW(grid->CellText(total, 1), rtl::EListError);
