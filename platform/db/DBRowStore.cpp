@@ -13,12 +13,17 @@ using rtl::VarType;
 
 namespace {
 
+// Set when the pool goes (the program's or the module's end): a dataset that a static owns may close after
+// it, and its chunks are then freed at once. Constant-initialised, so it outlives the pool.
+std::atomic<bool> gPoolClosed{false};
+
 // Freed arena chunks wait here for the next result, so reopening a query
 // reuses memory the process already touched.
 struct ChunkPool {
     std::mutex mutex;
     std::vector<std::unique_ptr<uint8_t[]>> free;
     static constexpr size_t kKeep = 128;
+    ~ChunkPool() { gPoolClosed = true; }
 };
 ChunkPool& chunkPool() {
     static ChunkPool p;
@@ -33,6 +38,8 @@ std::atomic<uint64_t> gReleases{0};
 
 void ReleaseKeptRowMemory() {
     ++gReleases;
+    if (gPoolClosed)
+        return;
     auto& pool = chunkPool();
     std::lock_guard lock(pool.mutex);
     pool.free.clear();
@@ -49,7 +56,7 @@ uint8_t* RowStore::alloc(size_t n) {
     }
     if (used + n > kChunk) {
         std::unique_ptr<uint8_t[]> c;
-        {
+        if (!gPoolClosed) {
             auto& pool = chunkPool();
             std::lock_guard lock(pool.mutex);
             if (!pool.free.empty()) {
@@ -70,11 +77,13 @@ uint8_t* RowStore::alloc(size_t n) {
 void RowStore::clear() {
     ++gReleases;
     entries.clear();
-    auto& pool = chunkPool();
-    std::lock_guard lock(pool.mutex);
-    for (auto& c : chunks)
-        if (pool.free.size() < ChunkPool::kKeep)
-            pool.free.push_back(std::move(c));
+    if (!gPoolClosed) {
+        auto& pool = chunkPool();
+        std::lock_guard lock(pool.mutex);
+        for (auto& c : chunks)
+            if (pool.free.size() < ChunkPool::kKeep)
+                pool.free.push_back(std::move(c));
+    }
     chunks.clear();
     used = kChunk;
 }

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iostream>
 
 #include "platform/qt/Bindings.h"
@@ -147,8 +148,26 @@ public:
             for (int i = 0; i < grid_->ColumnCount(); ++i)
                 if (grid_->Columns(i)->Visible)
                     columns_.push_back(i);
-        rows_ = grid_ ? grid_->RowCount() : 0;
+        rows_ = grid_ ? grid_->Data().KnownRowCount() : 0;
         endResetModel();
+    }
+    // Rows come as the view scrolls down to them, a window at a time, so a large result shows at once.
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !parent.isValid() && grid_ &&
+               (rows_ < grid_->Data().KnownRowCount() || !grid_->Data().AllRowsKnown());
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        if (!parent.isValid() && grid_)
+            Extend(rows_ + grid_->Data().WindowSize());
+    }
+    // Makes the first `rows` rows of the result (as many as there are) rows of the model.
+    void Extend(int rows) {
+        const int known = grid_ ? std::min(rows, grid_->Data().KnowRows(rows)) : 0;
+        if (known <= rows_)
+            return;
+        beginInsertRows({}, rows_, known - 1);
+        rows_ = known;
+        endInsertRows();
     }
     void Restyle() {
         cache_.Clear();
@@ -167,7 +186,7 @@ public:
     int rowCount(const QModelIndex& = {}) const override { return rows_; }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns_.size()); }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!grid_ || !index.isValid() || index.row() >= grid_->RowCount())
+        if (!grid_ || !index.isValid() || index.row() >= rows_)
             return {};
         const int col = ModelColumn(index.column());
         const TCellStyle& s =
@@ -243,7 +262,8 @@ public:
     }
     void ShowCurrent() {
         const int row = Grid().Data().CurrentRow();
-        if (row >= 0 && model_.columnCount() > 0)
+        model_.Extend(row + 1);
+        if (row >= 0 && row < model_.rowCount() && model_.columnCount() > 0)
             Table()->scrollTo(model_.index(row, 0));
     }
     void Dropping() override { model_.Drop(); }

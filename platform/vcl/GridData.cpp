@@ -62,8 +62,44 @@ void TGridData::ReadCurrent(TGridRow& row) const {
     }
 }
 
+int TGridData::KnowRows(int rows) const {
+    db::TDataSet* ds = OpenDataSet();
+    if (!ds) {
+        count_ = 0;
+        complete_ = true;
+    } else if (!complete_ && rows > count_) {
+        // Reading a record fetches the result only as far as it; a record past the end means the rest
+        // is fetched already, and then the count costs nothing more.
+        bool there = !ds->IsEmpty();
+        if (there) {
+            try {
+                ds->ReadRecord(rows, [] {});
+            } catch (const db::EDatabaseError&) {
+                there = false;
+            }
+        }
+        if (there) {
+            count_ = rows;
+        } else {
+            count_ = ds->RecordCount();
+            complete_ = true;
+        }
+    }
+    return count_;
+}
+
+int TGridData::RowCount() const {
+    if (!complete_) {
+        db::TDataSet* ds = OpenDataSet();
+        count_ = ds ? ds->RecordCount() : 0;
+        complete_ = true;
+    }
+    return count_;
+}
+
 void TGridData::Fill(int first) const {
     db::TDataSet* ds = OpenDataSet();
+    KnowRows(std::max(first, 0) + window_);
     first = std::clamp(first, 0, std::max(0, count_ - window_));
     const int last = std::min(count_, first + window_);
     std::vector<TGridRow> rows(static_cast<size_t>(last - first));
@@ -78,7 +114,7 @@ void TGridData::Fill(int first) const {
 }
 
 const TGridRow& TGridData::Row(int i) const {
-    if (i < 0 || i >= count_)
+    if (i < 0 || KnowRows(i + 1) <= i)
         throw rtl::EListError(consts::Fmt(consts::SRowNotInGrid, std::to_string(i)));
     const int end = start_ + WindowCount();
     if (i < start_)
@@ -89,7 +125,7 @@ const TGridRow& TGridData::Row(int i) const {
 }
 
 void TGridData::ScrollTo(int first) const {
-    if (count_ == 0)
+    if (KnowRows(std::max(first, 0) + window_) == 0)
         return;
     first = std::clamp(first, 0, std::max(0, count_ - window_));
     if (first != start_ || rows_.empty())
@@ -102,7 +138,8 @@ void TGridData::ForEachValue(int column,
     if (!ds || column < 0 || static_cast<size_t>(column) >= resolved_.size())
         return;
     db::TField* f = resolved_[static_cast<size_t>(column)];
-    for (int i = 0; i < count_; ++i) {
+    const int count = RowCount();
+    for (int i = 0; i < count; ++i) {
         if (!f) {
             fn(i, rtl::Variant());
             continue;
@@ -125,10 +162,11 @@ void TGridData::Reload() {
     {
         Loading guard(loading_);
         rows_.clear();
-        count_ = ds ? ds->RecordCount() : 0;
+        count_ = 0;
+        complete_ = false;
         const int keep = start_;
         start_ = 0;
-        if (count_ > 0)
+        if (KnowRows(keep + window_) > 0)
             Fill(keep);
     }
     if (OnReloaded)
@@ -171,13 +209,14 @@ int TGridData::CurrentRow() const {
         return current_;
     db::TDataSet* ds = OpenDataSet();
     const int recNo = ds && !ds->IsEmpty() ? ds->RecNo() : 0;
+    KnowRows(recNo);
     current_ = recNo >= 1 && recNo <= count_ ? recNo - 1 : -1;
     return current_;
 }
 
 void TGridData::GoToRow(int i) {
     db::TDataSet* ds = OpenDataSet();
-    if (!ds || i < 0 || i >= RowCount())
+    if (!ds || i < 0 || KnowRows(i + 1) <= i)
         throw rtl::EListError(consts::Fmt(consts::SRowNotInGrid, std::to_string(i)));
     ds->SetRecNo(i + 1);
 }

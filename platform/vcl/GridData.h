@@ -1,6 +1,8 @@
 #pragma once
 // The rows a grid shows, read from its dataset: a window of rows (values and display texts) that moves
 // over the whole result as the grid is scrolled, so a result of any size costs only the rows in view.
+// Rows are read from the dataset as far as the window reaches; only asking the count of every row reads
+// the whole result.
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,11 +45,16 @@ public:
     // How many rows the window holds.
     void SetWindowSize(int rows);
     int WindowSize() const { return window_; }
-    // Counts the rows again and drops the window, without moving the dataset or firing its scroll events.
+    // Reads the window's rows again, without moving the dataset or firing its scroll events.
     void Reload();
 
-    // Every row of the result.
-    int RowCount() const { return count_; }
+    // Every row of the result; reads what the dataset has not fetched yet.
+    int RowCount() const;
+    // The rows read so far (at least those of the window); more follow while !AllRowsKnown().
+    int KnownRowCount() const { return count_; }
+    bool AllRowsKnown() const { return complete_; }
+    // Reads rows until `rows` are known or the result ends; answers the rows known.
+    int KnowRows(int rows) const;
     // A row's values and texts, read into the window when it is not there. The reference holds until a
     // row outside the window is asked for.
     const TGridRow& Row(int i) const;
@@ -80,7 +87,8 @@ private:
     std::vector<db::TField*> resolved_; // the fields of fields_, looked up once per reload
     mutable std::vector<TGridRow> rows_;
     mutable int start_ = 0;
-    int count_ = 0;
+    mutable int count_ = 0;
+    mutable bool complete_ = true;
     int window_ = kDefaultWindow;
     mutable int current_ = -2; // cached CurrentRow(); -2 when it must be asked again
     bool loading_ = false;

@@ -413,6 +413,36 @@ TEST_F(QtBackendTest, TheGridViewShowsTheRowsTheFooterAndTheDrawHookColours) {
     EXPECT_NE(g->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
 }
 
+// A data grid over a large result shows the rows read so far and reads more as the view scrolls down to
+// them or the record moves past them.
+TEST_F(QtBackendTest, ADataGridReadsMoreRowsAsTheViewReachesThem) {
+    query_->Close();
+    conn_->StartTransaction();
+    for (int i = 4; i <= 1003; ++i)
+        conn_->Execute("INSERT INTO NOTA VALUES (:I, :N, 1, 'N', 0)",
+                       {{"I", i}, {"N", "Nota " + std::to_string(i)}});
+    conn_->Commit();
+    query_->Open();
+    TF_Notas& f = Open();
+    QAbstractItemModel* g = Widget<QTableView>(*f.DBGrid1)->model();
+    const int first = g->rowCount();
+    EXPECT_GE(first, TGridData::kDefaultWindow);
+    EXPECT_LT(first, 1003);
+    ASSERT_TRUE(g->canFetchMore({}));
+    g->fetchMore({});
+    EXPECT_EQ(g->rowCount(), first + TGridData::kDefaultWindow);
+    EXPECT_EQ(g->index(first, 1).data().toString().toStdString(), "Nota " + std::to_string(first + 1));
+    query_->SetRecNo(650);
+    QApplication::processEvents();
+    EXPECT_GE(g->rowCount(), 650);
+    query_->Last();
+    QApplication::processEvents();
+    g->fetchMore({});
+    EXPECT_EQ(g->rowCount(), 1003);
+    EXPECT_FALSE(g->canFetchMore({}));
+    EXPECT_EQ(g->index(1002, 1).data().toString().toStdString(), "Nota 1003");
+}
+
 TEST_F(QtBackendTest, AScreenshotIsWrittenAsPngWithTheWindowDrawn) {
     TF_Notas& f = Open();
     const std::string png = (dir_ / "notas.png").string();

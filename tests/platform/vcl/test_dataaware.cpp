@@ -566,6 +566,47 @@ TEST_F(DataAwareTest, ABufferedViewReachesEveryRowOfAnyResult) {
     }
 }
 
+// A data grid reads from its dataset only as far as its window, a row asked for or the current record
+// reaches; asking the count of every row reads the rest, and what it answers is the whole result's.
+TEST_F(DataAwareTest, ADataGridReadsOnlyTheRowsItReaches) {
+    TF_Notas& f = *form_;
+    f.cxDBTNotas->DataController->SetDataSource(nullptr);
+    query_->Close();
+    constexpr int n = 1000;
+    const std::string fill = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+                             std::to_string(n) +
+                             ") INSERT INTO NOTA SELECT x + 3, 'Nota ' || (x + 3), x, 'N', 0 FROM n";
+    ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    auto* grid = NewControl<TDBGrid>(&f, "DBGrid1", &f);
+    grid->DataSource = f.DS;
+    for (bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered);
+        query_->Close();
+        query_->OnFilterRecord = [&](db::TDataSet* d, bool& accept) {
+            accept = d->FieldByName("ID")->AsInteger() % 2 == 0;
+        };
+        query_->SetFiltered(filtered);
+        query_->Open();
+        const int total = filtered ? (n + 3) / 2 : n + 3;
+        TGridData& d = grid->Data();
+        EXPECT_EQ(d.KnownRowCount(), TGridData::kDefaultWindow);
+        EXPECT_EQ(grid->CellText(0, 1), filtered ? "Bruno" : "Ana");
+        EXPECT_EQ(grid->CellText(249, 1), "Nota " + std::to_string(filtered ? 500 : 250));
+        query_->SetRecNo(300);
+        EXPECT_EQ(d.CurrentRow(), 299);
+        Input::ClickCell(*grid, 400, 1);
+        EXPECT_EQ(query_->RecNo(), 401);
+        EXPECT_EQ(grid->CellText(400, 1), "Nota " + std::to_string(filtered ? 802 : 401));
+        EXPECT_LT(d.KnownRowCount(), total);
+        EXPECT_FALSE(d.AllRowsKnown());
+        EXPECT_EQ(grid->RowCount(), total);
+        EXPECT_TRUE(d.AllRowsKnown());
+        EXPECT_EQ(grid->CellText(total - 1, 1), filtered ? "Nota 1002" : "Nota 1003");
+        EXPECT_THROW(grid->CellText(total, 1), rtl::EListError);
+        EXPECT_EQ(grid->DumpExtra().size(), static_cast<size_t>(total + 1));
+    }
+}
+
 // Out of grid mode the view sorts by its columns: rows, dump and focus follow the view's order; in grid
 // mode the dataset's order stands.
 TEST_F(DataAwareTest, AViewOutOfGridModeSortsByItsColumns) {
