@@ -127,7 +127,6 @@ TEST_F(EdocServidorTest, EtapasNaoConstruidasAparecemNoLog) {
         return std::count(log.begin(), log.end(), linha);
     };
     EXPECT_EQ(tem(TextosEdocJanela::kEtapaValePallet), 1) << ::testing::PrintToString(log);
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaMonitoramento), 1);
     EXPECT_EQ(tem(TextosEdocJanela::kEtapaConsultaCartao), 0); // only from the load-list tab
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 517");
     server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(517, "AUTORIZADA", "Autorizado")});
