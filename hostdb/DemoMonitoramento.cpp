@@ -221,7 +221,7 @@ void FillDemoMonitoramento(Connection& c) {
     demo::InsereLinha(c, "DURNA_FIN.TIPO_CLIENTE",
                       {{"SEQUENCIAL_TIPO_CLIENTE", kDemoTipoClienteMonitoramento}, {"DESCRICAO", "Varejo"}});
     c.Execute("UPDATE DURNA_FIN.CLIENTE SET SEQUENCIAL_TIPO_CLIENTE = :T, CONTATO = 'Compras',"
-              " LATITUDE = NVL(LATITUDE, '-23,5505'), LONGITUDE = NVL(LONGITUDE, '-46,6333')"
+              " LATITUDE = NVL(LATITUDE, '-23.5505'), LONGITUDE = NVL(LONGITUDE, '-46.6333')"
               " WHERE CODIGO_CLIENTE = :C",
               {{"T", kDemoTipoClienteMonitoramento}, {"C", codigoCliente}});
     struct Produto {

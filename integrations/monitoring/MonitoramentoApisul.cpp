@@ -34,11 +34,16 @@ void W::apisul(void (*operacao)(TJanelaApisul&), bool comTransporte) {
                                                   int status) {
         GravaLogIntegracao(recurso, opInclusao, idApi, status, chave, enviado, retorno, nome);
     };
+    // The send's request stays on the hidden memo, also when the send fails.
     struct Copia {
         W* janela;
         TJanelaApisul& J;
-        ~Copia() { janela->mmRequest->Lines->SetText(J.mmRequest); }
-    } copia{this, J};
+        bool copia;
+        ~Copia() {
+            if (copia)
+                janela->mmRequest->Lines->SetText(J.mmRequest);
+        }
+    } copia{this, J, comTransporte};
     operacao(J);
 }
 

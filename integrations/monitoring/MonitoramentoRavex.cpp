@@ -60,7 +60,7 @@ bool W::enviaRavex(double AIdAPI, const std::string& ARecurso, const TEnvioRavex
     if (!e.progresso.empty())
         exibirLog(e.progresso, clBlack);
     abreRecurso(AIdAPI, ARecurso);
-    guardaRecurso(AIdAPI, ARecurso, e.relatorio, e.corpo);
+    guardaRecurso(AIdAPI, ARecurso, e.relatorio);
     if (e.antesDaChamada)
         e.antesDaChamada();
     try {

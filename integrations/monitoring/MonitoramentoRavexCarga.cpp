@@ -108,7 +108,7 @@ bool W::alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso) {
 bool W::localizarTransportadora(double AIdAPI, const std::string& ARecurso) {
     exibirLog("Localizando Transportadora...", clBlack);
     abreRecurso(AIdAPI, ARecurso);
-    guardaRecurso(AIdAPI, ARecurso, "localizarTransportadora", "{}");
+    guardaRecurso(AIdAPI, ARecurso, "localizarTransportadora");
     try {
         preparaChamada(net::TRESTRequestMethod::rmGET,
                        endereco() + net::URLEncode(RavexTexto(*Q_TipoVeiculo, "CNPJ_CPF")));

@@ -117,7 +117,7 @@ bool W::validarPontoReferencia(double AIdAPI, const std::string& ARecurso) {
     vExistePontoReferencia = false;
     exibirLog("Alterando Ponto de Referência...", clBlack);
     abreRecurso(AIdAPI, ARecurso);
-    guardaRecurso(AIdAPI, ARecurso, "AlterarPontoReferencia", "{}");
+    guardaRecurso(AIdAPI, ARecurso, "AlterarPontoReferencia");
     try {
         preparaChamada(net::TRESTRequestMethod::rmGET,
                        endereco() + net::URLEncode(RavexTexto(*Q_Pedido, "CODIGO_CLIENTE")));
