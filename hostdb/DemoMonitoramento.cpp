@@ -24,7 +24,8 @@ void FillDemoMonitoramento(Connection& c) {
     };
     for (const Api& a : {Api{kDemoApiPathFind, "PathFind Monitoramento", "/pathfind", "OP1"},
                          Api{kDemoApiTrafegus, "Trafegus Monitoramento", "/trafegus", nullptr},
-                         Api{kDemoApiRavex, "Ravex Roteirizador", "/ravex", nullptr}})
+                         Api{kDemoApiRavex, "Ravex Roteirizador", "/ravex", nullptr},
+                         Api{kDemoApiApisul, "ApisulLog SMP", "/apisul", nullptr}})
         demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_API",
                           {{"ID_INTEGRACAO_API", a.id},
                            {"NOME", a.nome},
@@ -70,17 +71,35 @@ void FillDemoMonitoramento(Connection& c) {
           std::tuple{kDemoApiRavex, "enviarItensNotasFiscais",
                      "/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas/"
                      ":id_integracao_monitoramento_nota/itens"},
-          std::tuple{kDemoApiRavex, "cancelarViagemFaturada", "/viagens/:id_viagem_monitoramento/cancelar"}})
+          std::tuple{kDemoApiRavex, "cancelarViagemFaturada", "/viagens/:id_viagem_monitoramento/cancelar"},
+          std::tuple{kDemoApiRavex, "enviarGrupoReferencia", "/grupos-referencia"},
+          std::tuple{kDemoApiRavex, "obterEstado", "/estados/:pais/:sigla"},
+          std::tuple{kDemoApiRavex, "obterCidade", "/cidades/:estadoId/:nome"},
+          std::tuple{kDemoApiRavex, "validarPontoReferencia", "/pontos-referencia/codigo/"},
+          std::tuple{kDemoApiRavex, "enviarPontoReferencia", "/pontos-referencia"},
+          std::tuple{kDemoApiRavex, "enviarProdutos", "/produtos"},
+          std::tuple{kDemoApiRavex, "enviarPedido", "/pedidos"},
+          std::tuple{kDemoApiRavex, "enviarItensPedido", "/pedidos/:id_pedido/itens"},
+          std::tuple{kDemoApiRavex, "enviarTipoVeiculo", "/tipos-veiculo"},
+          std::tuple{kDemoApiRavex, "enviarVeiculo", "/veiculos"},
+          std::tuple{kDemoApiRavex, "alterarVeiculo", "/veiculos/"},
+          std::tuple{kDemoApiRavex, "localizarTransportadora", "/transportadoras/documento/"},
+          std::tuple{kDemoApiApisul, "SMP", "/"}})
         demo::InsereLinha(c, "DURNA_MAT.INTEGRACAO_RECURSO",
                           {{"ID_INTEGRACAO_RECURSO", recurso()},
                            {"ID_INTEGRACAO_API", api},
                            {"NOME_RECURSO", nome},
                            {"STORED_PROCEDURE", caminho}});
-    c.Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_PATHFIND = :P,"
-              " ID_API_CARGA_TRAFEGUS = :T, ID_API_RAVEX = :X, CODIGO_PGR_PADRAO = '77', "
-              "CNPJ_EMBARCADOR_TRAFEGUS = '11222333000181'"
-              " WHERE CODIGO_EMPRESA = 1",
-              {{"P", kDemoApiPathFind}, {"T", kDemoApiTrafegus}, {"X", kDemoApiRavex}});
+    // The risk-management service's token is the registry row's.
+    c.Execute("UPDATE DURNA_MAT.INTEGRACAO_API SET TOKEN = '8812' WHERE ID_INTEGRACAO_API = :A",
+              {{"A", kDemoApiApisul}});
+    c.Execute(
+        "UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_PATHFIND = :P,"
+        " ID_API_CARGA_TRAFEGUS = :T, ID_API_RAVEX = :X, CODIGO_PGR_PADRAO = '77', "
+        "CNPJ_EMBARCADOR_TRAFEGUS = '11222333000181', ID_API_APISUL = :A,"
+        " CNPJ_EMBARCADOR_APISULLOG = '11222333000181'"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"P", kDemoApiPathFind}, {"T", kDemoApiTrafegus}, {"X", kDemoApiRavex}, {"A", kDemoApiApisul}});
 
     // The people: driver and assistant (employees with entities) and the carrier.
     long long entidade = proximo("DURNA_VEN.ENTIDADE", "ID_ENTIDADE");
@@ -112,9 +131,21 @@ void FillDemoMonitoramento(Connection& c) {
     const auto truck =
         detail::FirstRow(c, "SELECT ID_EQUIPAMENTO FROM DURNA_FRO.EQUIPAMENTO WHERE PLACA = 'ABC1D23'");
     const long long equipamento = truck ? (*truck)[0].AsInteger(1) : 1;
-    c.Execute("UPDATE DURNA_FRO.EQUIPAMENTO SET CODIGO_EQUIPAMENTO = ID_EQUIPAMENTO, NUMERO_PLACA = PLACA,"
-              " UF_PLACA = 'SP', TIPO_RODADO = '03' WHERE ID_EQUIPAMENTO = :E",
-              {{"E", equipamento}});
+    // Its fleet type and owner, as the Ravex cargo send takes them.
+    demo::InsereLinha(c, "DURNA_FRO.TIPO_FROTA",
+                      {{"CODIGO_TIPO", kDemoTipoFrotaMonitoramento},
+                       {"DESCRICAO", "TRUCK"},
+                       {"CAPACIDADE_M3", 45},
+                       {"CAPACIDADE_KG", 14000}});
+    demo::InsereLinha(c, "DURNA_FRO.PROPRIETARIO",
+                      {{"CODIGO_PROPRIETARIO", kDemoProprietarioMonitoramento},
+                       {"DESCRICAO", "Transportes Rodovia Ltda"},
+                       {"CNPJ_CPF", "45997418000153"}});
+    c.Execute(
+        "UPDATE DURNA_FRO.EQUIPAMENTO SET CODIGO_EQUIPAMENTO = ID_EQUIPAMENTO, NUMERO_PLACA = PLACA,"
+        " UF_PLACA = 'SP', TIPO_RODADO = '03', CODIGO_TIPO = :T, CODIGO_PROPRIETARIO = :P, TARA_KG = 7200"
+        " WHERE ID_EQUIPAMENTO = :E",
+        {{"E", equipamento}, {"T", kDemoTipoFrotaMonitoramento}, {"P", kDemoProprietarioMonitoramento}});
 
     demo::InsereLinha(c, "DURNA_VEN.ROMANEIO",
                       {{"SEQUENCIAL_ROMANEIO", kDemoRomaneioMonitoramento},
@@ -184,6 +215,52 @@ void FillDemoMonitoramento(Connection& c) {
         ++item;
         ++pedido;
         ++nota;
+    }
+
+    // An order for the Ravex order send: the first client, of a client type, with two products.
+    demo::InsereLinha(c, "DURNA_FIN.TIPO_CLIENTE",
+                      {{"SEQUENCIAL_TIPO_CLIENTE", kDemoTipoClienteMonitoramento}, {"DESCRICAO", "Varejo"}});
+    c.Execute("UPDATE DURNA_FIN.CLIENTE SET SEQUENCIAL_TIPO_CLIENTE = :T, CONTATO = 'Compras',"
+              " LATITUDE = NVL(LATITUDE, '-23.5505'), LONGITUDE = NVL(LONGITUDE, '-46.6333')"
+              " WHERE CODIGO_CLIENTE = :C",
+              {{"T", kDemoTipoClienteMonitoramento}, {"C", codigoCliente}});
+    struct Produto {
+        int sequencial;
+        const char* codigo;
+        const char* descricao;
+        const char* unidade;
+        double quantidade, preco;
+    };
+    const Produto produtos[] = {{kDemoPedidoRavex, "RVX-1", "Corte bovino resfriado", "KG", 150.5, 32.9},
+                                {kDemoPedidoRavex + 1, "RVX-2", "Caixa de miudos", "UN", 12, 48}};
+    demo::InsereLinha(c, "DURNA_VEN.PEDIDO",
+                      {{"SEQUENCIAL_PEDIDO", kDemoPedidoRavex},
+                       {"NUMERO_PEDIDO", kDemoPedidoRavex},
+                       {"CODIGO_EMPRESA", 1},
+                       {"CODIGO_CLIENTE", codigoCliente},
+                       {"SITUACAO", "A"},
+                       {"DATA_EMISSAO", Variant::DateTime(46006.0)},
+                       {"DATA_ENTREGA", Variant::DateTime(46008.0)},
+                       {"OBSERVACAO", "Entregar pela manha.\r\nDoca 3"}});
+    for (const Produto& p : produtos) {
+        demo::InsereLinha(
+            c, "DURNA_VEN.PRODUTO",
+            {{"SEQUENCIAL_PRODUTO", p.sequencial},
+             {"CODIGO_PRODUTO", p.codigo},
+             {"DESCRICAO", p.descricao},
+             {"DESCRICAO_FATURAMENTO", p.descricao},
+             {"UNIDADE_MEDIDA", p.unidade},
+             {"UNIDADE_MEDIDA_INDEA", p.unidade},
+             {"TIPO_UNIDADE_MEDIDA", std::string(p.unidade) == "UN" ? "U" : "K"},
+             {"PESO_BRUTO", std::string(p.unidade) == "UN" ? 5.5 : 1.0},
+             {"PESO_LIQUIDO", std::string(p.unidade) == "UN" ? 5.0 : 1.0},
+             {"PESO_MEDIO_ESTOQUE", std::string(p.unidade) == "UN" ? Variant(5.25) : Variant()}});
+        demo::InsereLinha(c, "DURNA_VEN.ITEM_PEDIDO",
+                          {{"SEQUENCIAL_ITEM_PEDIDO", p.sequencial},
+                           {"SEQUENCIAL_PEDIDO", kDemoPedidoRavex},
+                           {"SEQUENCIAL_PRODUTO", p.sequencial},
+                           {"QUANTIDADE", p.quantidade},
+                           {"VALOR_UNITARIO", p.preco}});
     }
 }
 

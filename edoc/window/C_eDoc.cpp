@@ -1053,9 +1053,10 @@ void TF_eDocBase::enviarNFeSelecionadas(db::TDataSet& query) {
         restaurarSelecao(query);
         if (utilizaSistemaMonitoramento)
             enviarXmlViagemMonitoramento();
-        etapaNaoExecutada(TextosEdocJanela::kEtapaMonitoramento);
         if (utilizaIntegracaoSafeTrace)
             enviarXmlSafeTraceRomaneios();
+        if (integraMonitoramentoViagem())
+            integrarMonitoramentoViagem();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

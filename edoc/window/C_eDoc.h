@@ -531,6 +531,10 @@ public:
     void enviarXmlViagemMonitoramento();
     void cancelarIntegracaoViagemMonitoramento();
     void enviarXmlSafeTraceRomaneios();
+    // After an NF-e send, for a company whose monitoring goes through the trip-monitoring window: each load
+    // list of the tab (key 14) with no note pending and not sent yet, handed to a window of its own.
+    bool integraMonitoramentoViagem();
+    void integrarMonitoramentoViagem();
     void BtnMonitoramentoClick(rtl::TObject* Sender);
     // After a resolve: the Supplier Pay invoicing and slips, the in-process manager's slips, and the
     // invoicing of each cancelled note cancelled at Supplier Pay (a failure logged in red).
@@ -664,7 +668,6 @@ namespace TextosEdocJanela {
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 inline constexpr const char* kIndisponivel = "Esta operação não está disponível nesta versão.";
 inline constexpr const char* kEtapaNaoExecutada = "Etapa não executada nesta versão: ";
-inline constexpr const char* kEtapaMonitoramento = "integração da viagem pela janela de monitoramento";
 inline constexpr const char* kEtapaEmail = "e-mail das notas autorizadas";
 inline constexpr const char* kSemDocumento =
     "Não foi encontrado nenhum documento eletrônico a ser gerenciado";

@@ -41,7 +41,32 @@ constexpr const char* kRomaneiosSafeTrace =
     " AND NS.SITUACAO = 'I' AND NVL(CL.ATIVO_SAFE_TRACE, 0) = 1 AND P.SEQUENCIAL_ROMANEIO IS NOT NULL"
     " ORDER BY 1";
 
+// The company's trip monitoring through the trip-monitoring window (:codigo_empresa).
+constexpr const char* kValidaMonitoramentoIntegracao =
+    "SELECT NVL(UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM, LAYOUT_INTEGRACAO"
+    " FROM DURNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa";
+
+// Per load list of the tab (key 14) whose company monitors its trips through the window (a transferred
+// list under its master's number).
+constexpr const char* kRomaneiosMonitoramentoViagem =
+    "/*PRG# 6773*/ SELECT NVL(PA.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
+    " CASE WHEN NVL(R.TRANSBORDO_CARGA, 0) = 1 THEN NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
+    " ELSE R.SEQUENCIAL_ROMANEIO END SEQUENCIAL_ROMANEIO, NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0)"
+    " POSSUI_ROMANEIO_TRANSBORDO,"
+    " (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO P2 JOIN DURNA_MAT.NOTA_SAIDA N2 ON N2.SEQUENCIAL_PEDIDO ="
+    " P2.SEQUENCIAL_PEDIDO WHERE P2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND NVL(N2.SITUACAO, 'G') = "
+    "'G') POSSUI_NOTA_PENDENTES,"
+    " (SELECT COUNT(1) FROM DURNA_VEN.PEDIDO P3 JOIN DURNA_MAT.NOTA_SAIDA N3 ON N3.SEQUENCIAL_PEDIDO ="
+    " P3.SEQUENCIAL_PEDIDO WHERE P3.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND N3.SITUACAO = 'I')"
+    " POSSUI_NOTA_APROVADAS,"
+    " NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO"
+    " FROM DURNA_VEN.ROMANEIO R JOIN DURNA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+    " WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT C.NUMERO FROM DURNA.CLAUSULA_IN C WHERE C.CHAVE = 14)"
+    " AND NVL(PA.UTILIZA_MONITORAMENTO_VIAGEM, 0) = 1 AND PA.LAYOUT_INTEGRACAO IN ('T', 'A')"
+    " ORDER BY 2";
+
 constexpr const char* kFalhaEnvio = "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: ";
+constexpr const char* kFalhaIntegracao = "Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ";
 constexpr const char* kConfirmaEnvio = "Confirma o envio do XML Viagem para Monitoramento?";
 
 std::string numero(db::TField* f) {
@@ -131,6 +156,52 @@ void TF_eDocBase::enviarXmlSafeTraceRomaneios() {
             exibirLog("Envio do XML Concluído!", clGreen);
         } catch (const std::exception&) {
             // The traceability unit records and reports its own failures.
+        }
+    }
+}
+
+bool TF_eDocBase::integraMonitoramentoViagem() {
+    auto parametros = NewQuery({kValidaMonitoramentoIntegracao});
+    parametros->ParamByName("codigo_empresa").SetAsFloat(empresaAtiva());
+    parametros->Open();
+    if (parametros->IsEmpty() ||
+        parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->Value().AsInteger(0) != 1)
+        return false;
+    // Only the server manager also hands over the risk-management layout.
+    const std::string layout = parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString();
+    return layout == "T" || (!Nativo && layout == "A");
+}
+
+void TF_eDocBase::integrarMonitoramentoViagem() {
+    auto romaneios = NewQuery({kRomaneiosMonitoramentoViagem});
+    romaneios->Open();
+    if (romaneios->IsEmpty())
+        return;
+    exibirLog("Iniciando Integração", clBlack);
+    const TEnvioMonitoramento& envio = EnvioMonitoramento();
+    for (; !romaneios->Eof(); romaneios->Next()) {
+        const std::string status = romaneios->FieldByName("STATUS_MONITORAMENTO")->AsString();
+        double valor = -1;
+        if (romaneios->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->Value().AsInteger(0) != 1 ||
+            romaneios->FieldByName("POSSUI_NOTA_PENDENTES")->Value().AsInteger(0) > 0 ||
+            (status != "P" && !(rtl::TryStrToFloat(status, valor) && valor == 0)))
+            continue;
+        const std::string romaneio = numero(romaneios->FieldByName("SEQUENCIAL_ROMANEIO"));
+        exibirLog(" ", clBlack);
+        try {
+            if (!envio)
+                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+            const TEnvioMonitoramentoResultado r =
+                envio(*this, static_cast<int>(empresaAtiva()),
+                      romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+            if (r.viagemFaturada) {
+                exibirLog("Envio da Integração Concluída!", clGreen);
+                exibirLog(r.log, clGreen);
+            } else {
+                exibirLog("Erro: " + r.log, clRed);
+            }
+        } catch (const std::exception& e) {
+            exibirLog(kFalhaIntegracao + romaneio + ". Erro: " + e.what(), clRed);
         }
     }
 }

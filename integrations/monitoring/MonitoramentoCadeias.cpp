@@ -14,9 +14,9 @@ std::string W::OperacaoEnvia(double AIdAPI, const std::string&) {
     vViagemFaturada = false;
     vErro = false;
     const std::string l = layout();
-    if (!ValidaParametrizacao(AIdAPI, l))
+    if (l != "A" && !ValidaParametrizacao(AIdAPI, l))
         return {};
-    if (!vErro && !Autenticacao(AIdAPI, "Authenticate"))
+    if (!vErro && !Autenticacao(AIdAPI, l == "A" ? "SMP" : "Authenticate"))
         return {};
     if (vErro)
         return {};
@@ -47,8 +47,17 @@ std::string W::OperacaoEnvia(double AIdAPI, const std::string&) {
         }
     } else if (l == "X") {
         enviaViagemRavex(AIdAPI);
+    } else if (l == "A") {
+        btnApisulEnviaClick(nullptr);
     }
     return {};
+}
+
+// The check for the REST layouts, then the login: "SMP" for the risk-management layout.
+bool W::verificaEAutentica(double AIdAPI, const std::string& l) {
+    if (l != "A" && !ValidaParametrizacao(AIdAPI, l))
+        return false;
+    return Autenticacao(AIdAPI, l == "A" ? "SMP" : "Authenticate");
 }
 
 // The resolve and the cancellation start clean and log in themselves: a failure left by an earlier chain
@@ -56,7 +65,13 @@ std::string W::OperacaoEnvia(double AIdAPI, const std::string&) {
 std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
     vErro = false;
     const std::string l = layout();
-    if (!ValidaParametrizacao(AIdAPI, l) || !Autenticacao(AIdAPI, "Authenticate"))
+    if (!verificaEAutentica(AIdAPI, l))
+        return {};
+    if (l == "A") {
+        btnApisulBuscaClick(nullptr);
+        return {};
+    }
+    if (l != "P" && l != "T")
         return {};
     const int status = rtl::StrToInt(Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString());
     if (l == "P") {
@@ -64,7 +79,7 @@ std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
             LiberarViagem(AIdAPI, "liberarViagem");
         else if (status == 2)
             ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
-    } else if (l == "T" && status == 1) {
+    } else if (status == 1) {
         AtualizarViagem(AIdAPI, "AtualizarViagem");
     }
     return {};
@@ -73,7 +88,7 @@ std::string W::OperacaoResolve(double AIdAPI, const std::string&) {
 std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
     vErro = false;
     const std::string l = layout();
-    if (!ValidaParametrizacao(AIdAPI, l) || !Autenticacao(AIdAPI, "Authenticate"))
+    if (!verificaEAutentica(AIdAPI, l))
         return {};
     if (l == "P") {
         ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
@@ -84,6 +99,8 @@ std::string W::OperacaoCancela(double AIdAPI, const std::string&) {
             CancelarViagem(AIdAPI, "cancelarViagem");
     } else if (l == "X") {
         cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
+    } else if (l == "A") {
+        btnApisulCancelaClick(nullptr);
     }
     return {};
 }
@@ -111,16 +128,17 @@ void W::executaBotao(const std::string& acao, std::string (W::*cadeia)(double, c
     try {
         (this->*cadeia)(vIdApi, layout());
     } catch (const rtl::Exception& E) {
-        trataErroBotao(E, acao == "Envia", acao != "Envia");
+        trataErroBotao(E, acao == "Envia" ? eeEnvia : acao == "Envia Carga" ? eeEnviaCarga : eeOutro);
     }
 }
 
-void W::trataErroBotao(const rtl::Exception& E, bool envia, bool recursoDaConsulta) {
+void W::trataErroBotao(const rtl::Exception& E, TEstiloErro estilo) {
     vJsonRetorno = E.Message;
     const bool abortado = rtl::SameText(E.Message, T::kAbortado);
-    if (envia) {
+    if (estilo != eeOutro) {
+        // The cargo send keeps a 404's own message.
         const int s = restResponse->StatusCode;
-        if (s == 400 || s == 401 || s == 403 || s == 404)
+        if (s == 400 || s == 401 || s == 403 || (s == 404 && estilo == eeEnvia))
             vJsonRetorno = F::MensagemStatusCode(s);
         else if (abortado)
             vJsonRetorno.clear();
@@ -129,7 +147,7 @@ void W::trataErroBotao(const rtl::Exception& E, bool envia, bool recursoDaConsul
         exibirLog(vJsonRetorno, clBlack);
     }
     const std::string recurso =
-        recursoDaConsulta && Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
+        estilo != eeEnvia && Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
             ? Q_ParametrosIntegracao->FieldByName("NOME_RECURSO")->AsString()
             : vRecurso;
     GravaLogIntegracao(recurso, opInclusao, vIdApi, vStatusCode, romaneioTexto(), vJsonEnvio, vJsonRetorno,
@@ -148,6 +166,14 @@ void W::btnCancelaClick(rtl::TObject*) {
     if (MessageDlg(T::kConfirmaCancelamento, mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     executaBotao("Cancela", &W::OperacaoCancela);
+}
+
+void W::btnEnviaCargaClick(rtl::TObject*) {
+    executaBotao("Envia Carga", &W::OperacaoEnviaCarga);
+}
+
+void W::btnEnviaPedidosClick(rtl::TObject*) {
+    executaBotao("Envia Pedido", &W::OperacaoEnviaPedido);
 }
 
 void W::btnProcessaRetornoClick(rtl::TObject*) {

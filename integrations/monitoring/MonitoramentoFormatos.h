@@ -23,6 +23,8 @@ std::string ListaJson(const std::string& json, const std::string& nome);
 std::string DecimalPonto(const std::string& texto);
 // A number as plain decimal text: no thousands separator, no decimals for whole numbers.
 std::string NumeroTexto(double v);
+// A number with a point and two decimals ("1234.50"), whatever the process's decimal separator.
+std::string DuasCasas(double v);
 // "2024-03-05T10:20:30.000Z": the date and time as they stand, marked as UTC.
 std::string DataIsoUtc(rtl::TDateTime dt);
 // "2024-03-05T10:20:30.000-03:00": a local date and time with its offset from UTC in minutes (Z for 0).

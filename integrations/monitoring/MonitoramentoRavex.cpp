@@ -4,6 +4,7 @@
 
 #include "frame/U_DURNA.h"
 #include "frame/U_DataModule_Library.h"
+#include "integrations/monitoring/EnvioRavex.h"
 #include "integrations/monitoring/MonitoramentoFormatos.h"
 #include "integrations/monitoring/MonitoramentoRavexSQL.h"
 #include "integrations/monitoring/U_IntegracaoMonitoramentoViagens.h"
@@ -19,14 +20,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-std::string TextoRavex(const db::TQuery& q, const char* coluna) {
-    return q.FieldByName(coluna)->AsString();
-}
-
-std::string DecimalRavex(const db::TQuery& q, const char* coluna) {
-    return F::DecimalPonto(TextoRavex(q, coluna));
-}
-
 std::string SubstituiRavex(std::string url, const char* marca, const std::string& valor) {
     return rtl::StringReplace(url, marca, net::URLEncode(valor), {rtl::rfReplaceAll});
 }
@@ -34,13 +27,71 @@ std::string SubstituiRavex(std::string url, const char* marca, const std::string
 } // namespace
 
 void W::openQuerys(const std::string& vProcesso) {
-    if (layout() != "X" || vProcesso != "MonitoramentoRavex")
+    if (layout() != "X")
+        return;
+    if (vProcesso == "EnviaPedidoRavex") {
+        Q_Pedido->Close();
+        Q_Pedido->ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
+        Q_Pedido->ParamByName("sequencial_pedido").SetAsFloat(vSequencialPedido);
+        Q_Pedido->Open();
+        abreConsulta(*Q_ValidaClienteRavex, "codigo_cliente",
+                     Q_Pedido->FieldByName("CODIGO_CLIENTE")->Value().AsInteger(0));
+        vCodigoCliente = Q_ValidaClienteRavex->FieldByName("CODIGO_CLIENTE")->AsFloat();
+        vSequencialTipoCliente = Q_ValidaClienteRavex->FieldByName("SEQUENCIAL_TIPO_CLIENTE")->AsFloat();
+        return;
+    }
+    if (vProcesso != "MonitoramentoRavex")
         return;
     for (db::TQuery* q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais}) {
         q->Close();
         q->ParamByName("sequencial_romaneio").SetAsFloat(vSequencialRomaneio);
         q->ParamByName("codigo_empresa").SetAsInteger(vCodigoEmpresa);
         q->Open();
+    }
+}
+
+void W::abreConsulta(db::TQuery& q, const char* parametro, const rtl::Variant& valor) {
+    q.Close();
+    q.ParamByName(parametro).SetValue(valor);
+    q.Open();
+}
+
+bool W::enviaRavex(double AIdAPI, const std::string& ARecurso, const TEnvioRavex& e) {
+    if (!e.progresso.empty())
+        exibirLog(e.progresso, clBlack);
+    abreRecurso(AIdAPI, ARecurso);
+    guardaRecurso(AIdAPI, ARecurso, e.relatorio);
+    if (e.antesDaChamada)
+        e.antesDaChamada();
+    try {
+        std::string url = endereco();
+        for (const auto& [marca, valor] : e.marcas)
+            url = SubstituiRavex(url, marca.c_str(), valor);
+        preparaChamada(e.metodo, url + net::URLEncode(e.sufixo));
+        restRequest->AddBody(e.corpo);
+        executa();
+        if (!sucessoRavex()) {
+            if (e.outra == TEnvioRavex::orFalso)
+                return false;
+            if (e.outra == TEnvioRavex::orVerdadeiro)
+                return true;
+            rtl::Abort();
+        }
+        vStatusCode = restResponse->StatusCode;
+        const std::string id = getCamposJsonString(resposta(), e.membro);
+        if (e.atualiza)
+            atualiza(e.atualiza, id, e.chave);
+        if (!e.sucesso.empty())
+            exibirLog(e.sucesso, clGreen);
+        GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, vStatusCode, e.chaveLog.value_or(id), e.corpo,
+                           resposta(), e.identificador.value_or(id));
+        return true;
+    } catch (const rtl::Exception&) {
+        relata(restResponse->StatusCode, e.relatorio, e.corpo, e.identificadorFalha);
+        exibirLog(e.falha + resposta() + e.sufixoFalha, clRed);
+        if (e.aborta)
+            rtl::Abort();
+        return false;
     }
 }
 
@@ -58,7 +109,7 @@ bool W::localizarViagemFaturadaIdentificador(double AIdApi, const std::string& A
     // A resource that is not registered gives no address to call.
     if (!guardaRecursoFlag(AIdApi, ARecurso, "localizarViagemFaturadaIdentificador"))
         return false;
-    const std::string identificador = TextoRavex(*Q_ViagemFaturada, "IDENTIFICADOR");
+    const std::string identificador = RavexTexto(*Q_ViagemFaturada, "IDENTIFICADOR");
     try {
         preparaChamada(net::TRESTRequestMethod::rmGET, endereco() + net::URLEncode(identificador));
         restRequest->AddBody("{}");
@@ -86,8 +137,8 @@ bool W::localizarEntrega(double AIdApi, const std::string& ARecurso) {
     if (!guardaRecursoFlag(AIdApi, ARecurso, "localizarEntrega"))
         return false;
     std::string url = SubstituiRavex(endereco(), ":id_viagem_monitoramento",
-                                     TextoRavex(*Q_ViagemFaturada, "ID_MONITORAMENTO"));
-    url = SubstituiRavex(url, ":id_integracao_ravex_pedido", TextoRavex(*Q_Entregas, "PONTOREFERENCIAID"));
+                                     RavexTexto(*Q_ViagemFaturada, "ID_MONITORAMENTO"));
+    url = SubstituiRavex(url, ":id_integracao_ravex_pedido", RavexTexto(*Q_Entregas, "PONTOREFERENCIAID"));
     preparaChamada(net::TRESTRequestMethod::rmGET, url);
     restRequest->AddBody("{}");
     executa();
@@ -98,7 +149,7 @@ bool W::localizarEntrega(double AIdApi, const std::string& ARecurso) {
     vStatusCode = restResponse->StatusCode;
     exibirLog("Entrega encontrada", clGreen);
     GravaLogIntegracao(ARecurso, opInclusao, AIdApi, vStatusCode,
-                       TextoRavex(*Q_ViagemFaturada, "IDENTIFICADOR"), "{}", resposta(), "Localiza Entrega");
+                       RavexTexto(*Q_ViagemFaturada, "IDENTIFICADOR"), "{}", resposta(), "Localiza Entrega");
     return true;
 }
 
@@ -110,22 +161,22 @@ bool W::enviarViagemFaturada(double AIdAPI, const std::string& ARecurso) {
     const db::TQuery& v = *Q_ViagemFaturada;
     const rtl::TDateTime agora = DataHoraServidor();
     Json corpo;
-    corpo["identificador"] = TextoRavex(v, "IDENTIFICADOR");
+    corpo["identificador"] = RavexTexto(v, "IDENTIFICADOR");
     corpo["estimativaInicio"] = F::DataIsoUtc(agora);
     corpo["estimativaFim"] = F::DataIsoUtc(rtl::IncDay(agora, 1));
-    corpo["temperaturaMinima"] = TextoRavex(v, "TEMPERATURAMINIMA");
-    corpo["temperaturaMaxima"] = TextoRavex(v, "TEMPERATURAMAXIMA");
+    corpo["temperaturaMinima"] = RavexTexto(v, "TEMPERATURAMINIMA");
+    corpo["temperaturaMaxima"] = RavexTexto(v, "TEMPERATURAMAXIMA");
     corpo["produto"] = "";
     corpo["observacoes"] = "";
-    corpo["tipo"] = TextoRavex(v, "TIPO");
-    corpo["pesoBrutoTotal"] = DecimalRavex(v, "PESOBRUTOTOTAL");
-    corpo["pesoLiquidoTotal"] = DecimalRavex(v, "PESOLIQUIDOTOTAL");
-    corpo["valor"] = DecimalRavex(v, "VALOR");
+    corpo["tipo"] = RavexTexto(v, "TIPO");
+    corpo["pesoBrutoTotal"] = RavexDecimal(v, "PESOBRUTOTOTAL");
+    corpo["pesoLiquidoTotal"] = RavexDecimal(v, "PESOLIQUIDOTOTAL");
+    corpo["valor"] = RavexDecimal(v, "VALOR");
     corpo["numeroOrdemCarregamento"] = "";
-    corpo["kmEstimado"] = TextoRavex(v, "KMESTIMADO");
-    corpo["quantidadeCaixas"] = TextoRavex(v, "QUANTIDADECAIXAS");
+    corpo["kmEstimado"] = RavexTexto(v, "KMESTIMADO");
+    corpo["quantidadeCaixas"] = RavexTexto(v, "QUANTIDADECAIXAS");
     corpo["possuiOrdemEspecial"] = false;
-    corpo["divisaoEmpresarial"] = TextoRavex(v, "DIVISAOEMPRESARIAL");
+    corpo["divisaoEmpresarial"] = RavexTexto(v, "DIVISAOEMPRESARIAL");
     corpo["computarIndicador"] = true;
     for (const auto& [membro, coluna] :
          {std::pair{"origemId", "ORIGEMID"}, std::pair{"destinoId", "DESTINOID"},
@@ -134,7 +185,7 @@ bool W::enviarViagemFaturada(double AIdAPI, const std::string& ARecurso) {
           std::pair{"cooperativaId", "COOPERATIVAID"}, std::pair{"transportadoraId", "TRANSPORTADORAID"},
           std::pair{"veiculoId", "VEICULOID"}, std::pair{"viagemPlanejadaId", "VIAGEMPLANEJADAID"},
           std::pair{"projetoId", "PROJETOID"}})
-        corpo[membro] = TextoRavex(v, coluna);
+        corpo[membro] = RavexTexto(v, coluna);
     const std::string enviado = corpo.dump();
     try {
         preparaChamada(net::TRESTRequestMethod::rmPOST, endereco());
@@ -168,25 +219,25 @@ bool W::enviarEntrega(double AIdAPI, const std::string& ARecurso) {
         return false;
     const db::TQuery& e = *Q_Entregas;
     Json corpo;
-    corpo["sequencia"] = TextoRavex(e, "SEQUENCIA");
-    corpo["quantidadeEstimadaNotasFiscais"] = TextoRavex(e, "QUANTIDADEESTIMADANOTASFISCAIS");
-    corpo["latitude"] = TextoRavex(e, "LATITUDE");
-    corpo["longitude"] = TextoRavex(e, "LONGITUDE");
+    corpo["sequencia"] = RavexTexto(e, "SEQUENCIA");
+    corpo["quantidadeEstimadaNotasFiscais"] = RavexTexto(e, "QUANTIDADEESTIMADANOTASFISCAIS");
+    corpo["latitude"] = RavexTexto(e, "LATITUDE");
+    corpo["longitude"] = RavexTexto(e, "LONGITUDE");
     corpo["dataEstimadaInicioEntrega"] = nullptr;
     corpo["dataEstimadaFimEntrega"] = nullptr;
-    corpo["pesoBruto"] = DecimalRavex(e, "PESO_BRUTO");
-    corpo["pesoLiquido"] = DecimalRavex(e, "PESO_LIQUIDO");
+    corpo["pesoBruto"] = RavexDecimal(e, "PESO_BRUTO");
+    corpo["pesoLiquido"] = RavexDecimal(e, "PESO_LIQUIDO");
     corpo["cubagem"] = 0;
-    corpo["tipoCliente"] = TextoRavex(e, "TIPOCLIENTE");
-    corpo["cidade"] = TextoRavex(e, "CIDADE");
-    corpo["bairro"] = TextoRavex(e, "BAIRRO");
-    corpo["pontoReferenciaId"] = TextoRavex(e, "PONTOREFERENCIAID");
+    corpo["tipoCliente"] = RavexTexto(e, "TIPOCLIENTE");
+    corpo["cidade"] = RavexTexto(e, "CIDADE");
+    corpo["bairro"] = RavexTexto(e, "BAIRRO");
+    corpo["pontoReferenciaId"] = RavexTexto(e, "PONTOREFERENCIAID");
     corpo["agendamentoDataHora"] = nullptr;
     const std::string enviado = corpo.dump();
     try {
         preparaChamada(net::TRESTRequestMethod::rmPOST,
                        SubstituiRavex(endereco(), ":id_viagem_monitoramento",
-                                      TextoRavex(*Q_ViagemFaturada, "ID_MONITORAMENTO")));
+                                      RavexTexto(*Q_ViagemFaturada, "ID_MONITORAMENTO")));
         restRequest->AddBody(enviado);
         executa();
         if (!sucessoRavex()) {
@@ -214,37 +265,37 @@ bool W::enviarNotasFiscais(double AIdAPI, const std::string& ARecurso) {
     guardaRecurso(AIdAPI, ARecurso, "enviarNotasFiscais");
     const db::TQuery& n = *Q_NotasFiscais;
     Json corpo;
-    corpo["sequencia"] = TextoRavex(n, "SEQUENCIA");
-    corpo["numero"] = TextoRavex(n, "NUMERO");
-    corpo["serie"] = TextoRavex(n, "SERIE");
-    corpo["tipoOperacao"] = TextoRavex(n, "TIPOOCORRENCIA");
+    corpo["sequencia"] = RavexTexto(n, "SEQUENCIA");
+    corpo["numero"] = RavexTexto(n, "NUMERO");
+    corpo["serie"] = RavexTexto(n, "SERIE");
+    corpo["tipoOperacao"] = RavexTexto(n, "TIPOOCORRENCIA");
     corpo["estimativaInicio"] = nullptr;
     corpo["estimativaFim"] = nullptr;
-    corpo["pesoBruto"] = DecimalRavex(n, "PESOBRUTO");
-    corpo["pesoLiquido"] = DecimalRavex(n, "PESOLIQUIDO");
+    corpo["pesoBruto"] = RavexDecimal(n, "PESOBRUTO");
+    corpo["pesoLiquido"] = RavexDecimal(n, "PESOLIQUIDO");
     corpo["cubagem"] = 0;
-    corpo["valor"] = DecimalRavex(n, "VALOR");
-    corpo["quantidadeCaixas"] = DecimalRavex(n, "QUANTIDADECAIXAS");
+    corpo["valor"] = RavexDecimal(n, "VALOR");
+    corpo["quantidadeCaixas"] = RavexDecimal(n, "QUANTIDADECAIXAS");
     corpo["observacoes"] = nullptr;
     corpo["numeroOrdem"] = nullptr;
     corpo["ordemEspecial"] = false;
     if (!n.FieldByName("NUMEROCTE")->IsNull()) {
-        corpo["numeroCte"] = TextoRavex(n, "NUMEROCTE");
+        corpo["numeroCte"] = RavexTexto(n, "NUMEROCTE");
         corpo["dataEmissaoCte"] = F::DataIsoUtc(n.FieldByName("DATAEMISSAOCTE")->AsDateTime());
-        corpo["valorCte"] = DecimalRavex(n, "VALORCTE");
+        corpo["valorCte"] = RavexDecimal(n, "VALORCTE");
     }
-    corpo["remetenteId"] = TextoRavex(n, "REMETENDEID");
-    corpo["quantidadeEstimadaItens"] = DecimalRavex(n, "QUANTIDADEESTIMADAITENS");
+    corpo["remetenteId"] = RavexTexto(n, "REMETENDEID");
+    corpo["quantidadeEstimadaItens"] = RavexDecimal(n, "QUANTIDADEESTIMADAITENS");
     corpo["gerenteId"] = 0;
     corpo["supervisorId"] = 0;
     corpo["vendedorId"] = 0;
-    corpo["numeroPedido"] = TextoRavex(n, "NUMEROPEDIDO");
+    corpo["numeroPedido"] = RavexTexto(n, "NUMEROPEDIDO");
     const std::string enviado = corpo.dump();
     try {
         std::string url =
-            SubstituiRavex(endereco(), ":id_viagem_monitoramento", TextoRavex(n, "ID_VIAGEM_MONITORAMENTO"));
+            SubstituiRavex(endereco(), ":id_viagem_monitoramento", RavexTexto(n, "ID_VIAGEM_MONITORAMENTO"));
         url = SubstituiRavex(url, ":id_entrega_monitoramento",
-                             TextoRavex(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO"));
+                             RavexTexto(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO"));
         preparaChamada(net::TRESTRequestMethod::rmPOST, url);
         restRequest->AddBody(enviado);
         executa();
@@ -272,7 +323,7 @@ bool W::enviarNotasFiscais(double AIdAPI, const std::string& ARecurso) {
 bool W::enviaItensPendentes(double AIdAPI) {
     db::TQuery& itens = *Q_ItensNotasFiscais;
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        const std::string item = TextoRavex(itens, "ID_ITEM_NOTA");
+        const std::string item = RavexTexto(itens, "ID_ITEM_NOTA");
         if (!itens.FieldByName("ID_INTEGRACAO_MONITORAMENTO")->IsNull()) {
             exibirLog("Item Nota Fiscal: " + item + " já está integrado com Ravex", clHighlight);
             continue;
@@ -290,26 +341,26 @@ bool W::enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso) {
     guardaRecurso(AIdAPI, ARecurso, "enviarItensNotasFiscais");
     const db::TQuery& i = *Q_ItensNotasFiscais;
     Json corpo;
-    corpo["sequencia"] = TextoRavex(i, "SEQUENCIA");
-    corpo["referenciaItem"] = TextoRavex(i, "REFERENCIAITEM");
-    corpo["descricaoItem"] = TextoRavex(i, "DESCRICAOITEM");
-    corpo["unidade"] = TextoRavex(i, "UNIDADE");
-    corpo["valorUnitario"] = DecimalRavex(i, "VALORUNITARIO");
-    corpo["quantidade"] = DecimalRavex(i, "QUANTIDADE");
-    corpo["pesoBruto"] = DecimalRavex(i, "PESOBRUTO");
-    corpo["pesoLiquido"] = DecimalRavex(i, "PESOLIQUIDO");
-    corpo["prioridade"] = TextoRavex(i, "PRIORIDADE");
+    corpo["sequencia"] = RavexTexto(i, "SEQUENCIA");
+    corpo["referenciaItem"] = RavexTexto(i, "REFERENCIAITEM");
+    corpo["descricaoItem"] = RavexTexto(i, "DESCRICAOITEM");
+    corpo["unidade"] = RavexTexto(i, "UNIDADE");
+    corpo["valorUnitario"] = RavexDecimal(i, "VALORUNITARIO");
+    corpo["quantidade"] = RavexDecimal(i, "QUANTIDADE");
+    corpo["pesoBruto"] = RavexDecimal(i, "PESOBRUTO");
+    corpo["pesoLiquido"] = RavexDecimal(i, "PESOLIQUIDO");
+    corpo["prioridade"] = RavexTexto(i, "PRIORIDADE");
     corpo["validoAte"] = nullptr;
     corpo["dataFabricacao"] = nullptr;
-    corpo["produtoId"] = TextoRavex(i, "PRODUTOID");
+    corpo["produtoId"] = RavexTexto(i, "PRODUTOID");
     const std::string enviado = corpo.dump();
     try {
         std::string url = SubstituiRavex(endereco(), ":id_viagem_monitoramento",
-                                         TextoRavex(*Q_NotasFiscais, "ID_VIAGEM_MONITORAMENTO"));
+                                         RavexTexto(*Q_NotasFiscais, "ID_VIAGEM_MONITORAMENTO"));
         url = SubstituiRavex(url, ":id_entrega_monitoramento",
-                             TextoRavex(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO"));
+                             RavexTexto(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO"));
         url = SubstituiRavex(url, ":id_integracao_monitoramento_nota",
-                             TextoRavex(*Q_NotasFiscais, "ID_MONITORAMENTO_NOTA"));
+                             RavexTexto(*Q_NotasFiscais, "ID_MONITORAMENTO_NOTA"));
         preparaChamada(net::TRESTRequestMethod::rmPOST, url);
         restRequest->AddBody(enviado);
         executa();
@@ -342,7 +393,7 @@ bool W::cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso) {
     try {
         preparaChamada(net::TRESTRequestMethod::rmPUT,
                        SubstituiRavex(endereco(), ":id_viagem_monitoramento",
-                                      TextoRavex(*Q_ViagemFaturada, "ID_MONITORAMENTO")));
+                                      RavexTexto(*Q_ViagemFaturada, "ID_MONITORAMENTO")));
         restRequest->AddBody(enviado);
         executa();
         if (!sucessoRavex()) {
@@ -387,7 +438,7 @@ void W::enviaViagemRavex(double AIdAPI) {
     Q_ViagemFaturada->Open();
     if (!localizarViagemFaturadaIdentificador(AIdAPI, "localizarViagemFaturadaIdentificador"))
         return;
-    if (TextoRavex(*Q_ViagemFaturada, "ID_MONITORAMENTO") == "0") {
+    if (RavexTexto(*Q_ViagemFaturada, "ID_MONITORAMENTO") == "0") {
         if (!enviarViagemFaturada(AIdAPI, "enviarViagemFaturada"))
             return;
     } else {
@@ -419,8 +470,8 @@ void W::enviaViagemRavex(double AIdAPI) {
     openQuerys("MonitoramentoRavex");
     exibirLog("Enviando Notas Fiscais", clBlack);
     for (Q_NotasFiscais->First(); !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
-        const std::string nota = "Nota Fiscal Documento: " + TextoRavex(*Q_NotasFiscais, "NUMERO") +
-                                 " Série: " + TextoRavex(*Q_NotasFiscais, "SERIE");
+        const std::string nota = "Nota Fiscal Documento: " + RavexTexto(*Q_NotasFiscais, "NUMERO") +
+                                 " Série: " + RavexTexto(*Q_NotasFiscais, "SERIE");
         vSequencialNota = Q_NotasFiscais->FieldByName("ID_NOTA_FISCAL")->AsFloat();
         if (Q_NotasFiscais->FieldByName("ID_MONITORAMENTO_NOTA")->IsNull()) {
             exibirLog(nota, clBlack);

@@ -57,6 +57,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(rtl::TCompo
                             {"btn_Envia", &TButton::OnClick, &W::btn_EnviaClick},
                             {"btnCorrige", &TButton::OnClick, &W::btnCorrigeClick},
                             {"btnCancela", &TButton::OnClick, &W::btnCancelaClick},
+                            {"btnEnviaCarga", &TButton::OnClick, &W::btnEnviaCargaClick},
+                            {"btnEnviaPedidos", &TButton::OnClick, &W::btnEnviaPedidosClick},
+                            {"btnApisulEnvia", &TButton::OnClick, &W::btnApisulEnviaClick},
+                            {"btnApisulBusca", &TButton::OnClick, &W::btnApisulBuscaClick},
+                            {"btnApisulCancela", &TButton::OnClick, &W::btnApisulCancelaClick},
                             {"btnProcessaRetorno", &TButton::OnClick, &W::btnProcessaRetornoClick},
                             {"btnCancelaRota", &TButton::OnClick, &W::btnCancelaRotaClick},
                             {&W::OnShow, &W::FormShow},
@@ -84,7 +89,15 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(rtl::TCompo
                            Texto{Q_ViagemFaturada, MonitoramentoRavexSQL::ViagemFaturada},
                            Texto{Q_Entregas, MonitoramentoRavexSQL::Entregas},
                            Texto{Q_NotasFiscais, MonitoramentoRavexSQL::NotasFiscais},
-                           Texto{Q_ItensNotasFiscais, MonitoramentoRavexSQL::ItensNotasFiscais}})
+                           Texto{Q_ItensNotasFiscais, MonitoramentoRavexSQL::ItensNotasFiscais},
+                           Texto{Q_Pedido, MonitoramentoRavexSQL::Pedido},
+                           Texto{Q_ValidaClienteRavex, MonitoramentoRavexSQL::ValidaClienteRavex},
+                           Texto{Q_ItemPedido, MonitoramentoRavexSQL::ItemPedido},
+                           Texto{Q_Peso, MonitoramentoRavexSQL::Peso},
+                           Texto{Q_Peso_Alt, MonitoramentoRavexSQL::PesoAlt},
+                           Texto{Q_TipoVeiculo, MonitoramentoRavexSQL::TipoVeiculo},
+                           Texto{Q_Veiculo, MonitoramentoRavexSQL::Veiculo},
+                           Texto{Q_PedidoIntegracao, MonitoramentoRavexSQL::PedidoIntegracao}})
         AbreMonitoramento(*t.q, t.sql);
     restRequest->Client = restClient;
     restRequest->Response = restResponse;

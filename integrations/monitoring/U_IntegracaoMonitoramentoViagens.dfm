@@ -76,6 +76,30 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
   object Q_ItensNotasFiscais: TQuery
     DatabaseName = 'Data_Base'
   end
+  object Q_Pedido: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_ValidaClienteRavex: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_ItemPedido: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_Peso: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_Peso_Alt: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_TipoVeiculo: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_Veiculo: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_PedidoIntegracao: TQuery
+    DatabaseName = 'Data_Base'
+  end
   object DS_Romaneio: TDataSource
     DataSet = Q_Romaneio
   end
@@ -186,23 +210,70 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
       Caption = 'Cancela'
       TabOrder = 2
     end
-    object btnProcessaRetorno: TButton
+    object btnEnviaCarga: TButton
       Left = 16
       Top = 140
       Width = 90
       Height = 28
-      Caption = 'Processa Retorno'
+      Caption = 'Envia Carga'
       Visible = False
       TabOrder = 3
     end
-    object btnCancelaRota: TButton
+    object btnEnviaPedidos: TButton
       Left = 16
       Top = 176
       Width = 90
       Height = 28
-      Caption = 'Cancelar Rotas'
+      Caption = 'Envia Pedidos'
       Visible = False
       TabOrder = 4
+    end
+    object btnProcessaRetorno: TButton
+      Left = 16
+      Top = 212
+      Width = 90
+      Height = 28
+      Caption = 'Processa Retorno'
+      Visible = False
+      TabOrder = 5
+    end
+    object btnCancelaRota: TButton
+      Left = 16
+      Top = 248
+      Width = 90
+      Height = 28
+      Caption = 'Cancelar Rotas'
+      Visible = False
+      TabOrder = 6
+    end
+    object btnApisulEnvia: TButton
+      Left = 16
+      Top = 284
+      Width = 90
+      Height = 28
+      Caption = 'Envia Apisul'
+      Font.Color = clBlue
+      Visible = False
+      TabOrder = 7
+    end
+    object btnApisulBusca: TButton
+      Left = 16
+      Top = 320
+      Width = 90
+      Height = 28
+      Caption = 'Busca Apisul'
+      Font.Color = clBlue
+      Visible = False
+      TabOrder = 8
+    end
+    object btnApisulCancela: TButton
+      Left = 16
+      Top = 356
+      Width = 90
+      Height = 28
+      Caption = 'Cancela Apisul'
+      Visible = False
+      TabOrder = 9
     end
   end
   object gbProgresso: TGroupBox

@@ -1,19 +1,22 @@
 #pragma once
 // The trip-monitoring window: hands one shipping manifest of one company to the provider that the company's
-// commercial parameters name (PathFind "P" and Trafegus "T" over REST), writes its progress lines to the
-// server manager's log while that is showing and to its own otherwise, and one integration-log row per
-// call. The managers drive it unseen: company and manifest, FormShow, btn_EnviaClick, then the log text and
-// vViagemFaturada.
+// commercial parameters name (PathFind "P", Trafegus "T" and Ravex "X" over REST, Apisul "A" over SOAP),
+// writes its progress lines to the server manager's log while that is showing and to its own otherwise, and
+// one integration-log row per call. The managers drive it unseen: company and manifest, FormShow,
+// btn_EnviaClick, then the log text and vViagemFaturada.
 #include <string>
 
 #include "forms/integrations/monitoring/U_IntegracaoMonitoramentoViagens.dfm.h"
 #include "platform/net/RESTClient.h"
+#include "platform/rtl/Variant.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
 
 struct TBuscaTrafegus;
 struct TEnvioTrafegus;
 struct TAtualizacaoTrafegus;
+struct TEnvioRavex;
+struct TJanelaApisul;
 
 // The kinds of a log row, in the order of their labels.
 enum TOperacaoLog { opInclusao = 0, opAlteracao = 1, opConsulta = 2, opExclusao = 3, opPatch = 4 };
@@ -40,8 +43,14 @@ public:
     // Trafegus outcome ("Sucesso", "Falha"), the message of its log rows.
     std::string vMsgRetorno;
     std::string accessToken;
-    // The order, NF-e (id_nota_fiscal) and NF-e item (id_item_nota) under way in the Ravex chains.
+    // The order, NF-e (id_nota_fiscal) and NF-e item (id_item_nota) under way in the Ravex chains, the
+    // order's item and product, and its client and client type.
     double vSequencialPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
+    double vSequencialItemPedido = 0, vSequencialProduto = 0, vCodigoCliente = 0, vSequencialTipoCliente = 0;
+    // The carrier and the reference point already known at Ravex.
+    bool vExisteTransportadora = false, vExistePontoReferencia = false;
+    // The equipment of the cargo send; 0 sends the manifest's vehicle.
+    double vCodigoEquipamento = 0;
     // The route of the planner import under way, and the planner return the route cancellation names.
     std::string vIdRota;
     double vidRetornoRoteirizador = 0;
@@ -79,7 +88,8 @@ public:
     bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
     bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
-    // Reopens a query group: "MonitoramentoRavex" the trip, deliveries and invoices (layout "X" only).
+    // Reopens a query group (layout "X" only): "MonitoramentoRavex" the trip, deliveries and invoices,
+    // "EnviaPedidoRavex" the order vSequencialPedido with its client.
     void openQuerys(const std::string& vProcesso);
     // Ravex invoiced trip: lookups, the trip, its deliveries, invoices and their items, the cancellation.
     bool localizarViagemFaturadaIdentificador(double AIdApi, const std::string& ARecurso);
@@ -89,6 +99,22 @@ public:
     bool enviarNotasFiscais(double AIdAPI, const std::string& ARecurso);
     bool enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso);
     bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+
+    // Ravex orders: the client's type, its city and state, the client as a reference point, the products,
+    // the order and its items.
+    bool enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso);
+    bool ObterEstado(double AIdAPI, const std::string& ARecurso);
+    bool ObterCidade(double AIdAPI, const std::string& ARecurso);
+    bool validarPontoReferencia(double AIdAPI, const std::string& ARecurso);
+    bool enviarPontoReferencia(double AIdAPI, const std::string& ARecurso);
+    bool enviarProdutos(double AIdAPI, const std::string& ARecurso);
+    bool enviarPedido(double AIdAPI, const std::string& ARecurso);
+    bool enviarItensPedido(double AIdAPI, const std::string& ARecurso);
+    // Ravex cargo: the vehicle's fleet type, the vehicle, its update, and its owner as the carrier.
+    bool enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso);
+    bool enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
+    bool alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
+    bool localizarTransportadora(double AIdAPI, const std::string& ARecurso);
 
     // The route planner: routes imported as new manifests with their orders, a route cancelled.
     bool obterRotas(double AIdAPI, const std::string& ARecurso);
@@ -101,6 +127,8 @@ public:
     std::string OperacaoEnvia(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoResolve(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoCancela(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoEnviaCarga(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoEnviaPedido(double AIdAPI, const std::string& AIntegracao);
 
     std::string OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
@@ -108,6 +136,12 @@ public:
     void btn_EnviaClick(rtl::TObject* Sender);
     void btnCorrigeClick(rtl::TObject* Sender);
     void btnCancelaClick(rtl::TObject* Sender);
+    void btnEnviaCargaClick(rtl::TObject* Sender);
+    // The risk-management SMP send, query and cancellation (layout "A"), pressed by the chains.
+    void btnApisulEnviaClick(rtl::TObject* Sender);
+    void btnApisulBuscaClick(rtl::TObject* Sender);
+    void btnApisulCancelaClick(rtl::TObject* Sender);
+    void btnEnviaPedidosClick(rtl::TObject* Sender);
     void btnProcessaRetornoClick(rtl::TObject* Sender);
     void btnCancelaRotaClick(rtl::TObject* Sender);
 
@@ -125,6 +159,15 @@ private:
     // The first active equipment of the plate; an unknown plate is recorded and ends the import.
     int BuscaVeiculoPlaca(const std::string& APlaca, int empresa, double romaneio);
     bool sucessoRavex() const;
+    bool enviaRavex(double AIdAPI, const std::string& ARecurso, const TEnvioRavex& e);
+    void apisul(void (*operacao)(TJanelaApisul&), bool comTransporte);
+    bool verificaEAutentica(double AIdAPI, const std::string& l);
+    // The city or state lookup of the order's delivery place or client.
+    bool obtemLocalidade(double AIdAPI, const std::string& ARecurso, bool estado);
+    // One order of the order send; false when a step stopped the send.
+    bool enviaPedidoRavex(double AIdAPI);
+    void abreConsulta(db::TQuery& q, const char* parametro, const rtl::Variant& valor);
+    void abreVeiculo(db::TQuery& q);
     // The manifest's vehicle, and its planner return into vidRetornoRoteirizador when none is set.
     int veiculoRetorno();
     bool cancelaPlanejador(double AIdAPI, const std::string& ARecurso, const char* progresso,
@@ -163,7 +206,8 @@ private:
     bool atualizaTrafegus(double AIdAPI, const std::string& ARecurso, const TAtualizacaoTrafegus& a);
     // The error of a chain as a progress line and a failure row: the send shows the status messages and an
     // empty line for the silent abort; the others the message as it stands, their row on the last resource.
-    void trataErroBotao(const rtl::Exception& E, bool envia, bool recursoDaConsulta);
+    enum TEstiloErro { eeEnvia, eeEnviaCarga, eeOutro };
+    void trataErroBotao(const rtl::Exception& E, TEstiloErro estilo);
     void executaBotao(const std::string& acao,
                       std::string (TF_IntegracaoMonitoramentoViagens::*cadeia)(double, const std::string&));
 };

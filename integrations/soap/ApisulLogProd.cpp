@@ -1,19 +1,35 @@
 #include "integrations/soap/ApisulLogProd.h"
 
+#include "frame/U_DataModule_Library.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/soap/XmlText.h"
 
 namespace apisul_prod {
 
 namespace {
+// Set by SetISMPAddress; empty: the installation's setting.
 std::string& configuredAddress() {
-    static std::string address = "https://integracao.invalid/ApisulLog.Integracao.SMP.svc";
+    static std::string address;
     return address;
 }
 soap::TInitializationCounter apisulLogProdCounter;
 } // namespace
 
+// The service's address: the one set for this run, else EnderecoSMP of the settings' section [ApisulLog].
 std::string ISMPDefaultAddress() {
-    return configuredAddress();
+    if (!configuredAddress().empty())
+        return configuredAddress();
+    const std::string arquivo = DataModule_Library && !DataModule_Library->ArquivoConfiguracao.empty()
+                                    ? DataModule_Library->ArquivoConfiguracao
+                                    : ConfiguracaoInstalacao::CaminhoArquivo();
+    const std::string endereco =
+        rtl::Trim(rtl::TSettingsFile(arquivo).ReadString("ApisulLog", "EnderecoSMP", ""));
+    if (endereco.empty())
+        throw rtl::Exception("A configuração EnderecoSMP do gerenciamento de risco não está em " + arquivo +
+                             " (seção [ApisulLog]).");
+    soap::CheckSetting(endereco, "ISMP");
+    return endereco;
 }
 
 std::string ISMPDefaultWSDL() {

@@ -8,14 +8,15 @@
 
 namespace apisul_prod {
 
-// The service's production address and its description; settings of each installation.
+// The service's production address and its description; settings of each installation (raises when the
+// setting is missing).
 std::string ISMPDefaultAddress();
 std::string ISMPDefaultWSDL();
 
 // The port bound to `Addr` (empty: the production address) on the caller's transport or a new one.
 std::unique_ptr<ISMP> GetISMP(bool UseWSDL, const std::string& Addr, std::shared_ptr<soap::THTTPRIO> HTTPRIO);
-// Where GetISMP sends a call given no address (the settings of the installation; tests point it at a
-// stand-in).
+// Where GetISMP sends a call given no address for this run (tests and walks point it at a stand-in);
+// empty goes back to EnderecoSMP of the installation's settings ([ApisulLog]).
 void SetISMPAddress(const std::string& address);
 
 void RegisterApisulLogProd();

@@ -11,7 +11,8 @@ extern const char* const TipoOperacaoApisul;
 extern const char* const VeiculoApisul;
 // The manifest's driver with the entity's document and kind.
 extern const char* const MotoristaApisul;
-// The trip's points: the company first, then the delivery places by loading order descending.
+// The trip's points: the company first, then the delivery places by loading order descending, one per
+// customer, address, district, city, CEP, coordinates, CNPJ, IBGE code and loading order.
 extern const char* const LocalEntregaApisul;
 // The SMP recorded (:identidade) or released (:identidade null, status 0) on the manifest.
 extern const char* const GravaSMP;

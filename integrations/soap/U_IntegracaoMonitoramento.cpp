@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "frame/U_DURNA.h"
@@ -382,14 +384,33 @@ void gravarCancelamentoMonitoramento(double romaneio) {
     q->ExecSQL();
 }
 
+// A copy kept in a folder that exists: under the file's own name, or as XMLEnvioViagem.xml when only the
+// folder is named; nothing for no name.
+void salvarEnvelope(const std::string& nomeArquivo, const std::string& xml) {
+    if (nomeArquivo.empty())
+        return;
+    const std::filesystem::path caminho(nomeArquivo);
+    const bool soPasta = !caminho.has_filename();
+    const std::filesystem::path pasta = soPasta ? caminho : caminho.parent_path();
+    std::error_code erro;
+    if (pasta.empty() || !std::filesystem::is_directory(pasta, erro))
+        return;
+    std::ofstream arquivo(soPasta ? pasta / "XMLEnvioViagem.xml" : caminho,
+                          std::ios::binary | std::ios::trunc);
+    if (!arquivo)
+        throw rtl::Exception("Não foi possível gravar " + nomeArquivo);
+    arquivo << xml;
+}
+
 std::string mensagemRetorno(const sivira::Retorno2& r) {
     return std::to_string(r.Id()) + " - " + r.Mensagem();
 }
 
 } // namespace
 
-std::string GerarEnvelopeSOAP(const soap::TRemotable& Objeto, const std::string& Login, TServico Servico,
-                              bool Retorno, const std::string& Namespace) {
+std::string GerarEnvelopeSOAP(const soap::TRemotable& Objeto, const std::string& Login,
+                              const std::string& NomeArquivo, TServico Servico, bool Retorno,
+                              const std::string& Namespace) {
     const std::string operacao = nomeServico(Servico);
     std::string corpo;
     serializarObjetoXML(corpo, Objeto, tipoDe(Objeto), operacao, Retorno);
@@ -403,6 +424,7 @@ std::string GerarEnvelopeSOAP(const soap::TRemotable& Objeto, const std::string&
     if (!Retorno)
         xml += "<Login xmlns=\"\">" + escaparXML(Login) + "</Login><Senha xmlns=\"\"/>";
     xml += corpo + "</" + elementoOperacao + "></soap:Body></soap:Envelope>";
+    salvarEnvelope(NomeArquivo, xml);
     return xml;
 }
 
@@ -419,11 +441,11 @@ void ImportarViagemMonitoramento(double CodigoEmpresa, double SequencialRomaneio
     try {
         auto porta = ravex::GetSiviraFullWebServiceSoap(false, p.Url, nullptr);
         std::unique_ptr<sivira::Viagem2> viagem = preencherViagem(SequencialRomaneio);
-        XMLEnvio = GerarEnvelopeSOAP(*viagem, p.Usuario, TServico::ImportarViagem, false, p.Url);
+        XMLEnvio = GerarEnvelopeSOAP(*viagem, p.Usuario, "", TServico::ImportarViagem, false, p.Url);
         std::unique_ptr<sivira::Retorno2> retorno = porta->ImportarViagem(p.Usuario, p.Senha, viagem.get());
         if (!retorno)
             throw rtl::Exception("O serviço não devolveu o retorno da viagem.");
-        XMLRetorno = GerarEnvelopeSOAP(*retorno, "", TServico::ImportarViagem, true, p.Url);
+        XMLRetorno = GerarEnvelopeSOAP(*retorno, "", "", TServico::ImportarViagem, true, p.Url);
         Protocolo = retorno->Id();
         Mensagem = mensagemRetorno(*retorno);
         if (Gravar)
@@ -448,7 +470,7 @@ void CancelarViagemMonitoramento(int IdViagem, const std::string& Identificador,
             porta->CancelarViagem(p.Usuario, p.Senha, IdViagem, Identificador, Cnpj, p.CodigoCancelamento);
         if (!retorno)
             throw rtl::Exception("O serviço não devolveu o retorno do cancelamento.");
-        XMLRetorno = GerarEnvelopeSOAP(*retorno, "", TServico::CancelarViagem, true, p.Url);
+        XMLRetorno = GerarEnvelopeSOAP(*retorno, "", "", TServico::CancelarViagem, true, p.Url);
         Protocolo = retorno->Id();
         Mensagem = mensagemRetorno(*retorno);
         // A refused cancellation leaves the manifest as it was, so the managers can cancel it again.

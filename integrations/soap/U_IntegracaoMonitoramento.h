@@ -28,6 +28,9 @@ void CancelarViagemMonitoramento(int IdViagem, const std::string& Identificador,
 // A progress line in the manager's log: bold in any colour but black.
 void ExibirLogMonitoramento(vcl::TCustomRichEdit* Log, const std::string& Texto, vcl::TColor Cor);
 
-// The envelope copy of a request (with Login, and an empty Senha) or of a reply, around the record.
-std::string GerarEnvelopeSOAP(const soap::TRemotable& Objeto, const std::string& Login, TServico Servico,
-                              bool Retorno, const std::string& Namespace);
+// The envelope copy of a request (with Login, and an empty Senha) or of a reply, around the record. When
+// the folder of NomeArquivo exists the copy is also saved there: under that name, or as
+// "XMLEnvioViagem.xml" when NomeArquivo names only the folder (ends with "/"); the sends pass none.
+std::string GerarEnvelopeSOAP(const soap::TRemotable& Objeto, const std::string& Login,
+                              const std::string& NomeArquivo, TServico Servico, bool Retorno,
+                              const std::string& Namespace);

@@ -284,11 +284,42 @@ std::string ChamarDLLSafeTrace(const std::string& Url, const std::string& XML, c
     return resposta;
 }
 
+namespace {
+
+// The connection "SafeTrace" of one order's send: the shared connection's parameters on a session of its
+// own, with the role, the NLS settings and the company set as the shared one has them.
+std::unique_ptr<db::TDatabase> ConexaoSafeTrace() {
+    auto base = std::make_unique<db::TDatabase>(nullptr);
+    base->SetDatabaseName("SafeTrace");
+    base->LoginPrompt = false;
+    if (DataModule_Library) {
+        base->Params().Assign(DataModule_Library->Database1->Params());
+        base->SetSiblingOf(DataModule_Library->Database1);
+    }
+    base->Params().SetValue("BLOB SIZE", "32768");
+    base->Params().SetValue("BLOBS TO CACHE", "32768");
+    db::TDatabase* b = base.get();
+    base->AfterConnect = [b](rtl::TObject*) {
+        DataModule_Library->AtivaPapel(*b);
+        b->Execute("BEGIN DURNA.PKG_DURNA.SET_EMPRESA(:empresa); END;",
+                   {{"empresa", ParametroReal(b->Params(), "DEFAULT COMPANY", 1)}});
+    };
+    base->Open();
+    return base;
+}
+
+} // namespace
+
 std::string EnviarPedidoSafeTrace(const std::string& Url, const std::string& Usuario,
                                   const std::string& Senha, double SequencialRomaneio,
                                   double SequencialPedido) {
-    auto q = abrirSafeTrace(SafeTraceSQL::XMLPedido,
-                            {{"romaneio", SequencialRomaneio}, {"pedido", SequencialPedido}});
+    std::unique_ptr<db::TDatabase> base = ConexaoSafeTrace();
+    auto q = std::make_unique<db::TQuery>(nullptr);
+    q->SetDatabaseName("SafeTrace");
+    q->SQL().SetText(SafeTraceSQL::XMLPedido);
+    q->ParamByName("romaneio").SetValue(SequencialRomaneio);
+    q->ParamByName("pedido").SetValue(SequencialPedido);
+    q->Open();
     std::string respostas;
     for (bool primeiro = true; !q->Eof(); q->Next(), primeiro = false) {
         // The stored text as lines, each ended by a carriage return and line feed.

@@ -1,5 +1,5 @@
 // What follows an invoicing on both managers: the Supplier Pay calls of the selected notes (which notes,
-// in which order, what a refusal does) and the carrier e-mail of their load lists.
+// in which order, what a refusal does), the carrier e-mail of their load lists and the trip monitoring.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -237,6 +237,82 @@ TEST_F(FaturamentoEdocTest, OViagemDoRomaneioVaiEVoltaDoMonitoramento) {
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(chamadas, (std::vector<std::string>{"importar 60", "cancelar 5501 60"}));
+}
+
+// After an NF-e send a company that monitors its trips through the trip-monitoring window hands it each
+// load list of the tab with no note pending and not sent yet: layout "T" from both managers, "A" from the
+// server manager only; the window's outcome is a line of the log.
+TEST_F(FaturamentoEdocTest, AJanelaDeMonitoramentoRecebeORomaneioDepoisDoEnvio) {
+    struct Caso {
+        bool servidor;
+        const char* layout;
+        bool entrega;
+    };
+    UsaServidor();
+    Romaneio(2);
+    for (const Caso& c : {Caso{true, "T", true}, Caso{true, "A", true}, Caso{false, "T", true},
+                          Caso{false, "A", false}, Caso{true, "X", false}}) {
+        SCOPED_TRACE(std::string(c.servidor ? "servidor " : "nativo ") + c.layout);
+        Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 1",
+                     {{"M", std::string(c.servidor ? "M" : "N")}});
+        Db().Execute(
+            "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 60");
+        Db().Execute(
+            "UPDATE DURNA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = :L"
+            " WHERE CODIGO_EMPRESA = 1",
+            {{"L", std::string(c.layout)}});
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+        std::vector<std::string> envios;
+        RegistraEnvioMonitoramento([&](vcl::TForm&, int empresa, double romaneio) {
+            envios.push_back(std::to_string(empresa) + " " + rtl::FloatToStr(romaneio));
+            return TEnvioMonitoramentoResultado{envios.size() == 1, "Viagem enviada"};
+        });
+        rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
+        NoRomaneio([&](TF_eDocBase& f) {
+            ASSERT_EQ(f.integraMonitoramentoViagem(), c.entrega);
+            if (!c.entrega)
+                return;
+            f.integrarMonitoramentoViagem();
+            // Sent already (the window keeps its status): the next hand-over skips it.
+            Db().Execute(
+                "UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1' WHERE SEQUENCIAL_ROMANEIO = 60");
+            f.integrarMonitoramentoViagem();
+            const auto log = Log(f);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "Iniciando Integração"), 2);
+            EXPECT_NE(std::find(log.begin(), log.end(), "Envio da Integração Concluída!"), log.end());
+            EXPECT_NE(std::find(log.begin(), log.end(), "Viagem enviada"), log.end());
+        });
+        EXPECT_EQ(envios, c.entrega ? std::vector<std::string>{"1 60"} : std::vector<std::string>{});
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+    }
+}
+
+// A load list with a pending note is not handed over; the window's refusal is written as "Erro: …".
+TEST_F(FaturamentoEdocTest, ARecusaDaJanelaDeMonitoramentoApareceComoErro) {
+    UsaServidor();
+    Romaneio(2);
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"
+                 " WHERE CODIGO_EMPRESA = 1");
+    Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA ="
+                 " (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM DURNA_MAT.NOTA_SAIDA)");
+    int envios = 0;
+    RegistraEnvioMonitoramento([&](vcl::TForm&, int, double) {
+        ++envios;
+        return TEnvioMonitoramentoResultado{false, "Atenção Viagem Agendada, utilize a opção resolve!"};
+    });
+    rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
+    NoRomaneio([&](TF_eDocBase& f) {
+        f.integrarMonitoramentoViagem();
+        EXPECT_EQ(envios, 0);
+        Db().Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+        f.integrarMonitoramentoViagem();
+        const auto log = Log(f);
+        EXPECT_NE(
+            std::find(log.begin(), log.end(), "Erro: Atenção Viagem Agendada, utilize a opção resolve!"),
+            log.end())
+            << ::testing::PrintToString(log);
+    });
+    EXPECT_EQ(envios, 1);
 }
 
 } // namespace

@@ -114,19 +114,26 @@ TEST_F(EdocServidorTest, ALinhaDoLoteECortadaPeloDelimitadorDaEmpresa) {
     EXPECT_EQ(r.descricaoRetorno, "Autorizado | uso");
 }
 
-// A send says which of its follow-up steps this build leaves out, one line each.
-TEST_F(EdocServidorTest, EtapasNaoConstruidasAparecemNoLog) {
+// Every follow-up step of the server manager's send and resolve is built: none says it was left out.
+TEST_F(EdocServidorTest, NenhumaEtapaFicaDeForaDoEnvioOuDaResolucao) {
     nfeteste::AdicionaNota(Db(), {.id = 517});
     std::vector<std::string> log;
     Abre(1, 517, [&](TF_eDocBase& f) {
         vcl::Input::Click(*f.btnEnvia);
         log = Log(f);
     });
-    auto tem = [&](const char* etapa) {
-        const std::string linha = std::string(TextosEdocJanela::kEtapaNaoExecutada) + etapa + ".";
-        return std::count(log.begin(), log.end(), linha);
+    auto naoExecutadas = [&] {
+        return std::count_if(log.begin(), log.end(), [](const std::string& linha) {
+            return linha.rfind(TextosEdocJanela::kEtapaNaoExecutada, 0) == 0;
+        });
     };
-    EXPECT_EQ(tem(TextosEdocJanela::kEtapaMonitoramento), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(naoExecutadas(), 0) << ::testing::PrintToString(log);
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 517");
+    server->Script("GET", "/ManagerAPIWeb/nfe/consulta", {.body = Linha(517, "AUTORIZADA", "Autorizado")});
+    TF_eDoc& f = Janela({517});
+    f.resolverNFeFacade(*f.Q_NFeSelecionada);
+    log = Log(f);
+    EXPECT_EQ(naoExecutadas(), 0) << ::testing::PrintToString(log);
 }
 
 TEST_F(EdocServidorTest, RecusasAntesDeQualquerNotaIrParaProcessamento) {

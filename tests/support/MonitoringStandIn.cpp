@@ -197,8 +197,10 @@ Reply MonitoringStandIn::pathfind(const Request& r) {
 }
 
 // Paths: POST /token (form grant), GET /rotas, GET /rotas/{id}/itens, PUT /rotas/{id}/cancelar,
-// PUT /pedidos/{id}/cancelar, and under /viagens the invoiced trip (lookups find nothing, each POST
-// answers a new id, PUT .../cancelar cancels); answers carry "success" and "data".
+// PUT /pedidos/{id}/cancelar, under /viagens the invoiced trip (lookups find nothing, each POST answers a
+// new id, PUT .../cancelar cancels), and the master data: GET /estados/..., /cidades/... (found), other
+// lookups found when known (e.g. "transportadoras/documento/45997418000153"), any other POST or PUT
+// answered with a new id; answers carry "success" and "data".
 Reply MonitoringStandIn::ravex(const Request& r) {
     if (r.path == "/token") {
         const auto campos = ParseForm(r.body);
@@ -244,6 +246,21 @@ Reply MonitoringStandIn::ravex(const Request& r) {
         return JsonMonitoring(
             200, {{"success", true},
                   {"data", r.path.rfind("/rotas/", 0) == 0 ? "Rota cancelada" : "Pedidos cancelados"}});
+    // Master data: states and cities are always found; reference points and carriers only when known.
+    if (r.method == "GET") {
+        const std::string chave = r.path.substr(1);
+        if (r.path.rfind("/estados/", 0) == 0 || r.path.rfind("/cidades/", 0) == 0)
+            return JsonMonitoring(200, {{"success", true}, {"data", {{"id", "ID-" + chave}}}});
+        auto k = known_.find(chave);
+        if (k != known_.end())
+            return JsonMonitoring(200, {{"success", true}, {"data", {{"id", k->second}}}});
+        if (r.path.rfind("/pontos-referencia/", 0) == 0)
+            return JsonMonitoring(200, {{"success", true}, {"data", nullptr}});
+        return JsonMonitoring(200, {{"success", false}, {"data", nullptr}});
+    }
+    // Every record sent or updated gets the next id.
+    if (r.method == "POST" || r.method == "PUT")
+        return JsonMonitoring(200, {{"success", true}, {"data", "RX-" + std::to_string(next_++)}});
     return JsonMonitoring(404, {{"success", false}, {"message", "not found"}});
 }
 

@@ -2,9 +2,9 @@
 // A stand-in for the trip-monitoring REST providers on 127.0.0.1, one family per instance: Trafegus
 // (basic authentication and the application header; vehicle, driver, assistant and carrier lookups and
 // insertions, trip insertion and status changes), PathFind (JSON login with a bearer token; loading,
-// release 202, its check "DONE", reversal "REVERTED") or the Ravex route planner (password grant; the
-// planned routes with their orders, route and order cancellation). Every request is recorded; replies
-// can be scripted per method and path.
+// release 202, its check "DONE", reversal "REVERTED") or Ravex (password grant; the planned routes with
+// their orders, route and order cancellation; the invoiced trip; orders with their master data; vehicles).
+// Every request is recorded; replies can be scripted per method and path.
 #include <functional>
 #include <map>
 #include <memory>

@@ -9,10 +9,14 @@
 #include "edoc/MonitoramentoEdoc.h"
 #include "hostdb/DemoMonitoramento.h"
 #include "integrations/monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/soap/ApisulLogProd.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/FormDump.h"
+#include "platform/vcl/StdCtrls.h"
 #include "tests/frame/FrameDbFixture.h"
+#include "tests/support/MonitoramentoStandIn.h"
 #include "tests/support/MonitoringStandIn.h"
 
 namespace {
@@ -526,6 +530,185 @@ TEST_F(MonitoramentoViagens, RavexFlagGuardsDoNotCallAnUnregisteredResource) {
     for (const auto& r : servico->Requests())
         EXPECT_NE(r.path, "/ravex/viagens");
     EXPECT_TRUE(janela->vErro);
+}
+
+// The Ravex order send: client type, state and city (the city asked under the state just found), the client
+// as a new reference point, both products, the order and its items, then the order's integration row; a
+// second send finds everything known and sends nothing.
+TEST_F(MonitoramentoViagens, RavexSendsAnOrderWithItsMasterDataOnce) {
+    Provedor("ravex", "X");
+    Db().Execute("INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :P)",
+                 {{"P", hostdb::kDemoPedidoRavex}});
+    janela->btnEnviaPedidosClick(nullptr);
+    EXPECT_NE(Log().find("Pedido 67001 integrado com sucesso..."), std::string::npos) << Log();
+    auto valor = [this](const char* sql) { return Value(sql).AsString(); };
+    EXPECT_FALSE(
+        valor("SELECT ID_INTEGRACAO_RAVEX FROM DURNA_FIN.TIPO_CLIENTE WHERE SEQUENCIAL_TIPO_CLIENTE = 67001")
+            .empty());
+    const std::string cliente =
+        "(SELECT CODIGO_CLIENTE FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 67001)";
+    const std::string uf =
+        valor(("SELECT ID_UF_RAVEX FROM DURNA_FIN.CLIENTE WHERE CODIGO_CLIENTE = " + cliente).c_str());
+    EXPECT_EQ(uf.rfind("ID-estados/Brasil/", 0), 0u) << uf;
+    EXPECT_FALSE(
+        valor(("SELECT ID_CIDADE_RAVEX FROM DURNA_FIN.CLIENTE WHERE CODIGO_CLIENTE = " + cliente).c_str())
+            .empty());
+    EXPECT_FALSE(
+        valor(("SELECT ID_INTEGRACAO_RAVEX FROM DURNA_FIN.CLIENTE WHERE CODIGO_CLIENTE = " + cliente).c_str())
+            .empty());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO IN (67001, 67002)"
+                    " AND ID_INTEGRACAO_RAVEX IS NOT NULL")
+                  .AsInteger(0),
+              2);
+    const std::string idPedido =
+        valor("SELECT ID_INTEGRACAO_RAVEX FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 67001");
+    EXPECT_FALSE(idPedido.empty());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 67001"
+                    " AND ID_INTEGRACAO_RAVEX IS NOT NULL")
+                  .AsInteger(0),
+              2);
+    EXPECT_EQ(
+        valor("SELECT SITUACAO_PEDIDO || SITUACAO_INTEGRACAO || NOME_ARQUIVO FROM DURNA_VEN.PEDIDO_INTEGRACAO"
+              " WHERE SEQUENCIAL_PEDIDO = 67001"),
+        "FEAPI");
+
+    const auto pedidos = servico->Requests();
+    auto corpo = [&pedidos](const std::string& metodo, const std::string& caminho) {
+        for (const auto& r : pedidos)
+            if (r.method == metodo && r.path == caminho)
+                return r.body;
+        return std::string("<none>");
+    };
+    // The city is asked under the state id just stored (the stand-in records the path decoded).
+    bool cidade = false;
+    for (const auto& r : pedidos)
+        if (r.path.rfind("/ravex/cidades/" + uf + "/", 0) == 0)
+            cidade = true;
+    EXPECT_TRUE(cidade);
+    EXPECT_EQ(corpo("POST", "/ravex/grupos-referencia"), R"({"nome":"Varejo"})");
+    // Gross: 150.5 kg + 12 units of 5.25 kg average; net: the units at their 5 kg net weight.
+    EXPECT_EQ(
+        corpo("POST", "/ravex/pedidos"),
+        R"({"numero":"67001","estimativaEntrega":"2025-12-17T00:00:00.000Z",)"
+        R"("dataPedido":"2025-12-15T00:00:00.000Z","pesoBruto":"213.50","pesoLiquido":"210.50",)"
+        R"("valorPedido":"7975.45","observacoes":"Entregar pela manha.Doca 3","unidadeId":"",)"
+        R"("pontoReferenciaId":")" +
+            valor(("SELECT ID_INTEGRACAO_RAVEX FROM DURNA_FIN.CLIENTE WHERE CODIGO_CLIENTE = " + cliente)
+                      .c_str()) +
+            R"("})");
+    EXPECT_NE(corpo("POST", "/ravex/pedidos/" + idPedido + "/itens").find(R"("pesoBruto":"150.50")"),
+              std::string::npos);
+    EXPECT_NE(corpo("POST", "/ravex/produtos").find(R"("codigo":"RVX-1")"), std::string::npos);
+
+    const size_t antes = servico->Requests().size();
+    janela->btnEnviaPedidosClick(nullptr);
+    for (size_t i = antes; i < servico->Requests().size(); ++i)
+        EXPECT_NE(servico->Requests()[i].method, "POST") << servico->Requests()[i].path;
+    EXPECT_NE(Log().find("Cidade e Estado já parametrizados..."), std::string::npos);
+}
+
+// A city Ravex does not know leaves the client without a city id: the reference point is refused before
+// any request, and the send stops there.
+TEST_F(MonitoramentoViagens, RavexRefusesAReferencePointWithoutCity) {
+    Provedor("ravex", "X");
+    Db().Execute("INSERT INTO DURNA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :P)",
+                 {{"P", hostdb::kDemoPedidoRavex}});
+    Db().Execute(
+        "UPDATE DURNA_FIN.CLIENTE SET ID_UF_RAVEX = 'UF-1', CIDADE = 'Campinas' WHERE CODIGO_CLIENTE ="
+        " (SELECT CODIGO_CLIENTE FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 67001)");
+    servico->Script("GET", "/ravex/cidades/UF-1/Campinas", {200, R"({"success":false,"data":null})"});
+    janela->btnEnviaPedidosClick(nullptr);
+    EXPECT_NE(Log().find("Cidade não encontrada"), std::string::npos) << Log();
+    EXPECT_NE(
+        Log().find("cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na "
+                   "plataforma Ravex e envie novamente."),
+        std::string::npos);
+    EXPECT_NE(Log().find("Operation aborted"), std::string::npos);
+    for (const auto& r : servico->Requests()) {
+        EXPECT_NE(r.path, "/ravex/pontos-referencia");
+        EXPECT_NE(r.path, "/ravex/pedidos");
+    }
+}
+
+// The Ravex cargo send: the fleet type, the owner found as the carrier, and the vehicle sent with the
+// carrier's id and each capacity from its own column; an unknown carrier still lets the vehicle go.
+TEST_F(MonitoramentoViagens, RavexCargoSendsTheTypeTheCarrierAndTheVehicle) {
+    for (const bool conhecida : {true, false}) {
+        SCOPED_TRACE(conhecida);
+        // Each pass has a stand-in of its own, with a token and an address of its own.
+        Db().Execute("UPDATE DURNA_MAT.INTEGRACAO_API SET TOKEN = NULL, URL = 'http://127.0.0.1:8089/ravex'"
+                     " WHERE ID_INTEGRACAO_API = :A",
+                     {{"A", hostdb::kDemoApiRavex}});
+        Provedor("ravex", "X");
+        Db().Execute("UPDATE DURNA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = NULL");
+        Db().Execute("UPDATE DURNA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = NULL");
+        Db().Execute("UPDATE DURNA_FRO.PROPRIETARIO SET ID_INTEGRACAO_RAVEX = NULL");
+        if (conhecida)
+            servico->Know("transportadoras/documento/45997418000153", "TR-9");
+        janela->btnEnviaCargaClick(nullptr);
+        EXPECT_FALSE(
+            Value("SELECT ID_INTEGRACAO_RAVEX FROM DURNA_FRO.TIPO_FROTA WHERE CODIGO_TIPO = 67001").IsNull());
+        EXPECT_EQ(Value("SELECT NVL(ID_INTEGRACAO_RAVEX, '-') FROM DURNA_FRO.PROPRIETARIO WHERE "
+                        "CODIGO_PROPRIETARIO = 67001")
+                      .AsString(),
+                  conhecida ? "TR-9" : "-");
+        EXPECT_EQ(Log().find("Transportadora não localizada") == std::string::npos, conhecida) << Log();
+        std::string tipo, veiculo;
+        for (const auto& r : servico->Requests()) {
+            if (r.path == "/ravex/tipos-veiculo")
+                tipo = r.body;
+            if (r.path == "/ravex/veiculos")
+                veiculo = r.body;
+        }
+        EXPECT_EQ(tipo, R"({"nome":"Transportes Rodovia Ltda","peso":"14000","cubagem":"45","tara":"7200",)"
+                        R"("descricao":"","ehCavalo":false})");
+        EXPECT_NE(veiculo.find(std::string(R"("transportadoraId":")") + (conhecida ? "TR-9" : "") + "\""),
+                  std::string::npos)
+            << veiculo;
+        EXPECT_NE(
+            veiculo.find(R"("placa":"ABC1D23","peso":"14000","cubagem":"45","tara":"7200","eixos":"3")"),
+            std::string::npos)
+            << veiculo;
+        EXPECT_FALSE(Value("SELECT ID_INTEGRACAO_RAVEX FROM DURNA_FRO.EQUIPAMENTO WHERE CODIGO_TIPO = 67001")
+                         .IsNull());
+        janela.reset();
+        servico.reset();
+    }
+}
+
+// The risk-management layout: the send presses the SMP send without the REST check, its request lands in
+// the hidden memo and the manifest keeps the SMP; the resolve presses the query and the cancellation the
+// SMP's cancellation, each with its log row.
+TEST_F(MonitoramentoViagens, ApisulChainsPressTheSmpButtons) {
+    standin::MonitoramentoStandIn smp;
+    smp.AnswerEveryOperation();
+    apisul_prod::SetISMPAddress(smp.Url("/ApisulLog.Integracao.SMP.svc"));
+    rtl::ScopeExit desfaz([] { apisul_prod::SetISMPAddress(""); });
+    Provedor("trafegus", "A");
+    EXPECT_EQ(janela->Caption(), "Integração Monioramento de Viagem - ApisulLog");
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_EQ(Value("SELECT ID_INTEGRACAO_APISUL || '|' || STATUS_MONITORAMENTO FROM DURNA_VEN.ROMANEIO"
+                    " WHERE SEQUENCIAL_ROMANEIO = 9101")
+                  .AsString(),
+              "4711/2025|7")
+        << Log();
+    EXPECT_NE(janela->mmRequest->Lines->Text().find("InsereSMP"), std::string::npos);
+    // The row keeps the request without the service token.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DURNA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR = 'InsereSMP INCLUSÃO'"
+                    " AND INSTR(JSON_ENVIO, '8812') = 0")
+                  .AsInteger(0),
+              1);
+    janela->btnCorrigeClick(nullptr);
+    ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrYes);
+    janela->btnCancelaClick(nullptr);
+    std::vector<std::string> acoes;
+    for (const auto& r : smp.Requests())
+        acoes.push_back(r.action.substr(r.action.rfind('/') + 1));
+    EXPECT_EQ(acoes, (std::vector<std::string>{"InsereSMP", "BuscaSMP", "CancelaSMP"}));
+    EXPECT_EQ(Value("SELECT STATUS_MONITORAMENTO FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 9101")
+                  .AsString(),
+              "0")
+        << Log();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "integrations/soap/U_IntegracaoSafeTrace.h"
+#include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/integrations/soap/MonitoramentoFixture.h"
 
@@ -164,6 +165,8 @@ TEST_F(SafeTrace, AcceptedExportStoresEachOrderAndHandsItToTheLibrary) {
                   std::string::npos)
             << pedido;
     EXPECT_EQ(Texto("SELECT COUNT(1) FROM DURNA.NOTIFICACAO"), "0");
+    // The read-back's own connection is released with its order.
+    EXPECT_EQ(db::Session->FindDatabase("SafeTrace"), nullptr);
 }
 
 TEST_F(SafeTrace, FailureInAnyCaseSetsPendingAndQueuesTheNotice) {

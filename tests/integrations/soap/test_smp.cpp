@@ -2,6 +2,9 @@
 // statuses kept on the manifest, the query's release and the cancellation, with their log rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "frame/U_DataModule_Library.h"
 #include "integrations/soap/ApisulLogProd.h"
 #include "integrations/soap/U_ApisulSMP.h"
 #include "platform/rtl/SysUtils.h"
@@ -213,6 +216,37 @@ TEST_F(ApisulSMP, WhatTheSendLeavesOut) {
     for (size_t at = body.find("ValorCarga>"); at != std::string::npos; at = body.find("ValorCarga>", at + 1))
         ++valores;
     EXPECT_EQ(valores, 4u); // two values, each opened and closed
+}
+
+// With no address set for the run the service's address is the installation's setting; without one the
+// send names the missing setting and calls nothing.
+TEST_F(ApisulSMP, TheServiceAddressComesFromTheSettings) {
+    apisul_prod::SetISMPAddress("");
+    const std::string endereco = servico->Url("/ApisulLog.Integracao.SMP.svc");
+    const std::string base = "[Database]\nRolePassword=" + std::string(kRolePassword) + "\n";
+    DataModule_Library->ArquivoConfiguracao = HostDbFixture::WriteSettings("notas.ini", base);
+    EXPECT_THROW(
+        {
+            try {
+                apisul_prod::ISMPDefaultAddress();
+            } catch (const rtl::Exception& e) {
+                EXPECT_NE(e.Message.find("EnderecoSMP"), std::string::npos) << e.Message;
+                throw;
+            }
+        },
+        rtl::Exception);
+    btnApisulEnviaClick(J);
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(),
+                            [](const Linha& l) { return l.texto.find("EnderecoSMP") != std::string::npos; }));
+    EXPECT_TRUE(servico->Requests().empty());
+    EXPECT_EQ(Identidade(), "|0");
+
+    DataModule_Library->ArquivoConfiguracao =
+        HostDbFixture::WriteSettings("notas.ini", base + "[ApisulLog]\nEnderecoSMP=" + endereco + "\n");
+    EXPECT_EQ(apisul_prod::ISMPDefaultAddress(), endereco);
+    btnApisulEnviaClick(J);
+    EXPECT_EQ(servico->Requests().size(), 1u);
+    EXPECT_EQ(Identidade(), "4711/2025|7");
 }
 
 } // namespace

@@ -2,7 +2,12 @@
 // envelope copies and the manifest's state.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "integrations/soap/U_IntegracaoMonitoramento.h"
+#include "integrations/soap/WSIntegracaoRavex.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
 #include "tests/integrations/soap/MonitoramentoFixture.h"
@@ -166,6 +171,33 @@ TEST_F(TripExport, LogLinesAreBoldUnlessBlack) {
     EXPECT_TRUE(log.LineAttributes(0).Style.Empty());
     EXPECT_EQ(log.LineAttributes(1).Color, vcl::clRed);
     EXPECT_TRUE(log.LineAttributes(1).Style.Contains(vcl::fsBold));
+}
+
+// The envelope copy is also saved when its file's folder exists: under its name, or as XMLEnvioViagem.xml
+// for a folder alone; no name or a missing folder writes nothing.
+TEST_F(TripExport, TheEnvelopeCopyIsSavedOnlyIntoAnExistingFolder) {
+    const std::filesystem::path pasta = std::filesystem::path(::testing::TempDir()) / "envelope-viagem";
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    ravex::Sivira::Retorno2 retorno;
+    struct Caso {
+        std::string nome;
+        std::filesystem::path esperado;
+    };
+    for (const Caso& c : {Caso{"", {}}, Caso{pasta.string() + "/", pasta / "XMLEnvioViagem.xml"},
+                          Caso{(pasta / "copia.xml").string(), pasta / "copia.xml"},
+                          Caso{(pasta / "nao-existe" / "x.xml").string(), {}}}) {
+        SCOPED_TRACE(c.nome);
+        const std::string xml =
+            GerarEnvelopeSOAP(retorno, "", c.nome, TServico::ImportarViagem, true, "http://sivira.invalid/");
+        if (c.esperado.empty())
+            continue;
+        std::ifstream f(c.esperado, std::ios::binary);
+        ASSERT_TRUE(f) << c.esperado;
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), xml);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta / "nao-existe"));
+    std::filesystem::remove_all(pasta);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/MonitoringStandIn.h"
 #include "tests/support/standin/CommandLoop.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr const char* kMonitoringUsage =
     "usage: notas-standin monitoring --provider trafegus|pathfind|ravex --user USER --password PASSWORD\n"
-    "         [--app CODE] [--routes FILE] [--port N] [--record FILE]\n"
+    "         [--app CODE] [--routes FILE] [--know KEY=CODE]... [--port N] [--record FILE]\n"
     "  Answers as the trip-monitoring provider on 127.0.0.1 (port 0 or none: a free one), prints\n"
     "  \"listening on 127.0.0.1:PORT\" and appends each request (method, path, body; no header) to FILE or\n"
     "  standard output (login secrets masked), until SIGINT or SIGTERM. Trafegus takes basic authentication "
@@ -25,7 +27,8 @@ constexpr const char* kMonitoringUsage =
     "  and the X-App-Trafegus header CODE; PathFind a JSON login with userCode USER and uuid PASSWORD; "
     "Ravex\n"
     "  a password grant, and answers the planned routes of FILE (a JSON array of routes with their "
-    "\"itens\").\n";
+    "\"itens\").\n"
+    "  --know makes a record known to the provider (e.g. transportadoras/documento/45997418000153=TR-1).\n";
 
 // The record keeps no login secret: the JSON login's "uuid" and the grant's "password" are masked.
 std::string SemSenhaMonitoring(const std::string& body) {
@@ -52,6 +55,7 @@ int MonitoringUsage(const std::string& why) {
 
 int RunMonitoringStandin(int argc, char** argv) {
     std::string provider, user, password, app, record, routes;
+    std::vector<std::pair<std::string, std::string>> known;
     int port = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -70,6 +74,8 @@ int RunMonitoringStandin(int argc, char** argv) {
             app = arg;
         else if (opt == "--routes")
             routes = arg;
+        else if (opt == "--know" && arg.find('=') != std::string::npos)
+            known.emplace_back(arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1));
         else if (opt == "--record")
             record = arg;
         else if (opt == "--port")
@@ -90,6 +96,8 @@ int RunMonitoringStandin(int argc, char** argv) {
         }
         const sigset_t stop = standin::BlockStopSignals();
         standin::MonitoringStandIn server(provider, user, password, app, port);
+        for (const auto& [chave, codigo] : known)
+            server.Know(chave, codigo);
         if (!routes.empty()) {
             std::ifstream in(routes);
             if (!in)
