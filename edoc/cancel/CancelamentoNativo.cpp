@@ -94,6 +94,8 @@ void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
         MessageDlg(TC::kSomenteAutorizada, mtWarning, {mbOK});
         return;
     }
+    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TC::kMDFeAtivo))
+        return;
     // A receipt keeps its situation until the authority answers: it has no processing state of its own.
     if (!FIs_NFCe)
         setarSituacaoNFeProcessamento(id_nota_fiscal);

@@ -51,6 +51,8 @@ void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso
         MessageDlg(TC::kSomenteAutorizada, mtWarning, {mbOK});
         return;
     }
+    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TC::kMDFeAtivo))
+        return;
     setarSituacaoNFeProcessamento(id_nota_fiscal);
     mensagemCancelamento.clear();
     if (!respostaCancelamento.cancelamento_nota)

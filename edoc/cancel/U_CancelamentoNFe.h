@@ -32,6 +32,9 @@ inline constexpr const char* kGuiaRecolhimento =
 inline constexpr const char* kConfirmaCancelamento = "Deseja realmente Cancelar esta(s) NFe(s)?";
 inline constexpr const char* kSomenteAutorizada =
     "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!";
+inline constexpr const char* kMDFeAtivo =
+    "Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a "
+    "um MDFe que está com a situação ";
 inline constexpr const char* kConfigurando = "Configurando Cancelamento...";
 inline constexpr const char* kCarregando = "Carregando dados Cancelamento...";
 inline constexpr const char* kRecebendo = "Recebendo Retorno...";

@@ -118,7 +118,8 @@ std::unique_ptr<db::TQuery> TF_eDocBase::abrirCancelamentoCTe(double id_cte) {
         MessageDlg(TCC::kSituacaoAutorizada, mtWarning, {mbOK});
         return nullptr;
     }
-    // Whether a manifest holds the CT-e comes with the MDF-e tab.
+    if (recusaPorMDFeAtivo(id_cte, 0, TCC::kMDFeAtivo))
+        return nullptr;
     if (possuiTituloRecebidoCTe(id_cte)) {
         MessageDlg(TCC::kTituloRecebido, mtWarning, {mbOK});
         return nullptr;

@@ -11,6 +11,8 @@ inline constexpr const char* kModoSCAN =
     "CTe selecionada transmitida em Contigência SCAN ";
 inline constexpr const char* kSituacaoAutorizada =
     "Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!";
+inline constexpr const char* kMDFeAtivo =
+    "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação ";
 inline constexpr const char* kTituloRecebido =
     "Atenção! O CTe possui título a receber já baixado. Estorne a baixa do título antes de cancelar o CTe.";
 inline constexpr const char* kErro = "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem "

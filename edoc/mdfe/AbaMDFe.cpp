@@ -220,6 +220,14 @@ bool TF_eDocBase::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::
     return false;
 }
 
+bool TF_eDocBase::recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso) {
+    std::string descricao;
+    if (!vinculadaMDFeAtivo(id_cte, id_nota_fiscal, &descricao))
+        return false;
+    MessageDlg(std::string(aviso) + "\"" + descricao + "\"!", mtWarning, {mbOK});
+    return true;
+}
+
 void TF_eDocBase::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
     std::vector<std::string> lista;
     int linhas = 0;

@@ -165,6 +165,39 @@ TEST_F(EdocCancelamentoTest, CancelamentoRecusadoDeixaANotaAutorizadaEDesfazOBan
     EXPECT_EQ(f.RichProgresso->LineAttributes(static_cast<int>(log.size()) - 1).Color, clRed);
 }
 
+// A note an active manifest carries is not cancelled, in either manager; once the manifest is closed out
+// by its cancellation it may go.
+TEST_F(EdocCancelamentoTest, NotaDeUmMDFeAtivoNaoECancelada) {
+    for (const bool servidor : {true, false}) {
+        const int id = servidor ? 604 : 644;
+        if (servidor)
+            UsaServidor();
+        else
+            UsaNativo();
+        Autorizada(id);
+        Db().Execute("INSERT INTO DURNA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SITUACAO_MDFE)"
+                     " VALUES (:ID, 1, :ID, 'A')",
+                     {{"ID", id}});
+        Db().Execute("INSERT INTO DURNA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO,"
+                     " MUNICIPIO_DESCARREGAMENTO_ID, ID_NOTA_FISCAL) VALUES (:ID, :ID, 3, 1, :ID)",
+                     {{"ID", id}});
+        TF_eDocBase& f = Janela({id});
+        f.respostaCancelamento = {.justificativa = kJustificativa,
+                                  .motivo = "D",
+                                  .reimprime = 0,
+                                  .id_recepcao_produto = 0,
+                                  .sequencial_pedido_destino = 0,
+                                  .cancelamento_nota = true};
+        const std::string situacao =
+            Value("SELECT DURNA_FIS.PKG_MDFE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString();
+        ui->ExpectMessage(std::string(TextosCancelamentoNFe::kMDFeAtivo) + "\"" + situacao + "\"!");
+        f.cancelarNFe(id, nfeteste::Chave(id));
+        EXPECT_TRUE(ui->Done()) << servidor << ui->Pending();
+        EXPECT_EQ(Situacao(id), "A") << servidor;
+        EXPECT_EQ(Coluna(id, "JUSTIFICATIVA_CANCELAMENTO"), "") << servidor;
+    }
+}
+
 TEST_F(EdocCancelamentoTest, ErroDoServidorMostraACaixaDesfazEDeixaANotaEmProcessamento) {
     UsaServidor();
     Autorizada(603);
