@@ -327,9 +327,9 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
     FillDemoIntegracoes(conn);
-    FillDemoMonitoramento(conn);      // it takes the next free ids
-    FillDemoComprovanteNativo(conn);  // ids of its own, past those
-    FillDemoDocumentosNota(conn);     // fixed ids of its own, after the free ones are taken
+    FillDemoMonitoramento(conn);     // it takes the next free ids
+    FillDemoComprovanteNativo(conn); // ids of its own, past those
+    FillDemoDocumentosNota(conn);    // fixed ids of its own, after the free ones are taken
     tx.Commit();
 }
 

@@ -181,4 +181,3 @@ void TF_eDocBase::previewAbastecimentoViagem(bool p_imprimir) {
     report::PrintPreparedReport(prepararOrdensAbastecimento(*ordens),
                                 {!p_imprimir, p_imprimir ? impressoraRelatorios() : std::string()});
 }
-

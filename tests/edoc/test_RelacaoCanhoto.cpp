@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace TC = TextosCanhotoMotorista;
+namespace TRC = TextosCanhotoMotorista;
 
 class RelacaoCanhotoTest : public FrameDbFixture {
 protected:
@@ -135,7 +135,7 @@ TEST_F(RelacaoCanhotoTest, AFinalDateBeforeTheInitialOneIsRefused) {
     auto& f = *F_RRelacaoCanhotoMotorista;
     f.carregaFShow();
     f.edtDataFinal->Date = f.edtDataInicial->Date() - 1;
-    ui->ExpectMessage(TC::kDataFinal);
+    ui->ExpectMessage(TRC::kDataFinal);
     EXPECT_THROW(f.VisualizaImprimeCanhoto(0, f.B_Visualiza, 0, 0, "", ""), rtl::EAbort);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
