@@ -38,6 +38,7 @@
 #include "hostdb/DemoPDV.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoRecibos.h"
+#include "hostdb/DemoRomaneioCarregamento.h"
 #include "hostdb/DemoTitulos.h"
 #include "hostdb/DemoTributos.h"
 #include "hostdb/ReferenceData.h"
@@ -321,7 +322,8 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
     FillDemoIntegracoes(conn);
-    FillDemoMonitoramento(conn); // last: it takes the next free ids
+    FillDemoMonitoramento(conn);        // it takes the next free ids
+    FillDemoRomaneioCarregamento(conn); // last: its orders take the next free ids too
     tx.Commit();
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The statements of the loading list of shipping manifests.
+#include <string>
+
+namespace RelExpedicaoSQL {
+
+// The companies the user may work with, "(NN) NAME", by name.
+extern const char* const Empresas;
+// The manifests of :CODIGO_EMPRESA dated :DATA_INICIAL to :DATA_FINAL that the user's regions show, newest
+// first; :TELA 1 keeps only those under key 12. It holds the seal condition and the filter tag below, which
+// the search rewrites.
+extern const char* const Romaneios;
+inline constexpr const char* kCondicaoLacre = "AND R.NUMERO_LACRE IS NULL";
+inline constexpr const char* kTagFiltro = "/*FILTRO*/";
+// The list: one row per order item of the manifests under key 0, in the designed order of its text; the
+// run appends OrdemRelatorio.
+extern const char* const Relatorio;
+extern const char* const OrdemRelatorio;
+// The product summary of a packaging type of a manifest (:SEQUENCIAL_ROMANEIO, :LOCAL_EMBARQUE,
+// :TIPO_EMBALAGEM, empty for all, :ORDENAR_CODIGO 1 by code), boxes and pieces apart.
+extern const char* const ResumoLocalEmbarque;
+// Prepares the shipment work tables for the company and period.
+extern const char* const CalculaEstoqueEmbarque;
+// Product lines with a shipping point or first-in-first-out control.
+extern const char* const LinhasPreferencias;
+
+} // namespace RelExpedicaoSQL
