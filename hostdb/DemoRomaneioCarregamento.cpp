@@ -11,7 +11,7 @@ using rtl::Variant;
 
 namespace {
 
-struct ProdutoExpedicao {
+struct RomaneioProduto {
     int sequencial;
     const char* codigo;
     const char* descricao;
@@ -22,14 +22,14 @@ struct ProdutoExpedicao {
     const char* embalagem;
 };
 
-constexpr ProdutoExpedicao kProdutos[] = {
+constexpr RomaneioProduto kRomaneioProdutos[] = {
     {63001, "63001", "PICANHA BOVINA RESFRIADA CX 20KG", "U", "CX", 20, 63001, "CAIXA PAPELAO"},
     {63002, "63002", "COSTELA BOVINA CONGELADA", "P", "CX", 18, 63001, "CAIXA PAPELAO"},
     {63003, "63003", "FIGADO BOVINO CONGELADO PECA", "U", "PC", 1.5, 63002, nullptr},
 };
 
 // Other fills number their items by hand, so the next free number is taken rather than the sequence's.
-void Item(Connection& c, const Variant& pedido, int produto, double quantidade, const char* modo) {
+void RomaneioItem(Connection& c, const Variant& pedido, int produto, double quantidade, const char* modo) {
     c.Execute(
         "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
         " QUANTIDADE, MODO_EMBARQUE, EXPEDIDO) SELECT NVL(MAX(SEQUENCIAL_ITEM_PEDIDO), 0) + 1, :P, :PR, :Q, "
@@ -51,7 +51,7 @@ void FillDemoRomaneioCarregamento(Connection& c) {
                        {"HABILITA_PEPS", 0}});
     demo::InsereLinha(c, "DURNA_VEN.LINHA",
                       {{"CODIGO_LINHA", 63002}, {"DESCRICAO", "MIUDOS"}, {"HABILITA_PEPS", 0}});
-    for (const ProdutoExpedicao& p : kProdutos) {
+    for (const RomaneioProduto& p : kRomaneioProdutos) {
         std::map<std::string, Variant> linha{{"SEQUENCIAL_PRODUTO", p.sequencial},
                                              {"CODIGO_PRODUTO", p.codigo},
                                              {"DESCRICAO", p.descricao},
@@ -93,9 +93,9 @@ void FillDemoRomaneioCarregamento(Connection& c) {
         c.Execute("UPDATE DURNA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :O, CODIGO_CLIENTE = :C"
                   " WHERE SEQUENCIAL_PEDIDO = :P",
                   {{"O", ordem}, {"C", ordem % 2 == 1 ? 1 : 2}, {"P", p}});
-        Item(c, p, 63001, 10 * ordem, "L");
-        Item(c, p, 63002, 180.0 * ordem, "B");
-        Item(c, p, 63003, 4, "L");
+        RomaneioItem(c, p, 63001, 10 * ordem, "L");
+        RomaneioItem(c, p, 63002, 180.0 * ordem, "B");
+        RomaneioItem(c, p, 63003, 4, "L");
     }
 
     // The second manifest: two orders of two agents; the first is expedited box by box.
@@ -123,9 +123,9 @@ void FillDemoRomaneioCarregamento(Connection& c) {
                            {"CODIGO_REPRESENTANTE", n.representante},
                            {"SITUACAO", "A"},
                            {"OBSERVACAO", n.ordem == 1 ? "Descarga no dock 3" : ""}});
-    Item(c, base + 1, 63001, 6, "L");
-    Item(c, base + 2, 63003, 12, "L");
-    Item(c, base + 2, 63002, 90, "B");
+    RomaneioItem(c, base + 1, 63001, 6, "L");
+    RomaneioItem(c, base + 2, 63003, 12, "L");
+    RomaneioItem(c, base + 2, 63002, 90, "B");
     // The first order's boxes went out: the item counts what its boxes hold.
     const Variant item = detail::FirstValue(
         c, "SELECT SEQUENCIAL_ITEM_PEDIDO FROM DURNA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",

@@ -5,21 +5,21 @@ namespace RelatorioResumoExpedicaoSQL {
 namespace {
 
 // The blocked inspection codes of the client's line, "0" when none.
-const char* const kSifBloqueado =
+const char* const kResumoExpSifBloqueado =
     "NVL(SUBSTR(DURNA_FIN.PKG_CLIENTE.SIF_BLOQUEADO(P.CODIGO_CLIENTE, PR.CODIGO_LINHA), 1, 250), '0')";
 
 // A box breaks the client's restriction when it is older than the line allows at its exit, or carries an
 // inspection code the client refuses.
-std::string CondicaoRestricao() {
+std::string ResumoExpCondicaoRestricao() {
     return std::string("((NVL(LC.LIMITE_DATA_PRODUCAO, 0) > 0 AND LE.DATA_PRODUCAO <\n"
                        "           NVL(IL.DATA_MOVIMENTACAO, TRUNC(SYSDATE)) - LC.LIMITE_DATA_PRODUCAO)\n"
                        "      OR (") +
-           kSifBloqueado + " <> '0' AND INSTR(',' || " + kSifBloqueado +
+           kResumoExpSifBloqueado + " <> '0' AND INSTR(',' || " + kResumoExpSifBloqueado +
            " || ',', ',' || LE.CODIGO_SIF || ',') > 0))";
 }
 
 // One row per order item of the selected manifests, of one product kind.
-std::string Itens(bool pecas) {
+std::string ResumoExpItens(bool pecas) {
     return std::string(
                "SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, L.CODIGO_LINHA, L.DESCRICAO "
                "DESCRICAO_LINHA,\n"
@@ -37,7 +37,7 @@ std::string Itens(bool pecas) {
                "            JOIN DURNA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = "
                "IL.ID_ITEM_PEDIDO_LOTE\n"
                "           WHERE IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND ") +
-           CondicaoRestricao() +
+           ResumoExpCondicaoRestricao() +
            ")\n"
            "       ELSE (SELECT NVL(SUM(T.QUANTIDADE), 0) FROM DURNA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP T\n"
            "              WHERE T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND T.SEQUENCIAL_PRODUTO = "
@@ -47,7 +47,7 @@ std::string Itens(bool pecas) {
            "         (SELECT NVL(SUM(LE.PESO), 0) FROM DURNA_VEN.ITEM_PEDIDO_LOTE IL\n"
            "            JOIN DURNA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = IL.ID_ITEM_PEDIDO_LOTE\n"
            "           WHERE IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND " +
-           CondicaoRestricao() +
+           ResumoExpCondicaoRestricao() +
            ")\n"
            "       ELSE ROUND((SELECT NVL(SUM(T.QUANTIDADE), 0) FROM "
            "DURNA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP T\n"
@@ -89,7 +89,7 @@ std::string Produtos(bool pecas) {
            "               SUM(NVL(X.QTDE_UNIDADE_RESTRICAO, 0)) QTDE_UNIDADE_RESTRICAO,\n"
            "               SUM(NVL(X.QTDE_QUILOS_RESTRICAO, 0)) QTDE_QUILOS_RESTRICAO\n"
            "          FROM (" +
-           Itens(pecas) +
+           ResumoExpItens(pecas) +
            ") X\n"
            "         GROUP BY X.CODIGO_PRODUTO, X.DESCRICAO_PRODUTO) T\n"
            " ORDER BY T.DESCRICAO_PRODUTO";
@@ -103,7 +103,7 @@ std::string Linhas(bool pecas) {
            "                        WHEN X.TIPO_UNIDADE_MEDIDA = 'U' THEN X.QUANTIDADE * X.PESO_LIQUIDO\n"
            "                        ELSE X.QUANTIDADE_PEDIDA END) PESO\n"
            "          FROM (" +
-           Itens(pecas) +
+           ResumoExpItens(pecas) +
            ") X\n"
            "         WHERE X.CODIGO_LINHA IS NOT NULL\n"
            "         GROUP BY X.CODIGO_LINHA, X.DESCRICAO_LINHA) T\n"

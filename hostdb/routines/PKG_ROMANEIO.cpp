@@ -13,8 +13,8 @@ using rtl::Variant;
 namespace {
 
 // The first column of every row joined by the separator, nulls left out.
-Variant JuntaValores(Connection& c, const std::string& sql, const detail::Params& params,
-                     const std::string& separador) {
+Variant RomaneioJuntaValores(Connection& c, const std::string& sql, const detail::Params& params,
+                             const std::string& separador) {
     auto stmt = c.Prepare(sql);
     for (const auto& [nome, valor] : params)
         stmt->Bind(nome, valor);
@@ -34,32 +34,34 @@ void RegisterPkgRomaneio(Connection& conn) {
     conn.RegisterRoutine(detail::Function(
         "DURNA_VEN.PKG_ROMANEIO.CONCATENA_AGENTE", {"P_SEQUENCIAL_ROMANEIO"}, "VARCHAR2",
         [](Connection& c, std::vector<Variant>& args) {
-            return JuntaValores(c,
-                                "SELECT DISTINCT R.CODIGO_REPRESENTANTE || ' - ' || R.NOME_FANTASIA"
-                                " FROM DURNA_VEN.PEDIDO P JOIN DURNA_FIN.REPRESENTANTE R"
-                                " ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
-                                " WHERE P.SEQUENCIAL_ROMANEIO = :R ORDER BY 1",
-                                {{"R", args.at(0)}}, ", ");
+            return RomaneioJuntaValores(c,
+                                        "SELECT DISTINCT R.CODIGO_REPRESENTANTE || ' - ' || R.NOME_FANTASIA"
+                                        " FROM DURNA_VEN.PEDIDO P JOIN DURNA_FIN.REPRESENTANTE R"
+                                        " ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+                                        " WHERE P.SEQUENCIAL_ROMANEIO = :R ORDER BY 1",
+                                        {{"R", args.at(0)}}, ", ");
         }));
     // The manifest's own observations, then those of its orders, in order.
     conn.RegisterRoutine(detail::Function(
         "DURNA_VEN.PKG_ROMANEIO.CONCATENA_OBSERVACAO_TODAS", {"P_SEQUENCIAL_ROMANEIO"}, "VARCHAR2",
         [](Connection& c, std::vector<Variant>& args) {
-            return JuntaValores(c,
-                                "SELECT OBS FROM (SELECT 0 ORDEM, R.OBSERVACOES OBS FROM DURNA_VEN.ROMANEIO R"
-                                " WHERE R.SEQUENCIAL_ROMANEIO = :R UNION ALL SELECT P.SEQUENCIAL_PEDIDO,"
-                                " P.OBSERVACAO FROM DURNA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :R)"
-                                " ORDER BY ORDEM",
-                                {{"R", args.at(0)}}, " / ");
+            return RomaneioJuntaValores(
+                c,
+                "SELECT OBS FROM (SELECT 0 ORDEM, R.OBSERVACOES OBS FROM DURNA_VEN.ROMANEIO R"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :R UNION ALL SELECT P.SEQUENCIAL_PEDIDO,"
+                " P.OBSERVACAO FROM DURNA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :R)"
+                " ORDER BY ORDEM",
+                {{"R", args.at(0)}}, " / ");
         }));
-    conn.RegisterRoutine(detail::Function(
-        "DURNA_FIN.PKG_CLIENTE.SIF_BLOQUEADO", {"P_CODIGO_CLIENTE", "P_CODIGO_LINHA"}, "VARCHAR2",
-        [](Connection& c, std::vector<Variant>& args) {
-            return JuntaValores(c,
-                                "SELECT CODIGO_SIF FROM DURNA_VEN.LINHA_CLIENTE_SIF_BLOQUEADO"
-                                " WHERE CODIGO_CLIENTE = :C AND CODIGO_LINHA = :L ORDER BY CODIGO_SIF",
-                                {{"C", args.at(0)}, {"L", args.at(1)}}, ",");
-        }));
+    conn.RegisterRoutine(
+        detail::Function("DURNA_FIN.PKG_CLIENTE.SIF_BLOQUEADO", {"P_CODIGO_CLIENTE", "P_CODIGO_LINHA"},
+                         "VARCHAR2", [](Connection& c, std::vector<Variant>& args) {
+                             return RomaneioJuntaValores(
+                                 c,
+                                 "SELECT CODIGO_SIF FROM DURNA_VEN.LINHA_CLIENTE_SIF_BLOQUEADO"
+                                 " WHERE CODIGO_CLIENTE = :C AND CODIGO_LINHA = :L ORDER BY CODIGO_SIF",
+                                 {{"C", args.at(0)}, {"L", args.at(1)}}, ",");
+                         }));
     // Stock allocation is the planning module's: here the work tables start empty for the period, so no
     // unshipped item carries a restriction.
     conn.RegisterRoutine(detail::Procedure(

@@ -23,7 +23,7 @@ namespace TRE = TextosRelExpedicao;
 using hostdb::kRomaneioDemo;
 using hostdb::kRomaneioExpedicaoDemo;
 
-std::string Esperado(const std::string& nome) {
+std::string ReferenciaRomaneio(const std::string& nome) {
     return std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/" + nome;
 }
 
@@ -162,9 +162,9 @@ TEST_F(RelExpedicaoTest, TwoManifestsPrintTheListAndTheShippingSummary) {
     // in the grid's order, newest first
     EXPECT_EQ(F_Rel_Expedicao->clausula_in,
               std::to_string(kRomaneioExpedicaoDemo) + "," + std::to_string(kRomaneioDemo));
-    const vcl::TDumpMatch m = vcl::MatchDump(lista, Esperado("RomaneioCarregamento.txt"));
+    const vcl::TDumpMatch m = vcl::MatchDump(lista, ReferenciaRomaneio("RomaneioCarregamento.txt"));
     EXPECT_TRUE(m.Ok) << m.Message;
-    const vcl::TDumpMatch r = vcl::MatchDump(resumo, Esperado("ResumoExpedicao.txt"));
+    const vcl::TDumpMatch r = vcl::MatchDump(resumo, ReferenciaRomaneio("ResumoExpedicao.txt"));
     EXPECT_TRUE(r.Ok) << r.Message;
 }
 
@@ -209,7 +209,7 @@ TEST_F(RelExpedicaoTest, TheDotMatrixListMatchesItsReferenceText) {
     F_Rel_Expedicao->SpeedButton1->Click();
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     const vcl::TDumpMatch m =
-        vcl::MatchDump(F_Rel_Expedicao->Printer().PlainText(), Esperado("romaneio_matricial.txt"));
+        vcl::MatchDump(F_Rel_Expedicao->Printer().PlainText(), ReferenciaRomaneio("romaneio_matricial.txt"));
     EXPECT_TRUE(m.Ok) << m.Message;
 }
 
@@ -232,7 +232,7 @@ TEST_F(RelExpedicaoTest, TheManagersRoadPreviewsTheManifestsUnderKey12) {
 TEST_F(RelExpedicaoTest, TheReportLayouts) {
     const vcl::TDumpMatch m =
         vcl::MatchDump(report::DumpReport(*F_Rel_Expedicao->ppRpt_Romaneio_Carregamento),
-                       Esperado("ppRomaneioCarregamento.txt"));
+                       ReferenciaRomaneio("ppRomaneioCarregamento.txt"));
     EXPECT_TRUE(m.Ok) << m.Message;
 }
 
