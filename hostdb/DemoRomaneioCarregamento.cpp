@@ -51,6 +51,8 @@ void FillDemoRomaneioCarregamento(Connection& c) {
                        {"HABILITA_PEPS", 0}});
     demo::InsereLinha(c, "DURNA_VEN.LINHA",
                       {{"CODIGO_LINHA", 63002}, {"DESCRICAO", "MIUDOS"}, {"HABILITA_PEPS", 0}});
+    demo::InsereLinha(c, "DURNA_VEN.TIPO_CONSERVACAO",
+                      {{"ID_TIPO_CONSERVACAO", 63500}, {"DESCRICAO", "RESFRIADO"}});
     for (const RomaneioProduto& p : kRomaneioProdutos) {
         std::map<std::string, Variant> linha{{"SEQUENCIAL_PRODUTO", p.sequencial},
                                              {"CODIGO_PRODUTO", p.codigo},
@@ -62,6 +64,8 @@ void FillDemoRomaneioCarregamento(Connection& c) {
                                              {"CODIGO_LINHA", p.linha}};
         if (p.embalagem)
             linha["TIPO_EMBALAGEM"] = p.embalagem;
+        if (p.sequencial == 63001)
+            linha["ID_TIPO_CONSERVACAO"] = 63500;
         demo::InsereLinha(c, "DURNA_VEN.PRODUTO", linha);
     }
     // Client 1 takes the chilled line up to 30 days old and refuses two inspection codes.
@@ -138,8 +142,23 @@ void FillDemoRomaneioCarregamento(Connection& c) {
              {"SEQUENCIAL_ITEM_PEDIDO", item},
              {"SEQUENCIAL_PRODUTO", 63001},
              {"NUMERO_CAIXA", "63001" + demo::Zeros(caixa, 4)},
+             {"ID_LOTE", 63500 + caixa},
              {"QUANTIDADE", 1},
              {"PESO", 20.25}});
+    // Its boxes came from two slaughter days: four produced on 02/03/2026, two on 03/03/2026.
+    for (int caixa = 1; caixa <= 6; ++caixa) {
+        const bool primeiro = caixa <= 4;
+        demo::InsereLinha(c, "DURNA_PCP.LOTE_ENTRADA",
+                          {{"ID_LOTE_ENTRADA", 63500 + caixa},
+                           {"NUMERO_CAIXA", "63001" + demo::Zeros(caixa, 4)},
+                           {"SEQUENCIAL_PRODUTO", 63001},
+                           {"DATA_PRODUCAO", Variant::DateTime(primeiro ? 46083 : 46084)},
+                           {"DATA_ABATE", Variant::DateTime(primeiro ? 46082 : 46083)},
+                           {"DATA_VALIDADE", Variant::DateTime(primeiro ? 46173 : 46174)},
+                           {"ID_ORDEM_PRODUCAO", primeiro ? 63501 : 63502},
+                           {"CODIGO_SIF", "4507"},
+                           {"PESO", 20.25}});
+    }
     c.Execute("UPDATE DURNA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDA = 6, PESO_EXPEDIDO = 121.5,"
               " QUANTIDADE_PESO = 121.5, EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
               {{"I", item}});

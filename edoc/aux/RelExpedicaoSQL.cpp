@@ -151,6 +151,51 @@ const char* const Relatorio =
 const char* const OrdemRelatorio =
     " ORDER BY SEQUENCIAL_ROMANEIO, LOCAL_EMBARQUE, TIPO_EMBALAGEM, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO";
 
+namespace {
+
+// The items of a packaging type of a manifest at a shipping point with their summary kind, counted quantity
+// and weight; `extra` adds columns, `filtro` conditions.
+#define RELEXP_RESUMO_ITENS(extra, juncao, filtro)                                                           \
+    "SELECT Z.*,\n"                                                                                          \
+    "       CASE WHEN Z.PESO_LOTES <> 0 THEN Z.PESO_LOTES WHEN Z.TIPO_UNIDADE_MEDIDA = 'U'\n"                \
+    "            THEN Z.QUANTIDADE * NVL(Z.PESO_LIQUIDO, 0) ELSE Z.QUANTIDADE_PEDIDA END PESO_ITEM\n"        \
+    "  FROM (\n"                                                                                             \
+    "SELECT DECODE(PR.ESPECIE_VOLUME, 'PC', 'Peças', 'Caixas') TIPO_RESUMO, PR.CODIGO_PRODUTO,\n"           \
+    "       PR.DESCRICAO DESCRICAO_PRODUTO, PR.TIPO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, I.QUANTIDADE "          \
+    "QUANTIDADE_PEDIDA,\n"                                                                                   \
+    "       INV.NUMERO_INVOICE, INV.ID_ORDEM_VENDA, CT.NUMERO_CONTAINER," extra "\n"                         \
+    "       CASE WHEN M.LOTES > 0 OR (M.EXPEDIDOS > 0 AND M.EXPEDIDOS < M.PEDIDOS) THEN "                    \
+    "NVL(I.QUANTIDADE_EXPEDIDA, 0)\n"                                                                        \
+    "            WHEN PR.TIPO_UNIDADE_MEDIDA = 'P' THEN DECODE(NVL(PR.PESO_LIQUIDO, 0), 0, 0,\n"             \
+    "                 ROUND(I.QUANTIDADE / PR.PESO_LIQUIDO, 2))\n"                                           \
+    "            ELSE I.QUANTIDADE END QUANTIDADE,\n"                                                        \
+    "       NVL((SELECT SUM(IL.PESO) FROM DURNA_VEN.ITEM_PEDIDO_LOTE IL\n"                                   \
+    "             WHERE IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO), 0) PESO_LOTES\n"              \
+    "  FROM DURNA_VEN.ITEM_PEDIDO I\n"                                                                       \
+    "  JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"                               \
+    "  JOIN DURNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"                          \
+    "  LEFT JOIN DURNA_VEN.LINHA L ON L.CODIGO_LINHA = PR.CODIGO_LINHA\n"                                    \
+    "  LEFT JOIN DURNA_VEN.CONTAINER CT ON CT.ID_CONTAINER = P.ID_CONTAINER\n"                               \
+    "  LEFT JOIN DURNA_VEN.INVOICE INV ON INV.ID_INVOICE = CT.ID_INVOICE\n" juncao                           \
+    "  JOIN (SELECT COUNT(DISTINCT P4.SEQUENCIAL_PEDIDO) PEDIDOS,\n"                                         \
+    "               COUNT(DISTINCT DECODE(NVL(I4.EXPEDIDO, 0), 1, P4.SEQUENCIAL_PEDIDO)) EXPEDIDOS,\n"       \
+    "               COUNT(IL4.ID_ITEM_PEDIDO_LOTE) LOTES\n"                                                  \
+    "          FROM DURNA_VEN.PEDIDO P4\n"                                                                   \
+    "          LEFT JOIN DURNA_VEN.ITEM_PEDIDO I4 ON I4.SEQUENCIAL_PEDIDO = P4.SEQUENCIAL_PEDIDO\n"          \
+    "          LEFT JOIN DURNA_VEN.ITEM_PEDIDO_LOTE IL4 ON IL4.SEQUENCIAL_ITEM_PEDIDO = "                    \
+    "I4.SEQUENCIAL_ITEM_PEDIDO\n"                                                                            \
+    "         WHERE P4.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) M ON 1 = 1\n"                             \
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"                                                  \
+    "   AND NVL(L.LOCAL_EMBARQUE, 0) = :LOCAL_EMBARQUE\n"                                                    \
+    "   AND (:TIPO_EMBALAGEM IS NULL OR NVL(PR.TIPO_EMBALAGEM, 'Outros') = :TIPO_EMBALAGEM)\n"               \
+    "   AND I.ROTULO IS NULL\n"                                                                              \
+    "   AND NVL(P.SITUACAO, 'A') NOT IN ('E', 'C')\n" filtro ") Z"
+
+#define RELEXP_ORDEM_PRODUTO                                                                                 \
+    "DECODE(:ORDENAR_CODIGO, 1, LPAD(T.CODIGO_PRODUTO, 12, '0'), T.DESCRICAO_PRODUTO)"
+
+} // namespace
+
 const char* const ResumoLocalEmbarque =
     "SELECT /*PRG #325*/ T.*,\n"
     "       SUM(T.QUANTIDADE) OVER (PARTITION BY T.TIPO_RESUMO) QUANTIDADE_ACUMULADA,\n"
@@ -159,48 +204,70 @@ const char* const ResumoLocalEmbarque =
     "  FROM (\n"
     "SELECT Y.TIPO_RESUMO, Y.CODIGO_PRODUTO, Y.DESCRICAO_PRODUTO, Y.NUMERO_INVOICE, Y.ID_ORDEM_VENDA,\n"
     "       Y.NUMERO_CONTAINER, SUM(Y.QUANTIDADE) QUANTIDADE, SUM(Y.PESO_ITEM) PESO\n"
+    "  FROM (\n" RELEXP_RESUMO_ITENS("", "", "") ") Y\n"
+                                                 " GROUP BY Y.TIPO_RESUMO, Y.CODIGO_PRODUTO, "
+                                                 "Y.DESCRICAO_PRODUTO, Y.NUMERO_INVOICE, Y.ID_ORDEM_VENDA,\n"
+                                                 "          Y.NUMERO_CONTAINER\n"
+                                                 ") T\n"
+                                                 " ORDER BY T.TIPO_RESUMO, " RELEXP_ORDEM_PRODUTO;
+
+const char* const ResumoDataProducao =
+    "SELECT /*PRG #325*/ T.*, B.DATA_PRODUCAO, B.DATA_VALIDADE, B.TOTAL_CAIXAS, B.PESO_DATA_PRODUCAO,\n"
+    "       DURNA_VEN.PKG_ROMANEIO.CONCATENA_OBSERVACAO_TODAS(:SEQUENCIAL_ROMANEIO) OBSERVACAO\n"
     "  FROM (\n"
-    "SELECT Z.*,\n"
-    "       CASE WHEN Z.PESO_LOTES <> 0 THEN Z.PESO_LOTES WHEN Z.TIPO_UNIDADE_MEDIDA = 'U'\n"
-    "            THEN Z.QUANTIDADE * NVL(Z.PESO_LIQUIDO, 0) ELSE Z.QUANTIDADE_PEDIDA END PESO_ITEM\n"
+    "SELECT G.*, SUM(G.QUANTIDADE) OVER (PARTITION BY G.TIPO_RESUMO) QUANTIDADE_ACUMULADA,\n"
+    "       SUM(G.PESO) OVER (PARTITION BY G.TIPO_RESUMO) PESO_ACUMULADO,\n"
+    "       SUM(G.QUANTIDADE) OVER () QUANTIDADE_TOTAL, SUM(G.PESO) OVER () PESO_TOTAL\n"
     "  FROM (\n"
-    "SELECT DECODE(PR.ESPECIE_VOLUME, 'PC', 'Peças', 'Caixas') TIPO_RESUMO, PR.CODIGO_PRODUTO,\n"
-    "       PR.DESCRICAO DESCRICAO_PRODUTO, PR.TIPO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, I.QUANTIDADE "
-    "QUANTIDADE_PEDIDA,\n"
-    "       INV.NUMERO_INVOICE, INV.ID_ORDEM_VENDA, CT.NUMERO_CONTAINER,\n"
-    "       CASE WHEN M.LOTES > 0 OR (M.EXPEDIDOS > 0 AND M.EXPEDIDOS < M.PEDIDOS) THEN "
-    "NVL(I.QUANTIDADE_EXPEDIDA, "
-    "0)\n"
-    "            WHEN PR.TIPO_UNIDADE_MEDIDA = 'P' THEN DECODE(NVL(PR.PESO_LIQUIDO, 0), 0, 0,\n"
-    "                 ROUND(I.QUANTIDADE / PR.PESO_LIQUIDO, 2))\n"
-    "            ELSE I.QUANTIDADE END QUANTIDADE,\n"
-    "       NVL((SELECT SUM(IL.PESO) FROM DURNA_VEN.ITEM_PEDIDO_LOTE IL\n"
-    "             WHERE IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO), 0) PESO_LOTES\n"
-    "  FROM DURNA_VEN.ITEM_PEDIDO I\n"
+    "SELECT Y.TIPO_RESUMO, Y.TIPO_CONSERVACAO, Y.SEQUENCIAL_PRODUTO, Y.CODIGO_PRODUTO, Y.DESCRICAO_PRODUTO,\n"
+    "       Y.NUMERO_INVOICE, Y.ID_ORDEM_VENDA, Y.NUMERO_CONTAINER, SUM(Y.QUANTIDADE) QUANTIDADE,\n"
+    "       SUM(Y.PESO_ITEM) PESO\n"
+    "  FROM (\n" RELEXP_RESUMO_ITENS(
+        " PR.SEQUENCIAL_PRODUTO, NVL(TC.DESCRICAO, ' ') TIPO_CONSERVACAO,",
+        "  LEFT JOIN DURNA_VEN.TIPO_CONSERVACAO TC ON TC.ID_TIPO_CONSERVACAO = PR.ID_TIPO_CONSERVACAO\n",
+        "   AND (P.SEQUENCIAL_EQUIPE_VENDA IS NULL OR P.SEQUENCIAL_EQUIPE_VENDA IN\n"
+        "        (SELECT EU.SEQUENCIAL_EQUIPE_VENDA FROM DURNA_VEN.EQUIPE_VENDA_USUARIO EU\n"
+        "          WHERE EU.USERNAME = TRIM(USER)))\n") ") Y\n"
+                                                        " GROUP BY Y.TIPO_RESUMO, Y.TIPO_CONSERVACAO, "
+                                                        "Y.SEQUENCIAL_PRODUTO, Y.CODIGO_PRODUTO, "
+                                                        "Y.DESCRICAO_PRODUTO,\n"
+                                                        "          Y.NUMERO_INVOICE, Y.ID_ORDEM_VENDA, "
+                                                        "Y.NUMERO_CONTAINER\n"
+                                                        ") G) T\n"
+                                                        "  LEFT JOIN "
+                                                        "TABLE(DURNA_PCP.PKG_LOTE_ENTRADA.PPL_CAIXA_EXPEDIDA("
+                                                        ":SEQUENCIAL_ROMANEIO)) B\n"
+                                                        "    ON B.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO\n"
+                                                        " ORDER BY T.TIPO_RESUMO, "
+                                                        "T.TIPO_CONSERVACAO, " RELEXP_ORDEM_PRODUTO
+                                                        ", B.DATA_PRODUCAO, B.DATA_VALIDADE";
+
+#undef RELEXP_ORDEM_PRODUTO
+#undef RELEXP_RESUMO_ITENS
+
+const char* const ResumoAbate =
+    "SELECT /*PRG #325*/ TO_CHAR(A.DATA_PRODUCAO, 'DD/MM/YYYY') FECHA_PRODUCAO, A.DATA_ABATE, A.LOTE, "
+    "A.ORIGEM,\n"
+    "       (SELECT TO_CHAR(MIN(V.DATA_VALIDADE), 'DD/MM/YYYY') FROM DURNA_VEN.V_LOTE_ABATE_ROMANEIO V\n"
+    "         WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) VALIDADE_INICIAL,\n"
+    "       (SELECT TO_CHAR(MAX(V.DATA_VALIDADE), 'DD/MM/YYYY') FROM DURNA_VEN.V_LOTE_ABATE_ROMANEIO V\n"
+    "         WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) VALIDADE_FINAL\n"
+    "  FROM DURNA_VEN.V_LOTE_ABATE_ROMANEIO A\n"
+    " WHERE A.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    " GROUP BY TO_CHAR(A.DATA_PRODUCAO, 'DD/MM/YYYY'), A.DATA_ABATE, A.LOTE, A.ORIGEM\n"
+    " ORDER BY A.DATA_ABATE, A.LOTE";
+
+const char* const LotesRomaneio =
+    "SELECT COUNT(1) FROM DURNA_VEN.ITEM_PEDIDO_LOTE IL\n"
+    "  JOIN DURNA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = IL.SEQUENCIAL_ITEM_PEDIDO\n"
     "  JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
-    "  JOIN DURNA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  LEFT JOIN DURNA_VEN.LINHA L ON L.CODIGO_LINHA = PR.CODIGO_LINHA\n"
-    "  LEFT JOIN DURNA_VEN.CONTAINER CT ON CT.ID_CONTAINER = P.ID_CONTAINER\n"
-    "  LEFT JOIN DURNA_VEN.INVOICE INV ON INV.ID_INVOICE = CT.ID_INVOICE\n"
-    "  JOIN (SELECT COUNT(DISTINCT P4.SEQUENCIAL_PEDIDO) PEDIDOS,\n"
-    "               COUNT(DISTINCT DECODE(NVL(I4.EXPEDIDO, 0), 1, P4.SEQUENCIAL_PEDIDO)) EXPEDIDOS,\n"
-    "               COUNT(IL4.ID_ITEM_PEDIDO_LOTE) LOTES\n"
-    "          FROM DURNA_VEN.PEDIDO P4\n"
-    "          LEFT JOIN DURNA_VEN.ITEM_PEDIDO I4 ON I4.SEQUENCIAL_PEDIDO = P4.SEQUENCIAL_PEDIDO\n"
-    "          LEFT JOIN DURNA_VEN.ITEM_PEDIDO_LOTE IL4 ON IL4.SEQUENCIAL_ITEM_PEDIDO = "
-    "I4.SEQUENCIAL_ITEM_PEDIDO\n"
-    "         WHERE P4.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) M ON 1 = 1\n"
-    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-    "   AND NVL(L.LOCAL_EMBARQUE, 0) = :LOCAL_EMBARQUE\n"
-    "   AND (:TIPO_EMBALAGEM IS NULL OR NVL(PR.TIPO_EMBALAGEM, 'Outros') = :TIPO_EMBALAGEM)\n"
-    "   AND I.ROTULO IS NULL\n"
-    "   AND NVL(P.SITUACAO, 'A') NOT IN ('E', 'C')\n"
-    ") Z) Y\n"
-    " GROUP BY Y.TIPO_RESUMO, Y.CODIGO_PRODUTO, Y.DESCRICAO_PRODUTO, Y.NUMERO_INVOICE, Y.ID_ORDEM_VENDA,\n"
-    "          Y.NUMERO_CONTAINER\n"
-    ") T\n"
-    " ORDER BY T.TIPO_RESUMO, DECODE(:ORDENAR_CODIGO, 1, LPAD(T.CODIGO_PRODUTO, 12, '0'), "
-    "T.DESCRICAO_PRODUTO)";
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+
+const char* const IncluirDevolucaoPeps =
+    "SELECT NVL(MAX(INCLUIR_DEVOLUCAO_PEPS), 0) FROM DURNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = "
+    ":CODIGO_EMPRESA";
+
+const char* const LinhasPeps = "SELECT COUNT(1) FROM DURNA_VEN.LINHA WHERE HABILITA_PEPS IN (1, 2)";
 
 const char* const CalculaEstoqueEmbarque =
     "BEGIN DURNA_VEN.CALCULA_ESTOQUE_EMBARQUE(:P_CODIGO_EMPRESA, :P_DATA_INICIAL, :P_DATA_FINAL,\n"

@@ -19,6 +19,17 @@ extern const char* const OrdemRelatorio;
 // The product summary of a packaging type of a manifest (:SEQUENCIAL_ROMANEIO, :LOCAL_EMBARQUE,
 // :TIPO_EMBALAGEM, empty for all, :ORDENAR_CODIGO 1 by code), boxes and pieces apart.
 extern const char* const ResumoLocalEmbarque;
+// The same by conservation type for the user's sales team (or none), each product with the boxes the manifest
+// shipped per production and validity date.
+extern const char* const ResumoDataProducao;
+// The slaughter batches of :SEQUENCIAL_ROMANEIO with the earliest and latest validity of them all.
+extern const char* const ResumoAbate;
+// The batch rows of the orders of :SEQUENCIAL_ROMANEIO.
+extern const char* const LotesRomaneio;
+// The company's setting for returns in first-in-first-out control (0 without a row).
+extern const char* const IncluirDevolucaoPeps;
+// Product lines with first-in-first-out control.
+extern const char* const LinhasPeps;
 // Prepares the shipment work tables for the company and period.
 extern const char* const CalculaEstoqueEmbarque;
 // Product lines with a shipping point or first-in-first-out control.

@@ -69,13 +69,17 @@ TF_Rel_Expedicao::TF_Rel_Expedicao(rtl::TComponent* AOwner)
     ppGroupFooterBand7->BeforePrint = [this](report::TQRBand* b, bool& p) {
         ppGroupFooterBand7BeforePrint(b, p);
     };
-    ppSubResumoLocalEmbarque->BeforePrint = [this](report::TQuickRep* r, bool& p) {
-        ppSummaryBand1BeforePrint(r, p);
+    ppGroupFooterBand2->BeforePrint = [this](report::TQRBand* b, bool& p) {
+        ppGroupFooterBand2BeforePrint(b, p);
     };
+    for (report::TQuickRep* resumo : {ppSubResumoLocalEmbarque, ppSubResumoDataProducao})
+        resumo->BeforePrint = [this](report::TQuickRep* r, bool& p) { ppSummaryBand1BeforePrint(r, p); };
     Q_Empresa->SQL().SetText(RES::Empresas);
     Q_Romaneio->SQL().SetText(RES::Romaneios);
     Q_Relatorio->SQL().SetText(RES::Relatorio);
     Q_ResumoLocalEmbarque->SQL().SetText(RES::ResumoLocalEmbarque);
+    Q_ResumoDataProducao->SQL().SetText(RES::ResumoDataProducao);
+    Q_ResumoAbate->SQL().SetText(RES::ResumoAbate);
 }
 
 void TF_Rel_Expedicao::FormShow(rtl::TObject* Sender) {
@@ -268,6 +272,10 @@ void TF_Rel_Expedicao::imprimirResumo(bool imprimir, int copias) {
 void TF_Rel_Expedicao::ppRpt_Romaneio_CarregamentoBeforePrint(report::TQuickRep*, bool&) {
     ppUsuario->Caption = "Usuário: " + UsuarioBanco();
     CarregaLogotipoEmpresa(*ppLogo);
+    auto devolucao = NewQuery({RES::IncluirDevolucaoPeps});
+    devolucao->ParamByName("CODIGO_EMPRESA").SetValue(EmpresaAtual());
+    IncluirDevolucaoPEPS = static_cast<int>(PrimeiroValor(*devolucao).AsInteger(0));
+    habilitaPEPS = static_cast<int>(PrimeiroValor(*NewQuery({RES::LinhasPeps})).AsInteger(0));
     const bool preferencias = chkPreferenciasLinha->Checked();
     for (report::TQRPrintable* item : std::initializer_list<report::TQRPrintable*>{
              ppColunaDias, ppColunaSif, ppLimiteProducao, ppSifBloqueado, ppNotaDias})
@@ -306,36 +314,67 @@ void TF_Rel_Expedicao::ppGroupHeaderBand8BeforePrint(report::TQRBand*, bool&) {
     ppDBText11->Enabled = obs;
 }
 
-void TF_Rel_Expedicao::ppGroupFooterBand7BeforePrint(report::TQRBand*, bool&) {
-    Q_ResumoLocalEmbarque->Close();
-    Q_ResumoLocalEmbarque->ParamByName("SEQUENCIAL_ROMANEIO")
+void TF_Rel_Expedicao::abreResumo(db::TQuery& resumo) {
+    resumo.Close();
+    resumo.ParamByName("SEQUENCIAL_ROMANEIO")
         .SetValue(Q_Relatorio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-    Q_ResumoLocalEmbarque->ParamByName("LOCAL_EMBARQUE")
-        .SetValue(Q_Relatorio->FieldByName("LOCAL_EMBARQUE")->Value());
-    Q_ResumoLocalEmbarque->ParamByName("TIPO_EMBALAGEM")
-        .SetValue(Q_Relatorio->FieldByName("TIPO_EMBALAGEM")->Value());
-    Q_ResumoLocalEmbarque->ParamByName("ORDENAR_CODIGO").SetAsInteger(chkOrdenarResumo->Checked() ? 1 : 0);
-    Q_ResumoLocalEmbarque->Open();
+    resumo.ParamByName("LOCAL_EMBARQUE").SetValue(Q_Relatorio->FieldByName("LOCAL_EMBARQUE")->Value());
+    resumo.ParamByName("TIPO_EMBALAGEM").SetValue(Q_Relatorio->FieldByName("TIPO_EMBALAGEM")->Value());
+    resumo.ParamByName("ORDENAR_CODIGO").SetAsInteger(chkOrdenarResumo->Checked() ? 1 : 0);
+    resumo.Open();
 }
 
-void TF_Rel_Expedicao::ppSummaryBand1BeforePrint(report::TQuickRep*, bool& PrintReport) {
-    PrintReport = !Q_ResumoLocalEmbarque->IsEmpty();
+void TF_Rel_Expedicao::ppGroupFooterBand7BeforePrint(report::TQRBand*, bool&) {
+    const rtl::Variant romaneio = Q_Relatorio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+    // Counted for the manifest being printed, not once for the first: each manifest gets its own kind.
+    auto lotes = NewQuery({RES::LotesRomaneio});
+    lotes->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
+    pedidoExpedido = static_cast<int>(PrimeiroValor(*lotes).AsInteger(0));
+    const bool validade = Q_Relatorio->FieldByName("HABILITA_PEPS")->Value().AsInteger(0) == 2;
+    ppResumoDPColunaData->Caption = validade ? "Data Validade" : "Data Produção";
+    ppResumoDPDataValidade->Enabled = validade;
+    ppResumoDPDataProducao->Enabled = !validade;
+    const bool porData = habilitaPEPS >= 1 && pedidoExpedido == 0;
+    abreResumo(porData ? *Q_ResumoDataProducao : *Q_ResumoLocalEmbarque);
+    ppGroupFooterBand7->SubReport = porData ? ppSubResumoDataProducao : ppSubResumoLocalEmbarque;
+    Q_ResumoAbate->Close();
+    Q_ResumoAbate->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
+    Q_ResumoAbate->Open();
+}
+
+void TF_Rel_Expedicao::ppGroupFooterBand2BeforePrint(report::TQRBand*, bool&) {
+    ppGroupFooterBand2->SubReport =
+        ValorConfig("codigo_pais_empresa").AsInteger(0) == 5860 ? ppSubResumoAbate : nullptr;
+}
+
+void TF_Rel_Expedicao::ppSummaryBand1BeforePrint(report::TQuickRep* Sender, bool& PrintReport) {
+    const bool porData = Sender == ppSubResumoDataProducao;
+    db::TDataSet& resumo = porData ? *Q_ResumoDataProducao : *Q_ResumoLocalEmbarque;
+    PrintReport = !resumo.IsEmpty();
     if (!PrintReport)
         return;
-    const bool invoice = !Q_ResumoLocalEmbarque->FieldByName("NUMERO_INVOICE")->IsNull();
-    for (report::TQRPrintable* item : std::initializer_list<report::TQRPrintable*>{
-             ppResumoLabelInvoice, ppResumoInvoice, ppResumoLabelOrdemVenda, ppResumoOrdemVenda,
-             ppResumoLabelContainer, ppResumoContainer})
+    const bool invoice = !resumo.FieldByName("NUMERO_INVOICE")->IsNull();
+    const std::vector<report::TQRPrintable*> itens =
+        porData ? std::vector<report::TQRPrintable*>{ppResumoDPLabelInvoice,    ppResumoDPInvoice,
+                                                     ppResumoDPLabelOrdemVenda, ppResumoDPOrdemVenda,
+                                                     ppResumoDPLabelContainer,  ppResumoDPContainer}
+                : std::vector<report::TQRPrintable*>{ppResumoLabelInvoice,    ppResumoInvoice,
+                                                     ppResumoLabelOrdemVenda, ppResumoOrdemVenda,
+                                                     ppResumoLabelContainer,  ppResumoContainer};
+    for (report::TQRPrintable* item : itens)
         item->Enabled = invoice;
-    ppResumoObservacao->Top = invoice ? 53 : 33;
-    ppResumoObservacao->Lines.SetText(Q_ResumoLocalEmbarque->FieldByName("OBSERVACAO")->AsString());
-    ppResumoObservacao->Enabled = !CHK_ImprimirPorPedido->Checked();
+    report::TQRMemo& observacao = porData ? *ppResumoDPObservacao : *ppResumoObservacao;
+    observacao.Top = invoice ? 53 : 33;
+    observacao.Lines.SetText(resumo.FieldByName("OBSERVACAO")->AsString());
+    observacao.Enabled = !CHK_ImprimirPorPedido->Checked();
+    if (porData)
+        return; // its totals come with its rows
     double quantidade = 0, peso = 0;
-    for (Q_ResumoLocalEmbarque->First(); !Q_ResumoLocalEmbarque->Eof(); Q_ResumoLocalEmbarque->Next()) {
-        quantidade += Q_ResumoLocalEmbarque->FieldByName("QUANTIDADE")->Value().AsFloat(0);
-        peso += Q_ResumoLocalEmbarque->FieldByName("PESO")->Value().AsFloat(0);
+    for (resumo.First(); !resumo.Eof(); resumo.Next()) {
+        quantidade += resumo.FieldByName("QUANTIDADE")->Value().AsFloat(0);
+        peso += resumo.FieldByName("PESO")->Value().AsFloat(0);
     }
-    Q_ResumoLocalEmbarque->First();
+    resumo.First();
     ppResumoTotalQuantidade->Caption = rtl::FormatFloat("#,0.##;-#,0.##", quantidade);
     ppResumoTotalPeso->Caption = rtl::FormatFloat("#,0.000;-#,0.000", peso);
 }

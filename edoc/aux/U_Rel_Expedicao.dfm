@@ -20,6 +20,12 @@ inherited F_Rel_Expedicao: TF_Rel_Expedicao
   object Q_ResumoLocalEmbarque: TQuery
     DatabaseName = 'Data_Base'
   end
+  object Q_ResumoDataProducao: TQuery
+    DatabaseName = 'Data_Base'
+  end
+  object Q_ResumoAbate: TQuery
+    DatabaseName = 'Data_Base'
+  end
   inherited Panel_ToolBar: TPanel
     inherited Panel_TopToolBar: TPanel
       inherited ToolBar1: TToolBar
@@ -950,7 +956,7 @@ inherited F_Rel_Expedicao: TF_Rel_Expedicao
         end
       end
     end
-    object ppGroupFooterBand2: TQRBand
+    object ppGroupFooterBand2: TQRSubDetail
       BandType = rbGroupFooter
       Height = 18
       object ppNotaDias: TQRLabel
@@ -959,6 +965,117 @@ inherited F_Rel_Expedicao: TF_Rel_Expedicao
         Width = 300
         Height = 14
         Caption = '*Dias Máximo Produção'
+      end
+      object ppSubResumoAbate: TQuickRep
+        DataSet = Q_ResumoAbate
+        object ppAbateCabecalho: TQRBand
+          BandType = rbTitle
+          Height = 18
+          object ppAbateColunaProducao: TQRLabel
+            Left = 0
+            Top = 2
+            Width = 90
+            Height = 14
+            Caption = 'Fecha Prod.'
+            Font.Style = [fsBold]
+          end
+          object ppAbateColunaLote: TQRLabel
+            Left = 100
+            Top = 2
+            Width = 90
+            Height = 14
+            Caption = 'Lote'
+            Font.Style = [fsBold]
+          end
+          object ppAbateColunaAbate: TQRLabel
+            Left = 200
+            Top = 2
+            Width = 90
+            Height = 14
+            Caption = 'Fecha Faena'
+            Font.Style = [fsBold]
+          end
+          object ppAbateColunaOrigem: TQRLabel
+            Left = 300
+            Top = 2
+            Width = 200
+            Height = 14
+            Caption = 'Origem'
+            Font.Style = [fsBold]
+          end
+        end
+        object ppAbateDetalhe: TQRBand
+          BandType = rbDetail
+          Height = 16
+          object ppAbateProducao: TQRDBText
+            Left = 0
+            Top = 1
+            Width = 90
+            Height = 14
+            DataSet = Q_ResumoAbate
+            DataField = 'FECHA_PRODUCAO'
+          end
+          object ppAbateLote: TQRDBText
+            Left = 100
+            Top = 1
+            Width = 90
+            Height = 14
+            DataSet = Q_ResumoAbate
+            DataField = 'LOTE'
+          end
+          object ppAbateData: TQRDBText
+            Left = 200
+            Top = 1
+            Width = 90
+            Height = 14
+            DataSet = Q_ResumoAbate
+            DataField = 'DATA_ABATE'
+          end
+          object ppAbateOrigem: TQRDBText
+            Left = 300
+            Top = 1
+            Width = 200
+            Height = 14
+            DataSet = Q_ResumoAbate
+            DataField = 'ORIGEM'
+          end
+        end
+        object ppAbateRodape: TQRBand
+          BandType = rbSummary
+          Height = 18
+          object ppAbateLabelDesde: TQRLabel
+            Left = 0
+            Top = 2
+            Width = 160
+            Height = 14
+            Caption = 'Fecha vencimiento desde:.'
+            Font.Style = [fsBold]
+          end
+          object ppAbateValidadeInicial: TQRDBText
+            Left = 162
+            Top = 2
+            Width = 90
+            Height = 14
+            DataSet = Q_ResumoAbate
+            DataField = 'VALIDADE_INICIAL'
+          end
+          object ppAbateLabelAte: TQRLabel
+            Left = 260
+            Top = 2
+            Width = 50
+            Height = 14
+            Caption = 'hasta:'
+            Font.Style = [fsBold]
+          end
+          object ppAbateValidadeFinal: TQRDBText
+            Left = 312
+            Top = 2
+            Width = 90
+            Height = 14
+            DataSet = Q_ResumoAbate
+            DataField = 'VALIDADE_FINAL'
+          end
+        end
       end
     end
     object ppFooterBand1: TQRBand
@@ -993,6 +1110,318 @@ inherited F_Rel_Expedicao: TF_Rel_Expedicao
         Height = 14
         Caption = 'DURNA - Sistemas Corporativos'
         Alignment = taRightJustify
+      end
+    end
+  end
+  object ppSubResumoDataProducao: TQuickRep
+    DataSet = Q_ResumoDataProducao
+    object ppResumoDPTitulo: TQRBand
+      BandType = rbTitle
+      Height = 70
+      object ppTituloResumoDP: TQRLabel
+        Left = 0
+        Top = 2
+        Width = 400
+        Height = 14
+        Caption = 'Resumo por Produto - Tipo Embalagem'
+        Font.Size = 10
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPLabelInvoice: TQRLabel
+        Left = 0
+        Top = 20
+        Width = 60
+        Height = 14
+        Caption = 'Invoice:'
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPInvoice: TQRDBText
+        Left = 62
+        Top = 20
+        Width = 120
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'NUMERO_INVOICE'
+      end
+      object ppResumoDPLabelOrdemVenda: TQRLabel
+        Left = 190
+        Top = 20
+        Width = 80
+        Height = 14
+        Caption = 'Ordem Venda:'
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPOrdemVenda: TQRDBText
+        Left = 272
+        Top = 20
+        Width = 100
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'ID_ORDEM_VENDA'
+      end
+      object ppResumoDPLabelContainer: TQRLabel
+        Left = 380
+        Top = 20
+        Width = 70
+        Height = 14
+        Caption = 'Container:'
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPContainer: TQRDBText
+        Left = 452
+        Top = 20
+        Width = 200
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'NUMERO_CONTAINER'
+      end
+      object ppResumoDPObservacao: TQRMemo
+        Left = 0
+        Top = 53
+        Width = 718
+        Height = 14
+      end
+    end
+    object ppResumoDPGrupoTipo: TQRGroup
+      Expression = 'TIPO_RESUMO'
+      Height = 34
+      FooterBand = ppResumoDPRodapeTipo
+      object ppResumoDPTipoResumo: TQRDBText
+        Left = 0
+        Top = 2
+        Width = 100
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'TIPO_RESUMO'
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPColunaProduto: TQRLabel
+        Left = 0
+        Top = 18
+        Width = 60
+        Height = 14
+        Caption = 'Produto'
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPColunaDescricao: TQRLabel
+        Left = 62
+        Top = 18
+        Width = 300
+        Height = 14
+        Caption = 'Descrição'
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPColunaQuantidade: TQRLabel
+        Left = 380
+        Top = 18
+        Width = 110
+        Height = 14
+        Caption = 'Quantidade (Un)'
+        Font.Style = [fsBold]
+        Alignment = taRightJustify
+      end
+      object ppResumoDPColunaPeso: TQRLabel
+        Left = 500
+        Top = 18
+        Width = 100
+        Height = 14
+        Caption = 'Total (Kg)'
+        Font.Style = [fsBold]
+        Alignment = taRightJustify
+      end
+      object ppResumoDPColunaData: TQRLabel
+        Left = 620
+        Top = 18
+        Width = 98
+        Height = 14
+        Caption = 'Data Produção'
+        Font.Style = [fsBold]
+      end
+    end
+    object ppResumoDPGrupoConservacao: TQRGroup
+      Expression = 'TIPO_CONSERVACAO'
+      Height = 16
+      object ppResumoDPLabelConservacao: TQRLabel
+        Left = 0
+        Top = 1
+        Width = 110
+        Height = 14
+        Caption = 'Tipo Conservação:'
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPConservacao: TQRDBText
+        Left = 112
+        Top = 1
+        Width = 300
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'TIPO_CONSERVACAO'
+      end
+    end
+    object ppResumoDPGrupoProduto: TQRGroup
+      Expression = 'CODIGO_PRODUTO'
+      Height = 16
+      FooterBand = ppResumoDPRodapeProduto
+      object ppResumoDPProduto: TQRDBText
+        Left = 0
+        Top = 1
+        Width = 60
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'CODIGO_PRODUTO'
+      end
+      object ppResumoDPDescricao: TQRDBText
+        Left = 62
+        Top = 1
+        Width = 310
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'DESCRICAO_PRODUTO'
+      end
+    end
+    object ppResumoDPDetalhe: TQRBand
+      BandType = rbDetail
+      Height = 16
+      object ppResumoDPCaixas: TQRDBText
+        Left = 380
+        Top = 1
+        Width = 110
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'TOTAL_CAIXAS'
+        Mask = '#,0.##;-#,0.##'
+        Alignment = taRightJustify
+      end
+      object ppResumoDPPesoData: TQRDBText
+        Left = 500
+        Top = 1
+        Width = 100
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'PESO_DATA_PRODUCAO'
+        Mask = '#,0.000;-#,0.000'
+        Alignment = taRightJustify
+      end
+      object ppResumoDPDataProducao: TQRDBText
+        Left = 620
+        Top = 1
+        Width = 98
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'DATA_PRODUCAO'
+      end
+      object ppResumoDPDataValidade: TQRDBText
+        Left = 620
+        Top = 1
+        Width = 98
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'DATA_VALIDADE'
+      end
+    end
+    object ppResumoDPRodapeProduto: TQRBand
+      BandType = rbGroupFooter
+      Height = 18
+      object ppResumoDPLabelTotalProduto: TQRLabel
+        Left = 260
+        Top = 2
+        Width = 110
+        Height = 14
+        Caption = 'Total:'
+        Font.Style = [fsBold]
+        Alignment = taRightJustify
+      end
+      object ppResumoDPQuantidadeProduto: TQRDBText
+        Left = 380
+        Top = 2
+        Width = 110
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'QUANTIDADE'
+        Mask = '#,0.##;-#,0.##'
+        Alignment = taRightJustify
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPPesoProduto: TQRDBText
+        Left = 500
+        Top = 2
+        Width = 100
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'PESO'
+        Mask = '#,0.000;-#,0.000'
+        Alignment = taRightJustify
+        Font.Style = [fsBold]
+      end
+    end
+    object ppResumoDPRodapeTipo: TQRBand
+      BandType = rbGroupFooter
+      Height = 18
+      object ppResumoDPLabelTotalGeral: TQRLabel
+        Left = 260
+        Top = 2
+        Width = 110
+        Height = 14
+        Caption = 'Total Geral:'
+        Font.Style = [fsBold]
+        Alignment = taRightJustify
+      end
+      object ppResumoDPQuantidadeAcumulada: TQRDBText
+        Left = 380
+        Top = 2
+        Width = 110
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'QUANTIDADE_ACUMULADA'
+        Mask = '#,0.##;-#,0.##'
+        Alignment = taRightJustify
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPPesoAcumulado: TQRDBText
+        Left = 500
+        Top = 2
+        Width = 100
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'PESO_ACUMULADO'
+        Mask = '#,0.000;-#,0.000'
+        Alignment = taRightJustify
+        Font.Style = [fsBold]
+      end
+    end
+    object ppResumoDPTotal: TQRBand
+      BandType = rbSummary
+      Height = 20
+      object ppResumoDPLabelTotalEmbalagem: TQRLabel
+        Left = 200
+        Top = 2
+        Width = 170
+        Height = 14
+        Caption = 'Total - Tipo Embalagem:'
+        Font.Style = [fsBold]
+        Alignment = taRightJustify
+      end
+      object ppResumoDPTotalQuantidade: TQRDBText
+        Left = 380
+        Top = 2
+        Width = 110
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'QUANTIDADE_TOTAL'
+        Mask = '#,0.##;-#,0.##'
+        Alignment = taRightJustify
+        Font.Style = [fsBold]
+      end
+      object ppResumoDPTotalPeso: TQRDBText
+        Left = 500
+        Top = 2
+        Width = 100
+        Height = 14
+        DataSet = Q_ResumoDataProducao
+        DataField = 'PESO_TOTAL'
+        Mask = '#,0.000;-#,0.000'
+        Alignment = taRightJustify
+        Font.Style = [fsBold]
       end
     end
   end

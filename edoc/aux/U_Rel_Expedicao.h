@@ -35,6 +35,8 @@ public:
     void ppGroupHeaderBand1BeforePrint(report::TQRBand* Sender, bool& PrintBand);
     void ppGroupHeaderBand8BeforePrint(report::TQRBand* Sender, bool& PrintBand);
     void ppGroupFooterBand7BeforePrint(report::TQRBand* Sender, bool& PrintBand);
+    void ppGroupFooterBand2BeforePrint(report::TQRBand* Sender, bool& PrintBand);
+    // Both product summaries: the sender is the one being printed.
     void ppSummaryBand1BeforePrint(report::TQuickRep* Sender, bool& PrintReport);
 
     // The selected manifest numbers joined by ",", as the shipping summary shows them.
@@ -60,8 +62,15 @@ private:
     void matricialRodape();
     void matricialNovaPagina(int& linha);
 
+    void abreResumo(db::TQuery& resumo);
+
     std::string sql_original;
     std::string TextoSQL;
+    // Product lines with first-in-first-out control, the batch rows of the manifest being printed and the
+    // company's setting for returns in that control.
+    int habilitaPEPS = 0;
+    int pedidoExpedido = 0;
+    int IncluirDevolucaoPEPS = 0;
     print::TTextPrinter printer_;
 };
 

@@ -1,13 +1,17 @@
 // The shipping routines the loading list and the shipping summary call: the agents and observations of a
 // manifest (DURNA_VEN.PKG_ROMANEIO), the inspection codes a client refuses of a line
 // (DURNA_FIN.PKG_CLIENTE.SIF_BLOQUEADO) and the shipment work tables of a period
-// (DURNA_VEN.CALCULA_ESTOQUE_EMBARQUE).
+// (DURNA_VEN.CALCULA_ESTOQUE_EMBARQUE) and the boxes a manifest shipped by production date
+// (DURNA_PCP.PKG_LOTE_ENTRADA.PPL_CAIXA_EXPEDIDA).
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
 
 namespace hostdb {
 
 using db::driver::Connection;
+using db::driver::ParamMode;
+using db::driver::Routine;
+using db::driver::RoutineKind;
 using rtl::Variant;
 
 namespace {
@@ -26,6 +30,29 @@ Variant RomaneioJuntaValores(Connection& c, const std::string& sql, const detail
         texto += (texto.empty() ? "" : separador) + v.AsString();
     }
     return texto.empty() ? Variant() : Variant(texto);
+}
+
+const std::vector<std::string> kRomaneioColunasCaixas = {
+    "SEQUENCIAL_PRODUTO", "DATA_PRODUCAO", "DATA_VALIDADE", "TOTAL_CAIXAS", "PESO_DATA_PRODUCAO"};
+
+// Per product, production and validity date, the boxes of the manifest's orders and their weight.
+db::driver::TableRows RomaneioCaixasExpedidas(Connection& c, const std::vector<Variant>& args) {
+    db::driver::TableRows rows;
+    rows.columns = kRomaneioColunasCaixas;
+    auto stmt =
+        c.Prepare("SELECT I.SEQUENCIAL_PRODUTO, NVL(LE.DATA_PRODUCAO, IL.DATA_PRODUCAO),"
+                  " LE.DATA_VALIDADE, COUNT(1), SUM(NVL(IL.PESO, 0))"
+                  " FROM DURNA_VEN.ITEM_PEDIDO_LOTE IL"
+                  " JOIN DURNA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = IL.SEQUENCIAL_ITEM_PEDIDO"
+                  " JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+                  " LEFT JOIN DURNA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = IL.ID_LOTE"
+                  " WHERE P.SEQUENCIAL_ROMANEIO = :R AND IL.DATA_DEVOLUCAO IS NULL"
+                  " GROUP BY I.SEQUENCIAL_PRODUTO, NVL(LE.DATA_PRODUCAO, IL.DATA_PRODUCAO),"
+                  " LE.DATA_VALIDADE");
+    stmt->Bind("R", args.at(0));
+    while (stmt->Step())
+        rows.rows.push_back({stmt->Value(0), stmt->Value(1), stmt->Value(2), stmt->Value(3), stmt->Value(4)});
+    return rows;
 }
 
 } // namespace
@@ -74,6 +101,13 @@ void RegisterPkgRomaneio(Connection& conn) {
                 c.Execute(std::string("DELETE FROM ") + tabela);
             return Variant();
         }));
+    Routine caixas;
+    caixas.name = "DURNA_PCP.PKG_LOTE_ENTRADA.PPL_CAIXA_EXPEDIDA";
+    caixas.kind = RoutineKind::TableFunction;
+    caixas.params.push_back({"P_SEQUENCIAL_ROMANEIO", ParamMode::In, false, {}});
+    caixas.tableColumns = kRomaneioColunasCaixas;
+    caixas.table = RomaneioCaixasExpedidas;
+    conn.RegisterRoutine(std::move(caixas));
 }
 
 } // namespace hostdb

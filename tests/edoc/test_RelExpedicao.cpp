@@ -234,6 +234,132 @@ TEST_F(RelExpedicaoTest, TheReportLayouts) {
         vcl::MatchDump(report::DumpReport(*F_Rel_Expedicao->ppRpt_Romaneio_Carregamento),
                        ReferenciaRomaneio("ppRomaneioCarregamento.txt"));
     EXPECT_TRUE(m.Ok) << m.Message;
+    const vcl::TDumpMatch d = vcl::MatchDump(report::DumpReport(*F_Rel_Expedicao->ppSubResumoDataProducao),
+                                             ReferenciaRomaneio("ppResumoDataProducao.txt"));
+    EXPECT_TRUE(d.Ok) << d.Message;
+}
+
+// The pages of one manifest in a preview of several: those whose header names it.
+std::string PaginasDoRomaneio(const std::string& textos, int romaneio) {
+    const std::string cabecalho = "Expedição - Romaneio:\n" + std::to_string(romaneio) + "\n";
+    std::string paginas;
+    for (size_t inicio = 0; inicio < textos.size();) {
+        size_t fim = textos.find("--\n", inicio);
+        fim = fim == std::string::npos ? textos.size() : fim + 3;
+        const std::string pagina = textos.substr(inicio, fim - inicio);
+        if (pagina.rfind(cabecalho, 0) == 0)
+            paginas += pagina;
+        inicio = fim;
+    }
+    return paginas;
+}
+
+// With first-in-first-out lines, each manifest takes its own summary kind: the one without boxes read at the
+// dock the production-date summary, the one with boxes the plain one, whichever comes first; a line by
+// validity titles its dates so.
+TEST_F(RelExpedicaoTest, EachManifestTakesItsOwnSummaryKind) {
+    struct Caso {
+        int peps;
+        const char* titulo;
+    } casos[] = {{1, "Data Produção"}, {2, "Data Validade"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        Db().Execute("UPDATE DURNA_VEN.LINHA SET HABILITA_PEPS = :H", {{"H", c.peps}});
+        SelecionaTudo();
+        std::string lista, resumo;
+        ExpectPreview(lista);
+        ExpectPreview(resumo);
+        F_Rel_Expedicao->B_Visualiza->Click();
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        const std::string semLeitura = PaginasDoRomaneio(lista, kRomaneioDemo);
+        const std::string lido = PaginasDoRomaneio(lista, kRomaneioExpedicaoDemo);
+        EXPECT_NE(semLeitura.find(c.titulo), std::string::npos);
+        EXPECT_NE(semLeitura.find("Tipo Conservação:\nRESFRIADO"), std::string::npos);
+        EXPECT_NE(semLeitura.find("Total Geral:"), std::string::npos);
+        EXPECT_EQ(semLeitura.find("Total (Unidades)"), std::string::npos);
+        EXPECT_NE(lido.find("Total (Unidades)"), std::string::npos);
+        EXPECT_EQ(lido.find(c.titulo), std::string::npos);
+        if (c.peps == 1) {
+            const vcl::TDumpMatch m =
+                vcl::MatchDump(lista, ReferenciaRomaneio("RomaneioCarregamentoPeps.txt"));
+            EXPECT_TRUE(m.Ok) << m.Message;
+        }
+        F_Rel_Expedicao->DBGrid1->SelectedRows.Clear();
+    }
+}
+
+// The production-date summary counts only orders of the user's sales team or of none.
+TEST_F(RelExpedicaoTest, TheProductionDateSummaryKeepsToTheUsersSalesTeam) {
+    auto soma = [this] {
+        auto q = NewQuery({RelExpedicaoSQL::ResumoDataProducao});
+        q->ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(kRomaneioDemo);
+        q->ParamByName("LOCAL_EMBARQUE").SetAsInteger(1);
+        q->ParamByName("TIPO_EMBALAGEM").SetValue(rtl::Variant());
+        q->ParamByName("ORDENAR_CODIGO").SetAsInteger(0);
+        q->Open();
+        return q->IsEmpty() ? 0.0 : q->FieldByName("QUANTIDADE_TOTAL")->AsFloat();
+    };
+    const double todos = soma();
+    EXPECT_GT(todos, 0);
+    const rtl::Variant primeiro =
+        Value("SELECT MIN(SEQUENCIAL_PEDIDO) FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
+              {{"R", kRomaneioDemo}});
+    Db().Execute("UPDATE DURNA_VEN.PEDIDO SET SEQUENCIAL_EQUIPE_VENDA = 63500 WHERE SEQUENCIAL_PEDIDO = :P",
+                 {{"P", primeiro}});
+    const double semEquipe = soma();
+    EXPECT_LT(semEquipe, todos);
+    Db().Execute(
+        "INSERT INTO DURNA_VEN.EQUIPE_VENDA_USUARIO (SEQUENCIAL_EQUIPE_VENDA, USERNAME) VALUES (63500, :U)",
+        {{"U", rtl::Trim(UsuarioBanco())}});
+    EXPECT_DOUBLE_EQ(soma(), todos);
+}
+
+// The boxes a manifest shipped, per product and production date, with their weight.
+TEST_F(RelExpedicaoTest, TheShippedBoxesComeByProductionDate) {
+    auto q =
+        NewQuery({"SELECT SEQUENCIAL_PRODUTO, TO_CHAR(DATA_PRODUCAO, 'DD/MM/YYYY') DIA, TOTAL_CAIXAS,",
+                  "       PESO_DATA_PRODUCAO",
+                  "  FROM TABLE(DURNA_PCP.PKG_LOTE_ENTRADA.PPL_CAIXA_EXPEDIDA(:R)) ORDER BY DATA_PRODUCAO"});
+    q->ParamByName("R").SetAsInteger(kRomaneioExpedicaoDemo);
+    q->Open();
+    std::vector<std::string> linhas;
+    for (; !q->Eof(); q->Next())
+        linhas.push_back(q->FieldByName("SEQUENCIAL_PRODUTO")->AsString() + " " +
+                         q->FieldByName("DIA")->AsString() + " " +
+                         q->FieldByName("TOTAL_CAIXAS")->AsString() + " " +
+                         rtl::FormatFloat("0.00", q->FieldByName("PESO_DATA_PRODUCAO")->AsFloat()));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"63001 02/03/2026 4 81,00", "63001 03/03/2026 2 40,50"}));
+}
+
+// The slaughter-batch block shows only for a company of country 5860: the batches by slaughter day with the
+// earliest and latest validity.
+TEST_F(RelExpedicaoTest, TheSlaughterBlockShowsOnlyForCountry5860) {
+    struct Caso {
+        int pais;
+        bool bloco;
+    } casos[] = {{5860, true}, {1058, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pais);
+        Db().Execute("UPDATE DURNA.CONFIG_DURNA SET CODIGO_PAIS_EMPRESA = :P", {{"P", c.pais}});
+        auto& f = *F_Rel_Expedicao;
+        f.CheckBox2->Checked = true;
+        f.b_executa->Click();
+        ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(kRomaneioExpedicaoDemo), {}));
+        f.DBGrid1->SelectedRows.SetCurrentRowSelected(true);
+        std::string lista;
+        ExpectPreview(lista);
+        f.B_Visualiza->Click();
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(lista.find("Fecha Faena") != std::string::npos, c.bloco);
+        if (c.bloco) {
+            EXPECT_NE(lista.find("02/03/2026\n63501\n01/03/2026\n4507"), std::string::npos) << lista;
+            EXPECT_NE(lista.find("03/03/2026\n63502\n02/03/2026\n4507"), std::string::npos);
+            EXPECT_NE(lista.find("Fecha vencimiento desde:.\n31/05/2026\nhasta:\n01/06/2026"),
+                      std::string::npos)
+                << lista;
+        }
+        f.DBGrid1->SelectedRows.Clear();
+    }
 }
 
 } // namespace
