@@ -144,6 +144,35 @@ TEST_F(RelExpedicaoTest, TheListNamesTheBackTheDoorAndTheAgents) {
     EXPECT_EQ(q->FieldByName("NOME_FANTASIA_AGENTE")->AsString(), "7 - Rep Sul");
 }
 
+// An item shipped under a first-in-first-out campaign names the campaign and its production dates; the others
+// name none.
+TEST_F(RelExpedicaoTest, ACampaignItemNamesItsCampaign) {
+    Db().Execute(
+        "INSERT INTO DURNA_VEN.ITEM_CAMPANHA_FIFO (ID_ITEM_CAMPANHA_FIFO, ID_CAMPANHA_FIFO,"
+        " SEQUENCIAL_PRODUTO, DATA_PRODUCAO_INICIAL, DATA_PRODUCAO_FINAL) VALUES (63500, 63507, 63001,"
+        " TO_DATE('01/03/2026', 'DD/MM/YYYY'), TO_DATE('05/03/2026', 'DD/MM/YYYY'))");
+    Db().Execute(
+        "UPDATE DURNA_VEN.ITEM_PEDIDO SET ID_ITEM_CAMPANHA_FIFO = 63500 WHERE SEQUENCIAL_PRODUTO = 63001"
+        " AND SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO"
+        " WHERE SEQUENCIAL_ROMANEIO = :R)",
+        {{"R", kRomaneioExpedicaoDemo}});
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, rtl::Variant(kRomaneioExpedicaoDemo));
+    auto q = NewQuery({std::string(RelExpedicaoSQL::Relatorio) + RelExpedicaoSQL::OrdemRelatorio});
+    q->Open();
+    int campanhas = 0;
+    for (; !q->Eof(); q->Next()) {
+        const std::string texto = q->FieldByName("ID_CAMPANHA_FIFO")->AsString();
+        if (q->FieldByName("CODIGO_PRODUTO")->AsString() == "63001") {
+            EXPECT_EQ(texto, "Campanha FIFO: 63507 (Dt.Prod: 01/03/2026 a 05/03/2026)");
+            ++campanhas;
+        } else {
+            EXPECT_EQ(texto, "");
+        }
+    }
+    EXPECT_EQ(campanhas, 1);
+}
+
 TEST_F(RelExpedicaoTest, NoSelectedManifestIsRefused) {
     ui->ExpectMessage(TRE::kSelecione);
     EXPECT_THROW(F_Rel_Expedicao->B_Visualiza->Click(), rtl::EAbort);
