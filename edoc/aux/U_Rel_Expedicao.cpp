@@ -468,11 +468,11 @@ void TF_Rel_Expedicao::matricialCabecalho(int& linha) {
 }
 
 void TF_Rel_Expedicao::matricialTitulos(int& linha) {
-    printer_.Print(linha, 2, "Carrg.");
-    printer_.Print(linha, 10, "Cliente Nome Fantasia");
-    printer_.Print(linha, 32, "Produto");
-    printer_.Print(linha, 65, "QTDE");
-    printer_.Print(linha, 70, "Unid.");
+    printer_.Print(linha, 2, "Carrg.", print::TTextFont::Comp12);
+    printer_.Print(linha, 10, "Cliente Nome Fantasia", print::TTextFont::Comp12);
+    printer_.Print(linha, 32, "Produto", print::TTextFont::Comp12);
+    printer_.Print(linha, 65, "QTDE", print::TTextFont::Comp12);
+    printer_.Print(linha, 70, "Unid.", print::TTextFont::Comp12);
     linha += 2;
 }
 
