@@ -96,6 +96,10 @@ void TF_LayoutNotaFiscal::SetCustomForm(const std::string& FormName, int ax, int
     print::SetCustomForm(FormName, ax, ay);
 }
 
+void TF_LayoutNotaFiscal::SetFormToPrinter(const std::string& FormName) {
+    print::SetDefaultForm(FormName);
+}
+
 TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(rtl::TComponent* AOwner) : TF_DetailGrid5(AOwner) {
     ReadFormResource(*this, TF_LayoutNotaFiscalDetalhe_Components::kResourceName,
                      TF_LayoutNotaFiscalDetalhe_Components::Fields());

@@ -21,6 +21,8 @@ public:
     // Registers the paper form of ax by ay centimetres under its name (replacing one of that name) for the
     // print service's printers.
     void SetCustomForm(const std::string& FormName, int ax, int ay);
+    // Makes the printers' stored default settings use a registered paper form (raises for another).
+    void SetFormToPrinter(const std::string& FormName);
 
     void FormCreate(rtl::TObject* Sender);
     void FormShow(rtl::TObject* Sender);

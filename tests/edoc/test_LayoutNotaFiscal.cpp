@@ -3,10 +3,13 @@
 // form registered once per name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "edoc/aux/U_DesignerRelatorio.h"
 #include "edoc/aux/U_LayoutNotaFiscal.h"
 #include "edoc/print/ModeloNotaFiscal.h"
 #include "platform/print/Printing.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/frame/FrameDbFixture.h"
@@ -121,6 +124,24 @@ TEST_F(LayoutNotaFiscalTest, TheCustomFormIsReplacedNotAdded) {
     ASSERT_TRUE(form);
     EXPECT_EQ(form->WidthCm, 20);
     EXPECT_EQ(form->HeightCm, 12);
+}
+
+// The printers' default form is a registered one: a print without a form of its own takes its size; an
+// unknown name is refused and leaves the default as it was.
+TEST_F(LayoutNotaFiscalTest, TheDefaultFormIsARegisteredOne) {
+    rtl::ScopeExit limpa([] { print::SetDefaultForm(""); });
+    F_LayoutNotaFiscal->SetCustomForm("Custom", 18, 18);
+    F_LayoutNotaFiscal->SetFormToPrinter("Custom");
+    EXPECT_EQ(print::DefaultForm(), "Custom");
+    EXPECT_THROW(F_LayoutNotaFiscal->SetFormToPrinter("Carta"), rtl::Exception);
+    EXPECT_EQ(print::DefaultForm(), "Custom");
+    report::TPreparedReport paginas;
+    paginas.Title = "Formulario";
+    paginas.Pages.push_back({report::MmToUnits(210), report::MmToUnits(297), {}});
+    const print::TPrintResult r = print::PrintReport(paginas, {});
+    std::ifstream pdf(r.PdfFile, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(pdf)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("/MediaBox [0 0 510.2"), std::string::npos) << texto.substr(0, 400);
 }
 
 } // namespace
