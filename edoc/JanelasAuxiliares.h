@@ -94,6 +94,10 @@ struct TJanelasAuxiliaresEdoc {
     std::function<void(vcl::TForm& dono, int empresa, int romaneio, const std::string& dt_ini,
                        const std::string& dt_fim)>
         RelacaoCanhotos;
+    // The loading list of the company's manifests under key 12 in the period (dates as texts), previewed
+    // without its window, with the shipping summary after it for two or more manifests.
+    std::function<void(vcl::TForm& dono, int empresa, const std::string& dt_ini, const std::string& dt_fim)>
+        RomaneioCarregamento;
 };
 
 void RegistraJanelasAuxiliaresEdoc(TJanelasAuxiliaresEdoc janelas);

@@ -39,6 +39,7 @@
 #include "hostdb/DemoPDV.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoRecibos.h"
+#include "hostdb/DemoRomaneioCarregamento.h"
 #include "hostdb/DemoSAT.h"
 #include "hostdb/DemoSeguro.h"
 #include "hostdb/DemoTitulos.h"
@@ -327,9 +328,10 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoNFSe(conn, 1); // and the server manager's
     FillDemoDocumentoImportado(conn);
     FillDemoIntegracoes(conn);
-    FillDemoMonitoramento(conn);     // it takes the next free ids
-    FillDemoComprovanteNativo(conn); // ids of its own, past those
-    FillDemoDocumentosNota(conn);    // fixed ids of its own, after the free ones are taken
+    FillDemoMonitoramento(conn);        // it takes the next free ids
+    FillDemoComprovanteNativo(conn);    // ids of its own, past those
+    FillDemoRomaneioCarregamento(conn); // its orders take the next free ids too
+    FillDemoDocumentosNota(conn);       // fixed ids of its own, after the free ones are taken
     tx.Commit();
 }
 

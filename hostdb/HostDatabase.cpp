@@ -168,6 +168,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgMdfe(conn);
     RegisterPkgNotaSaida(conn);
     RegisterPkgItemPedidoLote(conn);
+    RegisterPkgRomaneio(conn);
     RegisterPkgGeracaoNFe(conn);
     RegisterPkgNotaEntrada(conn);
     RegisterPkgReformaTributaria(conn);

@@ -8,7 +8,9 @@
 #include "edoc/aux/U_ImprimeDocumento.h"
 #include "edoc/aux/U_Inutilizacao_CTe.h"
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
+#include "edoc/aux/U_LayoutNotaFiscal.h"
 #include "edoc/aux/U_RRelacaoCanhotoMotorista.h"
+#include "edoc/aux/U_Rel_Expedicao.h"
 #include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/aux/U_SAT.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
@@ -114,6 +116,15 @@ void RegisterEdocAuxClasses() {
         F_RRelacaoCanhotoMotorista->carregaFShow();
         F_RRelacaoCanhotoMotorista->VisualizaImprimeCanhoto(1, nullptr, empresa, romaneio, dt_ini, dt_fim);
     };
+    janelas.RomaneioCarregamento = [](vcl::TForm& dono, int empresa, const std::string& dt_ini,
+                                      const std::string& dt_fim) {
+        vcl::TGlobalFormRef libera(F_Rel_Expedicao);
+        vcl::CreateForm<TF_Rel_Expedicao>(&dono, F_Rel_Expedicao);
+        F_Rel_Expedicao->carregaFShow(nullptr);
+        F_Rel_Expedicao->executaPesquisa(nullptr, empresa, dt_ini, dt_fim);
+        F_Rel_Expedicao->b_selecionaClick(nullptr);
+        F_Rel_Expedicao->B_Visualiza->Click();
+    };
     RegistraJanelasAuxiliaresEdoc(std::move(janelas));
     // The windows the host may open alone (notas-host --form).
     RegistraJanela("TF_Inutilizacao_CTe", F_Inutilizacao_CTe);
@@ -122,6 +133,8 @@ void RegisterEdocAuxClasses() {
     RegistraJanela("TF_eDocSetaChaveNFSe", F_eDocSetaChaveNFSe);
     RegistraJanela("TF_ImprimeDocumento", F_ImprimeDocumento);
     RegistraJanela("TF_RRelacaoCanhotoMotorista", F_RRelacaoCanhotoMotorista);
+    RegistraJanela("TF_Rel_Expedicao", F_Rel_Expedicao);
+    RegistraJanela("TF_LayoutNotaFiscal", F_LayoutNotaFiscal);
     RegistraJanela("TF_eDoc.Certificado", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
                                                                   AbreCertificadoSessao();
                                                                   return nullptr;

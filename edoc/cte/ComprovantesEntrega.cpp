@@ -6,6 +6,7 @@
 #include "edoc/cte/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/window/C_eDoc.h"
+#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/SysUtils.h"
@@ -127,9 +128,14 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
                     else
                         naoDisponivel(nullptr);
                 }
-                // The load-list report is a window of its own, not in this build.
-                if (Nativo && dialogo->cbxRomaneioExpedicao->Checked())
-                    naoDisponivel(nullptr);
+                // The load-list report is the in-process manager's.
+                if (Nativo && dialogo->cbxRomaneioExpedicao->Checked()) {
+                    auto nota = DaNota(ComprovantesSQL::Nota, notasComprovante_.front());
+                    const std::string dia = DataTexto(nota->FieldByName("DATA_EMISSAO"));
+                    imprimirRomaneioCarregamento(
+                        *this, static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->Value().AsInteger(0)),
+                        dia, dia);
+                }
             }
         }
         if (!recusadas.empty())

@@ -147,3 +147,13 @@ TProgressoGerenciador TF_eDoc_Nativo::progresso() const {
     p.estilo = RichProgresso->SelAttributes->Style;
     return p;
 }
+
+void imprimirRomaneioCarregamento(TForm& dono, int codigo_empresa, const std::string& dt_ini,
+                                  const std::string& dt_fim) {
+    const auto& abrir = JanelasAuxiliaresEdoc().RomaneioCarregamento;
+    if (!abrir) {
+        MessageDlg(TextosEdocJanela::kIndisponivel, mtInformation, {mbOK});
+        return;
+    }
+    abrir(dono, codigo_empresa, dt_ini, dt_fim);
+}

@@ -180,6 +180,11 @@ void gerenciarCTeEmpresa(int32_t empresa);
 void gerenciarMDFeEmpresa(int32_t empresa);
 void gerenciarNFSeEmpresa(int32_t empresa);
 
+// The loading list of the manifests under key 12 of the company and period (dates as texts), previewed with
+// its window hidden; the window is released also on failure.
+void imprimirRomaneioCarregamento(vcl::TForm& dono, int codigo_empresa, const std::string& dt_ini,
+                                  const std::string& dt_fim);
+
 namespace TextosEdocNativo {
 inline constexpr const char* kLoteResolver =
     "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?";

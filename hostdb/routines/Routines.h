@@ -40,6 +40,8 @@ void RegisterPkgGeracaoNFe(db::driver::Connection& conn);
 void RegisterPkgNotaSaida(db::driver::Connection& conn);
 // DURNA_VEN.PKG_ITEM_PEDIDO_LOTE: an order item's shipment from its boxes; DURNA_MAT.COMPOSICAO_VIRTUAL.
 void RegisterPkgItemPedidoLote(db::driver::Connection& conn);
+// DURNA_VEN.PKG_ROMANEIO, DURNA_FIN.PKG_CLIENTE.SIF_BLOQUEADO and DURNA_VEN.CALCULA_ESTOQUE_EMBARQUE.
+void RegisterPkgRomaneio(db::driver::Connection& conn);
 // Accounts payable: rates, title amounts and descriptions, supplier situation, the occurrence side effect.
 void RegisterDurnaFinPagar(db::driver::Connection& conn);
 // Storing an occurrence applies its change to the title; installed once the schema is in place.

@@ -29,6 +29,7 @@ namespace {
 struct State {
     std::mutex mutex;
     std::map<std::string, TPaperForm> forms;
+    std::string defaultForm;
     std::string pdfFolder;
     std::vector<std::string> spool{"lp"};
     unsigned counter = 0;
@@ -80,20 +81,22 @@ std::string NewPdfFile(const std::string& title, const std::string& extension = 
     throw rtl::Exception(rtl::Format(report::texts::kCannotWrite, (folder + base).c_str()));
 }
 
+// The job's own form, else the printers' stored default.
+std::optional<TPaperForm> FormOf(const TPrintJob& job) {
+    return FindForm(job.Form.empty() ? DefaultForm() : job.Form);
+}
+
 report::TPreparedReport Arranged(const report::TPreparedReport& pages, const TPrintJob& job) {
     report::TPreparedReport out;
     out.Title = pages.Title;
     const int copies = std::max(1, job.Copies);
     for (int c = 0; c < copies; ++c)
         out.Pages.insert(out.Pages.end(), pages.Pages.begin(), pages.Pages.end());
-    if (!job.Form.empty()) {
-        const auto form = FindForm(job.Form);
-        if (form)
-            for (auto& p : out.Pages) {
-                p.Width = report::MmToUnits(form->WidthCm * 10.0);
-                p.Height = report::MmToUnits(form->HeightCm * 10.0);
-            }
-    }
+    if (const auto form = FormOf(job))
+        for (auto& p : out.Pages) {
+            p.Width = report::MmToUnits(form->WidthCm * 10.0);
+            p.Height = report::MmToUnits(form->HeightCm * 10.0);
+        }
     return out;
 }
 
@@ -108,7 +111,7 @@ void Spool(const std::string& file, const TPrintJob& job) {
     argv.push_back(job.Printer);
     argv.push_back("-n");
     argv.push_back(std::to_string(std::max(1, job.Copies)));
-    if (const auto form = job.Form.empty() ? std::nullopt : FindForm(job.Form)) {
+    if (const auto form = FormOf(job)) {
         argv.push_back("-o");
         argv.push_back("media=Custom." + std::to_string(form->WidthCm * 10) + "x" +
                        std::to_string(form->HeightCm * 10) + "mm");
@@ -142,6 +145,18 @@ std::optional<TPaperForm> FindForm(const std::string& name) {
     if (it == Shared().forms.end())
         return std::nullopt;
     return it->second;
+}
+
+void SetDefaultForm(const std::string& name) {
+    if (!name.empty() && !FindForm(name))
+        throw rtl::Exception(rtl::Format(texts::kUnknownForm, name.c_str()));
+    std::lock_guard lock(Shared().mutex);
+    Shared().defaultForm = name;
+}
+
+std::string DefaultForm() {
+    std::lock_guard lock(Shared().mutex);
+    return Shared().defaultForm;
 }
 
 void SetPdfFolder(const std::string& folder) {

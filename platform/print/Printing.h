@@ -30,6 +30,10 @@ struct TPrintJob {
 // Registers the form (replacing one of the same name); a size below 1 cm raises.
 void SetCustomForm(const std::string& name, int widthCm, int heightCm);
 std::optional<TPaperForm> FindForm(const std::string& name);
+// The printers' stored default form: a job without a form of its own prints on it. The form must be
+// registered (raises otherwise); an empty name clears it.
+void SetDefaultForm(const std::string& name);
+std::string DefaultForm();
 
 // The PDF device's folder; an empty text restores the default: the folder that NOTAS_PDF names when it is
 // one, else the user's private temporary folder (removed when the session ends).
@@ -63,6 +67,7 @@ void SetSpoolCommand(std::vector<std::string> command);
 
 namespace texts {
 inline constexpr const char* kBadForm = "Tamanho inválido do formulário %s.";
+inline constexpr const char* kUnknownForm = "O formulário %s não está registrado na impressora.";
 inline constexpr const char* kNoFile = "O arquivo %s não existe.";
 inline constexpr const char* kSpoolFailed = "A impressora %s não aceitou o trabalho de impressão.";
 inline constexpr const char* kBadPrinter = "Nome de impressora inválido: %s";

@@ -37,6 +37,8 @@ std::string Pitch(int cpi) {
 
 int PitchOf(TTextFont font, int pageCpi) {
     switch (font) {
+    case TTextFont::Comp12:
+        return 12;
     case TTextFont::Comp17:
         return 17;
     case TTextFont::Comp20:
@@ -102,7 +104,15 @@ void TTextPrinter::SetGeometry(const TTextGeometry& geometry) {
 }
 
 TTextPrinter::TPage TTextPrinter::BlankPage() const {
-    return TPage(geometry_.Lines, std::vector<TCell>(geometry_.Columns));
+    // room for the finest pitch across the whole paper
+    return TPage(geometry_.Lines, std::vector<TCell>(Capacidade(0, TTextFont::Comp20)));
+}
+
+int TTextPrinter::Capacidade(int column, TTextFont font) const {
+    const int pitch = PitchOf(font, geometry_.CharsPerInch);
+    if (pitch <= geometry_.CharsPerInch)
+        return geometry_.Columns - column;
+    return (geometry_.Columns - column) * pitch / geometry_.CharsPerInch;
 }
 
 void TTextPrinter::Open() {
@@ -134,8 +144,11 @@ void TTextPrinter::Print(int line, int column, const std::string& text, TTextFon
     std::vector<TCell>& cells = pages_.back()[line - 1];
     const int largura = font == TTextFont::Expandido ? 2 : 1;
     int col = std::max(column, 1) - 1;
+    if (col >= geometry_.Columns)
+        return;
+    const int limite = col + Capacidade(col, font);
     for (char c : TextoSemAcentos(text)) {
-        if (col + largura > geometry_.Columns)
+        if (col + largura > limite)
             break;
         cells[col] = {c, font, false};
         if (largura == 2)

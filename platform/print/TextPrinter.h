@@ -12,6 +12,7 @@ namespace print {
 
 enum class TTextFont {
     Normal,    // the page's own pitch
+    Comp12,    // 12 characters per inch
     Comp17,    // 17 characters per inch
     Comp20,    // 20 characters per inch
     Expandido, // double width: each character takes two columns
@@ -38,8 +39,9 @@ public:
     void Close();
     bool IsOpen() const { return open_; }
 
-    // Writes the text at a line and column of the current page (both from 1), accents removed; what passes
-    // the last column is cut, a line outside the page raises.
+    // Writes the text at a line and column of the current page (both from 1), accents removed; a line outside
+    // the page raises. What passes the paper's width is cut: a pitch finer than the page's fits more
+    // characters between the column and the margin, so condensed text may run past the last column.
     void Print(int line, int column, const std::string& text, TTextFont font = TTextFont::Normal);
     void NewPage();
 
@@ -63,6 +65,8 @@ private:
     using TPage = std::vector<std::vector<TCell>>;
 
     TPage BlankPage() const;
+    // The characters of a font that fit from a column (from 0) to the paper's right margin.
+    int Capacidade(int column, TTextFont font) const;
     std::string LineText(const std::vector<TCell>& line) const;
     void ExigeAberta() const;
 

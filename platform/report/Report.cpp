@@ -414,7 +414,9 @@ private:
         }
         Place(rep, *band, y_);
         y_ += h;
-        bodyOnPage_ = true;
+        // Headers of nested groups that break together stay on one page: only what follows them is body.
+        if (!group)
+            bodyOnPage_ = true;
         if (auto* sub = dynamic_cast<TQRSubDetail*>(band); sub && sub->SubReport)
             SubReport(*sub->SubReport);
     }
@@ -494,7 +496,7 @@ private:
     const double left_, top_, bottom_;
     TQRBand* footer_;
     double y_ = 0;
-    bool bodyOnPage_ = false; // a band beyond the page's headers
+    bool bodyOnPage_ = false; // a band beyond the page's headers and group headers
     std::vector<TQuickRep*> open_;
     std::vector<db::TDataSet*> walking_;
 };

@@ -9,10 +9,13 @@
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaDetalhe.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaImpressao.h"
+#include "edoc/aux/U_DesignerRelatorio.h"
 #include "edoc/aux/U_ImprimeDocumento.h"
 #include "edoc/aux/U_Inutilizacao_CTe.h"
 #include "edoc/aux/U_Inutilizacao_eDoc.h"
+#include "edoc/aux/U_LayoutNotaFiscal.h"
 #include "edoc/aux/U_RRelacaoCanhotoMotorista.h"
+#include "edoc/aux/U_Rel_Expedicao.h"
 #include "edoc/aux/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/aux/U_eDocContingenciaEPEC.h"
 #include "edoc/aux/U_eDocObservacao.h"
@@ -331,6 +334,10 @@ TEST_F(EdocAuxiliaresTest, TheAuxiliaryWindowsAsTheyOpen) {
          [&] { return NewForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&f); }},
         {"F_ImprimeDocumento", [&] { return NewForm<TF_ImprimeDocumento>(&f); }},
         {"F_RRelacaoCanhotoMotorista", [&] { return NewForm<TF_RRelacaoCanhotoMotorista>(&f); }},
+        {"F_Rel_Expedicao", [&] { return NewForm<TF_Rel_Expedicao>(&f); }},
+        {"F_LayoutNotaFiscal", [&] { return NewForm<TF_LayoutNotaFiscal>(&f); }},
+        {"F_LayoutNotaFiscalDetalhe", [&] { return NewForm<TF_LayoutNotaFiscalDetalhe>(&f); }},
+        {"F_DesignerRelatorio", [&] { return NewForm<TF_DesignerRelatorio>(&f); }},
     };
     for (const Caso& c : casos) {
         TCustomForm* janela = c.abre();

@@ -434,7 +434,8 @@ TEST_F(TituloPagarTest, SalesOrdersOfTheNoteReachTheTitle) {
         Db().Execute("INSERT INTO DURNA_VEN.ORDEM_VENDA VALUES (:O, 'Ordem', :F, :C)",
                      {{"O", o}, {"F", "FR" + std::to_string(o)}, {"C", "CL" + std::to_string(o)}});
     for (int o : {3, 1})
-        Db().Execute("INSERT INTO DURNA_VEN.INVOICE VALUES (:O, :O)", {{"O", o}});
+        Db().Execute("INSERT INTO DURNA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (:O, :O)",
+                     {{"O", o}});
     Db().Execute("INSERT INTO DURNA_MAT.NOTA_ENTRADA_INVOICE VALUES (40, 3)");
     Db().Execute("INSERT INTO DURNA_MAT.NOTA_ENTRADA_INVOICE VALUES (40, 1)");
     Db().Execute("INSERT INTO DURNA_MAT.NOTA_ENTRADA_INVOICE VALUES (41, 3)");

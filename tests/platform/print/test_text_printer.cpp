@@ -85,6 +85,31 @@ TEST(TextPrinter, EscapeSequencesSetTheGeometryAndEachFontRun) {
     EXPECT_EQ(p.PlainText(), "  AB C D\n17\n\x0cZ\n\n\x0c");
 }
 
+// A finer pitch fits more characters between a column and the right margin: condensed text runs past the
+// last column as far as the paper allows, text at the page's pitch or expanded stops at it.
+TEST(TextPrinter, CondensedTextRunsToThePapersMargin) {
+    struct Caso {
+        TTextFont fonte;
+        const char* impresso;
+    } casos[] = {
+        {TTextFont::Normal, "(S/LE"},      {TTextFont::Comp12, "(S/LEI"}, {TTextFont::Comp17, "(S/LEITO"},
+        {TTextFont::Comp20, "(S/LEITOR)"}, {TTextFont::Expandido, "( S"},
+    };
+    for (const Caso& c : casos) {
+        TTextPrinter p({2, 80, 6, 10});
+        p.Open();
+        p.Print(1, 76, "(S/LEITOR)XYZ", c.fonte);
+        p.Print(2, 81, "fora", c.fonte);
+        p.Close();
+        EXPECT_EQ(p.PlainText(), std::string(75, ' ') + c.impresso + "\n\n\x0c") << c.impresso;
+    }
+    TTextPrinter p({1, 10, 6, 10});
+    p.Open();
+    p.Print(1, 1, "Titulo", TTextFont::Comp12);
+    p.Close();
+    EXPECT_NE(p.EscapeSequences().find("\x1bM\x12Titulo\x1bP\x12"), std::string::npos);
+}
+
 TEST(TextPrinter, ThePreviewHoldsOneLineItemPerPrintedLine) {
     TTextPrinter p({44, 136, 6, 17});
     p.Open();

@@ -119,6 +119,26 @@ TEST_F(ReportBands, AGroupThatForcesANewPageStartsEachGroupOnItsOwn) {
     EXPECT_EQ(prepared.Pages[1].Texts(), (std::vector<std::string>{"Recibo", "B", "3"}));
 }
 
+// Nested groups that each start a page and break together start one page, not one each.
+TEST_F(ReportBands, NestedGroupsBreakingTogetherStartOnePage) {
+    auto* q = Titles({{"A", 1, 1}, {"A", 2, 2}, {"B", 1, 3}});
+    rep->DataSet = q;
+    auto* fornecedor = Band<TQRGroup>(rep, rbGroupHeader);
+    fornecedor->Expression = "FORNECEDOR";
+    fornecedor->ForceNewPage = true;
+    fornecedor->Height = 0;
+    auto* empresa = Band<TQRGroup>(rep, rbGroupHeader);
+    empresa->Expression = "EMPRESA";
+    empresa->ForceNewPage = true;
+    Field(empresa, q, "FORNECEDOR");
+    Field(Band(rep, rbDetail), q, "NUMERO");
+    auto prepared = rep->Prepare();
+    ASSERT_EQ(prepared.Pages.size(), 3u);
+    EXPECT_EQ(prepared.Pages[0].Texts(), (std::vector<std::string>{"A", "1"}));
+    EXPECT_EQ(prepared.Pages[1].Texts(), (std::vector<std::string>{"A", "2"}));
+    EXPECT_EQ(prepared.Pages[2].Texts(), (std::vector<std::string>{"B", "3"}));
+}
+
 TEST_F(ReportBands, SubReportPrintsInPlaceOncePerRecordOrOverItsOwnRows) {
     auto* q = Titles({{"A", 1, 1}, {"B", 1, 2}});
     rep->DataSet = q;
