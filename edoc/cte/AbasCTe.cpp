@@ -262,10 +262,6 @@ bool TF_eDocBase::verificarCertificadoVencido(const std::string& retorno) {
     return true;
 }
 
-void TF_eDocBase::exportarXmlCTe(const std::string&, const std::string&, const std::string&) {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-}
-
 void TF_eDocBase::btnDesfazerFaturamentoCTeClick(rtl::TObject*) {
     VerificaPermissaoCTe();
     verificaSelecaoFaturamento(*selecionarCTe());

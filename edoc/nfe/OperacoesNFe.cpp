@@ -102,9 +102,6 @@ void TF_eDocBase::verificaSelecaoAutorizada(db::TDataSet& query) {
 
 void TF_eDocBase::gerenciaExportacao(db::TDataSet& query, const std::string& caminho) {
     for (query.First(); !query.Eof(); query.Next()) {
-        // The MDF-e writer comes with its tab.
-        if (abaMDFeAtiva())
-            throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
         if (abaCTeAtiva()) {
             exportarXmlCTe(query.FieldByName("CHAVE_ACESSO")->AsString(), caminho,
                            query.FieldByName("ARQUIVO_CTE")->AsString());

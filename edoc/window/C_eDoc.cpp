@@ -508,9 +508,6 @@ bool TF_eDocBase::romaneioPendenteChaveAdquirente(int32_t romaneio) {
         return true;
     }
 }
-bool TF_eDocBase::prepararListaCTe(db::TQuery&, const char*) {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-}
 bool TF_eDocBase::prepararCTe() {
     mostrarSomenteAba(TabSheetCTe);
     return prepararListaCTe(*Q_Cte, TextosEdocJanela::kSemDocumentoProprio);
@@ -523,9 +520,6 @@ bool TF_eDocBase::prepararViagem() {
 void TF_eDocBase::gerenciarCTe() {
     if (prepararCTe())
         ShowModal();
-}
-void TF_eDocBase::gerenciarMDFe() {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
 }
 void TF_eDocBase::gerenciarViagem() {
     if (prepararViagem())

@@ -79,7 +79,6 @@ public:
     // The CT-e and trip tabs, each entry in two steps so that a caller may show the window itself (false:
     // nothing to manage, already said).
     void gerenciarCTe() override;
-    void gerenciarMDFe() override;
     void gerenciarViagem() override;
     bool prepararCTe();
     bool prepararViagem();
@@ -357,7 +356,8 @@ public:
     // One note's XML into a folder.
     virtual void exportarXmlNFe(const std::string& chave, const std::string& caminho, double id_nota) = 0;
     // One CT-e's XML as <pasta>/<nome>.xml; a manager without its CT-e road says it is not available.
-    virtual void exportarXmlCTe(const std::string& nome, const std::string& pasta, const std::string& xml);
+    virtual void exportarXmlCTe(const std::string& nome, const std::string& pasta,
+                                const std::string& xml) = 0;
     // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
     virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
     std::string numeracaoAutomaticaManager(const std::string& tipo);
@@ -585,7 +585,7 @@ protected:
     void mostrarSomenteAba(vcl::TTabSheet* aba);
     // The trips or CT-e of the caller's key listed, with the window's parameters, reasons, modes and status;
     // a window without the CT-e road says so.
-    virtual bool prepararListaCTe(db::TQuery& lista, const char* semDocumento);
+    virtual bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) = 0;
     // The cattle purchase order whose settlement holds the entry note; 0 without one.
     static double ordemCompraDaNota(const rtl::Variant& sequencialNota);
     // Select all, none or invert on the active tab: each displayed row's key locates its first query row.
