@@ -4,6 +4,10 @@
 // the status button that asks nothing and the e-mail re-send.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
@@ -374,6 +378,40 @@ TEST_F(NFSeNativoTest, TheConsultByKeyReadsTheServersRecord) {
         porIntegracao =
             porIntegracao || p.fields.at("Filtro") == "idintegracao=" + std::to_string(primeira + 1);
     EXPECT_TRUE(porIntegracao);
+}
+
+// Imprime and Exporta XML of the NFS-e tab take the RPS ticked in its grid: each authorised RPS is printed
+// by the server by its number and series, and the server's XML export is fetched into the chosen folder.
+TEST_F(NFSeNativoTest, PrintAndXmlExportTakeTheTickedRps) {
+    const std::string pasta = Dir() + "/xml-nfse";
+    std::filesystem::create_directories(pasta);
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0 WHERE CODIGO_EMPRESA = 1");
+    NaAba([&](TF_eDoc_Nativo& f) {
+        EnviaAmbas(f);
+        MarcaTodas(f);
+        ui->ExpectMessage(TextosImpressao::kImpressos);
+        Input::Click(*f.btnImprime);
+        ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pasta);
+        Input::Click(*f.btnExporta);
+        EXPECT_TRUE(NoLog(f, TextosEdocJanela::kXmlGerado)) << f.RichProgresso->Lines->Text();
+    });
+    const auto impressos = Pedidos("/ManagerAPIWeb/nfse/imprime");
+    ASSERT_EQ(impressos.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(impressos[i].fields.at("NumRPS"), std::to_string(hostdb::kDemoNFSeNumero + i));
+        EXPECT_EQ(impressos[i].fields.at("SerieRPS"), "900");
+        EXPECT_EQ(impressos[i].fields.at("ModoImpressao"), "Impressora");
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::string arquivo = pasta + "/" + std::to_string(hostdb::kDemoNFSeNumero + i) + ".xml";
+        std::ifstream in(arquivo, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        // Kept in the Windows ANSI encoding of the NFS-e files.
+        EXPECT_NE(bytes.str().find("<Rps>7001</Rps>"), std::string::npos) << arquivo;
+        EXPECT_NE(bytes.str().find("Presta\xE7\xE3o"), std::string::npos) << arquivo;
+    }
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfse/exportaxml").size(), 2u);
 }
 
 } // namespace
