@@ -55,7 +55,7 @@ void TF_eDocBase::verificaSelecaoCancelamento(db::TDataSet& query) {
         recusa(TextosCancelamentoNFe::kGuiaRecolhimento);
 }
 
-void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query) {
+void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query, const CancelamentoDaNota& cancelarNota) {
     if (Q_Parametros && Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
         Q_ParametrosVendas->Close();
         Q_ParametrosVendas->ParamByName("codigo_empresa")
@@ -84,42 +84,54 @@ void TF_eDocBase::gerenciaCancelamento(db::TDataSet& query) {
             respostaCancelamento.sequencial_pedido_destino =
                 static_cast<int32_t>(query.FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->Value().AsInteger(0));
         }
-        cancelarNFe(query.FieldByName("ID_NOTA_FISCAL")->AsFloat(),
-                    query.FieldByName("CHAVE_ACESSO")->AsString());
+        cancelarNota(query);
     }
     restaurarSelecao(query);
 }
 
 void TF_eDocBase::cancelarNFeSelecionadas(int32_t imprime, const char* pergunta) {
+    cancelarNotasSelecionadas([this] { return selecionarNFe(); },
+                              [this](db::TDataSet& nota) {
+                                  cancelarNFe(nota.FieldByName("ID_NOTA_FISCAL")->AsFloat(),
+                                              nota.FieldByName("CHAVE_ACESSO")->AsString());
+                              },
+                              imprime, pergunta,
+                              [this] {
+                                  if (utilizaSistemaMonitoramento)
+                                      cancelarIntegracaoViagemMonitoramento();
+                                  if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible())
+                                      GroupCancelamento->Visible = true;
+                              });
+}
+
+void TF_eDocBase::cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
+                                            const CancelamentoDaNota& cancelarNota, int32_t imprime,
+                                            const char* pergunta, const std::function<void()>& depois) {
     try {
-        verificaSelecaoCancelamento(*selecionarNFe());
+        verificaSelecaoCancelamento(*selecionar());
         if (MessageDlg(pergunta ? pergunta : TextosCancelamentoNFe::kConfirmaCancelamento, mtConfirmation,
                        mbYesNo) != mrYes)
             return;
-        {
-            TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
-            dialogoCancelamento = dialogo;
-            dialogo->imprime = imprime;
-            rtl::ScopeExit libera([this, dialogo] {
-                dialogoCancelamento = nullptr;
-                dialogo->Free();
-            });
-            RichProgresso->Lines->Clear();
-            respostaCancelamento.justificativa.clear();
-            respostaCancelamento.cancelamento_nota = false;
-            habilitaBotoes(false, false);
-            gerenciaCancelamento(*selecionarNFe());
-            if (utilizaSistemaMonitoramento)
-                cancelarIntegracaoViagemMonitoramento();
-        }
-        if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible())
-            GroupCancelamento->Visible = true;
+        TF_eDocCancelamento* dialogo = criarDialogoCancelamento();
+        dialogoCancelamento = dialogo;
+        dialogo->imprime = imprime;
+        rtl::ScopeExit libera([this, dialogo] {
+            dialogoCancelamento = nullptr;
+            dialogo->Free();
+        });
+        RichProgresso->Lines->Clear();
+        respostaCancelamento.justificativa.clear();
+        respostaCancelamento.cancelamento_nota = false;
+        habilitaBotoes(false, false);
+        gerenciaCancelamento(*selecionar(), cancelarNota);
+        if (depois)
+            depois();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const EFuncaoIndisponivel&) {
         throw;
     } catch (const std::exception& e) {
-        restaurarSelecao(*selecionarNFe());
+        restaurarSelecao(*selecionar());
         exibirLog("", clRed);
         exibirLog(e.what(), clRed);
     }

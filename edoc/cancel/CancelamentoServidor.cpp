@@ -29,16 +29,7 @@ void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::str
 
 TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, double id_nota,
                                                    const std::string& chave_acesso) {
-    // The reply's first two fields are the status and the handle; the rest is the message.
-    const std::string& d = ManagerAPI->delimitador;
-    std::string resto = retorno;
-    for (int i = 0; i < 2 && !d.empty(); ++i) {
-        const int p = rtl::Pos(d, resto);
-        if (p == 0)
-            break;
-        rtl::Delete(resto, 1, p + rtl::Length(d) - 1);
-    }
-    mensagemCancelamento = resto;
+    mensagemCancelamento = mensagemRetornoCancelamento(retorno, ManagerAPI->delimitador);
     // Only the tax authority's own record of the note says whether it is cancelled.
     TRetornoManager r;
     consultarNFePorChave(chave_acesso, r, id_nota);
@@ -67,39 +58,21 @@ void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso
                          nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
         // Each value encoded on its own, so that no typed text can add a field.
         rtl::TStringList campos;
-        TRetornoManager resultado;
-        const bool nfse = abaNFSeAtiva();
-        if (nfse) {
-            campos.Add(linhaFormulario("NomeCidade", Q_Parametros->FieldByName("CIDADE")->AsString()));
-            campos.Add(linhaFormulario("SerieRPS", nota->FieldByName("SERIE")->AsString()));
-            campos.Add(linhaFormulario("NumRPS", nota->FieldByName("NUMERO_DOCUMENTO")->AsString()));
-            campos.Add(linhaFormulario("IDIntegracao", nota->FieldByName("ID_NOTA_FISCAL")->AsString()));
-        } else {
-            campos.Add(linhaFormulario("ChaveNota", nota->FieldByName("CHAVE_ACESSO")->AsString()));
-            campos.Add(linhaFormulario("Justificativa", respostaCancelamento.justificativa));
-        }
+        campos.Add(linhaFormulario("ChaveNota", nota->FieldByName("CHAVE_ACESSO")->AsString()));
+        campos.Add(linhaFormulario("Justificativa", respostaCancelamento.justificativa));
         campos.Add(linhaFormulario("CNPJ", Q_Parametros->FieldByName("CNPJ")->AsString()));
         campos.Add(linhaFormulario("Grupo", Q_Parametros->FieldByName("EDOC_GRUPO")->AsString()));
         exibirLog(TC::kCarregando, clBlack);
         exibirLog(TC::kRecebendo, clBlack);
-        const std::string resposta =
-            ManagerAPI->Post(nfse ? "/ManagerAPIWeb/nfse/cancela" : "/ManagerAPIWeb/nfe/cancela", campos);
+        const std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/nfe/cancela", campos);
         ManagerAPI->validaException(resposta);
-        resultado = validaRetornoCancelamento(resposta, id_nota_fiscal, chave_acesso);
-        if (nfse) {
-            resultado.situacao = "C";
-            resultado.protocoloCancelamento.clear();
-            resultado.dataCancelamento = rtl::FormatDateTime("dd/mm/yyyy", DataHoraServidor());
-            mensagemCancelamento = TC::kNFSeCancelada;
-        }
+        const TRetornoManager resultado = validaRetornoCancelamento(resposta, id_nota_fiscal, chave_acesso);
         if (resultado.situacao == "C") {
             if (abriu)
                 banco.Commit();
-            if (!nfse) {
-                setarSituacaoNFeCancelada(id_nota_fiscal, nota->FieldByName("CHAVE_ACESSO")->AsString(),
-                                          resultado.protocoloCancelamento, resultado.dataCancelamento);
-                cancelarFaturamentoSupplierPay(id_nota_fiscal);
-            }
+            setarSituacaoNFeCancelada(id_nota_fiscal, nota->FieldByName("CHAVE_ACESSO")->AsString(),
+                                      resultado.protocoloCancelamento, resultado.dataCancelamento);
+            cancelarFaturamentoSupplierPay(id_nota_fiscal);
             exibirLog("", clGreen);
             exibirLog(mensagemCancelamento, clGreen);
         } else {

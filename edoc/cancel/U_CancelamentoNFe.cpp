@@ -1,6 +1,7 @@
 #include "edoc/cancel/U_CancelamentoNFe.h"
 
 #include "edoc/cancel/CancelamentoSQL.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 std::unique_ptr<db::TQuery> abrirNotaCancelamento(double id_nota_fiscal, bool nativo) {
@@ -18,6 +19,17 @@ void voltarNFeAutorizada(double id_nota_fiscal) {
     q.SQL().SetText(CancelamentoSQL::VoltaAutorizada);
     q.ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
     q.ExecSQL();
+}
+
+std::string mensagemRetornoCancelamento(const std::string& retorno, const std::string& delimitador) {
+    std::string resto = retorno;
+    for (int i = 0; i < 2 && !delimitador.empty(); ++i) {
+        const int p = rtl::Pos(delimitador, resto);
+        if (p == 0)
+            break;
+        rtl::Delete(resto, 1, p + rtl::Length(delimitador) - 1);
+    }
+    return resto;
 }
 
 void falhaCancelamento(db::TQuery& parametrosVendas, db::TDatabase& banco, bool abriu,

@@ -14,6 +14,8 @@ std::unique_ptr<db::TQuery> abrirNotaCancelamento(double id_nota_fiscal, bool na
                                     const std::string& texto);
 // A note the tax authority did not cancel goes back from processing to authorised; commits.
 void voltarNFeAutorizada(double id_nota_fiscal);
+// The message of the server's cancellation reply: what follows its first two fields (status and handle).
+std::string mensagemRetornoCancelamento(const std::string& retorno, const std::string& delimitador);
 
 namespace TextosCancelamentoNFe {
 inline constexpr const char* kSomenteAutorizadas =
@@ -43,5 +45,4 @@ inline constexpr const char* kErroNFe =
     "\"Progresso\" !";
 inline constexpr const char* kErroImpressa =
     "Ocorreu um erro durante o cancelamento da NFe.\rSegue abaixo o erro retornado.\r";
-inline constexpr const char* kNFSeCancelada = "Cancelamento de NFSe feito com sucesso!";
 } // namespace TextosCancelamentoNFe

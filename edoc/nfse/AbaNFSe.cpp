@@ -47,6 +47,7 @@ void TF_eDocBase::registrarRotinasNFSe() {
     registrarRotina(O::Resolve, nfse, [this] { resolverNFSeSelecionadas(*selecionarNFSe()); });
     registrarRotina(O::AtualizaStatus, nfse, [this] { atualizarStatusNFSe(); });
     registrarRotina(O::ReenviaEmail, nfse, [this] { gerenciaReenvioemailsNFSe(*selecionarNFSe()); });
+    registrarRotina(O::Cancela, nfse, [this] { cancelarNFSeSelecionadas(); });
 }
 
 bool TF_eDocBase::prepararNFSe(int32_t chave) {

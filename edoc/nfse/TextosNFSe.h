@@ -30,4 +30,5 @@ inline constexpr const char* kCarregandoParametros = "Carregando parâmetros..."
 inline constexpr const char* kSemEmail = "Não existe email cadastrado para destinatário: ";
 inline constexpr const char* kEnviandoEmail = "Enviando email...";
 inline constexpr const char* kRecuperandoRetorno = "Recuperando retorno...";
+inline constexpr const char* kNFSeCancelada = "Cancelamento de NFSe feito com sucesso!";
 } // namespace TextosNFSeAba

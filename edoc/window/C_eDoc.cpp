@@ -578,6 +578,8 @@ db::TDataSet* TF_eDocBase::selecionarNFe() {
     LimpaClausulaIn(10);
     if (PageControl1->ActivePage() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty())
         InsereClausulaIn(1, Q_NFe->FieldByName("ID_NOTA_FISCAL")->Value());
+    else if (PageControl1->ActivePage() == TabSheetNFSe && Q_NFSe->Active())
+        gravarSelecaoGrid(*cxGridNFSeDBTb, "ID_NOTA_FISCAL", nullptr);
     else if (PageControl1->ActivePage() == TabSheetOrdemCompra)
         gravarSelecaoOrdemCompra();
     else if (PageControl1->ActivePage() == TabSheetRomaneio)
@@ -978,8 +980,10 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
         consultarCTe(chave, retorno, id);
         return;
     }
-    if (abaNFSeAtiva())
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    if (abaNFSeAtiva()) {
+        consultarNFSePorChave(chave, retorno, id);
+        return;
+    }
     consultarNFePorChave(chave, retorno, id);
 }
 

@@ -300,6 +300,15 @@ public:
                          const std::string& numero, const std::string& nome_dest);
     // The step before the resolve of a sent RPS: the manual key dialog of that note.
     void informarChaveNFSe(const std::string& numero);
+    // The consult by key of the NFS-e tab: the server's record of the RPS by its integration id (the note's
+    // id), read as a consult line; an RPS the server does not hold answers no situation.
+    void consultarNFSePorChave(const std::string& chave, TRetornoManager& retorno, double id);
+    // The cancel button of the NFS-e tab: the ticked RPS checked as notes are, the dialog, then each one
+    // cancelled at the server; the answer counts only when the server's record then says cancelled.
+    void cancelarNFSeSelecionadas();
+    void cancelarNFSe(double id_nota_fiscal);
+    TRetornoManager validaRetornoCancelamentoNFSe(const std::string& retorno, double id_nota,
+                                                  std::string& mensagem);
     TTX2NFSe* TX2NFSe = nullptr;
 
     // The refill of the mode combo and the contingency group for the kind the tab shows.
@@ -549,9 +558,11 @@ public:
     void DBText4Click(rtl::TObject* Sender);
     void CopiarChaveAcesso1Click(rtl::TObject* Sender);
 
-    // NF-e cancellation: the selection's checks, the dialog and the notes one by one.
+    // NF-e cancellation: the selection's checks, the dialog and the notes one by one, each through
+    // `cancelarNota` (the query on its row).
     void verificaSelecaoCancelamento(db::TDataSet& query);
-    void gerenciaCancelamento(db::TDataSet& query);
+    using CancelamentoDaNota = std::function<void(db::TDataSet& nota)>;
+    void gerenciaCancelamento(db::TDataSet& query, const CancelamentoDaNota& cancelarNota);
     // A note of a company without NF-e, printed on its form: cancelled in the database only.
     void cancelarNotaImpressa(double id_nota_fiscal);
     virtual void cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) = 0;
@@ -564,6 +575,11 @@ protected:
     // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
     // which asks its own question (`pergunta`; the cancel button's when null).
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
+    // The cancel button's road over the notes `selecionar` gives: the checks, the question, the dialog, each
+    // note through `cancelarNota`, then `depois`; an error restores the ticks and goes to the log in red.
+    void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
+                                   const CancelamentoDaNota& cancelarNota, int32_t imprime,
+                                   const char* pergunta, const std::function<void()>& depois);
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.

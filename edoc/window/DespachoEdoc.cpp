@@ -22,7 +22,6 @@ std::vector<TipoDocumentoEdoc> OrdemDosTestes(OperacaoEdoc operacao) {
     case OperacaoEdoc::AlteraModo:
         return {Tipo::CTe, Tipo::MDFe};
     case OperacaoEdoc::Imprime:
-    case OperacaoEdoc::Cancela:
     case OperacaoEdoc::ExportaXml:
     case OperacaoEdoc::Inutiliza:
         return {Tipo::MDFe, Tipo::CTe};

@@ -4,7 +4,13 @@
 // the status button that asks nothing and the e-mail re-send.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "edoc/aux/U_eDocSetaChaveNFSe.h"
+#include "edoc/cancel/U_CancelamentoNFe.h"
+#include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/nfse/TextosNFSe.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_DanfeConferenciaNFSe.h"
@@ -55,12 +61,33 @@ protected:
         return r;
     }
     // Every listed note ticked, whatever its situation.
-    static void MarcaTodas(TF_eDoc_Nativo& f) {
+    static void MarcaTodas(TF_eDocBase& f) {
         for (f.Q_NFSe->First(); !f.Q_NFSe->Eof(); f.Q_NFSe->Next()) {
             f.Q_NFSe->Edit();
             f.Q_NFSe->FieldByName("SEL")->SetValue(1);
             f.Q_NFSe->Post();
         }
+    }
+    // Envia of both RPS, the manual key dialogs left without a key: both authorised.
+    void EnviaAmbas(TF_eDocBase& f) {
+        for (int i = 0; i < 2; ++i)
+            ui->ExpectModal("F_eDocSetaChaveNFSe", [](TCustomForm& d) { d.ModalResult = mrCancel; });
+        Input::Click(*f.btnEnvia);
+    }
+    // Cancela confirmed with a justification; the dialog of the manager's own class; `erro`: the error box
+    // expected after it.
+    void Cancela(TF_eDocBase& f, const std::string& dialogo, const char* erro = nullptr) {
+        ui->ExpectMessage(TextosCancelamentoNFe::kConfirmaCancelamento, mrYes)
+            .ExpectModal(dialogo, [](TCustomForm& d) {
+                auto& c = dynamic_cast<TF_eDocCancelamento&>(d);
+                c.MemoJustificativaCancelamento->Text = "Servico prestado em duplicidade";
+                if (c.pnlMotivoCancelamento->Visible())
+                    c.rdbDesistenciaVenda->Checked = true;
+                Input::Click(*c.B_Sair);
+            });
+        if (erro)
+            ui->ExpectMessage(erro);
+        Input::Click(*f.btnCancela);
     }
     static bool NoLog(const TF_eDocBase& f, const std::string& parte) {
         for (int i = 0; i < f.RichProgresso->Lines->Count(); ++i)
@@ -235,6 +262,158 @@ TEST_F(NFSeNativoTest, EmailOnlyOfAuthorisedNotesWithTheirHandle) {
     EXPECT_EQ(emails[0].fields.at("NomeCidade"), "Araçatuba");
 }
 
+// Cancela of the NFS-e tab cancels the RPS ticked in its grid at the server, by RPS number, series and
+// integration id; the server's record then says cancelled and the note takes its protocol and date.
+TEST_F(NFSeNativoTest, CancelsTheTickedRpsAtTheServer) {
+    NaAba([&](TF_eDoc_Nativo& f) {
+        EnviaAmbas(f);
+        MarcaTodas(f);
+        Cancela(f, "TF_eDocNFeCancelamento");
+        EXPECT_TRUE(NoLog(f, TextosNFSeAba::kNFSeCancelada)) << f.RichProgresso->Lines->Text();
+    });
+    for (int i = 0; i < 2; ++i) {
+        const std::string rps = std::to_string(hostdb::kDemoNFSeNumero + i);
+        EXPECT_EQ(Coluna(primeira + i, "SITUACAO"), "C") << i;
+        EXPECT_EQ(Coluna(primeira + i, "NUMERO_PROTOCOLO_CANCELAMENTO"), "CANC" + rps);
+        EXPECT_EQ(Coluna(primeira + i, "TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI')"),
+                  "16/12/2026 10:00");
+        EXPECT_EQ(Coluna(primeira + i, "JUSTIFICATIVA_CANCELAMENTO"), "Servico prestado em duplicidade");
+    }
+    const auto pedidos = Pedidos("/ManagerAPIWeb/nfse/cancela");
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].fields.at("NumRPS"), std::to_string(hostdb::kDemoNFSeNumero));
+    EXPECT_EQ(pedidos[0].fields.at("SerieRPS"), "900");
+    EXPECT_EQ(pedidos[0].fields.at("IDIntegracao"), std::to_string(primeira));
+    EXPECT_EQ(pedidos[0].fields.at("NomeCidade"), "Araçatuba");
+    EXPECT_EQ(pedidos[0].fields.count("CNPJ"), 1u);
+    EXPECT_EQ(pedidos[0].fields.count("Grupo"), 1u);
+    // Nothing of the NF-e road: no consult by access key, no NF-e cancellation.
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/consulta").empty());
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/cancela").empty());
+}
+
+// The refusals: an unticked grid names no note and asks nothing; a server that refuses the cancellation
+// shows the error box and its reason in red, the database cancellation undone and the RPS left in
+// processing for a resolve; an answer the server's record does not bear out keeps the RPS authorised.
+TEST_F(NFSeNativoTest, ARefusedCancellationKeepsTheRps) {
+    NaAba([&](TF_eDoc_Nativo& f) {
+        EnviaAmbas(f);
+        Input::Click(*f.b_DesmarcarTodos);
+        ui->ExpectMessage(TextosEdocJanela::kSelecioneNota);
+        Input::Click(*f.btnCancela);
+    });
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/cancela").empty());
+
+    struct Caso {
+        const char* nome;
+        standin::Reply resposta;
+        const char* situacao;
+        const char* noLog;
+        bool caixaDeErro;
+    };
+    const std::vector<Caso> casos = {
+        {"refused",
+         {.body = "EXCEPTION|EspdManNFSeNaoAutorizada|Prazo de cancelamento expirado"},
+         "P",
+         "Prazo de cancelamento expirado",
+         true},
+        {"not borne out",
+         {.body = "OK|123|Pedido em analise pela prefeitura"},
+         "A",
+         "Pedido em analise pela prefeitura",
+         false},
+    };
+    for (const Caso& c : casos) {
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', JUSTIFICATIVA_CANCELAMENTO = NULL"
+                     " WHERE ID_NOTA_FISCAL = :I",
+                     {{"I", primeira}});
+        server->Replace("POST", "/ManagerAPIWeb/nfse/cancela", c.resposta);
+        NaAba([&](TF_eDoc_Nativo& f) {
+            Input::Click(*f.b_DesmarcarTodos);
+            ASSERT_TRUE(f.Q_NFSe->Locate("ID_NOTA_FISCAL", Variant(primeira)));
+            f.Q_NFSe->Edit();
+            f.Q_NFSe->FieldByName("SEL")->SetValue(1);
+            f.Q_NFSe->Post();
+            Cancela(f, "TF_eDocNFeCancelamento", c.caixaDeErro ? TextosCancelamentoNFe::kErroNFe : nullptr);
+            EXPECT_TRUE(NoLog(f, c.noLog)) << c.nome << "\n" << f.RichProgresso->Lines->Text();
+            EXPECT_FALSE(NoLog(f, TextosNFSeAba::kNFSeCancelada)) << c.nome;
+        });
+        EXPECT_EQ(Coluna(primeira, "SITUACAO"), c.situacao) << c.nome;
+        EXPECT_EQ(Coluna(primeira, "JUSTIFICATIVA_CANCELAMENTO"), "") << c.nome;
+        EXPECT_EQ(Coluna(primeira, "NUMERO_PROTOCOLO_CANCELAMENTO"), "") << c.nome;
+    }
+    server->Unscript("POST", "/ManagerAPIWeb/nfse/cancela");
+    // The refused RPS is resolved from the server's record: authorised again.
+    NaAba([&](TF_eDoc_Nativo& f) {
+        Input::Click(*f.b_DesmarcarTodos);
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :I",
+                     {{"I", primeira}});
+        ASSERT_TRUE(f.Q_NFSe->Locate("ID_NOTA_FISCAL", Variant(primeira)));
+        f.Q_NFSe->Edit();
+        f.Q_NFSe->FieldByName("SEL")->SetValue(1);
+        f.Q_NFSe->Post();
+        Input::Click(*f.btnResolve);
+    });
+    EXPECT_EQ(Coluna(primeira, "SITUACAO"), "A");
+}
+
+// The consult by key on the NFS-e tab reads the server's record of the RPS by its integration id; an RPS
+// the server does not hold answers no situation.
+TEST_F(NFSeNativoTest, TheConsultByKeyReadsTheServersRecord) {
+    NaAba([&](TF_eDoc_Nativo& f) {
+        EnviaAmbas(f);
+        TRetornoManager r;
+        f.consultarPorChaveFacade("", r, primeira + 1);
+        EXPECT_EQ(r.situacao, "A");
+        EXPECT_EQ(r.id_documento, primeira + 1);
+        EXPECT_EQ(r.protocolo, "NFS" + std::to_string(hostdb::kDemoNFSeNumero + 1));
+        EXPECT_EQ(r.numero_documento, std::to_string(hostdb::kDemoNFSeNumero + 1));
+        TRetornoManager nenhum;
+        f.consultarPorChaveFacade("", nenhum, 999999);
+        EXPECT_EQ(nenhum.situacao, "");
+        EXPECT_EQ(nenhum.id_documento, 999999);
+    });
+    bool porIntegracao = false;
+    for (const auto& p : Pedidos("/ManagerAPIWeb/nfse/consulta"))
+        porIntegracao =
+            porIntegracao || p.fields.at("Filtro") == "idintegracao=" + std::to_string(primeira + 1);
+    EXPECT_TRUE(porIntegracao);
+}
+
+// Imprime and Exporta XML of the NFS-e tab take the RPS ticked in its grid: each authorised RPS is printed
+// by the server by its number and series, and the server's XML export is fetched into the chosen folder.
+TEST_F(NFSeNativoTest, PrintAndXmlExportTakeTheTickedRps) {
+    const std::string pasta = Dir() + "/xml-nfse";
+    std::filesystem::create_directories(pasta);
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0 WHERE CODIGO_EMPRESA = 1");
+    NaAba([&](TF_eDoc_Nativo& f) {
+        EnviaAmbas(f);
+        MarcaTodas(f);
+        ui->ExpectMessage(TextosImpressao::kImpressos);
+        Input::Click(*f.btnImprime);
+        ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pasta);
+        Input::Click(*f.btnExporta);
+        EXPECT_TRUE(NoLog(f, TextosEdocJanela::kXmlGerado)) << f.RichProgresso->Lines->Text();
+    });
+    const auto impressos = Pedidos("/ManagerAPIWeb/nfse/imprime");
+    ASSERT_EQ(impressos.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(impressos[i].fields.at("NumRPS"), std::to_string(hostdb::kDemoNFSeNumero + i));
+        EXPECT_EQ(impressos[i].fields.at("SerieRPS"), "900");
+        EXPECT_EQ(impressos[i].fields.at("ModoImpressao"), "Impressora");
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::string arquivo = pasta + "/" + std::to_string(hostdb::kDemoNFSeNumero + i) + ".xml";
+        std::ifstream in(arquivo, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        // Kept in the Windows ANSI encoding of the NFS-e files.
+        EXPECT_NE(bytes.str().find("<Rps>7001</Rps>"), std::string::npos) << arquivo;
+        EXPECT_NE(bytes.str().find("Presta\xE7\xE3o"), std::string::npos) << arquivo;
+    }
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfse/exportaxml").size(), 2u);
+}
+
 } // namespace
 
 namespace {
@@ -273,6 +452,27 @@ TEST_F(NFSeServidorTest, EachRpsSentOffersItsOwnKeyDialog) {
     EXPECT_EQ(Coluna(primeira, "SITUACAO"), "A");
     for (const auto& p : Pedidos("/ManagerAPIWeb/nfse/resolve"))
         EXPECT_EQ(p.fields.at("NomeCidade"), "Araçatuba");
+}
+
+// The server manager cancels the RPS of its NFS-e tab the same way, with its own dialog.
+TEST_F(NFSeServidorTest, CancelsTheTickedRpsAtTheServer) {
+    ui->ExpectModal("TF_eDoc", [&](TCustomForm& janela) {
+        auto& f = dynamic_cast<TF_eDoc&>(janela);
+        EnviaAmbas(f);
+        MarcaTodas(f);
+        Cancela(f, "TF_eDocCancelamento");
+        EXPECT_TRUE(NoLog(f, TextosNFSeAba::kNFSeCancelada)) << f.RichProgresso->Lines->Text();
+        Input::Click(*f.B_Sair);
+    });
+    gerenciarNFSeEmpresa(1);
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Coluna(primeira + i, "SITUACAO"), "C") << i;
+        EXPECT_EQ(Coluna(primeira + i, "NUMERO_PROTOCOLO_CANCELAMENTO"),
+                  "CANC" + std::to_string(hostdb::kDemoNFSeNumero + i));
+    }
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfse/cancela").size(), 2u);
+    EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfe/consulta").empty());
 }
 
 } // namespace

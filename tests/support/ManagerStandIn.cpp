@@ -389,7 +389,8 @@ Reply ManagerStandIn::book(const Request& r) {
          r.path == "/ManagerAPIWeb/cte/imprime")) {
         const bool nfse = r.path == "/ManagerAPIWeb/nfse/imprime";
         const std::string chave = campo("ChaveNota");
-        if (chave.empty())
+        // An RPS is named by its number (the municipality may never give it a key).
+        if (nfse ? campo("NumRPS").empty() : chave.empty())
             return naoEncontrada();
         if (campo("url") == "1")
             return {.status = 200,

@@ -97,7 +97,8 @@ public:
 private:
     Reply answer(const Request& r);
     Reply book(const Request& r);
-    // The NFS-e paths (envia, consulta, resolve, descarta, email, cancela), in ManagerStandInNFSe.cpp.
+    // The NFS-e paths (envia, consulta, resolve, descarta, email, cancela, exportaxml and its file), in
+    // ManagerStandInNFSe.cpp.
     Reply bookNFSe(const Request& r);
     // The MDF-e paths, in ManagerStandInMDFe.cpp.
     Reply bookMDFe(const Request& r);

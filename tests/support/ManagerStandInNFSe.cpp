@@ -1,7 +1,8 @@
 // The stand-in's NFS-e book: a lot of RPS gets one reply line per RPS (its new handle, or the server's
 // "already exists" error naming "rps(N)" and "série(S)" for an RPS it holds); a resolve authorises the RPS
 // of a handle; consults answer by handle, integration id or CNPJ + RPS + series with the asked fields in
-// order, "Nenhum registro encontrado" when none matches; a discard drops the RPS, a cancellation cancels it.
+// order, "Nenhum registro encontrado" when none matches; a discard drops the RPS, a cancellation cancels it;
+// an XML export answers the address of a file listing the RPS it holds.
 #include <cctype>
 #include <sstream>
 
@@ -173,6 +174,33 @@ Reply ManagerStandIn::bookNFSe(const Request& r) {
     }
     if (r.method == "POST" && rota == "email")
         return {.status = 200, .body = "OK,E-mail enviado"};
+    // The XML export answers where to fetch the file; the file lists the RPS the server holds.
+    if (r.method == "POST" && rota == "exportaxml") {
+        // The form comes encoded as one text, a "name=value" per line.
+        std::map<std::string, std::string> linhas;
+        std::istringstream corpo(DecodeForm(r.body));
+        for (std::string linha; std::getline(corpo, linha);) {
+            if (!linha.empty() && linha.back() == '\r')
+                linha.pop_back();
+            const size_t igual = linha.find('=');
+            if (igual != std::string::npos)
+                linhas[linha.substr(0, igual)] = linha.substr(igual + 1);
+        }
+        if (linhas["Tipo"] != "EMISSAO" || linhas["DtInicial"].empty())
+            return {.status = 200,
+                    .body =
+                        "EXCEPTION" + d + "EspdManNFSeExportacao" + d + "Parametros de exportacao invalidos"};
+        return {.status = 200,
+                .body = "http://127.0.0.1:" + std::to_string(port_) + "/ManagerAPIWeb/nfse/arquivo/" +
+                        linhas["NInicial"] + ".xml"};
+    }
+    if (r.method == "GET" && rota.rfind("arquivo/", 0) == 0) {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ListaNfse>";
+        for (const auto& [handle, x] : rps_)
+            xml += "<Nfse><Rps>" + x.nrps + "</Rps><Serie>" + x.serie + "</Serie><Situacao>" + x.situacao +
+                   "</Situacao><Servico>Prestação de serviço</Servico></Nfse>";
+        return {.status = 200, .body = xml + "</ListaNfse>"};
+    }
     return {.status = 404, .body = "Not Found"};
 }
 
