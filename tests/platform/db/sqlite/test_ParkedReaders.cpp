@@ -131,18 +131,23 @@ TEST_F(ParkedReaders, AWriteAfterAnotherConnectionsCommitGoesThroughAndTheQueryK
     EXPECT_EQ(log->Value(0).AsInteger(), written);
 }
 
-// A query closed half way through its copy leaves nothing behind, and a query that had read every row
-// is not copied.
-TEST_F(ParkedReaders, AQueryClosedHalfWayLeavesNoCopy) {
+// Queries of other shapes are copied alongside, each with its own rows; a query closed half way through
+// its copy leaves nothing behind.
+TEST_F(ParkedReaders, QueriesOfOtherShapesAreCopiedAndAQueryClosedHalfWayLeavesNoCopy) {
     auto r = a_->Prepare("SELECT ID, T FROM DURNA.N ORDER BY ID");
     ReadsOriginalRows(*r, 1, 5);
-    auto one = a_->Prepare("SELECT T, ID FROM DURNA.N WHERE ID = 7");
+    auto one = a_->Prepare("SELECT T, ID, ID * 2 D FROM DURNA.N WHERE ID = 7");
     ASSERT_TRUE(one->Step());
+    auto last = a_->Prepare("SELECT ID, T FROM DURNA.N WHERE ID >= 49 ORDER BY ID");
+    ASSERT_TRUE(last->Step());
     OtherCommits(0);
     a_->StartTransaction();
     a_->Execute("INSERT INTO DURNA.LOG VALUES (1)");
     EXPECT_EQ(one->Value(0).AsString(), "n7");
+    EXPECT_EQ(one->Value(2).AsInteger(), 14);
     EXPECT_FALSE(one->Step());
+    ReadsOriginalRows(*last, 50, 50);
+    EXPECT_FALSE(last->Step());
     a_->Commit();
     EXPECT_GT(LeftInCopies(), 0);
     r->Reset();
