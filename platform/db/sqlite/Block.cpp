@@ -7,7 +7,6 @@
 #include "platform/db/sqlite/Core.h"
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Values.h"
-#include "platform/rtl/ScopeGuard.h"
 
 namespace db::sqlite {
 
@@ -536,13 +535,10 @@ private:
 
     std::string Open() {
         std::string name = "ora_blk_" + std::to_string(++core_.savepoints);
-        const bool starts = sqlite3_get_autocommit(core_.db()) != 0;
-        core_.Exec("SAVEPOINT " + name);
-        if (starts) {
-            // the savepoint began a deferred transaction; the block may read before it writes
-            rtl::ScopeFail undo([&] { Undo(name); });
-            core_.TakeWriteLock();
-        }
+        if (sqlite3_get_autocommit(core_.db()) != 0)
+            core_.BeginSavepointTransaction(name);
+        else
+            core_.Exec("SAVEPOINT " + name);
         epoch_ = core_.txnEpoch;
         return name;
     }

@@ -18,6 +18,7 @@
 #include "platform/db/sqlite/Lexer.h"
 #include "platform/db/sqlite/ListAgg.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/ParkedReaders.h"
 #include "platform/db/sqlite/RawStatement.h"
 #include "platform/db/sqlite/Values.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -36,9 +37,6 @@ const char* const kSchemas[] = {"DURNA",      "DURNA_MAT", "DURNA_FIS", "DURNA_F
 const size_t kMaxCompiled = 512;
 const size_t kMaxPooled = 256;
 
-// Errors of routine bodies that are not the database's own keep their text.
-const char kPlainMark = '\x1e';
-
 std::string AsciiUpper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z')
@@ -50,13 +48,6 @@ std::string ColumnText(sqlite3_stmt* st, int i) {
     const unsigned char* p = sqlite3_column_text(st, i);
     return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(st, i)))
              : std::string();
-}
-
-EngineError ErrorOf(sqlite3* db, const char* message) {
-    std::string m = message ? message : "unknown error";
-    if (!m.empty() && m[0] == kPlainMark)
-        return EngineError(OracleCode(m.substr(1)), m.substr(1));
-    return MapSqliteError(db, m);
 }
 
 // A file path as the path of a "file:" URI: the characters that would start a query, a fragment or an
@@ -625,15 +616,56 @@ void Core::Exec(const std::string& sql) {
 
 // The write lock is taken at the start, where the busy handler may wait for it: a transaction that
 // read first and asks for the lock later is refused at once when another session holds it.
+// Open queries that hold an old snapshot would have the lock refused: they are parked first.
 void Core::BeginTransaction() {
-    Exec(sqlite3_db_readonly(db_, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE");
+    const char* begin = sqlite3_db_readonly(db_, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE";
+    int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return;
+    if (!MayPark(db_, State(), rc))
+        Fail();
+    std::string refused;
+    if (RetryParked(db_, *State(), nullptr, refused,
+                    [&] { return sqlite3_exec(db_, begin, nullptr, nullptr, nullptr); }) != SQLITE_OK)
+        throw ErrorOf(db_, refused.c_str());
 }
 
-void Core::TakeWriteLock() {
+SessionState* Core::State() {
+    if (!stateKnown_) {
+        state_ = StateOfHandle(db_);
+        stateKnown_ = true;
+    }
+    return state_;
+}
+
+void Core::BeginSavepointTransaction(const std::string& savepoint) {
+    std::string refused;
+    int rc = StartSavepoint(savepoint, refused);
+    if (rc != SQLITE_OK && MayPark(db_, State(), rc)) {
+        std::string unused;
+        rc = RetryParked(db_, *State(), nullptr, unused, [&] { return StartSavepoint(savepoint, refused); });
+    }
+    if (rc != SQLITE_OK)
+        throw ErrorOf(db_, refused.c_str());
+}
+
+// A refused lock leaves no savepoint behind, so the session is outside a transaction again.
+int Core::StartSavepoint(const std::string& savepoint, std::string& refused) {
+    int rc = sqlite3_exec(db_, ("SAVEPOINT " + savepoint).c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        refused = sqlite3_errmsg(db_);
+        return rc;
+    }
     if (sqlite3_db_readonly(db_, "main") == 1)
-        return;
+        return rc;
     // A write that changes nothing, only to hold the lock from here on.
-    Exec("DELETE FROM main.\"ORA$SCHEMAS\" WHERE 0 = 1");
+    rc = sqlite3_exec(db_, "DELETE FROM main.\"ORA$SCHEMAS\" WHERE 0 = 1", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        refused = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).c_str(), nullptr, nullptr,
+                     nullptr);
+    }
+    return rc;
 }
 
 void Core::LoadSchemas() {
@@ -1028,11 +1060,21 @@ int64_t Core::Run(const Translation& tr, const ParamLookup& lookup) {
     for (const auto& sql : tr.sql) {
         Borrowed b(*this, sql);
         BindAll(b.st, tr, lookup);
-        int rc;
-        while ((rc = sqlite3_step(b.st)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE)
+        const auto run = [&] {
+            int rc;
+            while ((rc = sqlite3_step(b.st)) == SQLITE_ROW) {
+            }
+            return rc;
+        };
+        int rc = run();
+        if (rc != SQLITE_DONE && tr.kind != StatementKind::Query && MayPark(db_, State(), rc)) {
+            sqlite3_reset(b.st);
+            std::string refused;
+            if (RetryParked(db_, *State(), nullptr, refused, run) != SQLITE_DONE)
+                throw ForStatement(ErrorOf(db_, refused.c_str()), sql);
+        } else if (rc != SQLITE_DONE) {
             throw ForStatement(ErrorOf(db_, sqlite3_errmsg(db_)), sql);
+        }
         changes += sqlite3_changes64(db_);
     }
     return changes;
@@ -1321,6 +1363,9 @@ public:
             Describe();
         }
         binds_.Resize(c_->paramNames.size());
+        reader_.owner = this;
+        reader_.park = &StatementImpl::ParkReader;
+        reader_.resume = &StatementImpl::ResumeReader;
         // A set of types known to translate as prepared: binds of those types need no new translation.
         if (binds_.size() <= letters_.size() && base_->sameTypes.size() == binds_.size())
             std::copy(base_->sameTypes.begin(), base_->sameTypes.end(), letters_.begin());
@@ -1328,6 +1373,7 @@ public:
     // Every parameter is bound before the statement first runs (see BindUnsent), so its bindings go back
     // to the pool as they are.
     ~StatementImpl() override {
+        EndRun();
         if (st_)
             core_->Release(*c_, st_, true);
     }
@@ -1337,8 +1383,8 @@ public:
 
     void Bind(const std::string& name, const Variant& value) override {
         const size_t i = IndexOfParam(name);
-        if (st_)
-            BindVariant(st_, static_cast<int>(i + 1), value); // an empty text binds as Null
+        if (st_) // an empty text binds as Null; a parked run's own statement, not its copy's
+            BindVariant(copy_ ? own_ : st_, static_cast<int>(i + 1), value);
         if (i < 64)
             sent_ |= uint64_t{1} << i;
         if (value.Type() == rtl::VarType::String && value.AsString().empty())
@@ -1356,27 +1402,36 @@ public:
         }
         if (done_)
             return false;
-        if (retype_)
+        if (retype_ && !copy_) // a parked run goes on with the types it started with
             Retype();
-        if (!row_) // the run's first step
+        const bool first = !row_;
+        if (first)
             BindUnsent();
         int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ABORT && sqlite3_extended_errcode(core_->db()) == SQLITE_ABORT_ROLLBACK &&
-            c_->tr.kind == StatementKind::Query)
-            rc = Reopened();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            rc = Retried(rc);
         row_ = rc == SQLITE_ROW;
         if (row_) {
             ++stepped_;
+            if (first)
+                Enlist();
             return true;
         }
         done_ = true;
-        if (rc == SQLITE_DONE) {
-            rows_ = c_->tr.kind == StatementKind::Dml ? sqlite3_changes64(core_->db()) : 0;
-            return false;
+        if (rc != SQLITE_DONE) {
+            EngineError e = ForStatement(ErrorOf(core_->db(), sqlite3_errmsg(core_->db())), c_->tr.sql[0]);
+            sqlite3_reset(st_);
+            EndRun();
+            throw e;
         }
-        EngineError e = ForStatement(ErrorOf(core_->db(), sqlite3_errmsg(core_->db())), c_->tr.sql[0]);
-        sqlite3_reset(st_);
-        throw e;
+        if (copy_ && copy_->Failure()) {
+            EngineError e = *copy_->Failure();
+            EndRun();
+            throw e;
+        }
+        EndRun();
+        rows_ = c_->tr.kind == StatementKind::Dml ? sqlite3_changes64(core_->db()) : 0;
+        return false;
     }
 
     int ColumnCount() const override { return static_cast<int>(columns_.size()); }
@@ -1435,15 +1490,16 @@ public:
             });
             return;
         }
+        EndRun();
         sqlite3_reset(st_);
         if (retype_)
             Retype();
         BindUnsent();
         done_ = false;
         row_ = false;
-        int rc;
-        while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
-        }
+        int rc = RunToEnd();
+        if (rc != SQLITE_DONE && c_->tr.kind != StatementKind::Query)
+            rc = Retried(rc);
         done_ = true;
         if (rc != SQLITE_DONE) {
             EngineError e = ForStatement(ErrorOf(core_->db(), sqlite3_errmsg(core_->db())), c_->tr.sql[0]);
@@ -1459,6 +1515,7 @@ public:
     int64_t RowsAffected() const override { return rows_; }
 
     void Reset() override {
+        EndRun();
         if (st_)
             sqlite3_reset(st_);
         done_ = false;
@@ -1474,11 +1531,80 @@ private:
     // transaction changed the schema, or rolled itself back on a full disk): the query runs again from its
     // start and goes on after the rows already read, so a dataset still open keeps fetching.
     int Reopened() {
+        if (copy_)
+            return copy_->Rewind(stepped_ - copyBase_ + 1);
         sqlite3_reset(st_);
         int rc = SQLITE_ROW;
         for (int64_t i = 0; i <= stepped_ && rc == SQLITE_ROW; ++i)
             rc = sqlite3_step(st_);
         return rc;
+    }
+
+    // A step that did not answer a row or the end: a query aborted by a rollback reopens; a write the
+    // engine refused for the snapshot the session's open queries hold runs again once they are parked.
+    int Retried(int rc) {
+        sqlite3* db = core_->db();
+        if (c_->tr.kind == StatementKind::Query)
+            return rc == SQLITE_ABORT && sqlite3_extended_errcode(db) == SQLITE_ABORT_ROLLBACK ? Reopened()
+                                                                                               : rc;
+        if (!MayPark(db, core_->State(), rc))
+            return rc;
+        sqlite3_reset(st_);
+        std::string refused;
+        rc = RetryParked(db, *core_->State(), &reader_, refused, [&] { return RunToEnd(); });
+        if (rc == SQLITE_DONE)
+            return rc;
+        sqlite3_reset(st_);
+        done_ = true;
+        throw ForStatement(ErrorOf(db, refused.c_str()), c_->tr.sql[0]);
+    }
+
+    int RunToEnd() {
+        int rc;
+        while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
+        }
+        return rc;
+    }
+
+    void Enlist() {
+        if (SessionState* state = core_->State())
+            ListReader(*state, reader_);
+    }
+
+    // The run is over: off the list of open queries, and back on the statement's own result.
+    void EndRun() {
+        if (reader_.listed)
+            UnlistReader(*core_->State(), reader_);
+        if (copy_) {
+            copy_.reset();
+            st_ = own_;
+            own_ = nullptr;
+        }
+    }
+
+    // The rest of the result goes to a copy, or a copy read so far lets go of its place. A query that
+    // cannot be copied keeps reading its own result, and the write fails as it would have.
+    static void ParkReader(void* owner) {
+        auto& self = *static_cast<StatementImpl*>(owner);
+        if (self.copy_) {
+            self.copy_->Pause();
+            return;
+        }
+        try {
+            auto copy = std::make_unique<ReaderCopy>(self.core_->db(), self.st_, *self.core_->State());
+            self.own_ = self.st_;
+            self.st_ = copy->Statement();
+            self.copy_ = std::move(copy);
+        } catch (const EngineError&) {
+        }
+    }
+
+    static void ResumeReader(void* owner) {
+        auto& self = *static_cast<StatementImpl*>(owner);
+        if (!self.copy_)
+            return;
+        self.copy_->Resume(); // a row lost here ends the result at the next step, with the reason
+        self.copyBase_ = self.stepped_;
     }
 
     std::shared_ptr<Core> core_;
@@ -1491,6 +1617,12 @@ private:
     std::span<const uint8_t> dates_;
     int64_t rows_ = 0;
     int64_t stepped_ = 0; // rows of this run read so far
+    OpenReader reader_;   // listed while a row is current
+    // Once parked, the rest of the run is read from its copy (st_ then reads the copy, own_ is the
+    // statement's own); copyBase_ counts the rows read before the copy last went back to its place.
+    std::unique_ptr<ReaderCopy> copy_;
+    sqlite3_stmt* own_ = nullptr;
+    int64_t copyBase_ = 0;
     bool done_ = false;
     bool row_ = false;    // a row is current
     bool retype_ = false; // binds changed on a statement whose translation depends on their types

@@ -20,6 +20,8 @@
 
 namespace db::sqlite {
 
+struct SessionState;
+
 // A statement text once translated: SQL for SQLite, or a block program.
 struct Compiled {
     Translation tr;
@@ -75,10 +77,12 @@ public:
     void Exec(const std::string& sql);
     // BEGIN, with the write lock taken at once when the file can be written.
     void BeginTransaction();
-    // Inside a transaction that has not written yet: takes the write lock now, waiting as the busy
-    // time-out allows.
-    void TakeWriteLock();
+    // Outside a transaction: a savepoint that starts one, with the write lock taken at once, waiting as
+    // the busy time-out allows (a block may read before it writes).
+    void BeginSavepointTransaction(const std::string& savepoint);
     [[noreturn]] void Fail();
+    // The handle's session state, shared by every copy of the driver on it; null when it has none.
+    SessionState* State();
 
     // Drops the translations, descriptions and pooled statements, here and in every other copy of the
     // driver on the handle (each drops them at its next Sync).
@@ -108,6 +112,8 @@ public:
 private:
     sqlite3* db_;
     bool owns_;
+    SessionState* state_ = nullptr;
+    bool stateKnown_ = false;
     uint64_t generation_ = 1;
     uint64_t* shared_ = nullptr; // the handle's schema generation, once the handle is prepared
     uint64_t sharedSeen_ = 0;
@@ -142,6 +148,7 @@ private:
     sqlite3_stmt* Take(std::vector<sqlite3_stmt*>& pool, const std::string& sql);
     void Keep(std::vector<sqlite3_stmt*>& pool, sqlite3_stmt* st, bool bound = false);
     void RunSpecial(const Translation& tr, const ParamLookup& lookup);
+    int StartSavepoint(const std::string& savepoint, std::string& refused);
     void LoadSchemas();
 };
 

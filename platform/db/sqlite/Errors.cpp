@@ -111,6 +111,13 @@ int OracleCode(const std::string& m) {
     return 0;
 }
 
+EngineError ErrorOf(sqlite3* db, const char* message) {
+    std::string m = message ? message : "unknown error";
+    if (!m.empty() && m[0] == kPlainMark)
+        return EngineError(OracleCode(m.substr(1)), m.substr(1));
+    return MapSqliteError(db, m);
+}
+
 EngineError MapSqliteError(sqlite3* db, const std::string& m) {
     if (StartsWith(m, "ORA-"))
         return EngineError(OracleCode(m), m);

@@ -24,6 +24,12 @@ EngineError DivisorIsZero(); // ORA-01476
 // would have seen. Messages that already read "ORA-"/"PLS-" pass unchanged.
 EngineError MapSqliteError(sqlite3* db, const std::string& message);
 
+// Errors of routine bodies that are not the database's own keep their text, behind this mark.
+inline constexpr char kPlainMark = '\x1e';
+
+// The error of an engine message: a routine body's own as it was, the engine's as Oracle's.
+EngineError ErrorOf(sqlite3* db, const char* message);
+
 // Reads "ORA-20001: text" into its code; 0 when the text is not Oracle's.
 int OracleCode(const std::string& message);
 

@@ -13,6 +13,8 @@ struct sqlite3;
 
 namespace db::sqlite {
 
+struct OpenReader;
+
 // Session state of a database handle, shared by every copy of the driver
 // through the functions registered with it.
 struct SessionState {
@@ -33,6 +35,9 @@ struct SessionState {
     // Of the data mark: this handle's number among all, and its rollbacks (whole or to a savepoint).
     uint64_t serial = 0;
     uint64_t undos = 0;
+    // The queries with a current row, and the number of the last copy one of them was parked in.
+    OpenReader* openReaders = nullptr;
+    int64_t readerCopies = 0;
 };
 
 struct Nls {

@@ -607,6 +607,39 @@ TEST_F(DataAwareTest, ADataGridReadsOnlyTheRowsItReaches) {
     }
 }
 
+// A grid that has read only its window goes on with the rows it started with when, after another
+// connection's commit, its own connection writes: the write goes through and no row is lost or doubled.
+TEST_F(DataAwareTest, ADataGridKeepsItsRowsAcrossAnotherConnectionsCommitAndAWrite) {
+    TF_Notas& f = *form_;
+    f.cxDBTNotas->DataController->SetDataSource(nullptr);
+    query_->Close();
+    sqlite3* engine = RawEngine(*conn_);
+    ASSERT_EQ(sqlite3_exec(engine, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    const char* fill = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000) "
+                       "INSERT INTO NOTA SELECT x + 3, 'Nota ' || (x + 3), x, 'N', 0 FROM n";
+    ASSERT_EQ(sqlite3_exec(engine, fill, nullptr, nullptr, nullptr), SQLITE_OK);
+    auto* grid = NewControl<TDBGrid>(&f, "DBGrid1", &f);
+    grid->DataSource = f.DS;
+    query_->Open();
+    TGridData& d = grid->Data();
+    ASSERT_EQ(d.KnownRowCount(), TGridData::kDefaultWindow);
+    std::unique_ptr<db::driver::Connection> other = conn_->OpenSibling();
+    other->Execute("DELETE FROM NOTA WHERE ID = 500");
+    other->Execute("UPDATE NOTA SET NOME = 'mudou' WHERE ID = 700");
+    other->Execute("INSERT INTO NOTA VALUES (2000, 'nova', 1, 'N', 0)");
+    conn_->StartTransaction();
+    conn_->Execute("UPDATE NOTA SET CONFERIDA = 'S' WHERE ID = 2");
+    conn_->Commit();
+    EXPECT_EQ(grid->CellText(499, 1), "Nota 500");
+    EXPECT_EQ(grid->CellText(699, 1), "Nota 700");
+    EXPECT_EQ(grid->RowCount(), 1003);
+    EXPECT_EQ(grid->CellText(1002, 1), "Nota 1003");
+    query_->Close();
+    query_->Open(); // opened again, it reads what is there now
+    EXPECT_EQ(grid->RowCount(), 1003);
+    EXPECT_EQ(grid->CellText(698, 1), "mudou");
+}
+
 // Out of grid mode the view sorts by its columns: rows, dump and focus follow the view's order; in grid
 // mode the dataset's order stands.
 TEST_F(DataAwareTest, AViewOutOfGridModeSortsByItsColumns) {
