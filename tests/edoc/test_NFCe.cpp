@@ -362,6 +362,21 @@ TEST_F(NFCeTest, EmissaoAutorizaEGuardaTX2XmlEProtocolo) {
     EXPECT_EQ(nfce->GerarNFCeNumeroLote(TeNFE), 500000);
 }
 
+// A receipt typed as an NF-e of the sale goes through the NF-e path with its buyer's fields and is
+// authorised (its consult's fields line up with the reader's).
+TEST_F(NFCeTest, EmissaoDaNFeDaVendaParaPropriedadeRural) {
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET TIPO_NOTA = 'NFE', NUMERO_DOCUMENTO = 501, SERIE_NFE = '002',"
+                 " ID_PROPRIEDADE_RURAL = 73401, INSCRICAO_ESTADUAL = '13.579.246-8' WHERE ID_CUPOM = 2");
+    EXPECT_TRUE(nfce->EnviarNFCe(2, fita, Normal(), TeNFE)) << fita->Lines->Text();
+    EXPECT_NE(fita->Lines->Text().find("   Autorizado o uso da NFe"), std::string::npos);
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "A");
+    EXPECT_EQ(Pedidos("POST", "/ManagerAPIWeb/nfe/envia"), 1);
+    const std::string tx2 = Coluna(2, "TXT2");
+    for (const char* linha :
+         {"\nID_A03=NFE", "\nCNPJ_E02=44555666000181\n", "\nIE_E17=135792468\n", "\nXMUN_E11=Rondonopolis\n"})
+        EXPECT_NE(tx2.find(linha), std::string::npos) << linha;
+}
+
 TEST_F(NFCeTest, EmissaoEmContingenciaEIgnorarModo) {
     nfce->SetarModoManagerNFCe("9");
     EXPECT_EQ(servidor->NFCe().Mode(), "10");
