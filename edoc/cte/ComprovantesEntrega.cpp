@@ -114,6 +114,8 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
         bool impresso = false;
         if (!notasComprovante_.empty()) {
             TFormRef<TF_eDoc_Impressao_Comprovantes> dialogo = MakeForm<TF_eDoc_Impressao_Comprovantes>(this);
+            if (!Nativo)
+                dialogo->ComoServidor();
             if (dialogo->ShowModal() == mrOk) {
                 impresso =
                     dialogo->cbxComprovanteEntrega->Checked() || dialogo->cbxRelacaoCanhotos->Checked();

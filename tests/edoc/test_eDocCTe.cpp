@@ -615,12 +615,14 @@ protected:
     void Dialogo(bool comprovante, bool canhotos) {
         ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [this, comprovante, canhotos](TCustomForm& d) {
             auto& f = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+            f.cbxComprovanteEntrega->Checked = false;
+            f.cbxRelacaoCanhotos->Checked = false;
             ui->ExpectMessage("Não foi selecionado uma opção para impressão!");
-            Input::Click(*f.btnVisualiza); // nothing ticked: the dialog stays
+            Input::Click(*f.B_Visualiza); // nothing ticked: the dialog stays
             EXPECT_EQ(f.ModalResult, mrNone);
             f.cbxComprovanteEntrega->Checked = comprovante;
             f.cbxRelacaoCanhotos->Checked = canhotos;
-            Input::Click(*f.btnVisualiza);
+            Input::Click(*f.B_Visualiza);
         });
     }
     std::vector<report::TPreparedReport> impressos;
@@ -675,6 +677,37 @@ TEST_F(ComprovanteTest, OServidorImprimeOsMesmosComprovantes) {
     EXPECT_NE(TextosDaImpressao(impressos[0]).find("Pag. 1/1"), std::string::npos);
 }
 
+// The server manager's dialog starts with the receipt and the stub list ticked; its print button takes
+// only those two, its preview any option, and the stub control alone prints nothing in this window.
+TEST_F(ComprovanteTest, ODialogoDoServidor) {
+    UsaServidor();
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+    nfeteste::AdicionaNota(Db(), {.id = 806, .itens = 1});
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 806");
+    Abre(1, 806, [&](TF_eDocBase& f) {
+        ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [&](TCustomForm& d) {
+            auto& dialogo = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+            EXPECT_EQ(dialogo.Caption(), "Impressão Comprovantes");
+            EXPECT_TRUE(dialogo.cbxComprovanteEntrega->Checked());
+            EXPECT_TRUE(dialogo.cbxRelacaoCanhotos->Checked());
+            EXPECT_FALSE(dialogo.cbxControleCanhoto->Checked());
+            dialogo.cbxComprovanteEntrega->Checked = false;
+            dialogo.cbxRelacaoCanhotos->Checked = false;
+            dialogo.cbxControleCanhoto->Checked = true;
+            ui->ExpectMessage("Não foi selecionado uma opção para impressão!");
+            Input::Click(*dialogo.B_Imprime);
+            EXPECT_EQ(dialogo.ModalResult, mrNone);
+            Input::Click(*dialogo.B_Visualiza);
+            EXPECT_EQ(dialogo.ModalResult, mrOk);
+            EXPECT_TRUE(dialogo.vVisualiza);
+        });
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(impressos.empty());
+}
+
 // A note in typing gets no receipt: the warning names it and no dialog opens; nothing printed, it does not
 // say that the others were.
 TEST_F(ComprovanteTest, NotaEmDigitacaoFicaDeFora) {
@@ -708,7 +741,8 @@ TEST_F(ComprovanteTest, RecusadaAoLadoDeUmaAutorizada) {
                 ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [&](TCustomForm& d) {
                     auto& dialogo = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
                     dialogo.cbxComprovanteEntrega->Checked = true;
-                    Input::Click(imprime ? *dialogo.btnVisualiza : *dialogo.btnSair);
+                    dialogo.cbxRelacaoCanhotos->Checked = false;
+                    Input::Click(imprime ? *dialogo.B_Visualiza : *dialogo.B_Sair);
                     ui->ExpectMessage(std::string(T::kNaoImpressos) + "804" + T::kNaoImpressosFim +
                                       (imprime ? std::string("\r") + T::kOutrosImpressos : std::string()));
                 });
