@@ -195,6 +195,9 @@ void TF_eDocBase::imprimirCanhotos(bool Visualiza) {
         c.chave = q->FieldByName("CHAVE_ACESSO")->AsString();
         c.empresa = q->FieldByName("EMPRESA")->AsString();
         c.pedido = q->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+        c.agente = q->FieldByName("AGENTE")->AsString();
+        c.especie_cobranca = q->FieldByName("ESPECIE_COBRANCA")->AsString();
+        c.usuario = q->FieldByName("USUARIO")->AsString();
         canhotos.push_back(c);
     }
     report::PrintPreparedReport(prepararCanhotos(canhotos),

@@ -359,6 +359,7 @@ report::TPreparedReport prepararCanhotos(const std::vector<DadosCanhoto>& canhot
         TextoCTe(band, "ppChave", 6, 58, 700, c.chave);
         band.AddLine(6, 92, 300, 92);
         TextoCTe(band, "ppRecebedor", 6, 94, 300, "Data, identificação e assinatura do recebedor", 6);
+        TextoCTe(band, "ppUsuario", 460, 94, 248, "Usuário " + c.usuario, 6);
         r.Bands.push_back(std::move(band));
     }
     return r.Prepare();

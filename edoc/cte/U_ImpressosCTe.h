@@ -74,7 +74,7 @@ report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>
 // What one stub of the stub list prints.
 struct DadosCanhoto {
     std::string cliente, cnpj, serie, numero, emissao, placa, romaneio, situacao, chave, empresa, agente,
-        pedido, especie_cobranca;
+        pedido, especie_cobranca, usuario;
     double total = 0;
 };
 // The stub list: one stub a note, in the order given.

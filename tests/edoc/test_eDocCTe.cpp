@@ -708,6 +708,29 @@ TEST_F(ComprovanteTest, ODialogoDoServidor) {
     EXPECT_TRUE(impressos.empty());
 }
 
+// The stub list names each note's order agent and charge kind, and the user who printed it.
+TEST_F(ComprovanteTest, CanhotosComAgenteECobranca) {
+    AdicionaRomaneio(881, 808, 1);
+    Db().ExecuteScript(R"(
+        UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 808;
+        INSERT INTO DURNA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA)
+            VALUES (8081, 'Representações Sul Ltda', 'Rep Sul');
+        INSERT INTO DURNA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (8081, 'Boleto Bancário');
+        UPDATE DURNA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 8081, ID_ESPECIE_COBRANCA = 8081
+            WHERE SEQUENCIAL_PEDIDO = 808;
+    )");
+    AbreRomaneio(881, [&](TF_eDocBase& f) {
+        Dialogo(false, true);
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ASSERT_EQ(impressos.size(), 1u);
+    const std::string textos = TextosDaImpressao(impressos[0]);
+    EXPECT_NE(textos.find("Pedido 808  Agente Rep Sul  Cobrança Boleto Bancário"), std::string::npos)
+        << textos;
+    EXPECT_NE(textos.find("Usuário " + Value("SELECT USER FROM DUAL").AsString()), std::string::npos);
+}
+
 // A note in typing gets no receipt: the warning names it and no dialog opens; nothing printed, it does not
 // say that the others were.
 TEST_F(ComprovanteTest, NotaEmDigitacaoFicaDeFora) {
