@@ -373,6 +373,23 @@ TEST_F(CartaFreteTest, TextoDaPagina) {
     EXPECT_EQ(Emissoes(), 1);
 }
 
+// The letter's three copies carry the company logo beside the issuer, read once for the window.
+TEST_F(CartaFreteTest, LogoDaEmpresaNasTresVias) {
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET LOGOTIPO = 'JPEGLOGO' WHERE CODIGO_EMPRESA = 1");
+    TF_eDoc_Nativo& f = Janela();
+    Marca(f, {1});
+    f.imprimeCartaFrete(true);
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET LOGOTIPO = NULL WHERE CODIGO_EMPRESA = 1");
+    f.imprimeCartaFrete(true);
+    ASSERT_EQ(impressos.size(), 2u);
+    for (const report::TPreparedReport& r : impressos) {
+        ASSERT_EQ(r.Pages.size(), 1u);
+        EXPECT_EQ(std::count_if(r.Pages[0].Items.begin(), r.Pages[0].Items.end(),
+                                [](const report::TPageItem& i) { return i.ImageData == "JPEGLOGO"; }),
+                  3);
+    }
+}
+
 struct CasoReimpressao {
     const char* nome;
     bool direito;  // the user may issue a letter again
