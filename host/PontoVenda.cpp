@@ -27,7 +27,8 @@ int UsoPDV(const std::string& erro) {
     std::cerr
         << "usage: notas-pdv --database FILE [--company N] [--pdv N] [--answer yes|no] [--nativo] COMMAND"
            " [ARGS]\n"
-           "  (--nativo: the in-process manager's receipt operations, with the tax reform's groups)\n"
+           "  (--nativo: the in-process manager's receipt operations, with the tax reform's groups;\n"
+           "   a receipt typed NFE goes as an NF-e of the sale)\n"
            "  status                       the server's NFC-e status and whether it is alive\n"
            "  emit ID [CODE [REASON]]      send receipt ID (CODE 1 normal, 5 FS-DA, 9 offline)\n"
            "  resolve ID | consult ID      resolve or consult the receipt at the server\n"
@@ -107,6 +108,13 @@ void MostrarPDVs(int empresa) {
                   << " MOTIVO=" << q.Fields()[2]->AsString() << '\n';
 }
 
+// A receipt typed as an NF-e of the sale goes as an NF-e, any other as an NFC-e.
+TTipoEnvioNFCe TipoCupom(double id) {
+    const rtl::Variant tipo = ConexaoPDV().ExecSQLScalar(
+        "SELECT TIPO_NOTA FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :ID", {rtl::Variant(id)});
+    return tipo.AsString() == "NFE" ? TeNFE : teNFCE;
+}
+
 std::string ChaveCupom(double id) {
     return ConexaoPDV()
         .ExecSQLScalar("SELECT CHAVE_ACESSO FROM DURNA_PDV.CUPOM WHERE ID_CUPOM = :ID", {rtl::Variant(id)})
@@ -178,6 +186,7 @@ int main(int argc, char** argv) {
                                         .AsString());
             const int jaNaFita = fita.Lines->Count();
             nfce.setarParametrosEDocNFCe(empresa, tcDBE, pdv, oePDV);
+            const TTipoEnvioNFCe tipo = id > 0 ? TipoCupom(id) : teNFCE;
             try {
                 if (comando == "status") {
                     const TStatusNFCe s = nfce.ConsultarStatusNFCe(&fita);
@@ -185,32 +194,32 @@ int main(int argc, char** argv) {
                               << " SitSefaz=" << s.SitSefaz
                               << " ativo=" << (nfce.verificarManagerAtivoNFCe() ? "sim" : "nao") << '\n';
                 } else if (comando == "emit") {
-                    const bool enviado = nfce.EnviarNFCe(id, &fita, FormaPDV(args, 2), teNFCE);
+                    const bool enviado = nfce.EnviarNFCe(id, &fita, FormaPDV(args, 2), tipo);
                     std::cout << "[EnviarNFCe] " << (enviado ? "true" : "false") << '\n';
                 } else if (comando == "resolve") {
-                    std::cout << "[ResolverNFCe] " << nfce.ResolverNFCe(id, ChaveCupom(id), &fita, teNFCE)
+                    std::cout << "[ResolverNFCe] " << nfce.ResolverNFCe(id, ChaveCupom(id), &fita, tipo)
                               << '\n';
                 } else if (comando == "consult") {
-                    const TRetornoManager r = nfce.ConsultarNFCe(id, ChaveCupom(id), &fita, teNFCE);
+                    const TRetornoManager r = nfce.ConsultarNFCe(id, ChaveCupom(id), &fita, tipo);
                     std::cout << "[ConsultarNFCe] situacao=" << r.situacao << " " << r.descricaoRetorno
                               << '\n';
                 } else if (comando == "cancel") {
-                    nfce.CancelarNFCe(id, ChaveCupom(id), arg(2), &fita, "CAIXA1", teNFCE);
+                    nfce.CancelarNFCe(id, ChaveCupom(id), arg(2), &fita, "CAIXA1", tipo);
                 } else if (comando == "void") {
                     const TRetornoManager r =
-                        nfce.InutilizarNFCe(arg(1), arg(2), arg(3), arg(4), false, teNFCE);
+                        nfce.InutilizarNFCe(arg(1), arg(2), arg(3), arg(4), false, tipo);
                     std::cout << "[InutilizarNFCe] protocolo=" << r.protocolo << " codigo=" << r.codigoRetorno
                               << " " << r.descricaoRetorno << '\n';
                 } else if (comando == "print") {
                     nfce.ImprimirNFCe(ChaveCupom(id), &fita);
                     std::cout << "[ImprimirNFe_NFCeManagerEdoc] "
-                              << nfce.ImprimirNFe_NFCeManagerEdoc("", ChaveCupom(id), teNFCE, "R") << '\n';
+                              << nfce.ImprimirNFe_NFCeManagerEdoc("", ChaveCupom(id), tipo, "R") << '\n';
                 } else if (comando == "preview") {
                     nfce.PreviewNFCe(ChaveCupom(id), &fita);
                 } else if (comando == "xml") {
-                    nfce.RecuperarXMLNFCe(ChaveCupom(id), &fita, id, teNFCE);
+                    nfce.RecuperarXMLNFCe(ChaveCupom(id), &fita, id, tipo);
                 } else if (comando == "email") {
-                    nfce.EnviarEmailNFCe(id, arg(2), ChaveCupom(id), &fita, teNFCE);
+                    nfce.EnviarEmailNFCe(id, arg(2), ChaveCupom(id), &fita, tipo);
                 } else if (comando == "mode") {
                     const std::string codigo = arg(1);
                     const std::string motivo = arg(2);
@@ -225,8 +234,7 @@ int main(int argc, char** argv) {
                               << '\n';
                     MostrarPDVs(empresa);
                 } else if (comando == "resend") {
-                    const bool reenviado =
-                        nfce.ReenviarNFCe(id, &fita, FormaPDV(args, 2), "CAIXA1", teNFCE, 1);
+                    const bool reenviado = nfce.ReenviarNFCe(id, &fita, FormaPDV(args, 2), "CAIXA1", tipo, 1);
                     std::cout << "[ReenviarNFCe] " << (reenviado ? "true" : "false") << '\n';
                 } else if (comando == "cfe-emit") {
                     const TRetornoManager r = nfce.EnviarCFeSAT(id, &fita, FormaPDV(args, 2), TeCFE);

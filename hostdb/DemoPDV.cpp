@@ -99,6 +99,23 @@ void FillDemoPDV(Connection& c, int empresa) {
                            {"CODIGO_FORMA_PGTO_SEFAZ", f.codigo},
                            {"TIPO", f.tipo},
                            {"ATIVO", 1}});
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_PDV.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :P",
+                          {{"P", kDemoPropriedadeRural}})) {
+        demo::InsereLinha(c, "DURNA_FIN.CIDADE",
+                          {{"ID_CIDADE", kDemoPropriedadeRural},
+                           {"NOME", "RONDONOPOLIS"},
+                           {"UF", "MT"},
+                           {"CODIGO_IBGE", 5107602}});
+        demo::InsereLinha(c, "DURNA_FIN.CEP", {{"CEP", "78700-973"}, {"ID_CIDADE", kDemoPropriedadeRural}});
+        demo::InsereLinha(c, "DURNA_PDV.PROPRIEDADE_RURAL",
+                          {{"ID_PROPRIEDADE_RURAL", kDemoPropriedadeRural},
+                           {"NOME", "Fazenda Boa Vista"},
+                           {"CNPJ", "44.555.666/0001-81"},
+                           {"ENDERECO", " Rodovia MT-130, km 12 "},
+                           {"BAIRRO", "Zona Rural"},
+                           {"CEP", "78700-973"},
+                           {"FONE", "(66) 3421-5500"}});
+    }
     demo::InsereLinha(c, "DURNA_PDV.CCLASSTRIB",
                       {{"ID_CCLASSTRIB", 1}, {"CODIGO", "000001"}, {"DESCRICAO", "Tributação integral"}});
 

@@ -1,7 +1,8 @@
 #pragma once
 // The point of sale of the demonstration: the company's point-of-sale copy and parameters (the same
 // document manager as its NF-e), two online terminals, a cash day still open, the payment forms and three
-// receipts in typing: one paid in cash, one by card through TEF and one in cash with change.
+// receipts in typing: one paid in cash, one by card through TEF and one in cash with change; a producer's
+// rural property no receipt names yet.
 #include <string>
 
 #include "hostdb/Demo.h"
@@ -14,6 +15,8 @@ enum DemoCupomId {
     kCupomTroco = 3,    // cash with change, consumer with e-mail
 };
 inline constexpr int kDemoPDV = 1;
+// A producer's rural property a receipt may be sold to, with its postal code's city.
+inline constexpr int kDemoPropriedadeRural = 73401;
 
 // Writes the point of sale for company `empresa` (nothing when it has no e-document parameters).
 void FillDemoPDV(db::driver::Connection& conn, int empresa = 1);

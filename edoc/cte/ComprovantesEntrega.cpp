@@ -114,6 +114,8 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
         bool impresso = false;
         if (!notasComprovante_.empty()) {
             TFormRef<TF_eDoc_Impressao_Comprovantes> dialogo = MakeForm<TF_eDoc_Impressao_Comprovantes>(this);
+            if (!Nativo)
+                dialogo->ComoServidor();
             if (dialogo->ShowModal() == mrOk) {
                 impresso =
                     dialogo->cbxComprovanteEntrega->Checked() || dialogo->cbxRelacaoCanhotos->Checked();
@@ -193,6 +195,9 @@ void TF_eDocBase::imprimirCanhotos(bool Visualiza) {
         c.chave = q->FieldByName("CHAVE_ACESSO")->AsString();
         c.empresa = q->FieldByName("EMPRESA")->AsString();
         c.pedido = q->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+        c.agente = q->FieldByName("AGENTE")->AsString();
+        c.especie_cobranca = q->FieldByName("ESPECIE_COBRANCA")->AsString();
+        c.usuario = q->FieldByName("USUARIO")->AsString();
         canhotos.push_back(c);
     }
     report::PrintPreparedReport(prepararCanhotos(canhotos),

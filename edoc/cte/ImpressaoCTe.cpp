@@ -68,10 +68,19 @@ void TF_eDocBase::registrarEmissaoCartaFrete(double sequencial_carta_frete) {
     q->ExecSQL();
 }
 
+const std::string& TF_eDocBase::logoImpressosCTe() {
+    if (!logoImpressosCTe_)
+        logoImpressosCTe_ = LogotipoEmpresa().value_or("");
+    return *logoImpressosCTe_;
+}
+
 void TF_eDocBase::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir) {
+    const std::string& logo = logoImpressosCTe();
     const report::TPreparedReport paginas =
-        prepararCartasFrete(cartas, semValor, [this](db::TDataSet& carta) {
-            return DadosDaCarta(carta, vSemCabecalhoCartaFrete);
+        prepararCartasFrete(cartas, semValor, [this, &logo](db::TDataSet& carta) {
+            DadosCartaFrete d = DadosDaCarta(carta, vSemCabecalhoCartaFrete);
+            d.logo = logo;
+            return d;
         });
     report::PrintPreparedReport(paginas, {!p_imprimir, p_imprimir ? impressoraRelatorios() : std::string()});
 }
@@ -178,6 +187,6 @@ void TF_eDocBase::previewAbastecimentoViagem(bool p_imprimir) {
     }
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    report::PrintPreparedReport(prepararOrdensAbastecimento(*ordens),
+    report::PrintPreparedReport(prepararOrdensAbastecimento(*ordens, logoImpressosCTe()),
                                 {!p_imprimir, p_imprimir ? impressoraRelatorios() : std::string()});
 }

@@ -51,6 +51,19 @@ TFixedBox& MemoCTe(TFixedBand& band, const std::string& nome, double left, doubl
     return band.Add(b);
 }
 
+// The company logo at the band's top left.
+void LogoCTe(TFixedBand& band, const std::string& nome, const std::string& logo) {
+    TFixedBox b;
+    b.Name = nome;
+    b.Kind = TBoxKind::Picture;
+    b.Left = 8;
+    b.Top = 4;
+    b.Width = 60;
+    b.Height = 44;
+    b.ImageData = logo;
+    band.Add(b);
+}
+
 std::string ValorCampoCTe(db::TDataSet& q, const char* campo) {
     return rtl::FormatFloat("#,##0.00", q.FieldByName(campo)->AsFloat());
 }
@@ -80,11 +93,15 @@ TFixedBand CopiaCarta(db::TDataSet& q, int copia, const TextosCartaFrete& textos
     // contract and stays.
     const bool cabecalho = !dados.semCabecalho || ciot;
     if (cabecalho) {
-        TextoCTe(band, "ppEmitente" + n, 8, 6, 420, TextoCampoCTe(q, "EMITENTE_NOME"), 9, true);
-        TextoCTe(band, "ppEmitenteDados" + n, 8, 22, 420,
+        // The issuer's texts stand beside the logo when there is one.
+        const double x = dados.logo.empty() ? 8 : 76;
+        if (!dados.logo.empty())
+            LogoCTe(band, copia == 0 ? "ppLogoEmpresa" : "ppLogoEmpresa" + std::to_string(copia), dados.logo);
+        TextoCTe(band, "ppEmitente" + n, x, 6, 428 - x, TextoCampoCTe(q, "EMITENTE_NOME"), 9, true);
+        TextoCTe(band, "ppEmitenteDados" + n, x, 22, 428 - x,
                  "CNPJ " + TextoCampoCTe(q, "EMITENTE_CNPJ") + "  Inscr. Estadual " +
                      TextoCampoCTe(q, "EMITENTE_IE"));
-        TextoCTe(band, "ppEmitenteEndereco" + n, 8, 36, 420,
+        TextoCTe(band, "ppEmitenteEndereco" + n, x, 36, 428 - x,
                  "Endereço " + TextoCampoCTe(q, "EMITENTE_ENDERECO") + "  CEP " +
                      TextoCampoCTe(q, "EMITENTE_CEP"));
         TextoCTe(band, "ppVia" + n, 440, 36, 266, kVias[copia], 8, true, report::taRightJustify);
@@ -197,7 +214,7 @@ report::TPreparedReport prepararCartasFrete(db::TDataSet& cartas, bool semValor,
     return r.Prepare();
 }
 
-report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens) {
+report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens, const std::string& logo) {
     report::TFixedReport r;
     r.Title = "Ordem de Abastecimento";
     int linha = 0;
@@ -209,7 +226,10 @@ report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens) {
         band.Top = 20;
         band.Width = kLarguraCTe;
         band.Height = kAlturaOrdem;
-        TextoCTe(band, "ppTitulo", 8, 8, 500,
+        const double x = logo.empty() ? 8 : 76;
+        if (!logo.empty())
+            LogoCTe(band, "ppImage1", logo);
+        TextoCTe(band, "ppTitulo", x, 8, 500,
                  "ORDEM DE ABASTECIMENTO Nº " + TextoCampoCTe(ordens, "CODIGO_ORDEM_ABASTECIMENTO"), 12,
                  true);
         TextoCTe(band, "ppViagem", 8, 34, 700,
@@ -359,6 +379,7 @@ report::TPreparedReport prepararCanhotos(const std::vector<DadosCanhoto>& canhot
         TextoCTe(band, "ppChave", 6, 58, 700, c.chave);
         band.AddLine(6, 92, 300, 92);
         TextoCTe(band, "ppRecebedor", 6, 94, 300, "Data, identificação e assinatura do recebedor", 6);
+        TextoCTe(band, "ppUsuario", 460, 94, 248, "Usuário " + c.usuario, 6);
         r.Bands.push_back(std::move(band));
     }
     return r.Prepare();

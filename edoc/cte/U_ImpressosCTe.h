@@ -26,6 +26,7 @@ struct DadosCartaFrete {
     std::string notas;                   // the carried notes' numbers, joined by commas
     std::string carga;                   // the cargo quantity with its unit
     bool semCabecalho = false;           // the carrier prints its letters without the issuer's header
+    std::string logo;                    // the company logo of the header (JPEG), empty for none
 };
 
 // One page a letter (its three copies), the letters in the query's order from its first row; `semValor`
@@ -33,8 +34,9 @@ struct DadosCartaFrete {
 report::TPreparedReport prepararCartasFrete(db::TDataSet& cartas, bool semValor,
                                             const std::function<DadosCartaFrete(db::TDataSet&)>& dados);
 
-// The fuelling orders from the query's first row, two to a page with a dividing line between them.
-report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens);
+// The fuelling orders from the query's first row, two to a page with a dividing line between them; `logo`
+// (JPEG, empty for none) is the company logo of each order.
+report::TPreparedReport prepararOrdensAbastecimento(db::TDataSet& ordens, const std::string& logo = "");
 
 // A delivery receipt's pages of `linhas` item lines each: the page, the last page, and the first and last
 // item line of the page (from 1).
@@ -74,7 +76,7 @@ report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>
 // What one stub of the stub list prints.
 struct DadosCanhoto {
     std::string cliente, cnpj, serie, numero, emissao, placa, romaneio, situacao, chave, empresa, agente,
-        pedido, especie_cobranca;
+        pedido, especie_cobranca, usuario;
     double total = 0;
 };
 // The stub list: one stub a note, in the order given.

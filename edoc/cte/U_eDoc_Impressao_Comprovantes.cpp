@@ -6,31 +6,39 @@
 
 using namespace vcl;
 
-TF_eDoc_Impressao_Comprovantes::TF_eDoc_Impressao_Comprovantes(rtl::TComponent* AOwner) : TForm(AOwner) {
+TF_eDoc_Impressao_Comprovantes::TF_eDoc_Impressao_Comprovantes(rtl::TComponent* AOwner)
+    : TF_Print_Form5(AOwner) {
     ReadFormResource(*this, TF_eDoc_Impressao_Comprovantes_Components::kResourceName,
                      TF_eDoc_Impressao_Comprovantes_Components::Fields());
-    using F = TF_eDoc_Impressao_Comprovantes;
-    BindHandlers(*this, {
-                            {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
-                            {"btnVisualiza", &TButton::OnClick, &F::btnVisualizaClick},
-                        });
-    btnSair->ModalResult = mrCancel;
 }
 
-void TF_eDoc_Impressao_Comprovantes::fechar(bool visualiza) {
-    if (!cbxComprovanteEntrega->Checked() && !cbxRelacaoCanhotos->Checked() &&
-        !cbxControleCanhoto->Checked() && !cbxRomaneioExpedicao->Checked()) {
+void TF_eDoc_Impressao_Comprovantes::ComoServidor() {
+    servidor_ = true;
+    cbxComprovanteEntrega->Checked = true;
+    cbxRelacaoCanhotos->Checked = true;
+}
+
+void TF_eDoc_Impressao_Comprovantes::FormShow(rtl::TObject* Sender) {
+    TF_Print_Form5::FormShow(Sender);
+    vVisualiza = false;
+}
+
+void TF_eDoc_Impressao_Comprovantes::fechar(bool visualiza, bool todasContam) {
+    const bool marcada = cbxComprovanteEntrega->Checked() || cbxRelacaoCanhotos->Checked() ||
+                         (todasContam && (cbxControleCanhoto->Checked() || cbxRomaneioExpedicao->Checked()));
+    if (!marcada) {
         MessageDlg("Não foi selecionado uma opção para impressão!", mtWarning, {mbOK});
-        return;
+        rtl::Abort();
     }
     vVisualiza = visualiza;
     ModalResult = mrOk;
 }
 
-void TF_eDoc_Impressao_Comprovantes::btnImprimeClick(rtl::TObject*) {
-    fechar(false);
+void TF_eDoc_Impressao_Comprovantes::B_ImprimeClick(rtl::TObject*) {
+    fechar(false, !servidor_);
 }
 
-void TF_eDoc_Impressao_Comprovantes::btnVisualizaClick(rtl::TObject*) {
-    fechar(true);
+void TF_eDoc_Impressao_Comprovantes::B_VisualizaClick(rtl::TObject* Sender) {
+    TF_Print_Form5::B_VisualizaClick(Sender);
+    fechar(true, true);
 }

@@ -1,21 +1,30 @@
 #pragma once
-// The receipt-printing dialog: which printouts of the selected notes go out (delivery receipt, stub list,
-// stub control, load-list report) and whether to the screen (vVisualiza) or the printer.
+// The receipt-printing dialog of both managers: which printouts of the selected notes go out (delivery
+// receipt, stub list, stub control, load-list report) and whether to the screen (vVisualiza) or the
+// printer.
 #include <string>
 
 #include "forms/edoc/cte/U_eDoc_Impressao_Comprovantes.dfm.h"
-#include "platform/vcl/Forms.h"
+#include "frame/C_Print_Form5.h"
 
-class TF_eDoc_Impressao_Comprovantes : public vcl::TForm, public TF_eDoc_Impressao_Comprovantes_Components {
+class TF_eDoc_Impressao_Comprovantes : public TF_Print_Form5,
+                                       public TF_eDoc_Impressao_Comprovantes_Components {
 public:
     explicit TF_eDoc_Impressao_Comprovantes(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TF_eDoc_Impressao_Comprovantes"; }
 
-    void btnImprimeClick(rtl::TObject* Sender);
-    void btnVisualizaClick(rtl::TObject* Sender);
+    // The server manager's dialog starts with the receipt and the stub list ticked and prints only those
+    // two; its preview takes any option.
+    void ComoServidor();
+
+    void FormShow(rtl::TObject* Sender) override;
+    void B_ImprimeClick(rtl::TObject* Sender) override;
+    void B_VisualizaClick(rtl::TObject* Sender) override;
 
     bool vVisualiza = false;
 
 private:
-    void fechar(bool visualiza);
+    bool servidor_ = false;
+    // Closes with OK when one of the options that count is ticked; else the warning and a silent abort.
+    void fechar(bool visualiza, bool todasContam);
 };

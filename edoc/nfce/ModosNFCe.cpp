@@ -173,11 +173,12 @@ void TOperacoesNFCe::enviarNFeManager(TMemo* mmFita, TFormaEmissao FormaEmissao,
         campos.Add(linhaFormulario("arquivo", texto.Text()));
         const std::string retornoEnvio = Manager->Post("/ManagerAPIWeb/nfe/envia", campos);
         const std::string chaveArmazenada = Q_NFCe->FieldByName("CHAVE_ACESSO")->AsString();
-        const std::string consulta = Manager->Get("/ManagerAPIWeb/nfe/consulta",
-                                                  "?&Campos=nprotenvio,chave,xmotivo,situacao,envemail,email,"
-                                                  "dtCancelamento,dtAutorizacao,nnf,serie,"
-                                                  "nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=chave=" +
-                                                      chaveParaURL(chaveArmazenada) + "&Ordem=handle%20desc");
+        // The reply is read field by field as every receipt consult, so it asks for the status code too.
+        const std::string consulta = Manager->Get(
+            "/ManagerAPIWeb/nfe/consulta", "?&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
+                                           "dtCancelamento,dtAutorizacao,nnf,serie,"
+                                           "nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=chave=" +
+                                               chaveParaURL(chaveArmazenada) + "&Ordem=handle%20desc");
         RegistrarLogNFCe("   Processando retorno da SEFAZ...", mmFita, idCupom);
         const auto campoChave = Manager->separarCampos(consulta);
         const std::string chave = campoChave.size() > 1 ? campoChave[1] : chaveArmazenada;

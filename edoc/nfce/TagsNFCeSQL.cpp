@@ -186,26 +186,33 @@ std::string ListaCST(char lista) {
     }
 }
 
-// NT 2020.006 at `versao` is in force today for the receipt's company, model and environment.
-// The consumer's address, from the customer the receipt was sold to; none for an anonymous consumer.
+// The consumer's address, from the receipt's rural property when it has one, else from the customer the
+// receipt was sold to; none for an anonymous consumer.
 std::string EnderecoConsumidorNFCe(const std::string& consumidor) {
-    const std::pair<const char*, const char*> campos[] = {
-        {"TRIM(CLI.ENDERECO)", "XLGR_E06"},
-        {"NVL(TRIM(CLI.NUMERO), 'S/N')", "NRO_E07"},
-        {"CLI.BAIRRO", "XBAIRRO_E09"},
-        {"CID.CODIGO_IBGE", "CMUN_E10"},
-        {"INITCAP(CID.NOME)", "XMUN_E11"},
-        {"CID.UF", "UF_E12"},
-        {"REPLACE(CLI.CEP, '-', '')", "CEP_E13"},
-        {"'1058'", "CPAIS_E14"},
-        {"'BRASIL'", "XPAIS_E15"},
-        {"SUBSTR(LPAD(DURNA_PDV.SO_NUMERO(CLI.FONE), 12, '0'), 2, 11)", "FONE_E16"}};
+    const struct {
+        const char* propriedade;
+        const char* cliente;
+        const char* nome;
+    } campos[] = {{"TRIM(PR.ENDERECO)", "TRIM(CLI.ENDERECO)", "XLGR_E06"},
+                  {"NVL(TRIM(PR.NUMERO), 'S/N')", "NVL(TRIM(CLI.NUMERO), 'S/N')", "NRO_E07"},
+                  {"PR.BAIRRO", "CLI.BAIRRO", "XBAIRRO_E09"},
+                  {"CIDR.CODIGO_IBGE", "CID.CODIGO_IBGE", "CMUN_E10"},
+                  {"INITCAP(CIDR.NOME)", "INITCAP(CID.NOME)", "XMUN_E11"},
+                  {"CIDR.UF", "CID.UF", "UF_E12"},
+                  {"REPLACE(PR.CEP, '-', '')", "REPLACE(CLI.CEP, '-', '')", "CEP_E13"},
+                  {"'1058'", "'1058'", "CPAIS_E14"},
+                  {"'BRASIL'", "'BRASIL'", "XPAIS_E15"},
+                  {"SUBSTR(LPAD(DURNA_PDV.SO_NUMERO(PR.FONE), 12, '0'), 2, 11)",
+                   "SUBSTR(LPAD(DURNA_PDV.SO_NUMERO(CLI.FONE), 12, '0'), 2, 11)", "FONE_E16"}};
     std::string s;
-    for (const auto& [valor, nome] : campos)
-        s += " CASE WHEN " + consumidor + " THEN " + valor + " END " + nome + ",";
+    for (const auto& c : campos)
+        s += std::string(" CASE WHEN ") + consumidor +
+             " THEN CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN " + c.propriedade + " ELSE " +
+             c.cliente + " END END " + c.nome + ",";
     return s;
 }
 
+// NT 2020.006 at `versao` is in force today for the receipt's company, model and environment.
 std::string VigenteIntermediador(const char* versao) {
     const std::string data = std::string("DURNA_PDV.DATAVIGENCIANOTATECNICA('2020.006', C.CODIGO_EMPRESA,"
                                          " NVL(C.CODIGO_MODELO_DOCUMENTO, '65'), ") +
@@ -216,9 +223,14 @@ std::string VigenteIntermediador(const char* versao) {
 std::string Cabecalho(bool nativo) {
     const std::string nfce = "(:PTIPO_ENVIO = 'NFCE')";
     const std::string anonimo = "(C.CPF IS NULL OR C.CPF = '00000000000')";
-    // An identified consumer who is one of the company's customers.
-    const std::string consumidor = "(NOT " + anonimo + " AND CLI.CODIGO_CLIENTE IS NOT NULL)";
-    const std::string ieCliente = "NULLIF(DURNA_PDV.SO_NUMERO(CLI.INSCRICAO_ESTADUAL), '')";
+    // An identified consumer who is one of the company's customers or buys for a rural property.
+    const std::string consumidor =
+        "(NOT " + anonimo + " AND (CLI.CODIGO_CLIENTE IS NOT NULL OR PR.ID_PROPRIEDADE_RURAL IS NOT NULL))";
+    // The receipt's own state registration, else the customer's; none without digits (exempt).
+    const std::string ieDestinatario = "NVL(NULLIF(DURNA_PDV.SO_NUMERO(C.INSCRICAO_ESTADUAL), ''),"
+                                       " NULLIF(DURNA_PDV.SO_NUMERO(CLI.INSCRICAO_ESTADUAL), ''))";
+    // A producer buying for a rural property is identified by the property's CNPJ.
+    const std::string cnpjPropriedade = "NULLIF(DURNA_PDV.SO_NUMERO(PR.CNPJ), '')";
     return "SELECT :PTIPO_ENVIO || C.CHAVE_ACESSO ID_A03,"
            " CASE WHEN :PTIPO_ENVIO = 'NFE' THEN P.VERSAO_XML ELSE P.VERSAO_XML_NFCE END VERSAO_A02,"
            " SUBSTR(E.CODIGO_MUNICIPIO_IBGE, 1, 2) CUF_B02,"
@@ -289,8 +301,14 @@ std::string Cabecalho(bool nativo) {
            " DURNA_PDV.SO_NUMERO(E.INSCRICAO_ESTADUAL) IE_C17,"
            " E.REGIME_TRIBUTARIO CRT_C21,"
            // A foreign customer's document is not a Brazilian CPF or CNPJ.
-           " CASE WHEN LENGTH(C.CPF) = 14 AND NVL(CLI.UF, ' ') <> 'EX' THEN C.CPF END CNPJ_E02,"
-           " CASE WHEN LENGTH(C.CPF) < 14 AND C.CPF <> '00000000000' AND NVL(CLI.UF, ' ') <> 'EX'"
+           " CASE WHEN " +
+           cnpjPropriedade + " IS NOT NULL THEN CASE WHEN NVL(TRIM(C.CPF), ' ') <> ' ' THEN " +
+           cnpjPropriedade +
+           " END"
+           " WHEN LENGTH(C.CPF) = 14 AND NVL(CLI.UF, ' ') <> 'EX' THEN C.CPF END CNPJ_E02,"
+           " CASE WHEN " +
+           cnpjPropriedade +
+           " IS NULL AND LENGTH(C.CPF) < 14 AND C.CPF <> '00000000000' AND NVL(CLI.UF, ' ') <> 'EX'"
            " THEN C.CPF END CPF_E03,"
            " CASE WHEN C.CPF IS NULL THEN NULL WHEN C.CPF = '00000000000' THEN ' '"
            " WHEN P.IDENTIFICACAO_AMBIENTE_NFCE = 2 THEN CASE WHEN " +
@@ -298,7 +316,7 @@ std::string Cabecalho(bool nativo) {
            " THEN 'NFC-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'"
            " ELSE 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' END"
            " ELSE NVL(CLI.RAZAO_SOCIAL, C.NOME_CONSUMIDOR) END XNOME_E04," +
-           EnderecoConsumidorNFCe(consumidor) + " CASE WHEN " + nfce + " THEN NULL ELSE " + ieCliente +
+           EnderecoConsumidorNFCe(consumidor) + " CASE WHEN " + nfce + " THEN NULL ELSE " + ieDestinatario +
            " END IE_E17,"
            " CASE WHEN " +
            nfce +
@@ -307,7 +325,7 @@ std::string Cabecalho(bool nativo) {
            anonimo +
            " THEN CASE WHEN CLI.CODIGO_CLIENTE IS NULL OR CLI.TIPO_PESSOA IN ('E', 'F') THEN 9"
            " WHEN " +
-           ieCliente +
+           ieDestinatario +
            " IS NULL THEN 2 ELSE 1 END END INDIEDEST_E16A,"
            " CASE WHEN " +
            consumidor +
@@ -332,6 +350,10 @@ std::string Cabecalho(bool nativo) {
            " LEFT JOIN DURNA_FIN.CEP CEPC ON CEPC.CEP = CLI.CEP"
            " LEFT JOIN DURNA_FIN.CIDADE CID ON CID.ID_CIDADE = NVL(CEPC.ID_CIDADE, (SELECT MIN(X.ID_CIDADE)"
            " FROM DURNA_FIN.CIDADE X WHERE UPPER(X.NOME) = UPPER(CLI.CIDADE) AND X.UF = CLI.UF))"
+           // The rural property's city through its postal code.
+           " LEFT JOIN DURNA_PDV.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = C.ID_PROPRIEDADE_RURAL"
+           " LEFT JOIN DURNA_FIN.CEP CEPR ON CEPR.CEP = PR.CEP"
+           " LEFT JOIN DURNA_FIN.CIDADE CIDR ON CIDR.ID_CIDADE = CEPR.ID_CIDADE"
            " WHERE C.ID_CUPOM = :P_ID_CUPOM";
 }
 

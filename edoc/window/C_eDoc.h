@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -665,6 +666,9 @@ private:
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
     bool vSemCabecalhoCartaFrete = false;
+    // The company logo of the letters and fuelling orders, read on their first print of the window.
+    const std::string& logoImpressosCTe();
+    std::optional<std::string> logoImpressosCTe_;
     // The letters of the last letter print: never issued (key 6) and issued before (key 5).
     std::unique_ptr<db::TQuery> Q_CartaFrete, Q_CartaFreteImpressa;
     int comprovantesImpressos_ = 0;

@@ -65,3 +65,11 @@ ALTER TABLE DURNA_PDV.CUPOM ADD (
     VALOR_TOTAL_TRIBUTOS      NUMBER(15,2) DEFAULT 0
 );
 
+
+-- The NF-e of a sale names the buyer's own state registration on the receipt and the rural property's phone.
+ALTER TABLE DURNA_PDV.CUPOM ADD (
+    INSCRICAO_ESTADUAL VARCHAR2(20)
+);
+ALTER TABLE DURNA_PDV.PROPRIEDADE_RURAL ADD (
+    FONE VARCHAR2(20)
+);

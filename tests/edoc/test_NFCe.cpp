@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,21 @@ TEST_F(NFCeTest, EmissaoAutorizaEGuardaTX2XmlEProtocolo) {
     EXPECT_EQ(nfce->GerarNFCeNumeroLote(TeNFE), 500000);
 }
 
+// A receipt typed as an NF-e of the sale goes through the NF-e path with its buyer's fields and is
+// authorised (its consult's fields line up with the reader's).
+TEST_F(NFCeTest, EmissaoDaNFeDaVendaParaPropriedadeRural) {
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET TIPO_NOTA = 'NFE', NUMERO_DOCUMENTO = 501, SERIE_NFE = '002',"
+                 " ID_PROPRIEDADE_RURAL = 73401, INSCRICAO_ESTADUAL = '13.579.246-8' WHERE ID_CUPOM = 2");
+    EXPECT_TRUE(nfce->EnviarNFCe(2, fita, Normal(), TeNFE)) << fita->Lines->Text();
+    EXPECT_NE(fita->Lines->Text().find("   Autorizado o uso da NFe"), std::string::npos);
+    EXPECT_EQ(Coluna(2, "SITUACAO"), "A");
+    EXPECT_EQ(Pedidos("POST", "/ManagerAPIWeb/nfe/envia"), 1);
+    const std::string tx2 = Coluna(2, "TXT2");
+    for (const char* linha :
+         {"\nID_A03=NFE", "\nCNPJ_E02=44555666000181\n", "\nIE_E17=135792468\n", "\nXMUN_E11=Rondonopolis\n"})
+        EXPECT_NE(tx2.find(linha), std::string::npos) << linha;
+}
+
 TEST_F(NFCeTest, EmissaoEmContingenciaEIgnorarModo) {
     nfce->SetarModoManagerNFCe("9");
     EXPECT_EQ(servidor->NFCe().Mode(), "10");
@@ -583,21 +599,30 @@ TEST_F(NFCeTest, SenhaECookieNuncaNoLog) {
 
 // Byte for byte: the card receipt with a CPF, the one with change and e-mail, in layout 4 and in layout 3.
 TEST_F(NFCeTest, TX2ArquivosDeReferencia) {
+    // The card sale as an NF-e for a producer's rural property, with the buyer's state registration.
+    const char* kVendaRural = "UPDATE DURNA_PDV.CUPOM SET TIPO_NOTA = 'NFE', NUMERO_DOCUMENTO = 501,"
+                              " SERIE_NFE = '002', ID_PROPRIEDADE_RURAL = 73401,"
+                              " INSCRICAO_ESTADUAL = '13.579.246-8' WHERE ID_CUPOM = 2";
     const struct {
         double id;
         const char* versao;
         const char* arquivo;
+        TTipoEnvioNFCe tipo = teNFCE;
+        const char* preparo = nullptr;
     } casos[] = {
         {hostdb::kCupomCartao, "4.00", "nfce_cartao.tx2"},
         {hostdb::kCupomTroco, "4.00", "nfce_troco.tx2"},
         {hostdb::kCupomTroco, "3.10", "nfce_troco_310.tx2"},
+        {hostdb::kCupomCartao, "4.00", "nfe_cupom_rural.tx2", TeNFE, kVendaRural},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
         Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET VERSAO_XML_NFCE = :V, VERSAO_XML = :V",
                      {{"V", c.versao}});
+        if (c.preparo)
+            Db().Execute(c.preparo);
         Reabrir();
-        auto m = vcl::MatchDump(TX2(c.id), EsperadoNFCe(c.arquivo));
+        auto m = vcl::MatchDump(TX2(c.id, c.tipo), EsperadoNFCe(c.arquivo));
         EXPECT_TRUE(m.Ok) << m.Message;
         EXPECT_FALSE(nfce->TX2->Q_TagsNFCe->Active());
     }
@@ -747,6 +772,82 @@ TEST_F(NFCeTest, TX2ConsumidorDoCliente) {
     v = linhas();
     EXPECT_EQ(comeca(v, "XLGR_E06="), 0);
     EXPECT_EQ(comeca(v, "ISUF_E18="), 0);
+}
+
+// A receipt sold to a producer's rural property: the buyer's address and phone are the property's, its
+// CNPJ the buyer's document (only when the receipt names a document at all). An NF-e of the sale names the
+// receipt's own state registration, else the customer's, and none when it has no digits.
+TEST_F(NFCeTest, TX2PropriedadeRuralEInscricaoDoCupom) {
+    Db().ExecuteScript(R"(
+        INSERT INTO DURNA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, UF, CIDADE, ENDERECO, BAIRRO,
+            CEP, FONE, INSCRICAO_ESTADUAL) VALUES (68003, 'Joao Produtor', 'J', 'SP', 'Campinas', 'Rua Dois',
+            'Centro', '13010-000', '(19) 3000-0000', '111.222.333.444');
+        UPDATE DURNA_PDV.CUPOM SET CODIGO_CLIENTE = 68003, ID_PROPRIEDADE_RURAL = 73401, TIPO_NOTA = 'NFE',
+            NUMERO_DOCUMENTO = 501, SERIE_NFE = '002' WHERE ID_CUPOM = 2;
+    )");
+    auto linhas = [&](TTipoEnvioNFCe tipo) {
+        rtl::TStringList l;
+        l.SetText(TX2(hostdb::kCupomCartao, tipo));
+        return l.ToVector();
+    };
+    auto valor = [](const std::vector<std::string>& v,
+                    const std::string& nome) -> std::optional<std::string> {
+        for (const auto& l : v)
+            if (l.rfind(nome + "=", 0) == 0)
+                return l.substr(nome.size() + 1);
+        return std::nullopt;
+    };
+    std::vector<std::string> v = linhas(TeNFE);
+    const std::pair<const char*, const char*> propriedade[] = {{"CNPJ_E02", "44555666000181"},
+                                                               {"XLGR_E06", "Rodovia MT-130, km 12"},
+                                                               {"NRO_E07", "S/N"},
+                                                               {"XBAIRRO_E09", "Zona Rural"},
+                                                               {"CMUN_E10", "5107602"},
+                                                               {"XMUN_E11", "Rondonopolis"},
+                                                               {"UF_E12", "MT"},
+                                                               {"CEP_E13", "78700973"},
+                                                               {"FONE_E16", "06634215500"},
+                                                               {"IE_E17", "111222333444"},
+                                                               {"INDIEDEST_E16A", "1"}};
+    for (const auto& [nome, esperado] : propriedade)
+        EXPECT_EQ(valor(v, nome), std::optional<std::string>(esperado)) << nome;
+    EXPECT_EQ(valor(v, "CPF_E03"), std::nullopt);
+
+    const struct {
+        const char* cupom;   // the receipt's state registration
+        const char* cliente; // the customer's
+        const char* ie;      // IE_E17, empty for none
+        const char* indicador;
+    } casos[] = {{"13.579.246-8", "111.222.333.444", "135792468", "1"},
+                 {nullptr, "111.222.333.444", "111222333444", "1"},
+                 {"ISENTO", "ISENTO", "", "2"},
+                 {"ISENTO", "555.666", "555666", "1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cliente);
+        Db().Execute("UPDATE DURNA_PDV.CUPOM SET INSCRICAO_ESTADUAL = :I WHERE ID_CUPOM = 2",
+                     {{"I", c.cupom ? rtl::Variant(c.cupom) : rtl::Variant()}});
+        Db().Execute("UPDATE DURNA_FIN.CLIENTE SET INSCRICAO_ESTADUAL = :I WHERE CODIGO_CLIENTE = 68003",
+                     {{"I", c.cliente}});
+        v = linhas(TeNFE);
+        EXPECT_EQ(valor(v, "IE_E17"), *c.ie ? std::optional<std::string>(c.ie) : std::nullopt);
+        EXPECT_EQ(valor(v, "INDIEDEST_E16A"), std::optional<std::string>(c.indicador));
+    }
+    // An NFC-e names no state registration; the property's CNPJ still stands for the buyer.
+    v = linhas(teNFCE);
+    EXPECT_EQ(valor(v, "IE_E17"), std::nullopt);
+    EXPECT_EQ(valor(v, "CNPJ_E02"), std::optional<std::string>("44555666000181"));
+    // Without a document on the receipt the property's CNPJ is not sent; an anonymous buyer has no address.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CPF = NULL WHERE ID_CUPOM = 2");
+    EXPECT_EQ(valor(linhas(TeNFE), "CNPJ_E02"), std::nullopt);
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CPF = '00000000000' WHERE ID_CUPOM = 2");
+    EXPECT_EQ(valor(linhas(TeNFE), "XLGR_E06"), std::nullopt);
+    // A property without a CNPJ leaves the buyer's own document.
+    Db().Execute("UPDATE DURNA_PDV.PROPRIEDADE_RURAL SET CNPJ = NULL");
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET CPF = '12345678909' WHERE ID_CUPOM = 2");
+    v = linhas(TeNFE);
+    EXPECT_EQ(valor(v, "CPF_E03"), std::optional<std::string>("12345678909"));
+    EXPECT_EQ(valor(v, "CNPJ_E02"), std::nullopt);
+    EXPECT_EQ(valor(v, "XLGR_E06"), std::optional<std::string>("Rodovia MT-130, km 12"));
 }
 
 // A TEF payment counts only as a confirmed card sale; it pays the CNPJ of its operator's entity, else of

@@ -373,6 +373,23 @@ TEST_F(CartaFreteTest, TextoDaPagina) {
     EXPECT_EQ(Emissoes(), 1);
 }
 
+// The letter's three copies carry the company logo beside the issuer, read once for the window.
+TEST_F(CartaFreteTest, LogoDaEmpresaNasTresVias) {
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET LOGOTIPO = 'JPEGLOGO' WHERE CODIGO_EMPRESA = 1");
+    TF_eDoc_Nativo& f = Janela();
+    Marca(f, {1});
+    f.imprimeCartaFrete(true);
+    Db().Execute("UPDATE DURNA_FIS.EMPRESA SET LOGOTIPO = NULL WHERE CODIGO_EMPRESA = 1");
+    f.imprimeCartaFrete(true);
+    ASSERT_EQ(impressos.size(), 2u);
+    for (const report::TPreparedReport& r : impressos) {
+        ASSERT_EQ(r.Pages.size(), 1u);
+        EXPECT_EQ(std::count_if(r.Pages[0].Items.begin(), r.Pages[0].Items.end(),
+                                [](const report::TPageItem& i) { return i.ImageData == "JPEGLOGO"; }),
+                  3);
+    }
+}
+
 struct CasoReimpressao {
     const char* nome;
     bool direito;  // the user may issue a letter again
@@ -615,12 +632,14 @@ protected:
     void Dialogo(bool comprovante, bool canhotos) {
         ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [this, comprovante, canhotos](TCustomForm& d) {
             auto& f = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+            f.cbxComprovanteEntrega->Checked = false;
+            f.cbxRelacaoCanhotos->Checked = false;
             ui->ExpectMessage("Não foi selecionado uma opção para impressão!");
-            Input::Click(*f.btnVisualiza); // nothing ticked: the dialog stays
+            Input::Click(*f.B_Visualiza); // nothing ticked: the dialog stays
             EXPECT_EQ(f.ModalResult, mrNone);
             f.cbxComprovanteEntrega->Checked = comprovante;
             f.cbxRelacaoCanhotos->Checked = canhotos;
-            Input::Click(*f.btnVisualiza);
+            Input::Click(*f.B_Visualiza);
         });
     }
     std::vector<report::TPreparedReport> impressos;
@@ -675,6 +694,60 @@ TEST_F(ComprovanteTest, OServidorImprimeOsMesmosComprovantes) {
     EXPECT_NE(TextosDaImpressao(impressos[0]).find("Pag. 1/1"), std::string::npos);
 }
 
+// The server manager's dialog starts with the receipt and the stub list ticked; its print button takes
+// only those two, its preview any option, and the stub control alone prints nothing in this window.
+TEST_F(ComprovanteTest, ODialogoDoServidor) {
+    UsaServidor();
+    Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+    nfeteste::AdicionaNota(Db(), {.id = 806, .itens = 1});
+    Db().Execute(
+        "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 806");
+    Abre(1, 806, [&](TF_eDocBase& f) {
+        ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [&](TCustomForm& d) {
+            auto& dialogo = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+            EXPECT_EQ(dialogo.Caption(), "Impressão Comprovantes");
+            EXPECT_TRUE(dialogo.cbxComprovanteEntrega->Checked());
+            EXPECT_TRUE(dialogo.cbxRelacaoCanhotos->Checked());
+            EXPECT_FALSE(dialogo.cbxControleCanhoto->Checked());
+            dialogo.cbxComprovanteEntrega->Checked = false;
+            dialogo.cbxRelacaoCanhotos->Checked = false;
+            dialogo.cbxControleCanhoto->Checked = true;
+            ui->ExpectMessage("Não foi selecionado uma opção para impressão!");
+            Input::Click(*dialogo.B_Imprime);
+            EXPECT_EQ(dialogo.ModalResult, mrNone);
+            Input::Click(*dialogo.B_Visualiza);
+            EXPECT_EQ(dialogo.ModalResult, mrOk);
+            EXPECT_TRUE(dialogo.vVisualiza);
+        });
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(impressos.empty());
+}
+
+// The stub list names each note's order agent and charge kind, and the user who printed it.
+TEST_F(ComprovanteTest, CanhotosComAgenteECobranca) {
+    AdicionaRomaneio(881, 808, 1);
+    Db().ExecuteScript(R"(
+        UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = 808;
+        INSERT INTO DURNA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA)
+            VALUES (8081, 'Representações Sul Ltda', 'Rep Sul');
+        INSERT INTO DURNA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (8081, 'Boleto Bancário');
+        UPDATE DURNA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 8081, ID_ESPECIE_COBRANCA = 8081
+            WHERE SEQUENCIAL_PEDIDO = 808;
+    )");
+    AbreRomaneio(881, [&](TF_eDocBase& f) {
+        Dialogo(false, true);
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    ASSERT_EQ(impressos.size(), 1u);
+    const std::string textos = TextosDaImpressao(impressos[0]);
+    EXPECT_NE(textos.find("Pedido 808  Agente Rep Sul  Cobrança Boleto Bancário"), std::string::npos)
+        << textos;
+    EXPECT_NE(textos.find("Usuário " + Value("SELECT USER FROM DUAL").AsString()), std::string::npos);
+}
+
 // A note in typing gets no receipt: the warning names it and no dialog opens; nothing printed, it does not
 // say that the others were.
 TEST_F(ComprovanteTest, NotaEmDigitacaoFicaDeFora) {
@@ -708,7 +781,8 @@ TEST_F(ComprovanteTest, RecusadaAoLadoDeUmaAutorizada) {
                 ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [&](TCustomForm& d) {
                     auto& dialogo = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
                     dialogo.cbxComprovanteEntrega->Checked = true;
-                    Input::Click(imprime ? *dialogo.btnVisualiza : *dialogo.btnSair);
+                    dialogo.cbxRelacaoCanhotos->Checked = false;
+                    Input::Click(imprime ? *dialogo.B_Visualiza : *dialogo.B_Sair);
                     ui->ExpectMessage(std::string(T::kNaoImpressos) + "804" + T::kNaoImpressosFim +
                                       (imprime ? std::string("\r") + T::kOutrosImpressos : std::string()));
                 });

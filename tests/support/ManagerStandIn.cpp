@@ -340,8 +340,14 @@ Reply ManagerStandIn::book(const Request& r) {
         return excecao("EspdMan" + tipo + "HandleNotFoundException",
                        cte ? "CTe nao encontrado" : "Nota nao encontrada");
     };
+    // The server reads its keys without regard to case (the point of sale asks "chavenota").
     auto campo = [&r](const std::string& nome) {
         auto it = r.fields.find(nome);
+        if (it == r.fields.end())
+            it = std::find_if(r.fields.begin(), r.fields.end(), [&](const auto& f) {
+                return std::equal(f.first.begin(), f.first.end(), nome.begin(), nome.end(),
+                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+            });
         return it == r.fields.end() ? std::string() : it->second;
     };
     if (r.method == "POST" && r.path == "/ManagerAPIWeb/nfe/envia" && campo("DOCUMENTO") == "CCE") {
@@ -442,7 +448,8 @@ Reply ManagerStandIn::book(const Request& r) {
                 line.pop_back();
             if (line.rfind(marcaLote, 0) == 0)
                 lote = line.substr(marcaLote.size());
-            else if (line.rfind(marcaChave, 0) == 0)
+            // The NF-e of a point-of-sale receipt spells its kind word in capitals ("NFE").
+            else if (line.rfind(marcaChave, 0) == 0 || (!cte && line.rfind("ID_A03=NFE", 0) == 0))
                 keys.push_back(line.substr(marcaChave.size()));
             else if (line == "ignorarmodo=true")
                 ignorarModo = true;
