@@ -70,6 +70,8 @@ const char* const LigacaoOrigem =
     "WHERE OP1.ID_TABELA_PCP IN " SAFETRACE_TABELAS ") L ON L.ID_LOTE_ENTRADA = CIR.ID_LOTE_ENTRADA "
     "WHERE U.DBLINK IS NOT NULL ORDER BY 1, 3, 2";
 
+const char* const LigacaoConhecida = "SELECT COUNT(1) FROM DURNA.LIGACAO_BANCO WHERE UPPER(NOME) = :link";
+
 std::string QuarteiosAbatidos(const std::string& link) {
     return "SELECT COUNT(1) FROM DURNA_PCP.QUARTEIO Q JOIN DURNA_PEC.REGISTRO_ABATE@" + link +
            " RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE WHERE Q.ID_LOTE_ENTRADA = :lote";

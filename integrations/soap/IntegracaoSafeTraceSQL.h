@@ -19,6 +19,8 @@ extern const char* const DataLote;
 // from, with each lot and whether it was deboned straight into a listed table (DIRETO 1) or through an
 // intermediate lot (0).
 extern const char* const LigacaoOrigem;
+// Whether the database has a link of this name (:link, upper case).
+extern const char* const LigacaoConhecida;
 // The lot's quarters whose slaughter records the database behind `link` holds (:lote); `link` is a
 // checked name.
 std::string QuarteiosAbatidos(const std::string& link);

@@ -134,6 +134,10 @@ std::string ligacaoOrigem() {
         const std::string link = rtl::Trim(q->FieldByName("DBLINK")->AsString());
         if (link.find('.') != std::string::npos || !Identificadores::NomeValido(link))
             throw rtl::Exception("Ligação de banco de dados inválida na unidade de origem: " + link);
+        auto conhecida = NewQuery({SafeTraceSQL::LigacaoConhecida});
+        conhecida->ParamByName("link").SetValue(rtl::UpperCase(link));
+        if (PrimeiroValor(*conhecida).AsInteger() == 0)
+            throw rtl::Exception("Ligação de banco de dados desconhecida na unidade de origem: " + link);
         if (q->FieldByName("DIRETO")->AsInteger() == 0)
             return link;
         auto abate = NewQuery({SafeTraceSQL::QuarteiosAbatidos(link)});

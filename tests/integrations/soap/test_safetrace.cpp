@@ -264,6 +264,10 @@ TEST_F(SafeTrace, BadCodesNameTheirItemAndLinksAreChecked) {
          "CODIGO_EMPRESA_ORIGEM, "
          "ID_LOTE_ENTRADA) VALUES (1, 7, 701)");
     EXPECT_NE(Exportar().find("Ligação de banco de dados inválida"), std::string::npos);
+    // A well-formed name the database has no link of.
+    Exec("UPDATE DURNA.UNIDADE SET DBLINK = 'OUTRA'");
+    EXPECT_NE(Exportar().find("Ligação de banco de dados desconhecida na unidade de origem: OUTRA"),
+              std::string::npos);
 }
 
 TEST_F(SafeTrace, EntriesOfAUnitWithALinkAreReadThroughIt) {
