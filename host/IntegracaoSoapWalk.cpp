@@ -108,7 +108,13 @@ int main(int argc, char** argv) {
             janela.NomeRecurso = "SMP";
             janela.Token = token;
             janela.CnpjEmbarcador = "11222333000181";
-            janela.LigaHTTPRIO(std::make_shared<soap::THTTPRIO>(nullptr));
+            // One transport for the window's sends, as the window keeps it.
+            std::string pedido;
+            janela.HTTPRIO = std::make_shared<soap::THTTPRIO>(nullptr);
+            janela.HTTPRIO->OnBeforeExecute = [&pedido](const std::string&, const std::string& r) {
+                pedido = r;
+            };
+            janela.mmRequest = [&pedido] { return pedido; };
             std::string log;
             janela.exibirLog = [&log](const std::string& t, vcl::TColor) {
                 std::printf("  log: %s\n", t.c_str());

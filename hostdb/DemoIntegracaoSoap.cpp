@@ -51,7 +51,8 @@ void FillDemoIntegracaoSoap(Connection& c) {
                       {{"SEQUENCIAL_TRANSPORTADORA", transportadora},
                        {"RAZAO_SOCIAL", "Transportes Oeste Ltda"},
                        {"CGC", "55666777000199"},
-                       {"UF", "PR"}});
+                       {"UF", "PR"},
+                       {"UTILIZA_SISTEMA_MONITORAMENTO", 1}});
     demo::InsereLinha(c, "DURNA_FRO.TIPO_FROTA", {{"CODIGO_TIPO", 1}, {"DESCRICAO", "CAVALO MECANICO"}});
     const long long equipamento = proximoSoap("DURNA_FRO.EQUIPAMENTO", "ID_EQUIPAMENTO");
     demo::InsereLinha(c, "DURNA_FRO.EQUIPAMENTO",
@@ -142,6 +143,9 @@ void FillDemoIntegracaoSoap(Connection& c) {
     long long nota = notaRow ? (*notaRow)[0].AsInteger(1) : 1;
     const long long primeiroPedido = pedido;
     const long long item = proximoSoap("DURNA_VEN.ITEM_SAIDA_PRODUTO", "ID_ITEM_SAIDA_PRODUTO");
+    // Each note is an authorised NF-e (ids of their own: later demos take fixed ones), so that the manager's
+    // load-list tab lists the manifest.
+    long long nfe = kDemoNFeSoap;
     struct NotaDemo {
         int pedido;
         double valor;
@@ -171,7 +175,18 @@ void FillDemoIntegracaoSoap(Connection& c) {
                            {"VALOR_TOTAL", d.valor},
                            {"PESO_BRUTO", 10.5},
                            {"PESO_LIQUIDO", 10},
+                           {"ID_NOTA_FISCAL", nfe},
                            {"DATA_SAIDA", Variant::DateTime(46090)}});
+        demo::InsereLinha(c, "DURNA_NFE.NOTA_FISCAL",
+                          {{"ID_NOTA_FISCAL", nfe},
+                           {"CODIGO_EMPRESA", empresa},
+                           {"NUMERO", nota},
+                           {"SERIE", 1},
+                           {"SITUACAO", "A"},
+                           {"VALOR_TOTAL", d.valor},
+                           {"PESO_BRUTO", 10.5},
+                           {"PESO_LIQUIDO", 10}});
+        ++nfe;
         demo::InsereLinha(c, "DURNA_VEN.ITEM_SAIDA_PRODUTO",
                           {{"ID_ITEM_SAIDA_PRODUTO", item + n++},
                            {"SEQUENCIAL_NOTA_SAIDA", nota},

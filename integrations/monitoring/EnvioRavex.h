@@ -14,10 +14,12 @@
 #include "platform/rtl/Variant.h"
 
 struct TEnvioRavex {
-    enum TOutraResposta { orErro, orFalso, orVerdadeiro };
+    // Any other answer: the failure path, false, true, or the answer in red and true.
+    enum TOutraResposta { orErro, orFalso, orVerdadeiro, orLinha };
 
-    std::string progresso; // written first; empty for none
-    std::string relatorio; // the failure report's resource name
+    std::string progresso;   // written first; empty for none
+    std::string relatorio;   // the failure report's resource name
+    bool guardaFlag = false; // the flag-style guard: a resource that is not registered answers false
     net::TRESTRequestMethod metodo = net::TRESTRequestMethod::rmPOST;
     // The resource's address with these placeholders replaced, then the suffix appended (both encoded).
     std::vector<std::pair<std::string, std::string>> marcas;
@@ -36,7 +38,10 @@ struct TEnvioRavex {
     TOutraResposta outra = orErro;
     // The failure line is falha + the answer + sufixoFalha.
     std::string falha, sufixoFalha, identificadorFalha;
-    bool aborta = false; // a failure ends the chain (silent abort) instead of answering false
+    bool aborta = false;    // a failure ends the chain (silent abort) instead of answering false
+    bool marcaErro = false; // another answer of style orLinha, or a failure, sets the window's vErro
+    // Runs after the log row of a success; a failure in it takes the failure path.
+    std::function<void()> depoisDoSucesso;
 };
 
 // A column's text as Ravex is sent it, and a decimal column with its first comma as a point.

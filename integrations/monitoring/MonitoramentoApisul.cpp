@@ -1,6 +1,6 @@
 // The risk-management (Apisul) steps of the trip-monitoring window: its three hidden buttons hand the
 // window's company, manifest, registry row, transport, progress log and log writer to the SMP send, query
-// and cancellation.
+// and cancellation; the transport's before-execute event keeps the last request on the hidden memo.
 #include "frame/U_DataModule_Library.h"
 #include "integrations/monitoring/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/soap/U_ApisulSMP.h"
@@ -22,9 +22,13 @@ void W::apisul(void (*operacao)(TJanelaApisul&), bool comTransporte) {
         J.Token = r.FieldByName("TOKEN")->AsString();
     }
     J.CnpjEmbarcador = Q_Parametros->FieldByName("CNPJ_EMBARCADOR_APISULLOG")->AsString();
-    // Only the send goes through the window's transport, whose requests the hidden memo shows.
-    if (comTransporte)
-        J.LigaHTTPRIO(std::make_shared<soap::THTTPRIO>(nullptr));
+    // Only the send goes through the window's transport, whose requests the hidden memo shows; a send
+    // starts from an empty memo, so that its log row never carries an earlier manifest's request.
+    if (comTransporte) {
+        mmRequest->Lines->Clear();
+        J.HTTPRIO = HTTPRIO;
+        J.mmRequest = [this] { return mmRequest->Lines->Text(); };
+    }
     J.exibirLog = [this](const std::string& texto, vcl::TColor cor) { exibirLog(texto, cor); };
     J.memoRetorno = [this] { return memoRetorno->Lines->Text(); };
     const double idApi = J.IdIntegracaoApi;
@@ -34,17 +38,11 @@ void W::apisul(void (*operacao)(TJanelaApisul&), bool comTransporte) {
                                                   int status) {
         GravaLogIntegracao(recurso, opInclusao, idApi, status, chave, enviado, retorno, nome);
     };
-    // The send's request stays on the hidden memo, also when the send fails.
-    struct Copia {
-        W* janela;
-        TJanelaApisul& J;
-        bool copia;
-        ~Copia() {
-            if (copia)
-                janela->mmRequest->Lines->SetText(J.mmRequest);
-        }
-    } copia{this, J, comTransporte};
     operacao(J);
+}
+
+void W::HTTPRIOBeforeExecute(const std::string&, const std::string& Request) {
+    mmRequest->Lines->SetText(Request);
 }
 
 void W::btnApisulEnviaClick(rtl::TObject*) {

@@ -24,6 +24,25 @@ std::string SubstituiRavex(std::string url, const char* marca, const std::string
     return rtl::StringReplace(url, marca, net::URLEncode(valor), {rtl::rfReplaceAll});
 }
 
+// A send of the invoiced trip: the answered id stored under `chave`, a green line, a log row with this key
+// and identifier; a failure names the step (`etapa`) in its red line and its report.
+TEnvioRavex envioFaturado(const char* relatorio, std::string corpo, const char* atualiza, double chave,
+                          const char* sucesso, std::string chaveLog, const char* identificador,
+                          const std::string& etapa) {
+    TEnvioRavex e;
+    e.relatorio = relatorio;
+    e.corpo = std::move(corpo);
+    e.atualiza = atualiza;
+    e.chave = chave;
+    e.sucesso = sucesso;
+    e.chaveLog = std::move(chaveLog);
+    e.identificador = identificador;
+    e.falha = "Atenção! Falha no " + etapa + " - ";
+    e.sufixoFalha = ", verique no console de integração";
+    e.identificadorFalha = etapa + " Pendente";
+    return e;
+}
+
 } // namespace
 
 void W::openQuerys(const std::string& vProcesso) {
@@ -60,7 +79,10 @@ bool W::enviaRavex(double AIdAPI, const std::string& ARecurso, const TEnvioRavex
     if (!e.progresso.empty())
         exibirLog(e.progresso, clBlack);
     abreRecurso(AIdAPI, ARecurso);
-    guardaRecurso(AIdAPI, ARecurso, e.relatorio);
+    if (!e.guardaFlag)
+        guardaRecurso(AIdAPI, ARecurso, e.relatorio);
+    else if (!guardaRecursoFlag(AIdAPI, ARecurso, e.relatorio))
+        return false;
     if (e.antesDaChamada)
         e.antesDaChamada();
     try {
@@ -75,6 +97,11 @@ bool W::enviaRavex(double AIdAPI, const std::string& ARecurso, const TEnvioRavex
                 return false;
             if (e.outra == TEnvioRavex::orVerdadeiro)
                 return true;
+            if (e.outra == TEnvioRavex::orLinha) {
+                exibirLog(resposta(), clRed);
+                vErro = vErro || e.marcaErro;
+                return true;
+            }
             rtl::Abort();
         }
         vStatusCode = restResponse->StatusCode;
@@ -85,10 +112,13 @@ bool W::enviaRavex(double AIdAPI, const std::string& ARecurso, const TEnvioRavex
             exibirLog(e.sucesso, clGreen);
         GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, vStatusCode, e.chaveLog.value_or(id), e.corpo,
                            resposta(), e.identificador.value_or(id));
+        if (e.depoisDoSucesso)
+            e.depoisDoSucesso();
         return true;
     } catch (const rtl::Exception&) {
         relata(restResponse->StatusCode, e.relatorio, e.corpo, e.identificadorFalha);
         exibirLog(e.falha + resposta() + e.sufixoFalha, clRed);
+        vErro = vErro || e.marcaErro;
         if (e.aborta)
             rtl::Abort();
         return false;
@@ -154,10 +184,6 @@ bool W::localizarEntrega(double AIdApi, const std::string& ARecurso) {
 }
 
 bool W::enviarViagemFaturada(double AIdAPI, const std::string& ARecurso) {
-    exibirLog("Enviando Viagem Faturada", clBlack);
-    abreRecurso(AIdAPI, ARecurso);
-    if (!guardaRecursoFlag(AIdAPI, ARecurso, "enviarViagemFaturada"))
-        return false;
     const db::TQuery& v = *Q_ViagemFaturada;
     const rtl::TDateTime agora = DataHoraServidor();
     Json corpo;
@@ -186,83 +212,45 @@ bool W::enviarViagemFaturada(double AIdAPI, const std::string& ARecurso) {
           std::pair{"veiculoId", "VEICULOID"}, std::pair{"viagemPlanejadaId", "VIAGEMPLANEJADAID"},
           std::pair{"projetoId", "PROJETOID"}})
         corpo[membro] = RavexTexto(v, coluna);
-    const std::string enviado = corpo.dump();
-    try {
-        preparaChamada(net::TRESTRequestMethod::rmPOST, endereco());
-        restRequest->AddBody(enviado);
-        executa();
-        if (!sucessoRavex()) {
-            exibirLog(resposta(), clRed);
-            vErro = true;
-            return true;
-        }
-        vStatusCode = restResponse->StatusCode;
-        atualiza(RSQL::AtualizaViagem, getCamposJsonString(resposta(), "data"), vSequencialRomaneio);
-        exibirLog("Viagem Faturada enviada com sucesso", clGreen);
-        GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, vStatusCode, "", enviado, resposta(),
-                           "Confirmação de Envio de Viagem Faturada Concluído");
-        return true;
-    } catch (const rtl::Exception&) {
-        relata(restResponse->StatusCode, "enviarViagemFaturada", enviado,
-               "Envio de Viagem Faturada Pendente");
-        exibirLog("Atenção! Falha no Envio de Viagem Faturada - " + resposta() +
-                      ", verique no console de integração",
-                  clRed);
-        vErro = true;
-        return false;
-    }
+    TEnvioRavex e =
+        envioFaturado("enviarViagemFaturada", corpo.dump(), RSQL::AtualizaViagem, vSequencialRomaneio,
+                      "Viagem Faturada enviada com sucesso", "",
+                      "Confirmação de Envio de Viagem Faturada Concluído", "Envio de Viagem Faturada");
+    e.progresso = "Enviando Viagem Faturada";
+    e.guardaFlag = true;
+    e.outra = TEnvioRavex::orLinha;
+    e.marcaErro = true;
+    return enviaRavex(AIdAPI, ARecurso, e);
 }
 
 bool W::enviarEntrega(double AIdAPI, const std::string& ARecurso) {
-    abreRecurso(AIdAPI, ARecurso);
-    if (!guardaRecursoFlag(AIdAPI, ARecurso, "enviarEntrega"))
-        return false;
-    const db::TQuery& e = *Q_Entregas;
+    const db::TQuery& en = *Q_Entregas;
     Json corpo;
-    corpo["sequencia"] = RavexTexto(e, "SEQUENCIA");
-    corpo["quantidadeEstimadaNotasFiscais"] = RavexTexto(e, "QUANTIDADEESTIMADANOTASFISCAIS");
-    corpo["latitude"] = RavexTexto(e, "LATITUDE");
-    corpo["longitude"] = RavexTexto(e, "LONGITUDE");
+    corpo["sequencia"] = RavexTexto(en, "SEQUENCIA");
+    corpo["quantidadeEstimadaNotasFiscais"] = RavexTexto(en, "QUANTIDADEESTIMADANOTASFISCAIS");
+    corpo["latitude"] = RavexTexto(en, "LATITUDE");
+    corpo["longitude"] = RavexTexto(en, "LONGITUDE");
     corpo["dataEstimadaInicioEntrega"] = nullptr;
     corpo["dataEstimadaFimEntrega"] = nullptr;
-    corpo["pesoBruto"] = RavexDecimal(e, "PESO_BRUTO");
-    corpo["pesoLiquido"] = RavexDecimal(e, "PESO_LIQUIDO");
+    corpo["pesoBruto"] = RavexDecimal(en, "PESO_BRUTO");
+    corpo["pesoLiquido"] = RavexDecimal(en, "PESO_LIQUIDO");
     corpo["cubagem"] = 0;
-    corpo["tipoCliente"] = RavexTexto(e, "TIPOCLIENTE");
-    corpo["cidade"] = RavexTexto(e, "CIDADE");
-    corpo["bairro"] = RavexTexto(e, "BAIRRO");
-    corpo["pontoReferenciaId"] = RavexTexto(e, "PONTOREFERENCIAID");
+    corpo["tipoCliente"] = RavexTexto(en, "TIPOCLIENTE");
+    corpo["cidade"] = RavexTexto(en, "CIDADE");
+    corpo["bairro"] = RavexTexto(en, "BAIRRO");
+    corpo["pontoReferenciaId"] = RavexTexto(en, "PONTOREFERENCIAID");
     corpo["agendamentoDataHora"] = nullptr;
-    const std::string enviado = corpo.dump();
-    try {
-        preparaChamada(net::TRESTRequestMethod::rmPOST,
-                       SubstituiRavex(endereco(), ":id_viagem_monitoramento",
-                                      RavexTexto(*Q_ViagemFaturada, "ID_MONITORAMENTO")));
-        restRequest->AddBody(enviado);
-        executa();
-        if (!sucessoRavex()) {
-            exibirLog(resposta(), clRed);
-            vErro = true;
-            return true;
-        }
-        vStatusCode = restResponse->StatusCode;
-        atualiza(RSQL::AtualizaEntrega, getCamposJsonString(resposta(), "data"), vSequencialPedido);
-        exibirLog("Entrega enviada com sucesso", clGreen);
-        GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, vStatusCode, F::NumeroTexto(vSequencialPedido),
-                           enviado, resposta(), "Confirmação de Envio de Entrega Concluído");
-        return true;
-    } catch (const rtl::Exception&) {
-        relata(restResponse->StatusCode, "enviarEntrega", enviado, "Envio de Entrega Pendente");
-        exibirLog("Atenção! Falha no Envio de Entrega - " + resposta() + ", verique no console de integração",
-                  clRed);
-        vErro = true;
-        return false;
-    }
+    TEnvioRavex e = envioFaturado("enviarEntrega", corpo.dump(), RSQL::AtualizaEntrega, vSequencialPedido,
+                                  "Entrega enviada com sucesso", F::NumeroTexto(vSequencialPedido),
+                                  "Confirmação de Envio de Entrega Concluído", "Envio de Entrega");
+    e.marcas = {{":id_viagem_monitoramento", RavexTexto(*Q_ViagemFaturada, "ID_MONITORAMENTO")}};
+    e.guardaFlag = true;
+    e.outra = TEnvioRavex::orLinha;
+    e.marcaErro = true;
+    return enviaRavex(AIdAPI, ARecurso, e);
 }
 
 bool W::enviarNotasFiscais(double AIdAPI, const std::string& ARecurso) {
-    abreRecurso(AIdAPI, ARecurso);
-    guardaRecurso(AIdAPI, ARecurso, "enviarNotasFiscais");
     const db::TQuery& n = *Q_NotasFiscais;
     Json corpo;
     corpo["sequencia"] = RavexTexto(n, "SEQUENCIA");
@@ -290,34 +278,18 @@ bool W::enviarNotasFiscais(double AIdAPI, const std::string& ARecurso) {
     corpo["supervisorId"] = 0;
     corpo["vendedorId"] = 0;
     corpo["numeroPedido"] = RavexTexto(n, "NUMEROPEDIDO");
-    const std::string enviado = corpo.dump();
-    try {
-        std::string url =
-            SubstituiRavex(endereco(), ":id_viagem_monitoramento", RavexTexto(n, "ID_VIAGEM_MONITORAMENTO"));
-        url = SubstituiRavex(url, ":id_entrega_monitoramento",
-                             RavexTexto(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO"));
-        preparaChamada(net::TRESTRequestMethod::rmPOST, url);
-        restRequest->AddBody(enviado);
-        executa();
-        if (!sucessoRavex())
-            rtl::Abort();
-        vStatusCode = restResponse->StatusCode;
-        atualiza(RSQL::AtualizaNota, getCamposJsonString(resposta(), "data"), vSequencialNota);
-        exibirLog("Nota Fiscal enviada com sucesso", clGreen);
-        GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, vStatusCode, F::NumeroTexto(vSequencialNota),
-                           enviado, resposta(), "Confirmação de Envio de Nota Fiscal Concluído");
+    TEnvioRavex e = envioFaturado("enviarNotasFiscais", corpo.dump(), RSQL::AtualizaNota, vSequencialNota,
+                                  "Nota Fiscal enviada com sucesso", F::NumeroTexto(vSequencialNota),
+                                  "Confirmação de Envio de Nota Fiscal Concluído", "Envio de Notas Fiscais");
+    e.marcas = {{":id_viagem_monitoramento", RavexTexto(n, "ID_VIAGEM_MONITORAMENTO")},
+                {":id_entrega_monitoramento", RavexTexto(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO")}};
+    e.depoisDoSucesso = [this, AIdAPI] {
         openQuerys("MonitoramentoRavex");
         abreItensNota();
         exibirLog("Enviando Itens da Nota Fiscal", clBlack);
         enviaItensPendentes(AIdAPI);
-        return true;
-    } catch (const rtl::Exception&) {
-        relata(restResponse->StatusCode, "enviarNotasFiscais", enviado, "Envio de Notas Fiscais Pendente");
-        exibirLog("Atenção! Falha no Envio de Notas Fiscais - " + resposta() +
-                      ", verique no console de integração",
-                  clRed);
-        return false;
-    }
+    };
+    return enviaRavex(AIdAPI, ARecurso, e);
 }
 
 bool W::enviaItensPendentes(double AIdAPI) {
@@ -337,8 +309,6 @@ bool W::enviaItensPendentes(double AIdAPI) {
 }
 
 bool W::enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso) {
-    abreRecurso(AIdAPI, ARecurso);
-    guardaRecurso(AIdAPI, ARecurso, "enviarItensNotasFiscais");
     const db::TQuery& i = *Q_ItensNotasFiscais;
     Json corpo;
     corpo["sequencia"] = RavexTexto(i, "SEQUENCIA");
@@ -353,35 +323,15 @@ bool W::enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso) {
     corpo["validoAte"] = nullptr;
     corpo["dataFabricacao"] = nullptr;
     corpo["produtoId"] = RavexTexto(i, "PRODUTOID");
-    const std::string enviado = corpo.dump();
-    try {
-        std::string url = SubstituiRavex(endereco(), ":id_viagem_monitoramento",
-                                         RavexTexto(*Q_NotasFiscais, "ID_VIAGEM_MONITORAMENTO"));
-        url = SubstituiRavex(url, ":id_entrega_monitoramento",
-                             RavexTexto(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO"));
-        url = SubstituiRavex(url, ":id_integracao_monitoramento_nota",
-                             RavexTexto(*Q_NotasFiscais, "ID_MONITORAMENTO_NOTA"));
-        preparaChamada(net::TRESTRequestMethod::rmPOST, url);
-        restRequest->AddBody(enviado);
-        executa();
-        if (!sucessoRavex()) {
-            exibirLog(resposta(), clRed);
-            return true;
-        }
-        vStatusCode = restResponse->StatusCode;
-        atualiza(RSQL::AtualizaItemNota, getCamposJsonString(resposta(), "data"), vSequencialItemNota);
-        exibirLog("Itens da Nota Fiscal enviado com sucesso...", clGreen);
-        GravaLogIntegracao(ARecurso, opInclusao, AIdAPI, vStatusCode, F::NumeroTexto(vSequencialItemNota),
-                           enviado, resposta(), "Envio Itens da Nota Fiscal Concluído");
-        return true;
-    } catch (const rtl::Exception&) {
-        relata(restResponse->StatusCode, "enviarItensNotasFiscais", enviado,
-               "Envio de Itens da Nota Fiscal Pendente");
-        exibirLog("Atenção! Falha no Envio de Itens da Nota Fiscal - " + resposta() +
-                      ", verique no console de integração",
-                  clRed);
-        return false;
-    }
+    TEnvioRavex e =
+        envioFaturado("enviarItensNotasFiscais", corpo.dump(), RSQL::AtualizaItemNota, vSequencialItemNota,
+                      "Itens da Nota Fiscal enviado com sucesso...", F::NumeroTexto(vSequencialItemNota),
+                      "Envio Itens da Nota Fiscal Concluído", "Envio de Itens da Nota Fiscal");
+    e.marcas = {{":id_viagem_monitoramento", RavexTexto(*Q_NotasFiscais, "ID_VIAGEM_MONITORAMENTO")},
+                {":id_entrega_monitoramento", RavexTexto(*Q_Entregas, "ID_ENTREGA_MONITORAMENTO")},
+                {":id_integracao_monitoramento_nota", RavexTexto(*Q_NotasFiscais, "ID_MONITORAMENTO_NOTA")}};
+    e.outra = TEnvioRavex::orLinha;
+    return enviaRavex(AIdAPI, ARecurso, e);
 }
 
 bool W::cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso) {

@@ -17,6 +17,20 @@ namespace {
 
 constexpr const char* kVerifiqueConsoleCarga = ", verifique no console de integração";
 
+// The vehicle's send or update: the id Ravex answers is kept on the equipment; a failure ends the chain.
+TEnvioRavex envioVeiculoRavex(const db::TQuery& v, const char* falha, const char* pendente) {
+    TEnvioRavex e;
+    e.atualiza = RSQL::AtualizaEquipamento;
+    e.chave = v.FieldByName("CODIGO_EQUIPAMENTO")->Value();
+    e.sucesso = "Veículo enviado com sucesso...";
+    e.chaveLog = RavexTexto(v, "CODIGO_EQUIPAMENTO");
+    e.falha = falha;
+    e.sufixoFalha = kVerifiqueConsoleCarga;
+    e.identificadorFalha = pendente;
+    e.aborta = true;
+    return e;
+}
+
 } // namespace
 
 void W::abreVeiculo(db::TQuery& q) {
@@ -53,7 +67,8 @@ bool W::enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso) {
 
 bool W::enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso) {
     const db::TQuery& v = *Q_Veiculo;
-    TEnvioRavex e;
+    TEnvioRavex e =
+        envioVeiculoRavex(v, "Atenção! Falha no Envio do Veículo - ", "Envio de Veículo Pendente");
     e.progresso = "Enviando Veículo";
     e.relatorio = "enviarVeiculo";
     e.corpo = JsonCarga{
@@ -68,20 +83,13 @@ bool W::enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso) {
         {"spot", false},
         {"estrangeiro",
          false}}.dump();
-    e.atualiza = RSQL::AtualizaEquipamento;
-    e.chave = v.FieldByName("CODIGO_EQUIPAMENTO")->Value();
-    e.sucesso = "Veículo enviado com sucesso...";
-    e.chaveLog = RavexTexto(v, "CODIGO_EQUIPAMENTO");
-    e.falha = "Atenção! Falha no Envio do Veículo - ";
-    e.sufixoFalha = kVerifiqueConsoleCarga;
-    e.identificadorFalha = "Envio de Veículo Pendente";
-    e.aborta = true;
     return enviaRavex(AIdAPI, ARecurso, e);
 }
 
 bool W::alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso) {
     const db::TQuery& v = *Q_Veiculo;
-    TEnvioRavex e;
+    TEnvioRavex e = envioVeiculoRavex(v, "Atenção! Falha na Atualização do Veículo - ",
+                                      "Atualização de Veículo Pendente");
     e.progresso = "Enviando Atualização Veículo...";
     e.relatorio = "alterarVeiculo";
     e.metodo = net::TRESTRequestMethod::rmPUT;
@@ -94,14 +102,6 @@ bool W::alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso) {
         {"tara", RavexTexto(v, "TARA")},
         {"spot",
          true}}.dump();
-    e.atualiza = RSQL::AtualizaEquipamento;
-    e.chave = v.FieldByName("CODIGO_EQUIPAMENTO")->Value();
-    e.sucesso = "Veículo enviado com sucesso...";
-    e.chaveLog = RavexTexto(v, "CODIGO_EQUIPAMENTO");
-    e.falha = "Atenção! Falha na Atualização do Veículo - ";
-    e.sufixoFalha = kVerifiqueConsoleCarga;
-    e.identificadorFalha = "Atualização de Veículo Pendente";
-    e.aborta = true;
     return enviaRavex(AIdAPI, ARecurso, e);
 }
 

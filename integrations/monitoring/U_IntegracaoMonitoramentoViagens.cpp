@@ -11,6 +11,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/soap/SOAPHTTPClient.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/FormReader.h"
@@ -101,6 +102,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(rtl::TCompo
         AbreMonitoramento(*t.q, t.sql);
     restRequest->Client = restClient;
     restRequest->Response = restResponse;
+    HTTPRIO = std::make_shared<soap::THTTPRIO>(nullptr);
+    HTTPRIO->OnBeforeExecute = [this](const std::string& metodo, const std::string& pedido) {
+        HTTPRIOBeforeExecute(metodo, pedido);
+    };
 }
 
 // The managers reach the last window through the global; it must not point at a freed one.

@@ -4,6 +4,7 @@
 // writes its progress lines to the server manager's log while that is showing and to its own otherwise, and
 // one integration-log row per call. The managers drive it unseen: company and manifest, FormShow,
 // btn_EnviaClick, then the log text and vViagemFaturada.
+#include <memory>
 #include <string>
 
 #include "forms/integrations/monitoring/U_IntegracaoMonitoramentoViagens.dfm.h"
@@ -17,6 +18,9 @@ struct TEnvioTrafegus;
 struct TAtualizacaoTrafegus;
 struct TEnvioRavex;
 struct TJanelaApisul;
+namespace soap {
+class THTTPRIO;
+}
 
 // The kinds of a log row, in the order of their labels.
 enum TOperacaoLog { opInclusao = 0, opAlteracao = 1, opConsulta = 2, opExclusao = 3, opPatch = 4 };
@@ -141,6 +145,10 @@ public:
     void btnApisulEnviaClick(rtl::TObject* Sender);
     void btnApisulBuscaClick(rtl::TObject* Sender);
     void btnApisulCancelaClick(rtl::TObject* Sender);
+    // The window's SOAP transport of the SMP send, one for the window's life; its before-execute event
+    // puts each request it carries into the hidden memo mmRequest.
+    std::shared_ptr<soap::THTTPRIO> HTTPRIO;
+    void HTTPRIOBeforeExecute(const std::string& MethodName, const std::string& Request);
     void btnEnviaPedidosClick(rtl::TObject* Sender);
     void btnProcessaRetornoClick(rtl::TObject* Sender);
     void btnCancelaRotaClick(rtl::TObject* Sender);

@@ -15,8 +15,15 @@ extern const char* const Pedidos;
 extern const char* const Caixas;
 // Slaughter date and SIF of a lot from its production order or its receipt (:lote).
 extern const char* const DataLote;
-// The database links of the units the order's listed production tables trace back to.
+// The database links of the units whose received lots the order's listed production tables descend
+// from, with each lot and whether it was deboned straight into a listed table (DIRETO 1) or through an
+// intermediate lot (0).
 extern const char* const LigacaoOrigem;
+// Whether the database has a link of this name (:link, upper case).
+extern const char* const LigacaoConhecida;
+// The lot's quarters whose slaughter records the database behind `link` holds (:lote); `link` is a
+// checked name.
+std::string QuarteiosAbatidos(const std::string& link);
 // The slaughter entries behind the listed production tables: the local part, the same read through
 // `link` when one is given, and the part deboned from intermediate lots.
 std::string Entradas(const std::string& link);

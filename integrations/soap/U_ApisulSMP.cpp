@@ -53,6 +53,11 @@ void gravaSMP(const TJanelaApisul& J, int status, const rtl::Variant& identidade
     q->ExecSQL();
 }
 
+// The request the send's transport carried last.
+std::string pedidoApisul(const TJanelaApisul& J) {
+    return J.mmRequest ? J.mmRequest() : "";
+}
+
 void linhasMensagens(TJanelaApisul& J, const apisulRetorno::ArrayOfRetornoMensagem& lista,
                      const char* separador, vcl::TColor cor) {
     for (const auto& m : lista)
@@ -180,13 +185,13 @@ void enviaSMP(TJanelaApisul& J) {
     } catch (const rtl::Exception& e) {
         const std::string linha = "Erro: " + e.Message;
         J.exibirLog(linha, vcl::clRed);
-        logApisul(J, "InsereSMP", J.mmRequest, 500, linha);
+        logApisul(J, "InsereSMP", pedidoApisul(J), 500, linha);
         throw rtl::EAbort("Operation aborted");
     }
     if (!resposta || !resposta->TransacaoOk()) {
         if (resposta)
             linhasMensagens(J, resposta->MensagensErro(), " - Mensagem: ", vcl::clRed);
-        logApisul(J, "InsereSMP", J.mmRequest, 400);
+        logApisul(J, "InsereSMP", pedidoApisul(J), 400);
         return;
     }
     const std::string identidade =
@@ -197,7 +202,7 @@ void enviaSMP(TJanelaApisul& J) {
     gravaSMP(J, 7, identidade);
     linhasMensagens(J, resposta->MensagensAviso(), " - ", vcl::clBlue);
     J.exibirLog(kSMPInserido, vcl::clGreen);
-    logApisul(J, "InsereSMP", J.mmRequest, 200);
+    logApisul(J, "InsereSMP", pedidoApisul(J), 200);
 }
 
 struct TIdentidadeSMP {
@@ -216,13 +221,6 @@ bool releasesSMP(const std::string& status) {
 }
 
 } // namespace
-
-void TJanelaApisul::LigaHTTPRIO(std::shared_ptr<soap::THTTPRIO> rio) {
-    HTTPRIO = std::move(rio);
-    HTTPRIO->OnBeforeExecute = [this](const std::string&, const std::string& request) {
-        mmRequest = request;
-    };
-}
 
 std::string InicioViagemApisul(double dataSaida, double horarioSaida) {
     // A fixed ISO form: the process's long time format could give a text the service cannot read.
@@ -249,7 +247,7 @@ void btnApisulEnviaClick(TJanelaApisul& J) {
     } catch (const rtl::Exception& e) {
         const std::string linha = "Erro: " + e.Message;
         J.exibirLog(linha, vcl::clRed);
-        logApisul(J, "InsereSMP", J.mmRequest, 500, linha);
+        logApisul(J, "InsereSMP", pedidoApisul(J), 500, linha);
     }
 }
 

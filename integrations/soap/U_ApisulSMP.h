@@ -24,9 +24,10 @@ struct TJanelaApisul {
     std::string Token;
     // Q_Parametros: cnpj_embarcador_apisullog.
     std::string CnpjEmbarcador;
-    // The window's transport for the send; each request it carries is copied into mmRequest.
+    // The window's transport for the send, and the last request it carried (the window's hidden memo,
+    // which the transport's before-execute event fills).
     std::shared_ptr<soap::THTTPRIO> HTTPRIO;
-    std::string mmRequest;
+    std::function<std::string()> mmRequest;
     // exibirLog, and the whole text of the progress log (memoRetorno).
     std::function<void(const std::string& texto, vcl::TColor cor)> exibirLog;
     std::function<std::string()> memoRetorno;
@@ -35,9 +36,6 @@ struct TJanelaApisul {
     std::function<void(const std::string& operacao, const std::string& retorno, const std::string& enviado,
                        const std::string& chave, int status)>
         GravaLogIntegracao;
-
-    // Binds the transport's before-execute event to mmRequest.
-    void LigaHTTPRIO(std::shared_ptr<soap::THTTPRIO> rio);
 };
 
 void btnApisulEnviaClick(TJanelaApisul& J);

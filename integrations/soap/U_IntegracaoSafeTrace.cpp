@@ -125,16 +125,27 @@ void preencherEntrada(safetrace::entrada& e, db::TQuery& q) {
     e.sifDesossa = texto(q, "SIF_DESOSSA");
 }
 
-// The database link of the order's origin unit, checked before it goes into the statement.
+// The database link of the order's origin unit, checked before it goes into a statement. A lot deboned
+// straight into the order's tables counts only with quarters whose slaughter records live behind the link.
 std::string ligacaoOrigem() {
     auto q = NewQuery({SafeTraceSQL::LigacaoOrigem});
     q->Open();
-    if (q->Eof())
-        return "";
-    const std::string link = rtl::Trim(q->Fields()[0]->AsString());
-    if (link.find('.') != std::string::npos || !Identificadores::NomeValido(link))
-        throw rtl::Exception("Ligação de banco de dados inválida na unidade de origem: " + link);
-    return link;
+    for (; !q->Eof(); q->Next()) {
+        const std::string link = rtl::Trim(q->FieldByName("DBLINK")->AsString());
+        if (link.find('.') != std::string::npos || !Identificadores::NomeValido(link))
+            throw rtl::Exception("Ligação de banco de dados inválida na unidade de origem: " + link);
+        auto conhecida = NewQuery({SafeTraceSQL::LigacaoConhecida});
+        conhecida->ParamByName("link").SetValue(rtl::UpperCase(link));
+        if (PrimeiroValor(*conhecida).AsInteger() == 0)
+            throw rtl::Exception("Ligação de banco de dados desconhecida na unidade de origem: " + link);
+        if (q->FieldByName("DIRETO")->AsInteger() == 0)
+            return link;
+        auto abate = NewQuery({SafeTraceSQL::QuarteiosAbatidos(link)});
+        abate->ParamByName("lote").SetValue(q->FieldByName("ID_LOTE_ENTRADA")->Value());
+        if (PrimeiroValor(*abate).AsInteger() != 0)
+            return link;
+    }
+    return "";
 }
 
 void preencherPedido(safetrace::pedido& p, bool primeiroModo) {

@@ -1,12 +1,8 @@
 #include "tests/support/PlugBoletoStandIn.h"
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdio>
-#include <stdexcept>
 
 namespace standin {
 
@@ -59,42 +55,12 @@ std::string SmallPdf(const std::string& text) {
 }
 
 PlugBoletoStandIn::PlugBoletoStandIn(std::string cnpjSh, std::string tokenSh, int port)
-    : cnpjSh_(std::move(cnpjSh)), tokenSh_(std::move(tokenSh)) {
-    server_ = std::make_unique<httplib::Server>();
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-        Request r;
-        r.method = req.method;
-        r.path = req.path;
-        const size_t q = req.target.find('?');
-        r.query = q == std::string::npos ? "" : req.target.substr(q + 1);
-        r.body = req.body;
-        for (const auto& [k, v] : req.headers)
-            r.headers.emplace(k, v);
-        r.fields = ParseForm(r.query);
-        const Reply reply = answer(r);
-        res.status = reply.status;
-        const bool pdf = reply.body.rfind("%PDF", 0) == 0;
-        res.set_content(reply.body, pdf ? "application/pdf" : "application/json; charset=" + reply.charset);
-    };
-    server_->Get(".*", handler);
-    server_->Post(".*", handler);
-    port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : 0)
-                     : server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0)
-        throw std::runtime_error("plugboleto stand-in: no port to listen on");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    : RestStandIn("plugboleto"), cnpjSh_(std::move(cnpjSh)), tokenSh_(std::move(tokenSh)) {
+    Start(port);
 }
 
 PlugBoletoStandIn::~PlugBoletoStandIn() {
-    server_->stop();
-    thread_.join();
-}
-
-void PlugBoletoStandIn::Script(const std::string& method, const std::string& path, Reply reply) {
-    std::lock_guard lock(mutex_);
-    scripts_[method + " " + path].push_back(std::move(reply));
+    Stop();
 }
 
 void PlugBoletoStandIn::Know(const std::string& id) {
@@ -117,30 +83,13 @@ void PlugBoletoStandIn::SetProcessing(int fetches) {
     processing_ = fetches;
 }
 
-void PlugBoletoStandIn::OnRequest(std::function<void(const Request&)> observer) {
-    std::lock_guard lock(mutex_);
-    observer_ = std::move(observer);
-}
-
-std::vector<Request> PlugBoletoStandIn::Requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
-
-Reply PlugBoletoStandIn::answer(const Request& r) {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(r);
-    if (observer_)
-        observer_(r);
+std::optional<Reply> PlugBoletoStandIn::Refusal(const Request& r) {
     if (r.Header("cnpj-sh") != cnpjSh_ || r.Header("token-sh") != tokenSh_)
         return json(401, {{"_status", "erro"}, {"_mensagem", "Software house não autorizada"}});
-    auto it = scripts_.find(r.method + " " + r.path);
-    if (it != scripts_.end() && !it->second.empty()) {
-        Reply reply = it->second.front();
-        if (it->second.size() > 1)
-            it->second.erase(it->second.begin());
-        return reply;
-    }
+    return std::nullopt;
+}
+
+Reply PlugBoletoStandIn::Answer(const Request& r) {
     try {
         return book(r);
     } catch (const Json::exception& e) {

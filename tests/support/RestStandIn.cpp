@@ -62,7 +62,9 @@ void RestStandIn::Start(int port) {
             std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         res.status = reply.status;
         if (!reply.body.empty())
-            res.set_content(reply.body, "application/json; charset=" + reply.charset);
+            res.set_content(reply.body, reply.body.rfind("%PDF", 0) == 0
+                                            ? "application/pdf"
+                                            : "application/json; charset=" + reply.charset);
     };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
@@ -107,6 +109,8 @@ Reply RestStandIn::dispatch(const Request& r) {
     requests_.push_back(r);
     if (observer_)
         observer_(r);
+    if (auto refusal = Refusal(r))
+        return *refusal;
     auto it = scripts_.find(r.method + " " + r.path);
     if (it != scripts_.end() && !it->second.empty()) {
         Reply reply = it->second.front();

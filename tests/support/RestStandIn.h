@@ -1,11 +1,12 @@
 #pragma once
 // The common ground of the JSON REST stand-ins on 127.0.0.1: a server taking every method and path, each
 // request recorded and shown to an observer, scripted replies per method and path ahead of the peer's own
-// answer.
+// answer; a reply whose body is a PDF goes as one.
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +42,8 @@ protected:
     void Stop();
     // The peer's own answer, called with the stand-in's mutex held.
     virtual Reply Answer(const Request& r) = 0;
+    // A refusal that comes ahead of the scripted replies (none by default), called the same way.
+    virtual std::optional<Reply> Refusal(const Request&) { return std::nullopt; }
 
     mutable std::mutex mutex_;
 

@@ -12,6 +12,7 @@
 #include "integrations/soap/ApisulLogProd.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/soap/SOAPHTTPClient.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/FormDump.h"
 #include "platform/vcl/StdCtrls.h"
@@ -257,8 +258,9 @@ TEST_F(MonitoramentoViagens, TheParameterCheckRefusesWhatTheStatusDoesNotAllow) 
         const bool ok = janela->ValidaParametrizacao(janela->vIdApi, c.layout);
         const std::string caso = std::string(c.layout) + " " + c.status + " " + c.acao;
         EXPECT_EQ(ok, c.linha == nullptr) << caso << "\n" << Log();
-        if (c.linha)
+        if (c.linha) {
             EXPECT_NE(Log().find(c.linha), std::string::npos) << caso << "\n" << Log();
+        }
     }
     // No PGR code and a scheduled trip: both lines.
     Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', CODIGO_PGR_PADRAO = NULL");
@@ -500,8 +502,9 @@ TEST_F(MonitoramentoViagens, RavexSendsTheInvoicedTripAndTheCancellationClearsIt
     EXPECT_NE(viagem->body.find(R"("possuiOrdemEspecial":false)"), std::string::npos);
     // The invoices have no authorised CT-e: no CT-e members.
     for (const auto& r : pedidos)
-        if (r.path.size() > 6 && r.path.compare(r.path.size() - 6, 6, "/notas") == 0)
+        if (r.path.size() > 6 && r.path.compare(r.path.size() - 6, 6, "/notas") == 0) {
             EXPECT_EQ(r.body.find("numeroCte"), std::string::npos) << r.body;
+        }
 
     ui->ExpectMessage("Atenção! Confirma o cancelamento?!", vcl::mrYes);
     janela->btnCancelaClick(nullptr);
@@ -686,6 +689,10 @@ TEST_F(MonitoramentoViagens, ApisulChainsPressTheSmpButtons) {
     rtl::ScopeExit desfaz([] { apisul_prod::SetISMPAddress(""); });
     Provedor("trafegus", "A");
     EXPECT_EQ(janela->Caption(), "Integração Monioramento de Viagem - ApisulLog");
+    // The window's one transport carries every send, and only the sends.
+    const soap::THTTPRIO* transporte = janela->HTTPRIO.get();
+    int envios = 0;
+    janela->HTTPRIO->OnAfterExecute = [&envios](const std::string&, const std::string&) { ++envios; };
     janela->btn_EnviaClick(nullptr);
     EXPECT_EQ(Value("SELECT ID_INTEGRACAO_APISUL || '|' || STATUS_MONITORAMENTO FROM DURNA_VEN.ROMANEIO"
                     " WHERE SEQUENCIAL_ROMANEIO = 9101")
@@ -709,6 +716,14 @@ TEST_F(MonitoramentoViagens, ApisulChainsPressTheSmpButtons) {
                   .AsString(),
               "0")
         << Log();
+    EXPECT_EQ(envios, 1);
+    // The released manifest goes again, through the same transport.
+    janela->mmRequest->Lines->Clear();
+    janela->btn_EnviaClick(nullptr);
+    EXPECT_EQ(smp.Requests().size(), 4u);
+    EXPECT_EQ(envios, 2);
+    EXPECT_EQ(janela->HTTPRIO.get(), transporte);
+    EXPECT_NE(janela->mmRequest->Lines->Text().find("InsereSMP"), std::string::npos);
 }
 
 } // namespace

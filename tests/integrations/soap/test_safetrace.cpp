@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "integrations/soap/U_IntegracaoSafeTrace.h"
 #include "platform/db/DBTables.h"
@@ -87,6 +88,41 @@ protected:
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+    // A second weighed lot, received from unit 7 whose database is behind the link ORIGEM, with a quarter
+    // of slaughter record 2; the origin's database holds slaughter record `registro` with its carcass,
+    // slaughter lot, purchase order and property.
+    std::unique_ptr<db::driver::Connection> UnidadeDeOrigem(int registro) {
+        auto origem = AddLinkedDatabase("ORIGEM");
+        Exec("INSERT INTO DURNA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF) VALUES (702, '1234')");
+        Exec("INSERT INTO DURNA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, "
+             "ID_REGISTRO_ABATE, DATA_MOVIMENTO) VALUES (91, 80, 702, 2, TO_DATE('2026-02-28', "
+             "'YYYY-MM-DD'))");
+        Exec("INSERT INTO DURNA_PCP.QUARTEIO (ID_QUARTEIO, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, BANDA) "
+             "VALUES (2, 702, 2, 2)");
+        Exec("INSERT INTO DURNA.UNIDADE (ID_UNIDADE, CODIGO_EMPRESA, DBLINK) VALUES (1, 7, 'ORIGEM')");
+        Exec("INSERT INTO DURNA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, "
+             "CODIGO_EMPRESA_ORIGEM, ID_LOTE_ENTRADA) VALUES (1, 7, 702)");
+        const std::string id = std::to_string(registro);
+        for (const std::string& sql :
+             {std::string(
+                  "INSERT INTO DURNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, SIF, UF, CIDADE) "
+                  "VALUES (7, 'Abatedouro Origem', '44555666000177', '777', 'MS', 'Dourados')"),
+              std::string("INSERT INTO DURNA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES "
+                          "(2, 'Magro')"),
+              "INSERT INTO DURNA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, CODIGO_EMPRESA, "
+              "SEQUENCIA_ABATE, SEXO, NUMERO_DENTES, ID_QUALIDADE_CARCACA) VALUES (" +
+                  id + ", 41, 7, 88, 'F', 2, 2)",
+              "INSERT INTO DURNA_PEC.CARCACA_PESAGEM (ID_REGISTRO_ABATE, PESO1, PESO2) VALUES (" + id +
+                  ", 101, 99.5)",
+              std::string("INSERT INTO DURNA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA, SEQUENCIA, "
+                          "ID_ORDEM_COMPRA_GADO) VALUES (41, TO_DATE('2026-02-26', 'YYYY-MM-DD'), 9, 62)"),
+              std::string("INSERT INTO DURNA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, "
+                          "ID_ENTIDADE_PROPRIETARIO, ID_PROPRIEDADE_RURAL) VALUES (62, 1, 72)"),
+              std::string("INSERT INTO DURNA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, "
+                          "CNPJ_PROPRIEDADE) VALUES (72, 'Sitio Remoto', '55666777000188')")})
+            origem->Execute(sql);
+        return origem;
     }
     std::string Situacao() {
         return Texto("SELECT SITUACAO FROM DURNA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 900");
@@ -228,36 +264,14 @@ TEST_F(SafeTrace, BadCodesNameTheirItemAndLinksAreChecked) {
          "CODIGO_EMPRESA_ORIGEM, "
          "ID_LOTE_ENTRADA) VALUES (1, 7, 701)");
     EXPECT_NE(Exportar().find("Ligação de banco de dados inválida"), std::string::npos);
+    // A well-formed name the database has no link of.
+    Exec("UPDATE DURNA.UNIDADE SET DBLINK = 'OUTRA'");
+    EXPECT_NE(Exportar().find("Ligação de banco de dados desconhecida na unidade de origem: OUTRA"),
+              std::string::npos);
 }
 
 TEST_F(SafeTrace, EntriesOfAUnitWithALinkAreReadThroughIt) {
-    auto origem = AddLinkedDatabase("ORIGEM");
-    // A second weighed lot whose quarter's slaughter record lives in the origin unit's database.
-    Exec("INSERT INTO DURNA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF) VALUES (702, '1234')");
-    Exec("INSERT INTO DURNA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, "
-         "ID_REGISTRO_ABATE, DATA_MOVIMENTO) VALUES (91, 80, 702, 2, TO_DATE('2026-02-28', 'YYYY-MM-DD'))");
-    Exec("INSERT INTO DURNA_PCP.QUARTEIO (ID_QUARTEIO, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, BANDA) "
-         "VALUES (2, 702, 2, 2)");
-    Exec("INSERT INTO DURNA.UNIDADE (ID_UNIDADE, CODIGO_EMPRESA, DBLINK) VALUES (1, 7, 'ORIGEM')");
-    Exec("INSERT INTO DURNA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, "
-         "CODIGO_EMPRESA_ORIGEM, "
-         "ID_LOTE_ENTRADA) VALUES (1, 7, 702)");
-    for (const char* sql :
-         {"INSERT INTO DURNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, SIF, UF, CIDADE) VALUES (7, "
-          "'Abatedouro Origem', '44555666000177', '777', 'MS', 'Dourados')",
-          "INSERT INTO DURNA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES (2, 'Magro')",
-          "INSERT INTO DURNA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, CODIGO_EMPRESA, "
-          "SEQUENCIA_ABATE, SEXO, NUMERO_DENTES, ID_QUALIDADE_CARCACA) VALUES (2, 41, 7, 88, 'F', 2, 2)",
-          "INSERT INTO DURNA_PEC.CARCACA_PESAGEM (ID_REGISTRO_ABATE, PESO1, PESO2) VALUES (2, 101, 99.5)",
-          "INSERT INTO DURNA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA, SEQUENCIA, ID_ORDEM_COMPRA_GADO) VALUES "
-          "(41, "
-          "TO_DATE('2026-02-26', 'YYYY-MM-DD'), 9, 62)",
-          "INSERT INTO DURNA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_ENTIDADE_PROPRIETARIO, "
-          "ID_PROPRIEDADE_RURAL) VALUES (62, 1, 72)",
-          "INSERT INTO DURNA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, CNPJ_PROPRIEDADE) "
-          "VALUES "
-          "(72, 'Sitio Remoto', '55666777000188')"})
-        origem->Execute(sql);
+    auto origem = UnidadeDeOrigem(2);
     auto r = CriarRomaneioSafeTrace(kRomaneio, 101);
     const auto& entradas = r->pedidos[0]->entradas;
     ASSERT_EQ(entradas.size(), 2u);
@@ -265,6 +279,20 @@ TEST_F(SafeTrace, EntriesOfAUnitWithALinkAreReadThroughIt) {
     EXPECT_EQ(entradas[1]->pesoCarcacaQuente, "99.500");
     EXPECT_EQ(entradas[1]->cnpjFrigorifico, 44555666000177);
     EXPECT_EQ(entradas[1]->nomePropriedade, "Sitio Remoto");
+}
+
+// Holding another slaughter record but not the received lot's, the unit is not the lot's origin: its link
+// stays unused, so its record joins no local quarter. Once it holds the lot's record, the link is read.
+TEST_F(SafeTrace, AUnitsLinkIsReadOnlyWhenItHoldsTheLotsSlaughterRecords) {
+    auto origem = UnidadeDeOrigem(1);
+    auto r = CriarRomaneioSafeTrace(kRomaneio, 101);
+    std::vector<std::string> abates;
+    for (const auto& e : r->pedidos[0]->entradas)
+        abates.push_back(e->sequencialAbateLote);
+    EXPECT_EQ(abates, std::vector<std::string>{"17"});
+    origem->Execute("UPDATE DURNA_PEC.REGISTRO_ABATE SET ID_REGISTRO_ABATE = 2");
+    origem->Execute("UPDATE DURNA_PEC.CARCACA_PESAGEM SET ID_REGISTRO_ABATE = 2");
+    EXPECT_EQ(CriarRomaneioSafeTrace(kRomaneio, 101)->pedidos[0]->entradas.size(), 2u);
 }
 
 } // namespace

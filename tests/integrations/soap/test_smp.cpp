@@ -25,6 +25,7 @@ protected:
     };
     std::vector<Linha> linhas;
     std::vector<Registro> registros;
+    std::string pedido; // the last request through the send's transport
     TJanelaApisul J;
 
     void SetUp() override {
@@ -54,7 +55,9 @@ protected:
         J.NomeRecurso = "SMP";
         J.Token = " 8812 ";
         J.CnpjEmbarcador = "11222333000181";
-        J.LigaHTTPRIO(std::make_shared<soap::THTTPRIO>(nullptr));
+        J.HTTPRIO = std::make_shared<soap::THTTPRIO>(nullptr);
+        J.HTTPRIO->OnBeforeExecute = [this](const std::string&, const std::string& r) { pedido = r; };
+        J.mmRequest = [this] { return pedido; };
         J.exibirLog = [this](const std::string& t, vcl::TColor c) { linhas.push_back({t, c}); };
         J.memoRetorno = [this] {
             std::string s;
