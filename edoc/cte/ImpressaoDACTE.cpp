@@ -27,23 +27,8 @@ TF_DacteConferencia* TF_eDocBase::dacteConferencia() {
 void TF_eDocBase::imprimirCTeSelecionados() {
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    db::TDataSet& query = *selecionarCTe();
-    if (query.IsEmpty()) {
-        MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
-        rtl::Abort();
-    }
-    std::vector<std::string> naoImpressos;
-    bool impresso = false;
-    for (query.First(); !query.Eof(); query.Next()) {
-        if (!documentoImprimivel(TipoDocumentoEdoc::CTe, query.FieldByName("SITUACAO")->AsString(),
-                                 query.FieldByName("FORMA_EMISSAO")->Value().AsInteger(0), false)) {
-            naoImpressos.push_back(query.FieldByName("NUMERO_DOCUMENTO")->AsString());
-            continue;
-        }
-        imprimirDACTE(query);
-        impresso = true;
-    }
-    mensagemDocumentosImpressos(naoImpressos, impresso);
+    imprimirDocumentosUmAUm(*selecionarCTe(), TipoDocumentoEdoc::CTe, {"SITUACAO", "NUMERO_DOCUMENTO", 0},
+                            [this](db::TDataSet& cte) { imprimirDACTE(cte); });
 }
 
 void TF_eDocBase::previewCTe() {

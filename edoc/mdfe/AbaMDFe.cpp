@@ -1,10 +1,15 @@
-// The MDF-e tab as both managers share it: the list and its ticks, the modes, the send and resolve checks,
-// the result line, the coupling to load lists and trips, the export check, and the cancellation and
-// closing loops around each manager's own event.
+// The MDF-e tab as both managers share it: the routines each button runs, the list and its ticks, the
+// modes, the send and resolve checks, the result line, the coupling to load lists and trips, the export
+// check, the DAMDFE print and preview, and the cancellation and closing loops around each manager's own
+// event.
+#include <algorithm>
+#include <string_view>
+
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -25,7 +30,65 @@ std::string JuntaNumerosMDFe(const std::vector<std::string>& itens, const char* 
     return r;
 }
 
+// The selection check of an operation allowed only in the situations `aceitas`: the numbers of the
+// manifests outside them are named between `inicio` and `fim`, an empty selection asks for one; both abort.
+void VerificaSituacoesSelecaoMDFe(db::TDataSet& query, std::initializer_list<std::string_view> aceitas,
+                                  const char* inicio, const char* fim) {
+    std::vector<std::string> recusados;
+    int linhas = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        ++linhas;
+        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
+        if (std::find(aceitas.begin(), aceitas.end(), s) == aceitas.end())
+            recusados.push_back(query.FieldByName("NUMERO_MDFE")->AsString());
+    }
+    query.First();
+    if (!recusados.empty()) {
+        MessageDlg(inicio + JuntaNumerosMDFe(recusados) + fim, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+    if (linhas == 0) {
+        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
 } // namespace
+
+void TF_eDocBase::registrarRotinasComunsMDFe(const RotinasMDFe& r) {
+    using O = OperacaoEdoc;
+    const TipoDocumentoEdoc mdfe = TipoDocumentoEdoc::MDFe;
+    registrarRotina(O::Envia, mdfe, [this, envia = r.envia] { envia(*selecionarMDFe()); });
+    registrarRotina(O::Resolve, mdfe, [this, resolve = r.resolve] { resolve(*selecionarMDFe()); });
+    registrarRotina(O::AtualizaStatus, mdfe, r.status);
+    registrarRotina(O::AlteraModo, mdfe,
+                    [this, modo = r.alteraModo] { modo(formaEmissaoSelecionadaMDFe().descricao); });
+    registrarRotina(O::Cancela, mdfe, [this] { cancelarMDFeSelecionados(); });
+    registrarRotina(O::Preview, mdfe, [this] { previewMDFe(); });
+    registrarRotina(O::Imprime, mdfe, [this] { imprimirMDFeSelecionados(); });
+    registrarRotina(O::ReenviaEmail, mdfe, [this, r] {
+        r.verificaReenvioEmail(*selecionarMDFe());
+        RichProgresso->Lines->Clear();
+        habilitaBotoes(false, false);
+        r.reenviaEmail(*selecionarMDFe());
+    });
+    registrarRotina(O::ExportaXml, mdfe, [this, r] {
+        verificaSelecaoExportaXMLMDFe(*selecionarMDFe());
+        if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
+            return;
+        if (r.desabilitaAntesDaPasta)
+            habilitaBotoes(false, false);
+        std::string pasta;
+        if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
+            return;
+        RichProgresso->Lines->Clear();
+        db::TDataSet& q = *selecionarMDFe();
+        for (q.First(); !q.Eof(); q.Next())
+            r.exportaXml(q, pasta);
+        exibirLog("", clGreen);
+        exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
+    });
+}
 
 void TF_eDocBase::Q_MDFeAfterOpen(db::TDataSet* DataSet) {
     if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("TOTAL_VALOR_MERCADORIA_TRANSP")))
@@ -121,24 +184,7 @@ void TF_eDocBase::exibirResultadoMDFe(const TRetornoManager& retorno) {
 }
 
 void TF_eDocBase::verificaSelecaoExportaXMLMDFe(db::TDataSet& query) {
-    std::vector<std::string> recusados;
-    int linhas = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        ++linhas;
-        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
-        if (s != "A" && s != "C")
-            recusados.push_back(query.FieldByName("NUMERO_MDFE")->AsString());
-    }
-    query.First();
-    if (!recusados.empty()) {
-        MessageDlg(TM::kExportarInicio + JuntaNumerosMDFe(recusados) + TM::kExportarSituacao, mtWarning,
-                   {mbOK});
-        rtl::Abort();
-    }
-    if (linhas == 0) {
-        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
-        rtl::Abort();
-    }
+    VerificaSituacoesSelecaoMDFe(query, {"A", "C"}, TM::kExportarInicio, TM::kExportarSituacao);
 }
 
 void TF_eDocBase::previewMDFe() {
@@ -172,6 +218,14 @@ void TF_eDocBase::previewMDFe() {
             return;
     }
     AbreArquivo(JuntaPDFs(pdfs, "MDFe" + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf"));
+}
+
+void TF_eDocBase::imprimirMDFeSelecionados() {
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
+    // A manifest without a form of issue counts as issued normally, as in the preview.
+    imprimirDocumentosUmAUm(*selecionarMDFe(), TipoDocumentoEdoc::MDFe, {"SITUACAO_MDFE", "NUMERO_MDFE", 1},
+                            [this](db::TDataSet& mdfe) { imprimirDAMDFE(mdfe); });
 }
 
 void TF_eDocBase::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
@@ -229,24 +283,7 @@ bool TF_eDocBase::recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const
 }
 
 void TF_eDocBase::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
-    std::vector<std::string> lista;
-    int linhas = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        ++linhas;
-        const std::string s = query.FieldByName("SITUACAO_MDFE")->AsString();
-        if (s != "A" && s != "E")
-            lista.push_back(query.FieldByName("NUMERO_MDFE")->AsString());
-    }
-    query.First();
-    if (!lista.empty()) {
-        MessageDlg(TM::kCancelamentoInicio + JuntaNumerosMDFe(lista) + TM::kCancelamentoSituacao, mtWarning,
-                   {mbOK});
-        rtl::Abort();
-    }
-    if (linhas == 0) {
-        MessageDlg(TM::kSelecioneUmaMDFe, mtWarning, {mbOK});
-        rtl::Abort();
-    }
+    VerificaSituacoesSelecaoMDFe(query, {"A", "E"}, TM::kCancelamentoInicio, TM::kCancelamentoSituacao);
 }
 
 void TF_eDocBase::cancelarMDFeSelecionados() {

@@ -1,6 +1,7 @@
 // The MDF-e tab of the in-process manager over the MDF-e component: the list and its selection, the lot
 // send (TX2, XML, signature, synchronous send, one manifest at a time), resolve by consult, the service
-// status and modes, e-mail, XML export, the DAMDFE preview and the coupling to load lists and trips.
+// status and modes, e-mail, XML export, the DAMDFE print and preview and the coupling to load lists and
+// trips.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -54,36 +55,18 @@ std::string Junta(const std::vector<std::string>& itens, const std::string& sepa
 } // namespace
 
 void TF_eDoc_Nativo::registrarRotinasMDFe() {
-    using O = OperacaoEdoc;
-    const TipoDocumentoEdoc mdfe = TipoDocumentoEdoc::MDFe;
-    registrarRotina(O::Envia, mdfe, [this] { enviarMDFeSelecionados(*selecionarMDFe()); });
-    registrarRotina(O::Resolve, mdfe, [this] { resolverMDFeSelecionados(*selecionarMDFe()); });
-    registrarRotina(O::AtualizaStatus, mdfe, [this] { consultarStatusServicoMDFe(); });
-    registrarRotina(O::AlteraModo, mdfe,
-                    [this] { alterarModoEmissaoMDFe(formaEmissaoSelecionadaMDFe().descricao); });
-    registrarRotina(O::Cancela, mdfe, [this] { cancelarMDFeSelecionados(); });
-    registrarRotina(O::Preview, mdfe, [this] { previewMDFe(); });
-    registrarRotina(O::ReenviaEmail, mdfe, [this] {
-        verificaSelecaoReenviarEmailMDFe(*selecionarMDFe(), false);
-        RichProgresso->Lines->Clear();
-        habilitaBotoes(false, false);
-        gerenciaReenvioEmailsMDFe(*selecionarMDFe(), false);
-    });
-    registrarRotina(O::ExportaXml, mdfe, [this] {
-        verificaSelecaoExportaXMLMDFe(*selecionarMDFe());
-        if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
-            return;
-        habilitaBotoes(false, false);
-        std::string pasta;
-        if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
-            return;
-        RichProgresso->Lines->Clear();
-        db::TDataSet& q = *selecionarMDFe();
-        for (q.First(); !q.Eof(); q.Next())
-            exportarXmlMDFe(q.FieldByName("CHAVE_ACESSO")->AsString(), pasta, xmlMDFe(q));
-        exibirLog("", clGreen);
-        exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
-    });
+    RotinasMDFe r;
+    r.envia = [this](db::TDataSet& q) { enviarMDFeSelecionados(q); };
+    r.resolve = [this](db::TDataSet& q) { resolverMDFeSelecionados(q); };
+    r.status = [this] { consultarStatusServicoMDFe(); };
+    r.alteraModo = [this](const std::string& descricao) { alterarModoEmissaoMDFe(descricao); };
+    r.verificaReenvioEmail = [this](db::TDataSet& q) { verificaSelecaoReenviarEmailMDFe(q, false); };
+    r.reenviaEmail = [this](db::TDataSet& q) { gerenciaReenvioEmailsMDFe(q, false); };
+    r.desabilitaAntesDaPasta = true;
+    r.exportaXml = [this](db::TDataSet& q, const std::string& pasta) {
+        exportarXmlMDFe(q.FieldByName("CHAVE_ACESSO")->AsString(), pasta, xmlMDFe(q));
+    };
+    registrarRotinasComunsMDFe(r);
 }
 
 bool TF_eDoc_Nativo::prepararServidorCondutorMDFe() {
@@ -436,6 +419,10 @@ void TF_eDoc_Nativo::exportarXmlMDFe(const std::string& chave, const std::string
         habilitaBotoes(true, false);
         throw rtl::Exception(texto);
     }
+}
+
+void TF_eDoc_Nativo::imprimirDAMDFE(db::TDataSet& mdfe) {
+    spdMDFe->ImprimirMDFe(xmlMDFe(mdfe), "", FNomeImpressora);
 }
 
 std::string TF_eDoc_Nativo::pdfDAMDFE(db::TDataSet& mdfe) {

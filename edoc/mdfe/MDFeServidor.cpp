@@ -1,7 +1,7 @@
 // The MDF-e tab of the manager over the document-manager server: the entry operation and the tab's layout,
 // the lot send read back by each manifest's key, the resolve with the discard of what the server may not
-// settle, the consult by key, the service status and modes, the recording of each answer, the XML export
-// and the e-mail to the recipients.
+// settle, the consult by key, the service status and modes, the recording of each answer, the XML export,
+// the DAMDFE printed by the server and the e-mail to the recipients.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,35 +41,17 @@ template <class F> void RestaurarFormaEmissaoMDFe(F&& setar) {
 } // namespace
 
 void TF_eDoc::registrarRotinasMDFe() {
-    using O = OperacaoEdoc;
-    const TipoDocumentoEdoc mdfe = TipoDocumentoEdoc::MDFe;
-    registrarRotina(O::Envia, mdfe, [this] { enviarMDFeSelecionados(*selecionarMDFe()); });
-    registrarRotina(O::Resolve, mdfe, [this] { resolverMDFeSelecionados(*selecionarMDFe()); });
-    registrarRotina(O::AtualizaStatus, mdfe, [this] { consultarStatusServicoMDFe(); });
-    registrarRotina(O::AlteraModo, mdfe,
-                    [this] { alterarModoMDFe(formaEmissaoSelecionadaMDFe().descricao); });
-    registrarRotina(O::Cancela, mdfe, [this] { cancelarMDFeSelecionados(); });
-    registrarRotina(O::Preview, mdfe, [this] { previewMDFe(); });
-    registrarRotina(O::ReenviaEmail, mdfe, [this] {
-        verificaSelecaoReenviarEmailMDFe(*selecionarMDFe());
-        RichProgresso->Lines->Clear();
-        habilitaBotoes(false, false);
-        gerenciaReenvioEmailsMDFe(*selecionarMDFe());
-    });
-    registrarRotina(O::ExportaXml, mdfe, [this] {
-        verificaSelecaoExportaXMLMDFe(*selecionarMDFe());
-        if (MessageDlg(TextosEdocJanela::kExportarXml, mtConfirmation, mbYesNo) != mrYes)
-            return;
-        std::string pasta;
-        if (!SelectDirectory("Selecione a pasta", "", pasta) || pasta.empty())
-            return;
-        RichProgresso->Lines->Clear();
-        db::TDataSet& q = *selecionarMDFe();
-        for (q.First(); !q.Eof(); q.Next())
-            exportarXmlMDFe(q.FieldByName("CHAVE_ACESSO")->AsString(), pasta);
-        exibirLog("", clGreen);
-        exibirLog(TextosEdocJanela::kXmlGerado + pasta, clGreen);
-    });
+    RotinasMDFe r;
+    r.envia = [this](db::TDataSet& q) { enviarMDFeSelecionados(q); };
+    r.resolve = [this](db::TDataSet& q) { resolverMDFeSelecionados(q); };
+    r.status = [this] { consultarStatusServicoMDFe(); };
+    r.alteraModo = [this](const std::string& descricao) { alterarModoMDFe(descricao); };
+    r.verificaReenvioEmail = [this](db::TDataSet& q) { verificaSelecaoReenviarEmailMDFe(q); };
+    r.reenviaEmail = [this](db::TDataSet& q) { gerenciaReenvioEmailsMDFe(q); };
+    r.exportaXml = [this](db::TDataSet& q, const std::string& pasta) {
+        exportarXmlMDFe(q.FieldByName("CHAVE_ACESSO")->AsString(), pasta);
+    };
+    registrarRotinasComunsMDFe(r);
 }
 
 void TF_eDoc::gerenciarMDFe() {
@@ -424,6 +406,14 @@ void TF_eDoc::descartarMDFe(const std::string& chave) {
     } catch (const std::exception& e) {
         throw rtl::Exception(std::string(TM::kDescarte) + e.what());
     }
+}
+
+void TF_eDoc::imprimirDAMDFE(db::TDataSet& mdfe) {
+    // The server's own failure text is kept in the log rather than taken for a print.
+    ManagerAPI->validaException(ManagerAPI->Get(
+        "/ManagerAPIWeb/mdfe/imprime",
+        "?ChaveNota=" + chaveParaURL(mdfe.FieldByName("CHAVE_ACESSO")->AsString()) + "&Impressora=" +
+            CodificaURL(impressoraEdocSelecionada()) + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
 }
 
 std::string TF_eDoc::pdfDAMDFE(db::TDataSet& mdfe) {

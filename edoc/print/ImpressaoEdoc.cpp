@@ -1,6 +1,7 @@
 // The print and preview buttons of both managers on the NF-e side: each selected note rendered by the
-// manager (into PDF files merged into one, or straight to a printer), NFS-e PDFs from the document-manager
-// server, and the conference copy of the notes that are not rendered.
+// manager (into PDF files merged into one, or straight to a printer), NFS-e PDFs and prints from the
+// document-manager server (with the DANFE of an NF-e the NFS-e list holds), and the conference copy of the
+// notes that are not rendered.
 #include <filesystem>
 
 #include "edoc/nfse/U_ExportacaoNFSe.h"
@@ -79,6 +80,12 @@ std::string TF_eDocBase::baixarPdfDoEndereco(const std::string& endereco, const 
     return arquivo;
 }
 
+std::string TF_eDocBase::baixarPdfNFe(db::TDataSet& nota) {
+    const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
+    return baixarPdf("/ManagerAPIWeb/nfe/imprime",
+                     "?ChaveNota=" + CodificaURL(chave) + "&url=1&ModoImpressao=PDF", chave);
+}
+
 std::string TF_eDocBase::baixarPdfNFSe(db::TDataSet& nota) {
     const std::string numero = nota.FieldByName("NUMERO_DOCUMENTO")->AsString();
     return baixarPdf("/ManagerAPIWeb/nfse/imprime",
@@ -92,7 +99,8 @@ std::string TF_eDocBase::baixarPdfNFSe(db::TDataSet& nota) {
 void TF_eDocBase::imprimirNFeSelecionadas() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
-    db::TDataSet& query = *selecionarNFe();
+    // The NFS-e tab prints its ticked notes, as its other buttons act on them.
+    db::TDataSet& query = abaNFSeAtiva() ? *selecionarNFSe() : *selecionarNFe();
     if (query.IsEmpty()) {
         MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
         rtl::Abort();
@@ -180,7 +188,12 @@ void TF_eDocBase::juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool pr
         }
         if (progresso)
             exibirLog((nfse ? TIN::kDownloadNFSe : TIN::kDownloadNFe) + numero + TIN::kReticencias, clBlack);
-        arquivos.arquivos.push_back(nfse ? baixarPdfNFSe(query) : pdfNFe(query, true));
+        if (!nfse)
+            arquivos.arquivos.push_back(pdfNFe(query, true));
+        else if (notaFiscalEletronica(query.FieldByName("ESPECIE")->AsString()))
+            arquivos.arquivos.push_back(baixarPdfNFe(query));
+        else
+            arquivos.arquivos.push_back(baixarPdfNFSe(query));
         if (progresso)
             Application->ProcessMessages();
     }

@@ -15,9 +15,7 @@
 using namespace vcl;
 
 std::string TF_eDoc::pdfNFe(db::TDataSet& nota, bool) {
-    const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
-    return baixarPdf("/ManagerAPIWeb/nfe/imprime",
-                     "?ChaveNota=" + CodificaURL(chave) + "&url=1&ModoImpressao=PDF", chave);
+    return baixarPdfNFe(nota);
 }
 
 void TF_eDoc::imprimirNFeNaImpressora(db::TDataSet& nota) {

@@ -3,6 +3,7 @@
 #include "edoc/print/ImpressaoEdocSQL.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 namespace TRI = TextosImpressao;
@@ -22,6 +23,10 @@ bool documentoImprimivel(TipoDocumentoEdoc tipo, const std::string& situacao, in
     return situacao == "A" || forma_emissao != 1;
 }
 
+bool notaFiscalEletronica(const std::string& especie) {
+    return rtl::UpperCase(rtl::Trim(especie)) == "NFE";
+}
+
 std::string numerosNaoImpressos(const std::vector<std::string>& naoImpressos) {
     std::string lista;
     for (const std::string& n : naoImpressos)
@@ -37,6 +42,27 @@ void mensagemDocumentosImpressos(const std::vector<std::string>& naoImpressos, b
         vcl::MessageDlg(aviso + "\r" + TRI::kOutrosImpressos, vcl::mtWarning, {vcl::mbOK});
     else
         vcl::MessageDlg(TRI::kImpressos, vcl::mtInformation, {vcl::mbOK});
+}
+
+void imprimirDocumentosUmAUm(db::TDataSet& selecao, TipoDocumentoEdoc tipo, const CamposImpressao& campos,
+                             const std::function<void(db::TDataSet&)>& imprimir) {
+    if (selecao.IsEmpty()) {
+        vcl::MessageDlg(TRI::kNenhumSelecionado, vcl::mtWarning, {vcl::mbOK});
+        rtl::Abort();
+    }
+    std::vector<std::string> naoImpressos;
+    bool impresso = false;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        if (!documentoImprimivel(
+                tipo, selecao.FieldByName(campos.situacao)->AsString(),
+                selecao.FieldByName("FORMA_EMISSAO")->Value().AsInteger(campos.formaSemValor), false)) {
+            naoImpressos.push_back(selecao.FieldByName(campos.numero)->AsString());
+            continue;
+        }
+        imprimir(selecao);
+        impresso = true;
+    }
+    mensagemDocumentosImpressos(naoImpressos, impresso);
 }
 
 void validarPdfBaixado(const std::string& bytes) {

@@ -1,10 +1,14 @@
 #pragma once
 // What the print and preview buttons may hand to the fiscal components, and what they say afterwards.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/Variant.h"
 
+namespace db {
+class TDataSet;
+}
 enum class TipoDocumentoEdoc;
 
 // The company's print settings: DANFE through PDF files, and cancelled notes printed as a stamped copy.
@@ -19,6 +23,21 @@ ParametrosImpressao lerParametrosImpressao(const rtl::Variant& empresa);
 // form 5 (FS-DA) when previewing. NF-e, NFC-e and NFS-e: A, or outside form 1.
 bool documentoImprimivel(TipoDocumentoEdoc tipo, const std::string& situacao, int forma_emissao,
                          bool visualizacao);
+
+// A note of the NFS-e list that is an NF-e (by its species): its DANFE is the server's, not an RPS image.
+bool notaFiscalEletronica(const std::string& especie);
+
+// Where a kind's selection keeps what its print rule reads and the number that names a document not printed;
+// `formaSemValor` stands for a form of issue not filled in.
+struct CamposImpressao {
+    const char* situacao;
+    const char* numero;
+    int formaSemValor;
+};
+// The print of a kind rendered one document at a time: an empty selection is refused (warning, silent
+// abort), each printable row goes to `imprimir`, then the closing message.
+void imprimirDocumentosUmAUm(db::TDataSet& selecao, TipoDocumentoEdoc tipo, const CamposImpressao& campos,
+                             const std::function<void(db::TDataSet&)>& imprimir);
 
 // The closing message of a print over the selection: the numbers not printed, and whether anything was.
 void mensagemDocumentosImpressos(const std::vector<std::string>& naoImpressos, bool algumImpresso);

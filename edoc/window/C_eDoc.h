@@ -256,6 +256,21 @@ public:
     // opened; the others named. Each manager renders one manifest's PDF by its own means.
     void previewMDFe();
     virtual std::string pdfDAMDFE(db::TDataSet& mdfe) = 0;
+    // "Imprime" of the MDF-e tab: the DAMDFE of each ticked printable manifest printed by the manager's own
+    // means; the others named in the closing message.
+    void imprimirMDFeSelecionados();
+    virtual void imprimirDAMDFE(db::TDataSet& mdfe) = 0;
+    // The MDF-e tab's routines as both managers register them, over each manager's own steps.
+    struct RotinasMDFe {
+        std::function<void(db::TDataSet&)> envia, resolve;
+        std::function<void()> status;
+        std::function<void(const std::string& descricao)> alteraModo;
+        std::function<void(db::TDataSet&)> verificaReenvioEmail, reenviaEmail;
+        // The buttons go off before the folder is asked for (the in-process manager).
+        bool desabilitaAntesDaPasta = false;
+        std::function<void(db::TDataSet& mdfe, const std::string& pasta)> exportaXml;
+    };
+    void registrarRotinasComunsMDFe(const RotinasMDFe& rotinas);
     // The step before a manifest's events: the server manager asks the service status.
     virtual void antesEventosMDFe() {}
     // "Inserir Condutor": a further driver of each ticked authorised manifest through the document-manager
@@ -638,6 +653,8 @@ protected:
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
     std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
     std::string baixarPdfNFSe(db::TDataSet& nota);
+    // The DANFE of a note as the server renders it.
+    std::string baixarPdfNFe(db::TDataSet& nota);
     // A PDF at an address the server answered, once it is the server's own, into the private folder.
     std::string baixarPdfDoEndereco(const std::string& endereco, const std::string& nome);
     // The restricted operations on a received document, by `vTipo`, over the current row of

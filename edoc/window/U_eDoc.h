@@ -135,6 +135,8 @@ public:
     void enviarEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero);
     // The DAMDFE as a PDF the server renders, fetched from its own address.
     std::string pdfDAMDFE(db::TDataSet& mdfe) override;
+    // The DAMDFE printed by the server on the printer chosen among its own.
+    void imprimirDAMDFE(db::TDataSet& mdfe) override;
     void cancelarMDFe(double id_mdfe) override;
     std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id_mdfe);
     void encerrarMDFe(double id_mdfe) override;

@@ -133,6 +133,8 @@ public:
                          const std::string& numero, const std::string& xml, bool progresso);
     void exportarXmlMDFe(const std::string& chave, const std::string& pasta, const std::string& xml);
     std::string pdfDAMDFE(db::TDataSet& mdfe) override;
+    // The DAMDFE through the MDF-e component on the window's printer.
+    void imprimirDAMDFE(db::TDataSet& mdfe) override;
     void cancelarMDFe(double id_mdfe) override;
     void encerrarMDFe(double id_mdfe) override;
     // The load list's pending-slip cells: a count above 0 in red.

@@ -6,6 +6,9 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/print/Printing.h"
+#include "platform/report/PdfCanvas.h"
+
 namespace fiscal {
 
 namespace {
@@ -48,6 +51,27 @@ std::string ChaveDoTexto(const std::string& texto) {
             return digitos;
     }
     return "";
+}
+
+// A one-page DAMDFE naming the manifest, so that the merge, the viewer and the print device have pages
+// whose text can be read back.
+report::TPreparedReport PaginaDamdfe(const std::string& chave) {
+    report::TReportPage pagina;
+    pagina.Width = report::MmToUnits(210);
+    pagina.Height = report::MmToUnits(297);
+    auto linha = [&pagina](double topoMm, const std::string& texto, double pontos) {
+        report::TPageItem item;
+        item.Left = report::MmToUnits(20);
+        item.Top = report::MmToUnits(topoMm);
+        item.Width = report::MmToUnits(170);
+        item.Height = report::MmToUnits(8);
+        item.Text = texto;
+        item.Font.Size = pontos;
+        pagina.Items.push_back(item);
+    };
+    linha(20, "DAMDFE", 16);
+    linha(30, "Chave de acesso " + chave, 10);
+    return {{pagina}, "DAMDFE"};
 }
 
 std::string Evento(const std::string& chave, const std::string& motivo, long long protocolo) {
@@ -122,17 +146,15 @@ public:
         a_.registra("EnviaEmailXMLMDFe", aDestinatario);
     }
     void ExportarMDFe(const std::string& xml, const std::string& arquivoPdf) override {
-        a_.registra("ExportarMDFe", ChaveDoTexto(xml));
-        // A DAMDFE of one blank page, so that the merge and the viewer have a file.
-        std::ofstream(arquivoPdf, std::ios::binary | std::ios::trunc)
-            << "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count "
-               "1>>"
-               "endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\ntrailer<</Root 1 0 "
-               "R>>\n"
-               "%%EOF\n";
+        const std::string chave = ChaveDoTexto(xml);
+        a_.registra("ExportarMDFe", chave);
+        report::SaveToPdf(PaginaDamdfe(chave), arquivoPdf);
     }
-    void ImprimirMDFe(const std::string& xml, const std::string&, const std::string&) override {
-        a_.registra("ImprimirMDFe", ChaveDoTexto(xml));
+    // The DAMDFE goes to the named printer through the print service (an empty name: its PDF device).
+    void ImprimirMDFe(const std::string& xml, const std::string&, const std::string& aImpressora) override {
+        const std::string chave = ChaveDoTexto(xml);
+        a_.registra("ImprimirMDFe", chave);
+        print::PrintReport(PaginaDamdfe(chave), print::TPrintJob{aImpressora, 1, "", "DAMDFE"});
     }
 
 private:

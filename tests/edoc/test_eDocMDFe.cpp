@@ -11,6 +11,7 @@
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/CommonHelpers.h"
 #include "hostdb/DemoMDFe.h"
@@ -288,6 +289,69 @@ TEST_F(MDFeJanelaTest, PreviewListaOsNaoImprimiveis) {
         Input::Click(*f.btnPreview);
         EXPECT_EQ(Chamadas("ExportarMDFe"), 1);
         EXPECT_EQ(Chamada("ExportarMDFe").argumentos.at(0), "<mdfeProc/>");
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// "Imprime": a manifest is printed by the component when it is authorised, cancelled or closed, or was
+// issued outside the normal form; the others are named. The XML and the window's printer go with each.
+TEST_F(MDFeJanelaTest, ImprimeOsImprimiveisPeloComponente) {
+    const std::string naoImpressos =
+        std::string(TextosImpressao::kNaoImpressos) + "1, 2" + TextosImpressao::kNaoImpressosFim;
+    struct Caso {
+        const char* situacao1;
+        int forma1;
+        const char* situacao2;
+        int impressos;
+        std::string mensagem;
+    } casos[] = {
+        {"A", 1, "E", 2, TextosImpressao::kImpressos},
+        {"C", 1, "D", 1,
+         std::string(TextosImpressao::kNaoImpressos) + "2" + TextosImpressao::kNaoImpressosFim + "\r" +
+             TextosImpressao::kOutrosImpressos},
+        {"D", 2, "P", 1,
+         std::string(TextosImpressao::kNaoImpressos) + "2" + TextosImpressao::kNaoImpressosFim + "\r" +
+             TextosImpressao::kOutrosImpressos},
+        {"D", 1, "G", 0, naoImpressos},
+    };
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET ARQUIVO_MDFE = '<mdfeProc id=\"' || ID_MDFE || '\"/>'");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao1) + "/" + c.situacao2);
+        Situacao(1, c.situacao1);
+        Situacao(2, c.situacao2);
+        Db().Execute("UPDATE DURNA_FIS.MDFE SET FORMA_EMISSAO = :F WHERE ID_MDFE = 1", {{"F", c.forma1}});
+        const int antes = Chamadas("ImprimirMDFe");
+        NoMDFe([&](TF_eDoc_Nativo& f) {
+            f.FNomeImpressora = "Laser Expedição";
+            Marca(f, {1, 2});
+            ui->ExpectMessage(c.mensagem);
+            Input::Click(*f.btnImprime);
+            EXPECT_TRUE(f.btnImprime->Enabled());
+        });
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_EQ(Chamadas("ImprimirMDFe") - antes, c.impressos);
+    }
+    const fiscalfake::Chamada& primeira = Chamada("ImprimirMDFe");
+    EXPECT_EQ(primeira.argumentos, (std::vector<std::string>{"<mdfeProc id=\"1\"/>", "", "Laser Expedição"}));
+}
+
+// Nothing ticked: the warning and nothing printed; with this build's own component its refusal reaches the
+// person and the buttons come back.
+TEST_F(MDFeJanelaTest, ImprimeSemSelecaoESemComponente) {
+    NoMDFe([&](TF_eDoc_Nativo& f) {
+        Marca(f, {});
+        ui->ExpectMessage(TextosImpressao::kNenhumSelecionado);
+        Input::Click(*f.btnImprime);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Chamadas("ImprimirMDFe"), 0);
+    Situacao(1, "A");
+    fake.reset();
+    NoMDFe([&](TF_eDoc_Nativo& f) {
+        Marca(f, {1});
+        ui->ExpectMessage(std::string(fiscal::Textos::kIndisponivel) + "ImprimirMDFe");
+        Input::Click(*f.btnImprime);
+        EXPECT_TRUE(f.btnImprime->Enabled());
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }

@@ -11,6 +11,7 @@
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_RetornoMDFe.h"
+#include "edoc/print/RegrasImpressao.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/U_DURNA.h"
 #include "hostdb/DemoMDFe.h"
@@ -339,6 +340,36 @@ TEST_F(MDFeServidorTest, PreviewSemImprimiveisOuComErroDoServidor) {
         Input::Click(*f.btnPreview);
         EXPECT_TRUE(NoLog(f, "MDFe nao encontrado")) << f.RichProgresso->Lines->Text();
         EXPECT_TRUE(f.btnPreview->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// "Imprime": the authorised manifest is printed by the server on its printer, the one in typing named; a
+// manifest the server does not know gives its error to the person, not a print.
+TEST_F(MDFeServidorTest, ImprimePeloServidorOsImprimiveis) {
+    Autorizado(id[0]);
+    NoMDFe([&](TF_eDoc& f) {
+        Marca(f, {id[0], id[1]});
+        ui->ExpectMessage(std::string(TextosImpressao::kNaoImpressos) + Coluna(id[1], "NUMERO_MDFE") +
+                          TextosImpressao::kNaoImpressosFim + "\r" + TextosImpressao::kOutrosImpressos);
+        Input::Click(*f.btnImprime);
+        EXPECT_TRUE(f.btnImprime->Enabled());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    auto imprime = Pedidos("/ManagerAPIWeb/mdfe/imprime");
+    ASSERT_EQ(imprime.size(), 1u);
+    EXPECT_EQ(imprime[0].fields.at("ChaveNota"), Chave(id[0]));
+    EXPECT_EQ(imprime[0].fields.at("ModoImpressao"), "Impressora");
+    EXPECT_EQ(imprime[0].fields.at("quantidade"), "1");
+    EXPECT_EQ(imprime[0].fields.at("Url"), "0");
+    EXPECT_EQ(imprime[0].fields.at("Impressora"), "");
+
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'C' WHERE ID_MDFE = :I", {{"I", id[1]}});
+    NoMDFe([&](TF_eDoc& f) {
+        Marca(f, {id[1]});
+        ui->ExpectMessage("MDFe nao encontrado");
+        Input::Click(*f.btnImprime);
+        EXPECT_TRUE(f.btnImprime->Enabled());
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,20 +21,25 @@ namespace standin {
 
 namespace {
 
-// A blank A4 page as a well-formed PDF, its cross-reference table pointing at each object.
-std::string UmaPaginaPdf() {
-    const char* objetos[] = {"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
-                             "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>"};
+// An A4 page as a well-formed PDF, its cross-reference table pointing at each object, naming the document
+// it stands for so that a print of it can be read back.
+std::string UmaPaginaPdf(const std::string& nome) {
+    const std::string texto = "BT /F1 12 Tf 56 780 Td (" + nome + ") Tj ET";
+    const std::string objetos[] = {
+        "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 4 0 R>>>>/Contents 5 0 R>>",
+        "<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>",
+        "<</Length " + std::to_string(texto.size()) + ">>stream\n" + texto + "\nendstream\n"};
     std::string pdf = "%PDF-1.4\n";
-    std::string xref = "xref\n0 4\n0000000000 65535 f \n";
-    for (int i = 0; i < 3; ++i) {
+    std::string xref = "xref\n0 6\n0000000000 65535 f \n";
+    for (int i = 0; i < 5; ++i) {
         char linha[24];
         std::snprintf(linha, sizeof linha, "%010zu 00000 n \n", pdf.size());
         xref += linha;
         pdf += std::to_string(i + 1) + " 0 obj" + objetos[i] + "endobj\n";
     }
     const size_t inicio = pdf.size();
-    return pdf + xref + "trailer<</Size 4/Root 1 0 R>>\nstartxref\n" + std::to_string(inicio) + "\n%%EOF\n";
+    return pdf + xref + "trailer<</Size 6/Root 1 0 R>>\nstartxref\n" + std::to_string(inicio) + "\n%%EOF\n";
 }
 
 struct X509Deleter {
@@ -294,6 +300,15 @@ std::vector<Request> ManagerStandIn::Requests() const {
     return requests_;
 }
 
+std::vector<Request> ManagerStandIn::RequestsTo(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Request> r;
+    for (const Request& q : requests_)
+        if (q.path == path)
+            r.push_back(q);
+    return r;
+}
+
 Reply ManagerStandIn::answer(const Request& r) {
     std::lock_guard lock(mutex_);
     requests_.push_back(r);
@@ -395,7 +410,7 @@ Reply ManagerStandIn::book(const Request& r) {
          r.path == "/ManagerAPIWeb/cte/imprime")) {
         const bool nfse = r.path == "/ManagerAPIWeb/nfse/imprime";
         const std::string chave = campo("ChaveNota");
-        // An RPS is named by its number (the municipality may never give it a key).
+        // An RPS is known by its number (it may have no key yet); the others by their key.
         if (nfse ? campo("NumRPS").empty() : chave.empty())
             return naoEncontrada();
         if (campo("url") == "1")
@@ -405,8 +420,14 @@ Reply ManagerStandIn::book(const Request& r) {
         return {.status = 200,
                 .body = "OK" + d + "Documento enviado para a impressora " + campo("Impressora")};
     }
-    if (r.method == "GET" && r.path.rfind("/ManagerAPIWeb/pdf/", 0) == 0)
-        return {.status = 200, .body = UmaPaginaPdf()};
+    if (r.method == "GET" && r.path.rfind("/ManagerAPIWeb/pdf/", 0) == 0) {
+        // The page names the file asked for, kept to the characters a PDF string takes as they are.
+        std::string nome = r.path.substr(std::string("/ManagerAPIWeb/pdf/").size());
+        nome.erase(std::remove_if(nome.begin(), nome.end(),
+                                  [](unsigned char c) { return !std::isalnum(c) && c != '-' && c != '.'; }),
+                   nome.end());
+        return {.status = 200, .body = UmaPaginaPdf(nome)};
+    }
     if (r.method == "POST" &&
         (r.path == "/ManagerAPIWeb/nfe/inutiliza" || r.path == "/ManagerAPIWeb/nfse/inutiliza" ||
          r.path == "/ManagerAPIWeb/cte/inutiliza")) {

@@ -93,6 +93,8 @@ public:
     void OnRequest(std::function<void(const Request&)> observer);
 
     std::vector<Request> Requests() const;
+    // The requests to one path, in order.
+    std::vector<Request> RequestsTo(const std::string& path) const;
 
 private:
     Reply answer(const Request& r);

@@ -1,5 +1,6 @@
 // The walks' stand-in authority behind the MDF-e component: a sent manifest is authorised and its XML left
-// in the component's folder, the consult tells what the events did, and every call is recorded.
+// in the component's folder, the consult tells what the events did, the DAMDFE is exported or printed on
+// the print service's PDF device as a page naming the manifest, and every call is recorded.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <sstream>
 
 #include "platform/fiscal/spdSimulado.h"
+#include "platform/print/Printing.h"
+#include "tests/support/TextoPdf.h"
 
 namespace {
 
@@ -46,6 +49,31 @@ TEST(FornecedorSimulado, AutorizaEncerraECancelaPelaChave) {
     EXPECT_NE(linhas.find("TspdMDFe.EnviarMDFeSincrono " + chave + "\n"), std::string::npos);
     EXPECT_NE(linhas.find("TspdMDFe.EncerrarMDFe " + chave + "\n"), std::string::npos);
     EXPECT_NE(linhas.find("TspdMDFe.CancelarMDFe " + outra + "\n"), std::string::npos);
+}
+
+TEST(FornecedorSimulado, DamdfeExportadoEImpressoNoDispositivoPdf) {
+    const std::string pasta = testing::TempDir() + "fiscal-simulado-damdfe";
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta + "/pdf");
+    print::SetPdfFolder(pasta + "/pdf");
+    auto mdfe = fiscal::FornecedorSimulado(pasta + "/registro.txt", fiscal::FornecedorFiscal()).CriaMDFe();
+    const std::string chave = "31260146541866000100580010000000011000000010";
+    const std::string xml = "<mdfeProc><MDFe><infMDFe Id=\"MDFe" + chave + "\"/></MDFe></mdfeProc>";
+
+    mdfe->ExportarMDFe(xml, pasta + "/exportado.pdf");
+    EXPECT_NE(testpdf::TextoPdf(pasta + "/exportado.pdf").find("Chave de acesso " + chave),
+              std::string::npos);
+
+    mdfe->ImprimirMDFe(xml, "", "");
+    std::vector<std::filesystem::path> impressos;
+    for (const auto& e : std::filesystem::directory_iterator(pasta + "/pdf"))
+        impressos.push_back(e.path());
+    print::SetPdfFolder("");
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos[0].filename().string().rfind("DAMDFE", 0), 0u) << impressos[0];
+    const std::string texto = testpdf::TextoPdf(impressos[0].string());
+    EXPECT_NE(texto.find("DAMDFE"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Chave de acesso " + chave), std::string::npos) << texto;
 }
 
 } // namespace
