@@ -421,7 +421,8 @@ public:
 
         Variant idNfe, chave;
         if (eletronica) {
-            if (++nfe_ == kNotasIdsFixosInicio)
+            ++nfe_;
+            if (nfe_ >= kNotasIdsFixosInicio && nfe_ < kNotasIdsFixosFim)
                 nfe_ = kNotasIdsFixosFim;
             idNfe = nfe_;
             // The notes of the day the demo is made are the company's own NF-e, so the manager opens on the

@@ -21,7 +21,7 @@ constexpr const char* kKeptSoma = "SELECT NVL(SUM(VALOR), 0) FROM DURNA.KEPT_ITE
 constexpr const char* kKeptDescida =
     "SELECT CASE WHEN :N > 0 THEN DURNA.KEPT_DESCE(:N - 1) + 1 ELSE 0 END FROM DUAL";
 
-Variant Primeiro(db::sqlite::KeptStatement& st) {
+Variant KeptPrimeiro(db::sqlite::KeptStatement& st) {
     return st->Step() ? st->Value(0) : Variant();
 }
 
@@ -41,7 +41,7 @@ protected:
         soma.body = [](Connection& c, std::vector<Variant>& a) {
             db::sqlite::KeptStatement st(c, kKeptSoma);
             st->Bind("G", a[0]);
-            return Primeiro(st);
+            return KeptPrimeiro(st);
         };
         conn->RegisterRoutine(soma);
         Routine desce;
@@ -50,7 +50,7 @@ protected:
         desce.body = [](Connection& c, std::vector<Variant>& a) {
             db::sqlite::KeptStatement st(c, kKeptDescida);
             st->Bind("N", a[0]);
-            return Primeiro(st);
+            return KeptPrimeiro(st);
         };
         conn->RegisterRoutine(desce);
     }
