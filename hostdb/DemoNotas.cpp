@@ -56,6 +56,8 @@ constexpr std::array<const char*, 8> kPessoas{
     "José Roberto Falcão",  "Luíza Helena Campos",  "Paulo Sérgio Arantes", "Ana Cristina Prado"};
 
 constexpr int kFornecedores = 40;
+// The NF-e ids the later fills give their own rows (64000, 66001, ...): a large demo's notes go past them.
+constexpr long long kNotasIdsFixosInicio = 60000, kNotasIdsFixosFim = 100000;
 constexpr int kClientes = 20;
 constexpr int kPropriedades = 8;
 constexpr int kTransportadoras = 5;
@@ -420,6 +422,8 @@ public:
         Variant idNfe, chave;
         if (eletronica) {
             ++nfe_;
+            if (nfe_ >= kNotasIdsFixosInicio && nfe_ < kNotasIdsFixosFim)
+                nfe_ = kNotasIdsFixosFim;
             idNfe = nfe_;
             // The notes of the day the demo is made are the company's own NF-e, so the manager opens on the
             // window's first rows in each situation of a send.

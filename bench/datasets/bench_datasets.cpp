@@ -179,6 +179,6 @@ int main(int argc, char** argv) {
         },
         [] {
             if (gRead.Measured())
-                bench::PrintGoal("dataset_read", gRead.second / gRead.first, 1.5);
+                bench::PrintGoal("dataset_read", gRead.second / gRead.first, 1.3);
         });
 }

@@ -13,6 +13,7 @@
 #include "hostdb/routines/Query.h"
 #include "hostdb/routines/Routines.h"
 #include "platform/db/sqlite/DataMark.h"
+#include "platform/db/sqlite/KeptStatement.h"
 #include "platform/rtl/DateUtils.h"
 
 namespace hostdb {
@@ -106,11 +107,28 @@ double Rate(Connection& c, const Variant& indice, const Variant& data) {
     return taxa;
 }
 
+// The statements below run on every row of the payables list: each is kept prepared on its connection.
+constexpr const char* kFinPagarTaxa =
+    "SELECT CASE WHEN :I = (SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA) THEN 1"
+    " ELSE NVL((SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
+    " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY), 1) END FROM DUAL";
+constexpr const char* kFinPagarTitulo =
+    "SELECT T.CODIGO_INDICE, T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DATA_BAIXA, T.VALOR, T.DESPESAS,"
+    " T.ABATIMENTO, T.MULTA, T.MORA_DIARIA, T.DESCONTO,"
+    " (SELECT SUM(P.VALOR_LIQUIDO) FROM DURNA_FIN.PAGAMENTO_TITULO P"
+    " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) <= :D"
+    " AND (T.CODIGO_INDICE IS NULL OR NVL(P.CODIGO_INDICE, 0) = T.CODIGO_INDICE)),"
+    " (SELECT COUNT(*) FROM DURNA_FIN.PAGAMENTO_TITULO P"
+    " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) <= :D"
+    " AND T.CODIGO_INDICE IS NOT NULL AND NVL(P.CODIGO_INDICE, 0) <> T.CODIGO_INDICE)"
+    " FROM DURNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T";
+constexpr const char* kFinPagarPagamentos =
+    "SELECT CODIGO_INDICE, DATA, VALOR_LIQUIDO FROM DURNA_FIN.PAGAMENTO_TITULO"
+    " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND TRUNC(DATA) <= :D";
+
 // One statement, as the list asks for several rates on every row.
 double RateRead(Connection& c, const Variant& indice, const Variant& data) {
-    auto stmt = c.Prepare("SELECT CASE WHEN :I = (SELECT MOEDA_NACIONAL FROM DURNA.CONFIG_DURNA) THEN 1"
-                          " ELSE NVL((SELECT VALOR FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I"
-                          " AND DATA <= :D ORDER BY DATA DESC FETCH FIRST 1 ROWS ONLY), 1) END FROM DUAL");
+    db::sqlite::KeptStatement stmt(c, kFinPagarTaxa);
     stmt->Bind("I", indice);
     stmt->Bind("D", Variant::DateTime(Day(data)));
     return stmt->Step() ? stmt->Value(0).AsFloat(1.0) : 1.0;
@@ -119,16 +137,7 @@ double RateRead(Connection& c, const Variant& indice, const Variant& data) {
 // A title and the sums of its payments up to a day, read in one statement.
 Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
     Titulo t;
-    auto stmt = c.Prepare(
-        "SELECT T.CODIGO_INDICE, T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DATA_BAIXA, T.VALOR, T.DESPESAS,"
-        " T.ABATIMENTO, T.MULTA, T.MORA_DIARIA, T.DESCONTO,"
-        " (SELECT SUM(P.VALOR_LIQUIDO) FROM DURNA_FIN.PAGAMENTO_TITULO P"
-        " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) <= :D"
-        " AND (T.CODIGO_INDICE IS NULL OR NVL(P.CODIGO_INDICE, 0) = T.CODIGO_INDICE)),"
-        " (SELECT COUNT(*) FROM DURNA_FIN.PAGAMENTO_TITULO P"
-        " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(P.DATA) <= :D"
-        " AND T.CODIGO_INDICE IS NOT NULL AND NVL(P.CODIGO_INDICE, 0) <> T.CODIGO_INDICE)"
-        " FROM DURNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T");
+    db::sqlite::KeptStatement stmt(c, kFinPagarTitulo);
     stmt->Bind("T", chave);
     stmt->Bind("D", Variant::DateTime(Day(data)));
     if (!stmt->Step())
@@ -151,8 +160,7 @@ Titulo LeTitulo(Connection& c, const Variant& chave, const Variant& data) {
 
 // Net payments up to a day, each converted from its own currency into `indice` at its payment day.
 double Liquidado(Connection& c, const Variant& chave, const Variant& data, const Variant& indice) {
-    auto stmt = c.Prepare("SELECT CODIGO_INDICE, DATA, VALOR_LIQUIDO FROM DURNA_FIN.PAGAMENTO_TITULO"
-                          " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND TRUNC(DATA) <= :D");
+    db::sqlite::KeptStatement stmt(c, kFinPagarPagamentos);
     stmt->Bind("T", chave);
     stmt->Bind("D", Variant::DateTime(Day(data)));
     double total = 0;
@@ -187,8 +195,8 @@ double AtualizadoDe(const Titulo& t, double aberto, const Variant& data) {
     return Round2(std::max(aberto, 0.0));
 }
 
-// The list's row asks for a title's open and updated amounts several times: the title is read once for
-// all of them while the connection's data stays as it was.
+// The list's row asks for a title's open, updated and settled amounts several times: the title is read once
+// for all of them while the connection's data stays as it was. No title has a null key.
 Lembrado& TituloLembrado(Connection& c, const Variant& chave, const Variant& data) {
     Lembrado& l = Lembranca(c);
     const long long k = chave.AsInteger(0);
@@ -202,42 +210,41 @@ Lembrado& TituloLembrado(Connection& c, const Variant& chave, const Variant& dat
         l.atualizado.reset();
         l.liquidado.reset();
     }
+    if (!l.titulo)
+        l.titulo = LeTitulo(c, chave, data);
     return l;
 }
 
 double AbertoLembrado(Connection& c, const Variant& chave, const Variant& data) {
     if (chave.IsNull())
-        return Aberto(c, LeTitulo(c, chave, data), chave, data);
+        return 0;
     Lembrado& l = TituloLembrado(c, chave, data);
-    if (!l.titulo)
-        l.titulo = LeTitulo(c, chave, data);
     if (!l.aberto)
         l.aberto = Aberto(c, *l.titulo, chave, data);
     return *l.aberto;
 }
 
 double Atualizado(Connection& c, const Variant& chave, const Variant& data) {
-    if (chave.IsNull()) {
-        const Titulo t = LeTitulo(c, chave, data);
-        return AtualizadoDe(t, Aberto(c, t, chave, data), data);
-    }
+    if (chave.IsNull())
+        return 0;
     const double aberto = AbertoLembrado(c, chave, data);
     Lembrado& l = TituloLembrado(c, chave, data);
-    if (!l.atualizado) {
-        if (!l.titulo)
-            l.titulo = LeTitulo(c, chave, data);
+    if (!l.atualizado)
         l.atualizado = AtualizadoDe(*l.titulo, aberto, data);
-    }
     return *l.atualizado;
 }
 
+// Settled in `indice`, or in the title's own currency when no currency is given.
 double LiquidadoLembrado(Connection& c, const Variant& chave, const Variant& data, const Variant& indice) {
-    if (chave.IsNull() || indice.IsNull())
-        return Liquidado(c, chave, data, indice);
+    if (chave.IsNull())
+        return 0;
     Lembrado& l = TituloLembrado(c, chave, data);
-    const long long moeda = indice.AsInteger(0);
-    if (!l.liquidado || l.liquidado->first != moeda)
-        l.liquidado = std::make_pair(moeda, Liquidado(c, chave, data, indice));
+    const Variant moeda = indice.IsNull() ? l.titulo->indice : indice;
+    if (moeda.IsNull())
+        return Liquidado(c, chave, data, moeda);
+    const long long m = moeda.AsInteger(0);
+    if (!l.liquidado || l.liquidado->first != m)
+        l.liquidado = std::make_pair(m, Liquidado(c, chave, data, moeda));
     return l.liquidado->second;
 }
 
@@ -305,10 +312,7 @@ void RegisterDurnaFinPagar(Connection& conn) {
     conn.RegisterRoutine(Funcao("DURNA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO",
                                 {In("P_TITULO"), Optional("P_DATA"), Optional("P_INDICE")},
                                 [](Connection& c, std::vector<Variant>& a) {
-                                    Variant indice = a.at(2);
-                                    if (indice.IsNull())
-                                        indice = LeTitulo(c, a.at(0), a.at(1)).indice;
-                                    return Variant(Round2(LiquidadoLembrado(c, a.at(0), a.at(1), indice)));
+                                    return Variant(Round2(LiquidadoLembrado(c, a.at(0), a.at(1), a.at(2))));
                                 }));
     conn.RegisterRoutine(Funcao(
         "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {In("P_TITULO"), Optional("P_DATA")},

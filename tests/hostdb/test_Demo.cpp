@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hostdb/Demo.h"
+#include "hostdb/DemoNotas.h"
 #include "tests/support/HostDbFixture.h"
 
 namespace {
@@ -94,6 +95,19 @@ TEST_F(Demo, SameSizeAndSeedGiveTheSameData) {
     size.seed += 1;
     hostdb::FillDemo(*third, size);
     EXPECT_NE(Dump(Db()), Dump(*third));
+}
+
+// Notes added to a demo whose NF-e ids reach the fixed ids of its later rows (64000, 66001, ...) take ids
+// past them, as the notes of a large demo do.
+TEST_F(Demo, MoreNotesTakeNFeIdsPastTheFixedOnes) {
+    hostdb::FillDemo(Db());
+    const int64_t fixas = Count("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL >= 60000");
+    ASSERT_GT(fixas, 0);
+    hostdb::AddDemoNotas(Db(), 200, 11);
+    EXPECT_EQ(
+        Count("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 60000 AND 99999"),
+        fixas);
+    EXPECT_GT(Count("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL >= 100000"), 0);
 }
 
 TEST_F(Demo, RefusesADatabaseThatHoldsData) {

@@ -127,4 +127,35 @@ TEST_F(DemoTitulos, AmountsFollowEveryChangeOfTheirTitle) {
     EXPECT_EQ(Aberto(Db()), 4705.0);
 }
 
+// The routines keep their statements prepared on the connection: a later call reads a quotation and a payment
+// added after the first call prepared them, and they go on after a rollback.
+TEST_F(DemoTitulos, KeptStatementsReadLaterDataAndOutliveARollback) {
+    UmTitulo();
+    auto v = [this](const std::string& expr) { return Value("SELECT " + expr + " FROM DUAL").AsFloat(); };
+    const std::string indice = "DURNA_FIN.VALOR_INDICE(2, TO_DATE('09/03/2026', 'DD/MM/YYYY'))";
+    const std::string liquidado =
+        "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(1, TO_DATE('09/03/2026', 'DD/MM/YYYY'), 2)";
+    const std::string atualizado =
+        "DURNA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(1, TO_DATE('15/03/2026', 'DD/MM/YYYY'))";
+    EXPECT_EQ(v(indice), 5.0);
+    EXPECT_EQ(v(liquidado), 60.0);
+    EXPECT_EQ(v(atualizado), 732.5);
+    Db().Execute("INSERT INTO DURNA_FIN.COTACAO_INDICE VALUES (2, TO_DATE('08/03/2026', 'DD/MM/YYYY'), 4)");
+    Db().Execute("INSERT INTO DURNA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA,"
+                 " CODIGO_INDICE, VALOR_LIQUIDO) VALUES (2, 1, TO_DATE('06/03/2026', 'DD/MM/YYYY'), 1, 100)");
+    EXPECT_EQ(v(indice), 4.0);
+    // 300 at 5 on 05/03 and 100 at 5 on 06/03: the new quotation is of a later day.
+    EXPECT_EQ(v(liquidado), 80.0);
+    EXPECT_EQ(v(atualizado), 632.5);
+    Db().StartTransaction();
+    Db().Execute("UPDATE DURNA_FIN.TITULO_PAGAR SET VALOR = 2000");
+    Db().Execute("DELETE FROM DURNA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 2");
+    EXPECT_EQ(v(atualizado), 1632.5);
+    EXPECT_EQ(v(indice), 1.0);
+    Db().Rollback();
+    EXPECT_EQ(v(atualizado), 632.5);
+    EXPECT_EQ(v(indice), 4.0);
+    EXPECT_EQ(v(liquidado), 80.0);
+}
+
 } // namespace

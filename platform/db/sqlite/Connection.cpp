@@ -15,6 +15,7 @@
 #include "platform/db/sqlite/DataMark.h"
 #include "platform/db/sqlite/Driver.h"
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/KeptStatement.h"
 #include "platform/db/sqlite/Lexer.h"
 #include "platform/db/sqlite/ListAgg.h"
 #include "platform/db/sqlite/OracleFunctions.h"
@@ -593,6 +594,8 @@ void PrepareHandle(sqlite3* db, const std::string& user) {
 Core::Core(sqlite3* db, bool owns) : db_(db), owns_(owns) {}
 
 Core::~Core() {
+    kept.clear();
+    keptCore.reset();
     for (auto& [sql, list] : pool_)
         for (sqlite3_stmt* st : list)
             sqlite3_finalize(st);
@@ -1793,6 +1796,7 @@ public:
     driver::NativeHandle Handle() const override { return core_->db(); }
     int LastSystemError() const override { return sqlite3_system_errno(core_->db()); }
     sqlite3* Raw() const { return core_->db(); }
+    Core& Inner() const { return *core_; }
 
     std::unique_ptr<Statement> Prepare(const std::string& oracleSql) override {
         return std::make_unique<StatementImpl>(core_, core_->Compile(oracleSql));
@@ -2040,6 +2044,48 @@ sqlite3* RawHandle(const Connection& conn) {
     if (!impl)
         throw EngineError(0, "not a connection of the embedded driver");
     return impl->Raw();
+}
+
+KeptStatement::KeptStatement(Connection& conn, const char* sql) {
+    auto* impl = dynamic_cast<const ConnectionImpl*>(&conn);
+    if (!impl)
+        throw EngineError(0, "not a connection of the embedded driver");
+    Core& core = impl->Inner();
+    Core::Kept* kept = nullptr;
+    // At a link the same text reads other tables.
+    if (core.DefaultLink().empty()) {
+        kept = &core.kept[sql];
+        if (!kept->busy && kept->statement && kept->source != sql)
+            kept->statement.reset(); // another text at the same address: a module loaded anew
+    }
+    if (!kept || kept->busy) {
+        own_ = conn.Prepare(sql);
+        statement_ = own_.get();
+        return;
+    }
+    if (kept->statement) {
+        kept->statement->Reset();
+    } else {
+        if (!core.keptCore)
+            core.keptCore = std::make_shared<Core>(core.db(), false);
+        kept->statement = std::make_unique<StatementImpl>(core.keptCore, core.keptCore->Compile(sql));
+        kept->source = sql;
+    }
+    kept->busy = true;
+    busy_ = &kept->busy;
+    statement_ = kept->statement.get();
+}
+
+KeptStatement::~KeptStatement() {
+    if (!busy_)
+        return;
+    // The engine's reset comes first and cannot fail: what may raise after it is preparing the text anew
+    // for a changed schema, which the next use's reset tries again.
+    try {
+        statement_->Reset();
+    } catch (...) {
+    }
+    *busy_ = false;
 }
 
 DataMark CurrentDataMark(const Connection& conn) {

@@ -109,6 +109,16 @@ public:
     uint64_t txnEpoch = 0;   // bumped by every COMMIT/ROLLBACK on the session
     uint64_t savepoints = 0; // names the blocks' savepoints
 
+    // The routines' kept statements (KeptStatement) by the address of their text, on a core of their own
+    // so that they do not keep this one alive; dropped before the handle closes.
+    struct Kept {
+        std::string source;
+        std::unique_ptr<driver::Statement> statement;
+        bool busy = false;
+    };
+    std::shared_ptr<Core> keptCore;
+    std::unordered_map<const char*, Kept> kept;
+
 private:
     sqlite3* db_;
     bool owns_;
