@@ -20,6 +20,7 @@
 #include "hostdb/DemoDocumentoImportado.h"
 #include "hostdb/DemoDocumentosNota.h"
 #include "hostdb/DemoEdocListas.h"
+#include "hostdb/DemoFaturamentoRomaneio.h"
 #include "hostdb/DemoImpressao.h"
 #include "hostdb/DemoInstrucoes.h"
 #include "hostdb/DemoIntegracaoSoap.h"
@@ -332,6 +333,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoComprovanteNativo(conn);    // ids of its own, past those
     FillDemoRomaneioCarregamento(conn); // its orders take the next free ids too
     FillDemoDocumentosNota(conn);       // fixed ids of its own, after the free ones are taken
+    FillDemoFaturamentoRomaneio(conn);  // over the slip demo's bank, agency and wallet
     tx.Commit();
 }
 
