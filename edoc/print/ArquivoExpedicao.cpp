@@ -384,7 +384,7 @@ void TArquivoExpedicao::enviarArquivoExpedicao(const std::vector<CampoExpedicao>
         int enderecos = 0;
         for (email.First(); !email.Eof(); email.Next(), ++enderecos)
             notificarArquivoExpedicaoEmail(arquivo, email.FieldByName("EMAIL")->AsString(), empresa, numero,
-                                           rtl::FloatToStr(id_nota));
+                                           id_nota);
         if (enderecos == 0) {
             exibirLog(TX::kSemEmail + numero + "!", vcl::clRed);
             FcontrolaExibicaoMSGExpedicao = 0;
@@ -410,8 +410,7 @@ std::string TArquivoExpedicao::gravarArquivoLayoutExpedicao(db::TDataSet& dados,
 
 void TArquivoExpedicao::notificarArquivoExpedicaoEmail(const std::string& arquivo,
                                                        const std::string& endereco, double empresa,
-                                                       const std::string& /*numero*/,
-                                                       const std::string& id_nota) {
+                                                       const std::string& /*numero*/, double id_nota) {
     db::TQuery texto(nullptr);
     texto.SetDatabaseName("Data_Base");
     texto.SQL().SetText(
@@ -427,7 +426,7 @@ void TArquivoExpedicao::notificarArquivoExpedicaoEmail(const std::string& arquiv
         exibirLog(TX::kSemAutoTexto, vcl::clRed);
         return;
     }
-    const std::string pedido = numeroPedido ? numeroPedido() : std::string();
+    const std::string pedido = numeroPedido ? numeroPedido(id_nota) : std::string();
     const auto troca = [&](const std::string& s) {
         return rtl::StringReplace(s, "<NUMERO_PEDIDO>", pedido, {rtl::rfReplaceAll, rtl::rfIgnoreCase});
     };
@@ -446,7 +445,7 @@ void TArquivoExpedicao::notificarArquivoExpedicaoEmail(const std::string& arquiv
         n->ParamByName("destinatario").SetValue(Variant(endereco));
         n->ParamByName("assunto").SetValue(Variant(troca(texto.FieldByName("ASSUNTO")->AsString())));
         n->ParamByName("mensagem").SetValue(Variant(troca(texto.FieldByName("MENSAGEM")->AsString())));
-        n->ParamByName("chave").SetValue(Variant(id_nota));
+        n->ParamByName("chave").SetValue(Variant(rtl::FloatToStr(id_nota)));
         n->ParamByName("codigo_empresa").SetValue(Variant(empresa));
         n->ExecSQL();
         auto a = NewQuery({"/*PRG# 6773*/ INSERT INTO DURNA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO,"

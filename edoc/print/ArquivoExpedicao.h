@@ -36,8 +36,8 @@ std::string sqlDadosExpedicao(const std::vector<CampoExpedicao>& campos);
 class TArquivoExpedicao {
 public:
     std::function<void(const std::string&, vcl::TColor)> exibirLog;
-    // The order number of the load-list row the send stands on (for the auto text's <NUMERO_PEDIDO>).
-    std::function<std::string()> numeroPedido;
+    // The order number of a note (for the auto text's <NUMERO_PEDIDO>).
+    std::function<std::string(double id_nota)> numeroPedido;
     // The in-process manager takes the addresses of the note's company's parameters too.
     bool porEmpresa = true;
 
@@ -54,8 +54,7 @@ public:
                                              const std::string& formato, const std::string& nome);
     // The notification and its attachment, in one transaction.
     void notificarArquivoExpedicaoEmail(const std::string& arquivo, const std::string& endereco,
-                                        double empresa, const std::string& numero,
-                                        const std::string& id_nota);
+                                        double empresa, const std::string& numero, double id_nota);
     static bool formatoLayoutExpedicao(std::string& formato, double layout);
 
 private:

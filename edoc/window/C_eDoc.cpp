@@ -1105,10 +1105,14 @@ void TF_eDocBase::enviarArquivosExpedicao(db::TDataSet& notas) {
     TArquivoExpedicao expedicao;
     expedicao.porEmpresa = Nativo;
     expedicao.exibirLog = [this](const std::string& t, TColor c) { exibirLog(t, c); };
-    expedicao.numeroPedido = [this] {
-        return Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
-                   ? Q_Romaneio->FieldByName("NUMERO_PEDIDO")->AsString()
-                   : std::string();
+    // The note's own row of the load list names its order; a note the list does not hold takes the
+    // current row's, as before.
+    expedicao.numeroPedido = [this](double id_nota) {
+        if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty())
+            return std::string();
+        const rtl::Variant pedido =
+            Q_Romaneio->Lookup("ID_NOTA_FISCAL", rtl::Variant(id_nota), "NUMERO_PEDIDO");
+        return pedido.IsNull() ? Q_Romaneio->FieldByName("NUMERO_PEDIDO")->AsString() : pedido.AsString();
     };
     expedicao.enviarArquivosExpedicao(notas);
 }

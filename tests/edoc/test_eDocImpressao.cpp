@@ -366,7 +366,11 @@ TEST_F(ExpedicaoTest, UmaNotificacaoComAnexoPorEndereco) {
     std::vector<std::string> log;
     TArquivoExpedicao expedicao;
     expedicao.exibirLog = [&](const std::string& t, TColor) { log.push_back(t); };
-    expedicao.numeroPedido = [] { return std::string("5501"); };
+    std::vector<double> pedidosDe;
+    expedicao.numeroPedido = [&](double id_nota) {
+        pedidosDe.push_back(id_nota);
+        return std::string("5501");
+    };
     expedicao.enviarArquivosExpedicao(notas);
     EXPECT_TRUE(ContemTextoImpresso(log, TextosExpedicao::kFinalizado)) << ::testing::PrintToString(log);
     EXPECT_EQ(Value("SELECT COUNT(1) FROM DURNA.NOTIFICACAO WHERE CHAVE = '801'"
@@ -379,6 +383,8 @@ TEST_F(ExpedicaoTest, UmaNotificacaoComAnexoPorEndereco) {
                   .AsInteger(),
               enderecos);
     EXPECT_FALSE(std::filesystem::exists(rtl::PrivateTempFolder() + "EXPEDICAO_NF801.txt"));
+    // The order is asked for the note the e-mail belongs to, once for each address.
+    EXPECT_EQ(pedidosDe, std::vector<double>(static_cast<size_t>(enderecos), 801.0));
 }
 
 } // namespace
