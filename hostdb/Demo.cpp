@@ -39,6 +39,7 @@
 #include "hostdb/DemoPDV.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoRecibos.h"
+#include "hostdb/DemoRetencaoIva.h"
 #include "hostdb/DemoRomaneioCarregamento.h"
 #include "hostdb/DemoSAT.h"
 #include "hostdb/DemoSeguro.h"
@@ -332,6 +333,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoComprovanteNativo(conn);    // ids of its own, past those
     FillDemoRomaneioCarregamento(conn); // its orders take the next free ids too
     FillDemoDocumentosNota(conn);       // fixed ids of its own, after the free ones are taken
+    FillDemoRetencaoIva(conn);
     tx.Commit();
 }
 
