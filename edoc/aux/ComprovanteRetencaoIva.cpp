@@ -4,7 +4,6 @@
 #include "edoc/print/ModeloNotaFiscal.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_Preview.h"
-#include "platform/print/Printing.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
@@ -18,7 +17,7 @@ db::TQuery& PipelineComprovanteRetencao(report::TQuickRep& relatorio) {
     return *q;
 }
 
-void ImprimeComprovanteRetencao(rtl::TComponent& dono, double idRelacionamento, bool imprimir) {
+void VisualizaComprovanteRetencao(rtl::TComponent& dono, double idRelacionamento) {
     report::TQuickRep relatorio(nullptr); // with its pipeline, for this run only
     db::TQuery& comprovante = PipelineComprovanteRetencao(relatorio);
     comprovante.ParamByName("ID_RELACIONAMENTO_RETENCAO_IVA").SetAsFloat(idRelacionamento);
@@ -37,10 +36,6 @@ void ImprimeComprovanteRetencao(rtl::TComponent& dono, double idRelacionamento, 
     }
     CarregarModeloNota(relatorio, layout->FieldByName("LAYOUT")->AsString(),
                        layout->FieldByName("DESCRICAO")->AsString());
-    if (imprimir) {
-        print::PrintReport(relatorio.Prepare(), {.Printer = relatorio.PrinterName, .Title = TCR::kTitulo});
-        return;
-    }
     vcl::TFormRef<TF_Preview> preview = vcl::MakeForm<TF_Preview>(&dono);
     preview->Execute(&relatorio);
 }

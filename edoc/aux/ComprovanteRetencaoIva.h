@@ -10,9 +10,9 @@ inline constexpr const char* kPipelineComprovanteRetencao = "RBpp_Imprime_Compro
 // The receipt's pipeline owned by `relatorio`, not yet opened (parameter ID_RELACIONAMENTO_RETENCAO_IVA).
 db::TQuery& PipelineComprovanteRetencao(report::TQuickRep& relatorio);
 
-// Previews the receipt `idRelacionamento` through its layout, or prints it when `imprimir`. A receipt that
-// does not exist, or whose company names no stored layout, is refused with an error box and a silent abort.
-void ImprimeComprovanteRetencao(rtl::TComponent& dono, double idRelacionamento, bool imprimir);
+// Previews the receipt `idRelacionamento` through its layout (the preview prints it). A receipt that does
+// not exist, or whose company names no stored layout, is refused with an error box and a silent abort.
+void VisualizaComprovanteRetencao(rtl::TComponent& dono, double idRelacionamento);
 
 // The newest receipt of the company (0 when it has none).
 double UltimoComprovanteRetencao(double empresa);
@@ -22,5 +22,4 @@ inline constexpr const char* kNaoEncontrado =
     "Comprovante de retenção de IVA não encontrado! Por favor, verifique!";
 inline constexpr const char* kSemLayout =
     "Layout do comprovante de retenção de IVA não cadastrado! Por favor, verifique!";
-inline constexpr const char* kTitulo = "ComprovanteRetencaoIVA";
 } // namespace TextosComprovanteRetencao

@@ -137,15 +137,15 @@ void RegisterEdocAuxClasses() {
     RegistraJanela("TF_Rel_Expedicao", F_Rel_Expedicao);
     RegistraJanela("TF_LayoutNotaFiscal", F_LayoutNotaFiscal);
     // The newest VAT-withholding receipt of the session's company, previewed with its layout.
-    RegistraJanela(
-        "TF_LayoutNotaFiscal.ComprovanteRetencao",
-        TJanelaNotasEntrada{[](rtl::TComponent* owner) -> vcl::TCustomForm* {
-                                const double empresa = ParametroReal(DataModule_Library->Database1->Params(),
-                                                                     "DEFAULT COMPANY", 1);
-                                ImprimeComprovanteRetencao(*owner, UltimoComprovanteRetencao(empresa), false);
-                                return nullptr;
-                            },
-                            [] {}});
+    RegistraJanela("TF_LayoutNotaFiscal.ComprovanteRetencao",
+                   TJanelaNotasEntrada{[](rtl::TComponent* owner) -> vcl::TCustomForm* {
+                                           const double empresa = ParametroReal(
+                                               DataModule_Library->Database1->Params(), "DEFAULT COMPANY", 1);
+                                           VisualizaComprovanteRetencao(*owner,
+                                                                        UltimoComprovanteRetencao(empresa));
+                                           return nullptr;
+                                       },
+                                       [] {}});
     RegistraJanela("TF_eDoc.Certificado", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
                                                                   AbreCertificadoSessao();
                                                                   return nullptr;

@@ -34,7 +34,7 @@ TEST_F(ComprovanteRetencaoTest, TheReceiptPrintsThroughItsCompanysLayout) {
     EXPECT_EQ(UltimoComprovanteRetencao(1), hostdb::kComprovanteRetencaoDemo);
     std::string pagina;
     ExpectPreview(pagina);
-    ImprimeComprovanteRetencao(*dono, hostdb::kComprovanteRetencaoDemo, false);
+    VisualizaComprovanteRetencao(*dono, hostdb::kComprovanteRetencaoDemo);
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     const vcl::TDumpMatch m = vcl::MatchDump(pagina, std::string(NOTAS_SOURCE_DIR) +
                                                          "/tests/edoc/expected/comprovante_retencao_iva.txt");
@@ -57,7 +57,7 @@ TEST_F(ComprovanteRetencaoTest, AMissingReceiptOrLayoutIsRefused) {
         SCOPED_TRACE(c.preparo);
         Db().Execute(c.preparo);
         ui->ExpectMessage(c.mensagem);
-        EXPECT_THROW(ImprimeComprovanteRetencao(*dono, hostdb::kComprovanteRetencaoDemo, false), rtl::EAbort);
+        EXPECT_THROW(VisualizaComprovanteRetencao(*dono, hostdb::kComprovanteRetencaoDemo), rtl::EAbort);
         EXPECT_TRUE(ui->Done()) << ui->Pending();
     }
 }
