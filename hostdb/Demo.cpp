@@ -40,6 +40,7 @@
 #include "hostdb/DemoPDV.h"
 #include "hostdb/DemoRandom.h"
 #include "hostdb/DemoRecibos.h"
+#include "hostdb/DemoRetencaoIva.h"
 #include "hostdb/DemoRomaneioCarregamento.h"
 #include "hostdb/DemoSAT.h"
 #include "hostdb/DemoSeguro.h"
@@ -334,6 +335,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoRomaneioCarregamento(conn); // its orders take the next free ids too
     FillDemoDocumentosNota(conn);       // fixed ids of its own, after the free ones are taken
     FillDemoFaturamentoRomaneio(conn);  // over the slip demo's bank, agency and wallet
+    FillDemoRetencaoIva(conn);
     tx.Commit();
 }
 

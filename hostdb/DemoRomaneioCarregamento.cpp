@@ -159,6 +159,27 @@ void FillDemoRomaneioCarregamento(Connection& c) {
                            {"CODIGO_SIF", "4507"},
                            {"PESO", 20.25}});
     }
+    // Boxes of the chilled cut still in stock, oldest first as the shipment takes them: three of 01/02/2026
+    // (older than client 1 takes them), two of 04/03/2026 from an inspection code client 1 refuses, nine
+    // of 05/03/2026.
+    const struct {
+        int caixas;
+        double producao; // 01/02/2026, 04/03/2026, 05/03/2026
+        const char* sif;
+    } estoque[] = {{3, 46054, "2200"}, {2, 46085, "1234"}, {9, 46086, "2200"}};
+    int lote = 73300;
+    for (const auto& e : estoque)
+        for (int i = 0; i < e.caixas; ++i) {
+            ++lote;
+            demo::InsereLinha(c, "DURNA_PCP.LOTE_ENTRADA",
+                              {{"ID_LOTE_ENTRADA", lote},
+                               {"NUMERO_CAIXA", "E" + std::to_string(lote)},
+                               {"SEQUENCIAL_PRODUTO", 63001},
+                               {"DATA_PRODUCAO", Variant::DateTime(e.producao)},
+                               {"DATA_VALIDADE", Variant::DateTime(e.producao + 90)},
+                               {"CODIGO_SIF", e.sif},
+                               {"PESO", 20.0}});
+        }
     c.Execute("UPDATE DURNA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDA = 6, PESO_EXPEDIDO = 121.5,"
               " QUANTIDADE_PESO = 121.5, EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
               {{"I", item}});

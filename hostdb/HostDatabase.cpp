@@ -169,6 +169,7 @@ void RegisterHostRoutines(Connection& conn) {
     RegisterPkgNotaSaida(conn);
     RegisterPkgItemPedidoLote(conn);
     RegisterPkgRomaneio(conn);
+    RegisterPkgComprovanteRetencaoIva(conn);
     RegisterPkgGeracaoNFe(conn);
     RegisterPkgNotaEntrada(conn);
     RegisterPkgReformaTributaria(conn);

@@ -2,7 +2,8 @@
 # Declares the components a form resource adds as one struct, so that the resource is the only list of
 # them: writes OUTPUT.h (the struct, its members null until the resource is read) and OUTPUT.cpp (the
 # members with the names the reader binds them by). Components the resource marks `inherited` belong to
-# the base form's struct. The classes come from tools/form_classes.txt.
+# the base form's struct; a template (class TResourceTemplate) and what it nests add none, as the reader
+# leaves them out of the form. The classes come from tools/form_classes.txt.
 # A CMake script, so that the build needs nothing beyond what configures it; the resources keep one
 # object per line, which is all the script reads of them.
 cmake_policy(VERSION 3.25)
@@ -24,7 +25,19 @@ set(members "")
 set(fields "")
 set(headers "")
 set(types "")
+set(template_indent -1)
 foreach(line IN LISTS lines)
+  # The resources indent what an object nests, so a template ends at the next object no deeper than it.
+  string(STRIP "${line}" stripped)
+  string(LENGTH "${line}" line_length)
+  string(LENGTH "${stripped}" stripped_length)
+  math(EXPR indent "${line_length} - ${stripped_length}")
+  if(template_indent GREATER_EQUAL 0)
+    if(indent GREATER template_indent)
+      continue()
+    endif()
+    set(template_indent -1)
+  endif()
   # `object Name: Class`, or `object Class` for a component without a name (no member then).
   if(line MATCHES "^[ \t]*(object|inherited|inline)[ \t]+([A-Za-z0-9_]+)[ \t]*:[ \t]*([A-Za-z0-9_]+)[ \t]*$")
     set(name "${CMAKE_MATCH_2}")
@@ -36,6 +49,10 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "${FORM}: cannot read \"${line}\"")
   endif()
   set(kind "${CMAKE_MATCH_1}")
+  if(class STREQUAL "TResourceTemplate")
+    set(template_indent ${indent})
+    continue()
+  endif()
   if(root STREQUAL "")
     set(root "${class}")
     continue()

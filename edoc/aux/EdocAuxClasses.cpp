@@ -2,6 +2,7 @@
 
 #include "edoc/aux/ATMWebSvr.h"
 #include "edoc/aux/CodigoBarras128.h"
+#include "edoc/aux/ComprovanteRetencaoIva.h"
 #include "edoc/aux/U_AverbacaoCTe.h"
 #include "edoc/aux/U_CartaCorrecaoEletronica.h"
 #include "edoc/aux/U_CartaCorrecaoEletronicaComponente.h"
@@ -135,6 +136,16 @@ void RegisterEdocAuxClasses() {
     RegistraJanela("TF_RRelacaoCanhotoMotorista", F_RRelacaoCanhotoMotorista);
     RegistraJanela("TF_Rel_Expedicao", F_Rel_Expedicao);
     RegistraJanela("TF_LayoutNotaFiscal", F_LayoutNotaFiscal);
+    // The newest VAT-withholding receipt of the session's company, previewed with its layout.
+    RegistraJanela("TF_LayoutNotaFiscal.ComprovanteRetencao",
+                   TJanelaNotasEntrada{[](rtl::TComponent* owner) -> vcl::TCustomForm* {
+                                           const double empresa = ParametroReal(
+                                               DataModule_Library->Database1->Params(), "DEFAULT COMPANY", 1);
+                                           VisualizaComprovanteRetencao(*owner,
+                                                                        UltimoComprovanteRetencao(empresa));
+                                           return nullptr;
+                                       },
+                                       [] {}});
     RegistraJanela("TF_eDoc.Certificado", TJanelaNotasEntrada{[](rtl::TComponent*) -> vcl::TCustomForm* {
                                                                   AbreCertificadoSessao();
                                                                   return nullptr;

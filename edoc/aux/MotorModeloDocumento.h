@@ -55,5 +55,4 @@ inline constexpr const char* kModeloOpenOffice =
     "o mesmo não está sendo visualizado!";
 inline constexpr const char* kConcluido = "Processo Concluído!";
 inline constexpr const char* kNenhum = "<Nenhum>";
-inline constexpr const char* kHintLista = "Pressione Ctrl+ENTER para adicionar itens";
 } // namespace TextosModeloDocumento

@@ -218,8 +218,10 @@ const char* const ResumoLocalEmbarque =
                                                  ") T\n"
                                                  " ORDER BY T.TIPO_RESUMO, " RELEXP_ORDEM_PRODUTO;
 
+// The boxes' table function declares no column types, so its dates come as the summary prints them.
 const char* const ResumoDataProducao =
-    "SELECT /*PRG #325*/ T.*, B.DATA_PRODUCAO, B.DATA_VALIDADE, B.TOTAL_CAIXAS, B.PESO_DATA_PRODUCAO,\n"
+    "SELECT /*PRG #325*/ T.*, TO_CHAR(B.DATA_PRODUCAO, 'DD/MM/YYYY') DATA_PRODUCAO,\n"
+    "       TO_CHAR(B.DATA_VALIDADE, 'DD/MM/YYYY') DATA_VALIDADE, B.TOTAL_CAIXAS, B.PESO_DATA_PRODUCAO,\n"
     "       DURNA_VEN.PKG_ROMANEIO.CONCATENA_OBSERVACAO_TODAS(:SEQUENCIAL_ROMANEIO) OBSERVACAO\n"
     "  FROM (\n"
     "SELECT G.*, SUM(G.QUANTIDADE) OVER (PARTITION BY G.TIPO_RESUMO) QUANTIDADE_ACUMULADA,\n"

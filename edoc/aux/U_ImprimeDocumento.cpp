@@ -132,13 +132,10 @@ void TF_ImprimeDocumento::limpaParametros() {
 }
 
 template <class T>
-T* TF_ImprimeDocumento::novoControle(const std::string& nome, int left, int top, int width) {
-    T* c = NewControl<T>(gbParametros, nome, gbParametros);
-    c->Left = left;
-    c->Top = top;
-    c->Width = width;
-    c->ParentFont = false;
-    return c;
+T* TF_ImprimeDocumento::novoControle(const char* modelo, const std::string& nome, int x, int y) {
+    return &CopyResourceObjectAs<T>(
+        *gbParametros, *gbParametros, TF_ImprimeDocumento_Components::kResourceName, modelo,
+        {.Rename = [&nome](const std::string&) { return nome; }, .OffsetLeft = x, .OffsetTop = y});
 }
 
 void TF_ImprimeDocumento::montaParametros(double id) {
@@ -157,55 +154,44 @@ void TF_ImprimeDocumento::montaParametros(double id) {
         const int ordem = static_cast<int>(qryParametros->FieldByName("ORDEM")->Value().AsInteger(0));
         const int tamanho = static_cast<int>(qryParametros->FieldByName("TAMANHO")->Value().AsInteger(100));
         cresce(25);
-        int x = 2;
         y += 25;
-        auto* rotulo = novoControle<TLabel>("lbl" + nome, x, y + 3, 100);
-        rotulo->AutoSize = false;
-        rotulo->Alignment = taRightJustify;
-        rotulo->Caption = qryParametros->FieldByName("LABEL")->AsString();
-        x = 104;
+        // The row's controls are copies of the resource's template row, at the row's place.
+        novoControle<TLabel>("lblParametro", "lbl" + nome, 0, y)->Caption =
+            qryParametros->FieldByName("LABEL")->AsString();
+        int x = 104;
         TControl* campo = nullptr;
         if (tipo == "CARACTER" || tipo == "NUMÉRICO") {
-            auto* e = novoControle<TEdit>(nome, 104, y, tamanho);
+            auto* e = novoControle<TEdit>("edtParametro", nome, 0, y);
             e->Text = qryParametros->FieldByName("VALOR_DEFAULT")->AsString();
             campo = e;
-            x += tamanho;
         } else if (tipo == "DATA") {
-            auto* d = novoControle<TDateEdit>(nome, 104, y, tamanho);
+            auto* d = novoControle<TDateEdit>("dtParametro", nome, 0, y);
             d->Date = rtl::Date();
             campo = d;
-            x += tamanho;
         } else if (tipo == "LISTA DE VALORES") {
-            auto* m = novoControle<TMemo>(nome, 104, y, tamanho);
-            m->Height = 50;
-            m->ScrollBars = ssVertical;
-            m->Hint = TM::kHintLista;
-            m->ShowHint = true;
+            auto* m = novoControle<TMemo>("mmParametro", nome, 0, y);
             m->OnKeyDown = [this](rtl::TObject* s, WORD& k, TShiftState sh) {
                 listaValoresKeyDown(s, k, sh);
             };
             campo = m;
-            x += tamanho;
             y += 25;
             cresce(28);
         }
-        if (campo)
+        if (campo) {
+            campo->Width = tamanho;
             campo->Tag = ordem;
+            x += tamanho;
+        }
         if (qryParametros->FieldByName("PESQUISA_DESCRICAO")->Value().AsInteger(0) != 1)
             continue;
         x += 2;
-        auto* botao = novoControle<TSpeedButton>("psq" + nome, x, y, 23);
-        botao->Flat = true;
+        auto* botao = novoControle<TSpeedButton>("psqParametro", "psq" + nome, x, y);
         botao->Tag = ordem;
         if (dynamic_cast<TMemo*>(campo)) {
             botao->OnClick = [this](rtl::TObject* s) { pesquisaListaValoresClick(s); };
             continue;
         }
-        auto* descricao = novoControle<TLabel>("lblPsq" + nome, x + 25, y + 3, 65);
-        descricao->AutoSize = true;
-        descricao->Font->Color = clNavy;
-        descricao->Font->Style = TFontStyles{fsBold};
-        descricao->Tag = ordem;
+        novoControle<TLabel>("lblPsqParametro", "lblPsq" + nome, x, y)->Tag = ordem;
         botao->OnClick = [this](rtl::TObject* s) { pesquisaDescricaoClick(s); };
         if (auto* e = dynamic_cast<TEdit*>(campo)) {
             e->OnExit = [this](rtl::TObject* s) { campoPesquisaExit(s); };

@@ -45,5 +45,45 @@ inherited F_ImprimeDocumento: TF_ImprimeDocumento
     Align = alBottom
     Caption = 'Parâmetros'
     Font.Style = [fsBold]
+    object ModeloParametro: TResourceTemplate
+      object lblParametro: TLabel
+        Left = 2
+        Top = 3
+        Width = 100
+        AutoSize = False
+        Alignment = taRightJustify
+        ParentFont = False
+      end
+      object edtParametro: TEdit
+        Left = 104
+        ParentFont = False
+      end
+      object dtParametro: TDateEdit
+        Left = 104
+        ParentFont = False
+      end
+      object mmParametro: TMemo
+        Left = 104
+        Height = 50
+        Hint = 'Pressione Ctrl+ENTER para adicionar itens'
+        ShowHint = True
+        ScrollBars = ssVertical
+        ParentFont = False
+      end
+      object psqParametro: TSpeedButton
+        Width = 23
+        Flat = True
+        ParentFont = False
+      end
+      object lblPsqParametro: TLabel
+        Left = 25
+        Top = 3
+        Width = 65
+        AutoSize = True
+        ParentFont = False
+        Font.Color = clNavy
+        Font.Style = [fsBold]
+      end
+    end
   end
 end

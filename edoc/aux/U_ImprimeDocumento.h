@@ -70,7 +70,8 @@ private:
     db::TQuery* consulta(const std::string& tipo, const std::string& nome) const;
     // The panel's field of the parameter's name, or nullptr.
     vcl::TControl* campoParametro(const std::string& nome) const;
-    template <class T> T* novoControle(const std::string& nome, int left, int top, int width);
+    // A copy of the template row's control `modelo` named `nome`, moved by (x, y).
+    template <class T> T* novoControle(const char* modelo, const std::string& nome, int x, int y);
 
     TDocumentosOffice office_;
 };

@@ -1,5 +1,6 @@
 #include "edoc/aux/U_LayoutNotaFiscal.h"
 
+#include "edoc/aux/ComprovanteRetencaoIva.h"
 #include "edoc/aux/LayoutNotaFiscalSQL.h"
 #include "edoc/aux/U_DesignerRelatorio.h"
 #include "edoc/print/ImpressaoFormularioSQL.h"
@@ -21,7 +22,8 @@ TF_LayoutNotaFiscal* F_LayoutNotaFiscal = nullptr;
 
 namespace {
 
-// The note's two pipelines as templates see them, over the manager's own statements of the note.
+// The note's two pipelines as templates see them, over the manager's own statements of the note, and the
+// VAT-withholding receipt's.
 void LayoutPipelines(report::TQuickRep& relatorio) {
     const std::pair<const char*, const char*> pipelines[] = {
         {"RBpp_NotaFiscal", ImpressaoFormularioSQL::NotaFiscal},
@@ -33,6 +35,7 @@ void LayoutPipelines(report::TQuickRep& relatorio) {
         q->SetDatabaseName("Data_Base");
         q->SQL().SetText(sql);
     }
+    PipelineComprovanteRetencao(relatorio);
 }
 
 } // namespace
@@ -155,7 +158,7 @@ void TF_LayoutNotaFiscalDetalhe::NewReport() {
 }
 
 void TF_LayoutNotaFiscalDetalhe::DestroiFonteDados() {
-    for (const char* nome : {"RBpp_NotaFiscal", "RBpp_ItemNota"})
+    for (const char* nome : {"RBpp_NotaFiscal", "RBpp_ItemNota", kPipelineComprovanteRetencao})
         delete CurrentReport->FindComponent(nome);
 }
 

@@ -42,6 +42,8 @@ void RegisterPkgNotaSaida(db::driver::Connection& conn);
 void RegisterPkgItemPedidoLote(db::driver::Connection& conn);
 // DURNA_VEN.PKG_ROMANEIO, DURNA_FIN.PKG_CLIENTE.SIF_BLOQUEADO and DURNA_VEN.CALCULA_ESTOQUE_EMBARQUE.
 void RegisterPkgRomaneio(db::driver::Connection& conn);
+// DURNA_FIS.PKG_COMPROVANTE_RETENCAO_IVA and DURNA.EXTENSO_ESPANHOL of the VAT-withholding receipt.
+void RegisterPkgComprovanteRetencaoIva(db::driver::Connection& conn);
 // Accounts payable: rates, title amounts and descriptions, supplier situation, the occurrence side effect.
 void RegisterDurnaFinPagar(db::driver::Connection& conn);
 // Storing an occurrence applies its change to the title; installed once the schema is in place.

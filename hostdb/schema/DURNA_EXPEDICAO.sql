@@ -145,3 +145,11 @@ CREATE TABLE DURNA_VEN.ITEM_CAMPANHA_FIFO (
 ALTER TABLE DURNA_VEN.ITEM_PEDIDO ADD (
     ID_ITEM_CAMPANHA_FIFO NUMBER(10)
 );
+
+-- The stock boxes behind ESTOQUE_ALOCADO_EMBARQUE_TMP, one row per box given to an order's product, so that
+-- the boxes of a manifest not read yet come by production date too.
+CREATE GLOBAL TEMPORARY TABLE DURNA_VEN.ESTOQUE_CAIXA_EMBARQUE_TMP (
+    SEQUENCIAL_PEDIDO  NUMBER(10),
+    SEQUENCIAL_PRODUTO NUMBER(10),
+    ID_LOTE_ENTRADA    NUMBER(10)
+);

@@ -424,6 +424,10 @@ TWinControl::TWinControl(TComponent* AOwner)
 TWinControl::~TWinControl() {
     if (TCustomForm* f = GetParentForm(this); f && f != this && f->ActiveControl() == this)
         f->ActiveControl.Store(nullptr);
+    // It leaves its parent's lists while still a windowed control, so that the tab list loses it too (the
+    // control's own destructor leaves the rest).
+    if (TWinControl* p = Parent())
+        p->RemoveControl(this);
     // Children stay with their owner; they only lose their parent.
     auto children = controls_;
     for (TControl* c : children) {

@@ -24,6 +24,7 @@ constexpr const char* kWrongRoot = "the resource is for ";
 constexpr const char* kNoField = "no component for the member ";
 constexpr const char* kWrongClass = " is not a ";
 constexpr const char* kUnknownReference = "unknown component ";
+constexpr const char* kNoObject = "no object ";
 } // namespace Texts
 
 std::map<std::string, TClassEntry>& Classes() {
@@ -53,6 +54,9 @@ struct TDeferred {
 class TReader {
 public:
     TReader(rtl::TComponent& root, const std::string& resource) : root_(root), resource_(resource) {}
+    // A reader of copies: made in `owner`, named by `rename` when it is set.
+    TReader(rtl::TComponent& owner, const std::string& resource, const TResourceCopy& copy)
+        : root_(owner), resource_(resource), copy_(&copy) {}
 
     void Read(const TResObject& o) {
         if (!rtl::SameText(o.ClassName, root_.ClassName()))
@@ -60,11 +64,29 @@ public:
         if (!o.Name.empty() && o.Name != root_.Name())
             Guard(o.Line, [&] { root_.SetName(UniqueRootName(o.Name)); });
         Fill(root_, o);
-        for (const TDeferred& d : deferred_)
-            Guard(d.Prop->Line, [&] { d.Info->Read(*d.Target, d.Prop->Value, Finder()); });
+        ReadDeferred();
+    }
+
+    rtl::TComponent& Copy(rtl::TComponent& parent, const TResObject& o) {
+        if (o.Inherited)
+            ResourceError(resource_, o.Line, Texts::kNoObject + o.Name);
+        rtl::TComponent& c = Child(parent, o);
+        Fill(c, o);
+        if (auto* control = dynamic_cast<TControl*>(&c)) {
+            control->Left = control->Left() + copy_->OffsetLeft;
+            control->Top = control->Top() + copy_->OffsetTop;
+        }
+        ReadDeferred();
+        return c;
     }
 
 private:
+    void ReadDeferred() {
+        for (const TDeferred& d : deferred_)
+            Guard(d.Prop->Line, [&] { d.Info->Read(*d.Target, d.Prop->Value, Finder()); });
+        deferred_.clear();
+    }
+
     template <class F> void Guard(int line, F&& f) {
         try {
             f();
@@ -77,11 +99,16 @@ private:
         }
     }
 
+    // A copy made in a panel may name a component of the form that owns the panel.
     TFindComponent Finder() {
         return [this](const std::string& name) -> rtl::TComponent* {
-            if (rtl::SameText(name, root_.Name()))
-                return &root_;
-            return root_.FindComponent(name);
+            for (rtl::TComponent* up = &root_; up; up = copy_ ? up->Owner() : nullptr) {
+                if (rtl::SameText(name, up->Name()))
+                    return up;
+                if (rtl::TComponent* c = up->FindComponent(name))
+                    return c;
+            }
+            return nullptr;
         };
     }
 
@@ -99,7 +126,8 @@ private:
             if (IsBounds(p.Name))
                 Guard(p.Line, [&] { Apply(c, p); });
         for (const TResObject& child : o.Children)
-            Fill(Child(c, child), child);
+            if (!rtl::SameText(child.ClassName, kResourceTemplateClass))
+                Fill(Child(c, child), child);
     }
 
     rtl::TComponent& Child(rtl::TComponent& parent, const TResObject& o) {
@@ -119,8 +147,10 @@ private:
             ResourceError(resource_, o.Line, Texts::kUnknownClass + o.ClassName);
         rtl::TComponent* c = entry->Create(&root_);
         Guard(o.Line, [&] {
-            if (!o.Name.empty())
-                c->SetName(o.Name);
+            const std::string name =
+                copy_ && copy_->Rename && !o.Name.empty() ? copy_->Rename(o.Name) : o.Name;
+            if (!name.empty())
+                c->SetName(name);
             if (entry->Adopt)
                 entry->Adopt(parent, *c);
             else
@@ -257,8 +287,19 @@ private:
 
     rtl::TComponent& root_;
     const std::string& resource_;
+    const TResourceCopy* copy_ = nullptr;
     std::vector<TDeferred> deferred_;
 };
+
+const TResObject* FindObject(const TResObject& o, const std::string& name) {
+    for (const TResObject& child : o.Children) {
+        if (rtl::SameText(child.Name, name))
+            return &child;
+        if (const TResObject* found = FindObject(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 void Bind(rtl::TComponent& root, const std::string& resource, std::span<const TResourceField> fields) {
     for (const TResourceField& f : fields) {
@@ -349,6 +390,21 @@ void BindResourceFields(rtl::TComponent& root, const std::string& path,
 void BindResourceFields(rtl::TComponent& root, const std::string& path,
                         std::initializer_list<TResourceField> fields) {
     Bind(root, path, std::span(fields.begin(), fields.size()));
+}
+
+rtl::TComponent& CopyResourceObjectText(rtl::TComponent& owner, rtl::TComponent& parent,
+                                        std::string_view text, const std::string& resource,
+                                        const std::string& name, const TResourceCopy& copy) {
+    const TResObject tree = ParseFormResource(text, resource);
+    const TResObject* o = FindObject(tree, name);
+    if (!o)
+        throw EFormResourceError(resource + ": " + Texts::kNoObject + name);
+    return TReader(owner, resource, copy).Copy(parent, *o);
+}
+
+rtl::TComponent& CopyResourceObject(rtl::TComponent& owner, rtl::TComponent& parent, const std::string& path,
+                                    const std::string& name, const TResourceCopy& copy) {
+    return CopyResourceObjectText(owner, parent, FormResourceText(path), path, name, copy);
 }
 
 void HandlerError(const rtl::TComponent& form, const char* component, const char* problem) {

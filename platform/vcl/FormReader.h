@@ -104,6 +104,45 @@ void BindResourceFields(rtl::TComponent& root, const std::string& path,
 void BindResourceFields(rtl::TComponent& root, const std::string& path,
                         std::initializer_list<TResourceField> fields);
 
+// ---- copies of a resource's templates
+//
+// Controls that code places at run time, one set per row of data, are still described by the resource: an
+// object of class TResourceTemplate holds them as a template. The reader leaves a template out of the form
+// (no component, no member); CopyResourceObject creates a copy of one object of the resource and of what it
+// nests, under new names.
+
+inline constexpr const char* kResourceTemplateClass = "TResourceTemplate";
+
+struct TResourceCopy {
+    // The name of the copy of each copied object, from its name in the resource; unset keeps the name.
+    std::function<std::string(const std::string&)> Rename;
+    // Added to the copied object's own Left and Top (what it nests keeps its place inside it).
+    int OffsetLeft = 0;
+    int OffsetTop = 0;
+};
+
+// Copies the object `name` of the registered resource `path` into `owner`, on `parent`; raises
+// EFormResourceError naming the resource when the object is not there or its copy cannot be made.
+rtl::TComponent& CopyResourceObject(rtl::TComponent& owner, rtl::TComponent& parent, const std::string& path,
+                                    const std::string& name, const TResourceCopy& copy = {});
+// The same from a text (tests); `resource` stands for it in errors.
+rtl::TComponent& CopyResourceObjectText(rtl::TComponent& owner, rtl::TComponent& parent,
+                                        std::string_view text, const std::string& resource,
+                                        const std::string& name, const TResourceCopy& copy = {});
+// The copy as its kind; raises when the resource's object is of another.
+template <class T>
+T& CopyResourceObjectAs(rtl::TComponent& owner, rtl::TComponent& parent, const std::string& path,
+                        const std::string& name, const TResourceCopy& copy = {}) {
+    rtl::TComponent& c = CopyResourceObject(owner, parent, path, name, copy);
+    T* t = dynamic_cast<T*>(&c);
+    if (!t) {
+        const std::string kind = c.ClassName();
+        delete &c; // a copy of the wrong kind is no part of the form
+        throw EFormResourceError(path + ": " + name + " (" + kind + ") is not of the kind asked");
+    }
+    return *t;
+}
+
 // ---- a form's handlers
 
 // Raises EFormResourceError naming the form and the component.

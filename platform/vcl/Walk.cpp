@@ -27,11 +27,28 @@ constexpr AnswerName kAnswers[] = {{"ok", mrOk},         {"cancel", mrCancel}, {
                                    {"no", mrNo},         {"abort", mrAbort},   {"retry", mrRetry},
                                    {"ignore", mrIgnore}, {"all", mrAll},       {"close", mrClose}};
 
+// The names of what `owner` owns, and of what those own in turn (a panel's rows made at run time).
+void CollectNames(const rtl::TComponent& owner, std::vector<std::string>& names) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        if (!owner.Components(i)->Name().empty())
+            names.push_back(owner.Components(i)->Name());
+        CollectNames(*owner.Components(i), names);
+    }
+}
+
+// A component of the form by name, else one that a component of the form owns.
+rtl::TComponent* FindControl(rtl::TComponent& owner, const std::string& name) {
+    if (rtl::TComponent* c = owner.FindComponent(name))
+        return c;
+    for (int i = 0; i < owner.ComponentCount(); ++i)
+        if (rtl::TComponent* c = FindControl(*owner.Components(i), name))
+            return c;
+    return nullptr;
+}
+
 std::string Names(const TCustomForm& form) {
     std::vector<std::string> names;
-    for (int i = 0; i < form.ComponentCount(); ++i)
-        if (!form.Components(i)->Name().empty())
-            names.push_back(form.Components(i)->Name());
+    CollectNames(form, names);
     std::sort(names.begin(), names.end());
     std::string out;
     for (const auto& n : names)
@@ -222,7 +239,7 @@ bool TWalk::Drive(TCustomForm& form) {
 }
 
 void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
-    rtl::TComponent* c = form.FindComponent(step.name);
+    rtl::TComponent* c = FindControl(form, step.name);
     if (!c)
         Fail(form.Name() + " has no control \"" + step.name + "\"; its names: " + Names(form));
     if (step.kind == TWalkStep::Locate) {

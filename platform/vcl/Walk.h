@@ -34,8 +34,9 @@ public:
 
     bool Empty() const { return steps_.empty() && answers_.empty() && files_.empty(); }
     // Runs the pending set and click steps on `form` while it stays in its modal session (or open, when
-    // modeless). Answers whether a step ran. A name the form does not have raises EScriptFailure with the
-    // names it has; so does a value a control cannot take.
+    // modeless). A name is a component of the form, or one that a component of the form owns (the rows a
+    // panel makes at run time). Answers whether a step ran. A name the form does not have raises
+    // EScriptFailure with the names it has; so does a value a control cannot take.
     bool Drive(TCustomForm& form);
     // The next message box's answer; nullopt when none is left.
     std::optional<TModalResult> NextAnswer();

@@ -8,6 +8,7 @@
 #include "edoc/aux/U_DesignerRelatorio.h"
 #include "edoc/aux/U_LayoutNotaFiscal.h"
 #include "edoc/print/ModeloNotaFiscal.h"
+#include "hostdb/DemoRetencaoIva.h"
 #include "platform/print/Printing.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/DBCtrls.h"
@@ -145,3 +146,14 @@ TEST_F(LayoutNotaFiscalTest, TheDefaultFormIsARegisteredOne) {
 }
 
 } // namespace
+
+// The designer offers the VAT-withholding receipt's pipeline beside the note's: a receipt template saves.
+TEST_F(LayoutNotaFiscalTest, TheReceiptsPipelineIsOfferedToTemplates) {
+    NovoLayout("COMPROVANTE TESTE", [this](TF_DesignerRelatorio& r) {
+        r.MemoLayout->Lines->SetText(hostdb::kModeloComprovanteRetencaoDemo);
+        ui->ExpectMessage(TLN::kSalvar, vcl::mrYes);
+        r.Close();
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Layout("COMPROVANTE TESTE").AsString(), std::string(hostdb::kModeloComprovanteRetencaoDemo));
+}

@@ -329,3 +329,49 @@ TEST_F(ModeloDocumentoTest, TheDocumentsDialogRefusesAnUnauthorisedCTeAndAnEmpty
 }
 
 } // namespace
+
+// Each parameter's row is a copy of the form's template row, moved to the row's place: caption, field of
+// the kind with the parameter's width, lookup button and description; a list field takes a second row.
+TEST_F(ModeloDocumentoTest, EachParameterRowIsACopyOfTheTemplateRowAtItsPlace) {
+    Modelo(31, "linhas.odt", hostdb::DemoOdt({"x"}));
+    Parametro(31, "NOME", "Caracter", 1, "Ana");
+    Parametro(31, "ITENS", "Lista de Valores", 2);
+    Parametro(31, "DIA", "Data", 3);
+    Db().Execute(
+        "UPDATE DURNA.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1 WHERE ID_MODELO_DOCUMENTO = 31"
+        " AND NOME IN ('NOME', 'ITENS')");
+    TF_ImprimeDocumento& f = *F_ImprimeDocumento;
+    f.edtDocumento->Text = "31";
+    f.edtDocumentoExit(nullptr);
+    struct Caso {
+        const char* nome;
+        const char* classe;
+        int left, top, width;
+    } casos[] = {{"lblNOME", "TLabel", 2, 28, 100},         {"NOME", "TEdit", 104, 25, 80},
+                 {"psqNOME", "TSpeedButton", 186, 25, 23},  {"lblPsqNOME", "TLabel", 211, 28, -1},
+                 {"lblITENS", "TLabel", 2, 53, 100},        {"ITENS", "TMemo", 104, 50, 80},
+                 {"psqITENS", "TSpeedButton", 186, 75, 23}, {"lblDIA", "TLabel", 2, 103, 100},
+                 {"DIA", "TDateEdit", 104, 100, 80}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* controle = dynamic_cast<vcl::TControl*>(f.gbParametros->FindComponent(c.nome));
+        ASSERT_NE(controle, nullptr);
+        EXPECT_EQ(controle->ClassName(), c.classe);
+        EXPECT_EQ(controle->Parent(), f.gbParametros);
+        EXPECT_EQ(controle->Left(), c.left);
+        EXPECT_EQ(controle->Top(), c.top);
+        if (c.width >= 0)
+            EXPECT_EQ(controle->Width(), c.width);
+        EXPECT_FALSE(controle->ParentFont());
+    }
+    EXPECT_EQ(f.gbParametros->FindComponent("lblPsqITENS"), nullptr);
+    EXPECT_EQ(f.gbParametros->ComponentCount(), 9);
+    auto* itens = dynamic_cast<vcl::TMemo*>(f.gbParametros->FindComponent("ITENS"));
+    EXPECT_EQ(itens->Height(), 50);
+    EXPECT_EQ(itens->Hint(), "Pressione Ctrl+ENTER para adicionar itens");
+    EXPECT_EQ(itens->Tag, 2);
+    auto* descricao = dynamic_cast<vcl::TLabel*>(f.gbParametros->FindComponent("lblPsqNOME"));
+    EXPECT_EQ(descricao->Font->Color(), vcl::clNavy);
+    EXPECT_EQ(dynamic_cast<vcl::TEdit*>(f.gbParametros->FindComponent("NOME"))->Text(), "Ana");
+    EXPECT_EQ(f.gbParametros->Height(), 25 + 3 * 25 + 28);
+}

@@ -62,6 +62,16 @@ protected:
             f.ModalResult = vcl::mrOk;
         });
     }
+    // The shipment work tables of company 1's manifests of the day.
+    void CalculaEstoque() {
+        auto q = NewQuery({RelExpedicaoSQL::CalculaEstoqueEmbarque});
+        q->ParamByName("P_CODIGO_EMPRESA").SetAsInteger(1);
+        q->ParamByName("P_DATA_INICIAL").SetAsDateTime(rtl::EncodeDate(2026, 3, 10));
+        q->ParamByName("P_DATA_FINAL").SetAsDateTime(rtl::EncodeDate(2026, 3, 10));
+        q->ParamByName("P_SEQUENCIAL_PEDIDO").SetAsInteger(0);
+        q->ParamByName("P_SEQUENCIAL_PRODUTO").SetAsInteger(0);
+        q->ExecSQL();
+    }
     // Both boxes, searched from the button (a box's own click lists key 12 only), every manifest selected.
     void SelecionaTudo() {
         F_Rel_Expedicao->CheckBox2->Checked = true;
@@ -343,21 +353,73 @@ TEST_F(RelExpedicaoTest, TheProductionDateSummaryKeepsToTheUsersSalesTeam) {
     EXPECT_DOUBLE_EQ(soma(), todos);
 }
 
-// The boxes a manifest shipped, per product and production date, with their weight.
+// The boxes a manifest shipped, per product and production date, with their weight: those read at the dock,
+// and for a manifest not read yet the stock boxes the shipment work tables gave its orders, oldest first.
 TEST_F(RelExpedicaoTest, TheShippedBoxesComeByProductionDate) {
-    auto q =
-        NewQuery({"SELECT SEQUENCIAL_PRODUTO, TO_CHAR(DATA_PRODUCAO, 'DD/MM/YYYY') DIA, TOTAL_CAIXAS,",
-                  "       PESO_DATA_PRODUCAO",
-                  "  FROM TABLE(DURNA_PCP.PKG_LOTE_ENTRADA.PPL_CAIXA_EXPEDIDA(:R)) ORDER BY DATA_PRODUCAO"});
-    q->ParamByName("R").SetAsInteger(kRomaneioExpedicaoDemo);
-    q->Open();
-    std::vector<std::string> linhas;
-    for (; !q->Eof(); q->Next())
-        linhas.push_back(q->FieldByName("SEQUENCIAL_PRODUTO")->AsString() + " " +
-                         q->FieldByName("DIA")->AsString() + " " +
-                         q->FieldByName("TOTAL_CAIXAS")->AsString() + " " +
-                         rtl::FormatFloat("0.00", q->FieldByName("PESO_DATA_PRODUCAO")->AsFloat()));
-    EXPECT_EQ(linhas, (std::vector<std::string>{"63001 02/03/2026 4 81,00", "63001 03/03/2026 2 40,50"}));
+    auto caixas = [this](int romaneio) {
+        auto q = NewQuery(
+            {"SELECT SEQUENCIAL_PRODUTO, TO_CHAR(DATA_PRODUCAO, 'DD/MM/YYYY') DIA, TOTAL_CAIXAS,",
+             "       PESO_DATA_PRODUCAO",
+             "  FROM TABLE(DURNA_PCP.PKG_LOTE_ENTRADA.PPL_CAIXA_EXPEDIDA(:R)) ORDER BY DATA_PRODUCAO"});
+        q->ParamByName("R").SetAsInteger(romaneio);
+        q->Open();
+        std::vector<std::string> linhas;
+        for (; !q->Eof(); q->Next())
+            linhas.push_back(q->FieldByName("SEQUENCIAL_PRODUTO")->AsString() + " " +
+                             q->FieldByName("DIA")->AsString() + " " +
+                             q->FieldByName("TOTAL_CAIXAS")->AsString() + " " +
+                             rtl::FormatFloat("0.00", q->FieldByName("PESO_DATA_PRODUCAO")->AsFloat()));
+        return linhas;
+    };
+    const std::vector<std::string> lidas = {"63001 02/03/2026 4 81,00", "63001 03/03/2026 2 40,50"};
+    EXPECT_EQ(caixas(kRomaneioExpedicaoDemo), lidas);
+    EXPECT_TRUE(caixas(kRomaneioDemo).empty()); // nothing read, nothing set aside yet
+    CalculaEstoque();
+    EXPECT_EQ(caixas(kRomaneioDemo),
+              (std::vector<std::string>{"63001 01/02/2026 3 60,00", "63001 04/03/2026 2 40,00",
+                                        "63001 05/03/2026 9 180,00"}));
+    EXPECT_EQ(caixas(kRomaneioExpedicaoDemo), lidas);
+}
+
+// An item not expedited takes the restrictions of the stock boxes given to its order, oldest first in loading
+// order: client 1's first order gets ten boxes of which three are older than its line takes and two of an
+// inspection code it refuses; client 2's order gets the other four, unrestricted. Without the client's
+// restrictions nothing is restricted.
+TEST_F(RelExpedicaoTest, UnexpeditedItemsTakeTheRestrictionsOfTheirStockBoxes) {
+    const auto pedidos = [this] {
+        std::vector<std::string> r;
+        auto q =
+            NewQuery({"SELECT P.ORDEM_CARREGAMENTO, COUNT(1) FROM DURNA_VEN.ESTOQUE_CAIXA_EMBARQUE_TMP A",
+                      "  JOIN DURNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = A.SEQUENCIAL_PEDIDO",
+                      " GROUP BY P.ORDEM_CARREGAMENTO ORDER BY 1"});
+        for (q->Open(); !q->Eof(); q->Next())
+            r.push_back(q->Fields()[0]->AsString() + ":" + q->Fields()[1]->AsString());
+        return r;
+    };
+    struct Caso {
+        const char* preparo;
+        const char* restricoes; // the box line of the summary: quantity, weight, restricted units and kilos
+    } casos[] = {
+        {nullptr, "PICANHA BOVINA RESFRIADA CX 20KG\n66,00\n1.321,500\n5,00\n100,000\n"},
+        {"UPDATE DURNA_VEN.LINHA_CLIENTE SET LIMITE_DATA_PRODUCAO = 0",
+         "PICANHA BOVINA RESFRIADA CX 20KG\n66,00\n1.321,500\n2,00\n40,000\n"},
+        {"DELETE FROM DURNA_VEN.LINHA_CLIENTE_SIF_BLOQUEADO",
+         "PICANHA BOVINA RESFRIADA CX 20KG\n66,00\n1.321,500\n0,00\n0,000\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.preparo ? c.preparo : "demo");
+        if (c.preparo)
+            Db().Execute(c.preparo);
+        SelecionaTudo();
+        std::string lista, resumo;
+        ExpectPreview(lista);
+        ExpectPreview(resumo);
+        F_Rel_Expedicao->B_Visualiza->Click();
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        EXPECT_NE(resumo.find(c.restricoes), std::string::npos) << resumo;
+        EXPECT_EQ(pedidos(), (std::vector<std::string>{"1:10", "2:4"}));
+        F_Rel_Expedicao->DBGrid1->SelectedRows.Clear();
+    }
 }
 
 // The slaughter-batch block shows only for a company of country 5860: the batches by slaughter day with the

@@ -64,7 +64,41 @@ constexpr const char* kDerived = R"(inherited F_Derivado: TF_Derivado
 end
 )";
 
-const TFormResourceText kResources[] = {{"tests/F_Base.dfm", kBase}, {"tests/F_Derivado.dfm", kDerived}};
+// A panel that code fills with rows, each a copy of the template row.
+constexpr const char* kLinhas = R"(object F_Linhas: TF_Linhas
+  object PopupLinhas: TPopupMenu
+  end
+  object Painel: TPanel
+    Height = 200
+    Align = alTop
+    object ModeloLinha: TResourceTemplate
+      object pnlLinha: TPanel
+        Left = 4
+        Top = 2
+        Width = 300
+        Height = 24
+        Caption = 'Linha'
+        Color = clWhite
+        PopupMenu = PopupLinhas
+        object edtValor: TEdit
+          Left = 10
+          Top = 3
+          Width = 80
+          Text = 'zero'
+          Anchors = [akTop, akRight]
+        end
+      end
+      object lblSozinho: TLabel
+        Left = 120
+        Caption = 'Sozinho'
+      end
+    end
+  end
+end
+)";
+
+const TFormResourceText kResources[] = {
+    {"tests/F_Base.dfm", kBase}, {"tests/F_Derivado.dfm", kDerived}, {"tests/F_Linhas.dfm", kLinhas}};
 
 class TF_Base : public TForm {
 public:
@@ -84,6 +118,15 @@ public:
     }
     std::string ClassName() const override { return "TF_Derivado"; }
     TButton* B_Novo = nullptr;
+};
+
+class TF_Linhas : public TForm {
+public:
+    explicit TF_Linhas(TComponent* owner) : TForm(owner) {
+        ReadFormResource(*this, "tests/F_Linhas.dfm", {{"Painel", Painel}});
+    }
+    std::string ClassName() const override { return "TF_Linhas"; }
+    TPanel* Painel = nullptr;
 };
 
 class TF_Vazio : public TForm {
@@ -245,4 +288,51 @@ TEST_F(FormResourceTest, AHandlerWithoutItsComponentFailsWithTheFormAndTheName) 
         }
     }
     EXPECT_FALSE(form->B_OK->OnClick);
+}
+
+// The reader leaves a template out of the form; each copy of its row gets new names, the resource's
+// properties, its parent and its place moved by the offsets, what it nests keeping its place inside it.
+TEST_F(FormResourceTest, ACopyOfATemplateRowTakesNewNamesAndItsPlace) {
+    auto* f = NewForm<TF_Linhas>(Application);
+    EXPECT_EQ(f->FindComponent("pnlLinha"), nullptr);
+    EXPECT_EQ(f->FindComponent("ModeloLinha"), nullptr);
+    EXPECT_EQ(f->Painel->ControlCount(), 0);
+    for (int linha = 1; linha <= 2; ++linha) {
+        SCOPED_TRACE(linha);
+        const std::string sufixo = std::to_string(linha);
+        auto& copia = CopyResourceObjectAs<TPanel>(
+            *f->Painel, *f->Painel, "tests/F_Linhas.dfm", "pnlLinha",
+            {.Rename = [&sufixo](const std::string& nome) { return nome + "_" + sufixo; },
+             .OffsetLeft = 6,
+             .OffsetTop = 30 * linha});
+        EXPECT_EQ(copia.Name(), "pnlLinha_" + sufixo);
+        EXPECT_EQ(copia.Owner(), f->Painel);
+        EXPECT_EQ(copia.Parent(), f->Painel);
+        EXPECT_EQ(copia.Left(), 10);
+        EXPECT_EQ(copia.Top(), 2 + 30 * linha);
+        EXPECT_EQ(copia.Width(), 300);
+        EXPECT_EQ(copia.Caption(), "Linha");
+        EXPECT_EQ(copia.Color(), clWhite);
+        EXPECT_EQ(copia.PopupMenu(), f->FindComponent("PopupLinhas")); // a component of the form
+        auto* valor = dynamic_cast<TEdit*>(f->Painel->FindComponent("edtValor_" + sufixo));
+        ASSERT_NE(valor, nullptr);
+        EXPECT_EQ(valor->Parent(), &copia);
+        EXPECT_EQ(valor->Left(), 10);
+        EXPECT_EQ(valor->Top(), 3);
+        EXPECT_EQ(valor->Text(), "zero");
+        EXPECT_EQ(valor->Anchors(), (TAnchors{akTop, akRight}));
+    }
+    EXPECT_EQ(f->Painel->ControlCount(), 2);
+    // Without a new name the copy keeps the resource's; a name the resource lacks, or of another kind, fails.
+    auto& sozinho = CopyResourceObjectAs<TLabel>(*f->Painel, *f->Painel, "tests/F_Linhas.dfm", "lblSozinho");
+    EXPECT_EQ(sozinho.Name(), "lblSozinho");
+    EXPECT_EQ(sozinho.Left(), 120);
+    EXPECT_EQ(sozinho.Caption(), "Sozinho");
+    EXPECT_THROW(CopyResourceObject(*f->Painel, *f->Painel, "tests/F_Linhas.dfm", "pnlOutro"),
+                 EFormResourceError);
+    EXPECT_THROW(CopyResourceObjectAs<TEdit>(*f->Painel, *f->Painel, "tests/F_Linhas.dfm", "pnlLinha",
+                                             {.Rename = [](const std::string& n) { return n + "_x"; }}),
+                 EFormResourceError);
+    EXPECT_EQ(f->Painel->FindComponent("pnlLinha_x"), nullptr);
+    EXPECT_EQ(f->Painel->ControlCount(), 3);
 }

@@ -9,6 +9,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/Walk.h"
 #include "tests/platform/vcl/VclFixture.h"
 
 using namespace vcl;
@@ -625,4 +626,20 @@ TEST_F(FormsTest, RadioGroupItemsAreEnabledOneByOne) {
     EXPECT_TRUE(group->ItemEnabled(1));
     EXPECT_THROW(group->SetItemEnabled(5, false), EInvalidOperation);
     form->Free();
+}
+
+// A walk reaches a control that a component of the form owns (a panel's row made at run time) as well as
+// the form's own; a name neither has lists the nested names too.
+TEST_F(FormsTest, AWalkReachesTheControlsAPanelOwns) {
+    TF_Sample* f = Open();
+    auto* linha = NewControl<TEdit>(f->Panel_ToolBar, "NUMERO", f->Panel_ToolBar);
+    TWalk("set NUMERO=1009\nset Edit1=abc").Drive(*f);
+    EXPECT_EQ(linha->Text(), "1009");
+    EXPECT_EQ(f->Edit1->Text(), "abc");
+    try {
+        TWalk("set OUTRO=1").Drive(*f);
+        ADD_FAILURE() << "an unknown name ran";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("NUMERO"), std::string::npos) << e.what();
+    }
 }
