@@ -252,18 +252,69 @@ std::string Translator::FindAlias(const std::string& alias) const {
     return {};
 }
 
+const Source* Translator::FindSource(const std::string& alias) const {
+    for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it)
+        for (const auto& s : it->sources)
+            if (!s.alias.empty() && s.alias == alias)
+                return &s;
+    return nullptr;
+}
+
+// The type of a subquery's column, "" when not known.
+static std::string DerivedColumnType(const Source& s, const std::string& column) {
+    for (const auto& c : s.columns)
+        if (c.name == column)
+            return c.type;
+    return {};
+}
+
 std::string Translator::TypeOfColumn(const std::string& qualifier, const std::string& column) {
     if (!qualifier.empty()) {
         std::string table = FindAlias(qualifier);
-        return table.empty() ? std::string() : cat_.ColumnType(table, column);
+        if (!table.empty())
+            return cat_.ColumnType(table, column);
+        const Source* s = FindSource(qualifier);
+        return s ? DerivedColumnType(*s, column) : std::string();
     }
-    for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it)
+    for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
         for (const auto& table : it->tables) {
             std::string ty = cat_.ColumnType(table, column);
             if (!ty.empty())
                 return ty;
         }
+        for (const auto& s : it->sources) {
+            std::string ty = s.table.empty() ? DerivedColumnType(s, column) : std::string();
+            if (!ty.empty())
+                return ty;
+        }
+    }
     return {};
+}
+
+bool Translator::StarColumns(const std::string& qualifier, std::vector<ResultColumn>& out) const {
+    if (scopes_.empty())
+        return false;
+    const Scope& scope = scopes_.back();
+    if (!scope.joinsPlain || (qualifier.empty() && !scope.starKnown))
+        return false;
+    bool any = false;
+    for (const auto& s : scope.sources) {
+        if (!qualifier.empty() && s.alias != qualifier)
+            continue;
+        any = true;
+        if (s.table.empty()) {
+            if (!s.known)
+                return false;
+            out.insert(out.end(), s.columns.begin(), s.columns.end());
+            continue;
+        }
+        std::vector<std::string> names = cat_.ColumnNames(s.table);
+        if (names.empty())
+            return false;
+        for (const auto& n : names)
+            out.push_back({n, cat_.ColumnType(s.table, n)});
+    }
+    return any;
 }
 
 const Routine* Translator::FindRoutine(const std::vector<std::string>& parts) {
@@ -307,6 +358,9 @@ std::string Translator::SelectStmt() {
         out += " ";
     }
     std::string first = Member(top, into);
+    // the result columns are the first member's
+    std::vector<ResultColumn> items = std::move(lastItems_);
+    bool itemsKnown = lastItemsKnown_;
     // ORDER BY of a single select names its tables as the select does
     Scope scope = std::move(lastScope_);
     std::string rownum;
@@ -377,6 +431,8 @@ std::string Translator::SelectStmt() {
     if (!limit.empty() || !offset.empty())
         out += " LIMIT " + (limit.empty() ? std::string("-1") : limit) +
                (offset.empty() ? std::string() : " OFFSET " + offset);
+    lastItems_ = std::move(items);
+    lastItemsKnown_ = itemsKnown;
     return out;
 }
 
@@ -477,31 +533,36 @@ std::string Translator::SelectCore(bool top, const std::vector<StoreTarget>& int
 
 std::string Translator::SelectItems(bool top, size_t stopAt, const std::vector<StoreTarget>& into) {
     std::string out;
-    bool aligned = true;
-    std::vector<std::string> types;
+    bool known = true;  // every result column's type is known, in order
+    bool stored = true; // each item is its own result column, stored into `into`
+    std::vector<ResultColumn> columns;
     bool first = true;
     do {
         if (!first)
             out += ", ";
         first = false;
+        // "*" and "Q.*" bring their sources' columns, when these are known
         if (Peek().Is("*")) {
             ++pos_;
             out += "*";
-            aligned = false;
+            stored = false;
+            known = known && StarColumns("", columns);
             continue;
         }
         if (Peek().IsWord() && Peek(1).Is(".") && Peek(2).Is("*")) {
             std::string q = Peek().text;
             pos_ += 3;
             out += QuoteIdent(q) + ".*";
-            aligned = false;
+            stored = false;
+            known = known && StarColumns(q, columns);
             continue;
         }
         if (Peek().IsWord() && Peek(1).Is(".") && Peek(2).IsWord() && Peek(3).Is(".") && Peek(4).Is("*")) {
             std::string q = Peek(2).text;
             pos_ += 5;
             out += QuoteIdent(q) + ".*";
-            aligned = false;
+            stored = false;
+            known = known && StarColumns(q, columns);
             continue;
         }
         size_t from = pos_;
@@ -517,16 +578,20 @@ std::string Translator::SelectItems(bool top, size_t stopAt, const std::vector<S
             for (size_t k = from; k < pos_; ++k)
                 name += t_[k].kind == Tok::Ident || t_[k].kind == Tok::Op ? t_[k].text : t_[k].raw;
         }
-        size_t k = types.size();
-        out += (aligned && k < into.size() ? Store(e, into[k]) : e.sql) + " AS " + QuoteIdent(name);
-        types.push_back(e.type);
+        size_t k = columns.size();
+        out += (stored && k < into.size() ? Store(e, into[k]) : e.sql) + " AS " + QuoteIdent(name);
+        columns.push_back({name, e.type});
     } while (Accept(","));
     if (pos_ != stopAt && Peek().kind != Tok::End)
         throw SyntaxError(Near());
     if (top) {
-        topTypes_ = types;
-        topAligned_ = aligned;
+        topTypes_.clear();
+        for (const auto& c : columns)
+            topTypes_.push_back(c.type);
+        topAligned_ = known;
     }
+    lastItems_ = std::move(columns);
+    lastItemsKnown_ = known;
     return out;
 }
 
@@ -619,7 +684,8 @@ std::string Translator::TargetName(std::string* internal) {
     return name;
 }
 
-std::string Translator::Alias(const std::string& table, const std::string& defaultAlias) {
+std::string Translator::Alias(const std::string& table, const std::string& defaultAlias,
+                              const std::vector<ResultColumn>* columns) {
     std::string alias;
     if (Accept("AS"))
         alias = Word();
@@ -628,6 +694,14 @@ std::string Translator::Alias(const std::string& table, const std::string& defau
     Scope& s = scopes_.back();
     if (!table.empty())
         s.tables.push_back(table);
+    Source src;
+    src.alias = alias.empty() ? defaultAlias : alias;
+    src.table = table;
+    if (columns) {
+        src.columns = *columns;
+        src.known = true;
+    }
+    s.sources.push_back(std::move(src));
     if (!alias.empty()) {
         s.aliases[alias] = table;
         return " AS " + QuoteIdent(alias);
@@ -649,7 +723,8 @@ std::string Translator::FromItem() {
         if (Peek().Is("SELECT") || Peek().Is("WITH")) {
             std::string inner = SelectStmt();
             Expect(")");
-            return "(" + inner + ")" + Alias("", "");
+            std::vector<ResultColumn> columns = std::move(lastItems_);
+            return "(" + inner + ")" + Alias("", "", lastItemsKnown_ ? &columns : nullptr);
         }
         std::string inner = FromList();
         Expect(")");
@@ -673,7 +748,11 @@ std::string Translator::FromItem() {
     std::string internal;
     std::string name = TableName(&internal);
     size_t dot = internal.rfind('.');
-    return name + Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
+    std::string alias = Alias(internal, dot == std::string::npos ? internal : internal.substr(dot + 1));
+    // a table at a link has columns the catalog here does not know
+    if (name != QuoteIdent(internal))
+        scopes_.back().sources.back().table.clear();
+    return name + alias;
 }
 
 auto Translator::FromParts() -> std::vector<FromPart> {
@@ -721,10 +800,14 @@ auto Translator::FromParts() -> std::vector<FromPart> {
         p.sql += " " + join + "JOIN " + next.sql;
         p.aliases.insert(next.aliases.begin(), next.aliases.end());
         p.joined = true;
-        if (Accept("ON"))
+        if (join.rfind("NATURAL", 0) == 0)
+            scopes_.back().joinsPlain = false;
+        if (Accept("ON")) {
             p.sql += " ON " + Expression().sql;
-        else if (Accept("USING"))
+        } else if (Accept("USING")) {
             p.sql += " USING " + NameList();
+            scopes_.back().joinsPlain = false;
+        }
     }
     return parts;
 }
@@ -797,6 +880,9 @@ std::string Translator::FromAndWhere(std::vector<FromPart> parts, std::vector<Co
             outerOrder.push_back(c.outer);
         on[c.outer].push_back(c.sql);
     }
+    // the outer-joined tables move to the end of the FROM list
+    if (!outerOrder.empty())
+        scopes_.back().starKnown = false;
     std::vector<std::string> inner, outer;
     for (auto& p : parts) {
         std::string alias;

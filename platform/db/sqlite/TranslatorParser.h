@@ -33,10 +33,26 @@ struct StoreTarget {
     std::string table, column;
 };
 
+// A column of a select's result: its name and type ("" unknown).
+struct ResultColumn {
+    std::string name, type;
+};
+
+// A FROM item, in FROM order: what "*" and "Q.*" bring from it.
+struct Source {
+    std::string alias;                 // "" for an unnamed subquery
+    std::string table;                 // a table of the catalog, its columns read from there
+    std::vector<ResultColumn> columns; // a subquery's items
+    bool known = false;                // a subquery whose items are all known
+};
+
 struct Scope {
     std::map<std::string, std::string> aliases; // alias or table name -> SQLite table
     std::set<std::string> byName;               // aliases that are the table's own name
     std::vector<std::string> tables;
+    std::vector<Source> sources;
+    bool starKnown = true;  // "*" lists the sources' columns in FROM order (no (+) moved a table)
+    bool joinsPlain = true; // no USING or NATURAL join, which list the columns they match once
 };
 
 class Translator {
@@ -92,6 +108,8 @@ private:
     bool outerAllowed_ = false;           // (+) may mark a column here
     std::vector<std::string> outerMarks_; // aliases of the columns marked (+)
     std::vector<StoreTarget> intoTypes_;  // for the next SelectStmt: see Insert
+    std::vector<ResultColumn> lastItems_; // the result columns of the select just read
+    bool lastItemsKnown_ = false;         // ... all of them known
 
     struct DepthGuard {
         explicit DepthGuard(int& d) : d_(d) {
@@ -152,7 +170,14 @@ private:
     // A table a statement writes or defines: never one of the driver's own.
     std::string TargetName(std::string* internal = nullptr);
 
-    std::string Alias(const std::string& table, const std::string& defaultAlias);
+    // `columns`: a subquery's result columns, when all are known.
+    std::string Alias(const std::string& table, const std::string& defaultAlias,
+                      const std::vector<ResultColumn>* columns = nullptr);
+
+    const Source* FindSource(const std::string& alias) const;
+
+    // Appends the columns "*" (qualifier "") or "Q.*" brings; false when not known.
+    bool StarColumns(const std::string& qualifier, std::vector<ResultColumn>& out) const;
 
     std::string FromItem();
 

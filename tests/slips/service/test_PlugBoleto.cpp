@@ -59,6 +59,31 @@ TEST_F(PlugBoletoTest, IncludesTheTitlesTheServiceDoesNotKnow) {
     EXPECT_EQ(log.Lines->Get(0), "Boleto com título nosso número 90001 foi incluído.");
 }
 
+// The receivables' query reads its dates through a subquery ("Q.*"), the due date and the fine's date
+// computed there: they go out as dates, as the issue date does.
+TEST_F(PlugBoletoTest, DatesComputedInASubqueryGoOutAsDates) {
+    Titulo(1);
+    Db().Execute("UPDATE DURNA_FIN.TITULO_RECEBER SET DATA_EMISSAO = DATE '2026-03-16', "
+                 "DATA_VENCIMENTO = DATE '2026-04-15', MULTA = 2");
+    auto t = Titulos("10 certificado_boleto_dias_aviso, NULL certificado_boleto_vencimento,"
+                     " '11444777000161' CNPJ, T.DATA_EMISSAO, CASE WHEN T.VALOR < 0 THEN SYSDATE"
+                     " ELSE T.DATA_VENCIMENTO END DATA_VENCIMENTO, CASE WHEN NVL(T.MULTA, 0) <> 0"
+                     " THEN T.DATA_VENCIMENTO END TituloDataMulta");
+    const std::string interna = t->SQL().Text();
+    t->Close();
+    t->SQL().SetText("SELECT Q.* FROM (" + interna + ") Q");
+    t->Open();
+    vcl::TRichEdit log(nullptr);
+    EnviarLoteBoletosPlugBoleto(*t, nullptr, &log);
+
+    const auto inclusoes = Inclusoes();
+    ASSERT_EQ(inclusoes.size(), 1u);
+    const Json titulo = Json::parse(inclusoes[0].body)[0];
+    EXPECT_EQ(titulo["TituloDataEmissao"], "16/03/2026");
+    EXPECT_EQ(titulo["TituloDataVencimento"], "15/04/2026");
+    EXPECT_EQ(titulo["TituloDataMulta"], "15/04/2026");
+}
+
 TEST_F(PlugBoletoTest, FailuresComeInRedBeforeTheSuccesses) {
     Titulo(1);
     Titulo(2, 0); // no payer document

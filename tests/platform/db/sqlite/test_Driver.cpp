@@ -286,6 +286,48 @@ TEST_F(Driver, ColumnsAnswerOracleNamesAndTypes) {
     EXPECT_EQ(st->Value(0).AsInteger(), 1);
 }
 
+// SQLite gives an expression no declared type: "*" and "Q.*" bring the types
+// of their tables and subqueries, so a date computed in a subquery reads as a date.
+TEST_F(Driver, StarsBringTheTypesOfTheirSources) {
+    conn->Execute("CREATE TABLE DURNA.TA (ID NUMBER(10), DT DATE)");
+    conn->Execute("CREATE TABLE DURNA.TB (ID NUMBER(10), VENC DATE)");
+    conn->Execute("INSERT INTO DURNA.TA VALUES (1, TO_DATE('02/01/2024', 'DD/MM/YYYY'))");
+    conn->Execute("INSERT INTO DURNA.TB VALUES (1, TO_DATE('05/01/2024', 'DD/MM/YYYY'))");
+    const std::string derived = "(SELECT ID, CASE WHEN ID = 1 THEN DT END D FROM DURNA.TA)";
+    struct Case {
+        std::string sql;
+        int column;
+        const char* type; // "" when the type is not known
+    } cases[] = {
+        {"SELECT T.* FROM " + derived + " T", 1, "DATE"},
+        {"SELECT * FROM (SELECT NVL(DT, SYSDATE) D FROM DURNA.TA)", 0, "DATE"},
+        {"SELECT X.*, X.DT + 1 AMANHA FROM DURNA.TA X", 2, "DATE"},
+        {"SELECT A.*, B.*, NVL(B.VENC, A.DT) V FROM DURNA.TA A JOIN DURNA.TB B ON B.ID = A.ID", 4, "DATE"},
+        {"SELECT * FROM DURNA.TA A, (SELECT ID BID, CASE WHEN ID > 0 THEN VENC END V FROM DURNA.TB) B "
+         "WHERE B.BID = A.ID",
+         3, "DATE"},
+        {"SELECT Q.* FROM (SELECT T.*, 0 Z FROM " + derived + " T) Q", 1, "DATE"},
+        {"SELECT NVL(T.D, SYSDATE) E FROM " + derived + " T", 0, "DATE"},
+        {"SELECT T.* FROM (SELECT ID, DT + 1 D FROM DURNA.TA UNION ALL SELECT ID, VENC FROM DURNA.TB) T", 1,
+         "DATE"},
+        // not known: a join matching columns, a table function, (+) moving a table
+        {"SELECT A.*, NVL(B.VENC, A.DT) V FROM DURNA.TA A JOIN DURNA.TB B USING (ID)", 2, ""},
+        {"SELECT P.*, SYSDATE AGORA FROM TABLE(DURNA_FIN.PKG_TITULO.PARCELAS(10)) P", 2, ""},
+        {"SELECT *, NVL(B.VENC, A.DT) V FROM DURNA.TB B, DURNA.TA A WHERE B.ID(+) = A.ID", 4, ""},
+    };
+    for (const auto& c : cases) {
+        auto st = conn->Prepare(c.sql);
+        ASSERT_TRUE(st->Step()) << c.sql;
+        ASSERT_GT(st->ColumnCount(), c.column) << c.sql;
+        EXPECT_EQ(st->Column(c.column).declType, c.type) << c.sql;
+        if (*c.type)
+            EXPECT_EQ(st->Value(c.column).Type(), rtl::VarType::DateTime) << c.sql;
+    }
+    auto st = conn->Prepare("SELECT T.* FROM " + derived + " T");
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->Value(1).AsDateTime(), rtl::EncodeDate(2024, 1, 2));
+}
+
 TEST_F(Driver, BindingByNameAndEmptyText) {
     conn->Execute("CREATE TABLE DURNA.P (A VARCHAR2(5), B DATE)");
     auto ins = conn->Prepare("INSERT INTO DURNA.P (A, B) VALUES (:a, :b)");
