@@ -13,6 +13,7 @@
 #include "hostdb/DemoCanhotos.h"
 #include "hostdb/DemoCartaCorrecao.h"
 #include "hostdb/DemoCertificado.h"
+#include "hostdb/DemoComprovanteRastreabilidade.h"
 #include "hostdb/DemoContasPix.h"
 #include "hostdb/DemoCustoItem.h"
 #include "hostdb/DemoCustoNota.h"
@@ -336,6 +337,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoDocumentosNota(conn);       // fixed ids of its own, after the free ones are taken
     FillDemoFaturamentoRomaneio(conn);  // over the slip demo's bank, agency and wallet
     FillDemoRetencaoIva(conn);
+    FillDemoComprovanteRastreabilidade(conn); // fixed ids of its own
     tx.Commit();
 }
 

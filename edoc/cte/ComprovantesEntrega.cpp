@@ -67,6 +67,26 @@ DadosComprovante Comprovante(const rtl::Variant& id) {
     return d;
 }
 
+// Q_ComprovanteRastreabilidade over the orders under key 13.
+std::vector<LinhaRastreabilidade> RastreabilidadeComprovantes() {
+    std::vector<LinhaRastreabilidade> linhas;
+    auto q = NewQuery({ComprovantesSQL::Rastreabilidade});
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        LinhaRastreabilidade l;
+        l.especie = q->FieldByName("ESPECIE")->AsString();
+        l.sequencia_abate = q->FieldByName("SEQUENCIA_ABATE")->AsString();
+        l.data_abate = DataTexto(q->FieldByName("DATA_ABATE"));
+        l.quantidade = q->FieldByName("QUANTIDADE")->AsFloat();
+        l.produto = q->FieldByName("PRODUTO")->AsString();
+        l.peso = q->FieldByName("PESO")->AsFloat();
+        l.valor_unitario = q->FieldByName("VALOR_UNITARIO")->AsFloat();
+        l.valor_total = valorRastreabilidade(l.peso, l.valor_unitario);
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
 // The stub list of the manifest, company and day of the note.
 void relacaoCanhotosDaNota(TForm& dono, const rtl::Variant& id) {
     auto nota = DaNota(ComprovantesSQL::Nota, id);
@@ -154,6 +174,8 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
 
 void TF_eDocBase::imprimeComprovante(int linhas, bool Visualiza) {
     std::vector<DadosComprovante> notas;
+    // Key 13 may still hold the notes of a stub list printed before.
+    LimpaClausulaIn(13);
     for (const rtl::Variant& id : notasComprovante_) {
         notas.push_back(Comprovante(id));
         // The orders of the receipts, as the traceability of their slaughter reads them.
@@ -165,10 +187,12 @@ void TF_eDocBase::imprimeComprovante(int linhas, bool Visualiza) {
         return;
     auto recibo = NewQuery({ComprovantesSQL::ReciboPagamento});
     recibo->ParamByName("codigo_empresa").SetValue(empresaAtiva());
-    const bool comRecibo = PrimeiroValor(*recibo).AsInteger(0) == 1;
+    const std::vector<LinhaRastreabilidade> rastreabilidade = RastreabilidadeComprovantes();
+    const bool comRecibo =
+        reciboNoComprovante(!rastreabilidade.empty(), static_cast<int>(PrimeiroValor(*recibo).AsInteger(0)));
     // The first receipt the window prints is the original, every later one a second copy.
     const std::string via = comprovantesImpressos_++ == 0 ? "1a. Via" : "2a. Via";
-    report::PrintPreparedReport(prepararComprovantes(notas, linhas, comRecibo, via),
+    report::PrintPreparedReport(prepararComprovantes(notas, linhas, comRecibo, via, rastreabilidade),
                                 {Visualiza, Visualiza ? std::string() : impressoraRelatorios()});
 }
 

@@ -13,6 +13,8 @@ extern const char* const Itens;
 extern const char* const Titulos;
 // The company prints the payment receipt under the delivery receipt (:codigo_empresa).
 extern const char* const ReciboPagamento;
+// Q_ComprovanteRastreabilidade: the slaughter records behind the boxes the orders under key 13 shipped.
+extern const char* const Rastreabilidade;
 // Q_Canhotos: the NF-e under key 13 by load list, issue date and number.
 extern const char* const Canhotos;
 

@@ -273,8 +273,58 @@ std::string textoReciboComprovante(const std::string& cliente, const std::string
            rtl::FormatFloat("#,##0.00", total);
 }
 
+double valorRastreabilidade(double peso, double valor_unitario) {
+    return rtl::SimpleRoundTo(peso * valor_unitario, -2);
+}
+
+bool reciboNoComprovante(bool comRastreabilidade, int parametro) {
+    return !comRastreabilidade && parametro == 1;
+}
+
+namespace {
+
+// The summary page of the receipts: the slaughter behind what the orders shipped.
+TFixedBand paginaRastreabilidade(const std::vector<LinhaRastreabilidade>& linhas) {
+    constexpr double kAlturaLinha = 14;
+    TFixedBand band;
+    band.Name = "Rastreabilidade";
+    band.Left = 40;
+    band.Top = 20;
+    band.Width = kLarguraCTe;
+    band.Height = 1080;
+    TextoCTe(band, "ppTituloRastreabilidade", 0, 0, 714, "RASTREABILIDADE DO ABATE", 12, true);
+    const char* const colunas[] = {"Espécie", "Seq. Abate", "Data Abate", "Qtde.",
+                                   "Produto", "Peso",       "Unitário",   "Total"};
+    const double esquerda[] = {0, 90, 160, 230, 280, 480, 560, 640};
+    const double largura[] = {88, 68, 68, 48, 198, 78, 78, 74};
+    for (int c = 0; c < 8; ++c)
+        TextoCTe(band, std::string("ppColunaRastro") + std::to_string(c + 1), esquerda[c], 30, largura[c],
+                 colunas[c], 8, true, c == 3 || c >= 5 ? report::taRightJustify : report::taLeftJustify);
+    double top = 48;
+    int n = 0;
+    for (const LinhaRastreabilidade& l : linhas) {
+        const std::string i = std::to_string(++n);
+        const std::string textos[] = {l.especie,
+                                      l.sequencia_abate,
+                                      l.data_abate,
+                                      rtl::FormatFloat("#,##0", l.quantidade),
+                                      l.produto,
+                                      rtl::FormatFloat("#,##0.000", l.peso),
+                                      rtl::FormatFloat("#,##0.00", l.valor_unitario),
+                                      rtl::FormatFloat("#,##0.00", l.valor_total)};
+        for (int c = 0; c < 8; ++c)
+            TextoCTe(band, "ppRastro" + std::to_string(c + 1) + "_" + i, esquerda[c], top, largura[c],
+                     textos[c], 8, false, c == 3 || c >= 5 ? report::taRightJustify : report::taLeftJustify);
+        top += kAlturaLinha;
+    }
+    return band;
+}
+
+} // namespace
+
 report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>& notas, int linhas,
-                                             bool recibo, const std::string& via) {
+                                             bool recibo, const std::string& via,
+                                             const std::vector<LinhaRastreabilidade>& rastreabilidade) {
     constexpr double kAlturaLinha = 14; // 3.704 mm an item line
     constexpr double kTopoItens = 120;
     report::TFixedReport r;
@@ -350,6 +400,8 @@ report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>
             r.Bands.push_back(std::move(band));
         }
     }
+    if (!rastreabilidade.empty())
+        r.Bands.push_back(paginaRastreabilidade(rastreabilidade));
     return r.Prepare();
 }
 

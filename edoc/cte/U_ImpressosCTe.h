@@ -68,10 +68,22 @@ double valorItemComprovante(const std::string& unidade, double peso, double volu
                             double icms_st);
 // "Recebemos de <customer> (<CNPJ>) a importância de R$ 1.234,56".
 std::string textoReciboComprovante(const std::string& cliente, const std::string& cnpj, double total);
+// One slaughter traceability line of the receipts' orders.
+struct LinhaRastreabilidade {
+    std::string especie, sequencia_abate, data_abate, produto;
+    double quantidade = 0, peso = 0, valor_unitario = 0, valor_total = 0;
+};
+// A traceability line's value: its weight times the unit value, to cents.
+double valorRastreabilidade(double peso, double valor_unitario);
+// The payment receipt goes under the receipts only when the company asks for it (`parametro` 1) and no
+// traceability summary follows them.
+bool reciboNoComprovante(bool comRastreabilidade, int parametro);
 // The receipts, `linhas` item lines a page with the payment-receipt footer at the same place on every page
-// (when `recibo`), the totals on each note's last page; `via` is "1a. Via" or "2a. Via".
+// (when `recibo`), the totals on each note's last page; `via` is "1a. Via" or "2a. Via". The traceability
+// lines, when there are any, follow on a page of their own.
 report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>& notas, int linhas,
-                                             bool recibo, const std::string& via);
+                                             bool recibo, const std::string& via,
+                                             const std::vector<LinhaRastreabilidade>& rastreabilidade = {});
 
 // What one stub of the stub list prints.
 struct DadosCanhoto {

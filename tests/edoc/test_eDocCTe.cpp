@@ -793,6 +793,99 @@ TEST_F(ComprovanteTest, RecusadaAoLadoDeUmaAutorizada) {
         }
 }
 
+// The receipts of an order whose boxes came from a slaughter lot: with traceability lines the summary
+// takes a page of its own and the payment receipt is left out; without them the receipt follows the
+// company parameter. Both managers print the same.
+TEST_F(ComprovanteTest, RastreabilidadeDoAbate) {
+    struct Caso {
+        bool servidor, comAbate;
+        int parametro;
+        size_t paginas;
+        bool recibo;
+    };
+    const Caso casos[] = {{false, true, 1, 2, false},
+                          {false, true, 0, 2, false},
+                          {false, false, 1, 1, true},
+                          {false, false, 0, 1, false},
+                          {true, true, 1, 2, false}};
+    int romaneio = 890;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.servidor << c.comAbate << c.parametro);
+        impressos.clear();
+        if (c.servidor) {
+            UsaServidor();
+            Db().Execute("UPDATE DURNA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+        }
+        const int id = 810 + romaneio - 890;
+        AdicionaRomaneio(romaneio, id, 1);
+        Db().Execute(
+            "UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe' WHERE ID_NOTA_FISCAL = :ID",
+            {{"ID", id}});
+        Db().Execute(
+            "UPDATE DURNA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = :P WHERE CODIGO_EMPRESA = 1",
+            {{"P", c.parametro}});
+        if (c.comAbate && romaneio == 890)
+            Db().ExecuteScript(R"(
+                INSERT INTO DURNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO)
+                    VALUES (8101, '8101', 'Picanha Bovina');
+                INSERT INTO DURNA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO) VALUES (8101, 'Bovino');
+                INSERT INTO DURNA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA, SEQUENCIA, ID_ORDEM_COMPRA_GADO)
+                    VALUES (8101, DATE '2026-01-15', 3, 8101);
+                INSERT INTO DURNA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO) VALUES (8101, 8101);
+                INSERT INTO DURNA_PEC.ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO,
+                    ID_ESPECIE_GADO) VALUES (8101, 8101, 8101);
+                INSERT INTO DURNA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIA_ABATE)
+                    VALUES (8101, 8101, 42);
+                INSERT INTO DURNA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA) VALUES (8101, 'CX1');
+                INSERT INTO DURNA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA) VALUES (8102, 'CX2');
+                INSERT INTO DURNA_PCP.QUARTEIO (ID_QUARTEIO, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, BANDA)
+                    VALUES (8101, 8101, 8101, 1);
+                INSERT INTO DURNA_PCP.QUARTEIO (ID_QUARTEIO, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, BANDA)
+                    VALUES (8102, 8102, 8101, 2);
+            )");
+        if (c.comAbate) {
+            // Two boxes of 10.125 and 2.5 kg at 3.333: 42.079... printed 42.08.
+            Db().Execute("INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+                         " SEQUENCIAL_PRODUTO, VALOR_UNITARIO) VALUES (:ID, :ID, 8101, 3.333)",
+                         {{"ID", id}});
+            Db().Execute(
+                "INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                " ID_LOTE, PESO) VALUES (:ID * 10 + 1, :ID, 8101, 10.125)",
+                {{"ID", id}});
+            Db().Execute(
+                "INSERT INTO DURNA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                " ID_LOTE, PESO) VALUES (:ID * 10 + 2, :ID, 8102, 2.5)",
+                {{"ID", id}});
+        }
+        AbreRomaneio(romaneio, [&](TF_eDocBase& f) {
+            EXPECT_EQ(f.Nativo, !c.servidor);
+            Dialogo(true, false);
+            Input::Click(*f.btnComprovantes);
+        });
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        ASSERT_EQ(impressos.size(), 1u);
+        const report::TPreparedReport& r = impressos[0];
+        ASSERT_EQ(r.Pages.size(), c.paginas);
+        const std::string p1 = TextosDaImpressao({{r.Pages[0]}, ""});
+        EXPECT_EQ(p1.find("Recebemos de ") != std::string::npos, c.recibo) << p1;
+        EXPECT_EQ(p1.find("RASTREABILIDADE DO ABATE"), std::string::npos);
+        if (c.comAbate) {
+            const std::string p2 = "\n" + TextosDaImpressao({{r.Pages[1]}, ""});
+            for (const char* t : {"RASTREABILIDADE DO ABATE", "Bovino", "42", "15/01/2026", "Picanha Bovina",
+                                  "12,625", "3,33", "42,08"})
+                EXPECT_NE(p2.find(std::string("\n") + t + "\n"), std::string::npos) << t << "\n" << p2;
+            EXPECT_EQ(p2.find("Recebemos de "), std::string::npos);
+        }
+        ++romaneio;
+    }
+}
+
+TEST(ImpressosCTe, ValorDaRastreabilidade) {
+    EXPECT_DOUBLE_EQ(valorRastreabilidade(12.625, 3.333), 42.08);
+    EXPECT_DOUBLE_EQ(valorRastreabilidade(10, 2.0049), 20.05);
+    EXPECT_DOUBLE_EQ(valorRastreabilidade(0, 9.99), 0);
+}
+
 TEST(ImpressosCTe, ValorDoItemDoComprovante) {
     EXPECT_DOUBLE_EQ(valorItemComprovante("KG", 12.5, 3, 2.005, 0), 25.06);
     EXPECT_DOUBLE_EQ(valorItemComprovante("UN", 12.5, 3, 2.005, 1.10), 7.12);
