@@ -192,7 +192,8 @@ void TF_eDocBase::imprimeComprovante(int linhas, bool Visualiza) {
         reciboNoComprovante(!rastreabilidade.empty(), static_cast<int>(PrimeiroValor(*recibo).AsInteger(0)));
     // The first receipt the window prints is the original, every later one a second copy.
     const std::string via = comprovantesImpressos_++ == 0 ? "1a. Via" : "2a. Via";
-    report::PrintPreparedReport(prepararComprovantes(notas, linhas, comRecibo, via, rastreabilidade),
+    const std::string logo = rastreabilidade.empty() ? std::string() : logoImpressosCTe();
+    report::PrintPreparedReport(prepararComprovantes(notas, linhas, comRecibo, via, rastreabilidade, logo),
                                 {Visualiza, Visualiza ? std::string() : impressoraRelatorios()});
 }
 

@@ -284,7 +284,7 @@ bool reciboNoComprovante(bool comRastreabilidade, int parametro) {
 namespace {
 
 // The summary page of the receipts: the slaughter behind what the orders shipped.
-TFixedBand paginaRastreabilidade(const std::vector<LinhaRastreabilidade>& linhas) {
+TFixedBand paginaRastreabilidade(const std::vector<LinhaRastreabilidade>& linhas, const std::string& logo) {
     constexpr double kAlturaLinha = 14;
     TFixedBand band;
     band.Name = "Rastreabilidade";
@@ -292,7 +292,11 @@ TFixedBand paginaRastreabilidade(const std::vector<LinhaRastreabilidade>& linhas
     band.Top = 20;
     band.Width = kLarguraCTe;
     band.Height = 1080;
-    TextoCTe(band, "ppTituloRastreabilidade", 0, 0, 714, "RASTREABILIDADE DO ABATE", 12, true);
+    // The title stands beside the company logo when there is one.
+    const double x = logo.empty() ? 0 : 76;
+    if (!logo.empty())
+        LogoCTe(band, "ppImage1SbrCompRast", logo);
+    TextoCTe(band, "ppTituloRastreabilidade", x, 0, 714 - x, "RASTREABILIDADE DO ABATE", 12, true);
     const char* const colunas[] = {"Espécie", "Seq. Abate", "Data Abate", "Qtde.",
                                    "Produto", "Peso",       "Unitário",   "Total"};
     const double esquerda[] = {0, 90, 160, 230, 280, 480, 560, 640};
@@ -324,7 +328,8 @@ TFixedBand paginaRastreabilidade(const std::vector<LinhaRastreabilidade>& linhas
 
 report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>& notas, int linhas,
                                              bool recibo, const std::string& via,
-                                             const std::vector<LinhaRastreabilidade>& rastreabilidade) {
+                                             const std::vector<LinhaRastreabilidade>& rastreabilidade,
+                                             const std::string& logo) {
     constexpr double kAlturaLinha = 14; // 3.704 mm an item line
     constexpr double kTopoItens = 120;
     report::TFixedReport r;
@@ -401,7 +406,7 @@ report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>
         }
     }
     if (!rastreabilidade.empty())
-        r.Bands.push_back(paginaRastreabilidade(rastreabilidade));
+        r.Bands.push_back(paginaRastreabilidade(rastreabilidade, logo));
     return r.Prepare();
 }
 

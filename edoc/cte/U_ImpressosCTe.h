@@ -80,10 +80,11 @@ double valorRastreabilidade(double peso, double valor_unitario);
 bool reciboNoComprovante(bool comRastreabilidade, int parametro);
 // The receipts, `linhas` item lines a page with the payment-receipt footer at the same place on every page
 // (when `recibo`), the totals on each note's last page; `via` is "1a. Via" or "2a. Via". The traceability
-// lines, when there are any, follow on a page of their own.
+// lines, when there are any, follow on a page of their own, under `logo` (JPEG, empty for none).
 report::TPreparedReport prepararComprovantes(const std::vector<DadosComprovante>& notas, int linhas,
                                              bool recibo, const std::string& via,
-                                             const std::vector<LinhaRastreabilidade>& rastreabilidade = {});
+                                             const std::vector<LinhaRastreabilidade>& rastreabilidade = {},
+                                             const std::string& logo = "");
 
 // What one stub of the stub list prints.
 struct DadosCanhoto {

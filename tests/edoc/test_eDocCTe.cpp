@@ -824,8 +824,10 @@ TEST_F(ComprovanteTest, RastreabilidadeDoAbate) {
         Db().Execute(
             "UPDATE DURNA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = :P WHERE CODIGO_EMPRESA = 1",
             {{"P", c.parametro}});
+        // The summary carries the company logo.
         if (c.comAbate && romaneio == 890)
             Db().ExecuteScript(R"(
+                UPDATE DURNA_FIS.EMPRESA SET LOGOTIPO = 'JPEGLOGO' WHERE CODIGO_EMPRESA = 1;
                 INSERT INTO DURNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO)
                     VALUES (8101, '8101', 'Picanha Bovina');
                 INSERT INTO DURNA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO) VALUES (8101, 'Bovino');
@@ -875,6 +877,9 @@ TEST_F(ComprovanteTest, RastreabilidadeDoAbate) {
                                   "12,625", "3,33", "42,08"})
                 EXPECT_NE(p2.find(std::string("\n") + t + "\n"), std::string::npos) << t << "\n" << p2;
             EXPECT_EQ(p2.find("Recebemos de "), std::string::npos);
+            EXPECT_EQ(std::count_if(r.Pages[1].Items.begin(), r.Pages[1].Items.end(),
+                                    [](const report::TPageItem& i) { return i.ImageData == "JPEGLOGO"; }),
+                      1);
         }
         ++romaneio;
     }
