@@ -92,7 +92,7 @@ void relacaoCanhotosDaNota(TForm& dono, const rtl::Variant& id) {
     auto nota = DaNota(ComprovantesSQL::Nota, id);
     auto situacao = DaNota(ComprovantesSQL::SituacaoNota, id);
     const std::string dia = DataTexto(nota->FieldByName("DATA_EMISSAO"));
-    JanelasAuxiliaresEdoc().RelacaoCanhotos(
+    registrada(JanelasAuxiliaresEdoc().RelacaoCanhotos)(
         dono, static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->Value().AsInteger(0)),
         static_cast<int>(situacao->FieldByName("SEQUENCIAL_ROMANEIO")->Value().AsInteger(0)), dia, dia);
 }
@@ -144,12 +144,8 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
                 if (dialogo->cbxRelacaoCanhotos->Checked())
                     imprimirCanhotos(dialogo->vVisualiza);
                 // The stub control and the load-list report are the in-process manager's.
-                if (Nativo && dialogo->cbxControleCanhoto->Checked()) {
-                    if (JanelasAuxiliaresEdoc().RelacaoCanhotos)
-                        relacaoCanhotosDaNota(*this, notasComprovante_.front());
-                    else
-                        naoDisponivel(nullptr);
-                }
+                if (Nativo && dialogo->cbxControleCanhoto->Checked())
+                    relacaoCanhotosDaNota(*this, notasComprovante_.front());
                 // The load-list report is the in-process manager's.
                 if (Nativo && dialogo->cbxRomaneioExpedicao->Checked()) {
                     auto nota = DaNota(ComprovantesSQL::Nota, notasComprovante_.front());

@@ -166,7 +166,11 @@ void TF_eDoc_Nativo::enviarLoteNFe(db::TDataSet& query, TRetornoManager& retorno
         } else {
             exibirLog(recibo.xMotivo, clBlack);
         }
-        etapaNaoExecutada(TextosEdocJanela::kEtapaEmail);
+        // The authorised notes of the lot are e-mailed quietly, read again with their new situations.
+        query.Close();
+        query.Open();
+        verificaSelecaoReenviarEmail(query, true);
+        gerenciaReenvioemails(query, true);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -120,9 +120,7 @@ void TF_eDocBase::gerenciaReenvioemails(db::TDataSet& query, bool pEnviandoAposA
 void TF_eDocBase::BtnCertificadosClick(rtl::TObject*) {
     db::TDataSet& query = *selecionarNFe();
     verificaSelecaoAutorizada(query);
-    const auto& abre = JanelasAuxiliaresEdoc().Certificado;
-    if (!abre)
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    const auto& abre = registrada(JanelasAuxiliaresEdoc().Certificado);
     for (query.First(); !query.Eof(); query.Next())
         abre(*this,
              {query.FieldByName("ID_NOTA_FISCAL")->AsFloat(), query.FieldByName("CODIGO_EMPRESA")->AsFloat(),

@@ -122,13 +122,9 @@ void TF_eDocBase::documentosCTe() {
         // The dialog still opens on what was written; the reason stays in the log.
         exibirLog(e.what(), clRed);
     }
-    if (!JanelasAuxiliaresEdoc().DocumentosCTe) {
-        naoDisponivel(nullptr);
-        return;
-    }
-    JanelasAuxiliaresEdoc().DocumentosCTe(*this,
-                                          {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
-                                           [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }});
+    registrada(JanelasAuxiliaresEdoc().DocumentosCTe)(
+        *this, {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
+                [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }});
     geraNotaEntradaCartaFrete();
 }
 
@@ -243,17 +239,13 @@ void TF_eDocBase::btnTermoCompromissoClick(rtl::TObject*) {
         romaneios += (romaneios.empty() ? "" : "\n") + q->Fields()[0]->AsString();
     if (romaneios.empty())
         return;
-    if (!JanelasAuxiliaresEdoc().ImprimeDocumento) {
-        naoDisponivel(nullptr);
-        return;
-    }
+    const auto& imprime = registrada(JanelasAuxiliaresEdoc().ImprimeDocumento);
     db::TParams params;
     params.CreateParam(db::ftString, "SEQUENCIAL_ROMANEIO", db::ptInput).SetAsString(romaneios);
-    JanelasAuxiliaresEdoc().ImprimeDocumento(BuscaValor("DURNA_VEN.PARAMETROS",
-                                                        "ID_DOCUMENTO_TERMO_COMPROMISSO", "CODIGO_EMPRESA",
-                                                        "", empresaAtiva())
-                                                 .AsFloat(0),
-                                             params);
+    imprime(BuscaValor("DURNA_VEN.PARAMETROS", "ID_DOCUMENTO_TERMO_COMPROMISSO", "CODIGO_EMPRESA", "",
+                       empresaAtiva())
+                .AsFloat(0),
+            params);
 }
 
 bool TF_eDocBase::romaneioPossuiItemLote(double sequencial_romaneio) {

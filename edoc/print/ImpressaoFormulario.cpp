@@ -85,11 +85,7 @@ void TF_eDocBase::imprimirNotaFormulario(db::TDataSet& query) {
     if (!verificaSelecaoImpressao(query))
         rtl::Abort();
     AtribuiPropriedadesImpressora();
-    const auto& confirma = JanelasAuxiliaresEdoc().ConfirmaNumeroNota;
-    if (!confirma) {
-        naoDisponivel(nullptr);
-        return;
-    }
+    const auto& confirma = registrada(JanelasAuxiliaresEdoc().ConfirmaNumeroNota);
     if (!confirma(*this, query.FieldByName("NUMERO_DOCUMENTO")->AsFloat()))
         return;
     for (query.First(); !query.Eof(); query.Next()) {

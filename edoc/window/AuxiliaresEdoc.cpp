@@ -79,11 +79,7 @@ void TF_eDocBase::btnObservacaoMDFeClick(rtl::TObject*) {
 }
 
 void TF_eDocBase::mostrarObservacoes(const std::string& situacao) {
-    const auto& abrir = JanelasAuxiliaresEdoc().Observacao;
-    if (!abrir) {
-        naoDisponivel(nullptr);
-        return;
-    }
+    const auto& abrir = registrada(JanelasAuxiliaresEdoc().Observacao);
     TObservacaoEdoc observacao;
     observacao.situacao = situacao;
     observacao.tipo =
@@ -95,11 +91,7 @@ void TF_eDocBase::mostrarObservacoes(const std::string& situacao) {
 }
 
 void TF_eDocBase::abrirContingenciaEPEC() {
-    const auto& abrir = JanelasAuxiliaresEdoc().ContingenciaEPEC;
-    if (!abrir) {
-        naoDisponivel(nullptr);
-        return;
-    }
+    const auto& abrir = registrada(JanelasAuxiliaresEdoc().ContingenciaEPEC);
     // The server window has no component of its own: the list needs the in-process window.
     auto* nativo = dynamic_cast<IGerenciadorContingenciaEPEC*>(this);
     if (!nativo)
@@ -115,22 +107,14 @@ void TF_eDocBase::abrirContingenciaEPEC() {
 }
 
 void TF_eDocBase::abrirInutilizacao(double tipo) {
-    const auto& abrir = JanelasAuxiliaresEdoc().Inutilizacao;
-    if (!abrir) {
-        naoDisponivel(nullptr);
-        return;
-    }
+    const auto& abrir = registrada(JanelasAuxiliaresEdoc().Inutilizacao);
     // The NF-e of a company without the server are voided through the in-process window's component.
     auto* nativo = dynamic_cast<IGerenciadorInutilizacao*>(this);
     abrir(*this, tipo, nativo ? nativo : F_eDoc_Nativo);
 }
 
 void TF_eDocBase::abrirInutilizacaoCTe() {
-    const auto& abrir = JanelasAuxiliaresEdoc().InutilizacaoCTe;
-    if (!abrir) {
-        naoDisponivel(nullptr);
-        return;
-    }
+    const auto& abrir = registrada(JanelasAuxiliaresEdoc().InutilizacaoCTe);
     abrir(*this, vEmitenteCTe);
 }
 
@@ -150,10 +134,5 @@ TProgressoGerenciador TF_eDoc_Nativo::progresso() const {
 
 void imprimirRomaneioCarregamento(TForm& dono, int codigo_empresa, const std::string& dt_ini,
                                   const std::string& dt_fim) {
-    const auto& abrir = JanelasAuxiliaresEdoc().RomaneioCarregamento;
-    if (!abrir) {
-        MessageDlg(TextosEdocJanela::kIndisponivel, mtInformation, {mbOK});
-        return;
-    }
-    abrir(dono, codigo_empresa, dt_ini, dt_fim);
+    registrada(JanelasAuxiliaresEdoc().RomaneioCarregamento)(dono, codigo_empresa, dt_ini, dt_fim);
 }

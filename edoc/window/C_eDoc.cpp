@@ -191,10 +191,6 @@ void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::naoDisponivel(rtl::TObject*) {
-    MessageDlg(TextosEdocJanela::kIndisponivel, mtInformation, {mbOK});
-}
-
 void TF_eDocBase::FormCreate(rtl::TObject* Sender) {
     TF_Single_Form5::FormCreate(Sender);
     FSemControle = false;
@@ -987,13 +983,6 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
     consultarNFePorChave(chave, retorno, id);
 }
 
-void TF_eDocBase::consultarCTe(const std::string&, TRetornoManager&, double) {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-}
-void TF_eDocBase::consultarMDFe(const std::string&, TRetornoManager&, double) {
-    throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-}
-
 std::string TF_eDocBase::numeracaoAutomaticaManager(const std::string& tipo) {
     if (tipo != "NFCE" && tipo != "NFE" && tipo != "MDFE" && tipo != "CTE")
         return "";
@@ -1017,10 +1006,6 @@ void TF_eDocBase::registrarFalha(db::TDataSet& query, const std::string& texto) 
     restaurarSelecao(query);
     exibirLog("", clRed);
     exibirLog(texto, clRed);
-}
-
-void TF_eDocBase::etapaNaoExecutada(const std::string& etapa) {
-    exibirLog(TextosEdocJanela::kEtapaNaoExecutada + etapa + ".", clBlack);
 }
 
 bool TF_eDocBase::abaRomaneioAtiva() const {

@@ -413,9 +413,9 @@ public:
     void inutilizarFacade();
     void alterarModoFacade();
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
-    // The CT-e branch of the consult by key; a manager without it answers "not available".
-    virtual void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte);
-    virtual void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe);
+    // The CT-e and MDF-e branches of the consult by key, each manager's own.
+    virtual void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) = 0;
+    virtual void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) = 0;
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 
@@ -632,11 +632,6 @@ protected:
     bool notaImportada() const;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();
-    // A button whose work this build does not carry.
-    void naoDisponivel(rtl::TObject* Sender);
-    // A follow-up step of a send or resolve that this build does not carry: one log line naming it, so
-    // that the person is not told the whole job was done.
-    void etapaNaoExecutada(const std::string& etapa);
     bool abaRomaneioAtiva() const;
     // An error of a send or resolve step: the selection again, an empty red line and the text in red.
     void registrarFalha(db::TDataSet& query, const std::string& texto);
@@ -707,8 +702,6 @@ bool EhImportadaNotaEntrada(const std::string& identificador);
 namespace TextosEdocJanela {
 inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
 inline constexpr const char* kIndisponivel = "Esta operação não está disponível nesta versão.";
-inline constexpr const char* kEtapaNaoExecutada = "Etapa não executada nesta versão: ";
-inline constexpr const char* kEtapaEmail = "e-mail das notas autorizadas";
 inline constexpr const char* kSemDocumento =
     "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
 inline constexpr const char* kSemDocumentoProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
@@ -811,6 +804,14 @@ inline constexpr const char* kEPEC468 =
     "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
     "e Realize a Trasmissão da NFe Novamente.";
 } // namespace TextosEdocJanela
+
+// A window or step another part of the module registers at start-up; a program that leaves that part
+// out answers "not available" here.
+template <class F> const F& registrada(const F& passo) {
+    if (!passo)
+        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+    return passo;
+}
 
 namespace TextosEnvioCTe {
 inline constexpr const char* kSelecioneCTe = "Atenção! Selecione um CTe para prosseguir! ";

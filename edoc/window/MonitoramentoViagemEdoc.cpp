@@ -88,12 +88,11 @@ void TF_eDocBase::enviarXmlViagemMonitoramento() {
         exibirLog(" ", clBlack);
         exibirLog("Iniciando o envio do XML da Viagem... Romaneio: " + romaneio, clBlack);
         try {
-            if (!exportacao.Importar)
-                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+            const auto& importar = registrada(exportacao.Importar);
             std::string envio, retorno, mensagem;
             int protocolo = -1;
-            exportacao.Importar(empresaAtiva(), romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(),
-                                true, envio, retorno, protocolo, mensagem);
+            importar(empresaAtiva(), romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(), true, envio,
+                     retorno, protocolo, mensagem);
             if (protocolo <= 0) {
                 exibirLog("Erro: " + mensagem, clRed);
             } else {
@@ -121,13 +120,11 @@ void TF_eDocBase::cancelarIntegracaoViagemMonitoramento() {
         exibirLog("", clBlack);
         exibirLog("Iniciando o cancelamento da Integração da Viagem...", clBlack);
         try {
-            if (!exportacao.Cancelar)
-                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
+            const auto& cancelar = registrada(exportacao.Cancelar);
             std::string retorno, mensagem;
             int protocolo = -1;
-            exportacao.Cancelar(
-                static_cast<int>(romaneios->FieldByName("PROTOCOLO_ENVIO_MONI")->Value().AsInteger(0)),
-                romaneio, "", empresaAtiva(), true, retorno, protocolo, mensagem);
+            cancelar(static_cast<int>(romaneios->FieldByName("PROTOCOLO_ENVIO_MONI")->Value().AsInteger(0)),
+                     romaneio, "", empresaAtiva(), true, retorno, protocolo, mensagem);
             if (protocolo <= 0) {
                 exibirLog("Erro: " + mensagem, clRed);
             } else {
@@ -149,10 +146,9 @@ void TF_eDocBase::enviarXmlSafeTraceRomaneios() {
         exibirLog(" ", clBlack);
         exibirLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + romaneio, clBlack);
         try {
-            if (!exportacao.EnviarSafeTrace)
-                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
             std::string texto;
-            exportacao.EnviarSafeTrace(texto, true, empresaAtiva(), romaneios->Fields()[0]->AsFloat());
+            registrada(exportacao.EnviarSafeTrace)(texto, true, empresaAtiva(),
+                                                   romaneios->Fields()[0]->AsFloat());
             exibirLog("Envio do XML Concluído!", clGreen);
         } catch (const std::exception&) {
             // The traceability unit records and reports its own failures.
@@ -189,11 +185,9 @@ void TF_eDocBase::integrarMonitoramentoViagem() {
         const std::string romaneio = numero(romaneios->FieldByName("SEQUENCIAL_ROMANEIO"));
         exibirLog(" ", clBlack);
         try {
-            if (!envio)
-                throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
             const TEnvioMonitoramentoResultado r =
-                envio(*this, static_cast<int>(empresaAtiva()),
-                      romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+                registrada(envio)(*this, static_cast<int>(empresaAtiva()),
+                                  romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
             if (r.viagemFaturada) {
                 exibirLog("Envio da Integração Concluída!", clGreen);
                 exibirLog(r.log, clGreen);

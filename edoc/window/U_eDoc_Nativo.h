@@ -95,6 +95,9 @@ public:
     void resolverCTeSelecionados(db::TDataSet& query);
     TRetornoManager resolverCTe(double id_cte, const std::string& chave);
     void consultarCTePorChave(const std::string& chave, TRetornoManager& retorno, double id_cte);
+    void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) override {
+        consultarCTePorChave(chave, retorno, id_cte);
+    }
     void exibirLogRetornoCTe(const TRetornoManager& retorno);
     // The trip tab's buttons.
     // Cancellation, XML export and e-mail of CT-e.

@@ -108,6 +108,9 @@ TEST_F(EdocNativoTest, UmaNotaDepoisDaNotaTecnicaVaiSincronaEGuardaOXml) {
     EXPECT_NE(std::find(nomes.begin(), nomes.end(), "TspdNFe.EnviarNFSincrono"), nomes.end());
     EXPECT_EQ(std::find(nomes.begin(), nomes.end(), "TspdNFe.EnviarNF"), nomes.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "Processando Retorno Sincrono NFe ..."), log.end());
+    // The authorised note is then e-mailed without progress lines.
+    EXPECT_NE(std::find(nomes.begin(), nomes.end(), "TspdNFe.ExportarDanfe"), nomes.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Configurando envio de email..."), log.end());
 }
 
 TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
@@ -131,12 +134,10 @@ TEST_F(EdocNativoTest, DuasNotasVaoAssincronasEEsperamAsTentativas) {
         EXPECT_EQ(Situacao(id), "P");
         EXPECT_EQ(Campo("NUMERO_RECIBO", id), "351000000000077");
     }
-    // The receipt's reason, then the follow-up step this build does not carry.
-    const int ultima = f.RichProgresso->Lines->Count() - 2;
+    // The receipt's reason ends the log: no note is authorised yet, so none is e-mailed.
+    const int ultima = f.RichProgresso->Lines->Count() - 1;
     EXPECT_EQ(f.RichProgresso->Lines->Get(ultima), "Lote em processamento");
     EXPECT_EQ(f.RichProgresso->LineAttributes(ultima).Color, vcl::clBlack);
-    EXPECT_EQ(f.RichProgresso->Lines->Get(ultima + 1),
-              std::string(TextosEdocJanela::kEtapaNaoExecutada) + TextosEdocJanela::kEtapaEmail + ".");
 
     // The lot processed at last: the receipt's protocols are recorded note by note.
     fake->Responde("ConsultarRecibo", Xml(Recibo("104", "Lote processado", Prot(611) + Prot(612))));

@@ -124,7 +124,7 @@ TEST_F(EdocServidorTest, NenhumaEtapaFicaDeForaDoEnvioOuDaResolucao) {
     });
     auto naoExecutadas = [&] {
         return std::count_if(log.begin(), log.end(), [](const std::string& linha) {
-            return linha.rfind(TextosEdocJanela::kEtapaNaoExecutada, 0) == 0;
+            return linha.rfind("Etapa não executada", 0) == 0;
         });
     };
     EXPECT_EQ(naoExecutadas(), 0) << ::testing::PrintToString(log);
