@@ -157,11 +157,7 @@ void FillDemoCartaFreteServidor(Connection& c) {
                                {"CODIGO_INDICE", indice}});
 }
 
-void FillDemoComprovanteNativo(Connection& c) {
-    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"))
-        return;
-    const int id = kDemoComprovanteNativo;
-    const Variant dia = Variant::DateTime(rtl::EncodeDateTime(2026, 3, 10, 9, 0, 0, 0));
+void InsereRomaneioComNotaAutorizada(Connection& c, int id, const Variant& dia, double valorNota) {
     demo::InsereLinha(c, "DURNA_VEN.ROMANEIO",
                       {{"SEQUENCIAL_ROMANEIO", id},
                        {"CODIGO_EMPRESA", 2},
@@ -182,7 +178,7 @@ void FillDemoComprovanteNativo(Connection& c) {
          {"DATA_SAIDA", dia},
          {"TIPO_DOCUMENTO", 1},
          {"ID_ENTIDADE_DEST", detail::FirstValue(c, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE")},
-         {"VALOR_NOTA", 1680.0},
+         {"VALOR_NOTA", valorNota},
          {"USUARIO_CRIACAO", "NOTAS"}});
     demo::InsereLinha(c, "DURNA_VEN.PEDIDO",
                       {{"SEQUENCIAL_PEDIDO", id},
@@ -198,6 +194,14 @@ void FillDemoComprovanteNativo(Connection& c) {
                        {"ID_NOTA_FISCAL", id},
                        {"SEQUENCIAL_PEDIDO", id},
                        {"DATA_MOVIMENTO", dia}});
+}
+
+void FillDemoComprovanteNativo(Connection& c) {
+    if (!detail::FirstRow(c, "SELECT 1 FROM DURNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"))
+        return;
+    const int id = kDemoComprovanteNativo;
+    const Variant dia = Variant::DateTime(rtl::EncodeDateTime(2026, 3, 10, 9, 0, 0, 0));
+    InsereRomaneioComNotaAutorizada(c, id, dia, 1680.0);
     // Fourteen lines: a full page of thirteen and one more.
     for (int i = 1; i <= 14; ++i)
         demo::InsereLinha(c, "DURNA_NFE.ITEM_NOTA",

@@ -40,6 +40,10 @@ void FillDemoCartaFreteServidor(db::driver::Connection& conn);
 // NF-e of fourteen items, two receipt pages.
 inline constexpr int kDemoComprovanteNativo = 64000;
 void FillDemoComprovanteNativo(db::driver::Connection& conn);
+// A load list `id` of company 2 with one authorised NF-e, its order and its outgoing note, all numbered `id`
+// and dated `dia`.
+void InsereRomaneioComNotaAutorizada(db::driver::Connection& conn, int id, const rtl::Variant& dia,
+                                     double valorNota);
 // The 44-digit key of a demonstration CT-e of the company with that CNPJ, issued in January 2026 in the
 // state of that code.
 std::string ChaveDemoCTe(const std::string& cnpj, int id, int uf = 35);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hostdb/DemoCTe.h"
 #include "hostdb/DemoLinhas.h"
 #include "hostdb/routines/Query.h"
 #include "platform/rtl/DateUtils.h"
@@ -17,42 +18,7 @@ void FillDemoComprovanteRastreabilidade(Connection& c) {
     const int id = kDemoComprovanteRastreabilidade;
     const Variant dia = Variant::DateTime(rtl::EncodeDateTime(2026, 3, 12, 9, 0, 0, 0));
     const Variant abate = Variant::DateTime(rtl::EncodeDateTime(2026, 3, 9, 0, 0, 0, 0));
-    demo::InsereLinha(c, "DURNA_VEN.ROMANEIO",
-                      {{"SEQUENCIAL_ROMANEIO", id},
-                       {"CODIGO_EMPRESA", 2},
-                       {"DATA_ROMANEIO", dia},
-                       {"DATA_FECHAMENTO_REMESSA", dia}});
-    demo::InsereLinha(
-        c, "DURNA_NFE.NOTA_FISCAL",
-        {{"ID_NOTA_FISCAL", id},
-         {"CODIGO_EMPRESA", 2},
-         {"NUMERO", id},
-         {"SERIE", "1"},
-         {"ESPECIE", "NFe"},
-         {"MODELO", "55"},
-         {"SITUACAO", "A"},
-         {"EMITENTE", 0},
-         {"FORMA_EMISSAO", 1},
-         {"DATA_EMISSAO", dia},
-         {"DATA_SAIDA", dia},
-         {"TIPO_DOCUMENTO", 1},
-         {"ID_ENTIDADE_DEST", detail::FirstValue(c, "SELECT MIN(ID_ENTIDADE) FROM DURNA_VEN.ENTIDADE")},
-         {"VALOR_NOTA", 1004.48},
-         {"USUARIO_CRIACAO", "NOTAS"}});
-    demo::InsereLinha(c, "DURNA_VEN.PEDIDO",
-                      {{"SEQUENCIAL_PEDIDO", id},
-                       {"NUMERO_PEDIDO", id},
-                       {"CODIGO_EMPRESA", 2},
-                       {"DATA_FATURAMENTO", dia},
-                       {"SEQUENCIAL_ROMANEIO", id}});
-    demo::InsereLinha(c, "DURNA_MAT.NOTA_SAIDA",
-                      {{"NOTA_SAIDA", id},
-                       {"CODIGO_EMPRESA", 2},
-                       {"DATA_EMISSAO", dia},
-                       {"SEQUENCIAL_NOTA_SAIDA", id},
-                       {"ID_NOTA_FISCAL", id},
-                       {"SEQUENCIAL_PEDIDO", id},
-                       {"DATA_MOVIMENTO", dia}});
+    InsereRomaneioComNotaAutorizada(c, id, dia, 1004.48);
     demo::InsereLinha(c, "DURNA_NFE.ITEM_NOTA",
                       {{"ID_ITEM_NOTA", id + 1},
                        {"ID_NOTA_FISCAL", id},

@@ -102,60 +102,45 @@ void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
     if (!respostaCancelamento.cancelamento_nota)
         return;
     exibirLog(TC::kConfigurando, clBlack);
-    db::TDatabase& banco = *Q_NFeSelecionada->Database();
-    const bool abriu = !banco.InTransaction();
-    if (abriu)
-        banco.StartTransaction();
-    try {
-        exibirLog(TC::kCarregando, clBlack);
-        exibirLog(TC::kRecebendo, clBlack);
-        const std::string chave = nota->FieldByName("CHAVE_ACESSO")->AsString();
-        const std::string fuso = nota->FieldByName("FUSO_HORARIO")->AsString();
-        const std::string protocolo = nota->FieldByName("NUMERO_PROTOCOLO")->AsString();
-        const std::string dataHora = dataHoraXml(fuso, DataHoraServidor());
-        std::string retornoEvento;
-        if (FIs_NFCe) {
-            CupomCanceladoNativo(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", DataHoraServidor()),
-                                 respostaCancelamento.justificativa, UsuarioBanco(),
-                                 nota->FieldByName("ID_CUPOM")->AsFloat());
-            retornoEvento = spdNFCe->CancelarNF(chave, protocolo, respostaCancelamento.justificativa,
-                                                dataHora, 1, fuso, "1");
-        } else {
-            cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
-                             nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
-            retornoEvento = spdNFe->CancelarNFeEvento(chave, protocolo, respostaCancelamento.justificativa,
-                                                      dataHora, 1, fuso, "1");
-        }
-        const TRetornoManager evento = lerRetornoEventoCancelamento(retornoEvento);
-        TRetornoManager resultado;
-        try {
-            consultarNFePorChave(chave, resultado, id_nota_fiscal);
-        } catch (const std::exception&) {
-            if (Contains(retornoEvento, "135"))
-                resultado = EventoRegistrado(retornoEvento);
-        }
-        const std::string xml = XmlCancelamentoDestinatario(spdNFe->DiretorioXmlDestinatario, chave);
-        if (resultado.situacao == "C") {
-            if (abriu)
-                banco.Commit();
-            ::setarSituacaoNFeCancelada(id_nota_fiscal, resultado.protocoloCancelamento,
-                                        resultado.dataCancelamento, xml, respostaCancelamento);
-            cancelarFaturamentoSupplierPay(id_nota_fiscal);
-            exibirLog("", clGreen);
-            exibirLog(resultado.descricaoRetorno, clGreen);
-        } else {
-            if (abriu && banco.InTransaction())
-                banco.Rollback();
-            // The authority kept the note: it is authorised, not waiting for an outcome.
-            voltarNFeAutorizada(id_nota_fiscal);
-            exibirLog("", clRed);
-            exibirLog(evento.descricaoRetorno, clRed);
-        }
-    } catch (const rtl::EAbort&) {
-        if (abriu && banco.InTransaction())
-            banco.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        falhaCancelamento(*Q_ParametrosVendas, banco, abriu, e.what());
-    }
+    cancelarEmTransacao(
+        *Q_NFeSelecionada->Database(), *Q_ParametrosVendas, id_nota_fiscal,
+        [this](const std::string& t, TColor c) { exibirLog(t, c); },
+        [&] {
+            exibirLog(TC::kCarregando, clBlack);
+            exibirLog(TC::kRecebendo, clBlack);
+            const std::string chave = nota->FieldByName("CHAVE_ACESSO")->AsString();
+            const std::string fuso = nota->FieldByName("FUSO_HORARIO")->AsString();
+            const std::string protocolo = nota->FieldByName("NUMERO_PROTOCOLO")->AsString();
+            const std::string dataHora = dataHoraXml(fuso, DataHoraServidor());
+            std::string retornoEvento;
+            if (FIs_NFCe) {
+                CupomCanceladoNativo(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", DataHoraServidor()),
+                                     respostaCancelamento.justificativa, UsuarioBanco(),
+                                     nota->FieldByName("ID_CUPOM")->AsFloat());
+                retornoEvento = spdNFCe->CancelarNF(chave, protocolo, respostaCancelamento.justificativa,
+                                                    dataHora, 1, fuso, "1");
+            } else {
+                cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
+                                 nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
+                retornoEvento = spdNFe->CancelarNFeEvento(
+                    chave, protocolo, respostaCancelamento.justificativa, dataHora, 1, fuso, "1");
+            }
+            const TRetornoManager evento = lerRetornoEventoCancelamento(retornoEvento);
+            TRetornoManager resultado;
+            try {
+                consultarNFePorChave(chave, resultado, id_nota_fiscal);
+            } catch (const std::exception&) {
+                if (Contains(retornoEvento, "135"))
+                    resultado = EventoRegistrado(retornoEvento);
+            }
+            const std::string xml = XmlCancelamentoDestinatario(spdNFe->DiretorioXmlDestinatario, chave);
+            const bool cancelada = resultado.situacao == "C";
+            return TDesfechoCancelamento{
+                cancelada, cancelada ? resultado.descricaoRetorno : evento.descricaoRetorno,
+                [&, resultado, xml] {
+                    ::setarSituacaoNFeCancelada(id_nota_fiscal, resultado.protocoloCancelamento,
+                                                resultado.dataCancelamento, xml, respostaCancelamento);
+                    cancelarFaturamentoSupplierPay(id_nota_fiscal);
+                }};
+        });
 }

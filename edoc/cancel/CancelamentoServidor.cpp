@@ -49,45 +49,29 @@ void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso
     if (!respostaCancelamento.cancelamento_nota)
         return;
     exibirLog(TC::kConfigurando, clBlack);
-    db::TDatabase& banco = *Q_NFeSelecionada->Database();
-    const bool abriu = !banco.InTransaction();
-    if (abriu)
-        banco.StartTransaction();
-    try {
-        cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
-                         nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
-        // Each value encoded on its own, so that no typed text can add a field.
-        rtl::TStringList campos;
-        campos.Add(linhaFormulario("ChaveNota", nota->FieldByName("CHAVE_ACESSO")->AsString()));
-        campos.Add(linhaFormulario("Justificativa", respostaCancelamento.justificativa));
-        campos.Add(linhaFormulario("CNPJ", Q_Parametros->FieldByName("CNPJ")->AsString()));
-        campos.Add(linhaFormulario("Grupo", Q_Parametros->FieldByName("EDOC_GRUPO")->AsString()));
-        exibirLog(TC::kCarregando, clBlack);
-        exibirLog(TC::kRecebendo, clBlack);
-        const std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/nfe/cancela", campos);
-        ManagerAPI->validaException(resposta);
-        const TRetornoManager resultado = validaRetornoCancelamento(resposta, id_nota_fiscal, chave_acesso);
-        if (resultado.situacao == "C") {
-            if (abriu)
-                banco.Commit();
-            setarSituacaoNFeCancelada(id_nota_fiscal, nota->FieldByName("CHAVE_ACESSO")->AsString(),
-                                      resultado.protocoloCancelamento, resultado.dataCancelamento);
-            cancelarFaturamentoSupplierPay(id_nota_fiscal);
-            exibirLog("", clGreen);
-            exibirLog(mensagemCancelamento, clGreen);
-        } else {
-            if (abriu && banco.InTransaction())
-                banco.Rollback();
-            // The authority kept the note: it is authorised, not waiting for an outcome.
-            voltarNFeAutorizada(id_nota_fiscal);
-            exibirLog("", clRed);
-            exibirLog(mensagemCancelamento, clRed);
-        }
-    } catch (const rtl::EAbort&) {
-        if (abriu && banco.InTransaction())
-            banco.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        falhaCancelamento(*Q_ParametrosVendas, banco, abriu, e.what());
-    }
+    cancelarEmTransacao(
+        *Q_NFeSelecionada->Database(), *Q_ParametrosVendas, id_nota_fiscal,
+        [this](const std::string& t, TColor c) { exibirLog(t, c); },
+        [&] {
+            cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
+                             nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
+            // Each value encoded on its own, so that no typed text can add a field.
+            rtl::TStringList campos;
+            campos.Add(linhaFormulario("ChaveNota", nota->FieldByName("CHAVE_ACESSO")->AsString()));
+            campos.Add(linhaFormulario("Justificativa", respostaCancelamento.justificativa));
+            campos.Add(linhaFormulario("CNPJ", Q_Parametros->FieldByName("CNPJ")->AsString()));
+            campos.Add(linhaFormulario("Grupo", Q_Parametros->FieldByName("EDOC_GRUPO")->AsString()));
+            exibirLog(TC::kCarregando, clBlack);
+            exibirLog(TC::kRecebendo, clBlack);
+            const std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/nfe/cancela", campos);
+            ManagerAPI->validaException(resposta);
+            const TRetornoManager resultado =
+                validaRetornoCancelamento(resposta, id_nota_fiscal, chave_acesso);
+            return TDesfechoCancelamento{
+                resultado.situacao == "C", mensagemCancelamento, [&, resultado] {
+                    setarSituacaoNFeCancelada(id_nota_fiscal, nota->FieldByName("CHAVE_ACESSO")->AsString(),
+                                              resultado.protocoloCancelamento, resultado.dataCancelamento);
+                    cancelarFaturamentoSupplierPay(id_nota_fiscal);
+                }};
+        });
 }

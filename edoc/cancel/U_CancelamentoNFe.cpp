@@ -32,6 +32,37 @@ std::string mensagemRetornoCancelamento(const std::string& retorno, const std::s
     return resto;
 }
 
+void cancelarEmTransacao(db::TDatabase& banco, db::TQuery& parametrosVendas, double id_nota_fiscal,
+                         const std::function<void(const std::string&, vcl::TColor)>& log,
+                         const std::function<TDesfechoCancelamento()>& pedir) {
+    const bool abriu = !banco.InTransaction();
+    if (abriu)
+        banco.StartTransaction();
+    try {
+        const TDesfechoCancelamento desfecho = pedir();
+        if (desfecho.cancelada) {
+            if (abriu)
+                banco.Commit();
+            desfecho.gravar();
+            log("", vcl::clGreen);
+            log(desfecho.mensagem, vcl::clGreen);
+        } else {
+            if (abriu && banco.InTransaction())
+                banco.Rollback();
+            // The authority kept the note: it is authorised, not waiting for an outcome.
+            voltarNFeAutorizada(id_nota_fiscal);
+            log("", vcl::clRed);
+            log(desfecho.mensagem, vcl::clRed);
+        }
+    } catch (const rtl::EAbort&) {
+        if (abriu && banco.InTransaction())
+            banco.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        falhaCancelamento(parametrosVendas, banco, abriu, e.what());
+    }
+}
+
 void falhaCancelamento(db::TQuery& parametrosVendas, db::TDatabase& banco, bool abriu,
                        const std::string& texto) {
     namespace TC = TextosCancelamentoNFe;

@@ -1,10 +1,12 @@
 #pragma once
 // What both managers' NF-e cancellations share besides the window: the note's own row, the way back to
 // "authorised" when the tax authority keeps the note, and the texts.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/db/DBTables.h"
+#include "platform/vcl/Graphics.h"
 
 // Q_cancelamento of one note.
 std::unique_ptr<db::TQuery> abrirNotaCancelamento(double id_nota_fiscal, bool nativo);
@@ -14,6 +16,18 @@ std::unique_ptr<db::TQuery> abrirNotaCancelamento(double id_nota_fiscal, bool na
                                     const std::string& texto);
 // A note the tax authority did not cancel goes back from processing to authorised; commits.
 void voltarNFeAutorizada(double id_nota_fiscal);
+// What a cancellation asked inside its transaction came to.
+struct TDesfechoCancelamento {
+    bool cancelada = false;
+    std::string mensagem;         // logged in green when cancelled, in red otherwise
+    std::function<void()> gravar; // records the cancelled note, after the commit
+};
+// Runs `pedir` (the database cancellation and the request) inside the caller's transaction or one of its
+// own. A cancelled note is committed and recorded; otherwise the work is undone and the note goes back to
+// authorised. A failure goes to falhaCancelamento.
+void cancelarEmTransacao(db::TDatabase& banco, db::TQuery& parametrosVendas, double id_nota_fiscal,
+                         const std::function<void(const std::string&, vcl::TColor)>& log,
+                         const std::function<TDesfechoCancelamento()>& pedir);
 // The message of the server's cancellation reply: what follows its first two fields (status and handle).
 std::string mensagemRetornoCancelamento(const std::string& retorno, const std::string& delimitador);
 

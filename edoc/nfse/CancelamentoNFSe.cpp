@@ -62,47 +62,32 @@ void TF_eDocBase::cancelarNFSe(double id_nota_fiscal) {
     if (!respostaCancelamento.cancelamento_nota)
         return;
     exibirLog(TextosCancelamentoNFe::kConfigurando, clBlack);
-    db::TDatabase& banco = *Q_NFeSelecionada->Database();
-    const bool abriu = !banco.InTransaction();
-    if (abriu)
-        banco.StartTransaction();
-    try {
-        cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
-                         nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
-        // Each value encoded on its own, so that no typed text can add a field.
-        rtl::TStringList campos;
-        campos.Add(linhaFormulario("NomeCidade", parametroNFSe("CIDADE")));
-        campos.Add(linhaFormulario("SerieRPS", nota->FieldByName("SERIE")->AsString()));
-        campos.Add(linhaFormulario("NumRPS", nota->FieldByName("NUMERO_DOCUMENTO")->AsString()));
-        campos.Add(linhaFormulario("IDIntegracao", rtl::IntToStr(static_cast<int64_t>(id_nota_fiscal))));
-        campos.Add(linhaFormulario("CNPJ", parametroNFSe("CNPJ")));
-        campos.Add(linhaFormulario("Grupo", parametroNFSe("EDOC_GRUPO")));
-        exibirLog(TextosCancelamentoNFe::kCarregando, clBlack);
-        exibirLog(TextosCancelamentoNFe::kRecebendo, clBlack);
-        const std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/nfse/cancela", campos);
-        ManagerAPI->validaException(resposta);
-        std::string mensagem;
-        const TRetornoManager resultado = validaRetornoCancelamentoNFSe(resposta, id_nota_fiscal, mensagem);
-        if (resultado.situacao == "C") {
-            if (abriu)
-                banco.Commit();
-            setarSituacaoNFeCancelada(id_nota_fiscal, resultado.protocoloCancelamento,
-                                      resultado.dataCancelamento, "", respostaCancelamento);
-            exibirLog("", clGreen);
-            exibirLog(TextosNFSeAba::kNFSeCancelada, clGreen);
-        } else {
-            if (abriu && banco.InTransaction())
-                banco.Rollback();
-            // The server keeps the RPS authorised: it is not waiting for an outcome.
-            voltarNFeAutorizada(id_nota_fiscal);
-            exibirLog("", clRed);
-            exibirLog(mensagem, clRed);
-        }
-    } catch (const rtl::EAbort&) {
-        if (abriu && banco.InTransaction())
-            banco.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        falhaCancelamento(*Q_ParametrosVendas, banco, abriu, e.what());
-    }
+    cancelarEmTransacao(
+        *Q_NFeSelecionada->Database(), *Q_ParametrosVendas, id_nota_fiscal,
+        [this](const std::string& t, TColor c) { exibirLog(t, c); },
+        [&] {
+            cancelarNFeBanco(static_cast<int32_t>(id_nota_fiscal),
+                             nota->FieldByName("DATA_CANCELAMENTO_NFE")->Value(), respostaCancelamento);
+            // Each value encoded on its own, so that no typed text can add a field.
+            rtl::TStringList campos;
+            campos.Add(linhaFormulario("NomeCidade", parametroNFSe("CIDADE")));
+            campos.Add(linhaFormulario("SerieRPS", nota->FieldByName("SERIE")->AsString()));
+            campos.Add(linhaFormulario("NumRPS", nota->FieldByName("NUMERO_DOCUMENTO")->AsString()));
+            campos.Add(linhaFormulario("IDIntegracao", rtl::IntToStr(static_cast<int64_t>(id_nota_fiscal))));
+            campos.Add(linhaFormulario("CNPJ", parametroNFSe("CNPJ")));
+            campos.Add(linhaFormulario("Grupo", parametroNFSe("EDOC_GRUPO")));
+            exibirLog(TextosCancelamentoNFe::kCarregando, clBlack);
+            exibirLog(TextosCancelamentoNFe::kRecebendo, clBlack);
+            const std::string resposta = ManagerAPI->Post("/ManagerAPIWeb/nfse/cancela", campos);
+            ManagerAPI->validaException(resposta);
+            std::string mensagem;
+            const TRetornoManager resultado =
+                validaRetornoCancelamentoNFSe(resposta, id_nota_fiscal, mensagem);
+            const bool cancelada = resultado.situacao == "C";
+            return TDesfechoCancelamento{
+                cancelada, cancelada ? std::string(TextosNFSeAba::kNFSeCancelada) : mensagem, [&, resultado] {
+                    setarSituacaoNFeCancelada(id_nota_fiscal, resultado.protocoloCancelamento,
+                                              resultado.dataCancelamento, "", respostaCancelamento);
+                }};
+        });
 }
