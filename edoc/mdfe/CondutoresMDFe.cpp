@@ -3,6 +3,7 @@
 // event's sequence follows the drivers the manifest already holds, so a second inclusion is no duplicate.
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
+#include "edoc/mdfe/U_GravacaoMDFe.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/CommonHelpers.h"
@@ -12,17 +13,6 @@
 
 using namespace vcl;
 namespace TMC = TextosMDFe;
-
-namespace {
-
-std::unique_ptr<db::TQuery> AbreCondutorMDFe(const char* sql, double id_mdfe) {
-    auto q = NewQuery({sql});
-    q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);
-    q->Open();
-    return q;
-}
-
-} // namespace
 
 void TF_eDocBase::btnInserirCondutorClick(rtl::TObject*) {
     try {
@@ -68,8 +58,8 @@ void TF_eDocBase::inserirCondutorMDFe() {
         exibirLog("Configurando a Inserção do Condutor...", clBlack);
         db::TransactionGuard transacao(*Q_MDFeSelecionado->Database());
         try {
-            auto m = AbreCondutorMDFe(MDFeSQL::EncerramentoMDFe, id);
-            auto sequencia = AbreCondutorMDFe(MDFeSQL::SequenciaCondutorMDFe, id);
+            auto m = abrirDoMDFe(MDFeSQL::EncerramentoMDFe, id);
+            auto sequencia = abrirDoMDFe(MDFeSQL::SequenciaCondutorMDFe, id);
             rtl::TStringList campos;
             campos.Add(
                 linhaFormulario("ChaveNota", chaveParaURL(m->FieldByName("CHAVE_ACESSO")->AsString())));

@@ -44,17 +44,10 @@ private:
     bool abriu_;
 };
 
-std::unique_ptr<db::TQuery> AbreEventoMDFe(const char* sql, double id_mdfe) {
-    auto q = NewQuery({sql});
-    q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);
-    q->Open();
-    return q;
-}
-
 } // namespace
 
 void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe) {
-    auto m = AbreEventoMDFe(MDFeSQL::CancelamentoMDFe, id_mdfe);
+    auto m = abrirDoMDFe(MDFeSQL::CancelamentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kCancelarAutorizada, mtWarning, {mbOK});
         return;
@@ -93,7 +86,7 @@ void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe) {
 }
 
 void TF_eDoc_Nativo::encerrarMDFe(double id_mdfe) {
-    auto m = AbreEventoMDFe(MDFeSQL::EncerramentoMDFe, id_mdfe);
+    auto m = abrirDoMDFe(MDFeSQL::EncerramentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kEncerrarAutorizada, mtWarning, {mbOK});
         return;

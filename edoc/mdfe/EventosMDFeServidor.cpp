@@ -14,19 +14,8 @@
 using namespace vcl;
 namespace TM = TextosMDFe;
 
-namespace {
-
-std::unique_ptr<db::TQuery> AbreEventoMDFeServidor(const char* sql, double id_mdfe) {
-    auto q = NewQuery({sql});
-    q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);
-    q->Open();
-    return q;
-}
-
-} // namespace
-
 void TF_eDoc::cancelarMDFe(double id_mdfe) {
-    auto m = AbreEventoMDFeServidor(MDFeSQL::CancelamentoMDFe, id_mdfe);
+    auto m = abrirDoMDFe(MDFeSQL::CancelamentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kCancelarAutorizada, mtWarning, {mbOK});
         return;
@@ -76,7 +65,7 @@ std::string TF_eDoc::validaRetornoCancelamentoMDFe(const std::string& retorno, d
 }
 
 void TF_eDoc::encerrarMDFe(double id_mdfe) {
-    auto m = AbreEventoMDFeServidor(MDFeSQL::EncerramentoMDFe, id_mdfe);
+    auto m = abrirDoMDFe(MDFeSQL::EncerramentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kEncerrarAutorizada, mtWarning, {mbOK});
         return;

@@ -4,6 +4,13 @@
 #include "frame/CommonHelpers.h"
 #include "platform/db/DBTables.h"
 
+std::unique_ptr<db::TQuery> abrirDoMDFe(const char* sql, double id_mdfe) {
+    auto q = NewQuery({sql});
+    q->ParamByName("id_mdfe").SetAsFloat(id_mdfe);
+    q->Open();
+    return q;
+}
+
 namespace {
 
 // Runs one setter block with `id_mdfe` and the other parameters `preenche` binds.

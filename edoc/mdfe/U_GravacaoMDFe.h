@@ -1,10 +1,15 @@
 #pragma once
 // The writers of a manifest's situation, form of issue and XML. Each commits on its own; a database
 // failure is raised with the writer's own text, a carriage return and the database's message.
+#include <memory>
 #include <string>
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "frame/U_DURNA_Records.h"
+#include "platform/db/DBTables.h"
+
+// A statement of one manifest (its `id_mdfe` parameter), opened.
+std::unique_ptr<db::TQuery> abrirDoMDFe(const char* sql, double id_mdfe);
 
 void setarSituacaoMDFeProcessamento(double id_mdfe);
 // Only for a result in "A": its protocol and authorisation date ("dd/MM/YYYY HH24:MI:ss").
