@@ -13,7 +13,7 @@ inherited F_Print_Form: TF_Print_Form
           ShowHint = True
         end
         object B_Imprime: TSpeedButton
-          Width = 60
+          Width = 70
           Caption = '&Imprime'
           Hint = 'Imprime o relatório'
           ShowHint = True

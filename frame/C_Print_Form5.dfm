@@ -15,7 +15,7 @@ inherited F_Print_Form5: TF_Print_Form5
           ShowHint = True
         end
         object B_Imprime: TSpeedButton
-          Width = 60
+          Width = 70
           Caption = '&Imprime'
           Hint = 'Imprimir o relatório'
           ShowHint = True

@@ -193,14 +193,15 @@ void TF_eDocBase::PageControl1Change(rtl::TObject*) {
     ajustarAbaAtiva();
 }
 
+void TF_eDocBase::ajustarLinhaImpressao(const char* rotulo) {
+    LblDanfeDacte->Caption = rotulo;
+    LblDanfeDacte->Left = btnExporta->Left();
+    btnPreview->Left = LblDanfeDacte->Left();
+    btnImprime->Left =
+        btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
+}
+
 void TF_eDocBase::ajustarAbaAtiva() {
-    auto layout = [this](const char* rotulo, int esquerda) {
-        LblDanfeDacte->Caption = rotulo;
-        LblDanfeDacte->Left = esquerda;
-        btnPreview->Left = LblDanfeDacte->Left();
-        btnImprime->Left =
-            btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
-    };
     TTabSheet* aba = PageControl1->ActivePage();
     if (aba == TabSheetViagem) {
         if (v_sequencial_romaneio_viagem != 0) {
@@ -219,7 +220,7 @@ void TF_eDocBase::ajustarAbaAtiva() {
         btnExporta->Visible = true;
         btnInutiliza->Visible = true;
         BtnCertificados->Visible = false;
-        layout("DACTE", 273);
+        ajustarLinhaImpressao("DACTE");
         carregarParametrosEmpresa();
         carregarModosAba(TipoDocumentoEdoc::CTe);
     } else if (aba == TabSheetRomaneio) {
@@ -233,7 +234,7 @@ void TF_eDocBase::ajustarAbaAtiva() {
         btnInutiliza->Visible = true;
         BtnCertificados->Visible = false;
         // The load-list tab reads as the MDF-e tab does.
-        layout("DAMDFE", 273);
+        ajustarLinhaImpressao("DAMDFE");
         carregarParametrosEmpresa();
         carregarModosAba(TipoDocumentoEdoc::NFe);
     } else if (aba == TabSheetMDFe) {

@@ -89,13 +89,11 @@ void TF_eDoc_Nativo::mostrarAbaMDFe() {
     // A further driver goes through the company's document-manager server: offered here too.
     for (TButton* b : {btnEncerra, btnPreview, btnExporta, btnInserirCondutor})
         b->Visible = true;
-    for (TButton* b : {btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados})
+    // A manifest has no slips: its closing takes the pending-slip button's place.
+    for (TButton* b :
+         {btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso, BtnCertificados, btnGerarBoleto})
         b->Visible = false;
-    LblDanfeDacte->Caption = "DAMDFE";
-    LblDanfeDacte->Left = 350;
-    btnPreview->Left = LblDanfeDacte->Left();
-    btnImprime->Left =
-        btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left();
+    ajustarLinhaImpressao("DAMDFE");
     carregarModosMDFe();
     comboModo->ItemIndex = 0;
     GroupBoxMotivoContingencia->Visible = spdMDFe->ModoOperacao != fiscal::moNormal;

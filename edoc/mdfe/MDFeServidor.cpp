@@ -67,10 +67,7 @@ bool TF_eDoc::prepararMDFe() {
     for (TButton* b : {btnInserirCondutor, btnComprovantes, btnInutiliza, btnDocumentos, btnTermoCompromisso,
                        BtnCertificados})
         b->Visible = false;
-    LblDanfeDacte->Caption = "DAMDFE";
-    LblDanfeDacte->Left = 350;
-    btnPreview->Left = 351;
-    btnImprime->Left = 429;
+    ajustarLinhaImpressao("DAMDFE");
     Q_MDFe->Close();
     Q_MDFe->SQL().SetText(MDFeSQL::MDFe);
     Q_MDFe->Open();
@@ -97,9 +94,7 @@ void TF_eDoc::mostrarAbaMDFe() {
     for (TButton* b : {btnInserirCondutor, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview,
                        btnInutiliza, BtnCertificados})
         b->Visible = false;
-    LblDanfeDacte->Caption = "DAMDFE";
-    LblDanfeDacte->Left = 350;
-    btnImprime->Left = 351;
+    ajustarLinhaImpressao("DAMDFE");
     if (Q_MDFe->IsEmpty())
         return;
     Q_MDFe->First();

@@ -219,6 +219,9 @@ public:
     void Q_CteAfterOpen(db::TDataSet* DataSet);
     void PageControl1Change(rtl::TObject* Sender);
     void ajustarAbaAtiva();
+    // The print row of the tab: its caption over the row's first column, Preview under it and Imprime beside
+    // Preview (in its place when Preview is hidden), all clear of the manager's panel.
+    void ajustarLinhaImpressao(const char* rotulo);
     // The action row of the MDF-e tab when it comes forward; a manager without it leaves the row.
     virtual void mostrarAbaMDFe() {}
     // The MDF-e tab of both managers: the list and its ticks (key 1), the modes, the send and resolve

@@ -12,8 +12,8 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
   end
   inherited Panel1: TPanel
     object btnGerarBoleto: TButton
-      Left = 246
-      Top = 92
+      Left = 12
+      Top = 172
       Width = 75
       Height = 25
       Caption = 'Gerar Boleto'

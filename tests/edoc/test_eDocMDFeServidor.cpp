@@ -112,7 +112,10 @@ TEST_F(MDFeServidorTest, OCallerAbreAAbaDoMDFe) {
         EXPECT_FALSE(f.btnInserirCondutor->Visible());
         EXPECT_FALSE(f.btnInutiliza->Visible());
         EXPECT_EQ(f.LblDanfeDacte->Caption(), "DAMDFE");
-        EXPECT_EQ(f.btnImprime->Left(), 429);
+        // Preview over the row's first column, Imprime beside it, both clear of the manager's panel.
+        EXPECT_EQ(f.btnPreview->Left(), f.btnExporta->Left());
+        EXPECT_EQ(f.btnImprime->Left(), f.btnPreview->Left() + f.btnPreview->Width() + 5);
+        EXPECT_LE(f.btnImprime->Left() + f.btnImprime->Width(), f.pnlGerenciador->Left());
         ASSERT_EQ(f.comboModo->Items->Count(), 2);
         EXPECT_EQ(f.comboModo->Items->Get(1), "Contingência");
         Input::Click(*f.btnAtualizaStatus);
@@ -455,8 +458,8 @@ TEST_F(MDFeServidorTest, RestaurarSelecaoNaoDesfazTransacaoAlheia) {
 
 namespace {
 
-// Coming back to the MDF-e tab lays the row out for it (no preview, Imprime at 351) and asks the status;
-// the mode change asks the server for contingency, which the next status then reads.
+// Coming back to the MDF-e tab lays the row out for it (no preview, Imprime in its place) and asks the
+// status; the mode change asks the server for contingency, which the next status then reads.
 TEST_F(MDFeServidorTest, AbaDoMDFeEModoDeEmissao) {
     NoMDFe([&](TF_eDoc& f) {
         f.PageControl1Change(f.PageControl1);
@@ -464,8 +467,8 @@ TEST_F(MDFeServidorTest, AbaDoMDFeEModoDeEmissao) {
         EXPECT_TRUE(f.btnExporta->Visible());
         EXPECT_FALSE(f.btnPreview->Visible());
         EXPECT_FALSE(f.btnInserirCondutor->Visible());
-        EXPECT_EQ(f.LblDanfeDacte->Left(), 350);
-        EXPECT_EQ(f.btnImprime->Left(), 351);
+        EXPECT_EQ(f.LblDanfeDacte->Left(), f.btnExporta->Left());
+        EXPECT_EQ(f.btnImprime->Left(), f.LblDanfeDacte->Left());
         EXPECT_EQ(f.lblSefaz->Caption(), "Serviço em operação");
         ui->ExpectMessage(TextosMDFe::kModoContingencia);
         f.alterarModoMDFe("CONTINGENCIA");
