@@ -20,9 +20,15 @@ TEST(SlipLinesTest, LinhaDigitavelParaCodBarraOfPublishedLines) {
         EXPECT_EQ(codigo.size(), 44u);
         EXPECT_TRUE(ValidaCodigoBarras(codigo)) << codigo;
     }
-    // Any other text is cut by characters, as typed.
-    EXPECT_EQ(LinhaDigitavelParaCodBarra("É0190500954014481606906809350314337370000000100"),
-              "É0193373700000001000500940144816060680935031");
+    // Any other text is cut by characters, as typed: also one of 47 bytes whose character beyond ASCII
+    // stands at its end or in its middle.
+    for (const Caso& c : {Caso{"É0190500954014481606906809350314337370000000100",
+                               "É0193373700000001000500940144816060680935031"},
+                          Caso{"001905009540144816069068093503143373700000001É",
+                               "00193373700000001É0500940144816060680935031"},
+                          Caso{"00190500954014481606É0680935031433737000000010",
+                               "0019337370000000100500940144816060680935031"}})
+        EXPECT_EQ(LinhaDigitavelParaCodBarra(c.linha), c.codigo) << c.linha;
     EXPECT_EQ(LinhaDigitavelParaCodBarra("001905009540"), "00190500940");
 }
 
