@@ -228,14 +228,28 @@ std::vector<TFixedReport::TPlacement> TFixedReport::Placements() const {
 
 void TFixedReport::AppendPages(TPreparedReport& report) const {
     const size_t base = report.Pages.size();
-    size_t i = 0;
     const auto where = Placements();
+    // Each page's room for its boxes is taken at once: moving a page's items as it grows costs about as
+    // much as drawing them.
+    std::vector<size_t> boxes;
+    size_t i = 0;
+    for (const auto& band : Bands) {
+        if (!band.Enabled)
+            continue;
+        const auto page = static_cast<size_t>(where[i++].Page);
+        if (boxes.size() <= page)
+            boxes.resize(page + 1);
+        boxes[page] += band.Boxes.size();
+    }
+    for (size_t b : boxes) {
+        report.Pages.push_back({PageWidth, PageHeight, {}});
+        report.Pages.back().Items.reserve(b);
+    }
+    i = 0;
     for (const auto& band : Bands) {
         if (!band.Enabled)
             continue;
         const TPlacement& p = where[i++];
-        while (report.Pages.size() <= base + static_cast<size_t>(p.Page))
-            report.Pages.push_back({PageWidth, PageHeight, {}});
         PrintFixedBand(band, band.Left, p.Top, report.Pages[base + static_cast<size_t>(p.Page)]);
     }
     if (report.Pages.size() == base)

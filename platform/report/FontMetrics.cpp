@@ -129,6 +129,44 @@ bool Contains(const std::string& upperName, const char* part) {
     return upperName.find(part) != std::string::npos;
 }
 
+char WinAnsiOf(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] != 0 && kHigh[i] == cp)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+// The widths of one standard font, its name looked up once for a whole text.
+class FaceWidths {
+public:
+    explicit FaceWidths(const std::string& standardFont)
+        : courier_(standardFont.rfind("Courier", 0) == 0), row_(kWidths[0]) {
+        for (int f = 0; f < 8; ++f)
+            if (standardFont == kFaces[f])
+                row_ = kWidths[f];
+    }
+    int Of(unsigned char c) const {
+        if (courier_)
+            return 600;
+        if (c < 32)
+            return 0;
+        const int w = row_[c - 32];
+        return w ? w : row_[0];
+    }
+    int Of(char32_t cp) const { return Of(static_cast<unsigned char>(WinAnsiOf(cp))); }
+
+private:
+    bool courier_;
+    const int* row_;
+};
+
+// Thousandths of the font size to report units.
+double ToUnits(long total, const TReportFont& font) {
+    return static_cast<double>(total) / 1000.0 * font.Size * kUnitsPerInch / 72.0;
+}
+
 } // namespace
 
 std::string StandardFontName(const TReportFont& font) {
@@ -154,77 +192,72 @@ std::string StandardFontName(const TReportFont& font) {
 
 std::string Utf8ToWinAnsi(const std::string& utf8) {
     std::string out;
-    for (char32_t cp : rtl::Utf8ToCodePoints(utf8)) {
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] != 0 && kHigh[i] == cp)
-                mapped = static_cast<char>(0x80 + i);
-        out += mapped;
-    }
+    for (char32_t cp : rtl::Utf8ToCodePoints(utf8))
+        out += WinAnsiOf(cp);
     return out;
 }
 
 int CharWidth(const std::string& standardFont, unsigned char c) {
-    if (standardFont.rfind("Courier", 0) == 0)
-        return 600;
-    if (c < 32)
-        return 0;
-    for (int f = 0; f < 8; ++f)
-        if (standardFont == kFaces[f]) {
-            int w = kWidths[f][c - 32];
-            return w ? w : kWidths[f][0];
-        }
-    return kWidths[0][c - 32];
+    return FaceWidths(standardFont).Of(c);
 }
 
 double TextWidth(const std::string& utf8, const TReportFont& font) {
-    const std::string face = StandardFontName(font);
+    const FaceWidths widths(StandardFontName(font));
     long total = 0;
-    for (unsigned char c : Utf8ToWinAnsi(utf8))
-        total += CharWidth(face, c);
-    // points to report units
-    return static_cast<double>(total) / 1000.0 * font.Size * kUnitsPerInch / 72.0;
+    for (char32_t cp : rtl::Utf8ToCodePoints(utf8))
+        total += widths.Of(cp);
+    return ToUnits(total, font);
 }
 
 double LineHeight(const TReportFont& font) {
     return font.Size * 1.2 * kUnitsPerInch / 72.0;
 }
 
+// Widths add up character by character, so the line and the word carry theirs along and a candidate
+// line is measured without measuring its text again.
 std::vector<std::string> WrapText(const std::string& utf8, const TReportFont& font, double width) {
+    const FaceWidths widths(StandardFontName(font));
+    const long blank = widths.Of(U' ');
+    auto fits = [&](long total) { return ToUnits(total, font) <= width; };
     std::vector<std::string> lines;
-    std::u32string text = rtl::Utf8ToCodePoints(utf8);
     std::u32string line, word;
-    auto fits = [&](const std::u32string& s) { return TextWidth(rtl::CodePointsToUtf8(s), font) <= width; };
+    long lineWidth = 0, wordWidth = 0;
+    auto endLine = [&] {
+        lines.push_back(rtl::CodePointsToUtf8(line));
+        line.clear();
+        lineWidth = 0;
+    };
     auto flushWord = [&]() {
         if (word.empty())
             return;
-        std::u32string candidate = line.empty() ? word : line + U" " + word;
+        const long candidate = line.empty() ? wordWidth : lineWidth + blank + wordWidth;
         if (fits(candidate)) {
-            line = candidate;
+            if (!line.empty())
+                line += U' ';
+            line += word;
+            lineWidth = candidate;
         } else {
             if (!line.empty())
-                lines.push_back(rtl::CodePointsToUtf8(line));
-            line.clear();
+                endLine();
             // a word longer than the line is cut where it stops fitting
             for (char32_t c : word) {
-                if (!line.empty() && !fits(line + c)) {
-                    lines.push_back(rtl::CodePointsToUtf8(line));
-                    line.clear();
-                }
+                const long w = widths.Of(c);
+                if (!line.empty() && !fits(lineWidth + w))
+                    endLine();
                 line += c;
+                lineWidth += w;
             }
         }
         word.clear();
+        wordWidth = 0;
     };
-    for (char32_t c : text) {
-        if (c == U' ')
+    for (char32_t c : rtl::Utf8ToCodePoints(utf8)) {
+        if (c == U' ') {
             flushWord();
-        else
+        } else {
             word += c;
+            wordWidth += widths.Of(c);
+        }
     }
     flushWord();
     if (!line.empty() || lines.empty())

@@ -11,6 +11,7 @@
 #include "platform/report/FontMetrics.h"
 #include "platform/report/Listing.h"
 #include "platform/report/PdfCanvas.h"
+#include "platform/rtl/SysUtils.h"
 #include "tests/platform/db/DbFixture.h"
 
 namespace {
@@ -182,6 +183,64 @@ TEST(ReportText, WinAnsiKeepsPortugueseAndMarksTheRest) {
     auto lines =
         report::WrapText("uma descrição bem longa para caber", f, report::TextWidth("uma descrição", f));
     EXPECT_EQ(lines, (std::vector<std::string>{"uma descrição", "bem longa", "para caber"}));
+}
+
+// Lines as measured whole: each candidate line's text measured by TextWidth.
+std::vector<std::string> WrapMeasuringWholeLines(const std::string& utf8, const report::TReportFont& f,
+                                                 double width) {
+    auto fits = [&](const std::u32string& s) {
+        return report::TextWidth(rtl::CodePointsToUtf8(s), f) <= width;
+    };
+    std::vector<std::string> lines;
+    std::u32string line, word;
+    auto flush = [&] {
+        if (word.empty())
+            return;
+        const std::u32string candidate = line.empty() ? word : line + U" " + word;
+        if (fits(candidate)) {
+            line = candidate;
+        } else {
+            if (!line.empty())
+                lines.push_back(rtl::CodePointsToUtf8(line));
+            line.clear();
+            for (char32_t c : word) {
+                if (!line.empty() && !fits(line + c)) {
+                    lines.push_back(rtl::CodePointsToUtf8(line));
+                    line.clear();
+                }
+                line += c;
+            }
+        }
+        word.clear();
+    };
+    for (char32_t c : rtl::Utf8ToCodePoints(utf8))
+        c == U' ' ? flush() : void(word += c);
+    flush();
+    if (!line.empty() || lines.empty())
+        lines.push_back(rtl::CodePointsToUtf8(line));
+    return lines;
+}
+
+TEST(ReportText, WrappedLinesAreThoseOfMeasuringEachCandidateLineWhole) {
+    const char* texts[] = {"",
+                           "   ",
+                           "uma descrição bem longa para caber",
+                           "  dois  brancos  ",
+                           "Pagável preferencialmente na rede bancária até o vencimento €5,00",
+                           "PALAVRAMUITOLONGAQUENAOCABEEMLINHANENHUMA e outra",
+                           "日本 ✓ ok",
+                           "byte \xE9 solto e \x85 também"};
+    for (const char* name : {"Arial", "Courier New", "Times New Roman"})
+        for (bool bold : {false, true})
+            for (const char* text : texts)
+                for (double width : {0.0, 5.0, 30.0, 80.0, 200.0, 1000.0}) {
+                    report::TReportFont f;
+                    f.Name = name;
+                    f.Bold = bold;
+                    f.Size = 8;
+                    EXPECT_EQ(report::WrapText(text, f, width), WrapMeasuringWholeLines(text, f, width))
+                        << name << (bold ? " bold, " : ", ") << width << ": " << text;
+                }
 }
 
 TEST(ReportDevices, PrinterWithoutBackEndAndUnknownDeviceRaise) {
