@@ -826,9 +826,10 @@ TEST_F(DataAwareTest, AViewArrangesItsRowsAsAPlainStableSortAndFilterWould) {
     EXPECT_EQ(v.ViewData->Rows(2).DisplayTexts(f.Nome->Index()), "Abc");
 }
 
-// What the view keeps of its rows' values gives way to every change of them: a post, an edit not yet posted
-// and its cancel, writes while the controls were disabled, a delete, an append, undone updates and a query
-// opened again after another write. Moving the current record changes nothing.
+// What the view keeps of its rows' values gives way to every change of them, in its order and filter and in
+// its footer: a post, an edit not yet posted and its cancel, writes while the controls were disabled, a
+// delete, an append, undone updates and a query opened again after another write. Moving the current
+// record changes nothing.
 TEST_F(DataAwareTest, AnArrangedViewFollowsEveryChangeOfItsRows) {
     TF_Notas& f = *form_;
     TcxGridDBTableView& v = *f.cxDBTNotas;
@@ -851,15 +852,17 @@ TEST_F(DataAwareTest, AnArrangedViewFollowsEveryChangeOfItsRows) {
         const char* nome;
         std::function<void()> act;
         std::vector<std::string> esperado;
+        std::string soma; // the footer's sum of every row's value
     };
     const Step steps[] = {
-        {"as opened", [] {}, {"Carla", "Bruno"}},
-        {"a post", [&] { valor("Ana", 10), query_->Post(); }, {"Ana", "Carla", "Bruno"}},
+        {"as opened", [] {}, {"Carla", "Bruno"}, "1.234,50"},
+        {"a post", [&] { valor("Ana", 10), query_->Post(); }, {"Ana", "Carla", "Bruno"}, "244,00"},
         {"moves",
          [&] { query_->First(), query_->Last(), query_->Locate("NOME", rtl::Variant("Bruno")); },
-         {"Ana", "Carla", "Bruno"}},
-        {"an edit not posted", [&] { valor("Carla", 500); }, {"Ana", "Bruno", "Carla"}},
-        {"its cancel", [&] { query_->Cancel(); }, {"Ana", "Carla", "Bruno"}},
+         {"Ana", "Carla", "Bruno"},
+         "244,00"},
+        {"an edit not posted", [&] { valor("Carla", 500); }, {"Ana", "Bruno", "Carla"}, "710,00"},
+        {"its cancel", [&] { query_->Cancel(); }, {"Ana", "Carla", "Bruno"}, "244,00"},
         {"writes with the controls disabled",
          [&] {
              query_->DisableControls();
@@ -869,8 +872,12 @@ TEST_F(DataAwareTest, AnArrangedViewFollowsEveryChangeOfItsRows) {
              query_->Post();
              query_->EnableControls();
          },
-         {"Bruno", "Carla"}},
-        {"a delete", [&] { query_->Locate("NOME", rtl::Variant("Carla")), query_->Delete(); }, {"Bruno"}},
+         {"Bruno", "Carla"},
+         "989,00"},
+        {"a delete",
+         [&] { query_->Locate("NOME", rtl::Variant("Carla")), query_->Delete(); },
+         {"Bruno"},
+         "955,00"},
         {"an append",
          [&] {
              query_->Append();
@@ -879,19 +886,22 @@ TEST_F(DataAwareTest, AnArrangedViewFollowsEveryChangeOfItsRows) {
              query_->FieldByName("VALOR")->SetValue(1);
              query_->Post();
          },
-         {"Davi", "Bruno"}},
-        {"updates undone", [&] { query_->CancelUpdates(); }, {"Carla", "Bruno"}},
+         {"Davi", "Bruno"},
+         "956,00"},
+        {"updates undone", [&] { query_->CancelUpdates(); }, {"Carla", "Bruno"}, "1.234,50"},
         {"opened again after another write",
          [&] {
              conn_->ExecuteScript("UPDATE NOTA SET VALOR = 300 WHERE ID = 3;");
              query_->Close();
              query_->Open();
          },
-         {"Bruno", "Carla"}},
+         {"Bruno", "Carla"},
+         "1.500,50"},
     };
     for (const Step& s : steps) {
         s.act();
         EXPECT_EQ(nomes(), s.esperado) << s.nome;
+        EXPECT_EQ(v.DataController->FooterSummaryText(1), s.soma) << s.nome;
     }
 }
 
