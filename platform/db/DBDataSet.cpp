@@ -540,7 +540,7 @@ void TDataSet::First() {
     bof_ = true;
     eof_ = cur_ < 0;
     calculateFields();
-    DataEvent(deDataSetChange);
+    moveEvent();
     doAfterScroll();
 }
 
@@ -563,7 +563,11 @@ void TDataSet::Last() {
     eof_ = true;
     bof_ = cur_ < 0;
     calculateFields();
-    DataEvent(deDataSetChange);
+    // A unidirectional walk to the end drops the rows it passed.
+    if (IsUniDirectional())
+        DataEvent(deDataSetChange);
+    else
+        moveEvent();
     doAfterScroll();
 }
 
@@ -617,7 +621,7 @@ void TDataSet::moveTo(long index, int distance) {
     bof_ = eof_ = false;
     calculateFields();
     if (distance != 0)
-        DataEvent(deDataSetChange);
+        moveEvent();
     doAfterScroll();
 }
 

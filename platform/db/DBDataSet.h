@@ -146,6 +146,8 @@ public:
     // Tells the data sources (and through them the data links) of a change. Inline, because a walk that
     // edits every record under DisableControls raises several per record and each only returns.
     void DataEvent(TDataEvent event, intptr_t info = 0) {
+        if (event != deDataSetScroll && event != deCheckBrowseMode && event != deFocusControl)
+            ++changes_;
         if (disableCount_ > 0) {
             if (event == deLayoutChange)
                 enableEvent_ = deLayoutChange;
@@ -154,6 +156,10 @@ public:
         if (!dataSources_.empty())
             notifySources(event, info);
     }
+    // Moves on with every change told to the data links (or that would be, with controls disabled), save
+    // those that only move the current record: while it stands, the rows and their stored values are as
+    // they were, so a link may keep what it read of them.
+    uint64_t ChangeCount() const { return changes_; }
     // The field was written since the record entered edit or insert state.
     bool FieldWritten(const TField* field) const;
 
@@ -221,6 +227,12 @@ private:
     }
     void computeCalcFields();
     void notifySources(TDataEvent event, intptr_t info);
+    // A move of the current record (First, Last, a jump) told as a change of the whole set: nothing stored
+    // changed, so ChangeCount stays.
+    void moveEvent() {
+        if (disableCount_ == 0 && !dataSources_.empty())
+            notifySources(deDataSetChange, 0);
+    }
     void requiredChanged() { requiredKnown_ = false; }
     void fieldChanged(TField* field);
     void doAfterScroll();
@@ -268,6 +280,7 @@ private:
     std::vector<rtl::Variant> calcBuf_;
     int columnCount_ = 0;
     int disableCount_ = 0;
+    uint64_t changes_ = 0;
     TDataSetState disableState_ = dsInactive;
     TDataEvent enableEvent_ = deDataSetChange;
     TDataSetState outerState_ = dsInactive; // the state under dsCalcFields

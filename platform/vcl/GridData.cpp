@@ -1,6 +1,8 @@
 #include "platform/vcl/GridData.h"
 
 #include <algorithm>
+#include <bit>
+#include <unordered_map>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/VclConsts.h"
@@ -113,7 +115,33 @@ void TGridData::Fill(int first) const {
     start_ = first;
 }
 
+void TGridData::SetScattered(bool on) {
+    scattered_ = on;
+    if (!on)
+        loose_.clear();
+}
+
 const TGridRow& TGridData::Row(int i) const {
+    if (!scattered_ || (i >= start_ && i < start_ + WindowCount()))
+        return WindowRow(i);
+    if (i < 0 || KnowRows(i + 1) <= i)
+        throw rtl::EListError(consts::Fmt(consts::SRowNotInGrid, std::to_string(i)));
+    if (auto it = loose_.find(i); it != loose_.end())
+        return it->second;
+    if (loose_.size() >= 4 * static_cast<size_t>(window_))
+        loose_.clear();
+    TGridRow& row = loose_[i];
+    row.RecNo = i + 1;
+    try {
+        OpenDataSet()->ReadRecord(i + 1, [&] { ReadCurrent(row); });
+    } catch (...) {
+        loose_.erase(i);
+        throw;
+    }
+    return row;
+}
+
+const TGridRow& TGridData::WindowRow(int i) const {
     if (i < 0 || KnowRows(i + 1) <= i)
         throw rtl::EListError(consts::Fmt(consts::SRowNotInGrid, std::to_string(i)));
     const int end = start_ + WindowCount();
@@ -148,6 +176,73 @@ void TGridData::ForEachValue(int column,
     }
 }
 
+namespace {
+// A scalar's type and bits, for finding the values a column holds already.
+struct ScalarKey {
+    rtl::VarType type;
+    uint64_t bits;
+    bool operator==(const ScalarKey&) const = default;
+};
+struct ScalarHash {
+    size_t operator()(const ScalarKey& k) const {
+        return std::hash<uint64_t>()(k.bits) ^ (static_cast<size_t>(k.type) * 0x9E3779B97F4A7C15ull);
+    }
+};
+uint64_t ScalarBits(const rtl::Variant& v) {
+    switch (v.Type()) {
+    case rtl::VarType::Integer:
+        return std::bit_cast<uint64_t>(v.AsInteger());
+    case rtl::VarType::Real:
+    case rtl::VarType::DateTime:
+        return std::bit_cast<uint64_t>(v.AsDateTime());
+    case rtl::VarType::Boolean:
+        return v.AsBoolean() ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+std::shared_ptr<const TGridColumnValues> TGridData::ColumnValues(int column) const {
+    db::TDataSet* ds = OpenDataSet();
+    const bool inRange = column >= 0 && static_cast<size_t>(column) < resolved_.size();
+    db::TField* f = inRange ? resolved_[static_cast<size_t>(column)] : nullptr;
+    // A filtered dataset can show other rows without a word, one with its controls disabled keeps its
+    // changes to itself until they are enabled, and a calculated or lookup field reads what it likes.
+    const bool keep = ds && f && f->FieldKind() == db::fkData && !ds->Filtered() && !ds->ControlsDisabled();
+    const int rows = keep ? RowCount() : 0;
+    if (keep && static_cast<size_t>(column) < columnValues_.size()) {
+        const KeptValues& k = columnValues_[static_cast<size_t>(column)];
+        if (k.Values && k.DataSet == ds && k.Field == f && k.Changes == ds->ChangeCount() && k.Rows == rows)
+            return k.Values;
+    }
+    const uint64_t changes = ds ? ds->ChangeCount() : 0;
+    auto out = std::make_shared<TGridColumnValues>();
+    out->Read = ds && inRange;
+    std::unordered_map<std::string, uint32_t> texts;
+    std::unordered_map<ScalarKey, uint32_t, ScalarHash> scalars;
+    ForEachValue(column, [&](int, const rtl::Variant& v) {
+        uint32_t id = static_cast<uint32_t>(out->Distinct.size());
+        if (v.Type() == rtl::VarType::String) {
+            auto [it, added] = texts.try_emplace(v.AsString(), id);
+            id = it->second;
+            if (added)
+                out->Distinct.push_back(v);
+        } else {
+            auto [it, added] = scalars.try_emplace(ScalarKey{v.Type(), ScalarBits(v)}, id);
+            id = it->second;
+            if (added)
+                out->Distinct.push_back(v);
+        }
+        out->Ids.push_back(id);
+    });
+    if (keep) {
+        columnValues_.resize(resolved_.size());
+        columnValues_[static_cast<size_t>(column)] = {out, ds, f, changes, rows};
+    }
+    return out;
+}
+
 void TGridData::Reload() {
     if (loading_)
         return;
@@ -162,6 +257,7 @@ void TGridData::Reload() {
     {
         Loading guard(loading_);
         rows_.clear();
+        loose_.clear();
         count_ = 0;
         complete_ = false;
         const int keep = start_;
@@ -186,6 +282,8 @@ void TGridData::RecordChanged(db::TField*) {
     if (i >= start_ && i < start_ + WindowCount()) {
         ReadCurrent(rows_[static_cast<size_t>(i - start_)]);
     }
+    if (auto it = loose_.find(i); it != loose_.end())
+        ReadCurrent(it->second);
     if (OnRowsChanged)
         OnRowsChanged();
 }
@@ -198,7 +296,7 @@ void TGridData::DataSetScrolled(int) {
     const int i = CurrentRow();
     if (i >= 0 && (i < start_ || i >= start_ + WindowCount())) {
         Loading guard(loading_);
-        Row(i);
+        WindowRow(i);
     }
     if (OnScrolled)
         OnScrolled();

@@ -1,6 +1,7 @@
 #include "platform/vcl/cxGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -250,16 +251,19 @@ rtl::Variant TcxGridDataController::ComputeSummary(const TcxGridSummaryItem& ite
     double sum = 0;
     int count = 0;
     rtl::Variant best;
-    view_.data_.ForEachValue(col, [&](int, const rtl::Variant& v) {
+    // Row by row, in the result's order, so that the sum adds up as it always did.
+    const auto values = view_.data_.ColumnValues(col);
+    for (uint32_t id : values->Ids) {
+        const rtl::Variant& v = values->Distinct[id];
         if (v.IsNull())
-            return;
+            continue;
         ++count;
         const double x = v.AsFloat(0);
         sum += x;
         if (best.IsNull() || (item.Kind == skMin && x < best.AsFloat()) ||
             (item.Kind == skMax && x > best.AsFloat()))
             best = rtl::Variant(x);
-    });
+    }
     switch (item.Kind) {
     case skSum:
         return rtl::Variant(sum);
@@ -417,10 +421,65 @@ void TcxGridTableView::FollowFocus() {
         top_ = row - PageRows() + 1;
 }
 
+namespace {
+// Whether CompareValues orders the column's values by one rule: all numbers, all dates or all texts (and
+// nulls, which come first). Then it is a strict weak order and each distinct value can stand for its rank.
+bool OneRule(const std::vector<rtl::Variant>& values) {
+    int rule = -1;
+    for (const rtl::Variant& v : values) {
+        int r = -1;
+        if (v.IsNull())
+            continue;
+        if (v.IsNumeric())
+            r = 0;
+        else if (v.Type() == rtl::VarType::DateTime)
+            r = 1;
+        else if (v.Type() == rtl::VarType::String)
+            r = 2;
+        else
+            return false;
+        // A NaN compares equal to every number, which no rank can stand for.
+        if (r < 2 && std::isnan(v.AsFloat()))
+            return false;
+        if (rule >= 0 && r != rule)
+            return false;
+        rule = r;
+    }
+    return true;
+}
+} // namespace
+
+const std::vector<uint32_t>* TcxGridTableView::Ranks(const std::shared_ptr<const TGridColumnValues>& column) {
+    auto it = std::find_if(ranks_.begin(), ranks_.end(),
+                           [&](const KeptRanks& k) { return k.Values.lock() == column; });
+    if (it != ranks_.end())
+        return it->Ranks ? &*it->Ranks : nullptr;
+    std::erase_if(ranks_, [](const KeptRanks& k) { return k.Values.expired(); });
+    KeptRanks kept{column, std::nullopt};
+    const std::vector<rtl::Variant>& values = column->Distinct;
+    if (OneRule(values)) {
+        std::vector<uint32_t> byValue(values.size());
+        std::iota(byValue.begin(), byValue.end(), 0u);
+        std::sort(byValue.begin(), byValue.end(),
+                  [&](uint32_t a, uint32_t b) { return CompareValues(values[a], values[b]) < 0; });
+        std::vector<uint32_t> ranks(values.size());
+        uint32_t rank = 0;
+        for (size_t i = 0; i < byValue.size(); ++i) {
+            if (i > 0 && CompareValues(values[byValue[i - 1]], values[byValue[i]]) != 0)
+                ++rank;
+            ranks[byValue[i]] = rank;
+        }
+        kept.Ranks = std::move(ranks);
+    }
+    ranks_.push_back(std::move(kept));
+    return ranks_.back().Ranks ? &*ranks_.back().Ranks : nullptr;
+}
+
 void TcxGridTableView::Sort() {
     order_.clear();
     position_.clear();
     filtered_ = false;
+    data_.SetScattered(false);
     if (DataController->GridMode())
         return;
     // Group columns come first, each in ascending order, then the sort columns.
@@ -435,32 +494,71 @@ void TcxGridTableView::Sort() {
     const size_t count = static_cast<size_t>(data_.RowCount());
     order_.resize(count);
     std::iota(order_.begin(), order_.end(), 0);
+    // A column's values are asked once per distinct value, not once per row.
+    auto values = [&](TcxGridColumn* c) {
+        auto v = data_.ColumnValues(c->Index());
+        return v->Read && v->Ids.size() == count ? v : nullptr;
+    };
     if (filtering) {
         std::vector<char> keep(count, 1);
-        for (const TcxFilterCriteriaItem& item : filter.Items())
-            if (item.ItemLink && item.ItemLink->GridView() == this)
-                data_.ForEachValue(item.ItemLink->Index(), [&](int r, const rtl::Variant& v) {
-                    if (!Passes(item.Operator, v, item.Value))
-                        keep[static_cast<size_t>(r)] = 0;
-                });
+        for (const TcxFilterCriteriaItem& item : filter.Items()) {
+            if (!item.ItemLink || item.ItemLink->GridView() != this)
+                continue;
+            auto column = values(item.ItemLink);
+            if (!column)
+                continue;
+            std::vector<char> passes(column->Distinct.size());
+            for (size_t d = 0; d < passes.size(); ++d)
+                passes[d] = Passes(item.Operator, column->Distinct[d], item.Value);
+            for (size_t r = 0; r < count; ++r)
+                if (!passes[column->Ids[r]])
+                    keep[r] = 0;
+        }
         std::erase_if(order_, [&](int r) { return !keep[static_cast<size_t>(r)]; });
         filtered_ = true;
     }
-    // One pass per sort column reads its values; the rows are never built for it.
+    // One stable pass per key, the last key first.
+    std::vector<int> sorted;
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
         TcxGridColumn* c = *it;
-        std::vector<rtl::Variant> values(count);
-        data_.ForEachValue(c->Index(),
-                           [&](int r, const rtl::Variant& v) { values[static_cast<size_t>(r)] = v; });
+        auto column = values(c);
+        if (!column)
+            continue; // every row reads Null: they stay as they are
         const bool desc = c->GroupIndex < 0 && c->SortOrder == soDescending;
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            int r = CompareValues(values[static_cast<size_t>(a)], values[static_cast<size_t>(b)]);
-            return desc ? r > 0 : r < 0;
-        });
+        const std::vector<uint32_t>& ids = column->Ids;
+        if (const std::vector<uint32_t>* ranks = Ranks(column)) {
+            // Ranks are few and whole: a counting sort keeps equal rows in their order, as a stable
+            // sort by the values would.
+            uint32_t top = 0;
+            for (uint32_t r : *ranks)
+                top = std::max(top, r);
+            auto key = [&](int row) {
+                const uint32_t r = (*ranks)[ids[static_cast<size_t>(row)]];
+                return desc ? top - r : r;
+            };
+            std::vector<size_t> start(static_cast<size_t>(top) + 2, 0);
+            for (int row : order_)
+                ++start[key(row) + 1];
+            for (size_t k = 1; k < start.size(); ++k)
+                start[k] += start[k - 1];
+            sorted.resize(order_.size());
+            for (int row : order_)
+                sorted[start[key(row)]++] = row;
+            order_.swap(sorted);
+        } else {
+            const std::vector<rtl::Variant>& distinct = column->Distinct;
+            std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+                const int r = CompareValues(distinct[ids[static_cast<size_t>(a)]],
+                                            distinct[ids[static_cast<size_t>(b)]]);
+                return desc ? r > 0 : r < 0;
+            });
+        }
     }
     position_.assign(count, -1);
     for (size_t i = 0; i < order_.size(); ++i)
         position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+    // A page of the view's rows lies anywhere in the result.
+    data_.SetScattered(!order_.empty());
 }
 
 std::vector<TcxGridColumn*> TcxGridTableView::GroupColumns() const {

@@ -380,6 +380,9 @@ private:
     friend class TcxGrid;
     void ColumnsChanged();
     void Sort();
+    // A column's distinct values ranked by CompareValues, kept while its values are; null when its values
+    // follow more than one rule and must be compared pair by pair.
+    const std::vector<uint32_t>* Ranks(const std::shared_ptr<const TGridColumnValues>& column);
     void RowsChanged();
     // Keeps the focused row on the page.
     void FollowFocus();
@@ -388,6 +391,11 @@ private:
     std::vector<int> order_;    // empty: the dataset's order, every record
     std::vector<int> position_; // a record's row in order_, -1 when filtered out (arranged views only)
     bool filtered_ = false;
+    struct KeptRanks {
+        std::weak_ptr<const TGridColumnValues> Values;
+        std::optional<std::vector<uint32_t>> Ranks;
+    };
+    std::vector<KeptRanks> ranks_;
     int top_ = 0;
     rtl::TComponentLink<TcxGrid> grid_;
 };

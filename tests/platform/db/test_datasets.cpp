@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/platform/db/DbFixture.h"
@@ -317,6 +319,67 @@ TEST_F(Datasets, DataLinksHearChangesAndDisableControlsHoldsThem) {
     q->Close();
     EXPECT_EQ(link.events, (std::vector<std::string>{"inactive"}));
     EXPECT_EQ(states.back(), std::to_string(dsInactive));
+}
+
+// A link that keeps what it read of the rows trusts them while the change count stands: moving the current
+// record leaves it, anything that may change a row or which rows there are moves it on, told at once or
+// held by DisableControls.
+TEST_F(Datasets, TheChangeCountStandsForMovesAndMovesOnForChanges) {
+    TQuery* q = NewQuery("SELECT ID, NOME FROM DURNA.CLIENTE ORDER BY ID");
+    q->SetCachedUpdates(true);
+    auto* ds = rtl::NewOwned<TDataSource>(owner_.get());
+    ds->SetDataSet(q);
+    RecordingLink link;
+    link.SetDataSource(ds);
+    q->Open();
+    TBookmark second;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"First", [&] { q->First(); }, false},
+        {"Last", [&] { q->Last(); }, false},
+        {"Next", [&] { q->First(), q->Next(); }, false},
+        {"SetRecNo", [&] { q->SetRecNo(3); }, false},
+        {"Locate", [&] { q->Locate("ID", 2); }, false},
+        {"GotoBookmark", [&] { second = q->GetBookmark(), q->First(), q->GotoBookmark(second); }, false},
+        {"a moving walk with controls disabled",
+         [&] { q->DisableControls(), q->First(), q->Last(), q->EnableControls(); }, true},
+        {"Edit", [&] { q->Edit(); }, true},
+        {"a field written", [&] { q->FieldByName("NOME")->SetAsString("Bruno"); }, true},
+        {"Post", [&] { q->Post(); }, true},
+        {"a post with controls disabled",
+         [&] {
+             q->DisableControls();
+             q->Edit();
+             q->FieldByName("NOME")->SetAsString("Bruna");
+             q->Post();
+             EXPECT_EQ(link.events.size(), 0u);
+             q->EnableControls();
+         },
+         true},
+        {"Append", [&] { q->Append(), q->FieldByName("ID")->SetAsInteger(9); }, true},
+        {"Cancel", [&] { q->Cancel(); }, true},
+        {"Delete", [&] { q->First(), q->Delete(); }, true},
+        {"CancelUpdates", [&] { q->CancelUpdates(); }, true},
+        {"Refresh", [&] { q->Refresh(); }, true},
+        {"SetFiltered", [&] { q->SetFiltered(true); }, true},
+        {"Close and Open", [&] { q->Close(), q->Open(); }, true},
+    };
+    for (const Step& s : steps) {
+        link.events.clear();
+        const uint64_t before = q->ChangeCount();
+        s.act();
+        EXPECT_EQ(q->ChangeCount() != before, s.changes) << s.name;
+    }
+    // A move still tells the links what it always told them.
+    link.events.clear();
+    q->SetFiltered(false);
+    q->Last();
+    q->First();
+    EXPECT_EQ(link.events, (std::vector<std::string>{"changed", "changed", "changed"}));
 }
 
 TEST_F(Datasets, CalculatedAndLookupFields) {

@@ -696,6 +696,215 @@ TEST_F(DataAwareTest, ViewDataWalksTheRowsAsFilteredAndSorted) {
     EXPECT_EQ(nomes().size(), 4u);
 }
 
+// The view's arrangement over a few hundred rows with repeated, accented, differently cased and missing
+// names and values is what a plain stable sort and filter of the same values gives, case after case: a sort
+// changed, then a filter, on rows whose values the view keeps between cases. A page of rows read from the
+// view shows the rows it names, though they lie anywhere in the result.
+TEST_F(DataAwareTest, AViewArrangesItsRowsAsAPlainStableSortAndFilterWould) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    const char* fill =
+        "INSERT INTO NOTA SELECT x + 3, CASE x % 12 WHEN 0 THEN 'Álvaro' WHEN 1 THEN 'alvaro' WHEN 2 THEN "
+        "'ALVARO'"
+        " WHEN 3 THEN 'Ana' WHEN 4 THEN 'ana' WHEN 5 THEN 'Érica' WHEN 6 THEN 'erica' WHEN 7 THEN 'Zé'"
+        " WHEN 8 THEN 'Ze' WHEN 9 THEN 'Bruno' ELSE NULL END, CASE WHEN x % 9 = 4 THEN NULL ELSE (x * 7) % 11"
+        " END, 'N', x % 2 FROM (WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 300)"
+        " SELECT x FROM n);";
+    ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), fill, nullptr, nullptr, nullptr), SQLITE_OK);
+    query_->Close();
+    query_->Open();
+    v.DataController->SetGridModeBufferCount(10); // a page is a small part of the rows
+    v.DataController->SetGridMode(false);
+    // The rows' values in the dataset's order, for the plain sort.
+    std::vector<std::vector<rtl::Variant>> linhas;
+    std::vector<std::string> textos;
+    for (query_->First(); !query_->Eof(); query_->Next()) {
+        linhas.push_back({query_->FieldByName("SELECAO")->Value(), query_->FieldByName("NOME")->Value(),
+                          query_->FieldByName("VALOR")->Value()});
+        textos.push_back(query_->FieldByName("NOME")->AsString());
+    }
+    ASSERT_EQ(linhas.size(), 303u);
+    auto compara = [](const rtl::Variant& a, const rtl::Variant& b) {
+        if (a.IsNull() || b.IsNull())
+            return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+        if (a.IsNumeric() && b.IsNumeric())
+            return a.AsFloat() < b.AsFloat() ? -1 : (a.AsFloat() > b.AsFloat() ? 1 : 0);
+        return rtl::AnsiCompareText(a.AsString(), b.AsString());
+    };
+    TcxGridColumn* colunas[] = {f.Selecao, f.Nome, f.Valor};
+    struct Chave {
+        int coluna;
+        TcxDataSortOrder ordem;
+        bool grupo = false;
+    };
+    struct Filtro {
+        int coluna;
+        TcxFilterOperatorKind op;
+        rtl::Variant valor;
+    };
+    struct Case {
+        const char* nome;
+        std::vector<Chave> chaves; // in the view's order: groups first, then columns left to right
+        std::vector<Filtro> filtros;
+    };
+    const Case cases[] = {
+        {"names ascending", {{1, soAscending}}, {}},
+        {"names descending, values from 5", {{1, soDescending}}, {{2, foGreaterEqual, rtl::Variant(5)}}},
+        {"values ascending, not Ana in any case", {{2, soAscending}}, {{1, foNotEqual, rtl::Variant("ANA")}}},
+        {"grouped by the tick, names descending", {{0, soAscending, true}, {1, soDescending}}, {}},
+        {"names, then values descending, between two values",
+         {{1, soAscending}, {2, soDescending}},
+         {{2, foGreater, rtl::Variant(2)}, {2, foLessEqual, rtl::Variant(8.5)}}},
+        {"only a filter on names", {}, {{1, foLess, rtl::Variant("B")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        v.DataController->Filter->SetActive(false);
+        v.DataController->Filter->Clear();
+        for (TcxGridColumn* col : colunas) {
+            col->SortOrder = soNone;
+            col->GroupIndex = -1;
+        }
+        for (const Chave& k : c.chaves) {
+            colunas[k.coluna]->SortOrder = k.ordem;
+            if (k.grupo)
+                colunas[k.coluna]->GroupIndex = 0;
+        }
+        for (const Filtro& fi : c.filtros)
+            v.DataController->Filter->AddItem(colunas[fi.coluna], fi.op, fi.valor);
+        v.DataController->Filter->SetActive(true);
+        if (c.filtros.empty())
+            v.Refresh();
+
+        std::vector<int> esperado;
+        for (int r = 0; r < static_cast<int>(linhas.size()); ++r) {
+            bool passa = true;
+            for (const Filtro& fi : c.filtros) {
+                const int x =
+                    compara(linhas[static_cast<size_t>(r)][static_cast<size_t>(fi.coluna)], fi.valor);
+                passa = passa && (fi.op == foGreaterEqual ? x >= 0
+                                  : fi.op == foNotEqual   ? x != 0
+                                  : fi.op == foGreater    ? x > 0
+                                  : fi.op == foLessEqual  ? x <= 0
+                                                          : x < 0);
+            }
+            if (passa)
+                esperado.push_back(r);
+        }
+        for (auto k = c.chaves.rbegin(); k != c.chaves.rend(); ++k)
+            std::stable_sort(esperado.begin(), esperado.end(), [&](int a, int b) {
+                const int x = compara(linhas[static_cast<size_t>(a)][static_cast<size_t>(k->coluna)],
+                                      linhas[static_cast<size_t>(b)][static_cast<size_t>(k->coluna)]);
+                return !k->grupo && k->ordem == soDescending ? x > 0 : x < 0;
+            });
+        std::vector<int> visto;
+        std::vector<std::string> nomesEsperados, nomesVistos;
+        for (int i = 0; i < v.ViewData->RowCount(); ++i) {
+            visto.push_back(v.RowAt(i));
+            nomesVistos.push_back(v.ViewData->Rows(i).DisplayTexts(f.Nome->Index()));
+        }
+        for (int r : esperado)
+            nomesEsperados.push_back(textos[static_cast<size_t>(r)]);
+        EXPECT_EQ(visto, esperado);
+        EXPECT_EQ(nomesVistos, nomesEsperados);
+    }
+    // A record edited on a page far from the rows read last shows its new text there, and its old one after
+    // the edit is cancelled.
+    const int linha = v.ViewRowCount() - 3;
+    const std::string antes = v.ViewData->Rows(linha).DisplayTexts(f.Nome->Index());
+    v.Data().GoToRow(v.RowAt(linha));
+    query_->Edit();
+    query_->FieldByName("NOME")->SetValue("Aaa");
+    EXPECT_EQ(v.ViewData->Rows(linha).DisplayTexts(f.Nome->Index()), "Aaa");
+    query_->Cancel();
+    EXPECT_EQ(v.ViewData->Rows(linha).DisplayTexts(f.Nome->Index()), antes);
+    // Read again, a row away from the current record shows what the database holds now.
+    ASSERT_EQ(v.ViewData->Rows(2).DisplayTexts(f.Nome->Index()), textos[static_cast<size_t>(v.RowAt(2))]);
+    const int id = v.RowAt(2) + 1; // the ids are the dataset's order, from 1
+    conn_->ExecuteScript("UPDATE NOTA SET NOME = 'Abc' WHERE ID = " + std::to_string(id) + ";");
+    query_->Refresh();
+    EXPECT_EQ(v.ViewData->Rows(2).DisplayTexts(f.Nome->Index()), "Abc");
+}
+
+// What the view keeps of its rows' values gives way to every change of them, in its order and filter and in
+// its footer: a post, an edit not yet posted and its cancel, writes while the controls were disabled, a
+// delete, an append, undone updates and a query opened again after another write. Moving the current
+// record changes nothing.
+TEST_F(DataAwareTest, AnArrangedViewFollowsEveryChangeOfItsRows) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    v.DataController->SetGridMode(false);
+    f.Valor->SortOrder = soAscending;
+    v.DataController->Filter->AddItem(f.Valor, foLess, rtl::Variant(900));
+    v.DataController->Filter->SetActive(true);
+    auto nomes = [&] {
+        std::vector<std::string> r;
+        for (int i = 0; i < v.ViewData->RowCount(); ++i)
+            r.push_back(v.ViewData->Rows(i).DisplayTexts(f.Nome->Index()));
+        return r;
+    };
+    auto valor = [&](const char* nome, double x) {
+        ASSERT_TRUE(query_->Locate("NOME", rtl::Variant(nome)));
+        query_->Edit();
+        query_->FieldByName("VALOR")->SetValue(x);
+    };
+    struct Step {
+        const char* nome;
+        std::function<void()> act;
+        std::vector<std::string> esperado;
+        std::string soma; // the footer's sum of every row's value
+    };
+    const Step steps[] = {
+        {"as opened", [] {}, {"Carla", "Bruno"}, "1.234,50"},
+        {"a post", [&] { valor("Ana", 10), query_->Post(); }, {"Ana", "Carla", "Bruno"}, "244,00"},
+        {"moves",
+         [&] { query_->First(), query_->Last(), query_->Locate("NOME", rtl::Variant("Bruno")); },
+         {"Ana", "Carla", "Bruno"},
+         "244,00"},
+        {"an edit not posted", [&] { valor("Carla", 500); }, {"Ana", "Bruno", "Carla"}, "710,00"},
+        {"its cancel", [&] { query_->Cancel(); }, {"Ana", "Carla", "Bruno"}, "244,00"},
+        {"writes with the controls disabled",
+         [&] {
+             query_->DisableControls();
+             valor("Bruno", 5);
+             query_->Post();
+             valor("Ana", 950);
+             query_->Post();
+             query_->EnableControls();
+         },
+         {"Bruno", "Carla"},
+         "989,00"},
+        {"a delete",
+         [&] { query_->Locate("NOME", rtl::Variant("Carla")), query_->Delete(); },
+         {"Bruno"},
+         "955,00"},
+        {"an append",
+         [&] {
+             query_->Append();
+             query_->FieldByName("ID")->SetValue(9);
+             query_->FieldByName("NOME")->SetValue("Davi");
+             query_->FieldByName("VALOR")->SetValue(1);
+             query_->Post();
+         },
+         {"Davi", "Bruno"},
+         "956,00"},
+        {"updates undone", [&] { query_->CancelUpdates(); }, {"Carla", "Bruno"}, "1.234,50"},
+        {"opened again after another write",
+         [&] {
+             conn_->ExecuteScript("UPDATE NOTA SET VALOR = 300 WHERE ID = 3;");
+             query_->Close();
+             query_->Open();
+         },
+         {"Bruno", "Carla"},
+         "1.500,50"},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(nomes(), s.esperado) << s.nome;
+        EXPECT_EQ(v.DataController->FooterSummaryText(1), s.soma) << s.nome;
+    }
+}
+
 TEST_F(DataAwareTest, AMultiSelectViewKeepsTheRowsChosenWithCtrlAndTheFocusedOneOtherwise) {
     TF_Notas& f = *form_;
     TcxGridDBTableView& v = *f.cxDBTNotas;
