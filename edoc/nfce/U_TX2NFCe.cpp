@@ -2,18 +2,14 @@
 
 #include "edoc/nfce/TagsNFCeSQL.h"
 #include "edoc/nfce/U_CupomRotinas.h"
-#include "frame/U_DURNA_Textos.h"
+#include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
+// The lines joined come out trimmed already: the receipt's fields are written as the other documents'.
 void adicionarCamposTX2NFCe(rtl::TStrings& lista, const db::TDataSet& dataset) {
-    const int n = dataset.FieldCount();
-    for (int i = 0; i + 1 < n; ++i) {
-        const db::TField* f = dataset.Fields()[i];
-        if (!f->IsNull())
-            lista.Add(f->FieldName() + "=" + rtl::Trim(JuntaLinhas(f->AsString())));
-    }
+    adicionarCamposTX2(lista, dataset);
 }
 
 TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), Nativo(nativo) {

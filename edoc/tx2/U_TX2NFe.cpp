@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <cstring>
 #include <memory>
 
 #include "edoc/nfe/U_NFeRotinas.h"
@@ -50,14 +51,35 @@ constexpr const char* kCST51 = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE
 constexpr const char* kCSTMono = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE.ITEM_NOTA"
                                  " WHERE ID_NOTA_FISCAL = :id_nota AND CST_ICMS IN ('002', '015', '053')";
 
+// Appends JuntaLinhas(texto): a value on one line only loses its edge blanks, with no copy made.
+void AcrescentaJuntandoLinhas(std::string& linha, const std::string& texto) {
+    if (std::memchr(texto.data(), '\n', texto.size()) || std::memchr(texto.data(), '\r', texto.size())) {
+        linha += JuntaLinhas(texto);
+        return;
+    }
+    auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    if (!texto.empty() && (branco(texto.front()) || branco(texto.back())))
+        linha += rtl::Trim(texto);
+    else
+        linha += texto;
+}
+
 } // namespace
 
 void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query) {
     const int n = query.FieldCount();
+    // One line buffer for the whole row: a lot writes hundreds of thousands of fields.
+    std::string linha;
     for (int i = 0; i + 1 < n; ++i) {
         const db::TField* f = query.Fields()[i];
-        if (!f->IsNull())
-            lista.Add(f->FieldName() + "=" + JuntaLinhas(f->AsString()));
+        const std::string valor = f->AsString();
+        // A null reads as an empty text, so only then is the field asked whether it is null.
+        if (valor.empty() && f->IsNull())
+            continue;
+        linha.assign(f->FieldName());
+        linha += '=';
+        AcrescentaJuntandoLinhas(linha, valor);
+        lista.Add(linha);
     }
 }
 

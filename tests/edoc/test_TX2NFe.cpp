@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfce/U_TX2NFCe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/DateUtils.h"
@@ -474,6 +475,39 @@ TEST_F(TX2NFeTest, StoringTheTextNeverFails) {
     EXPECT_EQ(nota561(), antes);
     EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 561").AsString(),
               "INCLUIR anterior");
+}
+
+// Each field but the key (the last column) is one line: its value's lines trimmed and joined by a blank,
+// a value on one line only trimmed, a null field left out. The receipt writes its fields the same way.
+TEST_F(TX2NFeTest, EachFieldIsOneLineTrimmedAndJoined) {
+    struct Caso {
+        rtl::Variant valor;
+        const char* texto; // what the list holds
+    };
+    const Caso casos[] = {
+        {"abc", "V_01=abc\n"},
+        {"  abc \t", "V_01=abc\n"},
+        {"a\r\nb", "V_01=a b\n"},
+        {"a\rb\nc", "V_01=a b c\n"},
+        {" a \r\n  b  \r\n", "V_01=a b\n"},
+        {"\na", "V_01=a\n"},
+        {" ", "V_01=\n"},
+        {rtl::Variant(), ""},
+    };
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("SELECT :V V_01, 'fim' CHAVE FROM DUAL");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        q.Close();
+        q.ParamByName("V").SetValue(c.valor);
+        q.Open();
+        rtl::TStringList nfe, nfce;
+        adicionarCamposTX2(nfe, q);
+        adicionarCamposTX2NFCe(nfce, q);
+        EXPECT_EQ(nfe.Text(), c.texto);
+        EXPECT_EQ(nfce.Text(), c.texto);
+    }
 }
 
 } // namespace
