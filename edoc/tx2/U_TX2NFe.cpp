@@ -255,6 +255,10 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
     // The CSRT stays out of the window's parameter query: it is read only to form the hash.
     csrt_ = cria("Q_CSRT", "SELECT P.CSRT_RESP_TECNICO FROM DURNA_NFE.PARAMETROS P"
                            " WHERE P.CODIGO_EMPRESA = :codigo_empresa");
+    // The text is stored on each note of a lot: its statement is kept prepared.
+    gravacao_ =
+        cria("Q_GravaTX2NFe",
+             "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
 }
 
 void TTX2NFe::log(const std::string& texto, vcl::TColor cor) const {
@@ -342,16 +346,14 @@ double TTX2NFe::adicionarNumeroLoteTX2(rtl::TStrings& lista) {
 
 void TTX2NFe::gravarTX2NFe(const TNFe& nota) {
     try {
-        auto q = std::make_unique<db::TQuery>(nullptr);
-        q->SetDatabaseName("Data_Base");
-        q->SQL().SetText(
-            "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
-        q->ParamByName("arquivo_tx2").SetAsMemo(nota.NFe ? nota.NFe->Text() : std::string());
-        q->ParamByName("id_nota").SetAsInteger(nota.id_nota);
-        q->ExecSQL();
+        gravacao_->ParamByName("arquivo_tx2").SetAsMemo(nota.NFe ? nota.NFe->Text() : std::string());
+        gravacao_->ParamByName("id_nota").SetAsInteger(nota.id_nota);
+        gravacao_->ExecSQL();
     } catch (const std::exception&) {
         // the text is a copy for support; the build goes on without it
     }
+    // the kept query does not hold on to the last text
+    gravacao_->ParamByName("arquivo_tx2").Clear();
 }
 
 void TTX2NFe::gerarTX2NFe(TNFe& nota) {

@@ -510,4 +510,51 @@ TEST_F(TX2NFeTest, EachFieldIsOneLineTrimmedAndJoined) {
     }
 }
 
+// The builder keeps its write for the lot: each note gets its own text, and a write the database refused
+// neither stops the build nor spoils the next one.
+TEST_F(TX2NFeTest, TheKeptWriteStoresEachNoteAfterARefusal) {
+    nfeteste::AdicionaNota(Db(), {.id = 562, .itens = 1, .completa = false});
+    nfeteste::AdicionaNota(Db(), {.id = 563, .itens = 1, .completa = false});
+    auto* g = Gerador(false);
+    struct Escrita {
+        int id;
+        const char* linha;
+        bool recusada;
+        const char* em562; // what each note holds after the write
+        const char* em563;
+    };
+    const Escrita escritas[] = {
+        {562, "A", false, "A\n", nullptr}, {563, "B", true, "A\n", nullptr}, {563, "C", false, "A\n", "C\n"},
+        {562, "D", true, "A\n", "C\n"},    {562, "E", false, "E\n", "C\n"},
+    };
+    auto texto = [this](int id) {
+        return Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I", {{"I", id}});
+    };
+    for (const Escrita& e : escritas) {
+        SCOPED_TRACE(e.linha);
+        if (e.recusada) {
+            ASSERT_EQ(sqlite3_exec(RawEngine(Db()),
+                                   "CREATE TRIGGER RECUSA_TX2 BEFORE UPDATE ON \"DURNA_NFE.NOTA_FISCAL\""
+                                   " BEGIN SELECT RAISE(ABORT, 'ORA-20001: recusada'); END",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        rtl::TStringList lista{e.linha};
+        TNFe nota;
+        nota.id_nota = e.id;
+        nota.NFe = &lista;
+        EXPECT_NO_THROW(g->gravarTX2NFe(nota));
+        if (e.recusada) {
+            ASSERT_EQ(sqlite3_exec(RawEngine(Db()), "DROP TRIGGER RECUSA_TX2", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        for (const auto& [id, esperado] : {std::pair{562, e.em562}, std::pair{563, e.em563}}) {
+            if (esperado)
+                EXPECT_EQ(texto(id).AsString(), esperado) << id;
+            else
+                EXPECT_TRUE(texto(id).IsNull()) << id;
+        }
+    }
+}
+
 } // namespace
