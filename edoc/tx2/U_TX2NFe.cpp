@@ -744,7 +744,6 @@ void TTX2NFe::gerarTX2PagamentoNFe(TNFe& nota) {
             Parte(lista, "YB", *Q_Parte_YB);
         return;
     }
-    vigencia = dataVigenciaNotaTecnica("2020.006", modelo, letra, 1, empresa);
     if (!(vigencia > rtl::EncodeDate(2021, 1, 1) && DataHoraServidor() >= vigencia)) {
         if (linhaIntermed >= 0)
             lista.Delete(linhaIntermed);
