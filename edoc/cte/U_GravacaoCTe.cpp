@@ -110,14 +110,20 @@ void setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao) {
 }
 
 void gravarTX2CTe(const TCTe& cte) {
+    gravarTX2CTe(cte, *NewQuery({GravaTX2CTe}));
+}
+
+void gravarTX2CTe(const TCTe& cte, db::TQuery& gravacao) {
     try {
-        auto q = NewQuery({"UPDATE DURNA_FIS.CTE SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_CTE = :id_cte"});
-        q->ParamByName("arquivo_tx2").SetAsMemo(cte.CTe ? cte.CTe->Text() : std::string());
-        q->ParamByName("id_cte").SetAsFloat(cte.id_cte);
-        q->ExecSQL();
+        gravacao.ParamByName("arquivo_tx2").SetAsMemo(cte.CTe ? cte.CTe->Text() : std::string());
+        gravacao.ParamByName("id_cte").SetAsFloat(cte.id_cte);
+        gravacao.ExecSQL();
     } catch (const std::exception&) {
         // the send goes on without the copy
     }
+    // a kept query does not hold on to the last text
+    if (db::TParam* p = gravacao.Params().FindParam("arquivo_tx2"))
+        p->Clear();
 }
 
 void gravarXMLCTe(const rtl::TStrings& xml, double id_cte) {

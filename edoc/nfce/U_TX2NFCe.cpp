@@ -1,19 +1,17 @@
 #include "edoc/nfce/U_TX2NFCe.h"
 
+#include <algorithm>
+
 #include "edoc/nfce/TagsNFCeSQL.h"
 #include "edoc/nfce/U_CupomRotinas.h"
-#include "frame/U_DURNA_Textos.h"
+#include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
+// The lines joined come out trimmed already: the receipt's fields are written as the other documents'.
 void adicionarCamposTX2NFCe(rtl::TStrings& lista, const db::TDataSet& dataset) {
-    const int n = dataset.FieldCount();
-    for (int i = 0; i + 1 < n; ++i) {
-        const db::TField* f = dataset.Fields()[i];
-        if (!f->IsNull())
-            lista.Add(f->FieldName() + "=" + rtl::Trim(JuntaLinhas(f->AsString())));
-    }
+    adicionarCamposTX2(lista, dataset);
 }
 
 TTX2NFCe::TTX2NFCe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), Nativo(nativo) {
@@ -87,11 +85,13 @@ void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::st
         abrir(*Q_TagsNFCeExtra, id);
     adicionarCamposTX2NFCe(lista, *Q_TagsNFCe);
     adicionarCamposTX2NFCe(lista, *Q_TagsNFCe_Soma_Totais);
+    // The intermediary is a header field: the payments need not look through the items' lines for it.
+    const int linhasCabecalho = lista.Count();
     // The layout of the items is the receipt's own document's.
     const std::string versaoItens = nfce.TipoEnvio == teNFCE ? versaoNFCe : versaoNFe;
     gerarTX2ItensNFCe(lista, id, letra, rtl::Copy(versaoItens, 1, 1) == "3", reforma);
     if (nfce.TipoEnvio == teNFCE || (nfce.TipoEnvio == TeNFE && versaoNFe == "4.00"))
-        gerarTX2PagamentosNFCe(lista, id, parametros, ambiente, erro);
+        gerarTX2PagamentosNFCe(lista, id, parametros, ambiente, erro, linhasCabecalho);
     const std::string impressora = parametros.FieldByName("NFCE_IMPRESSORA")->AsString();
     if (parametros.FieldByName("FORMA_IMPRESSAO")->AsString() == "E" && nfce.TipoEnvio == teNFCE &&
         !impressora.empty())
@@ -125,7 +125,8 @@ void TTX2NFCe::gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const st
 
 void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db::TDataSet& parametros,
                                       const std::string& ambiente,
-                                      const std::function<void(const std::string&)>& erro) {
+                                      const std::function<void(const std::string&)>& erro,
+                                      int linhasCabecalho) {
     const std::string letra = ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1);
     abrir(*Q_EmpresaModeloNFCe, id_cupom);
     const rtl::Variant empresa = Q_EmpresaModeloNFCe->Fields()[0]->Value();
@@ -148,7 +149,8 @@ void TTX2NFCe::gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db:
     const rtl::TDateTime gate = Q_VigenciasNFCe->FieldByName("V100")->AsDateTime();
     // The intermediary the header wrote, taken back while the payment gate is closed.
     std::string indicador = "0";
-    for (int i = 0; i < lista.Count(); ++i) {
+    const int linhas = linhasCabecalho < 0 ? lista.Count() : std::min(linhasCabecalho, lista.Count());
+    for (int i = 0; i < linhas; ++i) {
         const std::string linha = lista.Get(i);
         const size_t igual = linha.find('=');
         if (igual == std::string::npos || !rtl::SameText(linha.substr(0, igual), "indIntermed_B25c"))

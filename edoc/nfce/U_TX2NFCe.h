@@ -37,9 +37,12 @@ public:
     // `reforma`: the tax-reform switch of the in-process manager (0 otherwise).
     void gerarTX2ItensNFCe(rtl::TStrings& lista, double id_cupom, const std::string& letraAmbiente,
                            bool layout3, int reforma = 0);
+    // `linhasCabecalho`: how many first lines of the list can hold the header's intermediary line (every
+    // line when negative).
     void gerarTX2PagamentosNFCe(rtl::TStrings& lista, double id_cupom, db::TDataSet& parametros,
                                 const std::string& ambiente,
-                                const std::function<void(const std::string&)>& erro);
+                                const std::function<void(const std::string&)>& erro,
+                                int linhasCabecalho = -1);
     void adicionarEmailNFCe(rtl::TStrings& lista, TTipoEnvioNFCe tipo, double id_cupom);
 
 private:

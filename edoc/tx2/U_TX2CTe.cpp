@@ -77,6 +77,8 @@ TTX2CTe::TTX2CTe(rtl::TComponent* owner) : rtl::TComponent(owner) {
     Q_TagsCTeMotoristas = cria("Q_TagsCTeMotoristas", tagscte::Motoristas());
     // The CSRT stays out of the window's parameter query: it is read only to form the hash.
     Q_EnvEmail = cria("Q_EnvEmail", tagscte::EmailDestinatarios());
+    // The text is stored on each CT-e of a lot: its statement is kept prepared.
+    gravacao_ = cria("Q_GravaTX2CTe", GravaTX2CTe);
     csrt_ = cria("Q_CSRTCTe", "SELECT P.CSRT_RESP_TECNICO, C.CHAVE_ACESSO FROM DURNA_FIS.CTE C"
                               " JOIN DURNA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
                               " WHERE C.ID_CTE = :id_cte");
@@ -140,7 +142,7 @@ void TTX2CTe::gerarTX2CTe(TCTe& cte) {
         if (destinatariosEmail)
             montarEmailDestinatariosCTe(cte);
     }
-    gravarTX2CTe(cte);
+    gravarTX2CTe(cte, *gravacao_);
 }
 
 bool TTX2CTe::validarCamposCTe(const std::string& identificacao, double id_cte,

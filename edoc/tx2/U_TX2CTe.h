@@ -46,4 +46,5 @@ public:
 private:
     std::string hashResponsavel(const TCTe& cte);
     db::TQuery* csrt_ = nullptr;
+    db::TQuery* gravacao_ = nullptr;
 };

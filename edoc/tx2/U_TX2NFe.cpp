@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <cstring>
 #include <memory>
 
 #include "edoc/nfe/U_NFeRotinas.h"
@@ -50,14 +51,35 @@ constexpr const char* kCST51 = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE
 constexpr const char* kCSTMono = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE.ITEM_NOTA"
                                  " WHERE ID_NOTA_FISCAL = :id_nota AND CST_ICMS IN ('002', '015', '053')";
 
+// Appends JuntaLinhas(texto): a value on one line only loses its edge blanks, with no copy made.
+void AcrescentaJuntandoLinhas(std::string& linha, const std::string& texto) {
+    if (std::memchr(texto.data(), '\n', texto.size()) || std::memchr(texto.data(), '\r', texto.size())) {
+        linha += JuntaLinhas(texto);
+        return;
+    }
+    auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    if (!texto.empty() && (branco(texto.front()) || branco(texto.back())))
+        linha += rtl::Trim(texto);
+    else
+        linha += texto;
+}
+
 } // namespace
 
 void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query) {
     const int n = query.FieldCount();
+    // One line buffer for the whole row: a lot writes hundreds of thousands of fields.
+    std::string linha;
     for (int i = 0; i + 1 < n; ++i) {
         const db::TField* f = query.Fields()[i];
-        if (!f->IsNull())
-            lista.Add(f->FieldName() + "=" + JuntaLinhas(f->AsString()));
+        const std::string valor = f->AsString();
+        // A null reads as an empty text, so only then is the field asked whether it is null.
+        if (valor.empty() && f->IsNull())
+            continue;
+        linha.assign(f->FieldName());
+        linha += '=';
+        AcrescentaJuntandoLinhas(linha, valor);
+        lista.Add(linha);
     }
 }
 
@@ -233,6 +255,10 @@ TTX2NFe::TTX2NFe(rtl::TComponent* owner, bool nativo) : rtl::TComponent(owner), 
     // The CSRT stays out of the window's parameter query: it is read only to form the hash.
     csrt_ = cria("Q_CSRT", "SELECT P.CSRT_RESP_TECNICO FROM DURNA_NFE.PARAMETROS P"
                            " WHERE P.CODIGO_EMPRESA = :codigo_empresa");
+    // The text is stored on each note of a lot: its statement is kept prepared.
+    gravacao_ =
+        cria("Q_GravaTX2NFe",
+             "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
 }
 
 void TTX2NFe::log(const std::string& texto, vcl::TColor cor) const {
@@ -320,16 +346,14 @@ double TTX2NFe::adicionarNumeroLoteTX2(rtl::TStrings& lista) {
 
 void TTX2NFe::gravarTX2NFe(const TNFe& nota) {
     try {
-        auto q = std::make_unique<db::TQuery>(nullptr);
-        q->SetDatabaseName("Data_Base");
-        q->SQL().SetText(
-            "UPDATE DURNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :arquivo_tx2 WHERE ID_NOTA_FISCAL = :id_nota");
-        q->ParamByName("arquivo_tx2").SetAsMemo(nota.NFe ? nota.NFe->Text() : std::string());
-        q->ParamByName("id_nota").SetAsInteger(nota.id_nota);
-        q->ExecSQL();
+        gravacao_->ParamByName("arquivo_tx2").SetAsMemo(nota.NFe ? nota.NFe->Text() : std::string());
+        gravacao_->ParamByName("id_nota").SetAsInteger(nota.id_nota);
+        gravacao_->ExecSQL();
     } catch (const std::exception&) {
         // the text is a copy for support; the build goes on without it
     }
+    // the kept query does not hold on to the last text
+    gravacao_->ParamByName("arquivo_tx2").Clear();
 }
 
 void TTX2NFe::gerarTX2NFe(TNFe& nota) {
@@ -720,7 +744,6 @@ void TTX2NFe::gerarTX2PagamentoNFe(TNFe& nota) {
             Parte(lista, "YB", *Q_Parte_YB);
         return;
     }
-    vigencia = dataVigenciaNotaTecnica("2020.006", modelo, letra, 1, empresa);
     if (!(vigencia > rtl::EncodeDate(2021, 1, 1) && DataHoraServidor() >= vigencia)) {
         if (linhaIntermed >= 0)
             lista.Delete(linhaIntermed);

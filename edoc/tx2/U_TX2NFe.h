@@ -78,6 +78,7 @@ private:
     void checaMeioPagamento(db::TDataSet& q, rtl::TDateTime vigencia, const std::string& ambienteTexto,
                             int32_t id_nota);
     db::TQuery* csrt_ = nullptr;
+    db::TQuery* gravacao_ = nullptr;
 };
 
 namespace TextosTX2 {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/nfce/U_TX2NFCe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/DateUtils.h"
@@ -474,6 +475,86 @@ TEST_F(TX2NFeTest, StoringTheTextNeverFails) {
     EXPECT_EQ(nota561(), antes);
     EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 561").AsString(),
               "INCLUIR anterior");
+}
+
+// Each field but the key (the last column) is one line: its value's lines trimmed and joined by a blank,
+// a value on one line only trimmed, a null field left out. The receipt writes its fields the same way.
+TEST_F(TX2NFeTest, EachFieldIsOneLineTrimmedAndJoined) {
+    struct Caso {
+        rtl::Variant valor;
+        const char* texto; // what the list holds
+    };
+    const Caso casos[] = {
+        {"abc", "V_01=abc\n"},
+        {"  abc \t", "V_01=abc\n"},
+        {"a\r\nb", "V_01=a b\n"},
+        {"a\rb\nc", "V_01=a b c\n"},
+        {" a \r\n  b  \r\n", "V_01=a b\n"},
+        {"\na", "V_01=a\n"},
+        {" ", "V_01=\n"},
+        {rtl::Variant(), ""},
+    };
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText("SELECT :V V_01, 'fim' CHAVE FROM DUAL");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        q.Close();
+        q.ParamByName("V").SetValue(c.valor);
+        q.Open();
+        rtl::TStringList nfe, nfce;
+        adicionarCamposTX2(nfe, q);
+        adicionarCamposTX2NFCe(nfce, q);
+        EXPECT_EQ(nfe.Text(), c.texto);
+        EXPECT_EQ(nfce.Text(), c.texto);
+    }
+}
+
+// The builder keeps its write for the lot: each note gets its own text, and a write the database refused
+// neither stops the build nor spoils the next one.
+TEST_F(TX2NFeTest, TheKeptWriteStoresEachNoteAfterARefusal) {
+    nfeteste::AdicionaNota(Db(), {.id = 562, .itens = 1, .completa = false});
+    nfeteste::AdicionaNota(Db(), {.id = 563, .itens = 1, .completa = false});
+    auto* g = Gerador(false);
+    struct Escrita {
+        int id;
+        const char* linha;
+        bool recusada;
+        const char* em562; // what each note holds after the write
+        const char* em563;
+    };
+    const Escrita escritas[] = {
+        {562, "A", false, "A\n", nullptr}, {563, "B", true, "A\n", nullptr}, {563, "C", false, "A\n", "C\n"},
+        {562, "D", true, "A\n", "C\n"},    {562, "E", false, "E\n", "C\n"},
+    };
+    auto texto = [this](int id) {
+        return Value("SELECT ARQUIVO_TX2 FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I", {{"I", id}});
+    };
+    for (const Escrita& e : escritas) {
+        SCOPED_TRACE(e.linha);
+        if (e.recusada) {
+            ASSERT_EQ(sqlite3_exec(RawEngine(Db()),
+                                   "CREATE TRIGGER RECUSA_TX2 BEFORE UPDATE ON \"DURNA_NFE.NOTA_FISCAL\""
+                                   " BEGIN SELECT RAISE(ABORT, 'ORA-20001: recusada'); END",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        rtl::TStringList lista{e.linha};
+        TNFe nota;
+        nota.id_nota = e.id;
+        nota.NFe = &lista;
+        EXPECT_NO_THROW(g->gravarTX2NFe(nota));
+        if (e.recusada) {
+            ASSERT_EQ(sqlite3_exec(RawEngine(Db()), "DROP TRIGGER RECUSA_TX2", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        for (const auto& [id, esperado] : {std::pair{562, e.em562}, std::pair{563, e.em563}}) {
+            if (esperado)
+                EXPECT_EQ(texto(id).AsString(), esperado) << id;
+            else
+                EXPECT_TRUE(texto(id).IsNull()) << id;
+        }
+    }
 }
 
 } // namespace
