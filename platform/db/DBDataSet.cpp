@@ -404,6 +404,13 @@ void TDataSet::EndFetchedRecord() {
     rows_.push_back(e);
 }
 
+void TDataSet::AddFetchedRow(uint8_t* row) {
+    RecordEntry* e = store_->newEntry();
+    e->id = nextId_++;
+    e->cur = row;
+    rows_.push_back(e);
+}
+
 bool TDataSet::fetchOne() const {
     if (fetchDone_)
         return false;
@@ -421,7 +428,7 @@ void TDataSet::fetchAll() const {
 
 Variant TDataSet::cellValue(const RecordEntry& e, int column, bool original) const {
     const uint8_t* data = original && e.orig ? e.orig : e.cur;
-    return unpackCell(data, columnCount_, column);
+    return store_->unpackCell(data, columnCount_, column);
 }
 
 // --- visibility and positions
@@ -762,7 +769,7 @@ bool TDataSet::editedValueIsNull(int column) const {
 void TDataSet::storeEditBuffer(RecordEntry& e) {
     uint8_t* row = e.cur == e.orig ? store_->copyRow(e.cur, columnCount_) : e.cur;
     for (int c : editColumns_) {
-        if (writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]))
+        if (store_->writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]))
             continue;
         packTypes_.clear();
         packSlots_.clear();
@@ -772,7 +779,7 @@ void TDataSet::storeEditBuffer(RecordEntry& e) {
             if (editTouched_[k])
                 encodeValue(editBuf_[k], packTypes_, packSlots_, packText_);
             else
-                encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
+                store_->encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
         }
         row = store_->pack(packTypes_, packSlots_, packText_);
         break;

@@ -182,6 +182,9 @@ protected:
     void AddFetchedDateTime(rtl::TDateTime v);
     void AddFetchedNull();
     void EndFetchedRecord();
+    // Or the whole row at once: packed in the dataset's row store (one cell a field), then appended.
+    RowStore& FetchStore() { return *store_; }
+    void AddFetchedRow(uint8_t* row);
     // The result has no more rows to fetch.
     void SetFetchDone() { fetchDone_ = true; }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/db/DBConsts.h"
+#include "platform/db/DBRowStore.h"
 #include "platform/db/Driver.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -601,13 +602,19 @@ void TSQLDataSet::InternalOpen() {
     }
 }
 
-// Each cell goes into the row store by its storage type; only blobs pass through a Variant.
+// A row's cells are packed into the row store as the driver reads them; a row with a blob goes value by
+// value, the blob through its Variant.
 struct TSQLDataSet::FetchSink {
     TSQLDataSet& ds;
     void Read(const db::driver::Statement& st, int n) {
         auto& cells = ds.cells_;
         cells.resize(static_cast<size_t>(n));
         st.ColumnCells(cells);
+        if (uint8_t* row = ds.FetchStore().packCells(cells)) {
+            ds.AddFetchedRow(row);
+            return;
+        }
+        ds.BeginFetchedRecord();
         for (int i = 0; i < n; ++i) {
             const db::driver::Statement::Cell& cell = cells[static_cast<size_t>(i)];
             switch (cell.kind) {
@@ -631,6 +638,7 @@ struct TSQLDataSet::FetchSink {
                 break;
             }
         }
+        ds.EndFetchedRecord();
     }
 };
 
@@ -639,11 +647,8 @@ bool TSQLDataSet::FetchRecord() {
         return false;
     if (!EngineCall([&] { return stmt_->Step(); }))
         return false;
-    int n = FieldDefs().Count();
-    BeginFetchedRecord();
     FetchSink sink{*this};
-    EngineCall([&] { sink.Read(*stmt_, n); });
-    EndFetchedRecord();
+    EngineCall([&] { sink.Read(*stmt_, FieldDefs().Count()); });
     return true;
 }
 

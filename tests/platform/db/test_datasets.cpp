@@ -3,6 +3,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/platform/db/DbFixture.h"
+#include "tests/support/RawEngine.h"
 
 using namespace db;
 using dbtest::DbTest;
@@ -107,6 +108,28 @@ TEST_F(Datasets, OpenWalksTheRowsWithFieldsTypedFromTheColumns) {
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.Message, "Field 'NADA' not found");
     }
+}
+
+// A row holding a blob is fetched value by value, the blob as its bytes; the rows around it keep theirs.
+TEST_F(Datasets, ABlobReadsAsItsBytesAmongOtherRows) {
+    ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), "UPDATE \"DURNA.CLIENTE\" SET FOTO = X'00FF41' WHERE ID = 2",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    TQuery* q = NewQuery("SELECT ID, NOME, FOTO, LIMITE FROM DURNA.CLIENTE ORDER BY ID");
+    q->Open();
+    std::vector<std::string> rows;
+    for (; !q->Eof(); q->Next()) {
+        const rtl::Variant foto = q->FieldByName("FOTO")->Value();
+        rows.push_back(q->FieldByName("NOME")->AsString() + " " +
+                       (foto.IsNull() ? "NULL" : std::to_string(foto.AsString().size())) + " " +
+                       q->FieldByName("LIMITE")->AsString());
+        if (!foto.IsNull()) {
+            EXPECT_EQ(foto.AsString(), std::string("\0\xff"
+                                                   "A",
+                                                   3));
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Ana NULL 1234,5", "bruno 3 ", "Cecília NULL 99,99"}));
 }
 
 TEST_F(Datasets, PersistentFieldsBindByNameAndFormatTheirText) {
