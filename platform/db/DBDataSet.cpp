@@ -630,7 +630,11 @@ void TDataSet::moveTo(long index, int distance) {
 
 // --- field values
 
-rtl::Variant TDataSet::getFieldValue(const TField* field) const {
+// Inline: TField::Value below is its one caller.
+inline rtl::Variant TDataSet::getFieldValue(const TField* field) const {
+    // Browsing, a data field (never calculated) reads the current record's cell.
+    if (state_ == dsBrowse && field->column_ >= 0 && cur_ >= 0 && static_cast<size_t>(cur_) < rows_.size())
+        return store_->unpackCell(rows_[static_cast<size_t>(cur_)]->cur, columnCount_, field->column_);
     if (state_ == dsInactive)
         return {};
     if (field->calcSlot_ >= 0)
@@ -646,6 +650,11 @@ rtl::Variant TDataSet::getFieldValue(const TField* field) const {
     if (cur_ < 0 || static_cast<size_t>(cur_) >= rows_.size())
         return {};
     return cellValue(*rows_[static_cast<size_t>(cur_)], field->column_, false);
+}
+
+// Beside the dataset's side of it, which it takes in: every field read goes through here.
+Variant TField::Value() const {
+    return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
 }
 
 rtl::Variant TDataSet::getOldValue(const TField* field) const {

@@ -95,10 +95,6 @@ void TField::Notification(rtl::TComponent* component, rtl::TOperation operation)
         lookupDataSet_ = nullptr;
 }
 
-Variant TField::Value() const {
-    return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
-}
-
 void TField::SetValue(Variant value) {
     if (!dataSet_)
         DatabaseError(consts::Fmt(consts::SFieldNotFound, fieldName_));

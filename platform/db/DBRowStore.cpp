@@ -663,18 +663,18 @@ Variant RowStore::unpackCell(const uint8_t* data, int ncols, int col) const {
         return {};
     const auto c = static_cast<size_t>(col);
     const uint8_t t = typeOf(data, c);
-    if (t == pNull)
-        return {};
-    // A walk through the fields reads the cell after the one read last.
-    const uint8_t* p;
     Cursor& k = cursor_;
-    if (k.data == data && k.col + 1 == c) {
-        p = k.at + cellSize(typeOf(data, k.col), k.at);
-        k.col = c;
-        k.at = p;
-    } else {
-        p = cellAt(data, static_cast<size_t>(ncols), c);
+    // A walk through the fields reads the cell the cursor was left at.
+    const bool next = k.data == data && k.col == c;
+    if (t == pNull) {
+        if (next)
+            k.col = c + 1;
+        return {};
     }
+    const uint8_t* p = next ? k.at : cellAt(data, static_cast<size_t>(ncols), c);
+    k.data = data;
+    k.col = c + 1;
+    k.at = p + fixedSize(t);
     switch (t) {
     case pFalse:
         return Variant(false);
@@ -729,6 +729,7 @@ Variant RowStore::unpackCell(const uint8_t* data, int ncols, int col) const {
     }
     case pText: {
         const uint64_t len = getVarint(p);
+        k.at = p + len;
         return Variant(std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(len)));
     }
     default:
