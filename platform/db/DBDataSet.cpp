@@ -174,10 +174,14 @@ void TDataSet::openCursor() {
 }
 
 void TDataSet::clearDynamicFields() {
-    for (auto& f : dynamicFields_) {
+    if (!dynamicFields_.empty()) {
+        // Every field of the list belongs to this dataset: the ones let go here are then told apart by it,
+        // in one pass over the list.
+        for (auto& f : dynamicFields_)
+            f->dataSet_ = nullptr;
         auto& v = fields_.list_;
-        v.erase(std::remove(v.begin(), v.end(), f.get()), v.end());
-        f->dataSet_ = nullptr;
+        v.erase(std::remove_if(v.begin(), v.end(), [](const TField* f) { return f->dataSet_ == nullptr; }),
+                v.end());
     }
     dynamicFields_.clear();
     requiredFields_.clear();
@@ -247,8 +251,11 @@ void TDataSet::bindFields() {
             f->fieldName_ = def.Name;
             f->size_ = def.Size;
             f->required_ = def.Required;
-            if (auto* ff = dynamic_cast<TFloatField*>(f.get()); ff && def.Precision > 0)
-                ff->Precision = def.Precision;
+            // The float kinds (the switch makes a TFloatField or one of its own for them) take the precision.
+            const bool real = def.DataType == ftFloat || def.DataType == ftCurrency ||
+                              def.DataType == ftBCD || def.DataType == ftFMTBcd;
+            if (real && def.Precision > 0)
+                static_cast<TFloatField*>(f.get())->Precision = def.Precision;
             addField(f.get());
             dynamicFields_.push_back(std::move(f));
         }
@@ -630,11 +637,18 @@ void TDataSet::moveTo(long index, int distance) {
 
 // --- field values
 
+// Browsing, a data field (never calculated) reads the current record's cell; null when the read goes
+// through the edit buffer, the calculated values or no record.
+inline const uint8_t* TDataSet::browsedRow(const TField* field) const {
+    if (state_ == dsBrowse && field->column_ >= 0 && cur_ >= 0 && static_cast<size_t>(cur_) < rows_.size())
+        return rows_[static_cast<size_t>(cur_)]->cur;
+    return nullptr;
+}
+
 // Inline: TField::Value below is its one caller.
 inline rtl::Variant TDataSet::getFieldValue(const TField* field) const {
-    // Browsing, a data field (never calculated) reads the current record's cell.
-    if (state_ == dsBrowse && field->column_ >= 0 && cur_ >= 0 && static_cast<size_t>(cur_) < rows_.size())
-        return store_->unpackCell(rows_[static_cast<size_t>(cur_)]->cur, columnCount_, field->column_);
+    if (const uint8_t* row = browsedRow(field))
+        return store_->unpackCell(row, columnCount_, field->column_);
     if (state_ == dsInactive)
         return {};
     if (field->calcSlot_ >= 0)
@@ -655,6 +669,22 @@ inline rtl::Variant TDataSet::getFieldValue(const TField* field) const {
 // Beside the dataset's side of it, which it takes in: every field read goes through here.
 Variant TField::Value() const {
     return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
+}
+
+// What Value answers, without making the Variant when the field reads its cell.
+bool TField::IsNull() const {
+    if (const uint8_t* row = dataSet_ ? dataSet_->browsedRow(this) : nullptr)
+        return cellIsNull(row, dataSet_->columnCount_, column_);
+    return Value().IsNull();
+}
+
+std::string TField::AsString() const {
+    if (const uint8_t* row = dataSet_ ? dataSet_->browsedRow(this) : nullptr) {
+        std::string text;
+        if (dataSet_->store_->cellText(row, dataSet_->columnCount_, column_, text))
+            return text;
+    }
+    return Value().AsString();
 }
 
 rtl::Variant TDataSet::getOldValue(const TField* field) const {

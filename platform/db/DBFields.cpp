@@ -101,9 +101,6 @@ void TField::SetValue(Variant value) {
     dataSet_->setFieldValue(this, std::move(value));
 }
 
-std::string TField::AsString() const {
-    return Value().AsString();
-}
 void TField::SetAsString(const std::string& value) {
     SetValue(Variant(value));
 }
@@ -142,10 +139,6 @@ bool TField::AsBoolean() const {
 }
 void TField::SetAsBoolean(bool value) {
     SetValue(Variant(value));
-}
-
-bool TField::IsNull() const {
-    return Value().IsNull();
 }
 
 Variant TField::OldValue() const {

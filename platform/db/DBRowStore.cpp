@@ -737,6 +737,20 @@ Variant RowStore::unpackCell(const uint8_t* data, int ncols, int col) const {
     }
 }
 
+bool RowStore::cellText(const uint8_t* data, int ncols, int col, std::string& out) const {
+    if (!data || col < 0 || col >= ncols)
+        return false;
+    const auto c = static_cast<size_t>(col);
+    if (typeOf(data, c) != pText)
+        return false;
+    Cursor& k = cursor_;
+    const uint8_t* p = k.data == data && k.col == c ? k.at : cellAt(data, static_cast<size_t>(ncols), c);
+    const uint64_t len = getVarint(p);
+    k = {data, c + 1, p + len};
+    out.assign(reinterpret_cast<const char*>(p), static_cast<size_t>(len));
+    return true;
+}
+
 void encodeValue(const Variant& v, std::vector<uint8_t>& types, std::vector<uint64_t>& slots,
                  std::string& text) {
     uint8_t type;

@@ -66,6 +66,8 @@ struct RowStore {
 
     // Reading and writing rows of this store: the place read last is kept with it.
     rtl::Variant unpackCell(const uint8_t* data, int ncols, int col) const;
+    // A text cell's characters into `out`; false, and `out` as it was, for a cell of any other kind.
+    bool cellText(const uint8_t* data, int ncols, int col, std::string& out) const;
     // Appends a cell of a packed row as it stands, without going through a Variant.
     void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
                     std::vector<uint64_t>& slots, std::string& text) const;
