@@ -573,6 +573,7 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
                                           Variant(-1LL),
                                           Variant(7LL),
                                           Variant(8LL)};
+    // The current values read field by field, then (as text and null) backwards and every other one.
     auto same = [&](const std::vector<Variant>& expected, bool old) {
         for (int c = 0; c < q->FieldCount(); ++c) {
             const Variant v = old ? q->Fields()[c]->OldValue() : q->Fields()[c]->Value();
@@ -586,6 +587,22 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
             else
                 EXPECT_EQ(v.AsFloat(), e.AsFloat());
         }
+        if (old)
+            return;
+        std::vector<int> order;
+        for (int c = q->FieldCount() - 1; c >= 0; --c)
+            order.push_back(c);
+        for (int c = 0; c < q->FieldCount(); c += 2)
+            order.push_back(c);
+        for (int c : order) {
+            const TField* f = q->Fields()[c];
+            const Variant& e = expected[static_cast<size_t>(c)];
+            SCOPED_TRACE(f->FieldName());
+            EXPECT_EQ(f->IsNull(), e.IsNull());
+            if (e.Type() == rtl::VarType::String) {
+                EXPECT_EQ(f->AsString(), e.AsString());
+            }
+        }
     };
     same(fetched, false);
     std::vector<Variant> edited = fetched;
@@ -598,6 +615,7 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
     q->Edit();
     for (int c : {11, 0, 13, 14, 4, 9})
         q->Fields()[c]->SetValue(edited[static_cast<size_t>(c)]);
+    same(edited, false); // from the edit buffer
     q->Post();
     same(edited, false);
     same(fetched, true);
