@@ -174,10 +174,14 @@ void TDataSet::openCursor() {
 }
 
 void TDataSet::clearDynamicFields() {
-    for (auto& f : dynamicFields_) {
+    if (!dynamicFields_.empty()) {
+        // Every field of the list belongs to this dataset: the ones let go here are then told apart by it,
+        // in one pass over the list.
+        for (auto& f : dynamicFields_)
+            f->dataSet_ = nullptr;
         auto& v = fields_.list_;
-        v.erase(std::remove(v.begin(), v.end(), f.get()), v.end());
-        f->dataSet_ = nullptr;
+        v.erase(std::remove_if(v.begin(), v.end(), [](const TField* f) { return f->dataSet_ == nullptr; }),
+                v.end());
     }
     dynamicFields_.clear();
     requiredFields_.clear();
@@ -247,8 +251,11 @@ void TDataSet::bindFields() {
             f->fieldName_ = def.Name;
             f->size_ = def.Size;
             f->required_ = def.Required;
-            if (auto* ff = dynamic_cast<TFloatField*>(f.get()); ff && def.Precision > 0)
-                ff->Precision = def.Precision;
+            // The float kinds (the switch makes a TFloatField or one of its own for them) take the precision.
+            const bool real = def.DataType == ftFloat || def.DataType == ftCurrency ||
+                              def.DataType == ftBCD || def.DataType == ftFMTBcd;
+            if (real && def.Precision > 0)
+                static_cast<TFloatField*>(f.get())->Precision = def.Precision;
             addField(f.get());
             dynamicFields_.push_back(std::move(f));
         }
@@ -404,6 +411,13 @@ void TDataSet::EndFetchedRecord() {
     rows_.push_back(e);
 }
 
+void TDataSet::AddFetchedRow(uint8_t* row) {
+    RecordEntry* e = store_->newEntry();
+    e->id = nextId_++;
+    e->cur = row;
+    rows_.push_back(e);
+}
+
 bool TDataSet::fetchOne() const {
     if (fetchDone_)
         return false;
@@ -421,7 +435,7 @@ void TDataSet::fetchAll() const {
 
 Variant TDataSet::cellValue(const RecordEntry& e, int column, bool original) const {
     const uint8_t* data = original && e.orig ? e.orig : e.cur;
-    return unpackCell(data, columnCount_, column);
+    return store_->unpackCell(data, columnCount_, column);
 }
 
 // --- visibility and positions
@@ -627,7 +641,18 @@ void TDataSet::moveTo(long index, int distance) {
 
 // --- field values
 
-rtl::Variant TDataSet::getFieldValue(const TField* field) const {
+// Browsing, a data field (never calculated) reads the current record's cell; null when the read goes
+// through the edit buffer, the calculated values or no record.
+inline const uint8_t* TDataSet::browsedRow(const TField* field) const {
+    if (state_ == dsBrowse && field->column_ >= 0 && cur_ >= 0 && static_cast<size_t>(cur_) < rows_.size())
+        return rows_[static_cast<size_t>(cur_)]->cur;
+    return nullptr;
+}
+
+// Inline: TField::Value below is its one caller.
+inline rtl::Variant TDataSet::getFieldValue(const TField* field) const {
+    if (const uint8_t* row = browsedRow(field))
+        return store_->unpackCell(row, columnCount_, field->column_);
     if (state_ == dsInactive)
         return {};
     if (field->calcSlot_ >= 0)
@@ -643,6 +668,27 @@ rtl::Variant TDataSet::getFieldValue(const TField* field) const {
     if (cur_ < 0 || static_cast<size_t>(cur_) >= rows_.size())
         return {};
     return cellValue(*rows_[static_cast<size_t>(cur_)], field->column_, false);
+}
+
+// Beside the dataset's side of it, which it takes in: every field read goes through here.
+Variant TField::Value() const {
+    return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
+}
+
+// What Value answers, without making the Variant when the field reads its cell.
+bool TField::IsNull() const {
+    if (const uint8_t* row = dataSet_ ? dataSet_->browsedRow(this) : nullptr)
+        return cellIsNull(row, dataSet_->columnCount_, column_);
+    return Value().IsNull();
+}
+
+std::string TField::AsString() const {
+    if (const uint8_t* row = dataSet_ ? dataSet_->browsedRow(this) : nullptr) {
+        std::string text;
+        if (dataSet_->store_->cellText(row, dataSet_->columnCount_, column_, text))
+            return text;
+    }
+    return Value().AsString();
 }
 
 rtl::Variant TDataSet::getOldValue(const TField* field) const {
@@ -766,7 +812,7 @@ bool TDataSet::editedValueIsNull(int column) const {
 void TDataSet::storeEditBuffer(RecordEntry& e) {
     uint8_t* row = e.cur == e.orig ? store_->copyRow(e.cur, columnCount_) : e.cur;
     for (int c : editColumns_) {
-        if (writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]))
+        if (store_->writeCell(row, columnCount_, c, editBuf_[static_cast<size_t>(c)]))
             continue;
         packTypes_.clear();
         packSlots_.clear();
@@ -776,7 +822,7 @@ void TDataSet::storeEditBuffer(RecordEntry& e) {
             if (editTouched_[k])
                 encodeValue(editBuf_[k], packTypes_, packSlots_, packText_);
             else
-                encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
+                store_->encodeCell(row, columnCount_, i, packTypes_, packSlots_, packText_);
         }
         row = store_->pack(packTypes_, packSlots_, packText_);
         break;

@@ -188,6 +188,9 @@ protected:
     void AddFetchedDateTime(rtl::TDateTime v);
     void AddFetchedNull();
     void EndFetchedRecord();
+    // Or the whole row at once: packed in the dataset's row store (one cell a field), then appended.
+    RowStore& FetchStore() { return *store_; }
+    void AddFetchedRow(uint8_t* row);
     // The result has no more rows to fetch.
     void SetFetchDone() { fetchDone_ = true; }
 
@@ -237,7 +240,8 @@ private:
     void fieldChanged(TField* field);
     void doAfterScroll();
     rtl::Variant cellValue(const RecordEntry& e, int column, bool original) const;
-    rtl::Variant getFieldValue(const TField* field) const;
+    const uint8_t* browsedRow(const TField* field) const;
+    rtl::Variant getFieldValue(const TField* field) const; // TField::Value's, in the same unit
     rtl::Variant getOldValue(const TField* field) const;
     void setFieldValue(TField* field, rtl::Variant value);
     void beginEditBuffer();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/db/DBConsts.h"
+#include "platform/db/DBRowStore.h"
 #include "platform/db/Driver.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -432,7 +433,7 @@ private:
 };
 
 TSQLDataSet::TSQLDataSet(rtl::TComponent* AOwner) : TDataSet(AOwner) {
-    sql_.OnChange = [this](rtl::TObject*) { sqlChanged(); };
+    sql_.OnChange = SqlChangeHook{this};
 }
 
 TSQLDataSet::~TSQLDataSet() {
@@ -471,7 +472,23 @@ TCustomConnection& TSQLDataSet::CheckConnection() const {
     return *c;
 }
 
+// Joined again only when the lines changed since (our OnChange hook says so, and a count or a line
+// break that differs shows it too), while they are being changed, or once the hook was replaced and
+// changes can no longer be told.
+const std::string& TSQLDataSet::sqlText() {
+    const SqlChangeHook* hook = sql_.OnChange.target<SqlChangeHook>();
+    if (!sqlTextKnown_ || !hook || hook->dataSet != this || sql_.Updating() ||
+        sql_.Count() != sqlTextLines_ || sql_.LineBreak != sqlTextBreak_) {
+        sqlText_ = sql_.Text();
+        sqlTextLines_ = sql_.Count();
+        sqlTextBreak_ = sql_.LineBreak;
+        sqlTextKnown_ = !sql_.Updating();
+    }
+    return sqlText_;
+}
+
 void TSQLDataSet::sqlChanged() {
+    sqlTextKnown_ = false;
     Close();
     tableColsOf_.clear();
     dropStatement();
@@ -479,7 +496,7 @@ void TSQLDataSet::sqlChanged() {
     if (paramCheck_) {
         TParams old = params_;
         params_.Clear();
-        for (const std::string& name : ParseSQLParams(sql_.Text())) {
+        for (const std::string& name : ParseSQLParams(sqlText())) {
             TParam& p = params_.CreateParam(ftUnknown, name, ptUnknown);
             if (TParam* o = old.FindParam(name))
                 p.Assign(*o);
@@ -502,7 +519,7 @@ void TSQLDataSet::prepareStatement(TCustomConnection& conn) {
         conn.registerDataSet(this);
         registeredWith_ = &conn;
     }
-    std::string text = sql_.Text();
+    const std::string& text = sqlText();
     if (stmt_ && stmtConn_ == &engine && stmtText_ == text) {
         EngineCall([&] { stmt_->Reset(); });
         return;
@@ -544,70 +561,19 @@ void TSQLDataSet::Unprepare() {
     prepared_ = false;
 }
 
-void TSQLDataSet::InternalOpen() {
-    TCustomConnection& conn = CheckConnection();
-    prepareStatement(conn);
-    if (stmt_->Kind() != db::driver::StatementKind::Query)
-        DatabaseError(std::string(consts::SNoResultSet));
-    bindParams();
-    int n = stmt_->ColumnCount();
-    bool unknown = false;
-    for (int i = 0; i < n; ++i) {
-        const auto& ci = stmt_->Column(i);
-        FieldDefs().Add(FieldDefFromDeclType(ci.name, ci.declType));
-        unknown = unknown || FieldDefs()[i].DataType == ftUnknown;
-    }
-    if (!unknown)
-        return;
-    // Expression columns of unknown type take the type of their first value.
-    std::vector<Variant> first;
-    bool has = EngineCall([&] { return stmt_->Step(); });
-    if (has)
-        for (int i = 0; i < n; ++i)
-            first.push_back(EngineCall([&] { return stmt_->Value(i); }));
-    TFieldDefs defs;
-    for (int i = 0; i < n; ++i) {
-        TFieldDef d = FieldDefs()[i];
-        if (d.DataType == ftUnknown) {
-            switch (has ? first[static_cast<size_t>(i)].Type() : rtl::VarType::Null) {
-            case rtl::VarType::Integer:
-            case rtl::VarType::Real:
-                d.DataType = ftFloat;
-                break;
-            case rtl::VarType::DateTime:
-                d.DataType = ftDateTime;
-                break;
-            case rtl::VarType::Boolean:
-                d.DataType = ftBoolean;
-                break;
-            default:
-                d.DataType = ftString;
-                d.Size = 255;
-                break;
-            }
-        }
-        defs.Add(d);
-    }
-    FieldDefs().Clear();
-    for (int i = 0; i < defs.Count(); ++i)
-        FieldDefs().Add(defs[i]);
-    if (has) {
-        BeginFetchedRecord();
-        for (const Variant& v : first)
-            AddFetchedValue(v);
-        EndFetchedRecord();
-    } else {
-        SetFetchDone();
-    }
-}
-
-// Each cell goes into the row store by its storage type; only blobs pass through a Variant.
+// A row's cells are packed into the row store as the driver reads them; a row with a blob goes value by
+// value, the blob through its Variant.
 struct TSQLDataSet::FetchSink {
     TSQLDataSet& ds;
     void Read(const db::driver::Statement& st, int n) {
         auto& cells = ds.cells_;
         cells.resize(static_cast<size_t>(n));
         st.ColumnCells(cells);
+        if (uint8_t* row = ds.FetchStore().packCells(cells)) {
+            ds.AddFetchedRow(row);
+            return;
+        }
+        ds.BeginFetchedRecord();
         for (int i = 0; i < n; ++i) {
             const db::driver::Statement::Cell& cell = cells[static_cast<size_t>(i)];
             switch (cell.kind) {
@@ -631,19 +597,81 @@ struct TSQLDataSet::FetchSink {
                 break;
             }
         }
+        ds.EndFetchedRecord();
     }
 };
+
+void TSQLDataSet::InternalOpen() {
+    TCustomConnection& conn = CheckConnection();
+    prepareStatement(conn);
+    if (stmt_->Kind() != db::driver::StatementKind::Query)
+        DatabaseError(std::string(consts::SNoResultSet));
+    bindParams();
+    int n = stmt_->ColumnCount();
+    // The definitions of the columns as the statement describes them, made again only when the
+    // description differs from the one they were made of (a reopen describes the same columns).
+    bool same = static_cast<int>(defsOf_.size()) == n;
+    for (int i = 0; same && i < n; ++i) {
+        const auto& ci = stmt_->Column(i);
+        const auto& was = defsOf_[static_cast<size_t>(i)];
+        same = ci.name == was.name && ci.declType == was.declType;
+    }
+    if (!same) {
+        defsOf_.clear();
+        columnDefs_.Clear();
+        for (int i = 0; i < n; ++i) {
+            const auto& ci = stmt_->Column(i);
+            defsOf_.push_back(ci);
+            columnDefs_.Add(FieldDefFromDeclType(ci.name, ci.declType));
+        }
+    }
+    if (FieldDefs().Count() == 0) {
+        FieldDefs() = columnDefs_;
+    } else {
+        for (int i = 0; i < n; ++i)
+            FieldDefs().Add(columnDefs_[i]);
+    }
+    bool unknown = false;
+    for (int i = 0; i < n && !unknown; ++i)
+        unknown = columnDefs_[i].DataType == ftUnknown;
+    if (!unknown)
+        return;
+    // Expression columns of unknown type take the type of their first value, fetched here as the first row.
+    bool has = EngineCall([&] { return stmt_->Step(); });
+    if (has) {
+        FetchSink sink{*this};
+        EngineCall([&] { sink.Read(*stmt_, n); });
+    } else {
+        SetFetchDone();
+    }
+    for (int i = 0; i < n; ++i) {
+        TFieldDef& d = FieldDefs().Items(i);
+        if (d.DataType != ftUnknown)
+            continue;
+        // As the cell's value reads: a number, a date, or a text (a blob reads as its bytes) or Null.
+        switch (has ? cells_[static_cast<size_t>(i)].kind : db::driver::Statement::Cell::Null) {
+        case db::driver::Statement::Cell::Integer:
+        case db::driver::Statement::Cell::Real:
+            d.DataType = ftFloat;
+            break;
+        case db::driver::Statement::Cell::Date:
+            d.DataType = ftDateTime;
+            break;
+        default:
+            d.DataType = ftString;
+            d.Size = 255;
+            break;
+        }
+    }
+}
 
 bool TSQLDataSet::FetchRecord() {
     if (!stmt_)
         return false;
     if (!EngineCall([&] { return stmt_->Step(); }))
         return false;
-    int n = FieldDefs().Count();
-    BeginFetchedRecord();
     FetchSink sink{*this};
-    EngineCall([&] { sink.Read(*stmt_, n); });
-    EndFetchedRecord();
+    EngineCall([&] { sink.Read(*stmt_, FieldDefs().Count()); });
     return true;
 }
 

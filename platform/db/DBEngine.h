@@ -232,7 +232,13 @@ private:
     friend class TCustomConnection;
     class MasterLink;
     struct FetchSink;
+    // What sql_.OnChange holds, so that sqlText() can tell the hook is still in place.
+    struct SqlChangeHook {
+        TSQLDataSet* dataSet;
+        void operator()(rtl::TObject*) const { dataSet->sqlChanged(); }
+    };
     void sqlChanged();
+    const std::string& sqlText();
     void prepareStatement(TCustomConnection& conn);
     void bindParams();
     void dropStatement();
@@ -256,6 +262,14 @@ private:
     bool refreshing_ = false;
     std::string tableColsOf_;
     std::vector<std::string> tableCols_;
+    // The text of sql_ as last joined, with what it was joined of.
+    std::string sqlText_;
+    std::string sqlTextBreak_;
+    int sqlTextLines_ = 0;
+    bool sqlTextKnown_ = false;
+    // The field definitions made of the columns the statement last described.
+    std::vector<db::driver::ColumnInfo> defsOf_;
+    TFieldDefs columnDefs_;
 };
 
 } // namespace db

@@ -95,19 +95,12 @@ void TField::Notification(rtl::TComponent* component, rtl::TOperation operation)
         lookupDataSet_ = nullptr;
 }
 
-Variant TField::Value() const {
-    return dataSet_ ? dataSet_->getFieldValue(this) : Variant();
-}
-
 void TField::SetValue(Variant value) {
     if (!dataSet_)
         DatabaseError(consts::Fmt(consts::SFieldNotFound, fieldName_));
     dataSet_->setFieldValue(this, std::move(value));
 }
 
-std::string TField::AsString() const {
-    return Value().AsString();
-}
 void TField::SetAsString(const std::string& value) {
     SetValue(Variant(value));
 }
@@ -146,10 +139,6 @@ bool TField::AsBoolean() const {
 }
 void TField::SetAsBoolean(bool value) {
     SetValue(Variant(value));
-}
-
-bool TField::IsNull() const {
-    return Value().IsNull();
 }
 
 Variant TField::OldValue() const {

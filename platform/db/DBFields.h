@@ -303,6 +303,7 @@ public:
     int Count() const { return static_cast<int>(list_.size()); }
     const TFieldDef& operator[](int index) const { return list_.at(static_cast<size_t>(index)); }
     const TFieldDef& Items(int index) const { return (*this)[index]; }
+    TFieldDef& Items(int index) { return list_.at(static_cast<size_t>(index)); }
     int IndexOf(const std::string& name) const;
     const TFieldDef* Find(const std::string& name) const;
     void Clear() { list_.clear(); }

@@ -30,14 +30,9 @@ ChunkPool& chunkPool() {
     return p;
 }
 
-// Moves on whenever row memory is released, so that a row read before is not taken for a row written
-// since at the same place.
-std::atomic<uint64_t> gReleases{0};
-
 } // namespace
 
 void ReleaseKeptRowMemory() {
-    ++gReleases;
     if (gPoolClosed)
         return;
     auto& pool = chunkPool();
@@ -75,7 +70,7 @@ uint8_t* RowStore::alloc(size_t n) {
 }
 
 void RowStore::clear() {
-    ++gReleases;
+    cursor_ = {}; // the memory goes to other rows
     entries.clear();
     if (!gPoolClosed) {
         auto& pool = chunkPool();
@@ -185,51 +180,6 @@ size_t cellSize(uint8_t t, const uint8_t* p) {
     const uint8_t* q = p;
     const uint64_t len = getVarint(q);
     return static_cast<size_t>(q - p) + len;
-}
-
-// Where the last cell was found: fields are mostly read in column order, so the next one is found from
-// there rather than from its group's offset.
-struct Cursor {
-    const uint8_t* data = nullptr;
-    size_t col = 0;
-    const uint8_t* at = nullptr;
-    uint64_t releases = 0;
-};
-thread_local Cursor tCursor;
-
-// The first byte of a column's cell.
-const uint8_t* cellAt(const uint8_t* data, size_t n, size_t col) {
-    Cursor& k = tCursor;
-    const uint64_t releases = gReleases.load(std::memory_order_relaxed);
-    if (k.data == data && k.releases == releases && k.col <= col && k.col / kGroup == col / kGroup) {
-        const uint8_t* p = k.at;
-        for (size_t c = k.col; c < col; ++c)
-            p += cellSize(typeOf(data, c), p);
-        k.col = col;
-        k.at = p;
-        return p;
-    }
-    const bool w = wide(data);
-    const uint8_t* payload = data + headSize(n, w);
-    const size_t g = col / kGroup;
-    size_t off = 0;
-    if (g > 0) {
-        const uint8_t* at = data + 1 + typeBytes(n) + (g - 1) * (w ? 4 : 2);
-        if (w) {
-            uint32_t o;
-            std::memcpy(&o, at, 4);
-            off = o;
-        } else {
-            uint16_t o;
-            std::memcpy(&o, at, 2);
-            off = o;
-        }
-    }
-    const uint8_t* p = payload + off;
-    for (size_t c = g * kGroup; c < col; ++c)
-        p += cellSize(typeOf(data, c), p);
-    k = {data, col, p, releases};
-    return p;
 }
 
 // A cell as it is assembled: its packed type and the bytes it takes.
@@ -382,6 +332,7 @@ double readDouble(uint8_t t, const uint8_t* p) {
 
 // The assembled form of a value: its type and slot, with a text's characters in `text`.
 void slotOf(const rtl::Variant& v, uint8_t& type, uint64_t& slot, std::string& text) {
+    type = cNull;
     slot = 0;
     switch (v.Type()) {
     case VarType::Null:
@@ -420,6 +371,40 @@ void slotOf(const rtl::Variant& v, uint8_t& type, uint64_t& slot, std::string& t
 
 } // namespace
 
+// The first byte of a column's cell.
+const uint8_t* RowStore::cellAt(const uint8_t* data, size_t n, size_t col) const {
+    Cursor& k = cursor_;
+    if (k.data == data && k.col <= col && k.col / kGroup == col / kGroup) {
+        const uint8_t* p = k.at;
+        for (size_t c = k.col; c < col; ++c)
+            p += cellSize(typeOf(data, c), p);
+        k.col = col;
+        k.at = p;
+        return p;
+    }
+    const bool w = wide(data);
+    const uint8_t* payload = data + headSize(n, w);
+    const size_t g = col / kGroup;
+    size_t off = 0;
+    if (g > 0) {
+        const uint8_t* at = data + 1 + typeBytes(n) + (g - 1) * (w ? 4 : 2);
+        if (w) {
+            uint32_t o;
+            std::memcpy(&o, at, 4);
+            off = o;
+        } else {
+            uint16_t o;
+            std::memcpy(&o, at, 2);
+            off = o;
+        }
+    }
+    const uint8_t* p = payload + off;
+    for (size_t c = g * kGroup; c < col; ++c)
+        p += cellSize(typeOf(data, c), p);
+    k = {data, col, p};
+    return p;
+}
+
 uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
                         const std::string& text) {
     const size_t n = types.size();
@@ -453,6 +438,136 @@ uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uin
     return data;
 }
 
+// One pass over the cells: each cell's packed type and bytes, in the order pack writes them; the head and
+// the bytes are then copied into the arena together.
+uint8_t* RowStore::packCells(std::span<const driver::Statement::Cell> cells) {
+    using Cell = driver::Statement::Cell;
+    const size_t n = cells.size();
+    const size_t marks = groups(n);
+    if (cellTypes_.size() < n)
+        cellTypes_.resize(n);
+    if (cellMarks_.size() < marks)
+        cellMarks_.resize(marks);
+    // Room for the widest number of every cell left; a text makes more as it needs.
+    if (cellBytes_.size() < 8 * n)
+        cellBytes_.resize(8 * n);
+    uint8_t* types = cellTypes_.data();
+    uint8_t* bytes = cellBytes_.data();
+    size_t at = 0;
+    for (size_t c = 0; c < n; ++c) {
+        if (c > 0 && c % kGroup == 0)
+            cellMarks_[c / kGroup - 1] = static_cast<uint32_t>(at);
+        const Cell& cell = cells[c];
+        uint8_t* p = bytes + at;
+        switch (cell.kind) {
+        case Cell::Null:
+            types[c] = pNull;
+            break;
+        case Cell::Integer: {
+            const int64_t i = cell.integer;
+            if (i >= INT8_MIN && i <= INT8_MAX) {
+                const auto v = static_cast<int8_t>(i);
+                std::memcpy(p, &v, 1);
+                types[c] = pInt8;
+                at += 1;
+            } else if (i >= INT16_MIN && i <= INT16_MAX) {
+                const auto v = static_cast<int16_t>(i);
+                std::memcpy(p, &v, 2);
+                types[c] = pInt16;
+                at += 2;
+            } else if (i >= INT32_MIN && i <= INT32_MAX) {
+                const auto v = static_cast<int32_t>(i);
+                std::memcpy(p, &v, 4);
+                types[c] = pInt32;
+                at += 4;
+            } else {
+                std::memcpy(p, &i, 8);
+                types[c] = pInt64;
+                at += 8;
+            }
+            break;
+        }
+        case Cell::Real: {
+            const double d = cell.real;
+            uint64_t slot;
+            std::memcpy(&slot, &d, 8);
+            if (slot == 0) {
+                types[c] = pRealZero;
+            } else if (!wholeInt32(d)) {
+                std::memcpy(p, &d, 8);
+                types[c] = pReal;
+                at += 8;
+            } else if (d >= INT16_MIN && d <= INT16_MAX) {
+                const auto v = static_cast<int16_t>(d);
+                std::memcpy(p, &v, 2);
+                types[c] = pRealInt16;
+                at += 2;
+            } else {
+                const auto v = static_cast<int32_t>(d);
+                std::memcpy(p, &v, 4);
+                types[c] = pRealInt32;
+                at += 4;
+            }
+            break;
+        }
+        case Cell::Date: {
+            const double d = cell.real;
+            if (wholeInt32(d)) {
+                const auto v = static_cast<int32_t>(d);
+                std::memcpy(p, &v, 4);
+                types[c] = pDateInt32;
+                at += 4;
+            } else {
+                std::memcpy(p, &d, 8);
+                types[c] = pDate;
+                at += 8;
+            }
+            break;
+        }
+        case Cell::Text: {
+            // A row's texts are counted in 32 bits, as pack counts them.
+            const auto len = static_cast<uint32_t>(cell.text.size());
+            const size_t need = at + 5 + len + 8 * (n - c - 1);
+            if (cellBytes_.size() < need) {
+                cellBytes_.resize(need * 2);
+                bytes = cellBytes_.data();
+                p = bytes + at;
+            }
+            uint8_t* q = putVarint(p, len);
+            if (len)
+                std::memcpy(q, cell.text.data(), len);
+            types[c] = pText;
+            at += static_cast<size_t>(q - p) + len;
+            break;
+        }
+        default: // a blob, read through its Variant
+            return nullptr;
+        }
+    }
+    const bool w = at > UINT16_MAX;
+    const size_t head = headSize(n, w);
+    uint8_t* data = alloc(head + at);
+    data[0] = w ? 1 : 0;
+    uint8_t* t = data + 1;
+    for (size_t c = 0; c + 1 < n; c += 2)
+        *t++ = static_cast<uint8_t>(types[c] | (types[c + 1] << 4));
+    if (n % 2)
+        *t++ = types[n - 1];
+    for (size_t g = 0; g < marks; ++g) {
+        if (w) {
+            std::memcpy(t, &cellMarks_[g], 4);
+            t += 4;
+        } else {
+            const auto o = static_cast<uint16_t>(cellMarks_[g]);
+            std::memcpy(t, &o, 2);
+            t += 2;
+        }
+    }
+    if (at)
+        std::memcpy(data + head, bytes, at);
+    return data;
+}
+
 uint8_t* RowStore::nullRow(int ncols) {
     const size_t size = headSize(static_cast<size_t>(ncols), false);
     uint8_t* data = alloc(size);
@@ -461,13 +576,16 @@ uint8_t* RowStore::nullRow(int ncols) {
     return data;
 }
 
-uint8_t* RowStore::copyRow(const uint8_t* data, int ncols) {
+size_t RowStore::rowSize(const uint8_t* data, int ncols) const {
     const auto n = static_cast<size_t>(ncols);
-    size_t size = headSize(n, wide(data));
-    if (n > 0) {
-        const uint8_t* last = cellAt(data, n, n - 1);
-        size = static_cast<size_t>(last - data) + cellSize(typeOf(data, n - 1), last);
-    }
+    if (n == 0)
+        return headSize(n, wide(data));
+    const uint8_t* last = cellAt(data, n, n - 1);
+    return static_cast<size_t>(last - data) + cellSize(typeOf(data, n - 1), last);
+}
+
+uint8_t* RowStore::copyRow(const uint8_t* data, int ncols) {
+    const size_t size = rowSize(data, ncols);
     uint8_t* copy = alloc(size);
     std::memcpy(copy, data, size);
     return copy;
@@ -477,8 +595,8 @@ bool cellIsNull(const uint8_t* data, int ncols, int col) {
     return !data || col < 0 || col >= ncols || typeOf(data, static_cast<size_t>(col)) == pNull;
 }
 
-void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
-                std::vector<uint64_t>& slots, std::string& text) {
+void RowStore::encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
+                          std::vector<uint64_t>& slots, std::string& text) const {
     const auto c = static_cast<size_t>(col);
     const uint8_t t = typeOf(data, c);
     const uint8_t* p = cellAt(data, static_cast<size_t>(ncols), c);
@@ -525,7 +643,7 @@ void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& t
     slots.push_back(slot);
 }
 
-bool writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
+bool RowStore::writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
     const auto c = static_cast<size_t>(col);
     uint8_t type;
     uint64_t slot;
@@ -540,39 +658,97 @@ bool writeCell(uint8_t* data, int ncols, int col, const Variant& v) {
     return true;
 }
 
-Variant unpackCell(const uint8_t* data, int ncols, int col) {
+Variant RowStore::unpackCell(const uint8_t* data, int ncols, int col) const {
     if (!data || col < 0 || col >= ncols)
         return {};
     const auto c = static_cast<size_t>(col);
     const uint8_t t = typeOf(data, c);
-    if (t == pNull)
+    Cursor& k = cursor_;
+    // A walk through the fields reads the cell the cursor was left at.
+    const bool next = k.data == data && k.col == c;
+    if (t == pNull) {
+        if (next)
+            k.col = c + 1;
         return {};
-    const uint8_t* p = cellAt(data, static_cast<size_t>(ncols), c);
+    }
+    const uint8_t* p = next ? k.at : cellAt(data, static_cast<size_t>(ncols), c);
+    k.data = data;
+    k.col = c + 1;
+    k.at = p + fixedSize(t);
     switch (t) {
     case pFalse:
         return Variant(false);
     case pTrue:
         return Variant(true);
-    case pInt8:
-    case pInt16:
-    case pInt32:
-    case pInt64:
-        return Variant(static_cast<long long>(readInt(t, p)));
+    case pInt8: {
+        int8_t v;
+        std::memcpy(&v, p, 1);
+        return Variant(static_cast<long long>(v));
+    }
+    case pInt16: {
+        int16_t v;
+        std::memcpy(&v, p, 2);
+        return Variant(static_cast<long long>(v));
+    }
+    case pInt32: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return Variant(static_cast<long long>(v));
+    }
+    case pInt64: {
+        int64_t v;
+        std::memcpy(&v, p, 8);
+        return Variant(static_cast<long long>(v));
+    }
     case pRealZero:
-    case pRealInt16:
-    case pRealInt32:
-    case pReal:
-        return Variant(readDouble(t, p));
-    case pDateInt32:
-    case pDate:
-        return Variant::DateTime(readDouble(t, p));
+        return Variant(0.0);
+    case pRealInt16: {
+        int16_t v;
+        std::memcpy(&v, p, 2);
+        return Variant(static_cast<double>(v));
+    }
+    case pRealInt32: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return Variant(static_cast<double>(v));
+    }
+    case pReal: {
+        double v;
+        std::memcpy(&v, p, 8);
+        return Variant(v);
+    }
+    case pDateInt32: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return Variant::DateTime(static_cast<double>(v));
+    }
+    case pDate: {
+        double v;
+        std::memcpy(&v, p, 8);
+        return Variant::DateTime(v);
+    }
     case pText: {
         const uint64_t len = getVarint(p);
+        k.at = p + len;
         return Variant(std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(len)));
     }
     default:
         return {};
     }
+}
+
+bool RowStore::cellText(const uint8_t* data, int ncols, int col, std::string& out) const {
+    if (!data || col < 0 || col >= ncols)
+        return false;
+    const auto c = static_cast<size_t>(col);
+    if (typeOf(data, c) != pText)
+        return false;
+    Cursor& k = cursor_;
+    const uint8_t* p = k.data == data && k.col == c ? k.at : cellAt(data, static_cast<size_t>(ncols), c);
+    const uint64_t len = getVarint(p);
+    k = {data, c + 1, p + len};
+    out.assign(reinterpret_cast<const char*>(p), static_cast<size_t>(len));
+    return true;
 }
 
 void encodeValue(const Variant& v, std::vector<uint8_t>& types, std::vector<uint64_t>& slots,

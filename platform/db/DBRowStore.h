@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/db/DBTypes.h"
+#include "platform/db/Driver.h"
 
 namespace db {
 
@@ -52,20 +54,44 @@ struct RowStore {
     // A row of the cells assembled in types, slots and text.
     uint8_t* pack(const std::vector<uint8_t>& types, const std::vector<uint64_t>& slots,
                   const std::string& text);
+    // A fetched row straight from the driver's cells, as pack would make it of the same values; null when
+    // a cell is not a plain value (a blob), which is then assembled through encodeValue.
+    uint8_t* packCells(std::span<const driver::Statement::Cell> cells);
     // A row of `ncols` Null cells.
     uint8_t* nullRow(int ncols);
     // A copy of a row, for changes that must leave the original as it is.
     uint8_t* copyRow(const uint8_t* data, int ncols);
+    // The bytes a row takes.
+    size_t rowSize(const uint8_t* data, int ncols) const;
+
+    // Reading and writing rows of this store: the place read last is kept with it.
+    rtl::Variant unpackCell(const uint8_t* data, int ncols, int col) const;
+    // A text cell's characters into `out`; false, and `out` as it was, for a cell of any other kind.
+    bool cellText(const uint8_t* data, int ncols, int col, std::string& out) const;
+    // Appends a cell of a packed row as it stands, without going through a Variant.
+    void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
+                    std::vector<uint64_t>& slots, std::string& text) const;
+    // Writes a value over a cell of a packed row; false when it does not take the cell's own bytes, and
+    // then the row must be packed anew.
+    bool writeCell(uint8_t* data, int ncols, int col, const rtl::Variant& v);
+
+    // Where the last cell was read: fields are mostly read in column order, so the next one is found from
+    // there rather than from its group's offset. Rows stay where they are until clear.
+    struct Cursor {
+        const uint8_t* data = nullptr;
+        size_t col = 0;
+        const uint8_t* at = nullptr;
+    };
+
+private:
+    const uint8_t* cellAt(const uint8_t* data, size_t n, size_t col) const;
+    mutable Cursor cursor_;
+    // packCells' assembly, kept for the next row.
+    std::vector<uint8_t> cellTypes_, cellBytes_;
+    std::vector<uint32_t> cellMarks_;
 };
 
-rtl::Variant unpackCell(const uint8_t* data, int ncols, int col);
 bool cellIsNull(const uint8_t* data, int ncols, int col);
 void encodeValue(const rtl::Variant& v, std::vector<uint8_t>& types, std::vector<uint64_t>& slots,
                  std::string& text);
-// Appends a cell of a packed row as it stands, without going through a Variant.
-void encodeCell(const uint8_t* data, int ncols, int col, std::vector<uint8_t>& types,
-                std::vector<uint64_t>& slots, std::string& text);
-// Writes a value over a cell of a packed row; false when it does not take the cell's own bytes, and then
-// the row must be packed anew.
-bool writeCell(uint8_t* data, int ncols, int col, const rtl::Variant& v);
 } // namespace db

@@ -1353,6 +1353,59 @@ void GiveStatementBlock(void* p, size_t size) {
     ::operator delete(p);
 }
 
+// The values of a statement's current row. The engine keeps a result row's values side by side, one array
+// of them (sqlite3_column_value answers the address of the column's entry), so past the first column the
+// others stand at a fixed spacing and need no call each. The spacing is learnt once, from a row whose every
+// column is asked for; each row asks for its last column too, and a row that does not line up with its
+// first is read a column at a time, as is every row when the spacing could not be learnt.
+class RowValues {
+public:
+    RowValues(sqlite3_stmt* st, size_t n) : st_(st) {
+        if (n < 3)
+            return;
+        // A description older than a schema change may count more columns than the row has.
+        n = std::min(n, static_cast<size_t>(std::max(sqlite3_data_count(st), 0)));
+        if (n < 3)
+            return;
+        ptrdiff_t step = spacing_.load(std::memory_order_relaxed);
+        if (step == 0)
+            step = Learn(st, n);
+        if (step < 0)
+            return;
+        first_ = reinterpret_cast<char*>(sqlite3_column_value(st, 0));
+        const auto* last = reinterpret_cast<char*>(sqlite3_column_value(st, static_cast<int>(n - 1)));
+        if (last == first_ + step * static_cast<ptrdiff_t>(n - 1)) {
+            step_ = step;
+            n_ = n;
+        }
+    }
+    sqlite3_value* At(size_t i) const {
+        if (i < n_)
+            return reinterpret_cast<sqlite3_value*>(first_ + step_ * static_cast<ptrdiff_t>(i));
+        return sqlite3_column_value(st_, static_cast<int>(i));
+    }
+
+private:
+    static ptrdiff_t Learn(sqlite3_stmt* st, size_t n) {
+        const auto* first = reinterpret_cast<char*>(sqlite3_column_value(st, 0));
+        ptrdiff_t step = reinterpret_cast<char*>(sqlite3_column_value(st, 1)) - first;
+        for (size_t i = 2; step > 0 && i < n; ++i)
+            if (reinterpret_cast<char*>(sqlite3_column_value(st, static_cast<int>(i))) !=
+                first + step * static_cast<ptrdiff_t>(i))
+                step = -1;
+        if (step <= 0)
+            step = -1; // not side by side: asked for a column at a time from now on
+        spacing_.store(step, std::memory_order_relaxed);
+        return step;
+    }
+
+    static inline std::atomic<ptrdiff_t> spacing_{0}; // 0 until learnt, -1 when not side by side
+    sqlite3_stmt* st_;
+    char* first_ = nullptr;
+    ptrdiff_t step_ = 0;
+    size_t n_ = 0; // the columns found by their spacing
+};
+
 class StatementImpl : public Statement {
 public:
     static void* operator new(size_t size) { return TakeStatementBlock(size); }
@@ -1452,8 +1505,9 @@ public:
         const size_t n = row_ ? std::min(out.size(), columns_.size()) : 0;
         const uint8_t* dates = dates_.data();
         Cell* cell = out.data();
+        const RowValues row(st_, n);
         for (size_t i = 0; i < n; ++i)
-            ReadCell(static_cast<int>(i), dates[i] != 0, cell[i]);
+            ReadCell(row.At(i), dates[i] != 0, cell[i]);
         for (size_t i = n; i < out.size(); ++i)
             out[i].kind = Cell::Null;
     }
@@ -1638,8 +1692,7 @@ private:
         return a;
     }
 
-    void ReadCell(int i, bool date, Cell& out) const {
-        sqlite3_value* v = sqlite3_column_value(st_, i);
+    static void ReadCell(sqlite3_value* v, bool date, Cell& out) {
         switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             if (date) {

@@ -5,6 +5,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/platform/db/DbFixture.h"
+#include "tests/support/RawEngine.h"
 
 using namespace db;
 using dbtest::DbTest;
@@ -111,6 +112,83 @@ TEST_F(Datasets, OpenWalksTheRowsWithFieldsTypedFromTheColumns) {
     }
 }
 
+// A row holding a blob is fetched value by value, the blob as its bytes; the rows around it keep theirs.
+TEST_F(Datasets, ABlobReadsAsItsBytesAmongOtherRows) {
+    ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), "UPDATE \"DURNA.CLIENTE\" SET FOTO = X'00FF41' WHERE ID = 2",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    TQuery* q = NewQuery("SELECT ID, NOME, FOTO, LIMITE FROM DURNA.CLIENTE ORDER BY ID");
+    q->Open();
+    std::vector<std::string> rows;
+    for (; !q->Eof(); q->Next()) {
+        const rtl::Variant foto = q->FieldByName("FOTO")->Value();
+        rows.push_back(q->FieldByName("NOME")->AsString() + " " +
+                       (foto.IsNull() ? "NULL" : std::to_string(foto.AsString().size())) + " " +
+                       q->FieldByName("LIMITE")->AsString());
+        if (!foto.IsNull()) {
+            EXPECT_EQ(foto.AsString(), std::string("\0\xff"
+                                                   "A",
+                                                   3));
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Ana NULL 1234,5", "bruno 3 ", "Cecília NULL 99,99"}));
+}
+
+// Columns the engine gives no type (a routine's answer) take the type of their first value: a number, or
+// else a text of 255 (a blob's bytes and Null among them); with no first row they are all texts. The first
+// row is still the first one read.
+TEST_F(Datasets, ColumnsOfNoTypeTakeTheTypeOfTheirFirstValue) {
+    db::driver::Routine echo;
+    echo.name = "DURNA.ECO";
+    echo.params = {db::driver::RoutineParam{"P_VALOR", db::driver::ParamMode::In, false, {}}};
+    echo.body = [](db::driver::Connection&, std::vector<rtl::Variant>& a) { return a[0]; };
+    conn_->RegisterRoutine(echo);
+    ASSERT_EQ(sqlite3_exec(RawEngine(*conn_), "UPDATE \"DURNA.CLIENTE\" SET FOTO = X'00FF41' WHERE ID = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::string select = "SELECT ID, DURNA.ECO(ID) I, DURNA.ECO(LIMITE) R, DURNA.ECO(NOME) T, "
+                               "DURNA.ECO(FOTO) B, DURNA.ECO(CASE WHEN ID > 5 THEN ID END) N "
+                               "FROM DURNA.CLIENTE WHERE ID >= :DE ORDER BY ID";
+    struct Case {
+        int from;
+        std::vector<std::string> types; // each field's class and size
+        std::string first;              // the first row's texts
+        int rows;
+    } cases[] = {
+        {1,
+         {"TLargeintField 0", "TFloatField 0", "TFloatField 0", "TStringField 255", "TStringField 255",
+          "TStringField 255"},
+         std::string("1|1|1234,5|Ana|\0\xff"
+                     "A|",
+                     19),
+         3},
+        {9,
+         {"TLargeintField 0", "TStringField 255", "TStringField 255", "TStringField 255", "TStringField 255",
+          "TStringField 255"},
+         "",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        TQuery* q = NewQuery(select);
+        q->ParamByName("DE").SetAsInteger(c.from);
+        q->Open();
+        std::vector<std::string> types;
+        for (int i = 0; i < q->FieldCount(); ++i)
+            types.push_back(q->Fields()[i]->ClassName() + " " + std::to_string(q->Fields()[i]->Size()));
+        EXPECT_EQ(types, c.types);
+        std::string first;
+        if (!q->Eof())
+            for (int i = 0; i < q->FieldCount(); ++i)
+                first += (i ? "|" : "") + q->Fields()[i]->AsString();
+        EXPECT_EQ(first, c.first);
+        int rows = 0;
+        for (; !q->Eof(); q->Next())
+            ++rows;
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 TEST_F(Datasets, PersistentFieldsBindByNameAndFormatTheirText) {
     TQuery* q = NewQuery("SELECT ID, LIMITE, NASC, NOME FROM DURNA.CLIENTE ORDER BY ID");
     auto* valor = rtl::NewOwned<TFloatField>(owner_.get());
@@ -178,6 +256,48 @@ TEST_F(Datasets, ChangingTheTextClosesAndRebuildsParamsKeepingValues) {
     q->SQL().SetText("SELECT COUNT(*) N FROM DURNA.CLIENTE WHERE LIMITE = :L OR :L IS NULL");
     q->Open();
     EXPECT_EQ(q->FieldByName("N")->AsInteger(), 3);
+}
+
+// A reopened query runs its text as it stands now, whichever way the lines changed since it last ran: a
+// line written over, a line added, lines changed inside an update still open, or another line break.
+TEST_F(Datasets, AReopenRunsTheTextAsItStands) {
+    const struct {
+        const char* name;
+        std::function<void(rtl::TStringList&)> change;
+        int ids; // rows the changed text reads
+    } cases[] = {
+        {"a line written over", [](rtl::TStringList& l) { l.Put(1, "WHERE ID >= 2 --"); }, 1},
+        {"a line added", [](rtl::TStringList& l) { l.Add("OR ID = 3"); }, 3},
+        {"inside an update",
+         [](rtl::TStringList& l) {
+             l.BeginUpdate();
+             l.Put(1, "WHERE ID = 2 --");
+         },
+         1},
+        {"another line break", [](rtl::TStringList& l) { l.LineBreak = " "; }, 3},
+        {"its change hook replaced",
+         [](rtl::TStringList& l) {
+             l.OnChange = nullptr;
+             l.Put(1, "WHERE ID = 2 --");
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuery* q = NewQuery("SELECT ID FROM DURNA.CLIENTE");
+        q->SQL().Add("WHERE ID >= 1 --");
+        q->SQL().Add("AND ID < 3");
+        q->Open();
+        EXPECT_EQ(q->RecordCount(), 2);
+        q->Close();
+        q->Open(); // the same text again
+        EXPECT_EQ(q->RecordCount(), 2);
+        q->Close();
+        c.change(q->SQL());
+        q->Open();
+        EXPECT_EQ(q->RecordCount(), c.ids);
+        q->Close();
+    }
 }
 
 TEST_F(Datasets, DetailFollowsItsMaster) {
@@ -514,6 +634,7 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
                                           Variant(-1LL),
                                           Variant(7LL),
                                           Variant(8LL)};
+    // The current values read field by field, then (as text and null) backwards and every other one.
     auto same = [&](const std::vector<Variant>& expected, bool old) {
         for (int c = 0; c < q->FieldCount(); ++c) {
             const Variant v = old ? q->Fields()[c]->OldValue() : q->Fields()[c]->Value();
@@ -527,6 +648,22 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
             else
                 EXPECT_EQ(v.AsFloat(), e.AsFloat());
         }
+        if (old)
+            return;
+        std::vector<int> order;
+        for (int c = q->FieldCount() - 1; c >= 0; --c)
+            order.push_back(c);
+        for (int c = 0; c < q->FieldCount(); c += 2)
+            order.push_back(c);
+        for (int c : order) {
+            const TField* f = q->Fields()[c];
+            const Variant& e = expected[static_cast<size_t>(c)];
+            SCOPED_TRACE(f->FieldName());
+            EXPECT_EQ(f->IsNull(), e.IsNull());
+            if (e.Type() == rtl::VarType::String) {
+                EXPECT_EQ(f->AsString(), e.AsString());
+            }
+        }
     };
     same(fetched, false);
     std::vector<Variant> edited = fetched;
@@ -539,6 +676,7 @@ TEST_F(Datasets, CellsKeepEveryKindOfValueThroughEdits) {
     q->Edit();
     for (int c : {11, 0, 13, 14, 4, 9})
         q->Fields()[c]->SetValue(edited[static_cast<size_t>(c)]);
+    same(edited, false); // from the edit buffer
     q->Post();
     same(edited, false);
     same(fetched, true);

@@ -320,8 +320,9 @@ TEST_F(Driver, StarsBringTheTypesOfTheirSources) {
         ASSERT_TRUE(st->Step()) << c.sql;
         ASSERT_GT(st->ColumnCount(), c.column) << c.sql;
         EXPECT_EQ(st->Column(c.column).declType, c.type) << c.sql;
-        if (*c.type)
+        if (*c.type) {
             EXPECT_EQ(st->Value(c.column).Type(), rtl::VarType::DateTime) << c.sql;
+        }
     }
     auto st = conn->Prepare("SELECT T.* FROM " + derived + " T");
     ASSERT_TRUE(st->Step());
@@ -410,6 +411,120 @@ TEST_F(Driver, ColumnTextLendsTextCellsOnly) {
     EXPECT_TRUE(st->Value(1).IsNull());
     EXPECT_FALSE(st->Step());
     EXPECT_FALSE(st->ColumnText(3, text));
+}
+
+namespace {
+
+// A row's cells, read at once, against its values read one by one.
+void ExpectCellsAreValues(const db::driver::Statement& st, int width) {
+    using Cell = db::driver::Statement::Cell;
+    std::vector<Cell> cells(static_cast<size_t>(width) + 2);
+    st.ColumnCells(cells);
+    for (int i = 0; i < width; ++i) {
+        SCOPED_TRACE("column " + std::to_string(i));
+        const Cell& c = cells[static_cast<size_t>(i)];
+        const Variant v = st.Value(i);
+        switch (v.Type()) {
+        case rtl::VarType::Null:
+            EXPECT_EQ(c.kind, Cell::Null);
+            break;
+        case rtl::VarType::Integer:
+            ASSERT_EQ(c.kind, Cell::Integer);
+            EXPECT_EQ(c.integer, v.AsInteger());
+            break;
+        case rtl::VarType::Real:
+            ASSERT_EQ(c.kind, Cell::Real);
+            EXPECT_EQ(c.real, v.AsFloat());
+            break;
+        case rtl::VarType::DateTime:
+            ASSERT_EQ(c.kind, Cell::Date);
+            EXPECT_EQ(c.real, v.AsDateTime());
+            break;
+        case rtl::VarType::String:
+            if (c.kind == Cell::Other) // a blob, which only Value reads
+                break;
+            ASSERT_EQ(c.kind, Cell::Text);
+            EXPECT_EQ(c.text, v.AsString());
+            break;
+        default:
+            ADD_FAILURE() << "unexpected value";
+        }
+    }
+    EXPECT_EQ(cells[static_cast<size_t>(width)].kind, Cell::Null);
+    EXPECT_EQ(cells[static_cast<size_t>(width) + 1].kind, Cell::Null);
+}
+
+} // namespace
+
+// Rows of every width read at once as their values one by one; past the last column, and with no current
+// row, every cell is Null.
+TEST_F(Driver, ColumnCellsReadEachRowAsItsValues) {
+    conn->Execute("CREATE TABLE DURNA.CC (ID NUMBER(5), NOME VARCHAR2(20), DT DATE, V NUMBER(15,2), B BLOB)");
+    conn->Execute(
+        "INSERT INTO DURNA.CC VALUES (1, 'Ação', TO_DATE('15/01/1990 13:45', 'DD/MM/YYYY HH24:MI'), "
+        "2.5, NULL)");
+    conn->Execute("INSERT INTO DURNA.CC VALUES (2, NULL, NULL, NULL, NULL)");
+    conn->Execute("INSERT INTO DURNA.CC VALUES (3, 'c', TO_DATE('15/01/1990', 'DD/MM/YYYY'), -4, NULL)");
+    ASSERT_EQ(sqlite3_exec(RawEngine(*conn), "UPDATE \"DURNA.CC\" SET B = X'00FF' WHERE ID = 3", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const std::string columns[] = {"ID", "NOME", "DT", "V", "B", "ID * 1.5", "NOME || '!'", "DT + 1"};
+    for (int width : {1, 2, 3, 5, 8, 24}) {
+        SCOPED_TRACE(std::to_string(width) + " columns");
+        std::string list;
+        for (int i = 0; i < width; ++i)
+            list += (i ? ", " : "") + columns[i % 8];
+        auto st = conn->Prepare("SELECT " + list + " FROM DURNA.CC ORDER BY ID");
+        std::vector<db::driver::Statement::Cell> before(2);
+        before[0].kind = db::driver::Statement::Cell::Integer;
+        st->ColumnCells(before);
+        EXPECT_EQ(before[0].kind, db::driver::Statement::Cell::Null);
+        int rows = 0;
+        while (st->Step()) {
+            ++rows;
+            ExpectCellsAreValues(*st, width);
+        }
+        EXPECT_EQ(rows, 3);
+    }
+}
+
+// A statement the engine prepared again under a schema another connection changed keeps the description
+// it had; the cells past the columns its rows now have read as Null.
+TEST(DriverFile, CellsPastTheColumnsARowHasReadAsNull) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("notas-cells-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(path);
+    {
+        auto conn = db::driver::Open(path.string(), {true, "DURNA"});
+        conn->Execute(
+            "CREATE TABLE DURNA.W (A NUMBER(5), B NUMBER(5), C NUMBER(5), D NUMBER(5), E NUMBER(5))");
+        conn->Execute("INSERT INTO DURNA.W VALUES (1, 2, 3, 4, 5)");
+        auto st = conn->Prepare("SELECT * FROM DURNA.W");
+        ASSERT_TRUE(st->Step());
+        ExpectCellsAreValues(*st, 5);
+        st->Reset();
+        auto other = db::driver::Open(path.string(), {true, "DURNA"});
+        ASSERT_EQ(sqlite3_exec(RawEngine(*other), "ALTER TABLE \"DURNA.W\" DROP COLUMN E", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(RawEngine(*other), "ALTER TABLE \"DURNA.W\" DROP COLUMN D", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        ASSERT_TRUE(st->Step());
+        std::vector<db::driver::Statement::Cell> cells(5);
+        st->ColumnCells(cells);
+        ASSERT_GE(st->ColumnCount(), 3);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            if (i < 3) {
+                ASSERT_EQ(cells[static_cast<size_t>(i)].kind, db::driver::Statement::Cell::Integer);
+                EXPECT_EQ(cells[static_cast<size_t>(i)].integer, i + 1);
+            } else {
+                EXPECT_EQ(cells[static_cast<size_t>(i)].kind, db::driver::Statement::Cell::Null);
+            }
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(Driver, UidAnswersTheSessionValueOrTheHostsLookup) {

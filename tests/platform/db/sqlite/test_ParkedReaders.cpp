@@ -131,6 +131,32 @@ TEST_F(ParkedReaders, AWriteAfterAnotherConnectionsCommitGoesThroughAndTheQueryK
     EXPECT_EQ(log->Value(0).AsInteger(), written);
 }
 
+// A query read a row at a time, as a dataset fetches (every cell of the row in one call), reads the same
+// cells from its copy once parked.
+TEST_F(ParkedReaders, AParkedQueryReadsWholeRowsFromItsCopy) {
+    auto r = a_->Prepare("SELECT ID, T, ID * 2, T || '!' FROM DURNA.N ORDER BY ID");
+    std::vector<Statement::Cell> cells(4);
+    auto readsRows = [&](int from, int last) {
+        for (int i = from; i <= last; ++i) {
+            ASSERT_TRUE(r->Step()) << i;
+            r->ColumnCells(cells);
+            ASSERT_EQ(cells[0].kind, Statement::Cell::Integer);
+            EXPECT_EQ(cells[0].integer, i);
+            ASSERT_EQ(cells[1].kind, Statement::Cell::Text);
+            EXPECT_EQ(cells[1].text, "n" + std::to_string(i));
+            ASSERT_EQ(cells[2].kind, Statement::Cell::Integer);
+            EXPECT_EQ(cells[2].integer, 2 * i);
+            ASSERT_EQ(cells[3].kind, Statement::Cell::Text);
+            EXPECT_EQ(cells[3].text, "n" + std::to_string(i) + "!");
+        }
+    };
+    readsRows(1, 10);
+    OtherCommits(0);
+    ASSERT_NO_THROW(a_->Execute("INSERT INTO DURNA.LOG VALUES (1)"));
+    readsRows(11, 50);
+    EXPECT_FALSE(r->Step());
+}
+
 // Queries of other shapes are copied alongside, each with its own rows; a query closed half way through
 // its copy leaves nothing behind.
 TEST_F(ParkedReaders, QueriesOfOtherShapesAreCopiedAndAQueryClosedHalfWayLeavesNoCopy) {
