@@ -360,8 +360,9 @@ TEST_F(ModeloDocumentoTest, EachParameterRowIsACopyOfTheTemplateRowAtItsPlace) {
         EXPECT_EQ(controle->Parent(), f.gbParametros);
         EXPECT_EQ(controle->Left(), c.left);
         EXPECT_EQ(controle->Top(), c.top);
-        if (c.width >= 0)
+        if (c.width >= 0) {
             EXPECT_EQ(controle->Width(), c.width);
+        }
         EXPECT_FALSE(controle->ParentFont());
     }
     EXPECT_EQ(f.gbParametros->FindComponent("lblPsqITENS"), nullptr);

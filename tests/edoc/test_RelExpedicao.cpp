@@ -141,11 +141,13 @@ TEST_F(RelExpedicaoTest, TheListNamesTheBackTheDoorAndTheAgents) {
                 continue;
             ordens.push_back(q->FieldByName("DESCRICAO_ORDEM_CARREGAMENTO")->AsString());
             EXPECT_EQ(q->FieldByName("NOME_FANTASIA_AGENTE")->AsString(), "DIVERSOS");
-            if (q->FieldByName("CODIGO_PRODUTO")->AsString() == "63002")
+            if (q->FieldByName("CODIGO_PRODUTO")->AsString() == "63002") {
                 EXPECT_DOUBLE_EQ(q->FieldByName("QUANTIDADE_EXIBIR")->AsFloat(), 90);
+            }
         }
-        if (c.romaneios.size() == 1)
+        if (c.romaneios.size() == 1) {
             EXPECT_EQ(ordens, c.ordens);
+        }
     }
     LimpaClausulaIn(0);
     InsereClausulaIn(0, rtl::Variant(kRomaneioDemo));

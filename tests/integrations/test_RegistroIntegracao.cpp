@@ -101,8 +101,13 @@ protected:
         IntegracoesFixture::TearDown();
     }
     void Grava(const char* letra, int status, const std::string& chave = "123") {
-        TEntradaLog e{
-            .letra = letra, .statusCode = status, .chave = chave, .jsonEnvio = "{}", .jsonRetorno = "r"};
+        TEntradaLog e{.letra = letra,
+                      .statusCode = status,
+                      .chave = chave,
+                      .jsonEnvio = "{}",
+                      .jsonRetorno = "r",
+                      .mensagem = {},
+                      .prefixo = {}};
         registro->GravaLogIntegracao(10, e,
                                      {.supersede = true, .recurso = TAtualizaRecurso::SemPendenteAnterior});
     }
