@@ -10,6 +10,17 @@
 
 using namespace vcl;
 
+std::unique_ptr<db::TQuery> TF_eDocBase::notaCancelavel(double id_nota_fiscal, bool nativo) {
+    auto nota = abrirNotaCancelamento(id_nota_fiscal, nativo);
+    if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
+        MessageDlg(TextosCancelamentoNFe::kSomenteAutorizada, mtWarning, {mbOK});
+        return nullptr;
+    }
+    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TextosCancelamentoNFe::kMDFeAtivo))
+        return nullptr;
+    return nota;
+}
+
 bool TF_eDocBase::VerificaBO(double id_nota_fiscal) {
     db::TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");

@@ -89,12 +89,8 @@ void TF_eDoc_Nativo::InformacoesDoCancelamento(rtl::TObject* sender) {
 }
 
 void TF_eDoc_Nativo::cancelarNFe(double id_nota_fiscal, const std::string&) {
-    auto nota = abrirNotaCancelamento(id_nota_fiscal, true);
-    if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
-        MessageDlg(TC::kSomenteAutorizada, mtWarning, {mbOK});
-        return;
-    }
-    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TC::kMDFeAtivo))
+    auto nota = notaCancelavel(id_nota_fiscal, true);
+    if (!nota)
         return;
     // A receipt keeps its situation until the authority answers: it has no processing state of its own.
     if (!FIs_NFCe)

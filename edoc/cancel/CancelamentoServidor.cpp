@@ -37,12 +37,8 @@ TRetornoManager TF_eDoc::validaRetornoCancelamento(const std::string& retorno, d
 }
 
 void TF_eDoc::cancelarNFe(double id_nota_fiscal, const std::string& chave_acesso) {
-    auto nota = abrirNotaCancelamento(id_nota_fiscal, false);
-    if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
-        MessageDlg(TC::kSomenteAutorizada, mtWarning, {mbOK});
-        return;
-    }
-    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TC::kMDFeAtivo))
+    auto nota = notaCancelavel(id_nota_fiscal, false);
+    if (!nota)
         return;
     setarSituacaoNFeProcessamento(id_nota_fiscal);
     mensagemCancelamento.clear();

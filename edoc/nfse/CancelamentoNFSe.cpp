@@ -51,12 +51,8 @@ TRetornoManager TF_eDocBase::validaRetornoCancelamentoNFSe(const std::string& re
 }
 
 void TF_eDocBase::cancelarNFSe(double id_nota_fiscal) {
-    auto nota = abrirNotaCancelamento(id_nota_fiscal, false);
-    if (nota->IsEmpty() || nota->FieldByName("SITUACAO")->AsString() != "A") {
-        MessageDlg(TextosCancelamentoNFe::kSomenteAutorizada, mtWarning, {mbOK});
-        return;
-    }
-    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TextosCancelamentoNFe::kMDFeAtivo))
+    auto nota = notaCancelavel(id_nota_fiscal, false);
+    if (!nota)
         return;
     setarSituacaoNFeProcessamento(id_nota_fiscal);
     if (!respostaCancelamento.cancelamento_nota)

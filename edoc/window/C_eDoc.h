@@ -594,6 +594,9 @@ protected:
     // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
     // which asks its own question (`pergunta`; the cancel button's when null).
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
+    // The note a cancellation acts on (Q_cancelamento) when it is authorised and no active manifest holds
+    // it; null after the warning otherwise.
+    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo);
     // The cancel button's road over the notes `selecionar` gives: the checks, the question, the dialog, each
     // note through `cancelarNota`, then `depois`; an error restores the ticks and goes to the log in red.
     void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
