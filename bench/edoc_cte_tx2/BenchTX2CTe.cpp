@@ -1,20 +1,20 @@
 // The CT-e TX2 of a 50-CT-e lot (the demonstration's trip, every layout, complements and multimodal
-// CT-e among them), against its tag queries run bare through sqlite3_step (the very texts the driver runs,
-// prepared once, every column of every row read). Both in one run, in turns.
+// CT-e among them), against the statements its build ran (the tag queries, the reform switch, the TX2's
+// write), recorded through the driver and run again bare through sqlite3_step: the very texts the driver
+// runs, prepared once, bound to the recorded values, every column of every row read. Both in one run,
+// in turns.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "bench/support/BareQueries.h"
 #include "bench/support/Interleaved.h"
+#include "bench/support/RecordedStatements.h"
 #include "edoc/tx2/U_TX2CTe.h"
 #include "hostdb/DemoCTe.h"
 #include "hostdb/HostDatabase.h"
@@ -33,8 +33,8 @@ struct Fixture {
     std::unique_ptr<db::driver::Connection> conn;
     std::unique_ptr<rtl::TComponent> owner;
     TTX2CTe* tx2 = nullptr;
-    std::unique_ptr<bench::BareQueries> bare;
-    std::map<int, std::vector<int>> complementos; // per CT-e
+    std::unique_ptr<bench::BareReplay> bare;
+    std::vector<size_t> gravados; // per CT-e, what its build ran
 
     Fixture() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_cte_" + std::to_string(::getpid())))
@@ -56,18 +56,18 @@ struct Fixture {
         for (int v = 1; v <= kViagens; ++v)
             hostdb::AdicionaViagemDemoCTe(*conn, 1, v, (v - 1) * 8 + 1);
         conn->Commit();
-        auto st = conn->Prepare("SELECT ID_CTE, ID_CTE_COMPLEMENTO FROM DURNA_FIS.CTE_COMPLEMENTO");
-        while (st->Step())
-            complementos[static_cast<int>(st->Value(0).AsInteger(0))].push_back(
-                static_cast<int>(st->Value(1).AsInteger(0)));
+        bench::InstallRecordingDriver(); // the data layer's connections only
         owner = std::make_unique<rtl::TComponent>(nullptr);
         auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
         database->SetDatabaseName("Data_Base");
         database->SetHandle(conn->Handle());
         tx2 = rtl::NewOwned<TTX2CTe>(owner.get());
-        Gera(1); // fixes the header's parameters besides the CT-e
-        // The CSRT query runs only when the hash goes.
-        bare = std::make_unique<bench::BareQueries>(*conn, *tx2, std::set<std::string>{"Q_CSRTCTe"});
+        bare = std::make_unique<bench::BareReplay>(*conn);
+        for (int id = 1; id <= kCTes; ++id) {
+            bench::StartRecording();
+            Gera(id);
+            gravados.push_back(bare->Add(bench::StopRecording()));
+        }
     }
     ~Fixture() {
         bare.reset();
@@ -82,9 +82,6 @@ struct Fixture {
         std::unique_ptr<rtl::TStringList> lista(cte.CTe);
         return static_cast<size_t>(lista->Count());
     }
-    size_t Roda(const std::string& nome, int id) {
-        return bare->Run(nome, {{"ID_CTE", id}, {"ID_CTE_COMPLEMENTO", id}});
-    }
 };
 
 Fixture& fixture() {
@@ -94,33 +91,14 @@ Fixture& fixture() {
 
 bench::Sides sides;
 
-const char* const kPorCTe[] = {"Qr_ReformaTributariaAtivaCTE",
-                               "Q_TagsCTe",
-                               "Q_TagsCTeInfNFe",
-                               "Q_TagsCTeInfOutros",
-                               "Q_TagsCTeCompPrest",
-                               "Q_TagsCTeCarga",
-                               "Q_TagsCTeSeguro",
-                               "Q_CTeDocAnteeriorEmissor",
-                               "Q_CteDocAnterior",
-                               "Q_TagsCTeDocMultimodal",
-                               "Q_TagsCTeComplemento",
-                               "Q_TagsCTeValePedagio",
-                               "Q_TagsCTeVeiculos",
-                               "Q_TagsCTeMotoristas"};
-
 void BM_CTeLot(benchmark::State& state) {
     auto& f = fixture();
     bench::Interleave(
         state, sides, [] {},
         [&] {
             size_t bytes = 0;
-            for (int id = 1; id <= kCTes; ++id) {
-                for (const char* q : kPorCTe)
-                    bytes += f.Roda(q, id);
-                for (int k : f.complementos[id])
-                    bytes += f.Roda("Q_TagsCTeComplementoCompPrest", k);
-            }
+            for (size_t gravado : f.gravados)
+                bytes += f.bare->Run(gravado);
             benchmark::DoNotOptimize(bytes);
         },
         [&] {
@@ -141,7 +119,7 @@ int main(int argc, char** argv) {
             fixture();
             benchmark::RegisterBenchmark("BM_CTeLot", BM_CTeLot)
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(6);
+                ->Iterations(30);
         },
         [] {
             if (sides.Measured())

@@ -1,18 +1,17 @@
-// The TX2 of one 30-item receipt (card payment), against its tag queries run bare through sqlite3_step
-// (the very texts the driver runs, prepared once, every column of every row read). Both in one run,
-// interleaved.
+// The TX2 of one 30-item receipt (card payment), against the statements its build ran (the tag queries,
+// the receipt's company, model, category and e-mail, the technical notes' dates), recorded through the
+// driver and run again bare through sqlite3_step: the very texts the driver runs, prepared once, bound to
+// the recorded values, every column of every row read. Both in one run, interleaved.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <string>
 
-#include "bench/support/BareQueries.h"
 #include "bench/support/Interleaved.h"
+#include "bench/support/RecordedStatements.h"
 #include "edoc/nfce/NFCeSQL.h"
 #include "edoc/nfce/U_CupomRotinas.h"
 #include "edoc/nfce/U_TX2NFCe.h"
@@ -36,7 +35,8 @@ struct FixtureNFCe {
     db::TFDConnection* conexao = nullptr;
     db::TFDQuery* parametros = nullptr;
     TTX2NFCe* tx2 = nullptr;
-    std::unique_ptr<bench::BareQueries> bare;
+    std::unique_ptr<bench::BareReplay> bare;
+    size_t gravado = 0; // what the receipt's build ran
 
     FixtureNFCe() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_nfce_" + std::to_string(::getpid())))
@@ -72,6 +72,7 @@ struct FixtureNFCe {
                 " WHERE ID_CUPOM = :C AND SEQUENCIAL_INS = 1",
                 {{"K", k}, {"C", kCupom}});
         conn->Commit();
+        bench::InstallRecordingDriver(); // the data layer's connections only
         owner = std::make_unique<rtl::TComponent>(nullptr);
         conexao = rtl::NewOwned<db::TFDConnection>(owner.get());
         conexao->SetHandle(conn->Handle());
@@ -85,13 +86,11 @@ struct FixtureNFCe {
         parametros->ParamByName("SEQUENCIAL_PDV").SetAsFloat(hostdb::kDemoPDV);
         parametros->Open();
         tx2 = rtl::NewOwned<TTX2NFCe>(owner.get(), false);
-        // One build fixes every parameter the queries carry besides the receipt.
+        bare = std::make_unique<bench::BareReplay>(*conn);
+        bench::StartRecording();
         if (Gera() < kItensCupom * 3)
             std::abort();
-        bare = std::make_unique<bench::BareQueries>(*conn, *tx2,
-                                                    std::set<std::string>{"Q_TagsNFCeExtra", "Q_EmailNFCe",
-                                                                          "Q_EmpresaModeloNFCe",
-                                                                          "Q_VigenciasNFCe"});
+        gravado = bare->Add(bench::StopRecording());
     }
     ~FixtureNFCe() {
         bare.reset();
@@ -110,13 +109,7 @@ struct FixtureNFCe {
         tx2->gerarTX2NFCe(nfce, *parametros, "Homologacao", [](const std::string&) {});
         return static_cast<size_t>(lista.Count());
     }
-    size_t Bare() {
-        size_t bytes = 0;
-        for (const char* q :
-             {"Q_existeCST900_NFCe", "Q_TagsNFCe", "Q_TagsNFCe_Soma_Totais", "Q_TagsNFCeItem", "Q_ParteNFCe"})
-            bytes += bare->Run(q, {{"P_ID_CUPOM", kCupom}});
-        return bytes;
-    }
+    size_t Bare() { return bare->Run(gravado); }
 };
 
 FixtureNFCe& fixtureNFCe() {

@@ -1,21 +1,19 @@
-// The NF-e TX2 of a 50-note lot of 20 items each, against its tag queries run bare through sqlite3_step
-// (the very texts the driver runs, prepared once, every column of every row read). Both in one run,
-// interleaved.
+// The NF-e TX2 of a 50-note lot of 20 items each, against the statements each note's build ran (the
+// tag queries, the lookups of parameters, model and company, the TX2's write), recorded through the driver
+// and run again bare through sqlite3_step: the very texts the driver runs, prepared once, bound to the
+// recorded values, every column of every row read. Both in one run, in turns.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/support/BareQueries.h"
 #include "bench/support/Interleaved.h"
+#include "bench/support/RecordedStatements.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "hostdb/HostDatabase.h"
@@ -36,8 +34,8 @@ struct Fixture {
     std::unique_ptr<rtl::TComponent> owner;
     TManagerAPI* api = nullptr;
     TTX2NFe* tx2 = nullptr;
-    std::unique_ptr<bench::BareQueries> bare;
-    std::vector<std::vector<double>> itens; // per note
+    std::unique_ptr<bench::BareReplay> bare;
+    std::vector<size_t> gravados; // per note, what its build ran
 
     Fixture() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_tx2_" + std::to_string(::getpid())))
@@ -57,6 +55,7 @@ struct Fixture {
         for (int n = 0; n < kNotas; ++n)
             nfeteste::AdicionaNota(*conn, {.id = kPrimeira + n, .itens = kItens});
         conn->Commit();
+        bench::InstallRecordingDriver(); // the data layer's connections only
         owner = std::make_unique<rtl::TComponent>(nullptr);
         auto* database = rtl::NewOwned<db::TDatabase>(owner.get());
         database->SetDatabaseName("Data_Base");
@@ -67,14 +66,12 @@ struct Fixture {
         tx2 = rtl::NewOwned<TTX2NFe>(owner.get(), false);
         tx2->Q_Parametros = api->Q_Parametros;
         tx2->lblAmbiente = "Homologação";
+        bare = std::make_unique<bench::BareReplay>(*conn);
         for (int n = 0; n < kNotas; ++n) {
-            itens.emplace_back();
-            for (int k = 1; k <= kItens; ++k)
-                itens.back().push_back((kPrimeira + n) * 100 + k);
+            bench::StartRecording();
+            Gera(kPrimeira + n);
+            gravados.push_back(bare->Add(bench::StopRecording()));
         }
-        // One build fixes every parameter the queries carry besides the note and the item.
-        Gera(kPrimeira);
-        bare = std::make_unique<bench::BareQueries>(*conn, *tx2);
     }
     ~Fixture() {
         bare.reset();
@@ -89,10 +86,6 @@ struct Fixture {
         std::unique_ptr<rtl::TStringList> lista(nota.NFe);
         return static_cast<size_t>(lista->Count());
     }
-    // One tag query bare for a note or an item.
-    size_t Roda(const std::string& nome, int nota, double item) {
-        return bare->Run(nome, {{"ID_NOTA", nota}, {"ID_NOTA_FISCAL", nota}, {"ID_ITEM_NOTA", item}});
-    }
 };
 
 Fixture& fixture() {
@@ -100,66 +93,24 @@ Fixture& fixture() {
     return f;
 }
 
-double bestBare = std::numeric_limits<double>::max();
-double bestTX2 = std::numeric_limits<double>::max();
-
-const char* const kCabecalho[] = {"Q_TagsNFe",
-                                  "Q_TagsNFeRefComplementoEntrada",
-                                  "Q_nfRef_Exportacao_indireta",
-                                  "Q_TagsNFeRefDevolucao",
-                                  "Q_TagsNFeRefEntradaDocumentos",
-                                  "Q_TagsNFeRefSaidaDocumentos",
-                                  "Q_TagsNFeRefECF",
-                                  "Q_TagsNFeRefCupom",
-                                  "Q_TagsNFeRefNotasProdutor",
-                                  "Q_TagsNFeRefDevolucaoExportIndireta",
-                                  "Q_TagsNFeFatura",
-                                  "Q_TagsNFeDuplicatas",
-                                  "Q_TagsNFeExportacao",
-                                  "Q_ObsCont",
-                                  "Q_TagsNFeAutorizaXML",
-                                  "Q_TagsNFeItem",
-                                  "Q_TagsNFePagamentoCartao",
-                                  "Q_ParteNFe",
-                                  "Q_Parte_YB"};
-const char* const kItem[] = {"Q_TagsNFeItemDI",
-                             "Q_TagsNFeItemDIAdicoes",
-                             "Q_TagsNFeItemCredPresumido",
-                             "Q_TagsNFeItemExportacao",
-                             "Q_DetExportIndireta",
-                             "Q_buscaDrawBack",
-                             "Q_TagsNFeItemIndicadorOrigemCombustivel",
-                             "Q_TagsNfeItemRastro"};
-
-void BM_TagQueriesBare(benchmark::State& state) {
-    auto& f = fixture();
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        size_t bytes = 0;
-        for (int n = 0; n < kNotas; ++n) {
-            for (const char* q : kCabecalho)
-                bytes += f.Roda(q, kPrimeira + n, 0);
-            for (double item : f.itens[static_cast<size_t>(n)])
-                for (const char* q : kItem)
-                    bytes += f.Roda(q, kPrimeira + n, item);
-        }
-        benchmark::DoNotOptimize(bytes);
-        bestBare =
-            std::min(bestBare, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-}
+bench::Sides sides;
 
 void BM_TX2Lot(benchmark::State& state) {
     auto& f = fixture();
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        size_t linhas = 0;
-        for (int n = 0; n < kNotas; ++n)
-            linhas += f.Gera(kPrimeira + n);
-        benchmark::DoNotOptimize(linhas);
-        bestTX2 =
-            std::min(bestTX2, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
+    bench::Interleave(
+        state, sides, [] {},
+        [&] {
+            size_t bytes = 0;
+            for (size_t gravado : f.gravados)
+                bytes += f.bare->Run(gravado);
+            benchmark::DoNotOptimize(bytes);
+        },
+        [&] {
+            size_t linhas = 0;
+            for (int n = 0; n < kNotas; ++n)
+                linhas += f.Gera(kPrimeira + n);
+            benchmark::DoNotOptimize(linhas);
+        });
 }
 
 } // namespace
@@ -170,19 +121,12 @@ int main(int argc, char** argv) {
         [] {
             startup::StartUp();
             fixture();
-            // Interleaved: each side runs a few times in turn.
-            for (int round = 0; round < 3; ++round) {
-                benchmark::RegisterBenchmark(("BM_TagQueriesBare/" + std::to_string(round)).c_str(),
-                                             BM_TagQueriesBare)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(2);
-                benchmark::RegisterBenchmark(("BM_TX2Lot/" + std::to_string(round)).c_str(), BM_TX2Lot)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(2);
-            }
+            benchmark::RegisterBenchmark("BM_TX2Lot", BM_TX2Lot)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(6);
         },
         [] {
-            if (bestBare < std::numeric_limits<double>::max() && bestTX2 < std::numeric_limits<double>::max())
-                bench::PrintGoal("edoc_tx2_lot", bestTX2 / bestBare, 1.3);
+            if (sides.Measured())
+                bench::PrintGoal("edoc_tx2_lot", sides.second / sides.first, 1.3);
         });
 }

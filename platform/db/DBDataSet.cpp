@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <type_traits>
 
 #include "platform/db/DBConsts.h"
 #include "platform/db/DBRowStore.h"
@@ -173,89 +175,177 @@ void TDataSet::openCursor() {
     bindFields();
 }
 
+// Takes the fields made from the columns off the list. Every field of the list belongs to this dataset: the
+// ones let go are then told apart by it, in one pass over the list.
+void TDataSet::detachDynamicFields() {
+    if (dynamicFields_.empty() || keptFields_)
+        return;
+    for (auto& f : dynamicFields_)
+        f->dataSet_ = nullptr;
+    auto& v = fields_.list_;
+    v.erase(std::remove_if(v.begin(), v.end(), [](const TField* f) { return f->dataSet_ == nullptr; }),
+            v.end());
+}
+
 void TDataSet::clearDynamicFields() {
-    if (!dynamicFields_.empty()) {
-        // Every field of the list belongs to this dataset: the ones let go here are then told apart by it,
-        // in one pass over the list.
-        for (auto& f : dynamicFields_)
-            f->dataSet_ = nullptr;
-        auto& v = fields_.list_;
-        v.erase(std::remove_if(v.begin(), v.end(), [](const TField* f) { return f->dataSet_ == nullptr; }),
-                v.end());
-    }
+    detachDynamicFields();
     dynamicFields_.clear();
+    keptFields_ = false;
     requiredFields_.clear();
     requiredKnown_ = false;
 }
 
+namespace {
+
+// The type a field made for a column has: each kind of field stands for several column types.
+TFieldType FieldTypeOf(TFieldType column) {
+    switch (column) {
+    case ftWord:
+    case ftAutoInc:
+        return ftInteger;
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+    case ftBoolean:
+    case ftDate:
+    case ftDateTime:
+    case ftMemo:
+    case ftBlob:
+        return column;
+    case ftTime:
+    case ftTimeStamp:
+        return ftDateTime;
+    case ftFmtMemo:
+    case ftWideMemo:
+        return ftMemo;
+    case ftGraphic:
+    case ftBytes:
+    case ftVarBytes:
+        return ftBlob;
+    default:
+        return ftString;
+    }
+}
+
+// Calls `visit` with the kind of field made for columns of `type` (a FieldTypeOf).
+template <class Visit> decltype(auto) WithFieldClass(TFieldType type, Visit&& visit) {
+    switch (type) {
+    case ftSmallint:
+        return visit(std::type_identity<TSmallintField>{});
+    case ftInteger:
+        return visit(std::type_identity<TIntegerField>{});
+    case ftLargeint:
+        return visit(std::type_identity<TLargeintField>{});
+    case ftFloat:
+        return visit(std::type_identity<TFloatField>{});
+    case ftCurrency:
+        return visit(std::type_identity<TCurrencyField>{});
+    case ftBCD:
+        return visit(std::type_identity<TBCDField>{});
+    case ftFMTBcd:
+        return visit(std::type_identity<TFMTBCDField>{});
+    case ftBoolean:
+        return visit(std::type_identity<TBooleanField>{});
+    case ftDate:
+        return visit(std::type_identity<TDateField>{});
+    case ftDateTime:
+        return visit(std::type_identity<TDateTimeField>{});
+    case ftMemo:
+        return visit(std::type_identity<TMemoField>{});
+    case ftBlob:
+        return visit(std::type_identity<TBlobField>{});
+    default:
+        return visit(std::type_identity<TStringField>{});
+    }
+}
+
+std::unique_ptr<TField> NewField(TFieldType type) {
+    return WithFieldClass(type, [](auto kind) -> std::unique_ptr<TField> {
+        return std::make_unique<typename decltype(kind)::type>(nullptr);
+    });
+}
+
+// A field made anew in the place of one NewField made for `type`: what the last open set on it is gone, and
+// the memory it lies in is already at hand.
+TField* RenewField(TField* field, TFieldType type) {
+    return WithFieldClass(type, [field](auto kind) -> TField* {
+        auto* f = static_cast<typename decltype(kind)::type*>(field);
+        std::destroy_at(f);
+        return std::construct_at(f, nullptr);
+    });
+}
+
+} // namespace
+
+// What a field takes from its column's definition, when made and when it serves again.
+void TDataSet::applyFieldDef(TField& f, const TFieldDef& def) {
+    f.fieldName_ = def.Name;
+    f.size_ = def.Size;
+    f.required_ = def.Required;
+    if (f.dataType_ == ftString)
+        static_cast<TStringField&>(f).FixedChar = def.DataType == ftFixedChar;
+    // The float kinds (a TFloatField or one of its own) take the precision.
+    const bool real = f.dataType_ == ftFloat || f.dataType_ == ftCurrency || f.dataType_ == ftBCD ||
+                      f.dataType_ == ftFMTBcd;
+    if (real)
+        static_cast<TFloatField&>(f).Precision = def.Precision > 0 ? def.Precision : TFloatField::kPrecision;
+}
+
+// At a close the fields made from the columns stay, detached, for a reopen of the same columns (a document's
+// build reopens queries of hundreds of columns, once a row of another): the reopen makes them anew in place.
+// A field something watches, or that owns components, goes now, as at every close before.
+void TDataSet::keepDynamicFields() {
+    bool keep = !dynamicFields_.empty();
+    for (size_t i = 0; keep && i < dynamicFields_.size(); ++i)
+        keep = !dynamicFields_[i]->IsWatched() && dynamicFields_[i]->ComponentCount() == 0;
+    if (!keep) {
+        clearDynamicFields();
+        return;
+    }
+    detachDynamicFields();
+    keptFields_ = true;
+    requiredFields_.clear();
+    requiredKnown_ = false;
+}
+
+// The kept fields serve again when the dataset has no fields of its own and they are the columns' one to one,
+// kind by kind; one that something was set on is made anew in its place.
+bool TDataSet::reattachKeptFields() {
+    if (!keptFields_ || !fields_.list_.empty() ||
+        static_cast<int>(dynamicFields_.size()) != fieldDefs_.Count())
+        return false;
+    for (int i = 0; i < fieldDefs_.Count(); ++i)
+        if (dynamicFields_[static_cast<size_t>(i)]->dataType_ != FieldTypeOf(fieldDefs_[i].DataType))
+            return false;
+    for (int i = 0; i < fieldDefs_.Count(); ++i) {
+        auto& kept = dynamicFields_[static_cast<size_t>(i)];
+        if (!kept->AsMade()) {
+            const TFieldType type = kept->dataType_;
+            std::string name = std::move(kept->fieldName_); // most often the same name: not allocated again
+            kept.reset(RenewField(kept.release(), type));
+            kept->fieldName_ = std::move(name);
+        }
+        applyFieldDef(*kept, fieldDefs_[i]);
+        addField(kept.get());
+    }
+    keptFields_ = false;
+    return true;
+}
+
 void TDataSet::bindFields() {
-    clearDynamicFields();
-    bool persistent = !fields_.list_.empty();
-    if (!persistent) {
+    const bool kept = reattachKeptFields();
+    if (!kept)
+        clearDynamicFields();
+    const bool persistent = !kept && !fields_.list_.empty();
+    if (!persistent && !kept) {
         for (int i = 0; i < fieldDefs_.Count(); ++i) {
             const TFieldDef& def = fieldDefs_[i];
-            std::unique_ptr<TField> f;
-            switch (def.DataType) {
-            case ftSmallint:
-                f = std::make_unique<TSmallintField>(nullptr);
-                break;
-            case ftInteger:
-            case ftWord:
-            case ftAutoInc:
-                f = std::make_unique<TIntegerField>(nullptr);
-                break;
-            case ftLargeint:
-                f = std::make_unique<TLargeintField>(nullptr);
-                break;
-            case ftFloat:
-                f = std::make_unique<TFloatField>(nullptr);
-                break;
-            case ftCurrency:
-                f = std::make_unique<TCurrencyField>(nullptr);
-                break;
-            case ftBCD:
-                f = std::make_unique<TBCDField>(nullptr);
-                break;
-            case ftFMTBcd:
-                f = std::make_unique<TFMTBCDField>(nullptr);
-                break;
-            case ftBoolean:
-                f = std::make_unique<TBooleanField>(nullptr);
-                break;
-            case ftDate:
-                f = std::make_unique<TDateField>(nullptr);
-                break;
-            case ftDateTime:
-            case ftTime:
-            case ftTimeStamp:
-                f = std::make_unique<TDateTimeField>(nullptr);
-                break;
-            case ftMemo:
-            case ftFmtMemo:
-            case ftWideMemo:
-                f = std::make_unique<TMemoField>(nullptr);
-                break;
-            case ftBlob:
-            case ftGraphic:
-            case ftBytes:
-            case ftVarBytes:
-                f = std::make_unique<TBlobField>(nullptr);
-                break;
-            default: {
-                auto s = std::make_unique<TStringField>(nullptr);
-                s->FixedChar = def.DataType == ftFixedChar;
-                f = std::move(s);
-                break;
-            }
-            }
-            f->fieldName_ = def.Name;
-            f->size_ = def.Size;
-            f->required_ = def.Required;
-            // The float kinds (the switch makes a TFloatField or one of its own for them) take the precision.
-            const bool real = def.DataType == ftFloat || def.DataType == ftCurrency ||
-                              def.DataType == ftBCD || def.DataType == ftFMTBcd;
-            if (real && def.Precision > 0)
-                static_cast<TFloatField*>(f.get())->Precision = def.Precision;
+            std::unique_ptr<TField> f = NewField(FieldTypeOf(def.DataType));
+            applyFieldDef(*f, def);
             addField(f.get());
             dynamicFields_.push_back(std::move(f));
         }
@@ -304,7 +394,7 @@ void TDataSet::closeCursor() {
     cur_ = -1;
     eof_ = bof_ = true;
     fetchDone_ = true;
-    clearDynamicFields();
+    keepDynamicFields();
     for (TField* f : fields_.list_) {
         f->column_ = -1;
         f->calcSlot_ = -1;

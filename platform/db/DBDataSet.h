@@ -212,7 +212,11 @@ private:
     void openCursor();
     void closeCursor();
     void bindFields();
+    void detachDynamicFields();
     void clearDynamicFields();
+    void keepDynamicFields();
+    bool reattachKeptFields();
+    static void applyFieldDef(TField& f, const TFieldDef& def);
     void clearRows();
     bool fetchOne() const;
     void fetchAll() const;
@@ -267,6 +271,7 @@ private:
     TFields fields_;
     TFieldDefs fieldDefs_;
     std::vector<std::unique_ptr<TField>> dynamicFields_;
+    bool keptFields_ = false; // closed: dynamicFields_ stay, detached, for a reopen of the same columns
     std::vector<TDataSource*> dataSources_;
     std::unique_ptr<RowStore> store_;
     mutable std::vector<RecordEntry*> rows_;

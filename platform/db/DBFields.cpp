@@ -30,6 +30,13 @@ TField::~TField() {
         lookupDataSet_->RemoveFreeNotification(this);
 }
 
+bool TField::asMade(TAlignment madeAlignment) const {
+    return Name().empty() && Tag == 0 && fieldKind_ == fkData && !persistent_ && displayLabel_.empty() &&
+           displayWidth_ == 0 && visible_ && !readOnly_ && alignment_ == madeAlignment && editMask_.empty() &&
+           !lookupDataSet_ && LookupKeyFields.empty() && LookupResultField.empty() && KeyFields.empty() &&
+           !OnChange && !OnValidate && !OnGetText && !OnSetText;
+}
+
 void TField::SetDataSet(TDataSet* dataSet) {
     if (dataSet == dataSet_)
         return;
@@ -219,6 +226,10 @@ TNumericField::TNumericField(rtl::TComponent* AOwner, TFieldType type) : TField(
     SetAlignment(taRightJustify);
 }
 
+bool TNumericField::AsMade() const {
+    return asMade(taRightJustify) && displayFormat_.empty() && editFormat_.empty();
+}
+
 void TNumericField::SetDisplayFormat(const std::string& f) {
     displayFormat_ = f;
     if (DataSet() && DataSet()->Active())
@@ -279,6 +290,10 @@ TFloatField::TFloatField(rtl::TComponent* AOwner, TFieldType type) : TNumericFie
     SetPassThrough(VarType::Real);
 }
 
+bool TFloatField::AsMade() const {
+    return TNumericField::AsMade() && Currency == (DataType() == ftCurrency);
+}
+
 void TFloatField::SetAsInteger(int64_t value) {
     SetValue(Variant(static_cast<double>(value)));
 }
@@ -315,6 +330,10 @@ TFMTBCDField::TFMTBCDField(rtl::TComponent* AOwner) : TFloatField(AOwner, ftFMTB
 
 TBooleanField::TBooleanField(rtl::TComponent* AOwner) : TField(AOwner, ftBoolean) {
     SetPassThrough(VarType::Boolean);
+}
+
+bool TBooleanField::AsMade() const {
+    return TField::AsMade() && DisplayValues == kDisplayValues;
 }
 
 Variant TBooleanField::Coerce(Variant value) const {
@@ -359,6 +378,10 @@ void TBooleanField::SetFromText(const std::string& text) {
 TDateTimeField::TDateTimeField(rtl::TComponent* AOwner) : TDateTimeField(AOwner, ftDateTime) {}
 TDateTimeField::TDateTimeField(rtl::TComponent* AOwner, TFieldType type) : TField(AOwner, type) {
     SetPassThrough(VarType::DateTime);
+}
+
+bool TDateTimeField::AsMade() const {
+    return TField::AsMade() && displayFormat_.empty();
 }
 
 void TDateTimeField::SetDisplayFormat(const std::string& f) {

@@ -92,6 +92,11 @@ public:
 protected:
     TField(rtl::TComponent* AOwner, TFieldType type);
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
+    // Nothing was set on the field since it was made, besides what its column gives it (name, size,
+    // required, fixed width, precision): a dataset reopening the same columns lets it serve again. Each
+    // kind of field adds what it holds of its own.
+    virtual bool AsMade() const { return asMade(taLeftJustify); }
+    bool asMade(TAlignment madeAlignment) const;
     // Default texts when no OnGetText is assigned.
     virtual std::string GetText(bool displayText) const;
     // Parses a text typed for the field.
@@ -145,6 +150,7 @@ public:
 
 protected:
     TNumericField(rtl::TComponent* AOwner, TFieldType type);
+    bool AsMade() const override;
     std::string GetText(bool displayText) const override;
     void SetFromText(const std::string& text) override;
     virtual std::string PlainText(const rtl::Variant& v) const = 0;
@@ -182,10 +188,12 @@ public:
     std::string ClassName() const override { return "TFloatField"; }
     // Written as a real from the start, so the write needs no conversion.
     void SetAsInteger(int64_t value) override;
+    static constexpr int kPrecision = 15; // without one of the column's
     bool Currency = false;
-    int Precision = 15;
+    int Precision = kPrecision;
 
 protected:
+    bool AsMade() const override;
     TFloatField(rtl::TComponent* AOwner, TFieldType type);
     rtl::Variant Coerce(rtl::Variant value) const override;
     std::string PlainText(const rtl::Variant& v) const override;
@@ -215,9 +223,11 @@ public:
     explicit TBooleanField(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TBooleanField"; }
     // "True text;False text".
-    std::string DisplayValues = "True;False";
+    static constexpr const char* kDisplayValues = "True;False";
+    std::string DisplayValues = kDisplayValues;
 
 protected:
+    bool AsMade() const override;
     rtl::Variant Coerce(rtl::Variant value) const override;
     std::string GetText(bool displayText) const override;
     void SetFromText(const std::string& text) override;
@@ -232,6 +242,7 @@ public:
 
 protected:
     TDateTimeField(rtl::TComponent* AOwner, TFieldType type);
+    bool AsMade() const override;
     rtl::Variant Coerce(rtl::Variant value) const override;
     std::string GetText(bool displayText) const override;
     void SetFromText(const std::string& text) override;

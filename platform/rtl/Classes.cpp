@@ -584,6 +584,20 @@ void TStringList::PutObject(int index, TObject* obj) {
     changed();
 }
 
+// Sized once: a document's text is tens of thousands of lines.
+std::string TStringList::Text() const {
+    size_t size = 0;
+    for (const Item& item : items_)
+        size += item.text.size() + LineBreak.size();
+    std::string r;
+    r.reserve(size);
+    for (const Item& item : items_) {
+        r += item.text;
+        r += LineBreak;
+    }
+    return r;
+}
+
 void TStringList::insertItem(int index, const std::string& s, TObject* obj) {
     changing();
     items_.insert(items_.begin() + index, Item{s, obj});

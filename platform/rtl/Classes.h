@@ -71,6 +71,8 @@ public:
     // Asks to be told, through Notification(opRemove), when `component` is freed.
     void FreeNotification(TComponent* component);
     void RemoveFreeNotification(TComponent* component);
+    // Whether some component asked to be told when this one is freed.
+    bool IsWatched() const { return !freeNotifies_.empty(); }
 
     bool Destroying() const { return destroying_; }
 
@@ -239,7 +241,7 @@ public:
 
     // Text: every line followed by LineBreak. Setting accepts "\r\n", "\n" and "\r".
     std::string LineBreak = "\n";
-    std::string Text() const;
+    virtual std::string Text() const;
     void SetText(const std::string& text);
 
     // Delimited text: items quoted with QuoteChar when they hold the delimiter,
@@ -282,6 +284,7 @@ public:
     int Add(const std::string& s) override { return AddObject(s, nullptr); }
     std::string Get(int index) const override;
     void Put(int index, const std::string& s) override;
+    std::string Text() const override;
     // Changes line `index` in place, without copying it (a keystroke at the end of a long line).
     void EditLine(int index, const std::function<void(std::string&)>& edit);
     TObject* GetObject(int index) const override;

@@ -93,3 +93,34 @@ TEST_F(Reopen, EachOpenFiresItsEventsWithFieldsOfItsOwn) {
     q->Close();
     q->BeforeOpen = q->AfterOpen = q->AfterClose = nullptr;
 }
+
+// A reopen of the same columns makes its fields anew: a handler set on the last open's is gone, whoever
+// watched one is told at the close, and a column that changed its kind gets a field of the new kind.
+TEST_F(Reopen, FieldsOfAReopenAreMadeAnew) {
+    TQuery* q = NewQuery("SELECT NOME, CODIGO FROM DURNA.MAT WHERE CODIGO = :C");
+    Reabre(q, rtl::Variant(1));
+    q->FieldByName("NOME")->OnGetText = [](TField*, std::string& texto, bool) { texto = "outro"; };
+    auto* codigo = dynamic_cast<TNumericField*>(q->FieldByName("CODIGO"));
+    ASSERT_NE(codigo, nullptr);
+    codigo->SetDisplayFormat("000");
+    EXPECT_EQ(q->FieldByName("NOME")->DisplayText(), "outro");
+    EXPECT_EQ(q->FieldByName("CODIGO")->DisplayText(), "001");
+    Reabre(q, rtl::Variant(2));
+    EXPECT_EQ(q->FieldByName("NOME")->DisplayText(), "Porca");
+    EXPECT_EQ(q->FieldByName("CODIGO")->DisplayText(), "2");
+
+    bool avisado = false;
+    rtl::TComponentLink<TField> vigia([&] { avisado = true; });
+    vigia = q->FieldByName("NOME");
+    q->Close();
+    EXPECT_TRUE(avisado);
+    EXPECT_EQ(vigia.get(), nullptr);
+    EXPECT_EQ(q->FieldCount(), 0);
+
+    q->SQL().SetText("SELECT TO_CHAR(CODIGO) NOME, NOME CODIGO FROM DURNA.MAT WHERE CODIGO = :C");
+    Reabre(q, rtl::Variant(1));
+    EXPECT_EQ(Campos(q), (std::vector<std::string>{"NOME", "CODIGO"}));
+    EXPECT_EQ(q->FieldByName("CODIGO")->ClassName(), "TStringField");
+    EXPECT_EQ(q->FieldByName("CODIGO")->AsString(), "Parafuso");
+    EXPECT_EQ(q->FieldByName("NOME")->AsString(), "1");
+}
