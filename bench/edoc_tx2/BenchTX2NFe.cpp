@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
             fixture();
             benchmark::RegisterBenchmark("BM_TX2Lot", BM_TX2Lot)
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(6);
+                ->Iterations(12);
         },
         [] {
             if (sides.Measured())

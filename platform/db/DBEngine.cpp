@@ -479,7 +479,11 @@ const std::string& TSQLDataSet::sqlText() {
     const SqlChangeHook* hook = sql_.OnChange.target<SqlChangeHook>();
     if (!sqlTextKnown_ || !hook || hook->dataSet != this || sql_.Updating() ||
         sql_.Count() != sqlTextLines_ || sql_.LineBreak != sqlTextBreak_) {
-        sqlText_ = sql_.Text();
+        std::string text = sql_.Text();
+        if (text != sqlText_) {
+            sqlText_ = std::move(text);
+            ++sqlTextVersion_;
+        }
         sqlTextLines_ = sql_.Count();
         sqlTextBreak_ = sql_.LineBreak;
         sqlTextKnown_ = !sql_.Updating();
@@ -507,7 +511,7 @@ void TSQLDataSet::sqlChanged() {
 
 void TSQLDataSet::dropStatement() {
     stmt_.reset();
-    stmtText_.clear();
+    stmtTextVersion_ = 0;
     stmtConn_ = nullptr;
 }
 
@@ -520,7 +524,7 @@ void TSQLDataSet::prepareStatement(TCustomConnection& conn) {
         registeredWith_ = &conn;
     }
     const std::string& text = sqlText();
-    if (stmt_ && stmtConn_ == &engine && stmtText_ == text) {
+    if (stmt_ && stmtConn_ == &engine && stmtTextVersion_ == sqlTextVersion_) {
         EngineCall([&] { stmt_->Reset(); });
         return;
     }
@@ -528,7 +532,7 @@ void TSQLDataSet::prepareStatement(TCustomConnection& conn) {
     if (rtl::Trim(text).empty())
         DatabaseError(std::string(consts::SNoSQLStatement));
     stmt_ = EngineCall([&] { return engine.Prepare(text); });
-    stmtText_ = text;
+    stmtTextVersion_ = sqlTextVersion_;
     stmtConn_ = &engine;
 }
 
@@ -619,23 +623,20 @@ void TSQLDataSet::InternalOpen() {
     if (!same) {
         defsOf_.clear();
         columnDefs_.Clear();
+        typedDefs_.Clear();
         for (int i = 0; i < n; ++i) {
             const auto& ci = stmt_->Column(i);
             defsOf_.push_back(ci);
             columnDefs_.Add(FieldDefFromDeclType(ci.name, ci.declType));
         }
     }
-    if (FieldDefs().Count() == 0) {
-        FieldDefs() = columnDefs_;
-    } else {
-        for (int i = 0; i < n; ++i)
-            FieldDefs().Add(columnDefs_[i]);
-    }
     bool unknown = false;
     for (int i = 0; i < n && !unknown; ++i)
         unknown = columnDefs_[i].DataType == ftUnknown;
-    if (!unknown)
+    if (!unknown) {
+        FieldDefs() = columnDefs_;
         return;
+    }
     // Expression columns of unknown type take the type of their first value, fetched here as the first row.
     bool has = EngineCall([&] { return stmt_->Step(); });
     if (has) {
@@ -644,25 +645,41 @@ void TSQLDataSet::InternalOpen() {
     } else {
         SetFetchDone();
     }
-    for (int i = 0; i < n; ++i) {
-        TFieldDef& d = FieldDefs().Items(i);
-        if (d.DataType != ftUnknown)
-            continue;
-        // As the cell's value reads: a number, a date, or a text (a blob reads as its bytes) or Null.
+    // As the cell's value reads: a number, a date, or a text (a blob reads as its bytes) or Null.
+    auto typeOf = [&](int i, TFieldType& type, int& size) {
         switch (has ? cells_[static_cast<size_t>(i)].kind : db::driver::Statement::Cell::Null) {
         case db::driver::Statement::Cell::Integer:
         case db::driver::Statement::Cell::Real:
-            d.DataType = ftFloat;
+            type = ftFloat;
             break;
         case db::driver::Statement::Cell::Date:
-            d.DataType = ftDateTime;
+            type = ftDateTime;
             break;
         default:
-            d.DataType = ftString;
-            d.Size = 255;
+            type = ftString;
+            size = 255;
             break;
         }
+    };
+    // The definitions the last open typed serve again when its first row typed them alike.
+    bool alike = typedDefs_.Count() == n;
+    for (int i = 0; alike && i < n; ++i) {
+        if (columnDefs_[i].DataType != ftUnknown)
+            continue;
+        TFieldType type = ftUnknown;
+        int size = columnDefs_[i].Size;
+        typeOf(i, type, size);
+        alike = type == typedDefs_[i].DataType && size == typedDefs_[i].Size;
     }
+    if (!alike) {
+        typedDefs_ = columnDefs_;
+        for (int i = 0; i < n; ++i)
+            if (columnDefs_[i].DataType == ftUnknown) {
+                TFieldDef& d = typedDefs_.Items(i);
+                typeOf(i, d.DataType, d.Size);
+            }
+    }
+    FieldDefs() = typedDefs_;
 }
 
 bool TSQLDataSet::FetchRecord() {

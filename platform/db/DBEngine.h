@@ -253,7 +253,7 @@ private:
     int64_t rowsAffected_ = -1;
     std::unique_ptr<db::driver::Statement> stmt_;
     std::vector<db::driver::Statement::Cell> cells_; // one fetched row, reused
-    std::string stmtText_;
+    uint64_t stmtTextVersion_ = 0;                   // the sqlTextVersion_ stmt_ was prepared of; 0 for none
     db::driver::Connection* stmtConn_ = nullptr;
     TCustomConnection* registeredWith_ = nullptr;
     TDataSource* masterSource_ = nullptr;
@@ -264,12 +264,14 @@ private:
     std::vector<std::string> tableCols_;
     // The text of sql_ as last joined, with what it was joined of.
     std::string sqlText_;
+    uint64_t sqlTextVersion_ = 1; // changes with the text, not with a join of the same text
     std::string sqlTextBreak_;
     int sqlTextLines_ = 0;
     bool sqlTextKnown_ = false;
     // The field definitions made of the columns the statement last described.
     std::vector<db::driver::ColumnInfo> defsOf_;
     TFieldDefs columnDefs_;
+    TFieldDefs typedDefs_; // columnDefs_ with the expression columns typed by the last open's first row
 };
 
 } // namespace db

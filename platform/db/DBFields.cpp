@@ -488,22 +488,37 @@ int TFields::IndexOf(const TField* field) const {
     return it == list_.end() ? -1 : static_cast<int>(it - list_.begin());
 }
 
+const std::vector<TFieldDef>& TFieldDefs::list() const {
+    static const std::vector<TFieldDef> none;
+    return list_ ? *list_ : none;
+}
+
+std::vector<TFieldDef>& TFieldDefs::own() {
+    if (!list_)
+        list_ = std::make_shared<std::vector<TFieldDef>>();
+    else if (list_.use_count() > 1)
+        list_ = std::make_shared<std::vector<TFieldDef>>(*list_);
+    return *list_;
+}
+
 int TFieldDefs::IndexOf(const std::string& name) const {
-    for (size_t i = 0; i < list_.size(); ++i)
-        if (rtl::AnsiSameText(list_[i].Name, name))
+    const auto& v = list();
+    for (size_t i = 0; i < v.size(); ++i)
+        if (rtl::AnsiSameText(v[i].Name, name))
             return static_cast<int>(i);
     return -1;
 }
 
 const TFieldDef* TFieldDefs::Find(const std::string& name) const {
     int i = IndexOf(name);
-    return i < 0 ? nullptr : &list_[static_cast<size_t>(i)];
+    return i < 0 ? nullptr : &list()[static_cast<size_t>(i)];
 }
 
 TFieldDef& TFieldDefs::Add(TFieldDef def) {
     def.FieldNo = Count() + 1;
-    list_.push_back(std::move(def));
-    return list_.back();
+    auto& v = own();
+    v.push_back(std::move(def));
+    return v.back();
 }
 
 TFieldDef FieldDefFromDeclType(const std::string& name, const std::string& declType) {

@@ -311,17 +311,20 @@ struct TFieldDef {
 
 class TFieldDefs {
 public:
-    int Count() const { return static_cast<int>(list_.size()); }
-    const TFieldDef& operator[](int index) const { return list_.at(static_cast<size_t>(index)); }
+    int Count() const { return list_ ? static_cast<int>(list_->size()) : 0; }
+    const TFieldDef& operator[](int index) const { return list().at(static_cast<size_t>(index)); }
     const TFieldDef& Items(int index) const { return (*this)[index]; }
-    TFieldDef& Items(int index) { return list_.at(static_cast<size_t>(index)); }
+    TFieldDef& Items(int index) { return own().at(static_cast<size_t>(index)); }
     int IndexOf(const std::string& name) const;
     const TFieldDef* Find(const std::string& name) const;
-    void Clear() { list_.clear(); }
+    void Clear() { list_.reset(); }
     TFieldDef& Add(TFieldDef def);
 
 private:
-    std::vector<TFieldDef> list_;
+    const std::vector<TFieldDef>& list() const;
+    std::vector<TFieldDef>& own();
+    // Shared by copies until one of them changes: a dataset takes its statement's definitions at every open.
+    std::shared_ptr<std::vector<TFieldDef>> list_;
 };
 
 // The text of a value under a display mask of a grid column or a report item: numbers through

@@ -383,17 +383,21 @@ int AnsiCompareStr(const std::string& a, const std::string& b) {
 }
 
 bool AnsiSameText(const std::string& a, const std::string& b) {
-    // Field, key and section names are looked up by the thousand: compare the upper-case bytes as they
-    // come instead of building two copies.
-    if (a == b)
-        return true;
-    // Most names differ in their first letter: two plain ASCII letters are compared at once.
-    if (!a.empty() && !b.empty()) {
-        const auto c = static_cast<unsigned char>(a[0]), d = static_cast<unsigned char>(b[0]);
-        const auto upper = [](unsigned char x) { return x >= 'a' && x <= 'z' ? x - 32 : x; };
-        if (c < 0x80 && d < 0x80 && upper(c) != upper(d))
+    // Field, key and section names are looked up by the thousand and are plain ASCII: compared byte by byte,
+    // case aside, up to the first other character; from there on the upper-case bytes as they come, without
+    // building two copies. Every character has an upper case, so a name that ends first differs.
+    const auto upper = [](unsigned char x) { return x >= 'a' && x <= 'z' ? x - 32 : x; };
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(a[i]), d = static_cast<unsigned char>(b[i]);
+        if ((c | d) >= 0x80)
+            break;
+        if (upper(c) != upper(d))
             return false;
     }
+    if (i == n)
+        return a.size() == b.size();
     UpperBytes x(a), y(b);
     for (char c = 0, d = 0;;) {
         const bool more = x.Next(c);

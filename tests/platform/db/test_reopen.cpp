@@ -124,3 +124,23 @@ TEST_F(Reopen, FieldsOfAReopenAreMadeAnew) {
     EXPECT_EQ(q->FieldByName("CODIGO")->AsString(), "Parafuso");
     EXPECT_EQ(q->FieldByName("NOME")->AsString(), "1");
 }
+
+// A column of a parameter's value takes the kind of each open's first value, whatever the last open's was.
+TEST_F(Reopen, ParameterColumnsTakeTheKindOfEachOpensFirstValue) {
+    TQuery* q = NewQuery("SELECT :V X FROM DURNA.MAT WHERE CODIGO = 1");
+    const struct {
+        rtl::Variant valor;
+        const char* classe;
+        const char* texto;
+    } casos[] = {{rtl::Variant(), "TStringField", ""},
+                 {rtl::Variant(4), "TFloatField", "4"},
+                 {rtl::Variant(6), "TFloatField", "6"},
+                 {rtl::Variant(), "TStringField", ""}};
+    for (const auto& c : casos) {
+        q->Close();
+        q->ParamByName("V").SetValue(c.valor);
+        q->Open();
+        EXPECT_EQ(q->FieldByName("X")->ClassName(), c.classe) << c.texto;
+        EXPECT_EQ(q->FieldByName("X")->AsString(), c.texto);
+    }
+}
