@@ -307,9 +307,12 @@ namespace {
 
 class AllocationDialogOfItem : public IObjetoCustoDialogo {
 public:
-    explicit AllocationDialogOfItem(rtl::TComponent* owner) {
+    // The owner may free the dialog first (its components go last made first): the watch forgets it then.
+    explicit AllocationDialogOfItem(rtl::TComponent* owner)
+        : freed_([] { F_NotasEntradaDetalheItemObjetoCustoDetalhe = nullptr; }) {
         F_NotasEntradaDetalheItemObjetoCustoDetalhe =
             NewForm<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(owner);
+        freed_.Watch(F_NotasEntradaDetalheItemObjetoCustoDetalhe);
     }
     ~AllocationDialogOfItem() override { FreeAndNil(F_NotasEntradaDetalheItemObjetoCustoDetalhe); }
     AllocationDialogOfItem(const AllocationDialogOfItem&) = delete;
@@ -335,6 +338,9 @@ public:
     void RegrasGravacao(db::TDataSet& Linha) override {
         F_NotasEntradaDetalheItemObjetoCustoDetalhe->RegrasGravacao(Linha);
     }
+
+private:
+    rtl::TFreeWatch freed_;
 };
 
 } // namespace
