@@ -34,7 +34,6 @@ struct Fixture {
     std::unique_ptr<rtl::TComponent> owner;
     TTX2CTe* tx2 = nullptr;
     std::unique_ptr<bench::BareReplay> bare;
-    std::vector<size_t> gravados; // per CT-e, what its build ran
 
     Fixture() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_cte_" + std::to_string(::getpid())))
@@ -66,7 +65,7 @@ struct Fixture {
         for (int id = 1; id <= kCTes; ++id) {
             bench::StartRecording();
             Gera(id);
-            gravados.push_back(bare->Add(bench::StopRecording()));
+            bare->Add(bench::StopRecording());
         }
     }
     ~Fixture() {
@@ -94,13 +93,7 @@ bench::Sides sides;
 void BM_CTeLot(benchmark::State& state) {
     auto& f = fixture();
     bench::Interleave(
-        state, sides, [] {},
-        [&] {
-            size_t bytes = 0;
-            for (size_t gravado : f.gravados)
-                bytes += f.bare->Run(gravado);
-            benchmark::DoNotOptimize(bytes);
-        },
+        state, sides, [] {}, [&] { benchmark::DoNotOptimize(f.bare->RunEach()); },
         [&] {
             size_t linhas = 0;
             for (int id = 1; id <= kCTes; ++id)

@@ -35,7 +35,6 @@ struct Fixture {
     TManagerAPI* api = nullptr;
     TTX2NFe* tx2 = nullptr;
     std::unique_ptr<bench::BareReplay> bare;
-    std::vector<size_t> gravados; // per note, what its build ran
 
     Fixture() {
         dir = (std::filesystem::temp_directory_path() / ("notas_bench_tx2_" + std::to_string(::getpid())))
@@ -70,7 +69,7 @@ struct Fixture {
         for (int n = 0; n < kNotas; ++n) {
             bench::StartRecording();
             Gera(kPrimeira + n);
-            gravados.push_back(bare->Add(bench::StopRecording()));
+            bare->Add(bench::StopRecording());
         }
     }
     ~Fixture() {
@@ -98,13 +97,7 @@ bench::Sides sides;
 void BM_TX2Lot(benchmark::State& state) {
     auto& f = fixture();
     bench::Interleave(
-        state, sides, [] {},
-        [&] {
-            size_t bytes = 0;
-            for (size_t gravado : f.gravados)
-                bytes += f.bare->Run(gravado);
-            benchmark::DoNotOptimize(bytes);
-        },
+        state, sides, [] {}, [&] { benchmark::DoNotOptimize(f.bare->RunEach()); },
         [&] {
             size_t linhas = 0;
             for (int n = 0; n < kNotas; ++n)

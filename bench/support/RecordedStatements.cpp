@@ -223,4 +223,11 @@ size_t BareReplay::Run(size_t recording) {
     return bytes;
 }
 
+size_t BareReplay::RunEach() {
+    size_t bytes = 0;
+    for (size_t k = 0; k < recordings_.size(); ++k)
+        bytes += Run(k);
+    return bytes;
+}
+
 } // namespace bench

@@ -38,6 +38,8 @@ public:
     size_t Add(const std::vector<RecordedRun>& runs);
     // Runs one recording again; answers the bytes read.
     size_t Run(size_t recording);
+    // Runs every recording again, in the order they were added.
+    size_t RunEach();
 
 private:
     struct Prepared {
