@@ -175,22 +175,25 @@ void TDataSet::openCursor() {
     bindFields();
 }
 
-// Takes the fields made from the columns off the list. Every field of the list belongs to this dataset: the
-// ones let go are then told apart by it, in one pass over the list.
-void TDataSet::detachDynamicFields() {
-    if (dynamicFields_.empty() || keptFields_)
-        return;
-    for (auto& f : dynamicFields_)
-        f->dataSet_ = nullptr;
-    auto& v = fields_.list_;
-    v.erase(std::remove_if(v.begin(), v.end(), [](const TField* f) { return f->dataSet_ == nullptr; }),
-            v.end());
-}
-
-void TDataSet::clearDynamicFields() {
-    detachDynamicFields();
-    dynamicFields_.clear();
-    keptFields_ = false;
+// Takes the fields made from the columns off the list (every field of the list belongs to this dataset: the
+// ones let go are then told apart by it, in one pass over the list) and frees them, or with `keep` lets them
+// stay, detached, for a reopen of the same columns (a document's build reopens queries of hundreds of
+// columns, once a row of another): the reopen makes them anew in place. A field something watches, or that
+// owns components, goes now all the same, as at every close before.
+void TDataSet::releaseDynamicFields(bool keep) {
+    if (!dynamicFields_.empty() && !keptFields_) {
+        for (auto& f : dynamicFields_)
+            f->dataSet_ = nullptr;
+        auto& v = fields_.list_;
+        v.erase(std::remove_if(v.begin(), v.end(), [](const TField* f) { return f->dataSet_ == nullptr; }),
+                v.end());
+    }
+    keep = keep && !dynamicFields_.empty();
+    for (size_t i = 0; keep && i < dynamicFields_.size(); ++i)
+        keep = !dynamicFields_[i]->IsWatched() && dynamicFields_[i]->ComponentCount() == 0;
+    if (!keep)
+        dynamicFields_.clear();
+    keptFields_ = keep;
     requiredFields_.clear();
     requiredKnown_ = false;
 }
@@ -295,23 +298,6 @@ void TDataSet::applyFieldDef(TField& f, const TFieldDef& def) {
         static_cast<TFloatField&>(f).Precision = def.Precision > 0 ? def.Precision : TFloatField::kPrecision;
 }
 
-// At a close the fields made from the columns stay, detached, for a reopen of the same columns (a document's
-// build reopens queries of hundreds of columns, once a row of another): the reopen makes them anew in place.
-// A field something watches, or that owns components, goes now, as at every close before.
-void TDataSet::keepDynamicFields() {
-    bool keep = !dynamicFields_.empty();
-    for (size_t i = 0; keep && i < dynamicFields_.size(); ++i)
-        keep = !dynamicFields_[i]->IsWatched() && dynamicFields_[i]->ComponentCount() == 0;
-    if (!keep) {
-        clearDynamicFields();
-        return;
-    }
-    detachDynamicFields();
-    keptFields_ = true;
-    requiredFields_.clear();
-    requiredKnown_ = false;
-}
-
 // The kept fields serve again when the dataset has no fields of its own and they are the columns' one to one,
 // kind by kind; one that something was set on is made anew in its place.
 bool TDataSet::reattachKeptFields() {
@@ -339,7 +325,7 @@ bool TDataSet::reattachKeptFields() {
 void TDataSet::bindFields() {
     const bool kept = reattachKeptFields();
     if (!kept)
-        clearDynamicFields();
+        releaseDynamicFields(false);
     const bool persistent = !kept && !fields_.list_.empty();
     if (!persistent && !kept) {
         for (int i = 0; i < fieldDefs_.Count(); ++i) {
@@ -394,7 +380,7 @@ void TDataSet::closeCursor() {
     cur_ = -1;
     eof_ = bof_ = true;
     fetchDone_ = true;
-    keepDynamicFields();
+    releaseDynamicFields(true);
     for (TField* f : fields_.list_) {
         f->column_ = -1;
         f->calcSlot_ = -1;

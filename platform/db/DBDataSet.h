@@ -212,9 +212,7 @@ private:
     void openCursor();
     void closeCursor();
     void bindFields();
-    void detachDynamicFields();
-    void clearDynamicFields();
-    void keepDynamicFields();
+    void releaseDynamicFields(bool keep);
     bool reattachKeptFields();
     static void applyFieldDef(TField& f, const TFieldDef& def);
     void clearRows();

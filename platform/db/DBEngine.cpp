@@ -614,19 +614,16 @@ void TSQLDataSet::InternalOpen() {
     int n = stmt_->ColumnCount();
     // The definitions of the columns as the statement describes them, made again only when the
     // description differs from the one they were made of (a reopen describes the same columns).
-    bool same = static_cast<int>(defsOf_.size()) == n;
+    bool same = columnDefs_.Count() == n;
     for (int i = 0; same && i < n; ++i) {
         const auto& ci = stmt_->Column(i);
-        const auto& was = defsOf_[static_cast<size_t>(i)];
-        same = ci.name == was.name && ci.declType == was.declType;
+        same = ci.name == columnDefs_[i].Name && ci.declType == columnDefs_[i].DeclType;
     }
     if (!same) {
-        defsOf_.clear();
         columnDefs_.Clear();
         typedDefs_.Clear();
         for (int i = 0; i < n; ++i) {
             const auto& ci = stmt_->Column(i);
-            defsOf_.push_back(ci);
             columnDefs_.Add(FieldDefFromDeclType(ci.name, ci.declType));
         }
     }

@@ -268,8 +268,8 @@ private:
     std::string sqlTextBreak_;
     int sqlTextLines_ = 0;
     bool sqlTextKnown_ = false;
-    // The field definitions made of the columns the statement last described.
-    std::vector<db::driver::ColumnInfo> defsOf_;
+    // The field definitions made of the columns the statement last described (their names and declared
+    // types tell whether a reopen describes the same columns).
     TFieldDefs columnDefs_;
     TFieldDefs typedDefs_; // columnDefs_ with the expression columns typed by the last open's first row
 };

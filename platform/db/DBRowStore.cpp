@@ -438,6 +438,18 @@ uint8_t* RowStore::pack(const std::vector<uint8_t>& types, const std::vector<uin
     return data;
 }
 
+namespace {
+
+// Writes `v` at `p` as a T and tags its cell; answers the bytes written.
+template <class T, class V> size_t PutAs(uint8_t* p, V v, uint8_t& type, uint8_t tag) {
+    const auto x = static_cast<T>(v);
+    std::memcpy(p, &x, sizeof x);
+    type = tag;
+    return sizeof x;
+}
+
+} // namespace
+
 // One pass over the cells: each cell's packed type and bytes, in the order pack writes them; the head and
 // the bytes are then copied into the arena together.
 uint8_t* RowStore::packCells(std::span<const driver::Statement::Cell> cells) {
@@ -466,24 +478,13 @@ uint8_t* RowStore::packCells(std::span<const driver::Statement::Cell> cells) {
         case Cell::Integer: {
             const int64_t i = cell.integer;
             if (i >= INT8_MIN && i <= INT8_MAX) {
-                const auto v = static_cast<int8_t>(i);
-                std::memcpy(p, &v, 1);
-                types[c] = pInt8;
-                at += 1;
+                at += PutAs<int8_t>(p, i, types[c], pInt8);
             } else if (i >= INT16_MIN && i <= INT16_MAX) {
-                const auto v = static_cast<int16_t>(i);
-                std::memcpy(p, &v, 2);
-                types[c] = pInt16;
-                at += 2;
+                at += PutAs<int16_t>(p, i, types[c], pInt16);
             } else if (i >= INT32_MIN && i <= INT32_MAX) {
-                const auto v = static_cast<int32_t>(i);
-                std::memcpy(p, &v, 4);
-                types[c] = pInt32;
-                at += 4;
+                at += PutAs<int32_t>(p, i, types[c], pInt32);
             } else {
-                std::memcpy(p, &i, 8);
-                types[c] = pInt64;
-                at += 8;
+                at += PutAs<int64_t>(p, i, types[c], pInt64);
             }
             break;
         }
@@ -494,33 +495,20 @@ uint8_t* RowStore::packCells(std::span<const driver::Statement::Cell> cells) {
             if (slot == 0) {
                 types[c] = pRealZero;
             } else if (!wholeInt32(d)) {
-                std::memcpy(p, &d, 8);
-                types[c] = pReal;
-                at += 8;
+                at += PutAs<double>(p, d, types[c], pReal);
             } else if (d >= INT16_MIN && d <= INT16_MAX) {
-                const auto v = static_cast<int16_t>(d);
-                std::memcpy(p, &v, 2);
-                types[c] = pRealInt16;
-                at += 2;
+                at += PutAs<int16_t>(p, d, types[c], pRealInt16);
             } else {
-                const auto v = static_cast<int32_t>(d);
-                std::memcpy(p, &v, 4);
-                types[c] = pRealInt32;
-                at += 4;
+                at += PutAs<int32_t>(p, d, types[c], pRealInt32);
             }
             break;
         }
         case Cell::Date: {
             const double d = cell.real;
             if (wholeInt32(d)) {
-                const auto v = static_cast<int32_t>(d);
-                std::memcpy(p, &v, 4);
-                types[c] = pDateInt32;
-                at += 4;
+                at += PutAs<int32_t>(p, d, types[c], pDateInt32);
             } else {
-                std::memcpy(p, &d, 8);
-                types[c] = pDate;
-                at += 8;
+                at += PutAs<double>(p, d, types[c], pDate);
             }
             break;
         }
