@@ -473,8 +473,7 @@ void TDataSet::AddFetchedNull() {
     fetchSlots_.push_back(0);
 }
 
-void TDataSet::EndFetchedRecord() {
-    size_t n = static_cast<size_t>(fieldDefs_.Count());
+void TDataSet::EndFetchedRecord(size_t n) {
     while (fetchTypes_.size() < n) {
         fetchTypes_.push_back(cNull);
         fetchSlots_.push_back(0);

@@ -187,7 +187,9 @@ protected:
     void AddFetchedText(const char* text, size_t length);
     void AddFetchedDateTime(rtl::TDateTime v);
     void AddFetchedNull();
-    void EndFetchedRecord();
+    // Ends a row of `columns` cells (those not added are Null): a row fetched ahead of the field
+    // definitions keeps every value it was given.
+    void EndFetchedRecord(size_t columns);
     // Or the whole row at once: packed in the dataset's row store (one cell a field), then appended.
     RowStore& FetchStore() { return *store_; }
     void AddFetchedRow(uint8_t* row);

@@ -601,7 +601,7 @@ struct TSQLDataSet::FetchSink {
                 break;
             }
         }
-        ds.EndFetchedRecord();
+        ds.EndFetchedRecord(static_cast<size_t>(n));
     }
 };
 

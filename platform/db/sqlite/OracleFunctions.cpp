@@ -1427,71 +1427,159 @@ std::string SequenceCatalog(const std::string& name) {
                                    : "\"" + name.substr(at + 1) + "\".\"ORA$SEQUENCES\"";
 }
 
-std::string ResolveSequence(SessionState* st, const std::string& qualified, int64_t* last, int64_t* inc,
-                            int64_t* minv, int64_t* maxv, int* cycle, int* started) {
+struct SequenceRow {
+    int64_t last = 0, inc = 1, minv = 0, maxv = 0;
+    int cycle = 0, started = 0;
+};
+
+// Reads the sequence's row from `catalog` on `db`; false when there is none.
+bool ReadSequence(sqlite3* db, const std::string& catalog, const std::string& name, SequenceRow* row) {
+    const std::string select = "SELECT LAST_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE, STARTED FROM " +
+                               catalog + " WHERE NAME = ?1";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, select.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(s) == SQLITE_ROW;
+    if (found) {
+        row->last = sqlite3_column_int64(s, 0);
+        row->inc = sqlite3_column_int64(s, 1);
+        row->minv = sqlite3_column_int64(s, 2);
+        row->maxv = sqlite3_column_int64(s, 3);
+        row->cycle = sqlite3_column_int(s, 4);
+        row->started = sqlite3_column_int(s, 5);
+    }
+    sqlite3_finalize(s);
+    return found;
+}
+
+std::string ResolveSequence(SessionState* st, const std::string& qualified, SequenceRow* row) {
     const size_t at = qualified.find('@');
     const std::string name = qualified.substr(0, at);
-    const std::string select = "SELECT LAST_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE, STARTED FROM " +
-                               SequenceCatalog(qualified) + " WHERE NAME = ?1";
     std::vector<std::string> names{name};
     if (name.find('.') == std::string::npos && !st->user.empty())
         names.push_back(st->user + "." + name);
-    for (const auto& n : names) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(st->db, select.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(s);
-            break;
-        }
-        sqlite3_bind_text(s, 1, n.c_str(), -1, SQLITE_TRANSIENT);
-        bool found = sqlite3_step(s) == SQLITE_ROW;
-        if (found) {
-            *last = sqlite3_column_int64(s, 0);
-            *inc = sqlite3_column_int64(s, 1);
-            *minv = sqlite3_column_int64(s, 2);
-            *maxv = sqlite3_column_int64(s, 3);
-            *cycle = sqlite3_column_int(s, 4);
-            *started = sqlite3_column_int(s, 5);
-        }
-        sqlite3_finalize(s);
-        if (found)
+    for (const auto& n : names)
+        if (ReadSequence(st->db, SequenceCatalog(qualified), n, row))
             return at == std::string::npos ? n : n + qualified.substr(at);
-    }
     throw EngineError(2289, ErrorText(2289, "sequence does not exist"));
 }
 
-void FnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    SessionState* st = State(ctx);
-    std::string name = Text(argv[0]);
-    int64_t last, inc, minv, maxv;
-    int cycle, started;
-    std::string full = ResolveSequence(st, name, &last, &inc, &minv, &maxv, &cycle, &started);
-    int64_t next = last;
-    if (started) {
-        __int128 wanted = static_cast<__int128>(last) + inc;
-        bool over = inc > 0 ? wanted > maxv : wanted < minv;
-        if (over) {
-            if (!cycle)
-                throw EngineError(8004, ErrorText(8004, "sequence " + full + ".NEXTVAL exceeds " +
-                                                            (inc > 0 ? "MAXVALUE" : "MINVALUE") +
-                                                            " and cannot be instantiated"));
-            next = inc > 0 ? minv : maxv;
-        } else {
-            next = last + inc;
-        }
+// The value after `row`'s, as Oracle gives it (ORA-08004 past its bound without CYCLE).
+int64_t NextOf(const SequenceRow& row, const std::string& full) {
+    if (!row.started)
+        return row.last;
+    const __int128 wanted = static_cast<__int128>(row.last) + row.inc;
+    if (row.inc > 0 ? wanted > row.maxv : wanted < row.minv) {
+        if (!row.cycle)
+            throw EngineError(8004, ErrorText(8004, "sequence " + full + ".NEXTVAL exceeds " +
+                                                        (row.inc > 0 ? "MAXVALUE" : "MINVALUE") +
+                                                        " and cannot be instantiated"));
+        return row.inc > 0 ? row.minv : row.maxv;
     }
+    return row.last + row.inc;
+}
+
+void StoreSequence(sqlite3* db, const std::string& catalog, const std::string& name, int64_t value) {
+    const std::string update = "UPDATE " + catalog + " SET LAST_VALUE = ?1, STARTED = 1 WHERE NAME = ?2";
     sqlite3_stmt* s = nullptr;
-    const std::string update =
-        "UPDATE " + SequenceCatalog(full) + " SET LAST_VALUE = ?1, STARTED = 1 WHERE NAME = ?2";
-    const std::string stored = full.substr(0, full.find('@'));
-    int rc = sqlite3_prepare_v2(st->db, update.c_str(), -1, &s, nullptr);
+    int rc = sqlite3_prepare_v2(db, update.c_str(), -1, &s, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_bind_int64(s, 1, next);
-        sqlite3_bind_text(s, 2, stored.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 1, value);
+        sqlite3_bind_text(s, 2, name.c_str(), -1, SQLITE_TRANSIENT);
         rc = sqlite3_step(s);
     }
     sqlite3_finalize(s);
     if (rc != SQLITE_DONE)
-        throw MapSqliteError(st->db, sqlite3_errmsg(st->db));
+        throw MapSqliteError(db, sqlite3_errmsg(db));
+}
+
+// The session's own handle on the file that holds a sequence catalog, opened on first use. A number is
+// taken there in a transaction of its own, as Oracle's sequences stand outside the caller's: it waits for
+// another user's save instead of failing on the caller's older snapshot, and it is never given twice.
+sqlite3* SequenceHandle(SessionState* st, const std::string& file) {
+    auto it = st->sequenceHandles.find(file);
+    if (it != st->sequenceHandles.end())
+        return it->second;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const std::string why = h ? sqlite3_errmsg(h) : "out of memory";
+        sqlite3_close(h);
+        throw EngineError(0, "cannot open the sequences of " + file + ": " + why);
+    }
+    sqlite3_busy_timeout(h, st->busyTimeoutMs);
+    st->sequenceHandles[file] = h;
+    return h;
+}
+
+// Only a write-ahead log lets another handle save while this one reads; under a rollback journal the
+// statement that asks for the number would hold the other handle's save up.
+bool LogsAhead(SessionState* st, const std::string& schema) {
+    auto it = st->writeAheadLog.find(schema);
+    if (it != st->writeAheadLog.end())
+        return it->second;
+    bool wal = false;
+    sqlite3_stmt* s = nullptr;
+    const std::string pragma = "PRAGMA \"" + schema + "\".journal_mode";
+    if (sqlite3_prepare_v2(st->db, pragma.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        wal = sqlite3_strnicmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "wal", 4) == 0;
+    sqlite3_finalize(s);
+    st->writeAheadLog[schema] = wal;
+    return wal;
+}
+
+int64_t NextInOwnTransaction(SessionState* st, const std::string& file, const std::string& stored,
+                             const std::string& full) {
+    sqlite3* h = SequenceHandle(st, file);
+    if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw MapSqliteError(h, sqlite3_errmsg(h));
+    try {
+        SequenceRow row;
+        if (!ReadSequence(h, "\"ORA$SEQUENCES\"", stored, &row))
+            throw EngineError(2289, ErrorText(2289, "sequence does not exist"));
+        const int64_t next = NextOf(row, full);
+        StoreSequence(h, "\"ORA$SEQUENCES\"", stored, next);
+        if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw MapSqliteError(h, sqlite3_errmsg(h));
+        return next;
+    } catch (...) {
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace
+
+SessionState::~SessionState() {
+    for (auto& [file, handle] : sequenceHandles)
+        sqlite3_close(handle);
+}
+
+namespace {
+
+void FnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    SessionState* st = State(ctx);
+    std::string name = Text(argv[0]);
+    SequenceRow row;
+    const std::string full = ResolveSequence(st, name, &row);
+    const size_t at = full.find('@');
+    const std::string stored = full.substr(0, at);
+    const std::string schema = at == std::string::npos ? "main" : full.substr(at + 1);
+    const char* file = sqlite3_db_filename(st->db, schema.c_str());
+    int64_t next;
+    // A session that already writes holds the file's lock: the number is taken in its transaction.
+    // A file of no name (in memory, temporary) has no other user.
+    if (sqlite3_txn_state(st->db, schema.c_str()) == SQLITE_TXN_WRITE || !file || !*file ||
+        !LogsAhead(st, schema)) {
+        next = NextOf(row, full);
+        StoreSequence(st->db, SequenceCatalog(full), stored, next);
+    } else {
+        next = NextInOwnTransaction(st, file, stored, full);
+    }
     st->currval[full] = next;
     st->currval[name] = next;
     sqlite3_result_int64(ctx, next);
@@ -1502,9 +1590,8 @@ void FnCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     std::string name = Text(argv[0]);
     auto it = st->currval.find(name);
     if (it == st->currval.end()) {
-        int64_t last, inc, minv, maxv;
-        int cycle, started;
-        std::string full = ResolveSequence(st, name, &last, &inc, &minv, &maxv, &cycle, &started);
+        SequenceRow row;
+        std::string full = ResolveSequence(st, name, &row);
         it = st->currval.find(full);
         if (it == st->currval.end())
             throw EngineError(

@@ -18,6 +18,11 @@ struct OpenReader;
 // Session state of a database handle, shared by every copy of the driver
 // through the functions registered with it.
 struct SessionState {
+    SessionState() = default;
+    SessionState(const SessionState&) = delete;
+    SessionState& operator=(const SessionState&) = delete;
+    ~SessionState();
+
     sqlite3* db = nullptr;
     std::string user;
     std::map<std::string, rtl::Variant> values; // session values, NLS settings
@@ -38,6 +43,9 @@ struct SessionState {
     // The queries with a current row, and the number of the last copy one of them was parked in.
     OpenReader* openReaders = nullptr;
     int64_t readerCopies = 0;
+    // The handles sequences are advanced on, one per database file (see NEXTVAL).
+    std::map<std::string, sqlite3*> sequenceHandles;
+    std::map<std::string, bool> writeAheadLog; // of each schema, read once
 };
 
 struct Nls {

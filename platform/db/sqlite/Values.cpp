@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,51 @@ namespace db::sqlite {
 
 using rtl::Variant;
 using rtl::VarType;
+
+namespace {
+
+// Text that is not UTF-8 is bytes (a file's contents, a raw key): it is stored as a blob, so that a text
+// column never holds what other readers of the database cannot decode. Reading gives the same bytes back.
+bool IsUtf8(const std::string& s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more;
+        uint32_t cp;
+        if ((c & 0xE0) == 0xC0) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past the last code point are not UTF-8.
+        static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+} // namespace
 
 void BindVariant(sqlite3_stmt* st, int index, const Variant& v) {
     switch (v.Type()) {
@@ -29,8 +75,10 @@ void BindVariant(sqlite3_stmt* st, int index, const Variant& v) {
         std::string s = v.AsString();
         if (s.empty())
             sqlite3_bind_null(st, index);
-        else
+        else if (IsUtf8(s))
             sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_blob(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         break;
     }
     }
@@ -55,8 +103,10 @@ void ResultVariant(sqlite3_context* ctx, const Variant& v) {
         std::string s = v.AsString();
         if (s.empty())
             sqlite3_result_null(ctx);
-        else
+        else if (IsUtf8(s))
             sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_result_blob(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         break;
     }
     }
@@ -123,6 +173,15 @@ std::string SqlLiteral(const Variant& v) {
         std::string s = v.AsString();
         if (s.empty())
             return "NULL";
+        if (!IsUtf8(s)) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            std::string r = "X'";
+            for (unsigned char c : s) {
+                r += kHex[c >> 4];
+                r += kHex[c & 15];
+            }
+            return r + "'";
+        }
         std::string r = "'";
         for (char c : s) {
             if (c == '\'')

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -763,6 +764,99 @@ TEST(DriverFile, KilledProcessLeavesTheFileAsBefore) {
         EXPECT_EQ(Scalar(*c, "SELECT COUNT(*) || ':' || MAX(T) FROM DURNA.K").AsString(), "1:antes")
             << (hardKill ? "killed" : "exited");
     }
+    std::filesystem::remove_all(dir);
+}
+
+// Several users taking numbers from one sequence while each saves what it took: every number is given
+// once, none is lost, and nobody is told the sequence does not exist because another user was saving.
+TEST(DriverFile, SequenceNumbersUnderContentionAreEachGivenOnce) {
+    char pattern[] = "/tmp/notas-driver-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern, path = dir + "/seq.db";
+    const db::driver::OpenOptions options{true, "DURNA", -1, -1, 5000, true};
+    {
+        auto c = db::driver::Open(path, options);
+        c->Execute("CREATE SEQUENCE DURNA.SQ_DISPUTA");
+        c->Execute("CREATE TABLE DURNA.TOMADOS (N NUMBER(10), QUEM NUMBER(3))");
+    }
+    constexpr int kUsers = 6, kEach = 40;
+    std::vector<pid_t> users;
+    for (int u = 0; u < kUsers; ++u) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            try {
+                auto c = db::driver::Open(path, options);
+                // A query read part way keeps this user's snapshot old while the others save.
+                auto open = c->Prepare("SELECT N FROM DURNA.TOMADOS");
+                (void)open->Step();
+                for (int i = 0; i < kEach; ++i) {
+                    const Variant n = Scalar(*c, "SELECT DURNA.SQ_DISPUTA.NEXTVAL FROM DUAL");
+                    if (i % 2 == 0) {
+                        c->Execute("INSERT INTO DURNA.TOMADOS VALUES (:n, :u)", {{"n", n}, {"u", u}});
+                    } else {
+                        c->StartTransaction();
+                        c->Execute("INSERT INTO DURNA.TOMADOS VALUES (:n, :u)", {{"n", n}, {"u", u}});
+                        c->Execute("INSERT INTO DURNA.TOMADOS VALUES (DURNA.SQ_DISPUTA.NEXTVAL, :u)",
+                                   {{"u", u}});
+                        c->Commit();
+                    }
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "user %d: %s\n", u, e.what());
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        users.push_back(pid);
+    }
+    for (pid_t pid : users) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a user failed";
+    }
+    auto c = db::driver::Open(path, options);
+    constexpr int kTaken = kUsers * (kEach + kEach / 2);
+    EXPECT_EQ(Scalar(*c, "SELECT COUNT(*) || '/' || COUNT(DISTINCT N) || '/' || MIN(N) || '/' || MAX(N) "
+                         "FROM DURNA.TOMADOS")
+                  .AsString(),
+              std::to_string(kTaken) + "/" + std::to_string(kTaken) + "/1/" + std::to_string(kTaken));
+    std::filesystem::remove_all(dir);
+}
+
+// Bytes are stored as bytes: a value that is not UTF-8 text reaches the engine as a blob, so every other
+// reader of the file can read the column, and the driver reads the same bytes back.
+TEST(DriverFile, BytesBoundAreStoredAsBlobs) {
+    char pattern[] = "/tmp/notas-driver-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern, path = dir + "/bytes.db";
+    const std::string zip("PK\x03\x04\x14\x00\x08\x08\xff\xfe\x80\xc3", 14);
+    const std::string texto = "Modelo de contrato: ação";
+    auto c = db::driver::Open(path, {true, "DURNA"});
+    c->Execute("CREATE TABLE DURNA.M (ID NUMBER(5), MODELO BLOB, NOME VARCHAR2(60))");
+    c->Execute("INSERT INTO DURNA.M VALUES (1, :m, :t)", {{"m", Variant(zip)}, {"t", Variant(texto)}});
+    c->Execute("UPDATE DURNA.M SET MODELO = :m WHERE ID = 1", {{"m", Variant(zip + "\xff")}});
+    c->Execute("INSERT INTO DURNA.M SELECT 2, MODELO, NOME FROM DURNA.M WHERE ID = 1");
+    sqlite3_stmt* raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(RawEngine(*c),
+                                 "SELECT typeof(MODELO), MODELO, typeof(NOME) FROM \"DURNA.M\"", -1, &raw,
+                                 nullptr),
+              SQLITE_OK);
+    int rows = 0;
+    while (sqlite3_step(raw) == SQLITE_ROW) {
+        ++rows;
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), "blob");
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(raw, 1));
+        EXPECT_EQ(std::string(p, static_cast<size_t>(sqlite3_column_bytes(raw, 1))), zip + "\xff");
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(raw, 2)), "text");
+    }
+    sqlite3_finalize(raw);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(Scalar(*c, "SELECT MODELO FROM DURNA.M WHERE ID = 2").AsString(), zip + "\xff");
+    EXPECT_EQ(Scalar(*c, "SELECT COUNT(*) FROM DURNA.M WHERE MODELO = :m", {{"m", Variant(zip + "\xff")}})
+                  .AsInteger(),
+              2);
+    c.reset();
     std::filesystem::remove_all(dir);
 }
 
