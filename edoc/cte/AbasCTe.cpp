@@ -2,6 +2,7 @@
 // invert, the ticks again from a selection, the coupling of a load list to the CT-e of its notes, the action
 // row by the tab showing, the communication-failure panel, the checks and form of issue of a CT-e send, the
 // action row by the kind of the ticked CT-e, and the undo of a trip CT-e's invoicing.
+#include "edoc/SelecaoGradeEdoc.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"

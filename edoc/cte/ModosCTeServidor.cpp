@@ -1,6 +1,7 @@
 // The CT-e forms of issue of the manager over the document-manager server: the mode list, the chosen form,
 // the service status read from the server, a mode change on the server, the paralysed-service notice and
 // the certificate's expiry as the server reads it for each kind.
+#include "edoc/manager_api/RespostaManager.h"
 #include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
@@ -21,22 +22,9 @@ struct FormaCTeServidor {
 // By list position; the server names them without the hyphen.
 constexpr FormaCTeServidor kFormas[] = {{"Normal", 1}, {"FS-DA", 5}, {"SVC-RS", 7}, {"SVC-SP", 8}};
 
-// A status field's text: "|" and ";" as blanks, trimmed.
-std::string TextoStatus(std::string texto) {
-    for (char& c : texto)
-        if (c == '|' || c == ';')
-            c = ' ';
-    return rtl::Trim(texto);
-}
-
 // The text after `marca` (through its "=" and `alem` more characters) up to `fim`, or the rest.
 std::string Trecho(const std::string& s, const std::string& marca, int alem, const std::string& fim) {
-    const int p = rtl::Pos(marca, s);
-    if (p == 0)
-        return "";
-    std::string resto = rtl::Copy(s, p + rtl::Length(marca) + alem, rtl::Length(s));
-    const int q = rtl::Pos(fim, resto);
-    return q > 0 ? rtl::Copy(resto, 1, q - 1) : resto;
+    return textoAntesDe(textoDepoisDe(s, marca, alem), fim);
 }
 
 } // namespace
@@ -79,7 +67,7 @@ void TF_eDoc::consultarStatusServicoCTe() {
 }
 
 void TF_eDoc::lerStatusServicoCTe(const std::string& resposta) {
-    lblAmbiente->Caption = TextoStatus(Trecho(resposta, "AMBIENTE=", 0, "MODOATUAL"));
+    lblAmbiente->Caption = textoStatus(Trecho(resposta, "AMBIENTE=", 0, "MODOATUAL"));
     const std::string atual = Trecho(resposta, "MODOATUAL=", 0, "\n");
     const std::string inicio = rtl::UpperCase(rtl::Copy(atual, 1, 10));
     std::string modo;
@@ -100,8 +88,8 @@ void TF_eDoc::lerStatusServicoCTe(const std::string& resposta) {
     else if (modo == "SVCSP")
         comboModo->ItemIndex = 3;
     GroupBoxMotivoContingencia->Visible = comboModo->ItemIndex() == 1;
-    lblScan->Caption = TextoStatus(Trecho(resposta, "SCAN=", 4, "NORMAL="));
-    lblSefaz->Caption = TextoStatus(Trecho(resposta, "NORMAL=", 4, "[Estatística]"));
+    lblScan->Caption = textoStatus(Trecho(resposta, "SCAN=", 4, "NORMAL="));
+    lblSefaz->Caption = textoStatus(Trecho(resposta, "NORMAL=", 4, "[Estatística]"));
 }
 
 void TF_eDoc::alterarModoCTe(const std::string& descricao) {

@@ -71,3 +71,23 @@ std::string valorRetorno(const std::string& retorno, const std::string& nome) {
         linhas.Add(rtl::Trim(l));
     return linhas.Values(nome);
 }
+
+std::string textoDepoisDe(const std::string& texto, const std::string& marca, int alem) {
+    const int p = rtl::Pos(marca, texto);
+    if (p == 0)
+        return "";
+    return rtl::Copy(texto, p + rtl::Length(marca) + alem, rtl::Length(texto));
+}
+
+std::string textoAntesDe(const std::string& texto, const std::string& marca) {
+    const int p = rtl::Pos(marca, texto);
+    return p == 0 ? texto : rtl::Copy(texto, 1, p - 1);
+}
+
+std::string textoStatus(const std::string& texto) {
+    std::string t = texto;
+    for (char& c : t)
+        if (c == '|' || c == ';')
+            c = ' ';
+    return rtl::Trim(t);
+}

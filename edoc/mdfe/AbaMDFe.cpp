@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "edoc/SelecaoGradeEdoc.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/MDFeSQL.h"

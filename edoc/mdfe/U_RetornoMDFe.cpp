@@ -1,5 +1,6 @@
 #include "edoc/mdfe/U_RetornoMDFe.h"
 
+#include "edoc/manager_api/RespostaManager.h"
 #include "frame/CommonHelpers.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/SysUtils.h"
@@ -42,37 +43,14 @@ std::string validaRetornoCancelamentoMDFe(const std::string& p_numero_protocolo,
     return p_codigo_retorno_sefaz;
 }
 
-namespace {
-
-std::string SemSeparadoresMDFe(const std::string& texto) {
-    return rtl::Trim(rtl::StringReplace(rtl::StringReplace(texto, "|", " ", {rtl::rfReplaceAll}), ";", " ",
-                                        {rtl::rfReplaceAll}));
-}
-
-// The text after `marca` (and `alem` characters more); empty when the mark is missing.
-std::string DepoisDeMDFe(const std::string& texto, const std::string& marca, int alem = 0) {
-    const int p = rtl::Pos(marca, texto);
-    if (p == 0)
-        return "";
-    return rtl::Copy(texto, p + rtl::Length(marca) + alem, rtl::Length(texto));
-}
-
-// The text before `marca`; the whole text when it is missing.
-std::string AntesDeMDFe(const std::string& texto, const std::string& marca) {
-    const int p = rtl::Pos(marca, texto);
-    return p == 0 ? texto : rtl::Copy(texto, 1, p - 1);
-}
-
-} // namespace
-
 TStatusServicoMDFe partesStatusServicoMDFe(const std::string& resposta) {
     TStatusServicoMDFe r;
-    std::string resto = DepoisDeMDFe(resposta, "AMBIENTE=");
-    r.ambiente = SemSeparadoresMDFe(AntesDeMDFe(resto, "MODOATUAL"));
-    resto = DepoisDeMDFe(resto, "MODOATUAL=");
+    std::string resto = textoDepoisDe(resposta, "AMBIENTE=");
+    r.ambiente = textoStatus(textoAntesDe(resto, "MODOATUAL"));
+    resto = textoDepoisDe(resto, "MODOATUAL=");
     const bool normal = rtl::Pos("NORMAL", rtl::UpperCase(rtl::Copy(resto, 1, 10))) > 0;
     r.modo = rtl::Trim(rtl::Copy(resto, 1, normal ? 6 : 12));
-    resto = DepoisDeMDFe(resto, "NORMAL=", 4);
-    r.servico = SemSeparadoresMDFe(AntesDeMDFe(resto, "[Estatística]"));
+    resto = textoDepoisDe(resto, "NORMAL=", 4);
+    r.servico = textoStatus(textoAntesDe(resto, "[Estatística]"));
     return r;
 }

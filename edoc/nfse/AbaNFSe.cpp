@@ -2,11 +2,16 @@
 // send of the RPS (with an RPS the server already holds consulted instead, and the manual key offered for
 // each one sent), resolve by integration id then by RPS, the recording of each consult line, the discard of
 // a server copy, the status button and the e-mail re-send through the server.
+#include "edoc/nfse/AbaNFSe.h"
+
 #include <cmath>
 #include <memory>
 
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/SelecaoGradeEdoc.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
 #include "edoc/nfse/NFSeSQL.h"
@@ -14,12 +19,11 @@
 #include "edoc/nfse/U_ConsultasNFSe.h"
 #include "edoc/nfse/U_RetornoNFSe.h"
 #include "edoc/tx2/U_TX2NFSe.h"
-#include "edoc/window/C_eDoc.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
@@ -40,7 +44,25 @@ std::string IdNFSe(double id) {
 
 } // namespace
 
-void TF_eDocBase::registrarRotinasNFSe() {
+AbaNFSe::AbaNFSe(IContextoAbaEdoc& contexto, TTX2NFSe& tx2)
+    : contexto_(contexto), TX2NFSe(&tx2), ManagerAPI(&contexto.Servidor()),
+      Q_Parametros(&contexto.Parametros()), respostaCancelamento(contexto.RespostaCancelamento()),
+      Height(contexto.Janela().Height), Q_NFSe(contexto.Controles().Q_NFSe),
+      Q_NFeSelecionada(contexto.Controles().Q_NFeSelecionada),
+      Q_ParametrosVendas(contexto.Controles().Q_ParametrosVendas),
+      TabSheetNFSe(contexto.Controles().TabSheetNFSe), cxGridNFSeDBTb(contexto.Controles().cxGridNFSeDBTb),
+      btnExportarExcel(contexto.Controles().btnExportarExcel),
+      btnComprovantes(contexto.Controles().btnComprovantes), Panel1(contexto.Controles().Panel1),
+      Panel4(contexto.Controles().Panel4), Pnl_Impressao(contexto.Controles().Pnl_Impressao),
+      BtnCancelaFormulario(contexto.Controles().BtnCancelaFormulario),
+      comboModo(contexto.Controles().comboModo), RichProgresso(contexto.Controles().RichProgresso),
+      btnAtualizaStatus(contexto.Controles().btnAtualizaStatus),
+      lblAmbiente(contexto.Controles().lblAmbiente), lblSefaz(contexto.Controles().lblSefaz),
+      lblScan(contexto.Controles().lblScan),
+      GroupBoxMotivoContingencia(contexto.Controles().GroupBoxMotivoContingencia),
+      TimerAtualizaStatus(contexto.Controles().TimerAtualizaStatus) {}
+
+void AbaNFSe::registrarRotinasNFSe() {
     using O = OperacaoEdoc;
     const TipoDocumentoEdoc nfse = TipoDocumentoEdoc::NFSe;
     registrarRotina(O::Envia, nfse, [this] { enviarNFSeSelecionadas(*selecionarNFSe()); });
@@ -50,7 +72,7 @@ void TF_eDocBase::registrarRotinasNFSe() {
     registrarRotina(O::Cancela, nfse, [this] { cancelarNFSeSelecionadas(); });
 }
 
-bool TF_eDocBase::prepararNFSe(int32_t chave) {
+bool AbaNFSe::prepararNFSe(int32_t chave) {
     mostrarSomenteAba(TabSheetNFSe);
     btnExportarExcel->Visible = false;
     btnComprovantes->Visible = false;
@@ -78,17 +100,17 @@ bool TF_eDocBase::prepararNFSe(int32_t chave) {
     return true;
 }
 
-void TF_eDocBase::Q_NFSeAfterOpen(db::TDataSet* DataSet) {
+void AbaNFSe::Q_NFSeAfterOpen(db::TDataSet* DataSet) {
     if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("VALOR_TOTAL")))
         f->SetDisplayFormat("#,0.00");
 }
 
-void TF_eDocBase::carregarModosNFSe() {
+void AbaNFSe::carregarModosNFSe() {
     comboModo->Items->Clear();
     comboModo->Items->Add("Normal");
 }
 
-db::TDataSet* TF_eDocBase::selecionarNFSe() {
+db::TDataSet* AbaNFSe::selecionarNFSe() {
     LimpaClausulaIn(1);
     if (Q_NFSe->Active())
         gravarSelecaoGrid(*cxGridNFSeDBTb, "ID_NOTA_FISCAL", nullptr);
@@ -97,13 +119,13 @@ db::TDataSet* TF_eDocBase::selecionarNFSe() {
     return Q_NFeSelecionada;
 }
 
-std::string TF_eDocBase::parametroNFSe(const char* campo) const {
+std::string AbaNFSe::parametroNFSe(const char* campo) const {
     if (!Q_Parametros->Active() || Q_Parametros->IsEmpty())
         throw rtl::Exception(TextosManager::kNaoConfigurado);
     return Q_Parametros->FieldByName(campo)->AsString();
 }
 
-void TF_eDocBase::enviarNFSeSelecionadas(db::TDataSet& query) {
+void AbaNFSe::enviarNFSeSelecionadas(db::TDataSet& query) {
     if (!verificaSelecaoEnvio("E"))
         return;
     RichProgresso->Lines->Clear();
@@ -119,12 +141,12 @@ void TF_eDocBase::enviarNFSeSelecionadas(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::informarChaveNFSe(const std::string& numero) {
+void AbaNFSe::informarChaveNFSe(const std::string& numero) {
     if (JanelasAuxiliaresEdoc().ChaveNFSe)
-        JanelasAuxiliaresEdoc().ChaveNFSe(*this, numero);
+        JanelasAuxiliaresEdoc().ChaveNFSe(contexto_.Janela(), numero);
 }
 
-void TF_eDocBase::enviarNFSe(db::TDataSet& query) {
+void AbaNFSe::enviarNFSe(db::TDataSet& query) {
     exibirLog(TA::kMontandoLote, clBlack);
     const std::string cidade = parametroNFSe("CIDADE");
     rtl::TStringList texto;
@@ -186,13 +208,13 @@ void TF_eDocBase::enviarNFSe(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno) {
+void AbaNFSe::conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno) {
     // A reply line that names no note of this lot would record another note's outcome.
     if (!query.Locate("ID_NOTA_FISCAL", rtl::Variant(retorno.id_documento)))
         throw rtl::Exception(TA::kRetornoOutraNota + retorno.chaveAcesso);
 }
 
-void TF_eDocBase::setarSituacaoNFSe(const TRetornoManager& retorno) {
+void AbaNFSe::setarSituacaoNFSe(const TRetornoManager& retorno) {
     const double id = retorno.id_documento;
     const std::string& s = retorno.situacao;
     if (s == "A") {
@@ -210,7 +232,7 @@ void TF_eDocBase::setarSituacaoNFSe(const TRetornoManager& retorno) {
     }
 }
 
-void TF_eDocBase::descartarNFSe(double id_nota_fiscal) {
+void AbaNFSe::descartarNFSe(double id_nota_fiscal) {
     try {
         std::string handle;
         buscarHandleNFSe(handle, id_nota_fiscal);
@@ -223,7 +245,7 @@ void TF_eDocBase::descartarNFSe(double id_nota_fiscal) {
     }
 }
 
-void TF_eDocBase::buscarHandleNFSe(std::string& handle, double id_nota_fiscal) {
+void AbaNFSe::buscarHandleNFSe(std::string& handle, double id_nota_fiscal) {
     const std::string cnpj = parametroNFSe("CNPJ");
     const std::string id = IdNFSe(id_nota_fiscal);
     const std::string resposta = rtl::Trim(PrimeiraLinhaNFSe(ManagerAPI->Get(consultaHandleNFSe(cnpj, id))));
@@ -233,27 +255,27 @@ void TF_eDocBase::buscarHandleNFSe(std::string& handle, double id_nota_fiscal) {
     handle = resposta;
 }
 
-std::string TF_eDocBase::consultarNFSePorHandle(const std::string& handle) {
+std::string AbaNFSe::consultarNFSePorHandle(const std::string& handle) {
     return PrimeiraLinhaNFSe(ManagerAPI->Get(consultaNFSePorHandle(handle)));
 }
 
-std::string TF_eDocBase::consultarNFSePorIntegracao(const std::string& id) {
+std::string AbaNFSe::consultarNFSePorIntegracao(const std::string& id) {
     return PrimeiraLinhaNFSe(ManagerAPI->Get(consultaNFSePorIntegracao(id)));
 }
 
-std::string TF_eDocBase::consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
-                                             const std::string& serie) {
+std::string AbaNFSe::consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
+                                         const std::string& serie) {
     return PrimeiraLinhaNFSe(ManagerAPI->Get(consultaNFSePorRps(cnpj, rps, serie)));
 }
 
-std::string TF_eDocBase::consultarNFSeExistente(const std::string& linha) {
+std::string AbaNFSe::consultarNFSeExistente(const std::string& linha) {
     std::string rps, serie;
     if (!rpsDoErroJaExiste(linha, rps, serie))
         throw rtl::Exception(TA::kRpsNaoIdentificado + linha);
     return consultarNFSePorRps(parametroNFSe("CNPJ"), rps, serie);
 }
 
-void TF_eDocBase::resolverNFSeSelecionadas(db::TDataSet& query) {
+void AbaNFSe::resolverNFSeSelecionadas(db::TDataSet& query) {
     if (!verificaSelecaoEnvio("R"))
         return;
     RichProgresso->Lines->Clear();
@@ -278,7 +300,7 @@ void TF_eDocBase::resolverNFSeSelecionadas(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::resolverNFSe(db::TDataSet& query) {
+void AbaNFSe::resolverNFSe(db::TDataSet& query) {
     const double id = query.FieldByName("ID_NOTA_FISCAL")->AsFloat();
     const std::string numero = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
     exibirLog("NFSe " + numero, clBlack);
@@ -304,7 +326,7 @@ void TF_eDocBase::resolverNFSe(db::TDataSet& query) {
     exibirLogRetorno(retorno, "NFS-e");
 }
 
-void TF_eDocBase::atualizarStatusNFSe() {
+void AbaNFSe::atualizarStatusNFSe() {
     if (!btnAtualizaStatus->Enabled())
         return;
     // No request: the municipalities have no status service; the failure panel goes and the buttons come
@@ -319,7 +341,7 @@ void TF_eDocBase::atualizarStatusNFSe() {
     TimerAtualizaStatus->Enabled = false;
 }
 
-void TF_eDocBase::verificaSelecaoReenviarEmailNFSe(db::TDataSet& query) {
+void AbaNFSe::verificaSelecaoReenviarEmailNFSe(db::TDataSet& query) {
     std::string numeros;
     int contador = 0;
     for (query.First(); !query.Eof(); query.Next(), ++contador) {
@@ -337,7 +359,7 @@ void TF_eDocBase::verificaSelecaoReenviarEmailNFSe(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
+void AbaNFSe::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
     verificaSelecaoReenviarEmailNFSe(query);
     if (MessageDlg(TA::kReenviarEmail, mtConfirmation, mbYesNo) != mrYes)
         return;
@@ -345,7 +367,7 @@ void TF_eDocBase::gerenciaReenvioemailsNFSe(db::TDataSet& query) {
     gerenciaEnvioemailsNFSe(query);
 }
 
-void TF_eDocBase::gerenciaEnvioemailsNFSe(db::TDataSet& query) {
+void AbaNFSe::gerenciaEnvioemailsNFSe(db::TDataSet& query) {
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
     for (query.First(); !query.Eof(); query.Next())
@@ -356,9 +378,9 @@ void TF_eDocBase::gerenciaEnvioemailsNFSe(db::TDataSet& query) {
                         query.FieldByName("NOME_DEST")->AsString());
 }
 
-void TF_eDocBase::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_nota_fiscal,
-                                  double id_entidade_dest, const std::string& numero,
-                                  const std::string& nome_dest) {
+void AbaNFSe::enviarEmailNFSe(const std::string& /*chave_acesso*/, int32_t id_nota_fiscal,
+                              double id_entidade_dest, const std::string& numero,
+                              const std::string& nome_dest) {
     try {
         exibirLog(TA::kConfigurandoEmail, clBlack);
         exibirLog(TA::kCarregandoParametros, clBlack);

@@ -4,19 +4,20 @@
 // integration id, and the server's own record of the RPS then decides whether the cancellation stands.
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/nfse/AbaNFSe.h"
 #include "edoc/nfse/TextosNFSe.h"
 #include "edoc/nfse/U_ConsultasNFSe.h"
 #include "edoc/nfse/U_RetornoNFSe.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
 
-void TF_eDocBase::consultarNFSePorChave(const std::string& /*chave*/, TRetornoManager& retorno, double id) {
+void AbaNFSe::consultarNFSePorChave(const std::string& /*chave*/, TRetornoManager& retorno, double id) {
     // An RPS has no access key of its own until the municipality gives one: the server knows it by the
     // integration id it was sent with, the note's id.
     const std::string idIntegracao = rtl::IntToStr(static_cast<int64_t>(id));
@@ -33,15 +34,15 @@ void TF_eDocBase::consultarNFSePorChave(const std::string& /*chave*/, TRetornoMa
         throw rtl::Exception(TextosNFSeAba::kRetornoOutraNota + retorno.chaveAcesso);
 }
 
-void TF_eDocBase::cancelarNFSeSelecionadas() {
+void AbaNFSe::cancelarNFSeSelecionadas() {
     cancelarNotasSelecionadas(
         [this] { return selecionarNFSe(); },
         [this](db::TDataSet& nota) { cancelarNFSe(nota.FieldByName("ID_NOTA_FISCAL")->AsFloat()); }, 0,
         nullptr, nullptr);
 }
 
-TRetornoManager TF_eDocBase::validaRetornoCancelamentoNFSe(const std::string& retorno, double id_nota,
-                                                           std::string& mensagem) {
+TRetornoManager AbaNFSe::validaRetornoCancelamentoNFSe(const std::string& retorno, double id_nota,
+                                                       std::string& mensagem) {
     mensagem = mensagemRetornoCancelamento(retorno, ManagerAPI->delimitador);
     TRetornoManager r;
     consultarNFSePorChave("", r, id_nota);
@@ -50,7 +51,7 @@ TRetornoManager TF_eDocBase::validaRetornoCancelamentoNFSe(const std::string& re
     return r;
 }
 
-void TF_eDocBase::cancelarNFSe(double id_nota_fiscal) {
+void AbaNFSe::cancelarNFSe(double id_nota_fiscal) {
     auto nota = notaCancelavel(id_nota_fiscal, false);
     if (!nota)
         return;

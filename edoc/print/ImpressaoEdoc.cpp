@@ -4,6 +4,7 @@
 // notes that are not rendered.
 #include <filesystem>
 
+#include "edoc/nfse/AbaNFSe.h"
 #include "edoc/nfse/U_ExportacaoNFSe.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/print/U_DanfeConferencia.h"
@@ -100,7 +101,7 @@ void TF_eDocBase::imprimirNFeSelecionadas() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
     // The NFS-e tab prints its ticked notes, as its other buttons act on them.
-    db::TDataSet& query = abaNFSeAtiva() ? *selecionarNFSe() : *selecionarNFe();
+    db::TDataSet& query = abaNFSeAtiva() ? *abaNFSe().selecionarNFSe() : *selecionarNFe();
     if (query.IsEmpty()) {
         MessageDlg(TIN::kNenhumSelecionado, mtWarning, {mbOK});
         rtl::Abort();
@@ -260,7 +261,7 @@ void TF_eDocBase::previewNFSe() {
     LimpaClausulaIn(5);
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
-    db::TDataSet* query = selecaoVisualizacao([this] { return selecionarNFSe(); }, false);
+    db::TDataSet* query = selecaoVisualizacao([this] { return abaNFSe().selecionarNFSe(); }, false);
     TF_DanfeConferenciaNFSe& relatorio = *conferenciaNFSe();
     if (!relatorio.reabrir())
         return;

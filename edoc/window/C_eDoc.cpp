@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "edoc/SelecaoGradeEdoc.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/manager_api/RespostaManager.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/nfce/U_OperacoesNFCe.h"
 #include "edoc/nfe/U_NFeRotinas.h"
+#include "edoc/nfse/AbaNFSe.h"
 #include "edoc/nfse/NFSeSQL.h"
 #include "edoc/print/ArquivoExpedicao.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
@@ -143,7 +145,6 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnEncerra", &TButton::OnClick, &F::btnEncerraClick},
             {"Q_MDFe", &db::TDataSet::AfterOpen, &F::Q_MDFeAfterOpen},
             {"Q_Viagem", &db::TDataSet::AfterScroll, &F::Q_ViagemAfterScroll},
-            {"Q_NFSe", &db::TDataSet::AfterOpen, &F::Q_NFSeAfterOpen},
             {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
             {"btnInserirCondutor", &TButton::OnClick, &F::btnInserirCondutorClick},
@@ -169,8 +170,12 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     UPD_UsuarioPreferencias->InsertSQL().SetText(ImpressaoEdocSQL::InserePreferencias);
     registrarRotinasNFe();
     registrarRotinasImpressao();
-    registrarRotinasNFSe();
+    abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
+    Q_NFSe->AfterOpen = [this](db::TDataSet* d) { abaNFSe_->Q_NFSeAfterOpen(d); };
+    abaNFSe_->registrarRotinasNFSe();
 }
+
+TF_eDocBase::~TF_eDocBase() = default;
 
 void TF_eDocBase::verificaSelecaoObservacoes(db::TDataSet& query) {
     int linhas = 0, foraDeDigitacao = 0, canceladas = 0;
@@ -522,10 +527,10 @@ void TF_eDocBase::gerenciarViagem() {
         ShowModal();
 }
 void TF_eDocBase::gerenciarNFSe(int32_t id_nota_fiscal) {
-    if (!prepararNFSe(id_nota_fiscal))
+    if (!abaNFSe_->prepararNFSe(id_nota_fiscal))
         return;
     ShowModal();
-    carregarModosNFSe();
+    abaNFSe_->carregarModosNFSe();
 }
 void TF_eDocBase::parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
                                                    const std::string& pDataFaturamento,
@@ -591,20 +596,6 @@ TcxGridTableView* TF_eDocBase::gridAtiva() {
     if (PageControl1->ActivePage() == TabSheetRomaneio)
         return grdRomaneioView;
     return nullptr;
-}
-
-void TF_eDocBase::gravarSelecaoGrid(TcxGridTableView& view, const std::string& campoId,
-                                    const std::function<void(const TcxGridViewRow&)>& linha) {
-    const int sel = view.GetColumnByFieldName("SEL")->Index();
-    const int id = view.GetColumnByFieldName(campoId)->Index();
-    for (int i = 0; i < view.ViewData->RowCount(); ++i) {
-        const TcxGridViewRow row = view.ViewData->Rows(i);
-        if (row.DisplayTexts(sel) != "1")
-            continue;
-        InsereClausulaIn(1, Variant(rtl::StrToFloat(row.DisplayTexts(id))));
-        if (linha)
-            linha(row);
-    }
 }
 
 void TF_eDocBase::gravarSelecaoRomaneio() {
@@ -977,7 +968,7 @@ void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoMana
         return;
     }
     if (abaNFSeAtiva()) {
-        consultarNFSePorChave(chave, retorno, id);
+        abaNFSe_->consultarNFSePorChave(chave, retorno, id);
         return;
     }
     consultarNFePorChave(chave, retorno, id);

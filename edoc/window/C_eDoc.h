@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "edoc/ClientesAuxiliares.h"
+#include "edoc/ContextoAbaEdoc.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
@@ -35,30 +37,19 @@ class TF_DanfeConferencia;
 class TF_DacteConferencia;
 class TF_DocumentosNota;
 class TF_DanfeConferenciaNFSe;
+class AbaNFSe;
 struct TRelatoriosCTe;
 namespace report {
 class TQuickRep;
 }
 
-// The kinds of document an action button reaches, by the tab showing.
-enum class TipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
-// The actions of the button row, each with its dispatcher.
-enum class OperacaoEdoc {
-    Envia,
-    Resolve,
-    AtualizaStatus,
-    ReenviaEmail,
-    Imprime,
-    Cancela,
-    ExportaXml,
-    Preview,
-    Inutiliza,
-    AlteraModo
-};
-
-class TF_eDocBase : public TF_Single_Form5, public TF_eDocBase_Components, public IImplementsEdoc {
+class TF_eDocBase : public TF_Single_Form5,
+                    public TF_eDocBase_Components,
+                    public IImplementsEdoc,
+                    public IContextoAbaEdoc {
 public:
     TF_eDocBase(rtl::TComponent* AOwner, bool nativo);
+    ~TF_eDocBase() override;
     std::string ClassName() const override { return "TF_eDocBase"; }
 
     const bool Nativo;
@@ -71,6 +62,13 @@ public:
     TOperacoesNFCe& OperacoesNFCe();
     // The CT-e issuer a host hands over, as fncSetEmitenteCTe does.
     void parametroControleCTe(double vEmitente_CTe);
+
+    // IContextoAbaEdoc, besides the services below that carry its names.
+    const TF_eDocBase_Components& Controles() const override { return *this; }
+    vcl::TForm& Janela() override { return *this; }
+    db::TQuery& Parametros() override { return *Q_Parametros; }
+    TManagerAPI& Servidor() override { return *ManagerAPI; }
+    CancellationAnswer& RespostaCancelamento() override { return respostaCancelamento; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -122,8 +120,8 @@ public:
     void comboModoDrawItem(vcl::TWinControl* Control, int Index, vcl::TRect Rect, vcl::TOwnerDrawState State);
 
     // Services of every operation.
-    void exibirLog(const std::string& texto, vcl::TColor cor);
-    void habilitaBotoes(bool habilitar, bool manterExtras);
+    void exibirLog(const std::string& texto, vcl::TColor cor) override;
+    void habilitaBotoes(bool habilitar, bool manterExtras) override;
     db::TQuery* queryAtiva();
     vcl::TcxGridTableView* gridAtiva();
     void gravarSelecaoRomaneio();
@@ -133,9 +131,9 @@ public:
     void marcarRomaneio(int valor);
     void inverterOrdemCompra();
     void inverterRomaneio();
-    void restaurarSelecao(db::TDataSet& dataset);
+    void restaurarSelecao(db::TDataSet& dataset) override;
     // The current row's number, series and key from the note, into the active list and the query.
-    void atualizarDadosNFeGrid(db::TDataSet& query);
+    void atualizarDadosNFeGrid(db::TDataSet& query) override;
     // The observations of the chosen note, in the editor of the auxiliary windows.
     void observacoes();
     // Q_Observacoes on one document: a note, a CT-e or a manifest (the others null).
@@ -291,43 +289,8 @@ public:
     int32_t v_id_cte_viagem_mdfe = 0;
     TTX2MDFe* TX2MDFe = nullptr;
 
-    // The NFS-e tab of both managers, over the document-manager server: the list and its ticks, the RPS
-    // lot send (an RPS the server holds is consulted instead), the resolve by integration id then by RPS,
-    // the recording of each consult line, the discard of a server copy, the pseudo status and the e-mail.
-    bool prepararNFSe(int32_t chave);
-    void Q_NFSeAfterOpen(db::TDataSet* DataSet);
-    void carregarModosNFSe();
-    db::TDataSet* selecionarNFSe();
-    void enviarNFSeSelecionadas(db::TDataSet& query);
-    void enviarNFSe(db::TDataSet& query);
-    void resolverNFSeSelecionadas(db::TDataSet& query);
-    void resolverNFSe(db::TDataSet& query);
-    void setarSituacaoNFSe(const TRetornoManager& retorno);
-    void descartarNFSe(double id_nota_fiscal);
-    void buscarHandleNFSe(std::string& handle, double id_nota_fiscal);
-    std::string consultarNFSePorHandle(const std::string& handle);
-    std::string consultarNFSePorIntegracao(const std::string& id);
-    std::string consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
-                                    const std::string& serie);
-    std::string consultarNFSeExistente(const std::string& linha);
-    void atualizarStatusNFSe();
-    void gerenciaReenvioemailsNFSe(db::TDataSet& query);
-    // The e-mail of every NFS-e of the query, the buttons off meanwhile (and on again, also after an error).
-    void gerenciaEnvioemailsNFSe(db::TDataSet& query);
-    void verificaSelecaoReenviarEmailNFSe(db::TDataSet& query);
-    void enviarEmailNFSe(const std::string& chave_acesso, int32_t id_nota_fiscal, double id_entidade_dest,
-                         const std::string& numero, const std::string& nome_dest);
-    // The step before the resolve of a sent RPS: the manual key dialog of that note.
-    void informarChaveNFSe(const std::string& numero);
-    // The consult by key of the NFS-e tab: the server's record of the RPS by its integration id (the note's
-    // id), read as a consult line; an RPS the server does not hold answers no situation.
-    void consultarNFSePorChave(const std::string& chave, TRetornoManager& retorno, double id);
-    // The cancel button of the NFS-e tab: the ticked RPS checked as notes are, the dialog, then each one
-    // cancelled at the server; the answer counts only when the server's record then says cancelled.
-    void cancelarNFSeSelecionadas();
-    void cancelarNFSe(double id_nota_fiscal);
-    TRetornoManager validaRetornoCancelamentoNFSe(const std::string& retorno, double id_nota,
-                                                  std::string& mensagem);
+    // The NFS-e tab, over this window.
+    AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;
 
     // The refill of the mode combo and the contingency group for the kind the tab shows.
@@ -335,7 +298,7 @@ public:
     // The failure panel in place of the log and the manager groups; the action buttons follow it.
     virtual void exibirFalhaComunicacao(bool visivel, const std::string& texto);
     // A reply that tells of an expired certificate shows it in the failure panel.
-    bool verificarCertificadoVencido(const std::string& retorno);
+    bool verificarCertificadoVencido(const std::string& retorno) override;
     int32_t v_id_viagem_romaneio = 0;
     int32_t v_sequencial_romaneio_viagem = 0;
     int32_t v_sequencial_romaneio_selecionado = 0;
@@ -350,8 +313,8 @@ public:
     // Emission form, contingency reasons and the outcome line.
     TFormaEmissao formaEmissaoSelecionada() const;
     std::string motivoContingenciaSelecionado() const;
-    void carregarMotivosContingencia(const std::string& lista);
-    void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo);
+    void carregarMotivosContingencia(const std::string& lista) override;
+    void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
     std::string validarStatus(const std::string& retorno);
     void setarFormaEmissaoNFe(int32_t id_nota, int forma_emissao);
     void HabilitarControleContingenciaEPEC(bool Habilitar);
@@ -373,7 +336,7 @@ public:
     int indiceModoAplicado() const { return indiceModoAplicado_; }
 
     // Checks of the NF-e tab.
-    bool verificaSelecaoEnvio(const std::string& operacao);
+    bool verificaSelecaoEnvio(const std::string& operacao) override;
     void verificaSelecaoExportaXml(db::TDataSet& query);
     void verificaSelecaoReenviarEmail(db::TDataSet& query, bool pEnviandoAposAutorizacao = false);
     void verificaSelecaoAutorizada(db::TDataSet& query);
@@ -389,7 +352,7 @@ public:
     // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
     virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
     std::string numeracaoAutomaticaManager(const std::string& tipo);
-    void VerificaVencimentoCertificado(const std::string& tipo);
+    void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
     bool romaneioPendenteChaveAdquirente(int32_t romaneio);
     static bool possuiGuiaRecolhimentoICMS(double ordemCompra, double empresa);
@@ -402,7 +365,8 @@ public:
     // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
     TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
     // The routine of an action for a kind; an action without one answers "not available" from here.
-    void registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo, std::function<void()> rotina);
+    void registrarRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo,
+                         std::function<void()> rotina) override;
     bool possuiRotina(OperacaoEdoc operacao, TipoDocumentoEdoc tipo) const;
     void executarRotina(OperacaoEdoc operacao);
     void enviarFacade();
@@ -517,7 +481,7 @@ public:
     // "PM", "PA" or "PG" the PlugBoleto slip service.
     std::string tipoRemessaContaPadrao();
     // After a send or resolve: the slips of the query's authorised notes by the remittance type.
-    void processarBoletosFaturamento(db::TDataSet& query);
+    void processarBoletosFaturamento(db::TDataSet& query) override;
     // The slip window's slips of the query's authorised notes (gerarBoletosFaturamento of the in-process
     // manager); errors go to the log in red.
     void gerarBoletosNotas(db::TDataSet& query, TOperacaoBoleto operacao);
@@ -596,12 +560,12 @@ protected:
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
     // The note a cancellation acts on (Q_cancelamento) when it is authorised and no active manifest holds
     // it; null after the warning otherwise.
-    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo);
+    std::unique_ptr<db::TQuery> notaCancelavel(double id_nota_fiscal, bool nativo) override;
     // The cancel button's road over the notes `selecionar` gives: the checks, the question, the dialog, each
     // note through `cancelarNota`, then `depois`; an error restores the ticks and goes to the log in red.
     void cancelarNotasSelecionadas(const std::function<db::TDataSet*()>& selecionar,
                                    const CancelamentoDaNota& cancelarNota, int32_t imprime,
-                                   const char* pergunta, const std::function<void()>& depois);
+                                   const char* pergunta, const std::function<void()>& depois) override;
     // "Gerar Boleto" of the in-process manager, among the extras the button switch keeps.
     vcl::TButton* botaoBoletos_ = nullptr;
     // The transport's part of the NF-e entry operation (modes, status, environment) and of the show step.
@@ -615,12 +579,12 @@ protected:
     // The company of the active list, for the parameters and the status reads.
     double empresaAtiva();
     // Q_ParametrosVendas for the active list's company and the flags it carries; answers UTILIZA_NFE = 1.
-    bool carregarParametrosVendas();
+    bool carregarParametrosVendas() override;
     // The NF-e panels of a list of own notes: the pre-printed panel for a company without NF-e, else the
     // operations and certificate panels with the company's parameters, reasons and modes.
     void mostrarPaineisNFe(bool utilizaNFe, int altura);
     // Hides every tab but `aba` and brings it forward.
-    void mostrarSomenteAba(vcl::TTabSheet* aba);
+    void mostrarSomenteAba(vcl::TTabSheet* aba) override;
     // The trips or CT-e of the caller's key listed, with the window's parameters, reasons, modes and status;
     // a window without the CT-e road says so.
     virtual bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) = 0;
@@ -631,16 +595,12 @@ protected:
     void marcarLinhas(Marcacao marcacao);
     void marcarLista(db::TQuery& lista, vcl::TcxGridTableView& grade, const std::string& chave,
                      Marcacao marcacao);
-    // The ticked rows of a list as its grid shows them (filter and order), read from the displayed cells,
-    // under key 1 by their `campoId`; `linha` sees each ticked row.
-    static void gravarSelecaoGrid(vcl::TcxGridTableView& view, const std::string& campoId,
-                                  const std::function<void(const vcl::TcxGridViewRow&)>& linha);
     bool notaImportada() const;
     // The load list's invoicing-date check, run first by the send, cancel and resolve buttons.
     void validarDataFaturamentoRomaneio();
     bool abaRomaneioAtiva() const;
     // An error of a send or resolve step: the selection again, an empty red line and the text in red.
-    void registrarFalha(db::TDataSet& query, const std::string& texto);
+    void registrarFalha(db::TDataSet& query, const std::string& texto) override;
 
     // What each manager prints with: the PDF of one NF-e (or NFC-e) row, the row sent to a printer, the
     // step before a print run, and the printer of the window's own reports.
@@ -669,11 +629,7 @@ protected:
 private:
     TOperacoesNFCe* operacoesNFCe_ = nullptr;
     void recusarVendaCartao(const rtl::Variant& id_nota_fiscal, const std::string& texto);
-    void registrarRotinasNFSe();
-    // A field of the company's parameters, which the NFS-e calls need loaded.
-    std::string parametroNFSe(const char* campo) const;
-    // The reply line is of a note of the lot being sent (the query is left on it).
-    void conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno);
+    std::unique_ptr<AbaNFSe> abaNFSe_;
     void registrarRotinasNFe();
     void registrarRotinasImpressao();
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
@@ -704,145 +660,3 @@ private:
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);
-
-namespace TextosEdocJanela {
-inline constexpr const char* kIdentificadorNotaEntrada = "Ex_F_Nota_Entrada_Novo";
-inline constexpr const char* kIndisponivel = "Esta operação não está disponível nesta versão.";
-inline constexpr const char* kSemDocumento =
-    "Não foi encontrado nenhum documento eletrônico a ser gerenciado";
-inline constexpr const char* kSemDocumentoProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
-inline constexpr const char* kSemDocumentoViagem = "Nenhum documento eletrônico a ser gerenciado";
-inline constexpr const char* kApenas50 = "Deseja selecionar apenas as 50 primeiras NFe´s ?";
-inline constexpr const char* kChaveAdquirente =
-    "Não foi possível transmitir a nota. Para faturamentos do tipo Remessa por Conta e Ordem é necessário "
-    "informar a Chave de Acesso da Nota de Venda do Adquirente no Fechamento do Romaneio e Fechar a Remessa.";
-inline constexpr const char* kEnvioNFCe =
-    "Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!";
-inline constexpr const char* kResolverNFCe =
-    "Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!";
-inline constexpr const char* kEnvioSemControle =
-    "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.";
-inline constexpr const char* kCancelamentoSemControle =
-    "Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.";
-inline constexpr const char* kResolverSemControle =
-    "Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.";
-inline constexpr const char* kAvisoPais =
-    "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.";
-inline constexpr const char* kSelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
-inline constexpr const char* kObservacaoSemNota = "Selecione uma nota para prosseguir!";
-inline constexpr const char* kObservacaoSemCTe = "Selecione um conhecimento para prosseguir!";
-inline constexpr const char* kObservacaoCTeDigitacao =
-    "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!";
-inline constexpr const char* kObservacaoSemMDFe = "Selecione um mdfe para prosseguir!";
-inline constexpr const char* kObservacaoMDFeDigitacao =
-    "Somente é permitido alterar observações de MDFe em digitaçao!";
-inline constexpr const char* kObservacaoDigitacao =
-    "Somente é permitido alterar observações de notas fiscais em digitaçao!";
-inline constexpr const char* kMaximo50 = "Atenção! Envio não permitido, selecione no máximo 50 NFe´s";
-inline constexpr const char* kSomenteDigitacao =
-    "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em "
-    "Processamento.";
-inline constexpr const char* kSomenteProcessamento =
-    "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em "
-    "Digitação.";
-inline constexpr const char* kInformeMotivo = "Atenção! Informe o motivo da Contingência para prosseguir! ";
-inline constexpr const char* kResolveNormal =
-    "Atenção! Somente é possível utilizar o Resolve no modo Normal!";
-inline constexpr const char* kContingenciaModoNormal =
-    "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique";
-inline constexpr const char* kIntervaloEPEC = "Intervalo para o Controle de Contingência EPEC não "
-                                              "configurado nos Parametros da NFe. Por favor Verique!";
-inline constexpr const char* kPendentesEPEC = "Documentos em Contingência não Autorizados: %s (Transmitir)";
-inline constexpr const char* kCertificadoNaoEncontrado = "Data de Validade do Certificado não encontrada!";
-inline constexpr const char* kCertificadoErro =
-    "Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
-    "certificado\"!";
-inline constexpr const char* kCertificadoErroManager =
-    "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!";
-inline constexpr const char* kFSDADesabilitado =
-    "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.";
-inline constexpr const char* kMudarModo = "Deseja realmente mudar o Modo de Transmissão?";
-inline constexpr const char* kErroModo =
-    "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!";
-inline constexpr const char* kInformeMotivoModo = "Informe o Motivo da Contingência.";
-inline constexpr const char* kModoAlteradoContingencia =
-    "Modo de Emissão alterado com sucesso para Contingência ";
-inline constexpr const char* kModoAlterado = "Modo de Emissão alterado com sucesso para ";
-inline constexpr const char* kExportarSituacao =
-    " selecionada(s) não podem ser exportadas! Somente é permitido "
-    "exportar XML de notas fiscais Autorizadas ou Canceladas! ";
-inline constexpr const char* kEmailSituacao =
-    " selecionada(s) não é permitido envio de email! Somente é "
-    "permitido enviar e-mail de notas fiscais Autorizadas ou Canceladas! ";
-inline constexpr const char* kImpressaoSituacao =
-    " pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
-    "Contingência! ";
-inline constexpr const char* kReenviarEmail = "Deseja reenviar o email da nota Fiscal eletrônica?";
-inline constexpr const char* kReenviarEmailBoletos =
-    "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?";
-inline constexpr const char* kExportarXml = "Deseja realmente Exportar o XML?";
-inline constexpr const char* kXmlGerado = "Xml gerado com Sucesso no caminho: ";
-inline constexpr const char* kFaltaDesenvolver = "Falta Desenvolver!";
-inline constexpr const char* kInutilizacaoCTe =
-    "A partir de 24/04/2023 para ambientes de homologação e 26/06/2023 para ambientes de produção o serviço "
-    "de "
-    "Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001";
-inline constexpr const char* kSelecioneMDFe = "Selecione um MDFe para processeguir!";
-inline constexpr const char* kSelecioneCTe = "Selecione um CTe para prosseguir!";
-inline constexpr const char* kDesfazerMDFe =
-    "Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!";
-inline constexpr const char* kDesfazerCTe =
-    "Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!";
-inline constexpr const char* kDesfazerNFe =
-    "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!";
-inline constexpr const char* kDesfazerPergunta =
-    "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?";
-inline constexpr const char* kDesfazerReentrega =
-    "Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?";
-inline constexpr const char* kDesfazerRemessa =
-    "Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\rÉ necessário \"desfazer o "
-    "fechamento\" "
-    "da Remessa por Conta e Ordem desse romaneio para cancelar o faturamento.";
-inline constexpr const char* kProcessamentoConcluido = "Processamento Concluído!";
-inline constexpr const char* kErroWebhooks = "Erro ao comunicar com o WebHooks ";
-inline constexpr const char* kExportarXmlErro = "Problemas ao exportar XML!";
-inline constexpr const char* kEPEC468 =
-    "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional "
-    "e Realize a Trasmissão da NFe Novamente.";
-} // namespace TextosEdocJanela
-
-// A window or step another part of the module registers at start-up; a program that leaves that part
-// out answers "not available" here.
-template <class F> const F& registrada(const F& passo) {
-    if (!passo)
-        throw EFuncaoIndisponivel(TextosEdocJanela::kIndisponivel);
-    return passo;
-}
-
-namespace TextosEnvioCTe {
-inline constexpr const char* kSelecioneCTe = "Atenção! Selecione um CTe para prosseguir! ";
-inline constexpr const char* kEnvioCTeSituacao = "Atenção! Somente é permitido enviar CTe fechado e em "
-                                                 "Digitação!\rUtilize o botão resolver caso tenha CTe em "
-                                                 "Processamento.";
-inline constexpr const char* kResolverCTeSituacao =
-    "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe em "
-    "Digitação.";
-inline constexpr const char* kCTeNFeNaoAutorizada =
-    "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r";
-inline constexpr const char* kCTeResolvido = "CTe Resolvido, faça as correções e transmita novamente";
-inline constexpr const char* kFormaEmissaoCTe = "Problemas ao setar a forma de Emissão do CTe! ";
-inline constexpr const char* kDesfazerFaturamentoCTe =
-    "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?";
-} // namespace TextosEnvioCTe
-
-namespace TextosAverbacaoCTe {
-inline constexpr const char* kSemControle =
-    "Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.";
-inline constexpr const char* kIniciando = "Iniciando processo de Averbação Seguro CTe...";
-inline constexpr const char* kOperacaoCancelamento = "Cancelamento Averbação";
-inline constexpr const char* kOperacaoAverbado = "Averbado";
-inline constexpr const char* kPrefixo = "Averbação Seguro. CTe ";
-inline constexpr const char* kComSucesso = " com Sucesso! Protocolo Averbação: ";
-inline constexpr const char* kTesteSucesso = " Averbado com Sucesso! Protocolo Averbação: ";
-inline constexpr const char* kErro = ". Erro: ";
-} // namespace TextosAverbacaoCTe

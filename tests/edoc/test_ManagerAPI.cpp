@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "edoc/manager_api/RespostaManager.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "frame/U_DURNA_Textos.h"
 #include "tests/notes/NotasFixture.h"
@@ -238,6 +239,17 @@ TEST(ManagerAPISplitting, LinesAndFields) {
     EXPECT_EQ(separarCampos("x|", "|"), (std::vector<std::string>{"x", ""}));
     EXPECT_EQ(chaveLinhaLote("135##|352601|ok"), "352601");
     EXPECT_EQ(chaveLinhaLote("sem barra"), "");
+}
+
+TEST(ManagerAPISplitting, ThePiecesOfAStatusReply) {
+    const std::string resposta = "AMBIENTE=|Homologação;MODOATUAL=SVCRS\nSCAN=107|Em operação NORMAL=107|Ok";
+    // A piece is the text after its key up to the next key; cleaning blanks every "|" and ";" and trims.
+    EXPECT_EQ(textoStatus(textoAntesDe(textoDepoisDe(resposta, "AMBIENTE="), "MODOATUAL")), "Homologação");
+    EXPECT_EQ(textoAntesDe(textoDepoisDe(resposta, "MODOATUAL="), "\n"), "SVCRS");
+    EXPECT_EQ(textoStatus(textoAntesDe(textoDepoisDe(resposta, "SCAN=", 4), "NORMAL=")), "Em operação");
+    EXPECT_EQ(textoStatus(textoDepoisDe(resposta, "NORMAL=", 4)), "Ok");
+    EXPECT_EQ(textoAntesDe("sem chave", "MODOATUAL"), "sem chave");
+    EXPECT_EQ(textoStatus(" ;a|b; "), "a b");
 }
 
 TEST(ManagerAPIChecks, KeysAndNumbersAreCheckedBeforeEnteringAnAddress) {
