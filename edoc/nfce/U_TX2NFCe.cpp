@@ -52,8 +52,7 @@ int TTX2NFCe::reformaTributariaAtiva(double id_cupom) {
 void TTX2NFCe::abrir(db::TFDQuery& q, double id_cupom) {
     q.Close();
     q.SetConnection(&ConexaoPDV());
-    q.ParamByName("P_ID_CUPOM").SetAsFloat(id_cupom);
-    q.Open();
+    abrirTagsTX2(q, {{"P_ID_CUPOM", id_cupom}});
 }
 
 void TTX2NFCe::gerarTX2NFCe(TNFCe& nfce, db::TDataSet& parametros, const std::string& ambiente,

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "edoc/tx2/TagsSQL.h"
+
 namespace tagscte {
+
+using namespace tagssql;
 
 namespace {
 
@@ -32,26 +36,8 @@ CampoCTe Ate300(const char* nome, const std::string& x) {
     return {nome, x, x, ""};
 }
 
-std::string Num(const std::string& x, int casas = 2) {
-    return "TO_CHAR(" + x + ", 'FM9999999999990." + std::string(static_cast<size_t>(casas), '0') + "')";
-}
-std::string Pos(const std::string& x, int casas = 2) {
-    return "CASE WHEN " + x + " > 0 THEN " + Num(x, casas) + " END";
-}
-std::string Data(const std::string& x) {
-    return "TO_CHAR(" + x + ", 'YYYY-MM-DD')";
-}
-std::string DataHora(const std::string& x, bool fuso) {
-    return "CASE WHEN " + x + " IS NOT NULL THEN TO_CHAR(" + x + ", 'YYYY-MM-DD') || 'T' || TO_CHAR(" + x +
-           ", 'HH24:MI:SS')" + (fuso ? " || V.FUSO_HORARIO" : "") + " END";
-}
-std::string Digitos(const std::string& x) {
-    return "DURNA.SO_NUMERO(" + x + ")";
-}
-std::string Quando(const std::string& cond, const std::string& x) {
-    return "CASE WHEN " + cond + " THEN " + x + " END";
-}
-
+// The issuer state's zone, from layout 3.00 on.
+constexpr const char* kFuso = "V.FUSO_HORARIO";
 constexpr const char* kChave = " /* Chave - Não gera tag - Sempre deixar na ultima coluna */";
 constexpr const char* kHomologacao200 = "'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'";
 constexpr const char* kHomologacao400 = "'CTE EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'";
@@ -172,8 +158,8 @@ std::vector<CampoCTe> CamposCabecalho() {
         Todos("mod_10", "V.MODELO"),
         Todos("serie_11", "TO_CHAR(TO_NUMBER(V.SERIE))"),
         Todos("nCT_12", "TO_CHAR(V.NUMERO)"),
-        {"dhEmi_13", DataHora("V.DATA_EMISSAO", false), DataHora("V.DATA_EMISSAO", true),
-         DataHora("V.DATA_EMISSAO", true)},
+        {"dhEmi_13", DataHora("V.DATA_EMISSAO"), DataHora("V.DATA_EMISSAO", kFuso),
+         DataHora("V.DATA_EMISSAO", kFuso)},
         Todos("tpImp_14", "TO_CHAR(V.TIPO_IMPRESSAO)"),
         Todos("tpEmis_15", "TO_CHAR(V.FORMA_EMISSAO)"),
         Todos("cDV_16", "SUBSTR(V.CHAVE_ACESSO, 44, 1)"),
@@ -219,8 +205,8 @@ std::vector<CampoCTe> CamposCabecalho() {
         outro("xPais_55", "xpais"),
         outro("Email_601", "email"),
         // contingency and observations
-        {"dhCont_602", DataHora("V.DATA_CONTINGENCIA", false), DataHora("V.DATA_CONTINGENCIA", true),
-         DataHora("V.DATA_CONTINGENCIA", true)},
+        {"dhCont_602", DataHora("V.DATA_CONTINGENCIA"), DataHora("V.DATA_CONTINGENCIA", kFuso),
+         DataHora("V.DATA_CONTINGENCIA", kFuso)},
         Todos("xJust_603", "V.MOTIVO_CONTINGENCIA"),
         Todos("xObs_87", "V.OBSERVACAO"),
         // issuer

@@ -1,24 +1,13 @@
 #include "edoc/tx2/TagsMDFeSQL.h"
 
+#include "edoc/tx2/TagsSQL.h"
+
 namespace tagsmdfe {
+
+using namespace tagssql;
 
 namespace {
 
-std::string Num(const std::string& x, int casas = 2) {
-    return "TO_CHAR(" + x + ", 'FM9999999999990." + std::string(static_cast<size_t>(casas), '0') + "')";
-}
-std::string Digitos(const std::string& x) {
-    return "DURNA.SO_NUMERO(" + x + ")";
-}
-std::string Zeros(const std::string& x, int n) {
-    return "LPAD(" + x + ", " + std::to_string(n) + ", '0')";
-}
-std::string Data(const std::string& x) {
-    return "TO_CHAR(" + x + ", 'YYYY-MM-DD')";
-}
-std::string Quando(const std::string& cond, const std::string& x) {
-    return "CASE WHEN " + cond + " THEN " + x + " END";
-}
 // A vehicle's owner field by the owner's kind (null for the company's own vehicle).
 std::string Dono(const std::string& pessoa, const char* tipo, const std::string& x) {
     return Quando(pessoa + " = '" + tipo + "'", x);

@@ -1,15 +1,13 @@
 #include "edoc/tx2/TagsNFSeSQL.h"
 
+#include "edoc/tx2/TagsSQL.h"
+
 namespace tagsnfse {
+
+using namespace tagssql;
 
 namespace {
 
-std::string Num(const std::string& x, int casas = 2) {
-    return "TO_CHAR(" + x + ", 'FM9999999999990." + std::string(static_cast<size_t>(casas), '0') + "')";
-}
-std::string Data(const std::string& x) {
-    return "TO_CHAR(" + x + ", 'YYYY-MM-DD')";
-}
 // Over the note's service lines.
 std::string DosItens(const std::string& expressao) {
     return "(SELECT " + expressao +

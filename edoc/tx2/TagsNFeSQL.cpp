@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "edoc/tx2/TagsSQL.h"
+
 namespace tagsnfe {
+
+using namespace tagssql;
 
 namespace {
 
@@ -22,16 +26,6 @@ std::string Lista(const std::vector<Coluna>& colunas, bool nativo) {
     return s;
 }
 
-std::string Num(const std::string& x, int casas = 2) {
-    return "TO_CHAR(" + x + ", 'FM9999999999990." + std::string(static_cast<size_t>(casas), '0') + "')";
-}
-std::string Pos(const std::string& x, int casas = 2) {
-    return "CASE WHEN " + x + " > 0 THEN " + Num(x, casas) + " END";
-}
-std::string DataHora(const std::string& x) {
-    return "CASE WHEN " + x + " IS NOT NULL THEN TO_CHAR(" + x + ", 'YYYY-MM-DD') || 'T' || TO_CHAR(" + x +
-           ", 'HH24:MI:SS') || NVL(UFE.FUSO_HORARIO, '-03:00') END";
-}
 // A technical note in force: its validity date is after 01/01/2021 and reached by the server's clock.
 std::string Vigente(const std::string& nota, const std::string& versao) {
     return "(DURNA_PDV.DATAVIGENCIANOTATECNICA('" + nota + "', V.CODIGO_EMPRESA, NVL(V.MODELO, '55'), " +
@@ -40,6 +34,8 @@ std::string Vigente(const std::string& nota, const std::string& versao) {
            nota + "', V.CODIGO_EMPRESA, NVL(V.MODELO, '55'), " + versao + ", :AMBIENTE) <= SYSDATE)";
 }
 
+// The issuer state's zone; Brasília's when the state has none.
+constexpr const char* kFusoNFe = "NVL(UFE.FUSO_HORARIO, '-03:00')";
 constexpr const char* kV3 = "P.VERSAO_XML LIKE '3%'";
 constexpr const char* kPresenca = "(CASE WHEN V.FINALIDADE IN (2, 3) THEN 0 ELSE 9 END)";
 constexpr const char* kChave = "/* Chave - Não gera tag - Sempre deixar na ultima coluna */";
@@ -77,9 +73,9 @@ std::string Cabecalho(bool nativo) {
         {"serie_B07", "TO_CHAR(TO_NUMBER(V.SERIE))"},
         {"nNF_B08", "TO_CHAR(V.NUMERO)"},
         {"dEmi_B09", "NULL"},
-        {"dhEmi_B09", DataHora("V.DATA_EMISSAO")},
+        {"dhEmi_B09", DataHora("V.DATA_EMISSAO", kFusoNFe)},
         {"dSaiEnt_B10", "NULL"},
-        {"dhSaiEnt_B10", DataHora("V.DATA_SAIDA")},
+        {"dhSaiEnt_B10", DataHora("V.DATA_SAIDA", kFusoNFe)},
         {"hSaiEnt_B10a", "NULL"},
         {"tpNF_B11", "TO_CHAR(V.TIPO_DOCUMENTO)"},
         {"cMunFG_B12", "TO_CHAR(V.EMI_COD_MUN)"},
@@ -97,7 +93,7 @@ std::string Cabecalho(bool nativo) {
         {"procEmi_B26", "'0'"},
         {"verProc_B27", "'NotasEntrada 1.0'"},
         {"dhCont_B28",
-         "CASE WHEN NVL(V.FORMA_EMISSAO, 1) <> 1 THEN " + DataHora("V.DATA_CONTINGENCIA") + " END"},
+         "CASE WHEN NVL(V.FORMA_EMISSAO, 1) <> 1 THEN " + DataHora("V.DATA_CONTINGENCIA", kFusoNFe) + " END"},
         {"xJust_B29", "CASE WHEN NVL(V.FORMA_EMISSAO, 1) <> 1 THEN V.MOTIVO_CONTINGENCIA END"},
         {"tpEnteGov_B32", Reforma("NULL"), true},
         {"pRedutor_B33", Reforma("NULL"), true},

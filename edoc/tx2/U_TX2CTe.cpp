@@ -10,36 +10,23 @@
 
 namespace {
 
-// Opens a tag query on its parameter; the caller closes it.
-void AbreTags(db::TQuery& q, const char* parametro, int32_t valor) {
-    q.Close();
-    q.ParamByName(parametro).SetAsInteger(valor);
-    q.Open();
-}
-
-void Bloco(rtl::TStrings& lista, const char* abre, const db::TDataSet& q, const char* fecha) {
-    lista.Add(abre);
-    adicionarCamposTX2(lista, q);
-    lista.Add(fecha);
-}
-
 // Every row of the CT-e's query as one block.
 void Blocos(TCTe& cte, db::TQuery& q, const char* abre, const char* fecha) {
     rtl::ScopeExit fechaQuery([&] { q.Close(); });
-    AbreTags(q, "id_cte", cte.id_cte);
+    abrirTagsTX2(q, {{"id_cte", cte.id_cte}});
     for (q.First(); !q.Eof(); q.Next())
-        Bloco(*cte.CTe, abre, q, fecha);
+        adicionarBlocoTX2(*cte.CTe, abre, q, fecha);
 }
 
 // Vehicles and drivers: a row with a free-observation field goes as an observation block.
 void BlocosOuObservacao(TCTe& cte, db::TQuery& q, const char* abre, const char* fecha) {
     rtl::ScopeExit fechaQuery([&] { q.Close(); });
-    AbreTags(q, "id_cte", cte.id_cte);
+    abrirTagsTX2(q, {{"id_cte", cte.id_cte}});
     for (q.First(); !q.Eof(); q.Next()) {
         if (q.FieldByName("xCampo_89")->IsNull())
-            Bloco(*cte.CTe, abre, q, fecha);
+            adicionarBlocoTX2(*cte.CTe, abre, q, fecha);
         else
-            Bloco(*cte.CTe, "incluirObsCont", q, "salvarObsCont");
+            adicionarBlocoTX2(*cte.CTe, "incluirObsCont", q, "salvarObsCont");
     }
 }
 
@@ -93,7 +80,7 @@ std::string TTX2CTe::hashResponsavel(const TCTe& cte) {
     if (Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value().AsInteger(0) != 1)
         return {};
     rtl::ScopeExit fecha([&] { csrt_->Close(); });
-    AbreTags(*csrt_, "id_cte", cte.id_cte);
+    abrirTagsTX2(*csrt_, {{"id_cte", cte.id_cte}});
     if (csrt_->IsEmpty())
         return {};
     const std::string chave = rtl::Trim(cte.chave_acesso).empty()
@@ -111,7 +98,7 @@ void TTX2CTe::gerarTX2CTe(TCTe& cte) {
     int reforma = 0;
     try {
         rtl::ScopeExit fecha([&] { Qr_ReformaTributariaAtivaCTE->Close(); });
-        AbreTags(*Qr_ReformaTributariaAtivaCTE, "id_cte", cte.id_cte);
+        abrirTagsTX2(*Qr_ReformaTributariaAtivaCTE, {{"id_cte", cte.id_cte}});
         if (!Qr_ReformaTributariaAtivaCTE->IsEmpty())
             reforma = static_cast<int>(
                 Qr_ReformaTributariaAtivaCTE->FieldByName("TRIBUTARIA_ATIVA")->Value().AsInteger(0));
@@ -128,7 +115,7 @@ void TTX2CTe::gerarTX2CTe(TCTe& cte) {
         cte.chave_acesso = rtl::Copy(Q_TagsCTe->FieldByName("ID_3")->AsString(), 4, 44);
         if (rtl::Trim(cte.chave_acesso).empty())
             throw rtl::Exception(TextosTX2::kChaveNaoGerada);
-        Bloco(*cte.CTe, "incluirCTe", *Q_TagsCTe, "salvarCTe");
+        adicionarBlocoTX2(*cte.CTe, "incluirCTe", *Q_TagsCTe, "salvarCTe");
         gerarTX2CTeInfDoc(cte);
         gerarTX2CTeComp(cte);
         gerarTX2CTeInfQ(cte);
@@ -164,7 +151,7 @@ bool TTX2CTe::validarCamposCTe(const std::string& identificacao, double id_cte,
 
 void TTX2CTe::montarEmailDestinatariosCTe(TCTe& cte) {
     rtl::ScopeExit fecha([&] { Q_EnvEmail->Close(); });
-    AbreTags(*Q_EnvEmail, "id_cte", cte.id_cte);
+    abrirTagsTX2(*Q_EnvEmail, {{"id_cte", cte.id_cte}});
     std::string lista;
     for (Q_EnvEmail->First(); !Q_EnvEmail->Eof(); Q_EnvEmail->Next()) {
         const std::string email = rtl::Trim(Q_EnvEmail->FieldByName("EMAIL")->AsString());
@@ -185,12 +172,12 @@ void TTX2CTe::montarEmailDestinatariosCTe(TCTe& cte) {
 void TTX2CTe::gerarTX2CTeInfDoc(TCTe& cte) {
     {
         rtl::ScopeExit fecha([&] { Q_TagsCTeInfNFe->Close(); });
-        AbreTags(*Q_TagsCTeInfNFe, "id_cte", cte.id_cte);
+        abrirTagsTX2(*Q_TagsCTeInfNFe, {{"id_cte", cte.id_cte}});
         for (Q_TagsCTeInfNFe->First(); !Q_TagsCTeInfNFe->Eof(); Q_TagsCTeInfNFe->Next()) {
             if (Q_TagsCTeInfNFe->FieldByName("mod_605")->IsNull())
-                Bloco(*cte.CTe, "incluirInfNFe", *Q_TagsCTeInfNFe, "salvarInfNFe");
+                adicionarBlocoTX2(*cte.CTe, "incluirInfNFe", *Q_TagsCTeInfNFe, "salvarInfNFe");
             else
-                Bloco(*cte.CTe, "incluirInfNF", *Q_TagsCTeInfNFe, "salvarInfNF");
+                adicionarBlocoTX2(*cte.CTe, "incluirInfNF", *Q_TagsCTeInfNFe, "salvarInfNF");
         }
     }
     Blocos(cte, *Q_TagsCTeInfOutros, "incluirInfOutros", "salvarInfOutros");
@@ -211,15 +198,15 @@ void TTX2CTe::gerarTX2CTeDocAnterior(TCTe& cte) {
         Q_CTeDocAnteeriorEmissor->Close();
         Q_CteDocAnterior->Close();
     });
-    AbreTags(*Q_CTeDocAnteeriorEmissor, "id_cte", cte.id_cte);
+    abrirTagsTX2(*Q_CTeDocAnteeriorEmissor, {{"id_cte", cte.id_cte}});
     if (Q_CTeDocAnteeriorEmissor->IsEmpty())
         return;
     Q_CTeDocAnteeriorEmissor->First();
     cte.CTe->Add("incluiremiDocAnt");
     adicionarCamposTX2(*cte.CTe, *Q_CTeDocAnteeriorEmissor);
-    AbreTags(*Q_CteDocAnterior, "id_cte", cte.id_cte);
+    abrirTagsTX2(*Q_CteDocAnterior, {{"id_cte", cte.id_cte}});
     for (Q_CteDocAnterior->First(); !Q_CteDocAnterior->Eof(); Q_CteDocAnterior->Next())
-        Bloco(*cte.CTe, "incluiridDocAntEle", *Q_CteDocAnterior, "salvaridDocAntEle");
+        adicionarBlocoTX2(*cte.CTe, "incluiridDocAntEle", *Q_CteDocAnterior, "salvaridDocAntEle");
     cte.CTe->Add("salvaremiDocAnt");
 }
 
@@ -229,9 +216,9 @@ void TTX2CTe::gerarTX2CTeMultimodal(TCTe& cte) {
 
 void TTX2CTe::gerarTX2CTeComplemento(TCTe& cte) {
     rtl::ScopeExit fecha([&] { Q_TagsCTeComplemento->Close(); });
-    AbreTags(*Q_TagsCTeComplemento, "id_cte", cte.id_cte);
+    abrirTagsTX2(*Q_TagsCTeComplemento, {{"id_cte", cte.id_cte}});
     for (Q_TagsCTeComplemento->First(); !Q_TagsCTeComplemento->Eof(); Q_TagsCTeComplemento->Next()) {
-        Bloco(*cte.CTe, "incluirinfCTeComp", *Q_TagsCTeComplemento, "salvarinfCTeComp");
+        adicionarBlocoTX2(*cte.CTe, "incluirinfCTeComp", *Q_TagsCTeComplemento, "salvarinfCTeComp");
         const auto id = static_cast<int32_t>(
             Q_TagsCTeComplemento->FieldByName("ID_CTE_COMPLEMENTO")->Value().AsInteger(0));
         if (id > 0)
@@ -242,9 +229,9 @@ void TTX2CTe::gerarTX2CTeComplemento(TCTe& cte) {
 void TTX2CTe::gerarTX2CTeCompComp(int32_t id_cte_complemento, TCTe& cte) {
     db::TQuery& q = *Q_TagsCTeComplementoCompPrest;
     rtl::ScopeExit fecha([&] { q.Close(); });
-    AbreTags(q, "id_cte_complemento", id_cte_complemento);
+    abrirTagsTX2(q, {{"id_cte_complemento", id_cte_complemento}});
     for (q.First(); !q.Eof(); q.Next())
-        Bloco(*cte.CTe, "incluircompComp", q, "salvarcompComp");
+        adicionarBlocoTX2(*cte.CTe, "incluircompComp", q, "salvarcompComp");
 }
 
 void TTX2CTe::gerarTX2CTeValePed(TCTe& cte) {

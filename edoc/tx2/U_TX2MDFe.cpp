@@ -13,21 +13,6 @@
 
 namespace {
 
-void BlocoMDFe(rtl::TStrings& lista, const char* abre, const db::TDataSet& q, const char* fecha) {
-    lista.Add(abre);
-    adicionarCamposTX2(lista, q);
-    lista.Add(fecha);
-}
-
-void AbreMDFe(db::TQuery& q, const char* parametro, int32_t valor,
-              const std::vector<std::pair<const char*, int32_t>>& extras) {
-    q.Close();
-    q.ParamByName(parametro).SetAsInteger(valor);
-    for (const auto& [nome, v] : extras)
-        q.ParamByName(nome).SetAsInteger(v);
-    q.Open();
-}
-
 // The lot comes from a sequence: a whole number, written without separators.
 std::string NumeroLoteMDFe(double lote) {
     return std::to_string(std::llround(lote));
@@ -76,7 +61,7 @@ bool TTX2MDFe::notaTecnicaVigenteMDFe(const std::string& codigo, double versao, 
     rtl::TDateTime vigencia = rtl::EncodeDate(2021, 1, 1);
     {
         rtl::ScopeExit fecha([&] { modelo_->Close(); });
-        AbreMDFe(*modelo_, "ID_MDFE", static_cast<int32_t>(id_mdfe), {});
+        abrirTagsTX2(*modelo_, {{"ID_MDFE", static_cast<int32_t>(id_mdfe)}});
         if (!modelo_->IsEmpty())
             vigencia = dataVigenciaNotaTecnica(codigo, modelo_->FieldByName("MODELO")->AsString(),
                                                ambiente.empty() ? "P" : rtl::Copy(ambiente, 1, 1), versao,
@@ -97,7 +82,7 @@ std::string TTX2MDFe::hashResponsavel(const TMDFe& mdfe) {
     if (Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value().AsInteger(0) != 1)
         return {};
     rtl::ScopeExit fecha([&] { csrt_->Close(); });
-    AbreMDFe(*csrt_, "ID_MDFE", mdfe.id_mdfe, {});
+    abrirTagsTX2(*csrt_, {{"ID_MDFE", mdfe.id_mdfe}});
     if (csrt_->IsEmpty())
         return {};
     const std::string chave = csrt_->FieldByName("CHAVE_ACESSO")->AsString();
@@ -110,15 +95,17 @@ std::string TTX2MDFe::hashResponsavel(const TMDFe& mdfe) {
 void TTX2MDFe::blocos(TMDFe& mdfe, db::TQuery& q, const char* abre, const char* fecha,
                       const std::vector<std::pair<const char*, int32_t>>& extras) {
     rtl::ScopeExit fechaQuery([&] { q.Close(); });
-    AbreMDFe(q, "ID_MDFE", mdfe.id_mdfe, extras);
+    TParametrosTX2 parametros{{"ID_MDFE", mdfe.id_mdfe}};
+    parametros.insert(parametros.end(), extras.begin(), extras.end());
+    abrirTagsTX2(q, parametros);
     for (q.First(); !q.Eof(); q.Next())
-        BlocoMDFe(*mdfe.MDFe, abre, q, fecha);
+        adicionarBlocoTX2(*mdfe.MDFe, abre, q, fecha);
 }
 
 void TTX2MDFe::descargas(TMDFe& mdfe) {
     db::TQuery& q = *Q_TagsMunicipioDescarga;
     rtl::ScopeExit fecha([&] { q.Close(); });
-    AbreMDFe(q, "ID_MDFE", mdfe.id_mdfe, {});
+    abrirTagsTX2(q, {{"ID_MDFE", mdfe.id_mdfe}});
     for (q.First(); !q.Eof(); q.Next()) {
         mdfe.MDFe->Add("incluirinfMunDescarga");
         adicionarCamposTX2(*mdfe.MDFe, q);
@@ -140,14 +127,14 @@ void TTX2MDFe::seguros(TMDFe& mdfe) {
         a.Close();
         q.Close();
     });
-    AbreMDFe(q, "ID_MDFE", mdfe.id_mdfe, {});
+    abrirTagsTX2(q, {{"ID_MDFE", mdfe.id_mdfe}});
     for (q.First(); !q.Eof(); q.Next()) {
         mdfe.MDFe->Add("incluirseg");
         adicionarCamposTX2(*mdfe.MDFe, q);
-        AbreMDFe(a, "ID_MDFE_SEGURO",
-                 static_cast<int32_t>(q.FieldByName("ID_MDFE_SEGURO")->Value().AsInteger(0)), {});
+        abrirTagsTX2(a, {{"ID_MDFE_SEGURO",
+                          static_cast<int32_t>(q.FieldByName("ID_MDFE_SEGURO")->Value().AsInteger(0))}});
         for (a.First(); !a.Eof(); a.Next())
-            BlocoMDFe(*mdfe.MDFe, "INCLUIRNAVER", a, "SALVARNAVER");
+            adicionarBlocoTX2(*mdfe.MDFe, "INCLUIRNAVER", a, "SALVARNAVER");
         a.Close();
         mdfe.MDFe->Add("salvarseg");
     }

@@ -7,22 +7,6 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace {
-
-void AbreNFSe(db::TQuery& q, int32_t id, const rtl::Variant* dados = nullptr) {
-    q.Close();
-    q.ParamByName("ID_NOTA_FISCAL").SetAsInteger(id);
-    if (dados) {
-        if (dados->IsNull())
-            q.ParamByName("DADOS_IMPRESSAO").Clear();
-        else
-            q.ParamByName("DADOS_IMPRESSAO").SetAsString(dados->AsString());
-    }
-    q.Open();
-}
-
-} // namespace
-
 bool layoutBirigui(const std::string& cidade) {
     return rtl::UpperCase(rtl::Trim(cidade)) == "BIRIGUI";
 }
@@ -45,7 +29,7 @@ TTX2NFSe::TTX2NFSe(rtl::TComponent* owner) : rtl::TComponent(owner) {
 rtl::Variant TTX2NFSe::dadosImpressao(int32_t id_nota_fiscal) {
     db::TQuery& q = *Q_DadosImpressaoNFSe;
     rtl::ScopeExit fecha([&] { q.Close(); });
-    AbreNFSe(q, id_nota_fiscal);
+    abrirTagsTX2(q, {{"ID_NOTA_FISCAL", id_nota_fiscal}});
     if (q.IsEmpty())
         return rtl::Variant();
     const bool umTitulo = q.FieldByName("QTD")->AsInteger() == 1;
@@ -73,7 +57,7 @@ void TTX2NFSe::standard(TNFe& nota, const rtl::Variant& dados) {
     // The standard service takes a blank, never an empty value, for missing print data.
     const rtl::Variant texto = dados.IsNull() ? rtl::Variant(" ") : dados;
     rtl::ScopeExit fecha([&] { Q_TagsNFSe->Close(); });
-    AbreNFSe(*Q_TagsNFSe, nota.id_nota, &texto);
+    abrirTagsTX2(*Q_TagsNFSe, {{"ID_NOTA_FISCAL", nota.id_nota}, {"DADOS_IMPRESSAO", texto}});
     if (!Q_TagsNFSe->IsEmpty())
         adicionarCamposTX2(*nota.NFe, *Q_TagsNFSe);
     adicionarImpressoraNFSe(nota);
@@ -84,7 +68,7 @@ void TTX2NFSe::standard(TNFe& nota, const rtl::Variant& dados) {
 void TTX2NFSe::birigui(TNFe& nota, const rtl::Variant& dados) {
     {
         rtl::ScopeExit fecha([&] { Q_TagsNFSeBirigui->Close(); });
-        AbreNFSe(*Q_TagsNFSeBirigui, nota.id_nota, &dados);
+        abrirTagsTX2(*Q_TagsNFSeBirigui, {{"ID_NOTA_FISCAL", nota.id_nota}, {"DADOS_IMPRESSAO", dados}});
         if (!Q_TagsNFSeBirigui->IsEmpty())
             adicionarCamposTX2(*nota.NFe, *Q_TagsNFSeBirigui);
     }
@@ -93,7 +77,7 @@ void TTX2NFSe::birigui(TNFe& nota, const rtl::Variant& dados) {
     {
         db::TQuery& q = *Q_FaturaNFSe;
         rtl::ScopeExit fecha([&] { q.Close(); });
-        AbreNFSe(q, nota.id_nota);
+        abrirTagsTX2(q, {{"ID_NOTA_FISCAL", nota.id_nota}});
         // One title is the note's own payment: instalments only when there are several.
         if (!q.IsEmpty() && q.FieldByName("CONT")->AsInteger() > 1)
             for (q.First(); !q.Eof(); q.Next()) {
@@ -107,7 +91,7 @@ void TTX2NFSe::birigui(TNFe& nota, const rtl::Variant& dados) {
     {
         db::TQuery& q = *Q_ItensNFSeBirigui;
         rtl::ScopeExit fecha([&] { q.Close(); });
-        AbreNFSe(q, nota.id_nota);
+        abrirTagsTX2(q, {{"ID_NOTA_FISCAL", nota.id_nota}});
         for (q.First(); !q.Eof(); q.Next()) {
             nota.NFe->Add("INCLUIRSERVICO");
             adicionarCamposTX2(*nota.NFe, q);

@@ -39,9 +39,7 @@ void Define(db::TQuery& q, const std::string& nome, const rtl::Variant& valor) {
 }
 
 void Parte(rtl::TStrings& lista, const char* grupo, const db::TDataSet& q) {
-    lista.Add(std::string("INCLUIRPARTE=") + grupo);
-    adicionarCamposTX2(lista, q);
-    lista.Add(std::string("SALVARPARTE=") + grupo);
+    adicionarBlocoTX2(lista, std::string("INCLUIRPARTE=") + grupo, q, std::string("SALVARPARTE=") + grupo);
 }
 
 constexpr const char* kCST900 = "SELECT MAX(ID_NOTA_FISCAL) existe FROM DURNA_NFE.ITEM_NOTA"
@@ -81,6 +79,20 @@ void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query) {
         AcrescentaJuntandoLinhas(linha, valor);
         lista.Add(linha);
     }
+}
+
+void adicionarBlocoTX2(rtl::TStrings& lista, const std::string& abre, const db::TDataSet& query,
+                       const std::string& fecha) {
+    lista.Add(abre);
+    adicionarCamposTX2(lista, query);
+    lista.Add(fecha);
+}
+
+void abrirTagsTX2(db::TSQLDataSet& query, const TParametrosTX2& parametros) {
+    query.Close();
+    for (const auto& [nome, valor] : parametros)
+        query.ParamByName(nome).SetValue(valor);
+    query.Open();
 }
 
 std::string hashCSRT(const std::string& csrt, const std::string& chaveAcesso) {
@@ -494,25 +506,9 @@ void TTX2NFe::gerarTX2ItensNFe(TNFe& nota) {
     }
 }
 
-namespace {
-
-void AbrePorItem(db::TQuery& q, double item) {
-    q.Close();
-    q.ParamByName("id_item_nota").SetAsFloat(item);
-    q.Open();
-}
-
-void AbrePorNota(db::TQuery& q, const char* param, int32_t nota) {
-    q.Close();
-    q.ParamByName(param).SetAsInteger(nota);
-    q.Open();
-}
-
-} // namespace
-
 void TTX2NFe::gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota) {
     LimpaClausulaIn(33);
-    AbrePorItem(*Q_TagsNFeItemDfeRef, id_item_nota);
+    abrirTagsTX2(*Q_TagsNFeItemDfeRef, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_TagsNFeItemDfeRef);
     if (Q_TagsNFeItemDfeRef->IsEmpty())
         return;
@@ -521,7 +517,7 @@ void TTX2NFe::gerarTX2DFeReferenciadoItem(TNFe& nota, double id_item_nota) {
 }
 
 void TTX2NFe::gerarTX2DI(TNFe& nota, double id_item_nota) {
-    AbrePorItem(*Q_TagsNFeItemDI, id_item_nota);
+    abrirTagsTX2(*Q_TagsNFeItemDI, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_TagsNFeItemDI);
     if (Q_TagsNFeItemDI->IsEmpty())
         return;
@@ -532,21 +528,21 @@ void TTX2NFe::gerarTX2DI(TNFe& nota, double id_item_nota) {
 }
 
 void TTX2NFe::gerarTX2ADI(TNFe& nota, double id_item_nota) {
-    AbrePorItem(*Q_TagsNFeItemDIAdicoes, id_item_nota);
+    abrirTagsTX2(*Q_TagsNFeItemDIAdicoes, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_TagsNFeItemDIAdicoes);
     for (; !Q_TagsNFeItemDIAdicoes->Eof(); Q_TagsNFeItemDIAdicoes->Next())
         Parte(*nota.NFe, "ADI", *Q_TagsNFeItemDIAdicoes);
 }
 
 void TTX2NFe::gerarTX2CredPresumidoItem(TNFe& nota, double id_item_nota) {
-    AbrePorItem(*Q_TagsNFeItemCredPresumido, id_item_nota);
+    abrirTagsTX2(*Q_TagsNFeItemCredPresumido, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_TagsNFeItemCredPresumido);
     if (!Q_TagsNFeItemCredPresumido->IsEmpty())
         Parte(*nota.NFe, "I05G", *Q_TagsNFeItemCredPresumido);
 }
 
 void TTX2NFe::gerarTX2ExportacaoItem(TNFe& nota, double id_item_nota) {
-    AbrePorItem(*Q_TagsNFeItemExportacao, id_item_nota);
+    abrirTagsTX2(*Q_TagsNFeItemExportacao, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_TagsNFeItemExportacao);
     if (!Q_TagsNFeItemExportacao->IsEmpty())
         adicionarCamposTX2(*nota.NFe, *Q_TagsNFeItemExportacao);
@@ -555,12 +551,12 @@ void TTX2NFe::gerarTX2ExportacaoItem(TNFe& nota, double id_item_nota) {
 void TTX2NFe::gerarTX2ExportacaoIndiretaItem(TNFe& nota, double id_item_nota) {
     rtl::TStrings& lista = *nota.NFe;
     auto drawback = [&]() -> rtl::Variant {
-        AbrePorItem(*Q_buscaDrawBack, id_item_nota);
+        abrirTagsTX2(*Q_buscaDrawBack, {{"id_item_nota", id_item_nota}});
         Fecha fecha(*Q_buscaDrawBack);
         return Q_buscaDrawBack->IsEmpty() ? rtl::Variant()
                                           : Q_buscaDrawBack->FieldByName("numero_drawnback")->Value();
     };
-    AbrePorItem(*Q_DetExportIndireta, id_item_nota);
+    abrirTagsTX2(*Q_DetExportIndireta, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_DetExportIndireta);
     if (Q_DetExportIndireta->IsEmpty()) {
         const rtl::Variant numero = drawback();
@@ -582,21 +578,21 @@ void TTX2NFe::gerarTX2ExportacaoIndiretaItem(TNFe& nota, double id_item_nota) {
 }
 
 void TTX2NFe::gerarTX2OrigemCombustivelItem(TNFe& nota, double id_item_nota) {
-    AbrePorItem(*Q_TagsNFeItemIndicadorOrigemCombustivel, id_item_nota);
+    abrirTagsTX2(*Q_TagsNFeItemIndicadorOrigemCombustivel, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_TagsNFeItemIndicadorOrigemCombustivel);
     for (; !Q_TagsNFeItemIndicadorOrigemCombustivel->Eof(); Q_TagsNFeItemIndicadorOrigemCombustivel->Next())
         Parte(*nota.NFe, "LA18", *Q_TagsNFeItemIndicadorOrigemCombustivel);
 }
 
 void TTX2NFe::gerarTX2RastroItem(TNFe& nota, double id_item_nota) {
-    AbrePorItem(*Q_TagsNfeItemRastro, id_item_nota);
+    abrirTagsTX2(*Q_TagsNfeItemRastro, {{"id_item_nota", id_item_nota}});
     Fecha fecha(*Q_TagsNfeItemRastro);
     if (!Q_TagsNfeItemRastro->IsEmpty())
         Parte(*nota.NFe, "I80", *Q_TagsNfeItemRastro);
 }
 
 void TTX2NFe::gerarTX2GTA(TNFe& nota) {
-    AbrePorNota(*Q_NFeTagsGTA, "ID_NOTA_FISCAL", nota.id_nota);
+    abrirTagsTX2(*Q_NFeTagsGTA, {{"ID_NOTA_FISCAL", nota.id_nota}});
     Fecha fecha(*Q_NFeTagsGTA);
     if (!Q_NFeTagsGTA->IsEmpty())
         adicionarCamposTX2(*nota.NFe, *Q_NFeTagsGTA);
@@ -616,7 +612,7 @@ void TTX2NFe::gerarTX2Cobranca(TNFe& nota) {
     lista.Add("INCLUIRCOBRANCA");
     adicionarCamposTX2(lista, *Q_TagsNFeFatura);
     lista.Add("SALVARCOBRANCA");
-    AbrePorNota(*Q_TagsNFeDuplicatas, "id_nota_fiscal", nota.id_nota);
+    abrirTagsTX2(*Q_TagsNFeDuplicatas, {{"id_nota_fiscal", nota.id_nota}});
     Fecha fechaDup(*Q_TagsNFeDuplicatas);
     for (; !Q_TagsNFeDuplicatas->Eof(); Q_TagsNFeDuplicatas->Next()) {
         lista.Add("INCLUIRCOBRANCA");
@@ -626,14 +622,14 @@ void TTX2NFe::gerarTX2Cobranca(TNFe& nota) {
 }
 
 void TTX2NFe::gerarTX2Exportacao(TNFe& nota) {
-    AbrePorNota(*Q_TagsNFeExportacao, "id_nota_fiscal", nota.id_nota);
+    abrirTagsTX2(*Q_TagsNFeExportacao, {{"id_nota_fiscal", nota.id_nota}});
     Fecha fecha(*Q_TagsNFeExportacao);
     if (!Q_TagsNFeExportacao->IsEmpty())
         adicionarCamposTX2(*nota.NFe, *Q_TagsNFeExportacao);
 }
 
 void TTX2NFe::gerarTX2ObsCont(TNFe& nota) {
-    AbrePorNota(*Q_ObsCont, "id_nota_fiscal", nota.id_nota);
+    abrirTagsTX2(*Q_ObsCont, {{"id_nota_fiscal", nota.id_nota}});
     Fecha fecha(*Q_ObsCont);
     if (!nativo) {
         if (!Q_ObsCont->IsEmpty())
@@ -645,7 +641,7 @@ void TTX2NFe::gerarTX2ObsCont(TNFe& nota) {
 }
 
 void TTX2NFe::gerarTX2AutXml(TNFe& nota) {
-    AbrePorNota(*Q_TagsNFeAutorizaXML, "id_nota_fiscal", nota.id_nota);
+    abrirTagsTX2(*Q_TagsNFeAutorizaXML, {{"id_nota_fiscal", nota.id_nota}});
     Fecha fecha(*Q_TagsNFeAutorizaXML);
     for (; !Q_TagsNFeAutorizaXML->Eof(); Q_TagsNFeAutorizaXML->Next())
         Parte(*nota.NFe, "AUTXML", *Q_TagsNFeAutorizaXML);
@@ -673,7 +669,7 @@ void TTX2NFe::gerarTX2NotasReferenciadas(TNFe& nota) {
         }
     } limpa{nativo};
     for (db::TQuery* q : consultas) {
-        AbrePorNota(*q, "id_nota_fiscal", nota.id_nota);
+        abrirTagsTX2(*q, {{"id_nota_fiscal", nota.id_nota}});
         Fecha fecha(*q);
         for (; !q->Eof(); q->Next()) {
             if (nativo && q != Q_TagsNFeRefECF) {

@@ -4,6 +4,8 @@
 // is its key and is never written. `nativo` picks the in-process manager's queries and steps.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "edoc/U_GerenciadorEdoc.h"
 #include "platform/db/DBTables.h"
@@ -13,6 +15,13 @@
 // Appends the current row: one "name=value" line per non-null column but the last, each value with its
 // lines trimmed and joined by single blanks.
 void adicionarCamposTX2(rtl::TStrings& lista, const db::TDataSet& query);
+// The opening command, the current row's field lines and the closing command.
+void adicionarBlocoTX2(rtl::TStrings& lista, const std::string& abre, const db::TDataSet& query,
+                       const std::string& fecha);
+// A tag query's parameters, each by name.
+using TParametrosTX2 = std::vector<std::pair<std::string, rtl::Variant>>;
+// Reopens a tag query with its parameters; the caller closes it.
+void abrirTagsTX2(db::TSQLDataSet& query, const TParametrosTX2& parametros);
 
 // base64(SHA-1(CSRT + access key)), the technical responsible's hash.
 std::string hashCSRT(const std::string& csrt, const std::string& chaveAcesso);

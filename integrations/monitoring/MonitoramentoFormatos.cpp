@@ -190,23 +190,6 @@ std::string MensagemStatusCode(int status) {
     return {};
 }
 
-std::pair<std::string, int> SituacaoLog(int status) {
-    if (status >= 200 && status <= 299)
-        return {"Integração Concluida", 0};
-    if (status >= 300 && status <= 414)
-        return {"Integração Pendente (Cliente)", 1};
-    if (status >= 500 && status <= 511)
-        return {"Integração Pendente (Servidor)", 1};
-    if (status == 999)
-        return {"Integração Pendente (Falha)", 1};
-    return {"ERRO DESCONHECIDO", 1};
-}
-
-std::string RotuloOperacao(int operacao) {
-    static const char* const rotulos[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH"};
-    return operacao >= 0 && operacao <= 4 ? rotulos[operacao] : rotulos[4];
-}
-
 std::string SemSegredos(const std::string& texto) {
     json j = json::parse(texto, nullptr, false);
     if (j.is_discarded() || !j.is_object())

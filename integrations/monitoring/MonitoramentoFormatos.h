@@ -46,10 +46,6 @@ int OrdemCarregamento(int total, int posicao);
 
 // The message raised for a failed HTTP status; empty for the statuses that pass.
 std::string MensagemStatusCode(int status);
-// The log row's situation and whether it is pending (resolve_integracao 1).
-std::pair<std::string, int> SituacaoLog(int status);
-// The log row's label of an operation kind (0 insertion … 4 patch).
-std::string RotuloOperacao(int operacao);
 
 // A login's request or answer with its secret members ("uuid", "password", "token", "access_token",
 // "refresh_token") replaced by "***", for the log.

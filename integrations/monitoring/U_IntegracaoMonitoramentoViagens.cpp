@@ -8,6 +8,7 @@
 #include "integrations/monitoring/MonitoramentoRavexSQL.h"
 #include "integrations/monitoring/MonitoramentoViagensSQL.h"
 #include "integrations/monitoring/TextosMonitoramento.h"
+#include "integrations/registry/U_RegistroIntegracao.h"
 #include "platform/db/DBTables.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/IniFiles.h"
@@ -449,9 +450,9 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const std::string& re
                                                            const std::string& enviado,
                                                            const std::string& recebido,
                                                            const std::string& identificador) {
-    const std::string rotulo = F::RotuloOperacao(operacao);
+    const std::string rotulo = RotuloMetodo(operacao);
     const std::string id = identificador.empty() ? rotulo : identificador + " " + rotulo;
-    const auto [situacao, resolve] = F::SituacaoLog(status);
+    const TSituacaoIntegracao situacao = SituacaoIntegracao(status, TTabelaSituacao::Monitoramento);
     abreRecurso(idApi, recurso);
     if (Q_ParametrosIntegracao->IsEmpty())
         return;
@@ -466,11 +467,11 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const std::string& re
     q.ParamByName("timestamp_log").SetAsString(agora);
     q.ParamByName("identificador").SetAsString(id);
     q.ParamByName("chave").SetAsString(chave);
-    q.ParamByName("situacao").SetAsString(situacao);
+    q.ParamByName("situacao").SetAsString(situacao.situacao);
     q.ParamByName("json_envio").SetAsString(enviado);
     q.ParamByName("json_retorno").SetAsString(retorno);
     q.ParamByName("mensagem_retorno").SetAsString(layout() == "T" ? vMsgRetorno : retorno);
-    q.ParamByName("resolve_integracao").SetAsInteger(resolve);
+    q.ParamByName("resolve_integracao").SetAsInteger(situacao.resolve);
     q.ExecSQL();
     if (recurso != "obterRotas")
         atualiza(SQL::AtualizaPonteiro, agora, recursoId);

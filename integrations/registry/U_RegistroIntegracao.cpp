@@ -33,6 +33,12 @@ constexpr std::array<LetraOperacao, 5> kLetrasRegistro = {{
     {'\0', "PATCH", "PATCH", "update"},
 }};
 
+const LetraOperacao& letraMetodo(int Indice) {
+    if (Indice < 0 || Indice >= static_cast<int>(kLetrasRegistro.size()))
+        Indice = miPatch;
+    return kLetrasRegistro[static_cast<size_t>(Indice)];
+}
+
 const LetraOperacao& letraRegistro(const std::string& AOperacao) {
     return kLetrasRegistro[static_cast<size_t>(RetornaMetodo(AOperacao))];
 }
@@ -112,9 +118,11 @@ int RetornaMetodo(const std::string& AOperacao) {
 }
 
 std::string MetodoHTTP(int Indice) {
-    if (Indice < 0 || Indice >= static_cast<int>(kLetrasRegistro.size()))
-        Indice = miPatch;
-    return kLetrasRegistro[static_cast<size_t>(Indice)].metodo;
+    return letraMetodo(Indice).metodo;
+}
+
+std::string RotuloMetodo(int Indice) {
+    return letraMetodo(Indice).rotulo;
 }
 
 std::string RotuloOperacao(const std::string& AOperacao) {

@@ -21,6 +21,8 @@ int RetornaMetodo(const std::string& AOperacao);
 std::string MetodoHTTP(int Indice);
 // The log label: "INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO" or "PATCH".
 std::string RotuloOperacao(const std::string& AOperacao);
+// The same label by method index; an index out of range is PATCH's.
+std::string RotuloMetodo(int Indice);
 // "insert", "update" or "delete", as the documents name the operation.
 std::string RetornaOperacao(const std::string& AOperacao);
 

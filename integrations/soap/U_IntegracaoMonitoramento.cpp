@@ -11,6 +11,7 @@
 #include "integrations/soap/WSIntegracaoRavex.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/soap/SoapWriter.h"
+#include "platform/soap/XmlText.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
 
@@ -257,25 +258,6 @@ std::unique_ptr<sivira::Viagem2> preencherViagem(double romaneio) {
 
 // ---- envelope copies ------------------------------------------------------------------------------
 
-std::string escaparXML(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    return out;
-}
-
 std::string elemento(const std::string& nome, const std::string& texto) {
     return texto.empty() ? "<" + nome + "/>" : "<" + nome + ">" + texto + "</" + nome + ">";
 }
@@ -299,7 +281,7 @@ void serializarObjetoXML(std::string& out, const soap::TRemotable& objeto, const
         const void* campo = m.Field(registro);
         switch (m.Type.Kind) {
         case soap::TXSKind::String:
-            out += elemento(m.Name, escaparXML(*static_cast<const std::string*>(campo)));
+            out += elemento(m.Name, soap::EscapeXmlText(*static_cast<const std::string*>(campo)));
             break;
         case soap::TXSKind::Int:
             out += elemento(m.Name, std::to_string(*static_cast<const int32_t*>(campo)));
@@ -419,10 +401,10 @@ std::string GerarEnvelopeSOAP(const soap::TRemotable& Objeto, const std::string&
                       "<soap:Envelope xmlns:soap=\"" +
                       std::string(soap::kSoapEnvelopeNs) + "\" xmlns:xsd=\"" + soap::kXsdNs +
                       "\" xmlns:xsi=\"" + soap::kXsiNs + "\"><soap:Body><" + elementoOperacao + " xmlns=\"" +
-                      escaparXML(Namespace) + "\">";
+                      soap::EscapeXmlText(Namespace) + "\">";
     // The password never goes into a copy.
     if (!Retorno)
-        xml += "<Login xmlns=\"\">" + escaparXML(Login) + "</Login><Senha xmlns=\"\"/>";
+        xml += "<Login xmlns=\"\">" + soap::EscapeXmlText(Login) + "</Login><Senha xmlns=\"\"/>";
     xml += corpo + "</" + elementoOperacao + "></soap:Body></soap:Envelope>";
     salvarEnvelope(NomeArquivo, xml);
     return xml;

@@ -7,31 +7,13 @@ namespace safetrace {
 
 namespace {
 
-std::string escapaSafeTrace(const std::string& s) {
-    soap::CheckXmlText(s, "Safe Trace");
-    std::string out;
-    for (char c : s)
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    return out;
-}
-
 void elementoSafeTrace(std::string& out, const char* nome, const std::string& texto) {
-    if (texto.empty())
+    if (texto.empty()) {
         out += std::string("<") + nome + "/>";
-    else
-        out += std::string("<") + nome + ">" + escapaSafeTrace(texto) + "</" + nome + ">";
+        return;
+    }
+    soap::CheckXmlText(texto, "Safe Trace");
+    out += std::string("<") + nome + ">" + soap::EscapeXmlText(texto) + "</" + nome + ">";
 }
 
 void elementoSafeTrace(std::string& out, const char* nome, int64_t numero) {

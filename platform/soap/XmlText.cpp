@@ -1,8 +1,11 @@
 #include "platform/soap/XmlText.h"
 
+#include <libxml/entities.h>
+
 #include <algorithm>
 #include <cctype>
 
+#include "platform/soap/LibXml.h"
 #include "platform/soap/SoapConsts.h"
 #include "platform/soap/XSBuiltIns.h"
 
@@ -46,6 +49,17 @@ void CheckXmlText(std::string_view text, std::string_view what) {
             throw ESOAPDomConvertError(Fmt(consts::SBadChar, what));
         i += len;
     }
+}
+
+std::string EscapeXmlText(std::string_view text) {
+    // A document that declares UTF-8 keeps the non-ASCII characters as they are instead of references.
+    libxml::Doc doc(xmlNewDoc(libxml::X("1.0")));
+    doc->encoding = xmlStrdup(libxml::X("UTF-8"));
+    const std::string copia(text); // libxml2 reads up to the terminating zero
+    xmlChar* escapado = xmlEncodeEntitiesReentrant(doc.get(), libxml::X(copia));
+    std::string out = escapado ? reinterpret_cast<const char*>(escapado) : "";
+    xmlFree(escapado);
+    return out;
 }
 
 void CheckSetting(std::string_view value, std::string_view what) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "integrations/monitoring/MonitoramentoFormatos.h"
+#include "integrations/registry/U_RegistroIntegracao.h"
 
 namespace F = MonitoramentoFormatos;
 
@@ -47,8 +48,10 @@ TEST(MonitoramentoFormatos, ValuesDatesAndStatusMessages) {
         EXPECT_EQ(F::MensagemStatusCode(s), "Falha de Comunicação");
     for (int s : {200, 201, 302, 500})
         EXPECT_EQ(F::MensagemStatusCode(s), "");
-    EXPECT_EQ(F::SituacaoLog(201).first, "Integração Concluida");
-    EXPECT_EQ(F::SituacaoLog(999), (std::pair<std::string, int>{"Integração Pendente (Falha)", 1}));
-    EXPECT_EQ(F::SituacaoLog(415).first, "ERRO DESCONHECIDO");
+    const auto situacao = [](int s) { return SituacaoIntegracao(s, TTabelaSituacao::Monitoramento); };
+    EXPECT_EQ(situacao(201).situacao, "Integração Concluida");
+    EXPECT_EQ(situacao(999).situacao, "Integração Pendente (Falha)");
+    EXPECT_EQ(situacao(999).resolve, 1);
+    EXPECT_EQ(situacao(415).situacao, "ERRO DESCONHECIDO");
     EXPECT_EQ(F::SemSegredos(R"({"userCode":"u","uuid":"segredo"})"), R"({"userCode":"u","uuid":"***"})");
 }

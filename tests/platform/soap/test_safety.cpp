@@ -110,4 +110,18 @@ TEST(SoapSettings, SecretFieldsAreRedacted) {
     EXPECT_EQ(soap::RedactSecrets("<a><Senha>s3gr3d0", soap::DefaultSecretWords()), "<a><Senha>***");
 }
 
+TEST(SoapSettings, ElementTextIsEscapedAndOtherCharactersPassUnchanged) {
+    struct Caso {
+        const char* texto;
+        const char* escapado;
+    } casos[] = {
+        {"A & B", "A &amp; B"},
+        {"<x>", "&lt;x&gt;"},
+        {"São João \"d'Oeste\"", "São João \"d'Oeste\""},
+        {"", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(soap::EscapeXmlText(c.texto), c.escapado) << c.texto;
+}
+
 } // namespace
