@@ -88,11 +88,33 @@ std::string LeSenhaPapel(const std::string& arquivo) {
 
 namespace {
 
-// The secrets seen so far in this process, masked wherever a text leaves the module. Never destroyed, so a
-// data module freed during static destruction at exit still finds it.
+// The secrets seen so far in this process, masked wherever a text leaves the module. Made on first use and
+// freed with the data module (LibExit), not by static destruction, so a data module freed during static
+// destruction at exit still finds it.
+std::vector<std::string>*& ListaSegredos() {
+    static std::vector<std::string>* segredos = nullptr;
+    return segredos;
+}
+
 std::vector<std::string>& Segredos() {
-    static auto* segredos = new std::vector<std::string>;
+    std::vector<std::string>*& segredos = ListaSegredos();
+    if (!segredos)
+        segredos = new std::vector<std::string>;
     return *segredos;
+}
+
+// Overwrites each secret's bytes before the list goes, so no copy outlives the module's use of it.
+void EsqueceSegredos() {
+    std::vector<std::string>*& segredos = ListaSegredos();
+    if (!segredos)
+        return;
+    for (auto& segredo : *segredos) {
+        volatile char* p = segredo.data();
+        for (size_t i = 0; i < segredo.size(); ++i)
+            p[i] = 0;
+    }
+    delete segredos;
+    segredos = nullptr;
 }
 
 void Lembra(const std::string& segredo) {
@@ -107,11 +129,11 @@ void Lembra(const std::string& segredo) {
 } // namespace
 
 size_t SegredosLembrados() {
-    return Segredos().size();
+    return ListaSegredos() ? ListaSegredos()->size() : 0;
 }
 
 std::string OcultaSegredos(const std::string& texto) {
-    std::vector<std::string> segredos = Segredos();
+    std::vector<std::string> segredos = ListaSegredos() ? *ListaSegredos() : std::vector<std::string>();
     if (DataModule_Library && DataModule_Library->Database1) {
         const std::string senha = DataModule_Library->Database1->Params().Values("PASSWORD");
         if (senha.size() >= 4)
@@ -148,12 +170,7 @@ TDataModule_Library::~TDataModule_Library() {
     if (Database1 && Database1->Connected())
         Database1->CloseDataSets();
     // The secrets seen through this data module go with it.
-    for (auto& segredo : Segredos()) {
-        volatile char* p = segredo.data();
-        for (size_t i = 0; i < segredo.size(); ++i)
-            p[i] = 0;
-    }
-    Segredos().clear();
+    EsqueceSegredos();
 }
 
 void TDataModule_Library::DataModuleCreate(rtl::TObject*) {

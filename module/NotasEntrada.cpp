@@ -7,6 +7,7 @@
 
 #include "module/HostBackend.h"
 #include "module/U_Biblioteca.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Forms.h"
 #include "startup/StartUp.h"
 
@@ -32,11 +33,16 @@ struct Carga {
             std::fprintf(stderr, "notasentrada: start-up failed: %s\n", e.what());
         }
     }
-    ~Carga() {
+    // LibExit stops the module while the host's window system still runs: the back end it installed is
+    // torn down then, not at unload, when a host's toolkit may already have shut down.
+    void Encerra() {
         startup::ShutDown();
         if (backend && &vcl::Backend() == backend.get())
             vcl::SetBackend(nullptr);
+        backend.reset();
+        iniciada = false;
     }
+    ~Carga() { Encerra(); }
 };
 
 Carga& Modulo() {
@@ -74,7 +80,9 @@ NOTAS_EXPORT void Ex_F_NotasEntrada(intptr_t /*unused*/, bool Modal) {
 
 NOTAS_EXPORT void LibExit() {
     NoThrow("LibExit", [] {
-        if (Modulo().iniciada)
-            biblioteca::LibExit();
+        if (!Modulo().iniciada)
+            return;
+        rtl::ScopeExit encerra([] { Modulo().Encerra(); });
+        biblioteca::LibExit();
     });
 }

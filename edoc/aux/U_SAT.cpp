@@ -1,20 +1,22 @@
 #include "edoc/aux/U_SAT.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "edoc/aux/SATSQL.h"
 #include "edoc/nfce/U_CupomRotinas.h"
 #include "frame/CommonHelpers.h"
+#include "frame/U_DURNA_PastaPrivada.h"
 #include "frame/U_DURNA_Textos.h"
+#include "platform/net/URLParts.h"
+#include "platform/print/Printing.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/PrivateFolder.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 TF_SAT* F_SAT = nullptr;
-std::function<void(const std::string&)> TSAT::OnImprimirArquivo;
 
 namespace {
 
@@ -176,10 +178,18 @@ std::string TSAT::base() const {
 }
 
 std::string TSAT::get(const std::string& caminho) {
+    return baixar(base() + caminho);
+}
+
+std::string TSAT::baixar(const std::string& url) {
+    // The request carries the manager's cookie: it goes to the service's own origin only.
+    const std::optional<net::TURLParts> partes = net::ParseURL(url);
+    if (!partes || partes->UserInfo || net::Origin(url) != net::Origin(base()))
+        throw rtl::Exception(TextosSAT::kOutroEndereco);
     net::TIdHTTP& http = *F_SAT->IdHTTP1;
     http.Request.CustomHeaders.Clear();
     http.Request.CustomHeaders.Add("Cookie: " + FCookie);
-    return http.Get(base() + caminho);
+    return http.Get(url);
 }
 
 std::string TSAT::post(const std::string& caminho, const std::string& corpo) {
@@ -321,6 +331,9 @@ TRetornoManager TSAT::ConsultarCFeSAT() {
         r.codigoRetorno = "101";
         r.descricaoRetorno = TextosSAT::kCancelado;
     }
+    // The key is stored on the receipt and names its files: only the digits of a key are taken.
+    if (!r.situacao.empty() && !ChaveAcessoValida(FChave))
+        throw rtl::Exception(TextosSAT::kChaveInvalida);
     atualizarCupom(r);
     return r;
 }
@@ -362,14 +375,17 @@ TRetornoManager TSAT::CancelarCFESAT(const std::string& Chave_Acesso, const std:
 }
 
 std::string TSAT::ImprimirCFE(const std::string& chaveAcesso) {
+    // The key names the PDF's file and goes into the address: only the digits of a key do.
+    if (!ChaveAcessoValida(chaveAcesso))
+        throw rtl::Exception(TextosSAT::kChaveInvalida);
     if (FFormaImpressao != "E") {
         const std::string endereco = get("imprime?ChaveNota=" + chaveAcesso + "&Url=1&ModoImpressao=PDF");
-        const std::string pdf = F_SAT->IdHTTP1->Get(rtl::Trim(endereco));
+        const std::string pdf = baixar(rtl::Trim(endereco));
+        if (pdf.rfind("%PDF", 0) != 0)
+            throw rtl::Exception(TextosSAT::kNaoEPdf);
         const std::string arquivo =
-            (std::filesystem::path(diretorioTemporario()) / (chaveAcesso + ".pdf")).string();
-        std::ofstream(arquivo, std::ios::binary) << pdf;
-        if (OnImprimirArquivo)
-            OnImprimirArquivo(arquivo);
+            rtl::WriteFileInFolder(PastaPrivadaTemporaria(), chaveAcesso + ".pdf", pdf);
+        print::PrintPdfFile(arquivo, print::TPrintJob{});
         return endereco;
     }
     std::string caminho = "imprime?ChaveNota=" + chaveAcesso + "&Url=0&ModoImpressao=impressora";

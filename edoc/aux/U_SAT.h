@@ -2,7 +2,6 @@
 // The CF-e SAT client of one receipt: the point of sale's SAT parameters read and checked, the receipt's
 // TX2 built, sent, queried, cancelled and printed through the terminal's SAT manager service, and the
 // outcome written back to the receipt.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,9 +59,6 @@ public:
     const std::string& NomeImpressora() const { return FNomeImpressora; }
     const std::string& Serie() const { return FSerie; }
 
-    // Hands a downloaded PDF to the shell's "print" verb; the host decides how. Nothing by default.
-    static std::function<void(const std::string& arquivo)> OnImprimirArquivo;
-
 private:
     std::string FPortaSat, FIpSat, FSerie;
     double FSequencialPDV = 0;
@@ -72,6 +68,8 @@ private:
 
     std::string base() const;
     std::string get(const std::string& caminho);
+    // A GET of an address of the service's own origin; any other raises before anything is sent.
+    std::string baixar(const std::string& url);
     std::string post(const std::string& caminho, const std::string& corpo);
     // The reply's fields; a reply without the delimiter raises.
     std::vector<std::string> campos(const std::string& retorno) const;
@@ -122,6 +120,9 @@ inline constexpr const char* kAutorizado = "Autorizado o uso da CFe pelo SAT.";
 inline constexpr const char* kCancelado = "Cancelamento Homologado pelo SAT.";
 inline constexpr const char* kFalhaAtualizar = "Falha ao atualizar o cupom! ";
 inline constexpr const char* kProblemaCancelar = " Problema ao Cancelar CFe pelo SAT. ";
+inline constexpr const char* kChaveInvalida = "A chave de acesso do CF-e não tem os 44 dígitos de uma chave.";
+inline constexpr const char* kOutroEndereco = "O endereço indicado pelo SAT não é o do próprio SAT.";
+inline constexpr const char* kNaoEPdf = "O arquivo do CF-e baixado do SAT não é um PDF.";
 inline constexpr const char* kDelimitadorDiferente =
     "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do "
     "Delimitador configurado no VidurIdaz, por favor verifique.";

@@ -6,12 +6,35 @@
 
 namespace net::detail {
 
+namespace {
+
+namespace curltexts {
+// Names the header only: its value may be a token or a password.
+constexpr const char* kControleCabecalho = "A control character is not allowed in the HTTP header ";
+} // namespace curltexts
+
+bool HasControl(const std::string& text) {
+    for (unsigned char c : text)
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CheckHeaderText(const std::string& name, const std::string& value) {
+    if (HasControl(name) || HasControl(value))
+        throw EIdException(curltexts::kControleCabecalho + (HasControl(name) ? std::string() : name));
+}
+
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 void Append(HeaderList& list, const std::string& line, const char* failure) {
+    const size_t colon = line.find(':');
+    CheckHeaderText(line.substr(0, colon), colon == std::string::npos ? "" : line.substr(colon + 1));
     curl_slist* grown = curl_slist_append(list.get(), line.c_str());
     if (!grown)
         throw EIdException(failure);

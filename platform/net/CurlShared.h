@@ -20,8 +20,12 @@ struct SlistDeleter {
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
 
-// Appends one header line; raises the client's start failure when libcurl has no memory.
+// Appends one header line; raises the client's start failure when libcurl has no memory. A line holding a
+// control character (CR and LF among them, a tab excepted) is refused before anything is sent: it would end
+// the line and start a header, or a request, of someone else's choosing.
 void Append(HeaderList& list, const std::string& line, const char* failure);
+// Raises the same refusal for a value the client sends in a header of its own (the user agent).
+void CheckHeaderText(const std::string& name, const std::string& value);
 
 // The body as it arrives, up to the limit. Returning less than was given ends the transfer; nothing
 // may be thrown through libcurl's C frames, so a failure is only noted here.

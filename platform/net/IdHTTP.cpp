@@ -81,6 +81,7 @@ std::string TIdHTTP::perform(const std::string& url, const std::string* body, co
     Headers headerSink{&Response};
     char error[CURL_ERROR_SIZE] = {};
 
+    CheckHeaderText("User-Agent", Request.UserAgent);
     HeaderList headers;
     if (!contentType.empty())
         Append(headers, "Content-Type: " + contentType, texts::kCurl);

@@ -16,5 +16,10 @@ void RemovePrivateTempFolder();
 int CreateNewFile(const std::string& path);
 // Writes `bytes` to a new file as CreateNewFile opens it; raises rtl::Exception naming the file.
 void WriteNewFile(const std::string& path, const std::string& bytes);
+// Writes `bytes` as the file `name` of `folder`: a new file made beside it exclusively (no link followed,
+// 0600), written, synced and renamed over `name`, so that a reader sees the whole file or none and a link
+// planted under either name is replaced, never written through. On failure nothing is left. `name` must be
+// a plain file name (no folder part, "." or ".."). Answers the path; raises rtl::Exception naming the file.
+std::string WriteFileInFolder(const std::string& folder, const std::string& name, const std::string& bytes);
 
 } // namespace rtl

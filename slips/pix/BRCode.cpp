@@ -1,6 +1,8 @@
 #include "slips/pix/BRCode.h"
 
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -33,6 +35,15 @@ std::string SemEsquema(const std::string& url) {
 }
 
 constexpr const char* kGUI = "BR.GOV.BCB.PIX";
+// Field 26 is at most 99 characters: "00" "14" GUI, then "25", two digits and the location.
+constexpr size_t kMaximoLocation = 99 - 4 - 14 - 4;
+
+// RFC 3986: unreserved, reserved and the percent sign.
+bool CaractereDeURL(unsigned char c) {
+    if (std::isalnum(c) && c < 0x80)
+        return true;
+    return std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 std::string Fechar(const TRecebedorBRCode& r, const std::string& corpo, const std::string& contaComerciante,
                    const std::string& txid, rtl::Currency valor) {
@@ -71,8 +82,21 @@ bool CRCConfere(const std::string& Payload) {
     return rtl::UpperCase(Payload.substr(Payload.size() - 4)) == crc;
 }
 
+bool LocationValida(const std::string& Location) {
+    const std::string l = SemEsquema(Location);
+    if (l.empty() || l.size() > kMaximoLocation || !std::isalnum(static_cast<unsigned char>(l[0])) ||
+        static_cast<unsigned char>(l[0]) >= 0x80)
+        return false;
+    for (unsigned char c : l)
+        if (!CaractereDeURL(c))
+            return false;
+    return true;
+}
+
 std::string Dinamico(const TRecebedorBRCode& Recebedor, const std::string& Location, const std::string& TxID,
                      rtl::Currency Valor) {
+    if (!LocationValida(Location))
+        throw rtl::Exception(textos::kLocationInvalida);
     // Point of initiation 12: a payload for one payment.
     return Fechar(Recebedor, Campo("00", "01") + Campo("01", "12"),
                   Campo("00", kGUI) + Campo("25", SemEsquema(Location)), TxID, Valor);

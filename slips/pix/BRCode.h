@@ -14,14 +14,24 @@ struct TRecebedorBRCode {
     std::string CodCategoriaComerciante = "0000";
 };
 
-// The dynamic form: the location URL (without its scheme) instead of the key; the txid "***" when none.
+// The dynamic form: the location URL (without its scheme) instead of the key; the txid "***" when none. A
+// location out of its form raises.
 std::string Dinamico(const TRecebedorBRCode& Recebedor, const std::string& Location, const std::string& TxID,
                      rtl::Currency Valor);
 // The static form: the PIX key and an optional free text for the payer.
 std::string Estatico(const TRecebedorBRCode& Recebedor, const std::string& ChavePix, const std::string& TxID,
                      rtl::Currency Valor, const std::string& InfoAdicional = "");
 
+// A location fits the dynamic form when, without its scheme, it is a host and path of 1 to 77 characters of
+// a URL (field 26 holds the GUI and field 25 within 99): nothing that could end a field or the payload.
+bool LocationValida(const std::string& Location);
+
 uint16_t CRC16(const std::string& Text);
+
+namespace textos {
+inline constexpr const char* kLocationInvalida =
+    "Location do PSP fora do formato do BR Code (até 77 caracteres de uma URL)";
+} // namespace textos
 // True when the payload ends in "6304" and the four hexadecimal digits of its CRC.
 bool CRCConfere(const std::string& Payload);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/U_Funcoes.h"
+#include "slips/pix/BRCode.h"
 #include "slips/pix/PixCDPSP.h"
 
 namespace {
@@ -73,6 +74,15 @@ TACBrPIXDevedor Devedor(const TCobranca& c) {
     return d;
 }
 
+// A location the provider answered is kept on the slip and its URL goes into the BR Code: a reply without
+// one, or with one out of the payload's form, is refused with the reason before anything is built.
+void ConferirLocation(const TACBrPIXLocation& loc) {
+    if (loc.id <= 0 || rtl::Trim(loc.location).empty())
+        throw EACBrPSPException(TextosPixItau::kRespostaSemLocation);
+    if (!brcode::LocationValida(loc.location))
+        throw EACBrPSPException(brcode::textos::kLocationInvalida);
+}
+
 // The copy-and-paste text of a created charge, or the dynamic BR Code of its location.
 std::string Payload(TACBrPixCD& cliente, const TACBrPIXCobCompleta& cob) {
     const std::string copia = rtl::Trim(cob.pixCopiaECola);
@@ -82,6 +92,7 @@ std::string Payload(TACBrPixCD& cliente, const TACBrPIXCobCompleta& cob) {
 }
 
 TDadosQrCode DadosDaCobranca(TACBrPixCD& cliente, const TACBrPIXCobCompleta& cob, const std::string& txid) {
+    ConferirLocation(cob.loc);
     TDadosQrCode d;
     d.QrCode = Payload(cliente, cob);
     d.idLocation = cob.loc.id ? std::to_string(cob.loc.id) : "";
@@ -108,6 +119,7 @@ TDadosQrCode CriarLocationPix(const TConfiguracaoPix& Config, const TCobranca&) 
     psp.epLoc->Clear();
     if (!psp.epLoc->CriarLocation(CriarTxId()))
         return {};
+    ConferirLocation(psp.epLoc->LocCompleta);
     TDadosQrCode d;
     d.QrCode = rtl::Trim(psp.epLoc->CopiaECola);
     if (d.QrCode.empty())
@@ -127,6 +139,7 @@ TDadosQrCode ConsultarLocationPix(const TConfiguracaoPix& Config, const TCobranc
     if (!psp.epLoc->ConsultarLocation(Cobranca.QR_IDLOCATION))
         return {};
     const TACBrPIXLocation& l = psp.epLoc->LocCompleta;
+    ConferirLocation(l);
     TDadosQrCode d;
     d.QrCode = cliente.GerarQRCodeDinamico(l.location);
     d.idLocation = std::to_string(l.id);

@@ -51,6 +51,10 @@ struct TDadosPagamento {
     std::string Retorno; // the charge as JSON
 };
 
+namespace TextosPixItau {
+inline constexpr const char* kRespostaSemLocation = "Resposta do PSP sem a location da cobrança";
+} // namespace TextosPixItau
+
 bool ConfigurarPSPPix(const TConfiguracaoPix& Config, TACBrPixCD& PixCD, TPixCDPSPItau& PSP);
 bool ConfigurarPSPPixLoc(const TConfiguracaoPix& Config, TPixCDLoc& PixCD, TPixCDPSPItau& PSP);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "frame/U_DataModule_Library.h"
+#include "platform/net/URLParts.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -17,19 +19,14 @@ std::string semBarraFinal(std::string endereco) {
     return endereco;
 }
 
-// https anywhere; plain http only to this machine, where the service's stand-in answers.
+// https anywhere; plain http only to this machine, where the service's stand-in answers. The address is
+// read by the client's own parser, so the host checked is the host reached; a user-info part ("a:b@")
+// would hide the real host from a reader and is refused.
 bool enderecoAceito(const std::string& e) {
-    const std::string minusculo = rtl::LowerCase(e);
-    if (minusculo.rfind("https://", 0) == 0)
-        return minusculo.size() > 8;
-    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        const std::string prefixo = local;
-        if (minusculo.rfind(prefixo, 0) == 0 &&
-            (minusculo.size() == prefixo.size() || minusculo[prefixo.size()] == ':' ||
-             minusculo[prefixo.size()] == '/'))
-            return true;
-    }
-    return false;
+    const std::optional<net::TURLParts> url = net::ParseURL(e);
+    if (!url || url->UserInfo)
+        return false;
+    return url->Scheme == "https" || (url->Scheme == "http" && net::IsLoopbackHost(url->Host));
 }
 
 std::string endereco(rtl::TSettingsFile& ini, const std::string& arquivo, const char* chave) {

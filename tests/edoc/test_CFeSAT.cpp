@@ -2,12 +2,19 @@
 // reference files, the character table, the checks of the constructor, then send, query, cancel and the
 // operations of the managers against the SAT stand-in, with the rows they store.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "edoc/aux/U_SAT.h"
 #include "edoc/nfce/U_CupomRotinas.h"
 #include "edoc/nfce/U_OperacoesNFCe.h"
+#include "frame/U_DURNA_PastaPrivada.h"
 #include "hostdb/DemoPDV.h"
 #include "hostdb/DemoSAT.h"
+#include "platform/print/Printing.h"
 #include "platform/vcl/FormDump.h"
 #include "tests/notes/NotasFixture.h"
 #include "tests/support/SatStandIn.h"
@@ -323,6 +330,149 @@ TEST_F(CFeSATTest, ReenvioDeCupomDesconhecido) {
     EXPECT_TRUE(op.ReenviarCFe(hostdb::kCupomSatDemo, fita, Normal(), "CAIXA1", TeCFE));
     EXPECT_TRUE(NaFita("Atualização realizada!"));
     EXPECT_EQ(sat->Cupons().size(), envios);
+}
+
+// A print form other than "E": the PDF whose address the service answers is fetched from the service with
+// the manager's cookie, kept in the user's private folder and printed on the window's printer (here the
+// PDF device).
+class CFeSATImpressaoLocal : public CFeSATTest {
+protected:
+    std::string chave;
+    std::string pastaPdf;
+    void SetUp() override {
+        CFeSATTest::SetUp();
+        TNFCe cfe;
+        {
+            TSAT cliente(hostdb::kCupomSatDemo, tcDBE);
+            chave = cliente.enviarCFESat(0, cfe, nullptr, nullptr).chaveAcesso;
+        }
+        delete cfe.NFCe;
+        Db().Execute("UPDATE DURNA_PDV.PDV SET FORMA_IMPRESSAO = 'P' WHERE SEQUENCIAL_PDV = :V",
+                     {{"V", hostdb::kDemoPDVSat}});
+        pastaPdf = Dir() + "/pdf";
+        std::filesystem::create_directories(pastaPdf);
+        print::SetPdfFolder(pastaPdf);
+        // The private folder lives as long as the process: a file of an earlier case goes first.
+        std::filesystem::remove(PastaPrivadaTemporaria() + chave + ".pdf");
+    }
+    void TearDown() override {
+        print::SetPdfFolder("");
+        CFeSATTest::TearDown();
+    }
+    std::vector<std::string> Impressos() const {
+        std::vector<std::string> v;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(pastaPdf, ec))
+            v.push_back(e.path().string());
+        return v;
+    }
+    static std::string Le(const std::string& arquivo) {
+        std::ifstream in(arquivo, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(CFeSATImpressaoLocal, OPdfBaixadoDoSatEImpresso) {
+    const size_t antes = sat->Requests().size();
+    TSAT cliente(hostdb::kCupomSatDemo, tcDBE);
+    EXPECT_EQ(cliente.ImprimirCFE(chave), sat->Base() + "/pdf/cfe.pdf");
+    const std::vector<standin::Request> pedidos = sat->Requests();
+    ASSERT_EQ(pedidos.size(), antes + 2);
+    EXPECT_EQ(pedidos[antes].path, "/ManagerAPIWeb/nfce/imprime");
+    EXPECT_EQ(pedidos[antes].query, "ChaveNota=" + chave + "&Url=1&ModoImpressao=PDF");
+    EXPECT_EQ(pedidos[antes + 1].path, "/pdf/cfe.pdf");
+    EXPECT_NE(pedidos[antes + 1].Header("Cookie").find("&senha=" + std::string(kSenhaPdv)),
+              std::string::npos);
+    const std::string baixado = PastaPrivadaTemporaria() + chave + ".pdf";
+    struct stat st {};
+    ASSERT_EQ(::lstat(baixado.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const std::vector<std::string> impressos = Impressos();
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(Le(impressos[0]), Le(baixado));
+    EXPECT_EQ(Le(baixado).rfind("%PDF", 0), 0u);
+}
+
+// The address and the file come from the service: another origin gets no request (and so no cookie), a
+// download that is no PDF prints nothing, and a key that is no key names no file and is not stored.
+TEST_F(CFeSATImpressaoLocal, EnderecoArquivoEChaveDoSatSaoConferidos) {
+    standin::SatStandIn outro("|");
+    const std::string porta = std::to_string(sat->Port());
+    const std::string outraPorta = std::to_string(outro.Port());
+    const struct {
+        std::string endereco;
+        std::string pdf;
+        const char* erro;
+    } casos[] = {
+        {"http://127.0.0.1:" + outraPorta + "/pdf/cfe.pdf", "", TextosSAT::kOutroEndereco},
+        {"http://127.0.0.1:" + porta + "@127.0.0.1:" + outraPorta + "/pdf/cfe.pdf", "",
+         TextosSAT::kOutroEndereco},
+        {"http://usuario@127.0.0.1:" + porta + "/pdf/cfe.pdf", "", TextosSAT::kOutroEndereco},
+        {"https://127.0.0.1:" + porta + "/pdf/cfe.pdf", "", TextosSAT::kOutroEndereco},
+        {"http://localhost:" + porta + "/pdf/cfe.pdf", "", TextosSAT::kOutroEndereco},
+        {"file:///etc/passwd", "", TextosSAT::kOutroEndereco},
+        {sat->Base() + "/pdf/cfe.pdf", "<html>não é um PDF</html>", TextosSAT::kNaoEPdf},
+    };
+    // The replies in order; only the last case reaches the download.
+    for (const auto& c : casos) {
+        sat->Script("GET", "/ManagerAPIWeb/nfce/imprime", {.body = c.endereco});
+        if (!c.pdf.empty())
+            sat->Script("GET", "/pdf/cfe.pdf", {.body = c.pdf});
+    }
+    TSAT cliente(hostdb::kCupomSatDemo, tcDBE);
+    for (const auto& c : casos) {
+        try {
+            cliente.ImprimirCFE(chave);
+            ADD_FAILURE() << c.endereco;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message, c.erro) << c.endereco;
+        }
+    }
+    EXPECT_TRUE(outro.Requests().empty());
+    EXPECT_TRUE(Impressos().empty());
+    EXPECT_FALSE(std::filesystem::exists(PastaPrivadaTemporaria() + chave + ".pdf"));
+
+    // A key that names a path: no request, no file.
+    const size_t antes = sat->Requests().size();
+    for (const char* falsa : {"../sat-pwned", "3526121122233300018159000900016200100000620011/x", ""}) {
+        try {
+            cliente.ImprimirCFE(falsa);
+            ADD_FAILURE() << falsa;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message, TextosSAT::kChaveInvalida) << falsa;
+        }
+    }
+    EXPECT_EQ(sat->Requests().size(), antes);
+    EXPECT_FALSE(std::filesystem::exists(PastaPrivadaTemporaria() + "../sat-pwned.pdf"));
+
+    // The query's key is stored only when it is one.
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 62001");
+    sat->Script("GET", "/ManagerAPIWeb/nfce/consultaoffline",
+                {.body = "../sat-pwned|SAT|06000||2026-12-17|10:15:30|62001|||Cupom emitido|"});
+    try {
+        cliente.ConsultarCFeSAT();
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, TextosSAT::kChaveInvalida);
+    }
+    EXPECT_EQ(Cupom(hostdb::kCupomSatDemo, "CHAVE_ACESSO"), chave);
+    EXPECT_EQ(Cupom(hostdb::kCupomSatDemo, "SITUACAO"), "P");
+}
+
+// A link planted under the PDF's name is replaced, never written through.
+TEST_F(CFeSATImpressaoLocal, UmLinkPlantadoNaoEEscritoAtraves) {
+    const std::string alvo = Dir() + "/alvo.txt";
+    std::ofstream(alvo) << "intacto";
+    const std::string nome = PastaPrivadaTemporaria() + chave + ".pdf";
+    std::filesystem::remove(nome);
+    std::filesystem::create_symlink(alvo, nome);
+    TSAT cliente(hostdb::kCupomSatDemo, tcDBE);
+    cliente.ImprimirCFE(chave);
+    EXPECT_EQ(Le(alvo), "intacto");
+    EXPECT_FALSE(std::filesystem::is_symlink(nome));
+    EXPECT_EQ(Le(nome).rfind("%PDF", 0), 0u);
 }
 
 } // namespace

@@ -65,6 +65,9 @@ void SatStandIn::RecusarCancelamento(const std::string& status, const std::strin
 }
 
 Reply SatStandIn::Answer(const Request& r) {
+    // The receipt's PDF, at the address "imprime" answers.
+    if (r.path == "/pdf/cfe.pdf" && r.method == "GET")
+        return {.body = "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n"};
     if (r.path.rfind(kBaseSat, 0) != 0)
         return {.status = 404, .body = "Not found"};
     const std::string operacao = r.path.substr(std::string(kBaseSat).size());

@@ -3,7 +3,8 @@
 // "envia" takes a receipt's TX2 (URL-encoded as one text) and issues it (06000) with a key and a number;
 // "consultaoffline?consulta=sat&filtro=idintegracao=ID" answers the receipt's eleven fields or
 // "Nenhum registro foi encontrado"; "cancela" cancels by key (07000); "imprime" answers the address of a PDF
-// or that the receipt was printed. Replies are fields joined by the delimiter; receipts live in memory.
+// ("/pdf/cfe.pdf", served too) or that the receipt was printed. Replies are fields joined by the delimiter;
+// receipts live in memory.
 #include <map>
 #include <string>
 

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
+#include "platform/net/HTTPSend.h"
 #include "platform/net/IdHTTP.h"
+#include "platform/net/RESTClient.h"
 #include "tests/support/ManagerStandIn.h"
 
 namespace {
@@ -167,6 +170,75 @@ private:
     std::atomic<long long> sent_{0};
     std::thread thread_;
 };
+
+// A value that ends its header line would add a header (or a request) of the peer's choosing: every
+// client refuses it before anything goes out, and the message does not repeat the value.
+TEST_F(IdHTTPTest, AControlCharacterInAHeaderValueSendsNothing) {
+    server.Script("GET", "/h", {.body = "ok"});
+    const std::string injetado = "segredo\r\nX-Injected: yes";
+    const std::function<void()> clientes[] = {
+        [&] {
+            http.Request.CustomHeaders.Clear();
+            http.Request.CustomHeaders.Add("Cookie: senha=" + injetado);
+            http.Get(Base() + "/h");
+        },
+        [&] {
+            http.Request.CustomHeaders.Clear();
+            http.Request.UserAgent = "agente\nX-Injected: yes";
+            http.Get(Base() + "/h");
+        },
+        [&] {
+            net::THTTPSend send(nullptr);
+            send.Headers.Add("Authorization: Bearer " + injetado);
+            send.HTTPMethod("GET", Base() + "/h");
+        },
+        [&] {
+            net::THTTPSend send(nullptr);
+            send.Headers.Add(std::string("x-sandbox-token: a\0b", 20));
+            send.HTTPMethod("GET", Base() + "/h");
+        },
+        [&] {
+            net::TRESTClient cliente(nullptr);
+            net::TRESTResponse resposta(nullptr);
+            net::TRESTRequest pedido(nullptr);
+            net::TOAuth2Authenticator token(nullptr);
+            token.TokenType = net::TOAuth2TokenType::ttBEARER;
+            token.AccessToken = injetado;
+            cliente.BaseURL = Base() + "/h";
+            cliente.Authenticator = &token;
+            pedido.Client = &cliente;
+            pedido.Response = &resposta;
+            pedido.Execute();
+        },
+        [&] {
+            net::TRESTClient cliente(nullptr);
+            net::TRESTResponse resposta(nullptr);
+            net::TRESTRequest pedido(nullptr);
+            cliente.BaseURL = Base() + "/h";
+            pedido.Client = &cliente;
+            pedido.Response = &resposta;
+            pedido.AddHeader("X-App\r\nX-Injected", "yes");
+            pedido.Execute();
+        },
+    };
+    int i = 0;
+    for (const auto& cliente : clientes) {
+        try {
+            cliente();
+            ADD_FAILURE() << "client " << i << " sent the header";
+        } catch (const net::EIdException& E) {
+            EXPECT_EQ(E.Message.find("segredo"), std::string::npos) << E.Message;
+            EXPECT_NE(E.Message.find("control character"), std::string::npos) << E.Message;
+        }
+        ++i;
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    // A tab is part of a header's value.
+    http.Request.UserAgent = "agente";
+    http.Request.CustomHeaders.Clear();
+    http.Request.CustomHeaders.Add("Cookie: a=\tb;");
+    EXPECT_EQ(http.Get(Base() + "/h"), "ok");
+}
 
 TEST(IdHTTPLimit, AnEndlessReplyStopsAtTheLimit) {
     EndlessServer server;

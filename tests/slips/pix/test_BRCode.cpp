@@ -52,4 +52,41 @@ TEST(BRCode, AmountTxidAndPostalCodeHaveTheirFields) {
     EXPECT_THROW(brcode::Dinamico({"LOJA", "X", ""}, std::string(120, 'u'), "", 0), rtl::Exception);
 }
 
+// The location goes into field 25 of field 26: without its scheme, 1 to 77 characters of a URL, a host
+// first; nothing that could end a field or carry a payload of its own.
+TEST(BRCode, ALocationMustFitItsField) {
+    const std::string l77 = "pix.example.com/qr/" + std::string(58, 'a');
+    const struct {
+        std::string location;
+        bool valida;
+    } casos[] = {
+        {"pix.example.com/qr/93598be0-1bd0-4997-8318-81776a1d8a99", true},
+        {"https://pix.example.com/qr/v2/cob/a6304b", true},
+        {l77, true},
+        {"https://" + l77, true},
+        {l77 + "a", false},
+        {"", false},
+        {"https://", false},
+        {"pix.example.com/qr\r\n\"6304FFFF", false},
+        {"pix.example.com/qr\"", false},
+        {"pix.example.com/qr 1", false},
+        {"pix.example.com/qr\t1", false},
+        {"pix.example.com/qr/ç", false},
+        {"/qr/1", false},
+        {"pix.example.com/qr?a=1&b=%20", true},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(brcode::LocationValida(c.location), c.valida) << c.location;
+        if (c.valida) {
+            const std::string p = brcode::Dinamico({"LOJA", "CAMPINAS", ""}, c.location, "", 0);
+            EXPECT_TRUE(brcode::CRCConfere(p)) << p;
+        } else {
+            EXPECT_THROW(brcode::Dinamico({"LOJA", "CAMPINAS", ""}, c.location, "", 0), rtl::Exception)
+                << c.location;
+        }
+    }
+    EXPECT_NE(brcode::Dinamico({"LOJA", "CAMPINAS", ""}, l77, "", 0).find("26990014BR.GOV.BCB.PIX2577" + l77),
+              std::string::npos);
+}
+
 } // namespace

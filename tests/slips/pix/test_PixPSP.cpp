@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/net/HTTPSend.h"
+#include "platform/net/IdHTTP.h"
 #include "platform/rtl/DateUtils.h"
 #include "slips/gbCobranca.h"
 #include "slips/gbTituloPix.h"
@@ -312,6 +314,59 @@ TEST_F(PixPSPTest, AProblemReplyIsKeptOnTheEndpointAndGivesEmptyData) {
     psp.FailNext("PUT", "/sandboxapi", 422, "");
     EXPECT_EQ(CriarCobrancaImediataPix(config, cobranca).QrCode, "");
     EXPECT_FALSE(provedor.epLoc->ConsultarLocation(""));
+}
+
+// A reply that lacks the location a charge needs, or carries one out of the BR Code's form, refuses the
+// charge with the reason: no payload is built from it.
+TEST_F(PixPSPTest, AReplyWithoutAFittingLocationRefusesTheCharge) {
+    // The location as the reply carries it: the resource itself for "/loc", its member "loc" for a charge.
+    const struct {
+        std::string location;
+        const char* erro;
+    } casos[] = {
+        {"{}", TextosPixItau::kRespostaSemLocation},
+        {R"({"id":7})", TextosPixItau::kRespostaSemLocation},
+        {R"({"location":"pix.standin.example/qr/v2/cob7"})", TextosPixItau::kRespostaSemLocation},
+        {R"({"id":7,"location":"pix.standin.example/qr\r\n\"6304FFFF"})", brcode::textos::kLocationInvalida},
+        {R"({"id":7,"location":"pix.standin.example/qr/)" + std::string(60, 'a') + R"("})",
+         brcode::textos::kLocationInvalida},
+        {R"({"id":7,"location":"pix.standin.example/qr 7"})", brcode::textos::kLocationInvalida},
+    };
+    // An immediate charge (PUT /cob), one with due date (PUT /cobv), a new location (POST /loc) and a
+    // consulted one (GET /loc) all take the same check.
+    const struct {
+        const char* metodo;
+        bool cobranca;
+        std::function<TDadosQrCode()> rotina;
+    } rotinas[] = {
+        {"PUT", true, [&] { return CriarCobrancaImediataPix(config, cobranca); }},
+        {"PUT", true, [&] { return CriarCobrancaVencimentoPix(config, cobranca); }},
+        {"POST", false, [&] { return CriarLocationPix(config, cobranca); }},
+        {"GET", false, [&] { return ConsultarLocationPix(config, cobranca); }},
+    };
+    cobranca.QR_IDLOCATION = "1";
+    for (const auto& r : rotinas)
+        for (const auto& c : casos) {
+            const std::string corpo = r.cobranca ? R"({"txid":"x","loc":)" + c.location + "}" : c.location;
+            psp.FailNext(r.metodo, "/sandboxapi", std::string(r.metodo) == "GET" ? 200 : 201,
+                         c.location == "{}" ? "{}" : corpo);
+            try {
+                const TDadosQrCode d = r.rotina();
+                ADD_FAILURE() << r.metodo << " " << corpo << " gave " << d.QrCode;
+            } catch (const EACBrPSPException& e) {
+                EXPECT_EQ(e.Message, c.erro) << r.metodo << " " << corpo;
+            }
+        }
+}
+
+// A token is the provider's text and goes into two headers of every request: one that would end its line
+// sends no request at all.
+TEST_F(PixPSPTest, ATokenThatWouldAddAHeaderSendsNothing) {
+    psp.FailNext("POST", "/api/jwt", 200, R"({"access_token":"abc\r\nX-Injected: yes","expires_in":3600})");
+    EXPECT_THROW(CriarCobrancaImediataPix(config, cobranca), net::EIdException);
+    EXPECT_TRUE(Endpoints().empty());
+    for (const auto& r : psp.Requests())
+        EXPECT_EQ(r.Header("X-Injected"), "");
 }
 
 TEST_F(PixPSPTest, AnotherBankMakesNoRequestAndBadSettingsRaise) {

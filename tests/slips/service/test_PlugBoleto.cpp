@@ -6,6 +6,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/vcl/ComCtrls.h"
 #include "slips/service/U_PlugBoleto.h"
+#include "slips/service/U_ServicosPlugBoleto.h"
 #include "tests/slips/service/PlugBoletoFixture.h"
 
 using Json = nlohmann::json;
@@ -175,6 +176,62 @@ TEST_F(PlugBoletoTest, EnvironmentAndBeneficiaryComeFromTheDataset) {
     ASSERT_EQ(inclusoes.size(), 1u);
     EXPECT_EQ(inclusoes[0].Header("Host").rfind("localhost", 0), 0u);
     EXPECT_EQ(inclusoes[0].Header("cnpj-cedente"), "99888777000166");
+}
+
+} // namespace
+
+namespace {
+
+// The service's addresses go over https, or plain http to this machine only; the host reached is the host
+// checked, so an address hiding another host behind a user-info part is refused with the key named.
+TEST_F(PlugBoletoTest, AnAddressIsCheckedByTheHostItReaches) {
+    const std::string porta = std::to_string(servico->Port());
+    const struct {
+        std::string endereco;
+        bool aceito;
+    } casos[] = {
+        {"https://boletos.example", true},
+        {"https://boletos.example:8443/base", true},
+        {"http://127.0.0.1:" + porta, true},
+        {"http://localhost:" + porta + "/", true},
+        {"http://[::1]:" + porta, true},
+        {"HTTP://LOCALHOST:" + porta, true},
+        {"http://boletos.example", false},
+        {"http://127.0.0.1:1@127.0.0.1:" + porta, false},
+        {"http://127.0.0.1@boletos.example", false},
+        {"https://usuario:senha@boletos.example", false},
+        {"http://127.0.0.1.boletos.example", false},
+        {"ftp://127.0.0.1", false},
+        {"127.0.0.1:" + porta, false},
+        {"", false},
+    };
+    for (const auto& c : casos) {
+        const std::string arquivo = HostDbFixture::WriteSettings(
+            "enderecos.ini",
+            "[PlugBoleto]\nServiceProduction=https://boletos.example\nServiceHomologation=" + c.endereco +
+                "\nPrintProduction=https://boletos.example\nPrintHomologation=https://"
+                "boletos.example\nSoftwareHouseCNPJ=1\nSoftwareHouseToken=2\nFallbackCNPJ=3\n");
+        try {
+            LeConfiguracaoPlugBoleto(arquivo);
+            EXPECT_TRUE(c.aceito) << c.endereco;
+        } catch (const rtl::Exception& E) {
+            EXPECT_FALSE(c.aceito) << c.endereco;
+            EXPECT_EQ(E.Message, "O endereço ServiceHomologation do PlugBoleto em " + arquivo +
+                                     " deve ser https (http somente nesta máquina).");
+        }
+    }
+    // The run that would have sent the token to the host after "@" sends nothing.
+    DataModule_Library->ArquivoConfiguracao = HostDbFixture::WriteSettings(
+        "notas.ini", "[PlugBoleto]\nServiceProduction=https://boletos.example\nServiceHomologation=http://"
+                     "127.0.0.1:1@127.0.0.1:" +
+                         porta +
+                         "\nPrintProduction=https://boletos.example\nPrintHomologation=https://"
+                         "boletos.example\nSoftwareHouseCNPJ=1\nSoftwareHouseToken=" +
+                         kTokenSh + "\nFallbackCNPJ=3\n");
+    Titulo(1);
+    auto t = Titulos();
+    EXPECT_THROW(EnviarLoteBoletosPlugBoleto(*t, nullptr, nullptr), rtl::Exception);
+    EXPECT_TRUE(servico->Requests().empty());
 }
 
 } // namespace
