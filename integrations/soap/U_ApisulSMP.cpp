@@ -1,6 +1,5 @@
 #include "integrations/soap/U_ApisulSMP.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "frame/U_DURNA.h"
@@ -22,6 +21,8 @@ const char* const kSMPInserido = "SMP Inserido";
 const char* const kReutilizacao = "Executando update para reutilização do SMP";
 const char* const kUpdateConcluido = "Update concluído";
 const char* const kCancelamentoConcluido = "Cancelamento SMP Concluído";
+const char* const kSemEmpresaTransportadora =
+    "Romaneio %s sem empresa ou transportadora cadastrada: SMP não enviado.";
 
 std::unique_ptr<db::TQuery> abrirApisul(const char* sql, const TJanelaApisul& J) {
     auto q = NewQuery({sql});
@@ -135,11 +136,10 @@ apisulModelo::ArrayOfSMPPontoModeloIntegracao pontos(const TJanelaApisul& J) {
             auto c = std::make_unique<apisulModelo::SMPPontoCargaModeloIntegracao2>();
             c->SetProjeto(textoCampo(*q, "PROJETO"));
             c->SetTipoCarga(textoCampo(*q, "TIPO_CARGA"));
-            // A place without invoiced value sends no value rather than an empty decimal the service
-            // cannot read.
+            // A place without invoiced value still sends its value, empty.
             const std::string valor = ValorCargaApisul(q->FieldByName("VALOR")->Value());
-            if (!valor.empty())
-                c->SetValorCarga(std::make_unique<soap::TXSDecimal>(valor));
+            c->SetValorCarga(std::make_unique<soap::TXSDecimal>(valor.empty() ? soap::TXSDecimal::Blank()
+                                                                              : soap::TXSDecimal(valor)));
             apisulModelo::ArrayOfSMPPontoCargaModeloIntegracao cargas;
             cargas.push_back(std::move(c));
             p->SetCargas(std::move(cargas));
@@ -153,8 +153,11 @@ void enviaSMP(TJanelaApisul& J) {
     J.exibirLog("Enviando Romaneio:" + chaveApisul(J), vcl::clBlack);
     const int32_t token = tokenApisul(J);
     auto r = abrirApisul(ApisulSMPSQL::RomaneioApisul, J);
-    if (r->Eof())
-        throw rtl::Exception("Romaneio sem empresa ou transportadora: " + chaveApisul(J));
+    // Without its company or carrier the manifest gives no trip to send: the person is told why.
+    if (r->Eof()) {
+        J.exibirLog(rtl::Format(kSemEmpresaTransportadora, chaveApisul(J).c_str()), vcl::clRed);
+        return;
+    }
     auto smp = std::make_unique<apisulModelo::SMPModeloIntegracao2>();
     auto inicio = std::make_unique<soap::TXSDateTime>(InicioViagemApisul(
         r->FieldByName("DATA_SAIDA")->AsFloat(), r->FieldByName("HORARIO_SAIDA")->AsFloat()));
@@ -231,9 +234,10 @@ std::string InicioViagemApisul(double dataSaida, double horarioSaida) {
 std::string ValorCargaApisul(const rtl::Variant& valor) {
     if (valor.IsNull())
         return "";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, valor.AsFloat(), std::chars_format::fixed, 2);
-    return std::string(buf, r.ptr);
+    std::string texto = rtl::FloatToStr(valor.AsFloat());
+    if (const size_t virgula = texto.find(','); virgula != std::string::npos)
+        texto[virgula] = '.';
+    return texto;
 }
 
 void btnApisulEnviaClick(TJanelaApisul& J) {

@@ -44,6 +44,5 @@ void btnApisulCancelaClick(TJanelaApisul& J);
 
 // The start of trip as the service reads it: "yyyy-mm-ddThh:nn:ss" of the departure date and time.
 std::string InicioViagemApisul(double dataSaida, double horarioSaida);
-// A cargo value as xs:decimal text ("" for none, which is then not sent) whatever the process's decimal
-// separator.
+// A cargo value as the process's number format writes it with its first "," made ".", "" for none.
 std::string ValorCargaApisul(const rtl::Variant& valor);

@@ -127,6 +127,12 @@ TXSDecimal::TXSDecimal(std::string_view text) {
     SetDecimalString(text);
 }
 
+TXSDecimal TXSDecimal::Blank() {
+    TXSDecimal d;
+    d.text_.clear();
+    return d;
+}
+
 void TXSDecimal::SetDecimalString(std::string_view text) {
     text = TrimXS(text);
     if (!IsXSDecimal(text))

@@ -33,6 +33,8 @@ public:
     // Raises ESOAPDomConvertError unless the text is an xs:decimal ([+-]digits[.digits]).
     explicit TXSDecimal(std::string_view text);
     virtual ~TXSDecimal() = default;
+    // A decimal whose text is empty, written as an empty element: the way some peers are told "no value".
+    static TXSDecimal Blank();
     const std::string& DecimalString() const { return text_; }
     void SetDecimalString(std::string_view text);
 

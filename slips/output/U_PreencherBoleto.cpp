@@ -281,7 +281,7 @@ void posicaoCedente(TTrabalho& w, TParteBoleto p) {
     TFixedBox& legenda = w.F.Caixa(p, "lblNomeCedente");
     const std::string& texto = w.T.Cedente->EnderecoCedente;
     const bool comEndereco = !texto.empty() && w.Forma != TFormaBoleto::BoletoSemRegistro &&
-                             !(w.Forma == TFormaBoleto::Boleto104 && p == pbCompensacao);
+                             !(w.Forma == TFormaBoleto::Boleto021 && p == pbCompensacao);
     struct P {
         double nomeTop, enderecoTop, nomeLeft, legendaTop;
     };

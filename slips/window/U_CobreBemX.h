@@ -15,6 +15,9 @@ namespace TextosCobreBemX {
 inline constexpr const char* kProgID = "CobreBemX.ContaCorrente";
 inline constexpr const char* kSemCaminhoImagens =
     "É necessário informar o caminho das imagens nos Parâmetros Financeiro!";
+// The same, as the error dialog shows it.
+inline constexpr const char* kSemCaminhoImagensAviso =
+    "É necessário informar o caminho das imagens nos Parâmetros Financeiro! ";
 inline constexpr const char* kNossoNumeroInvalido = "Nosso Número em branco ou Inválido (";
 } // namespace TextosCobreBemX
 

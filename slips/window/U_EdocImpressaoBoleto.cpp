@@ -121,10 +121,19 @@ void TF_eDocImpressaoBoleto::SetEnviaBoletoApenasSeNaoExistir(bool Value) {
 }
 
 void TF_eDocImpressaoBoleto::reportar(const std::string& Mensagem) {
+    reportar(Mensagem, Mensagem);
+}
+
+void TF_eDocImpressaoBoleto::reportar(const std::string& Mensagem, const std::string& Aviso) {
     if (ImpressaoBoletoPelaTelaTituloReceber)
         throw rtl::Exception(Mensagem);
-    MessageDlg(Mensagem, mtError, {mbOK});
+    MessageDlg(Aviso, mtError, {mbOK});
     rtl::Abort();
+}
+
+void TF_eDocImpressaoBoleto::lembrarObservacao(const TObservacaoPreenchida& Preenchida) {
+    ObservacaoValorAbatimento = Preenchida.ObservacaoValorAbatimento;
+    ObservacaoDiasProtesto = Preenchida.ObservacaoDiasProtesto;
 }
 
 void TF_eDocImpressaoBoleto::avisarGerenciador(const std::string& Texto) {
@@ -344,6 +353,8 @@ bool TF_eDocImpressaoBoleto::gerarTitulo(const std::string& Origem, int OpcaoVal
     const TLinhaBoleto linha = LinhaDoDataSet(q);
     const TContextoMapeamento contexto = contextoMapeamento(linha, OpcaoValor);
     const TTitulosMapeados mapeado = MapearTitulo(*gbBoleto, linha, contexto);
+    if (mapeado.Observacao)
+        lembrarObservacao(*mapeado.Observacao);
     V_PostoAgencia = mapeado.PostoAgencia;
     V_DadosAgenciaBoleto = mapeado.DadosAgenciaBoleto;
     V_ObservacaoBoleto = mapeado.ObservacaoBoleto;
@@ -462,7 +473,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(rtl::TObject*) {
         const TLinhaBoleto linha = LinhaDoDataSet(q);
         TContextoMapeamento contexto = contextoMapeamento(linha, 0);
         contexto.Laser = true;
-        MapearTitulo(*gbBoleto, linha, contexto);
+        if (const TTitulosMapeados mapeado = MapearTitulo(*gbBoleto, linha, contexto); mapeado.Observacao)
+            lembrarObservacao(*mapeado.Observacao);
         // The request is filled but no charge asked for: the laser slip carries no PIX code.
         if (!Q_ParametrosCobranca->Eof())
             preencherEmissaoQrCode(linha, true);
@@ -503,22 +515,31 @@ void TF_eDocImpressaoBoleto::gerarBoletoCobreBemX(const TLinhaBoleto& Titulo) {
     Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
         .SetValue(Titulo["SEQ_CONTA_CORRENTE_DEFAULT"]);
     Q_Observacao_Banco->Open();
-    if (!Q_Observacao_Banco->Eof() && !Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull())
-        documento.Instrucoes = SubstituirTagsObservacao(
-                                   Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(),
-                                   Q_Observacao_Banco->FieldByName("GERAR_OBS_PADRAO_VARIAVEIS")->AsInteger(),
-                                   0, Titulo, ConsultasTagsDoTitulo(Seq_Titulo))
-                                   .Texto;
+    std::optional<TObservacaoPreenchida> preenchida;
+    if (!Q_Observacao_Banco->Eof() && !Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull()) {
+        preenchida = SubstituirTagsObservacao(
+            Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(),
+            Q_Observacao_Banco->FieldByName("GERAR_OBS_PADRAO_VARIAVEIS")->AsInteger(), 0, Titulo,
+            ConsultasTagsDoTitulo(Seq_Titulo));
+        documento.Instrucoes = preenchida->Texto;
+    }
     Q_Observacao_Banco->Close();
+    // The discount above read the tags of the observation filled before this one; this one's count from the
+    // document on, which an account without its images folder never reaches.
     try {
         GerarBoletoCobreBemX(*CobreBemX, Titulo, conta, documento);
     } catch (const rtl::Exception& e) {
         const std::string texto = e.what();
-        if (texto == TextosCobreBemX::kSemCaminhoImagens ||
-            texto.rfind(TextosCobreBemX::kNossoNumeroInvalido, 0) == 0)
+        if (texto == TextosCobreBemX::kSemCaminhoImagens)
+            reportar(texto, TextosCobreBemX::kSemCaminhoImagensAviso);
+        if (preenchida)
+            lembrarObservacao(*preenchida);
+        if (texto.rfind(TextosCobreBemX::kNossoNumeroInvalido, 0) == 0)
             reportar(texto);
         throw;
     }
+    if (preenchida)
+        lembrarObservacao(*preenchida);
 }
 
 std::string TF_eDocImpressaoBoleto::GerarNossoNumero() {

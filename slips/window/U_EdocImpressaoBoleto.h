@@ -85,6 +85,10 @@ private:
     struct TBoletoGerado;
     // Shows the message and ends the run silently, or raises it with ImpressaoBoletoPelaTelaTituloReceber.
     [[noreturn]] void reportar(const std::string& Mensagem);
+    // The same where the dialog words the message as `Aviso`.
+    [[noreturn]] void reportar(const std::string& Mensagem, const std::string& Aviso);
+    // Keeps what the last observation filled held, as the outside generator's next title reads it.
+    void lembrarObservacao(const TObservacaoPreenchida& Preenchida);
     bool ExisteBoletoGerado(double SequencialTitulo);
     std::string GerarNossoNumero();
     // Opens the slip query on one selection block and the company's parameters from its first row;

@@ -300,6 +300,7 @@ TTitulosMapeados MapearTitulo(TgbTitulo& b, const TLinhaBoleto& t, const TContex
                                               c.OpcaoValor, t, c.Consultas);
         b.Instrucoes()->Add(preenchida.Texto);
         observacaoUsada = true;
+        r.Observacao = preenchida;
     }
     r.ObservacaoBoleto = observacao.AsString();
     const std::string especie = rtl::Trim(t.Texto("ESPECIE_BOLETO"));

@@ -34,6 +34,8 @@ struct TTitulosMapeados {
     std::array<std::string, 8> Instrucoes;
     // For the homologation fingerprint.
     std::string PostoAgencia, DadosAgenciaBoleto, ObservacaoBoleto;
+    // The tags the bank's observation held; absent when the title had no observation to fill.
+    std::optional<TObservacaoPreenchida> Observacao;
 };
 
 inline constexpr int kTamanhoInstrucao = 70;

@@ -19,11 +19,13 @@ inherited F_MensagemNossoNumero: TF_MensagemNossoNumero
     Left = 5
     Top = 51
     Width = 455
-    Height = 120
+    Height = 123
     Alignment = taCenter
     Caption = ''
     WordWrap = True
     Font.Color = clRed
+    Font.Name = 'MS Sans Serif'
+    Font.Size = 9
     Font.Style = [fsBold]
   end
   object Label1: TLabel

@@ -102,7 +102,7 @@ TEST_F(ApisulSMP, SendCarriesVehiclesDriverAndPointsAndKeepsTheIdentity) {
     EXPECT_NE(body.find("Endereco>Av. B,200<"), std::string::npos);
     EXPECT_NE(body.find("Projeto>DEMAIS PERCURSOS<"), std::string::npos);
     EXPECT_NE(body.find("ValorCarga>600.12<"), std::string::npos);
-    EXPECT_NE(body.find("ValorCarga>50.00<"), std::string::npos);
+    EXPECT_NE(body.find("ValorCarga>50<"), std::string::npos);
     EXPECT_EQ(Identidade(), "4711/2025|7");
     ASSERT_EQ(registros.size(), 1u);
     EXPECT_EQ(registros[0].status, 200);
@@ -185,10 +185,23 @@ TEST_F(ApisulSMP, CancellationReleasesOnlyWhenTheServiceCancelled) {
     EXPECT_EQ(registros.back().status, 400);
 }
 
-TEST(ApisulValores, StartOfTripAndCargoValueDoNotDependOnTheProcessFormat) {
+TEST(ApisulValores, StartOfTripDoesNotDependOnTheProcessFormat) {
     EXPECT_EQ(InicioViagemApisul(46090, 46090.75), "2026-03-09T18:00:00");
-    EXPECT_EQ(ValorCargaApisul(rtl::Variant()), "");
-    EXPECT_EQ(ValorCargaApisul(rtl::Variant(1234.5)), "1234.50");
+}
+
+// The cargo value is the value's text in the process's number format with its first "," made "."; none
+// without a value.
+TEST(ApisulValores, CargoValueIsTheProcessNumberTextWithAPoint) {
+    const struct {
+        rtl::Variant valor;
+        const char* texto;
+    } casos[] = {{rtl::Variant(), ""},
+                 {rtl::Variant(1234.5), "1234.5"},
+                 {rtl::Variant(600.12), "600.12"},
+                 {rtl::Variant(50.0), "50"},
+                 {rtl::Variant(0.0), "0"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorCargaApisul(c.valor), c.texto) << c.texto;
 }
 
 TEST_F(ApisulSMP, WhatTheSendLeavesOut) {
@@ -211,14 +224,33 @@ TEST_F(ApisulSMP, WhatTheSendLeavesOut) {
     EXPECT_NE(body.find(">0</"), std::string::npos);
     EXPECT_NE(body.find("IdTipoOperacao>0<"), std::string::npos);
     EXPECT_EQ(body.find("Importadora"), std::string::npos);
-    // Order 102 cancelled: the place carries 100.04 + 200.04; the customer without notes sends no value.
+    // Order 102 cancelled: the place carries 100.04 + 200.04; the customer without notes still sends its
+    // value, empty.
     EXPECT_NE(body.find("ValorCarga>300.08<"), std::string::npos) << body;
-    EXPECT_NE(body.find("ValorCarga>50.00<"), std::string::npos);
+    EXPECT_NE(body.find("ValorCarga>50<"), std::string::npos);
     EXPECT_NE(body.find("Identificador>23 - Sem Nota<"), std::string::npos);
-    size_t valores = 0;
-    for (size_t at = body.find("ValorCarga>"); at != std::string::npos; at = body.find("ValorCarga>", at + 1))
-        ++valores;
-    EXPECT_EQ(valores, 4u); // two values, each opened and closed
+    size_t vazios = 0, cargas = 0;
+    for (size_t at = body.find("ValorCarga/>"); at != std::string::npos;
+         at = body.find("ValorCarga/>", at + 1))
+        ++vazios;
+    for (size_t at = body.find("SMPPontoCargaModeloIntegracao>"); at != std::string::npos;
+         at = body.find("SMPPontoCargaModeloIntegracao>", at + 1))
+        ++cargas;
+    EXPECT_EQ(vazios, 1u);
+    EXPECT_EQ(cargas, 6u); // three delivery points, each cargo opened and closed
+}
+
+// A manifest the trip query finds no row for (no carrier) tells why in one line and sends nothing.
+TEST_F(ApisulSMP, AManifestWithoutCarrierSaysWhyAndSendsNothing) {
+    Exec("UPDATE DURNA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = NULL");
+    btnApisulEnviaClick(J);
+    EXPECT_TRUE(servico->Requests().empty());
+    EXPECT_TRUE(registros.empty());
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].texto, "Enviando Romaneio:900");
+    EXPECT_EQ(linhas[1].texto, "Romaneio 900 sem empresa ou transportadora cadastrada: SMP não enviado.");
+    EXPECT_EQ(linhas[1].cor, vcl::clRed);
+    EXPECT_EQ(Identidade(), "|0");
 }
 
 // With no address set for the run the service's address is the installation's setting; without one the

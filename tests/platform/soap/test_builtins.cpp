@@ -11,6 +11,8 @@ TEST(XSDecimal, KeepsItsTextAndRefusesWhatIsNoDecimal) {
     EXPECT_EQ(soap::TXSDecimal(" 1.0\n").DecimalString(), "1.0");
     for (const char* bad : {"", ".", "-", "1e3", "1,5", "1.2.3", "NaN", "12 3"})
         EXPECT_THROW(soap::TXSDecimal{bad}, soap::ESOAPDomConvertError) << bad;
+    // Only on purpose is a decimal empty.
+    EXPECT_EQ(soap::TXSDecimal::Blank().DecimalString(), "");
 }
 
 TEST(XSDateTime, KeepsItsTextAndItsZone) {

@@ -137,6 +137,35 @@ TEST_F(PreencherBoletoTest, BeneficiaryAddressMovesTheName) {
     EXPECT_EQ(f->Caixa(pbRecibo, "txtNomeCedente").Top, 71);
 }
 
+// The beneficiary's address line in each part: bank 104 keeps it as the general form does; bank 021's
+// compensation form always hides it and puts the name at top 72, left 8, its other parts as the general form.
+TEST_F(PreencherBoletoTest, BeneficiaryAddressByForm) {
+    struct Caso {
+        const char* banco;
+        TParteBoleto parte;
+        bool endereco;
+        double nomeTop, nomeLeft;
+    } casos[] = {
+        {"341", pbRecibo, true, 61, 48},      {"341", pbRegistro, true, 59, 48},
+        {"341", pbCompensacao, true, 63, 48}, {"104", pbRecibo, true, 61, 48},
+        {"104", pbRegistro, true, 59, 48},    {"104", pbCompensacao, true, 63, 48},
+        {"021", pbRecibo, true, 61, 48},      {"021", pbRegistro, true, 59, 48},
+        {"021", pbCompensacao, false, 72, 8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.banco) + " part " + std::to_string(c.parte));
+        auto t = BoletoDemo(c.banco);
+        ASSERT_FALSE(t->Cedente->EnderecoCedente.empty());
+        t->ImprimeFichaRegistro = tSim;
+        auto f = preenchido(*t);
+        const auto& endereco = f->Caixa(c.parte, "txtEnderecoCedente");
+        EXPECT_EQ(endereco.Visible, c.endereco);
+        EXPECT_EQ(endereco.Text, c.endereco ? t->Cedente->EnderecoCedente : "");
+        EXPECT_EQ(f->Caixa(c.parte, "txtNomeCedente").Top, c.nomeTop);
+        EXPECT_EQ(f->Caixa(c.parte, "txtNomeCedente").Left, c.nomeLeft);
+    }
+}
+
 TEST_F(PreencherBoletoTest, TypedLineInThePayersReceipt) {
     auto t = BoletoDemo("341");
     const std::string linha = t->CodigoBarra()->LinhaDigitavel();
@@ -271,8 +300,6 @@ TEST_F(PreencherBoletoTest, OtherForms) {
     EXPECT_TRUE(f->Parte(pbCompensacao).Box("imgNomeBancoCaixa3").Visible);
     EXPECT_EQ(f->Parte(pbRecibo).Box("txtLinhaDigitavel4").Text, t->CodigoBarra()->LinhaDigitavel());
     EXPECT_EQ(txt(*f, pbRecibo, "lblInstrucoes"), "Instruções (Texto de Responsabilidade do Beneficiário)");
-    EXPECT_FALSE(f->Caixa(pbCompensacao, "txtEnderecoCedente").Visible);
-    EXPECT_EQ(f->Caixa(pbCompensacao, "txtNomeCedente").Top, 72);
 
     t = BoletoDemo("021");
     f = preenchido(*t);

@@ -12,6 +12,7 @@
 #include "frame/U_Preview.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/PrivateFolder.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FormDump.h"
 #include "slips/window/SlipWindowClasses.h"
@@ -286,6 +287,60 @@ TEST_F(ImpressaoBoleto, AnAccountOfTheOutsideGeneratorHandsItTheFirstTitleAndEnd
         Value("SELECT NUMERO_TITULO_BANCO FROM DURNA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
               " = 80202")
             .IsNull());
+}
+
+// The outside generator's discount is the title's abatement unless the observation the window filled before
+// held the abatement tag (none on a new window); a missing images folder is raised as it stands, or shown
+// with its trailing blank.
+TEST_F(ImpressaoBoleto, TheOutsideGeneratorsDiscountAndItsMissingFolder) {
+    Db().Execute(
+        "UPDATE DURNA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 901");
+    Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    Db().Execute(
+        "INSERT INTO DURNA_FIN.INSTRUCAO_COBRANCA (ID_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO,"
+        " TIPO_COMPLEMENTO, TIPO_MODIFICACAO) VALUES (77, 'Abatimento', 'A', 'N', 'A')");
+    Db().Execute("INSERT INTO DURNA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, ID_INSTRUCAO_COBRANCA,"
+                 " COMPLEMENTO) VALUES (80201, 77, '15,00')");
+    Db().Execute("UPDATE DURNA_FIN.BANCO SET OBSERVACAO_BOLETO = 'Abatimento: <valor abatimento>'"
+                 " WHERE CODIGO_BANCO = 341");
+    Notas({80101});
+    RegistrarCobreBemX([&](const std::string&) { return std::make_unique<TCobreBemXGravador>(); });
+    rtl::ScopeExit semGerador([] { RegistrarCobreBemX(nullptr); });
+    ui->ExpectMessage(TextosCobreBemX::kSemCaminhoImagens);
+    EXPECT_THROW(janela->GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+    ASSERT_FALSE(ui->Messages().empty());
+    EXPECT_EQ(ui->Messages().back().Text, std::string(TextosCobreBemX::kSemCaminhoImagens) + " ");
+    janela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        janela->GerenciarGeracaoBoleto(opEnviar, true, false, false);
+        ADD_FAILURE() << "no folder, no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, TextosCobreBemX::kSemCaminhoImagens);
+    }
+    janela->ImpressaoBoletoPelaTelaTituloReceber = false;
+    Db().Execute(
+        "UPDATE DURNA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\cbx' WHERE CODIGO_EMPRESA = 1");
+    // Each run hands the first title to a new generator object, whose discount is kept.
+    std::vector<double> descontos;
+    auto gera = [&](TF_eDocImpressaoBoleto& j) {
+        TCobreBemXGravador* gravador = nullptr;
+        RegistrarCobreBemX([&](const std::string&) {
+            auto g = std::make_unique<TCobreBemXGravador>();
+            gravador = g.get();
+            return g;
+        });
+        EXPECT_THROW(j.GerenciarGeracaoBoleto(opEnviar, true, false, false), rtl::EAbort);
+        descontos.push_back(gravador ? gravador->Valor("Documento.ValorDesconto").AsFloat(-1) : -1);
+    };
+    gera(*janela);
+    gera(*janela);
+    TF_eDocImpressaoBoleto nova(nullptr);
+    nova.Empresa = 1;
+    nova.Imprimir = 0;
+    gera(nova);
+    // The first window: 15.00, then 0 once its observation held the tag; a new window: 15.00 again.
+    EXPECT_EQ(descontos, (std::vector<double>{15.0, 0.0, 15.0}));
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
 TEST_F(ImpressaoBoleto, TheLaserPrintNumbersAndPreviewsEachSlipAndKeepsNothing) {

@@ -89,7 +89,22 @@ TEST_F(FaixaNossoNumeroConta, TheWarningWindowAsItOpens) {
         vcl::MatchDump(vcl::DumpForm(*janela), std::string(NOTAS_SOURCE_DIR) + "/tests/slips/window/expected/"
                                                                                "F_MensagemNossoNumero.txt");
     EXPECT_TRUE(m.Ok) << m.Message;
-    EXPECT_TRUE(layout::LaidOut(*janela));
+    // The message's box ends one row of pixels into the note below it, as the window was drawn; its text,
+    // far shorter than the box, never reaches that row. Nothing else may cover or be cut.
+    EXPECT_EQ(
+        layout::CheckLayout(*janela),
+        std::vector<std::string>{"F_MensagemNossoNumero: lblMensagem (TLabel) [5,51,460,174] covers Label1 "
+                                 "(TLabel) [10,173,451,212] in F_MensagemNossoNumero"});
+    // The message: at 5, 51, 455 x 123, centred and wrapped, bold red MS Sans Serif of 12 pixels (9 points).
+    const vcl::TLabel& l = *janela->lblMensagem;
+    EXPECT_EQ((std::vector<int>{l.Left(), l.Top(), l.Width(), l.Height()}),
+              (std::vector<int>{5, 51, 455, 123}));
+    EXPECT_EQ(l.Alignment(), vcl::taCenter);
+    EXPECT_TRUE(l.WordWrap());
+    EXPECT_EQ(l.Font->Name(), "MS Sans Serif");
+    EXPECT_EQ(l.Font->Size(), 9);
+    EXPECT_EQ(l.Font->Color(), vcl::clRed);
+    EXPECT_TRUE(l.Font->Style().Contains(vcl::fsBold));
 }
 
 } // namespace
