@@ -145,8 +145,8 @@ bool TOperacoesNFCe::ReenviarNFCe(double idCupom, TMemo* mmFita, TFormaEmissao F
 
 void TOperacoesNFCe::enviarNFeManager(TMemo* mmFita, TFormaEmissao FormaEmissao, TRetornoManager& retorno,
                                       TTipoEnvioNFCe TipoEnvio, double idCupom) {
-    if (mmFita)
-        mmFita->Lines->Clear();
+    if (OnLimparProgresso)
+        OnLimparProgresso();
     try {
         if (numeracaoAutomaticaManager("NFE") == "1")
             throw rtl::Exception(TextosNFCe::kNumeracaoAutomaticaNFe);

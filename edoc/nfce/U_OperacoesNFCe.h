@@ -34,6 +34,8 @@ public:
     std::string Ambiente;
     // Opens a file the shell way ("open" or "print"); the host decides how. Nothing by default.
     std::function<void(const std::string& arquivo, const std::string& verbo)> OnAbrirArquivo;
+    // The manager window's own progress log, cleared when an NF-e of a sale starts; none without a window.
+    std::function<void()> OnLimparProgresso;
 
     // Set-up and shared services.
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,

@@ -1167,7 +1167,9 @@ void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
 }
 
 TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {
-    if (!operacoesNFCe_)
+    if (!operacoesNFCe_) {
         operacoesNFCe_ = rtl::NewOwned<TOperacoesNFCe>(this, Nativo);
+        operacoesNFCe_->OnLimparProgresso = [this] { RichProgresso->Lines->Clear(); };
+    }
     return *operacoesNFCe_;
 }
