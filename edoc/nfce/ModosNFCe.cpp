@@ -47,7 +47,7 @@ std::string TOperacoesNFCe::ConsultarStatusNFeParametros() {
     std::string retorno;
     try {
         retorno = Manager->Get("/ManagerAPIWeb/nfe/status");
-        if (rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno)) > 0)
+        if (certificadoVencido(retorno))
             return "";
         Manager->validaException(retorno);
         return retorno;

@@ -1170,6 +1170,9 @@ TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {
     if (!operacoesNFCe_) {
         operacoesNFCe_ = rtl::NewOwned<TOperacoesNFCe>(this, Nativo);
         operacoesNFCe_->OnLimparProgresso = [this] { RichProgresso->Lines->Clear(); };
+        operacoesNFCe_->OnCertificadoVencido = [this](const std::string& r) {
+            return verificarCertificadoVencido(r);
+        };
     }
     return *operacoesNFCe_;
 }

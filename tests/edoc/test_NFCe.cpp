@@ -395,6 +395,35 @@ TEST_F(NFCeTest, NFeDaVendaLimpaOProgressoDaJanelaNaoAFita) {
     EXPECT_NE(fita->Lines->Text().find("Início do Envio da NFe a SEFAZ"), std::string::npos);
 }
 
+// The NF-e status asked from a manager window: an expired certificate shows the window's own warning and
+// the reply is not read; a sound reply hides it again.
+TEST_F(NFCeTest, StatusDaNFeComCertificadoVencidoAvisaNaJanela) {
+    vcl::TFormRef<TF_eDoc> janela = vcl::MakeForm<TF_eDoc>(dono.get());
+    TOperacoesNFCe& operacoes = janela->OperacoesNFCe();
+    operacoes.setarParametrosEDocNFCe(1, tcDBE, hostdb::kDemoPDV, oePDV);
+    const std::string vencido = "EXCEPTION|Erro: Certificado vencido em 10/01/2026 as 23:59:59 (A1) - renove";
+    const std::string aviso = "Atenção! Certificado vencido em 10/01/2026 as 23:59:";
+    for (bool parametros : {false, true}) {
+        SCOPED_TRACE(parametros ? "ConsultarStatusNFeParametros" : "ConsultarStatusNFe");
+        servidor->Replace("GET", "/ManagerAPIWeb/nfe/status", {.body = vencido});
+        if (parametros) {
+            EXPECT_EQ(operacoes.ConsultarStatusNFeParametros(), "");
+        } else {
+            const TStatusNFCe s = operacoes.ConsultarStatusNFe(fita);
+            EXPECT_EQ(s.Ambiente, "");
+            EXPECT_EQ(s.Modo, 0);
+        }
+        EXPECT_TRUE(janela->pnlFalhaComunicacao->Visible());
+        EXPECT_NE(janela->MemoMensagemFalhaComunicacao->Lines->Text().find(aviso), std::string::npos);
+        servidor->Unscript("GET", "/ManagerAPIWeb/nfe/status");
+        if (parametros)
+            EXPECT_NE(operacoes.ConsultarStatusNFeParametros(), "");
+        else
+            operacoes.ConsultarStatusNFe(fita);
+        EXPECT_FALSE(janela->pnlFalhaComunicacao->Visible());
+    }
+}
+
 TEST_F(NFCeTest, EmissaoEmContingenciaEIgnorarModo) {
     nfce->SetarModoManagerNFCe("9");
     EXPECT_EQ(servidor->NFCe().Mode(), "10");
