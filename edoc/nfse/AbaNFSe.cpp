@@ -52,7 +52,7 @@ void TF_eDocBase::registrarRotinasNFSe() {
 
 bool TF_eDocBase::prepararNFSe(int32_t chave) {
     mostrarSomenteAba(TabSheetNFSe);
-    btnExportarExcel->Visible = false;
+    btnExportaRomaneioExcel->Visible = false;
     btnComprovantes->Visible = false;
     Q_NFSe->Close();
     Q_NFSe->ParamByName("chave").SetAsInteger(chave);
