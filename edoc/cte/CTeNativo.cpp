@@ -62,7 +62,7 @@ void TF_eDoc_Nativo::registrarRotinasCTe() {
 }
 
 bool TF_eDoc_Nativo::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
-    btnExportarExcel->Visible = false;
+    btnExportaRomaneioExcel->Visible = false;
     BtnCertificados->Visible = false;
     btnTermoCompromisso->Visible = false;
     btnComprovantes->Visible = false;

@@ -40,7 +40,7 @@ void TF_eDoc::registrarRotinasCTe() {
 }
 
 bool TF_eDoc::prepararListaCTe(db::TQuery& lista, const char* semDocumento) {
-    btnExportarExcel->Visible = false;
+    btnExportaRomaneioExcel->Visible = false;
     Panel4->Visible = true;
     btnDocumentos->Visible = true;
     BtnCertificados->Visible = false;

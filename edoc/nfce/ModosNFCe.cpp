@@ -47,7 +47,7 @@ std::string TOperacoesNFCe::ConsultarStatusNFeParametros() {
     std::string retorno;
     try {
         retorno = Manager->Get("/ManagerAPIWeb/nfe/status");
-        if (rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno)) > 0)
+        if (certificadoVencido(retorno))
             return "";
         Manager->validaException(retorno);
         return retorno;
@@ -145,8 +145,8 @@ bool TOperacoesNFCe::ReenviarNFCe(double idCupom, TMemo* mmFita, TFormaEmissao F
 
 void TOperacoesNFCe::enviarNFeManager(TMemo* mmFita, TFormaEmissao FormaEmissao, TRetornoManager& retorno,
                                       TTipoEnvioNFCe TipoEnvio, double idCupom) {
-    if (mmFita)
-        mmFita->Lines->Clear();
+    if (OnLimparProgresso)
+        OnLimparProgresso();
     try {
         if (numeracaoAutomaticaManager("NFE") == "1")
             throw rtl::Exception(TextosNFCe::kNumeracaoAutomaticaNFe);

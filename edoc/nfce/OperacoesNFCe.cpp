@@ -128,7 +128,7 @@ TStatusNFCe TOperacoesNFCe::ConsultarStatusNFe(TMemo* mmFita) {
     try {
         const std::string retorno = Manager->Get("/ManagerAPIWeb/nfe/status");
         TStatusNFCe status;
-        if (rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno)) == 0) {
+        if (!certificadoVencido(retorno)) {
             Manager->validaException(retorno);
             status = ValidarStatusNFeParametros(retorno);
         }
@@ -137,6 +137,12 @@ TStatusNFCe TOperacoesNFCe::ConsultarStatusNFe(TMemo* mmFita) {
     } catch (const std::exception& E) {
         throw rtl::Exception(E.what());
     }
+}
+
+bool TOperacoesNFCe::certificadoVencido(const std::string& retorno) {
+    if (OnCertificadoVencido)
+        return OnCertificadoVencido(retorno);
+    return rtl::Pos("CERTIFICADO VENCIDO EM", rtl::AnsiUpperCase(retorno)) > 0;
 }
 
 bool TOperacoesNFCe::verificarManagerAtivoNFCe() {

@@ -34,6 +34,11 @@ public:
     std::string Ambiente;
     // Opens a file the shell way ("open" or "print"); the host decides how. Nothing by default.
     std::function<void(const std::string& arquivo, const std::string& verbo)> OnAbrirArquivo;
+    // The manager window's own progress log, cleared when an NF-e of a sale starts; none without a window.
+    std::function<void()> OnLimparProgresso;
+    // The window's expired-certificate check, which shows its own warning; without a window the reply is
+    // only read.
+    std::function<bool(const std::string& retorno)> OnCertificadoVencido;
 
     // Set-up and shared services.
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
@@ -136,6 +141,7 @@ public:
 
 private:
     void abrirCupom(double id_cupom);
+    bool certificadoVencido(const std::string& retorno);
     // The environment text of the server's NFC-e status.
     std::string ambienteServidor();
     void abrirParametrosPDV(int32_t empresa, double sequencialPDV);

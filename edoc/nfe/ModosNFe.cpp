@@ -2,6 +2,7 @@
 // component, the mode reply, the FS-DA permission, the audit row and the complete send of EPEC notes.
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
@@ -65,7 +66,8 @@ void TF_eDocBase::lembrarModoAplicado() {
 void TF_eDocBase::comboModoChange(rtl::TObject*) {
     if (vPermiteContigenciaFSDA)
         return;
-    if (itemDesabilitado(*comboModo, comboModo->ItemIndex()))
+    escolhaDesabilitada_ = itemDesabilitado(*comboModo, comboModo->ItemIndex());
+    if (escolhaDesabilitada_)
         comboModo->ItemIndex = static_cast<int>(comboModo->Tag);
     else
         comboModo->Tag = comboModo->ItemIndex();
@@ -94,11 +96,12 @@ void TF_eDocBase::comboModoDrawItem(TWinControl* Control, int Index, TRect Rect,
 void TF_eDocBase::comboModoCloseUp(rtl::TObject*) {
     const int i = comboModo->ItemIndex();
     const bool fsda =
-        i >= 0 && i < comboModo->Items->Count() && rtl::Pos("FS-DA", comboModo->Items->Get(i)) == 1;
-    // The combo shows the transport's mode again whenever nothing is applied, so the next sends stamp the
-    // form of emission the transport really has.
+        std::exchange(escolhaDesabilitada_, false) ||
+        (i >= 0 && i < comboModo->Items->Count() && rtl::Pos("FS-DA", comboModo->Items->Get(i)) == 1);
+    // A refused FS-DA falls back to Normal; a No shows the transport's mode again, so the next sends stamp
+    // the form of emission the transport really has.
     if (!vPermiteContigenciaFSDA && fsda) {
-        comboModo->ItemIndex = indiceModoAplicado_;
+        comboModo->ItemIndex = 0;
         MessageDlg(TextosEdocJanela::kFSDADesabilitado, mtWarning, {mbOK});
         rtl::Abort();
     }

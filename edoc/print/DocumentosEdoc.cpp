@@ -146,10 +146,7 @@ void TF_eDocBase::documentosNFe() {
     }
     auto documentos = NewQuery({IES::DocumentosFinanceiros});
     documentos->Open();
-    if (documentos->IsEmpty()) {
-        exibirLog(TD::kSemDocumentos, clBlack);
-        return;
-    }
+    // Without outgoing notes there are no trade bills or slips; the vouchers and reports below still follow.
     sql_impressao_duplicata =
         consultaDuplicata(RamoAtividadeEmpresa(documentos->FieldByName("CODIGO_EMPRESA")->AsFloat()),
                           static_cast<int>(documentos->FieldByName("MARCHANT")->Value().AsInteger(0)),

@@ -30,7 +30,6 @@ inline constexpr const char* kDuplicataFalha = "Não foi possível executar a im
 inline constexpr const char* kTitulosBaixados = "Os Títulos a Receber estão baixados! Para reimprimir os "
                                                 "boletos precisa ser feito direto no programa de Títulos a "
                                                 "Receber.";
-inline constexpr const char* kSemDocumentos = "Nenhuma nota de saída com documentos a imprimir.";
 inline constexpr const char* kErroGeracaoBoleto = "Erro Geração de Boleto: ";
 inline constexpr const char* kTermoSemDocumento =
     "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "

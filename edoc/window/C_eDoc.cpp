@@ -123,7 +123,7 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnImprime", &TButton::OnClick, &F::btnImprimeClick},
             {"BtnCertificados", &TButton::OnClick, &F::BtnCertificadosClick},
             {"btnDesfazer", &TButton::OnClick, &F::btnDesfazerClick},
-            {"btnExportarExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
+            {"btnExportaRomaneioExcel", &TSpeedButton::OnClick, &F::btnExportaRomaneioExcelClick},
             {"comboModo", &TComboBox::OnChange, &F::comboModoChange},
             {"comboModo", &TComboBox::OnCloseUp, &F::comboModoCloseUp},
             {"comboModo", &TComboBox::OnDrawItem, &F::comboModoDrawItem},
@@ -277,7 +277,7 @@ TNFe TF_eDocBase::gerenciarNFe(int32_t id_nota_fiscal) {
     TNFe Result;
     rtl::ScopeExit limpa([this] { vPossuiGuiaRecolhimentoICMS = false; });
     mostrarSomenteAba(TabSheetNFe);
-    btnExportarExcel->Visible = false;
+    btnExportaRomaneioExcel->Visible = false;
     Panel4->Visible = false;
     btnComprovantes->Visible = true;
 
@@ -417,7 +417,7 @@ void TF_eDocBase::gerenciarOrdemCompra(int32_t id_ordem_compra) {
         vPossuiGuiaRecolhimentoICMS = false;
     });
     mostrarSomenteAba(TabSheetOrdemCompra);
-    btnExportarExcel->Visible = false;
+    btnExportaRomaneioExcel->Visible = false;
     btnComprovantes->Visible = false;
     grdOrdemCompraView->GetColumnByFieldName("ID_NOTA_FISCAL")->Visible = false;
     Q_OrdemCompra->Close();
@@ -452,7 +452,7 @@ void TF_eDocBase::gerenciarRomaneio() {
     });
     mostrarSomenteAba(TabSheetRomaneio);
     btnDesfazer->Visible = false;
-    btnExportarExcel->Visible = true;
+    btnExportaRomaneioExcel->Visible = true;
     btnComprovantes->Visible = true;
     Panel4->Visible = true;
     Q_Romaneio->Close();
@@ -1158,7 +1158,12 @@ void TF_eDocBase::TimerStandByTimer(rtl::TObject*) {
 }
 
 TOperacoesNFCe& TF_eDocBase::OperacoesNFCe() {
-    if (!operacoesNFCe_)
+    if (!operacoesNFCe_) {
         operacoesNFCe_ = rtl::NewOwned<TOperacoesNFCe>(this, Nativo);
+        operacoesNFCe_->OnLimparProgresso = [this] { RichProgresso->Lines->Clear(); };
+        operacoesNFCe_->OnCertificadoVencido = [this](const std::string& r) {
+            return verificarCertificadoVencido(r);
+        };
+    }
     return *operacoesNFCe_;
 }

@@ -1315,10 +1315,11 @@ inherited F_eDocBase: TF_eDocBase
       Caption = 'Selecionar Todos'
       Flat = True
     end
-    object btnExportarExcel: TSpeedButton
+    object btnExportaRomaneioExcel: TSpeedButton
       Left = 346
       Width = 130
       Height = 24
+      Hint = 'Exportar para Excel'
       Caption = 'Exportar para Excel'
       Flat = True
       Visible = False

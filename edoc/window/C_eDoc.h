@@ -657,6 +657,8 @@ private:
     virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
+    // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.
+    bool escolhaDesabilitada_ = false;
 };
 
 bool EhImportadaNotaEntrada(const std::string& identificador);

@@ -4,14 +4,15 @@
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "platform/rtl/ScopeGuard.h"
 
-std::string mostrarStatusServico(vcl::TLabel& label, const std::function<std::string()>& consulta) {
+std::string mostrarStatusServico(vcl::TLabel& label, const std::function<std::string()>& consulta,
+                                 bool textoDoErro) {
     try {
         const TRetornoManager r = lerRetornoStatusServico(consulta());
         label.Caption =
             r.situacao == "107" ? std::string(TextosStatus::kServicoEmOperacao) : r.descricaoRetorno;
         return r.situacao;
-    } catch (const std::exception&) {
-        label.Caption = TextosStatus::kStatusFalhou;
+    } catch (const std::exception& e) {
+        label.Caption = textoDoErro ? std::string(e.what()) : std::string(TextosStatus::kStatusFalhou);
         return "";
     }
 }
@@ -29,7 +30,8 @@ void statusServicoCTe(fiscal::TspdCTe& spdCTe, vcl::TLabel& lblSefaz, vcl::TLabe
         lblScan.Caption = TextosStatus::kSemServidorScan;
         return;
     }
-    mostrarStatusServico(lblScan, [&] { return spdCTe.StatusDoServico(); });
+    mostrarStatusServico(
+        lblScan, [&] { return spdCTe.StatusDoServico(); }, true);
 }
 
 void statusServicoMDFe(fiscal::TspdMDFe& spdMDFe, vcl::TLabel& lblSefaz, vcl::TLabel& lblScan) {
@@ -38,5 +40,6 @@ void statusServicoMDFe(fiscal::TspdMDFe& spdMDFe, vcl::TLabel& lblSefaz, vcl::TL
     spdMDFe.ModoOperacao = fiscal::moNormal;
     mostrarStatusServico(lblSefaz, [&] { return spdMDFe.StatusDoServicoMDFe(); });
     spdMDFe.ModoOperacao = fiscal::moContingencia;
-    mostrarStatusServico(lblScan, [&] { return spdMDFe.StatusDoServicoMDFe(); });
+    mostrarStatusServico(
+        lblScan, [&] { return spdMDFe.StatusDoServicoMDFe(); }, true);
 }

@@ -9,8 +9,10 @@
 #include "platform/vcl/StdCtrls.h"
 
 // One status answer in a label: "Serviço em operação" for 107, else its reason; the failure text when the
-// call or the reading raises. Answers the status code, empty after a failure.
-std::string mostrarStatusServico(vcl::TLabel& label, const std::function<std::string()>& consulta);
+// call or the reading raises, or with `textoDoErro` (the contingency server's label) the error's own text.
+// Answers the status code, empty after a failure.
+std::string mostrarStatusServico(vcl::TLabel& label, const std::function<std::string()>& consulta,
+                                 bool textoDoErro = false);
 
 // CT-e: normal service, then always the contingency server of the component's state (SVC-SP or SVC-RS),
 // or "UF não possui servidor de SCAN" for a state with none.

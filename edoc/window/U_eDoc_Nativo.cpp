@@ -152,7 +152,8 @@ void TF_eDoc_Nativo::statusServicoNFe() {
             spdNFe->ModoOperacao = fiscal::moSVCAN;
         else if (ufSVCRS(spdNFe->UF))
             spdNFe->ModoOperacao = fiscal::moSVCRS;
-        mostrarStatusServico(*lblScan, [this] { return spdNFe->StatusDoServico(); });
+        mostrarStatusServico(
+            *lblScan, [this] { return spdNFe->StatusDoServico(); }, true);
     } else {
         lblScan->Caption = TextosStatus::kSefazEmOperacao;
     }

@@ -451,6 +451,22 @@ TEST_F(DocumentosComprovantesTest, NadaAImprimirNenhumaVisualizacao) {
     EXPECT_TRUE(ui->Done()) << ui->Pending();
 }
 
+// Return notes of a company that slips none leave the server manager no outgoing notes to print trade bills
+// or slips for; the return voucher, the missing delivery receipts and the pallet voucher still follow.
+TEST_F(DocumentosComprovantesTest, SemNotasDeSaidaOsComprovantesSeguem) {
+    Duplicata("");
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET ORIGEM = 'DE' WHERE ID_NOTA_FISCAL IN (721, 722)");
+    NoRomaneio([&](TF_eDocBase& f) {
+        EsperaPreviews(3);
+        EXPECT_TRUE(Clique(f).empty());
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_TRUE(boletos.chamadas.empty());
+    const TDumpMatch m =
+        MatchDump(textos, std::string(NOTAS_SOURCE_DIR) + "/tests/edoc/expected/documentos_nota.txt");
+    EXPECT_TRUE(m.Ok) << m.Message;
+}
+
 // The pallet voucher follows a send of the load list, for the note the selection stands on.
 TEST_F(DocumentosComprovantesTest, ValePalletDepoisDoEnvio) {
     Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL IN (721, 722)");

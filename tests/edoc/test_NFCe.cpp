@@ -13,6 +13,7 @@
 #include "edoc/nfce/U_OperacoesNFCe.h"
 #include "edoc/nfce/U_RetornoNFCe.h"
 #include "edoc/nfce/U_TX2NFCe.h"
+#include "edoc/window/U_eDoc.h"
 #include "hostdb/DemoPDV.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -375,6 +376,52 @@ TEST_F(NFCeTest, EmissaoDaNFeDaVendaParaPropriedadeRural) {
     for (const char* linha :
          {"\nID_A03=NFE", "\nCNPJ_E02=44555666000181\n", "\nIE_E17=135792468\n", "\nXMUN_E11=Rondonopolis\n"})
         EXPECT_NE(tx2.find(linha), std::string::npos) << linha;
+}
+
+// An NF-e of a sale starts by clearing the manager window's own progress log; the cashier's tape keeps what
+// it held.
+TEST_F(NFCeTest, NFeDaVendaLimpaOProgressoDaJanelaNaoAFita) {
+    Db().Execute("UPDATE DURNA_PDV.CUPOM SET TIPO_NOTA = 'NFE', NUMERO_DOCUMENTO = 502, SERIE_NFE = '002'"
+                 " WHERE ID_CUPOM = 2");
+    vcl::TFormRef<TF_eDoc> janela = vcl::MakeForm<TF_eDoc>(dono.get());
+    TOperacoesNFCe& operacoes = janela->OperacoesNFCe();
+    operacoes.setarParametrosEDocNFCe(1, tcDBE, hostdb::kDemoPDV, oePDV);
+    janela->RichProgresso->Lines->Add("Linha de uma operação anterior");
+    fita->Lines->Add("Venda 2: 1 item");
+    EXPECT_TRUE(operacoes.EnviarNFCe(2, fita, Normal(), TeNFE)) << fita->Lines->Text();
+    EXPECT_EQ(janela->RichProgresso->Lines->Count(), 0);
+    ASSERT_GT(fita->Lines->Count(), 1);
+    EXPECT_EQ(fita->Lines->Get(0), "Venda 2: 1 item");
+    EXPECT_NE(fita->Lines->Text().find("Início do Envio da NFe a SEFAZ"), std::string::npos);
+}
+
+// The NF-e status asked from a manager window: an expired certificate shows the window's own warning and
+// the reply is not read; a sound reply hides it again.
+TEST_F(NFCeTest, StatusDaNFeComCertificadoVencidoAvisaNaJanela) {
+    vcl::TFormRef<TF_eDoc> janela = vcl::MakeForm<TF_eDoc>(dono.get());
+    TOperacoesNFCe& operacoes = janela->OperacoesNFCe();
+    operacoes.setarParametrosEDocNFCe(1, tcDBE, hostdb::kDemoPDV, oePDV);
+    const std::string vencido = "EXCEPTION|Erro: Certificado vencido em 10/01/2026 as 23:59:59 (A1) - renove";
+    const std::string aviso = "Atenção! Certificado vencido em 10/01/2026 as 23:59:";
+    for (bool parametros : {false, true}) {
+        SCOPED_TRACE(parametros ? "ConsultarStatusNFeParametros" : "ConsultarStatusNFe");
+        servidor->Replace("GET", "/ManagerAPIWeb/nfe/status", {.body = vencido});
+        if (parametros) {
+            EXPECT_EQ(operacoes.ConsultarStatusNFeParametros(), "");
+        } else {
+            const TStatusNFCe s = operacoes.ConsultarStatusNFe(fita);
+            EXPECT_EQ(s.Ambiente, "");
+            EXPECT_EQ(s.Modo, 0);
+        }
+        EXPECT_TRUE(janela->pnlFalhaComunicacao->Visible());
+        EXPECT_NE(janela->MemoMensagemFalhaComunicacao->Lines->Text().find(aviso), std::string::npos);
+        servidor->Unscript("GET", "/ManagerAPIWeb/nfe/status");
+        if (parametros)
+            EXPECT_NE(operacoes.ConsultarStatusNFeParametros(), "");
+        else
+            operacoes.ConsultarStatusNFe(fita);
+        EXPECT_FALSE(janela->pnlFalhaComunicacao->Visible());
+    }
 }
 
 TEST_F(NFCeTest, EmissaoEmContingenciaEIgnorarModo) {

@@ -269,9 +269,10 @@ TEST_F(EdocAuxiliaresTest, TheLoadListGoesToASpreadsheet) {
     InsereClausulaIn(14, Variant(83));
     ui->ExpectModal("F_eDoc", [&](TCustomForm& form) {
         auto& f = dynamic_cast<TF_eDocBase&>(form);
-        EXPECT_TRUE(f.btnExportarExcel->Visible());
+        EXPECT_TRUE(f.btnExportaRomaneioExcel->Visible());
+        EXPECT_EQ(f.btnExportaRomaneioExcel->Hint(), "Exportar para Excel");
         ui->ExpectFile(arquivo).ExpectMessage("Exportação do grid concluída.");
-        Input::Click(*f.btnExportarExcel);
+        Input::Click(*f.btnExportaRomaneioExcel);
         Input::Click(*f.B_Sair);
     });
     edoc->gerenciarRomaneio();

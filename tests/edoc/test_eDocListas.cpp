@@ -127,7 +127,7 @@ TEST_P(EdocListasTest, RomaneioMostraSoSuaAbaEDeixaAReentregaAberta) {
         EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetRomaneio);
         EXPECT_FALSE(f.TabSheetNFe->TabVisible());
         EXPECT_TRUE(f.Panel4->Visible());
-        EXPECT_TRUE(f.btnExportarExcel->Visible());
+        EXPECT_TRUE(f.btnExportaRomaneioExcel->Visible());
         EXPECT_TRUE(f.btnTermoCompromisso->Visible());
         EXPECT_EQ(f.Height(), 600);
         EXPECT_EQ(f.vSequencialRomaneio, 21);

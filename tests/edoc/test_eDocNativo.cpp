@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "edoc/window/StatusServico.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
 #include "frame/U_DURNA_PastaPrivada.h"
@@ -214,6 +215,19 @@ TEST_F(EdocNativoTest, GravacaoPorSituacao) {
     EXPECT_EQ(Situacao(633), "A");
     EXPECT_EQ(Campo("NUMERO_PROTOCOLO", 633), "135260000000633");
     EXPECT_EQ(Campo("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')", 633), "20/01/2026 08:00:00");
+}
+
+// The NF-e contingency server is asked only when the normal service is not in operation; its failure shows
+// the error's own text, the normal one's the failure text.
+TEST_F(EdocNativoTest, StatusDaNFeComFalhaDoServidorDeContingencia) {
+    TF_eDoc_Nativo& f = Janela({});
+    f.spdNFe->UF = "SP";
+    fake->Responde("StatusDoServico", {"", "Tempo esgotado na SEFAZ"});
+    fake->Responde("StatusDoServico", {"", "SVC-AN sem resposta"});
+    f.statusServicoNFe();
+    EXPECT_EQ(f.lblSefaz->Caption(), TextosStatus::kStatusFalhou);
+    EXPECT_EQ(f.lblScan->Caption(), "SVC-AN sem resposta");
+    EXPECT_EQ(f.spdNFe->ModoOperacao, fiscal::moNormal);
 }
 
 TEST_F(EdocNativoTest, ImpressorasDoSistemaComUmaEntradaVaziaNoFim) {

@@ -228,10 +228,19 @@ TEST_F(EdocOperacoesTest, FSDADesabilitadoNaoSeEscolhe) {
         EXPECT_EQ(f.comboModo->Items->Get(1), "FS-DA (Desabilitado)");
         EXPECT_TRUE(TF_eDocBase::itemDesabilitado(*f.comboModo, 1));
         EXPECT_EQ(f.comboModo->Style(), csOwnerDrawFixed);
-        // The disabled item gives way to the last one chosen; the question then changes nothing.
-        ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrNo);
-        Input::Choose(*f.comboModo, 1);
-        EXPECT_EQ(f.comboModo->ItemIndex(), 0);
+        // Choosing FS-DA returns the combo to Normal with the warning and asks nothing, from any mode.
+        for (int desde : {0, 3}) {
+            if (desde != 0) {
+                ui->ExpectMessage(TextosEdocJanela::kMudarModo, mrYes).ExpectMessage("Contingência EPEC");
+                Input::Choose(*f.comboModo, desde);
+            }
+            const size_t antes = Pedidos("/ManagerAPIWeb/nfe/modo").size();
+            ui->ExpectMessage(TextosEdocJanela::kFSDADesabilitado);
+            Input::Choose(*f.comboModo, 1);
+            EXPECT_TRUE(ui->Done()) << ui->Pending();
+            EXPECT_EQ(f.comboModo->ItemIndex(), 0) << desde;
+            EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/modo").size(), antes) << desde;
+        }
         // Reached anyhow, FS-DA is refused with its warning.
         f.comboModo->ItemIndex = 1;
         ui->ExpectMessage(TextosEdocJanela::kFSDADesabilitado);
@@ -239,12 +248,8 @@ TEST_F(EdocOperacoesTest, FSDADesabilitadoNaoSeEscolhe) {
         EXPECT_EQ(f.comboModo->ItemIndex(), 0);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
-    const auto modos = Pedidos("/ManagerAPIWeb/nfe/modo");
-    // The show step's reading only, beside the certificate's.
-    EXPECT_LE(std::count_if(modos.begin(), modos.end(),
-                            [](const auto& p) { return p.query.find("VENCIMENTO") == std::string::npos; }),
-              1);
-    EXPECT_EQ(server->Mode(), "NORMAL");
+    // Only the EPEC chosen on purpose reached the server.
+    EXPECT_EQ(server->Mode(), "EPEC");
 }
 
 TEST_F(EdocOperacoesTest, EnvioEmEPECEAlertaDosPendentes) {

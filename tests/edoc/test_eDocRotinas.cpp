@@ -207,4 +207,24 @@ TEST_F(EdocRotinasTest, StatusDoCTeEDoMDFeVoltamAoModo) {
     EXPECT_EQ(mdfe->ModoOperacao, fiscal::moContingencia);
 }
 
+// A failed query of the normal service shows the failure text; one of the contingency server shows the
+// error's own text in its label.
+TEST_F(EdocRotinasTest, FalhaDoServidorDeContingenciaMostraOErro) {
+    fiscalfake::Fornecedor fake;
+    TLabel sefaz(nullptr), scan(nullptr);
+    auto cte = fake.CriaCTe();
+    cte->UF = "SP";
+    fake.Responde("StatusDoServico", {"", "Tempo esgotado na SEFAZ"});
+    fake.Responde("StatusDoServico", {"", "SVC-SP sem resposta"});
+    statusServicoCTe(*cte, sefaz, scan);
+    EXPECT_EQ(sefaz.Caption(), TextosStatus::kStatusFalhou);
+    EXPECT_EQ(scan.Caption(), "SVC-SP sem resposta");
+    auto mdfe = fake.CriaMDFe();
+    fake.Responde("StatusDoServicoMDFe", {kEmOperacao, ""});
+    fake.Responde("StatusDoServicoMDFe", {"", "Contingência sem resposta"});
+    statusServicoMDFe(*mdfe, sefaz, scan);
+    EXPECT_EQ(sefaz.Caption(), TextosStatus::kServicoEmOperacao);
+    EXPECT_EQ(scan.Caption(), "Contingência sem resposta");
+}
+
 } // namespace
