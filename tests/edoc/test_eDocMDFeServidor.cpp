@@ -543,6 +543,11 @@ TEST_F(MDFeServidorTest, EmailEExportacaoDeCanceladoNaoDeEncerrado) {
                           TextosMDFe::kExportarSituacao);
         Input::Click(*f.btnExporta);
         Marca(f, {id[0]});
+        // Each re-send is asked first; No sends nothing.
+        ui->ExpectMessage("Deseja reenviar o email da MDFe?", mrNo);
+        Input::Click(*f.btnReenvia);
+        EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/email").empty());
+        ui->ExpectMessage("Deseja reenviar o email da MDFe?", mrYes);
         Input::Click(*f.btnReenvia);
         EXPECT_TRUE(NoLog(f, "! Destinatário :fiscal@destino.com.br")) << f.RichProgresso->Lines->Text();
         ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pasta);
