@@ -69,6 +69,8 @@ void TF_eDocBase::registrarRotinasComunsMDFe(const RotinasMDFe& r) {
     registrarRotina(O::Imprime, mdfe, [this] { imprimirMDFeSelecionados(); });
     registrarRotina(O::ReenviaEmail, mdfe, [this, r] {
         r.verificaReenvioEmail(*selecionarMDFe());
+        if (MessageDlg(TM::kReenviarEmail, mtConfirmation, mbYesNo) != mrYes)
+            return;
         RichProgresso->Lines->Clear();
         habilitaBotoes(false, false);
         r.reenviaEmail(*selecionarMDFe());

@@ -20,6 +20,7 @@ inline constexpr const char* kEmailSituacao = " selecionada(s) não é permitido
 inline constexpr const char* kEmailAssunto = "Envio de Manifesto Eletrônico de Documentos Fiscais";
 inline constexpr const char* kEmailMensagem =
     "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais";
+inline constexpr const char* kReenviarEmail = "Deseja reenviar o email da MDFe?";
 inline constexpr const char* kExportarInicio = "O(s) MDFe(s) ";
 inline constexpr const char* kExportarSituacao =
     " selecionado(s) não podem ser exportados! Somente é permitido "

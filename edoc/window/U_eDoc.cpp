@@ -67,9 +67,12 @@ void TF_eDoc::exibirFalhaComunicacao(bool mostrar, const std::string& texto) {
 void TF_eDoc::sincronizarModoManager() {
     try {
         const std::string modo =
-            abaCTeAtiva() ? retornaModoCTe()
-                          : rtl::UpperCase(valorRetorno(
-                                ManagerAPI->Get("/ManagerAPIWeb/nfe/modo", "?getconfig"), "ModoOperacao"));
+            abaCTeAtiva()
+                ? retornaModoCTe()
+                : rtl::UpperCase(valorRetorno(
+                      ManagerAPI->Get(abaMDFeAtiva() ? "/ManagerAPIWeb/mdfe/modo" : "/ManagerAPIWeb/nfe/modo",
+                                      "?getconfig"),
+                      "ModoOperacao"));
         if (modo == "NORMAL")
             comboModo->ItemIndex = 0;
         else if (modo == "FSDA" || modo == "FS")

@@ -146,6 +146,24 @@ TEST_F(CTeServidorTest, OCallerAbreAAbaDaViagemComOsModosDoServidor) {
         std::any_of(modos.begin(), modos.end(), [](const auto& p) { return p.query == "getconfig"; }));
 }
 
+// Coming back to the trip tab reads the CT-e modes and the CT-e service status again: the labels another
+// tab left (here the MDF-e tab's) give way to the CT-e server's.
+TEST_F(CTeServidorTest, AVoltaAAbaDaViagemLeOStatusDoCTe) {
+    NaViagem([&](TF_eDoc& f) {
+        f.carregarModosMDFe();
+        f.lblAmbiente->Caption = "2 Homologação";
+        f.lblSefaz->Caption = "Serviço em operação";
+        f.PageControl1Change(f.PageControl1);
+        EXPECT_EQ(f.lblSefaz->Caption(), "Servico em Operacao");
+        EXPECT_EQ(f.lblAmbiente->Caption(), "Homologacao");
+        ASSERT_EQ(f.comboModo->Items->Count(), 4);
+        EXPECT_EQ(f.comboModo->Items->Get(3), "SVC-SP");
+        EXPECT_EQ(f.LblDanfeDacte->Caption(), "DACTE");
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Pedidos("/ManagerAPIWeb/cte/status").size(), 1u);
+}
+
 // Envia on the trip tab sends the ticked CT-e as one lot, reads the lot back and records each answer with
 // the XML of the server; the lot is the header, the format and each CT-e's TX2 with its recipients' line.
 TEST_F(CTeServidorTest, EnviaOLoteEGravaCadaCTe) {

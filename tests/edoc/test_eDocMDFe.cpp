@@ -483,6 +483,11 @@ TEST_F(MDFeJanelaTest, EmailEExportacaoDeAutorizados) {
         EXPECT_EQ(Chamadas("EnviaEmailXMLMDFe"), 0);
 
         Marca(f, {1});
+        // Each re-send is asked first; No sends nothing.
+        ui->ExpectMessage("Deseja reenviar o email da MDFe?", mrNo);
+        Input::Click(*f.btnReenvia);
+        EXPECT_EQ(Chamadas("EnviaEmailXMLMDFe"), 0);
+        ui->ExpectMessage("Deseja reenviar o email da MDFe?", mrYes);
         Input::Click(*f.btnReenvia);
         ASSERT_EQ(Chamadas("EnviaEmailXMLMDFe"), 1);
         EXPECT_EQ(Chamada("EnviaEmailXMLMDFe").argumentos.at(2), "fiscal@emitente.com.br");

@@ -4,6 +4,7 @@
 // sequence, and the shared checks of the tab (active-manifest coupling, the selection restore).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -125,6 +126,42 @@ TEST_F(MDFeServidorTest, OCallerAbreAAbaDoMDFe) {
         EXPECT_TRUE(f.TimerAtualizaStatus->Enabled());
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// Opening on the MDF-e tab takes the mode from the MDF-e server's configuration, not from the NF-e one:
+// "FSDA" or "FS" is entry 1 with the reason group, "NORMAL" entry 0 without it.
+TEST_F(MDFeServidorTest, AoAbrirLeOModoDoServidorDoMDFe) {
+    struct Caso {
+        const char* modoMDFe;
+        const char* modoNFe;
+        int entrada;
+        bool motivo;
+    } casos[] = {
+        {"FSDA", "NORMAL", 1, true},
+        {"FS", "NORMAL", 1, true},
+        {"NORMAL", "FSDA", 0, false},
+    };
+    for (const Caso& c : casos) {
+        server->SetMode(c.modoNFe);
+        // The certificate's expiry is asked first on the same path.
+        server->Script("GET", "/ManagerAPIWeb/mdfe/modo", {.body = "31/12/2099 23:59:59"});
+        server->Script(
+            "GET", "/ManagerAPIWeb/mdfe/modo",
+            {.body = std::string("Ambiente=2\r\nModoOperacao=") + c.modoMDFe + "\r\nNumeroAutomatico=0"});
+        NoMDFe([&](TF_eDoc& f) {
+            EXPECT_EQ(f.comboModo->ItemIndex(), c.entrada) << c.modoMDFe;
+            EXPECT_EQ(f.GroupBoxMotivoContingencia->Visible(), c.motivo) << c.modoMDFe;
+        });
+        server->Unscript("GET", "/ManagerAPIWeb/mdfe/modo");
+    }
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    auto configuracoes = [&](const std::string& caminho) {
+        const auto pedidos = Pedidos(caminho);
+        return std::count_if(pedidos.begin(), pedidos.end(),
+                             [](const auto& p) { return p.query == "getconfig"; });
+    };
+    EXPECT_EQ(configuracoes("/ManagerAPIWeb/mdfe/modo"), 3);
+    EXPECT_EQ(configuracoes("/ManagerAPIWeb/nfe/modo"), 0);
 }
 
 TEST(MDFeStatusServico, PartesDaResposta) {
@@ -506,6 +543,11 @@ TEST_F(MDFeServidorTest, EmailEExportacaoDeCanceladoNaoDeEncerrado) {
                           TextosMDFe::kExportarSituacao);
         Input::Click(*f.btnExporta);
         Marca(f, {id[0]});
+        // Each re-send is asked first; No sends nothing.
+        ui->ExpectMessage("Deseja reenviar o email da MDFe?", mrNo);
+        Input::Click(*f.btnReenvia);
+        EXPECT_TRUE(Pedidos("/ManagerAPIWeb/mdfe/email").empty());
+        ui->ExpectMessage("Deseja reenviar o email da MDFe?", mrYes);
         Input::Click(*f.btnReenvia);
         EXPECT_TRUE(NoLog(f, "! Destinatário :fiscal@destino.com.br")) << f.RichProgresso->Lines->Text();
         ui->ExpectMessage(TextosEdocJanela::kExportarXml, mrYes).ExpectFile(pasta);
