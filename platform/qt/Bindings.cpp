@@ -32,6 +32,7 @@
 #include <iostream>
 
 #include "platform/qt/Convert.h"
+#include "platform/report/Viewer.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/CPortCtl.h"
 #include "platform/vcl/DBCGrids.h"
@@ -1556,6 +1557,8 @@ TBinding* CreateBinding(TQtBackend& backend, TControl& c, QWidget* parent) {
         return CreateDBGridBinding(backend, c, parent);
     else if (dynamic_cast<TDBCtrlGrid*>(&c))
         return CreateDBCtrlGridBinding(backend, c, parent);
+    else if (dynamic_cast<report::TppViewer*>(&c))
+        return CreateViewerBinding(backend, c, parent);
     else if (auto* rg = dynamic_cast<TCustomRadioGroup*>(&c))
         b = new TRadioGroupBinding(backend, *rg);
     else if (dynamic_cast<TCustomGroupBox*>(&c))
