@@ -1,7 +1,5 @@
 #include "frame/U_Preview.h"
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "frame/U_DURNA_Arquivos.h"
@@ -11,128 +9,8 @@
 #include "platform/vcl/FormReader.h"
 
 namespace {
-
-constexpr int kScrollStep = 20;      // report units per scroll step
 constexpr int kPageScrollSteps = 10; // Page Up and Page Down
 } // namespace
-
-// ---- TppViewer
-
-TppViewer::TppViewer(rtl::TComponent* AOwner) : vcl::TWinControl(AOwner) {
-    Width = 800;
-    Height = 560;
-}
-
-void TppViewer::SetStatus(const std::string& text) {
-    status_ = text;
-    if (OnStatusChange)
-        OnStatusChange(this);
-}
-
-void TppViewer::SetReport(report::TCustomReport* report) {
-    report_ = report;
-    pages_ = {};
-    page_ = 0;
-    PrintToDevices();
-}
-
-void TppViewer::PrintToDevices() {
-    if (!report_)
-        return;
-    SetStatus("Gerando o relatório ...");
-    pages_ = report_->Prepare();
-    int keep = page_;
-    page_ = 0;
-    GotoPage(keep < 1 ? 1 : keep);
-    SetStatus(rtl::Format("%d página(s)", PageCount()));
-}
-
-void TppViewer::GotoPage(int page) {
-    int target = PageCount() == 0 ? 0 : std::clamp(page, 1, PageCount());
-    if (target == page_)
-        return;
-    page_ = target;
-    scroll_ = 0;
-    hscroll_ = 0;
-    PropertyChanged("AbsolutePageNo");
-    if (OnPageChange)
-        OnPageChange(this);
-}
-
-int TppViewer::ZoomPercentage() const {
-    if (zoom_ == zsPercentage || zoom_ == zs100Percent)
-        return zoom_ == zs100Percent ? 100 : percent_;
-    return static_cast<int>(std::lround(Scale() * 100));
-}
-
-void TppViewer::SetZoomSetting(TppZoomSetting zoom) {
-    zoom_ = zoom;
-    scroll_ = std::min(scroll_, ScrollMax());
-    PropertyChanged("ZoomSetting");
-}
-
-void TppViewer::SetZoomPercentage(int percent) {
-    percent_ = std::max(1, percent);
-    SetZoomSetting(zsPercentage);
-}
-
-double TppViewer::Scale() const {
-    if (page_ < 1)
-        return 1;
-    const auto& p = pages_.Pages[static_cast<size_t>(page_ - 1)];
-    switch (zoom_) {
-    case zsPageWidth:
-        return p.Width > 0 ? Width() / p.Width : 1;
-    case zsWholePage:
-        return p.Height > 0 && p.Width > 0 ? std::min(Height() / p.Height, Width() / p.Width) : 1;
-    case zs100Percent:
-        return 1;
-    case zsPercentage:
-        return percent_ / 100.0;
-    }
-    return 1;
-}
-
-int TppViewer::ScrollMax() const {
-    if (page_ < 1)
-        return 0;
-    double shown = pages_.Pages[static_cast<size_t>(page_ - 1)].Height * Scale();
-    return std::max(0, static_cast<int>(std::ceil((shown - Height()) / kScrollStep)));
-}
-
-void TppViewer::ScrollBy(int steps) {
-    scroll_ = std::clamp(scroll_ + steps, 0, ScrollMax());
-    PropertyChanged("ScrollPos");
-}
-
-void TppViewer::HorzScrollBy(int steps) {
-    int max = 0;
-    if (page_ >= 1)
-        max = std::max(
-            0, static_cast<int>(std::ceil(
-                   (pages_.Pages[static_cast<size_t>(page_ - 1)].Width * Scale() - Width()) / kScrollStep)));
-    hscroll_ = std::clamp(hscroll_ + steps, 0, max);
-    PropertyChanged("HorzScrollPos");
-}
-
-void TppViewer::Print() {
-    if (!report_)
-        return;
-    if (!report::HasPrintHandler()) {
-        ImprimeRelatorioPorArquivo(report_->Prepare());
-        return;
-    }
-    report_->DeviceType = "Printer";
-    report_->Print();
-}
-
-std::vector<std::string> TppViewer::DumpExtra() const {
-    std::vector<std::string> out{rtl::Format("Página %d de %d", page_, PageCount())};
-    if (page_ >= 1)
-        for (const auto& t : pages_.Pages[static_cast<size_t>(page_ - 1)].Texts())
-            out.push_back("  " + t);
-    return out;
-}
 
 // ---- TF_Preview
 
@@ -163,8 +41,8 @@ TF_Preview::TF_Preview(rtl::TComponent* AOwner) : vcl::TForm(AOwner) {
                    {"NumEdit1", &TNumEdit::OnKeyDown, &TF_Preview::NumEdit1KeyDown},
                    {"NumEdit1", &TNumEdit::OnKeyPress, &TF_Preview::NumEdit1KeyPress},
                    {"AdrockComboBox1", &vcl::TComboBox::OnChange, &TF_Preview::AdrockComboBox1Change},
-                   {"ppViewer1", &TppViewer::OnPageChange, &TF_Preview::ppViewer1PageChange},
-                   {"ppViewer1", &TppViewer::OnStatusChange, &TF_Preview::ppViewer1StatusChange},
+                   {"ppViewer1", &report::TppViewer::OnPageChange, &TF_Preview::ppViewer1PageChange},
+                   {"ppViewer1", &report::TppViewer::OnStatusChange, &TF_Preview::ppViewer1StatusChange},
                    {"Imprime1", &vcl::TMenuItem::OnClick, &TF_Preview::B_ImprimeClick},
                    {"IrParaPagina1", &vcl::TMenuItem::OnClick, &TF_Preview::IrParaPagina1Click},
                    {"Zoom1", &vcl::TMenuItem::OnClick, &TF_Preview::Zoom1Click},
@@ -189,6 +67,10 @@ void TF_Preview::B_SairClick(rtl::TObject*) {
 void TF_Preview::B_ImprimeClick(rtl::TObject*) {
     if (!ppViewer1->Report())
         return;
+    if (!report::HasPrintHandler()) {
+        ImprimeRelatorioPorArquivo(ppViewer1->Report()->Prepare());
+        return;
+    }
     ppViewer1->Print();
 }
 
@@ -229,7 +111,7 @@ void TF_Preview::NumEdit1KeyPress(rtl::TObject*, char32_t& Key) {
 
 void TF_Preview::NumEdit1KeyDown(rtl::TObject*, vcl::WORD& Key, vcl::TShiftState Shift) {
     using namespace vcl;
-    TppViewer& v = *ppViewer1;
+    report::TppViewer& v = *ppViewer1;
     const bool ctrl = Shift.Contains(ssCtrl);
     switch (Key) {
     case VK_PRIOR:
@@ -281,11 +163,11 @@ void TF_Preview::NumEdit1KeyDown(rtl::TObject*, vcl::WORD& Key, vcl::TShiftState
 void TF_Preview::AdrockComboBox1Change(rtl::TObject*) {
     const int i = AdrockComboBox1->ItemIndex;
     if (i == 0)
-        ppViewer1->SetZoomSetting(zsPageWidth);
+        ppViewer1->SetZoomSetting(report::zsPageWidth);
     else if (i == 1)
-        ppViewer1->SetZoomSetting(zsWholePage);
+        ppViewer1->SetZoomSetting(report::zsWholePage);
     else if (i == 2)
-        ppViewer1->SetZoomSetting(zs100Percent);
+        ppViewer1->SetZoomSetting(report::zs100Percent);
     else if (i > 2)
         ppViewer1->SetZoomPercentage(std::stoi(AdrockComboBox1->Items->Get(i)));
     if (NumEdit1->CanFocus())

@@ -28,9 +28,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "platform/qt/Convert.h"
+#include "platform/report/Viewer.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/CPortCtl.h"
 #include "platform/vcl/DBCGrids.h"
@@ -1385,23 +1387,35 @@ public:
     }
 };
 
+// The picker's own display format (the platform picker's letters, which Qt reads alike but for the AM/PM
+// mark), else its kind's usual one.
+QString PickerFormat(const TDateTimePicker& p) {
+    std::string f = p.Format();
+    if (f.empty())
+        return p.Kind() == dtkTime ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd/MM/yyyy");
+    QString q = Q(f);
+    q.replace(QStringLiteral("tt"), QStringLiteral("AP"));
+    return q;
+}
+
 class TDateBinding : public TBinding {
 public:
-    TDateBinding(TQtBackend& backend, TDateTimePicker& p) : TBinding(backend, p, new QDateEdit) {
-        auto* w = static_cast<QDateEdit*>(Widget.data());
-        w->setCalendarPopup(true);
-        w->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    TDateBinding(TQtBackend& backend, TDateTimePicker& p) : TBinding(backend, p, new QDateTimeEdit) {
+        auto* w = static_cast<QDateTimeEdit*>(Widget.data());
         w->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(w, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        w->setTimeSpec(Qt::LocalTime);
+        QObject::connect(w, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& dt) {
             if (syncing_)
                 return;
             auto* picker = static_cast<TDateTimePicker*>(Component);
-            Act([&] { Input::Run(picker, [&] { picker->Choose(FromQDate(d)); }); });
+            const QTime t = dt.time();
+            const double time = (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
+            Act([&] { Input::Run(picker, [&] { picker->Choose(FromQDate(dt.date()) + time); }); });
         });
         Watch(w);
     }
     vcl::TColor DefaultColor() const override { return clWindow; }
-    // The picker edits its date itself; the model gets the finished value.
+    // The picker edits its value itself; the model gets the finished value.
     bool WantsNativeKey(int k, Qt::KeyboardModifiers m) const override {
         return !(m & (Qt::ControlModifier | Qt::AltModifier)) && k != Qt::Key_Tab && k != Qt::Key_Backtab &&
                k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape &&
@@ -1413,7 +1427,14 @@ public:
         if (!p)
             return;
         TSyncGuard guard(syncing_);
-        static_cast<QDateEdit*>(Widget.data())->setDate(ToQDate(p->DateTime()));
+        auto* w = static_cast<QDateTimeEdit*>(Widget.data());
+        // A time picker has no calendar: hours and minutes are its sections.
+        w->setCalendarPopup(p->Kind() == dtkDate);
+        w->setDisplayFormat(PickerFormat(*p));
+        const double v = p->DateTime();
+        const double day = std::floor(v);
+        const int seconds = static_cast<int>(std::lround((v - day) * 86400.0)) % 86400;
+        w->setDateTime(QDateTime(ToQDate(day), QTime(0, 0).addSecs(seconds)));
     }
 };
 
@@ -1536,6 +1557,8 @@ TBinding* CreateBinding(TQtBackend& backend, TControl& c, QWidget* parent) {
         return CreateDBGridBinding(backend, c, parent);
     else if (dynamic_cast<TDBCtrlGrid*>(&c))
         return CreateDBCtrlGridBinding(backend, c, parent);
+    else if (dynamic_cast<report::TppViewer*>(&c))
+        return CreateViewerBinding(backend, c, parent);
     else if (auto* rg = dynamic_cast<TCustomRadioGroup*>(&c))
         b = new TRadioGroupBinding(backend, *rg);
     else if (dynamic_cast<TCustomGroupBox*>(&c))

@@ -94,6 +94,8 @@ TBinding* CreateBinding(TQtBackend& backend, vcl::TControl& control, QWidget* pa
 TBinding* CreateDBGridBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
 TBinding* CreateDBCtrlGridBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
 TBinding* CreateCxSiteBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
+// The report viewer (ViewerBinding.cpp).
+TBinding* CreateViewerBinding(TQtBackend& backend, vcl::TControl& control, QWidget* parent);
 
 // Keys and focus (KeyInput.cpp). Answers true when the key was taken by the model.
 bool DeliverKey(TBinding& binding, QKeyEvent* event);

@@ -255,10 +255,11 @@ void InstallReportHandler() {
                               << (b->Options().Redact ? b->Options().Redact(t) : t) << '\n';
             return;
         }
-        if (chosen)
-            PrintReport(r, target.PrinterName, false);
-        else
+        // A printer device without a chosen printer asks for one, as the preview's print button does.
+        if (target.Preview)
             PreviewReport(r);
+        else
+            PrintReport(r, target.PrinterName, target.PrinterName.empty());
     });
 }
 

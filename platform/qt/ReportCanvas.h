@@ -51,9 +51,9 @@ void SaveReportPdf(const report::TPreparedReport& report, const std::string& pat
 bool PrintReport(const report::TPreparedReport& report, const std::string& printerName, bool askPrinter);
 // The preview window, from which the person may print.
 void PreviewReport(const report::TPreparedReport& report);
-// Makes the report layer's "Screen" device, and its "Printer" device without a chosen printer, show the
-// preview window; a chosen printer prints at once. Off screen nothing is shown or printed: the chosen
-// printer and the pages go to standard error as text.
+// Makes the report layer's "Screen" device show the preview window, and its "Printer" device print: on the
+// chosen printer at once, else after the system's print dialog. Off screen nothing is shown or printed: the
+// chosen printer and the pages go to standard error as text.
 void InstallReportHandler();
 
 } // namespace qtui

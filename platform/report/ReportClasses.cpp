@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/report/Report.h"
+#include "platform/report/Viewer.h"
 #include "platform/vcl/FormReader.h"
 
 namespace report {
@@ -350,6 +351,7 @@ void RegisterReportClasses() {
     vcl::RegisterClass<TQRImage>("TQRImage", nullptr, &AdoptItem);
     vcl::RegisterClass<TQRShape>("TQRShape", nullptr, &AdoptItem);
     vcl::RegisterClass<TQRCheckBox>("TQRCheckBox", nullptr, &AdoptItem);
+    vcl::RegisterClass<TppViewer>("TppViewer");
 }
 
 } // namespace report

@@ -276,10 +276,16 @@ void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
             if (packet->OnPacket)
                 Input::Run(packet, [&] { packet->OnPacket(packet, p); });
     } else if (auto* picker = dynamic_cast<TDateTimePicker*>(c)) {
-        rtl::TDateTime date = 0;
-        if (!rtl::TryStrToDate(value, date))
+        rtl::TDateTime chosen = 0;
+        if (picker->Kind() == dtkTime) {
+            // A time picker takes hours and minutes and keeps the day it holds.
+            if (!rtl::TryStrToTime(value, chosen))
+                Fail("\"" + value + "\" is not a time (hh:mm) for " + step.name);
+            chosen += picker->Date();
+        } else if (!rtl::TryStrToDate(value, chosen)) {
             Fail("\"" + value + "\" is not a date (dd/mm/yyyy) for " + step.name);
-        Input::Run(picker, [&] { picker->Choose(date); });
+        }
+        Input::Run(picker, [&] { picker->Choose(chosen); });
     } else if (auto* group = dynamic_cast<TCustomRadioGroup*>(c)) {
         SetRadio(*group, value);
     } else if (auto* box = dynamic_cast<TCustomCheckBox*>(c)) {

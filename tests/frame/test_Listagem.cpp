@@ -217,7 +217,7 @@ TEST_F(Preview, PagesZoomAndKeys) {
     report->CriaRelatorio(View({60, 320, 90}));
     auto* preview = vcl::NewForm<TF_Preview>(vcl::Application);
     ui.ExpectModal("F_Preview", [&](vcl::TCustomForm&) {
-        TppViewer& v = *preview->ppViewer1;
+        report::TppViewer& v = *preview->ppViewer1;
         EXPECT_EQ(v.PageCount(), 3);
         EXPECT_EQ(v.AbsolutePageNo(), 1);
         EXPECT_EQ(preview->AdrockComboBox1->ItemIndex(), 0);
@@ -255,11 +255,11 @@ TEST_F(Preview, PagesZoomAndKeys) {
         EXPECT_EQ(preview->NumEdit1->BeepCount(), 0);
         // zoom list
         vcl::Input::Choose(*preview->AdrockComboBox1, "50%");
-        EXPECT_EQ(v.ZoomSetting(), zsPercentage);
+        EXPECT_EQ(v.ZoomSetting(), report::zsPercentage);
         EXPECT_EQ(v.ZoomPercentage(), 50);
         EXPECT_EQ(preview->ActiveControl(), preview->NumEdit1);
         vcl::Input::Choose(*preview->AdrockComboBox1, "Página Inteira");
-        EXPECT_EQ(v.ZoomSetting(), zsWholePage);
+        EXPECT_EQ(v.ZoomSetting(), report::zsWholePage);
         // Esc closes
         vcl::Input::Key(*preview, vcl::VK_ESCAPE);
     });

@@ -1,5 +1,6 @@
 // The walk of the README: the demo's stand-alone NF-e opened in the server manager, its certificate
-// dialog from the "Certificados" button, and the certificate printed to a text file, page and all.
+// dialog from the "Certificados" button, and the certificate printed to a text file, page and all, with the
+// seal time typed into its time picker.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,7 +23,8 @@ TEST_F(HostRun, TheDemoCertificatePrintsToATextFileLineForLine) {
         RunHost(Env(), "--database '" + db +
                            "' --company 1 --form TF_eDoc.Certificado --dump --click BtnCertificados"
                            " --set edNumeroLacre=L-445566 --set 'edMeioTransporte=carreta frigorifica'"
-                           " --set edPlaca=ABC1D23 --set 'rgTipoDocumento=Certificado Sanitário'"
+                           " --set edPlaca=ABC1D23 --set edHoraLacre=10:30"
+                           " --set 'rgTipoDocumento=Certificado Sanitário'"
                            " --click B_Imprime --click B_Sair");
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("TF_Rel_Nota_Avulsa_Certificado_Inspecao F_Rel_Nota_Avulsa_Certificado_Inspecao"),

@@ -27,21 +27,11 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/cxGrid.h"
+#include "tests/platform/qt/OffscreenApp.h"
 
 using namespace vcl;
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_platform_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // An edit window of the usual shape: a tool bar, labelled fields over the current note, a page control and
 // a grid view of the notes with a selection column, a footer and a colour per row.
@@ -185,7 +175,7 @@ public:
 class QtBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        qttest::OffscreenApp();
         static std::atomic<int> counter{0};
         dir_ = std::filesystem::temp_directory_path() /
                ("notas_qt_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
@@ -463,7 +453,7 @@ TEST_F(QtBackendTest, AScreenshotIsWrittenAsPngWithTheWindowDrawn) {
 }
 
 TEST(QtCaptureTest, OffScreenAModalFormIsCapturedAndItsSessionEndsCancelled) {
-    App();
+    qttest::OffscreenApp();
     const auto dir = std::filesystem::temp_directory_path() / ("notas_qtcap_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string png = (dir / "modal.png").string();

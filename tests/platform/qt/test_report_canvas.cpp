@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/qt/ReportCanvas.h"
+#include "tests/platform/qt/OffscreenApp.h"
 
 namespace {
 
@@ -39,18 +40,8 @@ report::TPreparedReport OnePage() {
     return r;
 }
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "test_platform_qt";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
 TEST(ReportCanvasTest, APageIsDrawnWhereItsItemsStand) {
-    EnsureApp();
+    qttest::OffscreenApp();
     const QImage img = qtui::RenderReportPage(OnePage(), 0, 96);
     EXPECT_EQ(img.width(), static_cast<int>(report::MmToUnits(210)));
     // The line is black across, the margin above it white; the title left ink in its box.
@@ -65,7 +56,7 @@ TEST(ReportCanvasTest, APageIsDrawnWhereItsItemsStand) {
 }
 
 TEST(ReportCanvasTest, PdfFilesHoldEveryPageAndABadPathRaises) {
-    EnsureApp();
+    qttest::OffscreenApp();
     const auto dir = std::filesystem::temp_directory_path() / ("notas_qtpdf_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "notas.pdf").string();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/DateUtils.h"
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
@@ -642,4 +643,24 @@ TEST_F(FormsTest, AWalkReachesTheControlsAPanelOwns) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("NUMERO"), std::string::npos) << e.what();
     }
+}
+
+// A time picker takes hours and minutes and keeps the day it holds; a date picker takes a date. Each refuses
+// the other's text.
+TEST_F(FormsTest, AWalkSetsAPickerByItsKind) {
+    auto* form = NewForm<TForm>(Application);
+    auto* hora = NewControl<TDateTimePicker>(form, "edHora", form);
+    hora->Kind = dtkTime;
+    hora->Format = "HH:mm";
+    auto* data = NewControl<TDateTimePicker>(form, "edData", form);
+    const rtl::TDateTime dia = rtl::EncodeDate(2026, 3, 9);
+    hora->DateTime = dia;
+    form->Show();
+    TWalk("set edHora=10:30\nset edData=15/04/2026").Drive(*form);
+    EXPECT_EQ(rtl::FormatDateTime("dd/mm/yyyy hh:nn", hora->DateTime()), "09/03/2026 10:30");
+    EXPECT_EQ(hora->DisplayText(), "10:30");
+    EXPECT_EQ(rtl::FormatDateTime("dd/mm/yyyy", data->Date()), "15/04/2026");
+    for (const char* walk : {"set edHora=15/04/2026", "set edData=10:30"})
+        EXPECT_ANY_THROW(TWalk(walk).Drive(*form)) << walk;
+    form->Free();
 }
