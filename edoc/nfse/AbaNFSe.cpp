@@ -51,7 +51,7 @@ AbaNFSe::AbaNFSe(IContextoAbaEdoc& contexto, TTX2NFSe& tx2)
       Q_NFeSelecionada(contexto.Controles().Q_NFeSelecionada),
       Q_ParametrosVendas(contexto.Controles().Q_ParametrosVendas),
       TabSheetNFSe(contexto.Controles().TabSheetNFSe), cxGridNFSeDBTb(contexto.Controles().cxGridNFSeDBTb),
-      btnExportarExcel(contexto.Controles().btnExportarExcel),
+      btnExportaRomaneioExcel(contexto.Controles().btnExportaRomaneioExcel),
       btnComprovantes(contexto.Controles().btnComprovantes), Panel1(contexto.Controles().Panel1),
       Panel4(contexto.Controles().Panel4), Pnl_Impressao(contexto.Controles().Pnl_Impressao),
       BtnCancelaFormulario(contexto.Controles().BtnCancelaFormulario),

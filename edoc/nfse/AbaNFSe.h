@@ -100,7 +100,7 @@ private:
     db::TQuery* const Q_ParametrosVendas;
     vcl::TTabSheet* const TabSheetNFSe;
     vcl::TcxGridDBTableView* const cxGridNFSeDBTb;
-    vcl::TSpeedButton* const btnExportarExcel;
+    vcl::TSpeedButton* const btnExportaRomaneioExcel;
     vcl::TButton* const btnComprovantes;
     vcl::TPanel* const Panel1;
     vcl::TPanel* const Panel4;

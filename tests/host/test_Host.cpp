@@ -563,7 +563,12 @@ TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
         EXPECT_EQ(r.code, 0) << r.out;
         for (const char* visto : c.vistos)
             EXPECT_NE(r.out.find(visto), std::string::npos) << visto << "\n" << r.out;
-        EXPECT_EQ(r.out.find("não está disponível"), std::string::npos) << r.out;
+        // Without the fiscal components only the in-process manager's contingency label says so, as a
+        // failed status query's own text; nothing else of the window is refused.
+        std::istringstream linhas(r.out);
+        for (std::string linha; std::getline(linhas, linha);)
+            if (linha.find("não está disponível") != std::string::npos)
+                EXPECT_NE(linha.find("TLabel lblScan Caption="), std::string::npos) << linha;
     }
 }
 
