@@ -142,19 +142,7 @@ void TF_eDoc::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
         const std::string motivo = motivoContingenciaSelecionado();
         const std::string ambiente = rtl::Copy(rtl::Trim(lblAmbiente->Caption()), 1, 1);
         TX2MDFe->ambiente = ambiente.empty() || ambiente == "-" ? "P" : rtl::UpperCase(ambiente);
-        std::string ultimoNumero;
-        for (query.First(); !query.Eof(); query.Next()) {
-            TMDFe mdfe;
-            mdfe.id_mdfe = static_cast<int32_t>(query.FieldByName("ID_MDFE")->AsInteger());
-            mdfe.descricaoFormaEmissao = forma.descricao;
-            setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo);
-            setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
-            TX2MDFe->gerarTX2MDFe(mdfe, lote);
-            std::unique_ptr<rtl::TStringList> linhas(mdfe.MDFe);
-            envio.AddStrings(*linhas);
-            ultimoNumero = query.FieldByName("NUMERO_MDFE")->AsString();
-            exibirLog("MDFe " + ultimoNumero + " adicionado ao lote.", clBlack);
-        }
+        const std::string ultimoNumero = montarLoteMDFe(query, lote, forma, motivo, envio);
         exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
         rtl::TStringList campos;
         campos.Add(linhaFormulario("arquivo", envio.Text()));
@@ -162,50 +150,84 @@ void TF_eDoc::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
         Registra_Log_Retorno("F_eDoc", "insert", AuditoriaMDFe("Retorno MDFE - ", ultimoNumero, resposta));
         ManagerAPI->validaException(resposta);
 
-        const std::string& d = ManagerAPI->delimitador;
-        std::vector<std::string> consultas;
-        std::string todas;
-        for (std::string linha : linhasRetorno(resposta)) {
-            // A contingency registration starts with the key; a normal line with the lot before it.
-            if (rtl::Pos("999", linha) == 0 && rtl::Pos("CONTINGÊNCIA", rtl::AnsiUpperCase(linha)) == 0) {
-                const int p = rtl::Pos(d, linha);
-                linha = p == 0 ? std::string() : rtl::Copy(linha, p + rtl::Length(d), rtl::Length(linha));
-            }
-            const int p = rtl::Pos(d, linha);
-            const std::string chave = p == 0 ? linha : rtl::Copy(linha, 1, p - 1);
-            if (rtl::Trim(chave).empty())
-                continue;
-            // The consult's fields in the order the reader takes them (cstat included).
-            const std::string consulta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta",
-                                                         std::string("?Campos=") + TM::kCamposConsulta +
-                                                             ",nlote&Filtro=chave=" + chaveParaURL(chave));
-            for (const std::string& l : linhasRetorno(consulta))
-                consultas.push_back(l);
-            todas += consulta;
-            Registra_Log_Retorno("F_eDoc", "insert", AuditoriaMDFe("Consulta MDFE - ", ultimoNumero, todas));
-        }
-        for (const std::string& linha : consultas) {
-            const std::vector<std::string> campo = ManagerAPI->separarCampos(linha);
-            if (campo.size() < 2 || !query.Locate("CHAVE_ACESSO", campo[1]))
-                continue;
-            const double id = query.FieldByName("ID_MDFE")->AsFloat();
-            try {
-                interpretarRetornoNFe(id, campo[1], retorno, false, forma.descricao, linha);
-                atualizarSituacaoMDFe(retorno, false);
-                exibirResultadoMDFe(retorno);
-            } catch (const rtl::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                TMDFe mdfe;
-                mdfe.id_mdfe = static_cast<int32_t>(id);
-                RestaurarFormaEmissaoMDFe([&] { setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo); });
-                exibirLog(e.what(), clRed);
-            }
-        }
+        const std::vector<std::string> consultas = consultarLoteMDFe(resposta, ultimoNumero);
+        gravarConsultasLoteMDFe(query, consultas, forma, motivo, retorno);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         throw rtl::Exception(e.what());
+    }
+}
+
+// Each manifest of the selection into the lot's text, set to processing with the chosen form of issue; the
+// number of the last one.
+std::string TF_eDoc::montarLoteMDFe(db::TDataSet& query, double lote, const TFormaEmissao& forma,
+                                    const std::string& motivo, rtl::TStringList& envio) {
+    std::string ultimoNumero;
+    for (query.First(); !query.Eof(); query.Next()) {
+        TMDFe mdfe;
+        mdfe.id_mdfe = static_cast<int32_t>(query.FieldByName("ID_MDFE")->AsInteger());
+        mdfe.descricaoFormaEmissao = forma.descricao;
+        setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo);
+        setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
+        TX2MDFe->gerarTX2MDFe(mdfe, lote);
+        std::unique_ptr<rtl::TStringList> linhas(mdfe.MDFe);
+        envio.AddStrings(*linhas);
+        ultimoNumero = query.FieldByName("NUMERO_MDFE")->AsString();
+        exibirLog("MDFe " + ultimoNumero + " adicionado ao lote.", clBlack);
+    }
+    return ultimoNumero;
+}
+
+// The consult lines of every key the send's reply names (a normal line holds the lot before the key).
+std::vector<std::string> TF_eDoc::consultarLoteMDFe(const std::string& resposta,
+                                                    const std::string& ultimoNumero) {
+    const std::string& d = ManagerAPI->delimitador;
+    std::vector<std::string> consultas;
+    std::string todas;
+    for (std::string linha : linhasRetorno(resposta)) {
+        // A contingency registration starts with the key; a normal line with the lot before it.
+        if (rtl::Pos("999", linha) == 0 && rtl::Pos("CONTINGÊNCIA", rtl::AnsiUpperCase(linha)) == 0) {
+            const int p = rtl::Pos(d, linha);
+            linha = p == 0 ? std::string() : rtl::Copy(linha, p + rtl::Length(d), rtl::Length(linha));
+        }
+        const int p = rtl::Pos(d, linha);
+        const std::string chave = p == 0 ? linha : rtl::Copy(linha, 1, p - 1);
+        if (rtl::Trim(chave).empty())
+            continue;
+        // The consult's fields in the order the reader takes them (cstat included).
+        const std::string consulta =
+            ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta", std::string("?Campos=") + TM::kCamposConsulta +
+                                                                ",nlote&Filtro=chave=" + chaveParaURL(chave));
+        for (const std::string& l : linhasRetorno(consulta))
+            consultas.push_back(l);
+        todas += consulta;
+        Registra_Log_Retorno("F_eDoc", "insert", AuditoriaMDFe("Consulta MDFE - ", ultimoNumero, todas));
+    }
+    return consultas;
+}
+
+// Each consult line recorded on the manifest of its key; a failure puts that manifest's form of issue back.
+void TF_eDoc::gravarConsultasLoteMDFe(db::TDataSet& query, const std::vector<std::string>& consultas,
+                                      const TFormaEmissao& forma, const std::string& motivo,
+                                      TRetornoManager& retorno) {
+    for (const std::string& linha : consultas) {
+        const std::vector<std::string> campo = ManagerAPI->separarCampos(linha);
+        if (campo.size() < 2 || !query.Locate("CHAVE_ACESSO", campo[1]))
+            continue;
+        const double id = query.FieldByName("ID_MDFE")->AsFloat();
+        try {
+            interpretarRetornoNFe(id, campo[1], retorno, false, forma.descricao, linha);
+            atualizarSituacaoMDFe(retorno, false);
+            exibirResultadoMDFe(retorno);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TMDFe mdfe;
+            mdfe.id_mdfe = static_cast<int32_t>(id);
+            RestaurarFormaEmissaoMDFe([&] { setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo); });
+            exibirLog(e.what(), clRed);
+        }
     }
 }
 

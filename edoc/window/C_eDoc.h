@@ -635,7 +635,11 @@ private:
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
     void operarDocumentoImportado(const char* tipo);
     void salvarXmlDocumentoImportado(const std::string& chave);
+    // "Documentos" of the NF-e side, by its steps: the ticked notes under key 7 (the server manager's return
+    // notes only when their company slips them), and the slips of the notes under key 9.
     void documentosNFe();
+    void selecionarNotasDocumentos();
+    void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
     TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);

@@ -83,6 +83,10 @@ public:
     // CT-e send (a lot, or one at a time for layout 4.00), resolve, consult and discard.
     void enviarCTeSelecionados(db::TDataSet& query);
     void enviarCTe(db::TDataSet& query, TRetornoManager& retorno);
+    // The two send modes of enviarCTe and the post of one TX2 text.
+    void enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno);
+    void enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno);
+    void postarEnvioCTe(const rtl::TStrings& envio);
     void resolverCTeSelecionados(db::TDataSet& query);
     TRetornoManager resolverCTe(double id_cte, const std::string& chave);
     void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) override;
@@ -116,6 +120,14 @@ public:
     bool prepararMDFe();
     void enviarMDFeSelecionados(db::TDataSet& query);
     void enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno);
+    // The steps of the lot send: the lot's text, the consult of each key of the reply, the consult lines
+    // recorded.
+    std::string montarLoteMDFe(db::TDataSet& query, double lote, const TFormaEmissao& forma,
+                               const std::string& motivo, rtl::TStringList& envio);
+    std::vector<std::string> consultarLoteMDFe(const std::string& resposta, const std::string& ultimoNumero);
+    void gravarConsultasLoteMDFe(db::TDataSet& query, const std::vector<std::string>& consultas,
+                                 const TFormaEmissao& forma, const std::string& motivo,
+                                 TRetornoManager& retorno);
     double proximoLoteMDFe();
     void resolverMDFeSelecionados(db::TDataSet& query);
     void resolverMDFe(double id_mdfe, const std::string& chave, const std::string& numero,
