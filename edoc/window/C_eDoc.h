@@ -69,6 +69,10 @@ public:
     db::TQuery& Parametros() override { return *Q_Parametros; }
     TManagerAPI& Servidor() override { return *ManagerAPI; }
     CancellationAnswer& RespostaCancelamento() override { return respostaCancelamento; }
+    TF_eDocCancelamento*& DialogoCancelamento() override { return dialogoCancelamento; }
+    bool ManagerNativo() const override { return Nativo; }
+    const int32_t& CodigoEmpresa() const override { return vCodigoEmpresa; }
+    const bool& UtilizaSistemaMonitoramento() const override { return utilizaSistemaMonitoramento; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -219,7 +223,7 @@ public:
     void ajustarAbaAtiva();
     // The print row of the tab: its caption over the row's first column, Preview under it and Imprime beside
     // Preview (in its place when Preview is hidden), all clear of the manager's panel.
-    void ajustarLinhaImpressao(const char* rotulo);
+    void ajustarLinhaImpressao(const char* rotulo) override;
     // The action row of the MDF-e tab when it comes forward; a manager without it leaves the row.
     virtual void mostrarAbaMDFe() {}
     // The MDF-e tab of both managers: the list and its ticks (key 1), the modes, the send and resolve
@@ -312,7 +316,7 @@ public:
 
     // Emission form, contingency reasons and the outcome line.
     TFormaEmissao formaEmissaoSelecionada() const;
-    std::string motivoContingenciaSelecionado() const;
+    std::string motivoContingenciaSelecionado() const override;
     void carregarMotivosContingencia(const std::string& lista) override;
     void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
     std::string validarStatus(const std::string& retorno);
@@ -324,13 +328,14 @@ public:
     // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
     virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.
-    void validarModo(const std::string& retorno);
+    void validarModo(const std::string& retorno) override;
     static bool permiteContingenciaFSDA(double codigo_empresa);
     // Marks an item unavailable (object value 1, " (Desabilitado)"); a selected one leaves the tag at -1.
     static void desabilitarItemCombo(vcl::TComboBox& combo, int indice, bool desabilitar);
     static bool itemDesabilitado(const vcl::TComboBox& combo, int indice);
     // One audit row in DURNA.LOG_DURNA; a failure of its own goes to the log box in red.
-    void Registra_Log_Retorno(const std::string& form, const std::string& action, const std::string& obs);
+    void Registra_Log_Retorno(const std::string& form, const std::string& action,
+                              const std::string& obs) override;
     // Remembers the combo item as the transport's mode: a question answered No puts the combo back to it.
     void lembrarModoAplicado();
     int indiceModoAplicado() const { return indiceModoAplicado_; }
@@ -351,7 +356,7 @@ public:
                                 const std::string& xml) = 0;
     // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
     virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
-    std::string numeracaoAutomaticaManager(const std::string& tipo);
+    std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
     bool romaneioPendenteChaveAdquirente(int32_t romaneio);
@@ -360,7 +365,7 @@ public:
 
     // Dispatch by the tab showing.
     bool abaCTeAtiva() const;
-    bool abaMDFeAtiva() const;
+    bool abaMDFeAtiva() const override;
     bool abaNFSeAtiva() const;
     // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
     TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
@@ -448,7 +453,7 @@ public:
     void Q_UsuarioPreferenciasAfterPost(db::TDataSet* DataSet);
     double vIdEntidadeUsuario = 0;
     // The printer chosen for the document-manager server's printing; empty for its default.
-    virtual std::string impressoraEdocSelecionada() { return ""; }
+    std::string impressoraEdocSelecionada() override { return ""; }
     // "Comprovantes": delivery receipts (`linhas` item lines a page) and the stub list of the selected notes
     // that are authorised, cancelled or issued without fiscal validity.
     void btnComprovanteClick(rtl::TObject* Sender);
@@ -612,7 +617,8 @@ protected:
     // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
     void documentosCTe();
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
-    std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
+    std::string baixarPdf(const std::string& caminho, const std::string& consulta,
+                          const std::string& nome) override;
     std::string baixarPdfNFSe(db::TDataSet& nota);
     // The DANFE of a note as the server renders it.
     std::string baixarPdfNFe(db::TDataSet& nota);
@@ -657,8 +663,6 @@ private:
     // refused); `progresso` writes the progress lines and takes the NF-e road off the NFS-e tab.
     db::TDataSet* selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar, bool progresso);
     void juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso);
-    // The manager's own dialog, its answer cleared.
-    virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
 };
