@@ -18,6 +18,9 @@ struct TRetornoManager;
 struct CancellationAnswer;
 class TManagerAPI;
 class TF_eDocCancelamento;
+namespace fiscal {
+class TspdMDFe;
+}
 
 // The kinds of document an action button reaches, by the tab showing.
 enum class TipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
@@ -99,6 +102,34 @@ public:
     // One audit row in DURNA.LOG_DURNA.
     virtual void Registra_Log_Retorno(const std::string& form, const std::string& action,
                                       const std::string& obs) = 0;
+};
+
+// What the tabs of the manager over the document-manager server reach besides: the reading of a consult
+// line into an answer, and of an answer line by its document (consulting it again when asked).
+class IContextoServidorEdoc {
+public:
+    virtual ~IContextoServidorEdoc() = default;
+    virtual void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) = 0;
+    virtual void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno,
+                                       bool consultar, const std::string& formaEmissao,
+                                       const std::string& texto) = 0;
+};
+
+// What the tabs of the in-process manager reach besides: the MDF-e component, its service status and the
+// window's printer.
+class IContextoNativoEdoc {
+public:
+    virtual ~IContextoNativoEdoc() = default;
+    virtual std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() = 0;
+    virtual void statusServicoMDFe() = 0;
+    virtual std::string& NomeImpressora() = 0;
+    // "Gerar Boleto", among the buttons a tab shows or hides.
+    virtual vcl::TButton* BotaoGerarBoleto() = 0;
+    // An answer of a component read by its document (consulting it again when asked).
+    virtual void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno,
+                                         double id) = 0;
+    virtual void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
+                                       bool consultar, const std::string& formaEmissao) = 0;
 };
 
 // What a tab starts from: the window's controls under their resource names, and the window's services

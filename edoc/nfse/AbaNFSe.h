@@ -59,3 +59,7 @@ private:
 
     TTX2NFSe* const TX2NFSe;
 };
+
+// The company's manager on its NFS-e, as the caller opens it: the rows under the caller's key, then the
+// window shown modally.
+void gerenciarNFSeEmpresa(int32_t empresa);

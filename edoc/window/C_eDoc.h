@@ -16,6 +16,7 @@
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
@@ -224,75 +225,25 @@ public:
     // The print row of the tab: its caption over the row's first column, Preview under it and Imprime beside
     // Preview (in its place when Preview is hidden), all clear of the manager's panel.
     void ajustarLinhaImpressao(const char* rotulo) override;
-    // The action row of the MDF-e tab when it comes forward; a manager without it leaves the row.
-    virtual void mostrarAbaMDFe() {}
-    // The MDF-e tab of both managers: the list and its ticks (key 1), the modes, the send and resolve
-    // checks, the result line, the coupling to load lists and trips, the export check and the cancellation
-    // and closing loops; each manager sends, resolves and posts the events through its own transport.
-    db::TDataSet* selecionarMDFe();
-    void Q_MDFeAfterOpen(db::TDataSet* DataSet);
-    // The ticks again on the list reopened; an open transaction is its owner's and is left alone.
-    void restaurarSelecaoMDFe(db::TDataSet& query);
-    TFormaEmissao formaEmissaoSelecionadaMDFe() const;
-    void carregarModosMDFe();
-    bool verificaSelecaoEnvioMDFe(const std::string& operacao);
-    // A selected manifest whose load list or documents hold a note not yet issued: said, then aborted.
-    void verificaNotasPendentesMDFe(db::TDataSet& query);
-    void exibirResultadoMDFe(const TRetornoManager& retorno);
-    void verificaSelecaoExportaXMLMDFe(db::TDataSet& query);
-    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem);
-    void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
-    void Q_ViagemAfterScroll(db::TDataSet* DataSet);
-    // Some manifest neither in typing nor cancelled lists the CT-e (id_nota_fiscal 0) or the note (id_cte
-    // 0); `descricao` gets that manifest's situation text.
-    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr);
-    // A cancellation refused while an active manifest holds the document: `aviso` and the manifest's
-    // situation in quotes are shown.
-    static bool recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso);
-    void verificaSelecaoCancelamentoMDFe(db::TDataSet& query);
-    void cancelarMDFeSelecionados();
-    void gerenciaCancelamentoMDFe(db::TDataSet& query);
-    void btnEncerraClick(rtl::TObject* Sender);
-    void encerrarFacade();
-    void gerenciaEncerramentoMDFe(db::TDataSet& query);
-    virtual void cancelarMDFe(double id_mdfe) = 0;
-    virtual void encerrarMDFe(double id_mdfe) = 0;
-    // "Preview" of the MDF-e tab: the DAMDFE of the ticked printable manifests merged into one PDF and
-    // opened; the others named. Each manager renders one manifest's PDF by its own means.
-    void previewMDFe();
-    virtual std::string pdfDAMDFE(db::TDataSet& mdfe) = 0;
-    // "Imprime" of the MDF-e tab: the DAMDFE of each ticked printable manifest printed by the manager's own
-    // means; the others named in the closing message.
-    void imprimirMDFeSelecionados();
-    virtual void imprimirDAMDFE(db::TDataSet& mdfe) = 0;
-    // The MDF-e tab's routines as both managers register them, over each manager's own steps.
-    struct RotinasMDFe {
-        std::function<void(db::TDataSet&)> envia, resolve;
-        std::function<void()> status;
-        std::function<void(const std::string& descricao)> alteraModo;
-        std::function<void(db::TDataSet&)> verificaReenvioEmail, reenviaEmail;
-        // The buttons go off before the folder is asked for (the in-process manager).
-        bool desabilitaAntesDaPasta = false;
-        std::function<void(db::TDataSet& mdfe, const std::string& pasta)> exportaXml;
-    };
-    void registrarRotinasComunsMDFe(const RotinasMDFe& rotinas);
-    // The step before a manifest's events: the server manager asks the service status.
-    virtual void antesEventosMDFe() {}
-    // "Inserir Condutor": a further driver of each ticked authorised manifest through the document-manager
-    // server; the event's sequence follows the drivers stored. The in-process manager sets up its server
-    // client first (false: not set up, already said).
-    void btnInserirCondutorClick(rtl::TObject* Sender);
-    void inserirCondutorMDFe();
-    rtl::Variant selecionarCondutorMDFe();
-    void gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento);
-    virtual bool prepararServidorCondutorMDFe() { return true; }
     // "Observações" of the MDF-e tab: the complementary information of the first ticked manifest, which
     // may change only in typing.
     void btnObservacaoMDFeClick(rtl::TObject* Sender);
     void verificaSelecaoObservacaoMDFe(db::TDataSet& query);
-    int32_t v_id_cte_viagem_mdfe = 0;
     TTX2MDFe* TX2MDFe = nullptr;
 
+    // The MDF-e tab (each manager's own transport), and what tests and the other tabs call it by here.
+    AbaMDFe& abaMDFe() { return *abaMDFe_; }
+    void gerenciarMDFe() override { abaMDFe_->gerenciarMDFe(); }
+    db::TDataSet* selecionarMDFe() { return abaMDFe_->selecionarMDFe(); }
+    TFormaEmissao formaEmissaoSelecionadaMDFe() const { return abaMDFe_->formaEmissaoSelecionadaMDFe(); }
+    void restaurarSelecaoMDFe(db::TDataSet& query) { abaMDFe_->restaurarSelecaoMDFe(query); }
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+        abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
+    }
+    void btnInserirCondutorClick(rtl::TObject* Sender) { abaMDFe_->btnInserirCondutorClick(Sender); }
+    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr) {
+        return AbaMDFe::vinculadaMDFeAtivo(id_cte, id_nota_fiscal, descricao);
+    }
     // The NFS-e tab, over this window.
     AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;
@@ -387,7 +338,6 @@ public:
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
     // The CT-e and MDF-e branches of the consult by key, each manager's own.
     virtual void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) = 0;
-    virtual void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) = 0;
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 
@@ -560,6 +510,7 @@ public:
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
+    std::unique_ptr<AbaMDFe> abaMDFe_;
     // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
     // which asks its own question (`pergunta`; the cancel button's when null).
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
