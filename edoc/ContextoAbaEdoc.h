@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "edoc/OperacoesEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Controls.h"
@@ -21,22 +22,6 @@ class TF_eDocCancelamento;
 namespace fiscal {
 class TspdMDFe;
 }
-
-// The kinds of document an action button reaches, by the tab showing.
-enum class TipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
-// The actions of the button row, each with its dispatcher.
-enum class OperacaoEdoc {
-    Envia,
-    Resolve,
-    AtualizaStatus,
-    ReenviaEmail,
-    Imprime,
-    Cancela,
-    ExportaXml,
-    Preview,
-    Inutiliza,
-    AlteraModo
-};
 
 class IContextoAbaEdoc {
 public:
