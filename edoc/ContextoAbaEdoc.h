@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "edoc/OperacoesEdoc.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Controls.h"
@@ -16,22 +18,10 @@
 struct TRetornoManager;
 struct CancellationAnswer;
 class TManagerAPI;
-
-// The kinds of document an action button reaches, by the tab showing.
-enum class TipoDocumentoEdoc { NFe, CTe, MDFe, NFSe };
-// The actions of the button row, each with its dispatcher.
-enum class OperacaoEdoc {
-    Envia,
-    Resolve,
-    AtualizaStatus,
-    ReenviaEmail,
-    Imprime,
-    Cancela,
-    ExportaXml,
-    Preview,
-    Inutiliza,
-    AlteraModo
-};
+class TF_eDocCancelamento;
+namespace fiscal {
+class TspdMDFe;
+}
 
 class IContextoAbaEdoc {
 public:
@@ -76,4 +66,114 @@ public:
                                            int32_t imprime, const char* pergunta,
                                            const std::function<void()>& depois) = 0;
     virtual CancellationAnswer& RespostaCancelamento() = 0;
+    // The manager's own cancellation dialog (its answer cleared) and the one of the running cancellation.
+    virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
+    virtual TF_eDocCancelamento*& DialogoCancelamento() = 0;
+
+    // The manager: in-process (true) or over the server; the caller's company; the trip monitoring.
+    virtual bool ManagerNativo() const = 0;
+    virtual const int32_t& CodigoEmpresa() const = 0;
+    virtual const bool& UtilizaSistemaMonitoramento() const = 0;
+    // The tab showing, the print row's caption, the chosen contingency reason, a mode-change reply.
+    virtual bool abaMDFeAtiva() const = 0;
+    virtual void ajustarLinhaImpressao(const char* rotulo) = 0;
+    virtual std::string motivoContingenciaSelecionado() const = 0;
+    virtual void validarModo(const std::string& retorno) = 0;
+    // The server's numbering of a kind ("1": the server numbers), a PDF the server answered, its printer.
+    virtual std::string numeracaoAutomaticaManager(const std::string& tipo) = 0;
+    virtual std::string baixarPdf(const std::string& caminho, const std::string& consulta,
+                                  const std::string& nome) = 0;
+    virtual std::string impressoraEdocSelecionada() = 0;
+    // One audit row in DURNA.LOG_DURNA.
+    virtual void Registra_Log_Retorno(const std::string& form, const std::string& action,
+                                      const std::string& obs) = 0;
+};
+
+// What the tabs of the manager over the document-manager server reach besides: the reading of a consult
+// line into an answer, and of an answer line by its document (consulting it again when asked).
+class IContextoServidorEdoc {
+public:
+    virtual ~IContextoServidorEdoc() = default;
+    virtual void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) = 0;
+    virtual void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno,
+                                       bool consultar, const std::string& formaEmissao,
+                                       const std::string& texto) = 0;
+};
+
+// What the tabs of the in-process manager reach besides: the MDF-e component, its service status and the
+// window's printer.
+class IContextoNativoEdoc {
+public:
+    virtual ~IContextoNativoEdoc() = default;
+    virtual std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() = 0;
+    virtual void statusServicoMDFe() = 0;
+    virtual std::string& NomeImpressora() = 0;
+    // "Gerar Boleto", among the buttons a tab shows or hides.
+    virtual vcl::TButton* BotaoGerarBoleto() = 0;
+    // An answer of a component read by its document (consulting it again when asked).
+    virtual void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno,
+                                         double id) = 0;
+    virtual void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno,
+                                       bool consultar, const std::string& formaEmissao) = 0;
+};
+
+// What a tab starts from: the window's controls under their resource names, and the window's services
+// under the names the routines call them by.
+class AbaEdoc : protected TF_eDocBase_Components {
+protected:
+    explicit AbaEdoc(IContextoAbaEdoc& contexto);
+    ~AbaEdoc() = default;
+
+    void registrarRotina(OperacaoEdoc o, TipoDocumentoEdoc t, std::function<void()> r) {
+        contexto_.registrarRotina(o, t, std::move(r));
+    }
+    void exibirLog(const std::string& texto, vcl::TColor cor) { contexto_.exibirLog(texto, cor); }
+    void exibirLogRetorno(const TRetornoManager& r, const std::string& p) {
+        contexto_.exibirLogRetorno(r, p);
+    }
+    void registrarFalha(db::TDataSet& q, const std::string& t) { contexto_.registrarFalha(q, t); }
+    void habilitaBotoes(bool h, bool m) { contexto_.habilitaBotoes(h, m); }
+    void restaurarSelecao(db::TDataSet& q) { contexto_.restaurarSelecao(q); }
+    void atualizarDadosNFeGrid(db::TDataSet& q) { contexto_.atualizarDadosNFeGrid(q); }
+    bool verificaSelecaoEnvio(const std::string& o) { return contexto_.verificaSelecaoEnvio(o); }
+    void mostrarSomenteAba(vcl::TTabSheet* aba) { contexto_.mostrarSomenteAba(aba); }
+    bool carregarParametrosVendas() { return contexto_.carregarParametrosVendas(); }
+    void carregarMotivosContingencia(const std::string& l) { contexto_.carregarMotivosContingencia(l); }
+    void VerificaVencimentoCertificado(const std::string& t) { contexto_.VerificaVencimentoCertificado(t); }
+    bool verificarCertificadoVencido(const std::string& r) {
+        return contexto_.verificarCertificadoVencido(r);
+    }
+    void processarBoletosFaturamento(db::TDataSet& q) { contexto_.processarBoletosFaturamento(q); }
+    std::unique_ptr<db::TQuery> notaCancelavel(double id, bool nativo) {
+        return contexto_.notaCancelavel(id, nativo);
+    }
+    template <class... A> void cancelarNotasSelecionadas(A&&... a) {
+        contexto_.cancelarNotasSelecionadas(std::forward<A>(a)...);
+    }
+    TF_eDocCancelamento* criarDialogoCancelamento() { return contexto_.criarDialogoCancelamento(); }
+    bool abaMDFeAtiva() const { return contexto_.abaMDFeAtiva(); }
+    void ajustarLinhaImpressao(const char* r) { contexto_.ajustarLinhaImpressao(r); }
+    std::string motivoContingenciaSelecionado() const { return contexto_.motivoContingenciaSelecionado(); }
+    void validarModo(const std::string& r) { contexto_.validarModo(r); }
+    std::string numeracaoAutomaticaManager(const std::string& t) {
+        return contexto_.numeracaoAutomaticaManager(t);
+    }
+    std::string baixarPdf(const std::string& c, const std::string& q, const std::string& n) {
+        return contexto_.baixarPdf(c, q, n);
+    }
+    std::string impressoraEdocSelecionada() { return contexto_.impressoraEdocSelecionada(); }
+    void Registra_Log_Retorno(const std::string& f, const std::string& a, const std::string& o) {
+        contexto_.Registra_Log_Retorno(f, a, o);
+    }
+    vcl::TModalResult ShowModal() { return contexto_.Janela().ShowModal(); }
+
+    IContextoAbaEdoc& contexto_;
+    const bool Nativo;
+    TManagerAPI* const ManagerAPI;
+    db::TQuery* const Q_Parametros;
+    CancellationAnswer& respostaCancelamento;
+    TF_eDocCancelamento*& dialogoCancelamento;
+    vcl::Property<int>& Height;
+    const int32_t& vCodigoEmpresa;
+    const bool& utilizaSistemaMonitoramento;
 };

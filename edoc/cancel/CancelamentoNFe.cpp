@@ -16,7 +16,7 @@ std::unique_ptr<db::TQuery> TF_eDocBase::notaCancelavel(double id_nota_fiscal, b
         MessageDlg(TextosCancelamentoNFe::kSomenteAutorizada, mtWarning, {mbOK});
         return nullptr;
     }
-    if (recusaPorMDFeAtivo(0, id_nota_fiscal, TextosCancelamentoNFe::kMDFeAtivo))
+    if (AbaMDFe::recusaPorMDFeAtivo(0, id_nota_fiscal, TextosCancelamentoNFe::kMDFeAtivo))
         return nullptr;
     return nota;
 }

@@ -13,7 +13,13 @@ using namespace vcl;
 namespace TC = TextosCancelamentoNFe;
 
 TF_eDocCancelamento* TF_eDoc::criarDialogoCancelamento() {
-    return NewForm<TF_eDocCancelamento>(this, *this);
+    return NewForm<TF_eDocCancelamento>(
+        this, Q_NFeSelecionada, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
+        [this](const std::string& justificativa, const std::string& motivo, int32_t reimprime,
+               int32_t id_recepcao_produto, int32_t sequencial_pedido_destino, bool cancelamento_nota) {
+            dadosCancelamento(justificativa, motivo, reimprime, id_recepcao_produto,
+                              sequencial_pedido_destino, cancelamento_nota);
+        });
 }
 
 void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::string& motivo,

@@ -6,7 +6,6 @@
 #include "edoc/cancel/CancelamentoSQL.h"
 #include "edoc/cancel/ExportacaoProdutosExpedidosSQL.h"
 #include "edoc/cancel/U_ExportacaoProdutosExpedidos.h"
-#include "edoc/window/U_eDoc.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/SysUtils.h"
@@ -85,10 +84,11 @@ TF_eDocCancelamento::TF_eDocCancelamento(rtl::TComponent* AOwner, db::TDataSet* 
         std::bind_front(&F::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick, this);
 }
 
-TF_eDocCancelamento::TF_eDocCancelamento(rtl::TComponent* AOwner, TF_eDoc& manager)
-    : TF_eDocCancelamento(AOwner, manager.Q_NFeSelecionada, manager.Q_ParametrosVendas,
-                          manager.TabSheetRomaneio->TabVisible()) {
-    manager_ = &manager;
+TF_eDocCancelamento::TF_eDocCancelamento(rtl::TComponent* AOwner, db::TDataSet* selecao,
+                                         db::TDataSet* parametrosVendas, bool tabRomaneioVisible,
+                                         TRespostaCancelamento resposta)
+    : TF_eDocCancelamento(AOwner, selecao, parametrosVendas, tabRomaneioVisible) {
+    resposta_ = std::move(resposta);
 }
 
 int32_t TF_eDocCancelamento::numero(const TEdit& edit) {
@@ -666,9 +666,9 @@ void TF_eDocCancelamento::FormClose(rtl::TObject*, TCloseAction& Action) {
 }
 
 void TF_eDocCancelamento::responder(bool confirmado) {
-    if (manager_)
-        manager_->dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento,
-                                    confirmado ? imprime : 0, vRecepcaoFisica, vPedidoDestino, confirmado);
+    if (resposta_)
+        resposta_(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, confirmado ? imprime : 0,
+                  vRecepcaoFisica, vPedidoDestino, confirmado);
 }
 
 TF_eDocNFeCancelamento::TF_eDocNFeCancelamento(rtl::TComponent* AOwner, db::TDataSet* Q_NFeSelecionada,

@@ -17,13 +17,15 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 
-class TF_eDoc;
-
 class TF_eDocCancelamento : public TF_Single_Form5, public TF_eDocCancelamento_Components {
 public:
     // The server manager's dialog: its selection, sales parameters and load-list tab; the answer goes to
-    // its dadosCancelamento.
-    TF_eDocCancelamento(rtl::TComponent* AOwner, TF_eDoc& manager);
+    // `resposta` (the manager's dadosCancelamento).
+    using TRespostaCancelamento = std::function<void(
+        const std::string& justificativa, const std::string& motivo, int32_t reimprime,
+        int32_t id_recepcao_produto, int32_t sequencial_pedido_destino, bool cancelamento_nota)>;
+    TF_eDocCancelamento(rtl::TComponent* AOwner, db::TDataSet* selecao, db::TDataSet* parametrosVendas,
+                        bool tabRomaneioVisible, TRespostaCancelamento resposta);
     std::string ClassName() const override { return "TF_eDocCancelamento"; }
 
     bool vNotaFaturamento = false;
@@ -91,7 +93,7 @@ protected:
     bool tabRomaneioVisible_;
 
 private:
-    TF_eDoc* manager_ = nullptr;
+    TRespostaCancelamento resposta_;
     bool grade() const { return vVariosDocumentosComLeitor; }
     // The value of an edit as a whole number, 0 when it is not one.
     static int32_t numero(const vcl::TEdit& edit);

@@ -239,7 +239,7 @@ void TF_eDocBase::ajustarAbaAtiva() {
         carregarParametrosEmpresa();
         carregarModosAba(TipoDocumentoEdoc::NFe);
     } else if (aba == TabSheetMDFe) {
-        mostrarAbaMDFe();
+        abaMDFe_->mostrarAbaMDFe();
     }
 }
 

@@ -150,115 +150,125 @@ void TF_eDoc::enviarCTe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (numeracaoAutomaticaManager("CTE") == "1")
             throw rtl::Exception(TextosEdocServidor::kNumeracaoAutomaticaCTe);
-        auto postar = [this](const rtl::TStrings& envio) {
-            rtl::TStringList campos;
-            campos.Add(linhaFormulario("arquivo", envio.Text()));
-            ManagerAPI->validaException(ManagerAPI->Post("/ManagerAPIWeb/cte/envia", campos));
-        };
-        if (!envioIndividualCTe()) {
-            exibirLog("Montando lote de envio CTe...", clBlack);
-            rtl::TStringList lote;
-            lote.LineBreak = "\r\n";
-            const double numero = gerarCabecalhoLoteCTe(lote);
-            lote.Add("Formato=tx2");
-            bool algum = false;
-            for (query.First(); !query.Eof(); query.Next()) {
-                const std::string nCTe = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
-                TCTe cte;
-                cte.id_cte = static_cast<int32_t>(query.FieldByName("ID_CTE")->AsInteger());
-                if (!validarCamposCTe(nCTe, cte.id_cte))
-                    continue;
-                setarFormaEmissaoCTe(cte);
-                setarSituacaoCTeProcessamento(cte.id_cte);
-                gerarTX2CTe(cte);
-                AnexarTX2(lote, cte);
-                algum = true;
-                exibirLog("CTe " + nCTe + " adicionado ao lote.", clBlack);
-            }
-            // A lot without a single CT-e is not sent: its CT-e were each refused above.
-            if (!algum)
-                return;
-            exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-            postar(lote);
-            const std::string resposta =
-                ManagerAPI->Get("/ManagerAPIWeb/cte/consulta",
-                                std::string("?Campos=") + TextosEdocServidor::kCamposLoteCTe +
-                                    "&Visao=TspdCTe&Filtro=lote=" + numeroParaURL(rtl::FloatToStr(numero)));
-            ManagerAPI->validaException(resposta);
-            db::TQuery* selecao = dynamic_cast<db::TQuery*>(&query);
-            if (selecao) {
-                selecao->Close();
-                selecao->Open();
-            }
-            for (const std::string& linha : linhasRetorno(resposta)) {
-                const std::vector<std::string> campo = ManagerAPI->separarCampos(linha);
-                if (campo.size() < 2 || !query.Locate("CHAVE_ACESSO", campo[1]))
-                    continue;
-                const double id = query.FieldByName("ID_CTE")->AsFloat();
-                try {
-                    interpretarRetornoNFe(id, campo[1], retorno, false,
-                                          formaEmissaoSelecionadaCTe().descricao, linha);
-                    atualizarSituacaoCTe(retorno, false);
-                    exibirResultadoCTe(retorno);
-                } catch (const rtl::EAbort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    TCTe cte;
-                    cte.id_cte = static_cast<int32_t>(id);
-                    RestaurarFormaEmissao([&] { setarFormaEmissaoCTe(cte); });
-                    exibirLog(e.what(), clRed);
-                }
-            }
-            return;
-        }
-        TcxGridTableView& grade = PageControl1->ActivePage() == TabSheetViagem
-                                      ? *static_cast<TcxGridTableView*>(cxGridDBTViagem)
-                                      : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
-        grade.ViewData->Expand(true);
-        const int coluna = grade.GetColumnByFieldName("NUMERO_DOCUMENTO")->Index();
-        std::vector<rtl::Variant> numeros;
-        for (int i = 0; i < grade.ViewData->RowCount(); ++i)
-            numeros.push_back(grade.ViewData->Rows(i).Values(coluna));
-        for (const rtl::Variant& numero : numeros) {
-            if (!query.Locate("NUMERO_DOCUMENTO", numero))
-                continue;
-            const std::string nCTe = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
-            TCTe cte;
-            cte.id_cte = static_cast<int32_t>(query.FieldByName("ID_CTE")->AsInteger());
-            cte.chave_acesso = query.FieldByName("CHAVE_ACESSO")->AsString();
-            // A CT-e that fails its checks has no document to post: it waits for its corrections.
-            if (!validarCamposCTe(cte.chave_acesso, cte.id_cte)) {
-                exibirLog("CTe " + nCTe + ": " + TextosEdocServidor::kSemDocumentoTX2, clRed);
-                continue;
-            }
-            rtl::TStringList envio;
-            envio.LineBreak = "\r\n";
-            envio.Add("Formato=tx2");
-            setarFormaEmissaoCTe(cte);
-            setarSituacaoCTeProcessamento(cte.id_cte);
-            gerarTX2CTe(cte);
-            AnexarTX2(envio, cte);
-            exibirLog("CTe " + nCTe + " enviado a SEFAZ.", clBlack);
-            exibirLog("CTe " + nCTe + " aguardando retorno da SEFAZ", clBlack);
-            postar(envio);
-            consultarCTe(cte.chave_acesso, retorno, cte.id_cte);
-            if (retorno.situacao != "A")
-                continue; // left in processing for a later resolve
-            try {
-                atualizarSituacaoCTe(retorno, false);
-                exibirResultadoCTe(retorno);
-                exibirLog("", clBlack);
-            } catch (const rtl::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                RestaurarFormaEmissao([&] { setarFormaEmissaoCTe(cte); });
-                exibirLog(e.what(), clRed);
-            }
-        }
+        if (!envioIndividualCTe())
+            enviarLoteCTe(query, retorno);
+        else
+            enviarCTeIndividual(query, retorno);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         throw rtl::Exception(e.what());
+    }
+}
+
+void TF_eDoc::postarEnvioCTe(const rtl::TStrings& envio) {
+    rtl::TStringList campos;
+    campos.Add(linhaFormulario("arquivo", envio.Text()));
+    ManagerAPI->validaException(ManagerAPI->Post("/ManagerAPIWeb/cte/envia", campos));
+}
+
+// Batch mode: one lot of every CT-e that passes its checks, read back by the lot's number.
+void TF_eDoc::enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno) {
+    exibirLog("Montando lote de envio CTe...", clBlack);
+    rtl::TStringList lote;
+    lote.LineBreak = "\r\n";
+    const double numero = gerarCabecalhoLoteCTe(lote);
+    lote.Add("Formato=tx2");
+    bool algum = false;
+    for (query.First(); !query.Eof(); query.Next()) {
+        const std::string nCTe = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
+        TCTe cte;
+        cte.id_cte = static_cast<int32_t>(query.FieldByName("ID_CTE")->AsInteger());
+        if (!validarCamposCTe(nCTe, cte.id_cte))
+            continue;
+        setarFormaEmissaoCTe(cte);
+        setarSituacaoCTeProcessamento(cte.id_cte);
+        gerarTX2CTe(cte);
+        AnexarTX2(lote, cte);
+        algum = true;
+        exibirLog("CTe " + nCTe + " adicionado ao lote.", clBlack);
+    }
+    // A lot without a single CT-e is not sent: its CT-e were each refused above.
+    if (!algum)
+        return;
+    exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
+    postarEnvioCTe(lote);
+    const std::string resposta =
+        ManagerAPI->Get("/ManagerAPIWeb/cte/consulta",
+                        std::string("?Campos=") + TextosEdocServidor::kCamposLoteCTe +
+                            "&Visao=TspdCTe&Filtro=lote=" + numeroParaURL(rtl::FloatToStr(numero)));
+    ManagerAPI->validaException(resposta);
+    db::TQuery* selecao = dynamic_cast<db::TQuery*>(&query);
+    if (selecao) {
+        selecao->Close();
+        selecao->Open();
+    }
+    for (const std::string& linha : linhasRetorno(resposta)) {
+        const std::vector<std::string> campo = ManagerAPI->separarCampos(linha);
+        if (campo.size() < 2 || !query.Locate("CHAVE_ACESSO", campo[1]))
+            continue;
+        const double id = query.FieldByName("ID_CTE")->AsFloat();
+        try {
+            interpretarRetornoNFe(id, campo[1], retorno, false, formaEmissaoSelecionadaCTe().descricao,
+                                  linha);
+            atualizarSituacaoCTe(retorno, false);
+            exibirResultadoCTe(retorno);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TCTe cte;
+            cte.id_cte = static_cast<int32_t>(id);
+            RestaurarFormaEmissao([&] { setarFormaEmissaoCTe(cte); });
+            exibirLog(e.what(), clRed);
+        }
+    }
+}
+
+// Single mode: each CT-e in the order of the grid showing, posted on its own and consulted by its key.
+void TF_eDoc::enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno) {
+    TcxGridTableView& grade = PageControl1->ActivePage() == TabSheetViagem
+                                  ? *static_cast<TcxGridTableView*>(cxGridDBTViagem)
+                                  : *static_cast<TcxGridTableView*>(cxGridDBTCTeAvulso);
+    grade.ViewData->Expand(true);
+    const int coluna = grade.GetColumnByFieldName("NUMERO_DOCUMENTO")->Index();
+    std::vector<rtl::Variant> numeros;
+    for (int i = 0; i < grade.ViewData->RowCount(); ++i)
+        numeros.push_back(grade.ViewData->Rows(i).Values(coluna));
+    for (const rtl::Variant& numero : numeros) {
+        if (!query.Locate("NUMERO_DOCUMENTO", numero))
+            continue;
+        const std::string nCTe = query.FieldByName("NUMERO_DOCUMENTO")->AsString();
+        TCTe cte;
+        cte.id_cte = static_cast<int32_t>(query.FieldByName("ID_CTE")->AsInteger());
+        cte.chave_acesso = query.FieldByName("CHAVE_ACESSO")->AsString();
+        // A CT-e that fails its checks has no document to post: it waits for its corrections.
+        if (!validarCamposCTe(cte.chave_acesso, cte.id_cte)) {
+            exibirLog("CTe " + nCTe + ": " + TextosEdocServidor::kSemDocumentoTX2, clRed);
+            continue;
+        }
+        rtl::TStringList envio;
+        envio.LineBreak = "\r\n";
+        envio.Add("Formato=tx2");
+        setarFormaEmissaoCTe(cte);
+        setarSituacaoCTeProcessamento(cte.id_cte);
+        gerarTX2CTe(cte);
+        AnexarTX2(envio, cte);
+        exibirLog("CTe " + nCTe + " enviado a SEFAZ.", clBlack);
+        exibirLog("CTe " + nCTe + " aguardando retorno da SEFAZ", clBlack);
+        postarEnvioCTe(envio);
+        consultarCTe(cte.chave_acesso, retorno, cte.id_cte);
+        if (retorno.situacao != "A")
+            continue; // left in processing for a later resolve
+        try {
+            atualizarSituacaoCTe(retorno, false);
+            exibirResultadoCTe(retorno);
+            exibirLog("", clBlack);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            RestaurarFormaEmissao([&] { setarFormaEmissaoCTe(cte); });
+            exibirLog(e.what(), clRed);
+        }
     }
 }
 

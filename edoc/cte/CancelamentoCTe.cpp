@@ -118,7 +118,7 @@ std::unique_ptr<db::TQuery> TF_eDocBase::abrirCancelamentoCTe(double id_cte) {
         MessageDlg(TCC::kSituacaoAutorizada, mtWarning, {mbOK});
         return nullptr;
     }
-    if (recusaPorMDFeAtivo(id_cte, 0, TCC::kMDFeAtivo))
+    if (AbaMDFe::recusaPorMDFeAtivo(id_cte, 0, TCC::kMDFeAtivo))
         return nullptr;
     if (possuiTituloRecebidoCTe(id_cte)) {
         MessageDlg(TCC::kTituloRecebido, mtWarning, {mbOK});

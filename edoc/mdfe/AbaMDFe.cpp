@@ -2,16 +2,18 @@
 // modes, the send and resolve checks, the result line, the coupling to load lists and trips, the export
 // check, the DAMDFE print and preview, and the cancellation and closing loops around each manager's own
 // event.
+#include "edoc/mdfe/AbaMDFe.h"
+
 #include <algorithm>
 #include <string_view>
 
 #include "edoc/SelecaoGradeEdoc.h"
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/print/RegrasImpressao.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
@@ -56,7 +58,9 @@ void VerificaSituacoesSelecaoMDFe(db::TDataSet& query, std::initializer_list<std
 
 } // namespace
 
-void TF_eDocBase::registrarRotinasComunsMDFe(const RotinasMDFe& r) {
+AbaMDFe::AbaMDFe(IContextoAbaEdoc& contexto, TTX2MDFe& tx2) : AbaEdoc(contexto), TX2MDFe(&tx2) {}
+
+void AbaMDFe::registrarRotinasComunsMDFe(const RotinasMDFe& r) {
     using O = OperacaoEdoc;
     const TipoDocumentoEdoc mdfe = TipoDocumentoEdoc::MDFe;
     registrarRotina(O::Envia, mdfe, [this, envia = r.envia] { envia(*selecionarMDFe()); });
@@ -93,14 +97,14 @@ void TF_eDocBase::registrarRotinasComunsMDFe(const RotinasMDFe& r) {
     });
 }
 
-void TF_eDocBase::Q_MDFeAfterOpen(db::TDataSet* DataSet) {
+void AbaMDFe::Q_MDFeAfterOpen(db::TDataSet* DataSet) {
     if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("TOTAL_VALOR_MERCADORIA_TRANSP")))
         f->SetDisplayFormat("#,0.00");
     if (auto* f = dynamic_cast<db::TNumericField*>(DataSet->FindField("TOTAL_QUANTIDADE_DOC")))
         f->SetDisplayFormat("#,0");
 }
 
-db::TDataSet* TF_eDocBase::selecionarMDFe() {
+db::TDataSet* AbaMDFe::selecionarMDFe() {
     LimpaClausulaIn(1);
     if (Q_MDFe->Active())
         gravarSelecaoGrid(*cxGridDBTMDFe, "ID_MDFE", nullptr);
@@ -109,7 +113,7 @@ db::TDataSet* TF_eDocBase::selecionarMDFe() {
     return Q_MDFeSelecionado;
 }
 
-void TF_eDocBase::restaurarSelecaoMDFe(db::TDataSet& query) {
+void AbaMDFe::restaurarSelecaoMDFe(db::TDataSet& query) {
     try {
         Q_MDFe->Close();
         Q_MDFe->Open();
@@ -125,19 +129,19 @@ void TF_eDocBase::restaurarSelecaoMDFe(db::TDataSet& query) {
     }
 }
 
-TFormaEmissao TF_eDocBase::formaEmissaoSelecionadaMDFe() const {
+TFormaEmissao AbaMDFe::formaEmissaoSelecionadaMDFe() const {
     if (comboModo->ItemIndex() == 1)
         return {2, "CONTINGENCIA", ""};
     return {1, "NORMAL", ""};
 }
 
-void TF_eDocBase::carregarModosMDFe() {
+void AbaMDFe::carregarModosMDFe() {
     comboModo->Items->Clear();
     comboModo->Items->Add("Normal");
     comboModo->Items->Add("Contingência");
 }
 
-bool TF_eDocBase::verificaSelecaoEnvioMDFe(const std::string& operacao) {
+bool AbaMDFe::verificaSelecaoEnvioMDFe(const std::string& operacao) {
     bool Result = true;
     if (Q_MDFeSelecionado->IsEmpty()) {
         MessageDlg(TM::kSelecioneMDFe, mtWarning, {mbOK});
@@ -158,7 +162,7 @@ bool TF_eDocBase::verificaSelecaoEnvioMDFe(const std::string& operacao) {
     return Result;
 }
 
-void TF_eDocBase::verificaNotasPendentesMDFe(db::TDataSet& query) {
+void AbaMDFe::verificaNotasPendentesMDFe(db::TDataSet& query) {
     // Every chosen manifest is checked, not only the current row: a pending note blocks its own send.
     for (query.First(); !query.Eof(); query.Next()) {
         auto nota = NewQuery({MDFeSQL::NotaPendenteMDFe});
@@ -175,7 +179,7 @@ void TF_eDocBase::verificaNotasPendentesMDFe(db::TDataSet& query) {
     }
 }
 
-void TF_eDocBase::exibirResultadoMDFe(const TRetornoManager& retorno) {
+void AbaMDFe::exibirResultadoMDFe(const TRetornoManager& retorno) {
     const std::string& s = retorno.situacao;
     const std::string inicio = "MDFe: " + retorno.numero_documento + " : Resultado: ";
     if (s == "C" || (s == "P" && retorno.descricaoFormaEmissao == "CONTINGENCIA")) {
@@ -186,11 +190,11 @@ void TF_eDocBase::exibirResultadoMDFe(const TRetornoManager& retorno) {
     exibirLog(inicio + rtl::Trim(retorno.codigoRetorno) + "  " + retorno.descricaoRetorno, cor);
 }
 
-void TF_eDocBase::verificaSelecaoExportaXMLMDFe(db::TDataSet& query) {
+void AbaMDFe::verificaSelecaoExportaXMLMDFe(db::TDataSet& query) {
     VerificaSituacoesSelecaoMDFe(query, {"A", "C"}, TM::kExportarInicio, TM::kExportarSituacao);
 }
 
-void TF_eDocBase::previewMDFe() {
+void AbaMDFe::previewMDFe() {
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
     db::TDataSet& q = *selecionarMDFe();
@@ -223,7 +227,7 @@ void TF_eDocBase::previewMDFe() {
     AbreArquivo(JuntaPDFs(pdfs, "MDFe" + rtl::FormatDateTime("ddmmyyyyhhnnss", rtl::Now()) + ".pdf"));
 }
 
-void TF_eDocBase::imprimirMDFeSelecionados() {
+void AbaMDFe::imprimirMDFeSelecionados() {
     habilitaBotoes(false, false);
     rtl::ScopeExit habilita([this] { habilitaBotoes(true, false); });
     // A manifest without a form of issue counts as issued normally, as in the preview.
@@ -231,7 +235,7 @@ void TF_eDocBase::imprimirMDFeSelecionados() {
                             [this](db::TDataSet& mdfe) { imprimirDAMDFE(mdfe); });
 }
 
-void TF_eDocBase::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+void AbaMDFe::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
     auto q = NewQuery({MDFeSQL::VerificaFatViaMDFe});
     q->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
     q->ParamByName("id_cte_viagem").SetAsInteger(id_cte_viagem);
@@ -240,7 +244,7 @@ void TF_eDocBase::verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32
         habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
 }
 
-void TF_eDocBase::habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+void AbaMDFe::habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
     Q_MDFe->Close();
     Q_MDFe->SQL().SetText(MDFeSQL::MDFeRomaneioViagem);
     Q_MDFe->ParamByName("sequencial_romaneio").SetAsInteger(sequencial_romaneio);
@@ -250,7 +254,7 @@ void TF_eDocBase::habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte
         TabSheetMDFe->TabVisible = true;
 }
 
-void TF_eDocBase::Q_ViagemAfterScroll(db::TDataSet* DataSet) {
+void AbaMDFe::Q_ViagemAfterScroll(db::TDataSet* DataSet) {
     if (TabSheetRomaneio->TabVisible() || DataSet->IsEmpty())
         return;
     const auto viagem = static_cast<int32_t>(DataSet->FieldByName("ID_CTE_VIAGEM")->Value().AsInteger(0));
@@ -260,7 +264,7 @@ void TF_eDocBase::Q_ViagemAfterScroll(db::TDataSet* DataSet) {
     verificarMDFeViagemRomaneio(0, viagem);
 }
 
-bool TF_eDocBase::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao) {
+bool AbaMDFe::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao) {
     auto q = NewQuery({MDFeSQL::MDFeDocumentos});
     q->ParamByName("id_cte").SetAsFloat(id_cte);
     q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
@@ -277,7 +281,7 @@ bool TF_eDocBase::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::
     return false;
 }
 
-bool TF_eDocBase::recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso) {
+bool AbaMDFe::recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso) {
     std::string descricao;
     if (!vinculadaMDFeAtivo(id_cte, id_nota_fiscal, &descricao))
         return false;
@@ -285,11 +289,11 @@ bool TF_eDocBase::recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const
     return true;
 }
 
-void TF_eDocBase::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
+void AbaMDFe::verificaSelecaoCancelamentoMDFe(db::TDataSet& query) {
     VerificaSituacoesSelecaoMDFe(query, {"A", "E"}, TM::kCancelamentoInicio, TM::kCancelamentoSituacao);
 }
 
-void TF_eDocBase::cancelarMDFeSelecionados() {
+void AbaMDFe::cancelarMDFeSelecionados() {
     try {
         verificaSelecaoCancelamentoMDFe(*selecionarMDFe());
         if (MessageDlg(TM::kConfirmaCancelamento, mtConfirmation, mbYesNo) != mrYes)
@@ -320,7 +324,7 @@ void TF_eDocBase::cancelarMDFeSelecionados() {
     }
 }
 
-void TF_eDocBase::gerenciaCancelamentoMDFe(db::TDataSet& query) {
+void AbaMDFe::gerenciaCancelamentoMDFe(db::TDataSet& query) {
     dialogoCancelamento->MemoJustificativaCancelamento->Lines->Clear();
     dialogoCancelamento->ShowModal();
     if (!respostaCancelamento.cancelamento_nota)
@@ -331,11 +335,11 @@ void TF_eDocBase::gerenciaCancelamentoMDFe(db::TDataSet& query) {
     restaurarSelecaoMDFe(query);
 }
 
-void TF_eDocBase::btnEncerraClick(rtl::TObject*) {
+void AbaMDFe::btnEncerraClick(rtl::TObject*) {
     encerrarFacade();
 }
 
-void TF_eDocBase::encerrarFacade() {
+void AbaMDFe::encerrarFacade() {
     if (!abaMDFeAtiva())
         return;
     if (MessageDlg(TM::kConfirmaEncerramento, mtConfirmation, mbYesNo) != mrYes)
@@ -354,7 +358,7 @@ void TF_eDocBase::encerrarFacade() {
     }
 }
 
-void TF_eDocBase::gerenciaEncerramentoMDFe(db::TDataSet& query) {
+void AbaMDFe::gerenciaEncerramentoMDFe(db::TDataSet& query) {
     antesEventosMDFe();
     for (query.First(); !query.Eof(); query.Next())
         encerrarMDFe(query.FieldByName("ID_MDFE")->AsFloat());

@@ -1,10 +1,10 @@
 // "Inserir Condutor" of both managers: a further driver of each ticked authorised manifest, posted to the
 // document-manager server as an event (each value encoded on its own) and kept as a driver row. The
 // event's sequence follows the drivers the manifest already holds, so a second inclusion is no duplicate.
+#include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_GravacaoMDFe.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/CommonHelpers.h"
 #include "platform/db/TransactionGuard.h"
@@ -14,7 +14,7 @@
 using namespace vcl;
 namespace TMC = TextosMDFe;
 
-void TF_eDocBase::btnInserirCondutorClick(rtl::TObject*) {
+void AbaMDFe::btnInserirCondutorClick(rtl::TObject*) {
     try {
         selecionarMDFe();
         if (!prepararServidorCondutorMDFe())
@@ -28,13 +28,13 @@ void TF_eDocBase::btnInserirCondutorClick(rtl::TObject*) {
     }
 }
 
-rtl::Variant TF_eDocBase::selecionarCondutorMDFe() {
+rtl::Variant AbaMDFe::selecionarCondutorMDFe() {
     if (!F_PesquisaGlobal5)
         Application->CreateForm(F_PesquisaGlobal5);
     return F_PesquisaGlobal5->Open(MDFeSQL::PesquisaCondutores, 1, 3, 1, pgWordSearch, "");
 }
 
-void TF_eDocBase::inserirCondutorMDFe() {
+void AbaMDFe::inserirCondutorMDFe() {
     const rtl::Variant codigo = selecionarCondutorMDFe();
     if (codigo.IsNull())
         return;
@@ -84,8 +84,7 @@ void TF_eDocBase::inserirCondutorMDFe() {
     }
 }
 
-void TF_eDocBase::gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe,
-                                     const std::string& sequenciaEvento) {
+void AbaMDFe::gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento) {
     if (condutor.IsEmpty())
         return;
     auto q = NewQuery({MDFeSQL::InsereCondutorMDFe});

@@ -1,12 +1,12 @@
 // The events of an authorised manifest in the in-process manager: its cancellation and its closing, both
 // through the MDF-e component, each recorded only on the authority's answer.
 #include "edoc/cancel/U_eDocCancelamento.h"
+#include "edoc/mdfe/AbaMDFeNativo.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_GravacaoMDFe.h"
 #include "edoc/mdfe/U_RetornoMDFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe) {
+void AbaMDFeNativo::cancelarMDFe(double id_mdfe) {
     auto m = abrirDoMDFe(MDFeSQL::CancelamentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kCancelarAutorizada, mtWarning, {mbOK});
@@ -85,7 +85,7 @@ void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe) {
     }
 }
 
-void TF_eDoc_Nativo::encerrarMDFe(double id_mdfe) {
+void AbaMDFeNativo::encerrarMDFe(double id_mdfe) {
     auto m = abrirDoMDFe(MDFeSQL::EncerramentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kEncerrarAutorizada, mtWarning, {mbOK});

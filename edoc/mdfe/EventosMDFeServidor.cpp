@@ -2,10 +2,11 @@
 // closing (the driver inclusion is both managers'). Each value of an event goes encoded on its own, so that a
 // justification or a name cannot add a field; the manifest's situation changes only on the server's
 // answer.
+#include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/mdfe/AbaMDFeServidor.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_GravacaoMDFe.h"
-#include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/rtl/SysUtils.h"
@@ -14,7 +15,7 @@
 using namespace vcl;
 namespace TM = TextosMDFe;
 
-void TF_eDoc::cancelarMDFe(double id_mdfe) {
+void AbaMDFeServidor::cancelarMDFe(double id_mdfe) {
     auto m = abrirDoMDFe(MDFeSQL::CancelamentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kCancelarAutorizada, mtWarning, {mbOK});
@@ -44,7 +45,7 @@ void TF_eDoc::cancelarMDFe(double id_mdfe) {
     }
 }
 
-std::string TF_eDoc::validaRetornoCancelamentoMDFe(const std::string& retorno, double id_mdfe) {
+std::string AbaMDFeServidor::validaRetornoCancelamentoMDFe(const std::string& retorno, double id_mdfe) {
     const std::vector<std::string> partes = ManagerAPI->separarCampos(retorno);
     const std::string protocolo = partes.empty() ? std::string() : partes[0];
     const std::string codigo = partes.size() > 1 ? rtl::Trim(partes[1]) : std::string();
@@ -64,7 +65,7 @@ std::string TF_eDoc::validaRetornoCancelamentoMDFe(const std::string& retorno, d
     return codigo;
 }
 
-void TF_eDoc::encerrarMDFe(double id_mdfe) {
+void AbaMDFeServidor::encerrarMDFe(double id_mdfe) {
     auto m = abrirDoMDFe(MDFeSQL::EncerramentoMDFe, id_mdfe);
     if (m->IsEmpty() || m->FieldByName("SITUACAO_MDFE")->AsString() != "A") {
         MessageDlg(TM::kEncerrarAutorizada, mtWarning, {mbOK});

@@ -2,6 +2,8 @@
 // send (TX2, XML, signature, synchronous send, one manifest at a time), resolve by consult, the service
 // status and modes, e-mail, XML export, the DAMDFE print and preview and the coupling to load lists and
 // trips.
+#include "edoc/mdfe/AbaMDFeNativo.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,7 +17,6 @@
 #include "edoc/mdfe/U_RetornoMDFe.h"
 #include "edoc/returns/U_RetornoSefaz.h"
 #include "edoc/tx2/U_TX2MDFe.h"
-#include "edoc/window/U_eDoc_Nativo.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
@@ -54,7 +55,11 @@ std::string Junta(const std::vector<std::string>& itens, const std::string& sepa
 
 } // namespace
 
-void TF_eDoc_Nativo::registrarRotinasMDFe() {
+AbaMDFeNativo::AbaMDFeNativo(IContextoAbaEdoc& contexto, IContextoNativoEdoc& nativo, TTX2MDFe& tx2)
+    : AbaMDFe(contexto, tx2), nativo_(nativo), spdMDFe(nativo.ComponenteMDFe()),
+      FNomeImpressora(nativo.NomeImpressora()), btnGerarBoleto(nativo.BotaoGerarBoleto()) {}
+
+void AbaMDFeNativo::registrarRotinasMDFe() {
     RotinasMDFe r;
     r.envia = [this](db::TDataSet& q) { enviarMDFeSelecionados(q); };
     r.resolve = [this](db::TDataSet& q) { resolverMDFeSelecionados(q); };
@@ -69,7 +74,7 @@ void TF_eDoc_Nativo::registrarRotinasMDFe() {
     registrarRotinasComunsMDFe(r);
 }
 
-bool TF_eDoc_Nativo::prepararServidorCondutorMDFe() {
+bool AbaMDFeNativo::prepararServidorCondutorMDFe() {
     if (Q_MDFeSelecionado->IsEmpty())
         return true; // the walk below finds nothing to send
     ManagerAPI->carregarParametros(Q_MDFeSelecionado->FieldByName("EMITENTE_CNPJ")->Value());
@@ -79,12 +84,12 @@ bool TF_eDoc_Nativo::prepararServidorCondutorMDFe() {
     return false;
 }
 
-void TF_eDoc_Nativo::gerenciarMDFe() {
+void AbaMDFeNativo::gerenciarMDFe() {
     if (prepararMDFe())
         ShowModal();
 }
 
-void TF_eDoc_Nativo::mostrarAbaMDFe() {
+void AbaMDFeNativo::mostrarAbaMDFe() {
     Panel4->Visible = true;
     // A further driver goes through the company's document-manager server: offered here too.
     for (TButton* b : {btnEncerra, btnPreview, btnExporta, btnInserirCondutor})
@@ -99,7 +104,7 @@ void TF_eDoc_Nativo::mostrarAbaMDFe() {
     GroupBoxMotivoContingencia->Visible = spdMDFe->ModoOperacao != fiscal::moNormal;
 }
 
-bool TF_eDoc_Nativo::prepararMDFe() {
+bool AbaMDFeNativo::prepararMDFe() {
     mostrarSomenteAba(TabSheetMDFe);
     mostrarAbaMDFe();
     Q_MDFe->SQL().SetText(MDFeSQL::MDFe);
@@ -123,7 +128,7 @@ bool TF_eDoc_Nativo::prepararMDFe() {
     return true;
 }
 
-void TF_eDoc_Nativo::enviarMDFeSelecionados(db::TDataSet& query) {
+void AbaMDFeNativo::enviarMDFeSelecionados(db::TDataSet& query) {
     verificaNotasPendentesMDFe(query);
     if (!verificaSelecaoEnvioMDFe("E"))
         return;
@@ -142,7 +147,7 @@ void TF_eDoc_Nativo::enviarMDFeSelecionados(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::enviarMonitoramentoMDFe(db::TDataSet& query) {
+void AbaMDFeNativo::enviarMonitoramentoMDFe(db::TDataSet& query) {
     const TEnvioMonitoramento& envio = EnvioMonitoramento();
     if (!utilizaSistemaMonitoramento || !envio)
         return;
@@ -156,7 +161,7 @@ void TF_eDoc_Nativo::enviarMonitoramentoMDFe(db::TDataSet& query) {
         const std::string s = status->IsEmpty() ? std::string() : status->Fields()[0]->AsString();
         if (s != "P" && s != "0")
             continue;
-        const TEnvioMonitoramentoResultado r = envio(*this, vCodigoEmpresa, romaneio);
+        const TEnvioMonitoramentoResultado r = envio(contexto_.Janela(), vCodigoEmpresa, romaneio);
         if (r.viagemFaturada) {
             exibirLog(TM::kIntegracaoConcluida, clGreen);
             exibirLog(r.log, clGreen);
@@ -166,7 +171,7 @@ void TF_eDoc_Nativo::enviarMonitoramentoMDFe(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaMDFeNativo::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
     exibirLog("Montando lote de envio MDFe...", clBlack);
     const double lote = ProximoSequencial("DURNA_FIS.SQ_MDFE_NUMERO_LOTE");
     cxGridDBTMDFe->ViewData->Expand(true);
@@ -224,7 +229,7 @@ void TF_eDoc_Nativo::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorn
     gerenciaReenvioEmailsMDFe(*selecionarMDFe(), true);
 }
 
-void TF_eDoc_Nativo::resolverMDFeSelecionados(db::TDataSet& query) {
+void AbaMDFeNativo::resolverMDFeSelecionados(db::TDataSet& query) {
     try {
         RichProgresso->Lines->Clear();
         if (formaEmissaoSelecionadaMDFe().codigo != 1) {
@@ -247,7 +252,7 @@ void TF_eDoc_Nativo::resolverMDFeSelecionados(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc_Nativo::resolverMDFe(int32_t id_mdfe, const std::string& chave, TRetornoManager& retorno) {
+void AbaMDFeNativo::resolverMDFe(int32_t id_mdfe, const std::string& chave, TRetornoManager& retorno) {
     try {
         exibirLog("Consultando MDFe ...", clBlack);
         TRetornoManager consulta;
@@ -269,8 +274,8 @@ void TF_eDoc_Nativo::resolverMDFe(int32_t id_mdfe, const std::string& chave, TRe
     }
 }
 
-void TF_eDoc_Nativo::consultarMDFePorChave(const std::string& chave, TRetornoManager& retorno,
-                                           double id_mdfe) {
+void AbaMDFeNativo::consultarMDFePorChave(const std::string& chave, TRetornoManager& retorno,
+                                          double id_mdfe) {
     const TRetornoManager consulta = lerConsultaMDFe(spdMDFe->ConsultarMDFe(chave), chave);
     // The reader's fallback already gives a situation letter; a status code still goes through the filler.
     const std::string& s = consulta.situacao;
@@ -284,7 +289,7 @@ void TF_eDoc_Nativo::consultarMDFePorChave(const std::string& chave, TRetornoMan
     preencherRetornoManager(consulta, retorno, id_mdfe);
 }
 
-void TF_eDoc_Nativo::consultarStatusServicoMDFe() {
+void AbaMDFeNativo::consultarStatusServicoMDFe() {
     if (!btnAtualizaStatus->Enabled())
         return;
     btnAtualizaStatus->Enabled = false;
@@ -294,7 +299,7 @@ void TF_eDoc_Nativo::consultarStatusServicoMDFe() {
         TimerAtualizaStatus->Enabled = true;
 }
 
-void TF_eDoc_Nativo::alterarModoEmissaoMDFe(const std::string& descricao) {
+void AbaMDFeNativo::alterarModoEmissaoMDFe(const std::string& descricao) {
     try {
         const std::string modo = rtl::UpperCase(descricao);
         if (modo == "NORMAL") {
@@ -316,7 +321,7 @@ void TF_eDoc_Nativo::alterarModoEmissaoMDFe(const std::string& descricao) {
     }
 }
 
-void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void AbaMDFeNativo::verificaSelecaoReenviarEmailMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     if (pEnviandoAposAutorizacao)
         return;
     std::vector<std::string> foraDeAutorizada;
@@ -337,7 +342,7 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(db::TDataSet& query, bool 
     }
 }
 
-void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
+void AbaMDFeNativo::gerenciaReenvioEmailsMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao) {
     for (query.First(); !query.Eof(); query.Next()) {
         if (pEnviandoAposAutorizacao && query.FieldByName("SITUACAO_MDFE")->AsString() != "A")
             continue;
@@ -348,8 +353,8 @@ void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(db::TDataSet& query, bool pEnvian
     }
 }
 
-void TF_eDoc_Nativo::enviarEmailMDFe(const std::string& chave, double id_mdfe, double codigo_empresa,
-                                     const std::string& numero, const std::string& xml, bool progresso) {
+void AbaMDFeNativo::enviarEmailMDFe(const std::string& chave, double id_mdfe, double codigo_empresa,
+                                    const std::string& numero, const std::string& xml, bool progresso) {
     const std::string pasta = rtl::PrivateTempFolder();
     const std::string arquivoXml = CaminhoDentroDaPasta(pasta, chave + ".xml");
     const std::string arquivoPdf = CaminhoDentroDaPasta(pasta, chave + ".pdf");
@@ -391,7 +396,7 @@ void TF_eDoc_Nativo::enviarEmailMDFe(const std::string& chave, double id_mdfe, d
     }
 }
 
-std::string TF_eDoc_Nativo::xmlMDFe(db::TDataSet& mdfe) {
+std::string AbaMDFeNativo::xmlMDFe(db::TDataSet& mdfe) {
     const std::string guardado = mdfe.FieldByName("ARQUIVO_MDFE")->AsString();
     if (!guardado.empty())
         return guardado;
@@ -405,8 +410,8 @@ std::string TF_eDoc_Nativo::xmlMDFe(db::TDataSet& mdfe) {
     return texto;
 }
 
-void TF_eDoc_Nativo::exportarXmlMDFe(const std::string& chave, const std::string& pasta,
-                                     const std::string& xml) {
+void AbaMDFeNativo::exportarXmlMDFe(const std::string& chave, const std::string& pasta,
+                                    const std::string& xml) {
     try {
         exibirLog("Recuperando XML", clBlack);
         ManagerAPI->validaException(xml);
@@ -419,11 +424,11 @@ void TF_eDoc_Nativo::exportarXmlMDFe(const std::string& chave, const std::string
     }
 }
 
-void TF_eDoc_Nativo::imprimirDAMDFE(db::TDataSet& mdfe) {
+void AbaMDFeNativo::imprimirDAMDFE(db::TDataSet& mdfe) {
     spdMDFe->ImprimirMDFe(xmlMDFe(mdfe), "", FNomeImpressora);
 }
 
-std::string TF_eDoc_Nativo::pdfDAMDFE(db::TDataSet& mdfe) {
+std::string AbaMDFeNativo::pdfDAMDFE(db::TDataSet& mdfe) {
     const std::string pdf =
         CaminhoDentroDaPasta(rtl::PrivateTempFolder(), mdfe.FieldByName("CHAVE_ACESSO")->AsString() + ".pdf");
     spdMDFe->ExportarMDFe(xmlMDFe(mdfe), pdf);

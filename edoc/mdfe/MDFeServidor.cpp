@@ -2,17 +2,20 @@
 // the lot send read back by each manifest's key, the resolve with the discard of what the server may not
 // settle, the consult by key, the service status and modes, the recording of each answer, the XML export,
 // the DAMDFE printed by the server and the e-mail to the recipients.
+#include "edoc/mdfe/AbaMDFeServidor.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "edoc/TextosEdocJanela.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
 #include "edoc/mdfe/U_GravacaoMDFe.h"
 #include "edoc/mdfe/U_RetornoMDFe.h"
 #include "edoc/tx2/U_TX2MDFe.h"
-#include "edoc/window/U_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
@@ -40,7 +43,10 @@ template <class F> void RestaurarFormaEmissaoMDFe(F&& setar) {
 
 } // namespace
 
-void TF_eDoc::registrarRotinasMDFe() {
+AbaMDFeServidor::AbaMDFeServidor(IContextoAbaEdoc& contexto, IContextoServidorEdoc& servidor, TTX2MDFe& tx2)
+    : AbaMDFe(contexto, tx2), servidor_(servidor) {}
+
+void AbaMDFeServidor::registrarRotinasMDFe() {
     RotinasMDFe r;
     r.envia = [this](db::TDataSet& q) { enviarMDFeSelecionados(q); };
     r.resolve = [this](db::TDataSet& q) { resolverMDFeSelecionados(q); };
@@ -54,12 +60,12 @@ void TF_eDoc::registrarRotinasMDFe() {
     registrarRotinasComunsMDFe(r);
 }
 
-void TF_eDoc::gerenciarMDFe() {
+void AbaMDFeServidor::gerenciarMDFe() {
     if (prepararMDFe())
         ShowModal();
 }
 
-bool TF_eDoc::prepararMDFe() {
+bool AbaMDFeServidor::prepararMDFe() {
     mostrarSomenteAba(TabSheetMDFe);
     Panel4->Visible = true;
     for (TButton* b : {btnEncerra, btnPreview, btnExporta})
@@ -86,7 +92,7 @@ bool TF_eDoc::prepararMDFe() {
     return true;
 }
 
-void TF_eDoc::mostrarAbaMDFe() {
+void AbaMDFeServidor::mostrarAbaMDFe() {
     Q_MDFe->Close();
     Q_MDFe->Open();
     for (TButton* b : {btnEncerra, btnExporta})
@@ -105,7 +111,7 @@ void TF_eDoc::mostrarAbaMDFe() {
     consultarStatusServicoMDFe();
 }
 
-void TF_eDoc::enviarMDFeSelecionados(db::TDataSet& query) {
+void AbaMDFeServidor::enviarMDFeSelecionados(db::TDataSet& query) {
     verificaNotasPendentesMDFe(query);
     if (!verificaSelecaoEnvioMDFe("E"))
         return;
@@ -125,11 +131,11 @@ void TF_eDoc::enviarMDFeSelecionados(db::TDataSet& query) {
     }
 }
 
-double TF_eDoc::proximoLoteMDFe() {
+double AbaMDFeServidor::proximoLoteMDFe() {
     return ProximoSequencial("DURNA_FIS.SQ_MDFE_NUMERO_LOTE");
 }
 
-void TF_eDoc::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
+void AbaMDFeServidor::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
     try {
         if (numeracaoAutomaticaManager("MDFE") == "1")
             throw rtl::Exception(TM::kNumeracaoAutomatica);
@@ -142,19 +148,7 @@ void TF_eDoc::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
         const std::string motivo = motivoContingenciaSelecionado();
         const std::string ambiente = rtl::Copy(rtl::Trim(lblAmbiente->Caption()), 1, 1);
         TX2MDFe->ambiente = ambiente.empty() || ambiente == "-" ? "P" : rtl::UpperCase(ambiente);
-        std::string ultimoNumero;
-        for (query.First(); !query.Eof(); query.Next()) {
-            TMDFe mdfe;
-            mdfe.id_mdfe = static_cast<int32_t>(query.FieldByName("ID_MDFE")->AsInteger());
-            mdfe.descricaoFormaEmissao = forma.descricao;
-            setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo);
-            setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
-            TX2MDFe->gerarTX2MDFe(mdfe, lote);
-            std::unique_ptr<rtl::TStringList> linhas(mdfe.MDFe);
-            envio.AddStrings(*linhas);
-            ultimoNumero = query.FieldByName("NUMERO_MDFE")->AsString();
-            exibirLog("MDFe " + ultimoNumero + " adicionado ao lote.", clBlack);
-        }
+        const std::string ultimoNumero = montarLoteMDFe(query, lote, forma, motivo, envio);
         exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
         rtl::TStringList campos;
         campos.Add(linhaFormulario("arquivo", envio.Text()));
@@ -162,46 +156,8 @@ void TF_eDoc::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
         Registra_Log_Retorno("F_eDoc", "insert", AuditoriaMDFe("Retorno MDFE - ", ultimoNumero, resposta));
         ManagerAPI->validaException(resposta);
 
-        const std::string& d = ManagerAPI->delimitador;
-        std::vector<std::string> consultas;
-        std::string todas;
-        for (std::string linha : linhasRetorno(resposta)) {
-            // A contingency registration starts with the key; a normal line with the lot before it.
-            if (rtl::Pos("999", linha) == 0 && rtl::Pos("CONTINGÊNCIA", rtl::AnsiUpperCase(linha)) == 0) {
-                const int p = rtl::Pos(d, linha);
-                linha = p == 0 ? std::string() : rtl::Copy(linha, p + rtl::Length(d), rtl::Length(linha));
-            }
-            const int p = rtl::Pos(d, linha);
-            const std::string chave = p == 0 ? linha : rtl::Copy(linha, 1, p - 1);
-            if (rtl::Trim(chave).empty())
-                continue;
-            // The consult's fields in the order the reader takes them (cstat included).
-            const std::string consulta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta",
-                                                         std::string("?Campos=") + TM::kCamposConsulta +
-                                                             ",nlote&Filtro=chave=" + chaveParaURL(chave));
-            for (const std::string& l : linhasRetorno(consulta))
-                consultas.push_back(l);
-            todas += consulta;
-            Registra_Log_Retorno("F_eDoc", "insert", AuditoriaMDFe("Consulta MDFE - ", ultimoNumero, todas));
-        }
-        for (const std::string& linha : consultas) {
-            const std::vector<std::string> campo = ManagerAPI->separarCampos(linha);
-            if (campo.size() < 2 || !query.Locate("CHAVE_ACESSO", campo[1]))
-                continue;
-            const double id = query.FieldByName("ID_MDFE")->AsFloat();
-            try {
-                interpretarRetornoNFe(id, campo[1], retorno, false, forma.descricao, linha);
-                atualizarSituacaoMDFe(retorno, false);
-                exibirResultadoMDFe(retorno);
-            } catch (const rtl::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                TMDFe mdfe;
-                mdfe.id_mdfe = static_cast<int32_t>(id);
-                RestaurarFormaEmissaoMDFe([&] { setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo); });
-                exibirLog(e.what(), clRed);
-            }
-        }
+        const std::vector<std::string> consultas = consultarLoteMDFe(resposta, ultimoNumero);
+        gravarConsultasLoteMDFe(query, consultas, forma, motivo, retorno);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -209,7 +165,79 @@ void TF_eDoc::enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno) {
     }
 }
 
-void TF_eDoc::resolverMDFeSelecionados(db::TDataSet& query) {
+// Each manifest of the selection into the lot's text, set to processing with the chosen form of issue; the
+// number of the last one.
+std::string AbaMDFeServidor::montarLoteMDFe(db::TDataSet& query, double lote, const TFormaEmissao& forma,
+                                            const std::string& motivo, rtl::TStringList& envio) {
+    std::string ultimoNumero;
+    for (query.First(); !query.Eof(); query.Next()) {
+        TMDFe mdfe;
+        mdfe.id_mdfe = static_cast<int32_t>(query.FieldByName("ID_MDFE")->AsInteger());
+        mdfe.descricaoFormaEmissao = forma.descricao;
+        setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo);
+        setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
+        TX2MDFe->gerarTX2MDFe(mdfe, lote);
+        std::unique_ptr<rtl::TStringList> linhas(mdfe.MDFe);
+        envio.AddStrings(*linhas);
+        ultimoNumero = query.FieldByName("NUMERO_MDFE")->AsString();
+        exibirLog("MDFe " + ultimoNumero + " adicionado ao lote.", clBlack);
+    }
+    return ultimoNumero;
+}
+
+// The consult lines of every key the send's reply names (a normal line holds the lot before the key).
+std::vector<std::string> AbaMDFeServidor::consultarLoteMDFe(const std::string& resposta,
+                                                            const std::string& ultimoNumero) {
+    const std::string& d = ManagerAPI->delimitador;
+    std::vector<std::string> consultas;
+    std::string todas;
+    for (std::string linha : linhasRetorno(resposta)) {
+        // A contingency registration starts with the key; a normal line with the lot before it.
+        if (rtl::Pos("999", linha) == 0 && rtl::Pos("CONTINGÊNCIA", rtl::AnsiUpperCase(linha)) == 0) {
+            const int p = rtl::Pos(d, linha);
+            linha = p == 0 ? std::string() : rtl::Copy(linha, p + rtl::Length(d), rtl::Length(linha));
+        }
+        const int p = rtl::Pos(d, linha);
+        const std::string chave = p == 0 ? linha : rtl::Copy(linha, 1, p - 1);
+        if (rtl::Trim(chave).empty())
+            continue;
+        // The consult's fields in the order the reader takes them (cstat included).
+        const std::string consulta =
+            ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta", std::string("?Campos=") + TM::kCamposConsulta +
+                                                                ",nlote&Filtro=chave=" + chaveParaURL(chave));
+        for (const std::string& l : linhasRetorno(consulta))
+            consultas.push_back(l);
+        todas += consulta;
+        Registra_Log_Retorno("F_eDoc", "insert", AuditoriaMDFe("Consulta MDFE - ", ultimoNumero, todas));
+    }
+    return consultas;
+}
+
+// Each consult line recorded on the manifest of its key; a failure puts that manifest's form of issue back.
+void AbaMDFeServidor::gravarConsultasLoteMDFe(db::TDataSet& query, const std::vector<std::string>& consultas,
+                                              const TFormaEmissao& forma, const std::string& motivo,
+                                              TRetornoManager& retorno) {
+    for (const std::string& linha : consultas) {
+        const std::vector<std::string> campo = ManagerAPI->separarCampos(linha);
+        if (campo.size() < 2 || !query.Locate("CHAVE_ACESSO", campo[1]))
+            continue;
+        const double id = query.FieldByName("ID_MDFE")->AsFloat();
+        try {
+            interpretarRetornoNFe(id, campo[1], retorno, false, forma.descricao, linha);
+            atualizarSituacaoMDFe(retorno, false);
+            exibirResultadoMDFe(retorno);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TMDFe mdfe;
+            mdfe.id_mdfe = static_cast<int32_t>(id);
+            RestaurarFormaEmissaoMDFe([&] { setarFormaEmissaoMDFe(mdfe, forma.codigo, motivo); });
+            exibirLog(e.what(), clRed);
+        }
+    }
+}
+
+void AbaMDFeServidor::resolverMDFeSelecionados(db::TDataSet& query) {
     try {
         RichProgresso->Lines->Clear();
         if (formaEmissaoSelecionadaMDFe().codigo != 1) {
@@ -236,8 +264,8 @@ void TF_eDoc::resolverMDFeSelecionados(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc::resolverMDFe(double id_mdfe, const std::string& chave, const std::string& numero,
-                           TRetornoManager& retorno) {
+void AbaMDFeServidor::resolverMDFe(double id_mdfe, const std::string& chave, const std::string& numero,
+                                   TRetornoManager& retorno) {
     exibirLog("Consultando MDFe ...", clBlack);
     consultarMDFe(chave, retorno, id_mdfe);
     const std::string& s = retorno.situacao;
@@ -274,7 +302,7 @@ void TF_eDoc::resolverMDFe(double id_mdfe, const std::string& chave, const std::
     exibirResultadoMDFe(retorno);
 }
 
-void TF_eDoc::consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) {
+void AbaMDFeServidor::consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) {
     ManagerAPI->carregarParametros(rtl::Null);
     const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/consulta",
                                                  std::string("?limite=1&Campos=") + TM::kCamposConsulta +
@@ -282,7 +310,7 @@ void TF_eDoc::consultarMDFe(const std::string& chave, TRetornoManager& retorno, 
     preencherRetornoManager(resposta, retorno, id_mdfe);
 }
 
-void TF_eDoc::consultarStatusServicoMDFe() {
+void AbaMDFeServidor::consultarStatusServicoMDFe() {
     if (!btnAtualizaStatus->Enabled())
         return;
     btnAtualizaStatus->Enabled = false;
@@ -304,7 +332,7 @@ void TF_eDoc::consultarStatusServicoMDFe() {
     }
 }
 
-void TF_eDoc::lerStatusServicoMDFe(const std::string& resposta) {
+void AbaMDFeServidor::lerStatusServicoMDFe(const std::string& resposta) {
     const TStatusServicoMDFe status = partesStatusServicoMDFe(resposta);
     lblAmbiente->Caption = status.ambiente;
     comboModo->ItemIndex = status.modo == "Normal" ? 0 : 1;
@@ -312,7 +340,7 @@ void TF_eDoc::lerStatusServicoMDFe(const std::string& resposta) {
     lblSefaz->Caption = status.servico;
 }
 
-void TF_eDoc::alterarModoMDFe(const std::string& modo) {
+void AbaMDFeServidor::alterarModoMDFe(const std::string& modo) {
     try {
         RichProgresso->Lines->Clear();
         exibirLog("Solicitando alteração de modo ...", clBlack);
@@ -336,7 +364,7 @@ void TF_eDoc::alterarModoMDFe(const std::string& modo) {
     }
 }
 
-void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo) {
+void AbaMDFeServidor::atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo) {
     gravarXMLMDFe(retorno);
     const std::string& s = retorno.situacao;
     if (s == "E")
@@ -355,7 +383,7 @@ void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolve
     }
 }
 
-void TF_eDoc::gravarXMLMDFe(const TRetornoManager& retorno) {
+void AbaMDFeServidor::gravarXMLMDFe(const TRetornoManager& retorno) {
     std::string xml = retorno.xmlDestinatario;
     if (xml.empty()) {
         try {
@@ -372,7 +400,7 @@ void TF_eDoc::gravarXMLMDFe(const TRetornoManager& retorno) {
     ::gravarXMLMDFe(retorno.id_documento, xml);
 }
 
-std::string TF_eDoc::lerXmlCancelamentoMDFe(const std::string& chave) {
+std::string AbaMDFeServidor::lerXmlCancelamentoMDFe(const std::string& chave) {
     try {
         std::string xml = ManagerAPI->Get(
             "/ManagerAPIWeb/mdfe/consulta",
@@ -387,13 +415,13 @@ std::string TF_eDoc::lerXmlCancelamentoMDFe(const std::string& chave) {
     }
 }
 
-void TF_eDoc::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe) {
+void AbaMDFeServidor::setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe) {
     TRetornoManager consulta;
     consultarMDFe(chave, consulta, id_mdfe);
     ::setarSituacaoMDFeCancelado(id_mdfe, lerXmlCancelamentoMDFe(chave), consulta.dataCancelamento);
 }
 
-void TF_eDoc::descartarMDFe(const std::string& chave) {
+void AbaMDFeServidor::descartarMDFe(const std::string& chave) {
     try {
         rtl::TStringList campos;
         campos.Add(linhaFormulario("chaveNota", chaveParaURL(chave)));
@@ -403,7 +431,7 @@ void TF_eDoc::descartarMDFe(const std::string& chave) {
     }
 }
 
-void TF_eDoc::imprimirDAMDFE(db::TDataSet& mdfe) {
+void AbaMDFeServidor::imprimirDAMDFE(db::TDataSet& mdfe) {
     // The server's own failure text is kept in the log rather than taken for a print.
     ManagerAPI->validaException(ManagerAPI->Get(
         "/ManagerAPIWeb/mdfe/imprime",
@@ -411,12 +439,12 @@ void TF_eDoc::imprimirDAMDFE(db::TDataSet& mdfe) {
             CodificaURL(impressoraEdocSelecionada()) + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
 }
 
-std::string TF_eDoc::pdfDAMDFE(db::TDataSet& mdfe) {
+std::string AbaMDFeServidor::pdfDAMDFE(db::TDataSet& mdfe) {
     const std::string chave = chaveParaURL(mdfe.FieldByName("CHAVE_ACESSO")->AsString());
     return baixarPdf("/ManagerAPIWeb/mdfe/imprime", "?ChaveNota=" + chave + "&Url=1", chave);
 }
 
-void TF_eDoc::exportarXmlMDFe(const std::string& chave, const std::string& pasta) {
+void AbaMDFeServidor::exportarXmlMDFe(const std::string& chave, const std::string& pasta) {
     try {
         exibirLog("Recuperando XML", clBlack);
         // The key names the file and enters the address: nothing else may reach either.
@@ -434,7 +462,7 @@ void TF_eDoc::exportarXmlMDFe(const std::string& chave, const std::string& pasta
     }
 }
 
-void TF_eDoc::verificaSelecaoReenviarEmailMDFe(db::TDataSet& query) {
+void AbaMDFeServidor::verificaSelecaoReenviarEmailMDFe(db::TDataSet& query) {
     std::string numeros;
     int linhas = 0;
     for (query.First(); !query.Eof(); query.Next(), ++linhas) {
@@ -453,14 +481,14 @@ void TF_eDoc::verificaSelecaoReenviarEmailMDFe(db::TDataSet& query) {
     }
 }
 
-void TF_eDoc::gerenciaReenvioEmailsMDFe(db::TDataSet& query) {
+void AbaMDFeServidor::gerenciaReenvioEmailsMDFe(db::TDataSet& query) {
     for (query.First(); !query.Eof(); query.Next())
         enviarEmailMDFe(query.FieldByName("CHAVE_ACESSO")->AsString(),
                         query.FieldByName("ID_MDFE")->AsFloat(),
                         query.FieldByName("NUMERO_MDFE")->AsString());
 }
 
-void TF_eDoc::enviarEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero) {
+void AbaMDFeServidor::enviarEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero) {
     try {
         exibirLog("Configurando envio de email...", clBlack);
         exibirLog("Carregando parâmetros...", clBlack);

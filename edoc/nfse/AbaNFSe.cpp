@@ -44,23 +44,7 @@ std::string IdNFSe(double id) {
 
 } // namespace
 
-AbaNFSe::AbaNFSe(IContextoAbaEdoc& contexto, TTX2NFSe& tx2)
-    : contexto_(contexto), TX2NFSe(&tx2), ManagerAPI(&contexto.Servidor()),
-      Q_Parametros(&contexto.Parametros()), respostaCancelamento(contexto.RespostaCancelamento()),
-      Height(contexto.Janela().Height), Q_NFSe(contexto.Controles().Q_NFSe),
-      Q_NFeSelecionada(contexto.Controles().Q_NFeSelecionada),
-      Q_ParametrosVendas(contexto.Controles().Q_ParametrosVendas),
-      TabSheetNFSe(contexto.Controles().TabSheetNFSe), cxGridNFSeDBTb(contexto.Controles().cxGridNFSeDBTb),
-      btnExportaRomaneioExcel(contexto.Controles().btnExportaRomaneioExcel),
-      btnComprovantes(contexto.Controles().btnComprovantes), Panel1(contexto.Controles().Panel1),
-      Panel4(contexto.Controles().Panel4), Pnl_Impressao(contexto.Controles().Pnl_Impressao),
-      BtnCancelaFormulario(contexto.Controles().BtnCancelaFormulario),
-      comboModo(contexto.Controles().comboModo), RichProgresso(contexto.Controles().RichProgresso),
-      btnAtualizaStatus(contexto.Controles().btnAtualizaStatus),
-      lblAmbiente(contexto.Controles().lblAmbiente), lblSefaz(contexto.Controles().lblSefaz),
-      lblScan(contexto.Controles().lblScan),
-      GroupBoxMotivoContingencia(contexto.Controles().GroupBoxMotivoContingencia),
-      TimerAtualizaStatus(contexto.Controles().TimerAtualizaStatus) {}
+AbaNFSe::AbaNFSe(IContextoAbaEdoc& contexto, TTX2NFSe& tx2) : AbaEdoc(contexto), TX2NFSe(&tx2) {}
 
 void AbaNFSe::registrarRotinasNFSe() {
     using O = OperacaoEdoc;
@@ -74,7 +58,7 @@ void AbaNFSe::registrarRotinasNFSe() {
 
 bool AbaNFSe::prepararNFSe(int32_t chave) {
     mostrarSomenteAba(TabSheetNFSe);
-    btnExportaRomaneioExcel->Visible = false;
+    btnExportarExcel->Visible = false;
     btnComprovantes->Visible = false;
     Q_NFSe->Close();
     Q_NFSe->ParamByName("chave").SetAsInteger(chave);

@@ -8,14 +8,10 @@
 #include <string>
 
 #include "edoc/ContextoAbaEdoc.h"
-#include "platform/vcl/ComCtrls.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/cxGrid.h"
 
 class TTX2NFSe;
 
-class AbaNFSe {
+class AbaNFSe : private AbaEdoc {
 public:
     AbaNFSe(IContextoAbaEdoc& contexto, TTX2NFSe& tx2);
 
@@ -61,57 +57,9 @@ private:
     // The reply line is of a note of the lot being sent (the query is left on it).
     void conferirRetornoNFSe(db::TDataSet& query, const TRetornoManager& retorno);
 
-    // The window's services, under the names the routines call them by.
-    void registrarRotina(OperacaoEdoc o, TipoDocumentoEdoc t, std::function<void()> r) {
-        contexto_.registrarRotina(o, t, std::move(r));
-    }
-    void exibirLog(const std::string& texto, vcl::TColor cor) { contexto_.exibirLog(texto, cor); }
-    void exibirLogRetorno(const TRetornoManager& r, const std::string& p) {
-        contexto_.exibirLogRetorno(r, p);
-    }
-    void registrarFalha(db::TDataSet& q, const std::string& t) { contexto_.registrarFalha(q, t); }
-    void habilitaBotoes(bool h, bool m) { contexto_.habilitaBotoes(h, m); }
-    void restaurarSelecao(db::TDataSet& q) { contexto_.restaurarSelecao(q); }
-    void atualizarDadosNFeGrid(db::TDataSet& q) { contexto_.atualizarDadosNFeGrid(q); }
-    bool verificaSelecaoEnvio(const std::string& o) { return contexto_.verificaSelecaoEnvio(o); }
-    void mostrarSomenteAba(vcl::TTabSheet* aba) { contexto_.mostrarSomenteAba(aba); }
-    bool carregarParametrosVendas() { return contexto_.carregarParametrosVendas(); }
-    void carregarMotivosContingencia(const std::string& l) { contexto_.carregarMotivosContingencia(l); }
-    void VerificaVencimentoCertificado(const std::string& t) { contexto_.VerificaVencimentoCertificado(t); }
-    bool verificarCertificadoVencido(const std::string& r) {
-        return contexto_.verificarCertificadoVencido(r);
-    }
-    void processarBoletosFaturamento(db::TDataSet& q) { contexto_.processarBoletosFaturamento(q); }
-    std::unique_ptr<db::TQuery> notaCancelavel(double id, bool nativo) {
-        return contexto_.notaCancelavel(id, nativo);
-    }
-    template <class... A> void cancelarNotasSelecionadas(A&&... a) {
-        contexto_.cancelarNotasSelecionadas(std::forward<A>(a)...);
-    }
-
-    IContextoAbaEdoc& contexto_;
     TTX2NFSe* const TX2NFSe;
-    TManagerAPI* const ManagerAPI;
-    db::TQuery* const Q_Parametros;
-    CancellationAnswer& respostaCancelamento;
-    vcl::Property<int>& Height;
-    db::TQuery* const Q_NFSe;
-    db::TQuery* const Q_NFeSelecionada;
-    db::TQuery* const Q_ParametrosVendas;
-    vcl::TTabSheet* const TabSheetNFSe;
-    vcl::TcxGridDBTableView* const cxGridNFSeDBTb;
-    vcl::TSpeedButton* const btnExportaRomaneioExcel;
-    vcl::TButton* const btnComprovantes;
-    vcl::TPanel* const Panel1;
-    vcl::TPanel* const Panel4;
-    vcl::TPanel* const Pnl_Impressao;
-    vcl::TButton* const BtnCancelaFormulario;
-    vcl::TComboBox* const comboModo;
-    vcl::TRichEdit* const RichProgresso;
-    vcl::TButton* const btnAtualizaStatus;
-    vcl::TLabel* const lblAmbiente;
-    vcl::TLabel* const lblSefaz;
-    vcl::TLabel* const lblScan;
-    vcl::TGroupBox* const GroupBoxMotivoContingencia;
-    vcl::TTimer* const TimerAtualizaStatus;
 };
+
+// The company's manager on its NFS-e, as the caller opens it: the rows under the caller's key, then the
+// window shown modally.
+void gerenciarNFSeEmpresa(int32_t empresa);

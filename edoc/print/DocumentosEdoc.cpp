@@ -37,6 +37,37 @@ rtl::Variant idDaSelecao(db::TDataSet* selecao) {
                : rtl::Variant();
 }
 
+// The outgoing notes of the documents under key 8 (duplicates) or 9 (slips); how many of each.
+std::pair<int, int> separarDuplicatasBoletos(db::TDataSet& documentos) {
+    LimpaClausulaIn(8);
+    LimpaClausulaIn(9);
+    int duplicatas = 0, boletos = 0;
+    for (documentos.First(); !documentos.Eof(); documentos.Next()) {
+        const bool duplicata = documentos.FieldByName("DUPLICATA")->AsString() == "S";
+        InsereClausulaIn(duplicata ? 8 : 9, documentos.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+        ++(duplicata ? duplicatas : boletos);
+    }
+    return {duplicatas, boletos};
+}
+
+// The duplicates under key 8 by the configured layout: the slip window's own, a customer's routine, none;
+// an unknown layout ends the run after its warning.
+void imprimirDuplicatas(IImpressaoBoleto& janela, TF_eDocBase* manager) {
+    const std::string layout = rtl::UpperCase(ValorConfig("IMPRIME_DUPLICATA").AsString());
+    if (layout == "PADRAO") {
+        janela.ImprimeDuplicatas();
+    } else if (const RotinaDuplicataNomeada* r = rotinaDuplicata(rtl::Trim(layout))) {
+        TF_eDocBase* global = manager;
+        if (r->rotina)
+            r->rotina(&global);
+        else
+            MessageDlg(TD::kDuplicataFalha, mtError, {mbOK});
+    } else if (!rtl::Trim(layout).empty()) {
+        MessageDlg(TD::layoutNaoHomologado(layout), mtWarning, {mbOK});
+        rtl::Abort();
+    }
+}
+
 } // namespace
 
 TF_DocumentosNota* TF_eDocBase::documentosNota() {
@@ -128,11 +159,7 @@ void TF_eDocBase::documentosCTe() {
     geraNotaEntradaCartaFrete();
 }
 
-void TF_eDocBase::documentosNFe() {
-    rtl::ScopeExit limpa([] {
-        for (int chave : {7, 8, 9})
-            LimpaClausulaIn(chave);
-    });
+void TF_eDocBase::selecionarNotasDocumentos() {
     LimpaClausulaIn(7);
     db::TDataSet& selecao = *selecionarNFe();
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -144,6 +171,31 @@ void TF_eDocBase::documentosNFe() {
             continue;
         InsereClausulaIn(7, id);
     }
+}
+
+void TF_eDocBase::imprimirBoletosDocumentos(IImpressaoBoleto& janela) {
+    if (todosTitulosBaixados())
+        MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
+    else if (Nativo)
+        try {
+            vcl::TModalResult resposta = mrYes;
+            if (confirmarAlertaBoleto(resposta) && validarHomologacaoBoletosNota())
+                janela.GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
+        }
+    else if (validarHomologacaoBoletosNota())
+        janela.GerenciarGeracaoBoleto(opVisualizar, true, false, false);
+}
+
+void TF_eDocBase::documentosNFe() {
+    rtl::ScopeExit limpa([] {
+        for (int chave : {7, 8, 9})
+            LimpaClausulaIn(chave);
+    });
+    selecionarNotasDocumentos();
     auto documentos = NewQuery({IES::DocumentosFinanceiros});
     documentos->Open();
     // Without outgoing notes there are no trade bills or slips; the vouchers and reports below still follow.
@@ -153,14 +205,7 @@ void TF_eDocBase::documentosNFe() {
                           documentos->FieldByName("DISTRIBUIR")->AsString(),
                           Contagem(IES::VerificaMarchant, "sequencial_romaneio",
                                    documentos->FieldByName("SEQUENCIAL_ROMANEIO")->Value()));
-    LimpaClausulaIn(8);
-    LimpaClausulaIn(9);
-    int duplicatas = 0, boletos = 0;
-    for (documentos->First(); !documentos->Eof(); documentos->Next()) {
-        const bool duplicata = documentos->FieldByName("DUPLICATA")->AsString() == "S";
-        InsereClausulaIn(duplicata ? 8 : 9, documentos->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-        ++(duplicata ? duplicatas : boletos);
-    }
+    const auto [duplicatas, boletos] = separarDuplicatasBoletos(*documentos);
     documentos->Last();
     db::TDataSet* autorizada = nullptr;
     {
@@ -171,39 +216,12 @@ void TF_eDocBase::documentosNFe() {
         if (!Nativo && documentos->FieldByName("ORIGEM")->AsString() == "DE" &&
             devolucaoEntradaBoleto(empresa))
             janela->NotaDevolucao = 1;
-        if (duplicatas > 0) {
-            const std::string layout = rtl::UpperCase(ValorConfig("IMPRIME_DUPLICATA").AsString());
-            if (layout == "PADRAO") {
-                janela->ImprimeDuplicatas();
-            } else if (const RotinaDuplicataNomeada* r = rotinaDuplicata(rtl::Trim(layout))) {
-                TF_eDocBase* janela = this;
-                if (r->rotina)
-                    r->rotina(&janela);
-                else
-                    MessageDlg(TD::kDuplicataFalha, mtError, {mbOK});
-            } else if (!rtl::Trim(layout).empty()) {
-                MessageDlg(TD::layoutNaoHomologado(layout), mtWarning, {mbOK});
-                rtl::Abort();
-            }
-        }
+        if (duplicatas > 0)
+            imprimirDuplicatas(*janela, this);
         autorizada = selecionarNFe();
         verificaSelecaoAutorizada(*autorizada);
-        if (boletos > 0) {
-            if (todosTitulosBaixados())
-                MessageDlg(TD::kTitulosBaixados, mtWarning, {mbOK});
-            else if (Nativo)
-                try {
-                    vcl::TModalResult resposta = mrYes;
-                    if (confirmarAlertaBoleto(resposta) && validarHomologacaoBoletosNota())
-                        janela->GerenciarGeracaoBoleto(opVisualizar, true, resposta == mrNo, false);
-                } catch (const rtl::EAbort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    exibirLog(TD::kErroGeracaoBoleto + std::string(e.what()), clRed);
-                }
-            else if (validarHomologacaoBoletosNota())
-                janela->GerenciarGeracaoBoleto(opVisualizar, true, false, false);
-        }
+        if (boletos > 0)
+            imprimirBoletosDocumentos(*janela);
         if (documentosNota()->reabrirVoucher(idDaSelecao(autorizada)))
             visualizarRelatorio(*documentosNota()->ppVoucher);
     }

@@ -1,7 +1,7 @@
 #include "edoc/print/RegrasImpressao.h"
 
+#include "edoc/OperacoesEdoc.h"
 #include "edoc/print/ImpressaoEdocSQL.h"
-#include "edoc/window/C_eDoc.h"
 #include "frame/CommonHelpers.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"

@@ -142,12 +142,8 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
             {"btnComprovantePy", &TButton::OnClick, &F::btnComprovanteClick},
             {"btnMonitoramento", &TButton::OnClick, &F::BtnMonitoramentoClick},
             {"btnDesfazerFaturamentoCTe", &TButton::OnClick, &F::btnDesfazerFaturamentoCTeClick},
-            {"btnEncerra", &TButton::OnClick, &F::btnEncerraClick},
-            {"Q_MDFe", &db::TDataSet::AfterOpen, &F::Q_MDFeAfterOpen},
-            {"Q_Viagem", &db::TDataSet::AfterScroll, &F::Q_ViagemAfterScroll},
             {"btnObservacoesViagem", &TButton::OnClick, &F::btnObservacoesViagemClick},
             {"btnObservacaoMDFe", &TButton::OnClick, &F::btnObservacaoMDFeClick},
-            {"btnInserirCondutor", &TButton::OnClick, &F::btnInserirCondutorClick},
             {"btnAverbarSeguroCTe", &TButton::OnClick, &F::btnAverbarSeguroClick},
             {"btnAverbarSeguroViagem", &TButton::OnClick, &F::btnAverbarSeguroClick},
         });
@@ -173,6 +169,11 @@ TF_eDocBase::TF_eDocBase(rtl::TComponent* AOwner, bool nativo) : TF_Single_Form5
     abaNFSe_ = std::make_unique<AbaNFSe>(*this, *TX2NFSe);
     Q_NFSe->AfterOpen = [this](db::TDataSet* d) { abaNFSe_->Q_NFSeAfterOpen(d); };
     abaNFSe_->registrarRotinasNFSe();
+    // The MDF-e tab each manager makes is there by the time these fire.
+    Q_MDFe->AfterOpen = [this](db::TDataSet* d) { abaMDFe_->Q_MDFeAfterOpen(d); };
+    Q_Viagem->AfterScroll = [this](db::TDataSet* d) { abaMDFe_->Q_ViagemAfterScroll(d); };
+    btnEncerra->OnClick = [this](TObject* s) { abaMDFe_->btnEncerraClick(s); };
+    btnInserirCondutor->OnClick = [this](TObject* s) { abaMDFe_->btnInserirCondutorClick(s); };
 }
 
 TF_eDocBase::~TF_eDocBase() = default;
@@ -960,7 +961,7 @@ bool TF_eDocBase::abaNFSeAtiva() const {
 
 void TF_eDocBase::consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id) {
     if (abaMDFeAtiva()) {
-        consultarMDFe(chave, retorno, id);
+        abaMDFe_->consultarMDFe(chave, retorno, id);
         return;
     }
     if (abaCTeAtiva()) {

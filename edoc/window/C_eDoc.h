@@ -16,6 +16,7 @@
 #include "edoc/TextosEdocJanela.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
+#include "edoc/mdfe/AbaMDFe.h"
 #include "edoc/nfe/U_GravacaoNFe.h"
 #include "forms/edoc/window/C_eDoc.dfm.h"
 #include "frame/C_Form5.h"
@@ -69,6 +70,10 @@ public:
     db::TQuery& Parametros() override { return *Q_Parametros; }
     TManagerAPI& Servidor() override { return *ManagerAPI; }
     CancellationAnswer& RespostaCancelamento() override { return respostaCancelamento; }
+    TF_eDocCancelamento*& DialogoCancelamento() override { return dialogoCancelamento; }
+    bool ManagerNativo() const override { return Nativo; }
+    const int32_t& CodigoEmpresa() const override { return vCodigoEmpresa; }
+    const bool& UtilizaSistemaMonitoramento() const override { return utilizaSistemaMonitoramento; }
 
     // IImplementsEdoc
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento,
@@ -219,76 +224,26 @@ public:
     void ajustarAbaAtiva();
     // The print row of the tab: its caption over the row's first column, Preview under it and Imprime beside
     // Preview (in its place when Preview is hidden), all clear of the manager's panel.
-    void ajustarLinhaImpressao(const char* rotulo);
-    // The action row of the MDF-e tab when it comes forward; a manager without it leaves the row.
-    virtual void mostrarAbaMDFe() {}
-    // The MDF-e tab of both managers: the list and its ticks (key 1), the modes, the send and resolve
-    // checks, the result line, the coupling to load lists and trips, the export check and the cancellation
-    // and closing loops; each manager sends, resolves and posts the events through its own transport.
-    db::TDataSet* selecionarMDFe();
-    void Q_MDFeAfterOpen(db::TDataSet* DataSet);
-    // The ticks again on the list reopened; an open transaction is its owner's and is left alone.
-    void restaurarSelecaoMDFe(db::TDataSet& query);
-    TFormaEmissao formaEmissaoSelecionadaMDFe() const;
-    void carregarModosMDFe();
-    bool verificaSelecaoEnvioMDFe(const std::string& operacao);
-    // A selected manifest whose load list or documents hold a note not yet issued: said, then aborted.
-    void verificaNotasPendentesMDFe(db::TDataSet& query);
-    void exibirResultadoMDFe(const TRetornoManager& retorno);
-    void verificaSelecaoExportaXMLMDFe(db::TDataSet& query);
-    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem);
-    void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
-    void Q_ViagemAfterScroll(db::TDataSet* DataSet);
-    // Some manifest neither in typing nor cancelled lists the CT-e (id_nota_fiscal 0) or the note (id_cte
-    // 0); `descricao` gets that manifest's situation text.
-    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr);
-    // A cancellation refused while an active manifest holds the document: `aviso` and the manifest's
-    // situation in quotes are shown.
-    static bool recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso);
-    void verificaSelecaoCancelamentoMDFe(db::TDataSet& query);
-    void cancelarMDFeSelecionados();
-    void gerenciaCancelamentoMDFe(db::TDataSet& query);
-    void btnEncerraClick(rtl::TObject* Sender);
-    void encerrarFacade();
-    void gerenciaEncerramentoMDFe(db::TDataSet& query);
-    virtual void cancelarMDFe(double id_mdfe) = 0;
-    virtual void encerrarMDFe(double id_mdfe) = 0;
-    // "Preview" of the MDF-e tab: the DAMDFE of the ticked printable manifests merged into one PDF and
-    // opened; the others named. Each manager renders one manifest's PDF by its own means.
-    void previewMDFe();
-    virtual std::string pdfDAMDFE(db::TDataSet& mdfe) = 0;
-    // "Imprime" of the MDF-e tab: the DAMDFE of each ticked printable manifest printed by the manager's own
-    // means; the others named in the closing message.
-    void imprimirMDFeSelecionados();
-    virtual void imprimirDAMDFE(db::TDataSet& mdfe) = 0;
-    // The MDF-e tab's routines as both managers register them, over each manager's own steps.
-    struct RotinasMDFe {
-        std::function<void(db::TDataSet&)> envia, resolve;
-        std::function<void()> status;
-        std::function<void(const std::string& descricao)> alteraModo;
-        std::function<void(db::TDataSet&)> verificaReenvioEmail, reenviaEmail;
-        // The buttons go off before the folder is asked for (the in-process manager).
-        bool desabilitaAntesDaPasta = false;
-        std::function<void(db::TDataSet& mdfe, const std::string& pasta)> exportaXml;
-    };
-    void registrarRotinasComunsMDFe(const RotinasMDFe& rotinas);
-    // The step before a manifest's events: the server manager asks the service status.
-    virtual void antesEventosMDFe() {}
-    // "Inserir Condutor": a further driver of each ticked authorised manifest through the document-manager
-    // server; the event's sequence follows the drivers stored. The in-process manager sets up its server
-    // client first (false: not set up, already said).
-    void btnInserirCondutorClick(rtl::TObject* Sender);
-    void inserirCondutorMDFe();
-    rtl::Variant selecionarCondutorMDFe();
-    void gravarCondutorMDFe(db::TDataSet& condutor, double id_mdfe, const std::string& sequenciaEvento);
-    virtual bool prepararServidorCondutorMDFe() { return true; }
+    void ajustarLinhaImpressao(const char* rotulo) override;
     // "Observações" of the MDF-e tab: the complementary information of the first ticked manifest, which
     // may change only in typing.
     void btnObservacaoMDFeClick(rtl::TObject* Sender);
     void verificaSelecaoObservacaoMDFe(db::TDataSet& query);
-    int32_t v_id_cte_viagem_mdfe = 0;
     TTX2MDFe* TX2MDFe = nullptr;
 
+    // The MDF-e tab (each manager's own transport), and what tests and the other tabs call it by here.
+    AbaMDFe& abaMDFe() { return *abaMDFe_; }
+    void gerenciarMDFe() override { abaMDFe_->gerenciarMDFe(); }
+    db::TDataSet* selecionarMDFe() { return abaMDFe_->selecionarMDFe(); }
+    TFormaEmissao formaEmissaoSelecionadaMDFe() const { return abaMDFe_->formaEmissaoSelecionadaMDFe(); }
+    void restaurarSelecaoMDFe(db::TDataSet& query) { abaMDFe_->restaurarSelecaoMDFe(query); }
+    void verificarMDFeViagemRomaneio(int32_t sequencial_romaneio, int32_t id_cte_viagem) {
+        abaMDFe_->verificarMDFeViagemRomaneio(sequencial_romaneio, id_cte_viagem);
+    }
+    void btnInserirCondutorClick(rtl::TObject* Sender) { abaMDFe_->btnInserirCondutorClick(Sender); }
+    static bool vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::string* descricao = nullptr) {
+        return AbaMDFe::vinculadaMDFeAtivo(id_cte, id_nota_fiscal, descricao);
+    }
     // The NFS-e tab, over this window.
     AbaNFSe& abaNFSe() { return *abaNFSe_; }
     TTX2NFSe* TX2NFSe = nullptr;
@@ -312,7 +267,7 @@ public:
 
     // Emission form, contingency reasons and the outcome line.
     TFormaEmissao formaEmissaoSelecionada() const;
-    std::string motivoContingenciaSelecionado() const;
+    std::string motivoContingenciaSelecionado() const override;
     void carregarMotivosContingencia(const std::string& lista) override;
     void exibirLogRetorno(const TRetornoManager& retorno, const std::string& prefixo) override;
     std::string validarStatus(const std::string& retorno);
@@ -324,13 +279,14 @@ public:
     // Applies the chosen NF-e mode to the transport (the server's mode, the component's operation mode).
     virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.
-    void validarModo(const std::string& retorno);
+    void validarModo(const std::string& retorno) override;
     static bool permiteContingenciaFSDA(double codigo_empresa);
     // Marks an item unavailable (object value 1, " (Desabilitado)"); a selected one leaves the tag at -1.
     static void desabilitarItemCombo(vcl::TComboBox& combo, int indice, bool desabilitar);
     static bool itemDesabilitado(const vcl::TComboBox& combo, int indice);
     // One audit row in DURNA.LOG_DURNA; a failure of its own goes to the log box in red.
-    void Registra_Log_Retorno(const std::string& form, const std::string& action, const std::string& obs);
+    void Registra_Log_Retorno(const std::string& form, const std::string& action,
+                              const std::string& obs) override;
     // Remembers the combo item as the transport's mode: a question answered No puts the combo back to it.
     void lembrarModoAplicado();
     int indiceModoAplicado() const { return indiceModoAplicado_; }
@@ -351,7 +307,7 @@ public:
                                 const std::string& xml) = 0;
     // The e-mail of the selection's current note, through the form's own enviarEmailNFe.
     virtual void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) = 0;
-    std::string numeracaoAutomaticaManager(const std::string& tipo);
+    std::string numeracaoAutomaticaManager(const std::string& tipo) override;
     void VerificaVencimentoCertificado(const std::string& tipo) override;
     // Pre-send checks of load lists and cattle purchase orders.
     bool romaneioPendenteChaveAdquirente(int32_t romaneio);
@@ -360,7 +316,7 @@ public:
 
     // Dispatch by the tab showing.
     bool abaCTeAtiva() const;
-    bool abaMDFeAtiva() const;
+    bool abaMDFeAtiva() const override;
     bool abaNFSeAtiva() const;
     // The kind an action reaches: each dispatcher tests the tabs in its own order, else NF-e.
     TipoDocumentoEdoc tipoDocumentoDaOperacao(OperacaoEdoc operacao) const;
@@ -382,7 +338,6 @@ public:
     void consultarPorChaveFacade(const std::string& chave, TRetornoManager& retorno, double id);
     // The CT-e and MDF-e branches of the consult by key, each manager's own.
     virtual void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) = 0;
-    virtual void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) = 0;
     // The last restricted operation on an imported note ("Visualizar", "Imprimir", "Exportar").
     std::string vTipo;
 
@@ -448,7 +403,7 @@ public:
     void Q_UsuarioPreferenciasAfterPost(db::TDataSet* DataSet);
     double vIdEntidadeUsuario = 0;
     // The printer chosen for the document-manager server's printing; empty for its default.
-    virtual std::string impressoraEdocSelecionada() { return ""; }
+    std::string impressoraEdocSelecionada() override { return ""; }
     // "Comprovantes": delivery receipts (`linhas` item lines a page) and the stub list of the selected notes
     // that are authorised, cancelled or issued without fiscal validity.
     void btnComprovanteClick(rtl::TObject* Sender);
@@ -555,6 +510,7 @@ public:
     TF_eDocCancelamento* dialogoCancelamento = nullptr;
 
 protected:
+    std::unique_ptr<AbaMDFe> abaMDFe_;
     // The NF-e branch of the cancel button; `imprime` 1: the "Formulário" cancel of the pre-printed panel,
     // which asks its own question (`pergunta`; the cancel button's when null).
     void cancelarNFeSelecionadas(int32_t imprime = 0, const char* pergunta = nullptr);
@@ -612,7 +568,8 @@ protected:
     // dialog with the letter and fuelling reports, then the incoming notes of the letters printed.
     void documentosCTe();
     // A PDF whose address the server answered to `caminho` + `consulta`, into the private folder.
-    std::string baixarPdf(const std::string& caminho, const std::string& consulta, const std::string& nome);
+    std::string baixarPdf(const std::string& caminho, const std::string& consulta,
+                          const std::string& nome) override;
     std::string baixarPdfNFSe(db::TDataSet& nota);
     // The DANFE of a note as the server renders it.
     std::string baixarPdfNFe(db::TDataSet& nota);
@@ -635,7 +592,11 @@ private:
     // A facade in restricted mode: `tipo` into vTipo, the routine run, its error into the log in red.
     void operarDocumentoImportado(const char* tipo);
     void salvarXmlDocumentoImportado(const std::string& chave);
+    // "Documentos" of the NF-e side, by its steps: the ticked notes under key 7 (the server manager's return
+    // notes only when their company slips them), and the slips of the notes under key 9.
     void documentosNFe();
+    void selecionarNotasDocumentos();
+    void imprimirBoletosDocumentos(IImpressaoBoleto& janela);
     TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
@@ -653,8 +614,6 @@ private:
     // refused); `progresso` writes the progress lines and takes the NF-e road off the NFS-e tab.
     db::TDataSet* selecaoVisualizacao(const std::function<db::TDataSet*()>& selecionar, bool progresso);
     void juntarPdfsVisualizacao(db::TDataSet& query, bool nfse, bool progresso);
-    // The manager's own dialog, its answer cleared.
-    virtual TF_eDocCancelamento* criarDialogoCancelamento() = 0;
     std::map<std::pair<OperacaoEdoc, TipoDocumentoEdoc>, std::function<void()>> rotinas_;
     int indiceModoAplicado_ = 0;
     // The change handler puts a disabled pick back before the list closes; the close-up still refuses it.

@@ -56,6 +56,58 @@ struct TGrupoTransportadora {
     std::vector<std::string> chaves;
 };
 
+// The group that starts at the current row: its load list, carrier and notes, the rows left on the next one;
+// "CONTINUE..." when it stops at ten with more notes of the same load list to come.
+TGrupoTransportadora lerGrupo(db::TDataSet& transportadoras) {
+    db::TDataSet* t = &transportadoras;
+    TGrupoTransportadora g;
+    g.romaneio = t->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+    g.transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
+    g.autoTexto = t->FieldByName("ID_AUTO_TEXTO")->Value();
+    g.nota = t->FieldByName("ID_NOTA_FISCAL")->Value();
+    g.placa = t->FieldByName("PLACA_VEICULO")->AsString();
+    g.razaoTransportadora = t->FieldByName("RAZAO_SOCIAL")->AsString();
+    const auto mesmoGrupo = [&] {
+        return !t->Eof() &&
+               t->FieldByName("SEQUENCIAL_ROMANEIO")->Value().AsString() == g.romaneio.AsString() &&
+               t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value().AsString() == g.transportadora.AsString();
+    };
+    for (int n = 0; mesmoGrupo() && n < kNotasPorEmail; ++n, t->Next()) {
+        g.notas += linhasDaNota(*t);
+        g.chaves.push_back(t->FieldByName("CHAVE_ACESSO")->AsString());
+    }
+    if (static_cast<int>(g.chaves.size()) == kNotasPorEmail && mesmoGrupo())
+        g.notas += "CONTINUE...";
+    return g;
+}
+
+// The subject or the message of the carrier's text with the group's tags replaced.
+std::string trocaTags(std::string s, const TGrupoTransportadora& g, const std::string& razaoEmpresa) {
+    s = trocaTag(s, "<placa_veiculo>", g.placa);
+    s = trocaTag(s, "<sequencial_romaneio>", g.romaneio.AsString());
+    s = trocaTag(s, "<razao_social_empresa>", razaoEmpresa);
+    return trocaTag(s, "<razao_social_transportadora>", g.razaoTransportadora);
+}
+
+// One queued e-mail of the group to the address of the current row of `dados`.
+void inserirNotificacao(const rtl::Variant& id, db::TDataSet& texto, db::TDataSet& dados,
+                        const std::string& assunto, const std::string& mensagem,
+                        const TGrupoTransportadora& g, const rtl::Variant& empresa) {
+    auto n = NewQuery({FES::InserirNotificacao});
+    n->ParamByName("ID_NOTIFICACAO").SetValue(id);
+    n->ParamByName("ID_PROCESSO_NOTIFICACAO").SetValue(texto.FieldByName("ID_PROCESSO_NOTIFICACAO")->Value());
+    n->ParamByName("TIPO").SetValue(rtl::Variant(std::string("E")));
+    n->ParamByName("REMETENTE").SetValue(dados.FieldByName("REMETENTE")->Value());
+    n->ParamByName("DESTINATARIO").SetValue(dados.FieldByName("DESTINO")->Value());
+    n->ParamByName("ASSUNTO").SetValue(rtl::Variant(assunto));
+    n->ParamByName("MENSAGEM").SetValue(rtl::Variant(mensagem));
+    n->ParamByName("TABELA").SetValue(rtl::Variant(std::string("DURNA_NFE.NOTA_FISCAL")));
+    // The group's own note, whichever row the selection stands on.
+    n->ParamByName("CHAVE").SetValue(g.nota);
+    n->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+    n->ExecSQL();
+}
+
 } // namespace
 
 void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
@@ -73,25 +125,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
         return;
     exibirLog("Enviando e-mail para Transportadora ...", clBlack);
     while (!t->Eof()) {
-        TGrupoTransportadora g;
-        g.romaneio = t->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
-        g.transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
-        g.autoTexto = t->FieldByName("ID_AUTO_TEXTO")->Value();
-        g.nota = t->FieldByName("ID_NOTA_FISCAL")->Value();
-        g.placa = t->FieldByName("PLACA_VEICULO")->AsString();
-        g.razaoTransportadora = t->FieldByName("RAZAO_SOCIAL")->AsString();
-        const auto mesmoGrupo = [&] {
-            return !t->Eof() &&
-                   t->FieldByName("SEQUENCIAL_ROMANEIO")->Value().AsString() == g.romaneio.AsString() &&
-                   t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value().AsString() ==
-                       g.transportadora.AsString();
-        };
-        for (int n = 0; mesmoGrupo() && n < kNotasPorEmail; ++n, t->Next()) {
-            g.notas += linhasDaNota(*t);
-            g.chaves.push_back(t->FieldByName("CHAVE_ACESSO")->AsString());
-        }
-        if (static_cast<int>(g.chaves.size()) == kNotasPorEmail && mesmoGrupo())
-            g.notas += "CONTINUE...";
+        const TGrupoTransportadora g = lerGrupo(*t);
 
         const std::string transportadora = rtl::FloatToStr(g.transportadora.AsFloat(0));
         auto texto = NewQuery({FES::AutoTexto});
@@ -109,35 +143,18 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
             exibirLog("Nenhum e-mail da Transportadora (" + transportadora + ") configurado!", clBlack);
             continue;
         }
-        const auto troca = [&](std::string s) {
-            s = trocaTag(s, "<placa_veiculo>", g.placa);
-            s = trocaTag(s, "<sequencial_romaneio>", g.romaneio.AsString());
-            s = trocaTag(s, "<razao_social_empresa>", dados->FieldByName("RAZAO_SOCIAL")->AsString());
-            return trocaTag(s, "<razao_social_transportadora>", g.razaoTransportadora);
-        };
-        const std::string assunto = troca(texto->FieldByName("ASSUNTO")->AsString());
+        const std::string razaoEmpresa = dados->FieldByName("RAZAO_SOCIAL")->AsString();
+        const std::string assunto = trocaTags(texto->FieldByName("ASSUNTO")->AsString(), g, razaoEmpresa);
         const std::string mensagem =
-            trocaTag(troca(texto->FieldByName("MENSAGEM")->AsString()), "<lista_dados_notas>", g.notas);
+            trocaTag(trocaTags(texto->FieldByName("MENSAGEM")->AsString(), g, razaoEmpresa),
+                     "<lista_dados_notas>", g.notas);
         bool enviado = false;
         for (; !dados->Eof(); dados->Next()) {
             try {
                 // The notification and its attachments are one: a failure leaves neither.
                 db::TransactionGuard transacao(*db::Session->OpenDatabase("Data_Base"));
                 const rtl::Variant id(ProximoSequencial("DURNA.SQ_NOTIFICACAO"));
-                auto n = NewQuery({FES::InserirNotificacao});
-                n->ParamByName("ID_NOTIFICACAO").SetValue(id);
-                n->ParamByName("ID_PROCESSO_NOTIFICACAO")
-                    .SetValue(texto->FieldByName("ID_PROCESSO_NOTIFICACAO")->Value());
-                n->ParamByName("TIPO").SetValue(rtl::Variant(std::string("E")));
-                n->ParamByName("REMETENTE").SetValue(dados->FieldByName("REMETENTE")->Value());
-                n->ParamByName("DESTINATARIO").SetValue(dados->FieldByName("DESTINO")->Value());
-                n->ParamByName("ASSUNTO").SetValue(rtl::Variant(assunto));
-                n->ParamByName("MENSAGEM").SetValue(rtl::Variant(mensagem));
-                n->ParamByName("TABELA").SetValue(rtl::Variant(std::string("DURNA_NFE.NOTA_FISCAL")));
-                // The group's own note, whichever row the selection stands on.
-                n->ParamByName("CHAVE").SetValue(g.nota);
-                n->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-                n->ExecSQL();
+                inserirNotificacao(id, *texto, *dados, assunto, mensagem, g, empresa);
                 if (Nativo)
                     for (const std::string& chave : g.chaves) {
                         if (chave.empty() || !query.Locate("CHAVE_ACESSO", rtl::Variant(chave)))

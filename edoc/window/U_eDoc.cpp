@@ -2,6 +2,7 @@
 
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/manager_api/RespostaManager.h"
+#include "edoc/mdfe/AbaMDFeServidor.h"
 #include "edoc/tx2/U_TX2NFe.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/FormReader.h"
@@ -23,7 +24,18 @@ TF_eDoc::TF_eDoc(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, false) {
             {"ComboBoxImpressoras", &TComboBox::OnCloseUp, &TF_eDoc::ComboBoxImpressorasCloseUp},
         });
     registrarRotinasCTe();
-    registrarRotinasMDFe();
+    auto mdfe = std::make_unique<AbaMDFeServidor>(*this, *this, *TX2MDFe);
+    abaMDFeServidor_ = mdfe.get();
+    abaMDFe_ = std::move(mdfe);
+    abaMDFe_->registrarRotinasMDFe();
+}
+
+void TF_eDoc::alterarModoMDFe(const std::string& modo) {
+    abaMDFeServidor_->alterarModoMDFe(modo);
+}
+
+void TF_eDoc::consultarStatusServicoMDFe() {
+    abaMDFeServidor_->consultarStatusServicoMDFe();
 }
 
 // Code elsewhere reaches the window through its global: it must not point at a freed window.

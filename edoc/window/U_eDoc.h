@@ -8,11 +8,16 @@
 
 class TTX2CTe;
 
-class TF_eDoc : public TF_eDocBase, public TF_eDoc_Components {
+class AbaMDFeServidor;
+
+class TF_eDoc : public TF_eDocBase, public TF_eDoc_Components, public IContextoServidorEdoc {
 public:
     explicit TF_eDoc(rtl::TComponent* AOwner);
     ~TF_eDoc() override;
     std::string ClassName() const override { return "TF_eDoc"; }
+    // The server MDF-e tab's status and mode, as the window's own.
+    void alterarModoMDFe(const std::string& modo);
+    void consultarStatusServicoMDFe();
 
     // Server copies of the window's helpers.
     void sincronizarModoManager();
@@ -37,9 +42,9 @@ public:
     void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
 
     // Recording.
-    void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id);
+    void preencherRetornoManager(const std::string& s, TRetornoManager& retorno, double id) override;
     void interpretarRetornoNFe(double id, const std::string& chave, TRetornoManager& retorno, bool consultar,
-                               const std::string& formaEmissao, const std::string& texto);
+                               const std::string& formaEmissao, const std::string& texto) override;
     void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
     void gravarXMLNFe(const TRetornoManager& retorno);
     void descartarNFe(const std::string& chave);
@@ -83,6 +88,10 @@ public:
     // CT-e send (a lot, or one at a time for layout 4.00), resolve, consult and discard.
     void enviarCTeSelecionados(db::TDataSet& query);
     void enviarCTe(db::TDataSet& query, TRetornoManager& retorno);
+    // The two send modes of enviarCTe and the post of one TX2 text.
+    void enviarLoteCTe(db::TDataSet& query, TRetornoManager& retorno);
+    void enviarCTeIndividual(db::TDataSet& query, TRetornoManager& retorno);
+    void postarEnvioCTe(const rtl::TStrings& envio);
     void resolverCTeSelecionados(db::TDataSet& query);
     TRetornoManager resolverCTe(double id_cte, const std::string& chave);
     void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id_cte) override;
@@ -109,43 +118,8 @@ public:
                                bool reportar) override;
     void enviarEmailCTe(const std::string& chave, const std::string& nome_dest, const std::string& numero,
                         double id_entidade_dest);
-    // MDF-e over the server: the tab, the lot send and its read-back by key, the resolve, the consult by
-    // key, the service status and modes, the recording of each answer, the XML export and e-mail, and the
-    // cancellation and closing events.
-    void gerenciarMDFe() override;
-    bool prepararMDFe();
-    void enviarMDFeSelecionados(db::TDataSet& query);
-    void enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno);
-    double proximoLoteMDFe();
-    void resolverMDFeSelecionados(db::TDataSet& query);
-    void resolverMDFe(double id_mdfe, const std::string& chave, const std::string& numero,
-                      TRetornoManager& retorno);
-    void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) override;
-    void consultarStatusServicoMDFe();
-    void lerStatusServicoMDFe(const std::string& resposta);
-    void alterarModoMDFe(const std::string& modo);
-    void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolvendo);
-    void gravarXMLMDFe(const TRetornoManager& retorno);
-    std::string lerXmlCancelamentoMDFe(const std::string& chave);
-    void setarSituacaoMDFeCancelado(const std::string& chave, double id_mdfe);
-    void descartarMDFe(const std::string& chave);
-    void exportarXmlMDFe(const std::string& chave, const std::string& pasta);
-    void verificaSelecaoReenviarEmailMDFe(db::TDataSet& query);
-    void gerenciaReenvioEmailsMDFe(db::TDataSet& query);
-    void enviarEmailMDFe(const std::string& chave, double id_mdfe, const std::string& numero);
-    // The DAMDFE as a PDF the server renders, fetched from its own address.
-    std::string pdfDAMDFE(db::TDataSet& mdfe) override;
-    // The DAMDFE printed by the server on the printer chosen among its own.
-    void imprimirDAMDFE(db::TDataSet& mdfe) override;
-    void cancelarMDFe(double id_mdfe) override;
-    std::string validaRetornoCancelamentoMDFe(const std::string& retorno, double id_mdfe);
-    void encerrarMDFe(double id_mdfe) override;
-    // The last cancellation answer's text.
-    std::string mensagemCancelamentoMDFe;
 
 protected:
-    void mostrarAbaMDFe() override;
-    void antesEventosMDFe() override { consultarStatusServicoMDFe(); }
     void antesAverbacaoCTe() override { consultarStatusServicoCTe(); }
     void prepararNFe() override;
     void sincronizarModo() override { sincronizarModoManager(); }
@@ -160,11 +134,11 @@ protected:
     rtl::TDateTime vencimentoCertificado(const std::string& tipo) override;
 
 private:
+    AbaMDFeServidor* abaMDFeServidor_ = nullptr;
     // The consult by lot of a sent lot, one reply line per note.
     std::string consultarLote(double lote);
     void montarLote(rtl::TStrings& lote, TNFe& nota);
     void registrarRotinasCTe();
-    void registrarRotinasMDFe();
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // The layout 4.00 goes one CT-e per request, read back by its key.
     bool envioIndividualCTe();

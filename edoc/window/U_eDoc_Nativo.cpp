@@ -1,5 +1,7 @@
 #include "edoc/window/U_eDoc_Nativo.h"
 
+#include "edoc/mdfe/AbaMDFeNativo.h"
+
 #include "edoc/U_ComponentesFiscais.h"
 #include "edoc/manager_api/U_ManagerAPI.h"
 #include "edoc/returns/U_RetornoSefaz.h"
@@ -28,7 +30,8 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(rtl::TComponent* AOwner) : TF_eDocBase(AOwner, tr
     spdCTe = fiscal::FornecedorFiscal().CriaCTe();
     spdMDFe = fiscal::FornecedorFiscal().CriaMDFe();
     registrarRotinasCTe();
-    registrarRotinasMDFe();
+    abaMDFe_ = std::make_unique<AbaMDFeNativo>(*this, *this, *TX2MDFe);
+    abaMDFe_->registrarRotinasMDFe();
     TX2CTe = rtl::NewOwned<TTX2CTe>(this);
     TX2CTe->SetName("TX2CTe");
     TX2CTe->Q_Parametros = Q_Parametros;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "edoc/JanelasAuxiliares.h"
+#include "edoc/nfse/AbaNFSe.h"
 #include "edoc/window/C_eDoc.h"
 #include "forms/edoc/window/U_eDoc_Nativo.dfm.h"
 #include "platform/fiscal/spdComponentes.h"
@@ -14,7 +15,8 @@ class TTX2CTe;
 class TF_eDoc_Nativo : public TF_eDocBase,
                        public TF_eDoc_Nativo_Components,
                        public IGerenciadorContingenciaEPEC,
-                       public IGerenciadorInutilizacao {
+                       public IGerenciadorInutilizacao,
+                       public IContextoNativoEdoc {
 public:
     explicit TF_eDoc_Nativo(rtl::TComponent* AOwner);
     ~TF_eDoc_Nativo() override;
@@ -42,7 +44,10 @@ public:
     std::unique_ptr<fiscal::TspdCTe> spdCTe;
     std::unique_ptr<fiscal::TspdMDFe> spdMDFe;
     void statusServicoCTe();
-    void statusServicoMDFe();
+    void statusServicoMDFe() override;
+    std::unique_ptr<fiscal::TspdMDFe>& ComponenteMDFe() override { return spdMDFe; }
+    std::string& NomeImpressora() override { return FNomeImpressora; }
+    vcl::TButton* BotaoGerarBoleto() override { return btnGerarBoleto; }
     void carregarModosCTe();
     void consultarStatusServicoCTe();
     TFormaEmissao formaEmissaoSelecionadaCTe() const override;
@@ -82,9 +87,10 @@ public:
     void enviarEmailLinha(db::TDataSet& query, bool pEnviandoAposAutorizacao) override;
 
     // Recording.
-    void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno, double id);
+    void preencherRetornoManager(const TRetornoManager& consulta, TRetornoManager& retorno,
+                                 double id) override;
     void interpretarRetornoNFe(double id, const TRetornoManager& consulta, TRetornoManager& retorno, bool,
-                               const std::string& formaEmissao);
+                               const std::string& formaEmissao) override;
     void gravarSituacaoNFe(TRetornoManager& retorno, bool reenviar) override;
 
     void carregarModosAba(TipoDocumentoEdoc tipo) override;
@@ -114,32 +120,6 @@ public:
     void imprimirDACTE(db::TDataSet& cte) override;
     std::string pdfDACTE(db::TDataSet& cte) override;
 
-    // The MDF-e tab over the MDF-e component: the send, resolve, consult, status and modes, e-mail, XML
-    // export, the DAMDFE preview and the cancellation and closing events.
-    void gerenciarMDFe() override;
-    bool prepararMDFe();
-    void enviarMDFeSelecionados(db::TDataSet& query);
-    void enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno);
-    // Hands each sent manifest that waits for trip monitoring to the registered monitoring send.
-    void enviarMonitoramentoMDFe(db::TDataSet& query);
-    void resolverMDFeSelecionados(db::TDataSet& query);
-    void resolverMDFe(int32_t id_mdfe, const std::string& chave, TRetornoManager& retorno);
-    void consultarMDFePorChave(const std::string& chave, TRetornoManager& retorno, double id_mdfe);
-    void consultarMDFe(const std::string& chave, TRetornoManager& retorno, double id_mdfe) override {
-        consultarMDFePorChave(chave, retorno, id_mdfe);
-    }
-    void consultarStatusServicoMDFe();
-    void alterarModoEmissaoMDFe(const std::string& descricao);
-    void verificaSelecaoReenviarEmailMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
-    void gerenciaReenvioEmailsMDFe(db::TDataSet& query, bool pEnviandoAposAutorizacao);
-    void enviarEmailMDFe(const std::string& chave, double id_mdfe, double codigo_empresa,
-                         const std::string& numero, const std::string& xml, bool progresso);
-    void exportarXmlMDFe(const std::string& chave, const std::string& pasta, const std::string& xml);
-    std::string pdfDAMDFE(db::TDataSet& mdfe) override;
-    // The DAMDFE through the MDF-e component on the window's printer.
-    void imprimirDAMDFE(db::TDataSet& mdfe) override;
-    void cancelarMDFe(double id_mdfe) override;
-    void encerrarMDFe(double id_mdfe) override;
     // The load list's pending-slip cells: a count above 0 in red.
     void DBTVRomaneioCustomDrawCell(vcl::TcxGridTableView* Sender, vcl::TcxCanvas* ACanvas,
                                     vcl::TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
@@ -160,12 +140,6 @@ protected:
 
 private:
     void registrarRotinasCTe();
-    void registrarRotinasMDFe();
-    void mostrarAbaMDFe() override;
-    // The driver event needs the server client, set up for the manifests' issuer.
-    bool prepararServidorCondutorMDFe() override;
-    // The manifest's XML: the stored text, else the component's file (then stored).
-    std::string xmlMDFe(db::TDataSet& mdfe);
     bool prepararListaCTe(db::TQuery& lista, const char* semDocumento) override;
     // <DiretorioXmlDestinatario><key>-nfe.xml (of the CT-e component, <key>-cte.xml), empty when the
     // component wrote none.
@@ -182,8 +156,6 @@ void RegistraGerenciadorEdocNativo();
 // the rows under the caller's key, then the window shown modally.
 void gerenciarViagensEmpresa(int32_t empresa);
 void gerenciarCTeEmpresa(int32_t empresa);
-void gerenciarMDFeEmpresa(int32_t empresa);
-void gerenciarNFSeEmpresa(int32_t empresa);
 
 // The loading list of the manifests under key 12 of the company and period (dates as texts), previewed with
 // its window hidden; the window is released also on failure.

@@ -515,7 +515,8 @@ TEST_F(EdocCancelamentoTest, DialogosComoAbrem) {
     Autorizada(661);
     ComLeitor(661);
     TF_eDocBase& f = Janela({661});
-    auto* servidor = NewForm<TF_eDocCancelamento>(F_eDoc, *F_eDoc);
+    // The server manager's dialog as the manager makes it.
+    TF_eDocCancelamento* servidor = static_cast<IContextoAbaEdoc&>(*F_eDoc).criarDialogoCancelamento();
     auto* nativo = NewForm<TF_eDocNFeCancelamento>(Application, f.Q_NFeSelecionada, f.Q_ParametrosVendas,
                                                    true, TF_eDocNFeCancelamento::TNotificacao());
     for (TF_eDocCancelamento* d : {servidor, static_cast<TF_eDocCancelamento*>(nativo)}) {
