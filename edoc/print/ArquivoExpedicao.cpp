@@ -166,9 +166,9 @@ std::string LinhaT(db::TDataSet& dados, const std::vector<CampoExpedicao>& campo
         const std::string& nome = campos[i].descricao;
         const std::string& m = campos[i].mascara;
         atual = std::to_string(i + 1) + " - " + nome;
+        // The first field goes trimmed, without the date step.
         if (i == 0) {
-            linha += rtl::Trim(numericas[i] ? NumeroEmBranco(f, m)
-                                            : PassoDataMascara(BaseTexto(f, nome, m), nome, m, false));
+            linha += rtl::Trim(numericas[i] ? NumeroEmBranco(f, m) : BaseTexto(f, nome, m));
             continue;
         }
         std::string v;

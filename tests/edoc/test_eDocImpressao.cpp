@@ -351,6 +351,13 @@ TEST_F(ExpedicaoTest, UmNumeroNuloNaPrimeiraLinhaContinuaNumero) {
     }
 }
 
+// The first column of a "T" file goes trimmed and without the date step; the same column later in the
+// line is written through its date mask.
+TEST_F(ExpedicaoTest, APrimeiraColunaDoTipoTNaoPassaPelaData) {
+    Layout(60, "T", {{2, "ddmmyyyy"}, {2, "ddmmyyyy"}});
+    EXPECT_EQ(Conteudo(60, "T"), "15/01/2026,15012026\r\n15/01/2026,15012026\r\n");
+}
+
 TEST_F(ExpedicaoTest, CampoForaDosDadosNaoChegaAoSql) {
     Db().Execute("INSERT INTO DURNA_VEN.EXP_EXPEDICAO_CAMPOS_DISP (ID_CAMPO_DISP, CAMPO, DESCRICAO)"
                  " VALUES (99, 'NUMERO_NOTA FROM DUAL --', 'Injetado')");
