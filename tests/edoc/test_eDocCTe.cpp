@@ -390,6 +390,33 @@ TEST_F(CartaFreteTest, LogoDaEmpresaNasTresVias) {
     }
 }
 
+// The copies' labels: "ADIANTAMENTO DE FRETE", "MOTORISTA", and on the third the contract's kind, which a
+// letter without a CIOT leaves empty.
+TEST_F(CartaFreteTest, RotulosDasViasPeloCIOT) {
+    const struct {
+        const char* ciot;
+        std::vector<std::string> rotulos;
+    } casos[] = {
+        {"123456789012", {"ADIANTAMENTO DE FRETE", "MOTORISTA", "RODOVIÁRIO DE BENS"}},
+        {"", {"ADIANTAMENTO DE FRETE", "MOTORISTA"}},
+    };
+    for (const auto& c : casos) {
+        Db().Execute("UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = :C WHERE ID_CTE_VIAGEM = 1",
+                     {{"C", std::string(c.ciot)}});
+        impressos.clear();
+        TF_eDoc_Nativo& f = Janela();
+        Marca(f, {1});
+        f.imprimeCartaFrete(true);
+        ASSERT_EQ(impressos.size(), 1u);
+        std::vector<std::string> rotulos;
+        for (const report::TPageItem& i : impressos[0].Pages[0].Items)
+            if (i.Text == "ADIANTAMENTO DE FRETE" || i.Text == "MOTORISTA" ||
+                i.Text.find("DE BENS") != std::string::npos)
+                rotulos.push_back(i.Text);
+        EXPECT_EQ(rotulos, c.rotulos) << c.ciot;
+    }
+}
+
 struct CasoReimpressao {
     const char* nome;
     bool direito;  // the user may issue a letter again
