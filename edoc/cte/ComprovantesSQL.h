@@ -9,7 +9,7 @@ extern const char* const SituacaoNota;
 extern const char* const Nota;
 // Its item lines in order (:id).
 extern const char* const Itens;
-// Q_ComprovanteTitulos: its receivable titles (:id).
+// Q_ComprovanteTitulos: its receivable titles, related to its exit note, by their number (:id).
 extern const char* const Titulos;
 // The company prints the payment receipt under the delivery receipt (:codigo_empresa).
 extern const char* const ReciboPagamento;

@@ -80,7 +80,7 @@ std::string DataCampoCTe(db::TDataSet& q, const char* campo) {
 // One copy of a letter.
 TFixedBand CopiaCarta(db::TDataSet& q, int copia, const TextosCartaFrete& textos,
                       const DadosCartaFrete& dados, bool semValor) {
-    static const char* const kVias[] = {"ADIANTAMENTO DE FRETE", "MOTORISTA", "RODOVIARIO DE BENS"};
+    static const char* const kVias[] = {"ADIANTAMENTO DE FRETE", "MOTORISTA"};
     const std::string n = std::to_string(copia + 1);
     TFixedBand band;
     band.Name = "CartaFrete" + n;
@@ -104,12 +104,14 @@ TFixedBand CopiaCarta(db::TDataSet& q, int copia, const TextosCartaFrete& textos
         TextoCTe(band, "ppEmitenteEndereco" + n, x, 36, 428 - x,
                  "Endereço " + TextoCampoCTe(q, "EMITENTE_ENDERECO") + "  CEP " +
                      TextoCampoCTe(q, "EMITENTE_CEP"));
-        TextoCTe(band, "ppVia" + n, 440, 36, 266, kVias[copia], 8, true, report::taRightJustify);
+        // The third copy's label names the contract's kind, and only a letter with a CIOT has one.
+        if (copia < 2)
+            TextoCTe(band, "ppVia" + n, 440, 36, 266, kVias[copia], 8, true, report::taRightJustify);
+        else if (!textos.rodoviario.empty())
+            TextoCTe(band, "ppLabel278", 440, 36, 266, textos.rodoviario, 8, true, report::taRightJustify);
     }
     if (!dados.semCabecalho)
         TextoCTe(band, "pplblcontrato" + n, 440, 6, 266, textos.contrato, 11, true, report::taRightJustify);
-    if (!textos.rodoviario.empty())
-        TextoCTe(band, "ppLabel278" + n, 440, 22, 266, textos.rodoviario, 8, true, report::taRightJustify);
     band.AddLine(0, 52, kLarguraCTe, 52);
     TextoCTe(band, "ppNumero" + n, 8, 58, 240,
              "Nº " + numeroCartaFrete(TextoCampoCTe(q, "SERIE"), TextoCampoCTe(q, "NUMERO_DOCUMENTO")), 10,

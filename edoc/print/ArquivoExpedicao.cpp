@@ -50,6 +50,33 @@ bool NumericoExpedicao(const db::TField& f) {
     return f.DataType() == db::ftFloat || f.DataType() == db::ftCurrency || f.DataType() == db::ftBCD;
 }
 
+// Which columns are numbers: by the declared type, or, for a column the statement leaves untyped (an
+// expression of the view), by its first value that is not null; a null first row does not make it text.
+std::vector<bool> ColunasNumericas(db::TDataSet& dados, size_t n) {
+    std::vector<bool> numerica(n), aberta(n);
+    size_t abertas = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const db::TField& f = *dados.Fields()[static_cast<int>(i)];
+        numerica[i] = NumericoExpedicao(f);
+        const db::TFieldDef* def = dados.FieldDefs().Find(f.FieldName());
+        if (!numerica[i] && def && def->DeclType.empty()) {
+            aberta[i] = true;
+            ++abertas;
+        }
+    }
+    for (dados.First(); abertas > 0 && !dados.Eof(); dados.Next())
+        for (size_t i = 0; i < n; ++i) {
+            const db::TField& f = *dados.Fields()[static_cast<int>(i)];
+            if (!aberta[i] || f.IsNull())
+                continue;
+            const rtl::VarType tipo = f.Value().Type();
+            numerica[i] = tipo == rtl::VarType::Integer || tipo == rtl::VarType::Real;
+            aberta[i] = false;
+            --abertas;
+        }
+    return numerica;
+}
+
 // A null under a mask of nines is a blank; anything else goes through the mask.
 std::string NumeroEmBranco(const db::TField& f, const std::string& m) {
     if (f.IsNull() && ComecaExpedicao(m, "9"))
@@ -111,7 +138,7 @@ std::string BaseTexto(const db::TField& f, const std::string& nome, const std::s
 }
 
 std::string LinhaDelimitada(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
-                            const std::string& s, std::string& atual) {
+                            const std::vector<bool>& numericas, const std::string& s, std::string& atual) {
     std::string linha;
     for (size_t i = 0; i < campos.size(); ++i) {
         const db::TField& f = *dados.Fields()[static_cast<int>(i)];
@@ -119,12 +146,11 @@ std::string LinhaDelimitada(db::TDataSet& dados, const std::vector<CampoExpedica
         const std::string& m = campos[i].mascara;
         atual = std::to_string(i + 1) + " - " + nome;
         if (i == 0) {
-            linha += NumericoExpedicao(f)
-                         ? NumeroEmBranco(f, m)
-                         : rtl::Trim(PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true));
+            linha += numericas[i] ? NumeroEmBranco(f, m)
+                                  : rtl::Trim(PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true));
             continue;
         }
-        const std::string v = NumericoExpedicao(f)
+        const std::string v = numericas[i]
                                   ? NumeroEmBranco(f, m)
                                   : rtl::Trim(PassoDataMascara(BaseDelimitada(f, nome, m, s), nome, m, true));
         linha += rtl::Trim(s + v);
@@ -132,22 +158,22 @@ std::string LinhaDelimitada(db::TDataSet& dados, const std::vector<CampoExpedica
     return linha;
 }
 
-std::string LinhaT(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos, std::string& atual) {
+std::string LinhaT(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
+                   const std::vector<bool>& numericas, std::string& atual) {
     std::string linha;
     for (size_t i = 0; i < campos.size(); ++i) {
         const db::TField& f = *dados.Fields()[static_cast<int>(i)];
         const std::string& nome = campos[i].descricao;
         const std::string& m = campos[i].mascara;
         atual = std::to_string(i + 1) + " - " + nome;
+        // The first field goes trimmed, without the date step.
         if (i == 0) {
-            linha +=
-                rtl::Trim(NumericoExpedicao(f) ? NumeroEmBranco(f, m)
-                                               : PassoDataMascara(BaseTexto(f, nome, m), nome, m, false));
+            linha += rtl::Trim(numericas[i] ? NumeroEmBranco(f, m) : BaseTexto(f, nome, m));
             continue;
         }
         std::string v;
         // After the first field a missing number is written as the number 0.
-        if (NumericoExpedicao(f))
+        if (numericas[i])
             formatarNumeroMascara(m, v, f.IsNull() ? Variant(0.0) : f.Value());
         else
             v = PassoDataMascara(BaseTexto(f, nome, m), nome, m, false);
@@ -157,7 +183,7 @@ std::string LinhaT(db::TDataSet& dados, const std::vector<CampoExpedicao>& campo
 }
 
 std::string JsonExpedicao(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
-                          std::string& atual) {
+                          const std::vector<bool>& numericas, std::string& atual) {
     nlohmann::ordered_json linhas = nlohmann::ordered_json::array();
     for (dados.First(); !dados.Eof(); dados.Next()) {
         nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
@@ -165,7 +191,7 @@ std::string JsonExpedicao(db::TDataSet& dados, const std::vector<CampoExpedicao>
             const db::TField& f = *dados.Fields()[static_cast<int>(i)];
             const std::string& nome = campos[i].descricao;
             atual = std::to_string(i + 1) + " - " + nome;
-            if (NumericoExpedicao(f)) {
+            if (numericas[i]) {
                 objeto[nome] = f.IsNull() ? nlohmann::ordered_json() : nlohmann::ordered_json(f.AsFloat());
                 continue;
             }
@@ -206,8 +232,9 @@ void completarDireita(const std::string& mascara, const Variant& valor, std::str
 
 std::string conteudoArquivoExpedicao(db::TDataSet& dados, const std::vector<CampoExpedicao>& campos,
                                      const std::string& formato, std::string& campoAtual) {
+    const std::vector<bool> numericas = ColunasNumericas(dados, campos.size());
     if (formato == "J")
-        return JsonExpedicao(dados, campos, campoAtual);
+        return JsonExpedicao(dados, campos, numericas, campoAtual);
     std::string texto;
     if (formato == "E") {
         for (size_t i = 0; i < campos.size(); ++i)
@@ -217,11 +244,11 @@ std::string conteudoArquivoExpedicao(db::TDataSet& dados, const std::vector<Camp
     for (dados.First(); !dados.Eof(); dados.Next()) {
         std::string linha;
         if (formato == "P")
-            linha = LinhaDelimitada(dados, campos, ";", campoAtual);
+            linha = LinhaDelimitada(dados, campos, numericas, ";", campoAtual);
         else if (formato == "I")
-            linha = LinhaDelimitada(dados, campos, "|", campoAtual);
+            linha = LinhaDelimitada(dados, campos, numericas, "|", campoAtual);
         else if (formato == "T")
-            linha = LinhaT(dados, campos, campoAtual);
+            linha = LinhaT(dados, campos, numericas, campoAtual);
         else
             for (size_t i = 0; i < campos.size(); ++i) {
                 const db::TField& f = *dados.Fields()[static_cast<int>(i)];
@@ -230,13 +257,12 @@ std::string conteudoArquivoExpedicao(db::TDataSet& dados, const std::vector<Camp
                 campoAtual = std::to_string(i + 1) + " - " + nome;
                 if (formato == "E") {
                     linha += (i ? ";" : "") +
-                             (NumericoExpedicao(f)
+                             (numericas[i]
                                   ? NumeroEmBranco(f, m)
                                   : rtl::Trim(PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true)));
                 } else {
-                    linha += NumericoExpedicao(f)
-                                 ? NumeroEmBranco(f, m)
-                                 : PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true);
+                    linha += numericas[i] ? NumeroEmBranco(f, m)
+                                          : PassoDataMascara(BaseLarguraFixa(f, nome, m), nome, m, true);
                 }
             }
         texto += linha + "\r\n";

@@ -559,11 +559,12 @@ std::string DocMultimodal() {
 }
 
 std::string Complemento() {
-    // From version 4 on the complemented key goes once more in its own field, after the others.
+    // Before version 4 one block per complemented CT-e with its components; from version 4 on one block
+    // that carries only the complemented key.
     return std::string("SELECT CHAVE_467, CHCTE_1414, ID_CTE_COMPLEMENTO") + kChave +
            " FROM (SELECT K.CHAVE_ACESSO chave_467, NULL chCTE_1414, K.ID_CTE_COMPLEMENTO, 0 ORDEM"
            " FROM DURNA_FIS.CTE_COMPLEMENTO K JOIN DURNA_FIS.CTE C ON C.ID_CTE = K.ID_CTE"
-           " WHERE K.ID_CTE = :id_cte AND C.TIPO_CTE = 1"
+           " WHERE K.ID_CTE = :id_cte AND C.TIPO_CTE = 1 AND NVL(C.VERSAO_MODAL, '0') < '4'"
            " UNION ALL"
            " SELECT NULL, C.CHAVE_CTE_COMPLEMENTADO, 0, 1 FROM DURNA_FIS.CTE C"
            " WHERE C.ID_CTE = :id_cte AND C.TIPO_CTE = 1 AND C.CHAVE_CTE_COMPLEMENTADO IS NOT NULL"

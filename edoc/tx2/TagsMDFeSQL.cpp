@@ -56,7 +56,7 @@ std::string Cabecalho() {
            " CEP_37, V.EMI_UF UF_38, " + Digitos("V.EMI_FONE") +
            " fone_39, V.EMI_EMAIL email_40, V.VERSAO_PROCESSO versaoModal_42, " + qtd(1) + " qCTe_69, " +
            qtd(2) + " qCT_70, " + qtd(3) + " qNFe_71, " + qtd(4) + " qNF_72, " + Num("V.VALOR_CARGA") +
-           " vCarga_73, V.UNIDADE_CARGA cUnid_74, " + Num("V.PESO_BRUTO", 4) +
+           " vCarga_73, V.UNIDADE_CARGA cUnid_74, " + Num("V.PESO_BRUTO + 0.0001", 4) +
            " qCarga_75, V.INFORMACAO_FISCO infAdFisco_79, V.INFORMACAO_COMPLEMENTAR infCpl_80, " +
            Zeros("TO_CHAR(V.TIPO_CARGA)", 2) +
            " tpCarga_200, V.DESCRICAO_PRODUTO xProd_201, V.CEAN cEAN_202, " + Digitos("CF.CODIGO") +
@@ -96,8 +96,8 @@ std::string CTe() {
 }
 
 std::string CT() {
-    return "SELECT TO_CHAR(D.NUMERO) nCT_52, D.SERIE serie_53, " + Data("D.DATA_EMISSAO") + " dEmi_55, " +
-           Num("D.VALOR") + " vCarga_56, D.ID_MDFE_DOCUMENTO" + kChave + kDocumentos + kNaCidade +
+    return "SELECT TO_CHAR(D.NUMERO) nCT_52, D.SERIE serie_53, " + Data("D.DATA_EMISSAO") +
+           " dEmi_55, D.VALOR vCarga_56, D.ID_MDFE_DOCUMENTO" + kChave + kDocumentos + kNaCidade +
            "2 ORDER BY D.ID_MDFE_DOCUMENTO";
 }
 
@@ -114,8 +114,8 @@ std::string NFe() {
 std::string NF() {
     return "SELECT " + Digitos("D.CNPJ_EMITENTE") +
            " CNPJ_61, CI.UF UF_62, TO_CHAR(D.NUMERO) nNF_63, D.SERIE serie_64, " + Data("D.DATA_EMISSAO") +
-           " dEmi_65, " + Num("D.VALOR") + " vNF_66, D.PIN PIN_67, D.ID_MDFE_DOCUMENTO" + kChave +
-           kDocumentos + kNaCidade + "4 ORDER BY D.ID_MDFE_DOCUMENTO";
+           " dEmi_65, D.VALOR vNF_66, D.PIN PIN_67, D.ID_MDFE_DOCUMENTO" + kChave + kDocumentos + kNaCidade +
+           "4 ORDER BY D.ID_MDFE_DOCUMENTO";
 }
 
 std::string Lacre() {
@@ -127,8 +127,8 @@ std::string ModalRodoviario() {
     const std::string p = "V.VEICULO1_PROP_PESSOA";
     return "SELECT " + Zeros(Digitos("V.RNTRC"), 8) +
            " RNTRC_rodo_2, TO_CHAR(V.CODIGO_VEICULO1) cInt_rodo_5, V.VEICULO1_PLACA placa_rodo_6,"
-           " TO_CHAR(V.VEICULO1_TARA) tara_rodo_7, TO_CHAR(V.VEICULO1_CAPACIDADE_KG) capKG_rodo_8,"
-           " TO_CHAR(V.VEICULO1_CAPACIDADE_M3) capM3_rodo_9, " +
+           " V.VEICULO1_TARA tara_rodo_7, V.VEICULO1_CAPACIDADE_KG capKG_rodo_8,"
+           " V.VEICULO1_CAPACIDADE_M3 capM3_rodo_9, " +
            Dono(p, "F", Digitos("V.VEICULO1_PROP_DOCUMENTO")) + " CPF_rodo_28, " +
            Dono(p, "J", Digitos("V.VEICULO1_PROP_DOCUMENTO")) + " CNPJ_rodo_29, " +
            DeOutro(p, Zeros(Digitos("V.VEICULO1_PROP_RNTRC"), 8)) + " RNTRC_rodo_11, " +
@@ -166,9 +166,8 @@ std::string Reboque() {
             " ORDEM, W.* FROM DURNA_FIS.MDFE M JOIN DURNA_FIS.MDFE_VEICULO W ON W.CODIGO_VEICULO = " + c +
             " WHERE M.ID_MDFE = :ID_MDFE";
     }
-    return "SELECT TO_CHAR(X.CODIGO_VEICULO) cInt_rodo_16, X.PLACA placa_rodo_17, TO_CHAR(X.TARA) "
-           "tara_rodo_18,"
-           " TO_CHAR(X.CAPACIDADE_KG) capKG_rodo_19, TO_CHAR(X.CAPACIDADE_M3) capM3_rodo_20, " +
+    return "SELECT TO_CHAR(X.CODIGO_VEICULO) cInt_rodo_16, X.PLACA placa_rodo_17, X.TARA tara_rodo_18,"
+           " X.CAPACIDADE_KG capKG_rodo_19, X.CAPACIDADE_M3 capM3_rodo_20, " +
            Dono(p, "F", Digitos("X.PROPRIETARIO_CPF_CNPJ")) + " CPF_rodo_37, " +
            Dono(p, "J", Digitos("X.PROPRIETARIO_CPF_CNPJ")) + " CNPJ_rodo_38, " +
            DeOutro(p, Zeros(Digitos("X.PROPRIETARIO_RNTRC"), 8)) + " RNTRC_rodo_22, " +

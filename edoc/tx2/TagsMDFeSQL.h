@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the MDF-e tag queries. Each answers one column per TX2 field, named as the field, with the
-// value already as text (decimals with a point), and a key last. Every query takes ID_MDFE.
+// value already as text (decimals with a point), and a key last; the document values, tares and capacities
+// are numbers, written as the platform writes them. Every query takes ID_MDFE.
 #include <string>
 
 namespace tagsmdfe {

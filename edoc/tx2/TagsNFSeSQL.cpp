@@ -1,10 +1,6 @@
 #include "edoc/tx2/TagsNFSeSQL.h"
 
-#include "edoc/tx2/TagsSQL.h"
-
 namespace tagsnfse {
-
-using namespace tagssql;
 
 namespace {
 
@@ -13,11 +9,21 @@ std::string DosItens(const std::string& expressao) {
     return "(SELECT " + expressao +
            " FROM DURNA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)";
 }
-// A retained tax: per line base (the total when there is none) x rate / 100, each line to the cent.
-std::string Retencao(const char* aliquota) {
-    return Num(DosItens(std::string("NVL(SUM(ROUND(NVL(I.BASE_CALCULO, I.VALOR_TOTAL) * I.") + aliquota +
-                        " / 100, 2)), 0)"));
+// A retained tax: per line the base x rate / 100, each line to the cent.
+std::string Retencao(const char* aliquota, const char* base) {
+    return DosItens(std::string("NVL(SUM(ROUND(") + base + " * I." + aliquota + " / 100, 2)), 0)");
 }
+// PIS and COFINS on the line's base (its total when there is none), the other retentions on its total.
+constexpr const char* kBase = "NVL(I.BASE_CALCULO, I.VALOR_TOTAL)";
+constexpr const char* kTotal = "I.VALOR_TOTAL";
+// Dates and numbers leave as values, written as the platform writes a field (the short date format, the
+// regional decimal separator).
+constexpr const char* kEmissao = "TRUNC(NF.DATA_EMISSAO)";
+// The company's city by its postcode.
+constexpr const char* kCidadePrestacao =
+    "(SELECT CI.CODIGO_MUNICIPIO_IBGE FROM DURNA_FIN.CEP CP JOIN DURNA_FIN.CIDADE CI ON CI.ID_CIDADE ="
+    " CP.ID_CIDADE WHERE CP.CEP = E.CEP)";
+
 // The homologation environment takes the test registration.
 constexpr const char* kInscricaoPrestador =
     "CASE WHEN P.IDENTIFICACAO_AMBIENTE_NFE = 2 THEN '555555' ELSE E.INSCRICAO_MUNICIPAL END";
@@ -37,8 +43,9 @@ constexpr const char* kTitulos =
 } // namespace
 
 std::string Rps() {
-    return "SELECT TO_CHAR(NF.NUMERO) NumeroRps, NF.SERIE SerieRps, " + Data("NF.DATA_EMISSAO") +
-           " DataEmissao, '6' TipoTributacao, TO_CHAR(E.CODIGO_MUNICIPIO) CodigoCidadePrestacao,"
+    return std::string("SELECT TO_CHAR(NF.NUMERO) NumeroRps, NF.SERIE SerieRps, ") + kEmissao +
+           " DataEmissao, '6' TipoTributacao, " + kCidadePrestacao +
+           " CodigoCidadePrestacao,"
            " D.NOME RazaoSocialTomador, D.ENDERECO EnderecoTomador, D.NUMERO NumeroTomador,"
            " D.MUNICIPIO DescricaoCidadeTomador, TO_CHAR(D.CODIGO_MUNICIPIO) CodigoCidadeTomador,"
            " D.UF UfTomador, D.PAIS PaisTomador, D.FONE TelefoneTomador, DURNA.SO_NUMERO(D.CEP) CepTomador,"
@@ -48,23 +55,23 @@ std::string Rps() {
            " InscricaoMunicipalPrestador, E.RAZAO_SOCIAL razaoSocialPrestador,"
            " NS.CODIGO_ATIVIDADE_SERVICO CodigoTributacaoMunicipio,"
            " D.INSCRICAO_MUNICIPAL InscricaoMunicipalTomador, " +
-           Retencao("ALIQUOTA_PIS") + " ValorPis, " + Retencao("ALIQUOTA_COFINS") + " ValorCofins, " +
-           Retencao("ALIQUOTA_CSLL") + " ValorCsll, " + Retencao("ALIQUOTA_IR") + " ValorIr, " +
-           Retencao("ALIQUOTA_INSS") + " ValorInss, " + Num(DosItens("NVL(SUM(I.QUANTIDADE), 0)"), 4) +
-           " QuantidadeServicos, " + DosItens("MAX(I.DESCRICAO)") + " DiscriminacaoServico, " +
-           Num(DosItens("MAX(I.VALOR_UNITARIO)"), 4) + " ValorUnitarioServico, " +
-           Num(DosItens("MAX(I.ALIQUOTA_ISS)")) +
+           Retencao("ALIQUOTA_PIS", kBase) + " ValorPis, " + Retencao("ALIQUOTA_COFINS", kBase) +
+           " ValorCofins, " + Retencao("ALIQUOTA_CSLL", kTotal) + " ValorCsll, " +
+           Retencao("ALIQUOTA_IR", kTotal) + " ValorIr, " + Retencao("ALIQUOTA_INSS", kTotal) +
+           " ValorInss, " + DosItens("NVL(SUM(I.QUANTIDADE), 0)") + " QuantidadeServicos, " +
+           DosItens("MAX(I.DESCRICAO)") + " DiscriminacaoServico, " + DosItens("MAX(I.VALOR_UNITARIO)") +
+           " ValorUnitarioServico, " + DosItens("MAX(I.ALIQUOTA_ISS)") +
            " AliquotaISS, '2' IssRetido, TO_CHAR(NF.ID_NOTA_FISCAL) idIntegracao,"
            " :DADOS_IMPRESSAO || '|Observacao=' || NS.OBSERVACOES_CORPO dadosimpressao," +
            kChave + kNota + " AND UPPER(E.CIDADE) <> 'BIRIGUI'";
 }
 
 std::string RpsBirigui() {
-    return "SELECT TO_CHAR(NF.NUMERO) Numerort, NF.SERIE codigoseriert, " + Data("NF.DATA_EMISSAO") +
+    return std::string("SELECT TO_CHAR(NF.NUMERO) Numerort, NF.SERIE codigoseriert, ") + kEmissao +
            " DataEmissaoRT, '0' NumeroNfd, NF.SERIE CodSerieDocumento, " +
            DosItens("MAX(I.NATUREZA_OPERACAO)") +
            " CodNaturezaOperacao, TO_CHAR(E.CODIGO_MUNICIPIO) CodigoCidade, " + kInscricaoPrestador +
-           " InscricaoMunicipalEmissor, " + Data("NF.DATA_EMISSAO") +
+           " InscricaoMunicipalEmissor, " + kEmissao +
            " DataEmissao, D.NOME RazaoTomador, D.NOME NomeFantasiaTomador, D.ENDERECO EnderecoTomador,"
            " D.NUMERO NumeroEnderecoTomador, D.MUNICIPIO CidadeTomador, D.UF EstadoTomador,"
            " D.PAIS PaisTomador, D.FONE FoneTomador, D.FONE FaxTomador, DURNA.SO_NUMERO(D.CEP) CepTomador,"
@@ -72,41 +79,37 @@ std::string RpsBirigui() {
            " DURNA.SO_NUMERO(D.CPF_CNPJ) CpfCnpjTomador, D.INSCRICAO_ESTADUAL InscricaoEstadualTomador,"
            " D.INSCRICAO_MUNICIPAL InscricaoMunicipalTomador, NS.OBSERVACOES_CORPO Observacao,"
            " '' RazaoTransportadora, '' CpfCnpjTransportadora, '' EnderecoTransportadora, " +
-           Retencao("ALIQUOTA_PIS") + " Pis, " + Retencao("ALIQUOTA_COFINS") + " Cofins, " +
-           Retencao("ALIQUOTA_CSLL") + " Csll, " + Retencao("ALIQUOTA_IR") + " Irrf, " +
-           Retencao("ALIQUOTA_INSS") +
+           Retencao("ALIQUOTA_PIS", kBase) + " Pis, " + Retencao("ALIQUOTA_COFINS", kBase) + " Cofins, " +
+           Retencao("ALIQUOTA_CSLL", kTotal) + " Csll, " + Retencao("ALIQUOTA_IR", kTotal) + " Irrf, " +
+           Retencao("ALIQUOTA_INSS", kTotal) +
            " Inss, '' DescDeducoesConstrucao, '0' TotalDeducoesConstrucao, 'True' TributadoNoMunicipio,"
            " :DADOS_IMPRESSAO DADOSIMPRESSAO, TO_CHAR(NF.ID_NOTA_FISCAL) idIntegracao," +
            kChave + kNota;
 }
 
 std::string Fatura() {
-    return "SELECT TO_CHAR(T.SEQUENCIAL_TITULO_RECEBER) NUMERO, TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY')"
-           " VENCIMENTO, " +
-           Num("T.VALOR") +
-           " VALOR, (SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER C"
-           " WHERE C.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) CONT" +
+    return std::string(
+               "SELECT TO_CHAR(T.SEQUENCIAL_TITULO_RECEBER) NUMERO, TRUNC(T.DATA_VENCIMENTO) VENCIMENTO,"
+               " T.VALOR VALOR, (SELECT COUNT(*) FROM DURNA_FIN.TITULO_RECEBER C"
+               " WHERE C.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) CONT") +
            kTitulos + " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER";
 }
 
 std::string ItensBirigui() {
-    return "SELECT " + Num("I.QUANTIDADE", 4) +
-           " Quantidade, I.DESCRICAO Descricao, I.CODIGO_ATIVIDADE"
-           " Codatividade, " +
-           Num("I.VALOR_UNITARIO", 4) + " ValorUnitario, " + Num("I.ALIQUOTA_ISS") +
-           " Aliquota, 'False' ImpostoRetido /* Sempre deixar na ultima coluna */"
+    return "SELECT I.QUANTIDADE Quantidade, I.DESCRICAO Descricao, NS.CODIGO_ATIVIDADE_SERVICO Codatividade,"
+           " I.VALOR_UNITARIO ValorUnitario, I.ALIQUOTA_ISS Aliquota, 'False' ImpostoRetido /* Sempre deixar "
+           "na ultima coluna */"
            " FROM DURNA_MAT.ITEM_NOTA_SERVICO I"
            " JOIN DURNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
            " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO";
 }
 
 std::string DadosImpressao() {
-    return "SELECT TO_CHAR(MAX(T.SEQUENCIAL_TITULO_RECEBER)) NUMERO, SUM(T.VALOR) TOTAL, " +
-           Num("SUM(T.VALOR)") +
-           " TOTAL_TEXTO, COUNT(*) QTD, TO_CHAR(MAX(T.DATA_VENCIMENTO), 'DD/MM/YYYY') VENCIMENTO,"
-           " MAX((SELECT NVL(D.ENDERECO_COBRANCA, D.ENDERECO) FROM DURNA_NFE.NOTA_FISCAL NF"
-           " JOIN DURNA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
-           " WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL)) ENDERECO" +
+    return std::string("SELECT TO_CHAR(MAX(T.SEQUENCIAL_TITULO_RECEBER)) NUMERO, SUM(T.VALOR) TOTAL,"
+                       " COUNT(*) QTD, TRUNC(MAX(T.DATA_VENCIMENTO)) VENCIMENTO,"
+                       " MAX((SELECT NVL(C.ENDERECO_COBRANCA, C.ENDERECO) FROM DURNA_NFE.NOTA_FISCAL NF"
+                       " JOIN DURNA_FIN.CLIENTE C ON C.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
+                       " WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL)) ENDERECO") +
            kTitulos + " GROUP BY NS.ID_NOTA_FISCAL";
 }
 

@@ -5,10 +5,30 @@
 #include "edoc/tx2/U_TX2NFe.h"
 #include "payables/ValorExtenso.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 bool layoutBirigui(const std::string& cidade) {
-    return rtl::UpperCase(rtl::Trim(cidade)) == "BIRIGUI";
+    return cidade == "BIRIGUI";
+}
+
+bool TTX2NFSe::impressoraPadraoEdoc(const std::string& impressora) const {
+    db::TDataSet* parametros = TX2->Q_Parametros;
+    const std::string lista = parametros && parametros->Active() && !parametros->IsEmpty()
+                                  ? parametros->FieldByName("IMPRESSORAS_EDOC")->AsString()
+                                  : std::string();
+    // The list offers the trimmed names that are not blank; the saved printer chooses its entry, and the
+    // first one is chosen when it names none.
+    bool primeira = true;
+    for (const std::string& parte : rtl::SplitString(lista, ";")) {
+        const std::string nome = rtl::Trim(parte);
+        if (nome.empty())
+            continue;
+        if (nome == impressora)
+            return primeira;
+        primeira = false;
+    }
+    return true;
 }
 
 TTX2NFSe::TTX2NFSe(rtl::TComponent* owner) : rtl::TComponent(owner) {
@@ -35,7 +55,7 @@ rtl::Variant TTX2NFSe::dadosImpressao(int32_t id_nota_fiscal) {
     const bool umTitulo = q.FieldByName("QTD")->AsInteger() == 1;
     return rtl::Variant(
         "NumeroFatura=" + q.FieldByName("NUMERO")->AsString() +
-        "|ValorTotalLiquido=" + q.FieldByName("TOTAL_TEXTO")->AsString() + "|DataVencimentoFatura=" +
+        "|ValorTotalLiquido=" + q.FieldByName("TOTAL")->AsString() + "|DataVencimentoFatura=" +
         (umTitulo ? q.FieldByName("VENCIMENTO")->AsString() : std::string("Parcelado")) +
         "|PrestacaoServ=xxxxx|ValorExtenso=" + ValorPorExtenso(q.FieldByName("TOTAL")->AsFloat()) +
         "|EndCobranca=" + q.FieldByName("ENDERECO")->AsString());
@@ -49,8 +69,10 @@ void TTX2NFSe::adicionarImpressoraNFSe(TNFe& nota) {
     if (q.IsEmpty())
         return;
     const int64_t utiliza = q.FieldByName("UTILIZA_IMPRESSAO_EDOC")->Value().AsInteger(0);
-    if (utiliza != 0 && utiliza != 1)
-        nota.NFe->Add("IMPRESSORA=" + q.FieldByName("IMPRESSORA")->AsString());
+    const std::string impressora = q.FieldByName("IMPRESSORA")->AsString();
+    if (utiliza == 0 || (utiliza == 1 && impressoraPadraoEdoc(impressora)))
+        return;
+    nota.NFe->Add("IMPRESSORA=" + impressora);
 }
 
 void TTX2NFSe::standard(TNFe& nota, const rtl::Variant& dados) {

@@ -25,15 +25,18 @@ public:
 
     // Fills the record's text list (which the caller frees) for `nota.id_nota` and stores it on the note.
     void gerarNFSe(TNFe& nota);
-    // "IMPRESSORA=" + the user's printer when the preference names one (neither 0 nor 1).
+    // "IMPRESSORA=" + the user's printer, unless the user has no preference row, does not print through
+    // the manager (0), or does (1) with the first printer of the company's list chosen.
     void adicionarImpressoraNFSe(TNFe& nota);
     // The print data; null without receivable titles.
     rtl::Variant dadosImpressao(int32_t id_nota_fiscal);
 
 private:
+    // The saved printer chooses the first entry of the company's printer list (IMPRESSORAS_EDOC).
+    bool impressoraPadraoEdoc(const std::string& impressora) const;
     void standard(TNFe& nota, const rtl::Variant& dados);
     void birigui(TNFe& nota, const rtl::Variant& dados);
 };
 
-// The city has the "BIRIGUI" layout (upper-cased, trimmed).
+// The city has the "BIRIGUI" layout: it equals "BIRIGUI" exactly.
 bool layoutBirigui(const std::string& cidade);

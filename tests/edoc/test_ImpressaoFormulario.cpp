@@ -7,6 +7,7 @@
 
 #include "edoc/aux/U_eDocValidaNumeroNota.h"
 #include "edoc/print/ImpressaoFormulario.h"
+#include "edoc/print/ImpressaoFormularioSQL.h"
 #include "edoc/print/ModeloNotaFiscal.h"
 #include "edoc/print/RegrasImpressao.h"
 #include "edoc/window/U_eDoc_Nativo.h"
@@ -127,6 +128,33 @@ protected:
         });
     }
 };
+
+// An outgoing note takes the template of its sales category, an incoming one that of its entry category,
+// even where the same number names a sales category too.
+TEST_F(FormularioTest, ModeloPelaCategoriaDeSaidaOuDeEntrada) {
+    Db().Execute("INSERT INTO DURNA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+                 " ID_LAYOUT_NOTA_FISCAL) SELECT MIN(SEQUENCIAL_CATEGORIA_PEDIDO), 'Entrada de Devolução', 7"
+                 " FROM DURNA_VEN.CATEGORIA_PEDIDO");
+    nfeteste::AdicionaNota(Db(), {.id = 811, .numero = 811});
+    const struct {
+        int tipo;
+        int layout;
+        bool entrada;
+    } casos[] = {{1, 3, false}, {0, 7, true}};
+    for (const auto& c : casos) {
+        Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = :T, CATEGORIA ="
+                     " (SELECT MIN(SEQUENCIAL_CATEGORIA_PEDIDO) FROM DURNA_VEN.CATEGORIA_PEDIDO)"
+                     " WHERE ID_NOTA_FISCAL = 811",
+                     {{"T", c.tipo}});
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(ImpressaoFormularioSQL::NotaFiscal);
+        q.ParamByName("id_nota_fiscal").SetValue(rtl::Variant(811));
+        q.Open();
+        EXPECT_EQ(q.FieldByName("ID_LAYOUT_NOTA_FISCAL")->AsInteger(), c.layout) << c.tipo;
+        EXPECT_EQ(q.FieldByName("DESC_CATEGORIA")->AsString() == "Entrada de Devolução", c.entrada) << c.tipo;
+    }
+}
 
 TEST_F(FormularioTest, NotaEmDigitacaoSaiNoFormularioEFicaImpressa) {
     nfeteste::AdicionaNota(Db(), {.id = 731, .itens = 2});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2NFe.h"
@@ -104,6 +105,36 @@ TEST_F(TX2CTeTest, ReferenceFiles) {
         EXPECT_EQ(Value("SELECT ARQUIVO_TX2 FROM DURNA_FIS.CTE WHERE ID_CTE = :I", {{"I", c.id}}).AsString(),
                   tx2);
         ExpectTodasFechadas();
+    }
+}
+
+// A complement CT-e: before layout 4 one block per complemented CT-e with its components; from layout 4
+// on one block carrying only the complemented key.
+TEST_F(TX2CTeTest, ComplementBlocksByLayout) {
+    const struct {
+        const char* versao;
+        const char* blocos;
+    } casos[] = {
+        {"3.00",
+         "incluirinfCTeComp\nCHAVE_467=35260112345678000195570010000000051700000054\nsalvarinfCTeComp\n"
+         "incluircompComp\nXNOME_471=PEDAGIO\nVCOMP_472=80.00\nsalvarcompComp\n"
+         "incluircompComp\nXNOME_471=FRETE PESO\nVCOMP_472=40.00\nsalvarcompComp\n"},
+        {"4.00",
+         "incluirinfCTeComp\nCHCTE_1414=35260112345678000195570010000000051700000054\nsalvarinfCTeComp\n"},
+    };
+    for (const auto& c : casos) {
+        Db().Execute("UPDATE DURNA_FIS.CTE SET VERSAO_MODAL = :V WHERE ID_CTE = :I",
+                     {{"V", std::string(c.versao)}, {"I", hostdb::kCTeComplemento}});
+        const std::string tx2 = Gera(hostdb::kCTeComplemento);
+        // The complement's blocks run until the next block of another kind.
+        std::string blocos;
+        std::istringstream linhas(tx2.substr(tx2.find("incluirinfCTeComp")));
+        for (std::string l; std::getline(linhas, l);) {
+            if (l.rfind("incluir", 0) == 0 && l != "incluirinfCTeComp" && l != "incluircompComp")
+                break;
+            blocos += l + "\n";
+        }
+        EXPECT_EQ(blocos, c.blocos) << c.versao;
     }
 }
 

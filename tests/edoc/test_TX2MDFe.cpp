@@ -193,6 +193,30 @@ TEST_F(TX2MDFeTest, ContractingPartiesOnlyWithoutVoucherOrCiot) {
     EXPECT_NE(comCiot.find("INCLUIRINFCIOT\nCIOT_RODO_3=000000000111\n"), std::string::npos);
 }
 
+// The gross weight goes with 0.0001 added, with four decimals; the values of the documents typed without a
+// key go as the platform writes a number (the regional decimal comma, no trailing zeros).
+TEST_F(TX2MDFeTest, GrossWeightAndDocumentValues) {
+    struct Caso {
+        double peso, valor;
+        const char *qCarga, *vCarga, *vNF;
+    } casos[] = {
+        {1000, 800.4, "QCARGA_75=1000.0001\n", "VCARGA_56=800,4\n", "VNF_66=800,4\n"},
+        {12.5, 1200, "QCARGA_75=12.5001\n", "VCARGA_56=1200\n", "VNF_66=1200\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.qCarga);
+        Db().Execute("UPDATE DURNA_FIS.MDFE SET PESO_BRUTO = :P WHERE ID_MDFE = :I",
+                     {{"P", c.peso}, {"I", hostdb::kMDFeCompleto}});
+        Db().Execute(
+            "UPDATE DURNA_FIS.MDFE_DOCUMENTO SET VALOR = :V WHERE ID_MDFE = :I AND MODELO_TIPO IN (2, 4)",
+            {{"V", c.valor}, {"I", hostdb::kMDFeCompleto}});
+        const std::string tx2 = Gera(hostdb::kMDFeCompleto);
+        EXPECT_NE(tx2.find(c.qCarga), std::string::npos);
+        EXPECT_NE(tx2.find(c.vCarga), std::string::npos);
+        EXPECT_NE(tx2.find(c.vNF), std::string::npos);
+    }
+}
+
 // A manifest without a key: the error, nothing stored, every query closed.
 TEST_F(TX2MDFeTest, AKeyNotGeneratedStopsTheBuild) {
     Db().Execute("UPDATE DURNA_FIS.MDFE SET CHAVE_ACESSO = NULL WHERE ID_MDFE = :I",

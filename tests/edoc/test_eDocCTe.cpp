@@ -9,6 +9,7 @@
 
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
+#include "edoc/cte/ComprovantesSQL.h"
 #include "edoc/cte/U_DacteConferencia.h"
 #include "edoc/cte/U_ImpressosCTe.h"
 #include "edoc/cte/U_ReimpressaoCartaFrete.h"
@@ -390,6 +391,33 @@ TEST_F(CartaFreteTest, LogoDaEmpresaNasTresVias) {
     }
 }
 
+// The copies' labels: "ADIANTAMENTO DE FRETE", "MOTORISTA", and on the third the contract's kind, which a
+// letter without a CIOT leaves empty.
+TEST_F(CartaFreteTest, RotulosDasViasPeloCIOT) {
+    const struct {
+        const char* ciot;
+        std::vector<std::string> rotulos;
+    } casos[] = {
+        {"123456789012", {"ADIANTAMENTO DE FRETE", "MOTORISTA", "RODOVIÁRIO DE BENS"}},
+        {"", {"ADIANTAMENTO DE FRETE", "MOTORISTA"}},
+    };
+    for (const auto& c : casos) {
+        Db().Execute("UPDATE DURNA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = :C WHERE ID_CTE_VIAGEM = 1",
+                     {{"C", std::string(c.ciot)}});
+        impressos.clear();
+        TF_eDoc_Nativo& f = Janela();
+        Marca(f, {1});
+        f.imprimeCartaFrete(true);
+        ASSERT_EQ(impressos.size(), 1u);
+        std::vector<std::string> rotulos;
+        for (const report::TPageItem& i : impressos[0].Pages[0].Items)
+            if (i.Text == "ADIANTAMENTO DE FRETE" || i.Text == "MOTORISTA" ||
+                i.Text.find("DE BENS") != std::string::npos)
+                rotulos.push_back(i.Text);
+        EXPECT_EQ(rotulos, c.rotulos) << c.ciot;
+    }
+}
+
 struct CasoReimpressao {
     const char* nome;
     bool direito;  // the user may issue a letter again
@@ -675,6 +703,42 @@ TEST_F(ComprovanteTest, DuasPaginasComORodapeNoMesmoLugar) {
     EXPECT_GT(topo(r.Pages[0], "Recebemos de "), 0);
     EXPECT_EQ(topo(r.Pages[0], "Recebemos de "), topo(r.Pages[1], "Recebemos de "));
     EXPECT_NE(TextosDaImpressao(impressos[1]).find("SÉRIE : 1"), std::string::npos);
+}
+
+// The receipt's titles are those related to the note's exit note, each by its title number; a title that
+// only names the exit note is not one of them.
+TEST_F(ComprovanteTest, TitulosPelaRelacaoComONumeroDoTitulo) {
+    Db().Execute(
+        "INSERT INTO DURNA_MAT.NOTA_SAIDA (NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO, SEQUENCIAL_NOTA_SAIDA,"
+        " ID_NOTA_FISCAL, DATA_MOVIMENTO, SITUACAO, DATA_SAIDA) VALUES (73601, 1, SYSDATE, 9701, 801,"
+        " SYSDATE, 'D', SYSDATE)");
+    const struct {
+        int sequencial;
+        const char* numero;
+        const char* vencimento;
+        bool relacionado;
+    } titulos[] = {{9801, "73601/1", "10/02/2026", true},
+                   {9802, "73601/2", "10/03/2026", true},
+                   {9803, "73601/3", "10/04/2026", false}};
+    for (const auto& t : titulos) {
+        Db().Execute("INSERT INTO DURNA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                     " NUMERO_TITULO, DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_SAIDA)"
+                     " VALUES (:S, 1, :N, TO_DATE(:V, 'DD/MM/YYYY'), 100, 9701)",
+                     {{"S", t.sequencial}, {"N", std::string(t.numero)}, {"V", std::string(t.vencimento)}});
+        if (t.relacionado)
+            Db().Execute("INSERT INTO DURNA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
+                         " SEQUENCIAL_NOTA_SAIDA) VALUES (:S, 9701)",
+                         {{"S", t.sequencial}});
+    }
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(ComprovantesSQL::Titulos);
+    q.ParamByName("id").SetValue(Variant(801));
+    q.Open();
+    std::vector<std::string> numeros;
+    for (; !q.Eof(); q.Next())
+        numeros.push_back(q.FieldByName("NUMERO")->AsString());
+    EXPECT_EQ(numeros, (std::vector<std::string>{"73601/1", "73601/2"}));
 }
 
 // The server manager prints the same receipts on its printer of reports.

@@ -328,6 +328,36 @@ TEST_F(ExpedicaoTest, CadaTipoComoOArquivoEsperado) {
     }
 }
 
+// A number column stays a number when its first row is null: a null under a mask of nines is one blank in
+// "F" and "E", an empty field in "P" and "I", the number 0 after the first column in "T", null in "J".
+TEST_F(ExpedicaoTest, UmNumeroNuloNaPrimeiraLinhaContinuaNumero) {
+    Db().Execute("UPDATE DURNA_NFE.ITEM_NOTA SET VALOR_UNITARIO = CASE SEQUENCIA WHEN 1 THEN NULL ELSE 50 END"
+                 " WHERE ID_NOTA_FISCAL = 801");
+    const struct {
+        const char* formato;
+        const char* esperado;
+    } casos[] = {
+        {"F", "000801 \r\n00080150\r\n"},
+        {"P", "000801;\r\n000801;50\r\n"},
+        {"I", "000801|\r\n000801|50\r\n"},
+        {"T", "801,0\r\n801,50\r\n"},
+        {"E", "Nota;Unitário\r\n000801; \r\n000801;50\r\n"},
+        {"J", "[{\"Nota\":\"801\",\"Unitário\":null},{\"Nota\":\"801\",\"Unitário\":50.0}]\r\n"},
+    };
+    int layout = 50;
+    for (const auto& c : casos) {
+        Layout(++layout, c.formato, {{1, "000000"}, {6, "999999"}});
+        EXPECT_EQ(Conteudo(layout, c.formato), c.esperado) << c.formato;
+    }
+}
+
+// The first column of a "T" file goes trimmed and without the date step; the same column later in the
+// line is written through its date mask.
+TEST_F(ExpedicaoTest, APrimeiraColunaDoTipoTNaoPassaPelaData) {
+    Layout(60, "T", {{2, "ddmmyyyy"}, {2, "ddmmyyyy"}});
+    EXPECT_EQ(Conteudo(60, "T"), "15/01/2026,15012026\r\n15/01/2026,15012026\r\n");
+}
+
 TEST_F(ExpedicaoTest, CampoForaDosDadosNaoChegaAoSql) {
     Db().Execute("INSERT INTO DURNA_VEN.EXP_EXPEDICAO_CAMPOS_DISP (ID_CAMPO_DISP, CAMPO, DESCRICAO)"
                  " VALUES (99, 'NUMERO_NOTA FROM DUAL --', 'Injetado')");
