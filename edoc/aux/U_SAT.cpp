@@ -202,39 +202,6 @@ std::string TSAT::post(const std::string& caminho, const std::string& corpo) {
     return resposta;
 }
 
-std::vector<std::string> TSAT::campos(const std::string& retorno) const {
-    if (retorno.find(FDelimitador) == std::string::npos)
-        throw rtl::Exception(TextosSAT::kDelimitadorDiferente);
-    std::vector<std::string> v;
-    size_t inicio = 0;
-    for (;;) {
-        const size_t p = retorno.find(FDelimitador, inicio);
-        v.push_back(retorno.substr(inicio, p == std::string::npos ? std::string::npos : p - inicio));
-        if (p == std::string::npos)
-            break;
-        inicio = p + FDelimitador.size();
-    }
-    return v;
-}
-
-std::string TSAT::depoisDoCampo(const std::string& retorno, int campos) const {
-    size_t p = 0;
-    for (int i = 0; i < campos; ++i) {
-        p = retorno.find(FDelimitador, p);
-        if (p == std::string::npos)
-            return "";
-        p += FDelimitador.size();
-    }
-    return retorno.substr(p);
-}
-
-void TSAT::verificarExcecao(const std::string& retorno) const {
-    if (rtl::UpperCase(retorno).find("EXCEPTION") == std::string::npos)
-        return;
-    throw rtl::Exception(
-        " " + (retorno.find(FDelimitador) == std::string::npos ? retorno : depoisDoCampo(retorno, 2)));
-}
-
 void TSAT::GerarTX2Sat(int, TNFCe& rCFe, db::TDataSet* q_Parametros, vcl::TCustomRichEdit*) {
     auto* tx2 = new rtl::TStringList();
     rCFe.NFCe = tx2;
@@ -283,14 +250,14 @@ TRetornoManager TSAT::enviarCFESat(int vExisteCST900, TNFCe& rCFe, db::TDataSet*
         } catch (const std::exception& e) {
             throw rtl::Exception(std::string(TextosSAT::kErroTX2) + "\r" + e.what());
         }
-        verificarExcecao(retorno);
+        VerificarExcecaoSAT(retorno, FDelimitador);
         if (retorno.empty())
             throw rtl::Exception(TextosSAT::kEnvioVazio);
-        const std::vector<std::string> f = campos(retorno);
+        const std::vector<std::string> f = CamposSAT(retorno, FDelimitador);
         FProtocolo = f.at(0);
         FChave = f.size() > 1 ? f[1] : "";
         FStat = f.size() > 2 ? f[2] : "";
-        FDescricao = depoisDoCampo(retorno, 3);
+        FDescricao = DepoisDoCampoSAT(retorno, FDelimitador, 3);
         if (FStat != kStatusEmitidoSAT)
             throw rtl::Exception(TextosSAT::kEnvioProblema + retorno);
         TRetornoManager r = ConsultarCFeSAT();
@@ -307,18 +274,15 @@ TRetornoManager TSAT::ConsultarCFeSAT() {
         throw rtl::Exception(TextosSAT::kConsultaVazia);
     if (rtl::UpperCase(retorno).find(rtl::UpperCase(TextosSAT::kNenhumRegistro)) != std::string::npos)
         throw TRegistroNaoEncontrado(TextosSAT::kNaoEncontrado);
-    verificarExcecao(retorno);
-    const std::vector<std::string> f = campos(retorno);
-    auto campo = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
-    FChave = campo(0);
-    FStat = campo(2);
-    const std::string data = rtl::StringReplace(campo(4), "-", "", {rtl::rfReplaceAll});
-    FDataEmissao =
-        data.size() == 8 ? data.substr(6, 2) + "/" + data.substr(4, 2) + "/" + data.substr(0, 4) : "";
-    FHoraEmissao = campo(5);
-    FNumeroCupomConsulta = campo(6);
+    VerificarExcecaoSAT(retorno, FDelimitador);
+    const TConsultaSAT consulta = LerConsultaSAT(retorno, FDelimitador);
+    FChave = consulta.Chave;
+    FStat = consulta.Stat;
+    FDataEmissao = consulta.DataEmissao;
+    FHoraEmissao = consulta.HoraEmissao;
+    FNumeroCupomConsulta = consulta.NumeroCupom;
     FNumeroCupom = FNumeroCupomConsulta;
-    FDescricao = campo(9);
+    FDescricao = consulta.Descricao;
     TRetornoManager r;
     r.numero_documento = FNumeroCupom;
     r.chaveAcesso = FChave;
@@ -355,11 +319,11 @@ TRetornoManager TSAT::CancelarCFESAT(const std::string& Chave_Acesso, const std:
     // The person's justification goes with the key: the service keeps why the receipt was cancelled.
     const std::string retorno = post(
         "cancela", CodificaURL("chavenota=" + Chave_Acesso + "&justificativa=" + CodificaURL(justificativa)));
-    verificarExcecao(retorno);
-    const std::vector<std::string> f = campos(retorno);
+    VerificarExcecaoSAT(retorno, FDelimitador);
+    const std::vector<std::string> f = CamposSAT(retorno, FDelimitador);
     FProtocolo = f.at(0);
     FStat = f.size() > 1 ? f[1] : "";
-    FDescricao = depoisDoCampo(retorno, 2);
+    FDescricao = DepoisDoCampoSAT(retorno, FDelimitador, 2);
     TRetornoManager r;
     r.protocolo = FProtocolo;
     r.chaveAcesso = Chave_Acesso;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "edoc/ClientesAuxiliares.h"
+#include "edoc/aux/SATRegras.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/FireDAC.h"
 #include "platform/net/IdHTTP.h"
@@ -71,11 +72,6 @@ private:
     // A GET of an address of the service's own origin; any other raises before anything is sent.
     std::string baixar(const std::string& url);
     std::string post(const std::string& caminho, const std::string& corpo);
-    // The reply's fields; a reply without the delimiter raises.
-    std::vector<std::string> campos(const std::string& retorno) const;
-    void verificarExcecao(const std::string& retorno) const;
-    // What follows the `campos`-th delimiter of the reply; "" when it has fewer.
-    std::string depoisDoCampo(const std::string& retorno, int campos) const;
     void atualizarCupom(const TRetornoManager& r);
 };
 
@@ -83,47 +79,3 @@ private:
 std::string IdCupomSAT(double id_cupom);
 
 void RegisterSAT();
-
-namespace TextosSAT {
-inline constexpr const char* kSemComunicacao =
-    "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.";
-inline constexpr const char* kSemDelimitador =
-    "O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na "
-    "durna_pdv.parametros campo sat_delimitador.";
-inline constexpr const char* kSemCnpjSoftwareHouse = "O CNPJ da Software House não está parametrizado.";
-inline constexpr const char* kSemVersao = "A versão do SAT utilizado não está parametrizada.";
-inline constexpr const char* kSemModelo =
-    "O modelo de documento utilizado para o SAT não está parametrizado.";
-inline constexpr const char* kSemAssinatura = "A assinatura do SAT não está parametrizada.";
-inline constexpr const char* kSemUF =
-    "A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está cadastrado.";
-inline constexpr const char* kSemMunicipio =
-    "O município do cliente não foi informado. Por favor verifique se o "
-    "município está informado no cadastro do cliente.";
-inline constexpr const char* kSemBairro =
-    "O bairro do cliente não foi informado. Por favor verifique se o bairro "
-    "está informado no cadastro do cliente.";
-inline constexpr const char* kSemEndereco =
-    "O endereço do cliente não foi informado. Por favor verifique se o "
-    "endereço está informado no cadastro do cliente.";
-inline constexpr const char* kErroTX2 = "Erro ao atualizar o TX2!";
-inline constexpr const char* kEnvioVazio =
-    "Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT";
-inline constexpr const char* kEnvioProblema = "Problema ao Enviar CFe ao SAT: ";
-inline constexpr const char* kErroEnvio =
-    "Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.";
-inline constexpr const char* kConsultaVazia =
-    "Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT";
-inline constexpr const char* kNaoEncontrado = "O Cupom Consultado não foi encontrado no SAT.";
-inline constexpr const char* kNenhumRegistro = "Nenhum registro foi encontrado";
-inline constexpr const char* kAutorizado = "Autorizado o uso da CFe pelo SAT.";
-inline constexpr const char* kCancelado = "Cancelamento Homologado pelo SAT.";
-inline constexpr const char* kFalhaAtualizar = "Falha ao atualizar o cupom! ";
-inline constexpr const char* kProblemaCancelar = " Problema ao Cancelar CFe pelo SAT. ";
-inline constexpr const char* kChaveInvalida = "A chave de acesso do CF-e não tem os 44 dígitos de uma chave.";
-inline constexpr const char* kOutroEndereco = "O endereço indicado pelo SAT não é o do próprio SAT.";
-inline constexpr const char* kNaoEPdf = "O arquivo do CF-e baixado do SAT não é um PDF.";
-inline constexpr const char* kDelimitadorDiferente =
-    "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do "
-    "Delimitador configurado no VidurIdaz, por favor verifique.";
-} // namespace TextosSAT
