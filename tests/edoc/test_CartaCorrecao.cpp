@@ -192,6 +192,13 @@ protected:
                 r.push_back(p);
         return r;
     }
+    // Letters of the note whose creation date or user was written: the windows write neither.
+    long long CriacaoEscrita(int id) {
+        return Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL_CCE WHERE ID_NOTA_FISCAL = :ID"
+                     " AND (DATA_CRIACAO IS NOT NULL OR USUARIO_CRIACAO IS NOT NULL)",
+                     {{"ID", id}})
+            .AsInteger();
+    }
     long long Cartas(int id) {
         return Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL_CCE WHERE ID_NOTA_FISCAL = :ID",
                      {{"ID", id}})
@@ -245,6 +252,7 @@ TEST_F(CartaCorrecaoTest, ServerLetterIsSentRecordedAndMailed) {
     EXPECT_NE(campos.at("arquivo").find("correcao=Correcão do peso: 100% & volume=2  linha dágua\r\n"),
               std::string::npos);
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/email").size(), 4u);
+    EXPECT_EQ(CriacaoEscrita(701), 0);
 }
 
 // A letter the manager rejects leaves no row, says why in red and keeps its sequence number; a note the
@@ -382,6 +390,7 @@ TEST_F(CartaCorrecaoTest, ComponentLetterIsSignedStoredAndMailed) {
     EXPECT_EQ(linhas, (std::vector<std::string>{
                           "1;135260000000777;<procEventoNFe><evento>carta 1</evento></procEventoNFe>",
                           "2;135260000000777;-"}));
+    EXPECT_EQ(CriacaoEscrita(711), 0);
     ASSERT_EQ(fake->Emails.size(), 4u);
     EXPECT_EQ(fake->Emails[0].Senha, kSenhaSmtp);
     EXPECT_EQ(fake->Emails[0].Porta, 465);
