@@ -202,6 +202,11 @@ void FillDemoComprovanteNativo(Connection& c) {
     const int id = kDemoComprovanteNativo;
     const Variant dia = Variant::DateTime(rtl::EncodeDateTime(2026, 3, 10, 9, 0, 0, 0));
     InsereRomaneioComNotaAutorizada(c, id, dia, 1680.0);
+    // An order of a category, as the stub list takes them.
+    demo::InsereLinha(c, "DURNA_VEN.CATEGORIA_PEDIDO",
+                      {{"SEQUENCIAL_CATEGORIA_PEDIDO", 97}, {"DESCRICAO", "Venda"}});
+    c.Execute("UPDATE DURNA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 97 WHERE SEQUENCIAL_PEDIDO = :P",
+              {{"P", id}});
     // Fourteen lines: a full page of thirteen and one more.
     for (int i = 1; i <= 14; ++i)
         demo::InsereLinha(c, "DURNA_NFE.ITEM_NOTA",

@@ -28,6 +28,12 @@ void FillDemoCanhotos(Connection& c) {
     c.Execute("UPDATE DURNA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7, OBSERVACAO = 'Entregar pela manhã'"
               " WHERE SEQUENCIAL_ROMANEIO = :R",
               {{"R", kRomaneioDemo}});
+    // The stub list takes only orders of a category.
+    demo::InsereLinha(c, "DURNA_VEN.CATEGORIA_PEDIDO",
+                      {{"SEQUENCIAL_CATEGORIA_PEDIDO", 96}, {"DESCRICAO", "Venda"}});
+    c.Execute("UPDATE DURNA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 96"
+              " WHERE SEQUENCIAL_ROMANEIO = :R AND SEQUENCIAL_CATEGORIA_PEDIDO IS NULL",
+              {{"R", kRomaneioDemo}});
     c.Execute("UPDATE DURNA_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 1 WHERE SEQUENCIAL_PEDIDO IN"
               " (SELECT SEQUENCIAL_PEDIDO FROM DURNA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R)",
               {{"R", kRomaneioDemo}});

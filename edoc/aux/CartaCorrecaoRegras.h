@@ -64,7 +64,6 @@ inline constexpr const char* kEmailReenviado =
     "XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!\rEnviada para: ";
 inline constexpr const char* kReenviarPergunta = "Deseja reenviar XML da Carta de Correção Eletrônica ?";
 inline constexpr const char* kProblemasReenvio = "Problemas ao reenviar e-mail!";
-inline constexpr const char* kSemXml = "A CCe selecionada não possui XML armazenado.";
 inline constexpr const char* kAtencaoManager =
     "Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r";
 inline constexpr const char* kEnviadaSucesso = "Carta de Correção enviada com sucesso! ";

@@ -50,9 +50,9 @@ const char* const UsuarioPreferencias =
 
 const char* const Gravar =
     "/*PRG# 8994*/ INSERT INTO DURNA_NFE.NOTA_FISCAL_CCE (ID_NOTA_FISCAL_CCE, ID_NOTA_FISCAL,"
-    " TEXTO_CORRECAO, SEQUENCIAL_EVENTO, DATA_REGISTRO_EVENTO, XML, NUMERO_PROTOCOLO, DATA_CRIACAO,"
-    " USUARIO_CRIACAO) VALUES (:id_nota_fiscal_cce, :id_nota_fiscal, :texto_correcao, :sequencial_evento,"
-    " SYSDATE, :xml, :numero_protocolo, SYSDATE, USER)";
+    " TEXTO_CORRECAO, SEQUENCIAL_EVENTO, DATA_REGISTRO_EVENTO, XML, NUMERO_PROTOCOLO) VALUES"
+    " (:id_nota_fiscal_cce, :id_nota_fiscal, :texto_correcao, :sequencial_evento, SYSDATE, :xml,"
+    " :numero_protocolo)";
 
 const char* const CarimbarEmail =
     "/*PRG# 8994*/ UPDATE DURNA_NFE.NOTA_FISCAL_CCE SET DATA_ULTIMO_EMAIL = SYSDATE,"

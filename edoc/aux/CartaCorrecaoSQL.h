@@ -10,6 +10,7 @@ extern const char* const Emails;
 extern const char* const EmailsComponente;
 extern const char* const Parametros;
 extern const char* const UsuarioPreferencias;
+// A new letter; its creation date and user are not the windows' to write.
 extern const char* const Gravar;
 extern const char* const CarimbarEmail;
 extern const char* const DescricaoSituacao;

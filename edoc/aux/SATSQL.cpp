@@ -52,7 +52,8 @@ const std::string kTagsSAT =
     " CASE WHEN " +
     kHomologacaoSAT +
     " THEN '22222222222222' ELSE PA.CNPJ_SOFTWARE_HOUSE END \"CNPJ_B11\","
-    " TRIM(P.SAT_SIGN_AC) \"signAC_B12\", LPAD(TO_CHAR(P.SEQUENCIAL_PDV), 3, '0') \"numeroCaixa_B14\","
+    " TRIM(P.SAT_SIGN_AC) \"signAC_B12\", LPAD(TO_CHAR(P.SEQUENCIAL_PDV),"
+    " GREATEST(3, LENGTH(TO_CHAR(P.SEQUENCIAL_PDV))), '0') \"numeroCaixa_B14\","
     " CASE WHEN " +
     kHomologacaoSAT +
     " THEN '11111111111111'"

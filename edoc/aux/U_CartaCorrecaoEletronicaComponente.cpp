@@ -152,10 +152,9 @@ void TF_CartaCorrecaoEletronicaComponente::enviarEmail(const std::string& endere
     exibirLog(TextosCCe::kEnviandoEmail, clBlack);
 }
 
+// A letter whose XML was never stored is handed to the component as it is, empty.
 void TF_CartaCorrecaoEletronicaComponente::visualizar() {
     const std::string xml = xmlDaCarta();
-    if (xml.empty())
-        throw rtl::Exception(TextosCCe::kSemXml);
     // The PDF of this letter, made now: never one another letter or the note's DANFE left behind.
     const std::string pdf = PastaPrivadaTemporaria() + chaveAcesso() + "-cce-" +
                             MainTable->FieldByName("SEQUENCIAL_EVENTO")->AsString() + ".pdf";
@@ -167,10 +166,7 @@ void TF_CartaCorrecaoEletronicaComponente::visualizar() {
 }
 
 void TF_CartaCorrecaoEletronicaComponente::imprimir() {
-    const std::string xml = xmlDaCarta();
-    if (xml.empty())
-        throw rtl::Exception(TextosCCe::kSemXml);
-    spdNFe->ImprimirCCe(xml, "");
+    spdNFe->ImprimirCCe(xmlDaCarta(), "");
 }
 
 void TF_CartaCorrecaoEletronicaComponente::aposNovaCarta() {

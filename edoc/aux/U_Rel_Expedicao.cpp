@@ -409,19 +409,20 @@ void TF_Rel_Expedicao::matricialRomaneio(const rtl::Variant& romaneio, bool prim
     int linha = 3;
     matricialCabecalho(linha);
     matricialTitulos(linha);
-    rtl::Variant pedido, local = Q_Relatorio->FieldByName("LOCAL_EMBARQUE")->Value();
+    // The loading order and the client head each client's first line, client by client.
+    rtl::Variant cliente, local = Q_Relatorio->FieldByName("LOCAL_EMBARQUE")->Value();
     while (!Q_Relatorio->Eof() && Q_Relatorio->FieldByName("SEQUENCIAL_ROMANEIO")->Value() == romaneio) {
         if (Q_Relatorio->FieldByName("LOCAL_EMBARQUE")->Value() != local) {
             if (linha < kRelExpUltimaLinha)
                 matricialResumo(romaneio, local, linha);
             local = Q_Relatorio->FieldByName("LOCAL_EMBARQUE")->Value();
-            pedido = rtl::Variant();
+            cliente = rtl::Variant();
             matricialNovaPagina(linha);
         } else if (linha > kRelExpUltimaLinha) {
             matricialNovaPagina(linha);
         }
-        if (Q_Relatorio->FieldByName("SEQUENCIAL_PEDIDO")->Value() != pedido) {
-            pedido = Q_Relatorio->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+        if (Q_Relatorio->FieldByName("CODIGO_CLIENTE")->Value() != cliente) {
+            cliente = Q_Relatorio->FieldByName("CODIGO_CLIENTE")->Value();
             printer_.Print(linha, 2, Q_Relatorio->FieldByName("DESCRICAO_ORDEM_CARREGAMENTO")->AsString(),
                            print::TTextFont::Comp17);
             printer_.Print(linha, 10, Q_Relatorio->FieldByName("NOME_FANTASIA_CLIENTE")->AsString(),

@@ -110,6 +110,22 @@ TEST_F(CFeSATTest, TX2DosCuponsDeDemonstracao) {
     }
 }
 
+// The point-of-sale number is padded with zeros to three digits; a longer number is written whole.
+TEST_F(CFeSATTest, NumeroDoCaixaComZerosATresDigitos) {
+    int atual = hostdb::kDemoPDVSat;
+    for (const auto& [numero, texto] :
+         {std::pair{7, "007"}, std::pair{62, "062"}, std::pair{620, "620"}, std::pair{62001, "62001"}}) {
+        Db().Execute("UPDATE DURNA_PDV.PDV SET SEQUENCIAL_PDV = :N WHERE SEQUENCIAL_PDV = :A",
+                     {{"N", numero}, {"A", atual}});
+        Db().Execute("UPDATE DURNA_PDV.CUPOM SET SEQUENCIAL_PDV = :N WHERE ID_CUPOM = :I",
+                     {{"N", numero}, {"I", hostdb::kCupomSatDemo}});
+        atual = numero;
+        EXPECT_NE(TX2(hostdb::kCupomSatDemo).find("\nnumeroCaixa_B14=" + std::string(texto) + "\n"),
+                  std::string::npos)
+            << texto;
+    }
+}
+
 TEST_F(CFeSATTest, TX2DeHomologacaoESemItens) {
     Db().Execute("UPDATE DURNA_PDV.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFCE = 2");
     const std::string homologacao = TX2(hostdb::kCupomSatDemo);

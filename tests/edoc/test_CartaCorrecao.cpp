@@ -192,6 +192,13 @@ protected:
                 r.push_back(p);
         return r;
     }
+    // Letters of the note whose creation date or user was written: the windows write neither.
+    long long CriacaoEscrita(int id) {
+        return Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL_CCE WHERE ID_NOTA_FISCAL = :ID"
+                     " AND (DATA_CRIACAO IS NOT NULL OR USUARIO_CRIACAO IS NOT NULL)",
+                     {{"ID", id}})
+            .AsInteger();
+    }
     long long Cartas(int id) {
         return Value("SELECT COUNT(*) FROM DURNA_NFE.NOTA_FISCAL_CCE WHERE ID_NOTA_FISCAL = :ID",
                      {{"ID", id}})
@@ -245,6 +252,7 @@ TEST_F(CartaCorrecaoTest, ServerLetterIsSentRecordedAndMailed) {
     EXPECT_NE(campos.at("arquivo").find("correcao=Correcão do peso: 100% & volume=2  linha dágua\r\n"),
               std::string::npos);
     EXPECT_EQ(Pedidos("/ManagerAPIWeb/nfe/email").size(), 4u);
+    EXPECT_EQ(CriacaoEscrita(701), 0);
 }
 
 // A letter the manager rejects leaves no row, says why in red and keeps its sequence number; a note the
@@ -370,6 +378,10 @@ TEST_F(CartaCorrecaoTest, ComponentLetterIsSignedStoredAndMailed) {
         f.MainTable->First();
         Input::Click(*f.btnPreview);
         dump = DumpForm(f) + DumpForm(*F_CartaCorrecaoEletronicaDetalhe);
+        // A letter without stored XML is previewed and printed all the same.
+        f.MainTable->Last();
+        Input::Click(*f.btnPreview);
+        Input::Click(*f.B_Print);
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     auto q = Db().Prepare(
@@ -382,6 +394,7 @@ TEST_F(CartaCorrecaoTest, ComponentLetterIsSignedStoredAndMailed) {
     EXPECT_EQ(linhas, (std::vector<std::string>{
                           "1;135260000000777;<procEventoNFe><evento>carta 1</evento></procEventoNFe>",
                           "2;135260000000777;-"}));
+    EXPECT_EQ(CriacaoEscrita(711), 0);
     ASSERT_EQ(fake->Emails.size(), 4u);
     EXPECT_EQ(fake->Emails[0].Senha, kSenhaSmtp);
     EXPECT_EQ(fake->Emails[0].Porta, 465);
@@ -391,19 +404,23 @@ TEST_F(CartaCorrecaoTest, ComponentLetterIsSignedStoredAndMailed) {
     EXPECT_EQ(dump.find(kSenhaSmtp), std::string::npos);
     for (const TShownMessage& m : ui->Messages())
         EXPECT_EQ(m.Text.find(kSenhaSmtp), std::string::npos);
-    std::vector<std::string> envios, exportados;
+    std::vector<std::string> envios, exportados, impressos;
     for (const fiscalfake::Chamada& c : fake->Chamadas()) {
         if (c.nome == "EnviarCCe")
             envios.push_back(c.argumentos[5] + ":" + c.argumentos[1]);
         if (c.nome == "ExportarCCe")
             exportados.push_back(c.argumentos[0]);
+        if (c.nome == "ImprimirCCe")
+            impressos.push_back(c.argumentos[0] + "|" + c.argumentos[1]);
     }
+    EXPECT_EQ(impressos, std::vector<std::string>{"|"});
     EXPECT_EQ(envios, (std::vector<std::string>{"1:Correcão do endereco de entrega",
                                                 "2:Correcão repetida do endereco",
                                                 "2:Terceira correcão sem arquivo"}));
-    // The two e-mails, then the preview of the first letter with its own XML.
-    ASSERT_EQ(exportados.size(), 3u);
-    EXPECT_EQ(exportados.back(), "<procEventoNFe><evento>carta 1</evento></procEventoNFe>");
+    // The two e-mails, the preview of the first letter with its own XML, then that of the second without.
+    ASSERT_EQ(exportados.size(), 4u);
+    EXPECT_EQ(exportados[2], "<procEventoNFe><evento>carta 1</evento></procEventoNFe>");
+    EXPECT_EQ(exportados[3], "");
 }
 
 } // namespace

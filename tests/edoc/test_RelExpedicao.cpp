@@ -3,6 +3,8 @@
 // files, the dot-matrix text, and the manager's road from the receipts dialog.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "edoc/JanelasAuxiliares.h"
 #include "edoc/aux/RelExpedicaoSQL.h"
 #include "edoc/aux/U_Rel_Expedicao.h"
@@ -252,6 +254,28 @@ TEST_F(RelExpedicaoTest, TheDotMatrixListMatchesItsReferenceText) {
     const vcl::TDumpMatch m =
         vcl::MatchDump(F_Rel_Expedicao->Printer().PlainText(), ReferenciaRomaneio("romaneio_matricial.txt"));
     EXPECT_TRUE(m.Ok) << m.Message;
+}
+
+// The dot-matrix list heads each client's first line with the loading order and the client, client by
+// client: two orders of one client in a row print their heading once.
+TEST_F(RelExpedicaoTest, TheDotMatrixListHeadsEachClientOnce) {
+    Db().Execute("UPDATE DURNA_VEN.PEDIDO SET CODIGO_CLIENTE = 2 WHERE SEQUENCIAL_ROMANEIO = :R"
+                 " AND ORDEM_CARREGAMENTO = 3",
+                 {{"R", kRomaneioDemo}});
+    SelecionaTudo();
+    F_Rel_Expedicao->SpeedButton1->Click();
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    // The pieces of manifest 1, one line per order: the heading (columns 2 to 31) of each.
+    std::vector<std::string> cabecalhos;
+    std::istringstream texto(F_Rel_Expedicao->Printer().PlainText());
+    bool romaneio = false;
+    for (std::string linha; std::getline(texto, linha);) {
+        if (linha.find("Romaneio: ") == 1)
+            romaneio = linha == " Romaneio: " + std::to_string(kRomaneioDemo);
+        if (romaneio && linha.find("FIGADO BOVINO CONGELADO PECA") == 31)
+            cabecalhos.push_back(rtl::Trim(linha.substr(0, 31)));
+    }
+    EXPECT_EQ(cabecalhos, (std::vector<std::string>{"1 - FUND1 -", "2       2 -", ""}));
 }
 
 // The receipts dialog's road: the manifests under key 12 of the company and day, previewed.

@@ -94,6 +94,13 @@ TEST_F(RelacaoCanhotoTest, TheListUnitesOrderNotesAndStandAloneNotesUnderEachFil
         std::sort(lista.begin(), lista.end());
         EXPECT_EQ(lista, c.notas);
     }
+    // Only orders of a category are listed: a note whose order has none is left out.
+    Db().Execute("UPDATE DURNA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = NULL WHERE SEQUENCIAL_PEDIDO ="
+                 " (SELECT SEQUENCIAL_PEDIDO FROM DURNA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N)",
+                 {{"N", n + 1}});
+    std::vector<int> lista = Lista(1, 0, 0, 1);
+    std::sort(lista.begin(), lista.end());
+    EXPECT_EQ(lista, (std::vector<int>{n + 2, 990001}));
 }
 
 // The manager's preview of one manifest: the header texts of its filters, one block per pending note with
