@@ -1113,6 +1113,9 @@ public:
         }
         if (prop.empty() || prop == "ReadOnly")
             W()->setReadOnly(e->ReadOnly());
+        // The model keeps typing within the length; pasting into the widget is held to it too.
+        if (prop.empty() || prop == "MaxLength")
+            W()->setMaxLength(e->MaxLength() > 0 ? e->MaxLength() : 32767);
         if (prop.empty() || prop == "PasswordChar")
             W()->setEchoMode(e->PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
         if (prop.empty() || prop == "Alignment")
@@ -1176,6 +1179,14 @@ public:
         }
         if (prop.empty() || prop == "WordWrap")
             SetWrap(m->WordWrap());
+        if (prop.empty() || prop == "ScrollBars") {
+            auto* area = static_cast<QAbstractScrollArea*>(Widget.data());
+            const TScrollStyle bars = m->ScrollBars();
+            area->setVerticalScrollBarPolicy(bars == ssVertical || bars == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAlwaysOff);
+            area->setHorizontalScrollBarPolicy(
+                bars == ssHorizontal || bars == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        }
         if (prop.empty() || prop == "ReadOnly")
             SetReadOnly(m->ReadOnly());
     }
@@ -1645,10 +1656,14 @@ TBinding* CreateBinding(TQtBackend& backend, TControl& c, QWidget* parent) {
         b = new TImageBinding(backend, *im);
     else if (auto* led = dynamic_cast<TComLed*>(&c))
         b = new TLedBinding(backend, *led);
-    else if (dynamic_cast<TWinControl*>(&c))
+    else if (auto* w = dynamic_cast<TWinControl*>(&c)) {
         b = new TContainerBinding(backend, c, new QWidget);
-    else
+        // A plain container draws its children; anything else is a kind nobody draws.
+        b->KindDrawn = w->ClassName() == "TWinControl" || w->ControlCount() > 0;
+    } else {
         b = new TBinding(backend, c, new QWidget);
+        b->KindDrawn = false;
+    }
     if (parent && b->Widget && !b->Widget->isWindow())
         b->Widget->setParent(parent);
     else if (parent && b->Widget && !dynamic_cast<TCustomForm*>(&c))
