@@ -2,11 +2,9 @@
 // form shown is captured, laid out without cut or covered controls and without a button that shows
 // nothing, and every control it shows is drawn by a binding of its own kind.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +15,7 @@
 #include "module/U_Biblioteca.h"
 #include "platform/qt/Bindings.h"
 #include "platform/qt/QtBackend.h"
+#include "tests/platform/qt/OffscreenApp.h"
 #include "tests/support/HostDbFixture.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -70,23 +69,12 @@ private:
     std::string dir_;
 };
 
-QApplication& ScreenApp() {
-    static int argc = 1;
-    static char name[] = "test_host_screen";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    return *static_cast<QApplication*>(QApplication::instance());
-}
-
 class FormsOnScreen : public HostDbFixture {
 protected:
     Seed StartingDatabase() const override { return kDemo; }
     void SetUp() override {
         HostDbFixture::SetUp();
-        ScreenApp();
+        qttest::OffscreenApp();
         // The roads that write a file would hand it to the desktop's opener.
         SetComandosArquivo({.Abrir = {"true"}, .Imprimir = {"true"}});
         biblioteca::Inicia();
