@@ -1478,7 +1478,7 @@ inherited F_eDocBase: TF_eDocBase
     object btnDesfazer: TButton
       Left = 174
       Top = 92
-      Width = 110
+      Width = 120
       Height = 25
       Caption = 'Desfazer Faturamento'
       Hint = 'Desfazer o faturamento das notas selecionadas do romaneio'

@@ -126,7 +126,7 @@ object F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
       Font.Style = [fsBold]
     end
     object lblTransportador: TLabel
-      Left = 240
+      Left = 232
       Top = 10
       Caption = 'Transportador:'
     end

@@ -15,6 +15,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Left = 180
           Width = 8
           Height = 33
+          Style = tbsDivider
         end
         object b_parcela: TSpeedButton
           Left = 188

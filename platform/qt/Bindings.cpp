@@ -33,6 +33,7 @@
 
 #include "platform/qt/Convert.h"
 #include "platform/report/Viewer.h"
+#include "platform/vcl/ButtonRoles.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/CPortCtl.h"
 #include "platform/vcl/DBCGrids.h"
@@ -359,41 +360,65 @@ namespace {
 
 // ---- glyphs
 
-// A picture for a tool-bar or bit button, chosen from what its name or caption says it does.
-QIcon GuessIcon(const std::string& name, const std::string& caption, const std::string& glyph) {
-    const std::string all = rtl::AnsiUpperCase(name + " " + caption + " " + glyph);
-    struct Hint {
-        const char* word;
-        QStyle::StandardPixmap pixmap;
+// The picture of a button's role: the desktop icon theme's (Adwaita where the desktop names none), else the
+// style's own.
+QIcon RoleIcon(const std::string& role) {
+    struct Picture {
+        const char* role;
+        const char* themeName;
+        QStyle::StandardPixmap fallback;
     };
-    static const Hint hints[] = {
-        {"NOVO", QStyle::SP_FileIcon},
-        {"INCLU", QStyle::SP_FileIcon},
-        {"ADICION", QStyle::SP_FileIcon},
-        {"GRAVA", QStyle::SP_DialogSaveButton},
-        {"SALVA", QStyle::SP_DialogSaveButton},
-        {"EXCLU", QStyle::SP_TrashIcon},
-        {"APAGA", QStyle::SP_TrashIcon},
-        {"ALTERA", QStyle::SP_FileDialogDetailedView},
-        {"MODIFICA", QStyle::SP_FileDialogDetailedView},
-        {"EDITA", QStyle::SP_FileDialogDetailedView},
-        {"PESQUIS", QStyle::SP_FileDialogContentsView},
-        {"CONSULT", QStyle::SP_FileDialogContentsView},
-        {"FILTR", QStyle::SP_FileDialogContentsView},
-        {"LOCALIZ", QStyle::SP_FileDialogContentsView},
-        {"IMPRIM", QStyle::SP_FileDialogListView},
-        {"RELAT", QStyle::SP_FileDialogListView},
-        {"ATUALIZ", QStyle::SP_BrowserReload},
-        {"CANCEL", QStyle::SP_DialogCancelButton},
-        {"CONFIRM", QStyle::SP_DialogApplyButton},
-        {"AJUDA", QStyle::SP_DialogHelpButton},
-        {"SAIR", QStyle::SP_DialogCloseButton},
-        {"FECHA", QStyle::SP_DialogCloseButton},
+    static const Picture pictures[] = {
+        {"first", "go-first", QStyle::SP_MediaSkipBackward},
+        {"previous", "go-previous", QStyle::SP_ArrowLeft},
+        {"next", "go-next", QStyle::SP_ArrowRight},
+        {"last", "go-last", QStyle::SP_MediaSkipForward},
+        {"preview", "document-print-preview", QStyle::SP_FileDialogContentsView},
+        {"print", "document-print", QStyle::SP_FileDialogListView},
+        {"email", "mail-send", QStyle::SP_ArrowUp},
+        {"export", "document-save-as", QStyle::SP_DialogSaveButton},
+        {"attach", "mail-attachment", QStyle::SP_FileLinkIcon},
+        {"clear", "edit-clear", QStyle::SP_LineEditClearButton},
+        {"add", "list-add", QStyle::SP_FileIcon},
+        {"save", "document-save", QStyle::SP_DialogSaveButton},
+        {"delete", "edit-delete", QStyle::SP_TrashIcon},
+        {"edit", "document-properties", QStyle::SP_FileDialogDetailedView},
+        {"refresh", "view-refresh", QStyle::SP_BrowserReload},
+        {"search", "edit-find", QStyle::SP_FileDialogContentsView},
+        {"cancel", "process-stop", QStyle::SP_DialogCancelButton},
+        {"confirm", "emblem-default", QStyle::SP_DialogApplyButton},
+        {"help", "help-browser", QStyle::SP_DialogHelpButton},
+        {"exit", "application-exit", QStyle::SP_DialogCloseButton},
+        {"open", "document-open", QStyle::SP_DirOpenIcon},
     };
-    for (const Hint& h : hints)
-        if (all.find(h.word) != std::string::npos)
-            return QApplication::style()->standardIcon(h.pixmap);
+    static const bool themed = [] {
+        const QString desktop = QIcon::themeName();
+        if (desktop.isEmpty() || desktop == QLatin1String("hicolor")) {
+            // Without a desktop (off screen) Qt looks in no system folder: the shared data folders' icons.
+            QStringList paths = QIcon::themeSearchPaths();
+            const QString dirs =
+                qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+            for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts))
+                if (const QString icons = dir + QStringLiteral("/icons"); !paths.contains(icons))
+                    paths << icons;
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        }
+        return true;
+    }();
+    (void)themed;
+    for (const Picture& p : pictures)
+        if (role == p.role) {
+            const QIcon icon = QIcon::fromTheme(QLatin1String(p.themeName));
+            return icon.isNull() ? QApplication::style()->standardIcon(p.fallback) : icon;
+        }
     return {};
+}
+
+// A button's picture: the glyph it draws for want of a caption, else its role's beside the caption.
+QIcon ButtonIcon(const TControl& button) {
+    const std::string glyph = DrawnGlyph(button);
+    return RoleIcon(glyph.empty() ? ButtonRole(button) : glyph);
 }
 
 // ---- forms
@@ -922,7 +947,8 @@ public:
         auto* w = static_cast<QPushButton*>(Widget.data());
         if (prop.empty() || prop == "Default")
             w->setDefault(b->Default());
-        if (prop.empty() || prop == "Kind" || prop == "Glyph" || prop == "Caption") {
+        if (prop.empty() || prop == "Kind" || prop == "Glyph" || prop == "Caption" || prop == "Layout" ||
+            prop == "Hint") {
             QIcon icon;
             if (auto* bit = dynamic_cast<TBitBtn*>(b)) {
                 static const QStyle::StandardPixmap kinds[] = {
@@ -936,8 +962,12 @@ public:
                 if (k > 0 && k < std::size(kinds))
                     icon = QApplication::style()->standardIcon(kinds[k]);
                 else if (!bit->Glyph().empty())
-                    icon = GuessIcon(b->Name(), b->Caption(), bit->Glyph());
+                    icon = ButtonIcon(*b);
+                // A push button puts its picture before or after the caption.
+                w->setLayoutDirection(bit->Layout() == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
             }
+            if (icon.isNull())
+                icon = RoleIcon(DrawnGlyph(*b));
             w->setIcon(icon);
         }
     }
@@ -965,17 +995,24 @@ public:
         auto* w = static_cast<QToolButton*>(Widget.data());
         auto* sb = dynamic_cast<TSpeedButton*>(c);
         auto* tb = dynamic_cast<TToolButton*>(c);
-        if (prop.empty() || prop == "Caption" || prop == "Glyph" || prop == "Height") {
-            const QIcon icon = GuessIcon(c->Name(), c->Caption(), sb ? sb->Glyph() : std::string());
+        if (prop.empty() || prop == "Caption" || prop == "Glyph" || prop == "Height" || prop == "Hint" ||
+            prop == "Layout") {
+            const QIcon icon = ButtonIcon(*c);
             w->setIcon(icon);
             const bool tall = c->Height() >= 30;
             w->setIconSize(QSize(tall ? 16 : 14, tall ? 16 : 14));
             // A caption that does not fit a small button goes to its tool tip; the picture stays.
             const int textWidth = w->fontMetrics().horizontalAdvance(StripAccelerator(c->Caption())) + 8;
             const bool roomy = c->Width() <= 0 || textWidth <= c->Width();
+            // The glyph where the button's layout puts it; a tall tool-bar button of the usual layout has
+            // its caption under the picture.
+            const TButtonLayout layout = sb ? sb->Layout() : blGlyphLeft;
+            const bool under =
+                layout == blGlyphTop || layout == blGlyphBottom || (layout == blGlyphLeft && tall);
+            w->setLayoutDirection(layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
             w->setToolButtonStyle(icon.isNull()                    ? Qt::ToolButtonTextOnly
                                   : c->Caption().empty() || !roomy ? Qt::ToolButtonIconOnly
-                                  : tall                           ? Qt::ToolButtonTextUnderIcon
+                                  : under                          ? Qt::ToolButtonTextUnderIcon
                                                                    : Qt::ToolButtonTextBesideIcon);
             if (!roomy && c->Hint().empty())
                 w->setToolTip(StripAccelerator(c->Caption()));
@@ -1076,6 +1113,9 @@ public:
         }
         if (prop.empty() || prop == "ReadOnly")
             W()->setReadOnly(e->ReadOnly());
+        // The model keeps typing within the length; pasting into the widget is held to it too.
+        if (prop.empty() || prop == "MaxLength")
+            W()->setMaxLength(e->MaxLength() > 0 ? e->MaxLength() : 32767);
         if (prop.empty() || prop == "PasswordChar")
             W()->setEchoMode(e->PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
         if (prop.empty() || prop == "Alignment")
@@ -1139,6 +1179,14 @@ public:
         }
         if (prop.empty() || prop == "WordWrap")
             SetWrap(m->WordWrap());
+        if (prop.empty() || prop == "ScrollBars") {
+            auto* area = static_cast<QAbstractScrollArea*>(Widget.data());
+            const TScrollStyle bars = m->ScrollBars();
+            area->setVerticalScrollBarPolicy(bars == ssVertical || bars == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAlwaysOff);
+            area->setHorizontalScrollBarPolicy(
+                bars == ssHorizontal || bars == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        }
         if (prop.empty() || prop == "ReadOnly")
             SetReadOnly(m->ReadOnly());
     }
@@ -1608,10 +1656,14 @@ TBinding* CreateBinding(TQtBackend& backend, TControl& c, QWidget* parent) {
         b = new TImageBinding(backend, *im);
     else if (auto* led = dynamic_cast<TComLed*>(&c))
         b = new TLedBinding(backend, *led);
-    else if (dynamic_cast<TWinControl*>(&c))
+    else if (auto* w = dynamic_cast<TWinControl*>(&c)) {
         b = new TContainerBinding(backend, c, new QWidget);
-    else
+        // A plain container draws its children; anything else is a kind nobody draws.
+        b->KindDrawn = w->ClassName() == "TWinControl" || w->ControlCount() > 0;
+    } else {
         b = new TBinding(backend, c, new QWidget);
+        b->KindDrawn = false;
+    }
     if (parent && b->Widget && !b->Widget->isWindow())
         b->Widget->setParent(parent);
     else if (parent && b->Widget && !dynamic_cast<TCustomForm*>(&c))

@@ -18,6 +18,8 @@ public:
     TBinding(TQtBackend& backend, vcl::TVclComponent& c, QWidget* widget);
     ~TBinding() override;
 
+    // False for the plain widget of a control kind that has no binding of its own.
+    bool KindDrawn = true;
     // Null once the component is gone; every handler checks it.
     vcl::TVclComponent* Component = nullptr;
     QPointer<QWidget> Widget;

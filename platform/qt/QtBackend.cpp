@@ -341,8 +341,12 @@ void TQtBackend::RunModal(TCustomForm& form) {
             DoCapture(&form);
         else if (!WalkBeforeCapture(form, &ran))
             captureStatus_ = 1;
-        else if (ran)
+        else if (ran) {
             DumpShown(form);
+            // What the walk's steps changed on the window gets a picture of its own.
+            if (!options_.CaptureEach.empty())
+                SaveEach(form);
+        }
         if (form.ModalDone())
             return;
         form.ModalResult = mrCancel;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/vcl/ButtonRoles.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/cxGrid.h"
 
@@ -65,6 +66,9 @@ std::string Head(const TVclComponent& c) {
         if (!text.empty())
             head += " Caption=" + Quote(text);
     }
+    if (auto* ctl = dynamic_cast<const TControl*>(&c))
+        if (const std::string glyph = DrawnGlyph(*ctl); !glyph.empty())
+            head += " Glyph=" + glyph;
     if (auto checked = boolProp("Checked"); checked && *checked)
         head += " Checked=True";
     if (auto enabled = boolProp("Enabled"); enabled && !*enabled)

@@ -62,8 +62,26 @@ void TLabel::AdjustSize() {
     // A fixed average glyph width keeps layouts the same on every machine.
     std::string shown = Caption();
     std::erase(shown, '&');
-    Width = rtl::Length(shown) * 6 * Font->Size() / 8;
-    Height = 13 * Font->Size() / 8;
+    const int glyph = std::max(1, 6 * Font->Size() / 8);
+    const int line = 13 * Font->Size() / 8;
+    if (!WordWrap()) {
+        Width = rtl::Length(shown) * glyph;
+        Height = line;
+        return;
+    }
+    // A wrapping label keeps its width and grows down to the lines its text takes there.
+    const int perLine = std::max(1, Width() / glyph);
+    int lines = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = shown.find('\n', start);
+        const int length = rtl::Length(shown.substr(start, end == std::string::npos ? end : end - start));
+        lines += std::max(1, (length + perLine - 1) / perLine);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    Height = lines * line;
 }
 
 // ---- TCustomEdit

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/vcl/ButtonRoles.h"
 #include "platform/vcl/FormReader.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -120,6 +121,111 @@ TEST(LayoutCheck, FindsEachFaultAndLetsThroughWhatIsStackedOnPurpose) {
     EXPECT_FALSE(tem("SpeedButton1 (TSpeedButton) [")) << faltas;
     EXPECT_TRUE(
         tem("F_Amostra: SpeedButton2 (TSpeedButton) ends at 122 px in ToolBar1, which is 100 px wide"))
+        << faltas;
+}
+
+// Buttons without a caption: the glyph of their role (said by the hint or the name), the lookup glyph beside
+// a field, a picture of their own; a bare one that can be clicked is a fault.
+constexpr const char* kBotoes = R"(object F_Botoes: TF_Amostra
+  Width = 400
+  Height = 200
+  object edCodigo: TEdit
+    Left = 8
+    Top = 8
+    Width = 80
+  end
+  object btnCodigo: TSpeedButton
+    Left = 90
+    Top = 8
+    Width = 23
+    Height = 22
+    Flat = True
+  end
+  object B_PrimeiraPagina: TSpeedButton
+    Left = 8
+    Top = 40
+    Width = 23
+    Height = 22
+  end
+  object SpeedButton1: TSpeedButton
+    Left = 40
+    Top = 40
+    Width = 23
+    Height = 22
+    Hint = 'Pesquisa Banco'
+  end
+  object SpeedButton2: TSpeedButton
+    Left = 70
+    Top = 40
+    Width = 23
+    Height = 22
+    Glyph = 'banco.bmp'
+  end
+  object BitBtn1: TBitBtn
+    Left = 100
+    Top = 40
+    Width = 30
+    Kind = bkOK
+  end
+  object SpeedButton3: TSpeedButton
+    Left = 8
+    Top = 80
+    Width = 23
+    Height = 22
+    Flat = True
+  end
+  object Button1: TButton
+    Left = 40
+    Top = 80
+    Width = 23
+  end
+  object SpeedButton4: TSpeedButton
+    Left = 70
+    Top = 80
+    Width = 23
+    Height = 22
+    Enabled = False
+  end
+  object SpeedButton5: TSpeedButton
+    Left = 100
+    Top = 80
+    Width = 23
+    Height = 22
+    Visible = False
+  end
+end
+)";
+
+TEST(LayoutCheck, ButtonsNeedACaptionOrAGlyph) {
+    auto dono = std::make_unique<rtl::TComponent>(nullptr);
+    auto* f = rtl::NewOwned<TF_Amostra>(dono.get());
+    vcl::ReadFormResourceText(*f, kBotoes, "botoes.dfm");
+    struct Caso {
+        const char* botao;
+        const char* glifo; // what the button draws for want of a caption
+        bool falta;
+    };
+    const Caso casos[] = {
+        {"btnCodigo", "search", false},
+        {"B_PrimeiraPagina", "first", false},
+        {"SpeedButton1", "search", false},
+        {"SpeedButton2", "", false},
+        {"BitBtn1", "", false},
+        {"SpeedButton3", "", true},
+        {"Button1", "", true},
+        {"SpeedButton4", "", false},
+        {"SpeedButton5", "", false},
+    };
+    const std::string faltas = layout::LaidOut(*f).message();
+    for (const Caso& c : casos) {
+        auto* botao = dynamic_cast<vcl::TControl*>(f->FindComponent(c.botao));
+        ASSERT_NE(botao, nullptr) << c.botao;
+        EXPECT_EQ(vcl::DrawnGlyph(*botao), c.glifo) << c.botao;
+        EXPECT_EQ(faltas.find(std::string(c.botao) + " (") != std::string::npos, c.falta) << c.botao << "\n"
+                                                                                          << faltas;
+    }
+    EXPECT_NE(faltas.find("F_Botoes: SpeedButton3 (TSpeedButton) is a button with neither caption nor glyph"),
+              std::string::npos)
         << faltas;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/report/FontMetrics.h"
+#include "platform/vcl/ButtonRoles.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
@@ -104,6 +105,13 @@ void Legenda(const vcl::TCustomForm& form, const TControl& c, std::vector<std::s
     }
 }
 
+// A button that shows neither caption nor picture cannot be seen to be there.
+void Figura(const vcl::TCustomForm& form, const TControl& c, std::vector<std::string>& faltas) {
+    if (vcl::IsButton(c) && c.Enabled() && c.Caption().empty() && !vcl::HasOwnGlyph(c) &&
+        vcl::DrawnGlyph(c).empty())
+        faltas.push_back(form.Name() + ": " + Nome(c) + " is a button with neither caption nor glyph");
+}
+
 // A tool bar lines its buttons up from the left in the order of their positions, whatever these say; what
 // runs past its end is cut off.
 void Fila(const vcl::TCustomForm& form, const vcl::TToolBar& barra, std::vector<const TControl*> botoes,
@@ -130,6 +138,7 @@ void Filhos(const vcl::TCustomForm& form, const TWinControl& pai, std::vector<st
             continue;
         vistos.push_back(c);
         Legenda(form, *c, faltas);
+        Figura(form, *c, faltas);
         if (auto* w = dynamic_cast<const TWinControl*>(c))
             Filhos(form, *w, faltas);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// What a person sees of a form laid out: visible sibling controls that cover each other, and captions that
-// do not fit in their control at the form's font (measured with the report layer's font metrics).
+// What a person sees of a form laid out: visible sibling controls that cover each other, captions that do
+// not fit in their control at the form's font (measured with the report layer's font metrics), and enabled
+// buttons with neither caption nor glyph.
 #include <gtest/gtest.h>
 
 #include <string>

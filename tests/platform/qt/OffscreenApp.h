@@ -6,7 +6,7 @@ namespace qttest {
 
 inline QApplication& OffscreenApp() {
     static int argc = 1;
-    static char name[] = "test_platform_qt";
+    static char name[] = "notas-test";
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
