@@ -567,6 +567,40 @@ TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
     }
 }
 
+// The shipped demo's two boxes of order 70010 go to the master's order 80001 with ">>" and come back with
+// "<<": each move copies the box under the receiver's own sequence, so neither meets a row it already holds.
+TEST_F(HostRun, TheDemoBoxesGoToTheMasterAndComeBack) {
+    hostdb::HostOptions o = Options();
+    o.path = Dir() + "/caixas.db";
+    const char* kCaixas =
+        "SELECT L.NUMERO_CAIXA FROM DURNA_VEN.ITEM_PEDIDO_LOTE L JOIN DURNA_VEN.ITEM_PEDIDO I"
+        " ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = 70010"
+        " ORDER BY 1";
+    std::vector<std::string> caixas;
+    {
+        auto conn = hostdb::CreateDemoDatabase(o);
+        caixas = Rows(*conn, kCaixas);
+    }
+    ASSERT_EQ(caixas.size(), 2u);
+    const std::string janela =
+        "--database '" + o.path +
+        "' --form TF_ExportacaoProdutosExpedidos --dump --set nedtPedOrigem=70010 --press nedtPedOrigem=Tab"
+        " --set Edt_ItemOrigem=0 --press Edt_ItemOrigem=Tab --set nedtPedDestino=80001 --press "
+        "nedtPedDestino=Tab"
+        " --set Edt_ItemDestino=0 --press Edt_ItemDestino=Tab";
+    o.create = false;
+    for (const char* botao : {"btnOrigemDestinoTodos", "btnDestinoOrigemTodos"}) {
+        Result r = RunHost(Env(), janela + " --click " + botao + " --answer yes");
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out.find("TF_Erro"), std::string::npos) << botao << "\n" << r.out;
+        auto conn = hostdb::OpenHostDatabase(o);
+        EXPECT_EQ(Rows(*conn, kCaixas).size(), std::string(botao) == "btnOrigemDestinoTodos" ? 0u : 2u)
+            << botao;
+    }
+    auto conn = hostdb::OpenHostDatabase(o);
+    EXPECT_EQ(Rows(*conn, kCaixas), caixas);
+}
+
 // Demo NF-e 117133 sent from the host to notas-standin manager, as the walk of the README: the lot that
 // reaches the manager is the whole note (issuer, recipient, items, totals) and the note comes back
 // authorised; a resolve of it then asks the manager nothing and the dump says why, every line of it.
