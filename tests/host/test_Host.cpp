@@ -182,8 +182,17 @@ TEST_F(HostRun, AWalkAnswersMessagesAndRefusesWhatIsNotThere) {
 
     r = RunHost(Env(), "--database '" + Path() + "' --click b_naoexiste --dump");
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("has no control \"b_naoexiste\"; its names: "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("btnSelecionarTodos"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("has no control \"b_naoexiste\"; the nearest names: "), std::string::npos) << r.out;
+    // A name mistyped is answered with the few nearest to it and how to see them all, not every name.
+    r = RunHost(Env(), "--database '" + Path() + "' --click btnSelecionarTodo --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    const size_t falha =
+        r.out.find("has no control \"btnSelecionarTodo\"; the nearest names: btnSelecionarTodos");
+    ASSERT_NE(falha, std::string::npos) << r.out;
+    const std::string linha = r.out.substr(falha, r.out.find('\n', falha) - falha);
+    EXPECT_NE(linha.find("--dump"), std::string::npos) << linha;
+    EXPECT_EQ(linha.find("AdrockDateTimeEdit1"), std::string::npos) << linha;
+    EXPECT_LE(std::count(linha.begin(), linha.end(), ','), 4) << linha;
 
     // A dialog a click opened takes the next steps; its cancel button brings the walk back to the window.
     r = RunHost(Env(),
@@ -195,6 +204,25 @@ TEST_F(HostRun, AWalkAnswersMessagesAndRefusesWhatIsNotThere) {
     r = RunHost(Env(), "--database '" + Path() + "' --set AdrockDateTimeEdit1=ontem --dump");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("is not a date"), std::string::npos) << r.out;
+}
+
+// --form list prints the window classes one a line and ends well, whether there is a display or not and with
+// or without --dump.
+TEST_F(HostRun, TheFormListPrintsTheClassesOneALine) {
+    const std::string db = Dir() + "/lista.db";
+    for (const char* extra : {"", " --dump"}) {
+        Result r = RunHost("env -u DISPLAY -u WAYLAND_DISPLAY " + Env(),
+                           "--database '" + db + "' --demo --form list" + extra);
+        ASSERT_EQ(r.code, 0) << extra << "\n" << r.out;
+        std::vector<std::string> linhas;
+        std::istringstream texto(r.out);
+        for (std::string linha; std::getline(texto, linha);)
+            linhas.push_back(linha);
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), "TF_Titulo_Pagar"), linhas.end()) << r.out;
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), "TF_eDoc_Nativo.Viagem"), linhas.end()) << r.out;
+        for (const std::string& linha : linhas)
+            EXPECT_EQ(linha.find_first_of(" ,"), std::string::npos) << "one class a line: " << linha;
+    }
 }
 
 TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
