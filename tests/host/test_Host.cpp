@@ -301,6 +301,28 @@ TEST_F(HostRun, TheSlipCommandGeneratesTheDemoSlips) {
     EXPECT_TRUE(std::filesystem::exists(pdf + "/Merge.pdf"));
 }
 
+// The demo slips' program answers --help with its usage and never takes an option for the PDF to write.
+TEST_F(HostRun, TheSlipProgramTakesNoOptionForItsFile) {
+    const std::string boletos = std::string(NOTAS_BINARY_DIR) + "/host/notas-boletos";
+    const struct {
+        std::string args;
+        int code;
+    } casos[] = {{"--help", 0}, {"-h", 0}, {"--pdf", 2}, {"", 2}};
+    for (const auto& c : casos) {
+        FILE* p = ::popen(("cd '" + Dir() + "' && '" + boletos + "' " + c.args + " 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[512];
+        std::string out;
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        const int status = ::pclose(p);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << c.args << "\n" << out;
+        EXPECT_NE(out.find("uso: notas-boletos ARQUIVO.pdf"), std::string::npos) << c.args << "\n" << out;
+        if (!c.args.empty())
+            EXPECT_FALSE(std::filesystem::exists(Dir() + "/" + c.args)) << c.args;
+    }
+}
+
 TEST_F(HostRun, BadCommandLinesAreRefused) {
     for (const char* args : {"--bogus", "--language 9", "--company x", "--database", "--click b_executa",
                              "--set semigual --dump", "--set =1 --dump", "--form"}) {
