@@ -12,7 +12,13 @@
 #include "startup/StartUp.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    const std::string arg = argc == 2 ? argv[1] : "";
+    if (arg == "--help" || arg == "-h") {
+        std::printf("uso: notas-boletos ARQUIVO.pdf\n");
+        return 0;
+    }
+    // An option is never taken for the file to write.
+    if (argc != 2 || arg.empty() || arg[0] == '-') {
         std::fprintf(stderr, "uso: notas-boletos ARQUIVO.pdf\n");
         return 2;
     }

@@ -69,7 +69,8 @@ std::string Usage() {
            "out\n"
            "                       only on it, when the company opened it\n"
            "  --form CLASS         open the module's window CLASS in place of the main window; an unknown\n"
-           "                       class (--form list) is refused with the classes there are\n"
+           "                       class is refused with the classes there are\n"
+           "  --form list          print the module's window classes, one a line (no display needed)\n"
            "settings (the database role password): " +
            d.settings +
            "\n"
@@ -112,9 +113,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--set" || a == "--press" || a == "--click" || a == "--locate" || a == "--answer" ||
                  a == "--file")
             o.walk.push_back(WalkLine(a, value()));
-        else if (a == "--form")
+        else if (a == "--form") {
             o.form = value();
-        else if (a == "--pdf")
+            o.listForms = o.form == "list";
+            if (o.listForms)
+                o.form.clear();
+        } else if (a == "--pdf")
             o.pdf = value();
         else if (a == "--invoicing-date") {
             o.invoicingDate = value();

@@ -20,6 +20,7 @@ struct Options {
     std::vector<std::string> walk; // --set, --click and --answer as walk lines, in their order
     std::string screenshotEach;    // a folder: one PNG per window shown
     std::string form;              // a window of the module by class name in place of the main window
+    bool listForms = false;        // --form list: print the window classes, one a line, and open none
     std::string pdf;               // with --dump: a folder where every report printed is also written as PDF
     std::string invoicingDate;     // the invoicing date the invoicing window hands the manager (dd/mm/yyyy)
     bool help = false;

@@ -105,7 +105,7 @@ void CheckCompany(db::driver::Connection& conn, int company) {
 
 int Run(const host::Options& o, int& argc, char** argv) {
     // Real windows need a display that answers; found out before anything is created.
-    if (o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
+    if (!o.listForms && o.screenshot.empty() && o.screenshotEach.empty() && !o.dump)
         if (const std::string problem = host::DisplayProblem(); !problem.empty())
             throw std::runtime_error(problem + ": without a display there are no windows; use --dump (text) "
                                                "or --screenshot FILE (a PNG picture)");
@@ -136,8 +136,14 @@ int Run(const host::Options& o, int& argc, char** argv) {
     }
 
     // The module writes what it shows into a file of ours, which we print once it is unloaded.
-    std::string dumpFile;
-    if (o.dump) {
+    // --form list opens no window: the module's text back end, and the names in a file of ours.
+    std::string dumpFile, listFile;
+    if (o.listForms) {
+        listFile = rtl::PrivateTempFolder() + "forms.txt";
+        std::filesystem::remove(listFile);
+        ::setenv("NOTAS_UI_LIST", listFile.c_str(), 1);
+    }
+    if (o.dump || o.listForms) {
         dumpFile = rtl::PrivateTempFolder() + "dump.txt";
         std::filesystem::remove(dumpFile);
         ::setenv("NOTAS_UI", "dump", 1);
@@ -154,7 +160,7 @@ int Run(const host::Options& o, int& argc, char** argv) {
     if (!o.walk.empty() || !o.form.empty())
         walk = std::make_unique<host::WalkFiles>(o.walk);
     std::unique_ptr<host::UiSelection> ui;
-    if (!o.screenshot.empty() || !o.screenshotEach.empty() || !o.dump)
+    if (!o.listForms && (!o.screenshot.empty() || !o.screenshotEach.empty() || !o.dump))
         ui = std::make_unique<host::UiSelection>(
             argc, argv, host::UiChoice{o.screenshot, o.dump, o.walk, o.screenshotEach});
 
@@ -167,11 +173,14 @@ int Run(const host::Options& o, int& argc, char** argv) {
             status = ui->Run();
         module.LibExit();
     }
-    if (!dumpFile.empty()) {
-        std::ifstream in(dumpFile);
-        std::cout << in.rdbuf();
+    for (const std::string& file : {dumpFile, listFile}) {
+        if (file.empty())
+            continue;
+        std::ifstream in(file);
+        if (in.peek() != std::ifstream::traits_type::eof())
+            std::cout << in.rdbuf();
         in.close();
-        std::filesystem::remove(dumpFile);
+        std::filesystem::remove(file);
     }
     // The module showed the damage in its error window; the run still failed.
     if (const std::string damage = host::DatabaseDamage(); !damage.empty()) {

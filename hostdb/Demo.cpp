@@ -45,6 +45,7 @@
 #include "hostdb/DemoRomaneioCarregamento.h"
 #include "hostdb/DemoSAT.h"
 #include "hostdb/DemoSeguro.h"
+#include "hostdb/DemoSequencias.h"
 #include "hostdb/DemoTitulos.h"
 #include "hostdb/DemoTributos.h"
 #include "hostdb/ReferenceData.h"
@@ -338,6 +339,7 @@ void FillDemo(Connection& conn, const DemoSize& size) {
     FillDemoFaturamentoRomaneio(conn);  // over the slip demo's bank, agency and wallet
     FillDemoRetencaoIva(conn);
     FillDemoComprovanteRastreabilidade(conn); // fixed ids of its own
+    AvancaSequencias(conn);
     tx.Commit();
 }
 

@@ -1,5 +1,6 @@
 #include "hostdb/DemoCancelamento.h"
 
+#include "hostdb/DemoSequencias.h"
 #include "hostdb/routines/Query.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -133,6 +134,7 @@ void FillDemoMaster(Connection& conn) {
         "INSERT INTO DURNA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
         " QUANTIDADE, MODO_EMBARQUE, EXPEDIDO) VALUES (DURNA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PR, 2, 'L', 0)",
         {{"P", kPedidoMasterDemo}, {"PR", kProdutoCancelamentoDemo}});
+    AvancaSequencias(conn);
 }
 
 } // namespace hostdb

@@ -163,6 +163,16 @@ void FillDemoNFeProprias(Connection& conn) {
              {"IPI", ipi},
              {"TOTAL", total}});
     }
+    // The recipient of the main window's first note, which the walks send and e-mail, has an invoicing
+    // address.
+    conn.Execute(
+        "INSERT INTO DURNA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE, TIPO, EMAIL)"
+        " SELECT NF.ID_ENTIDADE_DEST, 'FA', 'nfe@horizonte-demo.com.br' FROM DURNA_NFE.NOTA_FISCAL NF"
+        " JOIN DURNA_MAT.NOTA_ENTRADA NE ON NE.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+        " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = (SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM "
+        "DURNA_MAT.NOTA_ENTRADA)"
+        " AND NF.ID_ENTIDADE_DEST IS NOT NULL AND NOT EXISTS (SELECT 1 FROM DURNA_VEN.ENTIDADE_EMAIL E"
+        " WHERE E.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND E.TIPO = 'FA')");
 }
 
 } // namespace hostdb

@@ -35,6 +35,18 @@ template <class F> void Protegido(F&& f) {
     }
 }
 
+// The names of the windows the host may choose, one a line, into the file it names (notas-host --form
+// list); answers whether it asked, and then no window opens.
+bool ListaJanelasPedida() {
+    const std::string arquivo = rtl::GetEnvironmentVariable("NOTAS_UI_LIST");
+    if (arquivo.empty())
+        return false;
+    std::ofstream out(arquivo, std::ios::app);
+    for (const std::string& n : NomesJanelas())
+        out << n << "\n";
+    return true;
+}
+
 // The window the host chose by name at DBSync, or the main window; an unknown name fails with the names.
 const TJanelaNotasEntrada* JanelaEscolhida() {
     std::string nome;
@@ -103,6 +115,8 @@ void DBSync(db::driver::NativeHandle handle) {
 
 void Ex_F_NotasEntrada(bool Modal) {
     Protegido([Modal] {
+        if (ListaJanelasPedida())
+            return;
         const TJanelaNotasEntrada* janela = JanelaEscolhida();
         vcl::TCustomForm* form = janela->Cria(vcl::Application);
         if (!form)

@@ -1,6 +1,10 @@
 #include "platform/vcl/Walk.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/DB.h"
 #include "platform/rtl/DateUtils.h"
@@ -46,13 +50,40 @@ rtl::TComponent* FindControl(rtl::TComponent& owner, const std::string& name) {
     return nullptr;
 }
 
-std::string Names(const TCustomForm& form) {
+// Edits (insert, delete, replace) that turn one name into the other, case aside.
+size_t Distance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The few names of the form nearest to `name`, nearest first: a whole list can run to thousands.
+std::string NearestNames(const TCustomForm& form, const std::string& name) {
+    constexpr size_t kShown = 5;
     std::vector<std::string> names;
     CollectNames(form, names);
     std::sort(names.begin(), names.end());
-    std::string out;
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<std::pair<size_t, std::string>> ranked;
     for (const auto& n : names)
-        out += (out.empty() ? "" : ", ") + n;
+        ranked.emplace_back(Distance(name, n), n);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::string out;
+    for (size_t i = 0; i < ranked.size() && i < kShown; ++i)
+        out += (out.empty() ? "" : ", ") + ranked[i].second;
     return out;
 }
 
@@ -241,7 +272,8 @@ bool TWalk::Drive(TCustomForm& form) {
 void TWalk::Run(TCustomForm& form, const TWalkStep& step) {
     rtl::TComponent* c = FindControl(form, step.name);
     if (!c)
-        Fail(form.Name() + " has no control \"" + step.name + "\"; its names: " + Names(form));
+        Fail(form.Name() + " has no control \"" + step.name + "\"; the nearest names: " +
+             NearestNames(form, step.name) + " (the window's --dump shows every name)");
     if (step.kind == TWalkStep::Locate) {
         Locate(*c, step);
         // As a click on the row: a multi-select grid over the dataset selects it alone.

@@ -182,8 +182,17 @@ TEST_F(HostRun, AWalkAnswersMessagesAndRefusesWhatIsNotThere) {
 
     r = RunHost(Env(), "--database '" + Path() + "' --click b_naoexiste --dump");
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("has no control \"b_naoexiste\"; its names: "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("btnSelecionarTodos"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("has no control \"b_naoexiste\"; the nearest names: "), std::string::npos) << r.out;
+    // A name mistyped is answered with the few nearest to it and how to see them all, not every name.
+    r = RunHost(Env(), "--database '" + Path() + "' --click btnSelecionarTodo --dump");
+    EXPECT_EQ(r.code, 1) << r.out;
+    const size_t falha =
+        r.out.find("has no control \"btnSelecionarTodo\"; the nearest names: btnSelecionarTodos");
+    ASSERT_NE(falha, std::string::npos) << r.out;
+    const std::string linha = r.out.substr(falha, r.out.find('\n', falha) - falha);
+    EXPECT_NE(linha.find("--dump"), std::string::npos) << linha;
+    EXPECT_EQ(linha.find("AdrockDateTimeEdit1"), std::string::npos) << linha;
+    EXPECT_LE(std::count(linha.begin(), linha.end(), ','), 4) << linha;
 
     // A dialog a click opened takes the next steps; its cancel button brings the walk back to the window.
     r = RunHost(Env(),
@@ -195,6 +204,25 @@ TEST_F(HostRun, AWalkAnswersMessagesAndRefusesWhatIsNotThere) {
     r = RunHost(Env(), "--database '" + Path() + "' --set AdrockDateTimeEdit1=ontem --dump");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("is not a date"), std::string::npos) << r.out;
+}
+
+// --form list prints the window classes one a line and ends well, whether there is a display or not and with
+// or without --dump.
+TEST_F(HostRun, TheFormListPrintsTheClassesOneALine) {
+    const std::string db = Dir() + "/lista.db";
+    for (const char* extra : {"", " --dump"}) {
+        Result r = RunHost("env -u DISPLAY -u WAYLAND_DISPLAY " + Env(),
+                           "--database '" + db + "' --demo --form list" + extra);
+        ASSERT_EQ(r.code, 0) << extra << "\n" << r.out;
+        std::vector<std::string> linhas;
+        std::istringstream texto(r.out);
+        for (std::string linha; std::getline(texto, linha);)
+            linhas.push_back(linha);
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), "TF_Titulo_Pagar"), linhas.end()) << r.out;
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), "TF_eDoc_Nativo.Viagem"), linhas.end()) << r.out;
+        for (const std::string& linha : linhas)
+            EXPECT_EQ(linha.find_first_of(" ,"), std::string::npos) << "one class a line: " << linha;
+    }
 }
 
 TEST_F(HostRun, AWindowChosenByNameOpensInPlaceOfTheMainOne) {
@@ -271,6 +299,28 @@ TEST_F(HostRun, TheSlipCommandGeneratesTheDemoSlips) {
         EXPECT_NE(r.out.find(parte), std::string::npos) << parte << "\n" << r.out;
     // Copied before the host ends: its private temporary folder goes at exit.
     EXPECT_TRUE(std::filesystem::exists(pdf + "/Merge.pdf"));
+}
+
+// The demo slips' program answers --help with its usage and never takes an option for the PDF to write.
+TEST_F(HostRun, TheSlipProgramTakesNoOptionForItsFile) {
+    const std::string boletos = std::string(NOTAS_BINARY_DIR) + "/host/notas-boletos";
+    const struct {
+        std::string args;
+        int code;
+    } casos[] = {{"--help", 0}, {"-h", 0}, {"--pdf", 2}, {"", 2}};
+    for (const auto& c : casos) {
+        FILE* p = ::popen(("cd '" + Dir() + "' && '" + boletos + "' " + c.args + " 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[512];
+        std::string out;
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        const int status = ::pclose(p);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << c.args << "\n" << out;
+        EXPECT_NE(out.find("uso: notas-boletos ARQUIVO.pdf"), std::string::npos) << c.args << "\n" << out;
+        if (!c.args.empty())
+            EXPECT_FALSE(std::filesystem::exists(Dir() + "/" + c.args)) << c.args;
+    }
 }
 
 TEST_F(HostRun, BadCommandLinesAreRefused) {
@@ -570,6 +620,40 @@ TEST_F(HostRun, TheEDocButtonOpensTheCompanysManagerOnTheCurrentNote) {
             if (linha.find("não está disponível") != std::string::npos)
                 EXPECT_NE(linha.find("TLabel lblScan Caption="), std::string::npos) << linha;
     }
+}
+
+// The shipped demo's two boxes of order 70010 go to the master's order 80001 with ">>" and come back with
+// "<<": each move copies the box under the receiver's own sequence, so neither meets a row it already holds.
+TEST_F(HostRun, TheDemoBoxesGoToTheMasterAndComeBack) {
+    hostdb::HostOptions o = Options();
+    o.path = Dir() + "/caixas.db";
+    const char* kCaixas =
+        "SELECT L.NUMERO_CAIXA FROM DURNA_VEN.ITEM_PEDIDO_LOTE L JOIN DURNA_VEN.ITEM_PEDIDO I"
+        " ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = 70010"
+        " ORDER BY 1";
+    std::vector<std::string> caixas;
+    {
+        auto conn = hostdb::CreateDemoDatabase(o);
+        caixas = Rows(*conn, kCaixas);
+    }
+    ASSERT_EQ(caixas.size(), 2u);
+    const std::string janela =
+        "--database '" + o.path +
+        "' --form TF_ExportacaoProdutosExpedidos --dump --set nedtPedOrigem=70010 --press nedtPedOrigem=Tab"
+        " --set Edt_ItemOrigem=0 --press Edt_ItemOrigem=Tab --set nedtPedDestino=80001 --press "
+        "nedtPedDestino=Tab"
+        " --set Edt_ItemDestino=0 --press Edt_ItemDestino=Tab";
+    o.create = false;
+    for (const char* botao : {"btnOrigemDestinoTodos", "btnDestinoOrigemTodos"}) {
+        Result r = RunHost(Env(), janela + " --click " + botao + " --answer yes");
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out.find("TF_Erro"), std::string::npos) << botao << "\n" << r.out;
+        auto conn = hostdb::OpenHostDatabase(o);
+        EXPECT_EQ(Rows(*conn, kCaixas).size(), std::string(botao) == "btnOrigemDestinoTodos" ? 0u : 2u)
+            << botao;
+    }
+    auto conn = hostdb::OpenHostDatabase(o);
+    EXPECT_EQ(Rows(*conn, kCaixas), caixas);
 }
 
 // Demo NF-e 117133 sent from the host to notas-standin manager, as the walk of the README: the lot that

@@ -134,7 +134,8 @@ TEST_F(ObjetoCustoItemTest, ANewRowFromTheEmptyGridIsStoredWithTheItemsKeys) {
         });
     });
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
-    EXPECT_EQ(Linha("ID_OBJETO_CUSTO_ITEM_ENTRADA", kDiesel).AsInteger(), 1); // the first of the sequence
+    // The sequence's next value: the demo's own allocation row is 90.
+    EXPECT_EQ(Linha("ID_OBJETO_CUSTO_ITEM_ENTRADA", kDiesel).AsInteger(), 91);
     EXPECT_EQ(Linha("CODIGO_ALMOXARIFADO", kDiesel).AsInteger(), 1);
     EXPECT_EQ(Linha("VALOR", kDiesel).AsFloat(), 1050);
     EXPECT_EQ(Linha("ID_BEM", kDiesel).AsInteger(), 1);
