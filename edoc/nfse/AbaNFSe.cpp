@@ -58,7 +58,7 @@ void AbaNFSe::registrarRotinasNFSe() {
 
 bool AbaNFSe::prepararNFSe(int32_t chave) {
     mostrarSomenteAba(TabSheetNFSe);
-    btnExportarExcel->Visible = false;
+    btnExportaRomaneioExcel->Visible = false;
     btnComprovantes->Visible = false;
     Q_NFSe->Close();
     Q_NFSe->ParamByName("chave").SetAsInteger(chave);
