@@ -7,7 +7,6 @@
 #include <memory>
 #include <sstream>
 
-#include "edoc/MonitoramentoEdoc.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
@@ -132,37 +131,12 @@ void TF_eDoc_Nativo::enviarMDFeSelecionados(db::TDataSet& query) {
         TRetornoManager retorno;
         enviarLoteMDFe(query, retorno);
         exibirLog("", clBlack);
-        enviarMonitoramentoMDFe(query);
         restaurarSelecaoMDFe(query);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         restaurarSelecaoMDFe(query);
         exibirLog(e.what(), clRed);
-    }
-}
-
-void TF_eDoc_Nativo::enviarMonitoramentoMDFe(db::TDataSet& query) {
-    const TEnvioMonitoramento& envio = EnvioMonitoramento();
-    if (!utilizaSistemaMonitoramento || !envio)
-        return;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const double romaneio = query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-        if (romaneio <= 0)
-            continue;
-        auto status = NewQuery({MDFeSQL::StatusMonitoramentoRomaneio});
-        status->ParamByName("sequencial_romaneio").SetAsFloat(romaneio);
-        status->Open();
-        const std::string s = status->IsEmpty() ? std::string() : status->Fields()[0]->AsString();
-        if (s != "P" && s != "0")
-            continue;
-        const TEnvioMonitoramentoResultado r = envio(*this, vCodigoEmpresa, romaneio);
-        if (r.viagemFaturada) {
-            exibirLog(TM::kIntegracaoConcluida, clGreen);
-            exibirLog(r.log, clGreen);
-        } else {
-            exibirLog(TM::kErro + r.log, clRed);
-        }
     }
 }
 
