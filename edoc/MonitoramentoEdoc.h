@@ -1,6 +1,6 @@
 #pragma once
-// What the trip monitoring above the managers offers them and uses of them: after an MDF-e is sent the
-// managers hand each of its shipping manifests to the registered send; that send writes its lines to the
+// What the trip monitoring above the managers offers them and uses of them: after notes are sent the
+// managers hand each of their shipping manifests to the registered send; that send writes its lines to the
 // server manager's progress log while that manager (TF_eDoc) is showing.
 #include <functional>
 #include <string>

@@ -143,12 +143,13 @@ void TF_eDocBase::btnComprovanteClick(rtl::TObject*) {
                     imprimeComprovante(13, dialogo->vVisualiza);
                 if (dialogo->cbxRelacaoCanhotos->Checked())
                     imprimirCanhotos(dialogo->vVisualiza);
-                // The stub control and the load-list report are the in-process manager's.
+                // The stub control and the load-list report are the in-process manager's, for the note the
+                // selection stands on.
                 if (Nativo && dialogo->cbxControleCanhoto->Checked())
-                    relacaoCanhotosDaNota(*this, notasComprovante_.front());
+                    relacaoCanhotosDaNota(*this, selecao.FieldByName("ID_NOTA_FISCAL")->Value());
                 // The load-list report is the in-process manager's.
                 if (Nativo && dialogo->cbxRomaneioExpedicao->Checked()) {
-                    auto nota = DaNota(ComprovantesSQL::Nota, notasComprovante_.front());
+                    auto nota = DaNota(ComprovantesSQL::Nota, selecao.FieldByName("ID_NOTA_FISCAL")->Value());
                     const std::string dia = DataTexto(nota->FieldByName("DATA_EMISSAO"));
                     imprimirRomaneioCarregamento(
                         *this, static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->Value().AsInteger(0)),

@@ -74,7 +74,16 @@ const std::string& TF_eDocBase::logoImpressosCTe() {
     return *logoImpressosCTe_;
 }
 
+void TF_eDocBase::verificarCabecalhoCartaFrete() {
+    auto cabecalho = NewQuery({CTeSQL::CabecalhoCartaFrete});
+    cabecalho->ParamByName("emitente")
+        .SetValue(Q_CTeSelecionado->FieldByName("EMITENTE_ID_ENTIDADE")->Value());
+    cabecalho->Open();
+    vSemCabecalhoCartaFrete = !cabecalho->IsEmpty();
+}
+
 void TF_eDocBase::imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir) {
+    verificarCabecalhoCartaFrete();
     const std::string& logo = logoImpressosCTe();
     const report::TPreparedReport paginas =
         prepararCartasFrete(cartas, semValor, [this, &logo](db::TDataSet& carta) {
@@ -95,11 +104,6 @@ void TF_eDocBase::imprimeCartaFrete(bool p_imprimir) {
         MessageDlg(TextosImpressaoCTe::kNenhumSelecionado, mtWarning, {mbOK});
         rtl::Abort();
     }
-    // The carrier of the first CT-e decides whether its letters carry the issuer's header.
-    auto cabecalho = NewQuery({CTeSQL::CabecalhoCartaFrete});
-    cabecalho->ParamByName("emitente").SetValue(selecao.FieldByName("EMITENTE_ID_ENTIDADE")->Value());
-    cabecalho->Open();
-    vSemCabecalhoCartaFrete = !cabecalho->IsEmpty();
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         // A CT-e of a contingency form passes whatever its situation.
         if (selecao.FieldByName("SITUACAO")->AsString() != "A" &&

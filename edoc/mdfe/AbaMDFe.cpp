@@ -163,19 +163,16 @@ bool AbaMDFe::verificaSelecaoEnvioMDFe(const std::string& operacao) {
 }
 
 void AbaMDFe::verificaNotasPendentesMDFe(db::TDataSet& query) {
-    // Every chosen manifest is checked, not only the current row: a pending note blocks its own send.
-    for (query.First(); !query.Eof(); query.Next()) {
-        auto nota = NewQuery({MDFeSQL::NotaPendenteMDFe});
-        nota->ParamByName("sequencial_romaneio")
-            .SetAsFloat(query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
-        nota->ParamByName("id_mdfe").SetAsFloat(query.FieldByName("ID_MDFE")->AsFloat());
-        nota->Open();
-        if (!nota->IsEmpty()) {
-            MessageDlg(TM::kNotaPendente + query.FieldByName("NUMERO_MDFE")->AsString() + "\r" +
-                           TM::kNotaPendenteSituacao,
-                       mtWarning, {mbOK});
-            rtl::Abort();
-        }
+    // The manifest the selection stands on is the one checked.
+    auto nota = NewQuery({MDFeSQL::NotaPendenteMDFe});
+    nota->ParamByName("sequencial_romaneio").SetAsFloat(query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    nota->ParamByName("id_mdfe").SetAsFloat(query.FieldByName("ID_MDFE")->AsFloat());
+    nota->Open();
+    if (!nota->IsEmpty()) {
+        MessageDlg(TM::kNotaPendente + query.FieldByName("NUMERO_MDFE")->AsString() + "\r" +
+                       TM::kNotaPendenteSituacao,
+                   mtWarning, {mbOK});
+        rtl::Abort();
     }
 }
 
@@ -269,16 +266,15 @@ bool AbaMDFe::vinculadaMDFeAtivo(double id_cte, double id_nota_fiscal, std::stri
     q->ParamByName("id_cte").SetAsFloat(id_cte);
     q->ParamByName("id_nota_fiscal").SetAsFloat(id_nota_fiscal);
     q->Open();
-    // A document may sit on an older cancelled manifest and a newer active one: every row counts.
-    for (; !q->Eof(); q->Next()) {
-        const std::string s = q->FieldByName("SITUACAO_MDFE")->AsString();
-        if (s == "D" || s == "C")
-            continue;
-        if (descricao)
-            *descricao = q->FieldByName("DESCRICAO_SITUACAO")->AsString();
-        return true;
-    }
-    return false;
+    // The first manifest listed, the newest, decides.
+    if (q->IsEmpty())
+        return false;
+    const std::string s = q->FieldByName("SITUACAO_MDFE")->AsString();
+    if (s == "D" || s == "C")
+        return false;
+    if (descricao)
+        *descricao = q->FieldByName("DESCRICAO_SITUACAO")->AsString();
+    return true;
 }
 
 bool AbaMDFe::recusaPorMDFeAtivo(double id_cte, double id_nota_fiscal, const char* aviso) {

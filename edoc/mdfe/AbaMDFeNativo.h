@@ -19,8 +19,6 @@ public:
     bool prepararMDFe();
     void enviarMDFeSelecionados(db::TDataSet& query);
     void enviarLoteMDFe(db::TDataSet& query, TRetornoManager& retorno);
-    // Hands each sent manifest that waits for trip monitoring to the registered monitoring send.
-    void enviarMonitoramentoMDFe(db::TDataSet& query);
     void resolverMDFeSelecionados(db::TDataSet& query);
     void resolverMDFe(int32_t id_mdfe, const std::string& chave, TRetornoManager& retorno);
     void consultarMDFePorChave(const std::string& chave, TRetornoManager& retorno, double id_mdfe);

@@ -9,7 +9,6 @@
 #include <memory>
 #include <sstream>
 
-#include "edoc/MonitoramentoEdoc.h"
 #include "edoc/U_GerenciadorEdoc.h"
 #include "edoc/mdfe/MDFeSQL.h"
 #include "edoc/mdfe/TextosMDFe.h"
@@ -137,37 +136,12 @@ void AbaMDFeNativo::enviarMDFeSelecionados(db::TDataSet& query) {
         TRetornoManager retorno;
         enviarLoteMDFe(query, retorno);
         exibirLog("", clBlack);
-        enviarMonitoramentoMDFe(query);
         restaurarSelecaoMDFe(query);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         restaurarSelecaoMDFe(query);
         exibirLog(e.what(), clRed);
-    }
-}
-
-void AbaMDFeNativo::enviarMonitoramentoMDFe(db::TDataSet& query) {
-    const TEnvioMonitoramento& envio = EnvioMonitoramento();
-    if (!utilizaSistemaMonitoramento || !envio)
-        return;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const double romaneio = query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-        if (romaneio <= 0)
-            continue;
-        auto status = NewQuery({MDFeSQL::StatusMonitoramentoRomaneio});
-        status->ParamByName("sequencial_romaneio").SetAsFloat(romaneio);
-        status->Open();
-        const std::string s = status->IsEmpty() ? std::string() : status->Fields()[0]->AsString();
-        if (s != "P" && s != "0")
-            continue;
-        const TEnvioMonitoramentoResultado r = envio(contexto_.Janela(), vCodigoEmpresa, romaneio);
-        if (r.viagemFaturada) {
-            exibirLog(TM::kIntegracaoConcluida, clGreen);
-            exibirLog(r.log, clGreen);
-        } else {
-            exibirLog(TM::kErro + r.log, clRed);
-        }
     }
 }
 

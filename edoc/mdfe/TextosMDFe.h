@@ -1,8 +1,6 @@
 #pragma once
 // The messages of the managers' MDF-e tab.
 namespace TextosMDFe {
-inline constexpr const char* kIntegracaoConcluida = "Envio da Integração Concluída!";
-inline constexpr const char* kErro = "Erro: ";
 inline constexpr const char* kSelecioneMDFe = "Atenção! Selecione um MDFe para prosseguir! ";
 inline constexpr const char* kSelecioneUmaMDFe = "Atenção! Selecione uma MDFe para prosseguir! ";
 inline constexpr const char* kEnvioSituacao =

@@ -156,6 +156,10 @@ void AbaNFSe::enviarNFSe(db::TDataSet& query) {
         texto.AddStrings(*rps);
         exibirLog("NFSe " + query.FieldByName("NUMERO_DOCUMENTO")->AsString() + TA::kAdicionada, clBlack);
     }
+    // The in-process manager's key dialog names the lot's last note; the server manager's the note of each
+    // reply line.
+    const std::string ultimaNota =
+        query.IsEmpty() ? std::string() : query.FieldByName("NUMERO_DOCUMENTO")->AsString();
     exibirLog(TA::kEnviandoLote, clBlack);
     rtl::TStringList campos;
     campos.Add(linhaFormulario("arquivo", texto.Text()));
@@ -169,8 +173,9 @@ void AbaNFSe::enviarNFSe(db::TDataSet& query) {
                 if (campo.empty() || campo.front().empty())
                     break;
                 ManagerAPI->validaException(linha);
-                // The dialog names the note this line is of, never the lot's last one.
-                if (campo.size() > 1 && query.Locate("ID_NOTA_FISCAL", rtl::Variant(campo[1])))
+                if (Nativo)
+                    informarChaveNFSe(ultimaNota);
+                else if (campo.size() > 1 && query.Locate("ID_NOTA_FISCAL", rtl::Variant(campo[1])))
                     informarChaveNFSe(query.FieldByName("NUMERO_DOCUMENTO")->AsString());
                 rtl::TStringList resolve;
                 resolve.Add(linhaFormulario("NomeCidade", cidade));

@@ -21,8 +21,11 @@ void TF_eDocBase::cancelarImpressao(int32_t pImprime) {
     rtl::ScopeExit habilita([this] { habilitaControlesImpressao(true, false); });
     habilitaControlesImpressao(false, false);
     cancelarNFeSelecionadas(pImprime, TextosFormulario::kConfirmaCancelamento);
-    if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible())
+    if (respostaCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) {
+        GroupCancelamento->Visible = true;
         GroupCancelamento->Height = 50;
+        PnlProtocolo->Visible = false;
+    }
 }
 
 void TF_eDocBase::BtnCancelaIntegralClick(rtl::TObject*) {

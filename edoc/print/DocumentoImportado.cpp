@@ -54,10 +54,11 @@ void TF_eDocBase::salvarXmlDocumentoImportado(const std::string& chave) {
     auto* SalvarXMLDFe = rtl::NewOwned<TSaveDialog>(&dono);
     SalvarXMLDFe->Filter = TIN::kFiltroXml;
     SalvarXMLDFe->FileName = proposto;
-    if (!SalvarXMLDFe->Execute())
-        return;
-    const std::filesystem::path escolhido(SalvarXMLDFe->FileName);
-    GravaArquivo(ArquivoNaPasta(escolhido.parent_path().string(), escolhido.filename().string()),
-                 xml->FieldByName("ARQUIVO_XML")->AsString());
+    if (SalvarXMLDFe->Execute()) {
+        const std::filesystem::path escolhido(SalvarXMLDFe->FileName);
+        GravaArquivo(ArquivoNaPasta(escolhido.parent_path().string(), escolhido.filename().string()),
+                     xml->FieldByName("ARQUIVO_XML")->AsString());
+    }
+    // The line follows the dialog whatever the user answered.
     exibirLog(TIN::kXmlSalvo, clGreen);
 }

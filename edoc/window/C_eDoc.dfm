@@ -276,33 +276,40 @@ inherited F_eDocBase: TF_eDocBase
         DataSource = DS_NFe
         DataField = 'MODO'
       end
-      object lblProtocoloNFe: TLabel
+      object PnlProtocolo: TPanel
         Left = 12
         Top = 228
-        Caption = 'Protocolo'
-      end
-      object edtProtocoloNFe: TDBEdit
-        Left = 12
-        Top = 244
-        Width = 300
-        Height = 21
-        ReadOnly = True
-        DataSource = DS_NFe
-        DataField = 'PROTOCOLO'
-      end
-      object lblFeitoPorNFe: TLabel
-        Left = 532
-        Top = 228
-        Caption = 'Feito por'
-      end
-      object edtFeitoPorNFe: TDBEdit
-        Left = 532
-        Top = 244
-        Width = 200
-        Height = 21
-        ReadOnly = True
-        DataSource = DS_NFe
-        DataField = 'USUARIO_TRANSMISSAO'
+        Width = 1040
+        Height = 40
+        BevelOuter = bvNone
+        object lblProtocoloNFe: TLabel
+          Left = 0
+          Top = 0
+          Caption = 'Protocolo'
+        end
+        object edtProtocoloNFe: TDBEdit
+          Left = 0
+          Top = 16
+          Width = 300
+          Height = 21
+          ReadOnly = True
+          DataSource = DS_NFe
+          DataField = 'PROTOCOLO'
+        end
+        object lblFeitoPorNFe: TLabel
+          Left = 520
+          Top = 0
+          Caption = 'Feito por'
+        end
+        object edtFeitoPorNFe: TDBEdit
+          Left = 520
+          Top = 16
+          Width = 200
+          Height = 21
+          ReadOnly = True
+          DataSource = DS_NFe
+          DataField = 'USUARIO_TRANSMISSAO'
+        end
       end
       object GroupCancelamento: TGroupBox
         Left = 12

@@ -600,6 +600,8 @@ private:
     TF_DanfeConferencia* conferencia_ = nullptr;
     std::vector<rtl::Variant> notasComprovante_; // the notes the receipts print
     void imprimirCartasFrete(db::TDataSet& cartas, bool semValor, bool p_imprimir);
+    // The carrier of the CT-e the selection stands on decides whether the letters carry the issuer's header.
+    void verificarCabecalhoCartaFrete();
     bool vSemCabecalhoCartaFrete = false;
     // The company logo of the letters and fuelling orders, read on their first print of the window.
     const std::string& logoImpressosCTe();

@@ -8,6 +8,7 @@
 #include "edoc/tx2/U_TX2CTe.h"
 #include "edoc/tx2/U_TX2MDFe.h"
 #include "edoc/tx2/U_TX2NFe.h"
+#include "edoc/window/ImagensEdoc.h"
 #include "edoc/window/StatusServico.h"
 #include "frame/U_DURNA.h"
 #include "platform/rtl/IniFiles.h"
@@ -64,10 +65,16 @@ void TF_eDoc_Nativo::DBTVRomaneioCustomDrawCell(TcxGridTableView*, TcxCanvas* AC
                                                 TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone) {
     if (AViewInfo->Item != grdRomaneioViewQUANTIDADE_BOLETOS_PENDENTES)
         return;
+    const TRect& r = AViewInfo->Bounds;
+    ACanvas->FillRect(r);
     const int64_t pendentes = AViewInfo->Value.AsInteger(0);
-    if (pendentes > 0)
+    const TBitmap& imagem = imagemBoletoPendente();
+    if (pendentes > 0) {
         ACanvas->Font->Color = clRed;
+        ACanvas->Draw(r.Right - imagem.Width() - 2, r.Top + 2, imagem);
+    }
     AViewInfo->Text = std::to_string(pendentes);
+    ACanvas->TextOut(r.Right - imagem.Width() - 10, r.Top + 2, AViewInfo->Text);
     ADone = true;
 }
 

@@ -636,6 +636,7 @@ TCellStyle TcxGridTableView::CellStyle(int row, const TcxGridColumn& column) {
     info.Item = const_cast<TcxGridColumn*>(&column);
     info.Value = info.GridRecord_.Values(col);
     info.Text = info.GridRecord_.DisplayTexts(col);
+    info.Bounds = Rect(0, 0, column.Width, 18);
     if (column.Properties->Kind == pkCheckBox)
         info.Text = info.Value == column.Properties->ValueChecked ? "[x]" : "[ ]";
     TCanvas canvas;
@@ -650,6 +651,7 @@ TCellStyle TcxGridTableView::CellStyle(int row, const TcxGridColumn& column) {
     style.FontColor = canvas.Font->Color;
     style.BrushColor = canvas.Brush->Color;
     style.FontStyle = canvas.Font->Style;
+    style.Pictures = canvas.Drawing().Pictures;
     return style;
 }
 

@@ -224,6 +224,8 @@ struct TcxGridTableDataCellViewInfo {
     rtl::Variant Value;
     std::string Text;
     bool Selected = false;
+    // The cell's rectangle, its own top left corner at (0, 0): what a draw hook draws is placed in it.
+    TRect Bounds;
     TcxGridTableDataCellViewInfo() = default;
     TcxGridTableDataCellViewInfo(const TcxGridTableDataCellViewInfo&) = delete;
 };

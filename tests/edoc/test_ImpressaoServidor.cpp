@@ -257,9 +257,14 @@ TEST_F(ImpressaoServidorTest, IntegralCancelaANotaImpressaSoNoBanco) {
                 dialogo.MemoJustificativaCancelamento->Text = "Formulário impresso com erro";
                 Input::Click(*dialogo.B_Sair);
             });
+        EXPECT_TRUE(f.PnlProtocolo->Visible());
         Input::Click(*f.BtnCancelaIntegral);
         EXPECT_TRUE(f.BtnCancelaIntegral->Enabled());
         EXPECT_FALSE(f.BtnCancelaFormulario->Enabled()); // not on the load-list tab
+        // The confirmed cancellation shows its group in place of the protocol.
+        EXPECT_TRUE(f.GroupCancelamento->Visible());
+        EXPECT_EQ(f.GroupCancelamento->Height(), 50);
+        EXPECT_FALSE(f.PnlProtocolo->Visible());
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
     EXPECT_EQ(Value("SELECT JUSTIFICATIVA_CANCELAMENTO FROM DURNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 719")

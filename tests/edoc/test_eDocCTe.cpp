@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "edoc/JanelasAuxiliares.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/cte/CTeSQL.h"
 #include "edoc/cte/ComprovantesSQL.h"
@@ -418,6 +419,33 @@ TEST_F(CartaFreteTest, RotulosDasViasPeloCIOT) {
     }
 }
 
+// Whether a carrier prints its letters without the issuer's header is read for the issuer of the CT-e the
+// selection stands on when the letters print: the last one walked, here CT-e 2 (of company 2), whose letter
+// is refused.
+TEST_F(CartaFreteTest, CabecalhoPeloEmitenteDaLinhaAtual) {
+    Db().Execute("UPDATE DURNA_FIS.CTE SET CODIGO_EMPRESA = 2 WHERE ID_CTE = 2");
+    Db().Execute(
+        "UPDATE DURNA_FIS.EMPRESA SET ID_ENTIDADE = 99000 + CODIGO_EMPRESA WHERE CODIGO_EMPRESA IN (1, 2)");
+    const struct {
+        int transportadora; // the issuer whose carrier drops the header
+        bool contrato;      // the contract label prints
+    } casos[] = {{99002, false}, {99001, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.transportadora);
+        Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = :T,"
+                     " RETIRAR_CABECALHO_CARTA_FRETE = 1 WHERE CODIGO_EMPRESA = 1",
+                     {{"T", c.transportadora}});
+        impressos.clear();
+        TF_eDoc_Nativo& f = Janela();
+        Marca(f, {1, 2});
+        ui->ExpectMessage("O CT-e 1002 Não esta com situação Autorizada! Por favor Verifique.");
+        f.imprimeCartaFrete(true);
+        EXPECT_TRUE(ui->Done()) << ui->Pending();
+        ASSERT_EQ(impressos.size(), 1u);
+        EXPECT_EQ(Textos(impressos[0]).find("CONTRATO DE TRANSPORTES") != std::string::npos, c.contrato);
+    }
+}
+
 struct CasoReimpressao {
     const char* nome;
     bool direito;  // the user may issue a letter again
@@ -810,6 +838,42 @@ TEST_F(ComprovanteTest, CanhotosComAgenteECobranca) {
     EXPECT_NE(textos.find("Pedido 808  Agente Rep Sul  Cobrança Boleto Bancário"), std::string::npos)
         << textos;
     EXPECT_NE(textos.find("Usuário " + Value("SELECT USER FROM DUAL").AsString()), std::string::npos);
+}
+
+// The stub control and the loading list take the company and day of the note the selection stands on
+// after its walk: the last of the load list.
+TEST_F(ComprovanteTest, ControleDeCanhotoERomaneioPelaLinhaAtual) {
+    AdicionaRomaneio(882, 810, 2);
+    Db().Execute("UPDATE DURNA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ESPECIE = 'NFe', DATA_EMISSAO ="
+                 " CASE ID_NOTA_FISCAL WHEN 810 THEN DATE '2026-03-09' ELSE DATE '2026-03-10' END"
+                 " WHERE ID_NOTA_FISCAL IN (810, 811)");
+    const TJanelasAuxiliaresEdoc registradas = JanelasAuxiliaresEdoc();
+    rtl::ScopeExit volta([&] { RegistraJanelasAuxiliaresEdoc(registradas); });
+    std::vector<std::string> chamadas;
+    TJanelasAuxiliaresEdoc janelas = registradas;
+    janelas.RelacaoCanhotos = [&](TForm&, int empresa, int romaneio, const std::string& ini,
+                                  const std::string& fim) {
+        chamadas.push_back("canhotos " + std::to_string(empresa) + " " + std::to_string(romaneio) + " " +
+                           ini + " " + fim);
+    };
+    janelas.RomaneioCarregamento = [&](TForm&, int empresa, const std::string& ini, const std::string& fim) {
+        chamadas.push_back("romaneio " + std::to_string(empresa) + " " + ini + " " + fim);
+    };
+    RegistraJanelasAuxiliaresEdoc(janelas);
+    AbreRomaneio(882, [&](TF_eDocBase& f) {
+        ui->ExpectModal("TF_eDoc_Impressao_Comprovantes", [&](TCustomForm& d) {
+            auto& dialogo = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(d);
+            dialogo.cbxComprovanteEntrega->Checked = false;
+            dialogo.cbxRelacaoCanhotos->Checked = false;
+            dialogo.cbxControleCanhoto->Checked = true;
+            dialogo.cbxRomaneioExpedicao->Checked = true;
+            Input::Click(*dialogo.B_Visualiza);
+        });
+        Input::Click(*f.btnComprovantes);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"canhotos 1 882 10/03/2026 10/03/2026",
+                                                  "romaneio 1 10/03/2026 10/03/2026"}));
 }
 
 // A note in typing gets no receipt: the warning names it and no dialog opens; nothing printed, it does not

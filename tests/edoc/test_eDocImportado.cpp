@@ -88,13 +88,16 @@ TEST_P(EdocImportadoTest, ExportarGravaOXmlGuardadoNoArquivoEscolhido) {
         Input::Click(*f.btnExporta);
         EXPECT_EQ(Log(f), std::vector<std::string>{T::kXmlSalvo});
         EXPECT_EQ(f.vTipo, "Exportar");
-        // Cancelled: nothing written, nothing said.
+        EXPECT_EQ(Le(saida + "/escolhido.xml"), kXml);
+        // Cancelled: nothing written, and the green line follows the dialog all the same.
+        std::filesystem::remove(saida + "/escolhido.xml");
         ui->ExpectFile(std::nullopt);
         Input::Click(*f.btnExporta);
-        EXPECT_TRUE(Log(f).empty());
+        EXPECT_EQ(Log(f), std::vector<std::string>{T::kXmlSalvo});
+        EXPECT_EQ(f.RichProgresso->LineAttributes(0).Color, clGreen);
+        EXPECT_FALSE(std::filesystem::exists(saida + "/escolhido.xml"));
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
-    EXPECT_EQ(Le(saida + "/escolhido.xml"), kXml);
 }
 
 TEST_P(EdocImportadoTest, ExportarSemXmlGuardadoAvisaEmVermelhoSemDialogo) {

@@ -5,6 +5,7 @@
 
 #include "edoc/cancel/U_CancelamentoNFe.h"
 #include "edoc/window/DataFaturamento.h"
+#include "edoc/window/ImagensEdoc.h"
 #include "frame/U_DURNA.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 #include "tests/support/NFeTeste.h"
@@ -140,10 +141,15 @@ TEST_P(EdocListasTest, RomaneioMostraSoSuaAbaEDeixaAReentregaAberta) {
         if (!Servidor()) {
             f.Q_Romaneio->First();
             EXPECT_EQ(f.Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS_PENDENTES")->AsInteger(), 1);
-            // A pending slip shows in red; none, in the grid's own colour.
+            // A pending slip shows in red, with image 0 of the image list at the cell's right edge less the
+            // image's width less 2, 2 from its top; none, in the grid's own colour and without the image.
             for (int linha = 0; linha < f.grdRomaneioView->ViewData->RowCount(); ++linha) {
                 const TCellStyle estilo = f.grdRomaneioView->CellStyle(linha, *boletos);
                 EXPECT_EQ(estilo.FontColor == clRed, estilo.Text != "0") << linha << " " << estilo.Text;
+                const std::vector<TDrawnPicture> imagem = {
+                    {boletos->Width - imagemBoletoPendente().Width() - 2, 2, &imagemBoletoPendente()}};
+                EXPECT_EQ(estilo.Pictures, estilo.Text != "0" ? imagem : std::vector<TDrawnPicture>{})
+                    << linha;
             }
         }
         Input::Click(*f.B_Sair);

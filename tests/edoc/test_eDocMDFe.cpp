@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "edoc/MonitoramentoEdoc.h"
 #include "edoc/aux/U_eDocObservacao.h"
 #include "edoc/cancel/U_eDocCancelamento.h"
 #include "edoc/mdfe/MDFeSQL.h"
@@ -15,6 +16,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/CommonHelpers.h"
 #include "hostdb/DemoMDFe.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "tests/edoc/EdocJanelaFixture.h"
 
 using namespace vcl;
@@ -165,6 +167,40 @@ TEST_F(MDFeJanelaTest, EnviaAutorizadoERejeitadoResolvido) {
         EXPECT_EQ(Coluna(2, "FORMA_EMISSAO"), "1");
     });
     EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
+// Only the manifest the selection stands on (the first) has its notes checked: a pending note of the second
+// stops nothing. The send ends with the manifests' states; no trip-monitoring send follows it.
+TEST_F(MDFeJanelaTest, EnvioConfereOManifestoDaLinhaAtualESemMonitoramento) {
+    Db().Execute("INSERT INTO DURNA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO)"
+                 " VALUES (8802, 1, 'P', 1)");
+    Db().Execute("UPDATE DURNA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 8802 WHERE ID_MDFE_DOCUMENTO ="
+                 " (SELECT MIN(ID_MDFE_DOCUMENTO) FROM DURNA_FIS.MDFE_DOCUMENTO WHERE ID_MDFE = 2)");
+    Db().Execute("UPDATE DURNA_FIS.MDFE SET SEQUENCIAL_ROMANEIO = :R", {{"R", hostdb::kDemoRomaneioMDFe}});
+    Db().Execute("INSERT INTO DURNA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) SELECT :R, 1 FROM DUAL"
+                 " WHERE NOT EXISTS (SELECT 1 FROM DURNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R)",
+                 {{"R", hostdb::kDemoRomaneioMDFe}});
+    Db().Execute("UPDATE DURNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'P' WHERE SEQUENCIAL_ROMANEIO = :R",
+                 {{"R", hostdb::kDemoRomaneioMDFe}});
+    int monitoramentos = 0;
+    RegistraEnvioMonitoramento([&](vcl::TForm&, int, double) {
+        ++monitoramentos;
+        return TEnvioMonitoramentoResultado{true, "viagem"};
+    });
+    rtl::ScopeExit desfaz([] { RegistraEnvioMonitoramento({}); });
+    RespondeEnvio(1, "100", "Autorizado o uso do MDF-e");
+    RespondeEnvio(2, "100", "Autorizado o uso do MDF-e");
+    NoMDFe([&](TF_eDoc_Nativo& f) {
+        f.utilizaSistemaMonitoramento = true;
+        Marca(f, {1, 2});
+        Input::Click(*f.btnEnvia);
+        EXPECT_EQ(Chamadas("EnviarMDFeSincrono"), 2);
+        EXPECT_FALSE(NoLog(f, "Envio da Integração Concluída!"));
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(monitoramentos, 0);
+    EXPECT_EQ(Coluna(1, "SITUACAO_MDFE"), "A");
+    EXPECT_EQ(Coluna(2, "SITUACAO_MDFE"), "A");
 }
 
 // The send's refusals change nothing: a note of the manifest not authorised, a manifest out of typing,

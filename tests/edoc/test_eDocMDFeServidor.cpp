@@ -462,20 +462,29 @@ TEST_F(MDFeServidorTest, ObservacaoDoMDFeEmDigitacao) {
     EXPECT_EQ(Coluna(id[0], "INFORMACAO_COMPLEMENTAR"), "antiga");
 }
 
-// A note on an older active manifest and a newer cancelled one is still held by an active manifest.
-TEST_F(MDFeServidorTest, VinculadaMDFeAtivoLeTodasAsLinhas) {
+// The manifest listed first, the newest, decides whether a note is held by an active manifest.
+TEST_F(MDFeServidorTest, VinculadaMDFeAtivoPelaPrimeiraLinha) {
     const int64_t nota = 424242;
-    Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = CASE WHEN ID_MDFE = :A THEN 'A' ELSE 'C' END",
-                 {{"A", id[0]}});
     for (int m : id)
         Db().Execute("INSERT INTO DURNA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO,"
                      " MUNICIPIO_DESCARREGAMENTO_ID, ID_NOTA_FISCAL)"
                      " SELECT NVL(MAX(ID_MDFE_DOCUMENTO), 0) + 1, :M, 3, 1, :N FROM DURNA_FIS.MDFE_DOCUMENTO",
                      {{"M", m}, {"N", nota}});
-    std::string descricao;
-    EXPECT_TRUE(TF_eDocBase::vinculadaMDFeAtivo(0, static_cast<double>(nota), &descricao));
-    Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = 'C'");
-    EXPECT_FALSE(TF_eDocBase::vinculadaMDFeAtivo(0, static_cast<double>(nota)));
+    ASSERT_LT(id[0], id[1]);
+    const struct {
+        const char* antigo;
+        const char* novo;
+        bool ativo;
+    } casos[] = {{"C", "A", true}, {"A", "C", false}, {"A", "D", false}, {"C", "C", false}, {"D", "E", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.antigo) + c.novo);
+        Db().Execute("UPDATE DURNA_FIS.MDFE SET SITUACAO_MDFE = CASE WHEN ID_MDFE = :A THEN :SA ELSE :SN END",
+                     {{"A", id[0]}, {"SA", c.antigo}, {"SN", c.novo}});
+        std::string descricao;
+        EXPECT_EQ(TF_eDocBase::vinculadaMDFeAtivo(0, static_cast<double>(nota), &descricao), c.ativo);
+        EXPECT_EQ(descricao.empty(), !c.ativo);
+    }
+    EXPECT_FALSE(TF_eDocBase::vinculadaMDFeAtivo(0, 515151));
 }
 
 // Restoring the ticks leaves a transaction the caller opened as it was.

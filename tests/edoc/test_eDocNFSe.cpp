@@ -184,8 +184,8 @@ TEST_F(NFSeNativoTest, SendsTheLotAndRecordsEachRps) {
         EXPECT_EQ(Coluna(primeira + i, "NUMERO_PROTOCOLO"),
                   "NFS" + std::to_string(hostdb::kDemoNFSeNumero + i));
     }
-    // Each RPS sent offers the manual key of its own note, as on the server manager.
-    EXPECT_EQ(numeros, (std::vector<std::string>{std::to_string(hostdb::kDemoNFSeNumero),
+    // Each reply line offers the manual key of the number of the lot's last note.
+    EXPECT_EQ(numeros, (std::vector<std::string>{std::to_string(hostdb::kDemoNFSeNumero + 1),
                                                  std::to_string(hostdb::kDemoNFSeNumero + 1)}));
     const auto envios = Pedidos("/ManagerAPIWeb/nfse/envia");
     ASSERT_EQ(envios.size(), 1u);

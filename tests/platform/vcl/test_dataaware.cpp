@@ -376,6 +376,28 @@ TEST_F(DataAwareTest, AGridCellKeepsThePicturesItsHookDrew) {
     EXPECT_EQ(grid->CellStyle(0, 3).Text, "S"); // the text stays the cell's
 }
 
+// The grid view's draw hook gets the cell's rectangle and draws pictures in it; the cell's style keeps them.
+TEST_F(DataAwareTest, AGridViewCellKeepsThePicturesItsHookDrew) {
+    TF_Notas& f = *form_;
+    TcxGridDBTableView& v = *f.cxDBTNotas;
+    f.Nome->Width = 120;
+    const TBitmap marca(16, 16);
+    std::vector<TRect> retangulos;
+    v.OnCustomDrawCell = [&](TcxGridTableView*, TcxCanvas* ACanvas, TcxGridTableDataCellViewInfo* AViewInfo,
+                             bool& ADone) {
+        retangulos.push_back(AViewInfo->Bounds);
+        if (AViewInfo->Item == f.Nome && AViewInfo->GridRecord->Index == 1) {
+            ACanvas->Draw(AViewInfo->Bounds.Right - marca.Width() - 2, AViewInfo->Bounds.Top + 2, marca);
+            ADone = true;
+        }
+    };
+    EXPECT_EQ(v.CellStyle(1, *f.Nome).Pictures, (std::vector<TDrawnPicture>{{102, 2, &marca}}));
+    EXPECT_TRUE(v.CellStyle(0, *f.Nome).Pictures.empty());
+    ASSERT_EQ(retangulos.size(), 2u);
+    EXPECT_EQ(retangulos[0].Left, 0);
+    EXPECT_EQ(retangulos[0].Right, 120);
+}
+
 TEST_F(DataAwareTest, AControlGridShowsAPanelPerRecordAndItsEditWritesThatRecord) {
     TF_Notas& f = *form_;
     auto* grid = NewControl<TDBCtrlGrid>(&f, "DBCtrlGrid1", &f);
