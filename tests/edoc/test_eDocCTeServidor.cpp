@@ -200,6 +200,49 @@ TEST_F(CTeServidorTest, EnviaOLoteEGravaCadaCTe) {
     EXPECT_EQ(consultas[0].fields.at("Visao"), "TspdCTe");
 }
 
+// A lot whose every CT-e fails its checks still goes to the server, as its header and format line alone,
+// without the "sending" line; the server's refusal is the red line and the CT-e stays in typing.
+TEST_F(CTeServidorTest, LoteSemCTeValidoVaiAoServidor) {
+    VersaoEnvio("3.00");
+    Db().Execute("UPDATE DURNA_FIS.CTE_VEICULO SET UF = 'XX' WHERE ID_CTE = :I", {{"I", hostdb::kCTe200}});
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe200});
+        Input::Click(*f.btnEnvia);
+        EXPECT_TRUE(NoLog(f, "UF Placa do Veículo ABC1D23 está incorreto."))
+            << f.RichProgresso->Lines->Text();
+        EXPECT_FALSE(NoLog(f, "Enviando Lote...aguardando retorno da SEFAZ"));
+        EXPECT_TRUE(NoLog(f, "Nenhum documento no arquivo")) << f.RichProgresso->Lines->Text();
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    const auto envios = Pedidos("/ManagerAPIWeb/cte/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    const std::string lote = envios[0].fields.at("arquivo");
+    EXPECT_EQ(lote.rfind("incluirenviCTe\r\nidLote=", 0), 0u) << lote;
+    EXPECT_NE(lote.find("salvarenviCTe\r\nFormato=tx2"), std::string::npos) << lote;
+    EXPECT_EQ(lote.find("ID_3="), std::string::npos) << lote;
+    EXPECT_EQ(Coluna(hostdb::kCTe200, "SITUACAO"), "D");
+}
+
+// The lot's read-back is taken line by line: a line the server marks as an exception names no selected
+// CT-e and is skipped like any other such line; the CT-e of the other lines are recorded.
+TEST_F(CTeServidorTest, LeituraDoLoteIgnoraLinhaSemCTe) {
+    VersaoEnvio("3.00");
+    const std::string chave = Chave(hostdb::kCTe300);
+    server->Script("GET", "/ManagerAPIWeb/cte/consulta",
+                   {.body = "EXCEPTION|EspdManCTeLoteParcial|Lote em processamento\r\n1" +
+                            chave.substr(0, 14) + "|" + chave +
+                            "|100|Autorizado o uso do CT-e|AUTORIZADA||||16/12/2026 09:00:00|" +
+                            chave.substr(25, 9) + "|" + chave.substr(22, 3) + "||\r\n"});
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe300});
+        Input::Click(*f.btnEnvia);
+        EXPECT_FALSE(NoLog(f, "Lote em processamento")) << f.RichProgresso->Lines->Text();
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+    EXPECT_EQ(Coluna(hostdb::kCTe300, "SITUACAO"), "A");
+    EXPECT_EQ(Coluna(hostdb::kCTe300, "NUMERO_PROTOCOLO"), "1" + chave.substr(0, 14));
+}
+
 // With layout 4.00 each CT-e goes alone with no lot header and is read back by its key; one the tax
 // authority has not yet authorised stays in processing, and Resolve settles it later.
 TEST_F(CTeServidorTest, EnvioIndividualEResolveDoQueFicouEmProcessamento) {
