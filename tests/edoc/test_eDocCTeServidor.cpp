@@ -271,6 +271,19 @@ TEST_F(CTeServidorTest, EnvioIndividualEResolveDoQueFicouEmProcessamento) {
 
 // A sent CT-e is cancelled through the server, each value of the request encoded, and its XML exported
 // into a folder under its key.
+// The cancellation check sets the shared reprint answer to 0 before anything else, refused or not.
+TEST_F(CTeServidorTest, VerificacaoDoCancelamentoZeraAReimpressao) {
+    NaViagem([&](TF_eDoc& f) {
+        Marca(f, {hostdb::kCTe300});
+        f.respostaCancelamento.reimprime = 1;
+        ui->ExpectMessage("Não é permitido o cancelamento da(s) CTe(s) " + Coluna(hostdb::kCTe300, "NUMERO") +
+                          " pois somente é permitido o cancelamento de CTe Autorizadas! ");
+        Input::Click(*f.btnCancela);
+        EXPECT_EQ(f.respostaCancelamento.reimprime, 0);
+    });
+    EXPECT_TRUE(ui->Done()) << ui->Pending();
+}
+
 TEST_F(CTeServidorTest, CancelaEExportaOXmlDoCTeAutorizado) {
     VersaoEnvio("4.00");
     const std::string chave = Chave(hostdb::kCTe400);
