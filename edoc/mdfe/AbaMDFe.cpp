@@ -158,19 +158,19 @@ bool TF_eDocBase::verificaSelecaoEnvioMDFe(const std::string& operacao) {
 }
 
 void TF_eDocBase::verificaNotasPendentesMDFe(db::TDataSet& query) {
-    // Every chosen manifest is checked, not only the current row: a pending note blocks its own send.
-    for (query.First(); !query.Eof(); query.Next()) {
-        auto nota = NewQuery({MDFeSQL::NotaPendenteMDFe});
-        nota->ParamByName("sequencial_romaneio")
-            .SetAsFloat(query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    // The manifest at the selection's current row; the server manager looks at its load list's notes only.
+    if (query.IsEmpty())
+        return;
+    auto nota = NewQuery({Nativo ? MDFeSQL::NotaPendenteMDFe : MDFeSQL::NotaPendenteRomaneioMDFe});
+    nota->ParamByName("sequencial_romaneio").SetAsFloat(query.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    if (Nativo)
         nota->ParamByName("id_mdfe").SetAsFloat(query.FieldByName("ID_MDFE")->AsFloat());
-        nota->Open();
-        if (!nota->IsEmpty()) {
-            MessageDlg(TM::kNotaPendente + query.FieldByName("NUMERO_MDFE")->AsString() + "\r" +
-                           TM::kNotaPendenteSituacao,
-                       mtWarning, {mbOK});
-            rtl::Abort();
-        }
+    nota->Open();
+    if (!nota->IsEmpty()) {
+        MessageDlg(TM::kNotaPendente + query.FieldByName("NUMERO_MDFE")->AsString() + "\r" +
+                       TM::kNotaPendenteSituacao,
+                   mtWarning, {mbOK});
+        rtl::Abort();
     }
 }
 

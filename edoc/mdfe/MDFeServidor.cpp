@@ -16,7 +16,6 @@
 #include "frame/CommonHelpers.h"
 #include "frame/U_DURNA.h"
 #include "frame/U_DURNA_Arquivos.h"
-#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -258,7 +257,7 @@ void TF_eDoc::resolverMDFe(double id_mdfe, const std::string& chave, const std::
             const std::string texto = e.what();
             try {
                 setarSituacaoMDFeDigitacao(id_mdfe);
-                if (!Contains(texto, "HandleNotFoundException"))
+                if (!Contains(texto, "EspdManCTeHandleNotFoundException"))
                     descartarMDFe(chave);
             } catch (const std::exception& e2) {
                 exibirLog(e2.what(), clRed);
@@ -286,8 +285,6 @@ void TF_eDoc::consultarStatusServicoMDFe() {
     if (!btnAtualizaStatus->Enabled())
         return;
     btnAtualizaStatus->Enabled = false;
-    // A failed read leaves the button to the person again: no timer would bring it back.
-    rtl::ScopeFail devolve([this] { btnAtualizaStatus->Enabled = true; });
     try {
         exibirLog("Consultando Status do Serviço...", clBlack);
         const std::string resposta = ManagerAPI->Get("/ManagerAPIWeb/mdfe/status");
