@@ -362,7 +362,7 @@ public:
     virtual void alterarModoEmissaoNFe(const std::string& modo) = 0;
     // The text of a mode-change reply after its first delimiter, in black.
     void validarModo(const std::string& retorno);
-    static bool permiteContingenciaFSDA(double codigo_empresa);
+    bool permiteContingenciaFSDA(double codigo_empresa);
     // Marks an item unavailable (object value 1, " (Desabilitado)"); a selected one leaves the tag at -1.
     static void desabilitarItemCombo(vcl::TComboBox& combo, int indice, bool desabilitar);
     static bool itemDesabilitado(const vcl::TComboBox& combo, int indice);
@@ -761,6 +761,8 @@ inline constexpr const char* kCertificadoErroManager =
     "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!";
 inline constexpr const char* kFSDADesabilitado =
     "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.";
+inline constexpr const char* kSemParametrosComerciais =
+    "Parâmetros Comerciais não encontrados para a empresa ";
 inline constexpr const char* kMudarModo = "Deseja realmente mudar o Modo de Transmissão?";
 inline constexpr const char* kErroModo =
     "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!";

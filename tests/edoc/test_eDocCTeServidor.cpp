@@ -586,6 +586,9 @@ TEST_F(CTeServidorTest, VencimentoDoCertificadoPeloServidor) {
         server->SetCertificateExpiry(c.resposta);
         f.VerificaVencimentoCertificado(c.tipo);
         EXPECT_EQ(f.lblInfoCertificado->Caption(), c.rotulo);
+        // The expiry as the reply gives it, its time of day kept.
+        if (!c.resposta.empty())
+            EXPECT_EQ(f.lblInfoDataCertificado->Caption(), c.resposta);
         const standin::Request pedido = Pedidos("/ManagerAPIWeb/" + c.tipo + "/modo").back();
         const std::string cnpj = pedido.fields.at("CNPJ");
         EXPECT_EQ(pedido.fields.at("Grupo"), "G 1&x");
@@ -593,6 +596,25 @@ TEST_F(CTeServidorTest, VencimentoDoCertificadoPeloServidor) {
         EXPECT_EQ(pedido.fields.count("nomecidade"), c.tipo == "nfse" ? 1u : 0u);
         EXPECT_EQ(cnpj.size(), 14u);
     }
+}
+
+// FS-DA is allowed by the company's sales parameters, an empty flag counting as allowed; a company without
+// them is an error for the server manager.
+TEST_F(CTeServidorTest, PermissaoDoFSDAPelosParametrosComerciais) {
+    criarGerenciadorEdoc(1, 0);
+    TF_eDoc& f = *F_eDoc;
+    struct Caso {
+        Variant permite;
+        bool permitido;
+    } casos[] = {{Variant(), true}, {Variant(1), true}, {Variant(0), false}};
+    for (const Caso& c : casos) {
+        Db().Execute("UPDATE DURNA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = :P WHERE CODIGO_EMPRESA = 1",
+                     {{"P", c.permite}});
+        EXPECT_EQ(f.permiteContingenciaFSDA(1), c.permitido) << c.permite.AsString();
+    }
+    ASSERT_TRUE(Value("SELECT COUNT(*) FROM DURNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 977").AsInteger() ==
+                0);
+    EXPECT_THROW(f.permiteContingenciaFSDA(977), db::EDatabaseError);
 }
 
 // What a reader of a printout sees, one text a line.
