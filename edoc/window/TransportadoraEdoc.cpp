@@ -51,7 +51,7 @@ void anexar(const rtl::Variant& notificacao, const std::string& nome, const std:
 
 // One group: the notes of one load list and carrier, at most ten.
 struct TGrupoTransportadora {
-    rtl::Variant romaneio, transportadora, autoTexto, nota;
+    rtl::Variant romaneio, transportadora, autoTexto;
     std::string placa, razaoTransportadora, notas;
     std::vector<std::string> chaves;
 };
@@ -61,9 +61,11 @@ struct TGrupoTransportadora {
 void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
     rtl::ScopeExit limpa([] { LimpaClausulaIn(15); });
     LimpaClausulaIn(15);
-    rtl::Variant empresa;
+    // The notifications name the last given note and its company.
+    rtl::Variant empresa, ultimaNota;
     for (query.First(); !query.Eof(); query.Next()) {
         empresa = query.FieldByName("CODIGO_EMPRESA")->Value();
+        ultimaNota = query.FieldByName("ID_NOTA_FISCAL")->Value();
         if (query.FieldByName("SITUACAO")->AsString() == "A")
             InsereClausulaIn(15, query.FieldByName("ID_NOTA_FISCAL")->Value());
     }
@@ -77,7 +79,6 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
         g.romaneio = t->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
         g.transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
         g.autoTexto = t->FieldByName("ID_AUTO_TEXTO")->Value();
-        g.nota = t->FieldByName("ID_NOTA_FISCAL")->Value();
         g.placa = t->FieldByName("PLACA_VEICULO")->AsString();
         g.razaoTransportadora = t->FieldByName("RAZAO_SOCIAL")->AsString();
         const auto mesmoGrupo = [&] {
@@ -134,8 +135,7 @@ void TF_eDocBase::EnviarEmailTransportadora(db::TDataSet& query) {
                 n->ParamByName("ASSUNTO").SetValue(rtl::Variant(assunto));
                 n->ParamByName("MENSAGEM").SetValue(rtl::Variant(mensagem));
                 n->ParamByName("TABELA").SetValue(rtl::Variant(std::string("DURNA_NFE.NOTA_FISCAL")));
-                // The group's own note, whichever row the selection stands on.
-                n->ParamByName("CHAVE").SetValue(g.nota);
+                n->ParamByName("CHAVE").SetValue(ultimaNota);
                 n->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
                 n->ExecSQL();
                 if (Nativo)
